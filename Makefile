@@ -1,0 +1,28 @@
+# Set-up commands: `make run` and `make test` work on a fresh machine.
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?= $(if $(CI),-DMYPROJECT_WERROR=ON,)
+
+.PHONY: deps configure build run test bench clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	@bash scripts/run-app.sh $(BUILD_DIR)/myproject $(ARGS)
+
+test: build
+	@cd $(BUILD_DIR) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
+
+bench: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target myproject_bench
+	@$(BUILD_DIR)/bench/myproject_bench
+
+clean:
+	@rm -rf $(BUILD_DIR)

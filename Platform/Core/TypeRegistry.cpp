@@ -1,0 +1,65 @@
+#include "Platform/Core/TypeRegistry.h"
+
+#include <cxxabi.h>
+#include <cstdlib>
+#include <unordered_map>
+#include "Platform/Core/Component.h"
+
+namespace Platform {
+
+namespace {
+struct Tables {
+    std::vector<std::unique_ptr<TypeInfo>> infos;
+    std::unordered_map<std::string, TypeInfo*> byName;
+    std::unordered_map<std::type_index, TypeInfo*> byType;
+};
+Tables& GetTables() {
+    static Tables t;
+    return t;
+}
+}  // namespace
+
+void TypeRegistry::Add(TypeInfo info) {
+    auto& t = GetTables();
+    auto owned = std::make_unique<TypeInfo>(std::move(info));
+    t.byName[owned->name] = owned.get();
+    t.byType[owned->type] = owned.get();
+    t.infos.push_back(std::move(owned));
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) {
+    auto& t = GetTables();
+    auto it = t.byName.find(std::string(name));
+    return it == t.byName.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) {
+    auto& t = GetTables();
+    auto it = t.byType.find(type);
+    return it == t.byType.end() ? nullptr : it->second;
+}
+
+std::vector<const TypeInfo*> TypeRegistry::All() {
+    std::vector<const TypeInfo*> out;
+    for (auto& i : GetTables().infos) out.push_back(i.get());
+    return out;
+}
+
+std::string ShortTypeName(const std::type_info& t) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
+    std::string full = status == 0 && demangled ? demangled : t.name();
+    std::free(demangled);
+    // Strip template arguments, then namespaces.
+    auto lt = full.find('<');
+    std::string base = lt == std::string::npos ? full : full.substr(0, lt);
+    auto colon = base.rfind("::");
+    return colon == std::string::npos ? base : base.substr(colon + 2);
+}
+
+std::string Component::TypeName() const {
+    if (const TypeInfo* info = TypeRegistry::Find(typeid(*this))) return info->name;
+    return ShortTypeName(typeid(*this));
+}
+
+}  // namespace Platform

@@ -1,0 +1,148 @@
+#include "Platform/Tasks/TaskScheduler.h"
+
+#include <condition_variable>
+#include <deque>
+#include <thread>
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Tasks/Task.h"
+
+namespace Platform {
+
+namespace {
+TaskScheduler* g_current = nullptr;
+TaskFailures::Handler g_handler = nullptr;
+bool g_propagateCancellation = false;
+
+void DefaultHandler(std::exception_ptr e) {
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+        Log::Write(LogType::Exception, std::string("Unhandled task failure: ") + ex.what());
+    } catch (...) {
+        Log::Write(LogType::Exception, "Unhandled task failure of unknown kind");
+    }
+}
+}  // namespace
+
+namespace TaskFailures {
+void Report(std::exception_ptr e) {
+    if (!g_propagateCancellation && detail::IsCancellation(e)) return;
+    (g_handler ? g_handler : DefaultHandler)(e);
+}
+Handler SetHandler(Handler h) { return std::exchange(g_handler, h); }
+void SetPropagateCancellation(bool on) { g_propagateCancellation = on; }
+}  // namespace TaskFailures
+
+struct TaskScheduler::Workers {
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::deque<std::function<void()>> queue;
+    std::vector<std::thread> threads;
+    bool stop = false;
+
+    explicit Workers(int count) {
+        for (int i = 0; i < count; ++i) {
+            threads.emplace_back([this] {
+                for (;;) {
+                    std::function<void()> job;
+                    {
+                        std::unique_lock lock(mutex);
+                        cv.wait(lock, [this] { return stop || !queue.empty(); });
+                        if (queue.empty()) return;
+                        job = std::move(queue.front());
+                        queue.pop_front();
+                    }
+                    job();
+                }
+            });
+        }
+    }
+    ~Workers() {
+        {
+            std::lock_guard lock(mutex);
+            stop = true;
+        }
+        cv.notify_all();
+        for (auto& t : threads) t.join();
+    }
+};
+
+TaskScheduler::TaskScheduler() = default;
+
+TaskScheduler::~TaskScheduler() {
+    m_workers.reset();  // finish worker jobs before the queues go
+    if (g_current == this) g_current = nullptr;
+}
+
+void TaskScheduler::Add(PlayerLoopTiming timing, WaitNode* node) { m_waits[static_cast<int>(timing)].push_back(node); }
+
+void TaskScheduler::Run(PlayerLoopTiming timing) {
+    if (timing == PlayerLoopTiming::Update) DrainPosted();
+    auto& list = m_waits[static_cast<int>(timing)];
+    auto current = std::move(list);
+    list.clear();
+    for (WaitNode* n : current) {
+        if (n->token.IsCancellationRequested()) {
+            n->canceled = true;
+            n->handle.resume();
+        } else if (n->Poll()) {
+            n->handle.resume();
+        } else {
+            list.push_back(n);
+        }
+    }
+}
+
+void TaskScheduler::Post(std::function<void()> fn) {
+    std::lock_guard lock(m_postMutex);
+    m_posted.push_back(std::move(fn));
+}
+
+void TaskScheduler::DrainPosted() {
+    std::vector<std::function<void()>> jobs;
+    {
+        std::lock_guard lock(m_postMutex);
+        jobs.swap(m_posted);
+    }
+    for (auto& j : jobs) j();
+}
+
+int TaskScheduler::CancelAll() {
+    int resumed = 0;
+    DrainPosted();
+    for (auto& list : m_waits) {
+        auto current = std::move(list);
+        list.clear();
+        for (WaitNode* n : current) {
+            n->canceled = true;
+            n->handle.resume();
+            ++resumed;
+        }
+    }
+    return resumed;
+}
+
+size_t TaskScheduler::PendingCount() const {
+    size_t n = 0;
+    for (auto& l : m_waits) n += l.size();
+    return n;
+}
+
+void TaskScheduler::RunOnWorker(std::function<void()> fn) {
+    if (!m_workers) m_workers = std::make_unique<Workers>(2);
+    {
+        std::lock_guard lock(m_workers->mutex);
+        m_workers->queue.push_back(std::move(fn));
+    }
+    m_workers->cv.notify_one();
+}
+
+TaskScheduler& TaskScheduler::Current() {
+    if (!g_current) throw InvalidOperationException("No task scheduler is running (no engine).");
+    return *g_current;
+}
+TaskScheduler* TaskScheduler::CurrentOrNull() { return g_current; }
+void TaskScheduler::SetCurrent(TaskScheduler* s) { g_current = s; }
+
+}  // namespace Platform
