@@ -85,6 +85,9 @@ struct Promise<void> : PromiseBase {
 
 }  // namespace detail
 
+// Never `co_await Aggregate{...}` on a brace-initialised temporary: g++ 12 destroys such an awaiter
+// twice once the coroutine has suspended on it. Name the awaiter first, or give it a constructor.
+//
 // An eagerly started coroutine task. Await it once, or drop it with Forget(): a failure of a
 // dropped task goes to TaskFailures. Destroying an unfinished Task detaches it; it runs on.
 template <class T>

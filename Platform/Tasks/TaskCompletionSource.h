@@ -72,7 +72,9 @@ public:
 private:
     static std::shared_ptr<detail::CompletionState<T>> Keep(const std::shared_ptr<detail::CompletionState<T>>& s) { return s; }
     static Task<T> Wait(std::shared_ptr<detail::CompletionState<T>> state) {
-        co_return co_await detail::CompletionAwaiter<T>{state};
+        // A named awaiter: g++ 12 destroys a temporary awaiter twice in `co_return co_await`.
+        detail::CompletionAwaiter<T> awaiter{std::move(state)};
+        co_return co_await awaiter;
     }
     std::shared_ptr<detail::CompletionState<T>> m_state;
 };
