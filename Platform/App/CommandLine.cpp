@@ -1,0 +1,79 @@
+#include "Platform/App/CommandLine.h"
+
+#include <charconv>
+#include "Platform/Core/Exceptions.h"
+
+namespace Platform {
+
+namespace {
+int ParseInt(const std::string& option, const std::string& text, int min, int max) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw ArgumentException(option + " needs a whole number, got '" + text + "'.");
+    if (value < min || value > max)
+        throw ArgumentOutOfRangeException(option + " must be between " + std::to_string(min) + " and " +
+                                          std::to_string(max) + ", got " + text + ".");
+    return value;
+}
+}  // namespace
+
+AppOptions ParseCommandLine(std::span<const std::string> args) {
+    AppOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string arg = args[i];
+        std::optional<std::string> inlineValue;
+        if (arg.starts_with("--")) {
+            if (auto eq = arg.find('='); eq != std::string::npos) {
+                inlineValue = arg.substr(eq + 1);
+                arg.resize(eq);
+            }
+        }
+        auto value = [&]() -> std::string {
+            if (inlineValue) return *inlineValue;
+            if (i + 1 >= args.size()) throw ArgumentException(arg + " needs a value.");
+            return args[++i];
+        };
+        auto flag = [&] {
+            if (inlineValue) throw ArgumentException(arg + " takes no value.");
+        };
+
+        if (arg == "--headless") {
+            flag();
+            options.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            flag();
+            options.help = true;
+        } else if (arg == "--frames") {
+            options.frames = ParseInt(arg, value(), 1, 1'000'000'000);
+        } else if (arg == "--screenshot") {
+            options.screenshot = value();
+            if (options.screenshot.empty()) throw ArgumentException("--screenshot needs a file name.");
+        } else if (arg == "--width") {
+            options.width = ParseInt(arg, value(), 1, 16384);
+        } else if (arg == "--height") {
+            options.height = ParseInt(arg, value(), 1, 16384);
+        } else {
+            options.extra.push_back(args[i]);
+        }
+    }
+    return options;
+}
+
+AppOptions ParseCommandLine(int argc, const char* const* argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    return ParseCommandLine(args);
+}
+
+std::string CommandLineUsage(const std::string& program) {
+    return "usage: " + program + " [options]\n"
+           "  --headless          run offscreen (no display) on a fixed 1/60 s frame step\n"
+           "  --frames N          quit after N frames\n"
+           "  --screenshot FILE   write the last frame as PNG\n"
+           "  --width W           back buffer width in pixels (default 1920 headless)\n"
+           "  --height H          back buffer height in pixels (default 1080 headless)\n"
+           "  --help              show this help\n";
+}
+
+}  // namespace Platform

@@ -1,0 +1,28 @@
+#pragma once
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+// What the command line asks of the app.
+struct AppOptions {
+    bool headless = false;       // --headless: offscreen video, fixed frame step
+    int frames = 0;              // --frames N: quit after N frames (0: run until asked to quit)
+    std::string screenshot;      // --screenshot FILE: PNG of the last frame
+    std::optional<int> width;    // --width W / --height H: back buffer size
+    std::optional<int> height;
+    bool help = false;           // --help, -h
+    std::vector<std::string> extra;  // everything else, in order, for the app's own options
+};
+
+// Options take their value as the next argument or after '=' (--frames=3). ArgumentException on a
+// missing or malformed value. `args` excludes the program name.
+AppOptions ParseCommandLine(std::span<const std::string> args);
+AppOptions ParseCommandLine(int argc, const char* const* argv);
+
+// One line per option, for --help and errors.
+std::string CommandLineUsage(const std::string& program);
+
+}  // namespace Platform

@@ -1,0 +1,102 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include "Platform/Core/Color.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Core/RectTransform.h"
+
+namespace Platform {
+
+class RenderTexture;
+
+enum class CameraClearFlags { SolidColor, Depth, Nothing };
+
+struct Ray {
+    glm::vec3 origin{0.0f};
+    glm::vec3 direction{0.0f, 0.0f, 1.0f};
+    glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+// Looks along its node's forward (+z) axis and draws the renderers of the layers in its culling mask.
+// Screen points are pixels of its target from the bottom-left, z the distance in front of the camera;
+// viewport points run 0..1 over the camera's rect.
+class Camera final : public Component {
+public:
+    // The first enabled camera tagged "MainCamera", else the first enabled camera; nullptr when none.
+    static Camera* main();
+    // Enabled cameras in the order they draw (depth, then the order they were enabled).
+    static std::vector<Camera*> allCameras();
+
+    bool orthographic() const { return m_orthographic; }
+    void SetOrthographic(bool value) { m_orthographic = value; }
+    // Half the view height in world units.
+    float orthographicSize() const { return m_orthographicSize; }
+    void SetOrthographicSize(float value) { m_orthographicSize = value; }
+    // Vertical, in degrees, for perspective cameras.
+    float fieldOfView() const { return m_fieldOfView; }
+    void SetFieldOfView(float value) { m_fieldOfView = value; }
+    float nearClipPlane() const { return m_near; }
+    float farClipPlane() const { return m_far; }
+    void SetNearClipPlane(float value) { m_near = value; }
+    void SetFarClipPlane(float value) { m_far = value; }
+
+    Color backgroundColor() const { return m_background; }
+    void SetBackgroundColor(const Color& c) { m_background = c; }
+    CameraClearFlags clearFlags() const { return m_clearFlags; }
+    void SetClearFlags(CameraClearFlags flags) { m_clearFlags = flags; }
+    float depth() const { return m_depth; }
+    void SetDepth(float value) { m_depth = value; }
+    // Bit n set: nodes on layer n are drawn.
+    uint32_t cullingMask() const { return m_cullingMask; }
+    void SetCullingMask(uint32_t mask) { m_cullingMask = mask; }
+    bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (m_cullingMask >> layer & 1u) != 0; }
+    // Normalised part of the target drawn to.
+    Rect rect() const { return m_rect; }
+    void SetRect(const Rect& r) { m_rect = r; }
+    // nullptr: the screen.
+    const std::shared_ptr<RenderTexture>& targetTexture() const { return m_target; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> target);
+
+    Rect pixelRect() const;
+    int pixelWidth() const;
+    int pixelHeight() const;
+    float aspect() const;
+
+    // View space looks down -z, as GL expects.
+    glm::mat4 worldToCameraMatrix() const;
+    glm::mat4 cameraToWorldMatrix() const;
+    glm::mat4 projectionMatrix() const;
+
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+    glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+    glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
+    glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
+    glm::vec3 ScreenToViewportPoint(const glm::vec3& screen) const;
+    glm::vec3 ViewportToScreenPoint(const glm::vec3& viewport) const;
+    Ray ScreenPointToRay(const glm::vec3& screen) const;
+    Ray ViewportPointToRay(const glm::vec3& viewport) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // Size of what the camera draws to, in pixels.
+    glm::vec2 TargetSize() const;
+
+    bool m_orthographic = true;
+    float m_orthographicSize = 5.4f;
+    float m_fieldOfView = 60.0f;
+    float m_near = 0.3f;
+    float m_far = 1000.0f;
+    Color m_background = Color::FromBytes(49, 77, 121, 0);
+    CameraClearFlags m_clearFlags = CameraClearFlags::SolidColor;
+    float m_depth = 0;
+    uint32_t m_cullingMask = 0xFFFFFFFFu;
+    Rect m_rect{0, 0, 1, 1};
+    std::shared_ptr<RenderTexture> m_target;
+};
+
+}  // namespace Platform

@@ -1,0 +1,264 @@
+#include "Platform/Render/GraphicsDevice.h"
+
+#include <cstddef>
+#include <vector>
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Render/DrawList.h"
+#include "Platform/Render/GlApi.h"
+#include "Platform/Render/Material.h"
+#include "Platform/Render/RenderTexture.h"
+#include "Platform/Render/Screen.h"
+#include "Platform/Render/Shader.h"
+#include "Platform/Render/Texture2D.h"
+
+namespace Platform {
+
+namespace {
+GraphicsDevice* g_current = nullptr;
+uint64_t g_nextSerial = 1;
+
+GLenum ToGl(CompareFunction f) {
+    switch (f) {
+        case CompareFunction::Never: return GL_NEVER;
+        case CompareFunction::Less: return GL_LESS;
+        case CompareFunction::Equal: return GL_EQUAL;
+        case CompareFunction::LessEqual: return GL_LEQUAL;
+        case CompareFunction::Greater: return GL_GREATER;
+        case CompareFunction::NotEqual: return GL_NOTEQUAL;
+        case CompareFunction::GreaterEqual: return GL_GEQUAL;
+        case CompareFunction::Always: break;
+    }
+    return GL_ALWAYS;
+}
+
+GLenum ToGl(StencilOp op) {
+    switch (op) {
+        case StencilOp::Keep: break;
+        case StencilOp::Zero: return GL_ZERO;
+        case StencilOp::Replace: return GL_REPLACE;
+        case StencilOp::IncrementSaturate: return GL_INCR;
+        case StencilOp::DecrementSaturate: return GL_DECR;
+        case StencilOp::Invert: return GL_INVERT;
+        case StencilOp::IncrementWrap: return GL_INCR_WRAP;
+        case StencilOp::DecrementWrap: return GL_DECR_WRAP;
+    }
+    return GL_KEEP;
+}
+
+void ApplyBlend(BlendMode mode) {
+    if (mode == BlendMode::Opaque) {
+        glDisable(GL_BLEND);
+        return;
+    }
+    glEnable(GL_BLEND);
+    // Destination alpha accumulates coverage, so the back buffer stays opaque over an opaque clear.
+    switch (mode) {
+        case BlendMode::Premultiplied: glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+        case BlendMode::Additive: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE); break;
+        default: glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    }
+}
+}  // namespace
+
+struct GraphicsDevice::Gl {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    int viewport[4] = {0, 0, 0, 0};
+    std::vector<uint32_t> sortedIndices;
+};
+
+GraphicsDevice::GraphicsDevice(int backBufferWidth, int backBufferHeight)
+    : m_gl(std::make_unique<Gl>()), m_serial(g_nextSerial++), m_width(backBufferWidth), m_height(backBufferHeight) {
+    if (g_current) throw InvalidOperationException("A graphics device exists already; destroy the first window.");
+    auto& gl = *m_gl;
+    glGenVertexArrays(1, &gl.vao);
+    glGenBuffers(1, &gl.vbo);
+    glGenBuffers(1, &gl.ibo);
+    glBindVertexArray(gl.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gl.vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl.ibo);
+    glEnableVertexAttribArray(0);
+    glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    // Dithering would blur exact colours; nothing here wants it.
+    glDisable(GL_DITHER);
+    g_current = this;
+    SetBackBufferSize(backBufferWidth, backBufferHeight);
+    SetViewport(0, 0, backBufferWidth, backBufferHeight);
+}
+
+GraphicsDevice::~GraphicsDevice() {
+    auto& gl = *m_gl;
+    glBindVertexArray(0);
+    glDeleteBuffers(1, &gl.ibo);
+    glDeleteBuffers(1, &gl.vbo);
+    glDeleteVertexArrays(1, &gl.vao);
+    if (g_current == this) {
+        g_current = nullptr;
+        Screen::ResetSize();
+    }
+}
+
+GraphicsDevice* GraphicsDevice::Current() { return g_current; }
+uint64_t GraphicsDevice::CurrentSerial() { return g_current ? g_current->m_serial : 0; }
+
+void GraphicsDevice::SetBackBufferSize(int width, int height) {
+    m_width = width;
+    m_height = height;
+    Screen::SetSize(width, height);
+}
+
+std::string GraphicsDevice::RendererName() const {
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::string(version ? version : "?") + " on " + (renderer ? renderer : "?");
+}
+
+void GraphicsDevice::SetRenderTarget(RenderTexture* target) {
+    m_target = target;
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->NativeFramebuffer() : 0);
+}
+
+void GraphicsDevice::SetViewport(int x, int y, int width, int height) {
+    auto& v = m_gl->viewport;
+    v[0] = x, v[1] = y, v[2] = width, v[3] = height;
+    glViewport(x, y, width, height);
+}
+
+void GraphicsDevice::Clear(bool color, bool depthAndStencil, const Color& background) {
+    if (!color && !depthAndStencil) return;
+    auto& v = m_gl->viewport;
+    // Clears honour the scissor and write masks; limit to the viewport, write everything.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(v[0], v[1], v[2], v[3]);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    GLbitfield bits = 0;
+    if (color) {
+        glClearColor(background.r, background.g, background.b, background.a);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    if (depthAndStencil) {
+        glClearDepthf(1.0f);
+        glClearStencil(0);
+        bits |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
+    }
+    glClear(bits);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GraphicsDevice::Draw(const DrawList& list, std::span<const uint32_t> order, const glm::mat4& viewProjection) {
+    if (order.empty()) return;
+    auto& gl = *m_gl;
+    const auto& items = list.Items();
+    const auto& indices = list.Indices();
+    gl.sortedIndices.clear();
+    for (uint32_t i : order) {
+        const DrawItem& item = items[i];
+        gl.sortedIndices.insert(gl.sortedIndices.end(), indices.begin() + item.firstIndex,
+                                indices.begin() + item.firstIndex + item.indexCount);
+    }
+    if (gl.sortedIndices.empty()) return;
+
+    glBindVertexArray(gl.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gl.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Vertices().size() * sizeof(Vertex)), list.Vertices().data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(gl.sortedIndices.size() * sizeof(uint32_t)),
+                 gl.sortedIndices.data(), GL_STREAM_DRAW);
+
+    auto flush = [&](const DrawItem& state, size_t first, size_t count) {
+        if (count == 0) return;
+        Material& material = state.material ? *state.material : Material::Default();
+        material.Apply();
+        Shader& shader = material.shader();
+        int vp = shader.UniformLocation("u_viewProjection");
+        if (vp >= 0) glUniformMatrix4fv(vp, 1, GL_FALSE, &viewProjection[0][0]);
+        int sampler = shader.UniformLocation("u_mainTexture");
+        if (sampler >= 0) glUniform1i(sampler, 0);
+        glActiveTexture(GL_TEXTURE0);
+        (state.texture ? state.texture : Texture2D::whiteTexture().get())->NativeTexture();
+        ApplyBlend(material.blendMode());
+
+        if (state.depthTest || state.depthWrite) {
+            glEnable(GL_DEPTH_TEST);
+            glDepthFunc(state.depthTest ? GL_LEQUAL : GL_ALWAYS);
+            glDepthMask(state.depthWrite ? GL_TRUE : GL_FALSE);
+        } else {
+            glDisable(GL_DEPTH_TEST);
+        }
+        const StencilState& s = state.stencil;
+        if (s.enabled) {
+            glEnable(GL_STENCIL_TEST);
+            glStencilFunc(ToGl(s.compare), s.ref, s.readMask);
+            glStencilOp(ToGl(s.fail), ToGl(s.depthFail), ToGl(s.pass));
+            glStencilMask(s.writeMask);
+        } else {
+            glDisable(GL_STENCIL_TEST);
+        }
+        glColorMask((state.colorMask & ColorWriteMask::Red) != 0, (state.colorMask & ColorWriteMask::Green) != 0,
+                    (state.colorMask & ColorWriteMask::Blue) != 0, (state.colorMask & ColorWriteMask::Alpha) != 0);
+        if (state.scissorEnabled) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(state.scissor.x, state.scissor.y, state.scissor.width, state.scissor.height);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+        ++m_stats.drawCalls;
+    };
+
+    size_t batchFirst = 0, batchCount = 0, cursor = 0;
+    const DrawItem* batchState = nullptr;
+    for (uint32_t i : order) {
+        const DrawItem& item = items[i];
+        ++m_stats.items;
+        m_stats.vertices += static_cast<int>(item.vertexCount);
+        if (item.indexCount == 0) continue;
+        if (batchState && !batchState->SameState(item)) {
+            flush(*batchState, batchFirst, batchCount);
+            batchState = nullptr;
+        }
+        if (!batchState) {
+            batchState = &item;
+            batchFirst = cursor;
+            batchCount = 0;
+        }
+        batchCount += item.indexCount;
+        cursor += item.indexCount;
+    }
+    if (batchState) flush(*batchState, batchFirst, batchCount);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+}
+
+Image GraphicsDevice::ReadPixels(int x, int y, int width, int height) {
+    Image image(width, height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    // GL hands rows bottom first, as Image keeps them.
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    return image;
+}
+
+Image GraphicsDevice::ReadBackBuffer() {
+    RenderTexture* target = m_target;
+    if (target) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    Image image = ReadPixels(0, 0, m_width, m_height);
+    if (target) SetRenderTarget(target);
+    return image;
+}
+
+void GraphicsDevice::SaveScreenshot(const std::string& path) {
+    Image image = ReadBackBuffer();
+    for (auto& p : image.pixels) p.a = 255;
+    image.WritePng(path);
+}
+
+}  // namespace Platform

@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <glm/mat4x4.hpp>
+#include "Platform/Core/Color.h"
+#include "Platform/Render/Image.h"
+
+namespace Platform {
+
+class DrawList;
+class RenderTexture;
+
+// The GL ES 3 state behind a window: the shared vertex layout, render targets, clears, batched draws and
+// read-back. At most one exists at a time; textures and shaders make their GL objects on it lazily.
+class GraphicsDevice {
+public:
+    // Needs the window's GL ES 3 context to be current.
+    GraphicsDevice(int backBufferWidth, int backBufferHeight);
+    ~GraphicsDevice();
+    GraphicsDevice(const GraphicsDevice&) = delete;
+    GraphicsDevice& operator=(const GraphicsDevice&) = delete;
+
+    static GraphicsDevice* Current();
+    // Changes with every device, so GL objects of an earlier one are never reused; 0 with no device.
+    static uint64_t CurrentSerial();
+
+    int BackBufferWidth() const { return m_width; }
+    int BackBufferHeight() const { return m_height; }
+    void SetBackBufferSize(int width, int height);
+    std::string RendererName() const;
+
+    // nullptr selects the back buffer.
+    void SetRenderTarget(RenderTexture* target);
+    void SetViewport(int x, int y, int width, int height);
+    void Clear(bool color, bool depthAndStencil, const Color& background);
+    // Draws the items in `order`; runs of items with the same state share one draw call.
+    void Draw(const DrawList& list, std::span<const uint32_t> order, const glm::mat4& viewProjection);
+
+    // Pixels of the current render target, bottom row first.
+    Image ReadPixels(int x, int y, int width, int height);
+    Image ReadBackBuffer();
+    // The back buffer as an opaque PNG (rows top first, as files keep them).
+    void SaveScreenshot(const std::string& path);
+
+    struct Stats {
+        int drawCalls = 0;
+        int items = 0;
+        int vertices = 0;
+        int passes = 0;
+    };
+    const Stats& FrameStats() const { return m_stats; }
+    void ResetFrameStats() { m_stats = {}; }
+    void CountPass() { ++m_stats.passes; }
+
+private:
+    struct Gl;
+    std::unique_ptr<Gl> m_gl;
+    uint64_t m_serial;
+    int m_width;
+    int m_height;
+    RenderTexture* m_target = nullptr;
+    Stats m_stats;
+};
+
+}  // namespace Platform

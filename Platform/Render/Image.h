@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Render/Color32.h"
+
+namespace Platform {
+
+// A picture file could not be read or decoded; the message names the file.
+struct ImageLoadException : Exception { using Exception::Exception; };
+
+// RGBA8 pixels in memory, bottom row first (as textures and screen coordinates count rows).
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Color32> pixels;
+
+    Image() = default;
+    Image(int w, int h, Color32 fill = {});
+
+    Color32 GetPixel(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    void SetPixel(int x, int y, Color32 c) { pixels[static_cast<size_t>(y) * width + x] = c; }
+
+    // PNG or JPEG (anything stb_image reads), from a file or from bytes; `name` appears in errors.
+    static Image Load(const std::string& path);
+    static Image Decode(std::span<const uint8_t> bytes, const std::string& name);
+
+    std::vector<uint8_t> EncodePng() const;
+    // Throws Exception naming the file when it cannot be written.
+    void WritePng(const std::string& path) const;
+};
+
+}  // namespace Platform

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include "Platform/Core/Object.h"
+#include "Platform/Render/Bounds.h"
+#include "Platform/Render/Color32.h"
+
+namespace Platform {
+
+// Triangles with per-vertex position, texture coordinate and colour, in the owner's local space.
+class Mesh final : public Object {
+public:
+    static std::shared_ptr<Mesh> Create() { return std::make_shared<Mesh>(); }
+
+    const std::vector<glm::vec3>& vertices() const { return m_vertices; }
+    const std::vector<glm::vec2>& uv() const { return m_uv; }
+    const std::vector<Color32>& colors() const { return m_colors; }
+    const std::vector<uint32_t>& triangles() const { return m_triangles; }
+    int vertexCount() const { return static_cast<int>(m_vertices.size()); }
+
+    void SetVertices(std::vector<glm::vec3> vertices);
+    // Missing UVs read as (0,0), missing colours as white.
+    void SetUVs(std::vector<glm::vec2> uv) { m_uv = std::move(uv); }
+    void SetColors(std::vector<Color32> colors) { m_colors = std::move(colors); }
+    // Three indices per triangle; ArgumentException for an index past the vertices.
+    void SetTriangles(std::vector<uint32_t> triangles);
+    void Clear();
+
+    Bounds bounds() const { return m_bounds; }
+    void RecalculateBounds();
+
+private:
+    std::vector<glm::vec3> m_vertices;
+    std::vector<glm::vec2> m_uv;
+    std::vector<Color32> m_colors;
+    std::vector<uint32_t> m_triangles;
+    Bounds m_bounds;
+};
+
+}  // namespace Platform

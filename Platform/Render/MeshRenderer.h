@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+#include <vector>
+#include "Platform/Core/Color.h"
+#include "Platform/Render/Renderer.h"
+
+namespace Platform {
+
+class Mesh;
+class Texture;
+
+// Draws a mesh with its node's full transform: texture times vertex colour times the renderer's colour.
+class MeshRenderer final : public Renderer, public IColorTarget {
+public:
+    const std::shared_ptr<Mesh>& mesh() const { return m_mesh; }
+    void SetMesh(std::shared_ptr<Mesh> mesh) { m_mesh = std::move(mesh); }
+    // nullptr: plain white.
+    const std::shared_ptr<Texture>& texture() const { return m_texture; }
+    void SetTexture(std::shared_ptr<Texture> texture) { m_texture = std::move(texture); }
+
+    Color GetColor() const override { return m_color; }
+    void SetColor(const Color& c) override { m_color = c; }
+
+    // Solids test and write the depth buffer; flat pictures leave it alone.
+    bool depthTest() const { return m_depthTest; }
+    void SetDepthTest(bool on) { m_depthTest = on; }
+
+    Bounds bounds() const override;
+    void CollectDraws(const Camera& camera, DrawList& list) override;
+
+private:
+    std::shared_ptr<Mesh> m_mesh;
+    std::shared_ptr<Texture> m_texture;
+    Color m_color = Color::White();
+    bool m_depthTest = false;
+    std::vector<Vertex> m_scratch;
+};
+
+}  // namespace Platform

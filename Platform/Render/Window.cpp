@@ -1,0 +1,122 @@
+#include "Platform/Render/Window.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <SDL2/SDL.h>
+#include "Platform/Render/GlApi.h"
+#include "Platform/Render/GraphicsDevice.h"
+
+namespace Platform {
+
+struct Window::Sdl {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool videoInit = false;
+
+    ~Sdl() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        if (videoInit) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+namespace {
+[[noreturn]] void Fail(const std::string& what) {
+    throw GraphicsException(what + ": " + SDL_GetError());
+}
+}  // namespace
+
+std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
+    if (settings.width <= 0 || settings.height <= 0)
+        throw ArgumentOutOfRangeException("Window size must be positive (got " + std::to_string(settings.width) + "x" +
+                                          std::to_string(settings.height) + ").");
+    // Checked before any context exists: making one would take the current context from the live window.
+    if (GraphicsDevice::Current())
+        throw InvalidOperationException("A window with a graphics device exists already; destroy it first.");
+    std::unique_ptr<Window> self(new Window(settings));
+    self->m_sdl = std::make_unique<Sdl>();
+    auto& sdl = *self->m_sdl;
+
+    // The driver is read at video init, so headless must choose it first.
+    if (settings.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Fail(settings.headless ? "Cannot start SDL video on the offscreen driver"
+                               : "Cannot start SDL video (no display? try --headless)");
+    }
+    sdl.videoInit = true;
+
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (!settings.headless) {
+        flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+        if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    }
+    sdl.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                                  settings.height, flags);
+    if (!sdl.window) Fail("Cannot create the window");
+    sdl.context = SDL_GL_CreateContext(sdl.window);
+    if (!sdl.context) Fail("Cannot create an OpenGL ES 3.0 context");
+    if (SDL_GL_MakeCurrent(sdl.window, sdl.context) != 0) Fail("Cannot make the OpenGL ES context current");
+
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (!version || std::strstr(version, "OpenGL ES 3") == nullptr)
+        throw GraphicsException(std::string("Expected an OpenGL ES 3 context, got '") + (version ? version : "nothing") + "'.");
+    // Headless runs as fast as possible; a window may follow the display.
+    SDL_GL_SetSwapInterval(settings.vsync && !settings.headless ? 1 : 0);
+
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(sdl.window, &w, &h);
+    self->m_device = std::make_unique<GraphicsDevice>(w, h);
+    return self;
+}
+
+Window::Window(const WindowSettings& settings) : m_settings(settings) {}
+
+Window::~Window() {
+    // GL objects go before the context that holds them.
+    m_device.reset();
+    m_sdl.reset();
+}
+
+bool Window::IsOffscreen() const {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") == 0;
+}
+
+uint32_t Window::Id() const { return SDL_GetWindowID(m_sdl->window); }
+
+int Window::Width() const {
+    int w = 0;
+    SDL_GetWindowSize(m_sdl->window, &w, nullptr);
+    return w;
+}
+
+int Window::Height() const {
+    int h = 0;
+    SDL_GetWindowSize(m_sdl->window, nullptr, &h);
+    return h;
+}
+
+int Window::PixelWidth() const { return m_device->BackBufferWidth(); }
+int Window::PixelHeight() const { return m_device->BackBufferHeight(); }
+
+void Window::RefreshSize() {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(m_sdl->window, &w, &h);
+    if (w > 0 && h > 0) m_device->SetBackBufferSize(w, h);
+}
+
+void Window::Present() { SDL_GL_SwapWindow(m_sdl->window); }
+
+}  // namespace Platform

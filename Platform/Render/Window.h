@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include "Platform/Core/Exceptions.h"
+
+namespace Platform {
+
+class GraphicsDevice;
+
+// No window or GL ES 3 context could be made; the message says what the system reported.
+struct GraphicsException : Exception { using Exception::Exception; };
+
+struct WindowSettings {
+    std::string title = "MyProject";
+    // Headless runs on SDL's offscreen driver with a fixed back buffer of this size.
+    bool headless = false;
+    int width = 1920;
+    int height = 1080;
+    bool vsync = true;
+    bool resizable = true;
+};
+
+// The SDL window with its GL ES 3.0 context (RGBA8, 24-bit depth, 8-bit stencil) and graphics device.
+class Window {
+public:
+    // Throws GraphicsException when the window or context cannot be made.
+    static std::unique_ptr<Window> Create(const WindowSettings& settings);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    GraphicsDevice& Device() { return *m_device; }
+    bool IsHeadless() const { return m_settings.headless; }
+    // True on SDL's offscreen driver (headless, or chosen by the environment).
+    bool IsOffscreen() const;
+    uint32_t Id() const;
+    // Window size in its own units (mouse coordinates) and drawable size in pixels.
+    int Width() const;
+    int Height() const;
+    int PixelWidth() const;
+    int PixelHeight() const;
+    // Reads the drawable size again after the window was resized.
+    void RefreshSize();
+
+    void Present();
+
+private:
+    explicit Window(const WindowSettings& settings);
+    WindowSettings m_settings;
+    struct Sdl;
+    std::unique_ptr<Sdl> m_sdl;
+    std::unique_ptr<GraphicsDevice> m_device;
+};
+
+}  // namespace Platform

@@ -1,0 +1,166 @@
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include "Platform/App/Application.h"
+#include "Platform/App/Input.h"
+#include "Platform/App/InputEvents.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/GraphicsDevice.h"
+#include "Platform/Render/Image.h"
+#include "Platform/Render/Window.h"
+
+using namespace Platform;
+
+namespace {
+
+std::unique_ptr<Application> Headless(std::vector<std::string> args) {
+    args.insert(args.begin(), "--headless");
+    try {
+        return std::make_unique<Application>(ParseCommandLine(args));
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "No OpenGL ES 3 context on SDL's offscreen driver (Mesa should provide one): " << e.what();
+        return nullptr;
+    }
+}
+
+// Records the app notices components get.
+class NoticeRecorder final : public Component {
+public:
+    std::vector<std::string> notices;
+    void OnApplicationFocus(bool focus) override { notices.push_back(focus ? "focus" : "blur"); }
+    void OnApplicationPause(bool paused) override { notices.push_back(paused ? "pause" : "resume"); }
+    void OnApplicationQuit() override { notices.push_back("quit"); }
+};
+
+void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
+
+SDL_Event WindowEvent(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    return e;
+}
+
+SDL_Event Of(Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    return e;
+}
+
+}  // namespace
+
+TEST(Application, HeadlessRunStopsAfterTheFramesAndWritesTheScreenshot) {
+    std::string shot = ::testing::TempDir() + "app_screenshot.png";
+    std::filesystem::remove(shot);
+    auto app = Headless({"--frames", "3", "--screenshot", shot, "--width", "320", "--height", "180"});
+    ASSERT_TRUE(app);
+    EXPECT_TRUE(app->GetWindow().IsOffscreen());
+    Node* eye = Node::Create("Camera");
+    eye->SetLocalPosition({0, 0, -10});
+    eye->AddComponent<Camera>()->SetBackgroundColor(Color::Green());
+    auto* recorder = Node::Create("Recorder")->AddComponent<NoticeRecorder>();
+
+    EXPECT_EQ(app->Run(), 0);
+    EXPECT_EQ(app->FramesRun(), 3);
+    EXPECT_EQ(app->GetEngine().GetClock().frameCount, 3);
+    EXPECT_NEAR(app->GetEngine().GetClock().time, 3.0 / 60.0, 1e-9) << "headless steps a fixed 1/60 s";
+    EXPECT_EQ(recorder->notices, std::vector<std::string>{"quit"});
+    EXPECT_FALSE(app->RunFrame()) << "a finished app stays finished";
+
+    Image image = Image::Load(shot);
+    EXPECT_EQ(image.width, 320);
+    EXPECT_EQ(image.height, 180);
+    EXPECT_EQ(image.GetPixel(10, 10), Color32(0, 255, 0, 255));
+}
+
+TEST(Application, SystemEventsBecomeEngineNotices) {
+    auto app = Headless({});
+    ASSERT_TRUE(app);
+    auto* recorder = Node::Create("Recorder")->AddComponent<NoticeRecorder>();
+    int lowMemory = 0;
+    app->GetEngine().lowMemory.Subscribe([&] { ++lowMemory; });
+    Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+    Push(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+    Push(Of(SDL_APP_WILLENTERBACKGROUND));
+    Push(Of(SDL_APP_DIDENTERFOREGROUND));
+    Push(Of(SDL_APP_LOWMEMORY));
+    EXPECT_TRUE(app->RunFrame());
+    EXPECT_EQ(recorder->notices, (std::vector<std::string>{"blur", "focus", "pause", "resume"}));
+    EXPECT_EQ(lowMemory, 1);
+
+    Push(Of(SDL_QUIT));
+    EXPECT_FALSE(app->RunFrame()) << "quit ends the loop after drawing that frame";
+    EXPECT_EQ(recorder->notices.back(), "quit");
+    EXPECT_EQ(app->FramesRun(), 2);
+}
+
+TEST(Application, PointerKeyAndTextEventsReachTheQueueInScreenPixels) {
+    auto app = Headless({"--width", "400", "--height", "300"});
+    ASSERT_TRUE(app);
+    auto& queue = app->GetEngine().GetSystem<InputEventQueue>();
+
+    SDL_Event down = Of(SDL_MOUSEBUTTONDOWN);
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 10;
+    down.button.y = 20;
+    Push(down);
+    SDL_Event synthetic = down;
+    synthetic.button.which = SDL_TOUCH_MOUSEID;  // SDL's mouse copy of a touch
+    Push(synthetic);
+    SDL_Event finger = Of(SDL_FINGERDOWN);
+    finger.tfinger.fingerId = 987654321;
+    finger.tfinger.x = 0.25f;
+    finger.tfinger.y = 0.75f;
+    Push(finger);
+    SDL_Event second = finger;
+    second.tfinger.fingerId = 42;
+    Push(second);
+    SDL_Event key = Of(SDL_KEYDOWN);
+    key.key.keysym.sym = SDLK_AC_BACK;
+    Push(key);
+    SDL_Event text = Of(SDL_TEXTINPUT);
+    std::snprintf(text.text.text, sizeof(text.text.text), "%s", "ね");
+    Push(text);
+    SDL_Event wheel = Of(SDL_MOUSEWHEEL);
+    wheel.wheel.preciseY = 1.5f;
+    Push(wheel);
+
+    app->PumpEvents();
+    const auto& events = queue.Events();
+    ASSERT_EQ(events.size(), 6u) << "the touch's mouse copy is dropped";
+    using T = InputEvent::Type;
+    EXPECT_EQ(events[0].type, T::PointerDown);
+    EXPECT_EQ(events[0].pointerId, kMousePointerId);
+    EXPECT_EQ(events[0].button, 0);
+    EXPECT_EQ(events[0].position, glm::vec2(10.5f, 279.5f)) << "the centre of the pixel, counted from the bottom";
+    EXPECT_EQ(events[1].pointerId, 0) << "fingers get small ids";
+    EXPECT_EQ(events[1].position, glm::vec2(100, 75));
+    EXPECT_EQ(events[2].pointerId, 1);
+    EXPECT_EQ(events[3].type, T::KeyDown);
+    EXPECT_EQ(events[3].key, KeyCode::Back);
+    EXPECT_EQ(events[4].type, T::TextInput);
+    EXPECT_EQ(events[4].text, "ね");
+    EXPECT_EQ(events[5].type, T::Scroll);
+    EXPECT_EQ(events[5].delta, glm::vec2(0, 1.5f));
+
+    // The frame reads them; a lifted finger frees its id for the next one.
+    app->GetEngine().Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_EQ(Input::touchCount(), 2);
+    SDL_Event up = Of(SDL_FINGERUP);
+    up.tfinger.fingerId = 987654321;
+    Push(up);
+    SDL_Event third = finger;
+    third.tfinger.fingerId = 7;
+    Push(third);
+    app->PumpEvents();
+    ASSERT_EQ(queue.Events().size(), 2u);
+    EXPECT_EQ(queue.Events()[0].pointerId, 0);
+    EXPECT_EQ(queue.Events()[1].pointerId, 0);
+}

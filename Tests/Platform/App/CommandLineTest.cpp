@@ -1,0 +1,73 @@
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "Platform/App/CommandLine.h"
+#include "Platform/Core/Exceptions.h"
+
+using namespace Platform;
+
+TEST(CommandLine, ReadsTheAppOptions) {
+    struct Case {
+        std::vector<std::string> args;
+        bool headless;
+        int frames;
+        std::string screenshot;
+        int width, height;  // 0: not given
+        std::vector<std::string> extra;
+    };
+    const Case cases[] = {
+        {{}, false, 0, "", 0, 0, {}},
+        {{"--headless"}, true, 0, "", 0, 0, {}},
+        {{"--headless", "--frames", "3", "--screenshot", "out.png"}, true, 3, "out.png", 0, 0, {}},
+        {{"--frames=12", "--screenshot=a b.png"}, false, 12, "a b.png", 0, 0, {}},
+        {{"--width", "640", "--height=360"}, false, 0, "", 640, 360, {}},
+        {{"--autoplay", "--headless", "stage1"}, true, 0, "", 0, 0, {"--autoplay", "stage1"}},
+        {{"--frames", "2", "--frames", "5"}, false, 5, "", 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        std::string label;
+        for (auto& a : c.args) label += a + " ";
+        AppOptions o = ParseCommandLine(c.args);
+        EXPECT_EQ(o.headless, c.headless) << label;
+        EXPECT_EQ(o.frames, c.frames) << label;
+        EXPECT_EQ(o.screenshot, c.screenshot) << label;
+        EXPECT_EQ(o.width.value_or(0), c.width) << label;
+        EXPECT_EQ(o.height.value_or(0), c.height) << label;
+        EXPECT_EQ(o.extra, c.extra) << label;
+    }
+}
+
+TEST(CommandLine, RejectsMissingAndMalformedValues) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "abc"}, "whole number"},
+        {{"--frames", "3x"}, "whole number"},
+        {{"--frames", "0"}, "between 1"},
+        {{"--width", "-5"}, "between 1"},
+        {{"--height", "99999"}, "between 1"},
+        {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--screenshot="}, "file name"},
+        {{"--headless=yes"}, "takes no value"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ParseCommandLine(c.args);
+            ADD_FAILURE() << c.args[0] << " accepted";
+        } catch (const ArgumentException& e) {
+            EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(CommandLine, ReadsArgvWithoutTheProgramName) {
+    const char* argv[] = {"myproject", "--headless", "--frames", "7"};
+    AppOptions o = ParseCommandLine(4, argv);
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 7);
+    EXPECT_TRUE(o.extra.empty());
+    EXPECT_NE(CommandLineUsage("myproject").find("--screenshot FILE"), std::string::npos);
+}

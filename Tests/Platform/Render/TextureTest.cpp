@@ -1,0 +1,151 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "Platform/Render/Image.h"
+#include "Platform/Render/Sprite.h"
+#include "Platform/Render/Texture2D.h"
+
+// Fixture files are written by our own copy of the writer, independent of the engine's.
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+using namespace Platform;
+
+namespace {
+
+std::filesystem::path TempDir() {
+    auto dir = std::filesystem::path(::testing::TempDir()) / "texture_test";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::vector<uint8_t> ReadBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+TEST(Texture2D, LoadsAPngWithTheBottomRowFirst) {
+    // Rows as files keep them: top row first.
+    const uint8_t rgba[] = {
+        255, 0, 0, 255,   0, 255, 0, 255,   0, 0, 255, 255,   // top: red, green, blue
+        10, 20, 30, 40,   50, 60, 70, 80,   255, 255, 255, 0, // bottom
+    };
+    auto path = TempDir() / "three_by_two.png";
+    ASSERT_TRUE(stbi_write_png(path.string().c_str(), 3, 2, 4, rgba, 3 * 4));
+
+    auto texture = Texture2D::Load(path.string());
+    ASSERT_EQ(texture->width(), 3);
+    ASSERT_EQ(texture->height(), 2);
+    EXPECT_EQ(texture->Name(), "three_by_two");
+    EXPECT_EQ(texture->GetPixel32(0, 0), Color32(10, 20, 30, 40));
+    EXPECT_EQ(texture->GetPixel32(2, 0), Color32(255, 255, 255, 0));
+    EXPECT_EQ(texture->GetPixel32(0, 1), Color32(255, 0, 0, 255));
+    EXPECT_EQ(texture->GetPixel32(2, 1), Color32(0, 0, 255, 255));
+    EXPECT_TRUE(texture->IsUploadPending()) << "with no device the pixels wait in memory";
+}
+
+TEST(Texture2D, LoadsAJpeg) {
+    std::vector<uint8_t> rgb(16 * 16 * 3);
+    for (size_t i = 0; i < rgb.size(); i += 3) rgb[i] = 200, rgb[i + 1] = 100, rgb[i + 2] = 50;
+    auto path = TempDir() / "orange.jpg";
+    ASSERT_TRUE(stbi_write_jpg(path.string().c_str(), 16, 16, 3, rgb.data(), 95));
+    auto texture = Texture2D::Load(path.string());
+    ASSERT_EQ(texture->width(), 16);
+    Color32 c = texture->GetPixel32(8, 8);
+    EXPECT_NEAR(c.r, 200, 4);
+    EXPECT_NEAR(c.g, 100, 4);
+    EXPECT_NEAR(c.b, 50, 4);
+    EXPECT_EQ(c.a, 255);
+}
+
+TEST(Texture2D, UnreadableFilesFailNamingTheFile) {
+    const uint8_t rgba[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+    auto good = TempDir() / "good.png";
+    ASSERT_TRUE(stbi_write_png(good.string().c_str(), 2, 2, 4, rgba, 8));
+    std::vector<uint8_t> png = ReadBytes(good);
+
+    struct Case {
+        const char* file;
+        std::vector<uint8_t> bytes;
+        bool create;
+    };
+    const Case cases[] = {
+        {"missing.png", {}, false},
+        {"empty.png", {}, true},
+        {"not_a_picture.png", {'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd'}, true},
+        {"truncated.png", std::vector<uint8_t>(png.begin(), png.begin() + static_cast<long>(png.size() / 2)), true},
+    };
+    for (const Case& c : cases) {
+        auto path = TempDir() / c.file;
+        std::filesystem::remove(path);
+        if (c.create) WriteBytes(path, c.bytes);
+        try {
+            Texture2D::Load(path.string());
+            ADD_FAILURE() << c.file << " loaded";
+        } catch (const ImageLoadException& e) {
+            EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(Texture2D::LoadFromMemory(std::vector<uint8_t>{1, 2, 3}, "bytes"), ImageLoadException);
+}
+
+TEST(Texture2D, PixelAccessClampsReadsAndDropsWritesOutside) {
+    auto texture = Texture2D::Create(2, 2);
+    EXPECT_EQ(texture->GetPixel32(1, 1), Color32(0, 0, 0, 0)) << "a new texture is transparent";
+    texture->SetPixel(1, 0, Color(1, 0.5f, 0, 1));
+    texture->SetPixel(5, 0, Color::White());
+    texture->SetPixel(-1, 0, Color::White());
+    EXPECT_EQ(texture->GetPixel32(1, 0), Color32(255, 128, 0, 255));
+    EXPECT_EQ(texture->GetPixel32(7, -3), Color32(255, 128, 0, 255)) << "reads clamp to the edge";
+    EXPECT_EQ(texture->GetPixel32(0, 0), Color32(0, 0, 0, 0));
+
+    std::vector<Color32> wrong(3);
+    EXPECT_THROW(texture->SetPixels32(wrong), ArgumentException);
+    std::vector<Color> four(4, Color::Green());
+    texture->SetPixels(four);
+    EXPECT_EQ(texture->GetPixel32(1, 1), Color32(0, 255, 0, 255));
+    EXPECT_THROW(Texture2D::Create(0, 4), ArgumentOutOfRangeException);
+}
+
+TEST(Image, PngEncodingKeepsRowsAndColours) {
+    Image image(3, 2);
+    image.SetPixel(0, 0, Color32(1, 2, 3, 4));
+    image.SetPixel(2, 1, Color32(250, 251, 252, 253));
+    auto path = TempDir() / "round_trip.png";
+    image.WritePng(path.string());
+    Image back = Image::Load(path.string());
+    ASSERT_EQ(back.width, 3);
+    ASSERT_EQ(back.height, 2);
+    EXPECT_EQ(back.pixels, image.pixels);
+    EXPECT_THROW(image.WritePng((TempDir() / "no_such_dir" / "x.png").string()), Exception);
+}
+
+TEST(Sprite, SizeBoundsAndUvsFollowRectPivotAndPixelsPerUnit) {
+    auto texture = Texture2D::Create(200, 100);
+    auto sprite = Sprite::Create(texture, Rect{50, 0, 100, 100}, {0.0f, 0.0f}, 100.0f);
+    EXPECT_EQ(sprite->size(), glm::vec2(1, 1));
+    EXPECT_EQ(sprite->bounds().min(), glm::vec3(0, 0, 0));
+    EXPECT_EQ(sprite->bounds().max(), glm::vec3(1, 1, 0));
+    EXPECT_EQ(sprite->uvMin(), glm::vec2(0.25f, 0.0f));
+    EXPECT_EQ(sprite->uvMax(), glm::vec2(0.75f, 1.0f));
+
+    auto whole = Sprite::Create(texture, {0.5f, 1.0f}, 50.0f);
+    EXPECT_EQ(whole->size(), glm::vec2(4, 2));
+    EXPECT_EQ(whole->bounds().min(), glm::vec3(-2, -2, 0));
+    EXPECT_EQ(whole->bounds().max(), glm::vec3(2, 0, 0));
+    EXPECT_EQ(whole->pivotPixels(), glm::vec2(100, 100));
+
+    EXPECT_THROW(Sprite::Create(texture, Rect{150, 0, 100, 100}), ArgumentOutOfRangeException);
+    EXPECT_THROW(Sprite::Create(texture, Rect{0, 0, 10, 10}, {0.5f, 0.5f}, 0.0f), ArgumentOutOfRangeException);
+    EXPECT_THROW(Sprite::Create(nullptr), ArgumentNullException);
+}
