@@ -8,6 +8,7 @@ namespace Platform {
 class Node;
 class RectTransform;
 class Component;
+class FieldVisitor;
 void Destroy(Component* component);
 void DestroyImmediate(Component* component);
 
@@ -42,6 +43,9 @@ public:
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+
+    // Serialised fields, declared with PLATFORM_FIELDS; a type without any keeps this empty default.
+    virtual void VisitFields(FieldVisitor& /*visitor*/) {}
 
     // Whether this component type may be disabled (behaviours can; transforms-like data cannot).
     virtual bool CanDisable() const { return true; }

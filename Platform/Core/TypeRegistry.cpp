@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <unordered_map>
 #include "Platform/Core/Component.h"
+#include "Platform/Core/Serialization/Fields.h"
 
 namespace Platform {
 
@@ -43,6 +44,22 @@ std::vector<const TypeInfo*> TypeRegistry::All() {
     std::vector<const TypeInfo*> out;
     for (auto& i : GetTables().infos) out.push_back(i.get());
     return out;
+}
+
+void TypeInfo::VisitFields(Component& c, FieldVisitor& v) const {
+    if (visitFields) visitFields(c, v);
+    else c.VisitFields(v);
+}
+
+std::vector<std::string> TypeRegistry::FieldNames(const TypeInfo& info) {
+    struct Names final : FieldVisitor {
+        std::vector<std::string> out;
+        void Visit(const char* name, Value) override { out.emplace_back(name); }
+    } names;
+    if (!info.create) return {};
+    auto instance = info.create();
+    info.VisitFields(*instance, names);
+    return std::move(names.out);
 }
 
 std::string ShortTypeName(const std::type_info& t) {

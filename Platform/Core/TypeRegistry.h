@@ -9,14 +9,20 @@
 namespace Platform {
 
 class Component;
+class FieldVisitor;
 
 // What the registry knows of a component type: its name (unqualified, as templates and scene
-// lookups use it), how to make one, and the interface names it answers to.
+// lookups use it), how to make one, the interface names it answers to, and how to walk its fields.
 struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> create;
     std::vector<std::string> interfaces;
+    // For types that cannot declare their fields themselves (engine types with public fields);
+    // empty means the component's own VisitFields.
+    void (*visitFields)(Component&, FieldVisitor&) = nullptr;
+
+    void VisitFields(Component& c, FieldVisitor& v) const;
 };
 
 class TypeRegistry {
@@ -25,6 +31,8 @@ public:
     static const TypeInfo* Find(std::string_view name);
     static const TypeInfo* Find(std::type_index type);
     static std::vector<const TypeInfo*> All();
+    // The serialised field names of a type, in declaration order (from a fresh instance).
+    static std::vector<std::string> FieldNames(const TypeInfo& info);
 
     template <class T>
     static void Register(std::string name, std::vector<std::string> interfaces = {}) {

@@ -1,0 +1,128 @@
+#include <algorithm>
+#include <gtest/gtest.h>
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Instantiate.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/Scene.h"
+#include "Platform/Core/SceneManager.h"
+#include "Platform/Core/Serialization/SceneFile.h"
+#include "Platform/Core/Template.h"
+#include "TemplateTestSupport.h"
+
+using namespace Platform;
+using namespace TemplateTest;
+
+namespace {
+
+Node* RootNamed(Scene* scene, const std::string& name) {
+    for (Node* r : scene->GetRootNodes())
+        if (r->Name() == name) return r;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(TemplateScene, LoadsFromItsFileThroughTheSceneManager) {
+    Engine engine;
+    ProbeLogScope log;
+    RegisterSceneFile("TemplateTest.Sample", FixtureLibrary(), "Scenes/Sample");
+    size_t logAtLoaded = 0;
+    engine.Scenes().sceneLoaded.Subscribe([&](Scene*, LoadSceneMode) { logAtLoaded = Probe::Log().size(); });
+    engine.Scenes().LoadScene("TemplateTest.Sample");
+
+    Scene* scene = engine.Scenes().GetActiveScene();
+    ASSERT_EQ(scene->Name(), "TemplateTest.Sample");
+    ASSERT_EQ(scene->RootCount(), 3);
+    Node* world = RootNamed(scene, "World");
+    Node* label = scene->GetRootNodes()[1]->Find("Panel/Ok/Label");
+    ASSERT_TRUE(world && label);
+    // A reference from one root into another, through a nested template.
+    EXPECT_EQ(world->GetComponent<Probe>()->m_other.Get(), label->GetComponent<Probe>());
+
+    // Every root was built before anything woke: the first root already sees the later root's fields.
+    ASSERT_FALSE(Probe::Log().empty());
+    EXPECT_EQ(Probe::Log().front(), "Awake world other=label:1");
+    EXPECT_EQ(std::count(Probe::Log().begin(), Probe::Log().end(), "Awake hidden other=none"), 0);
+    EXPECT_FALSE(RootNamed(scene, "Hidden")->ActiveSelf());
+    EXPECT_EQ(logAtLoaded, Probe::Log().size());
+    EXPECT_GT(logAtLoaded, 0u);
+}
+
+TEST(TemplateScene, SceneLoadedFromAnotherSceneReplacesIt) {
+    Engine engine;
+    auto lib = MemoryLibrary({{"One.scene.json", R"({"roots": [{"name": "First"}]})"}, {"Two.scene.json", R"({"roots": [{"name": "Second"}]})"}});
+    RegisterSceneFile("TemplateTest.One", lib, "One");
+    RegisterSceneFile("TemplateTest.Two", lib, "Two");
+    engine.Scenes().LoadScene("TemplateTest.One");
+    engine.Scenes().LoadScene("TemplateTest.Two", LoadSceneMode::Additive);
+    ASSERT_EQ(engine.Scenes().SceneCount(), 2);
+    EXPECT_NE(RootNamed(engine.Scenes().GetSceneByName("TemplateTest.Two"), "Second"), nullptr);
+    EXPECT_EQ(RootNamed(engine.Scenes().GetSceneByName("TemplateTest.Two"), "First"), nullptr);
+    engine.Scenes().LoadScene("TemplateTest.Two");
+    ASSERT_EQ(engine.Scenes().SceneCount(), 1);
+    EXPECT_EQ(engine.Scenes().GetActiveScene()->RootCount(), 1);
+}
+
+TEST(TemplateScene, ABrokenSceneFileFailsTheLoad) {
+    Engine engine;
+    auto lib = MemoryLibrary({{"Bad.scene.json", R"({"roots": [{"name": "A", "components": [{"type": "Nope"}]}]})"}});
+    RegisterSceneFile("TemplateTest.Bad", lib, "Bad");
+    RegisterSceneFile("TemplateTest.Missing", lib, "Missing");
+    for (const char* name : {"TemplateTest.Bad", "TemplateTest.Missing"}) {
+        auto task = engine.Scenes().LoadSceneAsync(name);
+        ASSERT_TRUE(task.IsCompleted());
+        EXPECT_THROW(task.GetResult(), TemplateError) << name;
+        Scene* s = engine.Scenes().GetSceneByName(name);
+        if (s) {
+            EXPECT_EQ(s->RootCount(), 0) << name;
+        }
+    }
+}
+
+namespace {
+
+// Builds every <path>.template.json and <path>.scene.json under root; returns how many it found.
+int BuildEveryFileUnder(const std::filesystem::path& root) {
+    namespace fs = std::filesystem;
+    std::vector<std::pair<std::string, bool>> files;  // resource path, is a scene
+    if (fs::exists(root)) {
+        for (auto& entry : fs::recursive_directory_iterator(root)) {
+            if (!entry.is_regular_file()) continue;
+            std::string rel = fs::relative(entry.path(), root).generic_string();
+            for (auto [ext, scene] : {std::pair{kTemplateExtension, false}, std::pair{kSceneExtension, true}})
+                if (rel.size() > ext.size() && rel.ends_with(ext)) files.emplace_back(rel.substr(0, rel.size() - ext.size()), scene);
+        }
+    }
+    auto lib = TemplateLibrary::FromFolder(root.string());
+    for (auto& [path, scene] : files) {
+        SCOPED_TRACE(path);
+        Engine engine;
+        try {
+            if (scene) {
+                EXPECT_FALSE(InstantiateScene(*lib->GetScene(path)).empty());
+            } else {
+                Node* n = Instantiate(*lib->GetTemplate(path));
+                // A copy of the live tree builds too.
+                EXPECT_NE(Instantiate(n), nullptr);
+            }
+            engine.Step();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+    return static_cast<int>(files.size());
+}
+
+}  // namespace
+
+// Every template and scene shipped under Resources/ builds, so a broken file fails here.
+TEST(TemplateResources, EveryShippedTemplateAndSceneBuilds) {
+    if (BuildEveryFileUnder(RepoDir() / "Resources") == 0) GTEST_SKIP() << "no templates or scenes under Resources/ yet";
+}
+
+TEST(TemplateResources, TheFolderWalkFindsAndBuildsEveryFile) {
+    AssetScope assets;
+    ProbeLogScope log;
+    EXPECT_EQ(BuildEveryFileUnder(FixtureDir()), 4);  // AllFields, Panel, Prefabs/Button, Scenes/Sample
+    EXPECT_FALSE(Probe::Log().empty());
+}
