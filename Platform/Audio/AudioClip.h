@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+#include "Platform/Core/Object.h"
+
+namespace Platform {
+
+struct AudioPcm;
+
+// A sound asset: float frames in memory, decoded from Ogg Vorbis or WAV, or made from samples.
+class AudioClip final : public Object {
+    struct Key {};
+
+public:
+    AudioClip(Key, std::string name, std::shared_ptr<AudioPcm> pcm);
+    ~AudioClip() override;
+
+    // A silent clip of the given size; fill it with SetData.
+    static std::shared_ptr<AudioClip> Create(std::string name, int lengthSamples, int channels, int frequency);
+    // A clip over interleaved samples (frames x channels).
+    static std::shared_ptr<AudioClip> Create(std::string name, std::vector<float> interleaved, int channels, int frequency);
+    // Decodes Ogg Vorbis or WAV bytes; `sourceName` names the clip and the data in errors.
+    // Throws AudioFormatException for damaged or unsupported data.
+    static std::shared_ptr<AudioClip> Decode(std::span<const uint8_t> bytes, std::string sourceName);
+    // Reads and decodes a file; the clip is named after the file without folder and extension.
+    static std::shared_ptr<AudioClip> LoadFromFile(const std::string& path);
+
+    // Seconds of sound.
+    float length() const;
+    // Frames (samples per channel).
+    int samples() const;
+    int channels() const;
+    int frequency() const;
+
+    // Copies interleaved samples from frame offsetSamples on; false when the range does not fit.
+    bool GetData(std::span<float> data, int offsetSamples) const;
+    // Overwrites interleaved samples from frame offsetSamples on; sources already playing keep the old data.
+    bool SetData(std::span<const float> data, int offsetSamples);
+
+    // The data as the mixer reads it.
+    std::shared_ptr<const AudioPcm> Pcm() const;
+
+private:
+    std::shared_ptr<AudioPcm> m_pcm;
+};
+
+}  // namespace Platform

@@ -1,0 +1,356 @@
+#include "Platform/Audio/AudioMixer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Platform {
+
+struct AudioMixer::Voice {
+    std::shared_ptr<const AudioPcm> pcm;
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    VoiceState state = VoiceState::Stopped;
+    bool pausedWhileScheduled = false;
+    bool active = false;
+    bool touched = false;
+    uint32_t ack = 0;
+    double position = 0;
+    int64_t startFrame = 0;
+    int64_t endFrame = kNever;
+};
+
+struct AudioMixer::Shared {
+    std::atomic<uint32_t> ack{0};
+    std::atomic<uint8_t> state{0};
+    std::atomic<double> position{0};
+};
+
+AudioMixer::AudioMixer(int sampleRate)
+    : m_sampleRate(sampleRate), m_voices(new Voice[kMaxVoices]), m_shared(new Shared[kMaxVoices]) {
+    m_slots.resize(kMaxVoices);
+    m_free.reserve(kMaxVoices);
+    for (int i = kMaxVoices - 1; i >= 0; --i) m_free.push_back(static_cast<uint32_t>(i));
+    // Reserved up front so the render thread never allocates.
+    m_queue.reserve(256);
+    m_applying.reserve(256);
+    m_active.reserve(kMaxVoices);
+    m_touched.reserve(kMaxVoices);
+    m_retiredLocal.reserve(kMaxVoices * 2);
+    m_retiredShared.reserve(kMaxVoices * 4);
+    m_retiredMain.reserve(kMaxVoices * 4);
+}
+
+AudioMixer::~AudioMixer() = default;
+
+int64_t AudioMixer::SecondsToFrames(double seconds) const { return std::llround(seconds * m_sampleRate); }
+
+// Main thread --------------------------------------------------------------------------------
+
+VoiceHandle AudioMixer::Acquire() {
+    if (m_free.empty()) return {};
+    uint32_t index = m_free.back();
+    m_free.pop_back();
+    Slot& s = m_slots[index];
+    s.used = true;
+    if (++s.generation == 0) s.generation = 1;
+    return VoiceHandle{index, s.generation};
+}
+
+void AudioMixer::Release(VoiceHandle voice) {
+    Slot* s = MainSlot(voice);
+    if (!s) return;
+    Stop(voice);
+    s->used = false;
+    m_free.push_back(voice.index);
+}
+
+bool AudioMixer::IsValid(VoiceHandle voice) const { return MainSlot(voice) != nullptr; }
+
+AudioMixer::Slot* AudioMixer::MainSlot(VoiceHandle voice) {
+    if (!voice || voice.index >= m_slots.size()) return nullptr;
+    Slot& s = m_slots[voice.index];
+    return (s.used && s.generation == voice.generation) ? &s : nullptr;
+}
+
+const AudioMixer::Slot* AudioMixer::MainSlot(VoiceHandle voice) const {
+    return const_cast<AudioMixer*>(this)->MainSlot(voice);
+}
+
+int64_t AudioMixer::Push(Command command) {
+    std::lock_guard lock(m_mutex);
+    // Read under the lock that Render takes to advance the clock: the voice starts at this very frame.
+    if (command.op == Op::Play && command.play.startFrame == kNow) command.play.startFrame = m_committed.load();
+    int64_t start = command.play.startFrame;
+    m_queue.push_back(std::move(command));
+    return start;
+}
+
+int64_t AudioMixer::PushState(VoiceHandle voice, Command command, VoiceState expected, double position) {
+    Slot* s = MainSlot(voice);
+    if (!s) return 0;
+    if (++s->seq == 0) s->seq = 1;
+    command.voice = voice.index;
+    command.seq = s->seq;
+    s->expected = VoiceStatus{expected, position};
+    return Push(std::move(command));
+}
+
+int64_t AudioMixer::Play(VoiceHandle voice, VoicePlay play) {
+    if (!play.pcm) {
+        Stop(voice);
+        return DspFrames();
+    }
+    double position = play.startPosition;
+    VoiceState expected = play.startFrame == kNow || play.startFrame <= DspFrames() ? VoiceState::Playing : VoiceState::Scheduled;
+    return PushState(voice, Command{Op::Play, 0, 0, std::move(play)}, expected, position);
+}
+
+void AudioMixer::Stop(VoiceHandle voice) { PushState(voice, Command{Op::Stop, 0, 0, {}}, VoiceState::Stopped, 0); }
+
+void AudioMixer::Pause(VoiceHandle voice) {
+    VoiceStatus now = Status(voice);
+    if (!now.IsPlaying()) return;
+    PushState(voice, Command{Op::Pause, 0, 0, {}}, VoiceState::Paused, now.position);
+}
+
+void AudioMixer::Resume(VoiceHandle voice) {
+    VoiceStatus now = Status(voice);
+    if (now.state != VoiceState::Paused) return;
+    PushState(voice, Command{Op::Resume, 0, 0, {}}, VoiceState::Playing, now.position);
+}
+
+void AudioMixer::Seek(VoiceHandle voice, double position) {
+    VoiceStatus now = Status(voice);
+    Command c{Op::Seek, 0, 0, {}};
+    c.value = position;
+    PushState(voice, std::move(c), now.state, position);
+}
+
+void AudioMixer::SetVolume(VoiceHandle voice, float volume) {
+    if (!MainSlot(voice)) return;
+    Command c{Op::Volume, voice.index, 0, {}};
+    c.value = volume;
+    Push(std::move(c));
+}
+
+void AudioMixer::SetPitch(VoiceHandle voice, float pitch) {
+    if (!MainSlot(voice)) return;
+    Command c{Op::Pitch, voice.index, 0, {}};
+    c.value = pitch;
+    Push(std::move(c));
+}
+
+void AudioMixer::SetLoop(VoiceHandle voice, bool loop) {
+    if (!MainSlot(voice)) return;
+    Command c{Op::Loop, voice.index, 0, {}};
+    c.value = loop ? 1 : 0;
+    Push(std::move(c));
+}
+
+void AudioMixer::SetStartFrame(VoiceHandle voice, int64_t frame) {
+    if (!MainSlot(voice)) return;
+    Command c{Op::StartAt, voice.index, 0, {}};
+    c.frame = frame;
+    Push(std::move(c));
+}
+
+void AudioMixer::SetEndFrame(VoiceHandle voice, int64_t frame) {
+    if (!MainSlot(voice)) return;
+    Command c{Op::EndAt, voice.index, 0, {}};
+    c.frame = frame;
+    Push(std::move(c));
+}
+
+VoiceStatus AudioMixer::Status(VoiceHandle voice) const {
+    const Slot* s = MainSlot(voice);
+    if (!s) return {};
+    const Shared& sh = m_shared[voice.index];
+    if (sh.ack.load(std::memory_order_acquire) != s->seq) return s->expected;
+    return VoiceStatus{static_cast<VoiceState>(sh.state.load(std::memory_order_relaxed)), sh.position.load(std::memory_order_relaxed)};
+}
+
+void AudioMixer::CollectGarbage() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_retiredShared.swap(m_retiredMain);
+    }
+    m_retiredMain.clear();
+}
+
+// Render thread ------------------------------------------------------------------------------
+
+void AudioMixer::Retire(Voice& v) {
+    if (!v.pcm) return;
+    if (m_retiredLocal.size() < m_retiredLocal.capacity()) m_retiredLocal.push_back(std::move(v.pcm));
+    v.pcm.reset();
+}
+
+void AudioMixer::Touch(uint32_t index) {
+    Voice& v = m_voices[index];
+    if (v.touched) return;
+    v.touched = true;
+    m_touched.push_back(index);
+}
+
+void AudioMixer::Apply(Command& c, int64_t blockStart) {
+    Voice& v = m_voices[c.voice];
+    Touch(c.voice);
+    if (c.seq) v.ack = c.seq;
+    switch (c.op) {
+        case Op::Play:
+            Retire(v);
+            v.pcm = std::move(c.play.pcm);
+            v.volume = c.play.volume;
+            v.pitch = c.play.pitch;
+            v.loop = c.play.loop;
+            v.position = std::max(0.0, c.play.startPosition);
+            v.startFrame = c.play.startFrame;
+            v.endFrame = c.play.endFrame;
+            v.state = VoiceState::Scheduled;
+            if (!v.active) {
+                v.active = true;
+                m_active.push_back(c.voice);
+            }
+            break;
+        case Op::Stop:
+            v.state = VoiceState::Stopped;
+            v.position = 0;
+            break;
+        case Op::Pause:
+            if (v.state == VoiceState::Playing || v.state == VoiceState::Scheduled) {
+                v.pausedWhileScheduled = v.state == VoiceState::Scheduled;
+                v.state = VoiceState::Paused;
+            }
+            break;
+        case Op::Resume:
+            if (v.state == VoiceState::Paused) {
+                // A resumed voice goes on from where it was; it does not make up for the pause.
+                v.state = v.pausedWhileScheduled ? VoiceState::Scheduled : VoiceState::Playing;
+                v.startFrame = std::max(v.startFrame, blockStart);
+            }
+            break;
+        case Op::Seek: {
+            double frames = v.pcm ? static_cast<double>(v.pcm->Frames()) : 0;
+            v.position = std::clamp(c.value, 0.0, std::max(0.0, frames));
+            break;
+        }
+        case Op::Volume: v.volume = static_cast<float>(c.value); break;
+        case Op::Pitch: v.pitch = static_cast<float>(c.value); break;
+        case Op::Loop: v.loop = c.value != 0; break;
+        case Op::StartAt:
+            if (v.state == VoiceState::Scheduled) v.startFrame = c.frame;
+            break;
+        case Op::EndAt: v.endFrame = c.frame; break;
+    }
+}
+
+namespace {
+
+// Adds frames [from, to) of the block, reading the clip at `position` advancing by `step`.
+// Returns false when a non-looping clip ran out.
+template <int Channels>
+bool MixSpan(const float* data, int64_t frames, int clipChannels, bool loop, double& position, double step, float gain,
+             float* out, int from, int to) {
+    for (int i = from; i < to; ++i) {
+        if (position >= static_cast<double>(frames)) {
+            if (!loop) return false;
+            position = std::fmod(position, static_cast<double>(frames));
+        }
+        int64_t i0 = static_cast<int64_t>(position);
+        float f = static_cast<float>(position - static_cast<double>(i0));
+        int64_t i1 = i0 + 1;
+        if (i1 >= frames) i1 = loop ? 0 : i0;
+        const float* a = data + i0 * clipChannels;
+        const float* b = data + i1 * clipChannels;
+        float l = a[0] + (b[0] - a[0]) * f;
+        float r = l;
+        if constexpr (Channels == 2) r = a[1] + (b[1] - a[1]) * f;
+        out[2 * i] += l * gain;
+        out[2 * i + 1] += r * gain;
+        position += step;
+    }
+    return loop || position < static_cast<double>(frames);
+}
+
+}  // namespace
+
+void AudioMixer::MixVoice(Voice& v, float* out, int64_t blockStart, int frames, float gain) {
+    if (v.state != VoiceState::Scheduled && v.state != VoiceState::Playing) return;
+    const int64_t blockEnd = blockStart + frames;
+    int64_t length = v.pcm ? v.pcm->Frames() : 0;
+    if (length == 0) {
+        v.state = VoiceState::Stopped;
+        return;
+    }
+    double step = static_cast<double>(v.pcm->frequency) / m_sampleRate * std::max(0.0f, v.pitch);
+    int from = 0;
+    if (v.state == VoiceState::Scheduled) {
+        if (v.startFrame >= blockEnd) return;
+        if (v.startFrame >= blockStart) {
+            from = static_cast<int>(v.startFrame - blockStart);
+        } else {
+            // Started late (scheduled in the past): keep to the timeline by skipping what was missed.
+            v.position += static_cast<double>(blockStart - v.startFrame) * step;
+            if (v.loop) v.position = std::fmod(v.position, static_cast<double>(length));
+        }
+        v.state = VoiceState::Playing;
+    }
+    int to = frames;
+    if (v.endFrame < blockEnd) to = static_cast<int>(std::max<int64_t>(from, v.endFrame - blockStart));
+
+    bool more = v.pcm->channels >= 2
+                    ? MixSpan<2>(v.pcm->samples.data(), length, v.pcm->channels, v.loop, v.position, step, gain * v.volume, out, from, to)
+                    : MixSpan<1>(v.pcm->samples.data(), length, v.pcm->channels, v.loop, v.position, step, gain * v.volume, out, from, to);
+    if (!more || v.endFrame <= blockEnd) {
+        v.state = VoiceState::Stopped;
+        v.position = 0;
+    }
+}
+
+void AudioMixer::Render(float* out, int frames) {
+    if (frames <= 0) return;
+    int64_t blockStart;
+    {
+        std::lock_guard lock(m_mutex);
+        m_applying.swap(m_queue);
+        blockStart = m_committed.load();
+        // Commands pushed from now on read the clock after this block, and start in the next one.
+        m_committed.store(blockStart + frames, std::memory_order_release);
+        for (auto& p : m_retiredLocal) {
+            if (m_retiredShared.size() == m_retiredShared.capacity()) break;
+            m_retiredShared.push_back(std::move(p));
+        }
+    }
+    m_retiredLocal.clear();
+
+    for (auto& c : m_applying) Apply(c, blockStart);
+    m_applying.clear();
+
+    std::fill(out, out + static_cast<size_t>(frames) * 2, 0.0f);
+    float gain = m_mute.load(std::memory_order_relaxed) ? 0.0f : m_masterVolume.load(std::memory_order_relaxed);
+    for (uint32_t index : m_active) {
+        Voice& v = m_voices[index];
+        MixVoice(v, out, blockStart, frames, gain);
+        Touch(index);
+    }
+    for (size_t i = 0; i < static_cast<size_t>(frames) * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+
+    for (uint32_t index : m_touched) {
+        Voice& v = m_voices[index];
+        Shared& sh = m_shared[index];
+        sh.state.store(static_cast<uint8_t>(v.state), std::memory_order_relaxed);
+        sh.position.store(v.position, std::memory_order_relaxed);
+        sh.ack.store(v.ack, std::memory_order_release);
+        v.touched = false;
+        if (v.state == VoiceState::Stopped) {
+            Retire(v);
+            v.active = false;
+        }
+    }
+    m_touched.clear();
+    std::erase_if(m_active, [this](uint32_t index) { return !m_voices[index].active; });
+    m_activeCount.store(static_cast<int>(m_active.size()), std::memory_order_relaxed);
+}
+
+}  // namespace Platform

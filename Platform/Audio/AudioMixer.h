@@ -1,0 +1,139 @@
+#pragma once
+#include <atomic>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <vector>
+#include "Platform/Audio/AudioPcm.h"
+#include "Platform/Audio/VoiceHandle.h"
+
+namespace Platform {
+
+enum class VoiceState : uint8_t { Stopped, Scheduled, Playing, Paused };
+
+struct VoiceStatus {
+    VoiceState state = VoiceState::Stopped;
+    double position = 0;  // in frames of the clip
+    // Scheduled voices count as playing, as they do for sources.
+    bool IsPlaying() const { return state == VoiceState::Scheduled || state == VoiceState::Playing; }
+};
+
+struct VoicePlay {
+    std::shared_ptr<const AudioPcm> pcm;
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    double startPosition = 0;  // clip frames
+    int64_t startFrame = -1;   // output frame to start at; -1: at the clock as it reads now
+    int64_t endFrame = std::numeric_limits<int64_t>::max();
+};
+
+// Mixes voices into interleaved stereo float at a fixed output rate, resampling linearly.
+// The main thread sends commands through a short-locked queue; Render applies them at the start of
+// each block, so a voice started at the clock's current frame starts exactly there. The clock
+// (DspFrames) counts frames handed out to the output, advanced by whole blocks.
+class AudioMixer {
+public:
+    static constexpr int kMaxVoices = 256;
+    static constexpr int64_t kNow = -1;
+    static constexpr int64_t kNever = std::numeric_limits<int64_t>::max();
+
+    explicit AudioMixer(int sampleRate);
+    ~AudioMixer();
+    AudioMixer(const AudioMixer&) = delete;
+    AudioMixer& operator=(const AudioMixer&) = delete;
+
+    int SampleRate() const { return m_sampleRate; }
+    int64_t DspFrames() const { return m_committed.load(std::memory_order_acquire); }
+    double DspTime() const { return static_cast<double>(DspFrames()) / m_sampleRate; }
+    int64_t SecondsToFrames(double seconds) const;
+
+    // Main thread. Acquire gives an empty handle when every voice is taken.
+    VoiceHandle Acquire();
+    void Release(VoiceHandle voice);
+    bool IsValid(VoiceHandle voice) const;
+    int FreeVoices() const { return static_cast<int>(m_free.size()); }
+
+    // Returns the output frame the voice starts at (the clock's current frame for kNow).
+    int64_t Play(VoiceHandle voice, VoicePlay play);
+    void Stop(VoiceHandle voice);
+    void Pause(VoiceHandle voice);
+    void Resume(VoiceHandle voice);
+    void Seek(VoiceHandle voice, double position);
+    void SetVolume(VoiceHandle voice, float volume);
+    void SetPitch(VoiceHandle voice, float pitch);
+    void SetLoop(VoiceHandle voice, bool loop);
+    void SetStartFrame(VoiceHandle voice, int64_t frame);  // a scheduled voice only
+    void SetEndFrame(VoiceHandle voice, int64_t frame);
+    // As last rendered; a command not yet rendered shows the state it leads to.
+    VoiceStatus Status(VoiceHandle voice) const;
+
+    void SetMasterVolume(float volume) { m_masterVolume.store(volume); }
+    float MasterVolume() const { return m_masterVolume.load(); }
+    void SetMute(bool mute) { m_mute.store(mute); }
+    bool IsMuted() const { return m_mute.load(); }
+
+    // The render thread (device callback), or the main thread when no device runs; one at a time.
+    void Render(float* stereoOut, int frames);
+    int ActiveVoices() const { return m_activeCount.load(std::memory_order_relaxed); }
+
+    // Main thread: frees sound buffers the render thread has let go of.
+    void CollectGarbage();
+
+private:
+    enum class Op : uint8_t { Play, Stop, Pause, Resume, Seek, Volume, Pitch, Loop, StartAt, EndAt };
+    struct Command {
+        Op op;
+        uint32_t voice;
+        uint32_t seq;  // state sequence to acknowledge, 0 for none
+        VoicePlay play;
+        double value = 0;
+        int64_t frame = 0;
+    };
+    struct Voice;
+    struct Shared;
+    struct Slot {
+        uint32_t generation = 0;
+        bool used = false;
+        uint32_t seq = 0;
+        VoiceStatus expected;
+    };
+
+    Slot* MainSlot(VoiceHandle voice);
+    const Slot* MainSlot(VoiceHandle voice) const;
+    int64_t Push(Command command);
+    int64_t PushState(VoiceHandle voice, Command command, VoiceState expected, double position);
+    void Apply(Command& command, int64_t blockStart);
+    void MixVoice(Voice& v, float* out, int64_t blockStart, int frames, float gain);
+    void Retire(Voice& v);
+    void Touch(uint32_t index);
+
+    const int m_sampleRate;
+
+    // Main thread.
+    std::vector<Slot> m_slots;
+    std::vector<uint32_t> m_free;
+    std::vector<std::shared_ptr<const AudioPcm>> m_retiredMain;
+
+    // Guarded by m_mutex.
+    std::mutex m_mutex;
+    std::vector<Command> m_queue;
+    std::vector<std::shared_ptr<const AudioPcm>> m_retiredShared;
+    std::atomic<int64_t> m_committed{0};
+
+    // Render thread.
+    std::vector<Command> m_applying;
+    std::unique_ptr<Voice[]> m_voices;
+    std::vector<uint32_t> m_active;
+    std::vector<uint32_t> m_touched;
+    std::vector<std::shared_ptr<const AudioPcm>> m_retiredLocal;
+
+    // Read by both.
+    std::unique_ptr<Shared[]> m_shared;
+    std::atomic<float> m_masterVolume{1};
+    std::atomic<bool> m_mute{false};
+    std::atomic<int> m_activeCount{0};
+};
+
+}  // namespace Platform
