@@ -1,0 +1,644 @@
+#include "Platform/Cloud/LocalDocumentStore.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <unordered_map>
+
+#include "Platform/Cloud/CloudError.h"
+#include "Platform/Cloud/Secrets.h"
+#include "Platform/Cloud/SqliteConnection.h"
+#include "Platform/Cloud/ValueCodec.h"
+#include "Platform/Core/Log.h"
+
+namespace Platform::Cloud {
+namespace {
+
+constexpr int64_t kSchemaVersion = 1;
+constexpr size_t kMaxDocumentBytes = 1 << 20;
+
+// Documents keep their fields as one coded text; field_index holds one row per top-level field so that
+// ordered and filtered reads walk an index instead of decoding every document. Collections are numbered so
+// their long paths are stored once.
+constexpr const char* kSchema = R"sql(
+CREATE TABLE collections(
+    id INTEGER PRIMARY KEY,
+    path TEXT NOT NULL UNIQUE);
+CREATE TABLE documents(
+    collection INTEGER NOT NULL,
+    id TEXT NOT NULL,
+    fields TEXT NOT NULL,
+    version INTEGER NOT NULL,
+    PRIMARY KEY(collection, id)) WITHOUT ROWID;
+CREATE TABLE field_index(
+    collection INTEGER NOT NULL,
+    id TEXT NOT NULL,
+    field TEXT NOT NULL,
+    rank INTEGER NOT NULL,
+    value,
+    PRIMARY KEY(collection, id, field)) WITHOUT ROWID;
+CREATE INDEX field_index_order ON field_index(collection, field, rank, value, id);
+)sql";
+
+// Values of different types order by type first; within a type by value. SQLite's own ordering of the stored
+// column then agrees: numbers numerically (NaN is stored as NULL, so first), text and blobs bytewise.
+enum Rank : int { kNull = 0, kBool = 1, kNumber = 2, kTime = 3, kText = 4, kRef = 5, kArray = 6, kMap = 7 };
+
+struct IndexKey {
+    enum class Kind { Null, Int, Real, Text, Blob } kind = Kind::Null;
+    int rank = kNull;
+    int64_t i = 0;
+    double d = 0;
+    std::string bytes;
+};
+
+std::string TimeKey(Timestamp t) {
+    // Big-endian with the sign bit flipped, so bytewise order is time order.
+    uint64_t s = static_cast<uint64_t>(t.seconds) ^ (uint64_t{1} << 63);
+    auto n = static_cast<uint32_t>(t.nanoseconds);
+    std::string out(12, '\0');
+    for (int k = 0; k < 8; ++k) out[k] = static_cast<char>(s >> (56 - 8 * k));
+    for (int k = 0; k < 4; ++k) out[8 + k] = static_cast<char>(n >> (24 - 8 * k));
+    return out;
+}
+
+IndexKey KeyOf(const Value& v) {
+    IndexKey k;
+    switch (v.Type()) {
+        case ValueType::Null: break;
+        case ValueType::Bool:
+            k.rank = kBool;
+            k.kind = IndexKey::Kind::Int;
+            k.i = v.AsBool() ? 1 : 0;
+            break;
+        case ValueType::Integer:
+            k.rank = kNumber;
+            k.kind = IndexKey::Kind::Int;
+            k.i = v.AsInt64();
+            break;
+        case ValueType::Double:
+            k.rank = kNumber;
+            k.d = v.AsDouble();
+            k.kind = std::isnan(k.d) ? IndexKey::Kind::Null : IndexKey::Kind::Real;
+            break;
+        case ValueType::Timestamp:
+            k.rank = kTime;
+            k.kind = IndexKey::Kind::Blob;
+            k.bytes = TimeKey(*v.AsTimestamp());
+            break;
+        case ValueType::String:
+            k.rank = kText;
+            k.kind = IndexKey::Kind::Text;
+            k.bytes = v.AsString();
+            break;
+        case ValueType::Reference:
+            k.rank = kRef;
+            k.kind = IndexKey::Kind::Text;
+            k.bytes = *v.AsReference();
+            break;
+        case ValueType::Array: k.rank = kArray; break;
+        case ValueType::Map: k.rank = kMap; break;
+        case ValueType::ServerTimestamp:
+        case ValueType::Delete:
+            throw CloudException(ErrorKind::InvalidArgument, "A write placeholder cannot be compared.");
+    }
+    return k;
+}
+
+void BindKey(SqliteStatement& st, int index, const IndexKey& k) {
+    switch (k.kind) {
+        case IndexKey::Kind::Null: st.BindNull(index); break;
+        case IndexKey::Kind::Int: st.Bind(index, k.i); break;
+        case IndexKey::Kind::Real: st.Bind(index, k.d); break;
+        case IndexKey::Kind::Text: st.Bind(index, std::string_view(k.bytes)); break;
+        case IndexKey::Kind::Blob: st.BindBlob(index, k.bytes.data(), k.bytes.size()); break;
+    }
+}
+
+// The same order as the index, for the reads that cannot use it (nested field paths).
+int CompareKeys(const IndexKey& a, const IndexKey& b) {
+    if (a.rank != b.rank) return a.rank < b.rank ? -1 : 1;
+    bool an = a.kind == IndexKey::Kind::Null, bn = b.kind == IndexKey::Kind::Null;
+    if (an || bn) return an == bn ? 0 : (an ? -1 : 1);
+    if (a.kind == IndexKey::Kind::Int && b.kind == IndexKey::Kind::Int) return a.i < b.i ? -1 : (a.i > b.i ? 1 : 0);
+    if (a.kind == IndexKey::Kind::Int || a.kind == IndexKey::Kind::Real) {
+        double x = a.kind == IndexKey::Kind::Int ? static_cast<double>(a.i) : a.d;
+        double y = b.kind == IndexKey::Kind::Int ? static_cast<double>(b.i) : b.d;
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    int c = a.bytes.compare(b.bytes);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+IndexKey StoredKey(const SqliteStatement& st, int rankColumn, int valueColumn) {
+    IndexKey k;
+    k.rank = static_cast<int>(st.ColumnInt64(rankColumn));
+    switch (st.ColumnKind(valueColumn)) {
+        case SqliteStatement::Kind::Integer:
+            k.kind = IndexKey::Kind::Int;
+            k.i = st.ColumnInt64(valueColumn);
+            break;
+        case SqliteStatement::Kind::Real:
+            k.kind = IndexKey::Kind::Real;
+            k.d = st.ColumnDouble(valueColumn);
+            break;
+        case SqliteStatement::Kind::Text:
+            k.kind = IndexKey::Kind::Text;
+            k.bytes = std::string(st.ColumnText(valueColumn));
+            break;
+        case SqliteStatement::Kind::Blob:
+            k.kind = IndexKey::Kind::Blob;
+            k.bytes = std::string(st.ColumnBlob(valueColumn));
+            break;
+        case SqliteStatement::Kind::Null: break;
+    }
+    return k;
+}
+
+// Same kind and the same stored bits (1 and 1.0 compare equal but are stored differently).
+bool SameStored(const IndexKey& a, const IndexKey& b) {
+    switch (a.kind) {
+        case IndexKey::Kind::Null: return true;
+        case IndexKey::Kind::Int: return a.i == b.i;
+        case IndexKey::Kind::Real: return a.d == b.d;
+        default: return a.bytes == b.bytes;
+    }
+}
+
+IndexKey FilterKey(const Value& v) {
+    if (v.Type() == ValueType::Array || v.Type() == ValueType::Map) {
+        throw CloudException(ErrorKind::InvalidArgument, "Equality filters take scalar values, not arrays or maps.");
+    }
+    return KeyOf(v);
+}
+
+[[noreturn]] void Unreachable() {
+    throw CloudException(ErrorKind::FailedToGetDocumentsFromServer,
+                         "Failed to read from the server: it cannot be reached (network is off).");
+}
+
+}  // namespace
+
+struct LocalDocumentStore::Impl {
+    Settings settings;
+    std::filesystem::path file;
+    std::unique_ptr<SqliteConnection> db;
+    std::unordered_map<std::string, int64_t> collections;
+    uint64_t lastVersion = 0;
+
+    Timestamp Now() const { return settings.clock ? settings.clock() : Timestamp::Now(); }
+
+    void Configure() {
+        {
+            auto& st = db->Prepare("PRAGMA journal_mode=WAL");
+            StatementScope scope(st);
+            if (st.Step() && !file.empty() && st.ColumnText(0) != "wal") {
+                Log::Warning("The document database " + file.string() + " runs without a write-ahead log (" +
+                             std::string(st.ColumnText(0)) + "); writes stay safe but slower.");
+            }
+        }
+        db->Exec(settings.durability == Durability::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+        db->Exec("PRAGMA journal_size_limit=4194304");
+    }
+
+    void Verify() {
+        auto& st = db->Prepare("PRAGMA quick_check(1)");
+        StatementScope scope(st);
+        if (st.Step()) {
+            std::string result(st.ColumnText(0));
+            if (result != "ok") throw CloudException(ErrorKind::DatabaseDamaged, "structural check failed: " + result);
+        }
+    }
+
+    void PrepareSchema() {
+        int64_t version = 0, objects = 0;
+        {
+            auto& st = db->Prepare("PRAGMA user_version");
+            StatementScope scope(st);
+            if (st.Step()) version = st.ColumnInt64(0);
+        }
+        {
+            auto& st = db->Prepare("SELECT count(*) FROM sqlite_master");
+            StatementScope scope(st);
+            if (st.Step()) objects = st.ColumnInt64(0);
+        }
+        if (version == 0 && objects == 0) {
+            SqliteTransaction tx(*db);
+            db->Exec(kSchema);
+            db->Exec("PRAGMA user_version=1");
+            tx.Commit();
+            return;
+        }
+        if (version == 0) {
+            throw CloudException(ErrorKind::DatabaseDamaged, "the file is an SQLite database but holds no document store");
+        }
+        if (version != kSchemaVersion) {
+            throw CloudException(ErrorKind::Internal, "the database has schema version " + std::to_string(version) +
+                                                          ", which this build does not know");
+        }
+        auto& st = db->Prepare("SELECT coalesce(max(version), 0) FROM documents");
+        StatementScope scope(st);
+        if (st.Step()) lastVersion = static_cast<uint64_t>(st.ColumnInt64(0));
+    }
+
+    std::optional<int64_t> FindCollection(const std::string& path) {
+        auto it = collections.find(path);
+        if (it != collections.end()) return it->second;
+        auto& st = db->Prepare("SELECT id FROM collections WHERE path = ?1");
+        StatementScope scope(st);
+        st.Bind(1, std::string_view(path));
+        if (!st.Step()) return std::nullopt;
+        int64_t id = st.ColumnInt64(0);
+        collections.emplace(path, id);
+        return id;
+    }
+
+    int64_t EnsureCollection(const std::string& path) {
+        if (auto id = FindCollection(path)) return *id;
+        auto& st = db->Prepare("INSERT INTO collections(path) VALUES(?1) RETURNING id");
+        StatementScope scope(st);
+        st.Bind(1, std::string_view(path));
+        if (!st.Step()) throw CloudException(ErrorKind::Internal, "Collection row was not created.");
+        int64_t id = st.ColumnInt64(0);
+        collections.emplace(path, id);
+        return id;
+    }
+
+    struct Stored {
+        Map fields;
+        uint64_t version;
+    };
+
+    std::optional<Stored> Load(int64_t collection, const std::string& id) {
+        auto& st = db->Prepare("SELECT fields, version FROM documents WHERE collection = ?1 AND id = ?2");
+        StatementScope scope(st);
+        st.Bind(1, collection).Bind(2, std::string_view(id));
+        if (!st.Step()) return std::nullopt;
+        return Stored{ValueCodec::Decode(st.ColumnText(0)), static_cast<uint64_t>(st.ColumnInt64(1))};
+    }
+
+    uint64_t VersionOf(const DocumentPath& path) {
+        auto col = FindCollection(path.Parent().ToString());
+        if (!col) return 0;
+        auto& st = db->Prepare("SELECT version FROM documents WHERE collection = ?1 AND id = ?2");
+        StatementScope scope(st);
+        st.Bind(1, *col).Bind(2, std::string_view(path.Id()));
+        return st.Step() ? static_cast<uint64_t>(st.ColumnInt64(0)) : 0;
+    }
+
+    void Save(int64_t collection, const std::string& id, const Map& fields, const DocumentPath& path) {
+        std::string text = ValueCodec::Encode(fields);
+        if (text.size() > kMaxDocumentBytes) {
+            throw CloudException(ErrorKind::InvalidArgument, "Document " + path.ToString() + " is larger than 1 MiB.");
+        }
+        uint64_t version = ++lastVersion;
+        {
+            auto& st = db->Prepare(
+                "INSERT INTO documents(collection, id, fields, version) VALUES(?1, ?2, ?3, ?4) "
+                "ON CONFLICT(collection, id) DO UPDATE SET fields = excluded.fields, version = excluded.version");
+            StatementScope scope(st);
+            st.Bind(1, collection).Bind(2, std::string_view(id)).Bind(3, std::string_view(text)).Bind(4, static_cast<int64_t>(version));
+            st.Run();
+        }
+        Reindex(collection, id, fields);
+    }
+
+    // Rewrites only the index rows whose field changed: every row sits on its own page of the order index,
+    // so untouched rows are pages the commit need not write.
+    void Reindex(int64_t collection, const std::string& id, const Map& fields) {
+        std::unordered_map<std::string, IndexKey> old;
+        {
+            auto& st = db->Prepare("SELECT field, rank, value FROM field_index WHERE collection = ?1 AND id = ?2");
+            StatementScope scope(st);
+            st.Bind(1, collection).Bind(2, std::string_view(id));
+            while (st.Step()) old.emplace(std::string(st.ColumnText(0)), StoredKey(st, 1, 2));
+        }
+        for (const auto& [name, value] : fields) {
+            IndexKey key = KeyOf(value);
+            auto it = old.find(name);
+            if (it != old.end()) {
+                bool same = it->second.rank == key.rank && it->second.kind == key.kind && SameStored(it->second, key);
+                old.erase(it);
+                if (same) continue;
+            }
+            auto& st = db->Prepare("INSERT OR REPLACE INTO field_index(collection, id, field, rank, value) VALUES(?1, ?2, ?3, ?4, ?5)");
+            StatementScope scope(st);
+            st.Bind(1, collection).Bind(2, std::string_view(id)).Bind(3, std::string_view(name)).Bind(4, static_cast<int64_t>(key.rank));
+            BindKey(st, 5, key);
+            st.Run();
+        }
+        for (const auto& [name, key] : old) {
+            auto& st = db->Prepare("DELETE FROM field_index WHERE collection = ?1 AND id = ?2 AND field = ?3");
+            StatementScope scope(st);
+            st.Bind(1, collection).Bind(2, std::string_view(id)).Bind(3, std::string_view(name));
+            st.Run();
+        }
+    }
+
+    void ClearIndex(int64_t collection, const std::string& id) {
+        auto& st = db->Prepare("DELETE FROM field_index WHERE collection = ?1 AND id = ?2");
+        StatementScope scope(st);
+        st.Bind(1, collection).Bind(2, std::string_view(id));
+        st.Run();
+    }
+
+    void Remove(const DocumentPath& path) {
+        auto col = FindCollection(path.Parent().ToString());
+        if (!col) return;
+        {
+            auto& st = db->Prepare("DELETE FROM documents WHERE collection = ?1 AND id = ?2");
+            StatementScope scope(st);
+            st.Bind(1, *col).Bind(2, std::string_view(path.Id()));
+            st.Run();
+        }
+        ClearIndex(*col, path.Id());
+    }
+
+    void Apply(const std::vector<Write>& writes, const std::vector<Precondition>& preconditions) {
+        for (const auto& w : writes) {
+            switch (w.kind) {
+                case Write::Kind::Set: DocumentMutation::ValidateData(w.data, DocumentMutation::Placeholders::ServerTimestampOnly); break;
+                case Write::Kind::Merge: DocumentMutation::ValidateData(w.data, DocumentMutation::Placeholders::Any); break;
+                case Write::Kind::Update: DocumentMutation::ValidateUpdates(w.fields); break;
+                case Write::Kind::Delete: break;
+            }
+        }
+        try {
+            SqliteTransaction tx(*db);
+            for (const auto& p : preconditions) {
+                if (VersionOf(p.path) != p.version) {
+                    throw CloudException(ErrorKind::Aborted, "Document " + p.path.ToString() + " changed after it was read.");
+                }
+            }
+            Timestamp now = Now();
+            for (const auto& w : writes) {
+                if (w.kind == Write::Kind::Delete) {
+                    Remove(w.path);
+                    continue;
+                }
+                int64_t col = EnsureCollection(w.path.Parent().ToString());
+                Map fields;
+                if (w.kind == Write::Kind::Set) {
+                    fields = DocumentMutation::ApplySet(w.data, now);
+                } else {
+                    auto existing = Load(col, w.path.Id());
+                    if (w.kind == Write::Kind::Update) {
+                        if (!existing) {
+                            throw CloudException(ErrorKind::NotFound, "No document to update: " + w.path.ToString() + ".");
+                        }
+                        fields = DocumentMutation::ApplyUpdate(std::move(existing->fields), w.fields, now);
+                    } else {
+                        fields = DocumentMutation::ApplyMerge(existing ? std::move(existing->fields) : Map{}, w.data, now);
+                    }
+                }
+                Save(col, w.path.Id(), fields, w.path);
+            }
+            tx.Commit();
+        } catch (...) {
+            // Collection rows made by the rolled-back commit are gone; so must their cached ids be.
+            collections.clear();
+            throw;
+        }
+    }
+
+    std::string FilterSql(size_t count) const {
+        std::string sql;
+        for (size_t i = 0; i < count; ++i) {
+            sql += " AND EXISTS (SELECT 1 FROM field_index AS f WHERE f.collection = d.collection AND f.id = d.id"
+                   " AND f.field = ? AND f.rank = ? AND f.value IS ?)";
+        }
+        return sql;
+    }
+
+    static bool UsesIndex(const QuerySpec& q) {
+        if (q.orderBy && q.orderBy->Segments().size() > 1) return false;
+        for (const auto& [path, v] : q.equalTo) {
+            if (path.Segments().size() > 1) return false;
+        }
+        return true;
+    }
+
+    int BindFilters(SqliteStatement& st, int index, const QuerySpec& q) {
+        for (const auto& [path, v] : q.equalTo) {
+            IndexKey key = FilterKey(v);
+            st.Bind(index++, std::string_view(path.Segments()[0]));
+            st.Bind(index++, static_cast<int64_t>(key.rank));
+            BindKey(st, index++, key);
+        }
+        return index;
+    }
+
+    QueryResult Query(const QuerySpec& q, bool fromCache) {
+        QueryResult result;
+        result.fromCache = fromCache;
+        if (q.limit && *q.limit <= 0) throw CloudException(ErrorKind::InvalidArgument, "A query limit must be positive.");
+        for (const auto& [path, v] : q.equalTo) FilterKey(v);
+        auto col = FindCollection(q.collection.ToString());
+        if (!col) return result;
+        if (!UsesIndex(q)) return Scan(*col, q, fromCache);
+
+        std::string sql;
+        if (q.orderBy) {
+            const char* dir = q.direction == Direction::Descending ? "DESC" : "ASC";
+            sql = "SELECT d.id, d.fields, d.version FROM field_index AS o "
+                  "JOIN documents AS d ON d.collection = o.collection AND d.id = o.id "
+                  "WHERE o.collection = ? AND o.field = ?" +
+                  FilterSql(q.equalTo.size()) + " ORDER BY o.rank " + dir + ", o.value " + dir + ", o.id " + dir + " LIMIT ?";
+        } else {
+            sql = "SELECT d.id, d.fields, d.version FROM documents AS d WHERE d.collection = ?" + FilterSql(q.equalTo.size()) +
+                  " ORDER BY d.id LIMIT ?";
+        }
+        auto& st = db->Prepare(sql);
+        StatementScope scope(st);
+        int index = 1;
+        st.Bind(index++, *col);
+        if (q.orderBy) st.Bind(index++, std::string_view(q.orderBy->Segments()[0]));
+        index = BindFilters(st, index, q);
+        st.Bind(index, q.limit ? *q.limit : int64_t{-1});
+        while (st.Step()) {
+            result.documents.emplace_back(q.collection.Document(st.ColumnText(0)), ValueCodec::Decode(st.ColumnText(1)),
+                                          static_cast<uint64_t>(st.ColumnInt64(2)), fromCache);
+        }
+        return result;
+    }
+
+    // Filters and orders in memory: every document of the collection is read.
+    QueryResult Scan(int64_t col, const QuerySpec& q, bool fromCache) {
+        struct Row {
+            std::string id;
+            Map fields;
+            uint64_t version;
+            IndexKey order;
+        };
+        std::vector<Row> rows;
+        {
+            auto& st = db->Prepare("SELECT id, fields, version FROM documents WHERE collection = ?1 ORDER BY id");
+            StatementScope scope(st);
+            st.Bind(1, col);
+            while (st.Step()) {
+                Row r{std::string(st.ColumnText(0)), ValueCodec::Decode(st.ColumnText(1)), static_cast<uint64_t>(st.ColumnInt64(2)), {}};
+                bool keep = true;
+                for (const auto& [path, v] : q.equalTo) {
+                    const Value* have = DocumentMutation::Find(r.fields, path);
+                    if (!have || have->Type() == ValueType::Array || have->Type() == ValueType::Map ||
+                        CompareKeys(KeyOf(*have), FilterKey(v)) != 0) {
+                        keep = false;
+                        break;
+                    }
+                }
+                if (keep && q.orderBy) {
+                    const Value* have = DocumentMutation::Find(r.fields, *q.orderBy);
+                    if (!have) keep = false;
+                    else r.order = KeyOf(*have);
+                }
+                if (keep) rows.push_back(std::move(r));
+            }
+        }
+        if (q.orderBy) {
+            bool desc = q.direction == Direction::Descending;
+            std::stable_sort(rows.begin(), rows.end(), [desc](const Row& a, const Row& b) {
+                int c = CompareKeys(a.order, b.order);
+                if (c == 0) c = a.id.compare(b.id);
+                return desc ? c > 0 : c < 0;
+            });
+        }
+        QueryResult result;
+        result.fromCache = fromCache;
+        size_t n = q.limit ? std::min(rows.size(), static_cast<size_t>(*q.limit)) : rows.size();
+        for (size_t i = 0; i < n; ++i) {
+            result.documents.emplace_back(q.collection.Document(rows[i].id), std::move(rows[i].fields), rows[i].version, fromCache);
+        }
+        return result;
+    }
+
+    int64_t Count(const QuerySpec& q) {
+        for (const auto& [path, v] : q.equalTo) FilterKey(v);
+        auto col = FindCollection(q.collection.ToString());
+        if (!col) return 0;
+        int64_t n = 0;
+        if (UsesIndex(q) && !q.orderBy) {
+            auto& st = db->Prepare("SELECT count(*) FROM documents AS d WHERE d.collection = ?" + FilterSql(q.equalTo.size()));
+            StatementScope scope(st);
+            int index = BindFilters(st.Bind(1, *col), 2, q);
+            (void)index;
+            if (st.Step()) n = st.ColumnInt64(0);
+        } else {
+            QuerySpec all = q;
+            all.limit.reset();
+            n = static_cast<int64_t>(Query(all, false).Size());
+        }
+        return q.limit ? std::min(n, *q.limit) : n;
+    }
+};
+
+std::filesystem::path LocalDocumentStore::DatabaseFile(const Settings& settings) { return settings.dataFolder / settings.fileName; }
+
+std::shared_ptr<LocalDocumentStore> LocalDocumentStore::Open(Settings settings) {
+    auto impl = std::make_unique<Impl>();
+    impl->settings = std::move(settings);
+    const Settings& s = impl->settings;
+    if (s.persistenceEnabled) {
+        if (s.dataFolder.empty()) throw CloudException(ErrorKind::InvalidArgument, "No data folder was given for the document database.");
+        std::error_code ec;
+        std::filesystem::create_directories(s.dataFolder, ec);
+        if (ec) throw CloudException(ErrorKind::Internal, "Cannot create the data folder " + s.dataFolder.string() + ": " + ec.message());
+        impl->file = DatabaseFile(s);
+    }
+    try {
+        if (!impl->file.empty()) {
+            std::error_code ec;
+            auto size = std::filesystem::file_size(impl->file, ec);
+            if (!ec && size > 0) {
+                char header[16] = {};
+                std::ifstream in(impl->file, std::ios::binary);
+                in.read(header, sizeof header);
+                if (in.gcount() != sizeof header || std::memcmp(header, "SQLite format 3", 16) != 0) {
+                    throw CloudException(ErrorKind::DatabaseDamaged, "the file does not start with a database header");
+                }
+            }
+        }
+        impl->db = std::make_unique<SqliteConnection>(impl->file);
+        impl->Configure();
+        if (s.verifyOnOpen && !impl->file.empty()) impl->Verify();
+        impl->PrepareSchema();
+    } catch (const CloudException& e) {
+        if (e.Kind() != ErrorKind::DatabaseDamaged) throw;
+        std::string message = "The document database " + impl->file.string() + " is damaged and cannot be used (" + e.what() +
+                              "). Move it aside to start with an empty database.";
+        Log::Error(message);
+        throw CloudException(ErrorKind::DatabaseDamaged, message);
+    }
+    return std::shared_ptr<LocalDocumentStore>(new LocalDocumentStore(std::move(impl)));
+}
+
+std::filesystem::path LocalDocumentStore::MoveDamagedAside(const Settings& settings) {
+    auto file = DatabaseFile(settings);
+    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::gmtime(&now));
+    std::filesystem::path target = file;
+    target += std::string(".damaged-") + stamp;
+    for (int n = 1; std::filesystem::exists(target); ++n) {
+        target = file;
+        target += std::string(".damaged-") + stamp + "-" + std::to_string(n);
+    }
+    std::error_code ec;
+    std::filesystem::rename(file, target, ec);
+    if (ec) throw CloudException(ErrorKind::Internal, "Cannot move " + file.string() + " aside: " + ec.message());
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::filesystem::path side = file;
+        side += suffix;
+        std::filesystem::path sideTarget = target;
+        sideTarget += suffix;
+        if (std::filesystem::exists(side)) std::filesystem::rename(side, sideTarget, ec);
+    }
+    Log::Warning("Damaged document database moved to " + target.string() + "; a new one will be created.");
+    return target;
+}
+
+LocalDocumentStore::LocalDocumentStore(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
+LocalDocumentStore::~LocalDocumentStore() = default;
+
+Task<DocumentSnapshot> LocalDocumentStore::GetDocument(DocumentPath path, ReadSource source) {
+    if (source == ReadSource::Server && !m_networkEnabled) Unreachable();
+    bool fromCache = source == ReadSource::Cache || !m_networkEnabled;
+    std::optional<Map> fields;
+    uint64_t version = 0;
+    if (auto col = m_impl->FindCollection(path.Parent().ToString())) {
+        if (auto stored = m_impl->Load(*col, path.Id())) {
+            fields = std::move(stored->fields);
+            version = stored->version;
+        }
+    }
+    co_return DocumentSnapshot(std::move(path), std::move(fields), version, fromCache);
+}
+
+Task<QueryResult> LocalDocumentStore::RunQuery(QuerySpec query, ReadSource source) {
+    if (source == ReadSource::Server && !m_networkEnabled) Unreachable();
+    co_return m_impl->Query(query, source == ReadSource::Cache || !m_networkEnabled);
+}
+
+Task<int64_t> LocalDocumentStore::RunCount(QuerySpec query) {
+    if (!m_networkEnabled) Unreachable();
+    co_return m_impl->Count(query);
+}
+
+Task<void> LocalDocumentStore::Commit(std::vector<Write> writes, std::vector<Precondition> preconditions) {
+    m_impl->Apply(writes, preconditions);
+    co_return;
+}
+
+std::string LocalDocumentStore::CreateId() { return Secrets::RandomId(20); }
+
+std::string LocalDocumentStore::CheckIntegrity() {
+    auto& st = m_impl->db->Prepare("PRAGMA integrity_check(1)");
+    StatementScope scope(st);
+    if (!st.Step()) return "no result";
+    std::string result(st.ColumnText(0));
+    return result == "ok" ? std::string() : result;
+}
+
+}  // namespace Platform::Cloud

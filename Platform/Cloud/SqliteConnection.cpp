@@ -1,0 +1,174 @@
+#include "Platform/Cloud/SqliteConnection.h"
+
+#include <sqlite3.h>
+
+#include "Platform/Cloud/CloudError.h"
+
+namespace Platform::Cloud {
+
+SqliteStatement::~SqliteStatement() { sqlite3_finalize(m_stmt); }
+
+SqliteStatement& SqliteStatement::Bind(int index, int64_t value) {
+    int rc = sqlite3_bind_int64(m_stmt, index, value);
+    if (rc != SQLITE_OK) m_db.Fail(rc, "bind");
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::Bind(int index, double value) {
+    int rc = sqlite3_bind_double(m_stmt, index, value);
+    if (rc != SQLITE_OK) m_db.Fail(rc, "bind");
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::Bind(int index, std::string_view text) {
+    int rc = sqlite3_bind_text64(m_stmt, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    if (rc != SQLITE_OK) m_db.Fail(rc, "bind");
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::BindBlob(int index, const void* data, size_t size) {
+    int rc = sqlite3_bind_blob64(m_stmt, index, data, size, SQLITE_TRANSIENT);
+    if (rc != SQLITE_OK) m_db.Fail(rc, "bind");
+    return *this;
+}
+
+SqliteStatement& SqliteStatement::BindNull(int index) {
+    int rc = sqlite3_bind_null(m_stmt, index);
+    if (rc != SQLITE_OK) m_db.Fail(rc, "bind");
+    return *this;
+}
+
+bool SqliteStatement::Step() {
+    int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    sqlite3_reset(m_stmt);
+    m_db.Fail(rc, "step");
+}
+
+void SqliteStatement::Run() {
+    while (Step()) {
+    }
+    Reset();
+}
+
+void SqliteStatement::Reset() {
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
+int64_t SqliteStatement::ColumnInt64(int column) const { return sqlite3_column_int64(m_stmt, column); }
+double SqliteStatement::ColumnDouble(int column) const { return sqlite3_column_double(m_stmt, column); }
+
+std::string_view SqliteStatement::ColumnText(int column) const {
+    auto p = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    int n = sqlite3_column_bytes(m_stmt, column);
+    return p ? std::string_view(p, static_cast<size_t>(n)) : std::string_view();
+}
+
+std::string_view SqliteStatement::ColumnBlob(int column) const {
+    auto p = static_cast<const char*>(sqlite3_column_blob(m_stmt, column));
+    int n = sqlite3_column_bytes(m_stmt, column);
+    return p ? std::string_view(p, static_cast<size_t>(n)) : std::string_view();
+}
+
+bool SqliteStatement::ColumnIsNull(int column) const { return sqlite3_column_type(m_stmt, column) == SQLITE_NULL; }
+
+SqliteStatement::Kind SqliteStatement::ColumnKind(int column) const {
+    switch (sqlite3_column_type(m_stmt, column)) {
+        case SQLITE_INTEGER: return Kind::Integer;
+        case SQLITE_FLOAT: return Kind::Real;
+        case SQLITE_TEXT: return Kind::Text;
+        case SQLITE_BLOB: return Kind::Blob;
+        default: return Kind::Null;
+    }
+}
+
+SqliteConnection::SqliteConnection(const std::filesystem::path& file) : m_file(file) {
+    std::string name = file.empty() ? std::string(":memory:") : file.string();
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2(name.c_str(), &m_db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        std::string why = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc);
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw CloudException(rc == SQLITE_CANTOPEN ? ErrorKind::Internal : ErrorKind::DatabaseDamaged,
+                             "Cannot open database " + name + ": " + why);
+    }
+    sqlite3_extended_result_codes(m_db, 1);
+    // Account and play data are the user's alone; the journal files take the same permissions.
+    if (!file.empty()) {
+        std::error_code ec;
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::replace, ec);
+    }
+    // One connection on the main thread: a lock by another process is waited on briefly, not forever.
+    sqlite3_busy_timeout(m_db, 2000);
+}
+
+SqliteConnection::~SqliteConnection() {
+    m_statements.clear();
+    sqlite3_close(m_db);
+}
+
+void SqliteConnection::Exec(const char* sql) {
+    char* err = nullptr;
+    int rc = sqlite3_exec(m_db, sql, nullptr, nullptr, &err);
+    sqlite3_free(err);
+    if (rc != SQLITE_OK) Fail(rc, "exec");
+}
+
+SqliteStatement& SqliteConnection::Prepare(std::string_view sql) {
+    auto it = m_statements.find(std::string(sql));
+    if (it != m_statements.end()) {
+        it->second->Reset();
+        return *it->second;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v3(m_db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+    if (rc != SQLITE_OK) Fail(rc, "prepare");
+    auto owned = std::make_unique<SqliteStatement>(*this, stmt);
+    auto& ref = *owned;
+    m_statements.emplace(std::string(sql), std::move(owned));
+    return ref;
+}
+
+int64_t SqliteConnection::Changes() const { return sqlite3_changes64(m_db); }
+
+bool SqliteConnection::InTransaction() const { return sqlite3_get_autocommit(m_db) == 0; }
+
+void SqliteConnection::Fail(int rc, std::string_view context) const {
+    std::string where = m_file.empty() ? std::string("in-memory database") : m_file.string();
+    std::string message = "SQLite " + std::string(context) + " failed on " + where + ": " + sqlite3_errstr(rc);
+    if (m_db) {
+        const char* detail = sqlite3_errmsg(m_db);
+        if (detail && std::string_view(detail) != sqlite3_errstr(rc)) message += std::string(" (") + detail + ")";
+    }
+    switch (rc & 0xFF) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            throw CloudException(ErrorKind::DatabaseDamaged, message + ". The database file is damaged.");
+        case SQLITE_FULL:
+            throw CloudException(ErrorKind::ResourceExhausted, message);
+        default:
+            throw CloudException(ErrorKind::Internal, message);
+    }
+}
+
+SqliteTransaction::SqliteTransaction(SqliteConnection& db) : m_db(db) { m_db.Exec("BEGIN IMMEDIATE"); }
+
+SqliteTransaction::~SqliteTransaction() {
+    if (m_done || !m_db.InTransaction()) return;
+    try {
+        m_db.Exec("ROLLBACK");
+    } catch (...) {
+        // A failed rollback leaves SQLite to roll back on the next statement; nothing else can be done here.
+    }
+}
+
+void SqliteTransaction::Commit() {
+    m_db.Exec("COMMIT");
+    m_done = true;
+}
+
+}  // namespace Platform::Cloud

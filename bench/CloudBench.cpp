@@ -1,0 +1,119 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "Platform/Cloud/DocumentDatabase.h"
+#include "Platform/Cloud/LocalDocumentStore.h"
+#include "Platform/Cloud/ValueCodec.h"
+
+using namespace Platform;
+using namespace Platform::Cloud;
+
+namespace {
+
+// A scratch data folder for one benchmark run.
+struct ScratchFolder {
+    std::filesystem::path path;
+    ScratchFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "cloud-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+template <class T>
+T Done(Task<T>&& t) {
+    if constexpr (std::is_void_v<T>) t.GetResult();
+    else return t.GetResult();
+}
+
+// About 1 KB coded: a settings document of a child with lists and a map.
+Map KilobyteDocument(int64_t n) {
+    Map progress;
+    for (int i = 0; i < 12; ++i) progress["work" + std::to_string(i) + "_progress"] = i;
+    Array levels, seals;
+    for (int i = 0; i < 20; ++i) levels.push_back(i);
+    for (int i = 0; i < 30; ++i) seals.push_back(100 + i);
+    return Map{{"name", "はなこ"},          {"title", 1},          {"avatar", 3},         {"rank", 2},
+               {"timeLimitOnce", 15},      {"restTime", 5},       {"isLeftHanded", false}, {"maxWorkLevel", n},
+               {"canPlayWorkLevels", levels}, {"sealIds", seals}, {"selectionWorkProgress", progress},
+               {"note", std::string(420, 'x')}, {"createdAt", Value::ServerTimestamp()}, {"updatedAt", Value::ServerTimestamp()}};
+}
+
+void ReportMedian(benchmark::State& state, std::vector<double>& micros) {
+    if (micros.empty()) return;
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["p95_us"] = micros[micros.size() * 95 / 100];
+}
+
+void SetKilobyteDocument(benchmark::State& state, Durability durability) {
+    ScratchFolder folder;
+    LocalDocumentStore::Settings s;
+    s.dataFolder = folder.path;
+    s.durability = durability;
+    DocumentDatabase db(LocalDocumentStore::Open(s));
+    auto players = db.Collection("preference/v1/users/u1/players");
+    std::vector<double> micros;
+    int64_t n = 0;
+    for (auto _ : state) {
+        auto doc = players.Document("p" + std::to_string(n % 500));
+        Map data = KilobyteDocument(n++);
+        auto start = std::chrono::steady_clock::now();
+        Done(doc.SetAsync(std::move(data)));
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    ReportMedian(state, micros);
+    state.counters["doc_bytes"] = static_cast<double>(ValueCodec::Encode(DocumentMutation::ApplySet(KilobyteDocument(1), Timestamp::Now())).size());
+}
+
+void BM_SetKilobyteDocument_WalNormal(benchmark::State& state) { SetKilobyteDocument(state, Durability::Normal); }
+void BM_SetKilobyteDocument_WalFull(benchmark::State& state) { SetKilobyteDocument(state, Durability::Full); }
+
+// 10,000 selection-work play logs of one child, as the play-log read sees them.
+void OrderedQuery(benchmark::State& state, const char* field) {
+    ScratchFolder folder;
+    LocalDocumentStore::Settings s;
+    s.dataFolder = folder.path;
+    DocumentDatabase db(LocalDocumentStore::Open(s));
+    auto logs = db.Collection("play/v1/users/u1/players/p1/selectionWorkPlayLogs");
+    for (int chunk = 0; chunk < 10; ++chunk) {
+        auto batch = db.Batch();
+        for (int i = 0; i < 1000; ++i) {
+            int k = chunk * 1000 + i;
+            int64_t when = 1'700'000'000 + (static_cast<int64_t>(k) * 7919) % 10'000;
+            batch.Set(logs.Document(), {{"a", "work-" + std::to_string(k % 40)}, {"b", 1 + k % 10}, {"c", Value::ServerTimestamp()},
+                                        {"d", 0}, {"e", Timestamp{when, 0}}, {"m", Map{{"e", Timestamp{when, 0}}}}});
+        }
+        Done(batch.CommitAsync());
+    }
+    auto query = logs.OrderBy(field, Direction::Descending).Limit(100);
+    std::vector<double> micros;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        QueryResult r = Done(query.GetAsync());
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        if (r.Size() != 100) state.SkipWithError("wrong result size");
+        benchmark::DoNotOptimize(r);
+    }
+    ReportMedian(state, micros);
+}
+
+void BM_OrderedQueryLimit100Of10000(benchmark::State& state) { OrderedQuery(state, "e"); }
+// The same order on a nested field, which is read without the index: the cost of a full scan.
+void BM_OrderedQueryLimit100Of10000_NestedField(benchmark::State& state) { OrderedQuery(state, "m.e"); }
+
+}  // namespace
+
+BENCHMARK(BM_SetKilobyteDocument_WalNormal)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SetKilobyteDocument_WalFull)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_OrderedQueryLimit100Of10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OrderedQueryLimit100Of10000_NestedField)->Unit(benchmark::kMillisecond)->Iterations(10);
