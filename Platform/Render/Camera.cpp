@@ -37,6 +37,19 @@ void Camera::OnDisable() {
         if (auto* system = engine->FindSystem<RenderSystem>()) system->Unregister(this);
 }
 
+void Camera::VisitFields(FieldVisitor& v) {
+    v.Visit("m_orthographic", ValueOf(m_orthographic));
+    v.Visit("m_orthographicSize", ValueOf(m_orthographicSize));
+    v.Visit("m_fieldOfView", ValueOf(m_fieldOfView));
+    v.Visit("m_near", ValueOf(m_near));
+    v.Visit("m_far", ValueOf(m_far));
+    v.Visit("m_background", ValueOf(m_background));
+    v.Visit("m_clearFlags", ValueOf(m_clearFlags));
+    v.Visit("m_depth", ValueOf(m_depth));
+    v.Visit("m_cullingMask", ValueOf(m_cullingMask));
+    v.Visit("m_rect", ValueOf(m_rect));
+}
+
 void Camera::SetTargetTexture(std::shared_ptr<RenderTexture> target) { m_target = std::move(target); }
 
 glm::vec2 Camera::TargetSize() const {
@@ -47,8 +60,9 @@ glm::vec2 Camera::TargetSize() const {
 Rect Camera::pixelRect() const {
     glm::vec2 size = TargetSize();
     // Parts of the rect outside the target are cut off.
-    float x0 = std::clamp(m_rect.x, 0.0f, 1.0f), y0 = std::clamp(m_rect.y, 0.0f, 1.0f);
-    float x1 = std::clamp(m_rect.xMax(), 0.0f, 1.0f), y1 = std::clamp(m_rect.yMax(), 0.0f, 1.0f);
+    Rect n = rect();
+    float x0 = std::clamp(n.x, 0.0f, 1.0f), y0 = std::clamp(n.y, 0.0f, 1.0f);
+    float x1 = std::clamp(n.xMax(), 0.0f, 1.0f), y1 = std::clamp(n.yMax(), 0.0f, 1.0f);
     return {x0 * size.x, y0 * size.y, (x1 - x0) * size.x, (y1 - y0) * size.y};
 }
 

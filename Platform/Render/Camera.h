@@ -4,15 +4,18 @@
 #include <vector>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include "Platform/Core/Color.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/RectTransform.h"
+#include "Platform/Core/Serialization/Fields.h"
 
 namespace Platform {
 
 class RenderTexture;
 
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
+PLATFORM_ENUM_NAMES(CameraClearFlags, SolidColor, Depth, Nothing)
 
 struct Ray {
     glm::vec3 origin{0.0f};
@@ -50,12 +53,12 @@ public:
     float depth() const { return m_depth; }
     void SetDepth(float value) { m_depth = value; }
     // Bit n set: nodes on layer n are drawn.
-    uint32_t cullingMask() const { return m_cullingMask; }
-    void SetCullingMask(uint32_t mask) { m_cullingMask = mask; }
-    bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (m_cullingMask >> layer & 1u) != 0; }
+    uint32_t cullingMask() const { return static_cast<uint32_t>(m_cullingMask); }
+    void SetCullingMask(uint32_t mask) { m_cullingMask = static_cast<int>(mask); }
+    bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask() >> layer & 1u) != 0; }
     // Normalised part of the target drawn to.
-    Rect rect() const { return m_rect; }
-    void SetRect(const Rect& r) { m_rect = r; }
+    Rect rect() const { return {m_rect.x, m_rect.y, m_rect.z, m_rect.w}; }
+    void SetRect(const Rect& r) { m_rect = {r.x, r.y, r.width, r.height}; }
     // nullptr: the screen.
     const std::shared_ptr<RenderTexture>& targetTexture() const { return m_target; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> target);
@@ -81,6 +84,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void VisitFields(FieldVisitor& visitor) override;
 
 private:
     // Size of what the camera draws to, in pixels.
@@ -94,8 +98,8 @@ private:
     Color m_background = Color::FromBytes(49, 77, 121, 0);
     CameraClearFlags m_clearFlags = CameraClearFlags::SolidColor;
     float m_depth = 0;
-    uint32_t m_cullingMask = 0xFFFFFFFFu;
-    Rect m_rect{0, 0, 1, 1};
+    int m_cullingMask = -1;               // every layer; files keep the bits as a signed integer
+    glm::vec4 m_rect{0.0f, 0.0f, 1.0f, 1.0f};  // x, y, width, height
     std::shared_ptr<RenderTexture> m_target;
 };
 

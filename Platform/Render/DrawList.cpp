@@ -38,7 +38,18 @@ void DrawList::Sort(std::vector<uint32_t>& order) const {
         if (a.sortingLayerValue != b.sortingLayerValue) return a.sortingLayerValue < b.sortingLayerValue;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         if (a.distance != b.distance) return a.distance > b.distance;
-        return a.sequence < b.sequence;
+        if (a.sequence != b.sequence) return a.sequence < b.sequence;
+        // Same outer key: the same sorting group, ordered inside by the levels below.
+        uint32_t n = std::min(a.innerKeyCount, b.innerKeyCount);
+        for (uint32_t k = 0; k < n; ++k) {
+            const SortKey& x = a.innerKeys[k];
+            const SortKey& y = b.innerKeys[k];
+            if (x.layerValue != y.layerValue) return x.layerValue < y.layerValue;
+            if (x.order != y.order) return x.order < y.order;
+            if (x.distance != y.distance) return x.distance > y.distance;
+            if (x.sequence != y.sequence) return x.sequence < y.sequence;
+        }
+        return a.innerKeyCount < b.innerKeyCount;
     });
 }
 

@@ -21,6 +21,14 @@ struct Vertex {
 enum class CompareFunction : uint8_t { Never, Less, Equal, LessEqual, Greater, NotEqual, GreaterEqual, Always };
 enum class StencilOp : uint8_t { Keep, Zero, Replace, IncrementSaturate, DecrementSaturate, Invert, IncrementWrap, DecrementWrap };
 
+// One level of the draw order: lower layers and orders first, then farther, then older.
+struct SortKey {
+    int layerValue = 0;
+    int order = 0;
+    float distance = 0;
+    uint64_t sequence = 0;
+};
+
 // Stencil test and update of one draw item (masks write a reference value, masked content compares it).
 struct StencilState {
     bool enabled = false;
@@ -51,6 +59,10 @@ struct DrawItem {
     int sortingOrder = 0;
     float distance = 0;      // along the camera's view axis; farther draws first
     uint64_t sequence = 0;   // creation order; settles the remaining ties
+    // In a sorting group the key above is the outermost group's; these are the keys below it (nested
+    // groups, then the item's own), owned by the producer until the frame is drawn.
+    const SortKey* innerKeys = nullptr;
+    uint32_t innerKeyCount = 0;
 
     Texture* texture = nullptr;     // nullptr: plain white
     Material* material = nullptr;   // nullptr: the default sprite material
@@ -89,7 +101,8 @@ public:
     const std::vector<uint32_t>& Indices() const { return m_indices; }
     bool Empty() const { return m_items.empty(); }
 
-    // Draw order as indices into Items(): sorting layer, sorting order, distance (far first), sequence.
+    // Draw order as indices into Items(): sorting layer, sorting order, distance (far first), sequence;
+    // then, inside one sorting group, the same again by the inner key.
     void Sort(std::vector<uint32_t>& order) const;
 
 private:

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <vector>
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Time.h"
 #include "Platform/Render/DrawList.h"
 #include "Platform/Render/GlApi.h"
 #include "Platform/Render/Material.h"
@@ -172,6 +174,8 @@ void GraphicsDevice::Draw(const DrawList& list, std::span<const uint32_t> order,
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(gl.sortedIndices.size() * sizeof(uint32_t)),
                  gl.sortedIndices.data(), GL_STREAM_DRAW);
 
+    Engine* engine = Engine::CurrentOrNull();
+    const float frameTime = engine ? static_cast<float>(Time::time()) : 0.0f;
     auto flush = [&](const DrawItem& state, size_t first, size_t count) {
         if (count == 0) return;
         Material& material = state.material ? *state.material : Material::Default();
@@ -182,7 +186,15 @@ void GraphicsDevice::Draw(const DrawList& list, std::span<const uint32_t> order,
         int sampler = shader.UniformLocation("u_mainTexture");
         if (sampler >= 0) glUniform1i(sampler, 0);
         glActiveTexture(GL_TEXTURE0);
-        (state.texture ? state.texture : Texture2D::whiteTexture().get())->NativeTexture();
+        Texture* main = state.texture ? state.texture : Texture2D::whiteTexture().get();
+        main->NativeTexture();
+        int texel = shader.UniformLocation("u_mainTextureTexelSize");
+        if (texel >= 0) {
+            float w = static_cast<float>(main->width()), h = static_cast<float>(main->height());
+            glUniform4f(texel, 1.0f / w, 1.0f / h, w, h);
+        }
+        int clock = shader.UniformLocation("u_time");
+        if (clock >= 0) glUniform1f(clock, frameTime);
         ApplyBlend(material.blendMode());
 
         if (state.depthTest || state.depthWrite) {

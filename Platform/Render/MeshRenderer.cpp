@@ -25,7 +25,7 @@ Bounds MeshRenderer::bounds() const {
 void MeshRenderer::CollectDraws(const Camera& camera, DrawList& list) {
     if (!m_mesh || m_mesh->triangles().empty()) return;
     DrawItem item = BaseItem(camera);
-    item.texture = m_texture.get();
+    item.texture = m_texture.Get();
     item.depthTest = m_depthTest;
     item.depthWrite = m_depthTest;
     const auto& vertices = m_mesh->vertices();
@@ -42,6 +42,13 @@ void MeshRenderer::CollectDraws(const Camera& camera, DrawList& list) {
         v.color = Color32::FromColor(c);
     }
     list.Add(item, m_scratch, m_mesh->triangles());
+}
+
+void MeshRenderer::VisitFields(FieldVisitor& v) {
+    Renderer::VisitFields(v);
+    v.Visit("m_texture", ValueOf(m_texture));
+    v.Visit("m_color", ValueOf(m_color));
+    v.Visit("m_depthTest", ValueOf(m_depthTest));
 }
 
 }  // namespace Platform

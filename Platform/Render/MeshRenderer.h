@@ -15,8 +15,8 @@ public:
     const std::shared_ptr<Mesh>& mesh() const { return m_mesh; }
     void SetMesh(std::shared_ptr<Mesh> mesh) { m_mesh = std::move(mesh); }
     // nullptr: plain white.
-    const std::shared_ptr<Texture>& texture() const { return m_texture; }
-    void SetTexture(std::shared_ptr<Texture> texture) { m_texture = std::move(texture); }
+    const std::shared_ptr<Texture>& texture() const { return m_texture.Shared(); }
+    void SetTexture(std::shared_ptr<Texture> texture) { m_texture.Set({}, std::move(texture)); }
 
     Color GetColor() const override { return m_color; }
     void SetColor(const Color& c) override { m_color = c; }
@@ -27,10 +27,12 @@ public:
 
     Bounds bounds() const override;
     void CollectDraws(const Camera& camera, DrawList& list) override;
+    // The mesh is made by code; the texture, colour and depth test are serialised.
+    void VisitFields(FieldVisitor& visitor) override;
 
 private:
     std::shared_ptr<Mesh> m_mesh;
-    std::shared_ptr<Texture> m_texture;
+    AssetRef<Texture> m_texture;
     Color m_color = Color::White();
     bool m_depthTest = false;
     std::vector<Vertex> m_scratch;

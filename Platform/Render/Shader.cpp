@@ -75,6 +75,32 @@ const std::shared_ptr<Shader>& Shader::SpriteDefault() {
 
 const char* Shader::SpriteVertexSource() { return kSpriteVertex; }
 
+Shader& Shader::DeclareFloat(std::string name, float value) {
+    for (auto& p : m_properties)
+        if (p.name == name) {
+            p = {std::move(name), true, {value, 0, 0, 0}};
+            return *this;
+        }
+    m_properties.push_back({std::move(name), true, {value, 0, 0, 0}});
+    return *this;
+}
+
+Shader& Shader::DeclareVector(std::string name, const glm::vec4& value) {
+    for (auto& p : m_properties)
+        if (p.name == name) {
+            p = {std::move(name), false, value};
+            return *this;
+        }
+    m_properties.push_back({std::move(name), false, value});
+    return *this;
+}
+
+const Shader::Property* Shader::FindProperty(std::string_view name) const {
+    for (auto& p : m_properties)
+        if (p.name == name) return &p;
+    return nullptr;
+}
+
 uint32_t Shader::NativeProgram() {
     uint64_t serial = GraphicsDevice::CurrentSerial();
     if (serial == 0) throw InvalidOperationException("Shader '" + Name() + "' needs a graphics device.");

@@ -30,4 +30,15 @@ Bounds Sprite::bounds() const {
 glm::vec2 Sprite::uvMin() const { return {m_rect.x / m_texture->width(), m_rect.y / m_texture->height()}; }
 glm::vec2 Sprite::uvMax() const { return {m_rect.xMax() / m_texture->width(), m_rect.yMax() / m_texture->height()}; }
 
+int Sprite::GetPhysicsShapePointCount(int shapeIndex) const {
+    if (shapeIndex < 0 || shapeIndex >= GetPhysicsShapeCount()) throw IndexOutOfRangeException();
+    return static_cast<int>(m_physicsShapes[static_cast<size_t>(shapeIndex)].size());
+}
+
+int Sprite::GetPhysicsShape(int shapeIndex, std::vector<glm::vec2>& points) const {
+    if (shapeIndex < 0 || shapeIndex >= GetPhysicsShapeCount()) throw IndexOutOfRangeException();
+    points = m_physicsShapes[static_cast<size_t>(shapeIndex)];
+    return static_cast<int>(points.size());
+}
+
 }  // namespace Platform

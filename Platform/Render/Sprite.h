@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include "Platform/Core/Object.h"
@@ -42,12 +43,21 @@ public:
     glm::vec2 uvMin() const;
     glm::vec2 uvMax() const;
 
+    // Outlines for colliders: closed polygons in local units (pivot at the origin); none unless set.
+    int GetPhysicsShapeCount() const { return static_cast<int>(m_physicsShapes.size()); }
+    // IndexOutOfRangeException for a shape that does not exist.
+    int GetPhysicsShapePointCount(int shapeIndex) const;
+    // Replaces points with the shape's points; returns how many.
+    int GetPhysicsShape(int shapeIndex, std::vector<glm::vec2>& points) const;
+    void OverridePhysicsShape(std::vector<std::vector<glm::vec2>> shapes) { m_physicsShapes = std::move(shapes); }
+
 private:
     std::shared_ptr<Texture2D> m_texture;
     Rect m_rect;
     glm::vec2 m_pivot;
     float m_pixelsPerUnit;
     glm::vec4 m_border;
+    std::vector<std::vector<glm::vec2>> m_physicsShapes;
 };
 
 }  // namespace Platform

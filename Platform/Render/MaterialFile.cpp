@@ -1,0 +1,144 @@
+// Material files (<path>.material.json): a named shader with property values, loaded as assets.
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include "Platform/Core/Serialization/AssetRef.h"
+#include "Platform/Render/Material.h"
+#include "Platform/Render/Shader.h"
+#include "Platform/Render/Texture.h"
+#include "Platform/Resources/AssetLoaders.h"
+#include "Platform/Resources/ResourceErrors.h"
+#include "Platform/Resources/TextDecoding.h"
+
+namespace Platform {
+
+namespace {
+
+using Json = nlohmann::json;
+
+[[noreturn]] void Fail(const std::string& source, const std::string& where, const std::string& why) {
+    throw InvalidDataException("Invalid material '" + source + "'" + (where.empty() ? "" : " at " + where) + ": " + why);
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool ParseHexColor(const std::string& s, glm::vec4& out) {
+    if (s.size() != 7 && s.size() != 9) return false;
+    if (s[0] != '#') return false;
+    float channel[4] = {0, 0, 0, 1};
+    for (size_t i = 1, c = 0; i < s.size(); i += 2, ++c) {
+        int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
+        if (hi < 0 || lo < 0) return false;
+        channel[c] = static_cast<float>(hi * 16 + lo) / 255.0f;
+    }
+    out = {channel[0], channel[1], channel[2], channel[3]};
+    return true;
+}
+
+BlendMode ParseBlend(const Json& j, const std::string& source) {
+    if (j.is_string()) {
+        const auto& s = j.get_ref<const std::string&>();
+        if (s == "Alpha") return BlendMode::Alpha;
+        if (s == "Premultiplied") return BlendMode::Premultiplied;
+        if (s == "Additive") return BlendMode::Additive;
+        if (s == "Opaque") return BlendMode::Opaque;
+    }
+    Fail(source, "\"blend\"", "expected one of Alpha, Premultiplied, Additive, Opaque");
+}
+
+void ReadProperty(Material& m, const std::string& name, const Json& j, const std::string& source) {
+    const std::string where = "\"properties\".\"" + name + "\"";
+    if (j.is_number()) {
+        double v = j.get<double>();
+        if (!std::isfinite(v)) Fail(source, where, "not a finite number");
+        m.SetFloat(name, static_cast<float>(v));
+        return;
+    }
+    glm::vec4 v(0.0f);
+    if (j.is_string()) {
+        if (!ParseHexColor(j.get_ref<const std::string&>(), v)) Fail(source, where, "a colour string is \"#RRGGBB\" or \"#RRGGBBAA\"");
+        m.SetVector(name, v);
+        return;
+    }
+    if (j.is_array() && !j.empty() && j.size() <= 4) {
+        for (size_t i = 0; i < j.size(); ++i) {
+            if (!j[i].is_number() || !std::isfinite(j[i].get<double>())) Fail(source, where, "vectors hold finite numbers");
+            v[static_cast<int>(i)] = j[i].get<float>();
+        }
+        m.SetVector(name, v);
+        return;
+    }
+    Fail(source, where, "expected a number, a colour string or an array of 1 to 4 numbers");
+}
+
+}  // namespace
+
+std::shared_ptr<Material> Material::Parse(std::string_view text, const std::string& sourceName) {
+    Json j;
+    try {
+        j = Json::parse(text, nullptr, true, true);
+    } catch (const Json::parse_error& e) {
+        Fail(sourceName, "", std::string("malformed JSON: ") + e.what());
+    }
+    if (!j.is_object()) Fail(sourceName, "", "expected an object");
+    std::shared_ptr<Material> material;
+    auto shaderIt = j.find("shader");
+    if (shaderIt == j.end() || !shaderIt->is_string()) Fail(sourceName, "\"shader\"", "a shader name is required");
+    const auto& shaderName = shaderIt->get_ref<const std::string&>();
+    auto shader = Shader::Find(shaderName);
+    if (!shader) Fail(sourceName, "\"shader\"", "no shader named '" + shaderName + "'");
+    material = Material::Create(std::move(shader));
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string& key = it.key();
+        if (key == "shader") continue;
+        if (key == "blend") {
+            material->SetBlendMode(ParseBlend(*it, sourceName));
+        } else if (key == "properties") {
+            if (!it->is_object()) Fail(sourceName, "\"properties\"", "expected an object");
+            for (auto p = it->begin(); p != it->end(); ++p) ReadProperty(*material, p.key(), p.value(), sourceName);
+        } else if (key == "textures") {
+            if (!it->is_object()) Fail(sourceName, "\"textures\"", "expected an object of resource paths");
+            for (auto p = it->begin(); p != it->end(); ++p) {
+                const std::string where = "\"textures\".\"" + p.key() + "\"";
+                if (p->is_null()) continue;
+                if (!p->is_string()) Fail(sourceName, where, "expected a resource path");
+                const auto& path = p->get_ref<const std::string&>();
+                const AssetResolver& resolve = GetAssetResolver();
+                auto texture = std::dynamic_pointer_cast<Texture>(resolve ? resolve(path, "Texture2D") : nullptr);
+                if (!texture) Fail(sourceName, where, "missing texture '" + path + "'");
+                material->SetTexture(p.key(), std::move(texture));
+            }
+        } else {
+            Fail(sourceName, "\"" + key + "\"", "unknown key (keys: shader, blend, properties, textures)");
+        }
+    }
+    return material;
+}
+
+namespace {
+
+// Resources and asset bundles load "Materials/GrayOut" from "Materials/GrayOut.material.json".
+struct MaterialLoader {
+    MaterialLoader() {
+        AssetTypeLoader loader;
+        loader.typeName = "Material";
+        loader.extensions = {".material.json"};
+        // Textures resolve through the asset resolver, which belongs to the main thread.
+        loader.anyThread = false;
+        loader.decode = [](const AssetSource& source) -> std::shared_ptr<Object> {
+            auto material = Material::Parse(DecodeTextWithBom(source.bytes), source.sourceName);
+            material->SetName(source.assetName);
+            return material;
+        };
+        AssetLoaders::Register<Material>(std::move(loader));
+    }
+};
+const MaterialLoader s_materialLoader;
+
+}  // namespace
+
+}  // namespace Platform
