@@ -34,12 +34,21 @@ Engine::Engine(Settings settings) : m_settings(settings) {
 
 Engine::~Engine() {
     m_playing = false;
+    // Work still on the worker threads posts its way back first; the cancel passes below drain that.
+    m_scheduler->StopWorkers();
     // Unwind waiting coroutines while their objects still exist, then tear the world down.
     for (int i = 0; i < 8 && m_scheduler->CancelAll() > 0; ++i) {}
     m_scenes->DestroyAll();
     for (int i = 0; i < 8 && m_scheduler->CancelAll() > 0; ++i) {}
     m_scenes.reset();
-    while (!m_systems.empty()) m_systems.pop_back();
+    FreeDestroyed();
+    // Lookups during teardown find nothing rather than a system being destroyed.
+    m_systemIndex.clear();
+    while (!m_systems.empty()) {
+        auto last = std::move(m_systems.back());
+        m_systems.pop_back();
+        last.reset();
+    }
     m_scheduler->CancelAll();
     TaskScheduler::SetCurrent(m_previous ? &m_previous->Scheduler() : nullptr);
     m_scheduler.reset();
@@ -71,7 +80,16 @@ void Engine::RunPhase(FramePhase phase) {
 }
 
 void Engine::Step() {
-    m_inFrame = true;
+    if (m_inFrame) throw InvalidOperationException("Engine::Step called from inside a frame.");
+    // A failing callback must not leave the engine thinking a frame still runs.
+    struct FrameScope {
+        Engine& e;
+        explicit FrameScope(Engine& engine) : e(engine) { e.m_inFrame = true; }
+        ~FrameScope() {
+            e.m_inFrame = false;
+            e.FreeDestroyed();
+        }
+    } frame(*this);
     AdvanceClock();
     RunPhase(FramePhase::Input);
     RunStarts();
@@ -82,6 +100,9 @@ void Engine::Step() {
 
     m_clock.fixedAccumulator += m_clock.deltaTime;
     int steps = 0;
+    // Inside the fixed step deltaTime reads as the fixed step, so waits and code there count fixed time.
+    const float frameDelta = m_clock.deltaTime;
+    m_clock.deltaTime = static_cast<float>(m_settings.fixedDeltaTime);
     while (m_clock.fixedAccumulator + 1e-9 >= m_settings.fixedDeltaTime && steps < 5) {
         m_clock.fixedAccumulator -= m_settings.fixedDeltaTime;
         ++steps;
@@ -89,6 +110,7 @@ void Engine::Step() {
         m_scheduler->Run(PlayerLoopTiming::FixedUpdate);
         RunPhase(FramePhase::Physics);
     }
+    m_clock.deltaTime = frameDelta;
     if (steps == 5) m_clock.fixedAccumulator = 0;
 
     CallList(1);
@@ -98,7 +120,21 @@ void Engine::Step() {
     FlushDestroyQueue();
     RunPhase(FramePhase::EndOfFrame);
     m_scenes->RunPendingLoads();
-    m_inFrame = false;
+}
+
+void Engine::KeepUntilFrameEnd(std::unique_ptr<Node> node) { m_deadNodes.push_back(std::move(node)); }
+void Engine::KeepUntilFrameEnd(std::unique_ptr<Component> component) { m_deadComponents.push_back(std::move(component)); }
+
+void Engine::FreeDestroyed() {
+    // Freeing may destroy more (destructors of components); take the lists first.
+    while (!m_deadNodes.empty() || !m_deadComponents.empty()) {
+        auto nodes = std::move(m_deadNodes);
+        auto comps = std::move(m_deadComponents);
+        m_deadNodes.clear();
+        m_deadComponents.clear();
+        comps.clear();
+        nodes.clear();
+    }
 }
 
 bool Engine::RunUntil(const std::function<bool()>& predicate, int maxFrames) {
@@ -200,7 +236,7 @@ void Engine::ForEachActiveComponent(F&& f) {
                 return false;
             });
     for (auto& r : targets)
-        if (auto* c = r.Get()) f(c);
+        if (auto* c = r.Get(); c && c->IsActiveAndEnabled()) f(c);
 }
 
 void Engine::NotifyFocus(bool hasFocus) { ForEachActiveComponent([&](Component* c) { c->OnApplicationFocus(hasFocus); }); }

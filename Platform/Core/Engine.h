@@ -90,6 +90,9 @@ public:
     void QueueDestroy(Node* n);
     void QueueDestroy(Component* c);
     void FlushDestroyQueue();
+    // Destroyed objects are freed at the end of the frame (or at shutdown), so callers up the stack stay valid.
+    void KeepUntilFrameEnd(std::unique_ptr<Node> node);
+    void KeepUntilFrameEnd(std::unique_ptr<Component> component);
 
     struct Clock {
         double time = 0, unscaledTime = 0, realtime = 0;
@@ -101,6 +104,7 @@ public:
 
 private:
     void AdvanceClock();
+    void FreeDestroyed();
     void RunPhase(FramePhase phase);
     void RunStarts();
     void CallList(int which);
@@ -121,6 +125,8 @@ private:
     std::vector<Ref<Component>> m_pendingStart;
     std::vector<Ref<Node>> m_destroyNodes;
     std::vector<Ref<Component>> m_destroyComponents;
+    std::vector<std::unique_ptr<Node>> m_deadNodes;
+    std::vector<std::unique_ptr<Component>> m_deadComponents;
     Engine* m_previous = nullptr;
 };
 

@@ -32,9 +32,10 @@ float Wrap360(float deg) {
 }  // namespace
 
 void Node::EnableComponent(Component* c) {
+    std::shared_ptr<ObjectLife> life = c->Life();  // OnEnable may destroy the component
     c->m_enabledCalled = true;
     c->OnEnable();
-    if (!c->IsAlive() || !c->m_enabledCalled) return;
+    if (!life->alive || !c->m_enabledCalled) return;
     Engine::Current().RegisterEnabled(c);
     if (!c->m_started) Engine::Current().QueueStart(c);
 }
@@ -54,20 +55,21 @@ glm::quat EulerToQuat(const glm::vec3& e) {
 }
 
 glm::vec3 QuatToEuler(const glm::quat& q) {
-    // R = Ry * Rx * Rz; R[1][2] = -sin x.
-    glm::mat3 m = glm::mat3_cast(glm::normalize(q));
-    auto R = [&](int row, int col) { return m[col][row]; };
-    float sx = std::clamp(-R(1, 2), -1.0f, 1.0f);
-    float x = std::asin(sx);
-    float y, z;
-    if (std::abs(sx) < 0.99999f) {
-        y = std::atan2(R(0, 2), R(2, 2));
-        z = std::atan2(R(1, 0), R(1, 1));
-    } else {
-        z = 0;
-        y = std::atan2(-R(2, 0), R(0, 0));
-    }
-    return {Wrap360(x / kDeg), Wrap360(y / kDeg), Wrap360(z / kDeg)};
+    // R = Ry * Rx * Rz, worked in double: near x = +-90 the float matrix loses the other angles.
+    glm::dquat d = glm::normalize(glm::dquat(q.w, q.x, q.y, q.z));
+    double w = d.w, x = d.x, y = d.y, z = d.z;
+    double r00 = 1 - 2 * (y * y + z * z), r01 = 2 * (x * y - w * z), r02 = 2 * (x * z + w * y);
+    double r10 = 2 * (x * y + w * z), r11 = 1 - 2 * (x * x + z * z), r12 = 2 * (y * z - w * x);
+    double cx = std::sqrt(r10 * r10 + r11 * r11);
+    double ax = std::atan2(-r12, cx);
+    // At the pole only y - z (or y + z) is defined: keep z at 0 there.
+    double az = cx > 1e-6 ? std::atan2(r10, r11) : 0.0;
+    // y from the first row with Rx and Rz taken off, so it agrees with the x and z chosen.
+    double sx = std::sin(ax), cxs = std::cos(ax), sz = std::sin(az), cz = std::cos(az);
+    double ay = std::atan2(r00 * sx * sz + r01 * sx * cz + r02 * cxs, r00 * cz - r01 * sz);
+    constexpr double kToDeg = 180.0 / 3.14159265358979323846;
+    return {Wrap360(static_cast<float>(ax * kToDeg)), Wrap360(static_cast<float>(ay * kToDeg)),
+            Wrap360(static_cast<float>(az * kToDeg))};
 }
 
 Node::Node(std::string name) { SetName(std::move(name)); }
@@ -85,6 +87,7 @@ Node* Node::Create(std::string name, Node* parent) {
         raw->m_activeInHierarchy = parent->m_activeInHierarchy;
     } else {
         Scene* scene = Engine::Current().Scenes().GetActiveScene();
+        if (!scene) throw InvalidOperationException("No scene is loaded to hold the new node " + raw->Name());
         raw->m_scene = scene;
         raw->m_activeInHierarchy = scene->IsLoaded();
         scene->m_roots.push_back(std::move(owned));
@@ -222,29 +225,63 @@ void Node::SetActive(bool active) {
     UpdateActiveInHierarchy(m_parent ? m_parent->m_activeInHierarchy : (m_scene && m_scene->IsLoaded()));
 }
 
+bool Node::OwnsComponent(const Component* c) const {
+    for (auto& p : m_components)
+        if (p.get() == c) return true;
+    return false;
+}
+
+bool Node::OwnsChild(const Node* n) const {
+    for (auto& p : m_children)
+        if (p.get() == n) return true;
+    return false;
+}
+
 void Node::UpdateActiveInHierarchy(bool parentActive) {
     bool now = parentActive && m_activeSelf && !m_destroying;
     if (now == m_activeInHierarchy) return;
+    std::shared_ptr<ObjectLife> life = Life();
     m_activeInHierarchy = now;
     if (now) ActivateComponents();
     else DeactivateComponents();
-    for (size_t i = 0; i < m_children.size(); ++i) m_children[i]->UpdateActiveInHierarchy(m_activeInHierarchy);
+    std::vector<Node*> children;
+    children.reserve(m_children.size());
+    for (auto& c : m_children) children.push_back(c.get());
+    for (Node* c : children) {
+        if (!life->alive) return;
+        // A callback may have moved or destroyed it; moves settle their own activity.
+        if (OwnsChild(c)) c->UpdateActiveInHierarchy(m_activeInHierarchy);
+    }
 }
 
 void Node::ActivateComponents() {
-    for (size_t i = 0; i < m_components.size(); ++i) {
-        Component* c = m_components[i].get();
-        if (c->m_destroyed || !m_activeInHierarchy) continue;
+    std::shared_ptr<ObjectLife> life = Life();
+    std::vector<Component*> list;
+    list.reserve(m_components.size());
+    for (auto& c : m_components) list.push_back(c.get());
+    for (Component* c : list) {
+        if (!life->alive || !m_activeInHierarchy) return;
+        if (!OwnsComponent(c) || c->m_destroyed) continue;
+        std::shared_ptr<ObjectLife> clife = c->Life();
         if (!c->m_awoken) {
             c->m_awoken = true;
             c->Awake();
         }
-        if (c->IsAlive() && c->m_enabled && !c->m_enabledCalled && m_activeInHierarchy) EnableComponent(c);
+        if (!life->alive || !m_activeInHierarchy) return;
+        if (clife->alive && c->m_enabled && !c->m_enabledCalled && !c->m_destroyed) EnableComponent(c);
     }
 }
 
 void Node::DeactivateComponents() {
-    for (size_t i = 0; i < m_components.size(); ++i) DisableComponent(m_components[i].get());
+    std::shared_ptr<ObjectLife> life = Life();
+    std::vector<Component*> list;
+    list.reserve(m_components.size());
+    for (auto& c : m_components) list.push_back(c.get());
+    for (Component* c : list) {
+        // Reactivated by a callback: the rest stay enabled.
+        if (!life->alive || m_activeInHierarchy) return;
+        if (OwnsComponent(c)) DisableComponent(c);
+    }
 }
 
 // Components ------------------------------------------------------------------------------------
@@ -255,9 +292,11 @@ Component* Node::AttachComponent(std::unique_ptr<Component> c) {
     m_components.push_back(std::move(c));
     if (auto* rect = dynamic_cast<RectTransform*>(raw)) SetRect(rect);
     if (m_activeInHierarchy) {
+        std::shared_ptr<ObjectLife> life = raw->Life();  // Awake may destroy it, or its node
         raw->m_awoken = true;
         raw->Awake();
-        if (raw->IsAlive() && raw->m_enabled && m_activeInHierarchy && !raw->m_enabledCalled) EnableComponent(raw);
+        if (life->alive && raw->m_enabled && m_activeInHierarchy && !raw->m_enabledCalled && !raw->m_destroyed)
+            EnableComponent(raw);
     }
     return raw;
 }
@@ -304,20 +343,52 @@ CancellationToken Node::DestroyToken() {
     return m_destroyState->source.Token();
 }
 
-void Node::DestroySubtreeCallbacks() {
+namespace {
+// The engine frees destroyed objects at the end of the frame (or at shutdown): a callback further
+// up the stack may still be running inside one of them.
+template <class T>
+void Free(std::unique_ptr<T> owned) {
+    if (Engine* engine = Engine::CurrentOrNull()) engine->KeepUntilFrameEnd(std::move(owned));
+}
+}  // namespace
+
+void Node::MarkSubtreeDestroying() {
     m_destroying = true;
+    for (auto& c : m_children) c->MarkSubtreeDestroying();
+}
+
+void Node::DisableSubtreeForDestroy() {
+    std::shared_ptr<ObjectLife> life = Life();
     if (m_activeInHierarchy) {
         m_activeInHierarchy = false;
         DeactivateComponents();
     }
-    for (size_t i = 0; i < m_components.size(); ++i) {
-        Component* c = m_components[i].get();
-        if (c->m_destroyed) continue;
+    std::vector<Node*> children;
+    for (auto& c : m_children) children.push_back(c.get());
+    for (Node* c : children) {
+        if (!life->alive) return;
+        if (OwnsChild(c)) c->DisableSubtreeForDestroy();
+    }
+}
+
+void Node::DestroyCallbacksSubtree() {
+    std::shared_ptr<ObjectLife> life = Life();
+    std::vector<Component*> list;
+    for (auto& c : m_components) list.push_back(c.get());
+    for (Component* c : list) {
+        if (!life->alive) return;
+        if (!OwnsComponent(c) || c->m_destroyed) continue;
         c->m_destroyed = true;
         if (c->m_awoken) c->OnDestroy();
     }
-    for (size_t i = 0; i < m_children.size(); ++i) m_children[i]->DestroySubtreeCallbacks();
+    if (!life->alive) return;
     if (m_destroyState) m_destroyState->source.Cancel();
+    std::vector<Node*> children;
+    for (auto& c : m_children) children.push_back(c.get());
+    for (Node* c : children) {
+        if (!life->alive) return;
+        if (OwnsChild(c)) c->DestroyCallbacksSubtree();
+    }
 }
 
 void Node::MarkSubtreeDead() {
@@ -328,23 +399,33 @@ void Node::MarkSubtreeDead() {
 
 void DestroyImmediate(Node* node) {
     if (IsNull(node) || node->m_destroying) return;
-    node->DestroySubtreeCallbacks();
+    std::shared_ptr<ObjectLife> life = node->Life();
+    // Every OnDisable of the subtree runs before any OnDestroy, so none sees a half-destroyed tree.
+    node->MarkSubtreeDestroying();
+    node->DisableSubtreeForDestroy();
+    if (life->alive) node->DestroyCallbacksSubtree();
+    if (!life->alive) return;
     node->MarkSubtreeDead();
-    auto owned = node->DetachFromOwner();
-    owned.reset();
+    Free(node->DetachFromOwner());
 }
 
 void DestroyImmediate(Component* c) {
     if (IsNull(c) || c->m_destroyed) return;
+    std::shared_ptr<ObjectLife> life = c->Life();
     Node* node = c->m_node;
     Node::DisableComponent(c);
+    if (!life->alive || c->m_destroyed) return;  // its OnDisable destroyed it already
     c->m_destroyed = true;
     if (c->m_awoken) c->OnDestroy();
+    if (!life->alive) return;  // its OnDestroy destroyed the node
     c->MarkDead();
     if (node->m_rect == c) node->SetRect(nullptr);
     auto& list = node->m_components;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
-    if (it != list.end()) list.erase(it);
+    if (it == list.end()) return;
+    std::unique_ptr<Component> owned = std::move(*it);
+    list.erase(it);
+    Free(std::move(owned));
 }
 
 void Destroy(Node* node) {
@@ -363,10 +444,13 @@ void DontDestroyOnLoad(Node* node) {
     if (IsNull(node)) return;
     if (node->Parent()) throw InvalidOperationException("DontDestroyOnLoad only works for root nodes: " + node->Name());
     Scene* keep = Engine::Current().Scenes().KeepAliveScene();
-    if (node->GetScene() == keep) return;
+    Scene* from = node->GetScene();
+    if (from == keep) return;
     auto self = node->DetachFromOwner();
     node->SetSceneRecursive(keep);
     keep->m_roots.push_back(std::move(self));
+    // From a scene still being built it wakes with that scene; see SceneManager.
+    if (!from || from->IsLoaded()) node->UpdateActiveInHierarchy(true);
 }
 
 // Transform -------------------------------------------------------------------------------------

@@ -184,7 +184,12 @@ private:
     void UpdateActiveInHierarchy(bool parentActive);
     void ActivateComponents();
     void DeactivateComponents();
-    void DestroySubtreeCallbacks();
+    // Callbacks may add or remove components and children: walks go over copies and re-check these.
+    bool OwnsComponent(const Component* c) const;
+    bool OwnsChild(const Node* n) const;
+    void MarkSubtreeDestroying();
+    void DisableSubtreeForDestroy();
+    void DestroyCallbacksSubtree();
     void MarkSubtreeDead();
     void SetSceneRecursive(Scene* scene);
     std::unique_ptr<Node> DetachFromOwner();

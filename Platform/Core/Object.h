@@ -21,7 +21,7 @@ public:
     void SetName(std::string name) { m_name = std::move(name); }
 
     // False once destruction has run (the object itself may still be unwinding).
-    bool IsAlive() const { return !m_life || m_life->alive; }
+    bool IsAlive() const { return m_alive; }
     const std::shared_ptr<ObjectLife>& Life() const;
 
 protected:
@@ -30,6 +30,7 @@ protected:
 
 private:
     std::string m_name;
+    bool m_alive = true;  // kept apart from the record, which is only made when a handle asks for it
     mutable std::shared_ptr<ObjectLife> m_life;
 };
 

@@ -14,10 +14,17 @@ std::vector<Node*> Scene::GetRootNodes() const {
 }
 
 void Scene::DestroyAll() {
-    while (!m_roots.empty()) {
-        size_t before = m_roots.size();
-        DestroyImmediate(m_roots.front().get());
-        if (m_roots.size() == before) m_roots.erase(m_roots.begin());  // was already being destroyed
+    // Callbacks may add roots (made again next round) or already be destroying one (left to that call).
+    for (int round = 0; round < 16 && !m_roots.empty(); ++round) {
+        bool destroyed = false;
+        for (Node* root : GetRootNodes()) {
+            bool owned = false;
+            for (auto& r : m_roots) owned = owned || r.get() == root;
+            if (!owned || root->m_destroying) continue;
+            DestroyImmediate(root);
+            destroyed = true;
+        }
+        if (!destroyed) break;
     }
 }
 

@@ -89,8 +89,14 @@ void SceneManager::DoLoad(const std::string& name, LoadSceneMode mode) {
     it->second(*raw);
     raw->m_loaded = true;
     if (mode == LoadSceneMode::Additive && previousActive) m_active = previousActive;
-    for (Node* root : raw->GetRootNodes())
-        if (!IsNull(root)) root->UpdateActiveInHierarchy(true);
+    std::vector<Node*> waking = raw->GetRootNodes();
+    // Roots the builder sent to the keep-alive scene were left asleep too.
+    if (m_keepAlive)
+        for (Node* root : m_keepAlive->GetRootNodes())
+            if (!root->ActiveInHierarchy()) waking.push_back(root);
+    std::vector<Ref<Node>> refs(waking.begin(), waking.end());
+    for (auto& r : refs)
+        if (Node* root = r.Get()) root->UpdateActiveInHierarchy(true);
     sceneLoaded.Invoke(raw, mode);
 }
 

@@ -7,6 +7,7 @@ namespace Platform {
 namespace detail {
 struct CancellationState {
     bool cancelled = false;
+    bool firing = false;
     uint64_t nextId = 0;
     std::vector<std::pair<uint64_t, std::function<void()>>> callbacks;
     std::vector<CancellationTokenRegistration> links;  // our registrations on the tokens we follow
@@ -19,10 +20,15 @@ struct CancellationState {
         cancelled = true;
         for (auto& r : links) r.Dispose();
         links.clear();
-        // Callbacks may register or dispose others; take them out first.
-        auto callbacksNow = std::move(callbacks);
+        // Walked by index: a callback may dispose a later one (which then does not run); new ones run at once.
+        firing = true;
+        for (size_t i = 0; i < callbacks.size(); ++i) {
+            std::function<void()> cb = std::move(callbacks[i].second);
+            callbacks[i].second = nullptr;
+            if (cb) cb();
+        }
         callbacks.clear();
-        for (auto& [id, cb] : callbacksNow) cb();
+        firing = false;
     }
 };
 }  // namespace detail
@@ -33,7 +39,10 @@ void CancellationTokenRegistration::Dispose() {
     if (!s) return;
     auto& list = s->callbacks;
     for (auto it = list.begin(); it != list.end(); ++it) {
-        if (it->first == m_id) { list.erase(it); return; }
+        if (it->first != m_id) continue;
+        if (s->firing) it->second = nullptr;  // the firing walk holds indices into the list
+        else list.erase(it);
+        return;
     }
 }
 

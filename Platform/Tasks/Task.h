@@ -1,6 +1,9 @@
 #pragma once
+#include <atomic>
 #include <coroutine>
+#include <cstdint>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -35,12 +38,21 @@ inline bool IsCancellation(const std::exception_ptr& e) {
     }
 }
 
+// True on a thread other than the running engine's main thread.
+bool OffMainThread();
+// Runs fn on the main thread at the next pass of the frame loop.
+void PostToMainThread(std::function<void()> fn);
+
 struct PromiseBase {
+    // Who has come by, set once each; the last to arrive acts, whichever thread it is on.
+    enum : uint8_t { kAwaited = 1, kDetached = 2, kFinished = 4 };
+    std::atomic<uint8_t> state{0};
     std::coroutine_handle<> continuation;
     std::exception_ptr exception;
     TaskStatus status = TaskStatus::Pending;
-    bool detached = false;  // no Task object refers to the frame any more
     bool observed = false;  // someone read the outcome
+
+    bool Finished() const noexcept { return state.load(std::memory_order_acquire) & kFinished; }
 
     std::suspend_never initial_suspend() noexcept { return {}; }
 
@@ -49,14 +61,25 @@ struct PromiseBase {
         template <class P>
         std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
             PromiseBase& p = h.promise();
-            if (p.continuation) return p.continuation;
-            if (p.detached) {
-                if (p.exception && !p.observed) TaskFailures::Report(p.exception);
-                h.destroy();
+            uint8_t before = p.state.fetch_or(kFinished, std::memory_order_acq_rel);
+            if (!(before & (kAwaited | kDetached))) return std::noop_coroutine();
+            // Awaiters and the failure handler belong to the main thread: hand over a worker's ending.
+            if (OffMainThread()) {
+                PostToMainThread([h, before] { AfterFinish(h, before).resume(); });
+                return std::noop_coroutine();
             }
-            return std::noop_coroutine();
+            return AfterFinish(h, before);
         }
         void await_resume() noexcept {}
+
+        template <class P>
+        static std::coroutine_handle<> AfterFinish(std::coroutine_handle<P> h, uint8_t before) noexcept {
+            PromiseBase& p = h.promise();
+            if (before & kAwaited) return p.continuation;
+            if (p.exception && !p.observed) TaskFailures::Report(p.exception);
+            h.destroy();
+            return std::noop_coroutine();
+        }
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
 
@@ -111,16 +134,23 @@ public:
     ~Task() { Release(); }
 
     bool Valid() const { return static_cast<bool>(m_handle); }
-    bool IsCompleted() const { return !m_handle || m_handle.done(); }
-    TaskStatus Status() const { return m_handle ? m_handle.promise().status : TaskStatus::Succeeded; }
+    bool IsCompleted() const { return !m_handle || m_handle.promise().Finished(); }
+    TaskStatus Status() const {
+        if (!m_handle) return TaskStatus::Succeeded;
+        return m_handle.promise().Finished() ? m_handle.promise().status : TaskStatus::Pending;
+    }
 
     // Lets the task run on unobserved; its failure reaches TaskFailures.
     void Forget() { Release(); }
 
     // The outcome of a completed task (rethrows its failure). Only for completed tasks.
     decltype(auto) GetResult() {
+        if (!m_handle) {
+            if constexpr (std::is_void_v<T>) return;
+            else throw InvalidOperationException("The task is empty.");
+        }
         auto& p = m_handle.promise();
-        if (!m_handle.done()) throw InvalidOperationException("The task has not completed.");
+        if (!p.Finished()) throw InvalidOperationException("The task has not completed.");
         p.observed = true;
         if (p.exception) std::rethrow_exception(p.exception);
         if constexpr (!std::is_void_v<T>) return std::move(*p.value);
@@ -128,11 +158,18 @@ public:
 
     struct Awaiter {
         Handle handle;
-        bool await_ready() const noexcept { return !handle || handle.done(); }
-        void await_suspend(std::coroutine_handle<> h) noexcept { handle.promise().continuation = h; }
+        bool await_ready() const noexcept { return !handle || handle.promise().Finished(); }
+        bool await_suspend(std::coroutine_handle<> h) noexcept {
+            auto& p = handle.promise();
+            p.continuation = h;
+            // It may have finished on a worker since await_ready: then go on at once.
+            return !(p.state.fetch_or(detail::PromiseBase::kAwaited, std::memory_order_acq_rel) &
+                     detail::PromiseBase::kFinished);
+        }
         decltype(auto) await_resume() {
-            if constexpr (std::is_void_v<T>) {
-                if (!handle) return;
+            if (!handle) {
+                if constexpr (std::is_void_v<T>) return;
+                else throw InvalidOperationException("Awaited an empty task.");
             }
             auto& p = handle.promise();
             p.continuation = {};
@@ -148,12 +185,11 @@ private:
         if (!m_handle) return;
         auto h = std::exchange(m_handle, {});
         auto& p = h.promise();
-        if (h.done()) {
-            if (p.exception && !p.observed) TaskFailures::Report(p.exception);
-            h.destroy();
-        } else {
-            p.detached = true;
-        }
+        // Unfinished: it runs on and frees itself at its end.
+        if (!(p.state.fetch_or(detail::PromiseBase::kDetached, std::memory_order_acq_rel) & detail::PromiseBase::kFinished))
+            return;
+        if (p.exception && !p.observed) TaskFailures::Report(p.exception);
+        h.destroy();
     }
     Handle m_handle;
 };

@@ -36,10 +36,13 @@ struct CompletionAwaiter {
 }  // namespace detail
 
 // A task completed by hand. Awaiters resume synchronously inside SetResult / SetException / SetCanceled.
+// Copies share the task; when the last copy goes while it is still pending, its waiters end as canceled
+// (nobody can complete it any more, and their scopes should unwind). Main thread only.
 template <class T = void>
 class TaskCompletionSource {
 public:
-    TaskCompletionSource() : m_state(std::make_shared<detail::CompletionState<T>>()) {}
+    TaskCompletionSource()
+        : m_state(std::make_shared<detail::CompletionState<T>>()), m_owner(std::make_shared<Owner>(m_state)) {}
 
     // A new task over this source; any number may wait.
     Task<T> GetTask() const { return Wait(m_state); }
@@ -70,6 +73,19 @@ public:
     bool TrySetCanceled() { return TrySetException(std::make_exception_ptr(OperationCanceledException())); }
 
 private:
+    struct Owner {
+        std::shared_ptr<detail::CompletionState<T>> state;
+        explicit Owner(std::shared_ptr<detail::CompletionState<T>> s) : state(std::move(s)) {}
+        Owner(const Owner&) = delete;
+        Owner& operator=(const Owner&) = delete;
+        ~Owner() {
+            if (state->status != TaskStatus::Pending || state->waiters.empty()) return;
+            state->exception = std::make_exception_ptr(
+                OperationCanceledException("The task's completion source was dropped before it completed."));
+            state->status = TaskStatus::Canceled;
+            Keep(state)->ResumeAll();
+        }
+    };
     static std::shared_ptr<detail::CompletionState<T>> Keep(const std::shared_ptr<detail::CompletionState<T>>& s) { return s; }
     static Task<T> Wait(std::shared_ptr<detail::CompletionState<T>> state) {
         // A named awaiter: g++ 12 destroys a temporary awaiter twice in `co_return co_await`.
@@ -77,6 +93,7 @@ private:
         co_return co_await awaiter;
     }
     std::shared_ptr<detail::CompletionState<T>> m_state;
+    std::shared_ptr<Owner> m_owner;
 };
 
 }  // namespace Platform

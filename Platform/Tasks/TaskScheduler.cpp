@@ -1,5 +1,6 @@
 #include "Platform/Tasks/TaskScheduler.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <thread>
@@ -10,7 +11,7 @@
 namespace Platform {
 
 namespace {
-TaskScheduler* g_current = nullptr;
+std::atomic<TaskScheduler*> g_current{nullptr};  // read by worker threads too
 TaskFailures::Handler g_handler = nullptr;
 bool g_propagateCancellation = false;
 
@@ -71,8 +72,18 @@ struct TaskScheduler::Workers {
 TaskScheduler::TaskScheduler() = default;
 
 TaskScheduler::~TaskScheduler() {
-    m_workers.reset();  // finish worker jobs before the queues go
-    if (g_current == this) g_current = nullptr;
+    StopWorkers();  // finish worker jobs before the queues go
+    TaskScheduler* self = this;
+    g_current.compare_exchange_strong(self, nullptr);
+}
+
+void TaskScheduler::StopWorkers() {
+    std::unique_ptr<Workers> workers;
+    {
+        std::lock_guard lock(m_workersMutex);
+        workers = std::move(m_workers);
+    }
+    workers.reset();
 }
 
 void TaskScheduler::Add(PlayerLoopTiming timing, WaitNode* node) { m_waits[static_cast<int>(timing)].push_back(node); }
@@ -130,6 +141,8 @@ size_t TaskScheduler::PendingCount() const {
 }
 
 void TaskScheduler::RunOnWorker(std::function<void()> fn) {
+    // Workers hop onward from worker threads too.
+    std::lock_guard guard(m_workersMutex);
     if (!m_workers) m_workers = std::make_unique<Workers>(2);
     {
         std::lock_guard lock(m_workers->mutex);
@@ -139,10 +152,22 @@ void TaskScheduler::RunOnWorker(std::function<void()> fn) {
 }
 
 TaskScheduler& TaskScheduler::Current() {
-    if (!g_current) throw InvalidOperationException("No task scheduler is running (no engine).");
-    return *g_current;
+    TaskScheduler* s = g_current.load();
+    if (!s) throw InvalidOperationException("No task scheduler is running (no engine).");
+    return *s;
 }
-TaskScheduler* TaskScheduler::CurrentOrNull() { return g_current; }
+TaskScheduler* TaskScheduler::CurrentOrNull() { return g_current.load(); }
 void TaskScheduler::SetCurrent(TaskScheduler* s) { g_current = s; }
+
+namespace detail {
+bool OffMainThread() {
+    TaskScheduler* s = g_current.load();
+    return s && !s->IsMainThread();
+}
+void PostToMainThread(std::function<void()> fn) {
+    if (TaskScheduler* s = g_current.load()) s->Post(std::move(fn));
+    else fn();
+}
+}  // namespace detail
 
 }  // namespace Platform

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 #include "Platform/Tasks/CancellationToken.h"
 
@@ -38,6 +39,11 @@ public:
 
     // Runs fn on a worker thread.
     void RunOnWorker(std::function<void()> fn);
+    // Lets the worker threads finish their queue and joins them (shutdown).
+    void StopWorkers();
+
+    // The thread that made the scheduler: the one the frame loop runs on.
+    bool IsMainThread() const { return std::this_thread::get_id() == m_mainThread; }
 
     static TaskScheduler& Current();
     static TaskScheduler* CurrentOrNull();
@@ -50,6 +56,8 @@ private:
     std::vector<std::function<void()>> m_posted;
     struct Workers;
     std::unique_ptr<Workers> m_workers;
+    std::mutex m_workersMutex;
+    std::thread::id m_mainThread = std::this_thread::get_id();
 };
 
 }  // namespace Platform

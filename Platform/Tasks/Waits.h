@@ -121,12 +121,13 @@ struct SwitchToThreadPoolAwaiter {
 };
 struct SwitchToMainThreadAwaiter {
     TaskScheduler* scheduler;
-    bool await_ready() const noexcept { return false; }
+    bool await_ready() const noexcept { return scheduler->IsMainThread(); }
     void await_suspend(std::coroutine_handle<> h) { scheduler->Post([h] { h.resume(); }); }
     void await_resume() const noexcept {}
 };
 inline SwitchToThreadPoolAwaiter SwitchToThreadPool() { return {}; }
-// Capture before leaving the main thread: `auto main = SwitchToMainThread();` then `co_await main`.
+// Goes on at once when already on the main thread. Off it, this finds the running engine's
+// scheduler; `auto main = SwitchToMainThread();` before leaving pins the one of the call.
 inline SwitchToMainThreadAwaiter SwitchToMainThread() { return {&TaskScheduler::Current()}; }
 
 }  // namespace Platform

@@ -103,10 +103,10 @@ Task<T> AttachExternalCancellation(Task<T> task, CancellationToken token) {
     token.ThrowIfCancellationRequested();
     if (!token.CanBeCanceled()) co_return co_await task;
     auto done = std::make_shared<TaskCompletionSource<T>>();
-    auto* scheduler = TaskScheduler::CurrentOrNull();
-    auto reg = token.Register([done, scheduler] {
-        // Resume the waiter from the frame loop, not from inside whatever fired the token.
-        if (scheduler) scheduler->Post([done] { done->TrySetCanceled(); });
+    auto reg = token.Register([done] {
+        // Resume the waiter from the frame loop, not from inside whatever fired the token. The
+        // scheduler is looked up now: the token may outlive the engine that was running at the call.
+        if (auto* scheduler = TaskScheduler::CurrentOrNull()) scheduler->Post([done] { done->TrySetCanceled(); });
         else done->TrySetCanceled();
     });
     [](Task<T> inner, std::shared_ptr<TaskCompletionSource<T>> out) -> Task<> {
