@@ -1,0 +1,19 @@
+#pragma once
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/NullableText.h"
+
+namespace MyProject {
+
+// The character rule of a child's name.
+class ValidationUtils final {
+public:
+    ValidationUtils() = delete;
+
+    // True when every character is allowed: spaces (also U+3000), hiragana and katakana without the
+    // archaic ゎ ゐ ゑ ヮ ヰ ヱ, their voicing and iteration marks, ・ ー, and the kanji 一. The empty
+    // name passes; length is not checked here. ArgumentNullException when absent.
+    static bool IsValidatePlayerName(Sorvel::NullableText playerName);
+    // The 173 allowed characters.
+    static int AllowedCharacterCount();
+};
+
+}  // namespace MyProject

@@ -1,0 +1,41 @@
+#include "Packages/Sorvel.Library/Runtime/DebugLogger/StopwatchScope.h"
+
+#include "Packages/Sorvel.Library/Runtime/DebugLogger/DebugLogSwitch.h"
+
+namespace Sorvel {
+
+StopwatchScope::StopwatchScope(std::string name) : m_name(std::move(name)), m_start(std::chrono::steady_clock::now()) {
+    if (const auto onStart = OnStart()) onStart(m_name);
+}
+
+StopwatchScope::~StopwatchScope() {
+    try {
+        Dispose();
+    } catch (...) {
+        // A listener's failure must not escape a destructor.
+    }
+}
+
+std::shared_ptr<StopwatchScope> StopwatchScope::StartNew(std::string name) {
+    if constexpr (!kDebugLogEnabled) return nullptr;
+    return std::make_shared<StopwatchScope>(std::move(name));
+}
+
+std::function<void(const std::string&)>& StopwatchScope::OnStart() {
+    static std::function<void(const std::string&)> onStart;
+    return onStart;
+}
+
+std::function<void(const std::string&, StopwatchScope::Elapsed)>& StopwatchScope::OnComplete() {
+    static std::function<void(const std::string&, Elapsed)> onComplete;
+    return onComplete;
+}
+
+void StopwatchScope::Dispose() {
+    if (m_isDisposed) return;
+    m_isDisposed = true;
+    const Elapsed elapsed = std::chrono::steady_clock::now() - m_start;
+    if (const auto onComplete = OnComplete()) onComplete(m_name, elapsed);
+}
+
+}  // namespace Sorvel
