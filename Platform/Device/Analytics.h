@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+#include "Platform/Device/JsonLinesFile.h"
+
+namespace Platform {
+
+struct AnalyticsParameter {
+    std::string name;
+    std::variant<std::string, int64_t, double> value;
+};
+
+// Usage events for an analytics back end.
+class IAnalytics {
+public:
+    virtual ~IAnalytics() = default;
+    // Callable from any thread; never throws.
+    virtual void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) = 0;
+    void LogEvent(const std::string& name) { LogEvent(name, {}); }
+};
+
+// Writes each event as a JSON line {"time", "event", "params"} to a local file; nothing leaves the machine.
+class JsonLinesAnalytics final : public IAnalytics {
+public:
+    explicit JsonLinesAnalytics(JsonLinesFile file = JsonLinesFile::InDataFolder("analytics.jsonl")) : m_file(std::move(file)) {}
+    using IAnalytics::LogEvent;
+    void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override;
+    const JsonLinesFile& File() const { return m_file; }
+
+private:
+    JsonLinesFile m_file;
+};
+
+// The app's analytics service: the local file unless replaced.
+namespace Analytics {
+IAnalytics& Get();
+// Empty puts the local file back. Set it at start-up, before other threads log.
+void Set(std::shared_ptr<IAnalytics> service);
+}  // namespace Analytics
+
+}  // namespace Platform

@@ -1,0 +1,58 @@
+#pragma once
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include "Platform/Device/JsonLinesFile.h"
+
+namespace Platform {
+
+// Context for crash reports (keys, user id, breadcrumbs) and non-fatal reports.
+class ICrashReporter {
+public:
+    virtual ~ICrashReporter() = default;
+    // All callable from any thread; never throw.
+    virtual void SetCustomKey(const std::string& key, const std::string& value) = 0;
+    virtual void SetUserId(const std::string& id) = 0;
+    // A breadcrumb that goes with the next report.
+    virtual void Log(const std::string& message) = 0;
+    // A non-fatal report carrying the current keys, user id and recent breadcrumbs.
+    virtual void RecordException(const std::string& message) = 0;
+};
+
+// Writes everything as JSON lines to a local file, one line per call, each with "time" and "kind"
+// ("key", "user", "log", "exception"); a report line also carries "keys", "userId" and "log".
+class JsonLinesCrashReporter final : public ICrashReporter {
+public:
+    static constexpr size_t kBreadcrumbs = 64;
+
+    explicit JsonLinesCrashReporter(JsonLinesFile file = JsonLinesFile::InDataFolder("crash-report.jsonl")) : m_file(std::move(file)) {}
+
+    void SetCustomKey(const std::string& key, const std::string& value) override;
+    void SetUserId(const std::string& id) override;
+    void Log(const std::string& message) override;
+    void RecordException(const std::string& message) override;
+
+    std::map<std::string, std::string> CustomKeys() const;
+    std::optional<std::string> UserId() const;
+    const JsonLinesFile& File() const { return m_file; }
+
+private:
+    void Write(const std::string& line);
+    JsonLinesFile m_file;
+    mutable std::mutex m_mutex;
+    std::map<std::string, std::string> m_keys;
+    std::optional<std::string> m_userId;
+    std::deque<std::string> m_breadcrumbs;
+};
+
+// The app's crash reporter: the local file unless replaced.
+namespace CrashReporter {
+ICrashReporter& Get();
+// Empty puts the local file back. Set it at start-up, before other threads report.
+void Set(std::shared_ptr<ICrashReporter> service);
+}  // namespace CrashReporter
+
+}  // namespace Platform

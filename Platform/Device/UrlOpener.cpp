@@ -1,0 +1,77 @@
+#include "Platform/Device/UrlOpener.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <mutex>
+#include <utility>
+#include "Platform/Core/Log.h"
+
+namespace Platform::UrlOpener {
+namespace {
+
+std::mutex g_mutex;
+Opener g_opener;
+
+bool SystemOpen(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log::Warning(std::string("The system could not open the address: ") + SDL_GetError());
+    return false;
+}
+
+bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The scheme as written (lower-cased) or empty when there is none.
+std::string SchemeOf(std::string_view url) {
+    if (url.empty() || !IsAlpha(url[0])) return {};
+    std::string scheme;
+    for (char c : url) {
+        if (c == ':') return scheme;
+        if (!IsAlpha(c) && !IsDigit(c) && c != '+' && c != '-' && c != '.') return {};
+        scheme += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string AllowedScheme(std::string_view url) {
+    // Blanks and control characters have no place in an address and could split it on its way out.
+    for (unsigned char c : url) {
+        if (c <= 0x20 || c == 0x7f) return {};
+    }
+    std::string scheme = SchemeOf(url);
+    std::string_view rest = url.substr(std::min(url.size(), scheme.size() + 1));
+    if (scheme == "http" || scheme == "https") {
+        if (rest.size() < 3 || rest.substr(0, 2) != "//") return {};
+        char first = rest[2];
+        if (first == '/' || first == '?' || first == '#') return {};
+        return scheme;
+    }
+    if (scheme == "mailto") return rest.empty() ? std::string() : scheme;
+    return {};
+}
+
+bool IsAllowed(std::string_view url) { return !AllowedScheme(url).empty(); }
+
+bool OpenURL(const std::string& url) {
+    if (!IsAllowed(url)) {
+        std::string scheme = SchemeOf(url);
+        Log::Warning("Refused to open a disallowed or malformed address (scheme \"" + scheme + "\")");
+        return false;
+    }
+    Opener opener;
+    {
+        std::lock_guard lock(g_mutex);
+        opener = g_opener;
+    }
+    return opener ? opener(url) : SystemOpen(url);
+}
+
+Opener SetOpener(Opener opener) {
+    std::lock_guard lock(g_mutex);
+    return std::exchange(g_opener, std::move(opener));
+}
+
+}  // namespace Platform::UrlOpener

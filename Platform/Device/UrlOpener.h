@@ -1,0 +1,27 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+// Hands web and mail addresses to the system. Only http, https and mailto go out; anything else
+// (file, javascript, app schemes, malformed text) is refused with a warning naming the scheme only,
+// since an address may carry personal data.
+namespace UrlOpener {
+
+// Lower-case scheme of an address that may be opened; empty when it must be refused.
+std::string AllowedScheme(std::string_view url);
+bool IsAllowed(std::string_view url);
+
+// Opens the address; false when refused or when the system could not open it.
+bool OpenURL(const std::string& url);
+
+// Who really opens an accepted address (the system browser by default). Tests put a capture here.
+using Opener = std::function<bool(const std::string& url)>;
+// Returns the previous opener; an empty one restores the system's.
+Opener SetOpener(Opener opener);
+
+}  // namespace UrlOpener
+
+}  // namespace Platform

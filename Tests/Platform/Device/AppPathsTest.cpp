@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include "DeviceTestSupport.h"
+#include "Platform/Device/AppPaths.h"
+
+using namespace Platform;
+using DeviceTest::ScopedEnv;
+using DeviceTest::TempFolder;
+using Env = AppPaths::Environment;
+
+TEST(AppPaths, DataAndCacheFoldersFollowTheEnvironment) {
+    struct Case {
+        const char* name;
+        Env env;
+        const char* data;
+        const char* cache;
+    };
+    const std::optional<std::string> none;
+    for (const Case& c : {
+             Case{"override wins", Env{"/d", "/xd", "/xc", "/h"}, "/d", "/d/cache"},
+             Case{"xdg folders", Env{none, "/xd", "/xc", "/h"}, "/xd/myproject", "/xc/myproject"},
+             Case{"home only", Env{none, none, none, "/h"}, "/h/.local/share/myproject", "/h/.cache/myproject"},
+             Case{"empty values count as unset", Env{"", "", "", "/h"}, "/h/.local/share/myproject", "/h/.cache/myproject"},
+             Case{"xdg data without xdg cache", Env{none, "/xd", none, "/h"}, "/xd/myproject", "/h/.cache/myproject"},
+         }) {
+        EXPECT_EQ(AppPaths::ResolveDataDir(c.env), std::filesystem::path(c.data)) << c.name;
+        EXPECT_EQ(AppPaths::ResolveCacheDir(c.env), std::filesystem::path(c.cache)) << c.name;
+    }
+}
+
+TEST(AppPaths, ProcessEnvironmentFolderIsCreatedOnFirstUse) {
+    TempFolder temp;
+    auto data = temp.Path() / "nested" / "data";
+    ScopedEnv env("MYPROJECT_DATA_DIR", data.string());
+    AppPaths::Reset();
+    ASSERT_FALSE(std::filesystem::exists(data));
+    EXPECT_EQ(AppPaths::PersistentDataPath(), data);
+    EXPECT_TRUE(std::filesystem::is_directory(data));
+    // Cache and scratch files stay inside the test's folder.
+    EXPECT_EQ(AppPaths::TemporaryCachePath(), data / "cache");
+    EXPECT_EQ(AppPaths::TemporaryPath(), data / "tmp");
+    EXPECT_TRUE(std::filesystem::is_directory(data / "cache"));
+}
+
+TEST(AppPaths, FixedFolderOverridesTheEnvironmentUntilReset) {
+    TempFolder temp;
+    ScopedEnv env("MYPROJECT_DATA_DIR", (temp.Path() / "from-env").string());
+    AppPaths::SetPersistentDataPath(temp.Path() / "fixed");
+    EXPECT_EQ(AppPaths::PersistentDataPath(), temp.Path() / "fixed");
+    EXPECT_EQ(AppPaths::TemporaryCachePath(), temp.Path() / "fixed" / "cache");
+    AppPaths::Reset();
+    EXPECT_EQ(AppPaths::PersistentDataPath(), temp.Path() / "from-env");
+}
+
+TEST(AppPaths, FolderRemovedBehindItsBackIsMadeAgainAfterReset) {
+    TempFolder temp;
+    AppPaths::SetPersistentDataPath(temp.Path() / "d");
+    EXPECT_TRUE(std::filesystem::is_directory(AppPaths::PersistentDataPath()));
+    std::filesystem::remove_all(temp.Path() / "d");
+    AppPaths::SetPersistentDataPath(temp.Path() / "d");
+    EXPECT_TRUE(std::filesystem::is_directory(AppPaths::PersistentDataPath()));
+    AppPaths::Reset();
+}

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+#include "DeviceTestSupport.h"
+#include "Platform/Device/Clipboard.h"
+#include "Platform/Device/StoreReview.h"
+#include "Platform/Device/UrlOpener.h"
+#include "Platform/Device/WebView.h"
+#include "Platform/Render/Window.h"
+
+using namespace Platform;
+
+namespace {
+
+// Captures what would have gone to the browser, for the scope.
+class OpenedUrls {
+public:
+    OpenedUrls() {
+        m_previous = UrlOpener::SetOpener([this](const std::string& url) {
+            urls.push_back(url);
+            return answer;
+        });
+    }
+    ~OpenedUrls() { UrlOpener::SetOpener(m_previous); }
+    std::vector<std::string> urls;
+    bool answer = true;
+
+private:
+    UrlOpener::Opener m_previous;
+};
+
+}  // namespace
+
+TEST(UrlOpener, OnlyWebAndMailAddressesReachTheSystem) {
+    struct Case {
+        const char* url;
+        const char* scheme;  // empty: refused
+    };
+    for (const Case& c : {
+             Case{"https://example.org/form?entry=1", "https"},
+             Case{"http://127.0.0.1:8080/", "http"},
+             Case{"HTTPS://EXAMPLE.ORG", "https"},
+             Case{"mailto:support@example.org?subject=hi", "mailto"},
+             Case{"file:///etc/passwd", ""},
+             Case{"javascript:alert(1)", ""},
+             Case{"market://details?id=org.example", ""},
+             Case{"itms-apps://itunes.example/app/id1", ""},
+             Case{"ftp://example.org/file", ""},
+             Case{"https:example.org", ""},
+             Case{"https:///path-without-host", ""},
+             Case{"https://", ""},
+             Case{"mailto:", ""},
+             Case{" https://example.org", ""},
+             Case{"https://example.org/a b", ""},
+             Case{"https://example.org/\n--flag", ""},
+             Case{"-https://example.org", ""},
+             Case{"", ""},
+             Case{"example.org", ""},
+         }) {
+        OpenedUrls opened;
+        DeviceTest::LogCapture log;
+        bool allowed = *c.scheme != '\0';
+        EXPECT_EQ(UrlOpener::AllowedScheme(c.url), c.scheme) << c.url;
+        EXPECT_EQ(UrlOpener::OpenURL(c.url), allowed) << c.url;
+        EXPECT_EQ(opened.urls.size(), allowed ? 1u : 0u) << c.url;
+        EXPECT_EQ(log.Count(LogType::Warning, "Refused"), allowed ? 0 : 1) << c.url;
+    }
+}
+
+TEST(UrlOpener, RefusalLogNamesTheSchemeButNotTheAddress) {
+    DeviceTest::LogCapture log;
+    OpenedUrls opened;
+    EXPECT_FALSE(UrlOpener::OpenURL("file:///home/someone/secret-token-123"));
+    std::string all = log.All();
+    EXPECT_NE(all.find("\"file\""), std::string::npos) << all;
+    EXPECT_EQ(all.find("secret-token-123"), std::string::npos) << all;
+}
+
+TEST(UrlOpener, OpenerFailureIsReported) {
+    OpenedUrls opened;
+    opened.answer = false;
+    EXPECT_FALSE(UrlOpener::OpenURL("https://example.org/"));
+    EXPECT_EQ(opened.urls.size(), 1u);
+}
+
+TEST(WebView, ShowsPagesInTheBrowserUnderTheSameRules) {
+    OpenedUrls opened;
+    DeviceTest::LogCapture log;
+    WebView view;
+    EXPECT_TRUE(view.Open("https://example.org/news"));
+    EXPECT_TRUE(view.IsOpen());
+    EXPECT_EQ(view.Url(), "https://example.org/news");
+    EXPECT_FALSE(view.Open("file:///etc/hosts"));
+    EXPECT_EQ(view.Url(), "https://example.org/news");  // a refused page leaves the last one
+    view.Close();
+    EXPECT_FALSE(view.IsOpen());
+    EXPECT_EQ(opened.urls, std::vector<std::string>{"https://example.org/news"});
+}
+
+TEST(StorePage, OpensWebStorePagesAndRefusesStoreAppSchemes) {
+    OpenedUrls opened;
+    DeviceTest::LogCapture log;
+    EXPECT_TRUE(OpenStorePage("https://store.example.org/app/123"));
+    EXPECT_FALSE(OpenStorePage("market://details?id=org.example.app"));
+    EXPECT_EQ(opened.urls, std::vector<std::string>{"https://store.example.org/app/123"});
+}
+
+TEST(Clipboard, WithoutAWindowItWarnsAndDoesNothing) {
+    if (Clipboard::IsAvailable()) GTEST_SKIP() << "video is up in this process";
+    DeviceTest::LogCapture log;
+    EXPECT_FALSE(Clipboard::SetText("x"));
+    EXPECT_EQ(Clipboard::GetText(), "");
+    EXPECT_EQ(log.Count(LogType::Warning, "clipboard"), 2);
+}
+
+TEST(Clipboard, RoundTripsTextWithAWindow) {
+    std::unique_ptr<Window> window;
+    try {
+        WindowSettings settings;
+        settings.headless = true;
+        settings.width = settings.height = 64;
+        window = Window::Create(settings);
+    } catch (const GraphicsException& e) {
+        GTEST_SKIP() << "no window: " << e.what();
+    }
+    ASSERT_TRUE(Clipboard::IsAvailable());
+    EXPECT_TRUE(Clipboard::SetText("ひらがな abc"));
+    EXPECT_EQ(Clipboard::GetText(), "ひらがな abc");
+}
