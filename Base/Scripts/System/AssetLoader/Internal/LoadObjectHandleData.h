@@ -1,0 +1,23 @@
+#pragma once
+#include <memory>
+#include <string>
+#include "Packages/Sorvel.AssetLoaderLogger/Runtime/AssetLoaderLogger.h"
+#include "Packages/Sorvel.Library/Runtime/AssetReference/LoadObjectReferenceList.h"
+#include "Platform/Core/Object.h"
+#include "Platform/Tasks/CancellationToken.h"
+
+namespace MyProject {
+
+using AssetReferenceList = Sorvel::LoadObjectReferenceList<Platform::Object>;
+using AssetReferenceData = Sorvel::LoadObjectReferenceData<Platform::Object>;
+
+// What a load handle is made from.
+struct LoadObjectHandleData {
+    std::string Path;  // the key in the list and the path the source loads
+    Platform::CancellationToken CancellationToken;
+    AssetReferenceList* ReferenceList = nullptr;
+    std::shared_ptr<Sorvel::AssetLoaderLogger> Logger;
+    bool WithLog = true;
+};
+
+}  // namespace MyProject
