@@ -1,0 +1,20 @@
+#include "Base/Scripts/Master/Framework/ResourceMasterTable.h"
+#include "Packages/Sorvel.ResourcesWithLog/Runtime/ResourcesWithLog.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Resources/Resources.h"
+#include "Platform/Resources/TextAsset.h"
+
+namespace MyProject::MasterTableDetail {
+
+std::shared_ptr<std::string> LoadTableText(const std::string& resourceName) {
+    std::shared_ptr<Platform::TextAsset> asset = Sorvel::ResourcesWithLog::Load<Platform::TextAsset>(resourceName);
+    if (!asset) return nullptr;
+    auto text = std::make_shared<std::string>(asset->text());
+    // The parsed rows are what stays; the file bytes need not stay cached beside them.
+    Platform::Resources::Unload(asset.get());
+    return text;
+}
+
+void LogError(const std::string& message) { Platform::Log::Error(message); }
+
+}  // namespace MyProject::MasterTableDetail

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <vector>
+#include "Base/Scripts/Master/Framework/RowRef.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasName.h"
+
+// New arrays of one member per item, in list order.
+namespace MyProject::IHasNameExtensionMethods {
+
+template <class R>
+std::vector<std::string> GetNames(const R& items) {
+    std::vector<std::string> out;
+    out.reserve(std::size(items));
+    for (const auto& item : items) out.push_back(MasterDetail::Deref(item).Name());
+    return out;
+}
+
+}  // namespace MyProject::IHasNameExtensionMethods
