@@ -1,0 +1,139 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+#include "Base/Scripts/UserData/Cloud/CloudStore/PlayerAchievementEntity.h"
+#include "Base/Scripts/UserData/Cloud/CloudStore/PlayerPlayEntity.h"
+#include "Base/Scripts/UserData/Cloud/CloudStore/PlayerPreferenceEntity.h"
+#include "Base/Scripts/UserData/Cloud/CloudStore/PlayerStateEntity.h"
+#include "Base/Scripts/UserData/Cloud/CloudStore/SelectionWorkPlayLogEntity.h"
+#include "Base/Scripts/UserData/Cloud/CloudStore/SelectionWorkRecordEntity.h"
+#include "Base/Scripts/UserData/Cloud/CloudStore/ThemeWorkPlayLogEntity.h"
+#include "Base/Scripts/UserData/Cloud/CloudStore/ThemeWorkRecordEntity.h"
+#include "Base/Scripts/UserData/Cloud/CloudStore/WorkPlayCountEntity.h"
+#include "Platform/Cloud/DocumentDatabase.h"
+
+namespace MyProject {
+
+class IWorkPlayCount;
+
+// The one place that talks to the document database: builds every path, picks each read's source, and turns
+// the database's failures into named error signals. Writes complete in the local copy before the call
+// returns and the server takes them later; a write that fails reports false (or nothing) and sends an
+// ErrorSignal. A read that fails never reads as "no document": it signals and cancels, so no caller
+// writes a fresh record over the stored one. Main thread only.
+class CloudStoreManager final {
+public:
+    template <class T>
+    using EntityMap = std::map<std::string, T, std::less<>>;
+    using OnlineChecker = std::function<Platform::Task<bool>()>;
+    using DeprecatedDeviceChecker = std::function<bool()>;
+
+    // Signal messages of the failures the user must see.
+    static constexpr const char* PersistenceDisable = "PersistenceDisableException";
+    static constexpr const char* MissingOrInsufficientPermissions = "MissingOrInsufficientPermissionsException";
+    static constexpr const char* FailedToGetDocumentsFromServer = "FailedToGetDocumentsFromServerException";
+    static constexpr const char* NetworkErrorHasOccurred = "NetworkErrorHasOccurredException";
+    static constexpr const char* FailedToReadDocument = "FailedToReadDocumentException";
+    static constexpr const char* FailedToWriteDocument = "FailedToWriteDocumentException";
+
+    static constexpr int64_t PlayLogReadLimit = 100;
+
+    static CloudStoreManager& Shared();
+
+    CloudStoreManager() = default;
+    explicit CloudStoreManager(Platform::Cloud::DocumentDatabase db) : m_db(std::move(db)) {}
+
+    // The cloud start-up installs the database once it is open.
+    void SetDatabase(Platform::Cloud::DocumentDatabase db) { m_db = std::move(db); }
+    bool HasDatabase() const { return m_db.has_value(); }
+    // The network probe every read pays first; online until the shell's checker is installed.
+    void SetOnlineChecker(OnlineChecker checker) { m_isOnline = std::move(checker); }
+    // Devices whose database runs without a local copy.
+    void SetDeprecatedDeviceChecker(DeprecatedDeviceChecker checker) { m_isDeprecated = std::move(checker); }
+
+    Platform::Task<bool> AddPlayer(std::string userId, std::string playerId, PlayerPreferenceEntity preference, PlayerStateEntity state,
+                                   PlayerPlayEntity play);
+    Platform::Task<bool> AddPlayerState(std::string userId, std::string playerId, PlayerStateEntity state);
+    Platform::Task<bool> DeletePlayer(std::string userId, std::string playerId);
+
+    Platform::Task<bool> UpdatePlayerPreference(std::string userId, std::string playerId, PlayerPreferenceEntity preference);
+    Platform::Cloud::DocumentRef GetPreferenceDocument(const std::string& userId) const;
+    Platform::Cloud::DocumentRef GetPlayDocument(const std::string& userId) const;
+    Platform::Task<EntityMap<PlayerPreferenceEntity>> LoadPlayerPreferenceEntities(std::string userId);
+
+    Platform::Task<bool> UpdatePlayerState(std::string userId, std::string playerId, PlayerStateEntity state);
+    Platform::Cloud::DocumentRef GetStateDocument(const std::string& userId) const;
+    Platform::Task<EntityMap<PlayerStateEntity>> LoadPlayerStateEntities(std::string userId);
+
+    Platform::Task<bool> AddPlayerAchievement(std::string userId, std::string playerId, PlayerAchievementEntity achievement);
+    Platform::Task<bool> UpdatePlayerAchievement(std::string userId, std::string playerId, Platform::Cloud::Map values);
+    Platform::Cloud::DocumentRef GetAchievementDocument(const std::string& userId) const;
+    Platform::Task<EntityMap<PlayerAchievementEntity>> LoadPlayerAchievementEntities(std::string userId);
+
+    Platform::Task<EntityMap<PlayerPlayEntity>> LoadPlayerPlayEntities(std::string userId);
+
+    // The new log's reference; nothing when the write failed.
+    Platform::Task<std::optional<Platform::Cloud::DocumentRef>> AddSelectionWorkPlayLog(std::string userId, std::string playerId,
+                                                                                        SelectionWorkPlayLogEntity log);
+    // Sets the seal "d" of a log; without a reference there is nothing to write and it gives true.
+    Platform::Task<bool> UpdateSelectionWorkPlayLog(std::optional<Platform::Cloud::DocumentRef> log, int32_t sealId);
+    Platform::Task<std::optional<Platform::Cloud::DocumentRef>> AddThemeWorkPlayLog(std::string userId, std::string playerId,
+                                                                                    ThemeWorkPlayLogEntity log);
+    Platform::Task<bool> UpdateThemeWorkPlayLog(std::optional<Platform::Cloud::DocumentRef> log, int32_t sealId);
+    // The newest 100, newest first; empty after a database failure.
+    Platform::Task<std::vector<SelectionWorkPlayLogEntity>> LoadSelectionWorkPlayLog(std::string userId, std::string playerId);
+    Platform::Task<std::vector<ThemeWorkPlayLogEntity>> LoadThemeWorkPlayLog(std::string userId, std::string playerId);
+
+    // Nothing when the document does not exist.
+    Platform::Task<std::optional<SelectionWorkRecordEntity>> LoadSelectionWorkRecordEntity(std::string userId, std::string playerId,
+                                                                                           std::string workId);
+    // Stamps the record's "updatedAt", then replaces the stored one.
+    Platform::Task<bool> UpdateSelectionWorkRecord(std::string userId, std::string playerId, std::string workId, SelectionWorkRecordEntity& record);
+    // Each key k becomes the field path "selectionWorkProgress.k".
+    Platform::Task<bool> UpdateSelectionWorkProgress(std::string userId, std::string playerId, std::string workId, Platform::Cloud::Map values);
+    Platform::Task<std::optional<ThemeWorkRecordEntity>> LoadThemeWorkRecordEntity(std::string userId, std::string playerId, std::string themeId);
+    Platform::Task<bool> UpdateThemeWorkRecord(std::string userId, std::string playerId, std::string themeId, ThemeWorkRecordEntity& record);
+    Platform::Task<bool> UpdateThemeWorkProgress(std::string userId, std::string playerId, std::string themeId, Platform::Cloud::Map values);
+
+    Platform::Task<std::optional<WorkPlayCountEntity>> LoadWorkPlayCountEntity(std::string userId, std::string playerId, std::string dateKey);
+    Platform::Task<bool> UpdateWorkPlayCount(std::string userId, std::string playerId, std::string dateKey, WorkPlayCountEntity count);
+    Platform::Task<EntityMap<std::shared_ptr<IWorkPlayCount>>> LoadWorkPlayCountEntities(std::string userId, std::string playerId);
+
+    // Counted by the server; 0 when it cannot be asked.
+    Platform::Task<int64_t> LoadSelectionWorkRecordCount(std::string userId, std::string playerId);
+    Platform::Task<EntityMap<SelectionWorkRecordEntity>> LoadSelectionWorkRecordEntities(std::string userId, std::string playerId);
+
+    // Deprecated and offline: signals PersistenceDisable and throws OperationCanceledException.
+    Platform::Cloud::ReadSource GetSource(bool isOnline) const;
+    // The server's time, or the device's when the server cannot be asked.
+    Platform::Task<std::chrono::system_clock::time_point> GetServerTimeStampAsync(std::string userId);
+
+private:
+    const Platform::Cloud::DocumentDatabase& Db() const;
+    Platform::Cloud::DocumentRef PlayerDocument(const char* kind, const std::string& userId, const std::string& playerId) const;
+    Platform::Task<Platform::Cloud::ReadSource> ProbeSource();
+    Platform::Task<bool> Write(std::function<Platform::Task<void>()> write);
+    template <class T>
+    Platform::Task<EntityMap<T>> LoadPerAccount(const char* kind, std::string userId, bool permissionDeniedText);
+    template <class T>
+    Platform::Task<std::optional<T>> LoadSingle(std::function<Platform::Cloud::DocumentRef()> document);
+    template <class T, class Convert>
+    Platform::Task<EntityMap<T>> LoadList(std::function<Platform::Cloud::CollectionRef()> collection, Convert convert);
+    template <class T>
+    Platform::Task<std::vector<T>> LoadPlayLogs(std::function<Platform::Cloud::CollectionRef()> collection, const char* orderField);
+    Platform::Task<std::optional<Platform::Cloud::DocumentRef>> AddPlayLog(std::function<Platform::Cloud::DocumentRef()> document,
+                                                                           Platform::Cloud::Map data);
+    Platform::Task<bool> UpdateProgress(std::string userId, std::string playerId, const char* mapName, Platform::Cloud::Map values);
+
+    std::optional<Platform::Cloud::DocumentDatabase> m_db;
+    OnlineChecker m_isOnline;
+    DeprecatedDeviceChecker m_isDeprecated;
+};
+
+}  // namespace MyProject

@@ -1,0 +1,33 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+#include "Base/Scripts/UserData/Cloud/CloudStore/TimeValue.h"
+#include "Platform/Cloud/Value.h"
+
+namespace MyProject {
+
+// What a child has seen of its achievements.
+class PlayerAchievementEntity {
+public:
+    using Timestamps = std::map<std::string, Platform::Cloud::Timestamp, std::less<>>;
+
+    PlayerAchievementEntity() = default;
+    PlayerAchievementEntity(std::vector<std::string> unlockEffectViewedAchievementIds, std::vector<std::string> collectionViewedAchievementIds,
+                            Timestamps achievementUnlockTimestamps)
+        : unlockEffectViewedAchievementIds(std::move(unlockEffectViewedAchievementIds)),
+          collectionViewedAchievementIds(std::move(collectionViewedAchievementIds)),
+          achievementUnlockTimestamps(std::move(achievementUnlockTimestamps)) {}
+
+    static PlayerAchievementEntity FromMap(const Platform::Cloud::Map& fields);
+    Platform::Cloud::Map ToMap() const;
+    static Platform::Cloud::Value ToValue(const Timestamps& stamps);
+
+    std::vector<std::string> unlockEffectViewedAchievementIds;
+    std::vector<std::string> collectionViewedAchievementIds;
+    Timestamps achievementUnlockTimestamps;
+    TimeValue createdAt = TimeValue::ServerTimestamp();
+    TimeValue updatedAt = TimeValue::ServerTimestamp();
+};
+
+}  // namespace MyProject
