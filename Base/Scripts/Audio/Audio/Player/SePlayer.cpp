@@ -1,0 +1,65 @@
+#include "Base/Scripts/Audio/Audio/Player/SePlayer.h"
+#include "Base/Scripts/System/AssetLoader/AssetLoader.h"
+#include "Platform/Audio/AudioClip.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/TypeRegistry.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(SePlayer, SePlayer);
+
+namespace {
+Platform::Ref<SePlayer> s_instance;
+
+std::string ResourceName(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const size_t dot = path.rfind('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) return path.substr(0, dot);
+    return path;
+}
+}  // namespace
+
+void SePlayer::SetInstance(Platform::Node* node, SePlayer* player) {
+    s_instance = player;
+    if (!node) return;
+    Platform::Ref<SePlayer> registered(player);
+    node->DestroyToken().Register([registered] {
+        if (s_instance.Get() == registered.Get()) s_instance = nullptr;
+    });
+}
+
+SePlayer* SePlayer::Instance() { return s_instance.Get(); }
+
+void SePlayer::SetOptionVolume(float optionVolume) {
+    if (auto* p = Instance()) p->m_optionVolume = optionVolume;
+}
+
+Platform::Task<void> SePlayer::PlayAsync(std::string audioClipPath, float correctionVolume) {
+    Platform::Ref<SePlayer> self(Instance());
+    if (!self) co_return;
+    std::shared_ptr<Platform::AudioClip> clip;
+    if (auto it = self->m_audioClipTable.find(audioClipPath); it != self->m_audioClipTable.end()) {
+        clip = it->second;
+    } else {
+        auto handle = AssetLoader::LoadFromResourcesAsync<Platform::AudioClip>(self.Get(), ResourceName(audioClipPath), true);
+        clip = co_await handle->Task();
+        if (!self) co_return;
+        if (!clip) {
+            Platform::Log::Warning("「" + audioClipPath + "」の se が見つかりません");
+            co_return;
+        }
+        self->m_audioClipTable[audioClipPath] = clip;
+    }
+    self->PlayClip(clip, correctionVolume);
+}
+
+void SePlayer::Play(const std::shared_ptr<Platform::AudioClip>& audioClip, float correctionVolume) {
+    if (auto* p = Instance()) p->PlayClip(audioClip, correctionVolume);
+}
+
+void SePlayer::PlayClip(const std::shared_ptr<Platform::AudioClip>& clip, float correctionVolume) {
+    if (auto* pool = m_audioSource.Get()) pool->Play(clip, m_optionVolume * correctionVolume);
+}
+
+}  // namespace MyProject
