@@ -1,4 +1,5 @@
 #pragma once
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <cstdint>
 #include <filesystem>
@@ -43,7 +44,7 @@ inline void WriteText(const fs::path& path, const std::string& text) {
 class TempResources {
 public:
     explicit TempResources(const std::string& name)
-        : m_oldRoot(Platform::Resources::Root()), m_path(fs::temp_directory_path() / ("myproject-audio-" + name)) {
+        : m_oldRoot(Platform::Resources::Root()), m_path(fs::temp_directory_path() / ("myproject-audio-" + name + "-" + std::to_string(::getpid()))) {
         fs::remove_all(m_path);
         fs::create_directories(m_path);
         Platform::Resources::SetRoot(m_path.string());
