@@ -1,0 +1,118 @@
+#include "Base/Scripts/System/TextIds/TextIds.h"
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include "Base/Scripts/System/Layers/Layers.h"
+#include "Base/Scripts/System/TextIds/TextTable.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Resources/Resources.h"
+
+namespace MyProject {
+namespace {
+
+const std::filesystem::path kRepo = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path().parent_path();
+
+std::string Read(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Installs the shipped text table for the case; no resolver afterwards.
+class ShippedTextTable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_oldRoot = Platform::Resources::Root();
+        Platform::Resources::SetRoot((kRepo / "Resources").string());
+        TextTable::Install(TextTable::LoadFromResources());
+    }
+    void TearDown() override {
+        Sorvel::TextId::SetOnFind(nullptr);
+        Platform::Resources::SetRoot(m_oldRoot);
+    }
+
+private:
+    std::string m_oldRoot;
+};
+
+TEST(TextIds, GeneratedSourcesAgreeWithTheTextTableAndLayerList) {
+    char pattern[] = "/tmp/myproject-textids-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path out = pattern;
+    const std::string command = "python3 '" + (kRepo / "scripts/generate-text-ids.py").string() + "' --out '" + out.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    for (const char* file : {"Base/Scripts/System/TextIds/TextIds.h", "Base/Scripts/System/TextIds/TextIds.cpp",
+                             "Base/Scripts/System/Layers/Layers.h", "Base/Scripts/System/Layers/Layers.cpp"}) {
+        EXPECT_EQ(Read(out / file), Read(kRepo / file)) << file << " is stale: run scripts/generate-text-ids.py";
+    }
+    std::filesystem::remove_all(out);
+}
+
+TEST(TextIds, AllListsEveryIdOnceInTableOrderOnEachEnumeration) {
+    EXPECT_EQ(TextIds::Count, 77);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_EQ(TextIds::All().size(), 77u);
+        EXPECT_EQ(TextIds::All().front().Key(), "OPEN_STORE.IOS_ID");
+        EXPECT_EQ(TextIds::All().back().Key(), "PARENTAL_GATE_TYPE.HARD");
+    }
+    std::set<std::string> keys;
+    for (const auto& id : TextIds::All()) {
+        EXPECT_FALSE(id.IsFormatWith());
+        keys.insert(id.Key());
+    }
+    EXPECT_EQ(keys.size(), 77u);
+    EXPECT_EQ(TextIds::All()[74].Key(), "PLAYER_DETAIL.FAILURE_CHANGE_PLAY_COUNT_LIMIT");
+    EXPECT_EQ(TextIds::ACCOUNT_SETTING_SUCCESS_SEMD_MAIL_VERIFICATION().Key(), "ACCOUNT_SETTING.SUCCESS_SEMD_MAIL_VERIFICATION");
+    EXPECT_EQ(&TextIds::COMMON_PROGRESS(), &TextIds::COMMON_PROGRESS());
+}
+
+TEST(TextIds, WithoutAResolverAnIdShowsItsKey) {
+    Sorvel::TextId::SetOnFind(nullptr);
+    EXPECT_EQ(TextIds::COMMON_PLAYER_NAME_VALIDATION().Value(), "COMMON.PLAYER_NAME_VALIDATION");
+}
+
+TEST_F(ShippedTextTable, EveryIdHasATextAndTheNameFormatsTakeNameAndTitle) {
+    for (const auto& id : TextIds::All()) {
+        if (id.Key().starts_with("OPEN_STORE.")) continue;  // store ids are set once the app is listed
+        EXPECT_NE(id.Value(), id.Key()) << id.Key() << " has no text";
+        EXPECT_FALSE(id.Value().empty()) << id.Key();
+    }
+    EXPECT_EQ(std::string(TextIds::COMMON_PLAYER_NAME_VALIDATION()), "お名前は、ひらがなまたはカタカナで入力してください。");
+    EXPECT_EQ(TextIds::COMMON_PLAYER_NAME_FORMAT().FormatWith("はなこ", "はかせ").Value(), "はなこ\nはかせ");
+    EXPECT_EQ(TextIds::COMMON_PLAYER_NAME_FORMAT_WITHOUT_NEW_LINE().FormatWith("はなこ", "はかせ").Value(), "はなこ  はかせ");
+}
+
+TEST(TextTable, RejectsTablesThatAreNotRowsOfThreeTexts) {
+    for (const char* bad : {"", "[]", R"({"rows":{}})", R"({"rows":[{"category":"A","key":"B"}]})",
+                            R"({"rows":[{"category":"A","key":"B","text":"x"},{"category":"A","key":"B","text":"y"}]})"}) {
+        EXPECT_THROW(TextTable::Parse(bad), Platform::FormatException) << bad;
+    }
+    const TextTable table = TextTable::Parse(R"({"rows":[{"category":"A","key":"B","text":"しろ"}]})");
+    EXPECT_EQ(table.Find("A.B"), std::optional<std::string>("しろ"));
+    EXPECT_FALSE(table.Find("A.C").has_value());
+}
+
+TEST(Layers, NamesNumbersAndMasksFollowTheLayerSettings) {
+    struct Case { const Layer& layer; const char* name; int index; };
+    for (const Case& c : {Case{Layers::Default(), "Default", 0}, Case{Layers::IgnoreRaycast(), "Ignore Raycast", 2},
+                          Case{Layers::Water(), "Water", 4}, Case{Layers::_3D(), "3D", 7}, Case{Layers::Debug(), "Debug", 9}}) {
+        EXPECT_EQ(c.layer.Name(), c.name);
+        EXPECT_EQ(c.layer.Index(), c.index) << c.name;
+        EXPECT_EQ(c.layer.Mask(), 1 << c.index) << c.name;
+    }
+    ASSERT_EQ(Layers::All().size(), 9u);
+    EXPECT_EQ(Layers::All()[5].Name(), "ClearEffect");
+    EXPECT_EQ(&Layers::All(), &Layers::All());
+    const Layer unknown("Nope");
+    EXPECT_EQ(unknown.Index(), -1);
+    EXPECT_EQ(unknown.Mask(), 0);
+    EXPECT_EQ(static_cast<int32_t>(unknown), -1);
+    EXPECT_EQ(Layers::UI().ToString(), "{\n    \"m_name\": \"UI\",\n    \"m_index\": 5,\n    \"m_mask\": 32\n}");
+}
+
+}  // namespace
+}  // namespace MyProject
