@@ -1,6 +1,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/UIExtensionMethods.h"
 
 #include <string>
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/EngineObjectGuard.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Sprite.h"
@@ -19,14 +20,9 @@ using Platform::RawImage;
 using Platform::RectTransform;
 using Platform::UI::Image;
 
-namespace {
+using EngineObjectGuard::Require;
 
-template <class T>
-T& Require(T* self) {
-    if (!self) throw Platform::NullReferenceException();
-    if (!self->IsAlive()) throw Platform::InvalidOperationException("The object has been destroyed: " + self->Name());
-    return *self;
-}
+namespace {
 
 // A graphic's own rectangle; a graphic on a node without one cannot be placed.
 RectTransform* RectOf(const Graphic* self) {

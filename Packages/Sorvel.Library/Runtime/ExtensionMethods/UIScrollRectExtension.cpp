@@ -1,6 +1,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/UIScrollRectExtension.h"
 
 #include <algorithm>
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/EngineObjectGuard.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/RectTransform.h"
@@ -8,14 +9,7 @@
 
 namespace Sorvel::ScrollRectExtension {
 
-namespace {
-template <class T>
-T& Require(T* self) {
-    if (!self) throw Platform::NullReferenceException();
-    if (!self->IsAlive()) throw Platform::InvalidOperationException("The object has been destroyed: " + self->Name());
-    return *self;
-}
-}  // namespace
+using EngineObjectGuard::Require;
 
 float GetHorizontalNormalizedPosition(const Platform::ScrollRect* self, const Platform::Node* target) {
     const Platform::ScrollRect& scroll = Require(self);
