@@ -1,4 +1,5 @@
 #pragma once
+#include "Support/TempFolder.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,24 +21,10 @@ inline void PrintTo(ErrorKind kind, std::ostream* os) { *os << ErrorKindName(kin
 
 namespace CloudTest {
 
-// A fresh folder under the system temp directory, removed with everything in it at the end.
-class TempFolder {
+// A fresh folder under the system temp directory, removed at the end.
+class TempFolder : public TestSupport::TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "cloud-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        m_path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
+    TempFolder() : TestSupport::TempFolder("cloud-test") {}
 };
 
 inline std::string ReadFile(const std::filesystem::path& p) {

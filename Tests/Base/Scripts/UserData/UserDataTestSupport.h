@@ -1,4 +1,5 @@
 #pragma once
+#include "Support/TempFolder.h"
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,23 +16,9 @@
 namespace UserDataTest {
 
 // A fresh folder under the system temp directory, removed at the end.
-class TempFolder {
+class TempFolder : public TestSupport::TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "userdata-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        m_path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
+    TempFolder() : TestSupport::TempFolder("userdata-test") {}
 };
 
 // The commit time the store gives server-time placeholders in these tests.

@@ -1,4 +1,5 @@
 #pragma once
+#include "Support/TempFolder.h"
 #include <stdlib.h>
 
 #include <filesystem>
@@ -16,24 +17,15 @@ namespace MyProject::SaveDataTest {
 // A fresh data folder for the scope, removed with everything in it at the end.
 class DataFolder {
 public:
-    DataFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "myproject-save-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        m_path = pattern;
-        Platform::AppPaths::SetPersistentDataPath(m_path);
-    }
-    ~DataFolder() {
-        Platform::AppPaths::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_path, ec);
-    }
+    DataFolder() { Platform::AppPaths::SetPersistentDataPath(m_folder.Path()); }
+    ~DataFolder() { Platform::AppPaths::Reset(); }
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
-    const std::filesystem::path& Path() const { return m_path; }
-    std::filesystem::path File(const std::string& name) const { return m_path / name; }
+    const std::filesystem::path& Path() const { return m_folder.Path(); }
+    std::filesystem::path File(const std::string& name) const { return m_folder.Path() / name; }
 
 private:
-    std::filesystem::path m_path;
+    TestSupport::TempFolder m_folder{"myproject-save"};
 };
 
 inline std::string ReadBytes(const std::filesystem::path& path) {
