@@ -3,9 +3,14 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
 #include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMaster.h"
 #include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMasterTable.h"
+#include "Base/Master/Generated/Scripts/Runtime/SealMaster.h"
+#include "Base/Master/Generated/Scripts/Runtime/TextMaster.h"
+#include "Base/Master/Generated/Scripts/Runtime/WorkBackgroundMaster.h"
 #include "Base/Master/Generated/Scripts/Runtime/WorkCommonSpriteColorMaster.h"
+#include "Base/Master/NameVoiceMaster/Master/Generated/Scripts/Runtime/NameVoiceMaster.h"
 #include "Base/Scripts/Master/Framework/MasterJson.h"
 #include "Base/Scripts/Master/Framework/ResourceMasterTable.h"
 #include "Platform/Resources/Resources.h"
@@ -28,6 +33,17 @@ void BM_LoadEveryShippedTable(benchmark::State& state) {
             [](const WorkCommonSpriteColorMaster& r) { return r.CommonSpriteId(); });
         benchmark::DoNotOptimize(colors.FindBy(CommonSpriteColorType::RED));
         benchmark::DoNotOptimize(workColors.Keys().size());
+        ResourceMasterTable<CommonLayoutMaster> layouts("common_layout", &CommonLayoutMaster::ParseTable);
+        KeyedResourceMasterTable<SealMaster, int> seals("seal", "sealId", &SealMaster::ParseTable, [](const SealMaster& r) { return r.SealId(); });
+        ResourceMasterTable<TextMaster> texts("text", &TextMaster::ParseTable);
+        KeyedResourceMasterTable<WorkBackgroundMaster, std::string> backgrounds("work_background", "name", &WorkBackgroundMaster::ParseTable,
+                                                                                [](const WorkBackgroundMaster& r) { return r.Name(); });
+        ResourceMasterTable<NameVoiceMaster> nameVoices("name_voice", &MasterJson::ParseRows<NameVoiceMaster>);
+        benchmark::DoNotOptimize(layouts.All().size());
+        benchmark::DoNotOptimize(nameVoices.All().size());
+        benchmark::DoNotOptimize(seals.Keys().size());
+        benchmark::DoNotOptimize(texts.All().size());
+        benchmark::DoNotOptimize(backgrounds.Keys().size());
     }
 }
 BENCHMARK(BM_LoadEveryShippedTable)->Unit(benchmark::kMillisecond);
