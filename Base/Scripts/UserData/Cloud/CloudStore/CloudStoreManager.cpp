@@ -138,12 +138,40 @@ Task<bool> CloudStoreManager::DeletePlayer(std::string userId, std::string playe
     const DocumentRef prefDoc = PlayerDocument("preference", userId, playerId);
     const DocumentRef stateDoc = PlayerDocument("state", userId, playerId);
     const DocumentRef playDoc = PlayerDocument("play", userId, playerId);
-    co_await Db().RunTransactionAsync([&](Transaction&) -> Task<void> {
-        co_await prefDoc.DeleteAsync();
-        co_await stateDoc.DeleteAsync();
-        co_await playDoc.DeleteAsync();
+    // One commit: three separate deletes could leave half a child behind.
+    co_await Db().RunTransactionAsync([&](Transaction& t) -> Task<void> {
+        t.Delete(prefDoc).Delete(stateDoc).Delete(playDoc);
+        co_return;
     });
     co_return true;
+}
+
+Task<bool> CloudStoreManager::DeletePlayerWithData(std::string userId, std::string playerId) {
+    static constexpr const char* kPlayCollections[] = {"selectionWorkRecords", "themeWorkRecords", "selectionWorkPlayLogs", "themeWorkPlayLogs",
+                                                       "workPlayCounts"};
+    std::vector<DocumentRef> docs;
+    for (const char* kind : {"preference", "state", "play", "achievement"}) docs.push_back(PlayerDocument(kind, userId, playerId));
+    try {
+        // Read from the server: a cached listing could miss documents written on another device.
+        for (const char* name : kPlayCollections) {
+            const QueryResult result = co_await docs[2].Collection(name).GetAsync(ReadSource::Server);
+            for (const DocumentSnapshot& doc : result) docs.push_back(Db().Document(doc.Path()));
+        }
+        co_await Db().RunTransactionAsync([&](Transaction& t) -> Task<void> {
+            for (const DocumentRef& doc : docs) t.Delete(doc);
+            co_return;
+        });
+    } catch (const CloudException& e) {
+        WarnFailure("Cloud child delete failed", e);
+        SendError(WriteSignalFor(e.Kind()));
+        co_return false;
+    }
+    co_return true;
+}
+
+std::shared_ptr<IUser> CloudStoreManager::InitializeUser(const std::string& userId) {
+    if (!m_makePlayer) throw Platform::InvalidOperationException("The cloud store has no player factory yet.");
+    return std::make_shared<CloudStoreUser>(userId, *this, m_makePlayer);
 }
 
 Task<bool> CloudStoreManager::UpdatePlayerPreference(std::string userId, std::string playerId, PlayerPreferenceEntity preference) {

@@ -15,7 +15,9 @@
 #include "Base/Scripts/UserData/Cloud/CloudStore/SelectionWorkRecordEntity.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/ThemeWorkPlayLogEntity.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/ThemeWorkRecordEntity.h"
+#include "Base/Scripts/UserData/Cloud/CloudStore/CloudStoreUser.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/WorkPlayCountEntity.h"
+#include "Base/Scripts/UserData/Interface/IUserDataProvider.h"
 #include "Platform/Cloud/DocumentDatabase.h"
 
 namespace MyProject {
@@ -27,7 +29,7 @@ class IWorkPlayCount;
 // returns and the server takes them later; a write that fails reports false (or nothing) and sends an
 // ErrorSignal. A read that fails never reads as "no document": it signals and cancels, so no caller
 // writes a fresh record over the stored one. Main thread only.
-class CloudStoreManager final {
+class CloudStoreManager final : public IUserDataProvider {
 public:
     template <class T>
     using EntityMap = std::map<std::string, T, std::less<>>;
@@ -61,6 +63,14 @@ public:
                                    PlayerPlayEntity play);
     Platform::Task<bool> AddPlayerState(std::string userId, std::string playerId, PlayerStateEntity state);
     Platform::Task<bool> DeletePlayer(std::string userId, std::string playerId);
+    // The child's preference, state, play and achievement documents and everything under its play
+    // document, in one transaction: all of them go or none. False (with a signal) when it failed.
+    Platform::Task<bool> DeletePlayerWithData(std::string userId, std::string playerId);
+
+    // How a loaded child is built; installed by the cloud start-up.
+    void SetPlayerFactory(CloudPlayerFactory factory) { m_makePlayer = std::move(factory); }
+    // A new account object over this store with nothing loaded; throws without a player factory.
+    std::shared_ptr<IUser> InitializeUser(const std::string& userId) override;
 
     Platform::Task<bool> UpdatePlayerPreference(std::string userId, std::string playerId, PlayerPreferenceEntity preference);
     Platform::Cloud::DocumentRef GetPreferenceDocument(const std::string& userId) const;
@@ -134,6 +144,7 @@ private:
     std::optional<Platform::Cloud::DocumentDatabase> m_db;
     OnlineChecker m_isOnline;
     DeprecatedDeviceChecker m_isDeprecated;
+    CloudPlayerFactory m_makePlayer;
 };
 
 }  // namespace MyProject
