@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+// A plain copy of a spline in the stored JSON form of the app's data. The field names are the JSON
+// keys and the field order is the key order.
+namespace Sorvel {
+
+struct JsonBezierKnot {
+    glm::vec3 Position{0.0f};
+    glm::vec3 TangentIn{0.0f};   // relative to the knot
+    glm::vec3 TangentOut{0.0f};  // relative to the knot
+    glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    friend bool operator==(const JsonBezierKnot&, const JsonBezierKnot&) = default;
+};
+
+struct JsonSpline {
+    int m_EditModeType = 0;
+    std::vector<JsonBezierKnot> m_Knots;
+    double m_Length = 0.0;
+    bool m_Closed = false;
+    friend bool operator==(const JsonSpline&, const JsonSpline&) = default;
+
+    // Knots as {"Position":{x,y,z},"TangentIn":…,"TangentOut":…,"Rotation":{"value":{x,y,z,w}}}.
+    std::string ToJson() const;
+    // Missing keys keep their defaults; text that is not a JSON object is a format error.
+    static JsonSpline FromJson(std::string_view json);
+};
+
+}  // namespace Sorvel
