@@ -124,10 +124,10 @@ const std::vector<Sorvel::TextId>& TextIds::All() {{
 
 def layers_sources(layers):
     banner = BANNER.format(source=LAYER_LIST.as_posix())
-    decls = "".join(f"    static const Layer& {prop}();\n" for prop, _, _ in layers)
+    decls = "".join(f"    static const Sorvel::Layer& {prop}();\n" for prop, _, _ in layers)
     h = f"""{banner}#pragma once
 #include <vector>
-#include "Base/Scripts/System/Layers/Layer.h"
+#include "Packages/Sorvel.Library/Runtime/Components/Layer.h"
 
 namespace MyProject {{
 
@@ -138,33 +138,36 @@ public:
 
 {decls}
     // Every layer in settings order.
-    static const std::vector<Layer>& All();
+    static const std::vector<Sorvel::Layer>& All();
+    // Puts the project's layer names into the engine-wide layer table (done at start-up).
+    static void Define();
 }};
 
 }}  // namespace MyProject
 """
-    settings = "".join(f"        {{{cpp_string(name)}, {index}}},\n" for _, name, index in layers)
-    values = "".join(f"        Layer({cpp_string(name)}),\n" for _, name, _ in layers)
-    defs = "".join(f"const Layer& Layers::{prop}() {{ return All()[{i}]; }}\n" for i, (prop, _, _) in enumerate(layers))
+    defines = "".join(f"    Sorvel::LayerNames::Define({index}, {cpp_string(name)});\n" for _, name, index in layers)
+    values = "".join(f"            Sorvel::Layer({cpp_string(name)}),\n" for _, name, _ in layers)
+    defs = "".join(f"const Sorvel::Layer& Layers::{prop}() {{ return All()[{i}]; }}\n" for i, (prop, _, _) in enumerate(layers))
     cpp = f"""{banner}#include "Base/Scripts/System/Layers/Layers.h"
 
-#include <string_view>
-#include <utility>
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/LayerNames.h"
 
 namespace MyProject {{
 
-int32_t Layer::NameToLayer(std::string_view name) {{
-    static constexpr std::pair<std::string_view, int32_t> kSettings[] = {{
-{settings}    }};
-    for (const auto& [layerName, index] : kSettings) {{
-        if (layerName == name) return index;
-    }}
-    return -1;
-}}
+void Layers::Define() {{
+{defines}}}
 
-const std::vector<Layer>& Layers::All() {{
-    static const std::vector<Layer> all = {{
-{values}    }};
+namespace {{
+// Names resolve from the first line of main on, before any layer is looked up.
+const bool s_defined = (Layers::Define(), true);
+}}  // namespace
+
+const std::vector<Sorvel::Layer>& Layers::All() {{
+    static const std::vector<Sorvel::Layer> all = [] {{
+        Define();
+        return std::vector<Sorvel::Layer>{{
+{values}        }};
+    }}();
     return all;
 }}
 

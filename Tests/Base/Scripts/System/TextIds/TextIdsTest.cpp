@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 #include "Base/Scripts/System/Layers/Layers.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/LayerNames.h"
 #include "Base/Scripts/System/TextIds/TextTable.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Resources/Resources.h"
@@ -96,7 +97,14 @@ TEST(TextTable, RejectsTablesThatAreNotRowsOfThreeTexts) {
     EXPECT_FALSE(table.Find("A.C").has_value());
 }
 
+TEST(Layers, TheEngineLayerTableKnowsTheProjectLayersFromStartUp) {
+    // No Layers member has been touched in this process yet when gtest runs this alone.
+    EXPECT_EQ(Sorvel::LayerNames::NameToLayer("Global"), 8);
+    EXPECT_EQ(Sorvel::Layer("ClearEffect").Mask(), 1 << 6);
+}
+
 TEST(Layers, NamesNumbersAndMasksFollowTheLayerSettings) {
+    using Sorvel::Layer;
     struct Case { const Layer& layer; const char* name; int index; };
     for (const Case& c : {Case{Layers::Default(), "Default", 0}, Case{Layers::IgnoreRaycast(), "Ignore Raycast", 2},
                           Case{Layers::Water(), "Water", 4}, Case{Layers::_3D(), "3D", 7}, Case{Layers::Debug(), "Debug", 9}}) {
