@@ -1,0 +1,56 @@
+#include "Base/Scripts/Scene/Common/SceneInitializer/SceneInitializer.h"
+#include <string>
+#include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleManager.h"
+#include "Base/Scripts/Scene/Common/SceneInitializer/SetTimeScaleScope.h"
+#include "Base/Scripts/UserData/Interface/IPlayer.h"
+#include "Platform/Core/Exceptions.h"
+
+namespace MyProject {
+
+bool SceneInitializer::IsInitialized = false;
+SceneInitializer::PlayerDataLayer SceneInitializer::PlayerData;
+std::function<Platform::Task<void>(const Platform::Component*)> SceneInitializer::InitializeAssetBundles =
+    [](const Platform::Component* owner) { return AssetBundleManager::InitializeAsync(owner); };
+
+namespace {
+
+// The cloud setting's local flag; this build has no local mode.
+constexpr bool kIsLocal = false;
+
+// A missing layer must fail the start-up, not let it pass as done.
+template <class F>
+const F& Need(const F& f, const char* what) {
+    if (!f) throw Platform::InvalidOperationException(std::string("SceneInitializer: no ") + what + " installed.");
+    return f;
+}
+
+}  // namespace
+
+Platform::Task<void> SceneInitializer::InitializeAsync(const Platform::Component* component) {
+    if (IsInitialized) co_return;
+    co_await Need(InitializeAssetBundles, "asset-bundle start-up")(component);
+    co_await Need(PlayerData.Initialize, "player-data start-up")(component, kIsLocal);
+    IsInitialized = true;
+}
+
+Platform::Task<void> SceneInitializer::InitializeAndCreateDummyPlayerAsync(const Platform::Component* component) {
+    return InitializeAndCreateDummyPlayerAsync(component, kIsLocal);
+}
+
+Platform::Task<void> SceneInitializer::InitializeAndCreateDummyPlayerAsync(const Platform::Component* component, bool isLocal) {
+    if (IsInitialized) co_return;
+    SetTimeScaleScope timeScale(1.0f);  // restored on every path
+    co_await Need(InitializeAssetBundles, "asset-bundle start-up")(component);
+    co_await Need(PlayerData.Initialize, "player-data start-up")(component, isLocal);
+    co_await Need(PlayerData.CreateAnonymousUser, "anonymous user creation")(component);
+    auto players = co_await Need(PlayerData.GetPlayersAsync, "child list")(component);
+    if (players.empty()) {
+        co_await Need(PlayerData.AddDummyPlayerAsync, "dummy child creation")(component, true, true);
+        players = co_await PlayerData.GetPlayersAsync(component);
+    }
+    if (players.empty()) throw Platform::IndexOutOfRangeException();
+    Need(PlayerData.SelectCurrentPlayer, "child selection")(players.front(), false);
+    IsInitialized = true;
+}
+
+}  // namespace MyProject

@@ -1,0 +1,70 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include "Base/Scripts/System/Scene/IScene.h"
+#include "Base/Scripts/System/Scene/SceneBaseCommon.h"
+#include "Platform/Tasks/Task.h"
+
+namespace Platform {
+class Component;
+class Scene;
+}  // namespace Platform
+
+namespace MyProject {
+
+// Opens a scene by its entry-data record. Records name themselves with
+// `static constexpr const char* TypeName = "TitleSceneData";`. No load waits for the new scene.
+class SceneBaseLoader final {
+public:
+    SceneBaseLoader() = delete;
+
+    // Raised with the loaded scene once its root component holds the record.
+    static std::function<void(Platform::Scene*)> OnLoaded;
+
+    // The record's type name less its last four characters ("TitleSceneData" -> "TitleScene").
+    static std::string SceneNameOf(std::string_view recordTypeName);
+    // A scene class's type name: its registered component name, else its unqualified C++ name.
+    static std::string SceneNameOfType(const std::type_info& sceneType);
+    // The log line of a scene whose root component is missing or takes another record.
+    static const char* const FailureMessage;
+
+    template <class TData>
+    static void Load(std::shared_ptr<TData> entryData) {
+        Load(SceneNameOf(TData::TypeName), std::move(entryData));
+    }
+    // Named after the scene class instead of the record.
+    template <class TScene, class TData>
+    static void Load(std::shared_ptr<TData> entryData) {
+        Load(SceneNameOfType(typeid(TScene)), std::move(entryData));
+    }
+    template <class TData>
+    static void Load(const std::string& sceneName, std::shared_ptr<TData> entryData) {
+        StartLoad(sceneName, [data = std::move(entryData)](Platform::Component* root) {
+            auto* scene = dynamic_cast<ISceneEntry<TData>*>(root);
+            if (!scene) return false;
+            scene->SetEntryData(data);
+            return true;
+        });
+    }
+
+    // Completes once the load has been started, not when the new scene is up.
+    template <class TData>
+    static Platform::Task<void> LoadWithFadeAsync(std::shared_ptr<TData> entryData) {
+        co_await SceneBaseCommon::FadeOutAsync();
+        Load(std::move(entryData));
+    }
+    template <class TData>
+    static void LoadWithFade(std::shared_ptr<TData> entryData) {
+        LoadWithFadeAsync(std::move(entryData)).Forget();
+    }
+
+private:
+    // handOver gives the record to the root component; false when it takes another record.
+    static void StartLoad(const std::string& sceneName, std::function<bool(Platform::Component*)> handOver);
+    static Platform::Task<void> LoadRoutine(std::string sceneName, std::function<bool(Platform::Component*)> handOver);
+};
+
+}  // namespace MyProject

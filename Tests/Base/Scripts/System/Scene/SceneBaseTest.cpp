@@ -1,0 +1,290 @@
+#include "Base/Scripts/System/Scene/SceneBase.h"
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/Scene.h"
+#include "Platform/Core/SceneManager.h"
+#include "Platform/Tasks/CancellationToken.h"
+#include "Platform/Tasks/TaskCompletionSource.h"
+
+namespace MyProject {
+namespace {
+
+struct ProbeSceneData {
+    static constexpr const char* TypeName = "ProbeSceneData";
+    int tag = 0;
+};
+
+// What the probe saw when its start routine began.
+struct Seen {
+    std::vector<int> tagsAtStart;
+    std::vector<bool> blockedAtStart;
+    Platform::TaskCompletionSource<void> gate;
+    bool failStart = false;
+    bool gated = false;
+};
+Seen* g_seen = nullptr;
+
+class ProbeScene final : public SceneBase<ProbeScene, ProbeSceneData> {
+public:
+    using SceneBase::EntryData;
+
+protected:
+    Platform::Task<void> DoStart(Platform::CancellationToken) override {
+        g_seen->tagsAtStart.push_back(EntryData()->tag);
+        g_seen->blockedAtStart.push_back(TapBlocker::IsBlock());
+        if (g_seen->gated) co_await g_seen->gate.GetTask();
+        if (g_seen->failStart) throw std::runtime_error("start failed");
+    }
+};
+
+// A record whose name does not follow the scene: only the class loader finds its scene.
+struct OddRecord {
+    static constexpr const char* TypeName = "OddRecord";
+    int tag = 0;
+};
+class OtherScene final : public MenuSceneBase<OtherScene, OddRecord> {
+public:
+    using SceneBase::EntryData;
+
+protected:
+    Platform::Task<void> DoStart(Platform::CancellationToken) override { co_return; }
+};
+
+struct WrongSceneData {
+    static constexpr const char* TypeName = "WrongSceneData";
+};
+
+std::vector<Platform::Node*> RootsNamed(const char* name) {
+    std::vector<Platform::Node*> out;
+    auto* scene = Platform::Engine::Current().Scenes().GetActiveScene();
+    for (auto* n : scene->GetRootNodes())
+        if (n->Name() == name) out.push_back(n);
+    return out;
+}
+
+Platform::Task<void> ObserveFailure(Platform::Task<void>& task, bool& failed) {
+    try {
+        co_await task;
+    } catch (const std::runtime_error&) {
+        failed = true;
+    }
+}
+
+class SceneBaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_seen = &seen;
+        TapBlocker::Clear();
+        Platform::SceneManager::Register("ProbeScene", [](Platform::Scene&) {
+            Platform::Node::Create("Root")->AddComponent<ProbeScene>();
+        });
+        Platform::SceneManager::Register("OtherScene", [](Platform::Scene&) {
+            Platform::Node::Create("Root")->AddComponent<OtherScene>();
+        });
+        // Its probe sits on an inactive node, and a second root carries a probe of the right name.
+        Platform::SceneManager::Register("HiddenScene", [](Platform::Scene&) {});
+        m_logId = Platform::Log::Subscribe([this](const std::string& m, const std::string&, Platform::LogType) { logs.push_back(m); });
+        engine = std::make_unique<Platform::Engine>();
+    }
+    void TearDown() override {
+        engine.reset();
+        Platform::Log::Unsubscribe(m_logId);
+        SceneBaseLoader::OnLoaded = nullptr;
+        SceneBaseCommon::OnFadeOutAsync = nullptr;
+        SceneBaseCommon::OnSceneInitialized = nullptr;
+        TapBlocker::Clear();
+        g_seen = nullptr;
+    }
+    bool Logged(const std::string& m) const { return std::find(logs.begin(), logs.end(), m) != logs.end(); }
+    template <class T> T* Root() {
+        for (auto* n : Platform::Engine::Current().Scenes().GetActiveScene()->GetRootNodes())
+            if (auto* c = n->GetComponent<T>()) return c;
+        return nullptr;
+    }
+
+    Seen seen;
+    std::vector<std::string> logs;
+    std::unique_ptr<Platform::Engine> engine;
+
+private:
+    uint64_t m_logId = 0;
+};
+
+TEST_F(SceneBaseTest, RecordArrivesBeforeStartAndSceneCountsAsInitialisedAfterDoStart) {
+    seen.gated = true;
+    std::vector<bool> blockedWhenLoaded;
+    std::vector<std::string> loadedNames;
+    SceneBaseLoader::OnLoaded = [&](Platform::Scene* s) {
+        blockedWhenLoaded.push_back(TapBlocker::IsBlock());
+        loadedNames.push_back(s->Name());
+    };
+    int initialised = 0;
+    SceneBaseCommon::OnSceneInitialized = [&] { ++initialised; };
+    auto data = std::make_shared<ProbeSceneData>();
+    data->tag = 42;
+    SceneBaseLoader::Load(data);
+    EXPECT_EQ(loadedNames, std::vector<std::string>{"ProbeScene"});
+    EXPECT_EQ(blockedWhenLoaded, std::vector<bool>{true});
+    EXPECT_FALSE(TapBlocker::IsBlock()) << "the block ends with the hand-over";
+
+    ProbeScene* scene = Root<ProbeScene>();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->EntryData(), data);
+    EXPECT_TRUE(seen.tagsAtStart.empty()) << "Start runs in the first frame";
+    engine->Step();
+    EXPECT_EQ(seen.tagsAtStart, std::vector<int>{42});
+    EXPECT_FALSE(scene->IsInitialized()) << "DoStart is still awaited";
+    engine->Step(3);
+    EXPECT_FALSE(scene->IsInitialized());
+    seen.gate.TrySetResult();
+    EXPECT_TRUE(scene->IsInitialized());
+    EXPECT_EQ(initialised, 1);
+}
+
+TEST_F(SceneBaseTest, LoadDuringAFrameStillHandsTheRecordOverBeforeStart) {
+    auto data = std::make_shared<ProbeSceneData>();
+    data->tag = 7;
+    Platform::Node::Create("Caller");
+    bool started = false;
+    // Issued mid-frame by a component: the engine loads at the end of that frame.
+    struct Caller final : Platform::Component {
+        std::shared_ptr<ProbeSceneData> data;
+        bool* started = nullptr;
+        void Update() override {
+            if (*started) return;
+            *started = true;
+            SceneBaseLoader::Load(data);
+        }
+    };
+    auto* caller = RootsNamed("Caller").front()->AddComponent<Caller>();
+    caller->data = data;
+    caller->started = &started;
+    engine->Step();
+    ASSERT_NE(Root<ProbeScene>(), nullptr);
+    engine->Step();
+    EXPECT_EQ(seen.tagsAtStart, std::vector<int>{7});
+    EXPECT_EQ(seen.blockedAtStart, std::vector<bool>{false});
+    EXPECT_TRUE(Root<ProbeScene>()->IsInitialized());
+}
+
+TEST_F(SceneBaseTest, ClassLoaderNamesTheSceneAfterTheClassNotTheRecord) {
+    auto record = std::make_shared<OddRecord>();
+    record->tag = 3;
+    SceneBaseLoader::Load(record);  // would open "OddRe"
+    EXPECT_FALSE(TapBlocker::IsBlock()) << "an unknown scene must not leave taps blocked";
+    EXPECT_EQ(Root<OtherScene>(), nullptr);
+    OtherScene::Load(record);
+    OtherScene* other = Root<OtherScene>();
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->EntryData(), record);
+    EXPECT_EQ(SceneBaseLoader::SceneNameOf("ModeSelectSceneData"), "ModeSelectScene");
+    EXPECT_EQ(SceneBaseLoader::SceneNameOf("Abc"), "");
+}
+
+TEST_F(SceneBaseTest, ASceneStartedDirectlyBuildsOneDefaultRecord) {
+    Platform::Engine::Current().Scenes().LoadScene("ProbeScene");
+    ProbeScene* scene = Root<ProbeScene>();
+    ASSERT_NE(scene, nullptr);
+    auto first = scene->EntryData();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(scene->EntryData(), first);
+    engine->Step();
+    EXPECT_EQ(seen.tagsAtStart, std::vector<int>{0});
+    EXPECT_TRUE(scene->IsInitialized());
+}
+
+TEST_F(SceneBaseTest, HandOverFailuresAreLoggedAndReleaseTheBlock) {
+    // Roots: an inactive one with a probe, then two active ones with probes.
+    Platform::SceneManager::Register("ProbeScene", [](Platform::Scene&) {
+        auto* hidden = Platform::Node::Create("Hidden");
+        hidden->AddComponent<ProbeScene>();
+        hidden->SetActive(false);
+        Platform::Node::Create("First")->AddComponent<ProbeScene>();
+        Platform::Node::Create("Second")->AddComponent<ProbeScene>();
+    });
+    auto data = std::make_shared<ProbeSceneData>();
+    SceneBaseLoader::Load(data);
+    auto* hidden = RootsNamed("Hidden").front()->GetComponent<ProbeScene>();
+    auto* first = RootsNamed("First").front()->GetComponent<ProbeScene>();
+    auto* second = RootsNamed("Second").front()->GetComponent<ProbeScene>();
+    EXPECT_EQ(first->EntryData(), data) << "the first active root wins";
+    EXPECT_NE(second->EntryData(), data);
+    EXPECT_NE(hidden->EntryData(), data);
+    EXPECT_FALSE(Logged(SceneBaseLoader::FailureMessage));
+
+    Platform::SceneManager::Register("HiddenScene", [](Platform::Scene&) {
+        auto* n = Platform::Node::Create("Root");
+        n->AddComponent<ProbeScene>();
+        n->SetActive(false);
+    });
+    bool hookRan = false;
+    SceneBaseLoader::OnLoaded = [&](Platform::Scene*) { hookRan = true; };
+    // A record the root does not take, and a root that is inactive.
+    SceneBaseLoader::Load("ProbeScene", std::make_shared<WrongSceneData>());
+    EXPECT_TRUE(Logged(SceneBaseLoader::FailureMessage));
+    EXPECT_FALSE(TapBlocker::IsBlock());
+    logs.clear();
+    SceneBaseLoader::Load("HiddenScene", data);
+    EXPECT_TRUE(Logged(SceneBaseLoader::FailureMessage));
+    EXPECT_FALSE(TapBlocker::IsBlock());
+    EXPECT_FALSE(hookRan);
+}
+
+TEST_F(SceneBaseTest, AFailingHookOrBuilderStillReleasesTheBlock) {
+    SceneBaseLoader::OnLoaded = [](Platform::Scene*) { throw std::runtime_error("hook"); };
+    auto old = Platform::TaskFailures::SetHandler([](std::exception_ptr) {});
+    SceneBaseLoader::Load(std::make_shared<ProbeSceneData>());
+    EXPECT_FALSE(TapBlocker::IsBlock());
+    SceneBaseLoader::OnLoaded = nullptr;
+    Platform::SceneManager::Register("ProbeScene", [](Platform::Scene&) { throw std::runtime_error("builder"); });
+    SceneBaseLoader::Load(std::make_shared<ProbeSceneData>());
+    EXPECT_FALSE(TapBlocker::IsBlock());
+    Platform::TaskFailures::SetHandler(old);
+}
+
+TEST_F(SceneBaseTest, AFailingDoStartNeverCountsAsInitialised) {
+    seen.failStart = true;
+    int initialised = 0;
+    SceneBaseCommon::OnSceneInitialized = [&] { ++initialised; };
+    auto old = Platform::TaskFailures::SetHandler([](std::exception_ptr) {});
+    ProbeScene::Load();
+    engine->Step(2);
+    Platform::TaskFailures::SetHandler(old);
+    ASSERT_NE(Root<ProbeScene>(), nullptr);
+    EXPECT_EQ(seen.tagsAtStart.size(), 1u);
+    EXPECT_FALSE(Root<ProbeScene>()->IsInitialized());
+    EXPECT_EQ(initialised, 0);
+}
+
+TEST_F(SceneBaseTest, LoadWithFadeWaitsForTheFadeOutHookOnly) {
+    auto data = std::make_shared<ProbeSceneData>();
+    auto started = SceneBaseLoader::LoadWithFadeAsync(data);
+    EXPECT_TRUE(started.IsCompleted()) << "no hook: the load starts at once";
+    ASSERT_NE(Root<ProbeScene>(), nullptr);
+
+    Platform::TaskCompletionSource<void> fade;
+    SceneBaseCommon::OnFadeOutAsync = [&] { return fade.GetTask(); };
+    OtherScene::LoadWithFade();
+    EXPECT_EQ(Root<OtherScene>(), nullptr);
+    fade.TrySetResult();
+    EXPECT_NE(Root<OtherScene>(), nullptr);
+
+    Platform::TaskCompletionSource<void> failing;
+    SceneBaseCommon::OnFadeOutAsync = [&] { return failing.GetTask(); };
+    auto task = ProbeScene::LoadWithFadeAsync(data);
+    failing.TrySetException(std::make_exception_ptr(std::runtime_error("fade")));
+    bool failed = false;
+    ObserveFailure(task, failed).Forget();
+    EXPECT_TRUE(failed);
+    EXPECT_NE(Root<OtherScene>(), nullptr) << "no load after a failed fade";
+}
+
+}  // namespace
+}  // namespace MyProject
