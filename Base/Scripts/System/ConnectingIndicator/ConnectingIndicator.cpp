@@ -1,0 +1,55 @@
+#include "Base/Scripts/System/ConnectingIndicator/ConnectingIndicator.h"
+#include "Packages/Sorvel.Library/Runtime/Disposable/Disposable.h"
+#include "Packages/Sorvel.ReferenceCounter/Runtime/ReferenceCounter.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Tween/Tween.h"
+#include "Platform/Tween/Tweens.h"
+
+namespace MyProject {
+
+Sorvel::SelectableBool ConnectingIndicator::ms_isHide{false};
+
+void ConnectingIndicator::Initialize() {
+    if (m_isInitialized) return;
+    m_isInitialized = true;
+    GetNode()->SetActive(false);
+}
+
+void ConnectingIndicator::Start() {
+    Initialize();
+    if (m_counter != nullptr) {
+        m_counterSubscription = m_counter->OnChange.Subscribe([this](Sorvel::ReferenceCounter&) { OnChanged(); });
+        m_subscribed = true;
+    }
+    ms_isHide.OnChange() = [this] { OnChanged(); };
+    OnChanged();
+    if (auto* target = m_target.Get()) {
+        Platform::DOLocalRotateZ(target, -360.0f, m_duration, Platform::RotateMode::FastBeyond360)
+            .SetEase(Platform::Ease::Linear)
+            .SetLoops(-1)
+            .SetUpdate(true)
+            .SetLink(GetNode());
+    }
+}
+
+void ConnectingIndicator::OnDestroy() {
+    if (m_subscribed && m_counter != nullptr) m_counter->OnChange.Unsubscribe(m_counterSubscription);
+    m_subscribed = false;
+    // The hide switch outlives every indicator; drop the callback that points here.
+    ms_isHide.OnChange() = nullptr;
+}
+
+void ConnectingIndicator::OnChanged() {
+    Initialize();
+    auto* engine = Platform::Engine::CurrentOrNull();
+    if (Platform::IsNull(this) || engine == nullptr || !engine->IsPlaying()) return;
+    const bool held = m_counter != nullptr && m_counter->IsReferenced();
+    GetNode()->SetActive(held && !ms_isHide.Value());
+}
+
+std::shared_ptr<Sorvel::IDisposable> ConnectingIndicator::Hide() {
+    ms_isHide.SetValueIfNotEqual(true);
+    return Sorvel::Disposable::Create([] { ms_isHide.SetValueIfNotEqual(false); });
+}
+
+}  // namespace MyProject

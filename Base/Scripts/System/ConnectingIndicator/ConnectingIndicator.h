@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Packages/Sorvel.Library/Runtime/Disposable/IDisposable.h"
+#include "Packages/Sorvel.Library/Runtime/Selectable/SelectableBool.h"
+
+namespace Sorvel {
+class ReferenceCounter;
+}
+
+namespace MyProject {
+
+// The connection spinner: its node is active exactly while the watched busy counter is held and no
+// Hide handle is alive. It spins without end, also while hidden, so it resumes at its angle.
+class ConnectingIndicator final : public Sorvel::CacheableBehaviour {
+public:
+    // The counter to watch (the app's "Network" counter); set before the first frame.
+    void SetCounter(Sorvel::ReferenceCounter* counter) { m_counter = counter; }
+    void SetTarget(Platform::Node* target) { m_target = target; }
+    void SetDuration(float seconds) { m_duration = seconds; }
+
+    void Initialize();
+    void Start() override;
+    void OnDestroy() override;
+
+    // Suppresses the indicator until the handle is disposed; handles do not count.
+    static std::shared_ptr<Sorvel::IDisposable> Hide();
+    static bool IsHidden() { return ms_isHide.Value(); }
+
+private:
+    void OnChanged();
+
+    Platform::Ref<Platform::Node> m_target;
+    float m_duration = 1.0f;
+    bool m_isInitialized = false;
+    Sorvel::ReferenceCounter* m_counter = nullptr;
+    uint64_t m_counterSubscription = 0;
+    bool m_subscribed = false;
+
+    static Sorvel::SelectableBool ms_isHide;
+};
+
+}  // namespace MyProject
