@@ -1,4 +1,7 @@
 #include "Base/Scripts/Audio/Audio/Utils/AudioMasterRows.h"
+#include "Base/Scripts/Master/BgmMaster/BgmMasterTable.h"
+#include "Base/Scripts/Master/SeMaster/SeMasterTable.h"
+#include "Base/Scripts/Master/VoiceMaster/VoiceMasterTable.h"
 
 namespace MyProject::AudioSeam {
 
@@ -42,45 +45,19 @@ const char* ToString(VoiceType type) {
 
 namespace {
 std::optional<SeRow> BuiltInSe(SeType type) {
-    auto row = [](const char* file) { return SeRow{std::string("Audio/SE/") + file, 1.0f}; };
-    switch (type) {
-        case SeType::FRUIT_APPEAR: return row("Accent32-1.mp3");
-        case SeType::IN_CORRECT: return row("Accent34-3.mp3");
-        case SeType::CORRECT: return row("punyon_mijikai_3.mp3");
-        case SeType::STAR_APPEAR: return row("celebration.wav");
-        case SeType::STAR_DISAPPEAR: return row("peta.mp3");
-        case SeType::CHEERS: return row("cheers.mp3");
-        case SeType::POCO: return row("Motion-Pop11-1.ogg");
-        case SeType::NONE: break;
-    }
-    return std::nullopt;
+    const SeMaster* row = SeMasterTable::FindBySeType(type);
+    if (row == nullptr) return std::nullopt;
+    return SeRow{row->AudioClipPath(), row->CorrectionVolume()};
 }
 std::optional<BgmRow> BuiltInBgm(BgmType type) {
-    auto row = [](int group, const char* intro, const char* loop, bool isLoop) {
-        return BgmRow{group, *intro ? std::string("Audio/BGM/") + intro : std::string(), std::string("Audio/BGM/") + loop, isLoop, 1.0f};
-    };
-    switch (type) {
-        case BgmType::TITLE_WITH_INTRO: return row(1, "opening_intro.ogg", "opening_loop.ogg", true);
-        case BgmType::TITLE: return row(1, "", "opening_loop.ogg", true);
-        case BgmType::TITLE_REST: return row(6, "", "opening_musicbox_80_44.1kHz24bit_target-6.wav", true);
-        case BgmType::WORK_1: return row(2, "", "Thinking.ogg", true);
-        case BgmType::WORK_2: return row(3, "", "Building.ogg", true);
-        case BgmType::WORK_3: return row(4, "", "Toy.ogg", true);
-        case BgmType::CLEAR: return row(5, "", "Jingle.ogg", false);
-        case BgmType::NONE: break;
-    }
-    return std::nullopt;
+    const BgmMaster* row = BgmMasterTable::FindByBgmType(type);
+    if (row == nullptr) return std::nullopt;
+    return BgmRow{row->GroupId(), row->IntroAudioClipPath(), row->LoopAudioClipPath(), row->IsLoop(), row->CorrectionVolume(), row->HasIntro()};
 }
 std::optional<VoiceRow> BuiltInVoice(VoiceType type) {
-    switch (type) {
-        case VoiceType::YATTANE: return VoiceRow{"other/yattane.ogg", 0.9f};
-        case VoiceType::SAME: return VoiceRow{"common/002_common.ogg", 0.8f};
-        case VoiceType::DIFFERENT: return VoiceRow{"common/003_common.ogg", 0.8f};
-        case VoiceType::YES: return VoiceRow{"common/110_common.ogg", 0.8f};
-        case VoiceType::NO: return VoiceRow{"common/111_common.ogg", 0.8f};
-        case VoiceType::NONE: break;
-    }
-    return std::nullopt;
+    const VoiceMaster* row = VoiceMasterTable::FindByVoiceType(type);
+    if (row == nullptr) return std::nullopt;
+    return VoiceRow{row->AudioClipFileName(), row->CorrectionVolume()};
 }
 }  // namespace
 

@@ -2,15 +2,17 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include "Base/Scripts/Master/BgmMaster/BgmType.h"
+#include "Base/Scripts/Master/SeMaster/SeType.h"
+#include "Base/Scripts/Master/VoiceMaster/VoiceType.h"
 
-// The sound-effect, music and common-voice kinds and the few row fields the players read. The master
-// tables are not in the tree yet; until they are, these rows stand in, and the lookups are hooks so the
-// tables can take over without touching the players.
+// The few row fields the players read. By default the lookups read the master tables; they stay hooks so
+// tests can hand the players their own rows.
 namespace MyProject::AudioSeam {
 
-enum class SeType { NONE = 0, FRUIT_APPEAR = 1, IN_CORRECT = 2, CORRECT = 3, STAR_APPEAR = 4, STAR_DISAPPEAR = 5, CHEERS = 6, POCO = 7 };
-enum class BgmType { NONE, TITLE_WITH_INTRO, TITLE, TITLE_REST, WORK_1, WORK_2, WORK_3, CLEAR };
-enum class VoiceType { NONE, YATTANE, SAME, DIFFERENT, YES, NO };
+using MyProject::BgmType;
+using MyProject::SeType;
+using MyProject::VoiceType;
 
 const char* ToString(SeType type);
 const char* ToString(BgmType type);
@@ -22,11 +24,12 @@ struct SeRow {
 };
 struct BgmRow {
     int GroupId = 0;
-    std::string IntroAudioClipPath;  // empty: no intro
+    std::string IntroAudioClipPath;
     std::string LoopAudioClipPath;
     bool IsLoop = true;
     float CorrectionVolume = 1;
-    bool HasIntro() const { return !IntroAudioClipPath.empty(); }
+    bool HasIntroClip = false;
+    bool HasIntro() const { return HasIntroClip; }
 };
 struct VoiceRow {
     std::string AudioClipFileName;  // under the voice root
@@ -37,7 +40,7 @@ struct VoiceRow {
 extern std::function<std::optional<SeRow>(SeType)> FindBySeType;
 extern std::function<std::optional<BgmRow>(BgmType)> FindByBgmType;
 extern std::function<std::optional<VoiceRow>(VoiceType)> FindByVoiceType;
-// Puts the built-in rows back.
+// Puts the master-table lookups back.
 void ResetLookups();
 
 }  // namespace MyProject::AudioSeam

@@ -1,0 +1,110 @@
+#include "Base/Scripts/Audio/Audio/Player/BgmPlayer.h"
+#include "Base/Scripts/Audio/Audio/Player/IntroAudioPlayer.h"
+#include "Base/Scripts/System/AssetLoader/AssetLoader.h"
+#include "Platform/Audio/AudioClip.h"
+#include "Platform/Audio/AudioSource.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/TypeRegistry.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(BgmPlayer, BgmPlayer);
+
+namespace {
+Platform::Ref<BgmPlayer> s_instance;
+
+std::string ResourceName(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const size_t dot = path.rfind('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) return path.substr(0, dot);
+    return path;
+}
+}  // namespace
+
+void BgmPlayer::SetInstance(Platform::Node* node, BgmPlayer* player) {
+    s_instance = player;
+    if (!node) return;
+    Platform::Ref<BgmPlayer> registered(player);
+    node->DestroyToken().Register([registered] {
+        if (s_instance.Get() == registered.Get()) s_instance = nullptr;
+    });
+}
+
+BgmPlayer* BgmPlayer::Instance() { return s_instance.Get(); }
+
+void BgmPlayer::SetSources(Platform::AudioSource* audioSource, IntroAudioPlayer* introAudioPlayer) {
+    m_audioSource = audioSource;
+    m_introAudioPlayer = introAudioPlayer;
+}
+
+Platform::Task<std::shared_ptr<Platform::AudioClip>> BgmPlayer::LoadClipAsync(std::string path) {
+    if (auto it = m_audioClipTable.find(path); it != m_audioClipTable.end()) co_return it->second;
+    Platform::Ref<BgmPlayer> self(this);
+    auto handle = AssetLoader::LoadFromResourcesAsync<Platform::AudioClip>(this, ResourceName(path), true);
+    auto clip = co_await handle->Task();
+    if (!self) throw Platform::OperationCanceledException();
+    if (!clip) throw Platform::InvalidOperationException("「" + path + "」の bgm が見つかりません");
+    self->m_audioClipTable[path] = clip;
+    co_return clip;
+}
+
+Platform::Task<void> BgmPlayer::PlayAsync(BgmType type, bool isForce) {
+    Platform::Ref<BgmPlayer> self(Instance());
+    if (!self || type == BgmType::NONE) co_return;
+    auto row = AudioSeam::FindByBgmType(type);
+    if (!row) co_return;
+    if (!isForce && self->m_currentBgmMaster && self->m_currentBgmMaster->GroupId == row->GroupId) co_return;
+
+    if (!row->HasIntro()) {
+        auto load = self->LoadClipAsync(row->LoopAudioClipPath);
+        auto clip = co_await load;
+        if (!self) co_return;
+        if (auto* source = self->m_audioSource.Get()) {
+            source->SetClip(clip);
+            source->SetLoop(row->IsLoop);
+            source->Play();
+        }
+        if (auto* intro = self->m_introAudioPlayer.Get()) intro->Stop();
+    } else {
+        // Both loads run at once.
+        auto introLoad = self->LoadClipAsync(row->IntroAudioClipPath);
+        auto loopLoad = self->LoadClipAsync(row->LoopAudioClipPath);
+        auto introClip = co_await introLoad;
+        auto loopClip = co_await loopLoad;
+        if (!self) co_return;
+        if (auto* source = self->m_audioSource.Get()) source->Stop();
+        if (auto* intro = self->m_introAudioPlayer.Get()) intro->Play(introClip, loopClip);
+    }
+    self->m_currentBgmMaster = row;
+    self->ApplyVolume();
+}
+
+void BgmPlayer::ApplyVolume() {
+    // Before any track the correction counts as 0.
+    const float correction = m_currentBgmMaster ? m_currentBgmMaster->CorrectionVolume : 0.0f;
+    const float volume = m_optionVolume * correction;
+    if (auto* source = m_audioSource.Get()) source->SetVolume(volume);
+    if (auto* intro = m_introAudioPlayer.Get()) intro->SetVolume(volume);
+}
+
+void BgmPlayer::SetOptionVolume(float optionVolume) {
+    auto* p = Instance();
+    if (!p) throw Platform::InvalidOperationException("BgmPlayer is not registered");
+    p->m_optionVolume = optionVolume;
+    p->ApplyVolume();
+}
+
+void BgmPlayer::Stop() {
+    auto* p = Instance();
+    if (!p) throw Platform::InvalidOperationException("BgmPlayer is not registered");
+    if (auto* source = p->m_audioSource.Get()) source->Stop();
+    if (auto* intro = p->m_introAudioPlayer.Get()) intro->Stop();
+}
+
+namespace BgmTypeExtensionMethods {
+Platform::Task<void> PlayAsync(BgmType type) { return BgmPlayer::PlayAsync(type, false); }
+void Play(BgmType type) { PlayAsync(type).Forget(); }
+}  // namespace BgmTypeExtensionMethods
+
+}  // namespace MyProject
