@@ -1,30 +1,19 @@
 #include "Base/Scripts/System/Fade/Fade.h"
 #include "Base/Scripts/System/AgingTest/WorkAgingTest.h"
 #include "Base/Scripts/System/Fade/FadeImage.h"
-#include "Packages/Sorvel.Library/Runtime/Disposable/Disposable.h"
-#include "Packages/Sorvel.Library/Runtime/Disposable/IDisposableAddToExtensionMethods.h"
+#include "Base/Scripts/System/GlobalInstance/InstanceSlot.h"
 #include "Platform/Core/Node.h"
 
 namespace MyProject {
 
 namespace {
-template <class T>
-void Register(Platform::Ref<T>& slot, Platform::Node* node, T* instance) {
-    slot = Platform::Ref<T>(instance);
-    // A later registration survives the destruction of an earlier node.
-    Sorvel::IDisposableAddToExtensionMethods::AddTo(Sorvel::Disposable::Create([&slot, instance] {
-                                                        if (slot.Get() == instance || !slot) slot = nullptr;
-                                                    }),
-                                                    node);
-}
-
 Platform::Task<> Completed() { co_return; }
 }  // namespace
 
 Platform::Ref<Fade> Fade::ms_instance;
 Platform::Ref<WhiteFade> WhiteFade::ms_instance;
 
-void Fade::SetInstance(Platform::Node* node, Fade* instance) { Register(ms_instance, node, instance); }
+void Fade::SetInstance(Platform::Node* node, Fade* instance) { InstanceSlot::Set(ms_instance, node, instance); }
 bool Fade::HasInstance() { return static_cast<bool>(ms_instance); }
 FadeImage* Fade::Image() {
     auto* fade = ms_instance.Get();
@@ -53,7 +42,7 @@ void Fade::CompleteFadeIn() {
     if (Image() != nullptr) Image()->CompleteFadeIn();
 }
 
-void WhiteFade::SetInstance(Platform::Node* node, WhiteFade* instance) { Register(ms_instance, node, instance); }
+void WhiteFade::SetInstance(Platform::Node* node, WhiteFade* instance) { InstanceSlot::Set(ms_instance, node, instance); }
 bool WhiteFade::HasInstance() { return static_cast<bool>(ms_instance); }
 FadeImage* WhiteFade::Image() {
     auto* fade = ms_instance.Get();

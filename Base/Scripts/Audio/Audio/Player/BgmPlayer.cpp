@@ -1,4 +1,6 @@
 #include "Base/Scripts/Audio/Audio/Player/BgmPlayer.h"
+#include "Base/Scripts/Audio/Audio/Utils/AudioResourceName.h"
+#include "Base/Scripts/System/GlobalInstance/InstanceSlot.h"
 #include "Base/Scripts/Audio/Audio/Player/IntroAudioPlayer.h"
 #include "Base/Scripts/System/AssetLoader/AssetLoader.h"
 #include "Platform/Audio/AudioClip.h"
@@ -13,23 +15,9 @@ PLATFORM_REGISTER_COMPONENT(BgmPlayer, BgmPlayer);
 
 namespace {
 Platform::Ref<BgmPlayer> s_instance;
-
-std::string ResourceName(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    const size_t dot = path.rfind('.');
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) return path.substr(0, dot);
-    return path;
-}
 }  // namespace
 
-void BgmPlayer::SetInstance(Platform::Node* node, BgmPlayer* player) {
-    s_instance = player;
-    if (!node) return;
-    Platform::Ref<BgmPlayer> registered(player);
-    node->DestroyToken().Register([registered] {
-        if (s_instance.Get() == registered.Get()) s_instance = nullptr;
-    });
-}
+void BgmPlayer::SetInstance(Platform::Node* node, BgmPlayer* player) { InstanceSlot::Set(s_instance, node, player); }
 
 BgmPlayer* BgmPlayer::Instance() { return s_instance.Get(); }
 
@@ -41,7 +29,7 @@ void BgmPlayer::SetSources(Platform::AudioSource* audioSource, IntroAudioPlayer*
 Platform::Task<std::shared_ptr<Platform::AudioClip>> BgmPlayer::LoadClipAsync(std::string path) {
     if (auto it = m_audioClipTable.find(path); it != m_audioClipTable.end()) co_return it->second;
     Platform::Ref<BgmPlayer> self(this);
-    auto handle = AssetLoader::LoadFromResourcesAsync<Platform::AudioClip>(this, ResourceName(path), true);
+    auto handle = AssetLoader::LoadFromResourcesAsync<Platform::AudioClip>(this, AudioResourceName(path), true);
     auto clip = co_await handle->Task();
     if (!self) throw Platform::OperationCanceledException();
     if (!clip) throw Platform::InvalidOperationException("「" + path + "」の bgm が見つかりません");

@@ -1,4 +1,6 @@
 #include "Base/Scripts/Audio/Audio/Player/SePlayer.h"
+#include "Base/Scripts/Audio/Audio/Utils/AudioResourceName.h"
+#include "Base/Scripts/System/GlobalInstance/InstanceSlot.h"
 #include "Base/Scripts/System/AssetLoader/AssetLoader.h"
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Core/Log.h"
@@ -11,23 +13,9 @@ PLATFORM_REGISTER_COMPONENT(SePlayer, SePlayer);
 
 namespace {
 Platform::Ref<SePlayer> s_instance;
-
-std::string ResourceName(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    const size_t dot = path.rfind('.');
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) return path.substr(0, dot);
-    return path;
-}
 }  // namespace
 
-void SePlayer::SetInstance(Platform::Node* node, SePlayer* player) {
-    s_instance = player;
-    if (!node) return;
-    Platform::Ref<SePlayer> registered(player);
-    node->DestroyToken().Register([registered] {
-        if (s_instance.Get() == registered.Get()) s_instance = nullptr;
-    });
-}
+void SePlayer::SetInstance(Platform::Node* node, SePlayer* player) { InstanceSlot::Set(s_instance, node, player); }
 
 SePlayer* SePlayer::Instance() { return s_instance.Get(); }
 
@@ -42,7 +30,7 @@ Platform::Task<void> SePlayer::PlayAsync(std::string audioClipPath, float correc
     if (auto it = self->m_audioClipTable.find(audioClipPath); it != self->m_audioClipTable.end()) {
         clip = it->second;
     } else {
-        auto handle = AssetLoader::LoadFromResourcesAsync<Platform::AudioClip>(self.Get(), ResourceName(audioClipPath), true);
+        auto handle = AssetLoader::LoadFromResourcesAsync<Platform::AudioClip>(self.Get(), AudioResourceName(audioClipPath), true);
         clip = co_await handle->Task();
         if (!self) co_return;
         if (!clip) {

@@ -1,4 +1,6 @@
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
+#include "Base/Scripts/Audio/Audio/Utils/AudioResourceName.h"
+#include "Base/Scripts/System/GlobalInstance/InstanceSlot.h"
 #include <exception>
 #include "Base/Scripts/Audio/Audio/Utils/VoiceTextTable.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasVoiceFileName.h"
@@ -27,13 +29,6 @@ bool HasExtension(const std::string& name) {
     return dot + 1 < name.size();
 }
 
-// Built-in resources are named without extension.
-std::string ResourceName(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    const size_t dot = path.rfind('.');
-    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) return path.substr(0, dot);
-    return path;
-}
 
 Platform::CancellationToken OwnerToken(const Platform::Component* component) {
     if (!component) return Platform::CancellationToken::Canceled();
@@ -41,14 +36,7 @@ Platform::CancellationToken OwnerToken(const Platform::Component* component) {
 }
 }  // namespace
 
-void VoicePlayer::SetInstance(Platform::Node* node, VoicePlayer* player) {
-    s_instance = player;
-    if (!node) return;
-    Platform::Ref<VoicePlayer> registered(player);
-    node->DestroyToken().Register([registered] {
-        if (s_instance.Get() == registered.Get()) s_instance = nullptr;
-    });
-}
+void VoicePlayer::SetInstance(Platform::Node* node, VoicePlayer* player) { InstanceSlot::Set(s_instance, node, player); }
 
 VoicePlayer* VoicePlayer::Instance() { return s_instance.Get(); }
 
@@ -139,7 +127,7 @@ Platform::Task<void> VoicePlayer::LoadInto(Platform::Ref<VoicePlayer> self, std:
     try {
         auto* player = self.Get();
         if (!player) throw Platform::OperationCanceledException();
-        auto handle = AssetLoader::LoadFromResourcesAsync<Platform::AudioClip>(player, ResourceName(path), true);
+        auto handle = AssetLoader::LoadFromResourcesAsync<Platform::AudioClip>(player, AudioResourceName(path), true);
         auto recorded = co_await handle->Task();
         if (recorded) {
             finish(std::move(recorded), std::move(handle));
