@@ -1,55 +1,34 @@
 #include "Base/Scripts/System/SaveData/ImportantNewsSaveDataManager.h"
 
-#include <optional>
 #include "Base/Scripts/System/SaveData/ImportantNewsSaveData.h"
-#include "Base/Scripts/System/SaveData/SaveData.h"
+#include "Base/Scripts/System/SaveData/Internal/SaveDataSlot.h"
 
 namespace MyProject {
 
 namespace {
 
-struct State {
-    ImportantNewsSaveData m_data;
-    SaveData m_saveData{"重要なお知らせセーブデータ", "ImportantNewsSaveData"};
-};
-
-std::optional<State>& Slot() {
-    static std::optional<State> state;
-    return state;
-}
-
-State& Get() {
-    if (!Slot()) Slot().emplace();
-    return *Slot();
+SaveDataSlot<ImportantNewsSaveData>& Slot() {
+    static SaveDataSlot<ImportantNewsSaveData> slot{"重要なお知らせセーブデータ", "ImportantNewsSaveData"};
+    return slot;
 }
 
 }  // namespace
 
-void ImportantNewsSaveDataManager::Load() {
-    State& s = Get();
-    s.m_data = s.m_saveData.Load<ImportantNewsSaveData>();
-}
+void ImportantNewsSaveDataManager::Load() { Slot().Load(); }
 
-std::string ImportantNewsSaveDataManager::LoadJson() { return Get().m_saveData.LoadJson(); }
+std::string ImportantNewsSaveDataManager::LoadJson() { return Slot().LoadJson(); }
 
-void ImportantNewsSaveDataManager::Save() {
-    State& s = Get();
-    s.m_saveData.SaveAsync(s.m_data).Forget();
-}
+void ImportantNewsSaveDataManager::Save() { Slot().Save(); }
 
-bool ImportantNewsSaveDataManager::IsAlreadyRead(std::string_view id) { return Get().m_data.IsAlreadyRead(id); }
+bool ImportantNewsSaveDataManager::IsAlreadyRead(std::string_view id) { return Slot().Data().IsAlreadyRead(id); }
 
 void ImportantNewsSaveDataManager::Read(std::string id) {
-    Get().m_data.Read(std::move(id));
+    Slot().Data().Read(std::move(id));
     Save();
 }
 
-void ImportantNewsSaveDataManager::Delete() {
-    State& s = Get();
-    s.m_saveData.Delete();
-    s.m_data = ImportantNewsSaveData();
-}
+void ImportantNewsSaveDataManager::Delete() { Slot().Delete(); }
 
-void ImportantNewsSaveDataManager::Reinitialize() { Slot().reset(); }
+void ImportantNewsSaveDataManager::Reinitialize() { Slot().Reinitialize(); }
 
 }  // namespace MyProject
