@@ -1,33 +1,10 @@
 #pragma once
-#include <memory>
-#include <string>
-#include "Base/Scripts/System/AssetLoader/AssetLoader.h"
-#include "Packages/Sorvel.Library/Runtime/AssetReference/ReusableAssetLoaderCore.h"
-#include "Packages/Sorvel.Library/Runtime/Disposable/IDisposable.h"
+#include "Base/Scripts/System/ReusableAssetLoader/ReusableAssetLoader.h"
 
 namespace MyProject {
 
-// A loader that holds exactly one asset from built-in resources: each load replaces and then releases
-// the previous one; Dispose, destruction or the owner's destruction releases the last.
+// Holds one asset from built-in resources at a time.
 template <class T>
-class ReusableAssetLoaderFromResources final : public Sorvel::IDisposable {
-public:
-    ReusableAssetLoaderFromResources() : m_core(&Load) {}
-
-    Platform::Task<std::shared_ptr<T>> LoadAsync(const Platform::Component* owner, std::string path) { return m_core.LoadAsync(owner, std::move(path)); }
-    Platform::Task<std::shared_ptr<T>> LoadAsync(Platform::Node* owner, std::string path) { return m_core.LoadAsync(owner, std::move(path)); }
-    Platform::Task<std::shared_ptr<T>> LoadAsync(std::string path, Platform::CancellationToken token) {
-        return m_core.LoadAsync(std::move(path), std::move(token));
-    }
-    void Dispose() override { m_core.Dispose(); }
-
-    const Sorvel::ReusableAssetLoaderCore<T>& Core() const { return m_core; }
-
-private:
-    static std::shared_ptr<Sorvel::IAssetLoaderHandle<T>> Load(const std::string& path, Platform::CancellationToken token) {
-        return AssetLoader::LoadFromResourcesAsync<T>(path, std::move(token), true);
-    }
-    Sorvel::ReusableAssetLoaderCore<T> m_core;
-};
+using ReusableAssetLoaderFromResources = ReusableAssetLoader<T, ReusableAssetSource::Resources>;
 
 }  // namespace MyProject
