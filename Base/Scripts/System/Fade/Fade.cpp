@@ -10,55 +10,54 @@ namespace {
 Platform::Task<> Completed() { co_return; }
 }  // namespace
 
-Platform::Ref<Fade> Fade::ms_instance;
-Platform::Ref<WhiteFade> WhiteFade::ms_instance;
+template <class Self>
+void FadeFacade<Self>::SetInstance(Platform::Node* node, Self* instance) {
+    InstanceSlot::Set(ms_instance, node, instance);
+}
 
-void Fade::SetInstance(Platform::Node* node, Fade* instance) { InstanceSlot::Set(ms_instance, node, instance); }
-bool Fade::HasInstance() { return static_cast<bool>(ms_instance); }
-FadeImage* Fade::Image() {
+template <class Self>
+FadeImage* FadeFacade<Self>::Image() {
     auto* fade = ms_instance.Get();
     return fade != nullptr && !Platform::IsNull(fade->m_fadeImage) ? fade->m_fadeImage : nullptr;
 }
-bool Fade::IsPlaying() { return Image() != nullptr && Image()->IsPlaying(); }
-bool Fade::IsFadeOut() { return Image() != nullptr && Image()->IsFadeOut(); }
-Platform::Task<> Fade::FadeOutAsync() {
-    if (WorkAgingTest::IsEnable || Image() == nullptr) return Completed();
+
+template <class Self>
+bool FadeFacade<Self>::IsPlaying() {
+    return Image() != nullptr && Image()->IsPlaying();
+}
+
+template <class Self>
+bool FadeFacade<Self>::IsFadeOut() {
+    return Image() != nullptr && Image()->IsFadeOut();
+}
+
+template <class Self>
+Platform::Task<> FadeFacade<Self>::FadeOutAsync() {
+    if ((Self::kSkipWhileAging && WorkAgingTest::IsEnable) || Image() == nullptr) return Completed();
     return Image()->FadeOutAsync();
 }
-Platform::Task<> Fade::FadeInAsync() {
+
+template <class Self>
+Platform::Task<> FadeFacade<Self>::FadeInAsync() {
     if (Image() == nullptr) return Completed();
-    if (WorkAgingTest::IsEnable) {
+    if (Self::kSkipWhileAging && WorkAgingTest::IsEnable) {
         Image()->CompleteFadeIn();
         return Completed();
     }
     return Image()->FadeInAsync();
 }
-void Fade::FadeOut() { FadeOutAsync().Forget(); }
-void Fade::FadeIn() { FadeInAsync().Forget(); }
-void Fade::CompleteFadeOut() {
+
+template <class Self>
+void FadeFacade<Self>::CompleteFadeOut() {
     if (Image() != nullptr) Image()->CompleteFadeOut();
 }
-void Fade::CompleteFadeIn() {
+
+template <class Self>
+void FadeFacade<Self>::CompleteFadeIn() {
     if (Image() != nullptr) Image()->CompleteFadeIn();
 }
 
-void WhiteFade::SetInstance(Platform::Node* node, WhiteFade* instance) { InstanceSlot::Set(ms_instance, node, instance); }
-bool WhiteFade::HasInstance() { return static_cast<bool>(ms_instance); }
-FadeImage* WhiteFade::Image() {
-    auto* fade = ms_instance.Get();
-    return fade != nullptr && !Platform::IsNull(fade->m_fadeImage) ? fade->m_fadeImage : nullptr;
-}
-bool WhiteFade::IsPlaying() { return Image() != nullptr && Image()->IsPlaying(); }
-bool WhiteFade::IsFadeOut() { return Image() != nullptr && Image()->IsFadeOut(); }
-Platform::Task<> WhiteFade::FadeOutAsync() { return Image() != nullptr ? Image()->FadeOutAsync() : Completed(); }
-Platform::Task<> WhiteFade::FadeInAsync() { return Image() != nullptr ? Image()->FadeInAsync() : Completed(); }
-void WhiteFade::FadeOut() { FadeOutAsync().Forget(); }
-void WhiteFade::FadeIn() { FadeInAsync().Forget(); }
-void WhiteFade::CompleteFadeOut() {
-    if (Image() != nullptr) Image()->CompleteFadeOut();
-}
-void WhiteFade::CompleteFadeIn() {
-    if (Image() != nullptr) Image()->CompleteFadeIn();
-}
+template class FadeFacade<Fade>;
+template class FadeFacade<WhiteFade>;
 
 }  // namespace MyProject

@@ -11,21 +11,21 @@ namespace MyProject {
 
 class FadeImage;
 
-// The screen cover used for scene changes and long loads. A static facade over the one registered
-// instance; with no instance registered the queries answer false and the operations do nothing.
-class Fade final : public Platform::Component {
+// A static facade over the one registered cover of its kind; with no instance registered the
+// queries answer false and the operations do nothing.
+template <class Self>
+class FadeFacade : public Platform::Component {
 public:
     // The slot is cleared when node is destroyed.
-    static void SetInstance(Platform::Node* node, Fade* instance);
-    static bool HasInstance();
+    static void SetInstance(Platform::Node* node, Self* instance);
+    static bool HasInstance() { return static_cast<bool>(ms_instance); }
 
     static bool IsPlaying();
     static bool IsFadeOut();
-    // While the automatic-play switch is on, covering is skipped and revealing is immediate.
     static Platform::Task<> FadeOutAsync();
     static Platform::Task<> FadeInAsync();
-    static void FadeOut();
-    static void FadeIn();
+    static void FadeOut() { FadeOutAsync().Forget(); }
+    static void FadeIn() { FadeInAsync().Forget(); }
     static void CompleteFadeOut();
     static void CompleteFadeIn();
 
@@ -36,32 +36,23 @@ private:
     static FadeImage* Image();
 
     FadeImage* m_fadeImage = nullptr;
-    static Platform::Ref<Fade> ms_instance;
+    inline static Platform::Ref<Self> ms_instance;
+};
+
+// The screen cover used for scene changes and long loads. While the automatic-play switch is on,
+// covering is skipped and revealing is immediate.
+class Fade final : public FadeFacade<Fade> {
+public:
+    static constexpr bool kSkipWhileAging = true;
 };
 
 // The white cover of the splash and title scenes; always runs its timed fades.
-class WhiteFade final : public Platform::Component {
+class WhiteFade final : public FadeFacade<WhiteFade> {
 public:
-    static void SetInstance(Platform::Node* node, WhiteFade* instance);
-    static bool HasInstance();
-
-    static bool IsPlaying();
-    static bool IsFadeOut();
-    static Platform::Task<> FadeOutAsync();
-    static Platform::Task<> FadeInAsync();
-    static void FadeOut();
-    static void FadeIn();
-    static void CompleteFadeOut();
-    static void CompleteFadeIn();
-
-    FadeImage* fadeImage() const { return m_fadeImage; }
-    void SetFadeImage(FadeImage* image) { m_fadeImage = image; }
-
-private:
-    static FadeImage* Image();
-
-    FadeImage* m_fadeImage = nullptr;
-    static Platform::Ref<WhiteFade> ms_instance;
+    static constexpr bool kSkipWhileAging = false;
 };
+
+extern template class FadeFacade<Fade>;
+extern template class FadeFacade<WhiteFade>;
 
 }  // namespace MyProject
