@@ -3,8 +3,10 @@
 
     scripts/add-content-rows.py text ROWS.json   ROWS: [{"category": ..., "key": ..., "text": ...}, ...]
     scripts/add-content-rows.py voice ROWS.json  ROWS: {"folder/name": "text", ...}
+    --replace                                    rows that are already there take the new text
 
-A row whose key is already there with the same text is skipped; with another text it is an error.
+A row whose key is already there with the same text is skipped; with another text it is an error
+unless --replace is given.
 After text rows the generated TextIds sources are rewritten.
 """
 import fcntl
@@ -31,7 +33,7 @@ def write_atomically(path, data):
     os.replace(temp, path)
 
 
-def add_text_rows(table, rows):
+def add_text_rows(table, rows, replace):
     existing = {(r["category"], r["key"]): r for r in table["rows"]}
     added = 0
     for row in rows:
@@ -40,7 +42,10 @@ def add_text_rows(table, rows):
             fail(f"bad row {row!r}")
         if key in existing:
             if existing[key]["text"] != row["text"]:
-                fail(f"{key[0]}.{key[1]} is already there with another text")
+                if not replace:
+                    fail(f"{key[0]}.{key[1]} is already there with another text")
+                existing[key]["text"] = row["text"]
+                added += 1
             continue
         clean = {"category": key[0], "key": key[1], "text": row["text"]}
         table["rows"].append(clean)
@@ -49,13 +54,13 @@ def add_text_rows(table, rows):
     return added
 
 
-def add_voice_rows(table, rows):
+def add_voice_rows(table, rows, replace):
     voices = table["voices"]
     added = 0
     for path, text in rows.items():
         if not isinstance(text, str) or not text:
             fail(f"voice {path!r} has no text")
-        if path in voices:
+        if path in voices and not replace:
             if voices[path] != text:
                 fail(f"voice {path} is already there with another text")
             continue
@@ -66,19 +71,21 @@ def add_voice_rows(table, rows):
 
 
 def main():
-    if len(sys.argv) != 3 or sys.argv[1] not in TABLES:
+    args = [a for a in sys.argv[1:] if a != "--replace"]
+    replace = len(args) != len(sys.argv) - 1
+    if len(args) != 2 or args[0] not in TABLES:
         fail(__doc__.strip())
-    kind, rows = sys.argv[1], json.loads(Path(sys.argv[2]).read_text(encoding="utf-8"))
+    kind, rows = args[0], json.loads(Path(args[1]).read_text(encoding="utf-8"))
     path = TABLES[kind]
     with open(ROOT / "scripts/.content-rows.lock", "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
         table = json.loads(path.read_text(encoding="utf-8"))
-        added = add_text_rows(table, rows) if kind == "text" else add_voice_rows(table, rows)
+        added = add_text_rows(table, rows, replace) if kind == "text" else add_voice_rows(table, rows, replace)
         indent = 2 if kind == "text" else 1
         write_atomically(path, json.dumps(table, ensure_ascii=False, indent=indent) + "\n")
         if kind == "text":
             subprocess.run([sys.executable, str(ROOT / "scripts/generate-text-ids.py")], check=True)
-    print(f"add-content-rows: {added} {kind} rows added to {path.relative_to(ROOT)}")
+    print(f"add-content-rows: {added} {kind} rows added or changed to {path.relative_to(ROOT)}")
 
 
 if __name__ == "__main__":
