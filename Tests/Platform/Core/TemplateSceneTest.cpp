@@ -8,6 +8,7 @@
 #include "Platform/Core/Serialization/SceneFile.h"
 #include "Platform/Core/Template.h"
 #include "TemplateTestSupport.h"
+#include "Tests/Support/BuildTemplates.h"
 
 using namespace Platform;
 using namespace TemplateTest;
@@ -79,50 +80,9 @@ TEST(TemplateScene, ABrokenSceneFileFailsTheLoad) {
     }
 }
 
-namespace {
-
-// Builds every <path>.template.json and <path>.scene.json under root; returns how many it found.
-int BuildEveryFileUnder(const std::filesystem::path& root) {
-    namespace fs = std::filesystem;
-    std::vector<std::pair<std::string, bool>> files;  // resource path, is a scene
-    if (fs::exists(root)) {
-        for (auto& entry : fs::recursive_directory_iterator(root)) {
-            if (!entry.is_regular_file()) continue;
-            std::string rel = fs::relative(entry.path(), root).generic_string();
-            for (auto [ext, scene] : {std::pair{kTemplateExtension, false}, std::pair{kSceneExtension, true}})
-                if (rel.size() > ext.size() && rel.ends_with(ext)) files.emplace_back(rel.substr(0, rel.size() - ext.size()), scene);
-        }
-    }
-    auto lib = TemplateLibrary::FromFolder(root.string());
-    for (auto& [path, scene] : files) {
-        SCOPED_TRACE(path);
-        Engine engine;
-        try {
-            if (scene) {
-                EXPECT_FALSE(InstantiateScene(*lib->GetScene(path)).empty());
-            } else {
-                Node* n = Instantiate(*lib->GetTemplate(path));
-                // A copy of the live tree builds too.
-                EXPECT_NE(Instantiate(n), nullptr);
-            }
-            engine.Step();
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << e.what();
-        }
-    }
-    return static_cast<int>(files.size());
-}
-
-}  // namespace
-
-// Every template and scene shipped under Resources/ builds, so a broken file fails here.
-TEST(TemplateResources, EveryShippedTemplateAndSceneBuilds) {
-    if (BuildEveryFileUnder(RepoDir() / "Resources") == 0) GTEST_SKIP() << "no templates or scenes under Resources/ yet";
-}
-
 TEST(TemplateResources, TheFolderWalkFindsAndBuildsEveryFile) {
     AssetScope assets;
     ProbeLogScope log;
-    EXPECT_EQ(BuildEveryFileUnder(FixtureDir()), 4);  // AllFields, Panel, Prefabs/Button, Scenes/Sample
+    EXPECT_EQ(TestSupport::BuildEveryTemplateUnder(FixtureDir()), 4);  // AllFields, Panel, Prefabs/Button, Scenes/Sample
     EXPECT_FALSE(Probe::Log().empty());
 }

@@ -1,6 +1,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
 #include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Tilemap/TilemapRenderer.h"
 
 namespace Sorvel::ComponentExtensionMethods {
 
@@ -9,6 +10,8 @@ void SetMaskInteractionInChildrenWithoutSelfIncludeInactive(const Platform::Comp
     for (auto* r : NodeExtensionMethods::GetComponentsInChildrenWithoutSelf<Platform::SpriteRenderer>(node, true))
         r->SetMaskInteraction(Platform::SpriteMaskInteraction::VisibleInsideMask);
     for (auto* r : NodeExtensionMethods::GetComponentsInChildrenWithoutSelf<Platform::LineRenderer>(node, true))
+        r->SetMaskInteraction(Platform::SpriteMaskInteraction::VisibleInsideMask);
+    for (auto* r : NodeExtensionMethods::GetComponentsInChildrenWithoutSelf<Platform::TilemapRenderer>(node, true))
         r->SetMaskInteraction(Platform::SpriteMaskInteraction::VisibleInsideMask);
 }
 

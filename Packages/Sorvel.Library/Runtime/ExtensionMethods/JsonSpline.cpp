@@ -1,6 +1,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/JsonSpline.h"
 #include <nlohmann/json.hpp>
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Spline/Spline.h"
 
 namespace Sorvel {
 
@@ -39,6 +40,26 @@ JsonBezierKnot KnotFromJson(const Json& j) {
 }
 
 }  // namespace
+
+JsonBezierKnot::JsonBezierKnot(const Platform::BezierKnot& knot)
+    : Position(knot.Position), TangentIn(knot.TangentIn), TangentOut(knot.TangentOut), Rotation(knot.Rotation) {}
+
+Platform::BezierKnot JsonBezierKnot::ToKnot() const { return Platform::BezierKnot(Position, TangentIn, TangentOut, Rotation); }
+
+JsonSpline::JsonSpline(const Platform::Spline& spline)
+    : m_EditModeType(static_cast<int>(spline.EditMode())), m_Length(spline.GetLength()), m_Closed(spline.Closed()) {
+    m_Knots.reserve(static_cast<size_t>(spline.Count()));
+    for (const auto& k : spline.Knots()) m_Knots.emplace_back(k);
+}
+
+void JsonSpline::ApplyTo(Platform::Spline& spline) const {
+    std::vector<Platform::BezierKnot> knots;
+    knots.reserve(m_Knots.size());
+    for (const auto& k : m_Knots) knots.push_back(k.ToKnot());
+    spline.SetEditMode(static_cast<Platform::SplineEditMode>(m_EditModeType));
+    spline.SetKnots(std::move(knots));
+    spline.SetClosed(m_Closed);
+}
 
 std::string JsonSpline::ToJson() const {
     Json knots = Json::array();

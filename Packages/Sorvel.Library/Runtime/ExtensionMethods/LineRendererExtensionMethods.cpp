@@ -1,5 +1,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/LineRendererExtensionMethods.h"
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Ref.h"
+#include "Platform/Spline/SplineContainer.h"
 #include "Platform/Tween/Tweens.h"
 
 namespace Sorvel::LineRendererExtensionMethods {
@@ -30,6 +32,24 @@ Platform::Tween DOFade(Platform::LineRenderer* self, float endValue, float durat
     return Platform::To(std::function<float()>(getter), std::function<void(float)>(setter), 1.0f, duration)
         .SetTarget(&line)
         .SetLink(line.transform());
+}
+
+void UpdateFromSplineContainer(Platform::LineRenderer* self, const Platform::SplineContainer* container, int segments) {
+    auto& line = EngineObjectGuard::Require(self);
+    const auto& source = EngineObjectGuard::Require(container);
+    if (segments < 0) throw Platform::ArgumentOutOfRangeException("segments");
+    const Platform::Spline& local = source.spline();
+    const Platform::Spline evaluated = line.useWorldSpace() ? local.Transformed(source.LocalToWorldMatrix()) : local;
+    std::vector<glm::vec3> points(static_cast<size_t>(segments));
+    // One sample would divide 0 by 0; it is taken as the start.
+    const float last = segments > 1 ? static_cast<float>(segments - 1) : 1.0f;
+    for (int i = 0; i < segments; ++i) {
+        glm::vec3 p = evaluated.EvaluatePosition(static_cast<float>(i) / last);
+        p.z = 0.0f;
+        points[static_cast<size_t>(i)] = p;
+    }
+    line.SetPositionCount(segments);
+    line.SetPositions(points);
 }
 
 }  // namespace Sorvel::LineRendererExtensionMethods

@@ -7,6 +7,10 @@
 #include "Platform/Render/LineRenderer.h"
 #include "Platform/Tween/Tween.h"
 
+namespace Platform {
+class SplineContainer;
+}
+
 // Line renderer points, colours and widths in one call. Plain forms need a live receiver.
 namespace Sorvel::LineRendererExtensionMethods {
 
@@ -33,5 +37,11 @@ inline void SetMaskInteraction(const std::vector<Platform::LineRenderer*>& self,
 // Fades the start and end colours together to endValue alpha, from their values when the tween
 // starts; r, g, b stay. The tween dies with the line.
 Platform::Tween DOFade(Platform::LineRenderer* self, float endValue, float duration);
+
+// The line's points become `segments` samples of the container's spline at t = i / (segments - 1),
+// both ends included, with z = 0; in world space when the line draws in world space, otherwise in
+// the container's local space. 0 segments leave no points; a single one is the spline's start.
+// ArgumentOutOfRangeException for fewer than 0 segments.
+void UpdateFromSplineContainer(Platform::LineRenderer* self, const Platform::SplineContainer* container, int segments);
 
 }  // namespace Sorvel::LineRendererExtensionMethods

@@ -13,6 +13,7 @@
 #include "Platform/Core/Scene.h"
 #include "Platform/Core/SceneManager.h"
 #include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Tilemap/TilemapRenderer.h"
 
 using namespace Sorvel::ComponentExtensionMethods;
 using Platform::Node;
@@ -187,10 +188,12 @@ TEST_F(ComponentExtensionMethodsTest, MaskInteractionReachesInactiveDescendantsO
     Node* hidden = Node::Create("hidden", self->transform());
     hidden->SetActive(false);
     auto* below = Node::Create("below", hidden)->AddComponent<Platform::SpriteRenderer>();
+    auto* tiles = Node::Create("tiles", hidden)->AddComponent<Platform::TilemapRenderer>();
 
     SetMaskInteractionInChildrenWithoutSelfIncludeInactive(self);
     EXPECT_EQ(own->maskInteraction(), Platform::SpriteMaskInteraction::None);
     EXPECT_EQ(below->maskInteraction(), Platform::SpriteMaskInteraction::VisibleInsideMask);
+    EXPECT_EQ(tiles->maskInteraction(), Platform::SpriteMaskInteraction::VisibleInsideMask);
 }
 
 TEST_F(ComponentExtensionMethodsTest, CompanionComponentsAreAddedOnceAndRemovedAtTheEndOfTheFrame) {

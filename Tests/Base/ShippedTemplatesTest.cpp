@@ -1,0 +1,9 @@
+#include <filesystem>
+#include <gtest/gtest.h>
+#include "Tests/Support/BuildTemplates.h"
+
+// The shipped templates name app components, so they are built where the app layer is linked.
+TEST(ShippedTemplates, EveryTemplateAndSceneUnderResourcesBuilds) {
+    const auto resources = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "Resources";
+    if (TestSupport::BuildEveryTemplateUnder(resources) == 0) GTEST_SKIP() << "no templates or scenes under Resources/ yet";
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Builds every <path>.template.json and <path>.scene.json under a folder, each in its own engine,
+// so a broken file fails the calling test with the file's path in the trace.
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+#include <gtest/gtest.h>
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Instantiate.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/Serialization/SceneFile.h"
+#include "Platform/Core/Template.h"
+
+namespace TestSupport {
+
+// Returns how many files it found.
+inline int BuildEveryTemplateUnder(const std::filesystem::path& root) {
+    namespace fs = std::filesystem;
+    std::vector<std::pair<std::string, bool>> files;  // resource path, is a scene
+    if (fs::exists(root)) {
+        for (auto& entry : fs::recursive_directory_iterator(root)) {
+            if (!entry.is_regular_file()) continue;
+            std::string rel = fs::relative(entry.path(), root).generic_string();
+            for (auto [ext, scene] : {std::pair{Platform::kTemplateExtension, false}, std::pair{Platform::kSceneExtension, true}})
+                if (rel.size() > ext.size() && rel.ends_with(ext)) files.emplace_back(rel.substr(0, rel.size() - ext.size()), scene);
+        }
+    }
+    auto lib = Platform::TemplateLibrary::FromFolder(root.string());
+    for (auto& [path, scene] : files) {
+        SCOPED_TRACE(path);
+        Platform::Engine engine;
+        try {
+            if (scene) {
+                EXPECT_FALSE(Platform::InstantiateScene(*lib->GetScene(path)).empty());
+            } else {
+                Platform::Node* n = Platform::Instantiate(*lib->GetTemplate(path));
+                // A copy of the live tree builds too.
+                EXPECT_NE(Platform::Instantiate(n), nullptr);
+            }
+            engine.Step();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+    }
+    return static_cast<int>(files.size());
+}
+
+}  // namespace TestSupport
