@@ -2,6 +2,7 @@
 #include "Support/TempFolder.h"
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -9,8 +10,11 @@
 #include <string>
 #include <type_traits>
 
+#include "Base/Scripts/UserData/PlayTime/PlayTime.h"
+#include "Platform/Cloud/CloudError.h"
 #include "Platform/Cloud/DocumentDatabase.h"
 #include "Platform/Cloud/LocalDocumentStore.h"
+#include "Platform/Device/Preferences.h"
 #include "Platform/Tasks/Task.h"
 
 namespace UserDataTest {
@@ -38,6 +42,56 @@ struct LocalStore {
         s.clock = [] { return kServerTime; };
         return Platform::Cloud::LocalDocumentStore::Open(s);
     }
+};
+
+// A preferences store in its own temporary folder and a clock the test moves by hand; a new context over
+// the same store stands for a new run of the app.
+struct PlayTimeStore {
+    TempFolder folder;
+    Platform::Preferences preferences{folder.Path() / "preferences.db"};
+    std::chrono::system_clock::time_point now{std::chrono::sys_days{std::chrono::year{2024} / 4 / 1} + std::chrono::hours{9}};
+    std::shared_ptr<MyProject::PlayTimeContext> context = NewRun();
+
+    std::shared_ptr<MyProject::PlayTimeContext> NewRun() {
+        return std::make_shared<MyProject::PlayTimeContext>(preferences, [this] { return now; });
+    }
+    void Advance(std::chrono::duration<double> d) { now += std::chrono::duration_cast<std::chrono::system_clock::duration>(d); }
+};
+
+// One store for the tests that only need a player to exist.
+inline std::shared_ptr<MyProject::PlayTimeContext> SharedPlayTimeContext() {
+    static PlayTimeStore store;
+    return store.context;
+}
+
+// The local store, failing its commits or reads on demand and counting commits.
+class FlakyStore final : public Platform::Cloud::IDocumentStore {
+public:
+    explicit FlakyStore(std::shared_ptr<Platform::Cloud::IDocumentStore> inner) : m_inner(std::move(inner)) {}
+    int commits = 0;
+    bool failCommits = false;
+    bool failReads = false;
+
+    Platform::Task<Platform::Cloud::DocumentSnapshot> GetDocument(Platform::Cloud::DocumentPath p, Platform::Cloud::ReadSource s) override {
+        if (failReads) throw Platform::Cloud::CloudException(Platform::Cloud::ErrorKind::Internal, "read refused");
+        return m_inner->GetDocument(std::move(p), s);
+    }
+    Platform::Task<Platform::Cloud::QueryResult> RunQuery(Platform::Cloud::QuerySpec q, Platform::Cloud::ReadSource s) override {
+        if (failReads) throw Platform::Cloud::CloudException(Platform::Cloud::ErrorKind::Internal, "read refused");
+        return m_inner->RunQuery(std::move(q), s);
+    }
+    Platform::Task<int64_t> RunCount(Platform::Cloud::QuerySpec q) override { return m_inner->RunCount(std::move(q)); }
+    Platform::Task<void> Commit(std::vector<Platform::Cloud::Write> w, std::vector<Platform::Cloud::Precondition> p) override {
+        if (failCommits) throw Platform::Cloud::CloudException(Platform::Cloud::ErrorKind::ResourceExhausted, "disk full");
+        ++commits;
+        return m_inner->Commit(std::move(w), std::move(p));
+    }
+    std::string CreateId() override { return m_inner->CreateId(); }
+    void SetNetworkEnabled(bool enabled) override { m_inner->SetNetworkEnabled(enabled); }
+    bool IsNetworkEnabled() const override { return m_inner->IsNetworkEnabled(); }
+
+private:
+    std::shared_ptr<Platform::Cloud::IDocumentStore> m_inner;
 };
 
 // The local store completes its tasks before the call returns; anything else is a fault here.

@@ -1,5 +1,6 @@
 #include "Base/Scripts/UserData/Cloud/CloudStore/CloudStoreManager.h"
 
+#include <set>
 #include <string_view>
 
 #include "Base/Scripts/System/ErrorHandling/ErrorSignal.h"
@@ -146,17 +147,52 @@ Task<bool> CloudStoreManager::DeletePlayer(std::string userId, std::string playe
     co_return true;
 }
 
-Task<bool> CloudStoreManager::DeletePlayerWithData(std::string userId, std::string playerId) {
-    static constexpr const char* kPlayCollections[] = {"selectionWorkRecords", "themeWorkRecords", "selectionWorkPlayLogs", "themeWorkPlayLogs",
-                                                       "workPlayCounts"};
+namespace {
+
+constexpr const char* kPlayerKinds[] = {"preference", "state", "play", "achievement"};
+constexpr const char* kPlayCollections[] = {"selectionWorkRecords", "themeWorkRecords", "selectionWorkPlayLogs", "themeWorkPlayLogs",
+                                            "workPlayCounts"};
+
+}  // namespace
+
+// Read from the server: a cached listing could miss documents written on another device.
+Task<void> CloudStoreManager::CollectPlayerDocuments(const std::string& userId, const std::string& playerId, std::vector<DocumentRef>& docs) {
+    for (const char* kind : kPlayerKinds) docs.push_back(PlayerDocument(kind, userId, playerId));
+    const DocumentRef play = PlayerDocument("play", userId, playerId);
+    for (const char* name : kPlayCollections) {
+        const QueryResult result = co_await play.Collection(name).GetAsync(ReadSource::Server);
+        for (const DocumentSnapshot& doc : result) docs.push_back(Db().Document(doc.Path()));
+    }
+}
+
+Task<bool> CloudStoreManager::DeleteUserData(std::string userId) {
     std::vector<DocumentRef> docs;
-    for (const char* kind : {"preference", "state", "play", "achievement"}) docs.push_back(PlayerDocument(kind, userId, playerId));
     try {
-        // Read from the server: a cached listing could miss documents written on another device.
-        for (const char* name : kPlayCollections) {
-            const QueryResult result = co_await docs[2].Collection(name).GetAsync(ReadSource::Server);
-            for (const DocumentSnapshot& doc : result) docs.push_back(Db().Document(doc.Path()));
+        // A child counts here when any of its four documents is left, so no part of it outlives the account.
+        std::set<std::string> playerIds;
+        for (const char* kind : kPlayerKinds) {
+            const QueryResult result = co_await Db().Collection(std::string(kind) + "/v1/users").Document(userId).Collection("players").GetAsync(ReadSource::Server);
+            for (const DocumentSnapshot& doc : result) playerIds.insert(doc.Id());
         }
+        for (const std::string& playerId : playerIds) co_await CollectPlayerDocuments(userId, playerId, docs);
+        docs.push_back(Db().Collection("timestamp/v1/users").Document(userId));
+        const std::function<Task<void>(Transaction&)> body = [&docs](Transaction& t) -> Task<void> {
+            for (const DocumentRef& doc : docs) t.Delete(doc);
+            co_return;
+        };
+        co_await Db().RunTransactionAsync(body);
+    } catch (const CloudException& e) {
+        WarnFailure("Cloud account data delete failed", e);
+        SendError(WriteSignalFor(e.Kind()));
+        co_return false;
+    }
+    co_return true;
+}
+
+Task<bool> CloudStoreManager::DeletePlayerWithData(std::string userId, std::string playerId) {
+    std::vector<DocumentRef> docs;
+    try {
+        co_await CollectPlayerDocuments(userId, playerId, docs);
         co_await Db().RunTransactionAsync([&](Transaction& t) -> Task<void> {
             for (const DocumentRef& doc : docs) t.Delete(doc);
             co_return;

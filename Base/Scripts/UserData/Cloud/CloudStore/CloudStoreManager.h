@@ -67,6 +67,10 @@ public:
     // document, in one transaction: all of them go or none. False (with a signal) when it failed.
     Platform::Task<bool> DeletePlayerWithData(std::string userId, std::string playerId);
 
+    // Every child of the account with all its data, and the account's server-time document, in one
+    // transaction. False (with a signal) when it failed; then nothing is deleted.
+    Platform::Task<bool> DeleteUserData(std::string userId);
+
     // How a loaded child is built; installed by the cloud start-up.
     void SetPlayerFactory(CloudPlayerFactory factory) { m_makePlayer = std::move(factory); }
     // A new account object over this store with nothing loaded; throws without a player factory.
@@ -128,6 +132,8 @@ private:
     const Platform::Cloud::DocumentDatabase& Db() const;
     Platform::Cloud::DocumentRef PlayerDocument(const char* kind, const std::string& userId, const std::string& playerId) const;
     Platform::Task<Platform::Cloud::ReadSource> ProbeSource();
+    Platform::Task<void> CollectPlayerDocuments(const std::string& userId, const std::string& playerId,
+                                                std::vector<Platform::Cloud::DocumentRef>& docs);
     Platform::Task<bool> Write(std::function<Platform::Task<void>()> write);
     template <class T>
     Platform::Task<EntityMap<T>> LoadPerAccount(const char* kind, std::string userId, bool permissionDeniedText);

@@ -5,6 +5,7 @@
 #include "Base/Scripts/System/Const/MyProjectConst.h"
 #include "Base/Scripts/System/ErrorHandling/ErrorSignal.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/CloudStoreManager.h"
+#include "Base/Scripts/UserData/Cloud/CloudStore/CloudStorePlayer.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/CloudStoreUser.h"
 #include "Base/Scripts/UserData/Interface/IPlayer.h"
 #include "Base/Scripts/UserData/UserDataTestSupport.h"
@@ -52,25 +53,24 @@ private:
 };
 
 // Keeps what the user handed it, so tests can see which documents a child was built from.
-class RecordedPlayer final : public IPlayer {
+class RecordedPlayer final : public CloudStorePlayer {
 public:
-    RecordedPlayer(std::string id, const PlayerPlayEntity& play, const PlayerPreferenceEntity& preference, const PlayerStateEntity& state)
-        : id(std::move(id)), preference(preference), state(state) {
-        if (auto stamp = play.createdAt.Stamp()) createdAt = stamp->ToTimePoint();
-    }
-    const std::string& PlayerId() const override { return id; }
-    std::optional<std::chrono::system_clock::time_point> CreatedAt() const override { return createdAt; }
+    RecordedPlayer(std::string id, const PlayerPlayEntity& play, const PlayerPreferenceEntity& preference, const PlayerStateEntity& state,
+                   CloudStoreManager& store)
+        : CloudStorePlayer("u", id, play, preference, state, PlayerAchievementEntity(), store, UserDataTest::SharedPlayTimeContext()),
+          id(std::move(id)),
+          preference(preference),
+          state(state) {}
 
     std::string id;
     PlayerPreferenceEntity preference;
     PlayerStateEntity state;
-    std::optional<std::chrono::system_clock::time_point> createdAt;
 };
 
-CloudPlayerFactory RecordingFactory() {
-    return [](const std::string&, const std::string& id, const PlayerPlayEntity& play, const PlayerPreferenceEntity& preference,
-              const PlayerStateEntity& state, const PlayerAchievementEntity&) -> std::shared_ptr<IPlayer> {
-        return std::make_shared<RecordedPlayer>(id, play, preference, state);
+CloudPlayerFactory RecordingFactory(CloudStoreManager& store) {
+    return [&store](const std::string&, const std::string& id, const PlayerPlayEntity& play, const PlayerPreferenceEntity& preference,
+                    const PlayerStateEntity& state, const PlayerAchievementEntity&) -> std::shared_ptr<IPlayer> {
+        return std::make_shared<RecordedPlayer>(id, play, preference, state, store);
     };
 }
 
@@ -85,7 +85,7 @@ protected:
     UserDataTest::LocalStore local;
     std::shared_ptr<WatchedStore> watched = std::make_shared<WatchedStore>(local.store);
     CloudStoreManager manager{Platform::Cloud::DocumentDatabase(watched)};
-    CloudStoreUser user{"u", manager, RecordingFactory()};
+    CloudStoreUser user{"u", manager, RecordingFactory(manager)};
     std::vector<std::string> signals;
     std::shared_ptr<Sorvel::IDisposable> subscription;
 
@@ -314,7 +314,7 @@ TEST(CloudStoreManagerUsers, InitializeUserMakesAnEmptyAccountOnlyOnceChildrenCa
     UserDataTest::LocalStore local;
     CloudStoreManager manager{local.db};
     EXPECT_THROW(manager.InitializeUser("u"), Platform::InvalidOperationException);
-    manager.SetPlayerFactory(RecordingFactory());
+    manager.SetPlayerFactory(RecordingFactory(manager));
     auto user = manager.InitializeUser("u");
     ASSERT_NE(user, nullptr);
     EXPECT_EQ(user->UserId(), "u");

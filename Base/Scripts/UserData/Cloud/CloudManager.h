@@ -1,0 +1,109 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include "Base/Scripts/UserData/Interface/IAuthProvider.h"
+#include "Platform/Cloud/IAuthService.h"
+
+namespace Platform::Cloud {
+class IDocumentStore;
+class IRemoteConfig;
+}  // namespace Platform::Cloud
+
+namespace MyProject {
+
+class CloudStoreManager;
+class PlayTimeContext;
+
+// The cloud services the app starts: accounts, documents and remote configuration.
+struct CloudServices {
+    std::shared_ptr<Platform::Cloud::IAuthService> auth;
+    std::shared_ptr<Platform::Cloud::IDocumentStore> documents;
+    std::shared_ptr<Platform::Cloud::IRemoteConfig> remoteConfig;
+};
+
+// The account side of the app: starts the cloud services, keeps the signed-in account in step with the
+// account service, and makes, links, signs in, changes and deletes accounts. Refusals and failed service
+// calls give false with a debug line that names the call and the failure kind, never an account id, a mail
+// address or a password. Main thread only.
+class CloudManager final : public IAuthProvider {
+public:
+    // Opens the services; a CloudException means they are not available on this device.
+    using ServicesFactory = std::function<CloudServices()>;
+
+    static constexpr const char* AnonymousUserDisplayName = "ぺりまろプラスユーザー";
+    static constexpr double ReadyWaitSeconds = 10.0;
+    static constexpr const char* DeletionWordSettingKey = "anonymousAccountDeletionWord";
+
+    // Over the local services in the app's data folder and the shared document store.
+    static CloudManager& Shared();
+    // The local services in a folder: accounts.db, documents.db and remote_config.json.
+    static CloudServices OpenLocalServices(const std::filesystem::path& dataFolder);
+
+    CloudManager(ServicesFactory services, CloudStoreManager& store, std::shared_ptr<PlayTimeContext> playTimeContext = {});
+    ~CloudManager() override;
+    CloudManager(const CloudManager&) = delete;
+    CloudManager& operator=(const CloudManager&) = delete;
+
+    // Devices whose database runs without a local copy; reads then go to the server only.
+    void SetDeprecatedDeviceChecker(std::function<bool()> isDeprecated);
+    // The word that confirms deleting an anonymous account; read from the app settings when not set.
+    void SetAnonymousDeletionWord(std::optional<std::string> word) { m_deletionWord = std::move(word); m_deletionWordLoaded = true; }
+    const std::optional<std::string>& AnonymousDeletionWord();
+    // The word in an app settings document: six lower-case letters, or nothing when absent or malformed.
+    static std::optional<std::string> ReadDeletionWord(std::string_view settingsJson);
+
+    // True when the account service is ready at the end; waits at most 10 s of scaled frame time for it.
+    Platform::Task<bool> Initialize();
+
+    bool IsReady() const override { return m_isReady; }
+    std::string AppId() const override { return m_appId; }
+    std::optional<std::string> UserId() const override;
+    bool IsLoggedIn() const { return m_cloudUser.has_value(); }
+    bool IsRegisteredMail() const override;
+    std::optional<std::string> UserMailAddress() const override;
+    bool IsMailVerified() const override;
+
+    // A network failure sends "NetworkErrorHasOccurredException" and cancels the task.
+    Platform::Task<void> ReloadStatus() override;
+    Platform::Task<bool> CreateAnonymousUser() override;
+    Platform::Task<bool> RegisterMailAndPassword(std::string mail, std::string password) override;
+    Platform::Task<bool> SignInWithMailAndPassword(std::string mail, std::string password) override;
+    Platform::Task<bool> SendMailVerification() override;
+    Platform::Task<bool> ChangeMail(std::string password, std::string newMail) override;
+    Platform::Task<bool> ChangePassword(std::string password, std::string newPassword) override;
+    Platform::Task<ResetPasswordResultType> ResetPassword(std::string mail) override;
+    bool LogOut() override;
+    // Deletes the account's children with all their data first, then the account; an anonymous account is
+    // confirmed with the deletion word instead of a password.
+    Platform::Task<bool> DeleteAccount(std::string password) override;
+
+private:
+    Platform::Task<bool> ReadyCloudApp();
+    void LoadAuth();
+    void CloudAuthStateChanged(const std::optional<Platform::Cloud::AuthUser>& user);
+    // The signed-in account as the service knows it now (mail and verified flag included).
+    std::optional<Platform::Cloud::AuthUser> User() const;
+    Platform::Task<bool> ReAuthenticate(std::string password);
+    Platform::Task<bool> DoDeleteAccount();
+
+    ServicesFactory m_openServices;
+    CloudStoreManager& m_store;
+    std::shared_ptr<PlayTimeContext> m_playTimeContext;
+    std::function<bool()> m_isDeprecated;
+    CloudServices m_services;
+    bool m_cloudApp = false;
+    std::string m_appId;
+    std::shared_ptr<Platform::Cloud::IAuthService> m_cloudAuth;
+    std::optional<uint64_t> m_listener;
+    std::optional<Platform::Cloud::AuthUser> m_cloudUser;
+    bool m_isReady = false;
+    std::optional<std::string> m_deletionWord;
+    bool m_deletionWordLoaded = false;
+};
+
+}  // namespace MyProject

@@ -1,0 +1,370 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "Base/Scripts/System/ErrorHandling/ErrorSignal.h"
+#include "Base/Scripts/UserData/AppRemoteConfig/AppRemoteConfig.h"
+#include "Base/Scripts/UserData/Cloud/CloudManager.h"
+#include "Base/Scripts/UserData/Cloud/CloudStore/CloudStoreManager.h"
+#include "Base/Scripts/UserData/Interface/IPlayer.h"
+#include "Base/Scripts/UserData/Interface/IUser.h"
+#include "Base/Scripts/UserData/UserDataTestSupport.h"
+#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
+#include "Platform/Cloud/LocalAuthService.h"
+#include "Platform/Cloud/LocalDocumentStore.h"
+#include "Platform/Cloud/LocalRemoteConfig.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Device/Analytics.h"
+#include "Platform/Resources/Resources.h"
+
+using namespace MyProject;
+using Platform::Cloud::AuthUser;
+using UserDataTest::Done;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kMail = "parent@example.com";
+constexpr const char* kPassword = "correct horse 1";
+
+// Holds back the account service's state reports until the test lets them through.
+class SilentAuth final : public Platform::Cloud::IAuthService {
+public:
+    explicit SilentAuth(std::shared_ptr<Platform::Cloud::IAuthService> inner) : inner(std::move(inner)) {}
+    std::shared_ptr<Platform::Cloud::IAuthService> inner;
+    StateListener listener;
+    int listeners = 0;
+    void Report() { listener(inner->CurrentUser()); }
+
+    std::string AppId() const override { return inner->AppId(); }
+    std::optional<AuthUser> CurrentUser() const override { return inner->CurrentUser(); }
+    uint64_t AddStateListener(StateListener l) override {
+        ++listeners;
+        listener = std::move(l);
+        return 1;
+    }
+    void RemoveStateListener(uint64_t) override {}
+    Platform::Task<AuthUser> SignInAnonymouslyAsync() override { return inner->SignInAnonymouslyAsync(); }
+    Platform::Task<AuthUser> SignInWithEmailAndPasswordAsync(std::string e, std::string p) override { return inner->SignInWithEmailAndPasswordAsync(e, p); }
+    void SignOut() override { inner->SignOut(); }
+    Platform::Task<AuthUser> LinkEmailAndPasswordAsync(std::string e, std::string p) override { return inner->LinkEmailAndPasswordAsync(e, p); }
+    Platform::Task<void> ReauthenticateAsync(std::string p) override { return inner->ReauthenticateAsync(p); }
+    Platform::Task<void> UpdateEmailAsync(std::string e) override { return inner->UpdateEmailAsync(e); }
+    Platform::Task<void> UpdatePasswordAsync(std::string p) override { return inner->UpdatePasswordAsync(p); }
+    Platform::Task<void> UpdateDisplayNameAsync(std::string n) override { return inner->UpdateDisplayNameAsync(n); }
+    Platform::Task<void> SendEmailVerificationAsync() override { return inner->SendEmailVerificationAsync(); }
+    Platform::Task<void> ApplyEmailVerificationAsync(std::string t) override { return inner->ApplyEmailVerificationAsync(t); }
+    Platform::Task<void> SendPasswordResetEmailAsync(std::string e) override { return inner->SendPasswordResetEmailAsync(e); }
+    Platform::Task<void> ConfirmPasswordResetAsync(std::string t, std::string p) override { return inner->ConfirmPasswordResetAsync(t, p); }
+    Platform::Task<AuthUser> ReloadAsync() override { return inner->ReloadAsync(); }
+    Platform::Task<void> DeleteUserAsync() override { return inner->DeleteUserAsync(); }
+    void SetNetworkEnabled(bool enabled) override { inner->SetNetworkEnabled(enabled); }
+};
+
+class CapturingAnalytics final : public Platform::IAnalytics {
+public:
+    using IAnalytics::LogEvent;
+    void LogEvent(const std::string& name, const std::vector<Platform::AnalyticsParameter>& parameters) override {
+        events.push_back({name, parameters});
+    }
+    std::vector<std::pair<std::string, std::vector<Platform::AnalyticsParameter>>> events;
+};
+
+class CloudManagerTest : public ::testing::Test {
+protected:
+    UserDataTest::TempFolder folder;
+    UserDataTest::PlayTimeStore playTime;
+    std::shared_ptr<Platform::Cloud::LocalAuthService> auth = OpenAuth();
+    std::shared_ptr<SilentAuth> silent;
+    bool servicesAvailable = true;
+    std::shared_ptr<UserDataTest::FlakyStore> documents;
+    CloudStoreManager store;
+    CloudManager cloud{[this] { return Services(); }, store, playTime.context};
+    std::shared_ptr<CapturingAnalytics> analytics = std::make_shared<CapturingAnalytics>();
+    std::vector<std::string> signals;
+    std::shared_ptr<Sorvel::IDisposable> subscription;
+    std::vector<std::string> logLines;
+    uint64_t logSubscription = 0;
+
+    void SetUp() override {
+        Platform::Log::SetEcho(false);
+        logSubscription = Platform::Log::Subscribe([this](const std::string& m, const std::string&, Platform::LogType) { logLines.push_back(m); });
+        Platform::Analytics::Set(analytics);
+        subscription = Sorvel::MessageBroker::Add<ErrorSignal>([this](const ErrorSignal& s) { signals.push_back(s.Message()); });
+        cloud.SetAnonymousDeletionWord("sakujo");
+    }
+    void TearDown() override {
+        subscription->Dispose();
+        Platform::Analytics::Set(nullptr);
+        Platform::Log::Unsubscribe(logSubscription);
+        Platform::Log::SetEcho(true);
+    }
+
+    std::shared_ptr<Platform::Cloud::LocalAuthService> OpenAuth() {
+        Platform::Cloud::LocalAuthService::Settings s;
+        s.dataFolder = folder.Path();
+        s.hashCost = Platform::Cloud::PasswordHashCost::Minimum();
+        s.hashOnWorker = false;
+        return std::make_shared<Platform::Cloud::LocalAuthService>(s);
+    }
+    CloudServices Services() {
+        if (!servicesAvailable) throw Platform::Cloud::CloudException(Platform::Cloud::ErrorKind::DatabaseDamaged, "damaged");
+        CloudServices s;
+        s.auth = silent ? std::static_pointer_cast<Platform::Cloud::IAuthService>(silent) : auth;
+        documents = std::make_shared<UserDataTest::FlakyStore>(UserDataTest::LocalStore::Open(folder.Path()));
+        s.documents = documents;
+        Platform::Cloud::LocalRemoteConfig::Settings config;
+        config.dataFolder = folder.Path();
+        s.remoteConfig = std::make_shared<Platform::Cloud::LocalRemoteConfig>(config);
+        return s;
+    }
+    void Start() { ASSERT_TRUE(Done(cloud.Initialize())); }
+    void StartWithMailAccount() {
+        Start();
+        ASSERT_TRUE(Done(cloud.CreateAnonymousUser()));
+        ASSERT_TRUE(Done(cloud.RegisterMailAndPassword(kMail, kPassword)));
+    }
+    std::vector<fs::path> Mails(const std::string& kind) const {
+        std::vector<fs::path> mails;
+        if (!fs::exists(folder.Path() / "outbox")) return mails;
+        for (const auto& e : fs::directory_iterator(folder.Path() / "outbox"))
+            if (e.path().filename().string().find(kind) != std::string::npos) mails.push_back(e.path());
+        std::sort(mails.begin(), mails.end());
+        return mails;
+    }
+    static std::string Read(const fs::path& p) {
+        std::ifstream in(p);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    std::string TokenOfLatest(const std::string& kind) const {
+        const std::string body = Read(Mails(kind).back());
+        const size_t at = body.find("token=") + 6;
+        return body.substr(at, body.find_first_of("\r\n \t", at) - at);
+    }
+};
+
+TEST_F(CloudManagerTest, StartingRestoresTheSignedInAccountAndStartsOnlyOnce) {
+    ASSERT_TRUE(Done(auth->SignInAnonymouslyAsync()).uid.size() > 0);
+    silent = std::make_shared<SilentAuth>(auth);
+    Platform::Engine engine;
+    auto start = cloud.Initialize();
+    EXPECT_FALSE(start.IsCompleted()) << "waits for the first report";
+    engine.Step(30);
+    silent->Report();
+    engine.Step();
+    ASSERT_TRUE(start.IsCompleted());
+    EXPECT_TRUE(start.GetResult());
+    EXPECT_TRUE(cloud.IsReady());
+    EXPECT_EQ(cloud.UserId(), auth->CurrentUser()->uid) << "restored without a sign-in";
+    EXPECT_EQ(cloud.AppId(), auth->AppId());
+    EXPECT_TRUE(store.HasDatabase());
+    EXPECT_TRUE(Done(cloud.Initialize()));
+    EXPECT_EQ(silent->listeners, 1);
+}
+
+TEST_F(CloudManagerTest, TheReadyWaitEndsAfterTenSecondsOfGameTimeAndNeverWhileTimeStands) {
+    silent = std::make_shared<SilentAuth>(auth);
+    Platform::Engine engine;
+    Platform::Time::SetTimeScale(0);
+    auto frozen = cloud.Initialize();
+    engine.Step(60 * 12);
+    EXPECT_FALSE(frozen.IsCompleted()) << "no game time passes";
+    Platform::Time::SetTimeScale(1);
+    EXPECT_TRUE(engine.RunUntil([&] { return frozen.IsCompleted(); }, 60 * 11));
+    EXPECT_FALSE(frozen.GetResult()) << "ran out of time";
+    EXPECT_FALSE(cloud.IsReady());
+    silent->Report();
+    EXPECT_TRUE(cloud.IsReady()) << "it becomes ready when the service reports";
+    EXPECT_EQ(silent->listeners, 1);
+}
+
+TEST_F(CloudManagerTest, ServicesThatCannotStartGiveFalseAndStartNothing) {
+    servicesAvailable = false;
+    EXPECT_FALSE(Done(cloud.Initialize()));
+    EXPECT_FALSE(cloud.IsReady());
+    EXPECT_FALSE(store.HasDatabase());
+    EXPECT_FALSE(Done(cloud.CreateAnonymousUser()));
+    EXPECT_EQ(Done(cloud.ResetPassword(kMail)), ResetPasswordResultType::FAILURE_GENERAL);
+}
+
+TEST_F(CloudManagerTest, AnAnonymousAccountIsMadeOnceWithItsDisplayName) {
+    Start();
+    EXPECT_FALSE(cloud.UserId().has_value());
+    ASSERT_TRUE(Done(cloud.CreateAnonymousUser()));
+    const std::string id = *cloud.UserId();
+    EXPECT_EQ(auth->CurrentUser()->displayName, CloudManager::AnonymousUserDisplayName);
+    EXPECT_FALSE(cloud.IsRegisteredMail());
+    EXPECT_TRUE(Done(cloud.CreateAnonymousUser()));
+    EXPECT_EQ(*cloud.UserId(), id) << "no second account";
+
+    auth->SetNetworkEnabled(false);
+    ASSERT_TRUE(cloud.LogOut());
+    EXPECT_FALSE(Done(cloud.CreateAnonymousUser())) << "a failed sign-in is false, not an error";
+}
+
+TEST_F(CloudManagerTest, LinkingAMailKeepsTheAccountAndSendsTheVerificationMail) {
+    Start();
+    ASSERT_TRUE(Done(cloud.CreateAnonymousUser()));
+    const std::string id = *cloud.UserId();
+    ASSERT_TRUE(Done(cloud.RegisterMailAndPassword(kMail, kPassword)));
+    EXPECT_EQ(*cloud.UserId(), id);
+    EXPECT_TRUE(cloud.IsRegisteredMail());
+    EXPECT_EQ(cloud.UserMailAddress(), kMail);
+    EXPECT_EQ(Mails("verify").size(), 1u);
+
+    EXPECT_FALSE(Done(cloud.RegisterMailAndPassword("other@example.com", kPassword))) << "already registered";
+    EXPECT_EQ(Mails("verify").size(), 1u) << "and nothing sent";
+
+    Done(auth->ApplyEmailVerificationAsync(TokenOfLatest("verify")));
+    Done(cloud.ReloadStatus());
+    EXPECT_TRUE(cloud.IsMailVerified());
+    EXPECT_FALSE(Done(cloud.SendMailVerification())) << "already verified";
+    EXPECT_EQ(Mails("verify").size(), 1u);
+}
+
+TEST_F(CloudManagerTest, MailAndPasswordChangesNeedTheRightPassword) {
+    StartWithMailAccount();
+    EXPECT_FALSE(Done(cloud.ChangeMail("wrong password", "new@example.com")));
+    EXPECT_EQ(cloud.UserMailAddress(), kMail);
+    ASSERT_TRUE(Done(cloud.ChangeMail(kPassword, "new@example.com")));
+    EXPECT_EQ(cloud.UserMailAddress(), "new@example.com");
+    EXPECT_FALSE(cloud.IsMailVerified());
+    EXPECT_EQ(Mails("verify").size(), 2u) << "to the new address";
+
+    EXPECT_FALSE(Done(cloud.ChangePassword("wrong password", "another pass 2")));
+    ASSERT_TRUE(Done(cloud.ChangePassword(kPassword, "another pass 2")));
+    ASSERT_TRUE(cloud.LogOut());
+    EXPECT_FALSE(Done(cloud.SignInWithMailAndPassword("new@example.com", kPassword)));
+    EXPECT_TRUE(Done(cloud.SignInWithMailAndPassword("new@example.com", "another pass 2")));
+
+    for (const std::string& line : logLines) {
+        EXPECT_EQ(line.find("wrong password"), std::string::npos) << line;
+        EXPECT_EQ(line.find("new@example.com"), std::string::npos) << line;
+        EXPECT_EQ(line.find(*cloud.UserId()), std::string::npos) << line;
+    }
+}
+
+TEST_F(CloudManagerTest, AnonymousAccountsCannotChangeMailOrPassword) {
+    Start();
+    ASSERT_TRUE(Done(cloud.CreateAnonymousUser()));
+    EXPECT_FALSE(Done(cloud.ChangeMail("anything", "new@example.com")));
+    EXPECT_FALSE(Done(cloud.ChangePassword("anything", "another pass 2")));
+    EXPECT_FALSE(Done(cloud.SendMailVerification()));
+}
+
+TEST_F(CloudManagerTest, PasswordResetResultsNameTheFailure) {
+    StartWithMailAccount();
+    struct Case {
+        const char* mail;
+        ResetPasswordResultType expected;
+    } cases[] = {{kMail, ResetPasswordResultType::SUCCESS},
+                 {"not an address", ResetPasswordResultType::FAILURE_EMAIL_ADDRESS_IS_BADLY_FORMATTED},
+                 {"nobody@example.com", ResetPasswordResultType::FAILURE_NO_USER_RECORD}};
+    for (const Case& c : cases) EXPECT_EQ(Done(cloud.ResetPassword(c.mail)), c.expected) << c.mail;
+    auth->SetNetworkEnabled(false);
+    EXPECT_EQ(Done(cloud.ResetPassword(kMail)), ResetPasswordResultType::FAILURE_GENERAL);
+    EXPECT_EQ(Mails("reset").size(), 1u);
+}
+
+TEST_F(CloudManagerTest, AReloadWithoutNetworkSignalsAndCancels) {
+    Start();
+    Done(cloud.ReloadStatus());  // nobody signed in: nothing to ask
+    ASSERT_TRUE(Done(cloud.CreateAnonymousUser()));
+    auth->SetNetworkEnabled(false);
+    EXPECT_THROW(Done(cloud.ReloadStatus()), Platform::OperationCanceledException);
+    EXPECT_EQ(signals, std::vector<std::string>{CloudStoreManager::NetworkErrorHasOccurred});
+}
+
+TEST_F(CloudManagerTest, LoggingOutLeavesNobodySignedIn) {
+    Start();
+    EXPECT_FALSE(cloud.LogOut());
+    ASSERT_TRUE(Done(cloud.CreateAnonymousUser()));
+    EXPECT_TRUE(cloud.LogOut());
+    EXPECT_FALSE(cloud.UserId().has_value());
+    EXPECT_FALSE(cloud.IsLoggedIn());
+}
+
+TEST_F(CloudManagerTest, AnAnonymousAccountIsDeletedOnlyWithTheExactWord) {
+    Start();
+    ASSERT_TRUE(Done(cloud.CreateAnonymousUser()));
+    const std::string id = *cloud.UserId();
+    for (const char* word : {"", "SAKUJO", "sakuj", "password"}) EXPECT_FALSE(Done(cloud.DeleteAccount(word))) << word;
+    EXPECT_TRUE(analytics->events.empty()) << "refused before the deletion is tried";
+    EXPECT_TRUE(Done(cloud.DeleteAccount("sakujo")));
+    EXPECT_FALSE(cloud.UserId().has_value());
+    ASSERT_EQ(analytics->events.size(), 1u);
+    EXPECT_EQ(analytics->events[0].first, "delete_account");
+    EXPECT_EQ(analytics->events[0].second[0].value, (std::variant<std::string, int64_t, double>(id)));
+}
+
+TEST_F(CloudManagerTest, DeletingTheAccountDeletesEveryChildWithItsData) {
+    StartWithMailAccount();
+    const std::string id = *cloud.UserId();
+    auto user = store.InitializeUser(id);
+    const std::string a = Done(user->AddPlayer("はな", 0, 0, 0));
+    const std::string b = Done(user->AddPlayer("たろう", 0, 0, 0));
+    auto child = Done(user->GetPlayer(a));
+    Done(child->AddSelectionWorkPlayLog("w1", 1, WorkResult::AllCorrect, nullptr));
+    Done(user->GetServerTimeStampAsync());
+    Platform::Cloud::DocumentDatabase db(UserDataTest::LocalStore::Open(folder.Path()));
+    auto exists = [&](const std::string& path) { return Done(db.Document(path).GetAsync()).Exists(); };
+    ASSERT_TRUE(exists("play/v1/users/" + id + "/players/" + a + "/selectionWorkRecords/w1"));
+
+    EXPECT_FALSE(Done(cloud.DeleteAccount("wrong password")));
+    EXPECT_TRUE(cloud.UserId().has_value());
+    EXPECT_TRUE(Done(cloud.DeleteAccount(kPassword)));
+    EXPECT_FALSE(cloud.UserId().has_value());
+    for (const std::string& child : {a, b})
+        for (const char* kind : {"preference", "state", "play", "achievement"})
+            EXPECT_FALSE(exists(std::string(kind) + "/v1/users/" + id + "/players/" + child)) << kind;
+    EXPECT_FALSE(exists("play/v1/users/" + id + "/players/" + a + "/selectionWorkRecords/w1"));
+    EXPECT_FALSE(exists("timestamp/v1/users/" + id));
+    EXPECT_FALSE(Done(cloud.SignInWithMailAndPassword(kMail, kPassword))) << "the account is gone";
+}
+
+TEST_F(CloudManagerTest, AnAccountWhoseDataCannotBeDeletedStays) {
+    Start();
+    ASSERT_TRUE(Done(cloud.CreateAnonymousUser()));
+    const std::string id = *cloud.UserId();
+    Done(store.InitializeUser(id)->AddPlayer("はな", 0, 0, 0));
+    documents->failCommits = true;
+    EXPECT_FALSE(Done(cloud.DeleteAccount("sakujo")));
+    EXPECT_EQ(cloud.UserId(), id) << "the parent can try again";
+    EXPECT_EQ(signals, std::vector<std::string>{CloudStoreManager::FailedToWriteDocument});
+    documents->failCommits = false;
+    EXPECT_EQ(Done(store.InitializeUser(id)->LoadPlayers()).size(), 1u);
+
+    cloud.SetAnonymousDeletionWord(std::nullopt);
+    EXPECT_FALSE(Done(cloud.DeleteAccount("sakujo"))) << "without a configured word nothing confirms the deletion";
+    EXPECT_EQ(cloud.UserId(), id);
+}
+
+TEST(CloudManagerSettings, TheDeletionWordIsASettingOfSixLowerCaseLetters) {
+    struct Case {
+        const char* json;
+        std::optional<std::string> word;
+    } cases[] = {{R"({"anonymousAccountDeletionWord": "sakujo"})", "sakujo"},
+                 {R"({"anonymousAccountDeletionWord": "Sakujo"})", std::nullopt},
+                 {R"({"anonymousAccountDeletionWord": "delete!"})", std::nullopt},
+                 {R"({"anonymousAccountDeletionWord": 5})", std::nullopt},
+                 {R"({})", std::nullopt},
+                 {"not json", std::nullopt}};
+    for (const Case& c : cases) EXPECT_EQ(CloudManager::ReadDeletionWord(c.json), c.word) << c.json;
+
+    const std::string oldRoot = Platform::Resources::Root();
+    const auto repo = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path().parent_path();
+    Platform::Resources::SetRoot((repo / "Resources").string());
+    CloudStoreManager store;
+    CloudManager cloud([] { return CloudServices(); }, store);
+    const std::optional<std::string> shipped = cloud.AnonymousDeletionWord();
+    Platform::Resources::SetRoot(oldRoot);
+    EXPECT_TRUE(shipped.has_value()) << "the shipped settings name the word";
+}
+
+}  // namespace
