@@ -60,6 +60,13 @@ void Read(const nlohmann::json& j, T& out, const std::string& where) {
             Read(j[i], item, where + "[" + std::to_string(i) + "]");
             out.push_back(std::move(item));
         }
+    } else if constexpr (requires(const nlohmann::json& jj, T& t) { from_json(jj, t); }) {
+        // Record types with their own JSON form (KanjiRubyData).
+        try {
+            from_json(j, out);
+        } catch (const nlohmann::json::exception& e) {
+            Fail(where, e.what());
+        }
     } else {
         static_assert(sizeof(T) == 0, "unsupported master field type");
     }
@@ -77,6 +84,11 @@ nlohmann::ordered_json Write(const T& v) {
         auto arr = nlohmann::ordered_json::array();
         for (const auto& item : v) arr.push_back(Write(item));
         return arr;
+    } else if constexpr (requires(nlohmann::json& jj, const T& t) { to_json(jj, t); } && !std::is_arithmetic_v<T> &&
+                         !std::is_same_v<T, std::string>) {
+        nlohmann::json plain;
+        to_json(plain, v);
+        return nlohmann::ordered_json::parse(plain.dump());
     } else {
         return nlohmann::ordered_json(v);
     }

@@ -15,6 +15,11 @@ struct MasterRowAccess {
     static Row Make() {
         return Row();
     }
+    // The content build step: derived values recomputed from the row's own columns.
+    template <class Row>
+    static void Import(Row& row) {
+        row.Import();
+    }
 };
 
 }  // namespace MyProject

@@ -1,0 +1,172 @@
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceNumberUtils.h"
+#include "Base/Scripts/Master/Framework/MasterJson.h"
+#include "Base/Scripts/Master/Referenced/ReferencedMasterTable.h"
+#include "Platform/Core/Exceptions.h"
+
+namespace MyProject {
+
+namespace {
+const char* const PLUS_VOICE = "common/040_common.ogg";
+const char* const EQUAL_VOICE = "common/041_common.ogg";
+const char* const MINUS_VOICE = "common/064_common.ogg";
+
+std::string Join(const std::vector<int>& numbers, const char* symbol) {
+    std::string out;
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0) out += symbol;
+        out += std::to_string(numbers[i]);
+    }
+    return out;
+}
+}  // namespace
+
+std::vector<std::string> WorkNumberAddition1PatternMasterBase::GetVoiceFileNamesWithoutResult() const {
+    std::vector<std::string> out;
+    const std::vector<int>& numbers = NumbersWithoutResult();
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0) out.emplace_back(IsSubtract() ? MINUS_VOICE : PLUS_VOICE);
+        out.push_back(VoiceNumberUtils::GetVoiceFileName(numbers[i]));
+    }
+    return out;
+}
+
+std::vector<std::string> WorkNumberAddition1PatternMasterBase::GetVoiceFileNames() const {
+    std::vector<std::string> out = GetVoiceFileNamesWithoutResult();
+    out.emplace_back(EQUAL_VOICE);
+    out.push_back(VoiceNumberUtils::GetVoiceFileName(ResultNumber()));
+    return out;
+}
+
+// ---- addition ------------------------------------------------------------------------------
+
+WorkNumberAddition1PatternMaster::WorkNumberAddition1PatternMaster(int leftNumber, int rightNumber)
+    : WorkNumberAddition1PatternMaster(leftNumber, rightNumber, leftNumber + rightNumber) {}
+
+WorkNumberAddition1PatternMaster::WorkNumberAddition1PatternMaster(int leftNumber, int rightNumber, int totalNumber)
+    : a(leftNumber), b(rightNumber), c(totalNumber) {
+    Import();
+}
+
+WorkNumberAddition1PatternMaster::WorkNumberAddition1PatternMaster(const WorkNumberAddition1PatternMaster& source, std::optional<int> leftNumber,
+                                                                   std::optional<int> rightNumber, std::optional<int> totalNumber)
+    : WorkNumberAddition1PatternMaster(leftNumber.value_or(source.a), rightNumber.value_or(source.b), totalNumber.value_or(source.c)) {}
+
+void WorkNumberAddition1PatternMaster::Import() {
+    a1 = {a, b, c};
+    b1 = {a, b};
+    c1 = Join(b1, "+");
+    d1 = c1 + "=" + std::to_string(c);
+    e1 = GetVoiceFileNamesWithoutResult();
+    f1 = GetVoiceFileNames();
+}
+
+std::string WorkNumberAddition1PatternMaster::ToString() const { return MasterJson::ToString(*this); }
+std::vector<WorkNumberAddition1PatternMaster> WorkNumberAddition1PatternMaster::ParseTable(const std::string& text, const std::string& tableName) {
+    return MasterJson::ParseRows<WorkNumberAddition1PatternMaster>(text, tableName);
+}
+
+// ---- subtraction ---------------------------------------------------------------------------
+
+WorkNumberSubtract1PatternMaster::WorkNumberSubtract1PatternMaster(int leftNumber, int rightNumber, int resultNumber)
+    : a(leftNumber), b(rightNumber), c(resultNumber) {
+    Import();
+}
+
+void WorkNumberSubtract1PatternMaster::Import() {
+    a1 = {a, b, c};
+    b1 = {a, b};
+    c1 = Join(b1, "-");
+    d1 = c1 + "=" + std::to_string(c);
+    e1 = GetVoiceFileNamesWithoutResult();
+    f1 = GetVoiceFileNames();
+}
+
+std::string WorkNumberSubtract1PatternMaster::ToString() const { return MasterJson::ToString(*this); }
+std::vector<WorkNumberSubtract1PatternMaster> WorkNumberSubtract1PatternMaster::ParseTable(const std::string& text, const std::string& tableName) {
+    return MasterJson::ParseRows<WorkNumberSubtract1PatternMaster>(text, tableName);
+}
+
+// ---- three terms ---------------------------------------------------------------------------
+
+WorkNumberAdditionThree1PatternMaster::WorkNumberAdditionThree1PatternMaster(int firstNumber, int secondNumber, int thirdNumber, int resultNumber)
+    : a(firstNumber), b(secondNumber), c(thirdNumber), d(resultNumber), e{firstNumber, secondNumber, thirdNumber},
+      f{firstNumber, secondNumber, thirdNumber, resultNumber} {}
+
+std::string WorkNumberAdditionThree1PatternMaster::FormulaText() const { return Join({a, b, c}, "+"); }
+std::string WorkNumberAdditionThree1PatternMaster::FormulaTextWithResultNumber() const { return FormulaText() + "=" + std::to_string(d); }
+
+const std::vector<std::string>& WorkNumberAdditionThree1PatternMaster::VoiceFileNamesWithoutResult() const {
+    throw Platform::InvalidOperationException("WorkNumberAdditionThree1PatternMaster has no voice list (not implemented)");
+}
+const std::vector<std::string>& WorkNumberAdditionThree1PatternMaster::VoiceFileNames() const {
+    throw Platform::InvalidOperationException("WorkNumberAdditionThree1PatternMaster has no voice list (not implemented)");
+}
+
+std::string WorkNumberAdditionThree1PatternMaster::ToString() const { return MasterJson::ToString(*this); }
+std::vector<WorkNumberAdditionThree1PatternMaster> WorkNumberAdditionThree1PatternMaster::ParseTable(const std::string& text,
+                                                                                                     const std::string& tableName) {
+    return MasterJson::ParseRows<WorkNumberAdditionThree1PatternMaster>(text, tableName);
+}
+
+// ---- formula -------------------------------------------------------------------------------
+
+WorkNumberFormula1FormulaMaster::WorkNumberFormula1FormulaMaster(int firstNumber, int secondNumber, int resultNumber, bool isSubtract)
+    : a(firstNumber), b(secondNumber), c(resultNumber), d(isSubtract) {
+    Import();
+}
+
+void WorkNumberFormula1FormulaMaster::Import() {
+    a1 = {a, b, c};
+    b1 = {a, b};
+}
+
+std::string WorkNumberFormula1FormulaMaster::ToString() const { return MasterJson::ToString(*this); }
+std::vector<WorkNumberFormula1FormulaMaster> WorkNumberFormula1FormulaMaster::ParseTable(const std::string& text, const std::string& tableName) {
+    return MasterJson::ParseRows<WorkNumberFormula1FormulaMaster>(text, tableName);
+}
+std::shared_ptr<MasterTableObject<WorkNumberFormula1FormulaMaster>> WorkNumberFormula1FormulaMaster::LoadTableObject(const std::string& resourceName) {
+    return LoadReferencedMasterTable<WorkNumberFormula1FormulaMaster>(resourceName, &ParseTable);
+}
+
+// ---- word problems -------------------------------------------------------------------------
+
+template <bool Subtract>
+std::string WorkNumberSentence1PatternMaster<Subtract>::ToString() const {
+    return MasterJson::ToString(*this);
+}
+template <bool Subtract>
+std::vector<WorkNumberSentence1PatternMaster<Subtract>> WorkNumberSentence1PatternMaster<Subtract>::ParseTable(const std::string& text,
+                                                                                                               const std::string& tableName) {
+    return MasterJson::ParseRows<WorkNumberSentence1PatternMaster<Subtract>>(text, tableName);
+}
+template <bool Subtract>
+std::shared_ptr<MasterTableObject<WorkNumberSentence1PatternMaster<Subtract>>> WorkNumberSentence1PatternMaster<Subtract>::LoadTableObject(
+    const std::string& resourceName) {
+    return LoadReferencedMasterTable<WorkNumberSentence1PatternMaster<Subtract>>(resourceName, &ParseTable);
+}
+template class WorkNumberSentence1PatternMaster<false>;
+template class WorkNumberSentence1PatternMaster<true>;
+
+// ---- problem tables ------------------------------------------------------------------------
+
+template <class Row>
+std::shared_ptr<WorkNumberPatternMasterTableObject<Row>> WorkNumberPatternMasterTableObject<Row>::Load(const std::string& resourceName) {
+    std::shared_ptr<std::string> text = MasterTableDetail::LoadTableText(resourceName);
+    if (!text) throw MasterTableMissingException(resourceName + " のマスタが見つかりません");
+    const size_t slash = resourceName.rfind('/');
+    const std::string tableName = slash == std::string::npos ? resourceName : resourceName.substr(slash + 1);
+    try {
+        auto table = std::make_shared<WorkNumberPatternMasterTableObject<Row>>(Row::ParseTable(*text, tableName));
+        table->SetName(resourceName);
+        return table;
+    } catch (const MasterDataException& e) {
+        MasterTableDetail::LogError(e.what());
+        throw;
+    }
+}
+template class WorkNumberPatternMasterTableObject<WorkNumberAddition1PatternMaster>;
+template class WorkNumberPatternMasterTableObject<WorkNumberSubtract1PatternMaster>;
+template class WorkNumberPatternMasterTableObject<WorkNumberAdditionThree1PatternMaster>;
+
+}  // namespace MyProject

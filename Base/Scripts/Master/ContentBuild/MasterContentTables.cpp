@@ -1,0 +1,113 @@
+#include "Base/Scripts/Master/ContentBuild/MasterContentTables.h"
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
+#include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMasters.h"
+#include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaTaskMasters.h"
+#include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/WorkCorrectHiragana1PatternMaster.h"
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiVoiceMaster.h"
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
+#include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/WorkSentencePatternMasters.h"
+#include "Base/Master/ThemeWorkMaster/Master/Generated/Scripts/Runtime/ThemeWorkMaster.h"
+#include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkOnomatopoeia1PatternMaster.h"
+#include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkParticlePatternMasters.h"
+#include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkThingPatternMasters.h"
+#include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkVerbPatternMaster.h"
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryColorMaster.h"
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryMaster.h"
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkFolderMaster.h"
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkOrderMaster.h"
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkOverrideMaster.h"
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkPatternMaster.h"
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
+#include "Base/Scripts/Master/ContentBuild/MasterContentBuild.h"
+
+namespace MyProject::MasterContentTables {
+
+namespace {
+template <class Row>
+std::string RebuildRows(const std::string& text, const std::string& tableName) {
+    return MasterContentBuild::Rebuild<Row>(text, tableName);
+}
+template <class Row>
+std::string StoredRows(const std::string& text, const std::string& tableName) {
+    return MasterJson::ToTableText(MasterJson::ParseRows<Row>(text, tableName), MasterContentBuild::SourceOf(text));
+}
+
+template <template <class> class F, class Value = Rebuild>
+std::map<std::string, Value> Make() {
+    return {
+        {"work", &F<WorkMaster>::Run},
+        {"work_category", &F<WorkCategoryMaster>::Run},
+        {"work_folder", &F<WorkFolderMaster>::Run},
+        {"work_order", &F<WorkOrderMaster>::Run},
+        {"work_override", &F<WorkOverrideMaster>::Run},
+        {"work_category_color", &F<WorkCategoryColorMaster>::Run},
+        {"work_pattern", &F<WorkPatternMaster>::Run},
+        {"work_task_pattern", &F<WorkTaskPatternMaster>::Run},
+        {"work_task_choice_count_pattern", &F<WorkTaskChoiceCountPatternMaster>::Run},
+        {"theme_work", &F<ThemeWorkMaster>::Run},
+        {"theme_work_folder", &F<ThemeWorkFolderMaster>::Run},
+        {"theme_work_folder_color", &F<ThemeWorkFolderColorMaster>::Run},
+        {"theme_work_background", &F<ThemeWorkBackgroundMaster>::Run},
+        {"comprehension_test", &F<ComprehensionTestMaster>::Run},
+        {"comprehension_test_folder", &F<ComprehensionTestFolderMaster>::Run},
+        {"work_character_level_2", &F<WorkCharacterLevel2Master>::Run},
+        {"work_katakana_level_3", &F<WorkKatakanaLevel3Master>::Run},
+        {"work_dakuten_handakuten_table", &F<WorkDakutenHandakutenTableMaster>::Run},
+        {"work_draw_character_fill_character", &F<WorkDrawCharacterFillCharacterMaster>::Run},
+        {"work_correct_hiragana_1_pattern", &F<WorkCorrectHiragana1PatternMaster>::Run},
+        {"comprehension_test_character_similar", &F<ComprehensionTestCharacterSimilarMaster>::Run},
+        {"work_handwriting_recognition_pattern", &F<WorkHandwritingRecognitionPatternMaster>::Run},
+        {"work_stroke_order_pattern", &F<WorkStrokeOrderPatternMaster>::Run},
+        {"work_onomatopoeia_1_pattern", &F<WorkOnomatopoeia1PatternMaster>::Run},
+        {"work_particle_1_pattern", &F<WorkParticle1PatternMaster>::Run},
+        {"work_particle_2_pattern", &F<WorkParticle2PatternMaster>::Run},
+        {"work_thing_pattern", &F<WorkThingPatternMaster>::Run},
+        {"work_thing_common_sprite", &F<WorkThingCommonSpriteMaster>::Run},
+        {"work_verb_pattern", &F<WorkVerbPatternMaster>::Run},
+        {"work_sentence_adjective_3_pattern", &F<WorkSentenceAdjective3PatternMaster>::Run},
+        {"work_sentence_how_to_count_1_pattern", &F<WorkSentenceHowToCount1PatternMaster>::Run},
+        {"work_sentence_onomatopoeia_1_pattern", &F<WorkSentenceOnomatopoeia1PatternMaster>::Run},
+        {"work_sentence_particle_2_pattern", &F<WorkSentenceParticle2PatternMaster>::Run},
+        {"work_sentence_subject_1_pattern", &F<WorkSentenceSubject1PatternMaster>::Run},
+        {"work_sentence_time_1_pattern", &F<WorkSentenceTime1PatternMaster>::Run},
+        {"work_sentence_verb_1_pattern", &F<WorkSentenceVerb1PatternMaster>::Run},
+        {"kanji_word", &F<KanjiWordMaster>::Run},
+        {"kanji_voice", &F<KanjiVoiceMaster>::Run},
+        {"work_kanji_mission", &F<WorkKanjiMissionMaster>::Run},
+        {"work_kanji_crossword_incorrect_pattern", &F<WorkKanjiCrosswordIncorrectPatternMaster>::Run},
+    };
+}
+
+template <class Row>
+struct RebuildF {
+    static std::string Run(const std::string& text, const std::string& tableName) { return RebuildRows<Row>(text, tableName); }
+};
+template <class Row>
+struct StoredF {
+    static std::string Run(const std::string& text, const std::string& tableName) { return StoredRows<Row>(text, tableName); }
+};
+template <class Row>
+struct ParseF {
+    static size_t Run(const std::string& text, const std::string& tableName) { return MasterJson::ParseRows<Row>(text, tableName).size(); }
+};
+}  // namespace
+
+const std::map<std::string, Parse>& Parsers() {
+    static const std::map<std::string, Parse> all = Make<ParseF, Parse>();
+    return all;
+}
+
+const std::map<std::string, Rebuild>& All() {
+    static const std::map<std::string, Rebuild> all = Make<RebuildF>();
+    return all;
+}
+
+const std::map<std::string, Rebuild>& AsStored() {
+    static const std::map<std::string, Rebuild> all = Make<StoredF>();
+    return all;
+}
+
+}  // namespace MyProject::MasterContentTables
