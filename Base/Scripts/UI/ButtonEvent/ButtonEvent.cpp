@@ -1,5 +1,6 @@
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/System/LayoutRule/GrayOutComponent.h"
 #include "Packages/Sorvel.Library/Runtime/Disposable/Disposable.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Time.h"
@@ -7,6 +8,7 @@
 #include "Platform/Physics/Collider2D.h"
 #include "Platform/Tasks/CancellationToken.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
+#include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/EventSystem.h"
 #include "Platform/UI/ExecuteEvents.h"
 #include "Platform/UI/Graphic.h"
@@ -47,6 +49,23 @@ Platform::Graphic* ButtonEvent::GraphicCache() {
 Platform::Collider2D* ButtonEvent::Collider2DCache() {
     if (!m_collider2DCache) m_collider2DCache = GetNode()->GetComponent<Platform::Collider2D>();
     return m_collider2DCache.Get();
+}
+
+GrayOutComponent* ButtonEvent::GrayOutComponentCache() {
+    if (!m_grayOutComponentCache) {
+        auto* found = GetNode()->GetComponentInChildren<GrayOutComponent>(true);
+        if (!found) {
+            // The grey-out dims through a canvas group of its own node.
+            if (!GetNode()->GetComponent<Platform::CanvasGroup>()) GetNode()->AddComponent<Platform::CanvasGroup>();
+            found = GetNode()->AddComponent<GrayOutComponent>();
+        }
+        m_grayOutComponentCache = found;
+    }
+    return m_grayOutComponentCache.Get();
+}
+
+void ButtonEvent::SetGrayOut(bool isGrayOut) {
+    if (auto* grayOut = GrayOutComponentCache()) grayOut->Setup(isGrayOut);
 }
 
 void ButtonEvent::SetRaycastTarget(bool raycastTarget) {

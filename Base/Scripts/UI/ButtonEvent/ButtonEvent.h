@@ -15,6 +15,8 @@ class Graphic;
 
 namespace MyProject {
 
+class GrayOutComponent;
+
 // The app's button: turns pointer events into click, long-press and cancel callbacks. Clicks are
 // dropped while taps are blocked app-wide, but a hold is timed regardless. Callbacks can be
 // replaced, not read.
@@ -45,6 +47,12 @@ public:
     std::shared_ptr<Sorvel::IDisposable> DisableRaycastTargetScope();
     void SetCollider2DEnabled(bool enabled);
     std::shared_ptr<Sorvel::IDisposable> DisableCollider2DScope();
+    // Half opacity while true; the grey-out component is found under the button or added to it.
+    void SetGrayOut(bool isGrayOut);
+    void SetRaycastTargetWithGrayOut(bool raycastTarget) {
+        SetRaycastTarget(raycastTarget);
+        SetGrayOut(!raycastTarget);
+    }
 
     // The Back key's press: false when the button cannot be tapped now.
     bool Click() override;
@@ -65,10 +73,12 @@ protected:
 private:
     Platform::Graphic* GraphicCache();
     Platform::Collider2D* Collider2DCache();
+    GrayOutComponent* GrayOutComponentCache();
     void EndPress();
 
     Platform::Ref<Platform::Graphic> m_graphicCache;
     Platform::Ref<Platform::Collider2D> m_collider2DCache;
+    Platform::Ref<GrayOutComponent> m_grayOutComponentCache;
     bool m_isDown = false;
     float m_longPressTime = 0.0f;
     std::function<void()> m_onClick;

@@ -1,0 +1,62 @@
+#include "Base/Scripts/UI/OfflineDialog/OfflineDialog.h"
+#include <gtest/gtest.h>
+#include "Base/Scripts/System/TextIds/TextIds.h"
+#include "Base/Scripts/UI/CloseDialog/CloseDialog.h"
+#include "Base/Scripts/UI/CloseDialog/CloseDialogInstance.h"
+#include "Platform/Net/Reachability.h"
+#include "Platform/Tasks/TaskCompletionSource.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+
+namespace MyProject {
+namespace {
+
+using Platform::Node;
+using Platform::TaskStatus;
+
+class OfflineDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        global = Node::Create("GlobalInstance", screen.canvas);
+        global->AddComponent<Platform::RectTransform>();
+        CloseDialog::SetInstance(global, screen.Instantiate("UI/Dialog/CloseDialog", global)->GetComponent<CloseDialogInstance>());
+    }
+    void TearDown() override {
+        OfflineDialog::OnIsOfflineAsync = &OfflineDialog::DefaultIsOfflineAsync;
+        Platform::Net::SetInternetReachabilityOverride(std::nullopt);
+    }
+    int Copies() const { return screen.dialogParent->GetNode()->ChildCount(); }
+
+    DialogTest::DialogScreen screen;
+    Node* global = nullptr;
+};
+
+TEST_F(OfflineDialogTest, OnlineShowsNothingAndLetsTheCallerGoOn) {
+    Platform::TaskCompletionSource<bool> check;
+    OfflineDialog::OnIsOfflineAsync = [check] { return check.GetTask(); };
+    auto task = OfflineDialog::OpenIfOfflineAsync(screen.dialogParent);
+    screen.Step(3);
+    EXPECT_FALSE(task.IsCompleted());  // waits for the check
+    check.TrySetResult(false);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_FALSE(task.GetResult());
+    EXPECT_EQ(Copies(), 0);
+}
+
+TEST_F(OfflineDialogTest, OfflineShowsTheMessageAndReportsTrueOnceClosed) {
+    // Without a link the default check answers offline at once.
+    Platform::Net::SetInternetReachabilityOverride(Platform::Net::NetworkReachability::NotReachable);
+    auto task = OfflineDialog::OpenIfOfflineAsync(screen.dialogParent);
+    screen.Step();
+    ASSERT_EQ(Copies(), 1);
+    auto* dialog = screen.dialogParent->GetNode()->GetChild(0)->GetComponent<CloseDialogInstance>();
+    EXPECT_EQ(dialog->MessageText()->text(), TextIds::ERROR_OFFLINE_DIALOG_MESSAGE().Value());
+    screen.Settle();
+    EXPECT_FALSE(task.IsCompleted());
+    screen.Tap(dialog->CloseButton()->GetNode());
+    screen.StepUntilDone(task);
+    ASSERT_EQ(task.Status(), TaskStatus::Succeeded);
+    EXPECT_TRUE(task.GetResult());
+}
+
+}  // namespace
+}  // namespace MyProject

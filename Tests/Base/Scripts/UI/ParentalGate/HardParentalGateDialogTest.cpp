@@ -1,0 +1,144 @@
+#include "Base/Scripts/UI/ParentalGate/Hard/HardParentalGateDialog.h"
+#include <set>
+#include <gtest/gtest.h>
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+
+namespace MyProject {
+namespace {
+
+using Platform::Node;
+using Platform::TaskStatus;
+
+TEST(HardParentalGateDialogMaster, ResultDigitsAreMostSignificantFirst) {
+    struct Case {
+        int result;
+        std::vector<int> digits;
+    };
+    for (const Case& c : {Case{108, {1, 0, 8}}, Case{42, {4, 2}}, Case{100, {1, 0, 0}}, Case{7, {7}}}) {
+        EXPECT_EQ(HardParentalGateDialogMaster(1, 1, c.result).ResultNumbers(), c.digits) << c.result;
+    }
+}
+
+TEST(HardParentalGateDialogMaster, TheShippedTableHasOnlyTrueThreeDigitCalculations) {
+    DialogTest::DialogScreen screen;
+    auto* gate = screen.Instantiate("UI/ParentalGate/HardParentalGateDialog")->GetComponent<HardParentalGateDialog>();
+    const auto& rows = gate->MasterTable().All();
+    ASSERT_GE(rows.size(), 10u);
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.FirstNumber() * row.SecondNumber(), row.ResultNumber()) << row.ToString();
+        EXPECT_EQ(row.ResultNumbers().size(), 3u) << row.ToString();
+    }
+}
+
+class HardParentalGateDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gate = screen.Instantiate("UI/ParentalGate/HardParentalGateDialog")->GetComponent<HardParentalGateDialog>();
+        gate->SetMasterTable(HardParentalGateDialogMasterTableObject({HardParentalGateDialogMaster(12, 9, 108)}));
+    }
+    std::vector<HardParentalGate::AnswerButton*> Keys() const {
+        std::vector<HardParentalGate::AnswerButton*> list;
+        for (const auto& e : *gate->AnswerButtons()->Elements()) list.push_back(e.Get());
+        return list;
+    }
+    std::vector<std::string> KeyOrder() const {
+        std::vector<std::string> order;
+        for (auto* k : Keys()) order.push_back(k->NumberText()->text());
+        return order;
+    }
+    void Type(int digit) {
+        for (auto* k : Keys())
+            if (k->NumberText()->text() == std::to_string(digit)) {
+                screen.Tap(k->GetNode());
+                return;
+            }
+        FAIL() << "no key " << digit;
+    }
+    bool Shown() const { return gate->GetNode()->ActiveSelf(); }
+
+    DialogTest::DialogScreen screen;
+    HardParentalGateDialog* gate = nullptr;
+};
+
+TEST_F(HardParentalGateDialogTest, ShowsTheCalculationWithItsResultHiddenAndTenDigitKeys) {
+    auto task = gate->OpenAsync();
+    screen.Settle();
+    EXPECT_EQ(gate->FirstNumberText()->text(), "12");
+    EXPECT_EQ(gate->SecondNumberText()->text(), "9");
+    EXPECT_EQ(gate->ResultNumberText()->text(), "？");
+    std::set<std::string> digits;
+    for (const auto& d : KeyOrder()) digits.insert(d);
+    EXPECT_EQ(digits, (std::set<std::string>{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+}
+
+TEST_F(HardParentalGateDialogTest, TheThirdDigitDecides) {
+    struct Case {
+        std::vector<int> typed;
+        bool passed;
+    };
+    for (const Case& c : {Case{{1, 0, 8}, true}, Case{{1, 8, 0}, false}, Case{{8, 0, 1}, false}}) {
+        SCOPED_TRACE(c.passed);
+        auto task = gate->OpenAsync();
+        screen.Settle();
+        Type(c.typed[0]);
+        Type(c.typed[1]);
+        EXPECT_EQ(gate->ResultNumberText()->text(), std::to_string(c.typed[0]) + std::to_string(c.typed[1]));
+        EXPECT_FALSE(task.IsCompleted());
+        Type(c.typed[2]);
+        screen.StepUntilDone(task);
+        ASSERT_EQ(task.Status(), TaskStatus::Succeeded);
+        EXPECT_EQ(task.GetResult(), c.passed);
+        screen.Settle();
+        EXPECT_EQ(Shown(), c.passed);  // a pass stays open for the caller
+        if (c.passed) {
+            auto close = gate->CloseAsync();
+            screen.StepUntilDone(close);
+            EXPECT_FALSE(Shown());
+        }
+    }
+}
+
+TEST_F(HardParentalGateDialogTest, ARowWithATwoDigitResultCanNeverBePassed) {
+    gate->SetMasterTable(HardParentalGateDialogMasterTableObject({HardParentalGateDialogMaster(6, 7, 42)}));
+    for (const std::vector<int>& typed : {std::vector<int>{4, 2, 0}, std::vector<int>{0, 4, 2}}) {
+        auto task = gate->OpenAsync();
+        screen.Settle();
+        for (int d : typed) Type(d);
+        screen.StepUntilDone(task);
+        ASSERT_TRUE(task.IsCompleted());
+        EXPECT_FALSE(task.GetResult());
+    }
+}
+
+TEST_F(HardParentalGateDialogTest, KeysStandInANewRandomOrderAtEachOpening) {
+    std::set<std::vector<std::string>> orders;
+    for (int i = 0; i < 4; ++i) {
+        auto task = gate->OpenAsync();
+        screen.Settle();
+        orders.insert(KeyOrder());
+        screen.TapBackdrop();
+        screen.StepUntilDone(task);
+        ASSERT_TRUE(task.IsCompleted());
+        EXPECT_FALSE(task.GetResult());
+    }
+    EXPECT_GT(orders.size(), 1u);
+}
+
+TEST_F(HardParentalGateDialogTest, CloseButtonAndBackKeyCancel) {
+    for (bool byBackKey : {false, true}) {
+        auto task = gate->OpenAsync();
+        screen.Settle();
+        if (byBackKey) screen.PressBack();
+        else screen.Tap(gate->Close()->GetNode());
+        screen.StepUntilDone(task);
+        ASSERT_TRUE(task.IsCompleted());
+        EXPECT_FALSE(task.GetResult());
+        EXPECT_FALSE(Shown());
+        EXPECT_EQ(AndroidBackKey::Count(), 0);
+        EXPECT_FALSE(TapBlocker::IsBlock());
+    }
+}
+
+}  // namespace
+}  // namespace MyProject

@@ -1,0 +1,144 @@
+#include "Base/Scripts/UI/WebView/WebViewDialog.h"
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include "Base/Scripts/UI/CloseDialog/CloseDialog.h"
+#include "Base/Scripts/UI/CloseDialog/CloseDialogInstance.h"
+#include "Base/Scripts/UI/OfflineDialog/OfflineDialog.h"
+#include "Base/Scripts/UI/WebView/UrlExtensionMethods.h"
+#include "Base/Scripts/UI/WebView/WebViewUtils.h"
+#include "Platform/Device/UrlOpener.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+
+namespace MyProject {
+namespace {
+
+using Platform::Node;
+using Platform::TaskStatus;
+
+// Captures what would reach the system browser.
+class WebViewDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_oldOpener = Platform::UrlOpener::SetOpener([this](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+        OfflineDialog::OnIsOfflineAsync = [this]() -> Platform::Task<bool> { co_return offline; };
+        global = Node::Create("GlobalInstance", screen.canvas);
+        global->AddComponent<Platform::RectTransform>();
+        CloseDialog::SetInstance(global, screen.Instantiate("UI/Dialog/CloseDialog", global)->GetComponent<CloseDialogInstance>());
+        dialog = screen.Instantiate("UI/WebView/WebViewDialog")->GetComponent<WebViewDialog>();
+    }
+    void TearDown() override {
+        Platform::UrlOpener::SetOpener(m_oldOpener);
+        OfflineDialog::OnIsOfflineAsync = &OfflineDialog::DefaultIsOfflineAsync;
+    }
+
+    DialogTest::DialogScreen screen;
+    Node* global = nullptr;
+    WebViewDialog* dialog = nullptr;
+    std::vector<std::string> opened;
+    bool offline = false;
+
+private:
+    Platform::UrlOpener::Opener m_oldOpener;
+};
+
+TEST(UrlExtensionMethods, OnlyWebAddressesGoToTheBrowser) {
+    std::vector<std::string> opened;
+    auto old = Platform::UrlOpener::SetOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    struct Case {
+        const char* url;
+        bool opens;
+    };
+    for (const Case c : {Case{"https://example.com/terms", true}, Case{"HTTP://example.com", true}, Case{"mailto:a@example.com", false},
+                         Case{"javascript:alert(1)", false}, Case{"file:///etc/passwd", false}, Case{"", false}}) {
+        EXPECT_EQ(UrlExtensionMethods::OpenURL(std::string(c.url)), c.opens) << c.url;
+    }
+    EXPECT_EQ(opened.size(), 2u);
+    Platform::UrlOpener::SetOpener(old);
+}
+
+TEST(UrlExtensionMethods, EveryLinkOfTheTextTableOpensAShippedPage) {
+    const std::filesystem::path repo = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path().parent_path();
+    std::ifstream in(repo / "Resources/Text/text_table.json");
+    const auto table = nlohmann::json::parse(in);
+    std::vector<std::string> opened;
+    auto old = Platform::UrlOpener::SetOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    int links = 0;
+    for (const auto& row : table["rows"]) {
+        if (row["category"] != "URL") continue;
+        const std::string page = row["text"];
+        ++links;
+        ASSERT_TRUE(Platform::UrlOpener::IsAppPage(page)) << page;
+        EXPECT_TRUE(Platform::UrlOpener::OpenAppPage(page, repo)) << page;
+    }
+    EXPECT_GE(links, 6);
+    EXPECT_EQ(opened.size(), static_cast<size_t>(links));
+    Platform::UrlOpener::SetOpener(old);
+}
+
+TEST_F(WebViewDialogTest, OpensThePageAndClosesByButtonBackdropOrBackKey) {
+    enum class Way { CloseButton, Backdrop, BackKey };
+    for (Way way : {Way::CloseButton, Way::Backdrop, Way::BackKey}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        opened.clear();
+        auto task = dialog->OpenAsync("https://example.com/privacy");
+        EXPECT_EQ(opened, std::vector<std::string>{"https://example.com/privacy"});
+        screen.Settle();
+        EXPECT_TRUE(dialog->GetNode()->ActiveSelf());
+        if (way == Way::CloseButton) screen.Tap(dialog->Close()->GetNode());
+        else if (way == Way::Backdrop) screen.TapBackdrop();
+        else screen.PressBack();
+        screen.StepUntilDone(task);
+        ASSERT_EQ(task.Status(), TaskStatus::Succeeded);
+        EXPECT_FALSE(dialog->GetNode()->ActiveSelf());
+        EXPECT_EQ(AndroidBackKey::Count(), 0);
+    }
+}
+
+TEST_F(WebViewDialogTest, OfflineShowsOnlyTheOfflineMessage) {
+    offline = true;
+    auto task = dialog->OpenAsync("https://example.com/privacy");
+    screen.Step();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(dialog->GetNode()->ActiveSelf());
+    // The message copy sits under the screen's dialog parent, beside the web dialog.
+    auto* message = screen.dialogParent->GetNode()->GetChild(1)->GetComponent<CloseDialogInstance>();
+    ASSERT_NE(message, nullptr);
+    screen.Settle();
+    screen.Tap(message->CloseButton()->GetNode());
+    screen.StepUntilDone(task);
+    EXPECT_EQ(task.Status(), TaskStatus::Succeeded);
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(WebViewDialogTest, AnAddressThatIsNotAWebPageOpensNothing) {
+    auto task = dialog->OpenAsync("javascript:alert(1)");
+    EXPECT_EQ(task.Status(), TaskStatus::Succeeded);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_FALSE(dialog->GetNode()->ActiveSelf());
+}
+
+TEST_F(WebViewDialogTest, MarginsAreTheDistancesFromTheScreenEdges) {
+    Node* node = Node::Create("Page", screen.canvas);
+    auto* rt = node->AddComponent<Platform::RectTransform>();
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetAnchoredPosition({160, 80});
+    rt->SetSizeDelta({1600, 920});
+    screen.Step();
+    EXPECT_EQ(WebViewUtils::ToMargins(rt), WebViewUtils::Margins(160, 80, 160, 80));
+}
+
+}  // namespace
+}  // namespace MyProject
