@@ -3,6 +3,7 @@
 #include <filesystem>
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Device/AppPaths.h"
 #include "Platform/Resources/AssetBundle.h"
 #include "Platform/Resources/ResourceErrors.h"
 #include "Platform/Resources/SafePath.h"
@@ -29,12 +30,7 @@ std::string BundleFileOf(std::string_view packName) {
 void AssetPacks::SetRoot(std::string folder) { RootFolder() = std::move(folder); }
 const std::string& AssetPacks::Root() { return RootFolder(); }
 
-std::string AssetPacks::DefaultRoot() {
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    fs::path dir = ec ? fs::current_path(ec) : exe.parent_path();
-    return (dir / "AssetPacks").string();
-}
+std::string AssetPacks::DefaultRoot() { return (AppPaths::ExecutableFolder() / "AssetPacks").string(); }
 
 bool AssetPacks::IsPackAvailable(std::string_view packName) {
     std::error_code ec;

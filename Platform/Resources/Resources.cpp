@@ -5,6 +5,7 @@
 #include <set>
 #include "Platform/Core/Serialization/AssetRef.h"
 #include "Platform/Core/Template.h"
+#include "Platform/Device/AppPaths.h"
 #include "Platform/Resources/AssetBundle.h"
 #include "Platform/Resources/AssetStore.h"
 #include "Platform/Resources/FileBytes.h"
@@ -49,19 +50,24 @@ std::shared_ptr<TemplateLibrary> MakeTemplates(const std::string& root) {
 
 struct State {
     std::string root;
+    std::vector<std::string> searchRoots;
     std::shared_ptr<detail::AssetStore> store;
 };
 
-std::shared_ptr<detail::AssetStore> MakeStore(const std::string& root) {
-    auto locate = [root](const std::string& path, const AssetTypeLoader& loader) -> std::optional<detail::LocatedFile> {
+std::shared_ptr<detail::AssetStore> MakeStore(const std::string& root, const std::vector<std::string>& searchRoots) {
+    std::vector<std::string> roots{root};
+    roots.insert(roots.end(), searchRoots.begin(), searchRoots.end());
+    auto locate = [roots](const std::string& path, const AssetTypeLoader& loader) -> std::optional<detail::LocatedFile> {
         std::string name(LastSegment(path));
-        for (const std::string& ext : loader.extensions) {
-            std::string file = root + "/" + path + ext;
-            std::error_code ec;
-            if (!fs::is_regular_file(file, ec)) continue;
-            // "Button.template" + ".json" is a template file, not a text asset.
-            if (AssetLoaders::ExtensionOf(name + ext) != ext) continue;
-            return FileAt(file, name, ext);
+        for (const std::string& folder : roots) {
+            for (const std::string& ext : loader.extensions) {
+                std::string file = folder + "/" + path + ext;
+                std::error_code ec;
+                if (!fs::is_regular_file(file, ec)) continue;
+                // "Button.template" + ".json" is a template file, not a text asset.
+                if (AssetLoaders::ExtensionOf(name + ext) != ext) continue;
+                return FileAt(file, name, ext);
+            }
         }
         return std::nullopt;
     };
@@ -72,7 +78,8 @@ State& GetState() {
     static State state = [] {
         State s;
         s.root = Resources::DefaultRoot();
-        s.store = MakeStore(s.root);
+        s.searchRoots = {Resources::DefaultGeneratedRoot()};
+        s.store = MakeStore(s.root, s.searchRoots);
         return s;
     }();
     return state;
@@ -107,17 +114,24 @@ void Resources::SetRoot(std::string folder) {
     State& s = GetState();
     s.store->Close();
     s.root = std::move(folder);
-    s.store = MakeStore(s.root);
+    s.searchRoots.clear();
+    s.store = MakeStore(s.root, s.searchRoots);
 }
 
 const std::string& Resources::Root() { return GetState().root; }
 
-std::string Resources::DefaultRoot() {
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    fs::path dir = ec ? fs::current_path(ec) : exe.parent_path();
-    return (dir / "Resources").string();
+void Resources::AddSearchRoot(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    State& s = GetState();
+    s.store->Close();
+    s.searchRoots.push_back(std::move(folder));
+    s.store = MakeStore(s.root, s.searchRoots);
 }
+
+const std::vector<std::string>& Resources::SearchRoots() { return GetState().searchRoots; }
+
+std::string Resources::DefaultRoot() { return (AppPaths::ExecutableFolder() / "Resources").string(); }
+std::string Resources::DefaultGeneratedRoot() { return (AppPaths::ExecutableFolder() / "GeneratedResources").string(); }
 
 std::shared_ptr<Object> Resources::Load(std::string_view path, std::type_index type) {
     return GetState().store->Load(CheckedPath(path), type);
@@ -137,20 +151,24 @@ std::vector<std::string> Resources::FindAll(std::string_view folder, std::type_i
         return {};
     }
     const State& s = GetState();
-    fs::path base = sub.empty() ? fs::path(s.root) : fs::path(s.root) / sub;
+    std::vector<std::string> roots{s.root};
+    roots.insert(roots.end(), s.searchRoots.begin(), s.searchRoots.end());
     std::set<std::string> paths;
-    std::error_code ec;
-    fs::recursive_directory_iterator it(base, fs::directory_options::skip_permission_denied, ec);
-    for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file(ec)) continue;
-        std::string name = it->path().filename().string();
-        std::string ext = AssetLoaders::ExtensionOf(name);
-        if (ext.empty() || std::find(loader->extensions.begin(), loader->extensions.end(), ext) == loader->extensions.end()) continue;
-        // Extensions match case-insensitively, but the file is then found by its exact name.
-        if (name.compare(name.size() - ext.size(), ext.size(), ext) != 0) continue;
-        std::string rel = it->path().lexically_relative(s.root).generic_string();
-        rel.resize(rel.size() - ext.size());
-        if (IsSafeRelativePath(rel)) paths.insert(std::move(rel));
+    for (const std::string& root : roots) {
+        fs::path base = sub.empty() ? fs::path(root) : fs::path(root) / sub;
+        std::error_code ec;
+        fs::recursive_directory_iterator it(base, fs::directory_options::skip_permission_denied, ec);
+        for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            if (!it->is_regular_file(ec)) continue;
+            std::string name = it->path().filename().string();
+            std::string ext = AssetLoaders::ExtensionOf(name);
+            if (ext.empty() || std::find(loader->extensions.begin(), loader->extensions.end(), ext) == loader->extensions.end()) continue;
+            // Extensions match case-insensitively, but the file is then found by its exact name.
+            if (name.compare(name.size() - ext.size(), ext.size(), ext) != 0) continue;
+            std::string rel = it->path().lexically_relative(root).generic_string();
+            rel.resize(rel.size() - ext.size());
+            if (IsSafeRelativePath(rel)) paths.insert(std::move(rel));
+        }
     }
     return {paths.begin(), paths.end()};
 }

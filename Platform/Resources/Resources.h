@@ -36,6 +36,12 @@ public:
     static const std::string& Root();
     // "<folder of the executable>/Resources".
     static std::string DefaultRoot();
+    // Folders searched after the root, in order, for files the root does not have: the pictures the
+    // build renders go to "<folder of the executable>/GeneratedResources", searched by default.
+    // SetRoot forgets them (a test's root stands alone); add them again after it where wanted.
+    static void AddSearchRoot(std::string folder);
+    static const std::vector<std::string>& SearchRoots();
+    static std::string DefaultGeneratedRoot();
 
     template <class T>
     static std::shared_ptr<T> Load(std::string_view path) {

@@ -82,6 +82,7 @@ const std::vector<Sorvel::TextId>& TextIds::All() {
         Sorvel::TextId("PLAYER_DETAIL.FAILURE_CHANGE_PLAY_COUNT_LIMIT"),
         Sorvel::TextId("PARENTAL_GATE_TYPE.NORMAL"),
         Sorvel::TextId("PARENTAL_GATE_TYPE.HARD"),
+        Sorvel::TextId("PARENTAL_GATE.EXAMINATION"),
     };
     return all;
 }
@@ -163,5 +164,6 @@ const Sorvel::TextId& TextIds::WORK_BLACKLIST_FAILURE_CHANGE_WORK_IDS() { return
 const Sorvel::TextId& TextIds::PLAYER_DETAIL_FAILURE_CHANGE_PLAY_COUNT_LIMIT() { return All()[74]; }
 const Sorvel::TextId& TextIds::PARENTAL_GATE_TYPE_NORMAL() { return All()[75]; }
 const Sorvel::TextId& TextIds::PARENTAL_GATE_TYPE_HARD() { return All()[76]; }
+const Sorvel::TextId& TextIds::PARENTAL_GATE_EXAMINATION() { return All()[77]; }
 
 }  // namespace MyProject

@@ -87,8 +87,9 @@ public:
     static const Sorvel::TextId& PLAYER_DETAIL_FAILURE_CHANGE_PLAY_COUNT_LIMIT();
     static const Sorvel::TextId& PARENTAL_GATE_TYPE_NORMAL();
     static const Sorvel::TextId& PARENTAL_GATE_TYPE_HARD();
+    static const Sorvel::TextId& PARENTAL_GATE_EXAMINATION();
 
-    static constexpr int Count = 77;
+    static constexpr int Count = 78;
     // Every id in table order.
     static const std::vector<Sorvel::TextId>& All();
 };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include "Base/Scripts/Audio/Audio/Player/IntroAudioPlayer.h"
 #include "Base/Scripts/Audio/Audio/Utils/AudioMasterRows.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
@@ -16,8 +17,6 @@ class Node;
 }  // namespace Platform
 
 namespace MyProject {
-
-class IntroAudioPlayer;
 
 // The one global music player. A request for the group already playing leaves the music running, so
 // screens that share music never restart it. Clips are loaded once by path and kept for the whole run.

@@ -1,0 +1,173 @@
+#include "Maker.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <nlohmann/json.hpp>
+#include "Canvas.h"
+#include "Glyphs.h"
+#include "Picture.h"
+
+namespace PictureMaker {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void WriteFile(const fs::path& file, const void* data, size_t size) {
+    fs::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+// Stores the picture only when its bytes change, so builds that follow see unchanged files.
+void WriteIfChanged(const fs::path& file, const std::string& bytes) {
+    std::error_code ec;
+    if (fs::is_regular_file(file, ec) && fs::file_size(file, ec) == bytes.size()) {
+        std::ifstream in(file, std::ios::binary);
+        std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (old == bytes) return;
+    }
+    WriteFile(file, bytes.data(), bytes.size());
+}
+
+bool IsPictureFile(const std::string& name) {
+    auto ends = [&](const std::string& suffix) { return name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0; };
+    return ends(".png") || ends(".png.meta.json");
+}
+
+void DrawChecker(Canvas& sheet) {
+    const Rgba light{0.93f, 0.93f, 0.93f, 1}, dark{0.80f, 0.80f, 0.80f, 1};
+    sheet.Fill([](float, float) { return true; }, light);
+    sheet.Fill([](float x, float y) { return (static_cast<int>(x) / 16 + static_cast<int>(y) / 16) % 2 == 1; }, dark);
+}
+
+}  // namespace
+
+bool IsSafeResourcePath(const std::string& path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos || path.find('\0') != std::string::npos) return false;
+    std::stringstream parts(path);
+    std::string part;
+    size_t count = 0;
+    while (std::getline(parts, part, '/')) {
+        if (part.empty() || part == "." || part == "..") return false;
+        ++count;
+    }
+    return count > 0 && path.back() != '/';
+}
+
+MakeResult MakePictures(const MakeOptions& options) {
+    std::ifstream in(options.manifestPath, std::ios::binary);
+    if (!in) throw std::invalid_argument("cannot read the manifest " + options.manifestPath);
+    nlohmann::json manifest = nlohmann::json::parse(in, nullptr, false);
+    if (manifest.is_discarded() || !manifest.is_object()) throw std::invalid_argument("the manifest is not a JSON object: " + options.manifestPath);
+    const PictureSettings settings = ReadSettings(manifest);
+    const nlohmann::json& fontSpec = manifest.at("fonts");
+
+    const nlohmann::json& pictures = manifest.at("pictures");
+    if (!pictures.is_array()) throw std::invalid_argument("\"pictures\" must be an array");
+    std::set<std::string> seen;
+    for (const auto& entry : pictures) {
+        const std::string path = entry.at("path").get<std::string>();
+        if (!IsSafeResourcePath(path)) throw std::invalid_argument("unsafe picture path '" + path + "'");
+        if (!seen.insert(path).second) throw std::invalid_argument("picture path '" + path + "' appears twice");
+    }
+
+    const fs::path out(options.outDir);
+    MakeResult result;
+    const std::string meta = SpriteMetaJson(settings);
+
+    // Contact sheet: 96-pixel cells, 16 a row.
+    constexpr int kCell = 96, kColumns = 16, kThumb = kCell - 8;
+    auto onSheet = [&](const std::string& path) { return !options.contactSheetPath.empty() && path.rfind(options.contactSheetPrefix, 0) == 0; };
+
+    // Pictures are independent: workers render them side by side, each with its own fonts (FreeType
+    // faces are not shared between threads), and the files are written afterwards in manifest order.
+    struct Rendered {
+        std::string png;
+        std::vector<float> thumb;
+        std::exception_ptr error;
+    };
+    std::vector<Rendered> rendered(pictures.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        std::unique_ptr<Fonts> fonts;
+        try {
+            fonts = std::make_unique<Fonts>(fontSpec.at("emoji").get<std::string>(), fontSpec.at("text").get<std::string>(), fontSpec.value("textFaceIndex", 0));
+        } catch (...) {
+            for (size_t i = next.fetch_add(1); i < pictures.size(); i = next.fetch_add(1)) rendered[i].error = std::current_exception();
+            return;
+        }
+        for (size_t i = next.fetch_add(1); i < pictures.size(); i = next.fetch_add(1)) {
+            try {
+                const Canvas canvas = RenderPicture(pictures[i], settings, *fonts);
+                const std::vector<unsigned char> png = EncodePng(canvas);
+                rendered[i].png.assign(png.begin(), png.end());
+                if (onSheet(pictures[i]["path"].get<std::string>())) {
+                    Canvas thumb(kThumb, kThumb);
+                    thumb.DrawImage(canvas.Pixels(), canvas.Width(), canvas.Height(), 0, 0, kThumb, kThumb);
+                    rendered[i].thumb = thumb.Pixels();
+                }
+            } catch (...) {
+                rendered[i].error = std::current_exception();
+            }
+        }
+    };
+    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::vector<std::thread> workers;
+    for (unsigned t = 1; t < threads; ++t) workers.emplace_back(work);
+    work();
+    for (auto& w : workers) w.join();
+    // The first failing picture in manifest order is reported, whichever thread met it.
+    for (const Rendered& r : rendered)
+        if (r.error) std::rethrow_exception(r.error);
+
+    size_t sheetCount = 0;
+    for (const auto& entry : pictures)
+        if (onSheet(entry["path"].get<std::string>())) ++sheetCount;
+    const int rows = static_cast<int>((sheetCount + kColumns - 1) / kColumns);
+    Canvas sheet(sheetCount ? kCell * kColumns : 1, sheetCount ? kCell * rows : 1);
+    if (sheetCount) DrawChecker(sheet);
+    int cell = 0;
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const std::string path = pictures[i]["path"].get<std::string>();
+        WriteIfChanged(out / (path + ".png"), rendered[i].png);
+        WriteIfChanged(out / (path + ".png.meta.json"), meta);
+        result.paths.push_back(path);
+        if (!rendered[i].thumb.empty()) {
+            const float x = static_cast<float>((cell % kColumns) * kCell + 4), y = static_cast<float>((cell / kColumns) * kCell + 4);
+            sheet.DrawImage(rendered[i].thumb, kThumb, kThumb, x, y, kThumb, kThumb);
+            ++cell;
+        }
+    }
+
+    // Pictures the manifest no longer names would otherwise linger in the resources.
+    std::set<std::string> keep;
+    for (const std::string& p : result.paths) keep.insert(p + ".png"), keep.insert(p + ".png.meta.json");
+    std::error_code ec;
+    std::vector<fs::path> stale;
+    for (fs::recursive_directory_iterator it(out, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec) || !IsPictureFile(it->path().filename().string())) continue;
+        if (!keep.count(it->path().lexically_relative(out).generic_string())) stale.push_back(it->path());
+    }
+    for (const fs::path& p : stale) result.removed += fs::remove(p, ec) ? 1 : 0;
+
+    nlohmann::ordered_json list{{"source", "generated by scripts/picture-maker from " + fs::path(options.manifestPath).filename().string()},
+                                {"pictures", result.paths}};
+    WriteIfChanged(out / "pictures.json", list.dump(1) + "\n");
+
+    if (sheetCount) {
+        const std::vector<unsigned char> png = EncodePng(sheet);
+        WriteFile(options.contactSheetPath, png.data(), png.size());
+    }
+    return result;
+}
+
+}  // namespace PictureMaker

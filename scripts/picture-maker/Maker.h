@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace PictureMaker {
+
+struct MakeOptions {
+    std::string manifestPath;
+    std::string outDir;
+    // A page of every picture on a checkered ground (to look at them); empty for none.
+    std::string contactSheetPath;
+    // Only pictures whose path starts with this go on the contact sheet.
+    std::string contactSheetPrefix;
+};
+
+struct MakeResult {
+    std::vector<std::string> paths;  // resource paths written, in manifest order
+    int removed = 0;                 // stale pictures deleted from outDir
+};
+
+// Renders every picture of the manifest into outDir as "<path>.png" with its "<path>.png.meta.json",
+// writes "pictures.json" (the list of paths) and deletes pictures the manifest no longer names.
+// Throws std::invalid_argument for a bad manifest (unsafe or repeated path, unknown kind).
+MakeResult MakePictures(const MakeOptions& options);
+
+// A resource path as the engine accepts it: '/'-separated names, no '.', '..', empty names or '\'.
+bool IsSafeResourcePath(const std::string& path);
+
+}  // namespace PictureMaker

@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <vector>
+#include <nlohmann/json_fwd.hpp>
+#include "Canvas.h"
+
+namespace PictureMaker {
+
+class Fonts;
+
+// What every picture of a manifest shares.
+struct PictureSettings {
+    int size = 256;  // width and height in pixels
+    int margin = 12;  // clear border around the drawing
+    float pixelsPerUnit = 100;
+    float pivot[2] = {0.5f, 0.5f};
+};
+
+PictureSettings ReadSettings(const nlohmann::json& manifest);
+
+// Draws one picture entry: {"path": ..., "emoji": "🍎"} | {"text": "あ", "color": "#..."} |
+// {"shape": "circle|square|triangle|star|block|coin|clock", ...}. Throws std::invalid_argument
+// naming the entry's path for an entry it cannot draw.
+Canvas RenderPicture(const nlohmann::json& entry, const PictureSettings& settings, const Fonts& fonts);
+
+// The PNG file of a canvas (straight RGBA, no time stamps or other varying chunks).
+std::vector<unsigned char> EncodePng(const Canvas& canvas);
+// The sprite settings side file the engine reads beside each picture.
+std::string SpriteMetaJson(const PictureSettings& settings);
+
+}  // namespace PictureMaker
