@@ -4,6 +4,8 @@
 #include <exception>
 #include <memory>
 #include <glm/vec2.hpp>
+#include "Base/Scripts/System/GlobalInstance/AppStartup.h"
+#include "Base/Scripts/System/GlobalInstance/GlobalInstanceCreator.h"
 #include "Platform/App/Application.h"
 #include "Platform/App/CommandLine.h"
 #include "Platform/Core/Engine.h"
@@ -17,6 +19,7 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Render/Texture2D.h"
 #include "Platform/Render/Window.h"
+#include "Platform/UI/EventSystem.h"
 
 using namespace Platform;
 
@@ -90,8 +93,16 @@ struct Shape {
     int order;
 };
 
+// Every scene carries a creator; the first to wake makes the app's global instance.
+void AddGlobalInstanceCreator() {
+    Node::Create("GlobalInstanceCreator")->AddComponent<MyProject::GlobalInstanceCreator>();
+}
+
 // Shown until the app's own scenes exist.
 void BuildBootScene(Scene&) {
+    AddGlobalInstanceCreator();
+    // Taps reach the app's dialogs through it.
+    Node::Create("EventSystem")->AddComponent<EventSystem>();
     Node* cameraNode = Node::Create("Main Camera");
     cameraNode->SetTag("MainCamera");
     cameraNode->SetLocalPosition({0.0f, 0.0f, -10.0f});
@@ -143,8 +154,10 @@ int main(int argc, char** argv) {
             std::puts("myproject: running offscreen (no display)");
             std::fflush(stdout);
         }
+        MyProject::AppStartup::RunBeforeFirstScene();
         SceneManager::Register("Boot", BuildBootScene);
-        app.GetEngine().Scenes().LoadScene("Boot");
+        // The splash starts the app's own road once it exists; until then the placeholder shows.
+        app.GetEngine().Scenes().LoadScene(SceneManager::IsRegistered("SplashScene") ? "SplashScene" : "Boot");
         return app.Run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "myproject: %s\n", e.what());

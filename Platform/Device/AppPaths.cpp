@@ -107,6 +107,12 @@ void SetPersistentDataPath(std::filesystem::path path) { SetOverride(kData, std:
 void SetTemporaryCachePath(std::filesystem::path path) { SetOverride(kCache, std::move(path)); }
 void SetTemporaryPath(std::filesystem::path path) { SetOverride(kTemp, std::move(path)); }
 
+std::filesystem::path ExecutableFolder() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path(ec) : exe.parent_path();
+}
+
 void Reset() {
     for (int k = 0; k < kKinds; ++k) SetOverride(static_cast<Kind>(k), std::nullopt);
 }

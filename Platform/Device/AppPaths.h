@@ -30,6 +30,10 @@ std::filesystem::path TemporaryCachePath();
 // else a per-user folder under the system temp directory.
 std::filesystem::path TemporaryPath();
 
+// The folder of the running program (the current folder when the system cannot say); built-in
+// resources and pages sit next to it.
+std::filesystem::path ExecutableFolder();
+
 // Test seams: fix a folder (created on next use) or go back to the environment's answer.
 void SetPersistentDataPath(std::filesystem::path path);
 void SetTemporaryCachePath(std::filesystem::path path);

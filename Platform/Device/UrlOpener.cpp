@@ -6,6 +6,7 @@
 #include <mutex>
 #include <utility>
 #include "Platform/Core/Log.h"
+#include "Platform/Device/AppPaths.h"
 
 namespace Platform::UrlOpener {
 namespace {
@@ -66,6 +67,33 @@ bool OpenURL(const std::string& url) {
         std::lock_guard lock(g_mutex);
         opener = g_opener;
     }
+    return opener ? opener(url) : SystemOpen(url);
+}
+
+bool IsAppPage(std::string_view page) {
+    constexpr std::string_view prefix = "docs/", suffix = ".html";
+    if (page.size() <= prefix.size() + suffix.size() || !page.starts_with(prefix) || !page.ends_with(suffix)) return false;
+    std::string_view name = page.substr(prefix.size(), page.size() - prefix.size() - suffix.size());
+    return std::all_of(name.begin(), name.end(), [](char c) { return (c >= 'a' && c <= 'z') || IsDigit(c) || c == '-' || c == '_'; });
+}
+
+bool OpenAppPage(std::string_view page, const std::filesystem::path& folder) {
+    if (!IsAppPage(page)) {
+        Log::Warning("Refused to open an app page whose name is not of the form docs/<name>.html");
+        return false;
+    }
+    std::error_code ec;
+    const std::filesystem::path file = std::filesystem::absolute((folder.empty() ? AppPaths::ExecutableFolder() : folder) / page, ec);
+    if (ec || !std::filesystem::is_regular_file(file, ec)) {
+        Log::Warning("The app page " + std::string(page) + " is not installed");
+        return false;
+    }
+    Opener opener;
+    {
+        std::lock_guard lock(g_mutex);
+        opener = g_opener;
+    }
+    const std::string url = "file://" + file.generic_string();
     return opener ? opener(url) : SystemOpen(url);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,12 @@ bool IsAllowed(std::string_view url);
 
 // Opens the address; false when refused or when the system could not open it.
 bool OpenURL(const std::string& url);
+
+// The app's own pages ("docs/<name>.html", shipped beside the program) open from their file.
+// Only that form is accepted (lower-case letters, digits, '-' and '_' in the name), so a text can
+// never reach another file. An empty folder means the program's folder.
+bool IsAppPage(std::string_view page);
+bool OpenAppPage(std::string_view page, const std::filesystem::path& folder = {});
 
 // Who really opens an accepted address (the system browser by default). Tests put a capture here.
 using Opener = std::function<bool(const std::string& url)>;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 #include "DeviceTestSupport.h"
@@ -8,6 +10,7 @@
 #include "Platform/Device/UrlOpener.h"
 #include "Platform/Device/WebView.h"
 #include "Platform/Render/Window.h"
+#include "Tests/Support/TempFolder.h"
 
 using namespace Platform;
 
@@ -66,6 +69,26 @@ TEST(UrlOpener, OnlyWebAndMailAddressesReachTheSystem) {
         EXPECT_EQ(opened.urls.size(), allowed ? 1u : 0u) << c.url;
         EXPECT_EQ(log.Count(LogType::Warning, "Refused"), allowed ? 0 : 1) << c.url;
     }
+}
+
+TEST(UrlOpener, AppPagesOpenFromTheirFileAndNothingElseDoes) {
+    TestSupport::TempFolder folder;
+    std::filesystem::create_directories(folder.Path() / "docs");
+    std::ofstream(folder.Path() / "docs/terms.html") << "<p>terms</p>";
+    std::ofstream(folder.Path() / "secret.txt") << "no";
+
+    OpenedUrls opened;
+    EXPECT_TRUE(UrlOpener::OpenAppPage("docs/terms.html", folder.Path()));
+    ASSERT_EQ(opened.urls.size(), 1u);
+    EXPECT_EQ(opened.urls[0], "file://" + (folder.Path() / "docs/terms.html").generic_string());
+
+    for (const char* page : {"docs/missing.html", "docs/../secret.txt", "docs/../docs/terms.html", "/docs/terms.html",
+                             "docs/Terms.html", "docs/sub/terms.html", "docs/.html", "docs/terms.htm", "https://example.org/docs/terms.html"}) {
+        DeviceTest::LogCapture log;
+        EXPECT_FALSE(UrlOpener::OpenAppPage(page, folder.Path())) << page;
+        EXPECT_EQ(log.Count(LogType::Warning, ""), 1) << page;
+    }
+    EXPECT_EQ(opened.urls.size(), 1u);
 }
 
 TEST(UrlOpener, RefusalLogNamesTheSchemeButNotTheAddress) {

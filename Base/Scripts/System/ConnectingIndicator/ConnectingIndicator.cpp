@@ -1,4 +1,5 @@
 #include "Base/Scripts/System/ConnectingIndicator/ConnectingIndicator.h"
+#include "Base/Scripts/System/ReferenceCounters/ReferenceCounters.h"
 #include "Packages/Sorvel.Library/Runtime/Disposable/Disposable.h"
 #include "Packages/Sorvel.ReferenceCounter/Runtime/ReferenceCounter.h"
 #include "Platform/Core/Engine.h"
@@ -17,6 +18,7 @@ void ConnectingIndicator::Initialize() {
 
 void ConnectingIndicator::Start() {
     Initialize();
+    if (m_counter == nullptr) m_counter = &ReferenceCounters::Network();
     if (m_counter != nullptr) {
         m_counterSubscription = m_counter->OnChange.Subscribe([this](Sorvel::ReferenceCounter&) { OnChanged(); });
         m_subscribed = true;

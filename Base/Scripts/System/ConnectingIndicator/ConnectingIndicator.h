@@ -15,7 +15,7 @@ namespace MyProject {
 // Hide handle is alive. It spins without end, also while hidden, so it resumes at its angle.
 class ConnectingIndicator final : public Sorvel::CacheableBehaviour {
 public:
-    // The counter to watch (the app's "Network" counter); set before the first frame.
+    // The counter to watch, set before the first frame; the app's "Network" counter when unset.
     void SetCounter(Sorvel::ReferenceCounter* counter) { m_counter = counter; }
     void SetTarget(Platform::Node* target) { m_target = target; }
     void SetDuration(float seconds) { m_duration = seconds; }

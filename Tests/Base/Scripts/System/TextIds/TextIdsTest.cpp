@@ -7,6 +7,8 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <vector>
+#include <nlohmann/json.hpp>
 #include "Base/Scripts/System/Layers/Layers.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/LayerNames.h"
 #include "Base/Scripts/System/TextIds/TextTable.h"
@@ -54,18 +56,23 @@ TEST(TextIds, GeneratedSourcesAgreeWithTheTextTableAndLayerList) {
 }
 
 TEST(TextIds, AllListsEveryIdOnceInTableOrderOnEachEnumeration) {
-    EXPECT_EQ(TextIds::Count, 77);
+    // The table's own order: category.key per row, as the generator reads it.
+    const auto table = nlohmann::json::parse(Read(kRepo / "Resources/Text/text_table.json"));
+    std::vector<std::string> rows;
+    for (const auto& row : table["rows"]) rows.push_back(row["category"].get<std::string>() + "." + row["key"].get<std::string>());
+    ASSERT_GT(rows.size(), 75u);
+
+    EXPECT_EQ(static_cast<size_t>(TextIds::Count), rows.size());
     for (int round = 0; round < 2; ++round) {
-        ASSERT_EQ(TextIds::All().size(), 77u);
-        EXPECT_EQ(TextIds::All().front().Key(), "OPEN_STORE.IOS_ID");
-        EXPECT_EQ(TextIds::All().back().Key(), "PARENTAL_GATE_TYPE.HARD");
+        ASSERT_EQ(TextIds::All().size(), rows.size());
+        for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(TextIds::All()[i].Key(), rows[i]) << i;
     }
     std::set<std::string> keys;
     for (const auto& id : TextIds::All()) {
         EXPECT_FALSE(id.IsFormatWith());
         keys.insert(id.Key());
     }
-    EXPECT_EQ(keys.size(), 77u);
+    EXPECT_EQ(keys.size(), rows.size());
     EXPECT_EQ(TextIds::All()[74].Key(), "PLAYER_DETAIL.FAILURE_CHANGE_PLAY_COUNT_LIMIT");
     EXPECT_EQ(TextIds::ACCOUNT_SETTING_SUCCESS_SEMD_MAIL_VERIFICATION().Key(), "ACCOUNT_SETTING.SUCCESS_SEMD_MAIL_VERIFICATION");
     EXPECT_EQ(&TextIds::COMMON_PROGRESS(), &TextIds::COMMON_PROGRESS());
