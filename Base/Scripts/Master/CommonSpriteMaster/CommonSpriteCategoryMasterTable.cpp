@@ -6,9 +6,14 @@ namespace MyProject {
 
 CommonSpriteCategoryMaster::CommonSpriteCategoryMaster(int commonSpriteCategoryId, std::string name, std::string voiceFileName, std::string tag)
     : m_commonSpriteCategoryId(commonSpriteCategoryId), m_name(std::move(name)), m_voiceFileName(std::move(voiceFileName)), m_tag(std::move(tag)) {
-    m_nameWithNewLine = m_name;
-    for (size_t at = m_nameWithNewLine.find("  "); at != std::string::npos; at = m_nameWithNewLine.find("  ", at + 1))
-        m_nameWithNewLine.replace(at, 2, "\n");
+    // Built piece by piece: g++ 12 warns falsely on an in-place replace here.
+    for (size_t from = 0;;) {
+        const size_t at = m_name.find("  ", from);
+        m_nameWithNewLine.append(m_name, from, at == std::string::npos ? std::string::npos : at - from);
+        if (at == std::string::npos) break;
+        m_nameWithNewLine += '\n';
+        from = at + 2;
+    }
 }
 
 const std::vector<CommonSpriteCategoryMaster>& CommonSpriteCategoryMasterTable::All() {
