@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include "Base/Scripts/Master/ContentBuild/MasterContentTables.h"
+#include "Base/Scripts/Master/NumberThinkingContent/NumberThinkingContentTables.h"
 #include "Platform/Resources/Resources.h"
 
 int main(int argc, char** argv) {
@@ -21,7 +22,8 @@ int main(int argc, char** argv) {
     const fs::path folder = fs::path(argv[1]) / "Master";
     // Some derived values read other tables (the colour of the red mark).
     Platform::Resources::SetRoot(argv[1]);
-    const auto& tables = MyProject::MasterContentTables::All();
+    std::map<std::string, MyProject::MasterContentTables::Rebuild> tables = MyProject::MasterContentTables::All();
+    for (const auto& [name, rebuild] : MyProject::NumberThinkingContentTables::All()) tables.emplace(name, rebuild);
     std::vector<std::string> names;
     for (int i = 2; i < argc; ++i) names.emplace_back(argv[i]);
     if (names.empty())
