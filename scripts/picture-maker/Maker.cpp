@@ -112,7 +112,10 @@ MakeResult MakePictures(const MakeOptions& options) {
                 rendered[i].png.assign(png.begin(), png.end());
                 if (onSheet(pictures[i]["path"].get<std::string>())) {
                     Canvas thumb(kThumb, kThumb);
-                    thumb.DrawImage(canvas.Pixels(), canvas.Width(), canvas.Height(), 0, 0, kThumb, kThumb);
+                    // Wide and tall pictures keep their shape in the cell.
+                    const float k = static_cast<float>(kThumb) / static_cast<float>(std::max(canvas.Width(), canvas.Height()));
+                    const float tw = static_cast<float>(canvas.Width()) * k, th = static_cast<float>(canvas.Height()) * k;
+                    thumb.DrawImage(canvas.Pixels(), canvas.Width(), canvas.Height(), (kThumb - tw) / 2, (kThumb - th) / 2, tw, th);
                     rendered[i].thumb = thumb.Pixels();
                 }
             } catch (...) {

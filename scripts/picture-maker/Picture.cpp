@@ -96,6 +96,41 @@ void DrawText(Canvas& canvas, const Fonts& fonts, const std::string& text, Rgba 
     DrawFitted(canvas, image, c, boxW, boxH);
 }
 
+// DrawText with an edge of `outline` pixels in `edge` behind the letters (badges, numbers on colour).
+void DrawOutlinedText(Canvas& canvas, const Fonts& fonts, const std::string& text, Rgba color, Rgba edge, float outline, Point c, float boxW,
+                      float boxH) {
+    const float rgb[3] = {color.r, color.g, color.b};
+    const float edgeRgb[3] = {edge.r, edge.g, edge.b};
+    int size = std::max(8, static_cast<int>(boxH));
+    Image image = fonts.Text(text, size, rgb, outline, edgeRgb);
+    if (image.width == 0) return;
+    const float k = std::min(boxW / static_cast<float>(image.width), boxH / static_cast<float>(image.height));
+    if (std::abs(k - 1) > 0.03f) {
+        size = std::max(8, static_cast<int>(std::lround(static_cast<float>(size) * k)));
+        image = fonts.Text(text, size, rgb, outline, edgeRgb);
+    }
+    DrawFitted(canvas, image, c, boxW, boxH);
+}
+
+// Inside a rectangle of half extents (hw, hh) around c with corners of radius r.
+auto RoundedRect(Point c, float hw, float hh, float r) {
+    return [=](float x, float y) {
+        const float dx = std::max(std::abs(x - c.x) - (hw - r), 0.0f), dy = std::max(std::abs(y - c.y) - (hh - r), 0.0f);
+        return std::abs(x - c.x) <= hw && std::abs(y - c.y) <= hh && dx * dx + dy * dy <= r * r;
+    };
+}
+
+void FillRoundedRect(Canvas& canvas, Point c, float hw, float hh, float r, Rgba color) {
+    const float box[4] = {c.x - hw, c.y - hh, c.x + hw, c.y + hh};
+    canvas.Fill(RoundedRect(c, hw, hh, r), color, box);
+}
+
+// The drawing area of a picture: its canvas less the margin.
+struct Area {
+    float left, top, width, height;
+    Point Centre() const { return {left + width / 2, top + height / 2}; }
+};
+
 // The shape's coverage grown by `radius` pixels: repeated 3x3 maximum steps give a near-round edge.
 std::vector<float> Grown(const std::vector<float>& alpha, int w, int h, int radius) {
     std::vector<float> a = alpha, next(alpha.size());
@@ -236,11 +271,203 @@ void DrawDragonfly(Canvas& canvas, Rgba body, Point c, float half) {
     for (int side : {-1, 1}) FillCircle(canvas, {c.x + static_cast<float>(side) * half * 0.09f, c.y - half * 0.55f}, half * 0.08f, ParseColor("#2c4a7a"));
 }
 
+// A level: a pill in the level's colour with a white star and the level's number.
+void DrawLevel(Canvas& canvas, const Fonts& fonts, const Json& entry, const Area& a) {
+    const Rgba color = ColorOf(entry, "color", "#66bb6a");
+    const Point c = a.Centre();
+    const float hw = a.width / 2, hh = a.height / 2, line = std::max(2.0f, a.height * 0.07f);
+    FillRoundedRect(canvas, {c.x, c.y + line * 0.6f}, hw, hh - line * 0.6f, hh - line * 0.6f, Darker(color, 0.72f));
+    FillRoundedRect(canvas, {c.x, c.y - line * 0.3f}, hw - line * 0.4f, hh - line * 1.1f, hh - line * 1.1f, color);
+    // A soft shine on the upper half.
+    FillRoundedRect(canvas, {c.x, c.y - hh * 0.42f}, hw - hh * 0.5f, hh * 0.2f, hh * 0.2f, Rgba{1, 1, 1, 0.28f});
+    const float starR = hh * 0.62f;
+    const Point sc{a.left + hh * 1.02f, c.y};
+    FillPolygon(canvas, StarPoints(sc, starR, starR * 0.45f, 5), ParseColor("#ffffff"));
+    FillPolygon(canvas, StarPoints(sc, starR * 0.62f, starR * 0.28f, 5), ParseColor("#ffe066"));
+    const float textLeft = a.left + hh * 1.9f, textRight = a.left + a.width - hh * 0.45f;
+    DrawOutlinedText(canvas, fonts, entry.at("label").get<std::string>(), ParseColor("#ffffff"), Darker(color, 0.6f), std::max(1.0f, a.height * 0.04f),
+                     {(textLeft + textRight) / 2, c.y}, textRight - textLeft, a.height * 0.78f);
+}
+
+Rgba MetalOf(const Json& entry) {
+    const std::string metal = entry.value("metal", std::string("gold"));
+    if (metal == "gold") return ParseColor("#f2be2c");
+    if (metal == "silver") return ParseColor("#c4ccd6");
+    if (metal == "bronze") return ParseColor("#d08a4e");
+    throw std::invalid_argument("unknown metal '" + metal + "'");
+}
+
+// A medal: a disc of gold, silver or bronze with a star and the level, hung on a ribbon in the
+// colour of the work's type.
+void DrawMedal(Canvas& canvas, const Fonts& fonts, const Json& entry, Point c, float half) {
+    const Rgba metal = MetalOf(entry);
+    const Rgba ribbon = ColorOf(entry, "color", "#ff8f85");
+    const float top = c.y - half;
+    const Point disc{c.x, c.y + half * 0.26f};
+    const float r = half * 0.70f;
+    for (int side : {-1, 1}) {
+        const float sx = static_cast<float>(side);
+        const std::vector<Point> strip{{c.x + sx * half * 0.62f, top}, {c.x + sx * half * 0.18f, top}, {c.x - sx * half * 0.14f, disc.y}, {c.x + sx * half * 0.30f, disc.y}};
+        FillPolygon(canvas, strip, side < 0 ? ribbon : Darker(ribbon, 0.86f));
+        const std::vector<Point> stripe{{c.x + sx * half * 0.45f, top}, {c.x + sx * half * 0.35f, top}, {c.x + sx * half * 0.03f, disc.y}, {c.x + sx * half * 0.13f, disc.y}};
+        FillPolygon(canvas, stripe, Lighter(ribbon, 0.55f));
+    }
+    FillCircle(canvas, disc, r, Darker(metal, 0.66f));
+    FillCircle(canvas, disc, r * 0.94f, metal);
+    FillCircle(canvas, disc, r * 0.78f, Darker(metal, 0.86f));
+    FillCircle(canvas, disc, r * 0.74f, Lighter(metal, 0.22f));
+    const auto star = StarPoints({disc.x, disc.y + r * 0.03f}, r * 0.62f, r * 0.29f, 5);
+    FillPolygon(canvas, star, Darker(metal, 0.80f));
+    FillPolygon(canvas, Scaled(star, {disc.x, disc.y + r * 0.03f}, 0.86f), Lighter(metal, 0.45f));
+    FillEllipse(canvas, {disc.x - r * 0.36f, disc.y - r * 0.42f}, r * 0.22f, r * 0.09f, -0.6f, Rgba{1, 1, 1, 0.55f});
+    if (auto it = entry.find("label"); it != entry.end())
+        DrawOutlinedText(canvas, fonts, it->get<std::string>(), ParseColor("#ffffff"), Darker(metal, 0.5f), std::max(1.0f, r * 0.06f),
+                         {disc.x, disc.y + r * 0.06f}, r * 0.5f, r * 0.46f);
+}
+
+// A banner with notched ends and a short text: the "new" and "changed" marks of a work.
+void DrawBadge(Canvas& canvas, const Fonts& fonts, const Json& entry, const Area& a) {
+    const Rgba color = ColorOf(entry, "color", "#ff8f85");
+    const Point c = a.Centre();
+    const float hh = a.height * 0.36f, tail = a.height * 0.42f, notch = tail * 0.45f;
+    // The tails sit lower and behind, as a folded ribbon.
+    for (int side : {-1, 1}) {
+        const float sx = static_cast<float>(side);
+        const float outer = c.x + sx * (a.width / 2), inner = c.x + sx * (a.width / 2 - tail * 1.5f);
+        const float ty = c.y + a.height * 0.10f;
+        FillPolygon(canvas, {{inner, ty - hh}, {outer, ty - hh}, {outer - sx * notch, ty}, {outer, ty + hh}, {inner, ty + hh}}, Darker(color, 0.72f));
+    }
+    const float hw = a.width / 2 - tail;
+    FillRoundedRect(canvas, {c.x, c.y + a.height * 0.04f}, hw, hh, hh * 0.35f, Darker(color, 0.8f));
+    FillRoundedRect(canvas, {c.x, c.y - a.height * 0.02f}, hw, hh, hh * 0.35f, color);
+    FillRoundedRect(canvas, {c.x, c.y - hh * 0.62f}, hw - hh * 0.3f, hh * 0.18f, hh * 0.18f, Rgba{1, 1, 1, 0.3f});
+    DrawOutlinedText(canvas, fonts, entry.at("label").get<std::string>(), ParseColor("#ffffff"), Darker(color, 0.55f), std::max(1.0f, a.height * 0.035f),
+                     {c.x, c.y - a.height * 0.02f}, hw * 1.8f, hh * 1.45f);
+}
+
+// The frame of a work's card: a rounded border in the type's colour, a tinted header for the level
+// and medal, and a white window where the thumbnail sits.
+void DrawWorkFrame(const Json& entry, Canvas& canvas, const Area& a) {
+    const Rgba color = ColorOf(entry, "color", "#ff8f85");
+    const Point c = a.Centre();
+    const float line = a.width * 0.035f, r = a.width * 0.09f;
+    FillRoundedRect(canvas, c, a.width / 2, a.height / 2, r, Darker(color, 0.85f));
+    FillRoundedRect(canvas, c, a.width / 2 - line, a.height / 2 - line, r - line, Lighter(color, 0.72f));
+    const Point window{c.x, a.top + a.height * 0.543f};
+    FillRoundedRect(canvas, window, a.width * 0.435f + line * 0.5f, a.height * 0.372f + line * 0.5f, r * 0.7f, Lighter(color, 0.35f));
+    FillRoundedRect(canvas, window, a.width * 0.435f, a.height * 0.372f, r * 0.6f, ParseColor("#ffffff"));
+}
+
+// A plain rounded panel: a border in `color` around `fill` (clear for a ring).
+void DrawPanel(const Json& entry, Canvas& canvas, const Area& a) {
+    const Rgba color = ColorOf(entry, "color", "#ff8f85");
+    const Point c = a.Centre();
+    const float line = std::min(a.width, a.height) * entry.value("line", 0.04f), r = std::min(a.width, a.height) * 0.12f;
+    // The border alone, so a clear fill leaves a real hole.
+    const auto outside = RoundedRect(c, a.width / 2, a.height / 2, r);
+    const auto inside = RoundedRect(c, a.width / 2 - line, a.height / 2 - line, std::max(1.0f, r - line));
+    const float box[4] = {a.left, a.top, a.left + a.width, a.top + a.height};
+    canvas.Fill([&](float x, float y) { return outside(x, y) && !inside(x, y); }, color, box);
+    const Rgba fill = ColorOf(entry, "fill", "#00000000");
+    if (fill.a > 0) FillRoundedRect(canvas, c, a.width / 2 - line, a.height / 2 - line, std::max(1.0f, r - line), fill);
+}
+
+// A worksheet: a sheet with a folded corner, a header in the type's colour and the type's mark.
+void DrawWorkSheet(Canvas& canvas, const Fonts& fonts, const Json& entry, Point c, float half) {
+    const Rgba color = ColorOf(entry, "color", "#ff8f85");
+    const float w = half * 1.5f, h = half * 1.9f, left = c.x - w / 2, top = c.y - h / 2, fold = w * 0.24f;
+    const std::vector<Point> sheet{{left, top}, {left + w - fold, top}, {left + w, top + fold}, {left + w, top + h}, {left, top + h}};
+    FillPolygon(canvas, sheet, Darker(color, 0.8f));
+    const float line = half * 0.05f;
+    FillPolygon(canvas, Scaled(sheet, {c.x, c.y}, 1 - 2 * line / w), ParseColor("#ffffff"));
+    FillPolygon(canvas, {{left + w - fold, top}, {left + w, top + fold}, {left + w - fold, top + fold}}, Lighter(color, 0.45f));
+    FillRoundedRect(canvas, {c.x - fold * 0.45f, top + h * 0.16f}, w * 0.30f, h * 0.065f, h * 0.03f, color);
+    for (int k = 0; k < 3; ++k) {
+        const float y = top + h * (0.74f + 0.09f * static_cast<float>(k));
+        FillLine(canvas, {left + w * 0.16f, y}, {left + w * 0.84f, y}, half * 0.035f, Lighter(color, 0.5f));
+    }
+    DrawText(canvas, fonts, entry.at("label").get<std::string>(), color, {c.x, top + h * 0.46f}, w * 0.76f, h * 0.30f);
+}
+
+// A folder in the type's colour with its tab, the type's mark on the front.
+void DrawFolder(Canvas& canvas, const Fonts& fonts, const Json& entry, Point c, float half) {
+    const Rgba color = ColorOf(entry, "color", "#ff8f85");
+    const float w = half * 1.96f, h = half * 1.5f, left = c.x - w / 2, top = c.y - h / 2 + half * 0.04f;
+    FillRoundedRect(canvas, {left + w * 0.22f, top + h * 0.02f}, w * 0.2f, h * 0.1f, h * 0.06f, Darker(color, 0.78f));
+    FillRoundedRect(canvas, {c.x, top + h * 0.55f}, w / 2, h * 0.45f, h * 0.08f, Darker(color, 0.78f));
+    FillRoundedRect(canvas, {c.x + w * 0.03f, top + h * 0.40f}, w * 0.40f, h * 0.22f, h * 0.04f, ParseColor("#ffffff"));
+    FillRoundedRect(canvas, {c.x, top + h * 0.62f}, w / 2, h * 0.38f, h * 0.08f, color);
+    FillRoundedRect(canvas, {c.x, top + h * 0.31f}, w / 2 - h * 0.1f, h * 0.03f, h * 0.03f, Rgba{1, 1, 1, 0.35f});
+    DrawOutlinedText(canvas, fonts, entry.at("label").get<std::string>(), ParseColor("#ffffff"), Darker(color, 0.6f), std::max(1.0f, half * 0.03f),
+                     {c.x, top + h * 0.64f}, w * 0.7f, h * 0.34f);
+}
+
+// A child's avatar: an animal face on a pastel disc; with "ring", the larger title-screen form on a
+// white edge and a coloured ring.
+void DrawAvatar(Canvas& canvas, const Fonts& fonts, const Json& entry, Point c, float half) {
+    const Rgba ground = ColorOf(entry, "color", "#ffe0b2");
+    float r = half;
+    if (auto it = entry.find("ring"); it != entry.end()) {
+        const Rgba ring = ParseColor(it->get<std::string>());
+        FillCircle(canvas, c, r, Darker(ring, 0.85f));
+        FillCircle(canvas, c, r * 0.95f, ring);
+        r *= 0.86f;
+    }
+    FillCircle(canvas, c, r, ParseColor("#ffffff"));
+    FillCircle(canvas, c, r * 0.92f, ground);
+    FillEllipse(canvas, {c.x, c.y - r * 0.52f}, r * 0.55f, r * 0.2f, 0, Rgba{1, 1, 1, 0.35f});
+    DrawFitted(canvas, fonts.Emoji(entry.at("face").get<std::string>()), {c.x, c.y + r * 0.04f}, r * 1.3f, r * 1.3f);
+}
+
+// A paint blot: a round splash with droplets, for the colour works.
+void DrawBlot(Canvas& canvas, Rgba color, Point c, float half) {
+    const float pi = std::numbers::pi_v<float>;
+    FillCircle(canvas, c, half * 0.66f, color);
+    // Fixed droplets: the same blot for every colour.
+    const float drops[][3] = {{0.15f, 0.80f, 0.16f}, {0.9f, 0.74f, 0.20f}, {1.7f, 0.84f, 0.12f}, {2.6f, 0.72f, 0.22f}, {3.5f, 0.86f, 0.13f}, {4.3f, 0.75f, 0.19f}, {5.3f, 0.82f, 0.15f}};
+    for (const auto& d : drops) {
+        const float a = d[0], r = half * d[1];
+        FillLine(canvas, c, {c.x + r * 0.8f * std::cos(a), c.y + r * 0.8f * std::sin(a)}, half * d[2] * 1.2f, color);
+        FillCircle(canvas, {c.x + r * std::cos(a), c.y + r * std::sin(a)}, half * d[2], color);
+    }
+    FillEllipse(canvas, {c.x - half * 0.25f, c.y - half * 0.28f}, half * 0.22f, half * 0.1f, -pi / 5, Rgba{1, 1, 1, 0.35f});
+}
+
+// A heart from its implicit curve, edged like the other shapes.
+void DrawHeart(Canvas& canvas, Rgba color, Rgba edge, Point c, float half, float line) {
+    auto heart = [=](float k) {
+        return [=](float x, float y) {
+            const float u = (x - c.x) / (half * k * 0.85f), v = -(y - c.y) / (half * k * 0.85f) + 0.12f;
+            const float q = u * u + v * v - 1;
+            return q * q * q - u * u * v * v * v <= 0;
+        };
+    };
+    canvas.Fill(heart(1.0f), edge);
+    canvas.Fill(heart(1 - line / half), color);
+}
+
+// A small view of a work's background: sky over ground with one thing of the place.
+void DrawScene(Canvas& canvas, const Fonts& fonts, const Json& entry, const Area& a) {
+    const Point c = a.Centre();
+    const float r = std::min(a.width, a.height) * 0.1f;
+    const Rgba sky = ColorOf(entry, "sky", "#bfe6ff"), ground = ColorOf(entry, "ground", "#9ccc65");
+    FillRoundedRect(canvas, c, a.width / 2, a.height / 2, r, Darker(ground, 0.8f));
+    const float line = std::min(a.width, a.height) * 0.03f;
+    FillRoundedRect(canvas, c, a.width / 2 - line, a.height / 2 - line, r - line, sky);
+    const float horizon = a.top + a.height * 0.68f;
+    canvas.Fill(
+        [&](float x, float y) { return y >= horizon - a.height * 0.04f * std::sin((x - a.left) / a.width * 6.2831f) && RoundedRect(c, a.width / 2 - line, a.height / 2 - line, r - line)(x, y); },
+        ground);
+    DrawFitted(canvas, fonts.Emoji(entry.at("face").get<std::string>()), {c.x, a.top + a.height * 0.45f}, a.width * 0.5f, a.height * 0.5f);
+}
+
 void DrawShape(Canvas& canvas, const Fonts& fonts, const Json& entry, const PictureSettings& s) {
     const std::string shape = entry.at("shape").get<std::string>();
-    const float size = static_cast<float>(s.size), m = static_cast<float>(s.margin);
+    const float width = static_cast<float>(canvas.Width()), height = static_cast<float>(canvas.Height());
+    const float size = std::min(width, height), m = static_cast<float>(s.margin);
     const float half = (size - 2 * m) / 2;
-    const Point c{size / 2, size / 2};
+    const Point c{width / 2, height / 2};
+    const Area area{m, m, width - 2 * m, height - 2 * m};
     const Rgba color = ColorOf(entry, "color", "#f2a33a");
     const Rgba edge = Darker(color, 0.7f);
     const float line = size * 0.035f;
@@ -285,11 +512,33 @@ void DrawShape(Canvas& canvas, const Fonts& fonts, const Json& entry, const Pict
     } else if (shape == "dragonfly") {
         DrawDragonfly(canvas, color, c, half);
     } else if (shape == "block") {
-        DrawBlock(canvas, color, m, m, size - 2 * m);
+        DrawBlock(canvas, color, c.x - half, c.y - half, 2 * half);
     } else if (shape == "coin") {
         DrawCoin(canvas, fonts, entry, c, half);
     } else if (shape == "clock") {
         DrawClock(canvas, fonts, entry, c, half);
+    } else if (shape == "heart") {
+        DrawHeart(canvas, color, edge, c, half, line);
+    } else if (shape == "blot") {
+        DrawBlot(canvas, color, c, half);
+    } else if (shape == "scene") {
+        DrawScene(canvas, fonts, entry, area);
+    } else if (shape == "level") {
+        DrawLevel(canvas, fonts, entry, area);
+    } else if (shape == "medal") {
+        DrawMedal(canvas, fonts, entry, c, half);
+    } else if (shape == "badge") {
+        DrawBadge(canvas, fonts, entry, area);
+    } else if (shape == "frame") {
+        DrawWorkFrame(entry, canvas, area);
+    } else if (shape == "panel") {
+        DrawPanel(entry, canvas, area);
+    } else if (shape == "sheet") {
+        DrawWorkSheet(canvas, fonts, entry, c, half);
+    } else if (shape == "folder") {
+        DrawFolder(canvas, fonts, entry, c, half);
+    } else if (shape == "avatar") {
+        DrawAvatar(canvas, fonts, entry, c, half);
     } else {
         throw std::invalid_argument("unknown shape '" + shape + "'");
     }
@@ -314,9 +563,15 @@ PictureSettings ReadSettings(const Json& manifest) {
 Canvas RenderPicture(const Json& entry, const PictureSettings& s, const Fonts& fonts) {
     const std::string path = entry.value("path", std::string("?"));
     try {
-        Canvas canvas(s.size, s.size);
-        const float size = static_cast<float>(s.size), box = size - 2 * static_cast<float>(s.margin);
-        const Point c{size / 2, size / 2};
+        // A picture may take its own size (a wide badge, a tall card); the margin scales with it.
+        const int width = entry.value("width", s.size), height = entry.value("height", s.size);
+        if (width < 16 || width > 2048 || height < 16 || height > 2048) throw std::invalid_argument("picture size out of range (16..2048)");
+        PictureSettings own = s;
+        own.size = std::min(width, height);
+        own.margin = width == s.size && height == s.size ? s.margin : static_cast<int>(std::lround(static_cast<float>(s.margin) * static_cast<float>(own.size) / static_cast<float>(s.size)));
+        Canvas canvas(width, height);
+        const float size = static_cast<float>(own.size), box = size - 2 * static_cast<float>(own.margin);
+        const Point c{static_cast<float>(width) / 2, static_cast<float>(height) / 2};
         if (entry.contains("emoji")) {
             const std::string style = entry.value("style", std::string("plain"));
             if (style == "plain") {
@@ -331,11 +586,11 @@ Canvas RenderPicture(const Json& entry, const PictureSettings& s, const Fonts& f
         } else if (entry.contains("shape")) {
             const std::string style = entry.value("style", std::string("plain"));
             if (style == "plain") {
-                DrawShape(canvas, fonts, entry, s);
+                DrawShape(canvas, fonts, entry, own);
             } else if (style == "sticker" || style == "silhouette") {
-                Canvas art(s.size, s.size);
-                DrawShape(art, fonts, entry, s);
-                DrawSticker(canvas, Image{s.size, s.size, art.Pixels()}, c, box, style == "silhouette");
+                Canvas art(width, height);
+                DrawShape(art, fonts, entry, own);
+                DrawSticker(canvas, Image{width, height, art.Pixels()}, c, box, style == "silhouette");
             } else {
                 throw std::invalid_argument("unknown shape style '" + style + "'");
             }

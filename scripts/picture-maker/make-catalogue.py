@@ -146,11 +146,19 @@ def seal_pictures():
 
 # Work thumbnails by the work's kind (letters, numbers, thinking): a card in the kind's colour.
 THUMBNAIL_KINDS = {0: ("#f27a9b", "あ"), 1: ("#4a90d9", "123"), 2: ("#5cb85c", "○△")}
+# Rows without a kind column are told by the first word of their picture's name.
+THUMBNAIL_KIND_BY_WORD = {"addition": 1, "kazu": 1, "shape": 2, "chie": 2}
+
+
+def thumbnail_kind_by_name(path):
+    words = path.rsplit("/", 1)[1][:-len(".png")].split("_")
+    return next((THUMBNAIL_KIND_BY_WORD[w] for w in words if w in THUMBNAIL_KIND_BY_WORD), 0)
 
 
 def thumbnail_pictures():
     paths = {}
-    for table, path_field, kind_field in (("work", "e1", "f"), ("work_folder", "b1", None)):
+    for table, path_field, kind_field in (("work", "e1", "f"), ("work_folder", "b1", None), ("work_override", "d1", None),
+                                          ("comprehension_test_folder", "a2", None), ("theme_work", "d1", None), ("work_category", "a2", None)):
         try:
             with open(os.path.join(REPO, f"Resources/Master/{table}.json"), encoding="utf-8") as f:
                 rows = json.load(f)["m_all"]
@@ -158,12 +166,93 @@ def thumbnail_pictures():
             continue
         for row in rows:
             path = row.get(path_field, "")
-            if not path.startswith("work_thumbnail/") or not path.endswith(".png") or path in paths:
+            if "/" not in path or path.endswith("/") or not path.endswith(".png") or path in paths:
                 continue
-            kind = row.get(kind_field, 0) if kind_field else 0
+            kind = row.get(kind_field, 0) if kind_field else thumbnail_kind_by_name(path)
             colour, label = THUMBNAIL_KINDS.get(kind, THUMBNAIL_KINDS[0])
             paths[path] = {"path": path[:-len(".png")], "shape": "card", "color": colour, "label": label}
     return [paths[p] for p in sorted(paths)]
+
+
+# The three work types as the widgets name them, with their colour (as the progress bar shows it), a
+# stronger tone for marks on white, the medal ribbon letter and the mark on their sheets and folders.
+WORK_TYPES = [("moji", "#ff8f85", "#f46a5e", "r", "あ"), ("kazu", "#75d4e5", "#3bb4cf", "b", "123"), ("chie", "#abd442", "#86b82a", "g", "○△")]
+LEVEL_COLOURS = ["#66bb6a", "#29b6f6", "#ffa726", "#ec407a", "#ab47bc"]
+# Levels 1 and 2 earn bronze, 3 and 4 silver, 5 gold.
+MEDAL_METALS = ["bronze", "bronze", "silver", "silver", "gold"]
+# The children's avatars (ids 1 to 12): an animal face on a pastel disc each.
+AVATARS = [("🐶", "#ffe0b2"), ("🐱", "#fff3c4"), ("🐰", "#fce4ec"), ("🐻", "#ffe8d6"), ("🐼", "#e3f2fd"), ("🦊", "#fff0db"),
+           ("🐯", "#fff8d6"), ("🦁", "#ffeccc"), ("🐨", "#e8eaf6"), ("🐷", "#ffe4ec"), ("🐸", "#e6f5d8"), ("🐵", "#f3e5d8")]
+AVATAR_RINGS = ["#ffb74d", "#ffd54f", "#f48fb1", "#bcaaa4", "#90caf9", "#ffab91", "#ffe082", "#ffcc80", "#b39ddb", "#f8bbd0", "#a5d6a7", "#d7ccc8"]
+
+
+def widget_pictures():
+    """The pictures the menu widgets load by path: levels, medals, work files, folders, badges, avatars."""
+    out = []
+    for level, colour in enumerate(LEVEL_COLOURS, start=1):
+        out.append({"path": f"level/{level}", "shape": "level", "color": colour, "label": str(level), "width": 192, "height": 96})
+    for folder, suffix, size in (("medal", "", 128), ("medal_large", "@3x", 384)):
+        for _, colour, strong, letter, _ in WORK_TYPES:
+            for level, metal in enumerate(MEDAL_METALS, start=1):
+                out.append({"path": f"{folder}/{letter}{level}{suffix}", "shape": "medal", "metal": metal, "color": strong,
+                            "label": str(level), "width": size, "height": size})
+    for name, colour, strong, _, mark in WORK_TYPES:
+        out.append({"path": f"work_file/work-{name}", "shape": "sheet", "color": strong, "label": mark})
+        out.append({"path": f"work_file_large/work-{name}", "shape": "sheet", "color": strong, "label": mark, "width": 512, "height": 512})
+        out.append({"path": f"work_file/frame-{name}", "shape": "frame", "color": colour, "width": 480, "height": 560})
+        out.append({"path": f"work_folder/work-folder-{name}", "shape": "folder", "color": strong, "label": mark})
+        out.append({"path": f"work_folder_dialog_window/work-bg-{name}1", "shape": "panel", "color": colour, "fill": "#fffaf2",
+                    "line": 0.05, "width": 512, "height": 384})
+        out.append({"path": f"work_folder_dialog_frame/work-bg-{name}2", "shape": "panel", "color": strong, "line": 0.035,
+                    "width": 512, "height": 384})
+        out.append({"path": f"dekitate/dekitate-{name}", "shape": "badge", "color": strong, "label": "できたて", "width": 240, "height": 96})
+        out.append({"path": f"kawattayo/kawattayo-{name}", "shape": "badge", "color": strong, "label": "かわったよ", "width": 240, "height": 96})
+    for icon_id, ((face, ground), ring) in enumerate(zip(AVATARS, AVATAR_RINGS), start=1):
+        out.append({"path": f"player_icon/{icon_id}", "shape": "avatar", "face": face, "color": ground})
+        out.append({"path": f"player_icon_title/{icon_id}", "shape": "avatar", "face": face, "color": ground, "ring": ring,
+                    "width": 384, "height": 384})
+    return out
+
+
+SHAPE_COLOURS = {"red": "#ef5350", "green": "#66bb6a", "blue": "#42a5f5", "yellow": "#ffd54f"}
+PAINT_COLOURS = {"red": "#e53935", "green": "#43a047", "blue": "#1e88e5", "yellow": "#fdd835", "orange": "#fb8c00",
+                 "yellow_green": "#9ccc3c", "aqua": "#4dd0e1", "purple": "#8e24aa", "black": "#37373d", "pink": "#f48fb1",
+                 "brown": "#8d5a3b", "gray": "#9e9e9e"}
+# The work backgrounds' previews: sky, ground and one thing of the place.
+BACKGROUND_PREVIEWS = {
+    "そら": ("#a8dcff", "#c5e8a0", "☁"), "もり": ("#cdebc0", "#6fae4f", "🌳"), "うみ": ("#9fd8f7", "#3f9ad6", "🐳"),
+    "はらっぱ": ("#bfe6ff", "#8fcf5a", "🌼"), "おはなばたけ": ("#d8efff", "#9ad36a", "🌷"), "ゆきやま": ("#cfe3f5", "#ffffff", "⛄"),
+    "うちゅう": ("#2b2f5a", "#6b6f8f", "🚀"), "よぞら": ("#243b6b", "#35507a", "🌙"), "すなはま": ("#aee0fb", "#f2d99a", "🦀"),
+    "おかしのくに": ("#ffe0ef", "#f7b5cf", "🍭"), "ゆうやけ": ("#ffc48a", "#c98b5a", "🌇"), "こうえん": ("#c9ecff", "#9ccc65", "🛝"),
+}
+
+
+def table_rows(name):
+    try:
+        with open(os.path.join(REPO, f"Resources/Master/{name}.json"), encoding="utf-8") as f:
+            return json.load(f)["m_all"]
+    except (OSError, KeyError, ValueError):
+        return []
+
+
+def table_pictures(rows):
+    """Pictures the thinking and letter tables name that the catalogue already draws."""
+    emoji_by_id = {r["a"]: emoji for r, emoji in rows}
+    out = []
+    for row in table_rows("shape_sprite"):
+        kind, colour = row["c"].rsplit("_", 1)
+        out.append({"path": row["a1"][:-len(".png")], "shape": kind, "color": SHAPE_COLOURS[colour]})
+    for row in table_rows("color_sprite"):
+        out.append({"path": row["a1"][:-len(".png")], "shape": "blot", "color": PAINT_COLOURS[row["b"][len("color_"):]]})
+    animals = sorted({r["e"] for r in table_rows("work_correct_hiragana_1_pattern")})
+    for path in animals:
+        sprite_id = path.rsplit("/id", 1)[1][:-len(".png")]
+        out.append({"path": path[:-len(".png")], "emoji": emoji_by_id[sprite_id]})
+    for row in table_rows("work_background"):
+        sky, ground, face = BACKGROUND_PREVIEWS[row["a"]]
+        out.append({"path": f"work_background_preview/{row['a']}", "shape": "scene", "sky": sky, "ground": ground, "face": face,
+                    "width": 384, "height": 256})
+    return out
 
 
 def main(argv):
@@ -183,8 +272,10 @@ def main(argv):
     pictures += shape_pictures()
     pictures += seal_pictures()
     pictures += thumbnail_pictures()
+    pictures += widget_pictures()
+    pictures += table_pictures(rows)
     manifest = {
-        "source": source + "; kana, numerals and shapes listed there too",
+        "source": source + "; kana, numerals, shapes, the menu widgets' pictures and the pictures the work tables name listed there too",
         "size": 256, "margin": 12, "pixelsPerUnit": 100, "pivot": [0.5, 0.5],
         "fonts": {"emoji": "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
                   "text": "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "textFaceIndex": 0},

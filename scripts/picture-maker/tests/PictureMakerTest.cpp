@@ -59,8 +59,21 @@ nlohmann::json EveryKind() {
         {{"path", "seal_outline/usagi"}, {"emoji", "🐰"}, {"style", "silhouette"}},
         {{"path", "work_thumbnail/kana"}, {"shape", "card"}, {"color", "#f27a9b"}, {"label", "あ"}},
         {{"path", "seal/tombo"}, {"shape", "dragonfly"}, {"style", "sticker"}},
+        {{"path", "level/1"}, {"shape", "level"}, {"color", "#66bb6a"}, {"label", "1"}},
+        {{"path", "medal/r1"}, {"shape", "medal"}, {"metal", "bronze"}, {"color", "#f46a5e"}, {"label", "1"}},
+        {{"path", "dekitate/dekitate-moji"}, {"shape", "badge"}, {"color", "#f46a5e"}, {"label", "できたて"}},
+        {{"path", "work_file/frame-moji"}, {"shape", "frame"}, {"color", "#ff8f85"}},
+        {{"path", "work_folder_dialog_window/work-bg-moji1"}, {"shape", "panel"}, {"color", "#ff8f85"}, {"fill", "#fffaf2"}},
+        {{"path", "work_file/work-moji"}, {"shape", "sheet"}, {"color", "#f46a5e"}, {"label", "あ"}},
+        {{"path", "work_folder/work-folder-moji"}, {"shape", "folder"}, {"color", "#f46a5e"}, {"label", "あ"}},
+        {{"path", "player_icon/1"}, {"shape", "avatar"}, {"face", "🐶"}, {"color", "#ffe0b2"}, {"ring", "#ffb74d"}},
+        {{"path", "shape/heart"}, {"shape", "heart"}, {"color", "#ef5350"}},
+        {{"path", "color/red"}, {"shape", "blot"}, {"color", "#e53935"}},
+        {{"path", "work_background_preview/sea"}, {"shape", "scene"}, {"sky", "#9fd8f7"}, {"ground", "#3f9ad6"}, {"face", "🐳"}},
     });
 }
+
+constexpr size_t kEveryKindCount = 24;
 
 fs::path WriteManifest(const fs::path& dir, const nlohmann::json& manifest) {
     fs::path file = dir / "manifest.json";
@@ -110,8 +123,8 @@ TEST(PictureMaker, TheSameManifestGivesTheSameBytes) {
     MakePictures(MakeOptions{manifest.string(), (dir.Path() / "a").string(), "", ""});
     MakePictures(MakeOptions{manifest.string(), (dir.Path() / "b").string(), "", ""});
     const auto a = ReadTree(dir.Path() / "a"), b = ReadTree(dir.Path() / "b");
-    // Thirteen pictures, each with its settings file, and the list.
-    EXPECT_EQ(a.size(), 13u * 2 + 1);
+    // Every picture with its settings file, and the list.
+    EXPECT_EQ(a.size(), kEveryKindCount * 2 + 1);
     EXPECT_EQ(a, b);
 }
 
@@ -119,7 +132,7 @@ TEST(PictureMaker, PicturesAreSquareOnAClearGroundWithTheirSpriteSettings) {
     TempDir dir;
     const fs::path manifest = WriteManifest(dir.Path(), Manifest(EveryKind()));
     const auto result = MakePictures(MakeOptions{manifest.string(), (dir.Path() / "out").string(), "", ""});
-    ASSERT_EQ(result.paths.size(), 13u);
+    ASSERT_EQ(result.paths.size(), kEveryKindCount);
     for (const std::string& path : result.paths) {
         const Decoded d = Decode(dir.Path() / "out" / (path + ".png"));
         EXPECT_EQ(d.width, 64) << path;
@@ -169,6 +182,11 @@ TEST(PictureMaker, RejectsEntriesItCannotDrawNamingThem) {
         {"clock time", {{{"path", "x"}, {"shape", "clock"}, {"hour", 25}}}, "picture 'x': clock time out of range"},
         {"emoji style", {{{"path", "x"}, {"emoji", "🍎"}, {"style", "shiny"}}}, "picture 'x': unknown emoji style 'shiny'"},
         {"shape style", {{{"path", "x"}, {"shape", "star"}, {"style", "shiny"}}}, "picture 'x': unknown shape style 'shiny'"},
+        {"medal metal", {{{"path", "x"}, {"shape", "medal"}, {"metal", "tin"}}}, "picture 'x': unknown metal 'tin'"},
+        {"badge without text", {{{"path", "x"}, {"shape", "badge"}}}, "picture 'x': [json.exception.out_of_range.403] key 'label' not found"},
+        {"avatar face the font lacks", {{{"path", "x"}, {"shape", "avatar"}, {"face", "あ"}}}, "picture 'x': the emoji font has no"},
+        {"too narrow", {{{"path", "x"}, {"shape", "level"}, {"label", "1"}, {"width", 8}}}, "picture 'x': picture size out of range"},
+        {"too tall", {{{"path", "x"}, {"shape", "frame"}, {"height", 4096}}}, "picture 'x': picture size out of range"},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -180,6 +198,62 @@ TEST(PictureMaker, RejectsEntriesItCannotDrawNamingThem) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
         }
     }
+}
+
+TEST(PictureMaker, APictureMayTakeItsOwnSizeWithItsMarginScaled) {
+    TempDir dir;
+    const auto manifest = WriteManifest(dir.Path(), Manifest(nlohmann::json::array({
+                                                        {{"path", "level/1"}, {"shape", "level"}, {"label", "1"}, {"width", 128}, {"height", 64}},
+                                                        {{"path", "frame"}, {"shape", "frame"}, {"width", 96}, {"height", 112}},
+                                                    })));
+    MakePictures(MakeOptions{manifest.string(), (dir.Path() / "out").string(), "", ""});
+    const Decoded level = Decode(dir.Path() / "out/level/1.png");
+    EXPECT_EQ(level.width, 128);
+    EXPECT_EQ(level.height, 64);
+    // The margin of a 64-pixel side is the manifest's 4 pixels: clear outside, drawn just inside.
+    for (int y = 0; y < 64; ++y) EXPECT_EQ(level.Alpha(2, y) + level.Alpha(125, y), 0) << y;
+    EXPECT_GT(level.Alpha(64, 32), 250);
+    EXPECT_GT(level.Alpha(6, 32), 0);
+    const Decoded frame = Decode(dir.Path() / "out/frame.png");
+    EXPECT_EQ(frame.width, 96);
+    EXPECT_EQ(frame.height, 112);
+    // A frame reaches near all four edges of its own rectangle, not a square within it.
+    EXPECT_GT(frame.Alpha(48, 8), 0);
+    EXPECT_GT(frame.Alpha(48, 103), 0);
+    EXPECT_EQ(frame.Alpha(48, 1), 0);
+}
+
+TEST(PictureMaker, MedalsShowTheirMetal) {
+    struct Case {
+        const char* metal;
+        const char* color;
+    };
+    for (const Case& c : {Case{"gold", "#f2be2c"}, Case{"silver", "#c4ccd6"}, Case{"bronze", "#d08a4e"}}) {
+        TempDir dir;
+        const auto manifest = WriteManifest(dir.Path(), Manifest(nlohmann::json::array({{{"path", "m"}, {"shape", "medal"}, {"metal", c.metal},
+                                                                                          {"color", "#3bb4cf"}, {"width", 128}, {"height", 128}}})));
+        MakePictures(MakeOptions{manifest.string(), (dir.Path() / "out").string(), "", ""});
+        const Decoded d = Decode(dir.Path() / "out/m.png");
+        // On the disc's rim, right of the star: the metal itself.
+        const auto expected = PictureMaker::ParseColor(c.color);
+        const size_t at = (static_cast<size_t>(78) * d.width + 97) * 4;
+        EXPECT_NEAR(d.rgba[at], expected.r * 255, 2) << c.metal;
+        EXPECT_NEAR(d.rgba[at + 1], expected.g * 255, 2) << c.metal;
+        EXPECT_NEAR(d.rgba[at + 2], expected.b * 255, 2) << c.metal;
+        EXPECT_EQ(d.rgba[at + 3], 255) << c.metal;
+    }
+}
+
+TEST(PictureMaker, APanelWithoutFillIsARingWithAClearMiddle) {
+    TempDir dir;
+    const auto manifest = WriteManifest(dir.Path(), Manifest(nlohmann::json::array({{{"path", "ring"}, {"shape", "panel"}, {"color", "#3bb4cf"}},
+                                                                                      {{"path", "filled"}, {"shape", "panel"}, {"color", "#3bb4cf"}, {"fill", "#ffffff"}}})));
+    MakePictures(MakeOptions{manifest.string(), (dir.Path() / "out").string(), "", ""});
+    const Decoded ring = Decode(dir.Path() / "out/ring.png"), filled = Decode(dir.Path() / "out/filled.png");
+    EXPECT_EQ(ring.Alpha(32, 32), 0);
+    EXPECT_EQ(ring.Alpha(32, 5), 255);
+    EXPECT_EQ(filled.Alpha(32, 32), 255);
+    EXPECT_EQ(filled.rgba[(32 * 64 + 32) * 4], 255);
 }
 
 TEST(PictureMaker, PicturesDroppedFromTheManifestLeaveTheFolder) {

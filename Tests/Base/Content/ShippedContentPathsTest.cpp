@@ -1,0 +1,231 @@
+// Every picture and voice the shipped tables and widgets name must be there when the app asks for
+// it: a picture in the resources (committed or rendered by the build), a voice as a recording or a
+// text for the speech service.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include "Base/Master/Generated/Scripts/Runtime/SealMaster.h"
+#include "Base/Master/Generated/Scripts/Runtime/WorkBackgroundMaster.h"
+#include "Base/Scripts/Master/PlayerSettingMaster/PlayerSettingMaster.h"
+#include "Base/Scripts/System/Const/MyProjectConst.h"
+#include "Base/Scripts/UI/Icon/MedalIcon.h"
+#include "Base/Scripts/UI/Work/WorkFileImageType.h"
+#include "Base/Scripts/UI/Work/WorkPicturePaths.h"
+#include "Platform/Render/Sprite.h"
+#include "Platform/Resources/Resources.h"
+
+namespace fs = std::filesystem;
+using MyProject::WorkType;
+
+namespace {
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+bool EndsWith(const std::string& s, const std::string& suffix) {
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+std::string WithoutExtension(const std::string& path) {
+    const size_t slash = path.find_last_of('/'), dot = path.find_last_of('.');
+    return dot != std::string::npos && (slash == std::string::npos || dot > slash) ? path.substr(0, dot) : path;
+}
+
+// Where each path was named, to say so in a failure.
+using Named = std::map<std::string, std::set<std::string>>;
+
+class ShippedContentPaths : public ::testing::Test {
+protected:
+    static fs::path Source() { return Platform::Resources::DefaultRoot(); }
+    static fs::path Generated() { return Platform::Resources::DefaultGeneratedRoot(); }
+
+    static bool PictureExists(const std::string& path) {
+        const std::string stem = WithoutExtension(path);
+        for (const fs::path& root : {Source(), Generated()})
+            for (const char* ext : {".png", ".jpg", ".jpeg"})
+                if (fs::is_regular_file(root / (stem + ext))) return true;
+        return false;
+    }
+
+    static const std::set<std::string>& VoiceTexts() {
+        static const std::set<std::string> texts = [] {
+            std::set<std::string> out;
+            const auto table = nlohmann::json::parse(ReadText(Source() / "Voice/voice_table.json"));
+            for (const auto& [name, text] : table.at("voices").items())
+                if (text.is_string() && !text.get<std::string>().empty()) out.insert(name);
+            return out;
+        }();
+        return texts;
+    }
+
+    static bool VoiceExists(const std::string& fileName) {
+        const std::string stem = WithoutExtension(fileName);
+        if (VoiceTexts().count(stem)) return true;
+        for (const char* ext : {".ogg", ".mp3", ".wav"})
+            if (fs::is_regular_file(Source() / "Audio/Voice" / (stem + ext))) return true;
+        return false;
+    }
+
+    // The stored tables' strings that are picture or voice paths: a folder and a file name with its
+    // extension. Bare file names stand beside the full path in another field; a folder with an empty
+    // name ("work_thumbnail/", "/.ogg") is a row without one.
+    static void ScanTables(Named& pictures, Named& voices) {
+        for (const auto& e : fs::directory_iterator(Source() / "Master")) {
+            if (e.path().extension() != ".json") continue;
+            const std::string table = e.path().stem().string();
+            const auto json = nlohmann::json::parse(ReadText(e.path()), nullptr, false);
+            ASSERT_FALSE(json.is_discarded()) << table << " is not JSON";
+            if (!json.is_object() || !json.contains("m_all")) continue;
+            std::function<void(const nlohmann::json&, const std::string&)> scan = [&](const nlohmann::json& v, const std::string& where) {
+                if (v.is_array() || v.is_object()) {
+                    for (const auto& [k, item] : v.items()) scan(item, v.is_object() ? where + "." + k : where);
+                    return;
+                }
+                if (!v.is_string()) return;
+                const std::string s = v.get<std::string>();
+                const size_t slash = s.find_last_of('/');
+                if (slash == std::string::npos || s.find(' ') != std::string::npos) return;
+                const std::string name = WithoutExtension(s.substr(slash + 1));
+                if (name.empty() || slash == 0) return;
+                if (EndsWith(s, ".png")) pictures[s].insert(where);
+                if (EndsWith(s, ".ogg") || EndsWith(s, ".mp3") || EndsWith(s, ".wav")) voices[s].insert(where);
+            };
+            for (const auto& row : json["m_all"]) scan(row, table);
+        }
+    }
+
+    template <class Row>
+    static std::vector<Row> Parse(const char* table) {
+        return Row::ParseTable(ReadText(Source() / "Master" / (std::string(table) + ".json")), table);
+    }
+
+    static std::vector<std::string> Missing(const Named& named, bool (*exists)(const std::string&)) {
+        std::vector<std::string> out;
+        for (const auto& [path, where] : named)
+            if (!exists(path)) out.push_back(path + " (" + *where.begin() + (where.size() > 1 ? ", …" : "") + ")");
+        return out;
+    }
+
+    static std::string Join(const std::vector<std::string>& items) {
+        std::string out;
+        for (size_t i = 0; i < items.size() && i < 40; ++i) out += "\n  " + items[i];
+        if (items.size() > 40) out += "\n  … and " + std::to_string(items.size() - 40) + " more";
+        return out;
+    }
+};
+
+// Folders of pictures whose drawings belong to works not built yet; every one must still be
+// missing something, so the list shrinks as they arrive.
+const char* const kPicturesNotYetDrawn[] = {
+    "Sprites/",  // the thinking and sentence works' own scenes (compare, pattern, sentence, verb, particle, …)
+};
+
+bool IsNotYetDrawn(const std::string& entry) {
+    return std::any_of(std::begin(kPicturesNotYetDrawn), std::end(kPicturesNotYetDrawn),
+                       [&](const char* prefix) { return entry.rfind(prefix, 0) == 0; });
+}
+
+}  // namespace
+
+TEST_F(ShippedContentPaths, TheGeneratedPicturesAreThere) {
+    // Without the build's renders every later check would only say "missing".
+    ASSERT_TRUE(fs::is_regular_file(Generated() / "pictures.json")) << Generated();
+}
+
+TEST_F(ShippedContentPaths, EveryPictureTheTablesNameResolves) {
+    Named pictures, voices;
+    ScanTables(pictures, voices);
+    ASSERT_GT(pictures.size(), 200u);  // the catalogue alone names more
+    for (const auto& seal : Parse<MyProject::SealMaster>("seal"))
+        for (bool outline : {false, true}) pictures[seal.GetSpriteResourcesPath(outline)].insert("seal");
+    for (const auto& background : Parse<MyProject::WorkBackgroundMaster>("work_background"))
+        pictures[background.PreviewSpriteResourcesPath()].insert("work_background");
+
+    std::vector<std::string> missing, pending;
+    for (const std::string& m : Missing(pictures, PictureExists)) (IsNotYetDrawn(m) ? pending : missing).push_back(m);
+    EXPECT_TRUE(missing.empty()) << missing.size() << " pictures missing:" << Join(missing);
+    for (const char* prefix : kPicturesNotYetDrawn)
+        EXPECT_TRUE(std::any_of(pending.begin(), pending.end(), [&](const std::string& p) { return p.rfind(prefix, 0) == 0; }))
+            << "every picture under " << prefix << " is there now: drop it from the not-yet-drawn list";
+}
+
+TEST_F(ShippedContentPaths, EveryPictureTheWidgetsLoadResolves) {
+    std::vector<std::string> paths;
+    for (int level = 1; level <= 5; ++level) paths.push_back(MyProject::MyProjectConst::GetLevelIconResourcesPath(level));
+    using MyProject::WorkFileImageType;
+    for (WorkType type : {WorkType::MOJI, WorkType::KAZU, WorkType::CHIE}) {
+        for (int level = 1; level <= 5; ++level)
+            for (bool large : {false, true}) paths.push_back(MyProject::MedalIcon::GetResourcesPath(level, type, large));
+        for (WorkFileImageType kind : {WorkFileImageType::FILE, WorkFileImageType::FILE_LARGE, WorkFileImageType::FOLDER,
+                                       WorkFileImageType::FOLDER_DIALOG_WINDOW, WorkFileImageType::FOLDER_DIALOG_FRAME, WorkFileImageType::FILE_FRAME})
+            paths.push_back(MyProject::WorkPicturePaths::GetWorkFilePath(type, kind));
+        paths.push_back(MyProject::WorkPicturePaths::GetNewBadgePath(type));
+        paths.push_back(MyProject::WorkPicturePaths::GetUpdateBadgePath(type));
+    }
+    ASSERT_FALSE(MyProject::PlayerIconMasterTable::All().empty());
+    for (const auto& icon : MyProject::PlayerIconMasterTable::All()) {
+        paths.push_back(icon.SpriteResourcesPath());
+        paths.push_back(icon.TitleSpriteResourcesPath());
+    }
+    std::vector<std::string> missing;
+    for (const std::string& p : paths)
+        if (!PictureExists(p)) missing.push_back(p);
+    EXPECT_TRUE(missing.empty()) << missing.size() << " widget pictures missing:" << Join(missing);
+}
+
+TEST_F(ShippedContentPaths, EveryVoiceTheTablesNameHasARecordingOrAText) {
+    Named pictures, voices;
+    ScanTables(pictures, voices);
+    ASSERT_GT(voices.size(), 200u);
+    // Voices of the parent-area choices live in code, not in a table file.
+    for (const auto& row : MyProject::PlayCountLimitMasterTable::All())
+        if (!row.VoiceFileName().empty()) voices[row.VoiceFileName()].insert("play count limit");
+    for (const auto& row : MyProject::PlayerRestTimeMasterTable::All()) voices[row.VoiceFileName()].insert("rest time");
+    const std::vector<std::string> missing = Missing(voices, VoiceExists);
+    EXPECT_TRUE(missing.empty()) << missing.size() << " voices missing:" << Join(missing);
+}
+
+TEST_F(ShippedContentPaths, TheCheckTellsAMissingPictureFromAPresentOne) {
+    // A check that passed everything would hide every gap above.
+    EXPECT_TRUE(PictureExists("common_sprite/id1.png"));
+    EXPECT_TRUE(PictureExists("level/1"));
+    EXPECT_FALSE(PictureExists("common_sprite/no_such_picture.png"));
+    EXPECT_FALSE(VoiceExists("common/no_such_voice.ogg"));
+    EXPECT_TRUE(VoiceExists("common/welcome.ogg"));
+}
+
+TEST_F(ShippedContentPaths, WidgetPicturesLoadAsSpritesOfTheirOwnShape) {
+    const std::string oldRoot = Platform::Resources::Root();
+    Platform::Resources::SetRoot(Platform::Resources::DefaultRoot());
+    Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
+    struct Case {
+        std::string path;
+        float width, height;
+    };
+    const Case cases[] = {
+        {MyProject::MyProjectConst::GetLevelIconResourcesPath(3), 192, 96},
+        {MyProject::MedalIcon::GetResourcesPath(1, WorkType::KAZU, false), 128, 128},
+        // "@" belongs to the name, not to a size suffix the loader would strip.
+        {MyProject::MedalIcon::GetResourcesPath(5, WorkType::CHIE, true), 384, 384},
+        {MyProject::WorkPicturePaths::GetNewBadgePath(WorkType::KAZU), 240, 96},
+        {MyProject::WorkPicturePaths::GetWorkFilePath(WorkType::CHIE, MyProject::WorkFileImageType::FILE_FRAME), 480, 560},
+        {MyProject::PlayerIconMasterTable::All().back().TitleSpriteResourcesPath(), 384, 384},
+    };
+    for (const Case& c : cases) {
+        auto sprite = Platform::Resources::Load<Platform::Sprite>(c.path);
+        ASSERT_TRUE(sprite) << c.path;
+        EXPECT_EQ(sprite->rect().width, c.width) << c.path;
+        EXPECT_EQ(sprite->rect().height, c.height) << c.path;
+    }
+    Platform::Resources::UnloadUnusedAssets();
+    Platform::Resources::SetRoot(oldRoot);
+}
