@@ -29,5 +29,12 @@ struct NullReferenceException : Exception {
 struct OverflowException : Exception { using Exception::Exception; };
 struct FormatException : Exception { using Exception::Exception; };
 struct KeyNotFoundException : Exception { using Exception::Exception; };
+// An object handed to code that cannot use it as the type it needs (a record made by another store).
+struct InvalidCastException : Exception { using Exception::Exception; };
+// A member of a contract that an implementation does not provide.
+struct NotImplementedException : Exception {
+    NotImplementedException() : Exception("The method or operation is not implemented.") {}
+    using Exception::Exception;
+};
 
 }  // namespace Platform

@@ -243,7 +243,8 @@ Rect Image::DrawingRect(bool preserveAspect) const {
 }
 
 void Image::OnPopulateMesh(VertexHelper& vh) {
-    if (!activeSprite()) {
+    // Without a sprite a filled image still fills: a plain quad is how bars and timers are drawn.
+    if (!activeSprite() && m_type != Type::Filled) {
         Graphic::OnPopulateMesh(vh);
         return;
     }
@@ -335,7 +336,7 @@ void Image::GenerateFilled(VertexHelper& vh) {
     if (m_fillAmount <= 0.0f) return;
     const Sprite* s = activeSprite();
     const Rect r = DrawingRect(m_preserveAspect);
-    const glm::vec2 uvMin = s->uvMin(), uvMax = s->uvMax();
+    const glm::vec2 uvMin = s ? s->uvMin() : glm::vec2(0.0f), uvMax = s ? s->uvMax() : glm::vec2(1.0f);
     const Color32 c = Color32::FromColor(m_color);
     const float f = m_fillAmount;
     switch (m_fillMethod) {

@@ -30,6 +30,8 @@
 // Color, Ref<Node>, Ref<component type>, Ref<interface>, records, AssetRef<T>, std::vector of any.
 // An enum with names is stored by name (a value without one, such as combined flags, as its integer);
 // an enum without names as its integer. A Ref<T> field's T must be complete where the fields are declared.
+// A component or record may declare `void OnAfterDeserialize()`: it runs once a template or a stored
+// record has set its fields, to pull read values back into range (it is not called for defaults).
 
 namespace Platform {
 
@@ -52,6 +54,10 @@ struct Value {
 class FieldVisitor {
 public:
     virtual void Visit(const char* name, Value value) = 0;
+    // A type with an OnAfterDeserialize() member hands it over here while its fields are walked;
+    // readers call it once every field they had is read. A later hand-over replaces an earlier one,
+    // so a derived type's hook wins over its base's. Writers ignore it.
+    virtual void AfterRead(void (*hook)(void* owner), void* owner) { (void)hook, (void)owner; }
 
 protected:
     ~FieldVisitor() = default;
@@ -143,6 +149,10 @@ struct FieldAccess {
         else return false;
     }
     template <class T> static void VisitRecord(T& record, FieldVisitor& v) { record.VisitFields(v); }
+    template <class T> static void OfferAfterRead(T& self, FieldVisitor& v) {
+        if constexpr (requires { self.OnAfterDeserialize(); }) v.AfterRead(&CallAfterDeserialize<T>, &self);
+    }
+    template <class T> static void CallAfterDeserialize(void* self) { static_cast<T*>(self)->OnAfterDeserialize(); }
 };
 
 namespace detail {
@@ -258,6 +268,7 @@ template <class T> Value ValueOf(T& v) {
         ::Platform::FieldAccess::CheckOwner<Type>(this);                                    \
         (void)platformVisitor_;                                                             \
         PLATFORM_PP_FOR_EACH(PLATFORM_FIELD_VISIT_, platformVisitor_, __VA_ARGS__)          \
+        ::Platform::FieldAccess::OfferAfterRead(*this, platformVisitor_);                   \
     }
 
 // The same, after the fields of a base component.
@@ -267,6 +278,7 @@ template <class T> Value ValueOf(T& v) {
         ::Platform::FieldAccess::CheckOwner<Type>(this);                                    \
         ::Platform::FieldAccess::VisitBase<Base>(*this, platformVisitor_);                  \
         PLATFORM_PP_FOR_EACH(PLATFORM_FIELD_VISIT_, platformVisitor_, __VA_ARGS__)          \
+        ::Platform::FieldAccess::OfferAfterRead(*this, platformVisitor_);                   \
     }
 
 // Declares the fields of a plain record (a struct held by value in a field or a list).
@@ -277,6 +289,7 @@ template <class T> Value ValueOf(T& v) {
         ::Platform::FieldAccess::CheckOwner<Type>(this);                                    \
         (void)platformVisitor_;                                                             \
         PLATFORM_PP_FOR_EACH(PLATFORM_FIELD_VISIT_, platformVisitor_, __VA_ARGS__)          \
+        ::Platform::FieldAccess::OfferAfterRead(*this, platformVisitor_);                   \
     }
 
 // Registers an enum's value names; place at namespace scope in the enum's namespace.

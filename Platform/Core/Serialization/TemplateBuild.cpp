@@ -97,7 +97,7 @@ void ApplyFields(const TemplateData& d, const Targets& t) {
         for (size_t k = 0; k < nd.components.size(); ++k) {
             const ComponentDesc& cd = nd.components[k];
             if (cd.fields.empty()) continue;
-            list.items.clear();
+            list.Clear();
             cd.type->VisitFields(*t.comps[i][k], list);
             refs.node = static_cast<int>(i);
             for (const FieldDesc& f : cd.fields) {
@@ -112,6 +112,8 @@ void ApplyFields(const TemplateData& d, const Targets& t) {
                     throw TemplateError(FormatError(*f.file, e.path, d.NodePath(static_cast<int>(i)), cd.type->name + "." + f.name + ": " + e.message));
                 }
             }
+            // Throwaway components of a check are never used, so their hooks stay quiet.
+            if (!t.nodes.empty()) list.RunAfterRead();
         }
     }
 }

@@ -135,6 +135,7 @@ void ReadRecord(const Json& j, const Value& v, RefReader& refs, const JsonPath& 
         if (!f) throw FieldError(sub.Str(), "unknown field '" + it.key() + "' (fields: " + fields.Names() + ")");
         ReadValue(it.value(), *f, refs, sub);
     }
+    fields.RunAfterRead();
 }
 
 void ReadAsset(const Json& j, const Value& v, const JsonPath& path) {

@@ -52,7 +52,15 @@ protected:
 // The fields a component or record declares, in order.
 struct FieldList final : FieldVisitor {
     std::vector<std::pair<const char*, Value>> items;
+    void (*afterRead)(void*) = nullptr;
+    void* afterReadOwner = nullptr;
     void Visit(const char* name, Value value) override { items.emplace_back(name, value); }
+    void AfterRead(void (*hook)(void*), void* owner) override { afterRead = hook, afterReadOwner = owner; }
+    void Clear() { items.clear(), afterRead = nullptr, afterReadOwner = nullptr; }
+    // Once the owner's fields are read.
+    void RunAfterRead() const {
+        if (afterRead) afterRead(afterReadOwner);
+    }
     const Value* Find(std::string_view name) const;
     std::string Names() const;
 };

@@ -234,6 +234,39 @@ TEST(TemplateFields, DerivedTypesListBaseFieldsFirst) {
     EXPECT_EQ(p->m_other.Get(), p);
 }
 
+TEST(TemplateFields, AfterDeserializeRunsOnceTheReadFieldsAreSet) {
+    Engine engine;
+    Normalised::Log().clear();
+    Node* n = Build(R"({"components": [{"type": "TplNormalised", "m_high": 7, "m_low": 3, "m_one": {"value": 42},
+                                       "m_many": [{"value": -5}, {"value": 4}]}]})");
+    auto* c = n->GetComponent<Normalised>();
+    // The hook saw both fields, whatever their order in the file, and ran before the component woke.
+    EXPECT_EQ(Normalised::Log(), (std::vector<std::string>{"base 3-7", "Awake"}));
+    EXPECT_EQ(c->m_one.value, 10);
+    EXPECT_EQ(c->m_one.afterReads, 1);
+    ASSERT_EQ(c->m_many.size(), 2u);
+    EXPECT_EQ(c->m_many[0].value, 0);
+    EXPECT_EQ(c->m_many[1].value, 4);
+    EXPECT_EQ(c->m_many[0].afterReads + c->m_many[1].afterReads, 2);
+
+    // A copy is read through the same path.
+    Normalised::Log().clear();
+    Node* copy = Instantiate(n);
+    EXPECT_EQ(Normalised::Log(), (std::vector<std::string>{"base 3-7", "Awake"}));
+    EXPECT_EQ(copy->GetComponent<Normalised>()->m_one.value, 10);
+
+    // A record the file does not mention keeps its default and is not told it was read.
+    Node* plain = Build(R"({"components": [{"type": "TplNormalised", "m_low": 1}]})");
+    EXPECT_EQ(plain->GetComponent<Normalised>()->m_one.afterReads, 0);
+}
+
+TEST(TemplateFields, DerivedAfterDeserializeReplacesTheBaseOne) {
+    Engine engine;
+    Normalised::Log().clear();
+    Build(R"({"components": [{"type": "TplSubNormalised", "m_low": 1, "m_extra": 2}]})");
+    EXPECT_EQ(Normalised::Log(), (std::vector<std::string>{"sub 2", "Awake"}));
+}
+
 TEST(TemplateFields, FilesMayCarryCommentsAndTakeTheirNameFromTheFile) {
     Engine engine;
     Node* n = Build("// a button\n{ /* no name: the file's */ \"children\": [{}] }");

@@ -14,9 +14,16 @@ void Probe::Awake() {
     Log().push_back("Awake " + m_id + " other=" + other);
 }
 
+std::vector<std::string>& Normalised::Log() {
+    static std::vector<std::string> log;
+    return log;
+}
+
 }  // namespace TemplateTest
 
 PLATFORM_REGISTER_COMPONENT(TemplateTest::AllFields, TplAllFields);
 PLATFORM_REGISTER_COMPONENT(TemplateTest::Greeter, TplGreeter);
 PLATFORM_REGISTER_COMPONENT(TemplateTest::Probe, TplProbe);
 PLATFORM_REGISTER_COMPONENT(TemplateTest::SubProbe, TplSubProbe);
+PLATFORM_REGISTER_COMPONENT(TemplateTest::Normalised, TplNormalised);
+PLATFORM_REGISTER_COMPONENT(TemplateTest::SubNormalised, TplSubNormalised);

@@ -100,6 +100,42 @@ public:
     PLATFORM_FIELDS_BASE(SubProbe, Probe, m_extra)
 };
 
+// Pulls read values into 0..10 and counts how often reading finished.
+struct Bounded {
+    int value = 0;
+    int afterReads = 0;
+    void OnAfterDeserialize() {
+        ++afterReads;
+        value = value < 0 ? 0 : (value > 10 ? 10 : value);
+    }
+    PLATFORM_RECORD(Bounded, value)
+};
+
+// Its hook records what the fields held when it ran (every field must already be read).
+class Normalised : public Platform::Component {
+public:
+    static std::vector<std::string>& Log();
+    void Awake() override { Log().push_back("Awake"); }
+
+    int m_low = 0;
+    int m_high = 0;
+    Bounded m_one;
+    std::vector<Bounded> m_many;
+
+protected:
+    void OnAfterDeserialize() { Log().push_back("base " + std::to_string(m_low) + "-" + std::to_string(m_high)); }
+    PLATFORM_FIELDS(Normalised, m_low, m_high, m_one, m_many)
+};
+
+class SubNormalised final : public Normalised {
+public:
+    int m_extra = 0;
+
+private:
+    void OnAfterDeserialize() { Log().push_back("sub " + std::to_string(m_extra)); }
+    PLATFORM_FIELDS_BASE(SubNormalised, Normalised, m_extra)
+};
+
 // Not registered: a live node carrying it cannot be written.
 class Unregistered final : public Platform::Component {};
 

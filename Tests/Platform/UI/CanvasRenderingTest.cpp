@@ -111,6 +111,31 @@ TEST_F(CanvasRendering, FilledImagesCoverTheirFilledPart) {
     EXPECT_TRUE(PixelIs(img, 350, 130, kBlack));
 }
 
+TEST_F(CanvasRendering, FilledImagesWithoutASpriteFillAPlainQuad) {
+    Canvas* canvas = MakeCanvas();
+    UI::Image* bar = MakeImage("Bar", canvas->GetNode(), 20, 20, 200, 40);
+    bar->SetType(UI::Image::Type::Filled);
+    bar->SetFillMethod(UI::Image::FillMethod::Horizontal);
+    bar->SetFillAmount(0.5f);
+
+    UI::Image* dial = MakeImage("Dial", canvas->GetNode(), 200, 80, 200, 200);
+    dial->SetType(UI::Image::Type::Filled);
+    dial->SetFillMethod(UI::Image::FillMethod::Radial360);
+    dial->SetFillAmount(0.25f);
+
+    auto img = Frame();
+    EXPECT_TRUE(PixelIs(img, 25, 40, kWhite));
+    EXPECT_TRUE(PixelIs(img, 118, 40, kWhite));
+    EXPECT_TRUE(PixelIs(img, 122, 40, kBlack));
+    EXPECT_TRUE(PixelIs(img, 250, 130, kWhite));
+    EXPECT_TRUE(PixelIs(img, 350, 130, kBlack));
+    EXPECT_TRUE(PixelIs(img, 350, 230, kBlack));
+
+    bar->SetFillAmount(0.0f);
+    img = Frame();
+    EXPECT_TRUE(PixelIs(img, 25, 40, kBlack)) << "an empty fill draws nothing";
+}
+
 TEST_F(CanvasRendering, RadialFillsSweepFromTheirOrigin) {
     using I = UI::Image;
     struct Case {

@@ -3,9 +3,7 @@
 
 namespace MyProject {
 
-// A load joined an entry of its path that holds an object of another type.
-struct InvalidCastException : Platform::Exception {
-    using Platform::Exception::Exception;
-};
+// Raised when a load joins an entry of its path that holds an object of another type.
+using InvalidCastException = Platform::InvalidCastException;
 
 }  // namespace MyProject

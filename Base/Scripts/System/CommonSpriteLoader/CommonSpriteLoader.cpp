@@ -1,9 +1,9 @@
 #include "Base/Scripts/System/CommonSpriteLoader/CommonSpriteLoader.h"
 
-#include <exception>
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
+#include "Base/Scripts/System/CommonSpriteLoader/AwaitBoth.h"
 #include "Base/Scripts/System/ReusableAssetLoader/ReusableAssetLoaderFromAssetBundle.h"
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Core/Component.h"
@@ -20,25 +20,6 @@ using Loader = ReusableAssetLoaderFromAssetBundle<Platform::Sprite>;
 Platform::Node* NodeOf(const Platform::Component* component) {
     if (!component || !component->IsAlive()) throw Platform::OperationCanceledException();
     return component->transform();
-}
-
-// Awaits both even when the first fails, so neither failure is left unobserved; the picture's wins.
-template <class A, class B>
-Platform::Task<A> AwaitBoth(Platform::Task<A> first, Platform::Task<B> second) {
-    std::exception_ptr failure;
-    A result{};
-    try {
-        result = co_await first;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    try {
-        co_await second;
-    } catch (...) {
-        if (!failure) failure = std::current_exception();
-    }
-    if (failure) std::rethrow_exception(failure);
-    co_return result;
 }
 
 bool HasVoice(const CommonSpriteMaster* master) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "Base/Scripts/UI/Setup/ISetup.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 
 namespace MyProject {
@@ -6,9 +7,10 @@ namespace MyProject {
 class WorkCategoryColorMaster;
 
 // A component that colours itself from a work-category colour row; each kind says how in DoSetup.
-class WorkCategoryColorImageBase : public Sorvel::CacheableBehaviour {
+// A screen sets up a whole group of them through the one-value setup contract.
+class WorkCategoryColorImageBase : public Sorvel::CacheableBehaviour, public ISetup<WorkCategoryColorMaster> {
 public:
-    void Setup(const WorkCategoryColorMaster& master) { DoSetup(master); }
+    void Setup(const WorkCategoryColorMaster& master) final { DoSetup(master); }
 
 protected:
     virtual void DoSetup(const WorkCategoryColorMaster& master) = 0;

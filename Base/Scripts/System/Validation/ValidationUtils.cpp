@@ -42,4 +42,12 @@ bool ValidationUtils::IsValidatePlayerName(Sorvel::NullableText playerName) {
 
 int ValidationUtils::AllowedCharacterCount() { return static_cast<int>(Allowed().size()); }
 
+bool ValidationUtils::IsValidatePassword(Sorvel::NullableText password) {
+    if (password.IsNull()) return false;
+    int characters = 0;
+    for (unsigned char c : password.View())
+        if ((c & 0xC0) != 0x80) ++characters;
+    return characters > 5;
+}
+
 }  // namespace MyProject

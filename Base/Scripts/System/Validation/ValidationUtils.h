@@ -3,7 +3,7 @@
 
 namespace MyProject {
 
-// The character rule of a child's name.
+// The character rule of a child's name and the length rule of an account password.
 class ValidationUtils final {
 public:
     ValidationUtils() = delete;
@@ -14,6 +14,8 @@ public:
     static bool IsValidatePlayerName(Sorvel::NullableText playerName);
     // The 173 allowed characters.
     static int AllowedCharacterCount();
+    // True when present and longer than 5 characters (code points); any characters are allowed.
+    static bool IsValidatePassword(Sorvel::NullableText password);
 };
 
 }  // namespace MyProject

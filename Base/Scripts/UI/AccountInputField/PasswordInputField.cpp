@@ -1,5 +1,5 @@
 #include "Base/Scripts/UI/AccountInputField/PasswordInputField.h"
-#include "Base/Scripts/UI/AccountInputField/PasswordRule.h"
+#include "Base/Scripts/System/Validation/ValidationUtils.h"
 #include "Base/Scripts/UI/AccountInputField/ShowHidePasswordButton.h"
 #include "Base/Scripts/UI/InputField/InputFieldEvent.h"
 #include "Platform/Core/Exceptions.h"
@@ -50,7 +50,7 @@ void PasswordInputField::SetText(const std::string& text) {
 
 bool PasswordInputField::IsValid() {
     auto* field = Field();
-    return field && PasswordRule::IsValidatePassword(field->Text());
+    return field && ValidationUtils::IsValidatePassword(field->Text());
 }
 
 void PasswordInputField::SetOnChanged(std::function<void()> action) {

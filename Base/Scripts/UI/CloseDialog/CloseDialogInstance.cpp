@@ -46,14 +46,6 @@ Platform::Task<void> CloseDialogInstance::CloseAsync() {
     co_await m_dialogAnimation->CloseAsync();
 }
 
-CloseDialogHandle::CloseDialogHandle(CloseDialogInstance* dialog, Platform::TaskCompletionSource<void> result)
-    : m_dialog(dialog), m_result(std::move(result)) {}
-
-Platform::Task<void> CloseDialogHandle::DisposeAsync() {
-    Platform::Ref<CloseDialogInstance> dialog = m_dialog;
-    if (!dialog) co_return;
-    co_await dialog->CloseAsync();
-    if (dialog) Platform::Destroy(dialog->GetNode());
-}
+template class DialogHandle<CloseDialogInstance, void>;
 
 }  // namespace MyProject

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string_view>
+#include "Base/Scripts/UI/DevelopmentDisplay/DevelopmentSwitch.h"
 
 namespace Platform {
 class Component;
@@ -9,16 +10,14 @@ class Component;
 namespace MyProject {
 
 // Development switch: the menus also list works, theme folders and test levels that are switched off.
-class VisibleDisabledWork final {
+class VisibleDisabledWork final : public DevelopmentSwitch<VisibleDisabledWork> {
 public:
     static constexpr std::string_view CONDITION_STRING = "DEV_MENU";
 
-    static bool Value();
-    static void Initialize();
-    static void Set(bool value);
     // Called on later changes only.
     static void OnChange(Platform::Component* component, std::function<void()> onChange);
-    static void Reset();
 };
+
+extern template class DevelopmentSwitch<VisibleDisabledWork>;
 
 }  // namespace MyProject

@@ -1,5 +1,4 @@
 #include "Base/Scripts/UI/ParentalGate/AnswerButton.h"
-#include <string>
 #include "Base/Scripts/UI/ParentalGate/IParentalGateDialog.h"
 #include "Base/Scripts/UI/ParentalGate/LongPressGauge.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -31,23 +30,10 @@ std::vector<AnswerButtonData> AnswerButtonData::Create(const IParentalGateDialog
     return list;
 }
 
-void AnswerButton::Setup(const AnswerButtonData& data) {
-    if (auto* text = m_numberText.Get()) text->SetText(std::to_string(data.Number));
-    if (auto* button = m_buttonEvent.Get()) {
-        button->SetOnLongPressed(data.OnLongPressed);
-        button->SetOnLongPressing(data.OnLongPressing);
-        button->SetOnCancelLongPress(data.OnCancelLongPress);
-    }
-}
-
-void AnswerButton::ClearButtonEvent() {
-    if (auto* button = m_buttonEvent.Get()) button->ClearEvent();
-}
-
-void AnswerButtonArray::ClearButtonEvent() {
-    if (const auto* elements = Elements())
-        for (const auto& element : *elements)
-            if (auto* e = element.Get()) e->ClearButtonEvent();
+void AnswerButton::SetupButton(ButtonEvent& button, const AnswerButtonData& data) {
+    button.SetOnLongPressed(data.OnLongPressed);
+    button.SetOnLongPressing(data.OnLongPressing);
+    button.SetOnCancelLongPress(data.OnCancelLongPress);
 }
 
 }  // namespace MyProject

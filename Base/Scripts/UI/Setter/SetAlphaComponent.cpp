@@ -16,13 +16,14 @@ float AlphaOf(const IHasBackground& holder) { return holder.HasBackground() ? 0.
 }  // namespace
 
 void SetAlphaComponent::Apply(float alpha) {
-    if (auto* sprite = m_spriteRendererCache.Get(this).Get()) {
+    const SetterTargetCache::Target target = m_targetCache.Find(this);
+    if (auto* sprite = target.sprite) {
         Platform::Color c = sprite->color();
         c.a = alpha;
         sprite->SetColor(c);
-    } else if (auto* text = m_textCache.Get(this).Get()) {
+    } else if (auto* text = target.text) {
         text->SetAlpha(alpha);
-    } else if (auto* image = m_imageCache.Get(this).Get()) {
+    } else if (auto* image = target.image) {
         Platform::Color c = image->color();
         c.a = alpha;
         image->SetColor(c);

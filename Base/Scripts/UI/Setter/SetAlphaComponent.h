@@ -1,15 +1,7 @@
 #pragma once
 #include "Base/Scripts/UI/Setter/SetterSearch.h"
-#include "Packages/Sorvel.Library/Runtime/ComponentCache/GetComponentCache.h"
+#include "Base/Scripts/UI/Setter/SetterTargetCache.h"
 #include "Platform/Core/Component.h"
-
-namespace Platform {
-class SpriteRenderer;
-class TextBase;
-namespace UI {
-class Image;
-}
-}  // namespace Platform
 
 namespace MyProject {
 class IHasBackground;
@@ -17,15 +9,13 @@ class IHasBackground;
 
 namespace MyProject {
 
-// Sprite renderer, else rich text, else UI image, else nothing.
+// Sprite renderer, else rich text, else UI image, else nothing (see SetterTargetCache).
 class SetAlphaComponent final : public Platform::Component {
 public:
     void Apply(float alpha);
 
 private:
-    Sorvel::GetComponentCache<Platform::SpriteRenderer> m_spriteRendererCache;
-    Sorvel::GetComponentCache<Platform::TextBase> m_textCache;
-    Sorvel::GetComponentCache<Platform::UI::Image> m_imageCache;
+    SetterTargetCache m_targetCache;
 };
 
 // Finds the setters below a piece (see SetterSearch).

@@ -9,9 +9,10 @@ namespace MyProject {
 PLATFORM_REGISTER_COMPONENT(SetEnabledComponent, SetEnabledComponent);
 
 void SetEnabledComponent::Apply(bool enabled) {
-    if (auto* sprite = m_spriteRendererCache.Get(this).Get()) sprite->SetEnabled(enabled);
-    else if (auto* text = m_textCache.Get(this).Get()) text->AsComponent()->SetEnabled(enabled);
-    else if (auto* image = m_imageCache.Get(this).Get()) image->SetEnabled(enabled);
+    const SetterTargetCache::Target target = m_targetCache.Find(this);
+    if (auto* sprite = target.sprite) sprite->SetEnabled(enabled);
+    else if (auto* text = target.text) text->AsComponent()->SetEnabled(enabled);
+    else if (auto* image = target.image) image->SetEnabled(enabled);
 }
 
 namespace SetEnabledComponentExtensionMethods {

@@ -1,4 +1,5 @@
 #include "Base/Scripts/UI/Setter/SetFlipComponent.h"
+#include "Base/Scripts/UI/Layout/UIFlip.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/SpriteRenderer.h"
 
@@ -8,10 +9,12 @@ PLATFORM_REGISTER_COMPONENT(SetFlipComponent, SetFlipComponent);
 
 void SetFlipComponent::SetFlipX(bool flipX) {
     if (auto* sprite = m_spriteRendererCache.Get(this).Get()) sprite->SetFlipX(flipX);
+    else if (auto* flip = m_uiFlipCache.Get(this).Get()) flip->SetIsHorizontal(flipX);
 }
 
 void SetFlipComponent::SetFlipY(bool flipY) {
     if (auto* sprite = m_spriteRendererCache.Get(this).Get()) sprite->SetFlipY(flipY);
+    else if (auto* flip = m_uiFlipCache.Get(this).Get()) flip->SetIsVertical(flipY);
 }
 
 namespace SetFlipComponentExtensionMethods {

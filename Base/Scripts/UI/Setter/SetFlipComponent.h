@@ -9,7 +9,9 @@ class SpriteRenderer;
 
 namespace MyProject {
 
-// The sprite renderer's flip flags; nothing on a node without one.
+class UIFlip;
+
+// The sprite renderer's flip flags, else the UI flip effect's axes; nothing on a node with neither.
 class SetFlipComponent final : public Platform::Component {
 public:
     void SetFlipX(bool flipX);
@@ -17,6 +19,7 @@ public:
 
 private:
     Sorvel::GetComponentCache<Platform::SpriteRenderer> m_spriteRendererCache;
+    Sorvel::GetComponentCache<UIFlip> m_uiFlipCache;
 };
 
 // Finds the setters below a piece (see SetterSearch).

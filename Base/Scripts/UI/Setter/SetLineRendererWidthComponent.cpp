@@ -1,5 +1,4 @@
 #include "Base/Scripts/UI/Setter/SetLineRendererWidthComponent.h"
-#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/LineRenderer.h"
 
@@ -7,18 +6,8 @@ namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(SetLineRendererWidthComponent, SetLineRendererWidthComponent);
 
-namespace {
-// Placed only beside its renderer: a missing one is a template fault.
-template <class T>
-T& Required(T* value) {
-    if (!value) throw Platform::NullReferenceException();
-    return *value;
-}
-
-}  // namespace
-
 void SetLineRendererWidthComponent::SetWidth(float width) {
-    Platform::LineRenderer& line = Required(m_lineRendererCache.Get(this).Get());
+    Platform::LineRenderer& line = SetterSearch::Required(m_lineRendererCache.Get(this).Get());
     line.SetStartWidth(width);
     line.SetEndWidth(width);
 }

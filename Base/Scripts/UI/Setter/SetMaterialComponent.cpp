@@ -1,5 +1,4 @@
 #include "Base/Scripts/UI/Setter/SetMaterialComponent.h"
-#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/SpriteRenderer.h"
@@ -8,18 +7,8 @@ namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(SetMaterialComponent, SetMaterialComponent);
 
-namespace {
-// Placed only beside its renderer: a missing one is a template fault.
-template <class T>
-T& Required(T* value) {
-    if (!value) throw Platform::NullReferenceException();
-    return *value;
-}
-
-}  // namespace
-
 void SetMaterialComponent::Apply(std::shared_ptr<Platform::Material> material) {
-    Required(m_spriteRendererCache.Get(this).Get()).SetMaterial(std::move(material));
+    SetterSearch::Required(m_spriteRendererCache.Get(this).Get()).SetMaterial(std::move(material));
 }
 
 namespace SetMaterialComponentExtensionMethods {

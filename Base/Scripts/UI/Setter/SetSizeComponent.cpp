@@ -1,5 +1,4 @@
 #include "Base/Scripts/UI/Setter/SetSizeComponent.h"
-#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/SpriteRenderer.h"
@@ -8,17 +7,7 @@ namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(SetSizeComponent, SetSizeComponent);
 
-namespace {
-// Placed only beside its renderer: a missing one is a template fault.
-template <class T>
-T& Required(T* value) {
-    if (!value) throw Platform::NullReferenceException();
-    return *value;
-}
-
-}  // namespace
-
-Platform::SpriteRenderer& SetSizeComponent::Renderer() { return Required(m_spriteRendererCache.Get(this).Get()); }
+Platform::SpriteRenderer& SetSizeComponent::Renderer() { return SetterSearch::Required(m_spriteRendererCache.Get(this).Get()); }
 
 void SetSizeComponent::Apply(glm::vec2 size) { Renderer().SetSize(size); }
 

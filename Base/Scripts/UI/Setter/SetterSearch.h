@@ -33,6 +33,13 @@ typename std::vector<V>::const_reference At(const std::vector<V>& values, size_t
 
 using Receivers = std::vector<const Platform::Component*>;
 
+// For setters placed only beside their renderer: a missing one is a template fault.
+template <class T>
+T& Required(T* value) {
+    if (!value) throw Platform::NullReferenceException();
+    return *value;
+}
+
 // The single form on every receiver, in order.
 template <class S, class F>
 void Each(const Receivers& list, F apply) {

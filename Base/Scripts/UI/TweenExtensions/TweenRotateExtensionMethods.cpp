@@ -1,4 +1,5 @@
 #include "Base/Scripts/UI/TweenExtensions/TweenRotateExtensionMethods.h"
+#include "Base/Scripts/UI/TweenExtensions/TweenExtensionHelpers.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Tween/Tweens.h"
@@ -6,15 +7,8 @@
 namespace MyProject {
 
 namespace {
-
-Platform::Node* NodeOf(const Platform::Component* c) { return c ? c->GetNode() : nullptr; }
-
-glm::vec3 Axis(int axis, float value) {
-    glm::vec3 v(0.0f);
-    v[axis] = value;
-    return v;
-}
-
+using TweenExtensionHelpers::Axis;
+using TweenExtensionHelpers::NodeOf;
 }  // namespace
 
 namespace TweenRotateExtensionMethods {

@@ -1,6 +1,7 @@
 #include "Base/Scripts/UI/TweenExtensions/TweenTransformShortcutExtensionMethods.h"
 #include <cmath>
 #include <memory>
+#include "Base/Scripts/UI/TweenExtensions/TweenExtensionHelpers.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Ref.h"
@@ -13,7 +14,8 @@ namespace {
 using Platform::Node;
 using Platform::Tween;
 
-Node* NodeOf(const Platform::Component* c) { return c ? c->GetNode() : nullptr; }
+using TweenExtensionHelpers::Axis;
+using TweenExtensionHelpers::NodeOf;
 
 glm::vec3 Round(glm::vec3 v) { return {std::round(v.x), std::round(v.y), std::round(v.z)}; }
 
@@ -60,12 +62,6 @@ Tween QuaternionRotate(Node* node, bool local, glm::quat endValue, float duratio
                },
                1.0f, duration)
         .SetTarget(node);
-}
-
-glm::vec3 Axis(int axis, float value) {
-    glm::vec3 v(0.0f);
-    v[axis] = value;
-    return v;
 }
 
 }  // namespace

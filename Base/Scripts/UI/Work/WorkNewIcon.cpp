@@ -6,14 +6,6 @@ namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(WorkNewIcon, WorkNewIcon);
 
-void WorkNewIcon::Setup(bool isNew, WorkType workType) {
-    auto* image = m_image.Get();
-    if (!image) return;
-    image->SetEnabled(isNew);
-    if (isNew) ImageSpriteLoad::Start(this, image, m_loader, [workType] { return WorkPicturePaths::GetNewBadgePath(workType); });
-    else ImageSpriteLoad::Release(m_loader);
-}
-
-void WorkNewIcon::Dispose() { ImageSpriteLoad::Release(m_loader); }
+void WorkNewIcon::Setup(bool isNew, WorkType workType) { SetupBadge(isNew, workType, &WorkPicturePaths::GetNewBadgePath); }
 
 }  // namespace MyProject

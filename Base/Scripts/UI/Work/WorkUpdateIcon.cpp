@@ -6,14 +6,6 @@ namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(WorkUpdateIcon, WorkUpdateIcon);
 
-void WorkUpdateIcon::Setup(bool isUpdate, WorkType workType) {
-    auto* image = m_image.Get();
-    if (!image) return;
-    image->SetEnabled(isUpdate);
-    if (isUpdate) ImageSpriteLoad::Start(this, image, m_loader, [workType] { return WorkPicturePaths::GetUpdateBadgePath(workType); });
-    else ImageSpriteLoad::Release(m_loader);
-}
-
-void WorkUpdateIcon::Dispose() { ImageSpriteLoad::Release(m_loader); }
+void WorkUpdateIcon::Setup(bool isUpdate, WorkType workType) { SetupBadge(isUpdate, workType, &WorkPicturePaths::GetUpdateBadgePath); }
 
 }  // namespace MyProject

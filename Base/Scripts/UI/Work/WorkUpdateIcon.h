@@ -1,27 +1,12 @@
 #pragma once
-#include <memory>
-#include "Base/Master/Generated/Scripts/Enum/WorkType/WorkType.h"
-#include "Base/Scripts/UI/Common/ImageSpriteLoad.h"
-#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
-#include "Packages/Sorvel.Library/Runtime/Disposable/IDisposable.h"
-#include "Platform/Core/Ref.h"
-#include "Platform/Core/Serialization/Fields.h"
-#include "Platform/UI/Image.h"
+#include "Base/Scripts/UI/Work/WorkBadgeIcon.h"
 
 namespace MyProject {
 
 // A work card's "updated" badge in the colours of the work's type; every setup with the flag loads again.
-class WorkUpdateIcon final : public Sorvel::CacheableBehaviour, public Sorvel::IDisposable {
+class WorkUpdateIcon final : public WorkBadgeIcon {
 public:
     void Setup(bool isUpdate, WorkType workType);
-    void Dispose() override;
-
-private:
-    Platform::Ref<Platform::UI::Image> m_image;
-    std::unique_ptr<SpriteLoader> m_loader;
-
-public:
-    PLATFORM_FIELDS(WorkUpdateIcon, m_image)
 };
 
 }  // namespace MyProject

@@ -53,15 +53,7 @@ Platform::Task<void> YesNoDialogInstance::CloseAsync() {
     co_await m_dialogAnimation->CloseAsync();
 }
 
-YesNoDialogHandle::YesNoDialogHandle(YesNoDialogInstance* dialog, Platform::TaskCompletionSource<bool> result)
-    : m_dialog(dialog), m_result(std::move(result)) {}
-
-Platform::Task<void> YesNoDialogHandle::DisposeAsync() {
-    Platform::Ref<YesNoDialogInstance> dialog = m_dialog;
-    if (!dialog) co_return;
-    co_await dialog->CloseAsync();
-    if (dialog) Platform::Destroy(dialog->GetNode());
-}
+template class DialogHandle<YesNoDialogInstance, bool>;
 
 void YesNoDialog::SetInstance(Platform::Node* node, YesNoDialogInstance* dialogTemplate) {
     InstanceSlot::Set(s_yesNoDialog, node, dialogTemplate);

@@ -1,26 +1,16 @@
 #pragma once
-#include "Platform/Core/Ref.h"
-#include "Platform/Tasks/Task.h"
-#include "Platform/Tasks/TaskCompletionSource.h"
+#include "Base/Scripts/UI/Dialog/DialogHandle.h"
 
 namespace MyProject {
 
 class YesNoDialogInstance;
 
-// Keeps an answered yes/no dialog on screen until disposed.
-class YesNoDialogHandle final {
+// Keeps an answered yes/no dialog on screen until disposed. Its task gives the answer: true for yes.
+class YesNoDialogHandle final : public DialogHandle<YesNoDialogInstance, bool> {
 public:
-    YesNoDialogHandle(YesNoDialogInstance* dialog, Platform::TaskCompletionSource<bool> result);
-
-    // The answer: true for yes.
-    Platform::Task<bool> Task() const { return m_result.GetTask(); }
-    // Closes with the animation and destroys the copy; nothing when it is gone already.
-    Platform::Task<void> DisposeAsync();
-    YesNoDialogInstance* Dialog() const { return m_dialog.Get(); }
-
-private:
-    Platform::Ref<YesNoDialogInstance> m_dialog;
-    Platform::TaskCompletionSource<bool> m_result;
+    using DialogHandle::DialogHandle;
 };
+
+extern template class DialogHandle<YesNoDialogInstance, bool>;
 
 }  // namespace MyProject

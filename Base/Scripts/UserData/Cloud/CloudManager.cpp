@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Base/Scripts/System/Const/AppIdUtils.h"
+#include "Base/Scripts/System/Device/DeprecatedDeviceChecker.h"
 #include "Base/Scripts/System/ErrorHandling/ErrorSignal.h"
+#include "Base/Scripts/System/InternetChecker/InternetChecker.h"
 #include "Base/Scripts/UserData/AnalyticsHelper/AnalyticsHelper.h"
 #include "Base/Scripts/UserData/AppRemoteConfig/AppRemoteConfig.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/CloudStoreManager.h"
@@ -95,6 +97,13 @@ CloudServices CloudManager::OpenLocalServices(const std::filesystem::path& dataF
 
 CloudManager& CloudManager::Shared() {
     static CloudManager shared([] { return OpenLocalServices(Platform::AppPaths::PersistentDataPath()); }, CloudStoreManager::Shared());
+    // The app's own start-up uses the shell's device list and network probe; tests build their own managers.
+    static const bool wired = [] {
+        shared.SetDeprecatedDeviceChecker([] { return DeprecatedDeviceChecker::IsDeprecated(); });
+        shared.SetOnlineChecker([] { return InternetChecker::IsOnlineAsync(false); });
+        return true;
+    }();
+    (void)wired;
     return shared;
 }
 
@@ -106,6 +115,8 @@ CloudManager::~CloudManager() {
 }
 
 void CloudManager::SetDeprecatedDeviceChecker(std::function<bool()> isDeprecated) { m_isDeprecated = std::move(isDeprecated); }
+
+void CloudManager::SetOnlineChecker(std::function<Task<bool>()> isOnline) { m_isOnline = std::move(isOnline); }
 
 std::optional<std::string> CloudManager::ReadDeletionWord(std::string_view settingsJson) {
     const nlohmann::json doc = nlohmann::json::parse(settingsJson, nullptr, false);
@@ -163,6 +174,8 @@ Task<bool> CloudManager::Initialize() {
     if (!m_cloudAuth) {
         // Crash collection has no switch here: the local reporter always writes.
         m_store.SetDeprecatedDeviceChecker(m_isDeprecated);
+        // Without one the store keeps its own (a test's, or "online").
+        if (m_isOnline) m_store.SetOnlineChecker(m_isOnline);
         m_store.SetDatabase(Platform::Cloud::DocumentDatabase(m_services.documents));
         m_store.SetPlayerFactory(CloudStorePlayer::Factory(m_store, m_playTimeContext));
         LoadAuth();

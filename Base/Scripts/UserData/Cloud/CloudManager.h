@@ -51,6 +51,8 @@ public:
 
     // Devices whose database runs without a local copy; reads then go to the server only.
     void SetDeprecatedDeviceChecker(std::function<bool()> isDeprecated);
+    // The network probe every document read pays first; handed to the store at start-up.
+    void SetOnlineChecker(std::function<Platform::Task<bool>()> isOnline);
     // The word that confirms deleting an anonymous account; read from the app settings when not set.
     void SetAnonymousDeletionWord(std::optional<std::string> word) { m_deletionWord = std::move(word); m_deletionWordLoaded = true; }
     const std::optional<std::string>& AnonymousDeletionWord();
@@ -95,6 +97,7 @@ private:
     CloudStoreManager& m_store;
     std::shared_ptr<PlayTimeContext> m_playTimeContext;
     std::function<bool()> m_isDeprecated;
+    std::function<Platform::Task<bool>()> m_isOnline;
     CloudServices m_services;
     bool m_cloudApp = false;
     std::string m_appId;

@@ -1,11 +1,11 @@
 #include "Base/Scripts/UserData/Interface/IPlayer.h"
 
-#include "Base/Scripts/UserData/Interface/UserDataExceptions.h"
+#include "Platform/Core/Exceptions.h"
 
 namespace MyProject {
 
 namespace {
-[[noreturn]] void Missing() { throw NotImplementedException(); }
+[[noreturn]] void Missing() { throw Platform::NotImplementedException(); }
 }  // namespace
 
 IPlayerPreference& IPlayer::Preference() { Missing(); }

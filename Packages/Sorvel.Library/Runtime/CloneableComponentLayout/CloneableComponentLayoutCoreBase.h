@@ -30,9 +30,7 @@ public:
     void SetParent(Platform::Node* parent) { m_parent = parent; }
 
     // A layout added without a parent places its copies under its own node.
-    void Awake() override {
-        if (!m_parent) m_parent = GetNode();
-    }
+    void Awake() override { PickDefaultParent(); }
 
     void VisitFields(Platform::FieldVisitor& visitor) override {
         visitor.Visit("m_source", Platform::ValueOf(m_source));
@@ -58,6 +56,9 @@ protected:
         Platform::Node* sourceNode = source->GetNode();
         if (sourceNode->ActiveSelf()) sourceNode->SetActive(false);
 
+        // A layout under a node that was never active has not woken yet.
+        PickDefaultParent();
+
         ElementList& list = *m_componentList;
         while (list.size() > n) {
             Platform::Ref<TComponent> last = list.back();
@@ -81,6 +82,12 @@ protected:
     Platform::Ref<TComponent> m_source;
     Platform::Ref<Platform::Node> m_parent;
     std::optional<ElementList> m_componentList;
+
+private:
+    // Only when none was ever set: a parent set and destroyed since is not quietly replaced.
+    void PickDefaultParent() {
+        if (!m_parent.Raw()) m_parent = GetNode();
+    }
 };
 
 }  // namespace Sorvel

@@ -64,26 +64,19 @@ inline std::shared_ptr<MyProject::PlayTimeContext> SharedPlayTimeContext() {
     return store.context;
 }
 
-// The local store, failing its commits or reads on demand and counting commits.
-class FlakyStore final : public Platform::Cloud::IDocumentStore {
+// Passes every call to the store it wraps; the test stores override only the calls they watch or fail.
+class ForwardingStore : public Platform::Cloud::IDocumentStore {
 public:
-    explicit FlakyStore(std::shared_ptr<Platform::Cloud::IDocumentStore> inner) : m_inner(std::move(inner)) {}
-    int commits = 0;
-    bool failCommits = false;
-    bool failReads = false;
+    explicit ForwardingStore(std::shared_ptr<Platform::Cloud::IDocumentStore> inner) : m_inner(std::move(inner)) {}
 
     Platform::Task<Platform::Cloud::DocumentSnapshot> GetDocument(Platform::Cloud::DocumentPath p, Platform::Cloud::ReadSource s) override {
-        if (failReads) throw Platform::Cloud::CloudException(Platform::Cloud::ErrorKind::Internal, "read refused");
         return m_inner->GetDocument(std::move(p), s);
     }
     Platform::Task<Platform::Cloud::QueryResult> RunQuery(Platform::Cloud::QuerySpec q, Platform::Cloud::ReadSource s) override {
-        if (failReads) throw Platform::Cloud::CloudException(Platform::Cloud::ErrorKind::Internal, "read refused");
         return m_inner->RunQuery(std::move(q), s);
     }
     Platform::Task<int64_t> RunCount(Platform::Cloud::QuerySpec q) override { return m_inner->RunCount(std::move(q)); }
     Platform::Task<void> Commit(std::vector<Platform::Cloud::Write> w, std::vector<Platform::Cloud::Precondition> p) override {
-        if (failCommits) throw Platform::Cloud::CloudException(Platform::Cloud::ErrorKind::ResourceExhausted, "disk full");
-        ++commits;
         return m_inner->Commit(std::move(w), std::move(p));
     }
     std::string CreateId() override { return m_inner->CreateId(); }
@@ -92,6 +85,29 @@ public:
 
 private:
     std::shared_ptr<Platform::Cloud::IDocumentStore> m_inner;
+};
+
+// The local store, failing its commits or reads on demand and counting commits.
+class FlakyStore final : public ForwardingStore {
+public:
+    using ForwardingStore::ForwardingStore;
+    int commits = 0;
+    bool failCommits = false;
+    bool failReads = false;
+
+    Platform::Task<Platform::Cloud::DocumentSnapshot> GetDocument(Platform::Cloud::DocumentPath p, Platform::Cloud::ReadSource s) override {
+        if (failReads) throw Platform::Cloud::CloudException(Platform::Cloud::ErrorKind::Internal, "read refused");
+        return ForwardingStore::GetDocument(std::move(p), s);
+    }
+    Platform::Task<Platform::Cloud::QueryResult> RunQuery(Platform::Cloud::QuerySpec q, Platform::Cloud::ReadSource s) override {
+        if (failReads) throw Platform::Cloud::CloudException(Platform::Cloud::ErrorKind::Internal, "read refused");
+        return ForwardingStore::RunQuery(std::move(q), s);
+    }
+    Platform::Task<void> Commit(std::vector<Platform::Cloud::Write> w, std::vector<Platform::Cloud::Precondition> p) override {
+        if (failCommits) throw Platform::Cloud::CloudException(Platform::Cloud::ErrorKind::ResourceExhausted, "disk full");
+        ++commits;
+        return ForwardingStore::Commit(std::move(w), std::move(p));
+    }
 };
 
 // The local store completes its tasks before the call returns; anything else is a fault here.

@@ -43,6 +43,7 @@ const char* ReadSignalFor(ErrorKind kind) {
         case ErrorKind::MissingOrInsufficientPermissions: return CloudStoreManager::MissingOrInsufficientPermissions;
         case ErrorKind::FailedToGetDocumentsFromServer: return CloudStoreManager::FailedToGetDocumentsFromServer;
         case ErrorKind::NetworkError: return CloudStoreManager::NetworkErrorHasOccurred;
+        case ErrorKind::ResourceExhausted: return CloudStoreManager::DiskFull;
         default: return CloudStoreManager::FailedToReadDocument;
     }
 }
@@ -51,6 +52,7 @@ const char* WriteSignalFor(ErrorKind kind) {
     switch (kind) {
         case ErrorKind::MissingOrInsufficientPermissions: return CloudStoreManager::MissingOrInsufficientPermissions;
         case ErrorKind::NetworkError: return CloudStoreManager::NetworkErrorHasOccurred;
+        case ErrorKind::ResourceExhausted: return CloudStoreManager::DiskFull;
         default: return CloudStoreManager::FailedToWriteDocument;
     }
 }

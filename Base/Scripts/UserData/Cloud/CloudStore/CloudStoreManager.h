@@ -43,6 +43,8 @@ public:
     static constexpr const char* NetworkErrorHasOccurred = "NetworkErrorHasOccurredException";
     static constexpr const char* FailedToReadDocument = "FailedToReadDocumentException";
     static constexpr const char* FailedToWriteDocument = "FailedToWriteDocumentException";
+    // A full disk under the local copy; the error manager shows it as out of space by this text.
+    static constexpr const char* DiskFull = "Disk full. Path documents.db";
 
     static constexpr int64_t PlayLogReadLimit = 100;
 

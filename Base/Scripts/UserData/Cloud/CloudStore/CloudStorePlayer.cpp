@@ -6,7 +6,6 @@
 #include "Base/Scripts/UserData/Cloud/CloudStore/CloudStoreThemeWorkRecord.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/EntityFieldCodec.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/KeyCache.h"
-#include "Base/Scripts/UserData/Interface/UserDataExceptions.h"
 #include "Platform/Cloud/DocumentRef.h"
 #include "Platform/Core/Exceptions.h"
 
@@ -32,7 +31,7 @@ void RequireWritten(bool written) {
 template <class Concrete, class Interface>
 std::shared_ptr<Concrete> Own(const std::shared_ptr<Interface>& given, const char* what) {
     auto own = std::dynamic_pointer_cast<Concrete>(given);
-    if (!own) throw InvalidCastException(std::string("The ") + what + " was not made by the cloud player.");
+    if (!own) throw Platform::InvalidCastException(std::string("The ") + what + " was not made by the cloud player.");
     return own;
 }
 
@@ -77,7 +76,7 @@ int32_t CloudStorePlayer::GetSelectionWorkProgress(const std::string& workId) co
 
 int32_t CloudStorePlayer::GetThemeWorkProgress(const std::string& themeId) const { return ReadProgress(m_themeWorkProgress, themeId); }
 
-int32_t CloudStorePlayer::GetComprehensionTestCorrectAnswerCount(const std::string&) const { throw NotImplementedException(); }
+int32_t CloudStorePlayer::GetComprehensionTestCorrectAnswerCount(const std::string&) const { throw Platform::NotImplementedException(); }
 
 Task<bool> CloudStorePlayer::SavePreference() { return m_store.UpdatePlayerPreference(m_userId, m_playerId, m_preference.ToEntity()); }
 
@@ -282,7 +281,7 @@ std::optional<std::chrono::system_clock::time_point> CloudStorePlayer::GetAchiev
     return it->second.ToTimePoint();
 }
 
-Task<void> CloudStorePlayer::AddComprehensionTestPlayLog(std::string, int32_t) { throw NotImplementedException(); }
+Task<void> CloudStorePlayer::AddComprehensionTestPlayLog(std::string, int32_t) { throw Platform::NotImplementedException(); }
 
 // --- debug ----------------------------------------------------------------------------------------------
 

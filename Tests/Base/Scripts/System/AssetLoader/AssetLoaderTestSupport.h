@@ -16,6 +16,7 @@
 #include "Packages/Sorvel.Library/Runtime/AssetReference/IReadOnlyLoadObjectReferenceData.h"
 #include "Platform/Resources/AssetPacks.h"
 #include "Platform/Resources/Resources.h"
+#include "Tests/Base/Scripts/System/AssetLoader/AssetLoaderLoggers.h"
 
 namespace AssetLoaderTest {
 
@@ -74,11 +75,7 @@ public:
     ~LoaderScope() {
         using MyProject::AssetLoader;
         MyProject::AssetLoaderHooks::Clear();
-        AssetLoader::LoadAssetInResourcesLogger = nullptr;
-        AssetLoader::LoadAssetInAssetBundleLogger = nullptr;
-        AssetLoader::LoadAssetBundleInStreamingAssetsLogger = nullptr;
-        AssetLoader::LoadAssetBundleInAssetPackLogger = nullptr;
-        AssetLoader::LoadAssetInAssetDatabaseLogger = nullptr;
+        LoaderLoggers::Clear();
         AssetLoader::IsEditor = false;
         MyProject::AssetBundleSetting::SetIsUseAssetBundle(true);
         MyProject::AssetBundleSetting::SetIsUseAssetPack(true);

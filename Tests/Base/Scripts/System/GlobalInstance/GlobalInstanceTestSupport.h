@@ -12,6 +12,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/GetComponentWithLogExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/TextId/TextId.h"
 #include "Packages/Sorvel.ResourcesWithLog/Runtime/ResourcesWithLog.h"
+#include "Tests/Base/Scripts/System/AssetLoader/AssetLoaderLoggers.h"
 
 namespace MyProject::ShellTest {
 
@@ -22,11 +23,7 @@ struct HookSnapshot {
     decltype(AssetLoader::OnIsUseAssetBundleInEditor) useBundle = AssetLoader::OnIsUseAssetBundleInEditor;
     decltype(AssetLoader::OnGetAssetInAssetBundleBasePath) basePath = AssetLoader::OnGetAssetInAssetBundleBasePath;
     decltype(AssetLoader::OnIsUseAssetPack) usePack = AssetLoader::OnIsUseAssetPack;
-    decltype(AssetLoader::LoadAssetInResourcesLogger) l1 = AssetLoader::LoadAssetInResourcesLogger;
-    decltype(AssetLoader::LoadAssetInAssetBundleLogger) l2 = AssetLoader::LoadAssetInAssetBundleLogger;
-    decltype(AssetLoader::LoadAssetBundleInStreamingAssetsLogger) l3 = AssetLoader::LoadAssetBundleInStreamingAssetsLogger;
-    decltype(AssetLoader::LoadAssetBundleInAssetPackLogger) l4 = AssetLoader::LoadAssetBundleInAssetPackLogger;
-    decltype(AssetLoader::LoadAssetInAssetDatabaseLogger) l5 = AssetLoader::LoadAssetInAssetDatabaseLogger;
+    ::AssetLoaderTest::LoaderLoggers loggers;
     decltype(Sorvel::ResourcesWithLog::OnFailureLoad) failureLoad = Sorvel::ResourcesWithLog::OnFailureLoad;
     std::string loggerFormat = Sorvel::TaggedDebugLogger::DefaultFormat();
     std::remove_reference_t<decltype(Sorvel::GetComponentWithLogExtensionMethods::OnFailureGetComponent())> failureGet =
@@ -40,11 +37,7 @@ struct HookSnapshot {
         AssetLoader::OnIsUseAssetBundleInEditor = useBundle;
         AssetLoader::OnGetAssetInAssetBundleBasePath = basePath;
         AssetLoader::OnIsUseAssetPack = usePack;
-        AssetLoader::LoadAssetInResourcesLogger = l1;
-        AssetLoader::LoadAssetInAssetBundleLogger = l2;
-        AssetLoader::LoadAssetBundleInStreamingAssetsLogger = l3;
-        AssetLoader::LoadAssetBundleInAssetPackLogger = l4;
-        AssetLoader::LoadAssetInAssetDatabaseLogger = l5;
+        loggers.Restore();
         Sorvel::ResourcesWithLog::OnFailureLoad = failureLoad;
         Sorvel::TaggedDebugLogger::SetDefaultFormat(loggerFormat);
         Sorvel::GetComponentWithLogExtensionMethods::OnFailureGetComponent() = failureGet;

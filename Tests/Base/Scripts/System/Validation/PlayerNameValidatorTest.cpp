@@ -1,5 +1,6 @@
 #include "Base/Scripts/System/Validation/PlayerNameValidator.h"
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 #include "Base/Scripts/System/Validation/ValidationUtils.h"
@@ -21,6 +22,14 @@ TEST(ValidationUtils, AllowsKanaSpacesAndMarksOnly) {
         EXPECT_EQ(ValidationUtils::IsValidatePlayerName(c.name), c.ok) << c.name;
     }
     EXPECT_THROW(ValidationUtils::IsValidatePlayerName(nullptr), Platform::ArgumentNullException);
+}
+
+TEST(ValidationUtils, PasswordNeedsAtLeastSixCharacters) {
+    struct Case { Sorvel::NullableText password; bool valid; };
+    for (const Case& c : {Case{nullptr, false}, Case{std::optional<std::string>(), false}, Case{"", false}, Case{"abcde", false},
+                          Case{"abcdef", true}, Case{"あいうえお", false}, Case{"あいうえおか", true}, Case{"!!!!!!", true}}) {
+        EXPECT_EQ(ValidationUtils::IsValidatePassword(c.password), c.valid) << (c.password.IsNull() ? "(none)" : std::string(c.password.View()));
+    }
 }
 
 // Stands in for the common close dialog: records each opening and stays open until closed.

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include "Base/Scripts/UI/AccountInputField/MailAddressInputField.h"
 #include "Base/Scripts/UI/AccountInputField/PasswordInputField.h"
-#include "Base/Scripts/UI/AccountInputField/PasswordRule.h"
 #include "Base/Scripts/UI/AccountInputField/ShowHidePasswordButton.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/InputField/InputFieldEvent.h"
@@ -15,17 +14,6 @@ namespace MyProject {
 namespace {
 
 using Platform::Node;
-
-TEST(PasswordRule, NeedsAtLeastSixCharacters) {
-    struct Case {
-        std::optional<std::string_view> password;
-        bool valid;
-    };
-    for (const Case& c : {Case{std::nullopt, false}, Case{"", false}, Case{"abcde", false}, Case{"abcdef", true},
-                          Case{"あいうえお", false}, Case{"あいうえおか", true}, Case{"!!!!!!", true}}) {
-        EXPECT_EQ(PasswordRule::IsValidatePassword(c.password), c.valid) << (c.password ? std::string(*c.password) : "(none)");
-    }
-}
 
 // A text field node with the given account component, and for passwords an eye button inside.
 class AccountInputFieldTest : public ::testing::Test {

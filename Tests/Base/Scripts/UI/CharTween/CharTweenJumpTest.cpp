@@ -7,12 +7,12 @@
 #include "Base/Scripts/UI/CharTween/CharTweenScale.h"
 #include "Base/Scripts/UI/CharTween/CharTweenSpriteCorrect.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
-#include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/RectTransform.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Text/Text.h"
+#include "Tests/Base/Scripts/UI/TweenTestSupport.h"
 
 namespace MyProject {
 namespace {
@@ -48,9 +48,8 @@ private:
 // Stands for the button or panel a caller holds.
 class Holder final : public Platform::Component {};
 
-class CharTweenTest : public ::testing::Test {
+class CharTweenTest : public TweenTest::FrameClockTest {
 protected:
-    Platform::Engine engine;
     Node* button = Node::Create("Button");
     Holder* holder = button->AddComponent<Holder>();
     Node* label = Node::Create("Label", button);
@@ -65,8 +64,6 @@ protected:
         return t;
     }
     float OffsetY(int i) { return text->GetCharacterTransform(i).offset.y; }
-    // Seconds on the fixed frame clock.
-    void StepSeconds(double s) { engine.Step(static_cast<int>(s * 60.0 + 0.5)); }
 };
 
 TEST_F(CharTweenTest, FiveCharactersHopInTurnOverTheVoiceAndTheAwaitEndsAfterTheLastLands) {

@@ -1,9 +1,9 @@
 #include "Base/Scripts/UI/LightBulb/TweenLightBulb.h"
 #include <gtest/gtest.h>
-#include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Render/Texture2D.h"
+#include "Tests/Base/Scripts/UI/TweenTestSupport.h"
 
 namespace MyProject {
 namespace {
@@ -12,9 +12,8 @@ using Platform::Node;
 using Platform::TaskStatus;
 
 // Icon 0.2 + 0.3 + 0.2 s, fade 0.2 + 0.3 + 0.2 s; lines grow 0.15, travel 0.2, shrink 0.15 s.
-class TweenLightBulbTest : public ::testing::Test {
+class TweenLightBulbTest : public TweenTest::FrameClockTest {
 protected:
-    Platform::Engine engine;
     Node* root = Node::Create("LightBulb");
     TweenLightBulb* bulb = root->AddComponent<TweenLightBulb>();
     TweenLightBulbIcon* icon = Node::Create("Icon", root)->AddComponent<TweenLightBulbIcon>();
@@ -40,7 +39,6 @@ protected:
         bulb->m_tweenLines.push_back(line);
         return line;
     }
-    void StepSeconds(double s) { engine.Step(static_cast<int>(s * 60.0 + 0.5)); }
 };
 
 TEST_F(TweenLightBulbTest, HiddenUntilPlayedAndHiddenAgainAfterTheLongerOfIconAndFade) {

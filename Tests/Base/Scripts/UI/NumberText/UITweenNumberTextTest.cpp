@@ -1,11 +1,11 @@
 #include "Base/Scripts/UI/NumberText/UITweenNumberText.h"
 #include <gtest/gtest.h>
 #include <vector>
-#include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/RectTransform.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/CanvasGroup.h"
+#include "Tests/Base/Scripts/UI/TweenTestSupport.h"
 
 namespace MyProject {
 namespace {
@@ -13,9 +13,8 @@ namespace {
 using Platform::Node;
 using Platform::TaskStatus;
 
-class UITweenNumberTextTest : public ::testing::Test {
+class UITweenNumberTextTest : public TweenTest::FrameClockTest {
 protected:
-    Platform::Engine engine;
     std::vector<UITweenNumberText*> labels;
     std::vector<const Platform::Component*> holders;
 
@@ -33,7 +32,6 @@ protected:
     }
     float Alpha(int i) { return labels[i]->GetNode()->GetComponent<Platform::CanvasGroup>()->alpha(); }
     std::string Shown(int i) { return labels[i]->GetNode()->GetComponent<Platform::Text>()->text(); }
-    void StepSeconds(double s) { engine.Step(static_cast<int>(s * 60.0 + 0.5)); }
 };
 
 TEST_F(UITweenNumberTextTest, LabelsAreHiddenUntilTheirPopUpAndCountByTheUnit) {

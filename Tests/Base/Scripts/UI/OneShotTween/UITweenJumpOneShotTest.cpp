@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
-#include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
+#include "Tests/Base/Scripts/UI/TweenTestSupport.h"
 
 namespace MyProject {
 namespace {
@@ -26,9 +26,8 @@ public:
 
 class Holder final : public Platform::Component {};
 
-class UITweenJumpOneShotTest : public ::testing::Test {
+class UITweenJumpOneShotTest : public TweenTest::FrameClockTest {
 protected:
-    Platform::Engine engine;
     std::vector<Node*> nodes;
     std::vector<const Platform::Component*> holders;
     FixedVoice voice;
@@ -43,7 +42,6 @@ protected:
         }
     }
     float Y(int i) { return nodes[i]->LocalPosition().y; }
-    void StepSeconds(double s) { engine.Step(static_cast<int>(s * 60.0 + 0.5)); }
 };
 
 TEST_F(UITweenJumpOneShotTest, AHopRisesAndComesBackAndASecondOneNeverStacks) {

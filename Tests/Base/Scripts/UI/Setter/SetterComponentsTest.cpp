@@ -12,6 +12,7 @@
 #include <vector>
 #include "Base/Scripts/Master/Partial/Interface/IHasBackground.h"
 #include "Base/Scripts/System/SpriteOutline/JsonOffsets.h"
+#include "Base/Scripts/UI/Layout/UIFlip.h"
 #include "Base/Scripts/UI/Ruby/Text_TextRuby.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
@@ -20,6 +21,7 @@
 #include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/Text.h"
+#include "Platform/UI/Image.h"
 
 namespace MyProject {
 namespace {
@@ -140,6 +142,32 @@ TEST_F(SetterTest, FlipAllMirrorsOneAxisAndKeepsTheOther) {
         EXPECT_TRUE(n->GetComponent<Platform::SpriteRenderer>()->flipY());
         EXPECT_TRUE(n->GetComponent<Platform::SpriteRenderer>()->flipX());
     }
+}
+
+TEST_F(SetterTest, FlipReachesTheUIFlipWhenThereIsNoSpriteRenderer) {
+    Node* picture;
+    Root* piece = Piece(&picture);
+    picture->AddComponent<Platform::RectTransform>();
+    picture->AddComponent<Platform::UI::Image>();
+    auto* flip = picture->AddComponent<UIFlip>();
+    picture->AddComponent<SetFlipComponent>();
+    SetFlipComponentExtensionMethods::SetFlipX2(piece, true);
+    EXPECT_TRUE(flip->IsHorizontal());
+    EXPECT_FALSE(flip->IsVertical());
+    SetFlipComponentExtensionMethods::SetFlipY2(piece, true);
+    SetFlipComponentExtensionMethods::SetFlipX2(piece, false);
+    EXPECT_FALSE(flip->IsHorizontal());
+    EXPECT_TRUE(flip->IsVertical());
+
+    // A sprite renderer comes first: the effect beside it is left alone.
+    Node* both;
+    Root* other = Piece(&both);
+    auto* sprite = both->AddComponent<Platform::SpriteRenderer>();
+    auto* unused = both->AddComponent<UIFlip>();
+    both->AddComponent<SetFlipComponent>();
+    SetFlipComponentExtensionMethods::SetFlipX2(other, true);
+    EXPECT_TRUE(sprite->flipX());
+    EXPECT_FALSE(unused->IsHorizontal());
 }
 
 TEST_F(SetterTest, SubTextShowsNumbersAndPrefersTheRubyText) {

@@ -3,12 +3,12 @@
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
-#include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/RectTransform.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/EventSystem.h"
 #include "Platform/UI/Image.h"
+#include "Tests/Base/Scripts/UI/TweenTestSupport.h"
 
 namespace MyProject {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 using Platform::Node;
 using Platform::TaskStatus;
 
-class TweenStampEffectTest : public ::testing::Test {
+class TweenStampEffectTest : public TweenTest::FrameClockTest {
 protected:
     void SetUp() override {
         TapBlocker::Clear();
@@ -45,9 +45,7 @@ protected:
         AndroidBackKey::Clear();
         TapBlocker::Clear();
     }
-    void StepSeconds(double s) { engine.Step(static_cast<int>(s * 60.0 + 0.5)); }
 
-    Platform::Engine engine;
     Node* root = Node::Create("StampEffect");
     TweenStampEffect* effect = nullptr;
     Platform::CanvasGroup* effectGroup = nullptr;

@@ -3,6 +3,7 @@
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryColorMaster.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Template.h"
+#include "Base/Scripts/UI/Setup/ISetup.h"
 #include "Tests/Base/Scripts/UI/Common/UITestCanvas.h"
 
 namespace MyProject {
@@ -45,6 +46,27 @@ TEST_F(CategoryColorTest, EveryImageTakesItsColourAndALaterRowReplacesIt) {
     header->GetComponent<ColorHeaderImage>()->Setup(halfShadow);
     EXPECT_EQ(ColorOf(header, "Front").a, 1.0f);
     EXPECT_EQ(ColorOf(header, "Back").a, 0.5f) << "alpha is replaced too";
+}
+
+TEST_F(CategoryColorTest, AGroupIsSetUpThroughTheSetupContract) {
+    auto t = Platform::Template::Parse(kHeader, "header");
+    Platform::Node* header = Platform::Instantiate(*t, canvas);
+    const WorkCategoryColorMaster moji("moji", Color(1, 0.5f, 0.5f, 1), Color(0.6f, 0.2f, 0.2f, 0.5f), Color(1, 0.9f, 0.9f, 1));
+    const WorkCategoryColorMaster kazu("kazu", Color(0.4f, 0.8f, 0.9f, 1), Color(0.1f, 0.4f, 0.5f, 1), Color(0.9f, 1, 1, 1));
+    std::vector<WorkCategoryColorImageBase*> parts = header->GetComponents<WorkCategoryColorImageBase>();
+    ASSERT_EQ(parts.size(), 4u);
+
+    ISetup1ExtensionMethods::Setup(parts, moji);
+    EXPECT_EQ(ColorOf(header, "Front"), moji.Color());
+    EXPECT_EQ(ColorOf(header, "Back"), moji.HeaderShadowColor());
+    EXPECT_EQ(ColorOf(header, "Background"), moji.BackgroundColor());
+
+    // One row per piece, by index (the components' order on the node).
+    ISetup1ExtensionMethods::Setup(parts, std::vector<WorkCategoryColorMaster>{kazu, moji, kazu, kazu});
+    EXPECT_EQ(ColorOf(header, "Front"), kazu.Color());
+    EXPECT_EQ(ColorOf(header, "Main"), moji.Color());
+    EXPECT_EQ(ColorOf(header, "Shadow"), kazu.HeaderShadowColor());
+    EXPECT_EQ(ColorOf(header, "Background"), kazu.BackgroundColor());
 }
 
 }  // namespace

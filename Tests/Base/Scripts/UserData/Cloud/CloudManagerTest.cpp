@@ -168,6 +168,21 @@ TEST_F(CloudManagerTest, StartingRestoresTheSignedInAccountAndStartsOnlyOnce) {
     EXPECT_EQ(silent->listeners, 1);
 }
 
+TEST_F(CloudManagerTest, StartUpHandsTheDeviceAndNetworkCheckersToTheStore) {
+    int probes = 0;
+    cloud.SetOnlineChecker([&probes] {
+        ++probes;
+        return Platform::Tasks::FromResult(false);
+    });
+    cloud.SetDeprecatedDeviceChecker([] { return true; });
+    Start();
+    // Offline on a device without a local copy: the read has nothing to read from.
+    auto read = store.LoadPlayerPreferenceEntities("u");
+    EXPECT_EQ(probes, 1);
+    EXPECT_EQ(read.Status(), Platform::TaskStatus::Canceled);
+    EXPECT_EQ(signals, std::vector<std::string>{CloudStoreManager::PersistenceDisable});
+}
+
 TEST_F(CloudManagerTest, TheReadyWaitEndsAfterTenSecondsOfGameTimeAndNeverWhileTimeStands) {
     silent = std::make_shared<SilentAuth>(auth);
     Platform::Engine engine;
@@ -336,7 +351,8 @@ TEST_F(CloudManagerTest, AnAccountWhoseDataCannotBeDeletedStays) {
     documents->failCommits = true;
     EXPECT_FALSE(Done(cloud.DeleteAccount("sakujo")));
     EXPECT_EQ(cloud.UserId(), id) << "the parent can try again";
-    EXPECT_EQ(signals, std::vector<std::string>{CloudStoreManager::FailedToWriteDocument});
+    // The flaky store fails its commits as a full disk.
+    EXPECT_EQ(signals, std::vector<std::string>{CloudStoreManager::DiskFull});
     documents->failCommits = false;
     EXPECT_EQ(Done(store.InitializeUser(id)->LoadPlayers()).size(), 1u);
 

@@ -150,6 +150,18 @@ TEST_F(CloneableLayout, DefaultsToItsOwnNodeAsParent) {
     EXPECT_EQ(own->GetNode()->ChildCount(), 1);
 }
 
+TEST_F(CloneableLayout, UnderANodeThatNeverWokeItStillUsesItsOwnNode) {
+    Platform::Node* hidden = Platform::Node::Create("Hidden");
+    hidden->SetActive(false);
+    Platform::Node* own = Platform::Node::Create("Own", hidden);
+    RowLayout* layout = own->AddComponent<RowLayout>();
+    layout->SetSource(m_template);
+    layout->Setup(Records({1, 2}));
+    EXPECT_EQ(layout->parent(), own);
+    ASSERT_EQ(own->ChildCount(), 2);
+    for (const auto& element : *layout->Elements()) EXPECT_EQ(element->GetNode()->Parent(), own);
+}
+
 TEST_F(CloneableLayout, Failures) {
     EXPECT_THROW(m_layout->ElementCount(), Platform::NullReferenceException);
 

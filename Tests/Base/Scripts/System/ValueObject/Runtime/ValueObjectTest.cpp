@@ -5,9 +5,37 @@
 #include "Base/Scripts/System/ValueObject/Runtime/IHasWorkIdExtensionMethods.h"
 #include "Base/Scripts/System/ValueObject/Runtime/MissionNumber.h"
 #include "Base/Scripts/System/ValueObject/Runtime/WorkId.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Instantiate.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/Template.h"
+#include "Platform/Core/TypeRegistry.h"
 
 namespace MyProject {
 namespace {
+
+class MissionNumberHolder final : public Platform::Component {
+public:
+    MissionNumber m_one;
+    std::vector<MissionNumber> m_many;
+    PLATFORM_FIELDS(MissionNumberHolder, m_one, m_many)
+};
+PLATFORM_REGISTER_COMPONENT(MissionNumberHolder, TestMissionNumberHolder);
+
+TEST(MissionNumber, TemplateValuesAreClampedWhenRead) {
+    Platform::Engine engine;
+    auto t = Platform::Template::Parse(
+        R"({"components": [{"type": "TestMissionNumberHolder", "m_one": {"m_value": 0},
+            "m_many": [{"m_value": -3}, {"m_value": 11}, {"m_value": 99}, {"m_value": 5}, {"m_value": 10}]}]})",
+        "MissionNumberHolder.template.json");
+    auto* holder = Platform::Instantiate(*t)->GetComponent<MissionNumberHolder>();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->m_one.Value(), 1);
+    std::vector<int> many;
+    for (MissionNumber n : holder->m_many) many.push_back(n.Value());
+    EXPECT_EQ(many, (std::vector<int>{1, 10, 10, 5, 10}));
+}
 
 TEST(MissionNumber, StoredValuesOutsideTheRangeAreClampedWhenRead) {
     struct Case { int stored; int expected; };

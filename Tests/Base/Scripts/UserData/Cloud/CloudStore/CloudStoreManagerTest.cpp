@@ -2,7 +2,9 @@
 
 #include <atomic>
 
+#include "Base/Scripts/System/ErrorHandling/ErrorHandlingManager.h"
 #include "Base/Scripts/System/ErrorHandling/ErrorSignal.h"
+#include "Base/Scripts/System/ErrorHandling/ErrorType.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/CloudStoreManager.h"
 #include "Base/Scripts/UserData/UserDataTestSupport.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
@@ -26,8 +28,11 @@ class RefusingStore final : public Platform::Cloud::IDocumentStore {
 public:
     explicit RefusingStore(std::shared_ptr<Platform::Cloud::IDocumentStore> inner) : m_inner(std::move(inner)) {}
     std::optional<CloudException> queryFailure;
+    std::optional<CloudException> readFailure;
+    std::optional<CloudException> commitFailure;
 
     Platform::Task<Platform::Cloud::DocumentSnapshot> GetDocument(Platform::Cloud::DocumentPath p, Platform::Cloud::ReadSource s) override {
+        if (readFailure) throw *readFailure;
         return m_inner->GetDocument(std::move(p), s);
     }
     Platform::Task<Platform::Cloud::QueryResult> RunQuery(Platform::Cloud::QuerySpec q, Platform::Cloud::ReadSource s) override {
@@ -36,6 +41,7 @@ public:
     }
     Platform::Task<int64_t> RunCount(Platform::Cloud::QuerySpec q) override { return m_inner->RunCount(std::move(q)); }
     Platform::Task<void> Commit(std::vector<Platform::Cloud::Write> w, std::vector<Platform::Cloud::Precondition> p) override {
+        if (commitFailure) throw *commitFailure;
         return m_inner->Commit(std::move(w), std::move(p));
     }
     std::string CreateId() override { return m_inner->CreateId(); }
@@ -152,6 +158,26 @@ TEST_F(CloudStoreManagerTest, ARefusedWriteReportsFailureAndSignalsInsteadOfSucc
     EXPECT_FALSE(Done(manager.UpdateSelectionWorkPlayLog(missingLog, 3)));
     EXPECT_EQ(signals, std::vector<std::string>(5, CloudStoreManager::FailedToWriteDocument));
     EXPECT_FALSE(Exists("preference/v1/users/u/players/gone"));
+}
+
+TEST_F(CloudStoreManagerTest, AFullDiskReachesTheErrorManagerAsOutOfSpace) {
+    AddChild("p1", "はな");
+    refusing->commitFailure = CloudException(ErrorKind::ResourceExhausted, "SQLite step failed: database or disk is full");
+    EXPECT_FALSE(Done(manager.UpdatePlayerState("u", "p1", PlayerStateEntity("w1", ""))));
+    refusing->commitFailure.reset();
+    refusing->readFailure = CloudException(ErrorKind::ResourceExhausted, "SQLite step failed: database or disk is full");
+    auto read = manager.LoadSelectionWorkRecordEntity("u", "p1", "w1");
+    EXPECT_EQ(read.Status(), Platform::TaskStatus::Canceled) << "a failed read never reads as no record";
+    ASSERT_EQ(signals.size(), 2u);
+    for (const std::string& signal : signals) EXPECT_EQ(ErrorHandlingManager::GetErrorType(signal), ErrorType::OUT_OF_SPACE) << signal;
+
+    // Other write failures keep their own kind.
+    signals.clear();
+    refusing->readFailure.reset();
+    refusing->commitFailure = CloudException(ErrorKind::Internal, "boom");
+    EXPECT_FALSE(Done(manager.UpdatePlayerState("u", "p1", PlayerStateEntity("w1", ""))));
+    ASSERT_EQ(signals.size(), 1u);
+    EXPECT_NE(ErrorHandlingManager::GetErrorType(signals[0]), ErrorType::OUT_OF_SPACE);
 }
 
 TEST_F(CloudStoreManagerTest, APlayLogThatCannotBeWrittenGivesNoReference) {

@@ -11,7 +11,6 @@
 #include "Base/Scripts/UserData/Interface/ISelectionWorkRecord.h"
 #include "Base/Scripts/UserData/Interface/IThemeWorkRecord.h"
 #include "Base/Scripts/UserData/Interface/IWorkPlayCount.h"
-#include "Base/Scripts/UserData/Interface/UserDataExceptions.h"
 #include "Base/Scripts/UserData/Interface/WorkPlayCountCreator.h"
 #include "Base/Scripts/UserData/UserDataTestSupport.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
@@ -170,11 +169,11 @@ TEST_F(CloudStorePlayerTest, RecordsAndCountsFromElsewhereAreRefused) {
         void AddCount() override {}
     };
     auto foreign = std::make_shared<Foreign>();
-    EXPECT_THROW(Done(player->AddSelectionWorkPlayLog("w1", 1, WorkResult::AllCorrect, foreign)), InvalidCastException);
-    EXPECT_THROW(Done(player->UpdateThemeWorkStageSeal("t1", 1, 1, foreign)), InvalidCastException);
-    EXPECT_THROW(Done(player->UpdateWorkPlayCount("2024-05-01", foreign)), InvalidCastException);
-    EXPECT_THROW(player->GetComprehensionTestCorrectAnswerCount("c1"), NotImplementedException);
-    EXPECT_THROW(Done(player->AddComprehensionTestPlayLog("c1", 3)), NotImplementedException);
+    EXPECT_THROW(Done(player->AddSelectionWorkPlayLog("w1", 1, WorkResult::AllCorrect, foreign)), Platform::InvalidCastException);
+    EXPECT_THROW(Done(player->UpdateThemeWorkStageSeal("t1", 1, 1, foreign)), Platform::InvalidCastException);
+    EXPECT_THROW(Done(player->UpdateWorkPlayCount("2024-05-01", foreign)), Platform::InvalidCastException);
+    EXPECT_THROW(player->GetComprehensionTestCorrectAnswerCount("c1"), Platform::NotImplementedException);
+    EXPECT_THROW(Done(player->AddComprehensionTestPlayLog("c1", 3)), Platform::NotImplementedException);
 }
 
 TEST_F(CloudStorePlayerTest, DayCountsStartEmptyAndGrowByOnePerUpdate) {
@@ -208,7 +207,8 @@ TEST_F(CloudStorePlayerTest, AFailedWriteIsReportedAndLeavesMemoryAsStored) {
     EXPECT_EQ(player->GetSelectionWorkProgress("w1"), 1) << "progress follows the store";
     EXPECT_THROW(Done(player->AddSelectionWorkPlayLog("w1", 2, WorkResult::AllCorrect, nullptr)), Platform::OperationCanceledException);
     EXPECT_EQ(signals.size(), 4u);
-    for (const std::string& s : signals) EXPECT_EQ(s, CloudStoreManager::FailedToWriteDocument);
+    // The flaky store fails its commits as a full disk.
+    for (const std::string& s : signals) EXPECT_EQ(s, CloudStoreManager::DiskFull);
 
     flaky->failCommits = false;
     EXPECT_EQ(Stored(Play() + "/workPlayCounts/2024-05-01").at("a").AsInt32(), 1);
