@@ -77,7 +77,7 @@ public:
     bool richText() const { return m_richText; }
     void SetRichText(bool v) { m_richText = v; }
 
-    // Thickness as a fraction of the em; 0 for none.
+    // Thickness as a fraction of the em; 0 for none. Drawn at most half an em thick.
     float outlineWidth() const { return m_outlineWidth; }
     void SetOutlineWidth(float w) { m_outlineWidth = w; }
     Color outlineColor() const { return m_outlineColor; }

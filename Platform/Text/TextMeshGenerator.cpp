@@ -1,6 +1,7 @@
 #include "Platform/Text/TextMeshGenerator.h"
 
 #include <algorithm>
+#include <cmath>
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Texture2D.h"
 #include "Platform/Text/Font.h"
@@ -10,6 +11,9 @@
 namespace Platform {
 
 namespace {
+
+// A stroke wider than half an em fuses neighbouring characters into one blob; wider asks are drawn at this.
+constexpr float kMaxOutlineWidth = 0.5f;
 
 class Builder {
 public:
@@ -53,7 +57,8 @@ void TextMeshGenerator::Generate(const TextInfo& info, const TextMeshOptions& op
     out.Clear();
     Builder builder(atlas, out);
     const int limit = std::min(options.maxVisibleCharacters, static_cast<int>(info.characterInfo.size()));
-    const bool outlined = options.outlineWidth > 0;
+    const float outlineWidth = std::isnan(options.outlineWidth) ? 0.0f : std::clamp(options.outlineWidth, 0.0f, kMaxOutlineWidth);
+    const bool outlined = outlineWidth > 0;
     const CharacterTransform identity;
 
     for (int pass = outlined ? 0 : 1; pass < 2; ++pass) {
@@ -81,7 +86,14 @@ void TextMeshGenerator::Generate(const TextInfo& info, const TextMeshOptions& op
                 corners[3] = {c.topRight.x, c.bottomLeft.y, 0};
             } else {
                 if (c.fontIndex < 0 || c.fontIndex >= static_cast<int>(info.fonts.size())) continue;
-                g = &atlas.Get(*info.fonts[c.fontIndex], c.glyphIndex, px, outlinePass ? options.outlineWidth * px : 0);
+                const Font& font = *info.fonts[c.fontIndex];
+                g = &atlas.Get(font, c.glyphIndex, px, outlinePass ? outlineWidth * px : 0);
+                // An outlined glyph too big for a page is drawn from a smaller raster, so whether it shows
+                // does not hang on the screen size.
+                for (int smaller = px / 2; outlinePass && g->page < 0 && smaller >= GlyphAtlas::BucketFor(0); smaller /= 2) {
+                    const int b = GlyphAtlas::BucketFor(static_cast<float>(smaller));
+                    g = &atlas.Get(font, c.glyphIndex, b, outlineWidth * b);
+                }
                 const glm::vec2 em[4] = {{g->emMin.x, g->emMin.y}, {g->emMin.x, g->emMax.y}, {g->emMax.x, g->emMax.y}, {g->emMax.x, g->emMin.y}};
                 for (int k = 0; k < 4; ++k) {
                     glm::vec2 p = em[k] * c.scale;

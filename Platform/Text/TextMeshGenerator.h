@@ -32,7 +32,7 @@ struct TextGeometry {
 struct TextMeshOptions {
     // Screen pixels per local unit: glyphs are rasterised for that size.
     float pixelsPerUnit = 1;
-    // Outline thickness as a fraction of the em (0: none), drawn under every glyph.
+    // Outline thickness as a fraction of the em (0: none, at most 0.5 drawn), under every glyph.
     float outlineWidth = 0;
     Color outlineColor = Color::Black();
     int maxVisibleCharacters = INT_MAX;

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 #include "Platform/Render/Texture2D.h"
@@ -168,4 +170,36 @@ TEST(TextMeshGenerator, RasterSizeFollowsTheScreenScale) {
     EXPECT_NEAR(a[0].position.x, b[0].position.x, 0.5f);
     float texelsSmall = (a[2].uv.x - a[0].uv.x), texelsLarge = (b[2].uv.x - b[0].uv.x);
     EXPECT_GT(texelsLarge, texelsSmall * 5);
+}
+
+TEST(TextMeshGenerator, OutlineKeepsItsSizeAtEveryScreenScale) {
+    // Pages of 256 texels: at the largest raster sizes an outlined glyph no longer fits one.
+    struct Case { float width, pixelsPerUnit; };
+    const Case cases[] = {{0.3f, 1}, {0.3f, 4}, {0.3f, 12}, {0.3f, 40}, {10, 1}, {10, 12}, {INFINITY, 4}};
+    TextInfo info = Laid("あ", 20);
+    TextGeometry plain;
+    TextMeshGenerator::Generate(info, {}, plain);
+    ASSERT_EQ(plain.quadCount, 1);
+    auto glyph = AllVertices(plain);
+    const float glyphWidth = glyph[2].position.x - glyph[0].position.x;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "width " << c.width << " at " << c.pixelsPerUnit << " px/unit");
+        GlyphAtlas atlas(256);
+        TextMeshOptions o;
+        o.outlineWidth = c.width;
+        o.pixelsPerUnit = c.pixelsPerUnit;
+        TextGeometry g;
+        TextMeshGenerator::Generate(info, o, g, atlas);
+        ASSERT_EQ(g.quadCount, 2) << "the outline is missing";
+        auto v = AllVertices(g);
+        // The stroke reaches min(width, half an em) = up to 10 units past each side of the glyph.
+        const float reach = std::min(c.width, 0.5f) * 20;
+        EXPECT_NEAR(v[2].position.x - v[0].position.x, glyphWidth + 2 * reach, 0.1f * glyphWidth + 2);
+        EXPECT_NEAR(v[2].position.y - v[0].position.y, (glyph[2].position.y - glyph[0].position.y) + 2 * reach, 0.1f * glyphWidth + 2);
+    }
+    TextMeshOptions nan;
+    nan.outlineWidth = NAN;
+    TextGeometry g;
+    TextMeshGenerator::Generate(info, nan, g);
+    EXPECT_EQ(g.quadCount, 1) << "an undefined width draws no outline";
 }
