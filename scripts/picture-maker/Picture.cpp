@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <stdexcept>
 #include <tuple>
@@ -461,6 +462,149 @@ void DrawScene(Canvas& canvas, const Fonts& fonts, const Json& entry, const Area
     DrawFitted(canvas, fonts.Emoji(entry.at("face").get<std::string>()), {c.x, a.top + a.height * 0.45f}, a.width * 0.5f, a.height * 0.5f);
 }
 
+// Pencils of `length` (a share of the area along "direction" "right" or "up"), `count` of them side by
+// side across the other axis, so lengths can be compared and tens counted.
+void DrawPencils(Canvas& canvas, const Json& entry, const Area& a) {
+    const bool up = entry.value("direction", std::string("right")) == "up";
+    if (!up && entry.value("direction", std::string("right")) != "right") throw std::invalid_argument("pencil direction must be \"right\" or \"up\"");
+    const int count = entry.value("count", 1);
+    const float length = entry.value("length", 1.0f);
+    if (count < 1 || count > 20 || !(length > 0.1f && length <= 1.0f)) throw std::invalid_argument("pencil count 1..20 and length 0.1..1");
+    const Rgba body = ColorOf(entry, "color", "#f5b431");
+    const float along = up ? a.height : a.width, across = up ? a.width : a.height;
+    const float slot = across / static_cast<float>(count);
+    const float thick = std::min(slot * 0.72f, along * 0.17f), len = along * length;
+    for (int i = 0; i < count; ++i) {
+        const float mid = slot * (static_cast<float>(i) + 0.5f);
+        // Pencil space: t along the pencil from the eraser (0) to the tip (len), s across it.
+        auto toXY = [&](float t, float s) {
+            const float start = (along - len) / 2;
+            return up ? Point{a.left + mid + s, a.top + a.height - start - t} : Point{a.left + start + t, a.top + mid + s};
+        };
+        auto band = [&](float t0, float t1, float s0, float s1, Rgba color) {
+            FillPolygon(canvas, {toXY(t0, s0), toXY(t1, s0), toXY(t1, s1), toXY(t0, s1)}, color);
+        };
+        const float h = thick / 2, cone = thick * 1.3f, eraser = thick * 0.75f, ferrule = thick * 0.45f;
+        band(0, eraser, -h, h, ParseColor("#f48fb1"));
+        band(eraser, eraser + ferrule, -h, h, ParseColor("#b8bec7"));
+        band(eraser + ferrule, len - cone, -h, -h / 3, Lighter(body, 0.25f));
+        band(eraser + ferrule, len - cone, -h / 3, h / 3, body);
+        band(eraser + ferrule, len - cone, h / 3, h, Darker(body, 0.8f));
+        FillPolygon(canvas, {toXY(len - cone, -h), toXY(len, 0), toXY(len - cone, h)}, ParseColor("#f1d3a5"));
+        FillPolygon(canvas, {toXY(len - cone * 0.35f, -h * 0.35f), toXY(len, 0), toXY(len - cone * 0.35f, h * 0.35f)}, ParseColor("#3a3f4b"));
+    }
+}
+
+// A shirt or an umbrella in `color` with a pattern in `patternColor`: "stripe" (upright lines),
+// "border" (level lines), "dot", "star" or "none", for telling patterns apart.
+void DrawPatterned(Canvas& canvas, const Json& entry, const std::string& kind, Point c, float half) {
+    const std::string pattern = entry.value("pattern", std::string("none"));
+    static const std::vector<Point> star = StarPoints({0, 0}, 0.13f, 0.06f, 5);
+    std::function<bool(float, float)> mark;
+    if (pattern == "stripe") {
+        mark = [](float u, float) { return std::fmod(u + 3.0f, 0.32f) < 0.14f; };
+    } else if (pattern == "border") {
+        mark = [](float, float v) { return std::fmod(v + 3.0f, 0.32f) < 0.14f; };
+    } else if (pattern == "dot" || pattern == "star") {
+        const bool dots = pattern == "dot";
+        const float step = dots ? 0.36f : 0.46f;
+        mark = [=](float u, float v) {
+            // Every other row shifted by half a step, as printed cloth is.
+            const float row = std::floor((v + 3.0f) / step);
+            const float shift = std::fmod(row, 2.0f) * step / 2;
+            const float du = std::fmod(u + 3.0f + shift, step) - step / 2, dv = std::fmod(v + 3.0f, step) - step / 2;
+            return dots ? du * du + dv * dv <= 0.1f * 0.1f : InPolygon(star, du, dv);
+        };
+    } else if (pattern != "none") {
+        throw std::invalid_argument("unknown pattern '" + pattern + "'");
+    }
+    // The outline in unit space (u, v in -1..1, v down), grown or shrunk by k about the centre.
+    std::function<bool(float, float)> unit;
+    if (kind == "shirt") {
+        static const std::vector<Point> shirt{{-0.25f, -0.85f}, {-0.62f, -0.74f}, {-1.0f, -0.32f}, {-0.76f, -0.06f}, {-0.56f, -0.24f},
+                                              {-0.56f, 0.86f},  {0.56f, 0.86f},   {0.56f, -0.24f}, {0.76f, -0.06f},  {1.0f, -0.32f},
+                                              {0.62f, -0.74f},  {0.25f, -0.85f},  {0.14f, -0.72f}, {0.0f, -0.68f},   {-0.14f, -0.72f}};
+        unit = [](float u, float v) { return InPolygon(shirt, u, v); };
+    } else {
+        unit = [](float u, float v) {
+            if (v > -0.05f || u * u + (v + 0.05f) * (v + 0.05f) > 0.95f * 0.95f) return false;
+            // Scallops bitten out between the ribs.
+            for (float sx : {-0.71f, -0.24f, 0.24f, 0.71f})
+                if ((u - sx) * (u - sx) + (v - 0.07f) * (v - 0.07f) < 0.24f * 0.24f) return false;
+            return true;
+        };
+        const Rgba handle = ParseColor("#5d4037");
+        FillLine(canvas, {c.x, c.y - half * 0.05f}, {c.x, c.y + half * 0.78f}, half * 0.08f, handle);
+        const float hr = half * 0.15f, hw = half * 0.08f;
+        const Point hc{c.x - hr, c.y + half * 0.78f};
+        const float box[4] = {hc.x - hr - hw, hc.y - hw, hc.x + hr + hw, hc.y + hr + hw};
+        canvas.Fill([&](float x, float y) {
+            const float d = std::sqrt((x - hc.x) * (x - hc.x) + (y - hc.y) * (y - hc.y));
+            return y >= hc.y && std::abs(d - hr) <= hw / 2;
+        }, handle, box);
+        FillCircle(canvas, {c.x, c.y - half * 0.97f}, half * 0.03f, handle);
+    }
+    const Rgba color = ColorOf(entry, "color", "#42a5f5"), ink = ColorOf(entry, "patternColor", "#ffffff");
+    const float inset = 1 - 0.07f;
+    auto at = [&](float k) { return [&, k](float x, float y) { return unit((x - c.x) / (half * k), (y - c.y) / (half * k)); }; };
+    const float box[4] = {c.x - half, c.y - half, c.x + half, c.y + half};
+    canvas.Fill(at(1.0f), Darker(color, 0.7f), box);
+    canvas.Fill(at(inset), color, box);
+    if (mark) canvas.Fill([&](float x, float y) { return at(inset)(x, y) && mark((x - c.x) / half, (y - c.y) / half); }, ink, box);
+}
+
+// Emoji placed by hand: each layer {"emoji", "at": [x, y], "size": [w, h]} in shares of the drawing
+// area, fitted (or with "stretch", filling its box); "ground" lays a tray under them.
+void DrawLayers(Canvas& canvas, const Fonts& fonts, const Json& entry, const Area& a) {
+    if (auto it = entry.find("ground"); it != entry.end()) {
+        const Rgba ground = ParseColor(it->get<std::string>());
+        const float r = std::min(a.width, a.height) * 0.2f;
+        FillRoundedRect(canvas, a.Centre(), a.width / 2, a.height / 2, r, Darker(ground, 0.85f));
+        const float line = std::min(a.width, a.height) * 0.05f;
+        FillRoundedRect(canvas, a.Centre(), a.width / 2 - line, a.height / 2 - line, r - line, ground);
+    }
+    const Json& layers = entry.at("layers");
+    if (!layers.is_array() || layers.empty()) throw std::invalid_argument("\"layers\" must list at least one layer");
+    for (const Json& layer : layers) {
+        const Json &at = layer.at("at"), &size = layer.at("size");
+        const float w = size.at(0).get<float>() * a.width, h = size.at(1).get<float>() * a.height;
+        const Point p{a.left + at.at(0).get<float>() * a.width, a.top + at.at(1).get<float>() * a.height};
+        const Image image = fonts.Emoji(layer.at("emoji").get<std::string>());
+        if (layer.value("stretch", false))
+            canvas.DrawImage(image.rgba, image.width, image.height, p.x - w / 2, p.y - h / 2, w, h);
+        else
+            DrawFitted(canvas, image, p, w, h);
+    }
+}
+
+// A theme stage's backdrop, edge to edge (no margin, so stages can butt together): "part" "sky", a
+// gradient from "top" to "bottom", or "ground", hills in "color" with a lighter rim; optional
+// "layers" of emoji over it.
+void DrawStage(Canvas& canvas, const Fonts& fonts, const Json& entry) {
+    const float w = static_cast<float>(canvas.Width()), h = static_cast<float>(canvas.Height());
+    const std::string part = entry.at("part").get<std::string>();
+    if (part == "sky") {
+        const Rgba top = ColorOf(entry, "top", "#8fd3ff"), bottom = ColorOf(entry, "bottom", "#e6f6ff");
+        for (int y = 0; y < canvas.Height(); ++y) {
+            const float t = (static_cast<float>(y) + 0.5f) / h;
+            const Rgba c{top.r + (bottom.r - top.r) * t, top.g + (bottom.g - top.g) * t, top.b + (bottom.b - top.b) * t, 1};
+            const float box[4] = {0, static_cast<float>(y), w, static_cast<float>(y) + 0.99f};
+            const float y0 = static_cast<float>(y), y1 = y0 + 1;
+            canvas.Fill([=](float, float py) { return py >= y0 && py < y1; }, c, box);
+        }
+    } else if (part == "ground") {
+        const Rgba color = ColorOf(entry, "color", "#7cc05a");
+        const float pi = std::numbers::pi_v<float>;
+        // Whole waves across the width, so the left and right edges meet.
+        auto hill = [=](float x) { return h * (0.22f + 0.07f * std::sin(2 * pi * 2 * x / w) + 0.03f * std::sin(2 * pi * 5 * x / w + 1.0f)); };
+        canvas.Fill([=](float x, float y) { return y >= hill(x); }, Lighter(color, 0.3f));
+        canvas.Fill([=](float x, float y) { return y >= hill(x) + h * 0.06f; }, color);
+    } else {
+        throw std::invalid_argument("stage part must be \"sky\" or \"ground\"");
+    }
+    if (entry.contains("layers")) DrawLayers(canvas, fonts, entry, Area{0, 0, w, h});
+}
+
 void DrawShape(Canvas& canvas, const Fonts& fonts, const Json& entry, const PictureSettings& s) {
     const std::string shape = entry.at("shape").get<std::string>();
     const float width = static_cast<float>(canvas.Width()), height = static_cast<float>(canvas.Height());
@@ -539,6 +683,12 @@ void DrawShape(Canvas& canvas, const Fonts& fonts, const Json& entry, const Pict
         DrawFolder(canvas, fonts, entry, c, half);
     } else if (shape == "avatar") {
         DrawAvatar(canvas, fonts, entry, c, half);
+    } else if (shape == "stage") {
+        DrawStage(canvas, fonts, entry);
+    } else if (shape == "pencil") {
+        DrawPencils(canvas, entry, area);
+    } else if (shape == "shirt" || shape == "umbrella") {
+        DrawPatterned(canvas, entry, shape, c, half);
     } else {
         throw std::invalid_argument("unknown shape '" + shape + "'");
     }
@@ -581,6 +731,9 @@ Canvas RenderPicture(const Json& entry, const PictureSettings& s, const Fonts& f
             } else {
                 throw std::invalid_argument("unknown emoji style '" + style + "'");
             }
+        } else if (entry.contains("layers") && !entry.contains("shape")) {
+            const float m = static_cast<float>(own.margin);
+            DrawLayers(canvas, fonts, entry, Area{m, m, static_cast<float>(width) - 2 * m, static_cast<float>(height) - 2 * m});
         } else if (entry.contains("text")) {
             DrawText(canvas, fonts, entry["text"].get<std::string>(), ColorOf(entry, "color", "#3a3f4b"), c, box, box);
         } else if (entry.contains("shape")) {
@@ -595,7 +748,7 @@ Canvas RenderPicture(const Json& entry, const PictureSettings& s, const Fonts& f
                 throw std::invalid_argument("unknown shape style '" + style + "'");
             }
         } else {
-            throw std::invalid_argument("an entry needs \"emoji\", \"text\" or \"shape\"");
+            throw std::invalid_argument("an entry needs \"emoji\", \"text\", \"shape\" or \"layers\"");
         }
         return canvas;
     } catch (const std::exception& e) {

@@ -19,8 +19,9 @@ struct PictureSettings {
 PictureSettings ReadSettings(const nlohmann::json& manifest);
 
 // Draws one picture entry: {"path": ..., "emoji": "🍎"} | {"text": "あ", "color": "#..."} |
-// {"shape": "circle|square|triangle|star|heart|blot|block|coin|clock|card|dragonfly|level|medal|badge|
-// frame|panel|sheet|folder|avatar|scene", ...}, optionally with its own "width" and "height". Throws
+// {"layers": [{"emoji", "at", "size"}, ...]} | {"shape": "circle|square|triangle|star|heart|blot|block|
+// coin|clock|card|dragonfly|level|medal|badge|frame|panel|sheet|folder|avatar|scene|pencil|shirt|
+// umbrella|stage", ...}, optionally with its own "width" and "height". Throws
 // std::invalid_argument naming the entry's path for an entry it cannot draw.
 Canvas RenderPicture(const nlohmann::json& entry, const PictureSettings& settings, const Fonts& fonts);
 

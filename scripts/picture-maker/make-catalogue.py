@@ -255,6 +255,199 @@ def table_pictures(rows):
     return out
 
 
+# The compare works' pairs: the same thing drawn big and small, long and short, tall and low.
+COMPARE_PICTURES = {
+    "ball_big": {"layers": [{"emoji": "⚽", "at": [0.5, 0.5], "size": [1.0, 1.0]}]},
+    "ball_small": {"layers": [{"emoji": "⚽", "at": [0.5, 0.78], "size": [0.42, 0.42]}]},
+    "pencil_long": {"shape": "pencil", "length": 1.0},
+    "pencil_short": {"shape": "pencil", "length": 0.45},
+    "tree_tall": {"layers": [{"emoji": "🌲", "at": [0.5, 0.5], "size": [0.6, 1.0], "stretch": True}]},
+    "tree_low": {"layers": [{"emoji": "🌲", "at": [0.5, 0.78], "size": [0.6, 0.44], "stretch": True}]},
+}
+# Shirts and umbrellas in each pattern, for matching patterns.
+PATTERN_COLOURS = {"shirt": ("#42a5f5", "#ffffff"), "umbrella": ("#ef5350", "#fff3c4")}
+# The wanted works' animals: the one to find wears something the others do not.
+WANTED_PICTURES = {
+    "cat_plain": [{"emoji": "🐱", "at": [0.5, 0.62], "size": [0.76, 0.76]}],
+    "cat_hat": [{"emoji": "🐱", "at": [0.5, 0.62], "size": [0.76, 0.76]}, {"emoji": "🎩", "at": [0.5, 0.3], "size": [0.46, 0.32]}],
+    "dog_ribbon": [{"emoji": "🐶", "at": [0.5, 0.62], "size": [0.76, 0.76]}, {"emoji": "🎀", "at": [0.78, 0.2], "size": [0.36, 0.3]}],
+}
+# The counting-to-a-hundred things: a tray of ten in a row, and one alone.
+HUNDRED_EMOJI = {"apple": "🍎", "strawberry": "🍓", "candy": "🍬", "egg": "🥚"}
+TEN_WIDTH, TEN_HEIGHT = 640, 96
+
+
+def hex_colour(c):
+    return "#" + "".join(f"{round(c[k] * 255):02x}" for k in ("r", "g", "b"))
+
+
+def thinking_pictures():
+    """The compare, pattern, wanted and up-to-a-hundred works' pictures, at the paths their tables name."""
+    out = []
+    for row in table_rows("compare_sprite"):
+        drawing = COMPARE_PICTURES.get(row["a"])
+        if drawing is None:
+            print(f"make-catalogue: no picture for the compare row '{row['a']}'", file=sys.stderr)
+            continue
+        out.append({"path": row["a1"][:-len(".png")], **drawing})
+    for row in table_rows("pattern_sprite"):
+        kind = row["e"].rsplit("_", 1)[0]
+        if kind not in PATTERN_COLOURS:
+            print(f"make-catalogue: no picture for the pattern row '{row['e']}'", file=sys.stderr)
+            continue
+        colour, ink = PATTERN_COLOURS[kind]
+        out.append({"path": row["a1"][:-len(".png")], "shape": kind, "pattern": row["c"], "color": colour, "patternColor": ink})
+    for row in table_rows("wanted_sprite"):
+        layers = WANTED_PICTURES.get(row["a"])
+        if layers is None:
+            print(f"make-catalogue: no picture for the wanted row '{row['a']}'", file=sys.stderr)
+            continue
+        out.append({"path": row["a1"][:-len(".png")], "layers": layers})
+    for row in table_rows("up_to_hundred_sprite"):
+        ten, one = row["a1"][:-len(".png")], row["b1"][:-len(".png")]
+        tray = "#fff8ec"
+        if row["a"] == "pencil":
+            out.append({"path": ten, "shape": "pencil", "direction": "up", "count": 10, "color": hex_colour(row["f"]),
+                        "width": TEN_WIDTH, "height": TEN_HEIGHT * 2})
+            out.append({"path": one, "shape": "pencil", "direction": "up", "color": hex_colour(row["f"])})
+            continue
+        emoji = HUNDRED_EMOJI.get(row["a"])
+        if emoji is None:
+            print(f"make-catalogue: no picture for the up-to-a-hundred row '{row['a']}'", file=sys.stderr)
+            continue
+        cells = [{"emoji": emoji, "at": [(i + 0.5) / 10, 0.5], "size": [0.088, 0.8]} for i in range(10)]
+        out.append({"path": ten, "layers": cells, "ground": tray, "width": TEN_WIDTH, "height": TEN_HEIGHT})
+        out.append({"path": one, "emoji": emoji})
+    return out
+
+
+# The theme stages: a sky (gradient top to bottom) and a ground, each with a few things of the place.
+def _row(emoji, xs, y, size):
+    return [{"emoji": e, "at": [x, y], "size": [size[0], size[1]]} for e, x in zip(emoji, xs)]
+
+
+STAGES = {
+    "forest": (("#8fd3ff", "#e6f7ff", _row("☁☁☁", (0.15, 0.5, 0.82), 0.3, (0.16, 0.2))),
+               ("#6fb04f", _row(["🌳", "🌲", "🍄", "🌳", "🌲"], (0.1, 0.32, 0.5, 0.7, 0.9), 0.55, (0.14, 0.5)))),
+    "sea": (("#6cc3f2", "#d9f2ff", _row("☀☁☁", (0.12, 0.45, 0.8), 0.3, (0.14, 0.22))),
+            ("#3f9ad6", _row(["🐟", "🐠", "🐚", "🐙", "🐟"], (0.1, 0.3, 0.52, 0.72, 0.9), 0.62, (0.1, 0.34)))),
+    "town": (("#a8dcff", "#f2f9ff", _row(["☁", "🎈", "☁"], (0.18, 0.55, 0.85), 0.3, (0.14, 0.22))),
+             ("#a9b2b8", _row(["🏠", "🏫", "🌳", "🏪", "🏠"], (0.1, 0.3, 0.5, 0.7, 0.9), 0.55, (0.15, 0.5)))),
+    "space": (("#141a3a", "#3b2f6e", _row(["⭐", "🌙", "⭐", "🪐", "⭐"], (0.08, 0.3, 0.52, 0.72, 0.92), 0.35, (0.1, 0.2))),
+              ("#8a8fa8", _row(["🚀", "🌑", "👽", "🌑"], (0.15, 0.4, 0.65, 0.88), 0.6, (0.12, 0.42)))),
+}
+STAGE_SKY_SIZE, STAGE_GROUND_SIZE = (1024, 512), (1024, 256)
+
+
+def stage_pictures():
+    out, seen = [], set()
+    for row in table_rows("theme_work_background"):
+        stage = STAGES.get(row["b"])
+        if stage is None:
+            print(f"make-catalogue: no stage pictures for '{row['b']}'", file=sys.stderr)
+            continue
+        (top, bottom, sky_layers), (ground, ground_layers) = stage
+        for path, entry in ((row["b1"], {"part": "sky", "top": top, "bottom": bottom, "layers": sky_layers,
+                                         "width": STAGE_SKY_SIZE[0], "height": STAGE_SKY_SIZE[1]}),
+                            (row["a1"], {"part": "ground", "color": ground, "layers": ground_layers,
+                                         "width": STAGE_GROUND_SIZE[0], "height": STAGE_GROUND_SIZE[1]})):
+            if path in seen:
+                continue
+            seen.add(path)
+            out.append({"path": path[:-len(".png")], "shape": "stage", **entry})
+    return out
+
+
+# The verb works' pictures: a child with the thing the verb is done with (swimming shows itself).
+VERB_THINGS = {"taberu": "🍚", "yomu": "📖", "nomu": "💧", "kaku": "🖍", "utau": "🎤", "nageru": "⚾", "arau": "🧼",
+               "migaku": "🪥", "kiru": "👕", "suwaru": "🪑", "noru": "🚃"}
+VERB_ALONE = {"oyogu": "🏊"}
+# The sound-word works' things that are not catalogue animals, by file name.
+SOUND_THINGS = {"rain": {"emoji": "🌧"}, "star": {"emoji": "🌟"}, "drum": {"emoji": "🥁"}, "wind": {"emoji": "🌬"},
+                "clock": {"shape": "clock", "hour": 10, "minute": 10}}
+
+
+def word_pictures(rows):
+    """The verb and sound-word works' pictures, at the paths their tables name."""
+    emoji_by_id = {r["a"]: emoji for r, emoji in rows}
+    out, seen = [], set()
+    for row in table_rows("work_verb_pattern"):
+        path, verb = row["a2"][:-len(".png")], row["d"]
+        if path in seen:
+            continue
+        if verb in VERB_ALONE:
+            entry = {"emoji": VERB_ALONE[verb]}
+        elif verb in VERB_THINGS:
+            entry = {"layers": [{"emoji": "🧒", "at": [0.36, 0.4], "size": [0.66, 0.66]},
+                                {"emoji": VERB_THINGS[verb], "at": [0.72, 0.72], "size": [0.52, 0.52]}]}
+        else:
+            print(f"make-catalogue: no picture for the verb '{verb}'", file=sys.stderr)
+            continue
+        seen.add(path)
+        out.append({"path": path, **entry})
+    for row in table_rows("work_onomatopoeia_1_pattern"):
+        path = row["g"][:-len(".png")]
+        name = path.rsplit("/", 1)[1]
+        if path in seen:
+            continue
+        if name.startswith("id") and name[2:] in emoji_by_id:
+            entry = {"emoji": emoji_by_id[name[2:]]}
+        elif name in SOUND_THINGS:
+            entry = SOUND_THINGS[name]
+        else:
+            print(f"make-catalogue: no picture for the sound word picture '{path}'", file=sys.stderr)
+            continue
+        seen.add(path)
+        out.append({"path": path, **entry})
+    return out
+
+
+# The sentence works' things by their word: the counting words' things, and the subjects that act.
+SENTENCE_THINGS = {"いぬ": "🐕", "ねこ": "🐈", "えんぴつ": "✏", "りんご": "🍎", "かみ": "📄", "ほん": "📕", "とり": "🐦",
+                   "こども": "🧒", "くるま": "🚗", "ぞう": "🐘", "さかな": "🐟", "うさぎ": "🐇", "かめ": "🐢",
+                   "あかちゃん": "👶", "おじいさん": "👴", "はな": "🌷", "くも": "☁", "おかあさん": "👩", "ぼく": "👦",
+                   "わたし": "👧", "おとうさん": "👨", "いもうと": "👧", "おばあちゃん": "👵", "ミルク": "🥛", "え": "🖍",
+                   "ボール": "⚽", "てがみ": "✉", "うた": "🎤", "セーター": "🧶", "でんしゃ": "🚃", "かえる": "🐸", "あめ": "🌧",
+                   "ほし": "🌟", "たいこ": "🥁", "かぜ": "🌬", "おひさま": "☀"}
+# A small sign of what the subject does, beside it.
+ACTION_MARKS = {"はしる": "💨", "ねる": "💤", "とぶ": "☁", "およぐ": "🌊", "はねる": "💫", "あるく": "👣", "なく": "💧",
+                "わらう": "🎵", "さく": "✨", "うかぶ": "☀"}
+
+
+def sentence_pictures():
+    out = []
+    for row in table_rows("work_sentence_how_to_count_1_pattern"):
+        emoji = SENTENCE_THINGS.get(row["e"])
+        if emoji is None:
+            print(f"make-catalogue: no picture for the counted thing '{row['e']}'", file=sys.stderr)
+            continue
+        out.append({"path": row["a1"][:-len(".png")], "emoji": emoji})
+    for row in table_rows("work_sentence_subject_1_pattern"):
+        emoji, mark = SENTENCE_THINGS.get(row["d"]), ACTION_MARKS.get(row["f"])
+        if emoji is None or mark is None:
+            print(f"make-catalogue: no picture for '{row['d']}が {row['f']}'", file=sys.stderr)
+            continue
+        out.append({"path": row["a1"][:-len(".png")],
+                    "layers": [{"emoji": emoji, "at": [0.42, 0.56], "size": [0.8, 0.8]}, {"emoji": mark, "at": [0.82, 0.2], "size": [0.34, 0.34]}]})
+    # Who does it, with what they do it to.
+    for row in table_rows("work_sentence_verb_1_pattern"):
+        who, what = SENTENCE_THINGS.get(row["d"]), SENTENCE_THINGS.get(row["f"])
+        if who is None or what is None:
+            print(f"make-catalogue: no picture for '{row['d']} {row['f']}'", file=sys.stderr)
+            continue
+        out.append({"path": row["a1"][:-len(".png")],
+                    "layers": [{"emoji": who, "at": [0.36, 0.4], "size": [0.66, 0.66]}, {"emoji": what, "at": [0.72, 0.72], "size": [0.5, 0.5]}]})
+    # The thing that makes the sound (the word's particle left off).
+    for row in table_rows("work_sentence_onomatopoeia_1_pattern"):
+        word = row["d"][:-1] if row["d"][-1:] in ("が", "を") else row["d"]
+        emoji = SENTENCE_THINGS.get(word)
+        if emoji is None:
+            print(f"make-catalogue: no picture for the sound maker '{row['d']}'", file=sys.stderr)
+            continue
+        out.append({"path": row["a3"][:-len(".png")], "emoji": emoji})
+    return out
+
+
 def main(argv):
     rows = build_rows()
     source = "generated by scripts/picture-maker/make-catalogue.py from scripts/picture-maker/catalogue.py (written for this project)"
@@ -274,6 +467,10 @@ def main(argv):
     pictures += thumbnail_pictures()
     pictures += widget_pictures()
     pictures += table_pictures(rows)
+    pictures += thinking_pictures()
+    pictures += stage_pictures()
+    pictures += word_pictures(rows)
+    pictures += sentence_pictures()
     manifest = {
         "source": source + "; kana, numerals, shapes, the menu widgets' pictures and the pictures the work tables name listed there too",
         "size": 256, "margin": 12, "pixelsPerUnit": 100, "pivot": [0.5, 0.5],

@@ -123,10 +123,14 @@ protected:
     }
 };
 
-// Folders of pictures whose drawings belong to works not built yet; every one must still be
-// missing something, so the list shrinks as they arrive.
+// Folders of pictures not drawn yet (the sentence and particle works' scenes);
+// every one must still be missing something, so the list shrinks as they arrive.
 const char* const kPicturesNotYetDrawn[] = {
-    "Sprites/",  // the thinking and sentence works' own scenes (compare, pattern, sentence, verb, particle, …)
+    "Sprites/particle/",
+    "Sprites/particle_2/",
+    "Sprites/sentence_adjective/",
+    "Sprites/sentence_particle/",
+    "Sprites/sentence_time/",
 };
 
 bool IsNotYetDrawn(const std::string& entry) {

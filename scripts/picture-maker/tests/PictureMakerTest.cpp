@@ -70,10 +70,14 @@ nlohmann::json EveryKind() {
         {{"path", "shape/heart"}, {"shape", "heart"}, {"color", "#ef5350"}},
         {{"path", "color/red"}, {"shape", "blot"}, {"color", "#e53935"}},
         {{"path", "work_background_preview/sea"}, {"shape", "scene"}, {"sky", "#9fd8f7"}, {"ground", "#3f9ad6"}, {"face", "🐳"}},
+        {{"path", "compare/pencil"}, {"shape", "pencil"}, {"length", 0.5}},
+        {{"path", "pattern/shirt"}, {"shape", "shirt"}, {"pattern", "dot"}},
+        {{"path", "pattern/umbrella"}, {"shape", "umbrella"}, {"pattern", "star"}},
+        {{"path", "wanted/cat_hat"}, {"layers", {{{"emoji", "🐱"}, {"at", {0.5, 0.6}}, {"size", {0.8, 0.8}}}, {{"emoji", "🎩"}, {"at", {0.5, 0.2}}, {"size", {0.5, 0.3}}}}}},
     });
 }
 
-constexpr size_t kEveryKindCount = 24;
+constexpr size_t kEveryKindCount = 28;
 
 fs::path WriteManifest(const fs::path& dir, const nlohmann::json& manifest) {
     fs::path file = dir / "manifest.json";
@@ -187,6 +191,12 @@ TEST(PictureMaker, RejectsEntriesItCannotDrawNamingThem) {
         {"avatar face the font lacks", {{{"path", "x"}, {"shape", "avatar"}, {"face", "あ"}}}, "picture 'x': the emoji font has no"},
         {"too narrow", {{{"path", "x"}, {"shape", "level"}, {"label", "1"}, {"width", 8}}}, "picture 'x': picture size out of range"},
         {"too tall", {{{"path", "x"}, {"shape", "frame"}, {"height", 4096}}}, "picture 'x': picture size out of range"},
+        {"unknown pattern", {{{"path", "x"}, {"shape", "shirt"}, {"pattern", "plaid"}}}, "picture 'x': unknown pattern 'plaid'"},
+        {"pencil direction", {{{"path", "x"}, {"shape", "pencil"}, {"direction", "left"}}}, "picture 'x': pencil direction must be"},
+        {"no pencils", {{{"path", "x"}, {"shape", "pencil"}, {"count", 0}}}, "picture 'x': pencil count 1..20"},
+        {"stage part", {{{"path", "x"}, {"shape", "stage"}, {"part", "sea"}}}, "picture 'x': stage part must be"},
+        {"no layers", {{{"path", "x"}, {"layers", nlohmann::json::array()}}}, "picture 'x': \"layers\" must list at least one layer"},
+        {"layer emoji the font lacks", {{{"path", "x"}, {"layers", {{{"emoji", "あ"}, {"at", {0.5, 0.5}}, {"size", {1, 1}}}}}}}, "picture 'x': the emoji font has no"},
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -299,4 +309,136 @@ TEST(PictureMaker, ColoursParseAsHexOnly) {
     EXPECT_NEAR(red.a, 128.0f / 255.0f, 1e-6);
     EXPECT_FLOAT_EQ(PictureMaker::ParseColor("#00FF00").a, 1.0f);
     for (const char* bad : {"", "ff0000", "#ff000", "#gg0000", "#ff0000801"}) EXPECT_THROW(PictureMaker::ParseColor(bad), std::invalid_argument) << bad;
+}
+
+namespace {
+
+// Columns (or rows) of a picture that hold any visible pixel, between the first and the last.
+int InkSpan(const Decoded& d, bool across) {
+    int first = -1, last = -1;
+    for (int i = 0; i < (across ? d.width : d.height); ++i) {
+        bool any = false;
+        for (int j = 0; j < (across ? d.height : d.width) && !any; ++j) any = (across ? d.Alpha(i, j) : d.Alpha(j, i)) > 0;
+        if (any) last = i, first = first < 0 ? i : first;
+    }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+Decoded MakeOne(const TempDir& dir, nlohmann::json entry) {
+    entry["path"] = "p";
+    MakePictures(MakeOptions{WriteManifest(dir.Path(), Manifest(nlohmann::json::array({entry}))).string(), (dir.Path() / "out").string(), "", ""});
+    return Decode(dir.Path() / "out/p.png");
+}
+
+}  // namespace
+
+TEST(PictureMaker, PencilsShowTheirLengthAndCount) {
+    TempDir a, b, c;
+    const Decoded longer = MakeOne(a, {{"shape", "pencil"}, {"length", 1.0}});
+    const Decoded shorter = MakeOne(b, {{"shape", "pencil"}, {"length", 0.5}});
+    EXPECT_GT(InkSpan(longer, true), 50);
+    EXPECT_NEAR(InkSpan(shorter, true) * 2, InkSpan(longer, true), 3);
+    // Lying down, a pencil is much wider than tall.
+    EXPECT_LT(InkSpan(longer, false) * 4, InkSpan(longer, true));
+    // Ten standing pencils: ten separate runs of ink across the middle row.
+    const Decoded ten = MakeOne(c, {{"shape", "pencil"}, {"direction", "up"}, {"count", 10}, {"width", 320}, {"height", 96}});
+    int runs = 0;
+    for (int x = 1; x < ten.width; ++x) runs += ten.Alpha(x, 48) > 0 && ten.Alpha(x - 1, 48) == 0;
+    EXPECT_EQ(runs, 10);
+    EXPECT_GT(InkSpan(ten, false), 80);
+}
+
+TEST(PictureMaker, ClothPatternsRunTheirOwnWay) {
+    // Counted on the shirt's body: changes between cloth and pattern along rows and down columns.
+    struct Case {
+        const char* pattern;
+        bool alongRows, downColumns;
+    };
+    const Case cases[] = {{"none", false, false}, {"stripe", true, false}, {"border", false, true}, {"dot", true, true}, {"star", true, true}};
+    for (const Case& c : cases) {
+        TempDir dir;
+        const Decoded d = MakeOne(dir, {{"shape", "shirt"}, {"pattern", c.pattern}, {"color", "#42a5f5"}, {"patternColor", "#ffffff"}, {"width", 128}, {"height", 128}});
+        // Half of the drawing area is 56 pixels about the middle (64, 64).
+        auto ink = [&](int x, int y) { return d.rgba[(static_cast<size_t>(y) * d.width + x) * 4 + 1] > 210; };
+        int rowChanges = 0, columnChanges = 0;
+        const int x0 = 64 - 24, x1 = 64 + 24, y0 = 64 - 4, y1 = 64 + 40;
+        for (int y = y0; y <= y1; ++y) {
+            for (int x = x0; x <= x1; ++x) {
+                EXPECT_EQ(d.Alpha(x, y), 255) << c.pattern << " body at " << x << "," << y;
+                if (x > x0) rowChanges += ink(x, y) != ink(x - 1, y);
+                if (y > y0) columnChanges += ink(x, y) != ink(x, y - 1);
+            }
+        }
+        EXPECT_EQ(rowChanges > 0, c.alongRows) << c.pattern << " " << rowChanges;
+        EXPECT_EQ(columnChanges > 0, c.downColumns) << c.pattern << " " << columnChanges;
+    }
+}
+
+TEST(PictureMaker, UmbrellaPatternsStayOnTheCanopy) {
+    TempDir plain, dotted;
+    const Decoded a = MakeOne(plain, {{"shape", "umbrella"}, {"pattern", "none"}, {"color", "#ef5350"}});
+    const Decoded b = MakeOne(dotted, {{"shape", "umbrella"}, {"pattern", "dot"}, {"color", "#ef5350"}, {"patternColor", "#ffffff"}});
+    // Same outline whatever the pattern; the handle below the canopy is left as it is.
+    EXPECT_EQ(InkSpan(a, true), InkSpan(b, true));
+    EXPECT_EQ(InkSpan(a, false), InkSpan(b, false));
+    int differ = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const size_t at = (static_cast<size_t>(y) * 64 + x) * 4;
+            if (a.rgba[at + 1] != b.rgba[at + 1]) {
+                ++differ;
+                EXPECT_LT(y, 32) << "pattern below the canopy at " << x << "," << y;
+            }
+        }
+    EXPECT_GT(differ, 20);
+}
+
+TEST(PictureMaker, LayersPlaceEachEmojiInItsOwnBox) {
+    TempDir left, stretched, tray;
+    // A layer in the left half leaves the right half clear.
+    const Decoded l = MakeOne(left, {{"layers", {{{"emoji", "🍎"}, {"at", {0.25, 0.5}}, {"size", {0.5, 0.5}}}}}});
+    int rightInk = 0, leftInk = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) (x >= 33 ? rightInk : leftInk) += l.Alpha(x, y) > 0;
+    EXPECT_EQ(rightInk, 0);
+    EXPECT_GT(leftInk, 200);
+    EXPECT_LE(InkSpan(l, false), 30);
+    // Stretched, the same emoji fills a tall narrow box top to bottom.
+    const Decoded s = MakeOne(stretched, {{"layers", {{{"emoji", "🍎"}, {"at", {0.5, 0.5}}, {"size", {0.25, 1.0}}, {"stretch", true}}}}});
+    EXPECT_GE(InkSpan(s, false), 54);
+    EXPECT_LE(InkSpan(s, true), 16);
+    // A tray under a row of ten covers the whole drawing area.
+    nlohmann::json cells = nlohmann::json::array();
+    for (int i = 0; i < 10; ++i) cells.push_back({{"emoji", "🍎"}, {"at", {(i + 0.5) / 10, 0.5}}, {"size", {0.09, 0.8}}});
+    const Decoded t = MakeOne(tray, {{"layers", cells}, {"ground", "#fff8ec"}, {"width", 320}, {"height", 64}});
+    EXPECT_EQ(t.Alpha(160, 6), 255);
+    EXPECT_EQ(t.Alpha(1, 32), 0);
+    int apples = 0;
+    for (int x = 1; x < t.width; ++x) {
+        // Off the tray's pale colour: an apple (its highlight included).
+        auto apple = [&](int px) { return t.Alpha(px, 36) == 255 && t.rgba[(36 * static_cast<size_t>(t.width) + px) * 4 + 1] < 200; };
+        apples += apple(x) && !apple(x - 1);
+    }
+    EXPECT_EQ(apples, 10);
+}
+
+TEST(PictureMaker, StageBackdropsFillTheirFrameEdgeToEdge) {
+    TempDir skyDir, groundDir;
+    const Decoded sky = MakeOne(skyDir, {{"shape", "stage"}, {"part", "sky"}, {"top", "#102040"}, {"bottom", "#f0e0c0"}, {"width", 256}, {"height", 128}});
+    for (int y = 0; y < sky.height; ++y)
+        for (int x : {0, 128, 255}) ASSERT_EQ(sky.Alpha(x, y), 255) << x << "," << y;
+    // Top to bottom from one colour to the other.
+    EXPECT_NEAR(sky.rgba[0], 0x10, 2);
+    EXPECT_NEAR(sky.rgba[(127 * 256) * 4], 0xf0, 2);
+    EXPECT_LT(sky.rgba[(32 * 256) * 4], sky.rgba[(96 * 256) * 4]);
+    const Decoded ground = MakeOne(groundDir, {{"shape", "stage"}, {"part", "ground"}, {"color", "#7cc05a"}, {"width", 256}, {"height", 64}});
+    int clearTop = 0;
+    for (int x = 0; x < 256; ++x) {
+        clearTop += ground.Alpha(x, 0) == 0;
+        EXPECT_EQ(ground.Alpha(x, 63), 255) << x;
+    }
+    EXPECT_EQ(clearTop, 256);
+    // The hills meet at the left and right edges, so stages can be laid side by side.
+    auto hillTop = [&](int x) { int y = 0; while (y < 64 && ground.Alpha(x, y) < 128) ++y; return y; };
+    EXPECT_NEAR(hillTop(0), hillTop(255), 1);
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
 #include "Base/Scripts/UI/Player/PlayTimePanel.h"
 #include "Base/Scripts/UI/Work/WorkFileButton.h"
@@ -44,7 +46,10 @@ protected:
     void SetUp() override {
         UIRender::SetUp();
         m_oldRoot = Platform::Resources::Root();
+        m_oldSearchRoots = Platform::Resources::SearchRoots();
         Platform::Resources::SetRoot(Testing::RepoResources().string());
+        // The widgets' pictures are rendered by the build, not kept under Resources/.
+        Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
         UITest::MakeEventSystem();
         canvas = UITest::MakeCanvas();
         auto* scaler = canvas->GetNode()->AddComponent<Platform::CanvasScaler>();
@@ -55,6 +60,7 @@ protected:
     }
     void TearDown() override {
         Platform::Resources::SetRoot(m_oldRoot);
+        for (const std::string& root : m_oldSearchRoots) Platform::Resources::AddSearchRoot(root);
         UIRender::TearDown();
     }
     Platform::Node* Instantiate(const char* path) {
@@ -69,6 +75,7 @@ protected:
     TestSupport::TempFolder temp{"myproject-widget-png"};
     std::filesystem::path outDir;
     std::string m_oldRoot;
+    std::vector<std::string> m_oldSearchRoots;
 };
 
 TEST_F(WidgetRender, WorkDetailDialog) {
@@ -127,7 +134,12 @@ TEST_F(WidgetRender, WorkFileButtons) {
     }
     Platform::Image frame = Settle();
     frame.WritePng((outDir / "work_file_buttons.png").string());
-    EXPECT_TRUE(UITest::PixelIs(frame, 480, 270, UITest::Color32(0xFF, 0xF8, 0xEC, 255), 6)) << "the middle card's face";
+    // The middle card: its cream face, the rendered frame picture's border in the kazu colour, and
+    // the frame's white window (the cream would show through if the picture were missing).
+    EXPECT_TRUE(UITest::PixelIs(frame, 422, 270, UITest::Color32(0xFF, 0xF8, 0xEC, 255), 6)) << "the middle card's face";
+    const Platform::Color32 border = frame.GetPixel(427, 270);
+    EXPECT_GT(border.b, border.r + 60) << "the kazu frame's border";
+    EXPECT_TRUE(UITest::PixelIs(frame, 480, 270, UITest::kWhite, 6)) << "the frame's window";
 }
 
 }  // namespace
