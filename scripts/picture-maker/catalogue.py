@@ -92,6 +92,8 @@ ROWS = [
     ("🧩", "ぱずる", 9, True, "#4a8fd8"), ("🎒", "らんどせる", 9, True, "#e53935"), ("📮", "ぽすと", 9, True, "#e53935"),
     ("🔔", "すず", 9, True, "#f5c231"), ("🪀", "よーよー", 9, True, "#e53935"), ("🧲", "じしゃく", 9, True, "#e53935"),
     ("🪜", "はしご", 9, True, "#c98a4f"), ("⌚", "うでどけい", 9, True, "#3a3f4b"),
+    # Added after the first release of the list, so earlier ids stay as they are.
+    ("🌈", "にじ", 9, False, "#ef6c8a"),
 ]
 
 # Sizes the works place differently: small things and narrow things.
