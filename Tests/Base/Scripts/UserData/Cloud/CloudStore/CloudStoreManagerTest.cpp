@@ -24,32 +24,25 @@ using UserDataTest::Done;
 namespace {
 
 // The local store, with query failures put in on demand (as a server would refuse them).
-class RefusingStore final : public Platform::Cloud::IDocumentStore {
+class RefusingStore final : public UserDataTest::ForwardingStore {
 public:
-    explicit RefusingStore(std::shared_ptr<Platform::Cloud::IDocumentStore> inner) : m_inner(std::move(inner)) {}
+    using ForwardingStore::ForwardingStore;
     std::optional<CloudException> queryFailure;
     std::optional<CloudException> readFailure;
     std::optional<CloudException> commitFailure;
 
     Platform::Task<Platform::Cloud::DocumentSnapshot> GetDocument(Platform::Cloud::DocumentPath p, Platform::Cloud::ReadSource s) override {
         if (readFailure) throw *readFailure;
-        return m_inner->GetDocument(std::move(p), s);
+        return ForwardingStore::GetDocument(std::move(p), s);
     }
     Platform::Task<Platform::Cloud::QueryResult> RunQuery(Platform::Cloud::QuerySpec q, Platform::Cloud::ReadSource s) override {
         if (queryFailure) throw *queryFailure;
-        return m_inner->RunQuery(std::move(q), s);
+        return ForwardingStore::RunQuery(std::move(q), s);
     }
-    Platform::Task<int64_t> RunCount(Platform::Cloud::QuerySpec q) override { return m_inner->RunCount(std::move(q)); }
     Platform::Task<void> Commit(std::vector<Platform::Cloud::Write> w, std::vector<Platform::Cloud::Precondition> p) override {
         if (commitFailure) throw *commitFailure;
-        return m_inner->Commit(std::move(w), std::move(p));
+        return ForwardingStore::Commit(std::move(w), std::move(p));
     }
-    std::string CreateId() override { return m_inner->CreateId(); }
-    void SetNetworkEnabled(bool enabled) override { m_inner->SetNetworkEnabled(enabled); }
-    bool IsNetworkEnabled() const override { return m_inner->IsNetworkEnabled(); }
-
-private:
-    std::shared_ptr<Platform::Cloud::IDocumentStore> m_inner;
 };
 
 class CapturingCrashReporter final : public Platform::ICrashReporter {
