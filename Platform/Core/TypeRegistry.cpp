@@ -13,6 +13,7 @@ struct Tables {
     std::vector<std::unique_ptr<TypeInfo>> infos;
     std::unordered_map<std::string, TypeInfo*> byName;
     std::unordered_map<std::type_index, TypeInfo*> byType;
+    std::vector<std::string> clashes;
 };
 Tables& GetTables() {
     static Tables t;
@@ -23,10 +24,13 @@ Tables& GetTables() {
 void TypeRegistry::Add(TypeInfo info) {
     auto& t = GetTables();
     auto owned = std::make_unique<TypeInfo>(std::move(info));
+    if (auto it = t.byName.find(owned->name); it != t.byName.end() && it->second->type != owned->type) t.clashes.push_back(owned->name);
     t.byName[owned->name] = owned.get();
     t.byType[owned->type] = owned.get();
     t.infos.push_back(std::move(owned));
 }
+
+std::vector<std::string> TypeRegistry::NameClashes() { return GetTables().clashes; }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) {
     auto& t = GetTables();

@@ -31,6 +31,9 @@ public:
     static const TypeInfo* Find(std::string_view name);
     static const TypeInfo* Find(std::type_index type);
     static std::vector<const TypeInfo*> All();
+    // Names that two different types were registered under (the later one wins, so a template
+    // would build whichever registered last); a test keeps this empty.
+    static std::vector<std::string> NameClashes();
     // The serialised field names of a type, in declaration order (from a fresh instance).
     static std::vector<std::string> FieldNames(const TypeInfo& info);
 

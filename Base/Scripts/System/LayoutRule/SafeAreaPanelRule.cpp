@@ -9,12 +9,12 @@ namespace MyProject {
 PLATFORM_REGISTER_COMPONENT(SafeAreaPanelRule, SafeAreaPanelRule);
 
 void SafeAreaPanelRule::Apply() {
-    auto* panel = GetNode()->GetComponent<Sorvel::SafeAreaPanel>();
+    auto* panel = GetNode()->GetComponent<SafeAreaPanel>();
     if (!panel) throw Platform::NullReferenceException("SafeAreaPanelRule needs a SafeAreaPanel on " + GetNode()->Name());
     panel->SetControlEdges(CONTROL_EDGES);
     panel->SetMinimumMargin(MINIMUM_MARGIN());
     // An enabled panel has already laid itself out with its authored settings.
-    if (panel->IsActiveAndEnabled()) panel->Apply();
+    if (panel->IsActiveAndEnabled()) panel->Apply(true);
 }
 
 }  // namespace MyProject

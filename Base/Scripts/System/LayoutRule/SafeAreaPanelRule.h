@@ -1,5 +1,5 @@
 #pragma once
-#include "Packages/Sorvel.Library/Runtime/SafeArea/SafeAreaPanel.h"
+#include "Base/Scripts/UI/Layout/SafeAreaPanel.h"
 #include "Platform/Core/Component.h"
 
 namespace MyProject {
@@ -8,8 +8,9 @@ namespace MyProject {
 // and stays at least 36 pixels in from the sides.
 class SafeAreaPanelRule final : public Platform::Component {
 public:
-    static constexpr int CONTROL_EDGES = Sorvel::SafeAreaPanel::LEFT | Sorvel::SafeAreaPanel::RIGHT | Sorvel::SafeAreaPanel::BOTTOM;
-    static Sorvel::Margin MINIMUM_MARGIN() { return Sorvel::Margin(36.0f, 0.0f, 36.0f, 0.0f); }
+    static constexpr int CONTROL_EDGES = static_cast<int>(SafeAreaPanel::Edge::LEFT) | static_cast<int>(SafeAreaPanel::Edge::RIGHT) |
+                                        static_cast<int>(SafeAreaPanel::Edge::BOTTOM);
+    static SafeAreaPanel::Margin MINIMUM_MARGIN() { return SafeAreaPanel::Margin(36.0f, 0.0f, 36.0f, 0.0f); }
 
     // NullReferenceException without a safe-area panel on the node.
     void Apply();

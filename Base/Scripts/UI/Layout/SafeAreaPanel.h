@@ -17,6 +17,7 @@ public:
         float Left = 0, Top = 0, Right = 0, Bottom = 0;
         Margin() = default;
         Margin(float left, float top, float right, float bottom) : Left(left), Top(top), Right(right), Bottom(bottom) {}
+        friend bool operator==(const Margin&, const Margin&) = default;
         PLATFORM_RECORD(Margin, Left, Top, Right, Bottom)
     };
 

@@ -10,7 +10,7 @@
 #include "Base/Scripts/System/LayoutRule/MenuHeaderTextRule.h"
 #include "Base/Scripts/System/LayoutRule/PatternBackgroundImage.h"
 #include "Base/Scripts/System/LayoutRule/SafeAreaPanelRule.h"
-#include "Packages/Sorvel.Library/Runtime/SafeArea/SafeAreaPanel.h"
+#include "Base/Scripts/UI/Layout/SafeAreaPanel.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Instantiate.h"
@@ -95,10 +95,10 @@ TEST_F(LayoutRuleTest, SafeAreaPanelRuleKeepsTheSidesAndBottomClear) {
     canvas->AddComponent<Platform::Canvas>();
     Node* panelNode = Node::Create("Panel", canvas);
     auto* rect = panelNode->AddComponent<Platform::RectTransform>();
-    auto* panel = panelNode->AddComponent<Sorvel::SafeAreaPanel>();
+    auto* panel = panelNode->AddComponent<SafeAreaPanel>();
     panelNode->AddComponent<SafeAreaPanelRule>();
-    EXPECT_EQ(panel->controlEdges(), 11);
-    EXPECT_EQ(panel->minimumMargin(), Sorvel::Margin(36, 0, 36, 0));
+    EXPECT_EQ(panel->ControlEdges(), 11);
+    EXPECT_EQ(panel->MinimumMargin(), SafeAreaPanel::Margin(36, 0, 36, 0));
 
     // No notch: the sides still keep 36 pixels; the top follows the screen edge.
     EXPECT_NEAR(rect->anchorMin().x, 36.0f / 1000.0f, 1e-6f);
@@ -200,17 +200,18 @@ TEST_F(LayoutRuleTest, TemplatesHoldTheRuleComponents) {
         EXPECT_NE(Platform::TypeRegistry::Find(type), nullptr) << type;
     }
     const char* json = R"({ "name": "Header", "components": [
+        { "type": "RectTransform" },
         { "type": "MenuHeaderTextRule", "m_isIgnorePosition": true },
-        { "type": "SafeAreaPanel", "m_controlEdges": 4, "m_minimumMargin": { "left": 1, "top": 2, "right": 3, "bottom": 4 } } ] })";
+        { "type": "SafeAreaPanel", "m_controlEdges": 4, "m_minimumMargin": { "Left": 1, "Top": 2, "Right": 3, "Bottom": 4 } } ] })";
     Node* root = Instantiate(*Platform::Template::Parse(json, "Header.template.json"));
     auto* rule = root->GetComponent<MenuHeaderTextRule>();
     ASSERT_NE(rule, nullptr);
     EXPECT_TRUE(rule->IsIgnorePosition());
     EXPECT_FALSE(rule->IsIgnoreFontSize());
-    auto* panel = root->GetComponent<Sorvel::SafeAreaPanel>();
+    auto* panel = root->GetComponent<SafeAreaPanel>();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->controlEdges(), Sorvel::SafeAreaPanel::TOP);
-    EXPECT_EQ(panel->minimumMargin(), Sorvel::Margin(1, 2, 3, 4));
+    EXPECT_EQ(panel->ControlEdges(), static_cast<int>(SafeAreaPanel::Edge::TOP));
+    EXPECT_EQ(panel->MinimumMargin(), SafeAreaPanel::Margin(1, 2, 3, 4));
 }
 
 }  // namespace

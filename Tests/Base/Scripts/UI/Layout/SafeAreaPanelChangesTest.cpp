@@ -1,4 +1,4 @@
-#include "Packages/Sorvel.Library/Runtime/SafeArea/SafeAreaPanel.h"
+#include "Base/Scripts/UI/Layout/SafeAreaPanel.h"
 #include <gtest/gtest.h>
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
@@ -20,7 +20,7 @@ TEST_F(SafeAreaPanelTest, ReappliesOnlyOnAChange) {
     Platform::Screen::SetSize(1000, 500);
     Platform::Node* node = Platform::Node::Create("Panel");
     auto* rect = node->AddComponent<Platform::RectTransform>();
-    auto* panel = node->AddComponent<Sorvel::SafeAreaPanel>();
+    auto* panel = node->AddComponent<MyProject::SafeAreaPanel>();
     EXPECT_EQ(rect->anchorMin(), glm::vec2(0, 0)) << "applied at once when enabled";
     rect->SetAnchorMin({0.3f, 0.3f});
     engine.Step();
@@ -28,8 +28,8 @@ TEST_F(SafeAreaPanelTest, ReappliesOnlyOnAChange) {
     Platform::Screen::SetSize(800, 500);
     engine.Step();
     EXPECT_EQ(rect->anchorMin(), glm::vec2(0, 0)) << "a new resolution";
-    panel->SetMinimumMargin(Sorvel::Margin(40, 0, 0, 0));
-    panel->SetControlEdges(Sorvel::SafeAreaPanel::LEFT);
+    panel->SetMinimumMargin(MyProject::SafeAreaPanel::Margin(40, 0, 0, 0));
+    panel->SetControlEdges(static_cast<int>(MyProject::SafeAreaPanel::Edge::LEFT));
     engine.Step();
     EXPECT_NEAR(rect->anchorMin().x, 40.0f / 800.0f, 1e-6f) << "new control edges";
 }
@@ -37,19 +37,19 @@ TEST_F(SafeAreaPanelTest, ReappliesOnlyOnAChange) {
 TEST_F(SafeAreaPanelTest, ControlledEdgesKeepTheLargerOfNotchAndMargin) {
     Platform::Screen::SetSize(1000, 500);
     Platform::Screen::SetSafeArea({50, 10, 900, 470});  // insets: left 50, right 50, bottom 10, top 20
-    struct Case { int edges; Sorvel::Margin margin; glm::vec2 min, max; };
-    using P = Sorvel::SafeAreaPanel;
+    struct Case { int edges; MyProject::SafeAreaPanel::Margin margin; glm::vec2 min, max; };
+    constexpr int LEFT = 1, RIGHT = 2, TOP = 4, BOTTOM = 8;
     const Case cases[] = {
-        {P::LEFT | P::RIGHT | P::TOP | P::BOTTOM, {}, {0.05f, 0.02f}, {0.95f, 0.96f}},
-        {P::LEFT | P::RIGHT | P::TOP | P::BOTTOM, {100, 0, 10, 40}, {0.1f, 0.08f}, {0.95f, 0.96f}},
+        {LEFT | RIGHT | TOP | BOTTOM, {}, {0.05f, 0.02f}, {0.95f, 0.96f}},
+        {LEFT | RIGHT | TOP | BOTTOM, {100, 0, 10, 40}, {0.1f, 0.08f}, {0.95f, 0.96f}},
         {0, {100, 100, 100, 100}, {0, 0}, {1, 1}},
-        {P::TOP, {0, 50, 0, 0}, {0, 0}, {1, 0.9f}},
+        {TOP, {0, 50, 0, 0}, {0, 0}, {1, 0.9f}},
     };
     for (const Case& c : cases) {
         Platform::Node* node = Platform::Node::Create("Panel");
         auto* rect = node->AddComponent<Platform::RectTransform>();
         node->SetActive(false);
-        auto* panel = node->AddComponent<Sorvel::SafeAreaPanel>();
+        auto* panel = node->AddComponent<MyProject::SafeAreaPanel>();
         panel->SetControlEdges(c.edges);
         panel->SetMinimumMargin(c.margin);
         node->SetActive(true);
