@@ -554,9 +554,22 @@ void DrawPatterned(Canvas& canvas, const Json& entry, const std::string& kind, P
 }
 
 // Emoji placed by hand: each layer {"emoji", "at": [x, y], "size": [w, h]} in shares of the drawing
-// area, fitted (or with "stretch", filling its box); "ground" lays a tray under them.
+// area, fitted (or with "stretch", filling its box); "ground" lays a tray under them, and with "sky"
+// the tray is a small scene: sky above the "horizon" (a share of the height, 0.66 unless given), the
+// ground below it, rolling unless "flat" (a floor).
 void DrawLayers(Canvas& canvas, const Fonts& fonts, const Json& entry, const Area& a) {
-    if (auto it = entry.find("ground"); it != entry.end()) {
+    if (entry.contains("sky")) {
+        const Rgba sky = ColorOf(entry, "sky", "#bfe6ff"), ground = ColorOf(entry, "ground", "#9ccc65");
+        const float horizonShare = entry.value("horizon", 0.66f);
+        if (!(horizonShare > 0.05f && horizonShare < 0.95f)) throw std::invalid_argument("horizon must lie between 0.05 and 0.95");
+        const Point c = a.Centre();
+        const float r = std::min(a.width, a.height) * 0.12f, line = std::min(a.width, a.height) * 0.03f;
+        FillRoundedRect(canvas, c, a.width / 2, a.height / 2, r, Darker(ground, 0.8f));
+        const auto inside = RoundedRect(c, a.width / 2 - line, a.height / 2 - line, r - line);
+        canvas.Fill(inside, sky);
+        const float horizon = a.top + a.height * horizonShare, wave = entry.value("flat", false) ? 0.0f : a.height * 0.035f;
+        canvas.Fill([&](float x, float y) { return y >= horizon - wave * std::sin((x - a.left) / a.width * 6.2831f) && inside(x, y); }, ground);
+    } else if (auto it = entry.find("ground"); it != entry.end()) {
         const Rgba ground = ParseColor(it->get<std::string>());
         const float r = std::min(a.width, a.height) * 0.2f;
         FillRoundedRect(canvas, a.Centre(), a.width / 2, a.height / 2, r, Darker(ground, 0.85f));

@@ -448,6 +448,122 @@ def sentence_pictures():
     return out
 
 
+# Backdrops of the sentence scenes: sky (or wall) over ground (or floor).
+BACKDROPS = {
+    "park": {"sky": "#a8dcff", "ground": "#8fd16a"},
+    "sky": {"sky": "#8fd3ff", "ground": "#a5d86f", "horizon": 0.84},
+    "room": {"sky": "#fff1d6", "ground": "#e2b47e", "flat": True},
+    "road": {"sky": "#b9e3ff", "ground": "#cfc7b8"},
+    "river": {"sky": "#a8dcff", "ground": "#5fb8ea", "horizon": 0.5},
+    "pool": {"sky": "#c9ecff", "ground": "#62cdee", "horizon": 0.45, "flat": True},
+    "sand": {"sky": "#a8dcff", "ground": "#f0d28c"},
+    "field": {"sky": "#bfe6ff", "ground": "#d8c37c"},
+    "forest": {"sky": "#bfe6ff", "ground": "#6fb04f"},
+    "table": {"sky": "#fff6e8", "ground": "#f4c9a0", "horizon": 0.7, "flat": True},
+}
+
+
+def _scene(backdrop, *layers):
+    """A scene of emoji layers (emoji, x, y, size) over one of the backdrops."""
+    return {**BACKDROPS[backdrop], "layers": [{"emoji": e, "at": [x, y], "size": [size, size]} for e, x, y, size in layers]}
+
+
+# The particle and sentence works' scenes, by picture path: the sentence the row says, drawn.
+SCENES = {
+    # いぬが はしる / ほんを よむ / こうえんで あそぶ / がっこうへ いく / おかしを たべる / ねこが ねる
+    "Sprites/particle/001": _scene("park", ("🐕", 0.52, 0.56, 0.6), ("💨", 0.14, 0.56, 0.24)),
+    "Sprites/particle/002": _scene("room", ("🧒", 0.36, 0.46, 0.58), ("📖", 0.7, 0.72, 0.38)),
+    "Sprites/particle/003": _scene("park", ("🌳", 0.2, 0.44, 0.42), ("🧒", 0.56, 0.56, 0.5), ("⚽", 0.84, 0.8, 0.2)),
+    "Sprites/particle/004": _scene("road", ("🏫", 0.7, 0.42, 0.5), ("🧒", 0.28, 0.6, 0.46), ("🎒", 0.44, 0.78, 0.2)),
+    "Sprites/particle/005": _scene("room", ("🧒", 0.34, 0.46, 0.56), ("🍪", 0.72, 0.74, 0.34), ("🍬", 0.86, 0.52, 0.2)),
+    "Sprites/particle/006": _scene("room", ("🛏", 0.5, 0.7, 0.56), ("🐈", 0.46, 0.5, 0.42), ("💤", 0.8, 0.22, 0.26)),
+    # いすに すわる / みずを のむ / でんしゃに のる / ともだちと あそぶ / そらを とぶ / はなが さく
+    "Sprites/particle/007": _scene("room", ("🧒", 0.34, 0.5, 0.54), ("🪑", 0.72, 0.64, 0.44)),
+    "Sprites/particle/008": _scene("room", ("🧒", 0.34, 0.46, 0.56), ("🚰", 0.74, 0.7, 0.36)),
+    "Sprites/particle/009": _scene("road", ("🚃", 0.56, 0.56, 0.76), ("🧒", 0.16, 0.74, 0.28)),
+    "Sprites/particle/010": _scene("park", ("👦", 0.3, 0.54, 0.44), ("👧", 0.7, 0.54, 0.44), ("⚽", 0.5, 0.82, 0.18)),
+    "Sprites/particle/011": _scene("sky", ("🐦", 0.5, 0.42, 0.5), ("☁", 0.18, 0.2, 0.24), ("☁", 0.84, 0.3, 0.2)),
+    "Sprites/particle/012": _scene("park", ("🌷", 0.3, 0.64, 0.38), ("🌻", 0.68, 0.56, 0.46), ("✨", 0.46, 0.24, 0.2)),
+    # こうえんで あそぶ / ぼくは ほんを よむ / わたしは がっこうへ いく (and the school)
+    "Sprites/particle_2/001": _scene("park", ("🧒", 0.4, 0.56, 0.5), ("🌳", 0.8, 0.44, 0.4), ("🪁", 0.18, 0.22, 0.24)),
+    "Sprites/particle_2/002": _scene("room", ("👦", 0.34, 0.46, 0.56), ("📖", 0.72, 0.72, 0.36)),
+    "Sprites/particle_2/003": _scene("road", ("👧", 0.46, 0.54, 0.56), ("🎒", 0.76, 0.72, 0.26), ("👣", 0.16, 0.82, 0.16)),
+    "Sprites/particle_2/003_b": _scene("road", ("🏫", 0.5, 0.48, 0.66), ("🌸", 0.14, 0.64, 0.2), ("🌸", 0.86, 0.64, 0.2)),
+    # いぬが ほえる / あさ ごはんを たべる / えきまで あるく (and the station) / かわで およぐ
+    "Sprites/particle_2/004": _scene("park", ("🐕", 0.42, 0.58, 0.56), ("💬", 0.8, 0.26, 0.3)),
+    "Sprites/particle_2/005": _scene("room", ("🌞", 0.86, 0.16, 0.2), ("🧒", 0.32, 0.46, 0.52), ("🍚", 0.64, 0.74, 0.3), ("🍳", 0.86, 0.74, 0.22)),
+    "Sprites/particle_2/006": _scene("road", ("🚶", 0.5, 0.54, 0.58), ("👣", 0.2, 0.82, 0.18)),
+    "Sprites/particle_2/006_b": _scene("road", ("🚉", 0.5, 0.5, 0.64), ("🕒", 0.84, 0.2, 0.2)),
+    "Sprites/particle_2/007": _scene("river", ("🏊", 0.5, 0.6, 0.56), ("🐟", 0.84, 0.84, 0.18)),
+    # いもうとは えほんが すき / てがみを かく (and the letter) / おとうとと こうえんへ いく
+    "Sprites/particle_2/008": _scene("room", ("👧", 0.32, 0.5, 0.52), ("📚", 0.72, 0.7, 0.36), ("💗", 0.72, 0.34, 0.2)),
+    "Sprites/particle_2/009": _scene("table", ("🧒", 0.34, 0.42, 0.52), ("✏", 0.74, 0.72, 0.32)),
+    "Sprites/particle_2/009_b": _scene("table", ("✉", 0.46, 0.56, 0.56), ("✏", 0.82, 0.76, 0.26), ("💌", 0.82, 0.24, 0.2)),
+    "Sprites/particle_2/010": _scene("park", ("🧒", 0.28, 0.56, 0.42), ("👦", 0.54, 0.62, 0.32), ("🌳", 0.82, 0.44, 0.36)),
+    # あかい りんごが ある / おおきな ぞうが いる / ねこが ちいさく なく / そらが とても あおい
+    "Sprites/sentence_adjective/001": _scene("table", ("🍎", 0.5, 0.56, 0.6)),
+    "Sprites/sentence_adjective/002": _scene("field", ("🐘", 0.46, 0.54, 0.8), ("🐁", 0.88, 0.82, 0.12)),
+    "Sprites/sentence_adjective/003": _scene("room", ("🐈", 0.44, 0.6, 0.54), ("🎵", 0.78, 0.3, 0.14)),
+    "Sprites/sentence_adjective/004": {**_scene("sky", ("☀", 0.78, 0.24, 0.26), ("☁", 0.26, 0.36, 0.2)), "sky": "#3fa9f5"},
+    # つめたい みずを のむ / あつい おちゃを のむ / くまは とても おおきい / ながい はなの ぞう
+    "Sprites/sentence_adjective/005": _scene("table", ("🚰", 0.4, 0.54, 0.52), ("🧊", 0.76, 0.7, 0.28)),
+    "Sprites/sentence_adjective/006": _scene("table", ("🍵", 0.5, 0.62, 0.5), ("♨", 0.5, 0.22, 0.26)),
+    "Sprites/sentence_adjective/007": _scene("forest", ("🐻", 0.46, 0.5, 0.76), ("🐿", 0.88, 0.82, 0.14)),
+    "Sprites/sentence_adjective/008": _scene("field", ("🐘", 0.44, 0.56, 0.74), ("💦", 0.84, 0.3, 0.24)),
+    # この ケーキは あまい / たかい やまに のぼる / はやい でんしゃに のる / やわらかい パンを たべる
+    "Sprites/sentence_adjective/009": _scene("table", ("🍰", 0.48, 0.6, 0.56), ("🍓", 0.82, 0.76, 0.2)),
+    "Sprites/sentence_adjective/010": _scene("sky", ("🏔", 0.5, 0.52, 0.82), ("🧗", 0.26, 0.74, 0.24)),
+    "Sprites/sentence_adjective/011": _scene("road", ("🚄", 0.54, 0.56, 0.84), ("💨", 0.1, 0.56, 0.18)),
+    "Sprites/sentence_adjective/012": _scene("table", ("🧒", 0.28, 0.44, 0.44), ("🍞", 0.66, 0.64, 0.48)),
+    # ぼくは こうえんで あそぶ / ねこが いすに すわる / わたしは ほんを よむ / いぬと こうえんへ いく
+    "Sprites/sentence_particle/001": _scene("park", ("👦", 0.42, 0.56, 0.5), ("🌳", 0.16, 0.44, 0.34), ("🪁", 0.8, 0.22, 0.26)),
+    "Sprites/sentence_particle/002": _scene("room", ("🪑", 0.5, 0.66, 0.5), ("🐈", 0.5, 0.38, 0.4)),
+    "Sprites/sentence_particle/003": _scene("room", ("👧", 0.34, 0.46, 0.56), ("📖", 0.72, 0.72, 0.36)),
+    "Sprites/sentence_particle/004": _scene("park", ("🧒", 0.34, 0.54, 0.48), ("🐕", 0.68, 0.7, 0.34), ("🌳", 0.86, 0.42, 0.3)),
+    # おかあさんが りんごを きる / ぼくは みずを のむ / とりが そらを とぶ
+    "Sprites/sentence_particle/005": _scene("table", ("👩", 0.32, 0.42, 0.52), ("🍎", 0.68, 0.72, 0.3), ("🔪", 0.88, 0.62, 0.2)),
+    "Sprites/sentence_particle/006": _scene("room", ("👦", 0.34, 0.46, 0.56), ("🚰", 0.74, 0.7, 0.36)),
+    "Sprites/sentence_particle/007": _scene("sky", ("🕊", 0.5, 0.42, 0.52), ("☁", 0.16, 0.22, 0.22), ("☁", 0.86, 0.66, 0.2)),
+    # おとうとと すなで あそぶ / わたしは てがみを かく / さかなが かわで およぐ
+    "Sprites/sentence_particle/008": _scene("sand", ("🧒", 0.28, 0.52, 0.42), ("👦", 0.56, 0.58, 0.34), ("🪣", 0.84, 0.8, 0.2)),
+    "Sprites/sentence_particle/009": _scene("table", ("👧", 0.32, 0.42, 0.52), ("✉", 0.7, 0.72, 0.3), ("✏", 0.88, 0.6, 0.18)),
+    "Sprites/sentence_particle/010": _scene("river", ("🐟", 0.36, 0.7, 0.32), ("🐠", 0.7, 0.8, 0.26), ("🌿", 0.14, 0.44, 0.18)),
+    # あした えんそくに いく / きのう プールで およいだ / いま ごはんを たべている / さっき ケーキを たべた
+    "Sprites/sentence_time/001": _scene("park", ("👦", 0.32, 0.56, 0.48), ("🎒", 0.58, 0.7, 0.26), ("🍙", 0.8, 0.76, 0.2), ("🌞", 0.84, 0.18, 0.2)),
+    "Sprites/sentence_time/002": _scene("pool", ("🏊", 0.5, 0.62, 0.56), ("🌞", 0.84, 0.16, 0.2)),
+    "Sprites/sentence_time/003": _scene("table", ("👧", 0.32, 0.42, 0.52), ("🍚", 0.68, 0.72, 0.32), ("🥢", 0.88, 0.66, 0.2)),
+    "Sprites/sentence_time/004": _scene("table", ("👦", 0.32, 0.42, 0.52), ("🍰", 0.7, 0.72, 0.32), ("🍴", 0.9, 0.66, 0.18)),
+    # いまから しゅくだいを する / このあと おふろに はいる / きのう おかあさんと こうえんで あそんだ
+    "Sprites/sentence_time/005": _scene("table", ("👦", 0.32, 0.42, 0.52), ("📝", 0.7, 0.72, 0.32), ("✏", 0.88, 0.6, 0.18)),
+    "Sprites/sentence_time/006": _scene("room", ("🛁", 0.5, 0.66, 0.62), ("🧼", 0.84, 0.3, 0.2), ("💧", 0.2, 0.3, 0.16)),
+    "Sprites/sentence_time/007": _scene("park", ("👩", 0.3, 0.5, 0.5), ("🧒", 0.58, 0.62, 0.34), ("🌳", 0.86, 0.44, 0.3)),
+    # あした おばあちゃんの いえに いく / いま しんぶんを よんでいる / さっき さんぽから かえってきた
+    "Sprites/sentence_time/008": _scene("park", ("🏡", 0.64, 0.5, 0.56), ("👵", 0.24, 0.6, 0.4)),
+    "Sprites/sentence_time/009": _scene("room", ("👨", 0.34, 0.46, 0.56), ("📰", 0.72, 0.7, 0.36)),
+    "Sprites/sentence_time/010": _scene("road", ("🐕", 0.34, 0.66, 0.42), ("🏠", 0.74, 0.46, 0.44), ("👣", 0.12, 0.84, 0.14)),
+}
+SCENE_TABLES = {"work_particle_1_pattern": ("f",), "work_particle_2_pattern": ("i", "j"), "work_sentence_adjective_3_pattern": ("a1",),
+                "work_sentence_particle_2_pattern": ("a1",), "work_sentence_time_1_pattern": ("a1",)}
+
+
+def scene_pictures():
+    out, seen = [], set()
+    for table, columns in SCENE_TABLES.items():
+        for row in table_rows(table):
+            for column in columns:
+                if not row[column]:
+                    continue
+                path = row[column][:-len(".png")]
+                if path in seen:
+                    continue
+                if path not in SCENES:
+                    print(f"make-catalogue: no scene for '{path}'", file=sys.stderr)
+                    continue
+                seen.add(path)
+                out.append({"path": path, **SCENES[path]})
+    return out
+
+
 def main(argv):
     rows = build_rows()
     source = "generated by scripts/picture-maker/make-catalogue.py from scripts/picture-maker/catalogue.py (written for this project)"
@@ -471,6 +587,7 @@ def main(argv):
     pictures += stage_pictures()
     pictures += word_pictures(rows)
     pictures += sentence_pictures()
+    pictures += scene_pictures()
     manifest = {
         "source": source + "; kana, numerals, shapes, the menu widgets' pictures and the pictures the work tables name listed there too",
         "size": 256, "margin": 12, "pixelsPerUnit": 100, "pivot": [0.5, 0.5],

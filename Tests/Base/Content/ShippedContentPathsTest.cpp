@@ -1,7 +1,6 @@
 // Every picture and voice the shipped tables and widgets name must be there when the app asks for
 // it: a picture in the resources (committed or rendered by the build), a voice as a recording or a
 // text for the speech service.
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -123,21 +122,6 @@ protected:
     }
 };
 
-// Folders of pictures not drawn yet (the sentence and particle works' scenes);
-// every one must still be missing something, so the list shrinks as they arrive.
-const char* const kPicturesNotYetDrawn[] = {
-    "Sprites/particle/",
-    "Sprites/particle_2/",
-    "Sprites/sentence_adjective/",
-    "Sprites/sentence_particle/",
-    "Sprites/sentence_time/",
-};
-
-bool IsNotYetDrawn(const std::string& entry) {
-    return std::any_of(std::begin(kPicturesNotYetDrawn), std::end(kPicturesNotYetDrawn),
-                       [&](const char* prefix) { return entry.rfind(prefix, 0) == 0; });
-}
-
 }  // namespace
 
 TEST_F(ShippedContentPaths, TheGeneratedPicturesAreThere) {
@@ -154,12 +138,8 @@ TEST_F(ShippedContentPaths, EveryPictureTheTablesNameResolves) {
     for (const auto& background : Parse<MyProject::WorkBackgroundMaster>("work_background"))
         pictures[background.PreviewSpriteResourcesPath()].insert("work_background");
 
-    std::vector<std::string> missing, pending;
-    for (const std::string& m : Missing(pictures, PictureExists)) (IsNotYetDrawn(m) ? pending : missing).push_back(m);
+    const std::vector<std::string> missing = Missing(pictures, PictureExists);
     EXPECT_TRUE(missing.empty()) << missing.size() << " pictures missing:" << Join(missing);
-    for (const char* prefix : kPicturesNotYetDrawn)
-        EXPECT_TRUE(std::any_of(pending.begin(), pending.end(), [&](const std::string& p) { return p.rfind(prefix, 0) == 0; }))
-            << "every picture under " << prefix << " is there now: drop it from the not-yet-drawn list";
 }
 
 TEST_F(ShippedContentPaths, EveryPictureTheWidgetsLoadResolves) {

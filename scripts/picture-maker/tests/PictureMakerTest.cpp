@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -420,6 +421,32 @@ TEST(PictureMaker, LayersPlaceEachEmojiInItsOwnBox) {
         apples += apple(x) && !apple(x - 1);
     }
     EXPECT_EQ(apples, 10);
+}
+
+TEST(PictureMaker, LayersOverASkyStandOnAGroundBelowTheHorizon) {
+    TempDir rolling, floor;
+    const nlohmann::json bird = {{{"emoji", "🐦"}, {"at", {0.5, 0.3}}, {"size", {0.2, 0.2}}}};
+    const Decoded r = MakeOne(rolling, {{"layers", bird}, {"sky", "#0000ff"}, {"ground", "#00ff00"}});
+    auto rgb = [](const Decoded& d, int x, int y) {
+        const size_t at = (static_cast<size_t>(y) * d.width + x) * 4;
+        return std::array<int, 3>{d.rgba[at], d.rgba[at + 1], d.rgba[at + 2]};
+    };
+    // Sky over ground inside a rounded frame; the corners stay clear.
+    EXPECT_EQ(r.Alpha(0, 0), 0);
+    EXPECT_EQ(rgb(r, 8, 12), (std::array<int, 3>{0, 0, 255}));
+    EXPECT_EQ(rgb(r, 32, 56), (std::array<int, 3>{0, 255, 0}));
+    // The bird is drawn over the sky.
+    EXPECT_NE(rgb(r, 32, 19), (std::array<int, 3>{0, 0, 255}));
+    // A flat floor meets the sky on one row across the width; a rolling ground does not.
+    const Decoded f = MakeOne(floor, {{"layers", bird}, {"sky", "#0000ff"}, {"ground", "#00ff00"}, {"horizon", 0.5}, {"flat", true}});
+    auto firstGroundRow = [&](const Decoded& d, int x) {
+        for (int y = 0; y < d.height; ++y)
+            if (rgb(d, x, y) == std::array<int, 3>{0, 255, 0}) return y;
+        return -1;
+    };
+    EXPECT_EQ(firstGroundRow(f, 12), firstGroundRow(f, 52));
+    EXPECT_NEAR(firstGroundRow(f, 12), 32, 2);
+    EXPECT_NE(firstGroundRow(r, 16), firstGroundRow(r, 48));
 }
 
 TEST(PictureMaker, StageBackdropsFillTheirFrameEdgeToEdge) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 #include "Base/Master/ClockMaster/Master/Generated/Scripts/Runtime/ClockSpriteMasters.h"
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Master/MoneyMaster/Master/Generated/Scripts/Runtime/WorkMoneyCoinMasters.h"
 #include "Base/Scripts/Master/ClockMaster/ClockMaster.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
@@ -110,6 +111,27 @@ TEST(MoneyMasterTable, NineKindsInValueOrderWithTheirNames) {
     EXPECT_TRUE(all.back().KanjiName().empty());
     EXPECT_EQ(all.back().GetKanjiWordMaster(), nullptr);
     EXPECT_TRUE(all.back().KanjiRubyDatas().empty());
+}
+
+TEST(MoneyMasterTable, EachCoinAndNoteButTheLargestHasItsKanjiWordWithReadings) {
+    struct Case {
+        int value;
+        const char* reading;
+        size_t kanjiWithRuby;
+    };
+    const Case cases[] = {{1, "いちえんだま", 3},      {5, "ごえんだま", 3},       {10, "じゅうえんだま", 3},
+                          {50, "ごじゅうえんだま", 4}, {100, "ひゃくえんだま", 3}, {500, "ごひゃくえんだま", 4},
+                          {1000, "せんえんさつ", 2},   {5000, "ごせんえんさつ", 3}};
+    for (const Case& c : cases) {
+        const MoneyMaster& row = MoneyMasterTable::FindByValue(c.value);
+        const KanjiWordMaster* word = row.GetKanjiWordMaster();
+        ASSERT_NE(word, nullptr) << c.value;
+        EXPECT_EQ(word->HiraganaWord(), c.reading) << c.value;
+        // Kana after the kanji carry no ruby of their own.
+        size_t withRuby = 0;
+        for (const KanjiRubyData& ruby : row.KanjiRubyDatas()) withRuby += ruby.Ruby() && !ruby.Ruby()->empty();
+        EXPECT_EQ(withRuby, c.kanjiWithRuby) << c.value;
+    }
 }
 
 TEST(MoneyMasterTable, LookupByValueFailsForAnythingButACoinOrNote) {
