@@ -57,6 +57,8 @@ AppOptions ParseCommandLine(std::span<const std::string> args) {
             options.extra.push_back(args[i]);
         }
     }
+    // Nothing else would end a headless run, and the picture is only written when it ends.
+    if (options.headless && !options.screenshot.empty() && options.frames == 0) options.frames = kHeadlessScreenshotFrames;
     return options;
 }
 
@@ -69,7 +71,7 @@ AppOptions ParseCommandLine(int argc, const char* const* argv) {
 std::string CommandLineUsage(const std::string& program) {
     return "usage: " + program + " [options]\n"
            "  --headless          run offscreen (no display) on a fixed 1/60 s frame step\n"
-           "  --frames N          quit after N frames\n"
+           "  --frames N          quit after N frames (headless with --screenshot: 120 unless given)\n"
            "  --screenshot FILE   write the last frame as PNG\n"
            "  --width W           back buffer width in pixels (default 1920 headless)\n"
            "  --height H          back buffer height in pixels (default 1080 headless)\n"

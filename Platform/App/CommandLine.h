@@ -17,6 +17,10 @@ struct AppOptions {
     std::vector<std::string> extra;  // everything else, in order, for the app's own options
 };
 
+// Frames a headless run with a screenshot and no --frames runs before it quits: long enough for the
+// first screen's opening animations to settle.
+inline constexpr int kHeadlessScreenshotFrames = 120;
+
 // Options take their value as the next argument or after '=' (--frames=3). ArgumentException on a
 // missing or malformed value. `args` excludes the program name.
 AppOptions ParseCommandLine(std::span<const std::string> args);

@@ -23,6 +23,9 @@ TEST(CommandLine, ReadsTheAppOptions) {
         {{"--width", "640", "--height=360"}, false, 0, "", 640, 360, {}},
         {{"--autoplay", "--headless", "stage1"}, true, 0, "", 0, 0, {"--autoplay", "stage1"}},
         {{"--frames", "2", "--frames", "5"}, false, 5, "", 0, 0, {}},
+        // A headless screenshot run ends by itself; a windowed one runs until its window closes.
+        {{"--headless", "--screenshot", "out.png"}, true, kHeadlessScreenshotFrames, "out.png", 0, 0, {}},
+        {{"--screenshot", "out.png"}, false, 0, "out.png", 0, 0, {}},
     };
     for (const Case& c : cases) {
         std::string label;
