@@ -187,8 +187,10 @@ AVATAR_RINGS = ["#ffb74d", "#ffd54f", "#f48fb1", "#bcaaa4", "#90caf9", "#ffab91"
 
 
 def widget_pictures():
-    """The pictures the menu widgets load by path: levels, medals, work files, folders, badges, avatars."""
-    out = []
+    """The pictures the menu widgets and dialogs load by path: levels, medals, work files, folders, badges, avatars, rest."""
+    # The rest dialog's picture: a sleepy face tucked in bed.
+    out = [{"path": "rest_start_dialog/kyuukei", "width": 512, "height": 512,
+            "layers": [{"emoji": "🛏", "at": [0.5, 0.64], "size": [0.94, 0.6]}, {"emoji": "😴", "at": [0.3, 0.46], "size": [0.4, 0.4]}]}]
     for level, colour in enumerate(LEVEL_COLOURS, start=1):
         out.append({"path": f"level/{level}", "shape": "level", "color": colour, "label": str(level), "width": 192, "height": 96})
     for folder, suffix, size in (("medal", "", 128), ("medal_large", "@3x", 384)):

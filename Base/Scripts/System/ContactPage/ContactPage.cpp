@@ -1,8 +1,8 @@
 #include "Base/Scripts/System/ContactPage/ContactPage.h"
 #include "Base/Scripts/System/Const/AppIdUtils.h"
 #include "Base/Scripts/System/Device/NativeDeviceInfo.h"
-#include "Base/Scripts/System/GlobalInstance/Neighbours/UserDataManagerWrapperPort.h"
 #include "Base/Scripts/System/GlobalInstance/ServiceSettings.h"
+#include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Device/SystemInfo.h"
 #include "Platform/Device/UrlOpener.h"
@@ -30,7 +30,7 @@ std::string ContactPage::BuildText() {
     text += "brand:" + NativeDeviceInfo::Brand() + "/";
     text += "os:" + Platform::SystemInfo::OperatingSystem() + "/";
     text += "app_version:" + Platform::SystemInfo::AppVersion() + "/";
-    text += "contact_id:" + UserDataManagerWrapperPort::UserId() + "/";
+    text += "contact_id:" + UserDataManagerWrapper::UserId() + "/";
     return text;
 }
 

@@ -6,8 +6,8 @@
 #include "Base/Scripts/System/ErrorHandling/ErrorHandlingManagerException.h"
 #include "Base/Scripts/System/ErrorHandling/ErrorSignal.h"
 #include "Base/Scripts/System/ErrorHandling/GlobalErrorDialog.h"
-#include "Base/Scripts/System/GlobalInstance/Neighbours/UserDataManagerWrapperPort.h"
 #include "Base/Scripts/System/Scene/SceneBaseCommon.h"
+#include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
 #include "Packages/Sorvel.Library/Runtime/Components/QuitApplication.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Engine.h"
@@ -160,7 +160,7 @@ void ErrorHandlingManager::OnLogMessageReceivedThreaded(const std::string& condi
     if (g_isError.load()) return;
     if (ContainsAny(condition, IGNORE_ERRORS())) return;
     if (stackTrace.find("ActivateInputFieldInternal") != std::string::npos) return;
-    if (type == Platform::LogType::Error && UserDataManagerWrapperPort::IsReady()) {
+    if (type == Platform::LogType::Error && UserDataManagerWrapper::IsReady()) {
         bool report = false;
         {
             std::lock_guard lock(g_latestMutex);

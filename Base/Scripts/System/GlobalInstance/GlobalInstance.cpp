@@ -24,7 +24,6 @@
 #include "Base/Scripts/System/Fade/Fade.h"
 #include "Base/Scripts/System/GlobalInstance/Neighbours/PaintTextureManager.h"
 #include "Base/Scripts/System/GlobalInstance/Neighbours/TweenClearEffectHooks.h"
-#include "Base/Scripts/System/GlobalInstance/Neighbours/UserDataManagerWrapperPort.h"
 #include "Base/Scripts/System/ReferenceCounters/ReferenceCounters.h"
 #include "Base/Scripts/System/SaveData/ImportantNewsSaveDataManager.h"
 #include "Base/Scripts/System/SaveData/NeedUpdateSaveDataManager.h"
@@ -34,6 +33,7 @@
 #include "Base/Scripts/System/Scene/SceneBaseLoader.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/System/TextIds/TextTable.h"
+#include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
 #include "Base/Scripts/UI/CloseDialog/ChildCloseDialog.h"
 #include "Base/Scripts/UI/CloseDialog/CloseDialog.h"
 #include "Base/Scripts/UI/CloseDialog/CloseDialogInstance.h"
@@ -277,7 +277,7 @@ void GlobalInstance::Start() {
 void GlobalInstance::Update() { AndroidBackKey::Update(); }
 
 void GlobalInstance::OnApplicationQuit() {
-    if (SceneInitializer::IsInitialized) UserDataManagerWrapperPort::EnterBackground(this).Forget();
+    if (SceneInitializer::IsInitialized) UserDataManagerWrapper::EnterBackground(this).Forget();
 }
 
 void GlobalInstance::OnDestroy() {
@@ -298,9 +298,9 @@ void GlobalInstance::UnsubscribeMemoryNotices() {
 void GlobalInstance::OnChangedApplicationBackground(bool isBackground) {
     if (AssetLoader::IsEditor || !SceneInitializer::IsInitialized) return;
     if (isBackground) {
-        UserDataManagerWrapperPort::EnterBackground(this).Forget();
+        UserDataManagerWrapper::EnterBackground(this).Forget();
     } else {
-        UserDataManagerWrapperPort::BackToForeground(this, SorvelSceneManager::IsLoaded("WorkCommonScene")).Forget();
+        UserDataManagerWrapper::BackToForeground(this, SorvelSceneManager::IsLoaded("WorkCommonScene")).Forget();
     }
 }
 

@@ -83,6 +83,7 @@ const std::vector<Sorvel::TextId>& TextIds::All() {
         Sorvel::TextId("PARENTAL_GATE_TYPE.NORMAL"),
         Sorvel::TextId("PARENTAL_GATE_TYPE.HARD"),
         Sorvel::TextId("PARENTAL_GATE.EXAMINATION"),
+        Sorvel::TextId("REST_START_DIALOG.MESSAGE"),
     };
     return all;
 }
@@ -165,5 +166,6 @@ const Sorvel::TextId& TextIds::PLAYER_DETAIL_FAILURE_CHANGE_PLAY_COUNT_LIMIT() {
 const Sorvel::TextId& TextIds::PARENTAL_GATE_TYPE_NORMAL() { return All()[75]; }
 const Sorvel::TextId& TextIds::PARENTAL_GATE_TYPE_HARD() { return All()[76]; }
 const Sorvel::TextId& TextIds::PARENTAL_GATE_EXAMINATION() { return All()[77]; }
+const Sorvel::TextId& TextIds::REST_START_DIALOG_MESSAGE() { return All()[78]; }
 
 }  // namespace MyProject

@@ -88,8 +88,9 @@ public:
     static const Sorvel::TextId& PARENTAL_GATE_TYPE_NORMAL();
     static const Sorvel::TextId& PARENTAL_GATE_TYPE_HARD();
     static const Sorvel::TextId& PARENTAL_GATE_EXAMINATION();
+    static const Sorvel::TextId& REST_START_DIALOG_MESSAGE();
 
-    static constexpr int Count = 78;
+    static constexpr int Count = 79;
     // Every id in table order.
     static const std::vector<Sorvel::TextId>& All();
 };

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 #include "Base/Scripts/System/Device/NativeDeviceInfo.h"
-#include "Base/Scripts/System/GlobalInstance/Neighbours/UserDataManagerWrapperPort.h"
 #include "Base/Scripts/System/GlobalInstance/ServiceSettings.h"
+#include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Device/SystemInfo.h"
 #include "Platform/Device/UrlOpener.h"
+#include "Tests/Base/Scripts/System/UserDataManagerWrapper/AccountLayerTestSupport.h"
 
 namespace MyProject {
 namespace {
@@ -31,7 +32,6 @@ protected:
     ~ContactPageTest() override {
         Platform::UrlOpener::SetOpener(previous);
         NativeDeviceInfo::SetController(nullptr);
-        UserDataManagerWrapperPort::Reset();
         ServiceSettings::Reset();
     }
     static std::string Expected(const std::string& contactId) {
@@ -40,14 +40,16 @@ protected:
                Platform::SystemInfo::AppVersion() + "/contact_id:" + contactId + "/";
     }
 
+    FacadeTest::AccountLayer layer;
     Platform::UrlOpener::Opener previous;
     std::vector<std::string> opened;
 };
 
 TEST_F(ContactPageTest, TheTextNamesEveryItemInOrderAndAnEmptyIdStaysEmpty) {
     EXPECT_EQ(ContactPage::BuildText(), Expected(""));
-    UserDataManagerWrapperPort::OnGetUserId = [] { return std::string("uid-42"); };
-    EXPECT_EQ(ContactPage::BuildText(), Expected("uid-42"));
+    const std::string id = layer.SignIn()->UserId();
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(ContactPage::BuildText(), Expected(id)) << "the loaded account's id";
 }
 
 TEST_F(ContactPageTest, TheTextIsFormEncodedAfterThePrefillAddress) {

@@ -3,7 +3,7 @@
 #include <thread>
 #include "Base/Scripts/System/ErrorHandling/ErrorSignal.h"
 #include "Base/Scripts/System/ErrorHandling/GlobalErrorDialog.h"
-#include "Base/Scripts/System/GlobalInstance/Neighbours/UserDataManagerWrapperPort.h"
+#include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
@@ -12,6 +12,7 @@
 #include "Platform/Core/SceneManager.h"
 #include "Base/Scripts/System/Scene/SceneBaseCommon.h"
 #include "Tests/Base/Scripts/System/ShellTestSupport.h"
+#include "Tests/Base/Scripts/System/UserDataManagerWrapper/AccountLayerTestSupport.h"
 
 namespace MyProject {
 namespace {
@@ -75,22 +76,24 @@ protected:
             ++titleLoads;
             co_return;
         };
-        UserDataManagerWrapperPort::OnIsReady = [this] { return ready; };
+        // The account layer started: plain errors are reported from now on.
+        auto start = UserDataManagerWrapper::Initialize(dialog, false);
+        engine.RunUntil([&] { return start.IsCompleted(); }, 60);
+        ASSERT_TRUE(UserDataManagerWrapper::IsReady());
         ErrorHandlingManager::Initialize();
         engine.Step();
     }
     void TearDown() override {
         ErrorHandlingManager::Shutdown();
         ErrorHandlingManager::OnLoadTitleSceneAsync = nullptr;
-        UserDataManagerWrapperPort::Reset();
         Platform::Log::SetEcho(true);
     }
 
+    FacadeTest::AccountLayer layer;
     Platform::Engine engine;
     ShellTest::CrashReporterScope crash;
     ShellTest::FakeErrorDialog* dialog = nullptr;
     int titleLoads = 0;
-    bool ready = true;
 };
 
 TEST_F(ErrorHandlingManagerTest, WarningsAndPlainMessagesNeverOpenADialog) {
@@ -135,7 +138,8 @@ TEST_F(ErrorHandlingManagerTest, AssertionsAndExceptionsOpenTheDialogButAreNotRe
 }
 
 TEST_F(ErrorHandlingManagerTest, ErrorsBeforeTheAccountLayerIsReadyAreShownButNotReported) {
-    ready = false;
+    FacadeTest::AccountLayer notStartedYet;
+    ASSERT_FALSE(UserDataManagerWrapper::IsReady());
     Platform::Log::Error("Early failure");
     EXPECT_EQ(dialog->messages.size(), 1u);
     EXPECT_TRUE(crash->exceptions.empty());

@@ -1,5 +1,6 @@
 #include "Base/Scripts/System/GlobalInstance/GlobalInstance.h"
 #include <gtest/gtest.h>
+#include <chrono>
 #include <string>
 #include <vector>
 #include "Base/Scripts/Audio/Audio/Player/IntroAudioPlayer.h"
@@ -26,7 +27,6 @@
 #include "Base/Scripts/System/GlobalInstance/GlobalInstanceTemplate.h"
 #include "Base/Scripts/Audio/TextToSpeech/TextToSpeech.h"
 #include "Base/Scripts/System/GlobalInstance/Neighbours/TweenClearEffectHooks.h"
-#include "Base/Scripts/System/GlobalInstance/Neighbours/UserDataManagerWrapperPort.h"
 #include "Base/Scripts/System/ReferenceCounters/ReferenceCounters.h"
 #include "Base/Scripts/System/SaveData/ImportantNewsSaveDataManager.h"
 #include "Base/Scripts/System/SaveData/NeedUpdateSaveDataManager.h"
@@ -54,6 +54,7 @@
 #include "Tests/Base/Scripts/System/GlobalInstance/GlobalInstanceTestSupport.h"
 #include "Tests/Base/Scripts/System/SaveData/SaveDataTestSupport.h"
 #include "Tests/Base/Scripts/System/ShellTestSupport.h"
+#include "Tests/Base/Scripts/System/UserDataManagerWrapper/AccountLayerTestSupport.h"
 
 namespace MyProject {
 namespace {
@@ -98,7 +99,6 @@ protected:
         Platform::Log::SetManagedLogEnabled(true);
         Platform::Log::SetEcho(true);
         SceneInitializer::IsInitialized = false;
-        UserDataManagerWrapperPort::Reset();
         iOSSilentModePlayAudio::SetController(nullptr);
         TapBlocker::Clear();
         OptionSaveDataManager::Reinitialize();
@@ -124,6 +124,7 @@ protected:
     SaveDataTest::DataFolder folder;
     Platform::Engine engine;
     ShellTest::CrashReporterScope crash;
+    FacadeTest::AccountLayer layer;
     std::vector<std::string> steps;
     std::vector<std::string> silentCalls;
     bool managedLogAtErrorManager = true;
@@ -246,37 +247,56 @@ TEST_F(GlobalInstanceTest, BackKeyWaitsForTapBlocksFadesAndBothCounters) {
 
 TEST_F(GlobalInstanceTest, BackgroundChangesTouchPlayTimeOnlyOnceTheAppIsInitialized) {
     Boot();
-    std::vector<std::string> calls;
-    UserDataManagerWrapperPort::OnEnterBackground = [&](const Platform::Component*) {
-        calls.push_back("background");
-        return Platform::Tasks::CompletedTask();
-    };
-    UserDataManagerWrapperPort::OnBackToForeground = [&](const Platform::Component*, bool isPlayingWork) {
-        calls.push_back(isPlayingWork ? "foreground in work" : "foreground");
-        return Platform::Tasks::CompletedTask();
-    };
+    layer.SignIn();
+    const std::string current = layer.AddChild("はな", 20), other = layer.AddChild("たろう", 20);
+    ASSERT_TRUE(layer.Manager().SelectCurrentPlayer(current));
+    layer.Child(current)->StartPlay(false);
+    layer.Child(other)->StartPlay(false);
     ApplicationBackgroundChecker::CallOnChanged(true);
-    ApplicationBackgroundChecker::CallOnChanged(false);
-    EXPECT_TRUE(calls.empty());
+    engine.Step();
+    EXPECT_EQ(layer.StateOf(current), PlayTimeState::STARTING) << "not initialised: no clock stops";
+    EXPECT_EQ(layer.StateOf(other), PlayTimeState::STARTING);
 
     SceneInitializer::IsInitialized = true;
     ApplicationBackgroundChecker::CallOnChanged(true);
+    engine.Step();
+    EXPECT_EQ(layer.StateOf(current), PlayTimeState::ENDING) << "every child stops";
+    EXPECT_EQ(layer.StateOf(other), PlayTimeState::ENDING);
     ApplicationBackgroundChecker::CallOnChanged(false);
-    EXPECT_EQ(calls, (std::vector<std::string>{"background", "foreground"}));
+    engine.Step();
+    EXPECT_EQ(layer.StateOf(current), PlayTimeState::STARTING) << "only the current child starts again";
+    EXPECT_EQ(layer.StateOf(other), PlayTimeState::ENDING);
+}
+
+TEST_F(GlobalInstanceTest, ComingBackOutsideAWorkLeavesARestingChildResting) {
+    Boot();
+    layer.SignIn();
+    const std::string id = layer.AddChild("はな", 1);
+    ASSERT_TRUE(layer.Manager().SelectCurrentPlayer(id));
+    layer.Child(id)->StartPlay(false);
+    layer.playTime.Advance(std::chrono::seconds(61));
+    SceneInitializer::IsInitialized = true;
+    ApplicationBackgroundChecker::CallOnChanged(true);
+    engine.Step();
+    ASSERT_EQ(layer.StateOf(id), PlayTimeState::RESTING);
+    ASSERT_FALSE(SorvelSceneManager::IsLoaded("WorkCommonScene"));
+    ApplicationBackgroundChecker::CallOnChanged(false);
+    engine.Step();
+    EXPECT_EQ(layer.StateOf(id), PlayTimeState::RESTING) << "told that no work is being played";
 }
 
 TEST_F(GlobalInstanceTest, QuitStopsPlayTimeOnlyOnceTheAppIsInitialized) {
     auto* instance = Boot();
-    int background = 0;
-    UserDataManagerWrapperPort::OnEnterBackground = [&](const Platform::Component*) {
-        ++background;
-        return Platform::Tasks::CompletedTask();
-    };
+    layer.SignIn();
+    const std::string id = layer.AddChild("はな", 20);
+    layer.Child(id)->StartPlay(false);
     instance->OnApplicationQuit();
-    EXPECT_EQ(background, 0);
+    engine.Step();
+    EXPECT_EQ(layer.StateOf(id), PlayTimeState::STARTING);
     SceneInitializer::IsInitialized = true;
     instance->OnApplicationQuit();
-    EXPECT_EQ(background, 1);
+    engine.Step();
+    EXPECT_EQ(layer.StateOf(id), PlayTimeState::ENDING);
 }
 
 TEST_F(GlobalInstanceTest, MemoryNoticesBecomeCrashKeys) {

@@ -29,7 +29,7 @@ inline std::filesystem::path RepoRoot() {
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path().parent_path();
 }
 
-// The shipped resources, a 1920 x 1080 screen canvas with a dialog parent, an event system and the
+// The shipped and generated resources, a 1920 x 1080 screen canvas with a dialog parent, an event system and the
 // text table; taps and Back-key state are reset around each test.
 class DialogScreen {
 public:
@@ -38,6 +38,8 @@ public:
         AndroidBackKey::Clear();
         m_oldRoot = Platform::Resources::Root();
         Platform::Resources::SetRoot((RepoRoot() / "Resources").string());
+        // Dialogs show the pictures the build renders, as in the app.
+        Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
         if (withEngine) {
             m_ownsScreen = true;
             Platform::Screen::SetSize(1920, 1080);

@@ -1,0 +1,194 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+#include "Base/Scripts/System/ValueObject/Runtime/MissionNumber.h"
+#include "Base/Scripts/System/ValueObject/Runtime/WorkId.h"
+#include "Base/Scripts/UserData/Interface/IPlayer.h"
+#include "Packages/Sorvel.Library/Runtime/TextId/TextId.h"
+#include "Platform/Tasks/Task.h"
+
+namespace Platform {
+class Component;
+}
+
+namespace MyProject {
+
+class IPlayerPreference;
+class IThemeWorkRecord;
+class ISelectionWorkRecord;
+class PlayCountLimitMaster;
+class PlayerIconMaster;
+class PlayerRestTimeMaster;
+class PlayerTimeLimitOnceMaster;
+class PlayerTitleMaster;
+class UserData;
+class WorkMaster;
+enum class ThemeWorkType : int;
+
+// How every screen sees one child: reads through to the storage-side child on every access and saves each
+// change through the counted wrappers. One object per child id for the whole process.
+class PlayerData final {
+public:
+    // Debug dump of the play-time clock.
+    struct JsonPlayTimeData {
+        std::string name;
+        int32_t time_limit_once = 0;
+        int32_t rest_time = 0;
+        std::string play_time_state;
+        std::string play_time_seconds;
+        std::string left_play_time_seconds;
+        std::string stop_time_seconds;
+        std::string rest_time_seconds;
+        std::string left_rest_time_seconds;
+        bool is_rest_time = false;
+    };
+
+    // Nothing for no player; a child id already known re-binds its model to this player.
+    static std::shared_ptr<PlayerData> Create(std::shared_ptr<IPlayer> player);
+    static void ResetRegistryForTests();
+
+    PlayerData(const PlayerData&) = delete;
+    PlayerData& operator=(const PlayerData&) = delete;
+
+    // By child id; a missing model counts as a missing id, so two missing models are equal.
+    static bool Equals(const PlayerData* a, const PlayerData* b);
+    bool Equals(const PlayerData* other) const;
+    bool operator==(const PlayerData& other) const { return Equals(&other); }
+    std::size_t GetHashCode() const;
+
+    const std::string& PlayerId() const;
+    const std::string& Name() const;
+    int32_t TimeLimitOnceMinutes() const;
+    int32_t RestTimeMinutes() const;
+    bool IsLeftHanded() const;
+    double LeftRestTime() const;
+    bool IsRestTime() const;
+    double LeftPlayTimeSeconds() const;
+    const std::string& LatestWorkId() const;
+    const std::string& LatestThemeWorkId() const;
+    const IPlayerPreference::IntList& WorkBackgroundIds() const;
+    const IPlayerPreference::IntList& SealIds() const;
+    int32_t PlayCountLimit() const;
+    bool IsWorkShowDetailSetting() const;
+    const PlayerTimeLimitOnceMaster* TimeLimitOnceMaster() const;
+    bool IsTimeLimitOnceUnlimited() const;
+    const PlayerRestTimeMaster* RestTimeMaster() const;
+    const MyProject::PlayCountLimitMaster* PlayCountLimitMaster() const;
+
+    // Rows of the stored title and avatar ids; nullptr when the table has no such row.
+    const PlayerTitleMaster* TitleMaster() const { return m_titleMaster; }
+    const PlayerIconMaster* IconMaster() const { return m_iconMaster; }
+    const Sorvel::TextId& DisplayNameWithoutNewLine() const { return m_displayNameWithoutNewLine; }
+    const Sorvel::TextId& GetDisplayName(bool isNewLine) const;
+
+    std::vector<int32_t> GetCanPlayWorkLevels() const;
+    std::vector<int32_t> GetCanPlayWorkTypes() const;
+    std::vector<int32_t> GetCanPlayThemeWorkLevels() const;
+    std::vector<int32_t> GetCanPlayThemeWorkTypes() const;
+    std::vector<std::string> GetHideWorkIds(std::span<const WorkMaster* const> workMasters) const;
+    std::vector<std::string> GetHideWorkIds(std::span<const WorkMaster> workMasters) const;
+
+    int32_t GetSelectionWorkProgress(const WorkId& workId) const;
+    int32_t GetThemeWorkProgress(const std::string& themeWorkId) const;
+    Platform::Task<AddPlayLogResult> AddSelectionWorkPlayLogAsync(const Platform::Component* owner, WorkId workId, MissionNumber missionNumber,
+                                                                  WorkResult workResult, std::shared_ptr<ISelectionWorkRecord> record);
+    Platform::Task<bool> UpdateSelectionWorkMissionSealAsync(const Platform::Component* owner, WorkId workId, MissionNumber missionNumber,
+                                                             int32_t sealId, std::shared_ptr<ISelectionWorkRecord> record);
+    Platform::Task<std::shared_ptr<IThemeWorkRecord>> LoadThemeWorkRecordWithLog(const Platform::Component* owner, std::string themeWorkId);
+    Platform::Task<AddPlayLogResult> AddThemeWorkPlayLogAsync(const Platform::Component* owner, std::string themeId, int32_t stageNumber,
+                                                              std::string workId, int32_t missionNumber, WorkResult workResult,
+                                                              std::shared_ptr<IThemeWorkRecord> record);
+    Platform::Task<bool> UpdateThemeWorkStageSealAsync(const Platform::Component* owner, std::string themeWorkId, int32_t stageNumber, int32_t sealId,
+                                                       std::shared_ptr<IThemeWorkRecord> record);
+    Platform::Task<void> SaveLatestWorkIdAsync(const Platform::Component* owner, WorkId workId);
+    Platform::Task<void> SaveLatestThemeWorkIdAsync(const Platform::Component* owner, std::string themeWorkId);
+
+    bool IsUnlockEffectNotViewedAchievement(std::string_view achievementId) const;
+    bool IsCollectionNotViewedAchievement(std::string_view achievementId) const;
+    // An empty list, or an empty or blank id, gives true without a storage call.
+    Platform::Task<bool> AddUnlockEffectViewedAchievementIdsAsync(const Platform::Component* owner, std::vector<std::string> achievementIds);
+    Platform::Task<bool> AddUnlockEffectViewedAchievementIdsAsync(const Platform::Component* owner, std::string_view achievementId);
+    Platform::Task<bool> RemoveUnlockEffectViewedAchievementIdsAsync(const Platform::Component* owner, std::vector<std::string> achievementIds);
+    Platform::Task<bool> RemoveUnlockEffectViewedAchievementIdsAsync(const Platform::Component* owner, std::string_view achievementId);
+    Platform::Task<bool> AddCollectionViewedAchievementIdsAsync(const Platform::Component* owner, std::vector<std::string> achievementIds);
+    Platform::Task<bool> AddCollectionViewedAchievementIdsAsync(const Platform::Component* owner, std::string_view achievementId);
+    Platform::Task<bool> RemoveCollectionViewedAchievementIdsAsync(const Platform::Component* owner, std::vector<std::string> achievementIds);
+    Platform::Task<bool> RemoveCollectionViewedAchievementIdsAsync(const Platform::Component* owner, std::string_view achievementId);
+    std::optional<std::chrono::system_clock::time_point> GetAchievementUnlockDateTime(const std::string& achievementId) const;
+
+    void StartPlay(bool isPlayingWork);
+    void UpdatePlayTime();
+    void EndPlay();
+    void ForceIdle();
+
+    // Skipped (true, nothing written) when name, title and avatar are all unchanged.
+    Platform::Task<bool> SaveAsync(const Platform::Component* owner, std::string name, PlayerTitleMaster playerTitleMaster,
+                                   PlayerIconMaster playerIconMaster);
+    Platform::Task<bool> SaveTimeLimitOnceMinutesAsync(const Platform::Component* owner, PlayerTimeLimitOnceMaster master);
+    Platform::Task<bool> SaveTimeLimitOnceMinutesAsync(const Platform::Component* owner, int32_t minutes);
+    Platform::Task<bool> SaveRestTimeMinutesAsync(const Platform::Component* owner, PlayerRestTimeMaster master);
+    Platform::Task<bool> SaveRestTimeMinutesAsync(const Platform::Component* owner, int32_t minutes);
+    Platform::Task<bool> SaveIsLeftHandedAsync(const Platform::Component* owner, bool isLeftHanded);
+    Platform::Task<bool> SavePlayCountLimitAsync(const Platform::Component* owner, int32_t playCountLimit);
+    Platform::Task<bool> SaveCanPlayWorkLevelsAsync(const Platform::Component* owner, std::vector<int32_t> levels);
+    // Clears the hidden works: the two ways of restricting works exclude each other.
+    Platform::Task<bool> SaveCanPlayWorkLevelsAndWorkTypesAsync(const Platform::Component* owner, std::vector<int32_t> levels,
+                                                                std::vector<int32_t> types);
+    Platform::Task<bool> SaveCanPlayThemeWorkLevelsAndThemeWorkTypesAsync(const Platform::Component* owner, std::vector<int32_t> levels,
+                                                                          std::vector<int32_t> types);
+    Platform::Task<bool> SaveCanPlayThemeWorkLevelsAsync(const Platform::Component* owner, std::span<const int32_t> levels);
+    Platform::Task<bool> SaveCanPlayThemeWorkLevelsAsync(const Platform::Component* owner, std::vector<int32_t> levels);
+    Platform::Task<bool> SaveCanPlayThemeWorkTypesAsync(const Platform::Component* owner, std::span<const ThemeWorkType> types);
+    Platform::Task<bool> SaveCanPlayThemeWorkTypesAsync(const Platform::Component* owner, std::vector<int32_t> types);
+    Platform::Task<bool> SaveWorkBackgroundIdsAsync(const Platform::Component* owner, std::vector<int32_t> workBackgroundIds);
+    Platform::Task<bool> SaveSealIdsAsync(const Platform::Component* owner, std::vector<int32_t> sealIds);
+    Platform::Task<bool> SaveCanPlayWorkTypesAsync(const Platform::Component* owner, std::vector<int32_t> types);
+    // Clears the level and type lists first.
+    Platform::Task<bool> SaveHideWorkIdsAsync(const Platform::Component* owner, std::vector<std::string> hideWorkIds);
+    // Starts the save without waiting for it.
+    void ResetWorkSetting(const Platform::Component* owner);
+
+    // Deletes the child from the account; only a confirmed deletion leaves the registry.
+    Platform::Task<bool> DeleteAsync(const Platform::Component* owner, std::shared_ptr<UserData> userData);
+
+    Platform::Task<void> CompleteSelectionWorkForDebugAsync(const Platform::Component* owner, std::vector<std::string> workIds,
+                                                            std::vector<int32_t> progresses);
+    Platform::Task<void> CompleteThemeWorkForDebugAsync(const Platform::Component* owner, std::vector<std::string> themeWorkIds,
+                                                        std::vector<int32_t> progresses);
+    void CompleteSelectionWorkForDebug(const Platform::Component* owner, std::vector<std::string> workIds, std::vector<int32_t> progresses);
+    void CompleteThemeWorkForDebug(const Platform::Component* owner, std::vector<std::string> themeWorkIds, std::vector<int32_t> progresses);
+    void ForceRest_Debug();
+    void ForceStarting_Debug(int32_t leftSeconds);
+    void ForceRest_Debug(int32_t leftSeconds);
+    std::string ToPlayTimeJson() const;
+
+private:
+    // Only Create can name it, so Create is the only way to make a model.
+    struct ConstructorKey {
+        explicit ConstructorKey() = default;
+    };
+
+public:
+    PlayerData(ConstructorKey, std::shared_ptr<IPlayer> player);
+
+private:
+    IPlayerPreference& Preference() const;
+    const std::string& Title() const;
+    void RefreshMasters();
+    void RefreshDisplayNames();
+    JsonPlayTimeData GetPlayTimeData() const;
+
+    std::shared_ptr<IPlayer> m_player;
+    Sorvel::TextId m_displayNameWithNewLine;
+    Sorvel::TextId m_displayNameWithoutNewLine;
+    const PlayerTitleMaster* m_titleMaster = nullptr;
+    const PlayerIconMaster* m_iconMaster = nullptr;
+};
+
+}  // namespace MyProject

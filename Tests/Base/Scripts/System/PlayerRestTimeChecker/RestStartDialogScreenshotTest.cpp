@@ -1,0 +1,71 @@
+// Renders the rest dialog headless; MYPROJECT_DIALOG_SHOTS=<folder> keeps the picture there (otherwise a
+// temporary folder).
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include "Base/Scripts/System/PlayerRestTimeChecker/RestStartDialog.h"
+#include "Platform/Render/GraphicsDevice.h"
+#include "Platform/Render/Image.h"
+#include "Platform/Render/Window.h"
+#include "Platform/UI/Image.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+
+namespace MyProject {
+namespace {
+
+TEST(RestStartDialogScreenshot, ShowsThePictureTheMessageAndTheButtonOverADimmedScreen) {
+    Platform::WindowSettings settings;
+    settings.headless = true;
+    settings.width = 1280;
+    settings.height = 720;
+    std::unique_ptr<Platform::Window> window;
+    try {
+        window = Platform::Window::Create(settings);
+    } catch (const std::exception& e) {
+        FAIL() << "No OpenGL ES context on SDL's offscreen driver: " << e.what();
+    }
+    DialogTest::DialogScreen screen(false);
+    screen.engine = std::make_unique<Platform::Engine>();
+    screen.Build();
+    Platform::Node* sky = Platform::Node::Create("Sky", screen.canvas);
+    auto* rt = sky->AddComponent<Platform::RectTransform>();
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 1});
+    rt->SetSizeDelta({0, 0});
+    sky->AddComponent<Platform::UI::Image>()->SetColor(Platform::Color(0.55f, 0.8f, 0.95f, 1.0f));
+    sky->SetSiblingIndex(0);
+
+    auto* dialog = screen.Instantiate("UI/RestStartDialog/RestStartDialog")->GetComponent<RestStartDialog>();
+    auto open = dialog->OpenAsync(5);
+    screen.Step(30);
+    ASSERT_FALSE(open.IsCompleted());
+    const auto image = window->Device().ReadBackBuffer();
+    std::filesystem::path folder = std::filesystem::temp_directory_path() / "myproject-dialog-shots";
+    if (const char* dir = std::getenv("MYPROJECT_DIALOG_SHOTS")) folder = dir;
+    std::filesystem::create_directories(folder);
+    image.WritePng((folder / "RestStartDialog.png").string());
+
+    // Reference units from the screen's centre, y up.
+    auto at = [&](float x, float y) {
+        const float scale = static_cast<float>(image.width) / 1920.0f;
+        return image.GetPixel(static_cast<int>(image.width / 2 + x * scale), static_cast<int>(image.height / 2 + y * scale));
+    };
+    auto count = [&](float x, float y, float w, float h, auto&& test) {
+        const float scale = static_cast<float>(image.width) / 1920.0f;
+        int n = 0;
+        for (int py = static_cast<int>(image.height / 2 + (y - h / 2) * scale); py < image.height / 2 + (y + h / 2) * scale; ++py)
+            for (int px = static_cast<int>(image.width / 2 + (x - w / 2) * scale); px < image.width / 2 + (x + w / 2) * scale; ++px)
+                n += test(image.GetPixel(px, py));
+        return n;
+    };
+    const auto corner = at(-900, -500);
+    EXPECT_LT(corner.b, 140) << "the screen behind is dimmed";
+    EXPECT_GT(count(0, -110, 1000, 180, [](Platform::Color32 c) { return c.r < 160; }), 300) << "the message is drawn";
+    // The picture's yellow face and blue blanket stand out from the pale panel.
+    EXPECT_GT(count(0, 170, 380, 380, [](Platform::Color32 c) { return c.b < 120 || c.r < 120; }), 500) << "the picture is drawn";
+    const auto button = at(0, -300);
+    EXPECT_GT(button.g, button.r) << "the green button";
+}
+
+}  // namespace
+}  // namespace MyProject
