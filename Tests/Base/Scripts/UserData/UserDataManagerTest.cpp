@@ -44,11 +44,7 @@ struct AppRun {
     CloudServices Services() {
         if (!available) throw Platform::Cloud::CloudException(Platform::Cloud::ErrorKind::Internal, "unavailable");
         CloudServices s;
-        Platform::Cloud::LocalAuthService::Settings auth;
-        auth.dataFolder = folder.Path();
-        auth.hashCost = Platform::Cloud::PasswordHashCost::Minimum();
-        auth.hashOnWorker = false;
-        s.auth = std::make_shared<Platform::Cloud::LocalAuthService>(auth);
+        s.auth = std::make_shared<Platform::Cloud::LocalAuthService>(UserDataTest::FastAuthSettings(folder.Path()));
         Platform::Cloud::LocalDocumentStore::Settings documents;
         documents.dataFolder = folder.Path();
         documents.clock = serverClock;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "Base/Scripts/UserData/PlayTime/PlayTime.h"
 #include "Platform/Cloud/CloudError.h"
 #include "Platform/Cloud/DocumentDatabase.h"
+#include "Platform/Cloud/LocalAuthService.h"
 #include "Platform/Cloud/LocalDocumentStore.h"
 #include "Platform/Device/Preferences.h"
 #include "Platform/Tasks/Task.h"
@@ -43,6 +45,25 @@ struct LocalStore {
         return Platform::Cloud::LocalDocumentStore::Open(s);
     }
 };
+
+// Account services for tests: the cheapest password hashing, done on the calling thread so no test
+// waits on a worker.
+inline Platform::Cloud::LocalAuthService::Settings FastAuthSettings(const std::filesystem::path& dir) {
+    Platform::Cloud::LocalAuthService::Settings s;
+    s.dataFolder = dir;
+    s.hashCost = Platform::Cloud::PasswordHashCost::Minimum();
+    s.hashOnWorker = false;
+    return s;
+}
+
+// A store whose clock moves a second at each commit, so children made one after another have distinct
+// creation times and keep their order. `second` must outlive the store.
+inline std::shared_ptr<Platform::Cloud::LocalDocumentStore> OpenTickingStore(const std::filesystem::path& dir, int64_t& second) {
+    Platform::Cloud::LocalDocumentStore::Settings s;
+    s.dataFolder = dir;
+    s.clock = [&second] { return Platform::Cloud::Timestamp{second++, 0}; };
+    return Platform::Cloud::LocalDocumentStore::Open(s);
+}
 
 // A preferences store in its own temporary folder and a clock the test moves by hand; a new context over
 // the same store stands for a new run of the app.

@@ -1,4 +1,5 @@
 #pragma once
+#include "Base/Scripts/System/ReferenceCounters/NetworkWatch.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,50 +27,8 @@
 
 namespace WrapperTest {
 
-// Watches the app's "Network" counter from the moment it is made; counts are relative to that moment.
-class NetworkWatch {
-public:
-    NetworkWatch() : m_counter(MyProject::ReferenceCounters::Network()), m_start(m_counter.Count()) {
-        for (auto* h : m_counter.List()) m_before.insert(h);
-        m_id = m_counter.OnChange.Subscribe([this](Sorvel::ReferenceCounter& c) {
-            m_events.push_back(c.Count() - m_start);
-            if (onChange) onChange();
-        });
-    }
-    ~NetworkWatch() { m_counter.OnChange.Unsubscribe(m_id); }
-    NetworkWatch(const NetworkWatch&) = delete;
-    NetworkWatch& operator=(const NetworkWatch&) = delete;
+using TestSupport::NetworkWatch;
 
-    int Count() const { return m_counter.Count() - m_start; }
-    // The count seen at each change event.
-    const std::vector<int>& Events() const { return m_events; }
-    void ClearEvents() { m_events.clear(); }
-    // Names of the live handles taken since the watch began, oldest first.
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (auto* h : m_counter.List())
-            if (!m_before.count(h)) {
-                EXPECT_EQ(h->Tag(), "Network");
-                names.push_back(h->Name());
-            }
-        return names;
-    }
-    // The newest live handle's name, or "" when none was taken since the watch began.
-    std::string Newest() const {
-        auto names = Names();
-        return names.empty() ? std::string() : names.back();
-    }
-
-    // Runs at every change event, after the count was recorded.
-    std::function<void()> onChange;
-
-private:
-    Sorvel::ReferenceCounter& m_counter;
-    int m_start;
-    std::set<const void*> m_before;
-    std::vector<int> m_events;
-    uint64_t m_id = 0;
-};
 
 struct Owner final : Platform::Component {};
 
@@ -106,15 +65,8 @@ struct RealAccount {
 
     MyProject::CloudServices Services() {
         MyProject::CloudServices s;
-        Platform::Cloud::LocalAuthService::Settings auth;
-        auth.dataFolder = folder.Path();
-        auth.hashCost = Platform::Cloud::PasswordHashCost::Minimum();
-        auth.hashOnWorker = false;
-        s.auth = std::make_shared<Platform::Cloud::LocalAuthService>(auth);
-        Platform::Cloud::LocalDocumentStore::Settings documents;
-        documents.dataFolder = folder.Path();
-        documents.clock = [this] { return Platform::Cloud::Timestamp{serverSecond++, 0}; };
-        s.documents = Platform::Cloud::LocalDocumentStore::Open(documents);
+        s.auth = std::make_shared<Platform::Cloud::LocalAuthService>(UserDataTest::FastAuthSettings(folder.Path()));
+        s.documents = UserDataTest::OpenTickingStore(folder.Path(), serverSecond);
         return s;
     }
 

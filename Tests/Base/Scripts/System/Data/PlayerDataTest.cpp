@@ -141,7 +141,7 @@ TEST_F(PlayerDataModelTest, SaveAsyncWithNothingChangedWritesNothing) {
     EXPECT_TRUE(Done(std::move(task)));
     EXPECT_EQ(flaky->commits, commits);
     EXPECT_EQ(child->savePreferenceCalls, 0);
-    EXPECT_TRUE(watch.names.empty());
+    EXPECT_TRUE(watch.taken.empty());
 }
 
 TEST_F(PlayerDataModelTest, SaveAsyncWritesAndRefreshesTheDisplayName) {
@@ -175,7 +175,7 @@ TEST_F(PlayerDataModelTest, AMissingOwnerCancelsTheSaveButTheValueStaysInMemory)
     EXPECT_EQ(task.Status(), Platform::TaskStatus::Canceled);
     EXPECT_TRUE(model->IsLeftHanded());
     EXPECT_EQ(child->savePreferenceCalls, 0);
-    EXPECT_TRUE(watch.names.empty());
+    EXPECT_TRUE(watch.taken.empty());
 }
 
 // --- preference saves -----------------------------------------------------------------------------------------
@@ -229,7 +229,7 @@ TEST_F(PlayerDataModelTest, EachPreferenceSaveSetsItsFieldsAndStoresThem) {
         const int commits = flaky->commits;
         EXPECT_TRUE(Done(c.save(*model, owner)));
         EXPECT_EQ(flaky->commits, commits + 1);
-        EXPECT_EQ(watch.names, std::vector<std::string>{"SavePreference"});
+        EXPECT_EQ(watch.taken, std::vector<std::string>{"SavePreference"});
         c.check(child->Preference());
         c.check(Reloaded(child->PlayerId())->Preference());
     }
@@ -397,7 +397,7 @@ TEST_F(PlayerDataModelTest, AFirstPlayMarksTheSealPendingAndOthersKeepTheirSeal)
     ASSERT_TRUE(first.setSeal);
     Done(model->AddSelectionWorkPlayLogAsync(owner, WorkId("w1"), MissionNumber(4), WorkResult::FewMistakes, record));
     EXPECT_EQ(record->Seals()[3], 5);
-    EXPECT_EQ(watch.names, (std::vector<std::string>{"AddSelectionWorkPlayLog", "AddSelectionWorkPlayLog"}));
+    EXPECT_EQ(watch.taken, (std::vector<std::string>{"AddSelectionWorkPlayLog", "AddSelectionWorkPlayLog"}));
     EXPECT_EQ(model->GetSelectionWorkProgress(WorkId("w1")), 2);
 
     EXPECT_TRUE(Done(model->UpdateSelectionWorkMissionSealAsync(owner, WorkId("w1"), MissionNumber(3), 8, record)));
@@ -444,7 +444,7 @@ TEST_F(PlayerDataModelTest, LatestWorksAreSetAndStored) {
     Done(model->SaveLatestThemeWorkIdAsync(owner, "t3"));
     EXPECT_EQ(model->LatestWorkId(), "w7");
     EXPECT_EQ(model->LatestThemeWorkId(), "t3");
-    EXPECT_EQ(watch.names, (std::vector<std::string>{"SaveState", "SaveState"}));
+    EXPECT_EQ(watch.taken, (std::vector<std::string>{"SaveState", "SaveState"}));
     const auto stored = Reloaded(child->PlayerId());
     EXPECT_EQ(stored->State().LatestSelectionWorkId(), "w7");
     EXPECT_EQ(stored->State().LatestThemeWorkId(), "t3");
@@ -467,7 +467,7 @@ TEST_F(PlayerDataModelTest, EmptyAchievementListsAndBlankIdsAnswerTrueWithoutASt
         [&] { return model->RemoveCollectionViewedAchievementIdsAsync(owner, std::string_view()); },
     };
     for (size_t i = 0; i < writes.size(); ++i) EXPECT_TRUE(Done(writes[i]())) << i;
-    EXPECT_TRUE(watch.names.empty());
+    EXPECT_TRUE(watch.taken.empty());
     EXPECT_EQ(flaky->commits, commits);
 }
 
@@ -477,7 +477,7 @@ TEST_F(PlayerDataModelTest, AchievementMarksAreWrittenAndReadBack) {
     NetworkWatch watch;
     EXPECT_TRUE(Done(model->AddUnlockEffectViewedAchievementIdsAsync(owner, std::vector<std::string>{"a1", "a2"})));
     EXPECT_TRUE(Done(model->AddCollectionViewedAchievementIdsAsync(owner, "a2")));
-    EXPECT_EQ(watch.names, (std::vector<std::string>{"AddUnlockEffectViewedAchievementIdsAsync", "AddCollectionViewedAchievementIdsAsync"}));
+    EXPECT_EQ(watch.taken, (std::vector<std::string>{"AddUnlockEffectViewedAchievementIdsAsync", "AddCollectionViewedAchievementIdsAsync"}));
     EXPECT_FALSE(model->IsUnlockEffectNotViewedAchievement("a1"));
     EXPECT_TRUE(model->GetAchievementUnlockDateTime("a1").has_value());
     EXPECT_TRUE(model->IsCollectionNotViewedAchievement("a1"));

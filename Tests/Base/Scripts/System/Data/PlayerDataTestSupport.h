@@ -1,4 +1,5 @@
 #pragma once
+#include "Base/Scripts/System/ReferenceCounters/NetworkWatch.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -45,26 +46,8 @@ public:
     void ForceRest_Debug(int32_t seconds) override { forceRestArgs.push_back(seconds); }
 };
 
-// Names of the "Network" handles taken while it lives.
-class NetworkWatch {
-public:
-    NetworkWatch() {
-        m_id = Counter().OnChange.Subscribe([this](Sorvel::ReferenceCounter& counter) {
-            if (counter.Count() > m_lastCount) names.push_back(counter.List().back()->Name());
-            m_lastCount = counter.Count();
-        });
-    }
-    ~NetworkWatch() { Counter().OnChange.Unsubscribe(m_id); }
-    NetworkWatch(const NetworkWatch&) = delete;
-    NetworkWatch& operator=(const NetworkWatch&) = delete;
+using TestSupport::NetworkWatch;
 
-    std::vector<std::string> names;
-
-private:
-    static Sorvel::ReferenceCounter& Counter() { return MyProject::ReferenceCounters::Network(); }
-    uint64_t m_id = 0;
-    int m_lastCount = Counter().Count();
-};
 
 // The two name formats as the app's table has them.
 inline void InstallNameFormats() {
@@ -101,10 +84,7 @@ protected:
     }
 
     std::shared_ptr<Platform::Cloud::LocalDocumentStore> OpenStore() {
-        Platform::Cloud::LocalDocumentStore::Settings settings;
-        settings.dataFolder = folder.Path();
-        settings.clock = [this] { return Platform::Cloud::Timestamp{serverSecond++, 0}; };
-        return Platform::Cloud::LocalDocumentStore::Open(settings);
+        return UserDataTest::OpenTickingStore(folder.Path(), serverSecond);
     }
 
     // A fresh account object over the same store: its children are new IPlayer objects.

@@ -79,14 +79,14 @@ TEST_F(UserDataViewTest, ChildrenComeAsSharedModelsInTheAccountsOrder) {
 
     const auto loaded = Done(UserData::Create(NewUser())->LoadPlayersAsync(owner));
     EXPECT_EQ(loaded, first) << "a fresh load re-binds the models it already has";
-    EXPECT_EQ(watch.names, (std::vector<std::string>{"GetPlayers", "GetPlayers", "LoadPlayers"}));
+    EXPECT_EQ(watch.taken, (std::vector<std::string>{"GetPlayers", "GetPlayers", "LoadPlayers"}));
 }
 
 TEST_F(UserDataViewTest, AddPlayerCreatesTheChildWithTheRowsIds) {
     NetworkWatch watch;
     const auto added = Done(account->AddPlayerAsync(owner, "さくら", TitleRow(3), PlayerIconMaster(6)));
     ASSERT_NE(added, nullptr);
-    EXPECT_EQ(watch.names, (std::vector<std::string>{"AddPlayer", "GetPlayer"}));
+    EXPECT_EQ(watch.taken, (std::vector<std::string>{"AddPlayer", "GetPlayer"}));
     EXPECT_EQ(added->Name(), "さくら");
     EXPECT_EQ(added->GetDisplayName(false).Value(), "さくら  ちゃん");
     const auto stored = Reloaded(added->PlayerId());
@@ -101,7 +101,7 @@ TEST_F(UserDataViewTest, ARefusedAddGivesNothingAndAsksNoMore) {
     NetworkWatch watch;
     EXPECT_EQ(Done(account->AddPlayerAsync(owner, "おおい", TitleRow(2), PlayerIconMaster(1))), nullptr);
     EXPECT_EQ(Done(account->AddPlayerAndSaveAsync(owner, "おおい", TitleRow(2), PlayerIconMaster(1))), nullptr);
-    EXPECT_EQ(watch.names, (std::vector<std::string>{"AddPlayer", "AddPlayer"}));
+    EXPECT_EQ(watch.taken, (std::vector<std::string>{"AddPlayer", "AddPlayer"}));
 }
 
 TEST_F(UserDataViewTest, AddPlayerAndSaveGivesTheChildOnlyWhenTheSaveSucceeds) {
@@ -175,7 +175,7 @@ TEST_F(UserDataViewTest, OnlyAConfirmedDeletionLeavesTheRegistry) {
     auto second = PlayerData::Create(AddChild("ふたり"));
     NetworkWatch watch;
     EXPECT_TRUE(Done(second->DeleteAsync(owner, account)));
-    EXPECT_EQ(watch.names, std::vector<std::string>{"DeletePlayer"});
+    EXPECT_EQ(watch.taken, std::vector<std::string>{"DeletePlayer"});
     EXPECT_EQ(Names(Done(account->LoadPlayersAsync(owner))), std::vector<std::string>{"ひとり"});
 
     // A child of that id coming back (another device, a restore) gets a model of its own.
@@ -197,7 +197,7 @@ TEST_F(UserDataViewTest, ServerTimeIsAskedWithoutACounterHandle) {
     NetworkWatch watch;
     const auto time = Done(UserData::Create(scripted)->GetServerTimeStampAsync());
     EXPECT_EQ(time, std::chrono::system_clock::time_point(std::chrono::seconds(1'700'000'000)));
-    EXPECT_TRUE(watch.names.empty());
+    EXPECT_TRUE(watch.taken.empty());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include "Base/Scripts/System/ReferenceCounters/NetworkWatch.h"
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -129,16 +130,9 @@ private:
         ++starts;
         if (!available) throw Platform::Cloud::CloudException(Platform::Cloud::ErrorKind::Internal, "unavailable");
         CloudServices s;
-        Platform::Cloud::LocalAuthService::Settings authSettings;
-        authSettings.dataFolder = folder.Path();
-        authSettings.hashCost = Platform::Cloud::PasswordHashCost::Minimum();
-        authSettings.hashOnWorker = false;
-        auth = std::make_shared<HeldAuth>(std::make_shared<Platform::Cloud::LocalAuthService>(authSettings), holdAuth);
+        auth = std::make_shared<HeldAuth>(std::make_shared<Platform::Cloud::LocalAuthService>(UserDataTest::FastAuthSettings(folder.Path())), holdAuth);
         s.auth = auth;
-        Platform::Cloud::LocalDocumentStore::Settings documents;
-        documents.dataFolder = folder.Path();
-        documents.clock = [this] { return Platform::Cloud::Timestamp{m_serverSecond++, 0}; };
-        s.documents = Platform::Cloud::LocalDocumentStore::Open(documents);
+        s.documents = UserDataTest::OpenTickingStore(folder.Path(), m_serverSecond);
         return s;
     }
 
@@ -152,26 +146,7 @@ private:
 // The component that asks in these tests.
 class Owner final : public Platform::Component {};
 
-// What the "Network" counter did while the watch lives: every change, and the name of each handle taken.
-class NetworkWatch {
-public:
-    NetworkWatch() : m_count(ReferenceCounters::Network().Count()) {
-        m_id = ReferenceCounters::Network().OnChange.Subscribe([this](Sorvel::ReferenceCounter& counter) {
-            ++changes;
-            if (counter.Count() > m_count) taken.push_back(counter.List().back()->Name());
-            m_count = counter.Count();
-        });
-    }
-    ~NetworkWatch() { ReferenceCounters::Network().OnChange.Unsubscribe(m_id); }
-    NetworkWatch(const NetworkWatch&) = delete;
-    NetworkWatch& operator=(const NetworkWatch&) = delete;
+using TestSupport::NetworkWatch;
 
-    int changes = 0;
-    std::vector<std::string> taken;
-
-private:
-    int m_count;
-    uint64_t m_id = 0;
-};
 
 }  // namespace MyProject::FacadeTest
