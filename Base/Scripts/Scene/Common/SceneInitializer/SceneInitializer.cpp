@@ -2,13 +2,14 @@
 #include <string>
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleManager.h"
 #include "Base/Scripts/Scene/Common/SceneInitializer/SetTimeScaleScope.h"
-#include "Base/Scripts/UserData/Interface/IPlayer.h"
+#include "Base/Scripts/System/Data/PlayerData.h"
+#include "Base/Scripts/System/Data/UserData.h"
+#include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
 #include "Platform/Core/Exceptions.h"
 
 namespace MyProject {
 
 bool SceneInitializer::IsInitialized = false;
-SceneInitializer::PlayerDataLayer SceneInitializer::PlayerData;
 std::function<Platform::Task<void>(const Platform::Component*)> SceneInitializer::InitializeAssetBundles =
     [](const Platform::Component* owner) { return AssetBundleManager::InitializeAsync(owner); };
 
@@ -17,7 +18,7 @@ namespace {
 // The cloud setting's local flag; this build has no local mode.
 constexpr bool kIsLocal = false;
 
-// A missing layer must fail the start-up, not let it pass as done.
+// A missing start-up must fail, not let it pass as done.
 template <class F>
 const F& Need(const F& f, const char* what) {
     if (!f) throw Platform::InvalidOperationException(std::string("SceneInitializer: no ") + what + " installed.");
@@ -29,7 +30,7 @@ const F& Need(const F& f, const char* what) {
 Platform::Task<void> SceneInitializer::InitializeAsync(const Platform::Component* component) {
     if (IsInitialized) co_return;
     co_await Need(InitializeAssetBundles, "asset-bundle start-up")(component);
-    co_await Need(PlayerData.Initialize, "player-data start-up")(component, kIsLocal);
+    co_await UserDataManagerWrapper::Initialize(component, kIsLocal);
     IsInitialized = true;
 }
 
@@ -41,15 +42,17 @@ Platform::Task<void> SceneInitializer::InitializeAndCreateDummyPlayerAsync(const
     if (IsInitialized) co_return;
     SetTimeScaleScope timeScale(1.0f);  // restored on every path
     co_await Need(InitializeAssetBundles, "asset-bundle start-up")(component);
-    co_await Need(PlayerData.Initialize, "player-data start-up")(component, isLocal);
-    co_await Need(PlayerData.CreateAnonymousUser, "anonymous user creation")(component);
-    auto players = co_await Need(PlayerData.GetPlayersAsync, "child list")(component);
+    co_await UserDataManagerWrapper::Initialize(component, isLocal);
+    co_await UserDataManagerWrapper::CreateAnonymousUser(component);  // an account may already be signed in
+    const std::shared_ptr<UserData> user = UserDataManagerWrapper::GetUser();
+    if (!user) throw Platform::NullReferenceException();
+    auto players = co_await user->GetPlayersAsync(component);
     if (players.empty()) {
-        co_await Need(PlayerData.AddDummyPlayerAsync, "dummy child creation")(component, true, true);
-        players = co_await PlayerData.GetPlayersAsync(component);
+        co_await user->AddDummyPlayerAsync(component, true, true);
+        players = co_await user->GetPlayersAsync(component);
     }
     if (players.empty()) throw Platform::IndexOutOfRangeException();
-    Need(PlayerData.SelectCurrentPlayer, "child selection")(players.front(), false);
+    UserDataManagerWrapper::SelectCurrentPlayer(players.front(), false);
     IsInitialized = true;
 }
 
