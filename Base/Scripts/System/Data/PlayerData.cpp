@@ -234,6 +234,8 @@ int32_t PlayerData::GetThemeWorkProgress(const std::string& themeWorkId) const {
 Platform::Task<AddPlayLogResult> PlayerData::AddSelectionWorkPlayLogAsync(const Platform::Component* owner, WorkId workId,
                                                                           MissionNumber missionNumber, WorkResult workResult,
                                                                           std::shared_ptr<ISelectionWorkRecord> record) {
+    // Stale from here on, whatever the write's outcome.
+    InvalidateWorkHistoryCaches();
     // A mission played for the first time now awaits its seal.
     MarkSealPending(record.get(), missionNumber.Value(), "missionNumber");
     return Ext::AddSelectionWorkPlayLogWithLog(m_player, owner, workId.Value(), missionNumber.Value(), workResult, std::move(record));
@@ -241,6 +243,7 @@ Platform::Task<AddPlayLogResult> PlayerData::AddSelectionWorkPlayLogAsync(const 
 
 Platform::Task<bool> PlayerData::UpdateSelectionWorkMissionSealAsync(const Platform::Component* owner, WorkId workId, MissionNumber missionNumber,
                                                                      int32_t sealId, std::shared_ptr<ISelectionWorkRecord> record) {
+    InvalidateWorkHistoryCaches();
     return Ext::UpdateSelectionWorkMissionSealWithLog(m_player, owner, workId.Value(), missionNumber.Value(), sealId, std::move(record));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "Base/Scripts/System/Data/WorkPlayCountData.h"
 #include "Base/Scripts/System/ValueObject/Runtime/MissionNumber.h"
 #include "Base/Scripts/System/ValueObject/Runtime/WorkId.h"
 #include "Base/Scripts/UserData/Interface/IPlayer.h"
@@ -19,7 +20,16 @@ class Component;
 
 namespace MyProject {
 
+class IHasWorkId;
 class IPlayerPreference;
+class IWorkPlayCount;
+class MissionData;
+class ThemeWorkData;
+class ThemeWorkDatas;
+class ThemeWorkFolderData;
+class WorkDatas;
+class WorkHistoryData;
+class WorkRecordData;
 class IThemeWorkRecord;
 class ISelectionWorkRecord;
 class PlayCountLimitMaster;
@@ -168,6 +178,30 @@ public:
     void ForceRest_Debug(int32_t leftSeconds);
     std::string ToPlayTimeJson() const;
 
+    // The child's collections: each built at its first request and kept for good, so re-binding keeps the same objects.
+    const MyProject::WorkDatas& WorkDatas() const;
+    const std::vector<const ThemeWorkData*>& ThemeWorkDatas() const;
+    // Indexed theme works, built on first request.
+    const MyProject::ThemeWorkDatas& ThemeWorkDatas2() const;
+    // One per theme-folder row, built on first request.
+    const std::vector<std::shared_ptr<const ThemeWorkFolderData>>& GetThemeWorkFolderDatas() const;
+
+    // The ten missions of a work over one freshly loaded record; nothing is cached.
+    Platform::Task<std::vector<std::shared_ptr<MissionData>>> GetOrLoadMissionDataArrayAsync(const Platform::Component* owner, WorkId workId);
+    Platform::Task<std::vector<std::shared_ptr<MissionData>>> GetOrLoadMissionDataArrayAsync(const Platform::Component* owner,
+                                                                                           const IHasWorkId& hasWorkId);
+
+    // Kept until a selection-work play log or seal write through a mission; works no longer shipped are left out.
+    Platform::Task<std::shared_ptr<const std::vector<WorkHistoryData>>> LoadSelectionWorkPlayLog(const Platform::Component* owner);
+    Platform::Task<std::shared_ptr<const std::vector<WorkRecordData>>> LoadSelectionWorkRecords(const Platform::Component* owner);
+    Platform::Task<int64_t> LoadSelectionWorkRecordCount(const Platform::Component* owner);
+    // Today's count, read once per local day; a failed read keeps nothing.
+    Platform::Task<WorkPlayCountData> LoadWorkPlayCount(const Platform::Component* owner);
+    Platform::Task<void> UpdateWorkPlayCount(const Platform::Component* owner);
+    // One per stored day, in the storage's order.
+    Platform::Task<std::vector<WorkPlayCountData>> LoadWorkPlayCounts(const Platform::Component* owner);
+    std::string ToWorkPlayCountJson() const;
+
 private:
     // Only Create can name it, so Create is the only way to make a model.
     struct ConstructorKey {
@@ -189,6 +223,21 @@ private:
     Sorvel::TextId m_displayNameWithoutNewLine;
     const PlayerTitleMaster* m_titleMaster = nullptr;
     const PlayerIconMaster* m_iconMaster = nullptr;
+
+    // The history and the records go stale with every selection-work play log or seal write.
+    void InvalidateWorkHistoryCaches();
+
+    mutable std::shared_ptr<MyProject::WorkDatas> m_workDatas;
+    mutable bool m_hasThemeWorkDatas = false;
+    mutable std::vector<std::shared_ptr<ThemeWorkData>> m_themeWorkDataOwners;
+    mutable std::vector<const ThemeWorkData*> m_themeWorkDatas;
+    mutable std::shared_ptr<MyProject::ThemeWorkDatas> m_themeWorkDatas2Cache;
+    mutable std::optional<std::vector<std::shared_ptr<const ThemeWorkFolderData>>> m_themeWorkFolderDatas;
+    std::shared_ptr<const std::vector<WorkHistoryData>> m_workHistoryDatasCache;
+    std::shared_ptr<const std::vector<WorkRecordData>> m_workRecordDatasCache;
+    std::chrono::system_clock::time_point m_workPlayCountGetDate{};
+    std::string m_workPlayCountKey;
+    std::shared_ptr<IWorkPlayCount> m_workPlayCountCache;
 };
 
 }  // namespace MyProject

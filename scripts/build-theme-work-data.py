@@ -1,0 +1,68 @@
+#!/usr/bin/env python3
+"""Builds the gzip-compressed stage lists of the theme works from their readable source.
+
+    scripts/build-theme-work-data.py SOURCE.json OUT_DIR
+
+SOURCE: {"source": "...", "themes": [{"themeWorkId": "...", "stages": [[workId, missionNumber], ...]}]}
+Stage n is the n-th pair (from 1). For every theme, OUT_DIR/TextAsset/theme_work_data/<themeWorkId>.json is
+one gzip stream of {"a": [{"a": workId, "b": missionNumber}, ...]}, written byte-for-byte the same for the
+same source (no time stamp, no file name). Files of themes no longer in the source are removed.
+"""
+import gzip
+import json
+import os
+import re
+import sys
+
+SUBFOLDER = os.path.join("TextAsset", "theme_work_data")
+# Theme ids become file names: nothing that could leave the folder.
+SAFE_ID = re.compile(r"^[A-Za-z0-9_]+$")
+
+
+def fail(message):
+    sys.exit(f"build-theme-work-data: {message}")
+
+
+def build(theme):
+    theme_id = theme.get("themeWorkId")
+    if not isinstance(theme_id, str) or not SAFE_ID.match(theme_id):
+        fail(f"themeWorkId {theme_id!r} must be letters, digits and underscores")
+    rows = []
+    for n, stage in enumerate(theme.get("stages", []), start=1):
+        if not (isinstance(stage, list) and len(stage) == 2 and isinstance(stage[0], str) and stage[0]
+                and isinstance(stage[1], int) and 1 <= stage[1] <= 10):
+            fail(f"{theme_id} stage {n}: expected [workId, missionNumber 1 to 10]")
+        rows.append({"a": stage[0], "b": stage[1]})
+    return theme_id, {"a": rows}
+
+
+def write(path, data):
+    # Several build folders may write the same file at once: each through its own temporary file.
+    temp = f"{path}.{os.getpid()}.tmp"
+    with open(temp, "wb") as f:
+        f.write(data)
+    os.replace(temp, path)
+
+
+def main():
+    if len(sys.argv) != 3:
+        fail("usage: build-theme-work-data.py SOURCE.json OUT_DIR")
+    with open(sys.argv[1], encoding="utf-8") as f:
+        source = json.load(f)
+    out = os.path.join(sys.argv[2], SUBFOLDER)
+    os.makedirs(out, exist_ok=True)
+    written = set()
+    for theme in source.get("themes", []):
+        theme_id, content = build(theme)
+        if theme_id in written:
+            fail(f"{theme_id} is listed twice")
+        text = json.dumps(content, ensure_ascii=False, separators=(",", ":"))
+        write(os.path.join(out, theme_id + ".json"), gzip.compress(text.encode("utf-8"), compresslevel=9, mtime=0))
+        written.add(theme_id)
+    for name in os.listdir(out):
+        if name.endswith(".json") and name[: -len(".json")] not in written:
+            os.remove(os.path.join(out, name))
+
+
+if __name__ == "__main__":
+    main()
