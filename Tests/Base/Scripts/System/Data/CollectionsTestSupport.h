@@ -1,4 +1,5 @@
 #pragma once
+#include "Base/Scripts/System/ReferenceCounters/NetworkWatch.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -31,27 +32,7 @@ namespace CollectionsTest {
 // The scene component that asks for the storage calls.
 class Owner final : public Platform::Component {};
 
-// Names of the "Network" handles taken while it lives.
-class NetworkWatch {
-public:
-    NetworkWatch() {
-        m_id = Counter().OnChange.Subscribe([this](Sorvel::ReferenceCounter& counter) {
-            if (counter.Count() > m_lastCount) names.push_back(counter.List().back()->Name());
-            m_lastCount = counter.Count();
-        });
-    }
-    ~NetworkWatch() { Counter().OnChange.Unsubscribe(m_id); }
-    NetworkWatch(const NetworkWatch&) = delete;
-    NetworkWatch& operator=(const NetworkWatch&) = delete;
-
-    std::vector<std::string> names;
-    static int Count() { return Counter().Count(); }
-
-private:
-    static Sorvel::ReferenceCounter& Counter() { return MyProject::ReferenceCounters::Network(); }
-    uint64_t m_id = 0;
-    int m_lastCount = Counter().Count();
-};
+using TestSupport::NetworkWatch;
 
 // A real child over the local store whose day-count load can be held open until the test releases it.
 class GatedPlayer final : public MyProject::CloudStorePlayer {

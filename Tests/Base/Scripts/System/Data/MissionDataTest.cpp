@@ -85,7 +85,7 @@ TEST_F(MissionDataTest, APlayAndASealChoiceGoThroughTheSharedRecord) {
     EXPECT_EQ(missions[0]->SealId(), 5);
     EXPECT_FALSE(missions[0]->CanAffix());
     EXPECT_EQ(LoadRecord()->Seals()[0], 5) << "the seal was stored";
-    EXPECT_EQ(watch.names, (std::vector<std::string>{"AddSelectionWorkPlayLog", "UpdateSelectionWorkMissionSeal"}));
+    EXPECT_EQ(watch.taken, (std::vector<std::string>{"AddSelectionWorkPlayLog", "UpdateSelectionWorkMissionSeal"}));
 }
 
 TEST_F(MissionDataTest, ResettingSealsEmptiesEverySlotAndClosesTheLaterMissions) {
@@ -108,11 +108,11 @@ TEST_F(MissionDataTest, ResettingSealsEmptiesEverySlotAndClosesTheLaterMissions)
     EXPECT_TRUE(missions[2]->IsCompleted()) << "completion stays";
     EXPECT_FALSE(missions[2]->CanAffix()) << "a reset seal is 0, not -1";
     EXPECT_FALSE(missions[1]->CanSelect());
-    ASSERT_FALSE(watch.names.empty());
-    EXPECT_EQ(watch.names.front(), "ResetSealIdsAsync");
-    EXPECT_EQ(std::count(watch.names.begin(), watch.names.end(), "UpdateSelectionWorkMissionSeal"), 10);
+    ASSERT_FALSE(watch.taken.empty());
+    EXPECT_EQ(watch.taken.front(), "ResetSealIdsAsync");
+    EXPECT_EQ(std::count(watch.taken.begin(), watch.taken.end(), "UpdateSelectionWorkMissionSeal"), 10);
     EXPECT_FALSE(TapBlocker::IsBlock());
-    EXPECT_EQ(NetworkWatch::Count(), 0);
+    EXPECT_EQ(ReferenceCounters::Network().Count(), 0);
     for (int k = 0; k < 10; ++k) EXPECT_EQ(LoadRecord()->Seals()[static_cast<size_t>(k)], 0);
 }
 
@@ -124,7 +124,7 @@ TEST_F(MissionDataTest, AFailedResetStillReleasesTheTapBlockAndTheCounter) {
     ASSERT_TRUE(engine.RunUntil([&] { return task.IsCompleted(); }, 1000));
     EXPECT_THROW(task.GetResult(), Platform::OperationCanceledException);
     EXPECT_FALSE(TapBlocker::IsBlock());
-    EXPECT_EQ(NetworkWatch::Count(), 0);
+    EXPECT_EQ(ReferenceCounters::Network().Count(), 0);
 }
 
 TEST(IHasSealIdFindByNumber, FindsTheFirstItemOfTheNumberOrNothing) {

@@ -85,7 +85,7 @@ TEST_F(PlayerDataCollectionsTest, TheTenMissionsShareOneFreshlyLoadedRecord) {
     // The row form asks for its work; nothing is cached, so the record is loaded again.
     auto again = Finish(child->GetOrLoadMissionDataArrayAsync(owner, *WorkMasterTable::FindByWorkId(WorkId("hiragana_table_1"))));
     EXPECT_NE(again[0]->SelectionWorkRecord(), missions[0]->SelectionWorkRecord());
-    EXPECT_EQ(watch.names, (std::vector<std::string>{"LoadSelectionWorkRecord", "LoadSelectionWorkRecord"}));
+    EXPECT_EQ(watch.taken, (std::vector<std::string>{"LoadSelectionWorkRecord", "LoadSelectionWorkRecord"}));
 }
 
 TEST_F(PlayerDataCollectionsTest, TheHistoryIsKeptUntilASelectionWorkWriteMakesItStale) {
@@ -100,7 +100,7 @@ TEST_F(PlayerDataCollectionsTest, TheHistoryIsKeptUntilASelectionWorkWriteMakesI
     EXPECT_EQ((*first)[0].WorkId(), WorkId("hiragana_table_1"));
     EXPECT_EQ((*first)[0].MissionNumber().Value(), 1);
     EXPECT_EQ(Finish(child->LoadSelectionWorkPlayLog(owner)), first) << "the same array, without a second read";
-    EXPECT_EQ(CountOf(watch.names, "LoadSelectionWorkPlayLog"), 1);
+    EXPECT_EQ(CountOf(watch.taken, "LoadSelectionWorkPlayLog"), 1);
 
     // Theme writes leave the history as it is.
     auto themeRecord = Finish(child->LoadThemeWorkRecordWithLog(owner, "theme_moji_1"));
@@ -117,7 +117,7 @@ TEST_F(PlayerDataCollectionsTest, TheHistoryIsKeptUntilASelectionWorkWriteMakesI
     // The child's own write members, not only the missions', make it stale.
     Finish(child->UpdateSelectionWorkMissionSealAsync(owner, WorkId("hiragana_table_1"), MissionNumber(1), 5, missions[0]->SelectionWorkRecord()));
     EXPECT_NE(Finish(child->LoadSelectionWorkPlayLog(owner)), afterSeal);
-    EXPECT_EQ(CountOf(watch.names, "LoadSelectionWorkPlayLog"), 4);
+    EXPECT_EQ(CountOf(watch.taken, "LoadSelectionWorkPlayLog"), 4);
 }
 
 TEST_F(PlayerDataCollectionsTest, RecordsAreKeptAndDropWorksNoLongerShipped) {
@@ -129,7 +129,7 @@ TEST_F(PlayerDataCollectionsTest, RecordsAreKeptAndDropWorksNoLongerShipped) {
     EXPECT_EQ((*records)[0].WorkId(), "hiragana_table_1");
     EXPECT_TRUE((*records)[0].IsCompleted());
     EXPECT_EQ(Finish(child->LoadSelectionWorkRecords(owner)), records);
-    EXPECT_EQ(CountOf(watch.names, "LoadSelectionWorkRecords"), 1);
+    EXPECT_EQ(CountOf(watch.taken, "LoadSelectionWorkRecords"), 1);
 
     auto missions = Finish(child->GetOrLoadMissionDataArrayAsync(owner, WorkId("hiragana_table_1")));
     Finish(missions[0]->UpdateSelectionWorkMissionSeal(owner, 3));
@@ -149,7 +149,7 @@ TEST_F(PlayerDataCollectionsTest, TodaysCountIsReadOncePerDayAndCountedUpInPlace
     Finish(child->UpdateWorkPlayCount(owner));
     EXPECT_EQ(Finish(child->LoadWorkPlayCount(owner)).Count(), 2);
     EXPECT_EQ(gated->dayCountLoads, 1) << "one read for the whole day";
-    EXPECT_EQ(CountOf(watch.names, "UpdateWorkPlayCount"), 2);
+    EXPECT_EQ(CountOf(watch.taken, "UpdateWorkPlayCount"), 2);
     EXPECT_NE(child->ToWorkPlayCountJson().find("\"2024-05-03\""), std::string::npos);
     EXPECT_NE(child->ToWorkPlayCountJson().find("\"m_count\": 2"), std::string::npos);
 

@@ -69,7 +69,7 @@ TEST_F(StageListTest, TheShippedListsGiveFortyStagesInFileOrderOverOneRecord) {
             EXPECT_GE(stages[k]->MissionNumber(), 1);
             EXPECT_LE(stages[k]->MissionNumber(), 10);
         }
-        EXPECT_EQ(watch.names, (std::vector<std::string>{"LoadThemeWorkRecord"}));
+        EXPECT_EQ(watch.taken, (std::vector<std::string>{"LoadThemeWorkRecord"}));
     }
 }
 
@@ -91,7 +91,7 @@ TEST_F(StageListTest, EntriesBecomeStagesAndEveryCallLoadsAfresh) {
     auto again = Finish(PlayerDataExtensionMethods::LoadThemeWorkStageDatas(child, owner, "theme_moji_1"));
     EXPECT_NE(again[0], stages[0]);
     EXPECT_NE(again[0]->ThemeWorkRecord(), stages[0]->ThemeWorkRecord());
-    EXPECT_EQ(std::count(watch.names.begin(), watch.names.end(), "LoadThemeWorkRecord"), 2);
+    EXPECT_EQ(std::count(watch.taken.begin(), watch.taken.end(), "LoadThemeWorkRecord"), 2);
 }
 
 TEST_F(StageListTest, MissingListsUnknownThemesAndBrokenFilesFailTheLoad) {

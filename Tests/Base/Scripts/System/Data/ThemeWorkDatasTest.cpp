@@ -98,7 +98,7 @@ TEST_F(ThemeWorkDatasTest, TheFinishDateComesFromTheLoadedRecord) {
     const ThemeWorkData& moji = Theme("theme_moji_1");
     CollectionsTest::NetworkWatch watch;
     EXPECT_FALSE(Finish(moji.LoadFinishedAtAsync(owner)).has_value()) << "not before the last stage";
-    EXPECT_EQ(watch.names, (std::vector<std::string>{"LoadThemeWorkRecord"}));
+    EXPECT_EQ(watch.taken, (std::vector<std::string>{"LoadThemeWorkRecord"}));
     // Stage 40 played: the storage marks every stage up to it and stamps the finish.
     auto record = Finish(child->LoadThemeWorkRecordWithLog(owner, "theme_moji_1"));
     Finish(child->AddThemeWorkPlayLogAsync(owner, "theme_moji_1", 40, "hiragana_table_1", 1, WorkResult::AllCorrect, record));

@@ -119,7 +119,7 @@ TEST_F(ThemeWorkStageDataTest, PlaysAndSealsGoThroughTheOneRecordOfTheList) {
     EXPECT_TRUE(Finish(stages[0]->UpdateThemeWorkStageSealAsync(owner, 8)));
     EXPECT_EQ(stages[0]->SealId(), 8);
     EXPECT_EQ(Finish(child->LoadThemeWorkRecordWithLog(owner, "theme_moji_1"))->Seals()[0], 8);
-    EXPECT_EQ(watch.names, (std::vector<std::string>{"AddThemeWorkPlayLog", "UpdateThemeWorkStageSeal", "LoadThemeWorkRecord"}));
+    EXPECT_EQ(watch.taken, (std::vector<std::string>{"AddThemeWorkPlayLog", "UpdateThemeWorkStageSeal", "LoadThemeWorkRecord"}));
 }
 
 TEST_F(ThemeWorkStageDataTest, TheDebugShortcutsPlayAndSealOnlyWhatIsOpen) {
@@ -129,7 +129,7 @@ TEST_F(ThemeWorkStageDataTest, TheDebugShortcutsPlayAndSealOnlyWhatIsOpen) {
     Finish(stages[0]->UpdateThemeWorkStageSealAsync(owner, 9));
     CollectionsTest::NetworkWatch watch;
     Finish(ThemeWorkStageDataExtensionMethods::AddThemeWorkPlayLogForDebugAsync(stages, owner));
-    EXPECT_EQ(watch.names.size(), 2u) << "the completed stage is not played again";
+    EXPECT_EQ(watch.taken.size(), 2u) << "the completed stage is not played again";
     for (const auto& stage : stages) EXPECT_TRUE(stage->IsCompleted());
     Finish(ThemeWorkStageDataExtensionMethods::UpdateThemeWorkStageSealForDebugAsync(stages, owner));
     EXPECT_EQ(stages[0]->SealId(), 9) << "a real seal stays";
