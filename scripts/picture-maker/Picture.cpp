@@ -447,19 +447,22 @@ void DrawHeart(Canvas& canvas, Rgba color, Rgba edge, Point c, float half, float
     canvas.Fill(heart(1 - line / half), color);
 }
 
+// Sky over ground in a rounded frame of the ground's darker colour: the horizon at `horizonShare` of the
+// height, rolling by `waveShare` of the height (0: a flat floor).
+void DrawBackdrop(Canvas& canvas, const Area& a, Rgba sky, Rgba ground, float cornerShare, float horizonShare, float waveShare) {
+    const Point c = a.Centre();
+    const float r = std::min(a.width, a.height) * cornerShare, line = std::min(a.width, a.height) * 0.03f;
+    FillRoundedRect(canvas, c, a.width / 2, a.height / 2, r, Darker(ground, 0.8f));
+    FillRoundedRect(canvas, c, a.width / 2 - line, a.height / 2 - line, r - line, sky);
+    const float horizon = a.top + a.height * horizonShare, wave = a.height * waveShare;
+    const auto inside = RoundedRect(c, a.width / 2 - line, a.height / 2 - line, r - line);
+    canvas.Fill([&](float x, float y) { return y >= horizon - wave * std::sin((x - a.left) / a.width * 6.2831f) && inside(x, y); }, ground);
+}
+
 // A small view of a work's background: sky over ground with one thing of the place.
 void DrawScene(Canvas& canvas, const Fonts& fonts, const Json& entry, const Area& a) {
-    const Point c = a.Centre();
-    const float r = std::min(a.width, a.height) * 0.1f;
-    const Rgba sky = ColorOf(entry, "sky", "#bfe6ff"), ground = ColorOf(entry, "ground", "#9ccc65");
-    FillRoundedRect(canvas, c, a.width / 2, a.height / 2, r, Darker(ground, 0.8f));
-    const float line = std::min(a.width, a.height) * 0.03f;
-    FillRoundedRect(canvas, c, a.width / 2 - line, a.height / 2 - line, r - line, sky);
-    const float horizon = a.top + a.height * 0.68f;
-    canvas.Fill(
-        [&](float x, float y) { return y >= horizon - a.height * 0.04f * std::sin((x - a.left) / a.width * 6.2831f) && RoundedRect(c, a.width / 2 - line, a.height / 2 - line, r - line)(x, y); },
-        ground);
-    DrawFitted(canvas, fonts.Emoji(entry.at("face").get<std::string>()), {c.x, a.top + a.height * 0.45f}, a.width * 0.5f, a.height * 0.5f);
+    DrawBackdrop(canvas, a, ColorOf(entry, "sky", "#bfe6ff"), ColorOf(entry, "ground", "#9ccc65"), 0.1f, 0.68f, 0.04f);
+    DrawFitted(canvas, fonts.Emoji(entry.at("face").get<std::string>()), {a.Centre().x, a.top + a.height * 0.45f}, a.width * 0.5f, a.height * 0.5f);
 }
 
 // Pencils of `length` (a share of the area along "direction" "right" or "up"), `count` of them side by
@@ -559,16 +562,10 @@ void DrawPatterned(Canvas& canvas, const Json& entry, const std::string& kind, P
 // ground below it, rolling unless "flat" (a floor).
 void DrawLayers(Canvas& canvas, const Fonts& fonts, const Json& entry, const Area& a) {
     if (entry.contains("sky")) {
-        const Rgba sky = ColorOf(entry, "sky", "#bfe6ff"), ground = ColorOf(entry, "ground", "#9ccc65");
         const float horizonShare = entry.value("horizon", 0.66f);
         if (!(horizonShare > 0.05f && horizonShare < 0.95f)) throw std::invalid_argument("horizon must lie between 0.05 and 0.95");
-        const Point c = a.Centre();
-        const float r = std::min(a.width, a.height) * 0.12f, line = std::min(a.width, a.height) * 0.03f;
-        FillRoundedRect(canvas, c, a.width / 2, a.height / 2, r, Darker(ground, 0.8f));
-        const auto inside = RoundedRect(c, a.width / 2 - line, a.height / 2 - line, r - line);
-        canvas.Fill(inside, sky);
-        const float horizon = a.top + a.height * horizonShare, wave = entry.value("flat", false) ? 0.0f : a.height * 0.035f;
-        canvas.Fill([&](float x, float y) { return y >= horizon - wave * std::sin((x - a.left) / a.width * 6.2831f) && inside(x, y); }, ground);
+        DrawBackdrop(canvas, a, ColorOf(entry, "sky", "#bfe6ff"), ColorOf(entry, "ground", "#9ccc65"), 0.12f, horizonShare,
+                     entry.value("flat", false) ? 0.0f : 0.035f);
     } else if (auto it = entry.find("ground"); it != entry.end()) {
         const Rgba ground = ParseColor(it->get<std::string>());
         const float r = std::min(a.width, a.height) * 0.2f;

@@ -228,9 +228,8 @@ private:
     void InvalidateWorkHistoryCaches();
 
     mutable std::shared_ptr<MyProject::WorkDatas> m_workDatas;
-    mutable bool m_hasThemeWorkDatas = false;
     mutable std::vector<std::shared_ptr<ThemeWorkData>> m_themeWorkDataOwners;
-    mutable std::vector<const ThemeWorkData*> m_themeWorkDatas;
+    mutable std::optional<std::vector<const ThemeWorkData*>> m_themeWorkDatas;
     mutable std::shared_ptr<MyProject::ThemeWorkDatas> m_themeWorkDatas2Cache;
     mutable std::optional<std::vector<std::shared_ptr<const ThemeWorkFolderData>>> m_themeWorkFolderDatas;
     std::shared_ptr<const std::vector<WorkHistoryData>> m_workHistoryDatasCache;

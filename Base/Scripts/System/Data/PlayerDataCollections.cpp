@@ -37,7 +37,7 @@ const MyProject::WorkDatas& PlayerData::WorkDatas() const {
 }
 
 const std::vector<const ThemeWorkData*>& PlayerData::ThemeWorkDatas() const {
-    if (!m_hasThemeWorkDatas) {
+    if (!m_themeWorkDatas) {
         // Models are only ever made non-const (Create), and a theme writes its records through its child.
         auto& self = const_cast<PlayerData&>(*this);
         const std::vector<ThemeWorkMaster>& rows = ThemeWorkMasterTable::All();
@@ -51,9 +51,8 @@ const std::vector<const ThemeWorkData*>& PlayerData::ThemeWorkDatas() const {
         }
         m_themeWorkDataOwners = std::move(owners);
         m_themeWorkDatas = std::move(list);
-        m_hasThemeWorkDatas = true;
     }
-    return m_themeWorkDatas;
+    return *m_themeWorkDatas;
 }
 
 const MyProject::ThemeWorkDatas& PlayerData::ThemeWorkDatas2() const {

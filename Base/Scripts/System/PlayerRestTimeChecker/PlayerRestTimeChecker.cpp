@@ -2,7 +2,7 @@
 #include <optional>
 #include "Base/Scripts/System/Analytics/AnalyticsHelperWrapper.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
-#include "Base/Scripts/System/PlayerRestTimeChecker/TitleSceneData.h"
+#include "Base/Scenes/TitleScene/TitleSceneData.h"
 #include "Base/Scripts/System/Scene/SceneBaseLoader.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
