@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build ccache pkg-config python3
+    build-essential cmake ninja-build ccache lld pkg-config python3
     libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri xvfb xauth
     libfreetype-dev libharfbuzz-dev fonts-noto-cjk fonts-noto-color-emoji
     nlohmann-json3-dev zlib1g-dev libsqlite3-dev libglm-dev libutfcpp-dev libfmt-dev libstb-dev
