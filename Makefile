@@ -1,5 +1,6 @@
 # Set-up commands: `make run` and `make test` work on a fresh machine.
-BUILD_DIR ?= build
+# CI builds in a folder of its own, so its flags (-Werror) never mix with a local build's.
+BUILD_DIR ?= $(if $(CI),build-ci,build)
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= $(if $(CI),-DMYPROJECT_WERROR=ON,)
 
