@@ -7,6 +7,7 @@
 #include <vector>
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMasterTable.h"
 #include "Base/Scripts/Master/MasterTestSupport.h"
+#include "Base/Scripts/System/Const/MyProjectConst.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
@@ -133,7 +134,8 @@ TEST_F(ShippedLayouts, EveryCountUpToTwelveHasSeveralLayoutsWithinTheGrids) {
         SCOPED_TRACE(l.FileName());
         ++perCount[l.Number()];
         EXPECT_TRUE(names.insert(l.FileName()).second);
-        EXPECT_TRUE((l.Column() <= 4 && l.Row() <= 3) || (l.Column() <= 3 && l.Row() <= 4));
+        // The grids works ask for, and the one wide row of five that the exclusion lists keep out.
+        EXPECT_TRUE((l.Column() <= 4 && l.Row() <= 3) || (l.Column() <= 3 && l.Row() <= 4) || (l.Column() == 5 && l.Row() == 2));
         EXPECT_LE(l.Number(), l.Column() * l.Row());
         ASSERT_EQ(static_cast<int>(l.LocalPositions().size()), l.Number());
         std::set<std::pair<float, float>> distinct;
@@ -154,10 +156,10 @@ TEST_F(ShippedLayouts, DeepSearchWidensDropsExclusionsAndEnds) {
     ASSERT_FALSE(seven.empty());
     for (const CommonLayoutMaster* l : seven) EXPECT_TRUE(l->Column() == 3 && l->Row() == 3) << l->FileName();
     // Both 4x3 twelves excluded: the widened search may return them again.
-    const CommonLayoutMasterArgs twelve(12, 4, 3, {"layout_12_4-4-4", "layout_12_4-4-4_wave"});
+    const CommonLayoutMasterArgs twelve(12, 4, 3, {"12_4_4_4_a1", "12_4_4_4_a2"});
     EXPECT_TRUE(CommonLayoutMasterTable::FindAllBy(CommonLayoutMasterTable::All(), twelve, nullptr).empty());
     const auto widened = Names(CommonLayoutMasterTable::FindAllDeepBy(twelve, nullptr));
-    EXPECT_NE(std::find(widened.begin(), widened.end(), "layout_12_4-4-4"), widened.end());
+    EXPECT_NE(std::find(widened.begin(), widened.end(), "12_4_4_4_a1"), widened.end());
     // No layout of the count anywhere: ends empty instead of widening for ever.
     EXPECT_TRUE(CommonLayoutMasterTable::FindAllDeepBy(CommonLayoutMasterArgs(13, -1, -1), nullptr).empty());
     EXPECT_EQ(CommonLayoutMasterTable::ElementAtRandomDeepBy(CommonLayoutMasterArgs(0, 2, 2), nullptr), nullptr);
@@ -177,4 +179,54 @@ TEST_F(ShippedLayouts, RandomPicksPreferAnotherLayout) {
         last = next;
     }
     EXPECT_EQ(seen.size(), 3u);
+}
+
+// A name is the count, the items of each row from the top, and "_aK" when several arrangements share
+// those rows; the exclusion lists and the works' fixed choices name layouts this way.
+TEST_F(ShippedLayouts, NamesSayTheCountAndRowsAndEveryNamedLayoutExists) {
+    std::map<std::string, std::vector<int>> variants;
+    std::set<std::string> names;
+    for (const CommonLayoutMaster& l : CommonLayoutMasterTable::All()) {
+        const std::string& name = l.FileName();
+        SCOPED_TRACE(name);
+        names.insert(name);
+        std::vector<std::string> parts;
+        for (size_t start = 0;;) {
+            const size_t end = name.find('_', start);
+            parts.push_back(name.substr(start, end - start));
+            if (end == std::string::npos) break;
+            start = end + 1;
+        }
+        int variant = 0;
+        if (parts.back().size() > 1 && parts.back()[0] == 'a') {
+            variant = std::stoi(parts.back().substr(1));
+            parts.pop_back();
+        }
+        ASSERT_GE(parts.size(), 2u);
+        for (const std::string& p : parts) ASSERT_TRUE(!p.empty() && std::all_of(p.begin(), p.end(), ::isdigit)) << p;
+        EXPECT_EQ(std::stoi(parts[0]), l.Number());
+        int sum = 0, widest = 0;
+        for (size_t i = 1; i < parts.size(); ++i) {
+            sum += std::stoi(parts[i]);
+            widest = std::max(widest, std::stoi(parts[i]));
+        }
+        EXPECT_EQ(sum, l.Number());
+        EXPECT_EQ(static_cast<int>(parts.size()) - 1, l.Row());
+        EXPECT_EQ(widest, l.Column());
+        std::string rows;
+        for (const std::string& p : parts) rows += p + "_";
+        variants[rows].push_back(variant);
+    }
+    for (auto& [rows, numbers] : variants) {
+        SCOPED_TRACE(rows);
+        std::sort(numbers.begin(), numbers.end());
+        if (numbers.size() == 1) {
+            EXPECT_EQ(numbers[0], 0) << "a single arrangement carries no variant";
+        } else {
+            for (size_t i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], static_cast<int>(i) + 1);
+        }
+    }
+    std::vector<std::string> named = MyProjectConst::ExcludeNames2();
+    for (const char* n : {"2_1_1_a1", "2_1_1_a2", "3_1_2", "3_2_1", "2_2"}) named.emplace_back(n);
+    for (const std::string& n : named) EXPECT_TRUE(names.count(n)) << n;
 }
