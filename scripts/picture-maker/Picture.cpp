@@ -557,7 +557,7 @@ void DrawPatterned(Canvas& canvas, const Json& entry, const std::string& kind, P
 }
 
 // Emoji placed by hand: each layer {"emoji", "at": [x, y], "size": [w, h]} in shares of the drawing
-// area, fitted (or with "stretch", filling its box); "ground" lays a tray under them, and with "sky"
+// area, fitted (or with "stretch", filling its box), or a {"text", "color"} layer drawn in that box; "ground" lays a tray under them, and with "sky"
 // the tray is a small scene: sky above the "horizon" (a share of the height, 0.66 unless given), the
 // ground below it, rolling unless "flat" (a floor).
 void DrawLayers(Canvas& canvas, const Fonts& fonts, const Json& entry, const Area& a) {
@@ -579,6 +579,10 @@ void DrawLayers(Canvas& canvas, const Fonts& fonts, const Json& entry, const Are
         const Json &at = layer.at("at"), &size = layer.at("size");
         const float w = size.at(0).get<float>() * a.width, h = size.at(1).get<float>() * a.height;
         const Point p{a.left + at.at(0).get<float>() * a.width, a.top + at.at(1).get<float>() * a.height};
+        if (layer.contains("text")) {
+            DrawText(canvas, fonts, layer.at("text").get<std::string>(), ColorOf(layer, "color", "#3a3f4b"), p, w, h);
+            continue;
+        }
         const Image image = fonts.Emoji(layer.at("emoji").get<std::string>());
         if (layer.value("stretch", false))
             canvas.DrawImage(image.rgba, image.width, image.height, p.x - w / 2, p.y - h / 2, w, h);

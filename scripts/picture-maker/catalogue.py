@@ -2,7 +2,7 @@
 
 (emoji, hiragana name, category id, usable by number works, colour of the thing)
 Categories: 1 animals, 2 insects, 3 water animals, 4 food, 5 fruit, 6 vegetables, 7 plants,
-8 vehicles, 9 objects. A name repeated within a category marks a second picture of one thing.
+8 vehicles, 9 objects; -1 outside every category (people). A name repeated within a category marks a second picture of one thing.
 """
 
 ROWS = [
@@ -94,8 +94,17 @@ ROWS = [
     ("🪜", "はしご", 9, True, "#c98a4f"), ("⌚", "うでどけい", 9, True, "#3a3f4b"),
     # Added after the first release of the list, so earlier ids stay as they are.
     ("🌈", "にじ", 9, False, "#ef6c8a"),
+    # People, outside every category: what the counting works count with にん.
+    ("👦", "おとこのこ", -1, False, "#3a7fd0"), ("👧", "おんなのこ", -1, False, "#f06292"), ("👨", "おとうさん", -1, False, "#3a5fa0"),
+    ("👩", "おかあさん", -1, False, "#e0533d"), ("👴", "おじいさん", -1, False, "#9aa3ad"), ("👵", "おばあさん", -1, False, "#b39ddb"),
+    ("👶", "あかちゃん", -1, False, "#f8d442"), ("👮", "おまわりさん", -1, False, "#3a3f4b"), ("👸", "おひめさま", -1, False, "#f5c231"),
+    ("🤴", "おうじさま", -1, False, "#e53935"),
+    # Flat things counted with まい and さつ.
+    ("📄", "かみ", 9, True, "#f2f2f2"), ("📓", "のーと", 9, True, "#4a8fd8"),
 ]
 
 # Sizes the works place differently: small things and narrow things.
 SMALL = {"あり", "か", "はえ", "みみず", "てんとうむし", "あめ", "くり", "ゆびわ", "かぎ", "すず", "ひよこ"}
-SMALL_WIDTH = {"きりん", "えんぴつ", "ろうそく", "はしご", "もみのき", "とうもろこし"}
+SMALL_WIDTH = {"きりん", "えんぴつ", "ろうそく", "はしご", "もみのき", "とうもろこし", "たまご", "ようなし", "ふうせん", "にんじん",
+               "かみ", "ほん", "のーと", "りす", "ぺんぎん", "ふくろう", "きっくぼーど", "おとこのこ", "おんなのこ", "おとうさん",
+               "おかあさん", "おじいさん", "おばあさん", "あかちゃん", "おまわりさん", "おひめさま", "おうじさま"}

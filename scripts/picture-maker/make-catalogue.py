@@ -283,15 +283,21 @@ def hex_colour(c):
     return "#" + "".join(f"{round(c[k] * 255):02x}" for k in ("r", "g", "b"))
 
 
+def drawings_by_key(table, key, path_field, drawings, what):
+    """One picture per row of the table, drawn as its key says, at the path the row names."""
+    out = []
+    for row in table_rows(table):
+        drawing = drawings.get(row[key])
+        if drawing is None:
+            print(f"make-catalogue: no picture for {what} '{row[key]}'", file=sys.stderr)
+            continue
+        out.append({"path": row[path_field][:-len(".png")], **drawing})
+    return out
+
+
 def thinking_pictures():
     """The compare, pattern, wanted and up-to-a-hundred works' pictures, at the paths their tables name."""
-    out = []
-    for row in table_rows("compare_sprite"):
-        drawing = COMPARE_PICTURES.get(row["a"])
-        if drawing is None:
-            print(f"make-catalogue: no picture for the compare row '{row['a']}'", file=sys.stderr)
-            continue
-        out.append({"path": row["a1"][:-len(".png")], **drawing})
+    out = drawings_by_key("compare_sprite", "a", "a1", COMPARE_PICTURES, "the compare row")
     for row in table_rows("pattern_sprite"):
         kind = row["e"].rsplit("_", 1)[0]
         if kind not in PATTERN_COLOURS:
@@ -414,6 +420,55 @@ SENTENCE_THINGS = {"いぬ": "🐕", "ねこ": "🐈", "えんぴつ": "✏", "�
 # A small sign of what the subject does, beside it.
 ACTION_MARKS = {"はしる": "💨", "ねる": "💤", "とぶ": "☁", "およぐ": "🌊", "はねる": "💫", "あるく": "👣", "なく": "💧",
                 "わらう": "🎵", "さく": "✨", "うかぶ": "☀"}
+
+
+# The kanji words' pictures, by word: numbers as numerals, coins as coins, the rest as things.
+def _number(text):
+    return {"text": text, "color": "#3a3f4b"}
+
+
+def _coin(value):
+    return {"shape": "coin", "value": value}
+
+
+def _two(a, b):
+    return {"layers": [{"emoji": a, "at": [0.34, 0.5], "size": [0.6, 0.6]}, {"emoji": b, "at": [0.7, 0.66], "size": [0.5, 0.5]}]}
+
+
+# A day of the week as a card in the colour of its kanji.
+WEEKDAY_COLORS = {"日": "#ef5350", "月": "#f5b431", "火": "#ff7043", "水": "#42a5f5", "木": "#66bb6a", "金": "#d4a017", "土": "#8d6e63"}
+
+
+def _calendar(kanji):
+    return {"shape": "card", "color": WEEKDAY_COLORS[kanji], "label": kanji}
+
+
+KANJI_WORD_PICTURES = {
+    "一": _number("1"), "二": _number("2"), "三": _number("3"), "四": _number("4"), "五": _number("5"), "六": _number("6"),
+    "七": _number("7"), "八": _number("8"), "九": _number("9"), "十": _number("10"), "百": _number("100"), "千": _number("1000"),
+    "右手": {"emoji": "✋"}, "左手": {"emoji": "🤚"}, "雨": {"emoji": "🌧"}, "百円": _coin(100), "王さま": {"emoji": "🤴"},
+    "音": {"emoji": "🎵"}, "下": {"emoji": "⬇"}, "上": {"emoji": "⬆"}, "中": _two("📦", "🧸"), "花火": {"emoji": "🎆"},
+    "花": {"emoji": "🌸"}, "貝": {"emoji": "🐚"}, "学校": {"emoji": "🏫"}, "天気": {"emoji": "🌦"}, "休み": {"emoji": "🏖"},
+    "玉": {"emoji": "🔴"}, "お金": {"emoji": "💰"}, "空": {"emoji": "☁"}, "月": {"emoji": "🌙"}, "犬": {"emoji": "🐕"},
+    "見る": {"emoji": "👀"}, "口": {"emoji": "👄"}, "山": {"emoji": "⛰"}, "子ども": {"emoji": "🧒"}, "糸": {"emoji": "🧵"},
+    "字": {"emoji": "✍"}, "耳": {"emoji": "👂"}, "車": {"emoji": "🚗"}, "手": {"emoji": "🙌"}, "出る": _two("🚪", "🏃"),
+    "女の子": {"emoji": "👧"}, "男の子": {"emoji": "👦"}, "小さい": _two("🐘", "🐁"), "大きい": _two("🐁", "🐘"), "森": {"emoji": "🌲"},
+    "人": {"emoji": "🧑"}, "水": {"emoji": "💧"}, "お正月": {"emoji": "🎍"}, "先生": _two("👩", "📚"), "青": {"shape": "square", "color": "#42a5f5"},
+    "夕日": {"emoji": "🌇"}, "石": {"emoji": "🪨"}, "赤": {"shape": "square", "color": "#ef5350"}, "白": {"shape": "square", "color": "#f5f5f5"},
+    "川": {"emoji": "🏞"}, "早い": {"emoji": "🐇"}, "草": {"emoji": "🌿"}, "足": {"emoji": "🦶"}, "村": {"emoji": "🏘"}, "竹": {"emoji": "🎋"},
+    "虫": {"emoji": "🐛"}, "町": {"emoji": "🏙"}, "田んぼ": {"emoji": "🌾"}, "土": {"emoji": "🪱"}, "日": {"emoji": "☀"}, "火": {"emoji": "🔥"},
+    "木": {"emoji": "🌳"}, "入る": _two("🏠", "🚶"), "一年生": {"emoji": "🎒"}, "文": {"emoji": "📝"}, "本": {"emoji": "📕"},
+    "名まえ": {"emoji": "📛"}, "目": {"emoji": "👁"}, "立つ": {"emoji": "🧍"}, "力": {"emoji": "💪"}, "林": _two("🌳", "🌳"), "金": {"emoji": "🥇"},
+    "一円玉": _coin(1), "五円玉": _coin(5), "十円玉": _coin(10), "五十円玉": _coin(50), "百円玉": _coin(100), "五百円玉": _coin(500),
+    "千円さつ": {"emoji": "💴"}, "五千円さつ": {"emoji": "💴"}, "一万円さつ": {"emoji": "💴"},
+    "左": _two("⬅", "🐕"), "右": _two("🐕", "➡"), "まん中": {"emoji": "🎯"},
+    "日よう日": _calendar("日"), "月よう日": _calendar("月"), "火よう日": _calendar("火"), "水よう日": _calendar("水"),
+    "木よう日": _calendar("木"), "金よう日": _calendar("金"), "土よう日": _calendar("土"),
+}
+
+
+def kanji_word_pictures():
+    return drawings_by_key("kanji_word", "a", "d1", KANJI_WORD_PICTURES, "the kanji word")
 
 
 def sentence_pictures():
@@ -589,6 +644,7 @@ def main(argv):
     pictures += stage_pictures()
     pictures += word_pictures(rows)
     pictures += sentence_pictures()
+    pictures += kanji_word_pictures()
     pictures += scene_pictures()
     manifest = {
         "source": source + "; kana, numerals, shapes, the menu widgets' pictures and the pictures the work tables name listed there too",

@@ -274,7 +274,7 @@ TEST_F(ShippedCatalogue, EveryRowIsSoundAndCoversEveryCategory) {
             const bool hiragana = ch >= "ぁ" && ch <= "ゖ";
             EXPECT_TRUE(hiragana || ch == "ー") << ch;
         }
-        EXPECT_TRUE(row.SpriteCategoryId() >= 1 && row.SpriteCategoryId() <= 9);
+        EXPECT_TRUE((row.SpriteCategoryId() >= 1 && row.SpriteCategoryId() <= 9) || row.SpriteCategoryId() == -1);
         // Stored derived values are what the constructor computes from the columns.
         const CommonSpriteMaster rebuilt(row.CommonSpriteId(), row.CommonSpriteGroupId(), row.Name(), row.LongVowelName(),
                                          row.SmallCharacterNameHiragana(), row.SmallCharacterNameKatakana(), row.KatakanaName(),
@@ -292,7 +292,8 @@ TEST_F(ShippedCatalogue, EveryRowIsSoundAndCoversEveryCategory) {
         }
         EXPECT_TRUE(VoiceTextTable::Find(row.VoiceFileName()).has_value()) << row.VoiceFileName();
     }
-    EXPECT_EQ(categories, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    // -1: the people, outside every category.
+    EXPECT_EQ(categories, (std::set<int>{-1, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     for (const auto& category : CommonSpriteCategoryMasterTable::All()) {
         EXPECT_TRUE(VoiceTextTable::Find(category.VoiceFileName()).has_value()) << category.VoiceFileName();
         EXPECT_GE(CommonSpriteMasterTable::FindAllBySpriteCategory(category, true).size(), 5u) << category.Name();

@@ -1,0 +1,203 @@
+// The shipped rows the sentence, counter and kanji works read: every reference a row makes names a row
+// that is there, a wrong choice is never the right one and plainly does not fit, and every count a row
+// can ask has its reading. A row that breaks one of these makes a task that cannot be answered, shows a
+// sentence its voice does not read, or makes a set-up throw.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+#include "Base/Master/Generated/Scripts/Enum/HowToCountType/HowToCountType.h"
+#include "Base/Master/HowToCountMaster/Master/Generated/Scripts/Runtime/HowToCountMasters.h"
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
+#include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/TimeType.h"
+#include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/WorkSentencePatternMasters.h"
+#include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkOnomatopoeia1PatternMaster.h"
+#include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkParticlePatternMasters.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceTextTable.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
+#include "Base/Scripts/Master/MasterTestSupport.h"
+#include "Base/Scripts/Master/MasterText/MasterText.h"
+#include "Base/Scripts/Master/MoneyMaster/MoneyMaster.h"
+
+using namespace MyProject;
+
+namespace {
+
+struct ShippedRows : ::testing::Test {
+    ShippedRows() { VoiceTextTable::Reload(); }
+    ~ShippedRows() override {
+        CommonSpriteMasterTable::ResetForTests();
+        VoiceTextTable::Reload();
+    }
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+};
+
+// The voice's text without its spaces: what the child hears, to hold against what is shown.
+std::string Heard(const std::string& voiceFileName) {
+    const auto text = VoiceTextTable::Find(voiceFileName);
+    return text ? MasterText::ReplaceAll(*text, " ", "") : "(no voice " + voiceFileName + ")";
+}
+
+}  // namespace
+
+TEST_F(ShippedRows, SoundWordRowsPutTheVerbLastAndOfferOtherRowsWords) {
+    auto words = WorkOnomatopoeia1PatternMaster::LoadTableObject("Master/work_onomatopoeia_1_pattern");
+    for (const auto& row : words->All()) {
+        SCOPED_TRACE(row.Onomatopoeia());
+        // The mazes show Text3 as the verb beside the word.
+        EXPECT_FALSE(row.Text3().empty());
+        EXPECT_EQ(Heard(row.VoiceFileName()), row.Text1() + row.Onomatopoeia() + row.Text2() + row.Text3());
+    }
+    auto sentences = WorkSentenceOnomatopoeia1PatternMaster::LoadTableObject("Master/work_sentence_onomatopoeia_1_pattern");
+    std::set<std::string> known;
+    for (const auto& row : sentences->All()) known.insert(row.Onomatopoeia());
+    for (const auto& row : sentences->All()) {
+        SCOPED_TRACE(row.Subject() + row.Onomatopoeia());
+        ASSERT_EQ(row.IncorrectOnomatopoeias().size(), 2u);
+        for (const std::string& wrong : row.IncorrectOnomatopoeias()) {
+            EXPECT_NE(wrong, row.Onomatopoeia());
+            EXPECT_TRUE(known.count(wrong)) << wrong << " is the word of no row";
+        }
+    }
+}
+
+TEST_F(ShippedRows, ParticleRowsBreakTheirLinesOnceAndReadTheWrongSentence) {
+    auto first = WorkParticle1PatternMaster::LoadTableObject("Master/work_particle_1_pattern");
+    for (const auto& row : first->All()) {
+        SCOPED_TRACE(row.Sentence());
+        ASSERT_FALSE(row.IncorrectParticles().empty());
+        for (const std::string& wrong : row.IncorrectParticles()) EXPECT_NE(wrong, row.Particle());
+        EXPECT_EQ(Heard(row.VoiceFileName()), row.Text1() + row.Particle() + row.Text2());
+        EXPECT_EQ(Heard(row.IncorrectVoiceFileName()), row.Text1() + row.IncorrectParticle() + row.Text2());
+    }
+    auto second = WorkParticle2PatternMaster::LoadTableObject("Master/work_particle_2_pattern");
+    for (const auto& row : second->All()) {
+        SCOPED_TRACE(row.CorrectMultilineSentence());
+        ASSERT_FALSE(row.IncorrectParticles().empty());
+        for (const std::string& wrong : row.IncorrectParticles()) EXPECT_NE(wrong, row.Particle());
+        const size_t breaks = std::count(row.Text1().begin(), row.Text1().end(), '\n');
+        if (row.IsMultiline()) {
+            EXPECT_EQ(breaks, 1u);
+            EXPECT_EQ(row.Text1(), row.Word1() + "\n" + row.Word2());
+        } else {
+            EXPECT_EQ(breaks, 0u);
+            EXPECT_EQ(row.Text1(), row.Word2());
+        }
+    }
+}
+
+TEST_F(ShippedRows, WrongAdjectivesAreAnotherFormOfTheSameAdjective) {
+    auto rows = WorkSentenceAdjective3PatternMaster::LoadTableObject("Master/work_sentence_adjective_3_pattern");
+    for (const auto& row : rows->All()) {
+        SCOPED_TRACE(row.Adjective());
+        const auto right = MasterText::Characters(row.Adjective()), wrong = MasterText::Characters(row.IncorrectAdjective());
+        ASSERT_EQ(right.size(), wrong.size()) << row.IncorrectAdjective();
+        ASSERT_GE(right.size(), 2u);
+        // The works that ask for the ending compare the last character alone.
+        EXPECT_TRUE(std::equal(right.begin(), right.end() - 1, wrong.begin())) << row.IncorrectAdjective();
+        EXPECT_NE(right.back(), wrong.back());
+    }
+}
+
+TEST_F(ShippedRows, WrongVerbsAreVerbsOfOtherRows) {
+    auto rows = WorkSentenceVerb1PatternMaster::LoadTableObject("Master/work_sentence_verb_1_pattern");
+    std::set<std::string> verbs;
+    for (const auto& row : rows->All()) verbs.insert(row.Verb());
+    for (const auto& row : rows->All()) {
+        SCOPED_TRACE(row.WordParticle2() + row.Verb());
+        ASSERT_FALSE(row.IncorrectVerbs().empty());
+        const std::set<std::string> distinct(row.SourceIncorrectVerbs().begin(), row.SourceIncorrectVerbs().end());
+        EXPECT_EQ(distinct.size(), row.SourceIncorrectVerbs().size()) << "a wrong verb listed twice";
+        for (const std::string& wrong : row.IncorrectVerbs()) {
+            EXPECT_NE(wrong, row.Verb());
+            EXPECT_TRUE(verbs.count(wrong)) << wrong << " is the verb of no row";
+        }
+    }
+}
+
+TEST_F(ShippedRows, EveryCountingRowHasAPartnerAndItsReading) {
+    auto rows = WorkSentenceHowToCount1PatternMaster::LoadTableObject("Master/work_sentence_how_to_count_1_pattern");
+    std::map<int, int> perCategory;
+    for (const auto& row : rows->All()) ++perCategory[row.Category()];
+    for (const auto& row : rows->All()) {
+        SCOPED_TRACE(row.Subject());
+        ASSERT_NE(row.HowToCountTypeNumberMaster(), nullptr);
+        EXPECT_EQ(Heard(row.VoiceFileName()), MasterText::ReplaceAll(row.Sentence(), " ", ""));
+        EXPECT_GE(perCategory[row.Category()], 2);
+        const auto& wrong = row.IncorrectHowToCountTypes();
+        EXPECT_EQ(std::count(wrong.begin(), wrong.end(), row.HowToCountType()), 0);
+        // The paired panel: same category and count, another picture, each counter wrong for the other.
+        bool partner = false;
+        for (const auto& other : rows->All()) {
+            const auto& otherWrong = other.IncorrectHowToCountTypes();
+            partner |= other.Category() == row.Category() && other.SpritePath() != row.SpritePath() && other.Count() == row.Count() &&
+                       std::count(wrong.begin(), wrong.end(), other.HowToCountType()) > 0 &&
+                       std::count(otherWrong.begin(), otherWrong.end(), row.HowToCountType()) > 0;
+        }
+        EXPECT_TRUE(partner);
+    }
+}
+
+TEST_F(ShippedRows, EveryCounterReadsEachCountFromOneToTenOnce) {
+    std::map<std::pair<int, int>, int> readings;
+    for (const auto& row : HowToCountTypeNumberMasterTable::All()) {
+        ++readings[{static_cast<int>(row.GetHowToCountType()), row.Number()}];
+        EXPECT_TRUE(VoiceTextTable::Find(row.VoiceFileName()).has_value()) << row.Text();
+    }
+    for (int type = static_cast<int>(HowToCountType::NIN); type <= static_cast<int>(HowToCountType::KAI); ++type) {
+        for (int number = 1; number <= 10; ++number) EXPECT_EQ((readings[{type, number}]), 1) << "counter " << type << ", " << number;
+    }
+    const HowToCountTypeNumberMaster* ten = HowToCountTypeMasterExtensionMethods::FindBy(HowToCountTypeNumberMasterTable::All(), HowToCountType::TU, 10);
+    ASSERT_NE(ten, nullptr);
+    EXPECT_EQ(ten->Text(), "とお");
+}
+
+TEST_F(ShippedRows, EveryCounterHasANarrowPictureAndPeopleEnoughForTen) {
+    std::map<HowToCountType, std::set<std::string>> narrow;
+    for (const auto& row : HowToCountSpriteMasterTable::All()) {
+        SCOPED_TRACE(row.CommonSpriteId());
+        if (row.IsCommonSprite()) {
+            ASSERT_NE(row.GetCommonSpriteMaster(), nullptr);
+        }
+        if (!row.IsSmallWidth()) continue;
+        for (HowToCountType type : row.HowToCountTypes()) narrow[type].insert(row.SpritePath());
+    }
+    for (int type = static_cast<int>(HowToCountType::NIN); type <= static_cast<int>(HowToCountType::TU); ++type) {
+        EXPECT_FALSE(narrow[static_cast<HowToCountType>(type)].empty()) << "counter " << type;
+    }
+    // Counting people shows as many different people as the larger count.
+    EXPECT_GE(narrow[HowToCountType::NIN].size(), 10u);
+}
+
+TEST_F(ShippedRows, WrongTimeWordsComeFromAnotherRowOfAnotherTense) {
+    using SentenceTime::TimeType;
+    auto tense = [](TimeType t) { return t == TimeType::KINOU || t == TimeType::SAKKI ? 0 : t == TimeType::IMA ? 1 : 2; };
+    auto rows = WorkSentenceTime1PatternMaster::LoadTableObject("Master/work_sentence_time_1_pattern");
+    for (const auto& row : rows->All()) {
+        SCOPED_TRACE(row.PatternId());
+        const WorkSentenceTime1PatternMaster* wrong = nullptr;
+        for (const auto& other : rows->All()) {
+            if (other.PatternId() == row.IncorrectPatternId()) wrong = &other;
+        }
+        ASSERT_NE(wrong, nullptr) << "names no row";
+        EXPECT_NE(wrong->PatternId(), row.PatternId());
+        EXPECT_NE(tense(wrong->TimeType()), tense(row.TimeType())) << "the wrong time word fits the sentence";
+    }
+}
+
+TEST_F(ShippedRows, KanjiWordsHavePicturesAndTheWordsTheWorksName) {
+    for (const KanjiWordMaster& word : KanjiWordMasterTable::All()) {
+        SCOPED_TRACE(word.KanjiWord());
+        EXPECT_TRUE(word.HasSpritePath());
+        EXPECT_EQ(Heard(word.VoiceFileName()), word.HiraganaWord());
+    }
+    for (const char* named : {"左", "まん中", "右", "上", "下", "日よう日", "月よう日", "火よう日", "水よう日", "木よう日", "金よう日", "土よう日"})
+        EXPECT_NE(KanjiWordMasterTable::FindByKanjiWord(named), nullptr) << named;
+    for (const MoneyMaster& money : MoneyMasterTable::All()) {
+        SCOPED_TRACE(money.Value());
+        ASSERT_NE(money.GetKanjiWordMaster(), nullptr);
+        EXPECT_EQ(Heard(money.KanjiVoiceFileName()), money.GetKanjiWordMaster()->HiraganaWord());
+    }
+}
