@@ -18,7 +18,7 @@ myproject_link(master_content_build PRIVATE myproject_base sorvel platform)
 target_compile_options(master_content_build PRIVATE ${MYPROJECT_WARNINGS})
 
 # The theme works' stage lists ship gzip-compressed in the asset bundle "theme_work_data"; the build writes
-# them from their readable source and packs them beside the executables (and as the asset pack of that name).
+# them from their readable source and packs them beside the executables (and links the asset pack of that name to it).
 set(MYPROJECT_THEME_WORK_DATA_SOURCE ${CMAKE_SOURCE_DIR}/Resources/MasterSource/theme_work_data.json)
 set(MYPROJECT_THEME_WORK_DATA_DIR ${CMAKE_BINARY_DIR}/ThemeWorkData)
 set(MYPROJECT_THEME_WORK_DATA_BUNDLE ${CMAKE_BINARY_DIR}/AssetBundles/Linux/theme_work_data)
@@ -27,7 +27,8 @@ add_custom_command(
     COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/build-theme-work-data.py ${MYPROJECT_THEME_WORK_DATA_SOURCE} ${MYPROJECT_THEME_WORK_DATA_DIR}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/AssetBundles/Linux ${CMAKE_BINARY_DIR}/AssetPacks
     COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/make-bundle.py pack ${MYPROJECT_THEME_WORK_DATA_DIR} ${MYPROJECT_THEME_WORK_DATA_BUNDLE}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${MYPROJECT_THEME_WORK_DATA_BUNDLE} ${CMAKE_BINARY_DIR}/AssetPacks/theme_work_data
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${CMAKE_BINARY_DIR}/AssetPacks/theme_work_data
+    COMMAND ${CMAKE_COMMAND} -E create_symlink ../AssetBundles/Linux/theme_work_data ${CMAKE_BINARY_DIR}/AssetPacks/theme_work_data
     DEPENDS ${MYPROJECT_THEME_WORK_DATA_SOURCE} ${CMAKE_SOURCE_DIR}/scripts/build-theme-work-data.py ${CMAKE_SOURCE_DIR}/scripts/make-bundle.py
     COMMENT "Building the theme stage lists"
     VERBATIM)
