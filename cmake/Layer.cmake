@@ -16,9 +16,10 @@ function(myproject_tests name dir)
     if(NOT sources)
         return()
     endif()
-    add_executable(${name} ${sources})
+    # Our own main gives each test process a data folder of its own.
+    add_executable(${name} ${sources} ${CMAKE_SOURCE_DIR}/Tests/Support/TestMain.cpp)
     myproject_link(${name} PRIVATE ${ARGN})
-    target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
+    target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/Tests)
     target_compile_options(${name} PRIVATE ${MYPROJECT_WARNINGS})
     # Two variables: a ;-list would be split into separate property arguments.

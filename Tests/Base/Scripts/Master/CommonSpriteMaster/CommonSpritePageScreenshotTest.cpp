@@ -6,6 +6,7 @@
 #include "Base/Scripts/Master/MasterTestSupport.h"
 #include "Platform/Render/HeadlessRenderFixture.h"
 #include "Platform/Resources/Resources.h"
+#include "Support/ShotFolder.h"
 
 using namespace RenderTest;
 using MyProject::CommonSpriteMasterTable;
@@ -29,8 +30,7 @@ TEST_F(HeadlessRender, APageOfCataloguePicturesDrawsEveryPictureInItsCell) {
         node->AddComponent<SpriteRenderer>()->SetSprite(sprite);
     }
     const Image page = Frame();
-    const char* dir = std::getenv("MYPROJECT_SCREENSHOT_DIR");
-    const std::filesystem::path file = std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) / "catalogue_page.png";
+    const std::filesystem::path file = TestSupport::ShotFolder("MYPROJECT_SCREENSHOT_DIR") / "catalogue_page.png";
     page.WritePng(file.string());
     const Color32 ground = page.GetPixel(2, 2);
     int drawnCells = 0;

@@ -22,6 +22,7 @@
 #include "Platform/UI/Image.h"
 #include "Tests/Base/Scripts/System/GlobalInstance/GlobalInstanceTestSupport.h"
 #include "Tests/Base/Scripts/System/SaveData/SaveDataTestSupport.h"
+#include "Support/ShotFolder.h"
 
 namespace MyProject {
 namespace {
@@ -53,9 +54,7 @@ protected:
         rt->SetSizeDelta({0, 0});
         sky->AddComponent<Platform::UI::Image>()->SetColor(kSceneColor);
         GlobalInstanceTemplate::Instantiate();
-        if (const char* dir = std::getenv("MYPROJECT_SHELL_SHOTS")) folder = dir;
-        else folder = std::filesystem::temp_directory_path() / "myproject-shell-shots";
-        std::filesystem::create_directories(folder);
+        folder = TestSupport::ShotFolder("MYPROJECT_SHELL_SHOTS");
     }
     void TearDown() override {
         ErrorHandlingManager::Shutdown();

@@ -9,6 +9,7 @@
 #include "Platform/Render/Window.h"
 #include "Platform/UI/Image.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Support/ShotFolder.h"
 
 namespace MyProject {
 namespace {
@@ -40,9 +41,7 @@ TEST(RestStartDialogScreenshot, ShowsThePictureTheMessageAndTheButtonOverADimmed
     screen.Step(30);
     ASSERT_FALSE(open.IsCompleted());
     const auto image = window->Device().ReadBackBuffer();
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "myproject-dialog-shots";
-    if (const char* dir = std::getenv("MYPROJECT_DIALOG_SHOTS")) folder = dir;
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = TestSupport::ShotFolder("MYPROJECT_DIALOG_SHOTS");
     image.WritePng((folder / "RestStartDialog.png").string());
 
     // Reference units from the screen's centre, y up.

@@ -16,6 +16,7 @@
 #include "Platform/Render/Window.h"
 #include "Platform/UI/Image.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Support/ShotFolder.h"
 
 namespace MyProject {
 namespace {
@@ -47,9 +48,7 @@ protected:
         rt->SetSizeDelta({0, 0});
         sky->AddComponent<Platform::UI::Image>()->SetColor(kScreenColor);
         sky->SetSiblingIndex(0);
-        if (const char* dir = std::getenv("MYPROJECT_DIALOG_SHOTS")) folder = dir;
-        else folder = std::filesystem::temp_directory_path() / "myproject-dialog-shots";
-        std::filesystem::create_directories(folder);
+        folder = TestSupport::ShotFolder("MYPROJECT_DIALOG_SHOTS");
     }
     void TearDown() override {
         screen.reset();
