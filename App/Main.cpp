@@ -250,7 +250,7 @@ void BuildBootScene(Scene&) {
     BuildWelcome();
 }
 
-// Every screen of the app, by the name its entry record opens it with (see Base/Scripts/System/Scene/README.md).
+// Every screen of the app, by scene name: the one place they are registered (Base/Scripts/System/Scene/README.md).
 void RegisterScenes(SceneManager& scenes) {
     scenes.Register("Boot", BuildBootScene);
 }
