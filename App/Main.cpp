@@ -250,6 +250,11 @@ void BuildBootScene(Scene&) {
     BuildWelcome();
 }
 
+// Every screen of the app, by scene name: the one place they are registered (Base/Scripts/System/Scene/README.md).
+void RegisterScenes(SceneManager& scenes) {
+    scenes.Register("Boot", BuildBootScene);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -271,9 +276,10 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
         }
         MyProject::AppStartup::RunBeforeFirstScene();
-        SceneManager::Register("Boot", BuildBootScene);
+        SceneManager& scenes = app.GetEngine().Scenes();
+        RegisterScenes(scenes);
         // The splash starts the app's own road once it exists; until then the placeholder shows.
-        app.GetEngine().Scenes().LoadScene(SceneManager::IsRegistered("SplashScene") ? "SplashScene" : "Boot");
+        scenes.LoadScene(scenes.IsRegistered("SplashScene") ? "SplashScene" : "Boot");
         return app.Run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "myproject: %s\n", e.what());

@@ -1,7 +1,7 @@
 #include "Platform/Core/SceneManager.h"
 
 #include <algorithm>
-#include <map>
+#include <exception>
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -10,16 +10,11 @@
 
 namespace Platform {
 
-namespace {
-std::map<std::string, SceneBuilder, std::less<>>& Builders() {
-    static std::map<std::string, SceneBuilder, std::less<>> builders;
-    return builders;
-}
-}  // namespace
-
 struct SceneManager::Pending {
     std::string name;
+    const SceneBuilder* builder;  // a map node's value: a later Register for the name is seen
     LoadSceneMode mode;
+    SceneBuilt onBuilt;
     TaskCompletionSource<> done;
 };
 
@@ -37,17 +32,18 @@ void SceneManager::DestroyAll() {
     if (m_keepAlive) m_keepAlive->DestroyAll();
 }
 
-void SceneManager::Register(std::string name, SceneBuilder builder) { Builders()[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, SceneBuilder builder) { m_builders[std::move(name)] = std::move(builder); }
 
-bool SceneManager::IsRegistered(std::string_view name) { return Builders().find(name) != Builders().end(); }
+bool SceneManager::IsRegistered(std::string_view name) const { return m_builders.find(name) != m_builders.end(); }
 
-Task<> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
-    if (!IsRegistered(name)) throw InvalidOperationException("Scene '" + name + "' is not registered.");
+Task<> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode, SceneBuilt onBuilt) {
+    auto it = m_builders.find(name);
+    if (it == m_builders.end()) throw InvalidOperationException("Scene '" + name + "' is not registered.");
     if (!Engine::Current().InFrame()) {
-        DoLoad(name, mode);
+        DoLoad(name, it->second, mode, onBuilt);
         co_return;
     }
-    auto pending = std::make_unique<Pending>(Pending{name, mode, {}});
+    auto pending = std::make_unique<Pending>(Pending{name, &it->second, mode, std::move(onBuilt), {}});
     auto task = pending->done.GetTask();
     m_pending.push_back(std::move(pending));
     co_await task;
@@ -60,7 +56,7 @@ void SceneManager::RunPendingLoads() {
         auto p = std::move(m_pending.front());
         m_pending.erase(m_pending.begin());
         try {
-            DoLoad(p->name, p->mode);
+            DoLoad(p->name, *p->builder, p->mode, p->onBuilt);
             p->done.TrySetResult();
         } catch (...) {
             p->done.TrySetException(std::current_exception());
@@ -68,9 +64,7 @@ void SceneManager::RunPendingLoads() {
     }
 }
 
-void SceneManager::DoLoad(const std::string& name, LoadSceneMode mode) {
-    auto it = Builders().find(name);
-    if (it == Builders().end()) throw InvalidOperationException("Scene '" + name + "' is not registered.");
+void SceneManager::DoLoad(const std::string& name, const SceneBuilder& builder, LoadSceneMode mode, const SceneBuilt& onBuilt) {
     auto scene = std::make_unique<Scene>(name, m_nextHandle++);
     Scene* raw = scene.get();
     Scene* previousActive = mode == LoadSceneMode::Additive ? m_active : nullptr;
@@ -86,7 +80,7 @@ void SceneManager::DoLoad(const std::string& name, LoadSceneMode mode) {
     }
     m_scenes.push_back(std::move(scene));
     // Roots of an unloaded scene count as inactive, so nothing wakes while the scene is built.
-    it->second(*raw);
+    builder(*raw);
     raw->m_loaded = true;
     if (mode == LoadSceneMode::Additive && previousActive) m_active = previousActive;
     std::vector<Node*> waking = raw->GetRootNodes();
@@ -97,7 +91,17 @@ void SceneManager::DoLoad(const std::string& name, LoadSceneMode mode) {
     std::vector<Ref<Node>> refs(waking.begin(), waking.end());
     for (auto& r : refs)
         if (Node* root = r.Get()) root->UpdateActiveInHierarchy(true);
+    std::exception_ptr builtFailure;
+    if (onBuilt) {
+        try {
+            onBuilt(*raw);
+        } catch (...) {
+            builtFailure = std::current_exception();
+        }
+    }
+    // The scene is loaded whatever onBuilt did; its failure belongs to the one load that asked for it.
     sceneLoaded.Invoke(raw, mode);
+    if (builtFailure) std::rethrow_exception(builtFailure);
 }
 
 void SceneManager::UnloadScene(Scene* scene) {

@@ -1,9 +1,9 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 #include "Platform/Core/Event.h"
 #include "Platform/Tasks/Task.h"
@@ -15,8 +15,10 @@ class Node;
 
 enum class LoadSceneMode { Single, Additive };
 
-// Builds a scene's nodes (from a scene file or by code).
+// Builds a scene's nodes, by code or from a scene file (SceneFileBuilder).
 using SceneBuilder = std::function<void(Scene&)>;
+// Sees a scene once it is built and its nodes are awake and enabled, before anything else hears of it.
+using SceneBuilt = std::function<void(Scene&)>;
 
 // Scenes by name. A single load replaces every scene but the keep-alive one; nodes are
 // woken and enabled, then sceneLoaded is raised; Start runs before their first Update.
@@ -25,12 +27,16 @@ public:
     SceneManager();
     ~SceneManager();
 
-    // Registered builders are process-wide: scenes are part of the app, not of one engine run.
-    static void Register(std::string name, SceneBuilder builder);
-    static bool IsRegistered(std::string_view name);
+    // Builders belong to this engine, so a test's scenes end with its engine. Registering a name again
+    // replaces its builder.
+    void Register(std::string name, SceneBuilder builder);
+    bool IsRegistered(std::string_view name) const;
 
     // Loads now when no frame runs, else at the end of the current frame. The task completes after the load.
-    Task<> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    // onBuilt runs before sceneLoaded, so whatever it hands to the new nodes is there before any Start; when it
+    // throws, sceneLoaded is still raised and the task fails with its exception. An unregistered name fails
+    // the task and changes nothing.
+    Task<> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single, SceneBuilt onBuilt = {});
     void LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     void UnloadScene(Scene* scene);
     void RunPendingLoads();
@@ -50,8 +56,9 @@ public:
     void DestroyAll();
 
 private:
-    void DoLoad(const std::string& name, LoadSceneMode mode);
+    void DoLoad(const std::string& name, const SceneBuilder& builder, LoadSceneMode mode, const SceneBuilt& onBuilt);
     struct Pending;
+    std::map<std::string, SceneBuilder, std::less<>> m_builders;
     std::vector<std::unique_ptr<Scene>> m_scenes;
     std::unique_ptr<Scene> m_keepAlive;
     Scene* m_active = nullptr;

@@ -28,7 +28,7 @@ struct SceneTest : ::testing::Test {
     }
     // A scene with one root of the given name carrying a recorder of the same label.
     void RegisterSimple(const std::string& scene, const std::string& root) {
-        SceneManager::Register(scene, [this, root](Scene&) {
+        scenes.Register(scene, [this, root](Scene&) {
             Node::Create(root)->AddComponent<Recorder>(journal, root);
         });
     }
@@ -49,7 +49,7 @@ struct SceneTest : ::testing::Test {
 
 TEST_F(SceneTest, NodesWakeInOrderOnlyOnceTheWholeSceneIsBuilt) {
     bool checkedInside = false;
-    SceneManager::Register("SceneTest.Build", [&](Scene& scene) {
+    scenes.Register("SceneTest.Build", [&](Scene& scene) {
         Node* first = Node::Create("first");
         first->AddComponent<Recorder>(journal, "First");
         Node* child = Node::Create("child", first);
@@ -98,7 +98,7 @@ TEST_F(SceneTest, SingleLoadReplacesEverySceneButTheKeepAliveOne) {
 TEST_F(SceneTest, AdditiveLoadKeepsTheActiveScene) {
     RegisterSimple("SceneTest.Main", "main");
     Scene* made = nullptr;
-    SceneManager::Register("SceneTest.Extra", [&](Scene& s) {
+    scenes.Register("SceneTest.Extra", [&](Scene& s) {
         made = &s;
         Node::Create("extra");
     });
@@ -152,17 +152,60 @@ TEST_F(SceneTest, LoadTaskCompletesAfterTheLoad) {
     EXPECT_EQ(task.Status(), TaskStatus::Succeeded);
 }
 
+TEST_F(SceneTest, OnBuiltSeesTheWokenSceneBeforeSceneLoadedAndBeforeAnyStart) {
+    RegisterSimple("SceneTest.Built", "built");
+    RegisterSimple("SceneTest.Caller", "caller");
+    auto onBuilt = [this](Scene& s) { journal.Add("built " + s.Name() + " roots=" + std::to_string(s.RootCount())); };
+    Task<> direct = scenes.LoadSceneAsync("SceneTest.Built", LoadSceneMode::Single, onBuilt);
+    EXPECT_EQ(direct.Status(), TaskStatus::Succeeded);
+    EXPECT_EQ(Events(), (Lines{"unloaded Untitled", "built.Awake", "built.OnEnable", "built SceneTest.Built roots=1",
+                               "loaded SceneTest.Built"}));
+
+    // Asked for mid-frame: the same order at the frame's end, and Start only in the next frame.
+    scenes.LoadScene("SceneTest.Caller");
+    Task<> deferred;
+    scenes.GetActiveScene()->GetRootNodes().at(0)->GetComponent<Recorder>()->SetHook([&](Recorder&, std::string_view ev) {
+        if (ev == "Update" && !deferred.Valid()) deferred = scenes.LoadSceneAsync("SceneTest.Built", LoadSceneMode::Single, onBuilt);
+    });
+    journal.Take();
+    engine.Step();
+    EXPECT_EQ(Events(), (Lines{"caller.Start", "caller.OnDisable", "caller.OnDestroy", "unloaded SceneTest.Caller", "built.Awake",
+                               "built.OnEnable", "built SceneTest.Built roots=1", "loaded SceneTest.Built"}));
+    EXPECT_EQ(deferred.Status(), TaskStatus::Succeeded);
+    engine.Step();
+    EXPECT_EQ(Events(), Lines{"built.Start"});
+}
+
+TEST_F(SceneTest, AFailingOnBuiltFailsItsLoadButTheSceneStaysUp) {
+    RegisterSimple("SceneTest.Handed", "handed");
+    Task<> t = scenes.LoadSceneAsync("SceneTest.Handed", LoadSceneMode::Single, [](Scene&) { throw InvalidOperationException("hand-over"); });
+    EXPECT_EQ(t.Status(), TaskStatus::Faulted);
+    EXPECT_THROW(t.GetResult(), InvalidOperationException);
+    EXPECT_EQ(Events().back(), "loaded SceneTest.Handed") << "the scene is up, so it says so";
+    EXPECT_EQ(scenes.GetActiveScene()->Name(), "SceneTest.Handed");
+    engine.Step();
+    EXPECT_EQ(Events(), Lines{"handed.Start"});
+}
+
+TEST_F(SceneTest, RegistrationsBelongToTheirEngine) {
+    RegisterSimple("SceneTest.Mine", "mine");
+    EXPECT_TRUE(scenes.IsRegistered("SceneTest.Mine"));
+    Engine other;
+    EXPECT_FALSE(other.Scenes().IsRegistered("SceneTest.Mine"));
+    EXPECT_EQ(other.Scenes().LoadSceneAsync("SceneTest.Mine").Status(), TaskStatus::Faulted);
+}
+
 TEST_F(SceneTest, UnknownScenesFailTheLoadAndChangeNothing) {
     Scene* before = scenes.GetActiveScene();
     Task<> t = scenes.LoadSceneAsync("SceneTest.NoSuchScene");
     EXPECT_EQ(t.Status(), TaskStatus::Faulted);
     EXPECT_THROW(t.GetResult(), InvalidOperationException);
     EXPECT_EQ(scenes.GetActiveScene(), before);
-    EXPECT_FALSE(SceneManager::IsRegistered("SceneTest.NoSuchScene"));
+    EXPECT_FALSE(scenes.IsRegistered("SceneTest.NoSuchScene"));
 }
 
 TEST_F(SceneTest, KeepAliveNodesMadeWhileBuildingStillWake) {
-    SceneManager::Register("SceneTest.MakesKeeper", [&](Scene&) {
+    scenes.Register("SceneTest.MakesKeeper", [&](Scene&) {
         Node* keeper = Node::Create("keeper");
         keeper->AddComponent<Recorder>(journal, "keeper");
         DontDestroyOnLoad(keeper);
@@ -190,7 +233,7 @@ TEST_F(SceneTest, DontDestroyOnLoadTakesRootsOnly) {
 }
 
 TEST_F(SceneTest, NodesMadeWhileTheOldSceneGoesLandInTheNewOne) {
-    SceneManager::Register("SceneTest.Old", [&](Scene&) {
+    scenes.Register("SceneTest.Old", [&](Scene&) {
         Node::Create("old")->AddComponent<Recorder>(journal, "old", [&](Recorder&, std::string_view ev) {
             if (ev == "OnDestroy") Node::Create("orphan")->AddComponent<Recorder>(journal, "orphan");
         });

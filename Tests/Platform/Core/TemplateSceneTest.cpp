@@ -26,7 +26,7 @@ Node* RootNamed(Scene* scene, const std::string& name) {
 TEST(TemplateScene, LoadsFromItsFileThroughTheSceneManager) {
     Engine engine;
     ProbeLogScope log;
-    RegisterSceneFile("TemplateTest.Sample", FixtureLibrary(), "Scenes/Sample");
+    engine.Scenes().Register("TemplateTest.Sample", SceneFileBuilder(FixtureLibrary(), "Scenes/Sample"));
     size_t logAtLoaded = 0;
     engine.Scenes().sceneLoaded.Subscribe([&](Scene*, LoadSceneMode) { logAtLoaded = Probe::Log().size(); });
     engine.Scenes().LoadScene("TemplateTest.Sample");
@@ -52,8 +52,8 @@ TEST(TemplateScene, LoadsFromItsFileThroughTheSceneManager) {
 TEST(TemplateScene, SceneLoadedFromAnotherSceneReplacesIt) {
     Engine engine;
     auto lib = MemoryLibrary({{"One.scene.json", R"({"roots": [{"name": "First"}]})"}, {"Two.scene.json", R"({"roots": [{"name": "Second"}]})"}});
-    RegisterSceneFile("TemplateTest.One", lib, "One");
-    RegisterSceneFile("TemplateTest.Two", lib, "Two");
+    engine.Scenes().Register("TemplateTest.One", SceneFileBuilder(lib, "One"));
+    engine.Scenes().Register("TemplateTest.Two", SceneFileBuilder(lib, "Two"));
     engine.Scenes().LoadScene("TemplateTest.One");
     engine.Scenes().LoadScene("TemplateTest.Two", LoadSceneMode::Additive);
     ASSERT_EQ(engine.Scenes().SceneCount(), 2);
@@ -67,8 +67,8 @@ TEST(TemplateScene, SceneLoadedFromAnotherSceneReplacesIt) {
 TEST(TemplateScene, ABrokenSceneFileFailsTheLoad) {
     Engine engine;
     auto lib = MemoryLibrary({{"Bad.scene.json", R"({"roots": [{"name": "A", "components": [{"type": "Nope"}]}]})"}});
-    RegisterSceneFile("TemplateTest.Bad", lib, "Bad");
-    RegisterSceneFile("TemplateTest.Missing", lib, "Missing");
+    engine.Scenes().Register("TemplateTest.Bad", SceneFileBuilder(lib, "Bad"));
+    engine.Scenes().Register("TemplateTest.Missing", SceneFileBuilder(lib, "Missing"));
     for (const char* name : {"TemplateTest.Bad", "TemplateTest.Missing"}) {
         auto task = engine.Scenes().LoadSceneAsync(name);
         ASSERT_TRUE(task.IsCompleted());

@@ -411,7 +411,7 @@ TEST(Resources, TemplatesCannotReachOutsideTheRoot) {
 TEST(Resources, SceneFilesLoadThroughTheSharedTemplateLibrary) {
     RootScope root;
     Engine engine;
-    RegisterSceneFile("ResourcesTest.Orchard", Resources::Templates(), "Scenes/Orchard");
+    engine.Scenes().Register("ResourcesTest.Orchard", SceneFileBuilder(Resources::Templates(), "Scenes/Orchard"));
     engine.Scenes().LoadScene("ResourcesTest.Orchard");
     Scene* scene = engine.Scenes().GetActiveScene();
     ASSERT_EQ(scene->RootCount(), 2);

@@ -6,19 +6,16 @@
 #include "Base/Scripts/System/ErrorHandling/ErrorHandlingManagerException.h"
 #include "Base/Scripts/System/ErrorHandling/ErrorSignal.h"
 #include "Base/Scripts/System/ErrorHandling/GlobalErrorDialog.h"
-#include "Base/Scripts/System/Scene/SceneBaseCommon.h"
+#include "Base/Scenes/TitleScene/TitleSceneData.h"
+#include "Base/Scripts/System/Scene/SceneBaseLoader.h"
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
 #include "Packages/Sorvel.Library/Runtime/Components/QuitApplication.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
-#include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
-#include "Platform/Core/SceneManager.h"
 #include "Platform/Device/CrashReporter.h"
 #include "Platform/Tasks/TaskScheduler.h"
 
 namespace MyProject {
-
-std::function<Platform::Task<void>()> ErrorHandlingManager::OnLoadTitleSceneAsync;
 
 namespace {
 
@@ -216,15 +213,9 @@ Platform::Task<void> ErrorHandlingManager::RunDialogFlow(std::string condition) 
 }
 
 Platform::Task<void> ErrorHandlingManager::LoadTitleSceneAsync() {
-    if (OnLoadTitleSceneAsync) {
-        co_await OnLoadTitleSceneAsync();
-        co_return;
-    }
-    // Without a title to go to, covering the screen would leave it black for good.
-    auto* engine = Platform::Engine::CurrentOrNull();
-    if (engine == nullptr || !Platform::SceneManager::IsRegistered("TitleScene")) co_return;
-    co_await SceneBaseCommon::FadeOutAsync();
-    engine->Scenes().LoadScene("TitleScene");
+    // The default record is a plain return: the title does not run the start-up again. Without a title
+    // scene the loader logs it and does not fade, so the screen is not left black.
+    return SceneBaseLoader::LoadWithFadeAsync(std::make_shared<TitleSceneData>());
 }
 
 ErrorType ErrorHandlingManager::GetErrorType(std::string_view condition) {

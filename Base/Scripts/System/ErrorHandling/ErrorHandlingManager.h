@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,10 +34,6 @@ public:
     static ErrorData GetErrorData(ErrorType self);
 
     static bool IsError();
-
-    // Opens the title after a dialog; installed by the title scene. Without it the scene registered as
-    // "TitleScene" is loaded after the fade; with no such scene the screen is left as it is.
-    static std::function<Platform::Task<void>()> OnLoadTitleSceneAsync;
 
     static const std::vector<std::string_view>& IGNORE_ERRORS();
     static const std::vector<std::string_view>& NETWORK_ERRORS();

@@ -15,8 +15,7 @@ public:
     static void Load(std::shared_ptr<TData> entryData) { SceneBaseLoader::Load<TScene>(std::move(entryData)); }
     static void Load() { Load(std::make_shared<TData>()); }
     static Platform::Task<void> LoadWithFadeAsync(std::shared_ptr<TData> entryData) {
-        co_await SceneBaseCommon::FadeOutAsync();
-        Load(std::move(entryData));
+        return SceneBaseLoader::LoadWithFadeAsync<TScene>(std::move(entryData));
     }
     static Platform::Task<void> LoadWithFadeAsync() { return LoadWithFadeAsync(std::make_shared<TData>()); }
     static void LoadWithFade(std::shared_ptr<TData> entryData) { LoadWithFadeAsync(std::move(entryData)).Forget(); }

@@ -7,7 +7,6 @@
 namespace MyProject {
 
 std::function<Platform::Task<void>()> SceneBaseCommon::OnFadeOutAsync;
-std::function<void()> SceneBaseCommon::OnSceneInitialized;
 
 Platform::Task<void> SceneBaseCommon::FadeOutAsync() {
     if (OnFadeOutAsync) co_await OnFadeOutAsync();
@@ -21,7 +20,6 @@ Platform::Task<void> SceneBaseCommon::StartRoutine() {
     // The scene may have gone with a load while its start-up was finishing.
     if (!self) co_return;
     m_isInitialized = true;
-    if (OnSceneInitialized) OnSceneInitialized();
     Platform::Resources::UnloadUnusedAssets();
 }
 

@@ -10,13 +10,11 @@ class CancellationToken;
 
 namespace MyProject {
 
-// What every scene root shares whatever its record: the process-wide hooks and the start routine.
+// What every scene root shares whatever its record: the fade-out hook and the start routine.
 class SceneBaseCommon : public Sorvel::CacheableBehaviour, public virtual IScene {
 public:
     // Awaited before every load with fade; the shell installs the screen fade-out.
     static std::function<Platform::Task<void>()> OnFadeOutAsync;
-    // Raised after any scene's start routine has finished.
-    static std::function<void()> OnSceneInitialized;
 
     bool IsInitialized() const final { return m_isInitialized; }
 

@@ -1,5 +1,5 @@
 #include "Base/Scripts/System/Scene/SceneBaseLoader.h"
-#include <exception>
+#include "Base/Scripts/System/Scene/SceneBaseCommon.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Engine.h"
@@ -9,7 +9,6 @@
 #include "Platform/Core/SceneManager.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Resources/Resources.h"
-#include "Platform/Tasks/TaskCompletionSource.h"
 
 namespace MyProject {
 
@@ -29,40 +28,7 @@ std::string SceneBaseLoader::SceneNameOfType(const std::type_info& sceneType) {
     return Platform::ShortTypeName(sceneType);
 }
 
-void SceneBaseLoader::StartLoad(const std::string& sceneName, std::function<bool(Platform::Component*)> handOver) {
-    LoadRoutine(sceneName, std::move(handOver)).Forget();
-}
-
 namespace {
-
-// Removes the scene-loaded handler on every path, unless the engine is gone already.
-class LoadedSubscription final {
-public:
-    LoadedSubscription(Platform::Engine& engine, Platform::TaskCompletionSource<Platform::Scene*> loaded) : m_engine(&engine) {
-        m_id = engine.Scenes().sceneLoaded.Subscribe(
-            [loaded](Platform::Scene* scene, Platform::LoadSceneMode) mutable { loaded.TrySetResult(scene); });
-    }
-    ~LoadedSubscription() { Dispose(); }
-    LoadedSubscription(const LoadedSubscription&) = delete;
-    LoadedSubscription& operator=(const LoadedSubscription&) = delete;
-    void Dispose() {
-        if (m_engine && Platform::Engine::CurrentOrNull() == m_engine) m_engine->Scenes().sceneLoaded.Unsubscribe(m_id);
-        m_engine = nullptr;
-    }
-
-private:
-    Platform::Engine* m_engine;
-    uint64_t m_id = 0;
-};
-
-// A load that fails (its builder throws) never raises the notification: end the wait with its failure.
-Platform::Task<void> ForwardFailure(Platform::Task<void> load, Platform::TaskCompletionSource<Platform::Scene*> loaded) {
-    try {
-        co_await load;
-    } catch (...) {
-        loaded.TrySetException(std::current_exception());
-    }
-}
 
 Platform::Component* FindRootComponent(Platform::Scene& scene, const std::string& typeName) {
     Platform::Component* found = nullptr;
@@ -78,28 +44,36 @@ Platform::Component* FindRootComponent(Platform::Scene& scene, const std::string
 
 }  // namespace
 
-Platform::Task<void> SceneBaseLoader::LoadRoutine(std::string sceneName, std::function<bool(Platform::Component*)> handOver) {
-    Platform::TaskCompletionSource<Platform::Scene*> loaded;
-    auto block = TapBlocker::Block("SceneBaseLoader");
-    Platform::Engine& engine = Platform::Engine::Current();
-    // An unknown scene would never report itself loaded; taps must not stay blocked waiting for it.
-    if (!Platform::SceneManager::IsRegistered(sceneName)) {
-        Platform::Log::Error("Scene '" + sceneName + "' is not registered.");
-        co_return;
-    }
-    LoadedSubscription subscription(engine, loaded);
-    ForwardFailure(engine.Scenes().LoadSceneAsync(sceneName, Platform::LoadSceneMode::Single), loaded).Forget();
-    // Resumes inside the scene-loaded notification, before any Start of the new scene.
-    Platform::Scene* scene = co_await loaded.GetTask();
-    subscription.Dispose();
-    Platform::Resources::UnloadUnusedAssets();
+bool SceneBaseLoader::IsLoadable(const std::string& sceneName) {
+    Platform::Engine* engine = Platform::Engine::CurrentOrNull();
+    if (engine && engine->Scenes().IsRegistered(sceneName)) return true;
+    Platform::Log::Error("Scene '" + sceneName + "' is not registered.");
+    return false;
+}
 
-    Platform::Component* root = scene ? FindRootComponent(*scene, sceneName) : nullptr;
-    if (!root || !handOver(root)) {
-        Platform::Log::Info(FailureMessage);
-        co_return;
-    }
-    if (OnLoaded) OnLoaded(scene);
+void SceneBaseLoader::StartLoad(const std::string& sceneName, HandOver handOver) {
+    if (!IsLoadable(sceneName)) return;
+    LoadRoutine(sceneName, std::move(handOver)).Forget();
+}
+
+Platform::Task<void> SceneBaseLoader::FadeThenLoad(std::string sceneName, HandOver handOver) {
+    if (!IsLoadable(sceneName)) co_return;
+    co_await SceneBaseCommon::FadeOutAsync();
+    LoadRoutine(std::move(sceneName), std::move(handOver)).Forget();
+}
+
+Platform::Task<void> SceneBaseLoader::LoadRoutine(std::string sceneName, HandOver handOver) {
+    auto block = TapBlocker::Block("SceneBaseLoader");
+    // The hand-over runs inside the load, after the nodes woke and before any of them starts.
+    co_await Platform::Engine::Current().Scenes().LoadSceneAsync(sceneName, Platform::LoadSceneMode::Single, [&](Platform::Scene& scene) {
+        Platform::Resources::UnloadUnusedAssets();
+        Platform::Component* root = FindRootComponent(scene, sceneName);
+        if (!root || !handOver(root)) {
+            Platform::Log::Info(FailureMessage);
+            return;
+        }
+        if (OnLoaded) OnLoaded(&scene);
+    });
 }
 
 }  // namespace MyProject

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <typeinfo>
 #include "Base/Scripts/System/Scene/IScene.h"
-#include "Base/Scripts/System/Scene/SceneBaseCommon.h"
 #include "Platform/Tasks/Task.h"
 
 namespace Platform {
@@ -42,19 +41,19 @@ public:
     }
     template <class TData>
     static void Load(const std::string& sceneName, std::shared_ptr<TData> entryData) {
-        StartLoad(sceneName, [data = std::move(entryData)](Platform::Component* root) {
-            auto* scene = dynamic_cast<ISceneEntry<TData>*>(root);
-            if (!scene) return false;
-            scene->SetEntryData(data);
-            return true;
-        });
+        StartLoad(sceneName, HandOverOf(std::move(entryData)));
     }
 
-    // Completes once the load has been started, not when the new scene is up.
+    // Completes once the load has been started, not when the new scene is up. An unregistered scene is
+    // logged before the fade, so the screen is never covered for a scene that will not come.
     template <class TData>
     static Platform::Task<void> LoadWithFadeAsync(std::shared_ptr<TData> entryData) {
-        co_await SceneBaseCommon::FadeOutAsync();
-        Load(std::move(entryData));
+        return FadeThenLoad(SceneNameOf(TData::TypeName), HandOverOf(std::move(entryData)));
+    }
+    // Named after the scene class instead of the record.
+    template <class TScene, class TData>
+    static Platform::Task<void> LoadWithFadeAsync(std::shared_ptr<TData> entryData) {
+        return FadeThenLoad(SceneNameOfType(typeid(TScene)), HandOverOf(std::move(entryData)));
     }
     template <class TData>
     static void LoadWithFade(std::shared_ptr<TData> entryData) {
@@ -62,9 +61,24 @@ public:
     }
 
 private:
-    // handOver gives the record to the root component; false when it takes another record.
-    static void StartLoad(const std::string& sceneName, std::function<bool(Platform::Component*)> handOver);
-    static Platform::Task<void> LoadRoutine(std::string sceneName, std::function<bool(Platform::Component*)> handOver);
+    // Gives the record to the root component; false when it takes another record.
+    using HandOver = std::function<bool(Platform::Component*)>;
+
+    template <class TData>
+    static HandOver HandOverOf(std::shared_ptr<TData> entryData) {
+        return [data = std::move(entryData)](Platform::Component* root) {
+            auto* scene = dynamic_cast<ISceneEntry<TData>*>(root);
+            if (!scene) return false;
+            scene->SetEntryData(data);
+            return true;
+        };
+    }
+
+    // False, with the scene named in the log, when the current engine has no such scene.
+    static bool IsLoadable(const std::string& sceneName);
+    static void StartLoad(const std::string& sceneName, HandOver handOver);
+    static Platform::Task<void> FadeThenLoad(std::string sceneName, HandOver handOver);
+    static Platform::Task<void> LoadRoutine(std::string sceneName, HandOver handOver);
 };
 
 }  // namespace MyProject

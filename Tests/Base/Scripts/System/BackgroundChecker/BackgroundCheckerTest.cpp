@@ -65,7 +65,7 @@ TEST_F(BackgroundCheckerTest, WithoutAListenerOnlyTheStateMoves) {
 }
 
 TEST_F(BackgroundCheckerTest, InstanceNodeSurvivesASceneLoad) {
-    Platform::SceneManager::Register("BackgroundCheckerScene", [](Platform::Scene&) {});
+    engine.Scenes().Register("BackgroundCheckerScene", [](Platform::Scene&) {});
     engine.Scenes().LoadScene("BackgroundCheckerScene");
     engine.Step();
     EXPECT_FALSE(Platform::IsNull(instance));
@@ -75,10 +75,10 @@ TEST_F(BackgroundCheckerTest, InstanceNodeSurvivesASceneLoad) {
 TEST(SorvelSceneManagerTest, IsLoadedMatchesExactNamesOfLoadedScenes) {
     Platform::Engine engine;
     bool loadedWhileBuilding = true;
-    Platform::SceneManager::Register("QueryScene", [&](Platform::Scene&) {
+    engine.Scenes().Register("QueryScene", [&](Platform::Scene&) {
         loadedWhileBuilding = SorvelSceneManager::IsLoaded("QueryScene");
     });
-    Platform::SceneManager::Register("QueryWork", [](Platform::Scene&) {});
+    engine.Scenes().Register("QueryWork", [](Platform::Scene&) {});
     engine.Scenes().LoadScene("QueryScene");
     engine.Scenes().LoadScene("QueryWork", Platform::LoadSceneMode::Additive);
     engine.Step();

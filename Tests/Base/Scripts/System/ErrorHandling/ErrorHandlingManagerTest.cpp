@@ -1,6 +1,11 @@
 #include "Base/Scripts/System/ErrorHandling/ErrorHandlingManager.h"
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <memory>
+#include <string>
 #include <thread>
+#include <vector>
+#include "Base/Scenes/TitleScene/TitleSceneData.h"
 #include "Base/Scripts/System/ErrorHandling/ErrorSignal.h"
 #include "Base/Scripts/System/ErrorHandling/GlobalErrorDialog.h"
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
@@ -9,7 +14,9 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Core/Scene.h"
 #include "Platform/Core/SceneManager.h"
+#include "Base/Scripts/System/Scene/IScene.h"
 #include "Base/Scripts/System/Scene/SceneBaseCommon.h"
 #include "Tests/Base/Scripts/System/ShellTestSupport.h"
 #include "Tests/Base/Scripts/System/UserDataManagerWrapper/AccountLayerTestSupport.h"
@@ -65,17 +72,28 @@ TEST(ErrorHandlingManagerClassification, OnlyTheAccountKindsQuitAndEveryKindHasA
     EXPECT_THROW(ErrorHandlingManager::GetErrorData(static_cast<ErrorType>(-1)), Platform::ArgumentOutOfRangeException);
 }
 
+std::vector<std::shared_ptr<TitleSceneData>>* g_titleRecords = nullptr;
+
+// Stands in for the title scene's root: keeps each record the loader hands it.
+class TitleScene final : public Platform::Component, public ISceneEntry<TitleSceneData> {
+public:
+    bool IsInitialized() const override { return false; }
+    void SetEntryData(std::shared_ptr<TitleSceneData> entryData) override { g_titleRecords->push_back(std::move(entryData)); }
+};
+
 class ErrorHandlingManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Platform::Log::SetEcho(false);
+        g_titleRecords = &titleRecords;
+        if (HasTitleScene()) {
+            engine.Scenes().Register("TitleScene", [](Platform::Scene&) { Platform::Node::Create("Title")->AddComponent<TitleScene>(); });
+        }
         auto* node = Platform::Node::Create("GlobalInstance");
+        // Lives through the title loads, as the app's global instance does.
+        Platform::DontDestroyOnLoad(node);
         dialog = node->AddComponent<ShellTest::FakeErrorDialog>();
         GlobalErrorDialog::SetInstance(node, dialog);
-        ErrorHandlingManager::OnLoadTitleSceneAsync = [this]() -> Platform::Task<void> {
-            ++titleLoads;
-            co_return;
-        };
         // The account layer started: plain errors are reported from now on.
         auto start = UserDataManagerWrapper::Initialize(dialog, false);
         engine.RunUntil([&] { return start.IsCompleted(); }, 60);
@@ -85,15 +103,22 @@ protected:
     }
     void TearDown() override {
         ErrorHandlingManager::Shutdown();
-        ErrorHandlingManager::OnLoadTitleSceneAsync = nullptr;
         Platform::Log::SetEcho(true);
+        g_titleRecords = nullptr;
     }
+    virtual bool HasTitleScene() const { return true; }
+    int TitleLoads() const { return static_cast<int>(titleRecords.size()); }
 
     FacadeTest::AccountLayer layer;
     Platform::Engine engine;
     ShellTest::CrashReporterScope crash;
     ShellTest::FakeErrorDialog* dialog = nullptr;
-    int titleLoads = 0;
+    std::vector<std::shared_ptr<TitleSceneData>> titleRecords;
+};
+
+class ErrorHandlingManagerWithoutTitleTest : public ErrorHandlingManagerTest {
+protected:
+    bool HasTitleScene() const override { return false; }
 };
 
 TEST_F(ErrorHandlingManagerTest, WarningsAndPlainMessagesNeverOpenADialog) {
@@ -109,10 +134,10 @@ TEST_F(ErrorHandlingManagerTest, AnEngineErrorIsReportedOnceShownAndThenTheTitle
     EXPECT_EQ(dialog->messages[0], ErrorHandlingManager::GetErrorData(ErrorType::DEFAULT).Message());
     ASSERT_EQ(crash->exceptions.size(), 1u);
     EXPECT_EQ(crash->exceptions[0], "Something broke\nat Frame()");
-    EXPECT_EQ(titleLoads, 0) << "the title waits for the close button";
+    EXPECT_EQ(TitleLoads(), 0) << "the title waits for the close button";
 
     dialog->Close();
-    EXPECT_EQ(titleLoads, 1);
+    EXPECT_EQ(TitleLoads(), 1);
     EXPECT_FALSE(ErrorHandlingManager::IsError());
 
     // The same text again: shown again, not reported again; a different one in between resets that.
@@ -125,7 +150,7 @@ TEST_F(ErrorHandlingManagerTest, AnEngineErrorIsReportedOnceShownAndThenTheTitle
     Platform::Log::Error("Something broke");
     dialog->Close();
     EXPECT_EQ(crash->exceptions.size(), 3u);
-    EXPECT_EQ(titleLoads, 4);
+    EXPECT_EQ(TitleLoads(), 4);
 }
 
 TEST_F(ErrorHandlingManagerTest, AssertionsAndExceptionsOpenTheDialogButAreNotReported) {
@@ -160,7 +185,7 @@ TEST_F(ErrorHandlingManagerTest, ASecondFailureWhileADialogIsUpIsDroppedNotQueue
     ASSERT_EQ(dialog->messages.size(), 1u);
     EXPECT_TRUE(crash->exceptions.empty()) << "dropped before it is reported";
     dialog->Close();
-    EXPECT_EQ(titleLoads, 1);
+    EXPECT_EQ(TitleLoads(), 1);
     EXPECT_EQ(dialog->messages.size(), 1u);
     EXPECT_FALSE(engine.QuitRequested());
 }
@@ -179,14 +204,14 @@ TEST_F(ErrorHandlingManagerTest, AnAccountKindLeavesTheDialogUpAndQuitsWhenClose
     EXPECT_FALSE(engine.QuitRequested());
     dialog->Close();
     EXPECT_TRUE(engine.QuitRequested());
-    EXPECT_EQ(titleLoads, 0);
+    EXPECT_EQ(TitleLoads(), 0);
     EXPECT_FALSE(ErrorHandlingManager::IsError());
 }
 
 TEST_F(ErrorHandlingManagerTest, ADialogThatCouldNotRunSkipsTheTitle) {
     Platform::Log::Error("Broken");
     dialog->Close(false);
-    EXPECT_EQ(titleLoads, 0);
+    EXPECT_EQ(TitleLoads(), 0);
     EXPECT_FALSE(ErrorHandlingManager::IsError());
 }
 
@@ -196,7 +221,7 @@ TEST_F(ErrorHandlingManagerTest, WithoutARegisteredDialogTheFlowEndsAtOnceAndSta
     EXPECT_EQ(GlobalErrorDialog::Instance(), nullptr);
     Platform::Log::Error("Broken");
     EXPECT_FALSE(ErrorHandlingManager::IsError());
-    EXPECT_EQ(titleLoads, 0);
+    EXPECT_EQ(TitleLoads(), 0);
 }
 
 TEST_F(ErrorHandlingManagerTest, AFailedFlowIsReportedAndDoesNotShutTheManager) {
@@ -215,7 +240,7 @@ TEST_F(ErrorHandlingManagerTest, InitializingTwiceSubscribesOnce) {
     dialog->Close();
     // A second subscription would have started a second flow right after the first ended.
     EXPECT_EQ(dialog->messages.size(), 1u);
-    EXPECT_EQ(titleLoads, 1);
+    EXPECT_EQ(TitleLoads(), 1);
 }
 
 TEST_F(ErrorHandlingManagerTest, AnErrorFromAWorkerThreadOpensTheDialogOnTheMainThread) {
@@ -226,21 +251,47 @@ TEST_F(ErrorHandlingManagerTest, AnErrorFromAWorkerThreadOpensTheDialogOnTheMain
     engine.Step();
     ASSERT_EQ(dialog->messages.size(), 1u);
     dialog->Close();
-    EXPECT_EQ(titleLoads, 1);
+    EXPECT_EQ(TitleLoads(), 1);
 }
 
-TEST_F(ErrorHandlingManagerTest, WithoutATitleSceneTheScreenIsNotCovered) {
-    ErrorHandlingManager::OnLoadTitleSceneAsync = nullptr;
+TEST_F(ErrorHandlingManagerTest, TheTitleOpensThroughTheLoaderWithAPlainReturnRecord) {
     int fades = 0;
     SceneBaseCommon::OnFadeOutAsync = [&]() -> Platform::Task<void> {
         ++fades;
         co_return;
     };
-    ASSERT_FALSE(Platform::SceneManager::IsRegistered("TitleScene"));
     Platform::Log::Error("Broken");
     dialog->Close();
     SceneBaseCommon::OnFadeOutAsync = nullptr;
+    EXPECT_EQ(fades, 1);
+    ASSERT_EQ(TitleLoads(), 1);
+    const TitleSceneData& record = *titleRecords[0];
+    EXPECT_EQ(record.CurrentPlayerData, nullptr);
+    EXPECT_EQ(record.UserData, nullptr);
+    EXPECT_FALSE(record.IsDirect) << "a return after an error must not run the start-up again";
+    EXPECT_FALSE(record.IsPlayBackgroundEffect);
+    EXPECT_FALSE(record.PlayerDatas.has_value());
+    EXPECT_EQ(engine.Scenes().GetActiveScene()->Name(), "TitleScene");
+    EXPECT_FALSE(ErrorHandlingManager::IsError());
+}
+
+TEST_F(ErrorHandlingManagerWithoutTitleTest, WithoutATitleSceneTheScreenIsNotCovered) {
+    int fades = 0;
+    SceneBaseCommon::OnFadeOutAsync = [&]() -> Platform::Task<void> {
+        ++fades;
+        co_return;
+    };
+    std::vector<std::string> logs;
+    const uint64_t logId = Platform::Log::Subscribe([&](const std::string& m, const std::string&, LogType) { logs.push_back(m); });
+    Platform::Scene* before = engine.Scenes().GetActiveScene();
+    Platform::Log::Error("Broken");
+    dialog->Close();
+    Platform::Log::Unsubscribe(logId);
+    SceneBaseCommon::OnFadeOutAsync = nullptr;
     EXPECT_EQ(fades, 0);
+    EXPECT_EQ(engine.Scenes().GetActiveScene(), before);
+    EXPECT_EQ(std::count(logs.begin(), logs.end(), "Scene 'TitleScene' is not registered."), 1);
+    EXPECT_EQ(dialog->messages.size(), 1u) << "the loader's own error does not open a second dialog";
     EXPECT_FALSE(ErrorHandlingManager::IsError());
 }
 

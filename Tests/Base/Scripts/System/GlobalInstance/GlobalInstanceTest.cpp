@@ -205,7 +205,7 @@ TEST_F(GlobalInstanceTest, TheFadeHookCoversTheScreenBeforeASceneChange) {
 
 TEST_F(GlobalInstanceTest, TheSceneLoadedHookNamesTheSceneForCrashReports) {
     Boot();
-    Platform::SceneManager::Register("GlobalInstanceTestScene", [](Platform::Scene&) {});
+    engine.Scenes().Register("GlobalInstanceTestScene", [](Platform::Scene&) {});
     engine.Scenes().LoadScene("GlobalInstanceTestScene");
     engine.Step();
     Platform::Scene* loaded = nullptr;

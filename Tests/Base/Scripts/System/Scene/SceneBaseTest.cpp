@@ -1,5 +1,6 @@
 #include "Base/Scripts/System/Scene/SceneBase.h"
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -10,6 +11,8 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Scene.h"
 #include "Platform/Core/SceneManager.h"
+#include "Platform/Render/Sprite.h"
+#include "Platform/Resources/Resources.h"
 #include "Platform/Tasks/CancellationToken.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
 
@@ -57,6 +60,12 @@ protected:
     Platform::Task<void> DoStart(Platform::CancellationToken) override { co_return; }
 };
 
+// A scene class nobody registered.
+class GhostScene final : public SceneBase<GhostScene, ProbeSceneData> {
+protected:
+    Platform::Task<void> DoStart(Platform::CancellationToken) override { co_return; }
+};
+
 struct WrongSceneData {
     static constexpr const char* TypeName = "WrongSceneData";
 };
@@ -82,26 +91,21 @@ protected:
     void SetUp() override {
         g_seen = &seen;
         TapBlocker::Clear();
-        Platform::SceneManager::Register("ProbeScene", [](Platform::Scene&) {
-            Platform::Node::Create("Root")->AddComponent<ProbeScene>();
-        });
-        Platform::SceneManager::Register("OtherScene", [](Platform::Scene&) {
-            Platform::Node::Create("Root")->AddComponent<OtherScene>();
-        });
-        // Its probe sits on an inactive node, and a second root carries a probe of the right name.
-        Platform::SceneManager::Register("HiddenScene", [](Platform::Scene&) {});
         m_logId = Platform::Log::Subscribe([this](const std::string& m, const std::string&, Platform::LogType) { logs.push_back(m); });
         engine = std::make_unique<Platform::Engine>();
+        Register("ProbeScene", [](Platform::Scene&) { Platform::Node::Create("Root")->AddComponent<ProbeScene>(); });
+        Register("OtherScene", [](Platform::Scene&) { Platform::Node::Create("Root")->AddComponent<OtherScene>(); });
+        Register("HiddenScene", [](Platform::Scene&) {});
     }
     void TearDown() override {
         engine.reset();
         Platform::Log::Unsubscribe(m_logId);
         SceneBaseLoader::OnLoaded = nullptr;
         SceneBaseCommon::OnFadeOutAsync = nullptr;
-        SceneBaseCommon::OnSceneInitialized = nullptr;
         TapBlocker::Clear();
         g_seen = nullptr;
     }
+    void Register(const char* name, Platform::SceneBuilder builder) { engine->Scenes().Register(name, std::move(builder)); }
     bool Logged(const std::string& m) const { return std::find(logs.begin(), logs.end(), m) != logs.end(); }
     template <class T> T* Root() {
         for (auto* n : Platform::Engine::Current().Scenes().GetActiveScene()->GetRootNodes())
@@ -125,8 +129,6 @@ TEST_F(SceneBaseTest, RecordArrivesBeforeStartAndSceneCountsAsInitialisedAfterDo
         blockedWhenLoaded.push_back(TapBlocker::IsBlock());
         loadedNames.push_back(s->Name());
     };
-    int initialised = 0;
-    SceneBaseCommon::OnSceneInitialized = [&] { ++initialised; };
     auto data = std::make_shared<ProbeSceneData>();
     data->tag = 42;
     SceneBaseLoader::Load(data);
@@ -145,7 +147,6 @@ TEST_F(SceneBaseTest, RecordArrivesBeforeStartAndSceneCountsAsInitialisedAfterDo
     EXPECT_FALSE(scene->IsInitialized());
     seen.gate.TrySetResult();
     EXPECT_TRUE(scene->IsInitialized());
-    EXPECT_EQ(initialised, 1);
 }
 
 TEST_F(SceneBaseTest, LoadDuringAFrameStillHandsTheRecordOverBeforeStart) {
@@ -202,7 +203,7 @@ TEST_F(SceneBaseTest, ASceneStartedDirectlyBuildsOneDefaultRecord) {
 
 TEST_F(SceneBaseTest, HandOverFailuresAreLoggedAndReleaseTheBlock) {
     // Roots: an inactive one with a probe, then two active ones with probes.
-    Platform::SceneManager::Register("ProbeScene", [](Platform::Scene&) {
+    Register("ProbeScene", [](Platform::Scene&) {
         auto* hidden = Platform::Node::Create("Hidden");
         hidden->AddComponent<ProbeScene>();
         hidden->SetActive(false);
@@ -219,7 +220,7 @@ TEST_F(SceneBaseTest, HandOverFailuresAreLoggedAndReleaseTheBlock) {
     EXPECT_NE(hidden->EntryData(), data);
     EXPECT_FALSE(Logged(SceneBaseLoader::FailureMessage));
 
-    Platform::SceneManager::Register("HiddenScene", [](Platform::Scene&) {
+    Register("HiddenScene", [](Platform::Scene&) {
         auto* n = Platform::Node::Create("Root");
         n->AddComponent<ProbeScene>();
         n->SetActive(false);
@@ -243,7 +244,7 @@ TEST_F(SceneBaseTest, AFailingHookOrBuilderStillReleasesTheBlock) {
     SceneBaseLoader::Load(std::make_shared<ProbeSceneData>());
     EXPECT_FALSE(TapBlocker::IsBlock());
     SceneBaseLoader::OnLoaded = nullptr;
-    Platform::SceneManager::Register("ProbeScene", [](Platform::Scene&) { throw std::runtime_error("builder"); });
+    Register("ProbeScene", [](Platform::Scene&) { throw std::runtime_error("builder"); });
     SceneBaseLoader::Load(std::make_shared<ProbeSceneData>());
     EXPECT_FALSE(TapBlocker::IsBlock());
     Platform::TaskFailures::SetHandler(old);
@@ -251,8 +252,6 @@ TEST_F(SceneBaseTest, AFailingHookOrBuilderStillReleasesTheBlock) {
 
 TEST_F(SceneBaseTest, AFailingDoStartNeverCountsAsInitialised) {
     seen.failStart = true;
-    int initialised = 0;
-    SceneBaseCommon::OnSceneInitialized = [&] { ++initialised; };
     auto old = Platform::TaskFailures::SetHandler([](std::exception_ptr) {});
     ProbeScene::Load();
     engine->Step(2);
@@ -260,7 +259,6 @@ TEST_F(SceneBaseTest, AFailingDoStartNeverCountsAsInitialised) {
     ASSERT_NE(Root<ProbeScene>(), nullptr);
     EXPECT_EQ(seen.tagsAtStart.size(), 1u);
     EXPECT_FALSE(Root<ProbeScene>()->IsInitialized());
-    EXPECT_EQ(initialised, 0);
 }
 
 TEST_F(SceneBaseTest, LoadWithFadeWaitsForTheFadeOutHookOnly) {
@@ -284,6 +282,48 @@ TEST_F(SceneBaseTest, LoadWithFadeWaitsForTheFadeOutHookOnly) {
     ObserveFailure(task, failed).Forget();
     EXPECT_TRUE(failed);
     EXPECT_NE(Root<OtherScene>(), nullptr) << "no load after a failed fade";
+}
+
+TEST_F(SceneBaseTest, AnUnknownSceneIsLoggedByNameBeforeAnythingIsBlockedOrFaded) {
+    ProbeScene::Load();
+    Platform::Scene* before = engine->Scenes().GetActiveScene();
+    int fades = 0;
+    SceneBaseCommon::OnFadeOutAsync = [&]() -> Platform::Task<void> {
+        ++fades;
+        co_return;
+    };
+    int blockChanges = 0;
+    const uint64_t blockWatch = TapBlocker::OnChange().Subscribe([&] { ++blockChanges; });
+    struct Case {
+        const char* scene;
+        std::function<Platform::Task<void>()> load;
+    };
+    const Case cases[] = {
+        {"OddRe", [] { SceneBaseLoader::Load(std::make_shared<OddRecord>()); return Platform::Tasks::CompletedTask(); }},
+        {"Nowhere", [] { SceneBaseLoader::Load("Nowhere", std::make_shared<ProbeSceneData>()); return Platform::Tasks::CompletedTask(); }},
+        {"OddRe", [] { return SceneBaseLoader::LoadWithFadeAsync(std::make_shared<OddRecord>()); }},
+        {"GhostScene", [] { return GhostScene::LoadWithFadeAsync(); }},
+        {"GhostScene", [] { GhostScene::LoadWithFade(); return Platform::Tasks::CompletedTask(); }},
+    };
+    for (const Case& c : cases) {
+        logs.clear();
+        Platform::Task<void> task = c.load();
+        EXPECT_TRUE(task.IsCompleted()) << c.scene;
+        EXPECT_EQ(logs, std::vector<std::string>{"Scene '" + std::string(c.scene) + "' is not registered."}) << c.scene;
+    }
+    TapBlocker::OnChange().Unsubscribe(blockWatch);
+    EXPECT_EQ(fades, 0);
+    EXPECT_EQ(blockChanges, 0);
+    EXPECT_EQ(engine->Scenes().GetActiveScene(), before);
+}
+
+TEST_F(SceneBaseTest, ALoadReleasesAssetsNothingHoldsAnyMore) {
+    const char* const path = "UI/Common/white";
+    ASSERT_TRUE(Platform::Resources::Load<Platform::Sprite>(path)) << "a shipped picture";
+    ASSERT_TRUE(Platform::Resources::IsCached<Platform::Sprite>(path));
+    SceneBaseLoader::Load(std::make_shared<ProbeSceneData>());
+    EXPECT_FALSE(Platform::Resources::IsCached<Platform::Sprite>(path)) << "released by the load, before any Start";
+    EXPECT_TRUE(seen.tagsAtStart.empty());
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_F(SmallComponentsTest, AnOldOpenHandleDoesNotHideAPanelOpenedAgain) {
 
 TEST_F(SmallComponentsTest, OpenablePanelInASceneIsHiddenWhenTheSceneStarts) {
     // Built by type name, as a scene file would.
-    Platform::SceneManager::Register("OpenablePanels", [](Platform::Scene&) {
+    engine.Scenes().Register("OpenablePanels", [](Platform::Scene&) {
         Node* dialog = Node::Create("dialog");
         ASSERT_NE(dialog->AddComponent("OpenableComponent"), nullptr);
     });
