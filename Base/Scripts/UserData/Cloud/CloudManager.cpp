@@ -2,9 +2,7 @@
 
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
-#include "Base/Scripts/System/Const/AppIdUtils.h"
+#include "Base/Scripts/System/Const/AppSettings.h"
 #include "Base/Scripts/System/Device/DeprecatedDeviceChecker.h"
 #include "Base/Scripts/System/ErrorHandling/ErrorSignal.h"
 #include "Base/Scripts/System/InternetChecker/InternetChecker.h"
@@ -21,8 +19,6 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Device/AppPaths.h"
-#include "Platform/Resources/Resources.h"
-#include "Platform/Resources/TextAsset.h"
 #include "Platform/Tasks/Waits.h"
 
 namespace MyProject {
@@ -118,22 +114,10 @@ void CloudManager::SetDeprecatedDeviceChecker(std::function<bool()> isDeprecated
 
 void CloudManager::SetOnlineChecker(std::function<Task<bool>()> isOnline) { m_isOnline = std::move(isOnline); }
 
-std::optional<std::string> CloudManager::ReadDeletionWord(std::string_view settingsJson) {
-    const nlohmann::json doc = nlohmann::json::parse(settingsJson, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
-    auto it = doc.find(DeletionWordSettingKey);
-    if (it == doc.end() || !it->is_string()) return std::nullopt;
-    std::string word = it->get<std::string>();
-    if (word.size() != 6) return std::nullopt;
-    for (char c : word)
-        if (c < 'a' || c > 'z') return std::nullopt;
-    return word;
-}
-
 const std::optional<std::string>& CloudManager::AnonymousDeletionWord() {
     if (!m_deletionWordLoaded) {
         m_deletionWordLoaded = true;
-        if (auto asset = Platform::Resources::Load<Platform::TextAsset>(AppIdUtils::SETTINGS_RESOURCE_PATH)) m_deletionWord = ReadDeletionWord(asset->text());
+        m_deletionWord = AppSettings::Get().anonymousAccountDeletionWord;
         if (!m_deletionWord) Platform::Log::Warning("No anonymous-account deletion word is set; such accounts cannot be deleted.");
     }
     return m_deletionWord;

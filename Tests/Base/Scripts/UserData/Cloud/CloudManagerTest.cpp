@@ -19,7 +19,6 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Device/Analytics.h"
-#include "Platform/Resources/Resources.h"
 
 using namespace MyProject;
 using Platform::Cloud::AuthUser;
@@ -359,28 +358,6 @@ TEST_F(CloudManagerTest, AnAccountWhoseDataCannotBeDeletedStays) {
     cloud.SetAnonymousDeletionWord(std::nullopt);
     EXPECT_FALSE(Done(cloud.DeleteAccount("sakujo"))) << "without a configured word nothing confirms the deletion";
     EXPECT_EQ(cloud.UserId(), id);
-}
-
-TEST(CloudManagerSettings, TheDeletionWordIsASettingOfSixLowerCaseLetters) {
-    struct Case {
-        const char* json;
-        std::optional<std::string> word;
-    } cases[] = {{R"({"anonymousAccountDeletionWord": "sakujo"})", "sakujo"},
-                 {R"({"anonymousAccountDeletionWord": "Sakujo"})", std::nullopt},
-                 {R"({"anonymousAccountDeletionWord": "delete!"})", std::nullopt},
-                 {R"({"anonymousAccountDeletionWord": 5})", std::nullopt},
-                 {R"({})", std::nullopt},
-                 {"not json", std::nullopt}};
-    for (const Case& c : cases) EXPECT_EQ(CloudManager::ReadDeletionWord(c.json), c.word) << c.json;
-
-    const std::string oldRoot = Platform::Resources::Root();
-    const auto repo = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path().parent_path();
-    Platform::Resources::SetRoot((repo / "Resources").string());
-    CloudStoreManager store;
-    CloudManager cloud([] { return CloudServices(); }, store);
-    const std::optional<std::string> shipped = cloud.AnonymousDeletionWord();
-    Platform::Resources::SetRoot(oldRoot);
-    EXPECT_TRUE(shipped.has_value()) << "the shipped settings name the word";
 }
 
 }  // namespace
