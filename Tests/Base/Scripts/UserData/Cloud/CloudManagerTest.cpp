@@ -179,7 +179,7 @@ TEST_F(CloudManagerTest, StartUpHandsTheDeviceAndNetworkCheckersToTheStore) {
     auto read = store.LoadPlayerPreferenceEntities("u");
     EXPECT_EQ(probes, 1);
     EXPECT_EQ(read.Status(), Platform::TaskStatus::Canceled);
-    EXPECT_EQ(signals, std::vector<std::string>{CloudStoreManager::PersistenceDisable});
+    EXPECT_EQ(signals, std::vector<std::string>{ErrorSignal::PersistenceDisable});
 }
 
 TEST_F(CloudManagerTest, TheReadyWaitEndsAfterTenSecondsOfGameTimeAndNeverWhileTimeStands) {
@@ -292,7 +292,7 @@ TEST_F(CloudManagerTest, AReloadWithoutNetworkSignalsAndCancels) {
     ASSERT_TRUE(Done(cloud.CreateAnonymousUser()));
     auth->SetNetworkEnabled(false);
     EXPECT_THROW(Done(cloud.ReloadStatus()), Platform::OperationCanceledException);
-    EXPECT_EQ(signals, std::vector<std::string>{CloudStoreManager::NetworkErrorHasOccurred});
+    EXPECT_EQ(signals, std::vector<std::string>{ErrorSignal::NetworkErrorHasOccurred});
 }
 
 TEST_F(CloudManagerTest, LoggingOutLeavesNobodySignedIn) {
@@ -351,7 +351,7 @@ TEST_F(CloudManagerTest, AnAccountWhoseDataCannotBeDeletedStays) {
     EXPECT_FALSE(Done(cloud.DeleteAccount("sakujo")));
     EXPECT_EQ(cloud.UserId(), id) << "the parent can try again";
     // The flaky store fails its commits as a full disk.
-    EXPECT_EQ(signals, std::vector<std::string>{CloudStoreManager::DiskFull});
+    EXPECT_EQ(signals, std::vector<std::string>{ErrorSignal::DiskFull});
     documents->failCommits = false;
     EXPECT_EQ(Done(store.InitializeUser(id)->LoadPlayers()).size(), 1u);
 
