@@ -29,6 +29,26 @@ std::string_view ErrorKindName(ErrorKind kind) {
     return "Unknown";
 }
 
+namespace {
+
+bool Says(const CloudException& e, std::string_view text) { return std::string_view(e.what()).find(text) != std::string_view::npos; }
+
+}  // namespace
+
+bool IsPermissionDenied(const CloudException& e) {
+    return e.Kind() == ErrorKind::MissingOrInsufficientPermissions || Says(e, ClientText::PermissionDenied);
+}
+bool HasPermissionDeniedCode(const CloudException& e) { return Says(e, ClientText::PermissionDeniedCode); }
+bool IsServerUnreachable(const CloudException& e) {
+    return e.Kind() == ErrorKind::FailedToGetDocumentsFromServer || Says(e, ClientText::ServerUnreachable);
+}
+bool IsNetworkFailure(const CloudException& e) { return e.Kind() == ErrorKind::NetworkError || Says(e, ClientText::NetworkError); }
+bool IsDiskFull(const CloudException& e) { return e.Kind() == ErrorKind::ResourceExhausted; }
+bool IsBadlyFormattedEmail(const CloudException& e) {
+    return e.Kind() == ErrorKind::EmailAddressIsBadlyFormatted || Says(e, ClientText::BadlyFormattedEmail);
+}
+bool IsNoUserRecord(const CloudException& e) { return e.Kind() == ErrorKind::NoUserRecord || Says(e, ClientText::NoUserRecord); }
+
 CloudException::CloudException(ErrorKind kind, const std::string& message)
     : Platform::Exception(std::string(ErrorKindName(kind)) + ": " + message), m_kind(kind) {}
 

@@ -45,4 +45,25 @@ private:
     ErrorKind m_kind;
 };
 
+// The words a server-backed client puts into its failures where it gives no kind; the error manager's
+// lists hold the same texts.
+namespace ClientText {
+inline constexpr std::string_view PermissionDenied = "Missing or insufficient permissions";
+inline constexpr std::string_view PermissionDeniedCode = "PERMISSION_DENIED";
+inline constexpr std::string_view ServerUnreachable = "Failed to get documents from server";
+inline constexpr std::string_view NetworkError = "Network error";
+inline constexpr std::string_view BadlyFormattedEmail = "The email address is badly formatted";
+inline constexpr std::string_view NoUserRecord = "There is no user record corresponding to this identifier";
+}  // namespace ClientText
+
+// One test per failure, by kind or by the client's words: every caller that tells failures apart asks these.
+bool IsPermissionDenied(const CloudException& e);
+// Only the client's status code; some loads accept it as a refused permission, others do not.
+bool HasPermissionDeniedCode(const CloudException& e);
+bool IsServerUnreachable(const CloudException& e);
+bool IsNetworkFailure(const CloudException& e);
+bool IsDiskFull(const CloudException& e);
+bool IsBadlyFormattedEmail(const CloudException& e);
+bool IsNoUserRecord(const CloudException& e);
+
 }  // namespace Platform::Cloud

@@ -1,31 +1,32 @@
 #include "Base/Scripts/System/Const/AppIdUtils.h"
+#include <array>
 #include <optional>
-#include <nlohmann/json.hpp>
+#include "Base/Scripts/System/Const/AppSettings.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextWhiteSpace.h"
 #include "Platform/Core/Exceptions.h"
-#include "Platform/Resources/Resources.h"
-#include "Platform/Resources/TextAsset.h"
 
 namespace MyProject {
 
 namespace {
 
-// Keys of the settings file, in the order of the records.
-constexpr const char* kIdKeys[] = {"androidRelease", "androidDevelopment", "iPhoneRelease", "iPhoneDevelopment",
-                                   "iPhoneEducationRelease"};
+// Rebuilt when the settings record is read again.
+struct Built {
+    uint64_t revision = 0;
+    std::optional<std::vector<AppIdUtils::AppIdData>> records;
+};
 
-std::optional<std::vector<AppIdUtils::AppIdData>>& Records() {
-    static std::optional<std::vector<AppIdUtils::AppIdData>> records;
-    return records;
+Built& Cache() {
+    static Built built;
+    return built;
 }
 
-std::vector<AppIdUtils::AppIdData> Build(const std::vector<std::string>& ids) {
+std::vector<AppIdUtils::AppIdData> Build(const std::array<std::string, AppSettings::AppIdSlotCount>& ids) {
     return {
-        {true, true, false, ids[0]},
-        {true, false, false, ids[1]},
-        {false, true, false, ids[2]},
-        {false, false, false, ids[3]},
-        {false, true, true, ids[4]},
+        {true, true, false, ids[AppSettings::AndroidRelease]},
+        {true, false, false, ids[AppSettings::AndroidDevelopment]},
+        {false, true, false, ids[AppSettings::IPhoneRelease]},
+        {false, false, false, ids[AppSettings::IPhoneDevelopment]},
+        {false, true, true, ids[AppSettings::IPhoneEducationRelease]},
     };
 }
 
@@ -55,35 +56,14 @@ bool AppIdUtils::IsEducation() {
 #endif
 }
 
-void AppIdUtils::LoadSettings(std::string_view jsonText) {
-    nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) throw Platform::FormatException("app settings: not a JSON object");
-    std::vector<std::string> ids(std::size(kIdKeys));
-    auto appIds = doc.find("appIds");
-    if (appIds != doc.end()) {
-        if (!appIds->is_object()) throw Platform::FormatException("app settings: \"appIds\" is not an object");
-        for (size_t i = 0; i < std::size(kIdKeys); ++i) {
-            auto it = appIds->find(kIdKeys[i]);
-            if (it == appIds->end() || it->is_null()) continue;
-            if (!it->is_string()) throw Platform::FormatException(std::string("app settings: \"") + kIdKeys[i] + "\" is not a text");
-            ids[i] = it->get<std::string>();
-        }
-    }
-    Records() = Build(ids);
-}
-
-void AppIdUtils::LoadSettingsFromResources() {
-    auto asset = Platform::Resources::Load<Platform::TextAsset>(SETTINGS_RESOURCE_PATH);
-    if (!asset) {
-        Records() = Build(std::vector<std::string>(std::size(kIdKeys)));
-        return;
-    }
-    LoadSettings(asset->text());
-}
-
 const std::vector<AppIdUtils::AppIdData>& AppIdUtils::APP_ID_DATAS() {
-    if (!Records()) LoadSettingsFromResources();
-    return *Records();
+    const AppSettings::Record& settings = AppSettings::Get();
+    Built& cache = Cache();
+    if (!cache.records || cache.revision != AppSettings::Revision()) {
+        cache.records = Build(settings.appIds);
+        cache.revision = AppSettings::Revision();
+    }
+    return *cache.records;
 }
 
 const AppIdUtils::AppIdData& AppIdUtils::GetAppIdData() {

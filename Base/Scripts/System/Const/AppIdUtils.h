@@ -1,14 +1,13 @@
 #pragma once
 #include <string>
-#include <string_view>
 #include <vector>
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/NullableText.h"
 
 namespace MyProject {
 
 // Which cloud application id this build expects, and the version suffix the title shows.
-// The ids belong to the cloud projects: they are settings (Resources/Config/app_settings.json,
-// "appIds"), read on first use or by LoadSettings at start-up; a missing file leaves them empty.
+// The ids belong to the cloud projects: they are the "appIds" of the app settings record, whose policy
+// for a missing or damaged file applies; an unset id is empty.
 class AppIdUtils final {
 public:
     AppIdUtils() = delete;
@@ -43,12 +42,6 @@ public:
     static bool IsValidAppId(Sorvel::NullableText appId);
     // "p" or "d" of the first record holding appId; "x" when none does (an unset id holds nothing).
     static std::string GetVersionPrefix(Sorvel::NullableText appId);
-
-    // Reads the ids from a settings document; FormatException when it is not valid.
-    static void LoadSettings(std::string_view jsonText);
-    // Reads Resources/Config/app_settings.json; empty ids when the file is missing.
-    static void LoadSettingsFromResources();
-    static constexpr const char* SETTINGS_RESOURCE_PATH = "Config/app_settings";
 };
 
 }  // namespace MyProject

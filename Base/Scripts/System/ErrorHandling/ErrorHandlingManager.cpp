@@ -11,6 +11,7 @@
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
 #include "Packages/Sorvel.Library/Runtime/Components/QuitApplication.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
+#include "Platform/Cloud/CloudError.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Device/CrashReporter.h"
 #include "Platform/Tasks/TaskScheduler.h"
@@ -78,9 +79,9 @@ const std::vector<std::string_view>& ErrorHandlingManager::NETWORK_ERRORS() {
         "Network error (such as timeout, interrupted connection or unreachable host) has occurred.",
         "CloudStoreException: Failed to get documents from server.",
         "CloudStoreException: Failed to get document from server",
-        "PersistenceDisableException",
-        "FailedToGetDocumentsFromServerException",
-        "NetworkErrorHasOccurredException",
+        ErrorSignal::PersistenceDisable,
+        ErrorSignal::FailedToGetDocumentsFromServer,
+        ErrorSignal::NetworkErrorHasOccurred,
     };
     return list;
 }
@@ -97,9 +98,9 @@ const std::vector<std::string_view>& ErrorHandlingManager::COMMON_ACCOUNT_ERRORS
         "CloudException: The user's credential is no longer valid. The user must sign in again.",
         "CloudStoreException: Missing or insufficient permissions.",
         "CloudStoreException : PERMISSION_DENIED: Missing or insufficient permissions",
-        "PERMISSION_DENIED",
-        "Missing or insufficient permissions",
-        "MissingOrInsufficientPermissionsException",
+        Platform::Cloud::ClientText::PermissionDeniedCode,
+        Platform::Cloud::ClientText::PermissionDenied,
+        ErrorSignal::MissingOrInsufficientPermissions,
     };
     return list;
 }

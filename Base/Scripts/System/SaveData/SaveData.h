@@ -1,17 +1,17 @@
 #pragma once
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Tasks/Task.h"
 
 namespace MyProject {
 
 // A save file whose text is not the record it should hold (bad JSON, a value of the wrong type).
-class SaveDataFormatException : public std::runtime_error {
+class SaveDataFormatException : public Platform::FormatException {
 public:
-    using std::runtime_error::runtime_error;
+    using Platform::FormatException::FormatException;
 };
 
 // Reads, writes and deletes one small save file of the data folder: "<file name>.dat", compact

@@ -1,10 +1,6 @@
 #include "Base/Scripts/UserData/Cloud/CloudManager.h"
 
-#include <string_view>
-
-#include <nlohmann/json.hpp>
-
-#include "Base/Scripts/System/Const/AppIdUtils.h"
+#include "Base/Scripts/System/Const/AppSettings.h"
 #include "Base/Scripts/System/Device/DeprecatedDeviceChecker.h"
 #include "Base/Scripts/System/ErrorHandling/ErrorSignal.h"
 #include "Base/Scripts/System/InternetChecker/InternetChecker.h"
@@ -12,7 +8,6 @@
 #include "Base/Scripts/UserData/AppRemoteConfig/AppRemoteConfig.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/CloudStoreManager.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/CloudStorePlayer.h"
-#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Cloud/CloudError.h"
 #include "Platform/Cloud/LocalAuthService.h"
 #include "Platform/Cloud/LocalDocumentStore.h"
@@ -21,8 +16,6 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Device/AppPaths.h"
-#include "Platform/Resources/Resources.h"
-#include "Platform/Resources/TextAsset.h"
 #include "Platform/Tasks/Waits.h"
 
 namespace MyProject {
@@ -30,7 +23,6 @@ namespace MyProject {
 using Platform::Task;
 using Platform::Cloud::AuthUser;
 using Platform::Cloud::CloudException;
-using Platform::Cloud::ErrorKind;
 
 namespace {
 
@@ -71,10 +63,6 @@ Task<std::optional<AuthUser>> AttemptUser(const char* call, const std::function<
     }
     co_return user;
 }
-
-bool Contains(const std::exception& e, std::string_view text) { return std::string_view(e.what()).find(text) != std::string_view::npos; }
-
-bool IsNetworkError(const CloudException& e) { return e.Kind() == ErrorKind::NetworkError || Contains(e, "Network error"); }
 
 }  // namespace
 
@@ -118,22 +106,10 @@ void CloudManager::SetDeprecatedDeviceChecker(std::function<bool()> isDeprecated
 
 void CloudManager::SetOnlineChecker(std::function<Task<bool>()> isOnline) { m_isOnline = std::move(isOnline); }
 
-std::optional<std::string> CloudManager::ReadDeletionWord(std::string_view settingsJson) {
-    const nlohmann::json doc = nlohmann::json::parse(settingsJson, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
-    auto it = doc.find(DeletionWordSettingKey);
-    if (it == doc.end() || !it->is_string()) return std::nullopt;
-    std::string word = it->get<std::string>();
-    if (word.size() != 6) return std::nullopt;
-    for (char c : word)
-        if (c < 'a' || c > 'z') return std::nullopt;
-    return word;
-}
-
 const std::optional<std::string>& CloudManager::AnonymousDeletionWord() {
     if (!m_deletionWordLoaded) {
         m_deletionWordLoaded = true;
-        if (auto asset = Platform::Resources::Load<Platform::TextAsset>(AppIdUtils::SETTINGS_RESOURCE_PATH)) m_deletionWord = ReadDeletionWord(asset->text());
+        m_deletionWord = AppSettings::Get().anonymousAccountDeletionWord;
         if (!m_deletionWord) Platform::Log::Warning("No anonymous-account deletion word is set; such accounts cannot be deleted.");
     }
     return m_deletionWord;
@@ -235,16 +211,11 @@ Task<bool> CloudManager::CreateAnonymousUser() {
 
 Task<void> CloudManager::ReloadStatus() {
     if (!m_cloudUser || !m_cloudAuth) co_return;
-    bool network = false;
     try {
         co_await m_cloudAuth->ReloadAsync();
     } catch (const CloudException& e) {
-        if (!IsNetworkError(e)) throw;
-        network = true;
-    }
-    if (network) {
-        Sorvel::MessageBroker::Send(ErrorSignal(CloudStoreManager::NetworkErrorHasOccurred));
-        throw Platform::OperationCanceledException();
+        if (!Platform::Cloud::IsNetworkFailure(e)) throw;
+        CloudStoreManager::SignalAndCancel(ErrorSignal::NetworkErrorHasOccurred);
     }
     // A deleted account signs out during the reload; the listener has followed.
 }
@@ -330,9 +301,9 @@ Task<ResetPasswordResultType> CloudManager::ResetPassword(std::string mail) {
         co_await m_cloudAuth->SendPasswordResetEmailAsync(std::move(mail));
     } catch (const CloudException& e) {
         Platform::Log::Warning("SendPasswordResetEmailAsync encountered an error: " + std::string(Platform::Cloud::ErrorKindName(e.Kind())));
-        if (e.Kind() == ErrorKind::EmailAddressIsBadlyFormatted || Contains(e, "The email address is badly formatted"))
+        if (Platform::Cloud::IsBadlyFormattedEmail(e))
             refused = ResetPasswordResultType::FAILURE_EMAIL_ADDRESS_IS_BADLY_FORMATTED;
-        else if (e.Kind() == ErrorKind::NoUserRecord || Contains(e, "There is no user record corresponding to this identifier"))
+        else if (Platform::Cloud::IsNoUserRecord(e))
             refused = ResetPasswordResultType::FAILURE_NO_USER_RECORD;
         else
             refused = ResetPasswordResultType::FAILURE_GENERAL;

@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include "Base/Scripts/UserData/Interface/IAuthProvider.h"
 #include "Platform/Cloud/IAuthService.h"
 
@@ -37,7 +36,6 @@ public:
 
     static constexpr const char* AnonymousUserDisplayName = "ぺりまろプラスユーザー";
     static constexpr double ReadyWaitSeconds = 10.0;
-    static constexpr const char* DeletionWordSettingKey = "anonymousAccountDeletionWord";
 
     // Over the local services in the app's data folder and the shared document store.
     static CloudManager& Shared();
@@ -53,11 +51,9 @@ public:
     void SetDeprecatedDeviceChecker(std::function<bool()> isDeprecated);
     // The network probe every document read pays first; handed to the store at start-up.
     void SetOnlineChecker(std::function<Platform::Task<bool>()> isOnline);
-    // The word that confirms deleting an anonymous account; read from the app settings when not set.
+    // The word that confirms deleting an anonymous account; the app settings' word when not set.
     void SetAnonymousDeletionWord(std::optional<std::string> word) { m_deletionWord = std::move(word); m_deletionWordLoaded = true; }
     const std::optional<std::string>& AnonymousDeletionWord();
-    // The word in an app settings document: six lower-case letters, or nothing when absent or malformed.
-    static std::optional<std::string> ReadDeletionWord(std::string_view settingsJson);
 
     // True when the account service is ready at the end; waits at most 10 s of scaled frame time for it.
     Platform::Task<bool> Initialize();

@@ -20,7 +20,6 @@ using Platform::Cloud::CloudException;
 using Platform::Cloud::CollectionRef;
 using Platform::Cloud::DocumentRef;
 using Platform::Cloud::DocumentSnapshot;
-using Platform::Cloud::ErrorKind;
 using Platform::Cloud::Map;
 using Platform::Cloud::QueryResult;
 using Platform::Cloud::ReadSource;
@@ -31,30 +30,13 @@ namespace {
 
 void SendError(const char* message) { Sorvel::MessageBroker::Send(ErrorSignal(message)); }
 
-[[noreturn]] void SignalAndCancel(const char* message) {
-    SendError(message);
-    throw Platform::OperationCanceledException();
-}
-
-bool Contains(const CloudException& e, std::string_view text) { return std::string_view(e.what()).find(text) != std::string_view::npos; }
-
-const char* ReadSignalFor(ErrorKind kind) {
-    switch (kind) {
-        case ErrorKind::MissingOrInsufficientPermissions: return CloudStoreManager::MissingOrInsufficientPermissions;
-        case ErrorKind::FailedToGetDocumentsFromServer: return CloudStoreManager::FailedToGetDocumentsFromServer;
-        case ErrorKind::NetworkError: return CloudStoreManager::NetworkErrorHasOccurred;
-        case ErrorKind::ResourceExhausted: return CloudStoreManager::DiskFull;
-        default: return CloudStoreManager::FailedToReadDocument;
-    }
-}
-
-const char* WriteSignalFor(ErrorKind kind) {
-    switch (kind) {
-        case ErrorKind::MissingOrInsufficientPermissions: return CloudStoreManager::MissingOrInsufficientPermissions;
-        case ErrorKind::NetworkError: return CloudStoreManager::NetworkErrorHasOccurred;
-        case ErrorKind::ResourceExhausted: return CloudStoreManager::DiskFull;
-        default: return CloudStoreManager::FailedToWriteDocument;
-    }
+// The signal of a failed read or write. Only reads can miss the server; the rest of the mapping is shared.
+const char* SignalFor(const CloudException& e, bool isRead) {
+    if (Platform::Cloud::IsPermissionDenied(e)) return ErrorSignal::MissingOrInsufficientPermissions;
+    if (isRead && Platform::Cloud::IsServerUnreachable(e)) return ErrorSignal::FailedToGetDocumentsFromServer;
+    if (Platform::Cloud::IsNetworkFailure(e)) return ErrorSignal::NetworkErrorHasOccurred;
+    if (Platform::Cloud::IsDiskFull(e)) return ErrorSignal::DiskFull;
+    return isRead ? ErrorSignal::FailedToReadDocument : ErrorSignal::FailedToWriteDocument;
 }
 
 // Only the kind goes to the log: paths carry account and child ids.
@@ -67,6 +49,11 @@ Task<> OneSecond() { co_await Platform::Delay(1000); }
 std::chrono::system_clock::time_point DeviceNow() { return std::chrono::system_clock::now(); }
 
 }  // namespace
+
+void CloudStoreManager::SignalAndCancel(const char* message) {
+    SendError(message);
+    throw Platform::OperationCanceledException();
+}
 
 CloudStoreManager& CloudStoreManager::Shared() {
     static CloudStoreManager shared;
@@ -94,7 +81,7 @@ ReadSource CloudStoreManager::GetSource(bool isOnline) const {
     if (!deprecated) return isOnline ? ReadSource::Default : ReadSource::Cache;
     if (isOnline) return ReadSource::Server;
     // Without a local copy an offline device has nothing to read from.
-    SignalAndCancel(PersistenceDisable);
+    SignalAndCancel(ErrorSignal::PersistenceDisable);
 }
 
 Task<ReadSource> CloudStoreManager::ProbeSource() {
@@ -109,7 +96,7 @@ Task<bool> CloudStoreManager::Write(std::function<Task<void>()> write) {
         co_return true;
     } catch (const CloudException& e) {
         WarnFailure("Cloud write failed", e);
-        SendError(WriteSignalFor(e.Kind()));
+        SendError(SignalFor(e, false));
     }
     co_return false;
 }
@@ -185,7 +172,7 @@ Task<bool> CloudStoreManager::DeleteUserData(std::string userId) {
         co_await Db().RunTransactionAsync(body);
     } catch (const CloudException& e) {
         WarnFailure("Cloud account data delete failed", e);
-        SendError(WriteSignalFor(e.Kind()));
+        SendError(SignalFor(e, false));
         co_return false;
     }
     co_return true;
@@ -201,7 +188,7 @@ Task<bool> CloudStoreManager::DeletePlayerWithData(std::string userId, std::stri
         });
     } catch (const CloudException& e) {
         WarnFailure("Cloud child delete failed", e);
-        SendError(WriteSignalFor(e.Kind()));
+        SendError(SignalFor(e, false));
         co_return false;
     }
     co_return true;
@@ -247,12 +234,11 @@ Task<CloudStoreManager::EntityMap<T>> CloudStoreManager::LoadPerAccount(const ch
     try {
         result.emplace(co_await players.GetAsync(source));
     } catch (const CloudException& e) {
-        if (e.Kind() == ErrorKind::MissingOrInsufficientPermissions || Contains(e, "Missing or insufficient permissions") ||
-            (permissionDeniedText && Contains(e, "PERMISSION_DENIED")))
-            SignalAndCancel(MissingOrInsufficientPermissions);
-        if (e.Kind() == ErrorKind::FailedToGetDocumentsFromServer || Contains(e, "Failed to get documents from server"))
-            SignalAndCancel(FailedToGetDocumentsFromServer);
-        throw;
+        std::string_view signal = SignalFor(e, true);
+        if (permissionDeniedText && Platform::Cloud::HasPermissionDeniedCode(e)) signal = ErrorSignal::MissingOrInsufficientPermissions;
+        // Only these two are signalled; any other failure of these loads fails the task as the database gave it.
+        if (signal != ErrorSignal::MissingOrInsufficientPermissions && signal != ErrorSignal::FailedToGetDocumentsFromServer) throw;
+        SignalAndCancel(signal.data());
     }
     EntityMap<T> map;
     for (const DocumentSnapshot& doc : *result) map.emplace(doc.Id(), T::FromMap(doc.Data()));
@@ -281,7 +267,7 @@ Task<std::optional<DocumentRef>> CloudStoreManager::AddPlayLog(std::function<Doc
         co_await doc->SetAsync(std::move(data));
     } catch (const CloudException& e) {
         WarnFailure("Cloud play-log write failed", e);
-        SendError(WriteSignalFor(e.Kind()));
+        SendError(SignalFor(e, false));
         doc.reset();
     }
     co_return doc;
@@ -346,7 +332,7 @@ Task<std::optional<T>> CloudStoreManager::LoadSingle(std::function<DocumentRef()
     } catch (const CloudException& e) {
         // "Nothing" would tell the caller to start a fresh record and write it over the stored one.
         WarnFailure("Cloud read failed", e);
-        SignalAndCancel(ReadSignalFor(e.Kind()));
+        SignalAndCancel(SignalFor(e, true));
     }
     if (!snapshot->Exists()) co_return std::nullopt;
     co_return T::FromMap(snapshot->Data());
@@ -362,7 +348,7 @@ Task<CloudStoreManager::EntityMap<T>> CloudStoreManager::LoadList(std::function<
     } catch (const CloudException& e) {
         // An empty map would read as "no records yet" and the next save would start them over.
         WarnFailure("Cloud list read failed", e);
-        SignalAndCancel(ReadSignalFor(e.Kind()));
+        SignalAndCancel(SignalFor(e, true));
     }
     EntityMap<T> map;
     for (const DocumentSnapshot& doc : *result) map.emplace(doc.Id(), convert(doc.Data()));

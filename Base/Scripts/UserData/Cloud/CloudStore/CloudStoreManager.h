@@ -36,16 +36,6 @@ public:
     using OnlineChecker = std::function<Platform::Task<bool>()>;
     using DeprecatedDeviceChecker = std::function<bool()>;
 
-    // Signal messages of the failures the user must see.
-    static constexpr const char* PersistenceDisable = "PersistenceDisableException";
-    static constexpr const char* MissingOrInsufficientPermissions = "MissingOrInsufficientPermissionsException";
-    static constexpr const char* FailedToGetDocumentsFromServer = "FailedToGetDocumentsFromServerException";
-    static constexpr const char* NetworkErrorHasOccurred = "NetworkErrorHasOccurredException";
-    static constexpr const char* FailedToReadDocument = "FailedToReadDocumentException";
-    static constexpr const char* FailedToWriteDocument = "FailedToWriteDocumentException";
-    // A full disk under the local copy; the error manager shows it as out of space by this text.
-    static constexpr const char* DiskFull = "Disk full. Path documents.db";
-
     static constexpr int64_t PlayLogReadLimit = 100;
 
     static CloudStoreManager& Shared();
@@ -124,6 +114,10 @@ public:
     // Counted by the server; 0 when it cannot be asked.
     Platform::Task<int64_t> LoadSelectionWorkRecordCount(std::string userId, std::string playerId);
     Platform::Task<EntityMap<SelectionWorkRecordEntity>> LoadSelectionWorkRecordEntities(std::string userId, std::string playerId);
+
+    // Sends the failure's ErrorSignal and cancels the caller's task: the one way a service failure the
+    // user must see leaves the store and the account layer.
+    [[noreturn]] static void SignalAndCancel(const char* message);
 
     // Deprecated and offline: signals PersistenceDisable and throws OperationCanceledException.
     Platform::Cloud::ReadSource GetSource(bool isOnline) const;

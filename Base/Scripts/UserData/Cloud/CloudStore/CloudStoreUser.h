@@ -2,9 +2,9 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include "Base/Scripts/UserData/Interface/IUser.h"
+#include "Platform/Core/Exceptions.h"
 
 namespace MyProject {
 
@@ -15,9 +15,9 @@ class PlayerPreferenceEntity;
 class PlayerStateEntity;
 
 // A child's documents did not fit together while the account was loaded.
-class LoadPlayersException : public std::runtime_error {
+class LoadPlayersException : public Platform::Exception {
 public:
-    using std::runtime_error::runtime_error;
+    using Platform::Exception::Exception;
 };
 
 // Builds the in-memory child from its four documents.

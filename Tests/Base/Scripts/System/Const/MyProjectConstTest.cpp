@@ -1,12 +1,10 @@
 #include "Base/Scripts/System/Const/MyProjectConst.h"
 #include <gtest/gtest.h>
-#include <filesystem>
 #include <optional>
 #include "Base/Scripts/System/Const/AppIdUtils.h"
+#include "Base/Scripts/System/Const/AppSettings.h"
 #include "Base/Scripts/System/Const/IDValidator.h"
 #include "Platform/Core/Exceptions.h"
-#include "Platform/Resources/Resources.h"
-#include "Platform/Resources/TextAsset.h"
 
 namespace MyProject {
 namespace {
@@ -77,10 +75,10 @@ TEST(IDValidator, OnlyPositiveIdsAreReal) {
 class AppIdUtilsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AppIdUtils::LoadSettings(R"({"appIds": {"androidRelease": "1:and:rel", "androidDevelopment": "1:and:dev",
+        AppSettings::Load(R"({"appIds": {"androidRelease": "1:and:rel", "androidDevelopment": "1:and:dev",
             "iPhoneRelease": "1:ios:rel", "iPhoneDevelopment": "1:ios:dev", "iPhoneEducationRelease": "1:ios:edu"}})");
     }
-    void TearDown() override { AppIdUtils::LoadSettings("{}"); }
+    void TearDown() override { AppSettings::Load("{}"); }
 };
 
 TEST_F(AppIdUtilsTest, RecordsFollowTheSettingsInOrder) {
@@ -115,27 +113,13 @@ TEST_F(AppIdUtilsTest, VersionPrefixNamesTheProjectKind) {
 }
 
 TEST(AppIdUtilsSettings, UnsetIdsNameNoProjectAndBadFilesAreRefused) {
-    AppIdUtils::LoadSettings(R"({"appIds": {"androidRelease": "only"}})");
+    AppSettings::Load(R"({"appIds": {"androidRelease": "only"}})");
     EXPECT_EQ(AppIdUtils::GetVersionPrefix(""), "x") << "an empty id must not match an unset record";
     EXPECT_EQ(AppIdUtils::GetVersionPrefix("only"), "p");
-    EXPECT_THROW(AppIdUtils::LoadSettings("not json"), Platform::FormatException);
-    EXPECT_THROW(AppIdUtils::LoadSettings(R"({"appIds": {"androidRelease": 5}})"), Platform::FormatException);
-    AppIdUtils::LoadSettings("{}");
+    EXPECT_THROW(AppSettings::Load("not json"), Platform::FormatException);
+    EXPECT_THROW(AppSettings::Load(R"({"appIds": {"androidRelease": 5}})"), Platform::FormatException);
+    AppSettings::Load("{}");
     for (const auto& r : AppIdUtils::APP_ID_DATAS()) EXPECT_EQ(r.AppId(), "");
-}
-
-TEST(AppIdUtilsSettings, ShippedSettingsFileLoadsWithNoIdsSet) {
-    const std::string oldRoot = Platform::Resources::Root();
-    const auto repo = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path().parent_path();
-    Platform::Resources::SetRoot((repo / "Resources").string());
-    const bool found = Platform::Resources::Load<Platform::TextAsset>(AppIdUtils::SETTINGS_RESOURCE_PATH) != nullptr;
-    AppIdUtils::LoadSettings(R"({"appIds": {"androidRelease": "stale"}})");
-    AppIdUtils::LoadSettingsFromResources();
-    Platform::Resources::SetRoot(oldRoot);
-    ASSERT_TRUE(found);
-    ASSERT_EQ(AppIdUtils::APP_ID_DATAS().size(), 5u);
-    for (const auto& r : AppIdUtils::APP_ID_DATAS()) EXPECT_EQ(r.AppId(), "") << "ids are deployment settings";
-    EXPECT_TRUE(AppIdUtils::IsValidAppId(""));
 }
 
 }  // namespace

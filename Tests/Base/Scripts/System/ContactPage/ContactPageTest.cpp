@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 #include "Base/Scripts/System/Device/NativeDeviceInfo.h"
-#include "Base/Scripts/System/GlobalInstance/ServiceSettings.h"
+#include "Base/Scripts/System/Const/AppSettings.h"
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Device/SystemInfo.h"
@@ -32,7 +32,7 @@ protected:
     ~ContactPageTest() override {
         Platform::UrlOpener::SetOpener(previous);
         NativeDeviceInfo::SetController(nullptr);
-        ServiceSettings::Reset();
+        AppSettings::Reset();
     }
     static std::string Expected(const std::string& contactId) {
         return "platform:" + Platform::SystemInfo::PlatformName() + "/model:" + Platform::SystemInfo::DeviceModel() +
@@ -59,7 +59,7 @@ TEST_F(ContactPageTest, TheTextIsFormEncodedAfterThePrefillAddress) {
 }
 
 TEST_F(ContactPageTest, OpensTheFormFromTheSettingsEvenWithoutAnAccount) {
-    ServiceSettings::Load(R"({"contact": {"formPrefillUrl": "https://forms.example/contact?entry.1="}})");
+    AppSettings::Load(R"({"contact": {"formPrefillUrl": "https://forms.example/contact?entry.1="}})");
     ContactPage::Open();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].rfind("https://forms.example/contact?entry.1=platform%3A", 0), 0u) << opened[0];
@@ -69,7 +69,7 @@ TEST_F(ContactPageTest, OpensTheFormFromTheSettingsEvenWithoutAnAccount) {
 
 TEST_F(ContactPageTest, WithoutAFormAddressNothingOpens) {
     Platform::Log::SetEcho(false);
-    ServiceSettings::Load("{}");
+    AppSettings::Load("{}");
     ContactPage::Open();
     Platform::Log::SetEcho(true);
     EXPECT_TRUE(opened.empty());

@@ -3,12 +3,11 @@
 #include <string>
 #include "Base/Scripts/System/BackgroundChecker/ApplicationBackgroundChecker.h"
 #include "Base/Scripts/System/GlobalInstance/AttributionInitializer.h"
-#include "Base/Scripts/System/GlobalInstance/ServiceSettings.h"
+#include "Base/Scripts/System/Const/AppSettings.h"
 #include "Base/Scripts/System/ReferenceCounters/ReferenceCounters.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Packages/Sorvel.ReferenceCounter/Runtime/ReferenceCounter.h"
 #include "Platform/Core/Engine.h"
-#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Scene.h"
@@ -22,7 +21,7 @@ namespace {
 TEST(AppStartup, PreparesTheCountersTheCheckerAndAnOpenTapGate) {
     Platform::Engine engine;
     SaveDataTest::DataFolder folder;
-    ServiceSettings::Load("{}");
+    AppSettings::Load("{}");
     auto leftOver = TapBlocker::Block("from an earlier run");
     Sorvel::ReferenceCounter* network = &ReferenceCounters::Network();
 
@@ -38,32 +37,21 @@ TEST(AppStartup, PreparesTheCountersTheCheckerAndAnOpenTapGate) {
     for (auto* node : engine.Scenes().KeepAliveScene()->GetRootNodes())
         checker |= node->GetComponent<ApplicationBackgroundCheckerInstance>() != nullptr;
     EXPECT_TRUE(checker) << "the background checker lives across scene loads";
-    ServiceSettings::Reset();
+    AppSettings::Reset();
 }
 
 TEST(AttributionInitializer, StartsOnlyWithTheBuildsKeyAndNeverFromCode) {
     SaveDataTest::DataFolder folder;
     Platform::Log::SetEcho(false);
-    ServiceSettings::Load(R"({"installAttribution": {"devKey": "", "appId": "123456789"}})");
+    AppSettings::Load(R"({"installAttribution": {"devKey": "", "appId": "123456789"}})");
     EXPECT_FALSE(AttributionInitializer::Initialize());
-    ServiceSettings::Load(R"({"installAttribution": {"devKey": "short", "appId": "123456789"}})");
+    AppSettings::Load(R"({"installAttribution": {"devKey": "short", "appId": "123456789"}})");
     EXPECT_FALSE(AttributionInitializer::Initialize()) << "a key of the wrong form is refused by the service";
-    ServiceSettings::Load(R"({"installAttribution": {"devKey": "AbCdEfGhIjKlMnOpQrStUv", "appId": "123456789"}})");
+    AppSettings::Load(R"({"installAttribution": {"devKey": "AbCdEfGhIjKlMnOpQrStUv", "appId": "123456789"}})");
     EXPECT_TRUE(AttributionInitializer::Initialize());
     EXPECT_TRUE(Platform::InstallAttribution::Get().IsStarted());
     Platform::Log::SetEcho(true);
-    ServiceSettings::Reset();
-}
-
-TEST(ServiceSettings, MissingValuesReadEmptyAndWrongTypesAreRefused) {
-    ServiceSettings::Load(R"({"store": {"androidPackageName": "org.example"}, "contact": null})");
-    EXPECT_EQ(ServiceSettings::Get().androidPackageName, "org.example");
-    EXPECT_EQ(ServiceSettings::Get().iPhoneAppId, "");
-    EXPECT_EQ(ServiceSettings::Get().contactFormPrefillUrl, "");
-    EXPECT_THROW(ServiceSettings::Load(R"({"store": {"iPhoneAppId": 12}})"), Platform::FormatException);
-    EXPECT_THROW(ServiceSettings::Load(R"({"store": []})"), Platform::FormatException);
-    EXPECT_THROW(ServiceSettings::Load("not json"), Platform::FormatException);
-    ServiceSettings::Reset();
+    AppSettings::Reset();
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "Base/Scripts/System/GlobalInstance/ServiceSettings.h"
+#include "Base/Scripts/System/Const/AppSettings.h"
 #include "Base/Scripts/System/Store/OpenStorePage.h"
 #include "Base/Scripts/System/Store/StoreReview.h"
 #include "Platform/Core/Engine.h"
@@ -57,7 +57,7 @@ TEST_F(StoreReviewTest, AMissingOrDestroyedOwnerFailsAsCanceledBeforeAsking) {
 }
 
 TEST(OpenStorePage, BuildsBothAddressesAndOpensNothingOnADesktop) {
-    ServiceSettings::Load(R"({"store": {"iPhoneAppLinkBase": "storeapp://apps.example/app/id"}})");
+    AppSettings::Load(R"({"store": {"iPhoneAppLinkBase": "storeapp://apps.example/app/id"}})");
     OpenStorePage page("123456789", "org.example.app");
     EXPECT_EQ(page.AndroidUrl(), "market://details?id=org.example.app");
     EXPECT_EQ(page.IOSUrl(), "storeapp://apps.example/app/id123456789?mt=8");
@@ -73,9 +73,9 @@ TEST(OpenStorePage, BuildsBothAddressesAndOpensNothingOnADesktop) {
     EXPECT_TRUE(opened.empty());
     Platform::UrlOpener::SetOpener(previous);
 
-    ServiceSettings::Load("{}");
+    AppSettings::Load("{}");
     EXPECT_EQ(OpenStorePage("1", "p").IOSUrl(), "") << "no link base, no address";
-    ServiceSettings::Reset();
+    AppSettings::Reset();
 }
 
 }  // namespace

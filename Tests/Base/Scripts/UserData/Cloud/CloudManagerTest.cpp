@@ -19,7 +19,6 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Device/Analytics.h"
-#include "Platform/Resources/Resources.h"
 
 using namespace MyProject;
 using Platform::Cloud::AuthUser;
@@ -180,7 +179,7 @@ TEST_F(CloudManagerTest, StartUpHandsTheDeviceAndNetworkCheckersToTheStore) {
     auto read = store.LoadPlayerPreferenceEntities("u");
     EXPECT_EQ(probes, 1);
     EXPECT_EQ(read.Status(), Platform::TaskStatus::Canceled);
-    EXPECT_EQ(signals, std::vector<std::string>{CloudStoreManager::PersistenceDisable});
+    EXPECT_EQ(signals, std::vector<std::string>{ErrorSignal::PersistenceDisable});
 }
 
 TEST_F(CloudManagerTest, TheReadyWaitEndsAfterTenSecondsOfGameTimeAndNeverWhileTimeStands) {
@@ -293,7 +292,7 @@ TEST_F(CloudManagerTest, AReloadWithoutNetworkSignalsAndCancels) {
     ASSERT_TRUE(Done(cloud.CreateAnonymousUser()));
     auth->SetNetworkEnabled(false);
     EXPECT_THROW(Done(cloud.ReloadStatus()), Platform::OperationCanceledException);
-    EXPECT_EQ(signals, std::vector<std::string>{CloudStoreManager::NetworkErrorHasOccurred});
+    EXPECT_EQ(signals, std::vector<std::string>{ErrorSignal::NetworkErrorHasOccurred});
 }
 
 TEST_F(CloudManagerTest, LoggingOutLeavesNobodySignedIn) {
@@ -352,35 +351,13 @@ TEST_F(CloudManagerTest, AnAccountWhoseDataCannotBeDeletedStays) {
     EXPECT_FALSE(Done(cloud.DeleteAccount("sakujo")));
     EXPECT_EQ(cloud.UserId(), id) << "the parent can try again";
     // The flaky store fails its commits as a full disk.
-    EXPECT_EQ(signals, std::vector<std::string>{CloudStoreManager::DiskFull});
+    EXPECT_EQ(signals, std::vector<std::string>{ErrorSignal::DiskFull});
     documents->failCommits = false;
     EXPECT_EQ(Done(store.InitializeUser(id)->LoadPlayers()).size(), 1u);
 
     cloud.SetAnonymousDeletionWord(std::nullopt);
     EXPECT_FALSE(Done(cloud.DeleteAccount("sakujo"))) << "without a configured word nothing confirms the deletion";
     EXPECT_EQ(cloud.UserId(), id);
-}
-
-TEST(CloudManagerSettings, TheDeletionWordIsASettingOfSixLowerCaseLetters) {
-    struct Case {
-        const char* json;
-        std::optional<std::string> word;
-    } cases[] = {{R"({"anonymousAccountDeletionWord": "sakujo"})", "sakujo"},
-                 {R"({"anonymousAccountDeletionWord": "Sakujo"})", std::nullopt},
-                 {R"({"anonymousAccountDeletionWord": "delete!"})", std::nullopt},
-                 {R"({"anonymousAccountDeletionWord": 5})", std::nullopt},
-                 {R"({})", std::nullopt},
-                 {"not json", std::nullopt}};
-    for (const Case& c : cases) EXPECT_EQ(CloudManager::ReadDeletionWord(c.json), c.word) << c.json;
-
-    const std::string oldRoot = Platform::Resources::Root();
-    const auto repo = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path().parent_path();
-    Platform::Resources::SetRoot((repo / "Resources").string());
-    CloudStoreManager store;
-    CloudManager cloud([] { return CloudServices(); }, store);
-    const std::optional<std::string> shipped = cloud.AnonymousDeletionWord();
-    Platform::Resources::SetRoot(oldRoot);
-    EXPECT_TRUE(shipped.has_value()) << "the shipped settings name the word";
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ TEST_F(CloudStoreManagerTest, ARefusedWriteReportsFailureAndSignalsInsteadOfSucc
     EXPECT_FALSE(Done(manager.UpdateSelectionWorkProgress("u", "gone", "w1", Map{{"w1_progress", 1}})));
     auto missingLog = local.db.Collection("play/v1/users/u/players/gone/selectionWorkPlayLogs").Document("nope");
     EXPECT_FALSE(Done(manager.UpdateSelectionWorkPlayLog(missingLog, 3)));
-    EXPECT_EQ(signals, std::vector<std::string>(5, CloudStoreManager::FailedToWriteDocument));
+    EXPECT_EQ(signals, std::vector<std::string>(5, ErrorSignal::FailedToWriteDocument));
     EXPECT_FALSE(Exists("preference/v1/users/u/players/gone"));
 }
 
@@ -179,7 +179,7 @@ TEST_F(CloudStoreManagerTest, APlayLogThatCannotBeWrittenGivesNoReference) {
     log.a = std::string("\xff\xfe", 2);  // not UTF-8
     auto ref = Done(manager.AddSelectionWorkPlayLog("u", "p1", log));
     EXPECT_FALSE(ref.has_value());
-    EXPECT_EQ(signals, std::vector<std::string>{CloudStoreManager::FailedToWriteDocument});
+    EXPECT_EQ(signals, std::vector<std::string>{ErrorSignal::FailedToWriteDocument});
     // With no reference the seal update has nothing to write.
     EXPECT_TRUE(Done(manager.UpdateSelectionWorkPlayLog(ref, 4)));
     EXPECT_EQ(signals.size(), 1u);
@@ -217,7 +217,7 @@ TEST_F(CloudStoreManagerTest, AFailedRecordReadCancelsInsteadOfReadingAsMissing)
     auto records = manager.LoadSelectionWorkRecordEntities("u", "p1");
     auto counts = manager.LoadWorkPlayCountEntities("u", "p1");
     for (TaskStatus status : {single.Status(), theme.Status(), day.Status(), records.Status(), counts.Status()}) EXPECT_EQ(status, TaskStatus::Canceled);
-    EXPECT_EQ(signals, std::vector<std::string>(5, CloudStoreManager::FailedToGetDocumentsFromServer));
+    EXPECT_EQ(signals, std::vector<std::string>(5, ErrorSignal::FailedToGetDocumentsFromServer));
 
     // The stored documents are as they were.
     local.store->SetNetworkEnabled(true);
@@ -256,7 +256,7 @@ TEST_F(CloudStoreManagerTest, AnOfflineDeprecatedDeviceCancelsEveryReadButTheCou
     statuses.push_back(manager.LoadSelectionWorkRecordEntities("u", "p1").Status());
     statuses.push_back(manager.LoadWorkPlayCountEntities("u", "p1").Status());
     EXPECT_EQ(statuses, std::vector<TaskStatus>(9, TaskStatus::Canceled));
-    EXPECT_EQ(signals, std::vector<std::string>(9, CloudStoreManager::PersistenceDisable));
+    EXPECT_EQ(signals, std::vector<std::string>(9, ErrorSignal::PersistenceDisable));
     EXPECT_EQ(Done(manager.LoadSelectionWorkRecordCount("u", "p1")), 0);
 }
 
@@ -267,7 +267,7 @@ TEST_F(CloudStoreManagerTest, TheSourceFollowsTheDeviceAndTheProbe) {
     deprecated = true;
     EXPECT_EQ(manager.GetSource(true), ReadSource::Server);
     EXPECT_THROW(manager.GetSource(false), Platform::OperationCanceledException);
-    EXPECT_EQ(signals, std::vector<std::string>{CloudStoreManager::PersistenceDisable});
+    EXPECT_EQ(signals, std::vector<std::string>{ErrorSignal::PersistenceDisable});
 }
 
 TEST_F(CloudStoreManagerTest, PlayLogReadsGiveTheNewestHundredNewestFirst) {
@@ -298,10 +298,10 @@ TEST_F(CloudStoreManagerTest, PerAccountLoadFailuresAreClassifiedIntoSignals) {
     };
     const Case cases[] = {
         {"permission", ErrorKind::MissingOrInsufficientPermissions, "Missing or insufficient permissions.", false,
-         CloudStoreManager::MissingOrInsufficientPermissions},
-        {"denied text on state", ErrorKind::Internal, "PERMISSION_DENIED", true, CloudStoreManager::MissingOrInsufficientPermissions},
+         ErrorSignal::MissingOrInsufficientPermissions},
+        {"denied text on state", ErrorKind::Internal, "PERMISSION_DENIED", true, ErrorSignal::MissingOrInsufficientPermissions},
         {"denied text on preference", ErrorKind::Internal, "PERMISSION_DENIED", false, nullptr},
-        {"server", ErrorKind::FailedToGetDocumentsFromServer, "unreachable", true, CloudStoreManager::FailedToGetDocumentsFromServer},
+        {"server", ErrorKind::FailedToGetDocumentsFromServer, "unreachable", true, ErrorSignal::FailedToGetDocumentsFromServer},
         {"other", ErrorKind::DatabaseDamaged, "damaged", false, nullptr},
     };
     for (const Case& c : cases) {
@@ -331,6 +331,58 @@ TEST_F(CloudStoreManagerTest, PerAccountLoadFailuresAreClassifiedIntoSignals) {
     }
 }
 
+// Each failure leaves the store as one signal (never also as an exception) and opens its own dialog; the
+// client's words count as the kind they name.
+TEST_F(CloudStoreManagerTest, EachFailureBecomesOneSignalAndTheDialogOfItsKind) {
+    struct Case {
+        const char* name;
+        CloudException failure;
+        const char* writeSignal;
+        const char* readSignal;
+        ErrorType readDialog;
+    };
+    const Case cases[] = {
+        {"permission kind", CloudException(ErrorKind::MissingOrInsufficientPermissions, "refused"), ErrorSignal::MissingOrInsufficientPermissions,
+         ErrorSignal::MissingOrInsufficientPermissions, ErrorType::COMMON_ACCOUNT},
+        {"permission words", CloudException(ErrorKind::Internal, "Missing or insufficient permissions."),
+         ErrorSignal::MissingOrInsufficientPermissions, ErrorSignal::MissingOrInsufficientPermissions, ErrorType::COMMON_ACCOUNT},
+        {"server kind", CloudException(ErrorKind::FailedToGetDocumentsFromServer, "unreachable"), ErrorSignal::FailedToWriteDocument,
+         ErrorSignal::FailedToGetDocumentsFromServer, ErrorType::NETWORK},
+        {"server words", CloudException(ErrorKind::Internal, "Failed to get documents from server."), ErrorSignal::FailedToWriteDocument,
+         ErrorSignal::FailedToGetDocumentsFromServer, ErrorType::NETWORK},
+        {"network kind", CloudException(ErrorKind::NetworkError, "cut"), ErrorSignal::NetworkErrorHasOccurred, ErrorSignal::NetworkErrorHasOccurred,
+         ErrorType::NETWORK},
+        {"network words", CloudException(ErrorKind::Internal, "Network error (such as timeout) has occurred."), ErrorSignal::NetworkErrorHasOccurred,
+         ErrorSignal::NetworkErrorHasOccurred, ErrorType::NETWORK},
+        {"full disk", CloudException(ErrorKind::ResourceExhausted, "disk is full"), ErrorSignal::DiskFull, ErrorSignal::DiskFull, ErrorType::OUT_OF_SPACE},
+        {"damaged file", CloudException(ErrorKind::DatabaseDamaged, "damaged"), ErrorSignal::FailedToWriteDocument, ErrorSignal::FailedToReadDocument,
+         ErrorType::DEFAULT},
+        {"the words of another kind", CloudException(ErrorKind::Internal, "The email address is badly formatted"), ErrorSignal::FailedToWriteDocument,
+         ErrorSignal::FailedToReadDocument, ErrorType::DEFAULT},
+    };
+    AddChild("p1", "はな");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        signals.clear();
+        refusing->commitFailure = c.failure;
+        EXPECT_FALSE(Done(manager.UpdatePlayerState("u", "p1", PlayerStateEntity("w1", ""))));
+        refusing->commitFailure.reset();
+        EXPECT_EQ(signals, std::vector<std::string>{c.writeSignal});
+
+        signals.clear();
+        refusing->readFailure = c.failure;
+        refusing->queryFailure = c.failure;
+        auto single = manager.LoadSelectionWorkRecordEntity("u", "p1", "w1");
+        auto list = manager.LoadSelectionWorkRecordEntities("u", "p1");
+        refusing->readFailure.reset();
+        refusing->queryFailure.reset();
+        EXPECT_EQ(single.Status(), TaskStatus::Canceled);
+        EXPECT_EQ(list.Status(), TaskStatus::Canceled);
+        ASSERT_EQ(signals, std::vector<std::string>(2, c.readSignal));
+        EXPECT_EQ(ErrorHandlingManager::GetErrorType(signals[0]), c.readDialog);
+    }
+}
+
 TEST_F(CloudStoreManagerTest, ServerTimeIsTheStampTheServerWrote) {
     auto time = Done(manager.GetServerTimeStampAsync("u"));
     EXPECT_EQ(time, UserDataTest::kServerTime.ToTimePoint());
@@ -344,7 +396,7 @@ TEST_F(CloudStoreManagerTest, ServerTimeFallsBackToTheDeviceWhenItCannotBeRead) 
     const auto before = std::chrono::system_clock::now();
     auto time = Done(manager.GetServerTimeStampAsync("u"));
     EXPECT_GE(time, before);
-    EXPECT_EQ(signals, std::vector<std::string>{CloudStoreManager::PersistenceDisable});
+    EXPECT_EQ(signals, std::vector<std::string>{ErrorSignal::PersistenceDisable});
     ASSERT_EQ(crashes->reports.size(), 1u);
     // No account id in the report.
     EXPECT_EQ(crashes->reports[0].find("users/u"), std::string::npos);

@@ -208,7 +208,7 @@ TEST_F(CloudStorePlayerTest, AFailedWriteIsReportedAndLeavesMemoryAsStored) {
     EXPECT_THROW(Done(player->AddSelectionWorkPlayLog("w1", 2, WorkResult::AllCorrect, nullptr)), Platform::OperationCanceledException);
     EXPECT_EQ(signals.size(), 4u);
     // The flaky store fails its commits as a full disk.
-    for (const std::string& s : signals) EXPECT_EQ(s, CloudStoreManager::DiskFull);
+    for (const std::string& s : signals) EXPECT_EQ(s, ErrorSignal::DiskFull);
 
     flaky->failCommits = false;
     EXPECT_EQ(Stored(Play() + "/workPlayCounts/2024-05-01").at("a").AsInt32(), 1);
@@ -224,7 +224,7 @@ TEST_F(CloudStorePlayerTest, AFailedRecordReadIsNeverTakenForANewRecord) {
     flaky->failReads = false;
     const Map stored = Stored(Play() + "/selectionWorkRecords/w1");
     EXPECT_TRUE(stored.at("complete1").AsBool()) << "the stored record was not replaced by an empty one";
-    EXPECT_EQ(signals, (std::vector<std::string>{CloudStoreManager::FailedToReadDocument, CloudStoreManager::FailedToReadDocument}));
+    EXPECT_EQ(signals, (std::vector<std::string>{ErrorSignal::FailedToReadDocument, ErrorSignal::FailedToReadDocument}));
 }
 
 TEST_F(CloudStorePlayerTest, SettingsAndLatestWorksAreSavedFromMemory) {

@@ -250,7 +250,7 @@ TEST_F(CloudStoreUserTest, AFailedDeleteRemovesNothingAndReportsFalse) {
     watched->commitFailure.reset();
     for (const char* kind : {"preference", "state", "play", "achievement"}) EXPECT_TRUE(Exists(Doc(kind, "gone"))) << kind;
     EXPECT_TRUE(Exists(Doc("play", "gone") + "/selectionWorkRecords/w1"));
-    EXPECT_EQ(signals, std::vector<std::string>{CloudStoreManager::FailedToWriteDocument});
+    EXPECT_EQ(signals, std::vector<std::string>{ErrorSignal::FailedToWriteDocument});
     EXPECT_EQ(Done(user.GetPlayers()).size(), 2u);
 }
 
