@@ -5,6 +5,7 @@
 #include <system_error>
 #include "Platform/Core/Log.h"
 #include "Platform/Device/AppPaths.h"
+#include "Platform/Device/PrivateFiles.h"
 
 namespace Platform {
 namespace {
@@ -92,9 +93,10 @@ void Preferences::Open() {
 // Opens the file and reads every value. On damage, sets the file aside and starts an empty one.
 bool Preferences::TryOpen(std::string& error) {
     auto attempt = [&](std::map<std::string, Value>& values) -> std::pair<OpenResult, std::string> {
-        std::error_code ec;
-        if (m_file.has_parent_path()) std::filesystem::create_directories(m_file.parent_path(), ec);
+        if (m_file.has_parent_path()) PrivateFiles::CreateFolders(m_file.parent_path());
         int rc = sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        // Its log files take the main file's permissions.
+        if (rc == SQLITE_OK) PrivateFiles::MakeOwnerOnly(m_file);
         auto fail = [&](int code) {
             std::string text = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(code);
             return std::make_pair(IsDamage(code) ? OpenResult::Damaged : OpenResult::Failed, text);

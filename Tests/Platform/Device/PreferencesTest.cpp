@@ -179,3 +179,13 @@ TEST(Preferences, DefaultStoreLivesInTheDataFolder) {
     EXPECT_TRUE(std::filesystem::exists(data.Path() / "preferences.db"));
     EXPECT_EQ(Preferences::Default().GetInt("launches"), 1);
 }
+
+TEST_F(PreferencesFile, TheFileAndItsFolderAreTheOwnersOnly) {
+    {
+        Preferences p(file);
+        p.SetInt("k", 1);
+    }
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(file).permissions() & perms::all, perms::owner_read | perms::owner_write);
+    EXPECT_EQ(std::filesystem::status(file.parent_path()).permissions() & perms::all, perms::owner_all);
+}
