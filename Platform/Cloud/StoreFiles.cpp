@@ -312,14 +312,25 @@ std::unique_ptr<SqliteConnection> OpenStoreWithCare(const StoreOpening& opening,
         Log::Warning("The " + opening.label + " " + file.string() + ": " + log.reason + "; a copy is kept as " + kept.string() + ".");
         recoveries.push_back(std::move(r));
     }
+    // SQLite removes the log of a database it cannot read when it closes it; this copy goes with the damaged
+    // database instead.
+    const fs::path logCopy = WithSuffix(file, "-wal.opening");
+    std::error_code ec;
+    if (!logRemoved && log.present) fs::copy_file(WithSuffix(file, "-wal"), logCopy, fs::copy_options::overwrite_existing, ec);
     std::unique_ptr<SqliteConnection> db;
     std::string damage;
     try {
         db = OpenAndPrepare(opening);
     } catch (const CloudException& e) {
-        if (!IsDamage(e)) throw;
+        if (!IsDamage(e)) {
+            fs::remove(logCopy, ec);
+            throw;
+        }
         damage = e.what();
     }
+    // The log as it was found, for what follows to set aside with the database.
+    if (db) fs::remove(logCopy, ec);
+    else if (fs::exists(logCopy, ec)) fs::rename(logCopy, WithSuffix(file, "-wal"), ec);
     // What SQLite recovered from a damaged log does not fit the database: the database alone may.
     if (!db && log.damaged && !logRemoved) {
         RemoveLogFiles(file);

@@ -219,6 +219,18 @@ TEST_F(DamagedDatabaseTest, ADamagedLogIsKeptAndWhatItCannotGiveBackIsReported) 
     }
 }
 
+TEST_F(DamagedDatabaseTest, TheLogOfADamagedDatabaseIsKeptWithIt) {
+    FillAndKill(false);
+    const std::string log = CloudTest::ReadFile(Log());
+    Overwrite(m_file, 0, 100, '\x7f');
+    auto store = LocalDocumentStore::Open(m_settings);
+    auto recoveries = store->Recoveries();
+    ASSERT_EQ(recoveries.size(), 1u);
+    EXPECT_EQ(recoveries[0].action, StoreRecovery::Action::Restored);
+    EXPECT_EQ(CloudTest::ReadFile(WithSuffix(recoveries[0].keptAs, "-wal")), log) << "SQLite would have removed it on close";
+    EXPECT_EQ(recoveries[0].copyDate, "2026-03-10") << "the only copy, taken when the store was first opened";
+}
+
 TEST_F(DamagedDatabaseTest, ALogTornByAKillIsNoDamage) {
     struct Case {
         const char* name;
