@@ -186,10 +186,13 @@ Task<bool> CloudManager::ReadyCloudApp() {
         Platform::Log::Error(std::string("Cloud services are not available: ") + e.what());
         co_return false;
     }
-    for (const std::string& notice : m_services.notices) {
-        Platform::Log::Warning(notice);
-        GlobalErrorDialog::OpenAsync(notice).Forget();
+    // One dialog for all repairs: a second would find the first still open.
+    std::string notice;
+    for (const std::string& n : m_services.notices) {
+        Platform::Log::Warning(n);
+        notice += (notice.empty() ? "" : "\n\n") + n;
     }
+    if (!notice.empty()) GlobalErrorDialog::OpenAsync(std::move(notice)).Forget();
     // Without accounts nobody can sign in; without documents the account still works and the store's
     // calls fail on their own.
     if (!m_services.auth) {
