@@ -11,6 +11,7 @@ std::string_view ErrorKindName(ErrorKind kind) {
         case ErrorKind::MissingOrInsufficientPermissions: return "MissingOrInsufficientPermissions";
         case ErrorKind::DatabaseDamaged: return "DatabaseDamaged";
         case ErrorKind::ResourceExhausted: return "ResourceExhausted";
+        case ErrorKind::StorageReadOnly: return "StorageReadOnly";
         case ErrorKind::MalformedData: return "MalformedData";
         case ErrorKind::Internal: return "Internal";
         case ErrorKind::EmailAddressIsBadlyFormatted: return "EmailAddressIsBadlyFormatted";

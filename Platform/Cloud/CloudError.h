@@ -16,6 +16,7 @@ enum class ErrorKind {
     MissingOrInsufficientPermissions,
     DatabaseDamaged,         // the database file is not a sound database
     ResourceExhausted,       // disk full
+    StorageReadOnly,         // the data folder or file cannot be written
     MalformedData,           // a stored or configured value could not be read
     Internal,
     // Accounts.

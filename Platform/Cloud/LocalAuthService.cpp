@@ -9,8 +9,10 @@
 #include "Platform/Cloud/ResourcePath.h"
 #include "Platform/Cloud/Secrets.h"
 #include "Platform/Cloud/SqliteConnection.h"
+#include "Platform/Cloud/StoreFiles.h"
 #include "Platform/Core/Event.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Device/PrivateFiles.h"
 #include "Platform/Tasks/Waits.h"
 
 namespace Platform::Cloud {
@@ -94,6 +96,7 @@ Task<R> RunOffMainThread(bool allowWorker, F work) {
 struct LocalAuthService::Impl {
     Settings settings;
     std::unique_ptr<SqliteConnection> db;
+    std::vector<StoreRecovery> recoveries;
     std::optional<AuthUser> current;
     int64_t authTime = 0;
     Event<const std::optional<AuthUser>&> stateChanged;
@@ -104,37 +107,25 @@ struct LocalAuthService::Impl {
         return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
     }
 
-    void Open() {
-        std::filesystem::path file = settings.dataFolder / settings.fileName;
-        try {
-            db = std::make_unique<SqliteConnection>(file);
-            {
-                auto& st = db->Prepare("PRAGMA journal_mode=WAL");
-                StatementScope scope(st);
-                st.Step();
-            }
-            // Account changes are rare and must not roll back: sync every commit.
-            db->Exec("PRAGMA synchronous=FULL");
-            int64_t version = 0;
-            {
-                auto& st = db->Prepare("PRAGMA user_version");
-                StatementScope scope(st);
-                if (st.Step()) version = st.ColumnInt64(0);
-            }
-            if (version == 0) {
-                SqliteTransaction tx(*db);
-                db->Exec(kSchema);
-                db->Exec("PRAGMA user_version=1");
-                tx.Commit();
-            } else if (version != 1) {
-                Fail(ErrorKind::Internal, "the account database has schema version " + std::to_string(version) + ", which this build does not know");
-            }
-        } catch (const CloudException& e) {
-            if (e.Kind() != ErrorKind::DatabaseDamaged) throw;
-            std::string message = "The account database " + file.string() + " is damaged and cannot be used (" + e.what() + ").";
-            Log::Error(message);
-            throw CloudException(ErrorKind::DatabaseDamaged, message);
+    static void Prepare(SqliteConnection& c) {
+        {
+            auto& st = c.Prepare("PRAGMA journal_mode=WAL");
+            StatementScope scope(st);
+            st.Step();
         }
+        // Account changes are rare and must not roll back: sync every commit.
+        c.Exec("PRAGMA synchronous=FULL");
+        CheckStructure(c);
+        EnsureSchema(c, kSchema, 1, "account store");
+    }
+
+    void Open() {
+        StoreOpening opening;
+        opening.file = settings.dataFolder / settings.fileName;
+        opening.label = "account database";
+        opening.prepare = &Prepare;
+        opening.now = settings.clock ? settings.clock() : std::chrono::system_clock::now();
+        db = OpenStoreWithCare(opening, recoveries);
         RestoreSession();
         auto& st = db->Prepare("DELETE FROM tokens WHERE expires_at < ?1 OR used = 1");
         StatementScope scope(st);
@@ -562,9 +553,7 @@ Task<void> DoDelete(std::shared_ptr<Impl> self) {
 
 LocalAuthService::LocalAuthService(Settings settings) : m_impl(std::make_shared<Impl>()) {
     if (settings.dataFolder.empty()) Fail(ErrorKind::InvalidArgument, "No data folder was given for the account service.");
-    std::error_code ec;
-    std::filesystem::create_directories(settings.dataFolder, ec);
-    if (ec) Fail(ErrorKind::Internal, "Cannot create the data folder " + settings.dataFolder.string() + ": " + ec.message());
+    if (auto ec = PrivateFiles::CreateFolders(settings.dataFolder)) ThrowFileFailure("create the data folder", settings.dataFolder, ec);
     if (!settings.mailSender) settings.mailSender = std::make_shared<OutboxMailSender>(settings.dataFolder / "outbox");
     m_impl->settings = std::move(settings);
     m_impl->Open();
@@ -574,6 +563,7 @@ LocalAuthService::~LocalAuthService() = default;
 
 std::string LocalAuthService::AppId() const { return m_impl->settings.appId; }
 std::optional<AuthUser> LocalAuthService::CurrentUser() const { return m_impl->current; }
+std::vector<StoreRecovery> LocalAuthService::Recoveries() const { return m_impl->recoveries; }
 
 uint64_t LocalAuthService::AddStateListener(StateListener listener) {
     listener(m_impl->current);

@@ -3,11 +3,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 #include "Platform/Cloud/IAuthService.h"
 #include "Platform/Cloud/IMailSender.h"
 #include "Platform/Cloud/PasswordHasher.h"
 
 namespace Platform::Cloud {
+
+struct StoreRecovery;
 
 // The account service on a local SQLite file in the data folder. Passwords are kept only as argon2id hashes;
 // mail tokens only as digests, single use, with an expiry. The signed-in account survives restarts.
@@ -29,8 +32,13 @@ public:
         bool hashOnWorker = true;
     };
 
+    // A damaged database is kept aside and repaired from the last daily copy (see Recoveries); other
+    // failures throw CloudException naming the file and the reason.
     explicit LocalAuthService(Settings settings);
     ~LocalAuthService() override;
+
+    // What was damaged at open and how it was repaired; empty when the files were sound.
+    std::vector<StoreRecovery> Recoveries() const;
 
     std::string AppId() const override;
     std::optional<AuthUser> CurrentUser() const override;

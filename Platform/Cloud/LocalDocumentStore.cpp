@@ -11,8 +11,10 @@
 #include "Platform/Cloud/CloudError.h"
 #include "Platform/Cloud/Secrets.h"
 #include "Platform/Cloud/SqliteConnection.h"
+#include "Platform/Cloud/StoreFiles.h"
 #include "Platform/Cloud/ValueCodec.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Device/PrivateFiles.h"
 
 namespace Platform::Cloud {
 namespace {
@@ -186,60 +188,28 @@ struct LocalDocumentStore::Impl {
     Settings settings;
     std::filesystem::path file;
     std::unique_ptr<SqliteConnection> db;
+    std::vector<StoreRecovery> recoveries;
     std::unordered_map<std::string, int64_t> collections;
     uint64_t lastVersion = 0;
 
     Timestamp Now() const { return settings.clock ? settings.clock() : Timestamp::Now(); }
 
-    void Configure() {
+    void Configure(SqliteConnection& c) {
         {
-            auto& st = db->Prepare("PRAGMA journal_mode=WAL");
+            auto& st = c.Prepare("PRAGMA journal_mode=WAL");
             StatementScope scope(st);
             if (st.Step() && !file.empty() && st.ColumnText(0) != "wal") {
                 Log::Warning("The document database " + file.string() + " runs without a write-ahead log (" +
                              std::string(st.ColumnText(0)) + "); writes stay safe but slower.");
             }
         }
-        db->Exec(settings.durability == Durability::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
-        db->Exec("PRAGMA journal_size_limit=4194304");
+        c.Exec(settings.durability == Durability::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
+        c.Exec("PRAGMA journal_size_limit=4194304");
     }
 
-    void Verify() {
-        auto& st = db->Prepare("PRAGMA quick_check(1)");
-        StatementScope scope(st);
-        if (st.Step()) {
-            std::string result(st.ColumnText(0));
-            if (result != "ok") throw CloudException(ErrorKind::DatabaseDamaged, "structural check failed: " + result);
-        }
-    }
-
-    void PrepareSchema() {
-        int64_t version = 0, objects = 0;
-        {
-            auto& st = db->Prepare("PRAGMA user_version");
-            StatementScope scope(st);
-            if (st.Step()) version = st.ColumnInt64(0);
-        }
-        {
-            auto& st = db->Prepare("SELECT count(*) FROM sqlite_master");
-            StatementScope scope(st);
-            if (st.Step()) objects = st.ColumnInt64(0);
-        }
-        if (version == 0 && objects == 0) {
-            SqliteTransaction tx(*db);
-            db->Exec(kSchema);
-            db->Exec("PRAGMA user_version=1");
-            tx.Commit();
-            return;
-        }
-        if (version == 0) {
-            throw CloudException(ErrorKind::DatabaseDamaged, "the file is an SQLite database but holds no document store");
-        }
-        if (version != kSchemaVersion) {
-            throw CloudException(ErrorKind::Internal, "the database has schema version " + std::to_string(version) +
-                                                          ", which this build does not know");
-        }
-        auto& st = db->Prepare("SELECT coalesce(max(version), 0) FROM documents");
+    void PrepareSchema(SqliteConnection& c) {
+        EnsureSchema(c, kSchema, kSchemaVersion, "document store");
+        auto& st = c.Prepare("SELECT coalesce(max(version), 0) FROM documents");
         StatementScope scope(st);
         if (st.Step()) lastVersion = static_cast<uint64_t>(st.ColumnInt64(0));
     }
@@ -542,62 +512,50 @@ std::shared_ptr<LocalDocumentStore> LocalDocumentStore::Open(Settings settings) 
     const Settings& s = impl->settings;
     if (s.persistenceEnabled) {
         if (s.dataFolder.empty()) throw CloudException(ErrorKind::InvalidArgument, "No data folder was given for the document database.");
-        std::error_code ec;
-        std::filesystem::create_directories(s.dataFolder, ec);
-        if (ec) throw CloudException(ErrorKind::Internal, "Cannot create the data folder " + s.dataFolder.string() + ": " + ec.message());
+        if (auto ec = PrivateFiles::CreateFolders(s.dataFolder)) ThrowFileFailure("create the data folder", s.dataFolder, ec);
         impl->file = DatabaseFile(s);
     }
-    try {
-        if (!impl->file.empty()) {
+    Impl& target = *impl;
+    auto prepare = [&target](SqliteConnection& c) {
+        if (!target.file.empty()) {
             std::error_code ec;
-            auto size = std::filesystem::file_size(impl->file, ec);
+            auto size = std::filesystem::file_size(target.file, ec);
             if (!ec && size > 0) {
                 char header[16] = {};
-                std::ifstream in(impl->file, std::ios::binary);
+                std::ifstream in(target.file, std::ios::binary);
                 in.read(header, sizeof header);
                 if (in.gcount() != sizeof header || std::memcmp(header, "SQLite format 3", 16) != 0) {
                     throw CloudException(ErrorKind::DatabaseDamaged, "the file does not start with a database header");
                 }
             }
         }
+        target.Configure(c);
+        if (target.settings.verifyOnOpen && !target.file.empty()) CheckStructure(c);
+        target.PrepareSchema(c);
+    };
+    if (impl->file.empty()) {
         impl->db = std::make_unique<SqliteConnection>(impl->file);
-        impl->Configure();
-        if (s.verifyOnOpen && !impl->file.empty()) impl->Verify();
-        impl->PrepareSchema();
-    } catch (const CloudException& e) {
-        if (e.Kind() != ErrorKind::DatabaseDamaged) throw;
-        std::string message = "The document database " + impl->file.string() + " is damaged and cannot be used (" + e.what() +
-                              "). Move it aside to start with an empty database.";
-        Log::Error(message);
-        throw CloudException(ErrorKind::DatabaseDamaged, message);
+        prepare(*impl->db);
+    } else {
+        StoreOpening opening;
+        opening.file = impl->file;
+        opening.label = "document database";
+        opening.prepare = prepare;
+        opening.now = s.clock ? s.clock().ToTimePoint() : std::chrono::system_clock::now();
+        // A copy is only known good after the full check.
+        opening.keepDailyCopy = s.verifyOnOpen;
+        impl->db = OpenStoreWithCare(opening, impl->recoveries);
     }
     return std::shared_ptr<LocalDocumentStore>(new LocalDocumentStore(std::move(impl)));
 }
 
 std::filesystem::path LocalDocumentStore::MoveDamagedAside(const Settings& settings) {
-    auto file = DatabaseFile(settings);
-    std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::gmtime(&now));
-    std::filesystem::path target = file;
-    target += std::string(".damaged-") + stamp;
-    for (int n = 1; std::filesystem::exists(target); ++n) {
-        target = file;
-        target += std::string(".damaged-") + stamp + "-" + std::to_string(n);
-    }
-    std::error_code ec;
-    std::filesystem::rename(file, target, ec);
-    if (ec) throw CloudException(ErrorKind::Internal, "Cannot move " + file.string() + " aside: " + ec.message());
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::filesystem::path side = file;
-        side += suffix;
-        std::filesystem::path sideTarget = target;
-        sideTarget += suffix;
-        if (std::filesystem::exists(side)) std::filesystem::rename(side, sideTarget, ec);
-    }
+    auto target = MoveStoreAside(DatabaseFile(settings), std::chrono::system_clock::now());
     Log::Warning("Damaged document database moved to " + target.string() + "; a new one will be created.");
     return target;
 }
+
+std::vector<StoreRecovery> LocalDocumentStore::Recoveries() const { return m_impl->recoveries; }
 
 LocalDocumentStore::LocalDocumentStore(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
 LocalDocumentStore::~LocalDocumentStore() = default;

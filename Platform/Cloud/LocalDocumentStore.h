@@ -3,9 +3,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 #include "Platform/Cloud/IDocumentStore.h"
 
 namespace Platform::Cloud {
+
+struct StoreRecovery;
 
 // How far a completed write is safe. Both keep the file sound through any crash (WAL); Normal may lose the
 // last commits on power loss or an OS crash, never on an app crash or kill. Full syncs the disk per commit.
@@ -24,7 +27,8 @@ public:
         std::function<Timestamp()> clock;            // commit time of server timestamps; wall clock when empty
     };
 
-    // Opens or creates the database. A damaged file throws CloudException(DatabaseDamaged) naming the file.
+    // Opens or creates the database. A damaged log or database is kept aside and repaired from what is left
+    // or the last daily copy (see Recoveries); other failures throw CloudException naming the file and reason.
     static std::shared_ptr<LocalDocumentStore> Open(Settings settings);
     // Renames a damaged database (and its journal files) out of the way so the next Open starts empty;
     // returns the new name of the main file.
@@ -40,6 +44,9 @@ public:
     std::string CreateId() override;
     void SetNetworkEnabled(bool enabled) override { m_networkEnabled = enabled; }
     bool IsNetworkEnabled() const override { return m_networkEnabled; }
+
+    // What was damaged at open and how it was repaired; empty when the files were sound.
+    std::vector<StoreRecovery> Recoveries() const;
 
     // Runs SQLite's full integrity check; the first problem found, or empty when sound.
     std::string CheckIntegrity();

@@ -2,9 +2,50 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "Platform/Cloud/CloudError.h"
+#include "Platform/Device/PrivateFiles.h"
 
 namespace Platform::Cloud {
+namespace {
+
+// The one place that tells the storage failures apart: the kind callers decide by, and the reason in words.
+struct StorageFailure {
+    ErrorKind kind;
+    std::string reason;
+};
+
+StorageFailure ClassifyStorageFailure(int rc, int systemErrno) {
+    switch (rc & 0xFF) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return {ErrorKind::DatabaseDamaged, "the database file is damaged"};
+        case SQLITE_FULL: return {ErrorKind::ResourceExhausted, "the disk is full"};
+        case SQLITE_READONLY: return {ErrorKind::StorageReadOnly, "the data folder is read-only"};
+        default: break;
+    }
+    switch (systemErrno) {
+        case ENOSPC:
+        case EDQUOT: return {ErrorKind::ResourceExhausted, "the disk is full"};
+        case EROFS:
+        case EACCES:
+        case EPERM: return {ErrorKind::StorageReadOnly, "the data folder is read-only"};
+        default: break;
+    }
+    if ((rc & 0xFF) == SQLITE_CANTOPEN || (rc & 0xFF) == SQLITE_IOERR) {
+        return {ErrorKind::Internal, systemErrno ? std::string("the file cannot be used: ") + std::strerror(systemErrno) : "the file cannot be used"};
+    }
+    return {ErrorKind::Internal, sqlite3_errstr(rc)};
+}
+
+}  // namespace
+
+void ThrowFileFailure(const std::string& action, const std::filesystem::path& file, std::error_code ec) {
+    int systemErrno = ec.category() == std::generic_category() || ec.category() == std::system_category() ? ec.value() : 0;
+    StorageFailure failure = ClassifyStorageFailure(SQLITE_CANTOPEN, systemErrno);
+    throw CloudException(failure.kind, "Cannot " + action + " " + file.string() + ": " + failure.reason + ".");
+}
 
 SqliteStatement::~SqliteStatement() { sqlite3_finalize(m_stmt); }
 
@@ -90,18 +131,14 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) : m_file(f
     int rc = sqlite3_open_v2(name.c_str(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string why = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc);
+        StorageFailure failure = ClassifyStorageFailure(rc, m_db ? sqlite3_system_errno(m_db) : 0);
         sqlite3_close(m_db);
         m_db = nullptr;
-        throw CloudException(rc == SQLITE_CANTOPEN ? ErrorKind::Internal : ErrorKind::DatabaseDamaged,
-                             "Cannot open database " + name + ": " + why);
+        throw CloudException(failure.kind, "Cannot open database " + name + ": " + failure.reason + " (" + why + ")");
     }
     sqlite3_extended_result_codes(m_db, 1);
     // Account and play data are the user's alone; the journal files take the same permissions.
-    if (!file.empty()) {
-        std::error_code ec;
-        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                     std::filesystem::perm_options::replace, ec);
-    }
+    if (!file.empty()) PrivateFiles::MakeOwnerOnly(file);
     // One connection on the main thread: a lock by another process is waited on briefly, not forever.
     sqlite3_busy_timeout(m_db, 2000);
 }
@@ -144,15 +181,34 @@ void SqliteConnection::Fail(int rc, std::string_view context) const {
         const char* detail = sqlite3_errmsg(m_db);
         if (detail && std::string_view(detail) != sqlite3_errstr(rc)) message += std::string(" (") + detail + ")";
     }
-    switch (rc & 0xFF) {
-        case SQLITE_CORRUPT:
-        case SQLITE_NOTADB:
-            throw CloudException(ErrorKind::DatabaseDamaged, message + ". The database file is damaged.");
-        case SQLITE_FULL:
-            throw CloudException(ErrorKind::ResourceExhausted, message);
-        default:
-            throw CloudException(ErrorKind::Internal, message);
+    StorageFailure failure = ClassifyStorageFailure(rc, m_db ? sqlite3_system_errno(m_db) : 0);
+    throw CloudException(failure.kind, message + ": " + failure.reason + ".");
+}
+
+void SqliteConnection::BackupTo(const std::filesystem::path& target) const {
+    std::filesystem::path partial = target;
+    partial += ".partial";
+    sqlite3* copy = nullptr;
+    int rc = sqlite3_open_v2(partial.string().c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", m_db, "main");
+        if (backup) {
+            sqlite3_backup_step(backup, -1);
+            sqlite3_backup_finish(backup);
+        }
+        rc = sqlite3_errcode(copy);
     }
+    int systemErrno = copy ? sqlite3_system_errno(copy) : 0;
+    sqlite3_close(copy);
+    std::error_code ec;
+    if (rc == SQLITE_OK) {
+        PrivateFiles::MakeOwnerOnly(partial);
+        std::filesystem::rename(partial, target, ec);
+        if (!ec) return;
+    }
+    std::filesystem::remove(partial, ec);
+    StorageFailure failure = ClassifyStorageFailure(rc == SQLITE_OK ? SQLITE_IOERR : rc, systemErrno);
+    throw CloudException(failure.kind, "Cannot copy " + m_file.string() + " to " + target.string() + ": " + failure.reason + ".");
 }
 
 SqliteTransaction::SqliteTransaction(SqliteConnection& db) : m_db(db) { m_db.Exec("BEGIN IMMEDIATE"); }

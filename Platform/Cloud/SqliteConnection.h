@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <unordered_map>
 
 struct sqlite3;
@@ -12,6 +13,9 @@ struct sqlite3_stmt;
 namespace Platform::Cloud {
 
 class SqliteConnection;
+
+// A failed file operation of a store as CloudException: read-only, disk full or another reason, naming the file.
+[[noreturn]] void ThrowFileFailure(const std::string& action, const std::filesystem::path& file, std::error_code ec);
 
 // One prepared statement, kept by its connection and reused. Values are always bound, never spliced into SQL.
 class SqliteStatement {
@@ -61,7 +65,8 @@ private:
 };
 
 // An open SQLite database on the calling thread. Failures become CloudException with a kind that tells a
-// damaged file (DatabaseDamaged) and a full disk (ResourceExhausted) from other faults.
+// damaged file (DatabaseDamaged), a full disk (ResourceExhausted) and a read-only data folder
+// (StorageReadOnly) from other faults; the message names the file and the reason.
 class SqliteConnection {
 public:
     // An empty path opens a private in-memory database.
@@ -76,6 +81,8 @@ public:
     int64_t Changes() const;
     bool InTransaction() const;
     const std::filesystem::path& File() const { return m_file; }
+    // A consistent copy of the whole database in a new file (written aside, then renamed into place).
+    void BackupTo(const std::filesystem::path& target) const;
 
     [[noreturn]] void Fail(int rc, std::string_view context) const;
 

@@ -12,7 +12,8 @@ namespace {
 detail::Json ParseText(std::string_view json, const std::string& sourceName) {
     try {
         return detail::Json::parse(json.begin(), json.end(), nullptr, true, /*ignore_comments=*/true);
-    } catch (const detail::Json::parse_error& e) {
+    } catch (const detail::Json::exception& e) {
+        // Number overflow (9e999) is the library's out_of_range, not a parse_error.
         throw TemplateError(sourceName + ": malformed JSON: " + e.what());
     }
 }

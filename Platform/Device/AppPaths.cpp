@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 #include "Platform/Core/Log.h"
+#include "Platform/Device/PrivateFiles.h"
 
 namespace Platform::AppPaths {
 namespace {
@@ -43,7 +44,7 @@ std::filesystem::path Ensure(Kind kind, std::filesystem::path path) {
     {
         std::lock_guard lock(g_mutex);
         if (g_made[kind] == path) return path;
-        std::filesystem::create_directories(path, ec);
+        ec = PrivateFiles::CreateFolders(path);
         g_made[kind] = path;
     }
     // Outside the lock: a log listener may ask for a folder itself.

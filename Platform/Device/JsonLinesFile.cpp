@@ -1,6 +1,7 @@
 #include "Platform/Device/JsonLinesFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include "Platform/Core/Log.h"
 #include "Platform/Device/AppPaths.h"
+#include "Platform/Device/PrivateFiles.h"
 
 namespace Platform {
 
@@ -20,15 +22,18 @@ std::filesystem::path JsonLinesFile::Path() const { return m_inDataFolder ? AppP
 
 bool JsonLinesFile::Append(const std::string& jsonLine) const {
     std::filesystem::path file = Path();
-    if (file.has_parent_path()) {
-        std::error_code ec;
-        std::filesystem::create_directories(file.parent_path(), ec);
-    }
+    if (file.has_parent_path()) PrivateFiles::CreateFolders(file.parent_path());
     std::string line = jsonLine + "\n";
-    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         Log::Warning("Could not open " + file.string() + ": " + std::strerror(errno));
         return false;
+    }
+    // A crash in the middle of a write leaves a torn last line; the next record starts on a line of its own.
+    struct stat info {};
+    char last = '\n';
+    if (::fstat(fd, &info) == 0 && info.st_size > 0 && ::pread(fd, &last, 1, info.st_size - 1) == 1 && last != '\n') {
+        line.insert(line.begin(), '\n');
     }
     ssize_t written = ::write(fd, line.data(), line.size());
     int error = errno;

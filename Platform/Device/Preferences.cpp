@@ -2,9 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <string_view>
 #include <system_error>
 #include "Platform/Core/Log.h"
 #include "Platform/Device/AppPaths.h"
+#include "Platform/Device/PrivateFiles.h"
 
 namespace Platform {
 namespace {
@@ -34,6 +36,8 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
     int n = sqlite3_column_bytes(stmt, column);
     return text ? std::string(reinterpret_cast<const char*>(text), static_cast<size_t>(n)) : std::string();
 }
+
+constexpr const char* kLogCopySuffix = "-wal.opening";
 
 int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
@@ -69,16 +73,32 @@ void Preferences::Close() {
     m_db = nullptr;
 }
 
+// Nothing damaged goes without a copy: the file and its log files are renamed aside, or copied where
+// renaming fails.
 void Preferences::SetAside() {
     std::error_code ec;
     std::filesystem::path aside = m_file;
     aside += ".damaged";
-    std::filesystem::rename(m_file, aside, ec);
-    if (ec) std::filesystem::remove(m_file, ec);
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    for (int n = 1; std::filesystem::exists(aside, ec); ++n) {
+        aside = m_file;
+        aside += ".damaged-" + std::to_string(n);
+    }
+    std::filesystem::path logCopy = m_file;
+    logCopy += kLogCopySuffix;
+    const bool copied = std::filesystem::exists(logCopy, ec);
+    for (const char* suffix : {"", "-wal", "-journal"}) {
+        std::filesystem::path side = m_file, sideAside = aside;
+        side += suffix;
+        sideAside += suffix;
+        if (copied && std::string_view(suffix) == "-wal") side = logCopy;
+        if (!std::filesystem::exists(side, ec)) continue;
+        std::filesystem::rename(side, sideAside, ec);
+        if (ec && std::filesystem::copy_file(side, sideAside, ec)) std::filesystem::remove(side, ec);
+    }
+    for (const char* suffix : {"-shm", "-wal"}) {  // an index SQLite rebuilds; the log, kept above
         std::filesystem::path side = m_file;
         side += suffix;
-        std::filesystem::remove(side, ec);
+        if (std::string_view(suffix) == "-shm" || copied) std::filesystem::remove(side, ec);
     }
 }
 
@@ -92,9 +112,10 @@ void Preferences::Open() {
 // Opens the file and reads every value. On damage, sets the file aside and starts an empty one.
 bool Preferences::TryOpen(std::string& error) {
     auto attempt = [&](std::map<std::string, Value>& values) -> std::pair<OpenResult, std::string> {
-        std::error_code ec;
-        if (m_file.has_parent_path()) std::filesystem::create_directories(m_file.parent_path(), ec);
+        if (m_file.has_parent_path()) PrivateFiles::CreateFolders(m_file.parent_path());
         int rc = sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+        // Its log files take the main file's permissions.
+        if (rc == SQLITE_OK) PrivateFiles::MakeOwnerOnly(m_file);
         auto fail = [&](int code) {
             std::string text = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(code);
             return std::make_pair(IsDamage(code) ? OpenResult::Damaged : OpenResult::Failed, text);
@@ -128,13 +149,22 @@ bool Preferences::TryOpen(std::string& error) {
     };
 
     std::map<std::string, Value> values;
+    // SQLite removes the log of a file it cannot read when it closes it; a copy taken first goes with the
+    // damaged file.
+    std::error_code ec;
+    std::filesystem::path log = m_file, logCopy = m_file;
+    log += "-wal";
+    logCopy += kLogCopySuffix;
+    if (std::filesystem::file_size(log, ec) > 0 && !ec) std::filesystem::copy_file(log, logCopy, std::filesystem::copy_options::overwrite_existing, ec);
     auto [result, text] = attempt(values);
     if (result == OpenResult::Ok) {
+        std::filesystem::remove(logCopy, ec);
         m_values = std::move(values);
         return true;
     }
     Close();
     if (result == OpenResult::Failed) {
+        std::filesystem::remove(logCopy, ec);
         error = "could not open " + m_file.string() + " (" + text + ")";
         return false;
     }

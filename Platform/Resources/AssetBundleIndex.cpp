@@ -22,7 +22,7 @@ AssetBundleIndex AssetBundleIndex::FromJson(std::string_view json, const std::st
     nlohmann::json doc;
     try {
         doc = nlohmann::json::parse(json.begin(), json.end());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // parse errors and number overflow alike
         throw fail(std::string("malformed JSON: ") + e.what());
     }
     if (!doc.is_object()) throw fail("expected an object");

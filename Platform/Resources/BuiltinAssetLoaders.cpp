@@ -32,7 +32,7 @@ SpriteSettings ReadSpriteSettings(const AssetSource& source, const Texture2D& te
     nlohmann::json j;
     try {
         j = nlohmann::json::parse(DecodeTextWithBom(*bytes));
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {  // parse errors and number overflow alike
         fail(std::string("malformed JSON: ") + e.what());
     }
     if (!j.is_object()) fail("expected an object");

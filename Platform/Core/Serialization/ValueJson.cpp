@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <climits>
+#include <limits>
 #include <cmath>
 #include "Platform/Core/Node.h"
 
@@ -71,13 +72,17 @@ int64_t ReadInteger(const Json& j, const JsonPath& path, int64_t lo, int64_t hi,
     return v;
 }
 
+float ReadFloat(const Json& j, const JsonPath& path) {
+    if (!j.is_number()) Mismatch(j, path, "a number");
+    const double v = j.get<double>();
+    if (!(std::fabs(v) <= std::numeric_limits<float>::max())) throw FieldError(path.Str(), "number out of range");
+    return static_cast<float>(v);
+}
+
 template <int N>
 void ReadFloats(const Json& j, const JsonPath& path, float* out, const char* what) {
     if (!j.is_array() || j.size() != N) Mismatch(j, path, what);
-    for (int i = 0; i < N; ++i) {
-        if (!j[i].is_number()) Mismatch(j[i], path.Index(i), "a number");
-        out[i] = static_cast<float>(j[i].get<double>());
-    }
+    for (int i = 0; i < N; ++i) out[i] = ReadFloat(j[i], path.Index(i));
 }
 
 int HexDigit(char c) {
@@ -167,8 +172,7 @@ void ReadValue(const Json& j, const Value& v, RefReader& refs, const JsonPath& p
             *static_cast<int64_t*>(v.ptr) = ReadInteger(j, path, INT64_MIN, INT64_MAX, "an integer");
             return;
         case ValueKind::Float:
-            if (!j.is_number()) Mismatch(j, path, "a number");
-            *static_cast<float*>(v.ptr) = static_cast<float>(j.get<double>());
+            *static_cast<float*>(v.ptr) = ReadFloat(j, path);
             return;
         case ValueKind::Double:
             if (!j.is_number()) Mismatch(j, path, "a number");

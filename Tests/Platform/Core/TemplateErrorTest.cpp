@@ -53,6 +53,8 @@ TEST(TemplateErrors, NameTheFileAndThePlaceOfTheFault) {
         {"field of the wrong type", R"({"name": "Root", "components": [{"type": "TplAllFields", "m_count": "seven"}]})",
          {"/components/0/m_count (node 'Root')", "TplAllFields.m_count", "expected an integer, got a string"}},
         {"integer out of range", R"({"components": [{"type": "TplAllFields", "m_count": 3000000000}]})", {"/components/0/m_count", "out of range"}},
+        {"number overflow", R"({"components": [{"type": "TplAllFields", "m_ratio": 9e999}]})", {"Case.template.json", "number overflow"}},
+        {"number beyond a float", R"({"components": [{"type": "TplAllFields", "m_ratio": 1e300}]})", {"/components/0/m_ratio", "out of range"}},
         {"vector of the wrong size", R"({"components": [{"type": "TplAllFields", "m_v3": [1, 2]}]})", {"/components/0/m_v3", "[x, y, z]"}},
         {"wrong type deep in a record", R"({"components": [{"type": "TplAllFields", "m_shelf": {"slots": [{}, {"size": "big"}]}}]})",
          {"/components/0/m_shelf/slots/1/size", "expected an integer"}},

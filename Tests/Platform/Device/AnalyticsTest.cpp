@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -180,4 +182,23 @@ TEST(InstallAttribution, RecordsStartedOnceWithoutTheKey) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["event"], "started");
     EXPECT_EQ(lines[0]["app_id"], "1500000001");
+}
+
+TEST(JsonLinesFile, ARecordAfterATornLastLineStartsOnALineOfItsOwn) {
+    DeviceTest::TempFolder temp;
+    auto file = JsonLinesFile::At(temp.Path() / "crash.jsonl");
+    ASSERT_TRUE(file.Append(R"({"a":1})"));
+    std::ofstream(file.Path(), std::ios::binary | std::ios::app) << R"({"b":)";  // a write cut by a crash
+    ASSERT_TRUE(file.Append(R"({"c":3})"));
+    ASSERT_TRUE(file.Append(R"({"d":4})"));
+    EXPECT_EQ(file.ReadLines(), (std::vector<std::string>{R"({"a":1})", R"({"b":)", R"({"c":3})", R"({"d":4})"}));
+}
+
+TEST(JsonLinesFile, FilesAndFoldersItMakesAreTheOwnersOnly) {
+    DeviceTest::TempFolder temp;
+    auto file = JsonLinesFile::At(temp.Path() / "logs" / "analytics.jsonl");
+    ASSERT_TRUE(file.Append(R"({"a":1})"));
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(file.Path()).permissions() & perms::all, perms::owner_read | perms::owner_write);
+    EXPECT_EQ(std::filesystem::status(temp.Path() / "logs").permissions() & perms::all, perms::owner_all);
 }

@@ -179,3 +179,31 @@ TEST(Preferences, DefaultStoreLivesInTheDataFolder) {
     EXPECT_TRUE(std::filesystem::exists(data.Path() / "preferences.db"));
     EXPECT_EQ(Preferences::Default().GetInt("launches"), 1);
 }
+
+TEST_F(PreferencesFile, TheFileAndItsFolderAreTheOwnersOnly) {
+    {
+        Preferences p(file);
+        p.SetInt("k", 1);
+    }
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(file).permissions() & perms::all, perms::owner_read | perms::owner_write);
+    EXPECT_EQ(std::filesystem::status(file.parent_path()).permissions() & perms::all, perms::owner_all);
+}
+
+TEST_F(PreferencesFile, ADamagedFileIsKeptWithItsLogAndAnEarlierCopyStays) {
+    const std::string garbage(5000, 'z');
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::path aside = file, log = file, logAside = file;
+    aside += ".damaged";
+    log += "-wal";
+    logAside += ".damaged-1-wal";
+    std::ofstream(aside, std::ios::binary) << "an earlier damaged file";
+    std::ofstream(file, std::ios::binary) << garbage;
+    std::ofstream(log, std::ios::binary) << "a log of the damaged file";
+    { Preferences p(file); }
+    EXPECT_EQ(DeviceTest::ReadFile(aside), "an earlier damaged file");
+    std::filesystem::path second = file;
+    second += ".damaged-1";
+    EXPECT_EQ(DeviceTest::ReadFile(second), garbage);
+    EXPECT_EQ(DeviceTest::ReadFile(logAside), "a log of the damaged file");
+}

@@ -329,6 +329,7 @@ TEST(AssetBundleIndex, ADamagedIndexThrowsNamingTheSource) {
     for (const Case& c : {Case{"not gzip", Bytes(R"({"a": []})")},
                           Case{"truncated", truncated},
                           Case{"bad json", GzipOf("{\"a\": [")},
+                          Case{"number overflow", GzipOf(R"({"a": [{"a": "x.png", "b": "one", "c": 9e999}]})")},
                           Case{"not an object", GzipOf("[1, 2]")},
                           Case{"no rows", GzipOf("{\"rows\": []}")},
                           Case{"row not an object", GzipOf("{\"a\": [3]}")},

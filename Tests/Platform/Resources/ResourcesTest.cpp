@@ -158,12 +158,16 @@ TEST(Resources, ADamagedFileThrowsNamingTheFile) {
                           Case{"Broken/bad_pixels", typeid(Sprite), "Broken/bad_pixels.png"},
                           Case{"Broken/bad_meta", typeid(Sprite), "Broken/bad_meta.png.meta.json"},
                           Case{"Broken/bad_sound", typeid(AudioClip), "Broken/bad_sound.wav"},
-                          Case{"Broken/bad", typeid(TemplateAsset), "Broken/bad.template.json"}}) {
+                          Case{"Broken/bad", typeid(TemplateAsset), "Broken/bad.template.json"},
+                          Case{"Broken/overflow_meta", typeid(Sprite), "Broken/overflow_meta.png.meta.json"},
+                          Case{"Broken/overflow", typeid(TemplateAsset), "Broken/overflow.template.json"}}) {
         try {
             (void)Resources::Load(c.path, c.type);
             ADD_FAILURE() << c.path << ": no exception";
-        } catch (const std::exception& e) {
+        } catch (const Platform::Exception& e) {
             EXPECT_NE(std::string(e.what()).find(Fixture(c.file)), std::string::npos) << c.path << ": " << e.what();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << c.path << ": not the engine's own exception: " << e.what();
         }
         EXPECT_FALSE(Resources::IsCached(c.path, c.type)) << c.path;
     }

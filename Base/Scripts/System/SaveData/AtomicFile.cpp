@@ -8,6 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include "Platform/Device/PrivateFiles.h"
+
 namespace MyProject::AtomicFile {
 
 namespace {
@@ -35,10 +37,12 @@ void SyncFolder(const std::filesystem::path& folder) {
     ::close(fd);
 }
 
+constexpr std::string_view kTemporaryTag = ".tmp-";
+
 std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
     static std::atomic<unsigned long> counter{0};
     std::filesystem::path tmp = path;
-    tmp += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+    tmp += std::string(kTemporaryTag) + std::to_string(::getpid()) + "-" + std::to_string(++counter);
     return tmp;
 }
 
@@ -46,9 +50,9 @@ std::filesystem::path TemporaryPathFor(const std::filesystem::path& path) {
 
 void Write(const std::filesystem::path& path, std::string_view bytes) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-    std::filesystem::create_directories(folder);
+    if (std::error_code ec = Platform::PrivateFiles::CreateFolders(folder)) throw std::filesystem::filesystem_error("create folder", folder, ec);
     const std::filesystem::path tmp = TemporaryPathFor(path);
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) Fail("open", tmp);
     try {
         WriteAll(fd, bytes, tmp);
@@ -71,6 +75,20 @@ void Write(const std::filesystem::path& path, std::string_view bytes) {
         Fail("rename", path);
     }
     SyncFolder(folder);
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& path) {
+    const std::string prefix = path.filename().string() + std::string(kTemporaryTag);
+    const std::string own = prefix + std::to_string(::getpid()) + "-";
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        // This process's own temporaries may belong to a write in flight.
+        if (!name.starts_with(prefix) || name.starts_with(own)) continue;
+        std::error_code removeError;
+        std::filesystem::remove(entry.path(), removeError);
+    }
 }
 
 }  // namespace MyProject::AtomicFile

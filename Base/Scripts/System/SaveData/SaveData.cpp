@@ -15,6 +15,7 @@
 #include "Packages/Sorvel.Library/Runtime/DebugLogger/TaggedDebugLogger.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Device/AppPaths.h"
+#include "Platform/Device/PrivateFiles.h"
 #include "Platform/Tasks/TaskScheduler.h"
 #include "Platform/Tasks/Waits.h"
 
@@ -34,15 +35,27 @@ struct SaveData::WriteState {
 SaveData::SaveData(std::string name, const std::string& fileNameWithoutExtension)
     : m_name(std::move(name)),
       m_path((Platform::AppPaths::PersistentDataPath() / (fileNameWithoutExtension + ".dat")).string()),
-      m_writeState(std::make_shared<WriteState>()) {}
+      m_writeState(std::make_shared<WriteState>()) {
+    AtomicFile::RemoveStaleTemporaries(m_path);
+}
 
 std::string SaveData::LoadJson() const {
     std::error_code ec;
-    if (!std::filesystem::exists(m_path, ec)) return {};
-    std::ifstream in(m_path, std::ios::binary);
+    const auto status = std::filesystem::status(m_path, ec);
+    if (!std::filesystem::exists(status)) return {};
     std::string text;
-    if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in && !in.eof()) {
+    bool read = false;
+    // A folder or anything else that is no file in its place reads as no file.
+    if (std::filesystem::is_regular_file(status)) {
+        try {
+            std::ifstream in(m_path, std::ios::binary);
+            if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+            read = in || in.eof();
+        } catch (const std::exception&) {
+            read = false;
+        }
+    }
+    if (!read) {
         Platform::Log::Warning("「" + m_name + "」を読み込めませんでした: " + m_path);
         return {};
     }
@@ -57,7 +70,14 @@ bool SaveData::IsBlank(std::string_view text) {
 // A warning, not an error: the error manager turns errors into a dialog, and a lost setting is not
 // worth stopping the child for.
 void SaveData::ReportDamaged(const char* what) const {
-    Platform::Log::Warning("「" + m_name + "」が壊れているため初期値を使います: " + m_path + ": " + what);
+    // The next save replaces the file, so the damaged text is kept first.
+    std::string kept = m_path + ".damaged";
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(kept, ec); ++n) kept = m_path + ".damaged-" + std::to_string(n);
+    std::filesystem::copy_file(m_path, kept, ec);
+    if (!ec) Platform::PrivateFiles::MakeOwnerOnly(kept);
+    Platform::Log::Warning("「" + m_name + "」が壊れているため初期値を使います: " + m_path + ": " + what +
+                           (ec ? "（写しを残せませんでした: " + ec.message() + "）" : "（元のファイルは " + kept + "）"));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "Base/Scripts/System/Const/AppSettings.h"
 #include "Base/Scripts/System/Device/DeprecatedDeviceChecker.h"
 #include "Base/Scripts/System/ErrorHandling/ErrorSignal.h"
+#include "Base/Scripts/System/ErrorHandling/GlobalErrorDialog.h"
 #include "Base/Scripts/System/InternetChecker/InternetChecker.h"
 #include "Base/Scripts/UserData/AnalyticsHelper/AnalyticsHelper.h"
 #include "Base/Scripts/UserData/AppRemoteConfig/AppRemoteConfig.h"
@@ -12,6 +13,7 @@
 #include "Platform/Cloud/LocalAuthService.h"
 #include "Platform/Cloud/LocalDocumentStore.h"
 #include "Platform/Cloud/LocalRemoteConfig.h"
+#include "Platform/Cloud/StoreFiles.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Time.h"
@@ -68,15 +70,49 @@ Task<std::optional<AuthUser>> AttemptUser(const char* call, const std::function<
 
 // --- construction and settings --------------------------------------------------------------------------
 
+std::string CloudManager::RepairNotice(const Platform::Cloud::StoreRecovery& r, bool accounts) {
+    using Action = Platform::Cloud::StoreRecovery::Action;
+    const std::string what = accounts ? "アカウントの じょうほう" : "おこさまの がくしゅうの きろく";
+    const std::string file = "\n（ファイル: " + r.file.string() + "）";
+    switch (r.action) {
+        case Action::Restored: {
+            const std::string& d = *r.copyDate;  // YYYY-MM-DD
+            const std::string date = std::to_string(std::stoi(d.substr(0, 4))) + "ねん" + std::to_string(std::stoi(d.substr(5, 2))) + "がつ" +
+                                     std::to_string(std::stoi(d.substr(8, 2))) + "にち";
+            return what + "が こわれていたため、" + date + "に ほぞんした ものに もどしました。\nそれより あとの きろくは もどせませんでした。もうしわけありません。" + file;
+        }
+        case Action::StartedEmpty:
+            return what + "が こわれていて、もとに もどせる ほぞんも ありませんでした。\nもうしわけありませんが、あたらしく はじめます。" + file;
+        case Action::LogRecovered:
+            return what + "の さいごの ほうが こわれていたため、もどせなかった ものが あるかもしれません。\nそれより まえの きろくは のこっています。" + file;
+        case Action::LogSetAside: break;
+    }
+    return {};
+}
+
 CloudServices CloudManager::OpenLocalServices(const std::filesystem::path& dataFolder) {
     CloudServices services;
-    Platform::Cloud::LocalAuthService::Settings auth;
-    auth.dataFolder = dataFolder;
-    services.auth = std::make_shared<Platform::Cloud::LocalAuthService>(std::move(auth));
-    Platform::Cloud::LocalDocumentStore::Settings documents;
-    documents.dataFolder = dataFolder;
-    // The local file is the only copy of the data, so it stays on disk on every device.
-    services.documents = Platform::Cloud::LocalDocumentStore::Open(std::move(documents));
+    // Each store stands alone: one that cannot open leaves the other in use.
+    try {
+        Platform::Cloud::LocalAuthService::Settings auth;
+        auth.dataFolder = dataFolder;
+        auto opened = std::make_shared<Platform::Cloud::LocalAuthService>(std::move(auth));
+        for (const auto& r : opened->Recoveries()) services.notices.push_back(RepairNotice(r, true));
+        services.auth = std::move(opened);
+    } catch (const CloudException& e) {
+        Platform::Log::Warning(std::string("The account service is not available: ") + e.what());
+    }
+    try {
+        Platform::Cloud::LocalDocumentStore::Settings documents;
+        documents.dataFolder = dataFolder;
+        // The local file is the only copy of the data, so it stays on disk on every device.
+        auto opened = Platform::Cloud::LocalDocumentStore::Open(std::move(documents));
+        for (const auto& r : opened->Recoveries()) services.notices.push_back(RepairNotice(r, false));
+        services.documents = std::move(opened);
+    } catch (const CloudException& e) {
+        Platform::Log::Warning(std::string("The document store is not available: ") + e.what());
+    }
+    std::erase(services.notices, std::string());
     Platform::Cloud::LocalRemoteConfig::Settings config;
     config.dataFolder = dataFolder;
     services.remoteConfig = std::make_shared<Platform::Cloud::LocalRemoteConfig>(std::move(config));
@@ -122,11 +158,21 @@ Task<bool> CloudManager::ReadyCloudApp() {
     try {
         m_services = m_openServices();
     } catch (const CloudException& e) {
-        Platform::Log::Error("Cloud services are not available: " + std::string(Platform::Cloud::ErrorKindName(e.Kind())));
+        // Opening names only files and reasons, never account details.
+        Platform::Log::Error(std::string("Cloud services are not available: ") + e.what());
         co_return false;
     }
-    if (!m_services.auth || !m_services.documents) {
-        Platform::Log::Error("Cloud services are not available: missing service");
+    // One dialog for all repairs: a second would find the first still open.
+    std::string notice;
+    for (const std::string& n : m_services.notices) {
+        Platform::Log::Warning(n);
+        notice += (notice.empty() ? "" : "\n\n") + n;
+    }
+    if (!notice.empty()) GlobalErrorDialog::OpenAsync(std::move(notice)).Forget();
+    // Without accounts nobody can sign in; without documents the account still works and the store's
+    // calls fail on their own.
+    if (!m_services.auth) {
+        Platform::Log::Error("Cloud services are not available: the account service did not open");
         co_return false;
     }
     m_appId = m_services.auth->AppId();
@@ -152,7 +198,7 @@ Task<bool> CloudManager::Initialize() {
         m_store.SetDeprecatedDeviceChecker(m_isDeprecated);
         // Without one the store keeps its own (a test's, or "online").
         if (m_isOnline) m_store.SetOnlineChecker(m_isOnline);
-        m_store.SetDatabase(Platform::Cloud::DocumentDatabase(m_services.documents));
+        if (m_services.documents) m_store.SetDatabase(Platform::Cloud::DocumentDatabase(m_services.documents));
         m_store.SetPlayerFactory(CloudStorePlayer::Factory(m_store, m_playTimeContext));
         LoadAuth();
     }

@@ -5,12 +5,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 #include "Base/Scripts/UserData/Interface/IAuthProvider.h"
 #include "Platform/Cloud/IAuthService.h"
 
 namespace Platform::Cloud {
 class IDocumentStore;
 class IRemoteConfig;
+struct StoreRecovery;
 }  // namespace Platform::Cloud
 
 namespace MyProject {
@@ -23,6 +26,8 @@ struct CloudServices {
     std::shared_ptr<Platform::Cloud::IAuthService> auth;
     std::shared_ptr<Platform::Cloud::IDocumentStore> documents;
     std::shared_ptr<Platform::Cloud::IRemoteConfig> remoteConfig;
+    // What the parent is told about stores repaired at open, in their words.
+    std::vector<std::string> notices;
 };
 
 // The account side of the app: starts the cloud services, keeps the signed-in account in step with the
@@ -39,8 +44,13 @@ public:
 
     // Over the local services in the app's data folder and the shared document store.
     static CloudManager& Shared();
-    // The local services in a folder: accounts.db, documents.db and remote_config.json.
+    // The local services in a folder: accounts.db, documents.db and remote_config.json. A store that cannot
+    // open is left empty in the result (and logged with its file and reason); the other still opens.
     static CloudServices OpenLocalServices(const std::filesystem::path& dataFolder);
+    // The parent's message about a repaired store; empty when nothing was lost.
+    static std::string RepairNotice(const Platform::Cloud::StoreRecovery& recovery, bool accounts);
+    // The repair notices of this start-up, also shown in the error dialog.
+    const std::vector<std::string>& RepairNotices() const { return m_services.notices; }
 
     CloudManager(ServicesFactory services, CloudStoreManager& store, std::shared_ptr<PlayTimeContext> playTimeContext = {});
     ~CloudManager() override;

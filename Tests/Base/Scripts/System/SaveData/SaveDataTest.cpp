@@ -1,5 +1,6 @@
 #include "Base/Scripts/System/SaveData/SaveData.h"
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -281,6 +282,49 @@ TEST_F(SaveDataFixture, AFailedWriteIsAWarningAndKeepsTheValuesInMemory) {
     }
 }
 
+TEST_F(SaveDataFixture, ADamagedFileIsKeptBeforeTheDefaultsReplaceIt) {
+    SaveDataTest::WarningLog log;
+    const std::string first = "{\"m_bgmVolume\":", second = "{\"m_bgmVolume\": tru";
+    for (const std::string& damaged : {first, second}) {
+        WriteBytes(folder.File("OptionSaveData.dat"), damaged);
+        OptionSaveDataManager::Reinitialize();
+        OptionSaveDataManager::Load();
+        OptionSaveDataManager::SaveBgmVolume(30);
+        ASSERT_TRUE(engine->RunUntil([&] { return ReadBytes(folder.File("OptionSaveData.dat")) != damaged; }, 1000000));
+    }
+    EXPECT_EQ(ReadBytes(folder.File("OptionSaveData.dat.damaged")), first);
+    EXPECT_EQ(ReadBytes(folder.File("OptionSaveData.dat.damaged-1")), second) << "an earlier copy is not overwritten";
+    const auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("OptionSaveData.dat.damaged"), std::string::npos) << lines[0];
+}
+
+TEST_F(SaveDataFixture, AFolderInPlaceOfTheFileReadsAsEmptyWithAWarning) {
+    SaveDataTest::WarningLog log;
+    std::filesystem::create_directories(folder.File("PlayerSaveData.dat"));
+    SaveData file("プレイヤーセーブデータ", "PlayerSaveData");
+    std::string text = "not read";
+    EXPECT_NO_THROW(text = file.LoadJson());
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(file.Load<PlayerSaveData>().WorkPlayCount(), 0);
+    const auto lines = log.Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find(folder.File("PlayerSaveData.dat").string()), std::string::npos) << lines[0];
+}
+
+TEST_F(SaveDataFixture, TemporariesOfKilledSavesGoAtStartUpAndNothingElse) {
+    const std::string own = "PlayerSaveData.dat.tmp-" + std::to_string(::getpid()) + "-7";
+    const char* stale[] = {"PlayerSaveData.dat.tmp-999999999-1", "PlayerSaveData.dat.tmp-1-12"};
+    const char* kept[] = {"OptionSaveData.dat.tmp-999999999-1", "PlayerSaveData.dat.damaged", "PlayerSaveData.dat"};
+    for (const char* name : stale) WriteBytes(folder.File(name), "half");
+    for (const char* name : kept) WriteBytes(folder.File(name), "keep");
+    WriteBytes(folder.File(own), "in flight");
+    SaveData file("プレイヤーセーブデータ", "PlayerSaveData");
+    for (const char* name : stale) EXPECT_FALSE(std::filesystem::exists(folder.File(name))) << name;
+    for (const char* name : kept) EXPECT_TRUE(std::filesystem::exists(folder.File(name))) << name;
+    EXPECT_TRUE(std::filesystem::exists(folder.File(own))) << "a write of this process may be in flight";
+}
+
 TEST(AtomicFile, ReplacesTheWholeFileAndCreatesMissingFolders) {
     SaveDataTest::DataFolder folder;
     const auto path = folder.File("a/b/c.dat");
@@ -290,6 +334,11 @@ TEST(AtomicFile, ReplacesTheWholeFileAndCreatesMissingFolders) {
     size_t files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(path.parent_path())) ++files;
     EXPECT_EQ(files, 1u);
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(path).permissions() & perms::all, perms::owner_read | perms::owner_write);
+    for (const auto& made : {folder.File("a"), folder.File("a/b")}) {
+        EXPECT_EQ(std::filesystem::status(made).permissions() & perms::all, perms::owner_all) << made;
+    }
 }
 
 }  // namespace

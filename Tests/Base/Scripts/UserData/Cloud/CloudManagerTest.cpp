@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -11,6 +12,7 @@
 #include "Base/Scripts/UserData/Interface/IUser.h"
 #include "Base/Scripts/UserData/UserDataTestSupport.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
+#include "Platform/Cloud/DocumentDatabase.h"
 #include "Platform/Cloud/LocalAuthService.h"
 #include "Platform/Cloud/LocalDocumentStore.h"
 #include "Platform/Cloud/LocalRemoteConfig.h"
@@ -358,6 +360,66 @@ TEST_F(CloudManagerTest, AnAccountWhoseDataCannotBeDeletedStays) {
     cloud.SetAnonymousDeletionWord(std::nullopt);
     EXPECT_FALSE(Done(cloud.DeleteAccount("sakujo"))) << "without a configured word nothing confirms the deletion";
     EXPECT_EQ(cloud.UserId(), id);
+}
+
+}  // namespace
+
+namespace {
+
+std::string SignInAndWrite(const fs::path& folder) {
+    CloudServices s = CloudManager::OpenLocalServices(folder);
+    const std::string uid = Done(s.auth->SignInAnonymouslyAsync()).uid;
+    Done(Platform::Cloud::DocumentDatabase(s.documents).Document("play/v1/users/" + uid).SetAsync({{"child", "hana"}}));
+    return uid;
+}
+
+TEST(CloudManagerStores, ADamagedStoreIsRepairedAloneAndTheParentIsToldWhichFile) {
+    struct Case {
+        const char* file;
+        const char* what;
+    };
+    Platform::Log::SetEcho(false);
+    for (const Case& c : {Case{"documents.db", "がくしゅうの きろく"}, Case{"accounts.db", "アカウントの じょうほう"}}) {
+        UserDataTest::TempFolder folder;
+        const std::string uid = SignInAndWrite(folder.Path());
+        std::ofstream(folder.Path() / c.file, std::ios::binary | std::ios::trunc) << std::string(5000, 'z');
+
+        CloudServices s = CloudManager::OpenLocalServices(folder.Path());
+        ASSERT_TRUE(s.auth && s.documents) << c.file;
+        ASSERT_EQ(s.notices.size(), 1u) << c.file;
+        EXPECT_NE(s.notices[0].find((folder.Path() / c.file).string()), std::string::npos) << s.notices[0];
+        EXPECT_NE(s.notices[0].find(c.what), std::string::npos) << s.notices[0];
+        if (std::string(c.file) == "documents.db") {
+            ASSERT_TRUE(s.auth->CurrentUser().has_value()) << "a damaged document store does not sign the parent out";
+            EXPECT_EQ(s.auth->CurrentUser()->uid, uid);
+        } else {
+            EXPECT_TRUE(Done(Platform::Cloud::DocumentDatabase(s.documents).Document("play/v1/users/" + uid).GetAsync()).Exists())
+                << "a damaged account store keeps the children's documents";
+        }
+    }
+    Platform::Log::SetEcho(true);
+}
+
+TEST(CloudManagerStores, ADocumentStoreThatCannotOpenLeavesTheParentSignedIn) {
+    UserDataTest::TempFolder folder;
+    UserDataTest::PlayTimeStore playTime;
+    std::vector<std::string> lines;
+    Platform::Log::SetEcho(false);
+    const uint64_t id = Platform::Log::Subscribe([&](const std::string& m, const std::string&, Platform::LogType) { lines.push_back(m); });
+    const std::string uid = SignInAndWrite(folder.Path());
+    fs::remove(folder.Path() / "documents.db");
+    fs::create_directories(folder.Path() / "documents.db" / "in the way");
+    CloudStoreManager store;
+    CloudManager cloud([&] { return CloudManager::OpenLocalServices(folder.Path()); }, store, playTime.context);
+    EXPECT_TRUE(Done(cloud.Initialize()));
+    EXPECT_EQ(cloud.UserId(), uid);
+    EXPECT_FALSE(store.HasDatabase());
+    Platform::Log::Unsubscribe(id);
+    Platform::Log::SetEcho(true);
+    const std::string file = (folder.Path() / "documents.db").string();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(file) != std::string::npos; }))
+        << "the log names the file";
+    EXPECT_TRUE(fs::exists(folder.Path() / "documents.db" / "in the way")) << "what is in the way is left alone";
 }
 
 }  // namespace

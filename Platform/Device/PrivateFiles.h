@@ -1,0 +1,15 @@
+#pragma once
+#include <filesystem>
+#include <system_error>
+
+namespace Platform::PrivateFiles {
+
+// The data folder holds a family's records: every folder the app makes there is its owner's alone (0700),
+// every file readable by its owner only (0600).
+
+// Creates the folder and its missing parents with owner-only access; the error of the first step that failed.
+std::error_code CreateFolders(const std::filesystem::path& folder);
+// Narrows an existing file to owner read and write.
+void MakeOwnerOnly(const std::filesystem::path& file);
+
+}  // namespace Platform::PrivateFiles
