@@ -4,7 +4,7 @@
 #include <mutex>
 #include <optional>
 #include "Base/Scripts/System/ErrorHandling/ErrorHandlingManagerException.h"
-#include "Base/Scripts/System/ErrorHandling/ErrorSignal.h"
+#include "Base/Scripts/System/ErrorSignal/ErrorSignal.h"
 #include "Base/Scripts/System/ErrorHandling/GlobalErrorDialog.h"
 #include "Base/Scripts/System/Scene/SceneBaseCommon.h"
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"

@@ -1,4 +1,5 @@
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
+#include <atomic>
 #include <utility>
 #include <vector>
 #include "Base/Scripts/Generated/UserData/UserDataManagerExtensionMethods.h"
@@ -9,17 +10,23 @@
 #include "Base/Scripts/UserData/Interface/IPlayer.h"
 #include "Base/Scripts/UserData/Interface/IUser.h"
 #include "Base/Scripts/UserData/UserDataManager.h"
+#include "Platform/Core/Engine.h"
 
 namespace MyProject {
 
 using Platform::Component;
 using Platform::Task;
 
-std::atomic<bool> UserDataManagerWrapper::m_isInitialized{false};
-
 namespace {
 
-UserDataManager* Instance() { return &UserDataManager::Shared(); }
+struct WrapperState final : Platform::EngineSystem {
+    // Read by IsReady from any thread.
+    std::atomic<bool> m_isInitialized{false};
+};
+
+std::atomic<bool>& IsInitializedFlag() { return Platform::Engine::Current().GetSystem<WrapperState>().m_isInitialized; }
+
+UserDataManager* Instance() { return &UserDataManager::Get(); }
 
 }  // namespace
 
@@ -28,16 +35,21 @@ UserDataManagerWrapper::InitializeException::InitializeException() : Platform::E
 
 const std::string& UserDataManagerWrapper::UserId() { return Instance()->UserId(); }
 std::string UserDataManagerWrapper::AppId() { return Instance()->AppId(); }
-// The flag first: before Initialize another thread must not be the one that creates the shared instance.
-bool UserDataManagerWrapper::IsReady() { return m_isInitialized.load() && Instance()->IsReady(); }
+// The flag first, and only looked up: before Initialize another thread must not be the one that makes the
+// engine's state or its manager.
+bool UserDataManagerWrapper::IsReady() {
+    auto* engine = Platform::Engine::CurrentOrNull();
+    auto* state = engine ? engine->FindSystem<WrapperState>() : nullptr;
+    return state && state->m_isInitialized.load() && Instance()->IsReady();
+}
 bool UserDataManagerWrapper::IsLocal() { return UserDataManager::IsLocal; }
 
 Task<void> UserDataManagerWrapper::Initialize(const Component* owner, bool isLocal) {
-    if (m_isInitialized.load()) co_return;
+    if (IsInitializedFlag().load()) co_return;
     // The instance exists before the flag is seen set, so IsReady on another thread never creates it.
     UserDataManager* instance = Instance();
     // Set before the wait, so a second call made meanwhile does not start the layer again.
-    m_isInitialized = true;
+    IsInitializedFlag() = true;
     Task<bool> initialize = UserDataManagerExtensionMethods::InitializeWithLog(instance, owner, isLocal);
     if (!co_await std::move(initialize)) throw InitializeException();
 }

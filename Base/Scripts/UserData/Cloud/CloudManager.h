@@ -39,8 +39,9 @@ public:
     static constexpr double ReadyWaitSeconds = 10.0;
     static constexpr const char* DeletionWordSettingKey = "anonymousAccountDeletionWord";
 
-    // Over the local services in the app's data folder and the shared document store.
-    static CloudManager& Shared();
+    // The running engine's manager, over the local services in the app's data folder and the engine's
+    // document store; made on first use.
+    static CloudManager& Get();
     // The local services in a folder: accounts.db, documents.db and remote_config.json.
     static CloudServices OpenLocalServices(const std::filesystem::path& dataFolder);
 

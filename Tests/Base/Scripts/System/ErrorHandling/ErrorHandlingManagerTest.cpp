@@ -1,7 +1,7 @@
 #include "Base/Scripts/System/ErrorHandling/ErrorHandlingManager.h"
 #include <gtest/gtest.h>
 #include <thread>
-#include "Base/Scripts/System/ErrorHandling/ErrorSignal.h"
+#include "Base/Scripts/System/ErrorSignal/ErrorSignal.h"
 #include "Base/Scripts/System/ErrorHandling/GlobalErrorDialog.h"
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
@@ -89,8 +89,8 @@ protected:
         Platform::Log::SetEcho(true);
     }
 
-    FacadeTest::AccountLayer layer;
     Platform::Engine engine;
+    FacadeTest::AccountLayer layer;
     ShellTest::CrashReporterScope crash;
     ShellTest::FakeErrorDialog* dialog = nullptr;
     int titleLoads = 0;

@@ -3,7 +3,7 @@
 #include <string>
 #include "Base/Scripts/System/BackgroundChecker/ApplicationBackgroundChecker.h"
 #include "Base/Scripts/System/GlobalInstance/AttributionInitializer.h"
-#include "Base/Scripts/System/GlobalInstance/ServiceSettings.h"
+#include "Base/Scripts/System/ServiceSettings/ServiceSettings.h"
 #include "Base/Scripts/System/ReferenceCounters/ReferenceCounters.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Packages/Sorvel.ReferenceCounter/Runtime/ReferenceCounter.h"

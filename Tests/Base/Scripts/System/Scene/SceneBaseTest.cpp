@@ -81,7 +81,6 @@ class SceneBaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_seen = &seen;
-        TapBlocker::Clear();
         Platform::SceneManager::Register("ProbeScene", [](Platform::Scene&) {
             Platform::Node::Create("Root")->AddComponent<ProbeScene>();
         });
@@ -99,7 +98,6 @@ protected:
         SceneBaseLoader::OnLoaded = nullptr;
         SceneBaseCommon::OnFadeOutAsync = nullptr;
         SceneBaseCommon::OnSceneInitialized = nullptr;
-        TapBlocker::Clear();
         g_seen = nullptr;
     }
     bool Logged(const std::string& m) const { return std::find(logs.begin(), logs.end(), m) != logs.end(); }

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "Base/Scripts/System/GlobalInstance/ServiceSettings.h"
+#include "Base/Scripts/System/ServiceSettings/ServiceSettings.h"
 #include "Base/Scripts/System/Store/OpenStorePage.h"
 #include "Base/Scripts/System/Store/StoreReview.h"
 #include "Platform/Core/Engine.h"

@@ -49,8 +49,8 @@ protected:
     std::shared_ptr<PlayerData> Child(const std::string& id) { return PlayerData::Create(layer.Child(id)); }
     size_t ChildCount() { return layer.Manager().GetUser() ? UserDataTest::Done(layer.Manager().GetUser()->LoadPlayers()).size() : 0; }
 
-    FacadeTest::AccountLayer layer;
     Platform::Engine engine;
+    FacadeTest::AccountLayer layer;
     ShellTest::CrashReporterScope crash;
     Platform::Component* owner = Platform::Node::Create("Owner")->AddComponent<FacadeTest::Owner>();
 };

@@ -1,4 +1,4 @@
-#include "Base/Scripts/System/GlobalInstance/ServiceSettings.h"
+#include "Base/Scripts/System/ServiceSettings/ServiceSettings.h"
 #include <optional>
 #include <nlohmann/json.hpp>
 #include "Base/Scripts/System/Const/AppIdUtils.h"
