@@ -6,6 +6,7 @@
 #include "Base/Scripts/UserData/Interface/IUser.h"
 #include "Base/Scripts/UserData/Interface/IUserDataProvider.h"
 #include "Packages/Sorvel.Library/Runtime/DebugLogger/StopwatchScope.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 
 namespace MyProject {
@@ -14,22 +15,28 @@ using Platform::Task;
 
 namespace {
 
-std::shared_ptr<UserDataManager>& SharedSlot() {
-    static std::shared_ptr<UserDataManager> shared;
-    return shared;
-}
+struct ManagerSlot final : Platform::EngineSystem {
+    std::shared_ptr<UserDataManager> manager;
+};
 
 const std::string kEmpty;
 
 }  // namespace
 
-UserDataManager& UserDataManager::Shared() {
-    auto& slot = SharedSlot();
-    if (!slot) slot = std::make_shared<UserDataManager>(CloudManager::Shared(), CloudStoreManager::Shared());
-    return *slot;
+UserDataManager& UserDataManager::Get() {
+    Platform::Engine& engine = Platform::Engine::Current();
+    if (auto* slot = engine.FindSystem<ManagerSlot>(); slot && slot->manager) return *slot->manager;
+    // The services it stands on first: systems go in the reverse order they came, so they outlive it.
+    CloudStoreManager& store = CloudStoreManager::Get();
+    CloudManager& cloud = CloudManager::Get();
+    auto& manager = engine.GetSystem<ManagerSlot>().manager;
+    manager = std::make_shared<UserDataManager>(cloud, store);
+    return *manager;
 }
 
-void UserDataManager::SetShared(std::shared_ptr<UserDataManager> manager) { SharedSlot() = std::move(manager); }
+void UserDataManager::Set(std::shared_ptr<UserDataManager> manager) {
+    Platform::Engine::Current().GetSystem<ManagerSlot>().manager = std::move(manager);
+}
 
 IAuthProvider& UserDataManager::Auth() const {
     if (!m_authProvider) throw Platform::InvalidOperationException("The account layer has not been initialised.");

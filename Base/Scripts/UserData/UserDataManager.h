@@ -18,8 +18,10 @@ class IUserDataProvider;
 // need a successful Initialize; before it they give nothing, false or a failed result. Main thread only.
 class UserDataManager final {
 public:
-    static UserDataManager& Shared();
-    static void SetShared(std::shared_ptr<UserDataManager> manager);
+    // The running engine's manager, over its cloud manager and store; made on first use.
+    static UserDataManager& Get();
+    // Replaces the running engine's manager; nullptr goes back to the one made on first use.
+    static void Set(std::shared_ptr<UserDataManager> manager);
 
     UserDataManager(CloudManager& cloud, CloudStoreManager& store) : m_cloud(cloud), m_store(store) {}
 
@@ -33,7 +35,7 @@ public:
     std::optional<std::string> GetUserMailAddress() const;
     bool IsMailVerified() const;
 
-    // Once per process; a later call completes with true at once, whatever the first gave.
+    // Once per manager; a later call completes with true at once, whatever the first gave.
     Platform::Task<bool> Initialize(bool isLocal);
     // The loaded account, loading it when none is; nothing while nobody is signed in.
     std::shared_ptr<IUser> GetUser();

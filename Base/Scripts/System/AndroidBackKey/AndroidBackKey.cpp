@@ -2,6 +2,7 @@
 #include "Base/Scripts/System/AndroidBackKey/IAndroidBackKeyClickable.h"
 #include "Packages/Sorvel.Library/Runtime/Disposable/Disposable.h"
 #include "Platform/App/Input.h"
+#include "Platform/Core/Engine.h"
 
 namespace MyProject {
 
@@ -9,19 +10,19 @@ namespace {
 
 constexpr int kBackMouseButton = 3;
 
-std::vector<AndroidBackKey::Data>& List() {
-    static std::vector<AndroidBackKey::Data> list = [] {
-        std::vector<AndroidBackKey::Data> l;
-        l.reserve(AndroidBackKey::INITIAL_CAPACITY);
-        return l;
-    }();
-    return list;
-}
+struct BackKeyState final : Platform::EngineSystem {
+    BackKeyState() { list.reserve(AndroidBackKey::INITIAL_CAPACITY); }
+    std::vector<AndroidBackKey::Data> list;
+    Platform::Event<> click;
+    bool isPressedVirtual = false;
+    std::function<bool()> canClick;
+    // Shared with the disable scopes, which may be released after their engine is gone.
+    std::shared_ptr<int> disableCount = std::make_shared<int>(0);
+};
 
-Platform::Event<>& ClickEvent() {
-    static Platform::Event<> event;
-    return event;
-}
+BackKeyState& State() { return Platform::Engine::Current().GetSystem<BackKeyState>(); }
+std::vector<AndroidBackKey::Data>& List() { return State().list; }
+Platform::Event<>& ClickEvent() { return State().click; }
 
 // The engine's equality: destroyed and absent keys are all equal to nothing-at-all.
 bool SameKey(const Platform::Ref<Platform::Object>& entryKey, Platform::Object* key) {
@@ -31,9 +32,9 @@ bool SameKey(const Platform::Ref<Platform::Object>& entryKey, Platform::Object* 
 
 }  // namespace
 
-bool AndroidBackKey::IsPressedVirtual = false;
-std::function<bool()> AndroidBackKey::CanClick;
-int AndroidBackKey::ms_disableCount = 0;
+bool& AndroidBackKey::IsPressedVirtual() { return State().isPressedVirtual; }
+std::function<bool()>& AndroidBackKey::CanClick() { return State().canClick; }
+int AndroidBackKey::DisableCount() { return *State().disableCount; }
 
 Platform::Event<>& AndroidBackKey::OnClick() { return ClickEvent(); }
 
@@ -81,13 +82,16 @@ void AndroidBackKey::Remove(Platform::Object* key) {
 }
 
 std::shared_ptr<Sorvel::IDisposable> AndroidBackKey::DisableScope() {
-    ++ms_disableCount;
-    return Sorvel::Disposable::Create([] { --ms_disableCount; });
+    const auto& count = State().disableCount;
+    ++*count;
+    return Sorvel::Disposable::Create([weak = std::weak_ptr<int>(count)] {
+        if (auto c = weak.lock()) --*c;
+    });
 }
 
 void AndroidBackKey::Clear() {
     List().clear();
-    IsPressedVirtual = false;
+    IsPressedVirtual() = false;
 }
 
 int AndroidBackKey::Count() { return static_cast<int>(List().size()); }
@@ -106,11 +110,11 @@ void AndroidBackKey::Update() {
     }
 
     const bool pressed = Platform::Input::GetKeyDown(Platform::KeyCode::Escape) ||
-                         Platform::Input::GetMouseButtonDown(kBackMouseButton) || IsPressedVirtual;
+                         Platform::Input::GetMouseButtonDown(kBackMouseButton) || IsPressedVirtual();
     if (!pressed) return;
-    IsPressedVirtual = false;
+    IsPressedVirtual() = false;
     if (IsDisable() || list.empty()) return;
-    if (CanClick && !CanClick()) return;
+    if (const auto& canClick = CanClick(); canClick && !canClick()) return;
 
     // Copied: the callback may change the stack.
     Data top = list.back();

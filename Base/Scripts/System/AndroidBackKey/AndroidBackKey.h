@@ -13,7 +13,8 @@ class IAndroidBackKeyClickable;
 
 // The Back key (Escape, the phone's back button, mouse button 3) as a press of whatever registered
 // last. Only the newest entry is tried; an entry that takes the press leaves the stack. Keys are
-// engine objects: an entry goes as soon as its key is destroyed. Main thread only.
+// engine objects: an entry goes as soon as its key is destroyed. Each engine has its own stack,
+// gate and disable count. Main thread only.
 class AndroidBackKey final {
 public:
     AndroidBackKey() = delete;
@@ -47,21 +48,21 @@ public:
     // The per-frame poll; the global instance calls it once per frame.
     static void Update();
 
-    static bool IsPressedVirtual;
-    static int DisableCount() { return ms_disableCount; }
-    static bool IsDisable() { return ms_disableCount > 0; }
+    // A press from the screen's own back button, taken by the next poll.
+    static bool& IsPressedVirtual();
+    static int DisableCount();
+    static bool IsDisable() { return DisableCount() > 0; }
     static int Count();
     static std::vector<Platform::Object*> Keys();
 
     // The global gate: when set and false, a press is dropped.
-    static std::function<bool()> CanClick;
+    static std::function<bool()>& CanClick();
     // Raised after a handler has taken a press.
     static Platform::Event<>& OnClick();
 
 private:
     static void Push(Platform::Object* key, std::function<bool()> callback);
     static void AddAction(Platform::Object* key, std::function<void()> callback);
-    static int ms_disableCount;
 };
 
 }  // namespace MyProject

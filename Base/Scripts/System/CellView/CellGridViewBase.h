@@ -5,7 +5,7 @@
 #include <glm/vec2.hpp>
 #include "Base/Scripts/System/CellView/CellGridViewUtils.h"
 #include "Base/Scripts/System/CellView/CellViewCore.h"
-#include "Base/Scripts/UI/ScreenHelpers/IHasNormalizedPosition.h"
+#include "Base/Scripts/System/CellView/IHasNormalizedPosition.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tween/Ease.h"
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 #include "Base/Scripts/System/CellView/CellViewCore.h"
-#include "Base/Scripts/UI/ScreenHelpers/IHasNormalizedPosition.h"
+#include "Base/Scripts/System/CellView/IHasNormalizedPosition.h"
 #include "Platform/Core/Serialization/Fields.h"
 
 namespace MyProject {

@@ -1,6 +1,7 @@
 #include "Base/Scripts/System/ConnectingIndicator/ConnectingIndicator.h"
 #include "Base/Scripts/System/ReferenceCounters/ReferenceCounters.h"
 #include "Packages/Sorvel.Library/Runtime/Disposable/Disposable.h"
+#include "Packages/Sorvel.Library/Runtime/Selectable/SelectableBool.h"
 #include "Packages/Sorvel.ReferenceCounter/Runtime/ReferenceCounter.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Tween/Tween.h"
@@ -8,7 +9,18 @@
 
 namespace MyProject {
 
-Sorvel::SelectableBool ConnectingIndicator::ms_isHide{false};
+namespace {
+
+// Shared with the Hide handles, which may be released after their engine is gone.
+struct HideSwitch final : Platform::EngineSystem {
+    std::shared_ptr<Sorvel::SelectableBool> isHide = std::make_shared<Sorvel::SelectableBool>(false);
+};
+
+const std::shared_ptr<Sorvel::SelectableBool>& IsHide() { return Platform::Engine::Current().GetSystem<HideSwitch>().isHide; }
+
+}  // namespace
+
+bool ConnectingIndicator::IsHidden() { return IsHide()->Value(); }
 
 void ConnectingIndicator::Initialize() {
     if (m_isInitialized) return;
@@ -23,7 +35,7 @@ void ConnectingIndicator::Start() {
         m_counterSubscription = m_counter->OnChange.Subscribe([this](Sorvel::ReferenceCounter&) { OnChanged(); });
         m_subscribed = true;
     }
-    ms_isHide.OnChange() = [this] { OnChanged(); };
+    IsHide()->OnChange() = [this] { OnChanged(); };
     OnChanged();
     if (auto* target = m_target.Get()) {
         Platform::DOLocalRotateZ(target, -360.0f, m_duration, Platform::RotateMode::FastBeyond360)
@@ -38,7 +50,7 @@ void ConnectingIndicator::OnDestroy() {
     if (m_subscribed && m_counter != nullptr) m_counter->OnChange.Unsubscribe(m_counterSubscription);
     m_subscribed = false;
     // The hide switch outlives every indicator; drop the callback that points here.
-    ms_isHide.OnChange() = nullptr;
+    IsHide()->OnChange() = nullptr;
 }
 
 void ConnectingIndicator::OnChanged() {
@@ -46,12 +58,15 @@ void ConnectingIndicator::OnChanged() {
     auto* engine = Platform::Engine::CurrentOrNull();
     if (Platform::IsNull(this) || engine == nullptr || !engine->IsPlaying()) return;
     const bool held = m_counter != nullptr && m_counter->IsReferenced();
-    GetNode()->SetActive(held && !ms_isHide.Value());
+    GetNode()->SetActive(held && !IsHide()->Value());
 }
 
 std::shared_ptr<Sorvel::IDisposable> ConnectingIndicator::Hide() {
-    ms_isHide.SetValueIfNotEqual(true);
-    return Sorvel::Disposable::Create([] { ms_isHide.SetValueIfNotEqual(false); });
+    const auto& isHide = IsHide();
+    isHide->SetValueIfNotEqual(true);
+    return Sorvel::Disposable::Create([weak = std::weak_ptr<Sorvel::SelectableBool>(isHide)] {
+        if (auto hide = weak.lock()) hide->SetValueIfNotEqual(false);
+    });
 }
 
 }  // namespace MyProject

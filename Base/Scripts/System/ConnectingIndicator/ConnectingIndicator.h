@@ -3,7 +3,6 @@
 #include <memory>
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Packages/Sorvel.Library/Runtime/Disposable/IDisposable.h"
-#include "Packages/Sorvel.Library/Runtime/Selectable/SelectableBool.h"
 
 namespace Sorvel {
 class ReferenceCounter;
@@ -12,7 +11,7 @@ class ReferenceCounter;
 namespace MyProject {
 
 // The connection spinner: its node is active exactly while the watched busy counter is held and no
-// Hide handle is alive. It spins without end, also while hidden, so it resumes at its angle.
+// Hide handle is alive (the hide switch is the running engine's). It spins without end, also while hidden, so it resumes at its angle.
 class ConnectingIndicator final : public Sorvel::CacheableBehaviour {
 public:
     // The counter to watch, set before the first frame; the app's "Network" counter when unset.
@@ -26,7 +25,7 @@ public:
 
     // Suppresses the indicator until the handle is disposed; handles do not count.
     static std::shared_ptr<Sorvel::IDisposable> Hide();
-    static bool IsHidden() { return ms_isHide.Value(); }
+    static bool IsHidden();
 
 private:
     void OnChanged();
@@ -37,8 +36,6 @@ private:
     Sorvel::ReferenceCounter* m_counter = nullptr;
     uint64_t m_counterSubscription = 0;
     bool m_subscribed = false;
-
-    static Sorvel::SelectableBool ms_isHide;
 };
 
 }  // namespace MyProject

@@ -1,7 +1,7 @@
 #include "Base/Scripts/System/ContactPage/ContactPage.h"
 #include "Base/Scripts/System/Const/AppIdUtils.h"
 #include "Base/Scripts/System/Device/NativeDeviceInfo.h"
-#include "Base/Scripts/System/GlobalInstance/ServiceSettings.h"
+#include "Base/Scripts/System/ServiceSettings/ServiceSettings.h"
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Device/SystemInfo.h"

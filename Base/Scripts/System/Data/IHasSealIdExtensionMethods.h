@@ -1,6 +1,6 @@
 #pragma once
 #include <ranges>
-#include "Base/Scripts/UI/SealSelect/IHasSealId.h"
+#include "Base/Scripts/System/Data/IHasSealId.h"
 
 namespace MyProject::IHasSealIdExtensionMethods {
 

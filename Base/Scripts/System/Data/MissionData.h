@@ -2,7 +2,7 @@
 #include <memory>
 #include "Base/Scripts/System/ValueObject/Runtime/MissionNumber.h"
 #include "Base/Scripts/System/ValueObject/Runtime/WorkId.h"
-#include "Base/Scripts/UI/SealSelect/IHasSealId.h"
+#include "Base/Scripts/System/Data/IHasSealId.h"
 #include "Base/Scripts/UserData/Interface/IPlayer.h"
 #include "Platform/Tasks/Task.h"
 

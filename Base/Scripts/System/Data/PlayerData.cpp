@@ -21,6 +21,7 @@
 #include "Base/Scripts/UserData/Interface/IThemeWorkRecord.h"
 #include "Base/Scripts/UserData/PlayTime/IReadOnlyPlayTime.h"
 #include "Platform/Core/Component.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 
 namespace MyProject {
@@ -29,9 +30,13 @@ namespace {
 
 using Ext = IPlayerExtensionMethods;
 
+// One model per child id within an engine.
+struct PlayerDataRegistry final : Platform::EngineSystem {
+    std::map<std::string, std::shared_ptr<PlayerData>, std::less<>> playerDatas;
+};
+
 std::map<std::string, std::shared_ptr<PlayerData>, std::less<>>& Registry() {
-    static std::map<std::string, std::shared_ptr<PlayerData>, std::less<>> playerDatas;
-    return playerDatas;
+    return Platform::Engine::Current().GetSystem<PlayerDataRegistry>().playerDatas;
 }
 
 bool IsBlank(std::string_view text) {
@@ -99,8 +104,6 @@ std::shared_ptr<PlayerData> PlayerData::Create(std::shared_ptr<IPlayer> player) 
     registry.emplace(std::move(id), created);
     return created;
 }
-
-void PlayerData::ResetRegistryForTests() { Registry().clear(); }
 
 PlayerData::PlayerData(ConstructorKey, std::shared_ptr<IPlayer> player) : m_player(std::move(player)) {
     RefreshMasters();

@@ -42,7 +42,7 @@ class WorkMaster;
 enum class ThemeWorkType : int;
 
 // How every screen sees one child: reads through to the storage-side child on every access and saves each
-// change through the counted wrappers. One object per child id for the whole process.
+// change through the counted wrappers. One object per child id in each engine.
 class PlayerData final {
 public:
     // Debug dump of the play-time clock.
@@ -61,7 +61,6 @@ public:
 
     // Nothing for no player; a child id already known re-binds its model to this player.
     static std::shared_ptr<PlayerData> Create(std::shared_ptr<IPlayer> player);
-    static void ResetRegistryForTests();
 
     PlayerData(const PlayerData&) = delete;
     PlayerData& operator=(const PlayerData&) = delete;

@@ -6,7 +6,7 @@
 #include "Base/Scripts/Master/Partial/Interface/IHasThumbnailSpriteResourcesPath.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasVoiceFileName.h"
 #include "Base/Scripts/System/Data/JsonThemeWorkData.h"
-#include "Base/Scripts/UI/SealSelect/IHasSealId.h"
+#include "Base/Scripts/System/Data/IHasSealId.h"
 #include "Base/Scripts/UserData/Interface/IPlayer.h"
 #include "Platform/Tasks/Task.h"
 

@@ -4,7 +4,7 @@
 #include <mutex>
 #include <optional>
 #include "Base/Scripts/System/ErrorHandling/ErrorHandlingManagerException.h"
-#include "Base/Scripts/System/ErrorHandling/ErrorSignal.h"
+#include "Base/Scripts/System/ErrorSignal/ErrorSignal.h"
 #include "Base/Scripts/System/ErrorHandling/GlobalErrorDialog.h"
 #include "Base/Scenes/TitleScene/TitleSceneData.h"
 #include "Base/Scripts/System/Scene/SceneBaseLoader.h"

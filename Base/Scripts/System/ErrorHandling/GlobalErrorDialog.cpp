@@ -1,25 +1,29 @@
 #include "Base/Scripts/System/ErrorHandling/GlobalErrorDialog.h"
-#include "Base/Scripts/System/GlobalInstance/InstanceSlot.h"
+#include "Base/Scripts/System/InstanceSlot/InstanceSlot.h"
 #include "Platform/Core/Engine.h"
 
 namespace MyProject {
 
 namespace {
 
-Platform::Ref<Platform::Component> g_component;
-IErrorDialog* g_dialog = nullptr;
+using ComponentSlot = InstanceSlot<GlobalErrorDialog, Platform::Component>;
+
+// The dialog face registered with the component in ComponentSlot.
+struct RegisteredFace final : Platform::EngineSystem {
+    IErrorDialog* dialog = nullptr;
+};
 
 }  // namespace
 
 void GlobalErrorDialog::SetInstance(Platform::Node* node, Platform::Component* component, IErrorDialog* dialog) {
-    InstanceSlot::Set(g_component, node, component);
-    g_dialog = dialog;
+    ComponentSlot::Set(node, component);
+    Platform::Engine::Current().GetSystem<RegisteredFace>().dialog = dialog;
 }
 
 IErrorDialog* GlobalErrorDialog::Instance() {
     // The interface pointer is only good while the component behind it lives.
-    if (!g_component.Get()) return nullptr;
-    return g_dialog;
+    if (!ComponentSlot::Get()) return nullptr;
+    return Platform::Engine::Current().GetSystem<RegisteredFace>().dialog;
 }
 
 Platform::Task<bool> GlobalErrorDialog::OpenAsync(std::string message) {

@@ -1,7 +1,7 @@
 #include "Base/Scripts/System/Fade/Fade.h"
 #include "Base/Scripts/System/AgingTest/WorkAgingTest.h"
 #include "Base/Scripts/System/Fade/FadeImage.h"
-#include "Base/Scripts/System/GlobalInstance/InstanceSlot.h"
+#include "Base/Scripts/System/InstanceSlot/InstanceSlot.h"
 #include "Platform/Core/Node.h"
 
 namespace MyProject {
@@ -12,12 +12,17 @@ Platform::Task<> Completed() { co_return; }
 
 template <class Self>
 void FadeFacade<Self>::SetInstance(Platform::Node* node, Self* instance) {
-    InstanceSlot::Set(ms_instance, node, instance);
+    InstanceSlot<Self>::Set(node, instance);
+}
+
+template <class Self>
+bool FadeFacade<Self>::HasInstance() {
+    return InstanceSlot<Self>::Get() != nullptr;
 }
 
 template <class Self>
 FadeImage* FadeFacade<Self>::Image() {
-    auto* fade = ms_instance.Get();
+    auto* fade = InstanceSlot<Self>::Get();
     return fade != nullptr && !Platform::IsNull(fade->m_fadeImage) ? fade->m_fadeImage : nullptr;
 }
 

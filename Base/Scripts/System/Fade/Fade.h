@@ -1,6 +1,5 @@
 #pragma once
 #include "Platform/Core/Component.h"
-#include "Platform/Core/Ref.h"
 #include "Platform/Tasks/Task.h"
 
 namespace Platform {
@@ -18,7 +17,7 @@ class FadeFacade : public Platform::Component {
 public:
     // The slot is cleared when node is destroyed.
     static void SetInstance(Platform::Node* node, Self* instance);
-    static bool HasInstance() { return static_cast<bool>(ms_instance); }
+    static bool HasInstance();
 
     static bool IsPlaying();
     static bool IsFadeOut();
@@ -36,7 +35,6 @@ private:
     static FadeImage* Image();
 
     FadeImage* m_fadeImage = nullptr;
-    inline static Platform::Ref<Self> ms_instance;
 };
 
 // The screen cover used for scene changes and long loads. While the automatic-play switch is on,

@@ -1,5 +1,5 @@
 #include "Base/Scripts/System/GlobalInstance/AttributionInitializer.h"
-#include "Base/Scripts/System/GlobalInstance/ServiceSettings.h"
+#include "Base/Scripts/System/ServiceSettings/ServiceSettings.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Device/InstallAttribution.h"
 

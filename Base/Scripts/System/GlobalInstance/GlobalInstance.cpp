@@ -67,6 +67,13 @@ std::function<std::vector<glm::vec3>()> GlobalInstance::OnGetDropPositions;
 
 namespace {
 
+// The memory notices go to static handlers: one subscription per engine, however many instances wake.
+struct MemoryNoticeSubscriptions final : Platform::EngineSystem {
+    bool hooked = false;
+    uint64_t lowMemory = 0;
+    uint64_t memoryUsage = 0;
+};
+
 constexpr int kTweenCapacity = 200;
 constexpr int kSequenceCapacity = 125;
 constexpr int kFrameRate = 60;
@@ -241,7 +248,7 @@ void GlobalInstance::InstallHooks() {
     };
 
     Step("Hook AndroidBackKey");
-    AndroidBackKey::CanClick = &GlobalInstance::CanClickAndroidBackKey;
+    AndroidBackKey::CanClick() = &GlobalInstance::CanClickAndroidBackKey;
 
     Step("Hook ApplicationBackground");
     Platform::Ref<GlobalInstance> self(this);
@@ -261,9 +268,10 @@ void GlobalInstance::InstallHooks() {
     Step("Hook Memory");
     UnsubscribeMemoryNotices();
     Platform::Engine& engine = Platform::Engine::Current();
-    ms_hookedEngine = &engine;
-    ms_lowMemorySubscription = engine.lowMemory.Subscribe(&GlobalInstance::OnLowMemory);
-    ms_memoryUsageSubscription = Platform::MemoryMonitor::Get().memoryUsageChanged.Subscribe(
+    auto& notices = engine.GetSystem<MemoryNoticeSubscriptions>();
+    notices.hooked = true;
+    notices.lowMemory = engine.lowMemory.Subscribe(&GlobalInstance::OnLowMemory);
+    notices.memoryUsage = Platform::MemoryMonitor::Get().memoryUsageChanged.Subscribe(
         [](Platform::MemoryUsage usage) { OnMemoryUsageChanged(static_cast<int>(usage)); });
 
     Step("Hook SpeechVolume");
@@ -286,13 +294,14 @@ void GlobalInstance::OnDestroy() {
 }
 
 void GlobalInstance::UnsubscribeMemoryNotices() {
-    // A finished engine took its events with it.
-    if (ms_hookedEngine != nullptr && Platform::Engine::CurrentOrNull() == ms_hookedEngine) {
-        ms_hookedEngine->lowMemory.Unsubscribe(ms_lowMemorySubscription);
-        if (auto* monitor = ms_hookedEngine->FindSystem<Platform::MemoryMonitor>())
-            monitor->memoryUsageChanged.Unsubscribe(ms_memoryUsageSubscription);
-    }
-    ms_hookedEngine = nullptr;
+    // A finished engine took its events, and its subscriptions, with it.
+    Platform::Engine* engine = Platform::Engine::CurrentOrNull();
+    auto* notices = engine ? engine->FindSystem<MemoryNoticeSubscriptions>() : nullptr;
+    if (notices == nullptr || !notices->hooked) return;
+    engine->lowMemory.Unsubscribe(notices->lowMemory);
+    if (auto* monitor = engine->FindSystem<Platform::MemoryMonitor>())
+        monitor->memoryUsageChanged.Unsubscribe(notices->memoryUsage);
+    notices->hooked = false;
 }
 
 void GlobalInstance::OnChangedApplicationBackground(bool isBackground) {

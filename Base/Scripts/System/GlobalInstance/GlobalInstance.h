@@ -24,7 +24,7 @@ class VoicePlayer;
 class CloseDialogInstance;
 class YesNoDialogInstance;
 
-// The app's persistent root: made once per process, kept across scene loads, it registers the
+// The app's persistent root: made once per engine, kept across scene loads, it registers the
 // app-wide services it carries, loads the local save files and installs the app's static hooks
 // while it wakes, so everything is in place before the first scene runs a frame.
 class GlobalInstance final : public Sorvel::CacheableBehaviour {
@@ -75,10 +75,6 @@ private:
     static void UnsubscribeMemoryNotices();
 
     Services m_services;
-    // The notices go to static handlers: one subscription per engine, however many instances wake.
-    inline static Platform::Engine* ms_hookedEngine = nullptr;
-    inline static uint64_t ms_lowMemorySubscription = 0;
-    inline static uint64_t ms_memoryUsageSubscription = 0;
 };
 
 }  // namespace MyProject

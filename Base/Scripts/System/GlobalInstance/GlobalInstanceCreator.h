@@ -9,7 +9,7 @@ class Node;
 namespace MyProject {
 
 // Placed in every scene: the first one to wake makes the global instance, and every creator then
-// removes its own node, so exactly one global instance exists per process.
+// removes its own node, so exactly one global instance exists per engine.
 class GlobalInstanceCreator final : public Platform::Component {
 public:
     using Template = std::function<Platform::Node*()>;
@@ -19,13 +19,10 @@ public:
 
     void Awake() override;
 
-    static bool IsInitialized() { return ms_isInitialized; }
-    // As at process start (tests).
-    static void ResetForTests() { ms_isInitialized = false; }
+    static bool IsInitialized();
 
 private:
     Template m_globalInstanceTemplate;
-    inline static bool ms_isInitialized = false;
 };
 
 }  // namespace MyProject

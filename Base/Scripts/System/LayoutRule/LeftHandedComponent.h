@@ -9,15 +9,14 @@ namespace MyProject {
 // mirroring, so a second one on the node does not flip it back.
 class LeftHandedComponent final : public Sorvel::CacheableBehaviour {
 public:
-    // Whether the current child is left-handed; process-wide, kept across scenes until set again.
-    static bool IsLeft() { return s_isLeft; }
-    static void SetIsLeft(bool value) { s_isLeft = value; }
+    // Whether the current child is left-handed; the running engine's, kept across scenes until set again.
+    static bool IsLeft();
+    static void SetIsLeft(bool value);
 
     bool IsApplied() const { return m_isApplied; }
     void Awake() override;
 
 private:
-    static inline bool s_isLeft = false;
     bool m_isApplied = false;
     Sorvel::GetOrAddComponentCache<Sorvel::DefaultTransform> m_defaultTransform;
 };

@@ -1,5 +1,5 @@
 #pragma once
-#include "Base/Scripts/UI/Layout/SafeAreaPanel.h"
+#include "Base/Scripts/System/LayoutRule/SafeAreaPanel.h"
 #include "Platform/Core/Component.h"
 
 namespace MyProject {

@@ -1,5 +1,5 @@
 #pragma once
-#include "Base/Scripts/UI/Setup/ISetup.h"
+#include "Base/Scripts/System/Setup/ISetup.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 
 namespace MyProject {

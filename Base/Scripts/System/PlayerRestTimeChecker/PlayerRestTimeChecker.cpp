@@ -14,7 +14,7 @@ PLATFORM_REGISTER_COMPONENT(PlayerRestTimeChecker, PlayerRestTimeChecker);
 namespace {
 
 // Holds the child and the dialog itself, so it runs on whatever becomes of the checker.
-Platform::Task<void> RestAsync(std::shared_ptr<PlayerData> playerData, RestStartDialog* restStartDialog) {
+Platform::Task<void> RestAsync(std::shared_ptr<PlayerData> playerData, IRestStartDialog* restStartDialog) {
     Platform::Task<void> open = restStartDialog->OpenAsync(playerData->RestTimeMinutes());
     co_await std::move(open);
     auto entryData = std::make_shared<TitleSceneData>(playerData, nullptr, false, false, std::nullopt);
@@ -24,7 +24,7 @@ Platform::Task<void> RestAsync(std::shared_ptr<PlayerData> playerData, RestStart
 
 }  // namespace
 
-void PlayerRestTimeChecker::Play(std::shared_ptr<PlayerData> currentPlayerData, RestStartDialog* restStartDialog) {
+void PlayerRestTimeChecker::Play(std::shared_ptr<PlayerData> currentPlayerData, IRestStartDialog* restStartDialog) {
     if (m_isStarted) return;
     if (!currentPlayerData) throw Platform::ArgumentNullException("currentPlayerData");
     m_isStarted = true;
@@ -39,7 +39,7 @@ void PlayerRestTimeChecker::Check() {
     if (m_currentPlayerData) m_currentPlayerData->UpdatePlayTime();
     if (m_isMeasureOnly || !m_isStarted || m_isOpening) return;
     if (!m_currentPlayerData->IsRestTime()) return;
-    RestStartDialog* dialog = m_restStartDialog.Get();
+    IRestStartDialog* dialog = m_restStartDialog.Get();
     if (!dialog) return;
     m_isOpening = true;
     AnalyticsHelperWrapper::LogEventWithLog("come_rest_time");

@@ -1,6 +1,6 @@
 #pragma once
 #include <memory>
-#include "Base/Scripts/System/PlayerRestTimeChecker/RestStartDialog.h"
+#include "Base/Scripts/System/PlayerRestTimeChecker/IRestStartDialog.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -14,8 +14,8 @@ class PlayerData;
 class PlayerRestTimeChecker final : public Sorvel::CacheableBehaviour {
 public:
     // Only the first call has an effect; checks at once, so IsOpening can be read straight after.
-    void Play(std::shared_ptr<PlayerData> currentPlayerData, RestStartDialog* restStartDialog);
-    void PlayIf(bool condition, std::shared_ptr<PlayerData> currentPlayerData, RestStartDialog* restStartDialog) {
+    void Play(std::shared_ptr<PlayerData> currentPlayerData, IRestStartDialog* restStartDialog);
+    void PlayIf(bool condition, std::shared_ptr<PlayerData> currentPlayerData, IRestStartDialog* restStartDialog) {
         if (condition) Play(std::move(currentPlayerData), restStartDialog);
     }
     // The scene is leaving: from now on nothing is checked or updated.
@@ -39,7 +39,8 @@ private:
     PLATFORM_FIELDS(PlayerRestTimeChecker, m_isMeasureOnly)
 
     std::shared_ptr<PlayerData> m_currentPlayerData;
-    Platform::Ref<RestStartDialog> m_restStartDialog;
+    // The dialog is an engine object: the reference empties when it is destroyed.
+    Platform::Ref<IRestStartDialog> m_restStartDialog;
     bool m_isStarted = false;
     bool m_isMovingOut = false;
     bool m_isOpening = false;

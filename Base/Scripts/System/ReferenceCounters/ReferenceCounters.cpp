@@ -1,19 +1,19 @@
 #include "Base/Scripts/System/ReferenceCounters/ReferenceCounters.h"
 #include "Packages/Sorvel.ReferenceCounter/Runtime/ReferenceCounter.h"
+#include "Platform/Core/Engine.h"
 
 namespace MyProject {
 
 namespace {
 
-std::shared_ptr<Sorvel::ReferenceCounter>& NetworkSlot() {
-    static std::shared_ptr<Sorvel::ReferenceCounter> slot;
-    return slot;
-}
+struct CounterSlots final : Platform::EngineSystem {
+    std::shared_ptr<Sorvel::ReferenceCounter> network;
+    std::shared_ptr<Sorvel::ReferenceCounter> transition;
+};
 
-std::shared_ptr<Sorvel::ReferenceCounter>& TransitionSlot() {
-    static std::shared_ptr<Sorvel::ReferenceCounter> slot;
-    return slot;
-}
+CounterSlots& Slots() { return Platform::Engine::Current().GetSystem<CounterSlots>(); }
+std::shared_ptr<Sorvel::ReferenceCounter>& NetworkSlot() { return Slots().network; }
+std::shared_ptr<Sorvel::ReferenceCounter>& TransitionSlot() { return Slots().transition; }
 
 }  // namespace
 

@@ -9,6 +9,7 @@ namespace MyProject {
 
 // The app's two named busy counters. "Network" is held by every player-data call and by the online
 // check and drives the connecting indicator; "Transition" by the move from a stage list into a work.
+// Each engine has its own pair.
 class ReferenceCounters final {
 public:
     ReferenceCounters() = delete;

@@ -17,7 +17,7 @@ public:
     // Removes the file and forgets every id in memory, without saving.
     static void Delete();
 
-    // As at process start: empty record, file path worked out again from the data folder.
+    // As in a new engine: empty record, file path worked out again from the data folder.
     static void Reinitialize();
 };
 

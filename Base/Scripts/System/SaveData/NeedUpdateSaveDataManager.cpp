@@ -5,6 +5,7 @@
 #include "Base/Scripts/System/SaveData/NeedUpdateSaveData.h"
 #include "Base/Scripts/System/SaveData/SaveData.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
+#include "Platform/Core/Engine.h"
 
 namespace MyProject {
 
@@ -16,10 +17,11 @@ struct State {
     bool m_isLoaded = false;
 };
 
-std::optional<State>& Slot() {
-    static std::optional<State> state;
-    return state;
-}
+struct Store final : Platform::EngineSystem {
+    std::optional<State> state;
+};
+
+std::optional<State>& Slot() { return Platform::Engine::Current().GetSystem<Store>().state; }
 
 State& Get() {
     if (!Slot()) Slot().emplace();

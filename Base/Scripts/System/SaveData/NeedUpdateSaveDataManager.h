@@ -18,7 +18,7 @@ public:
     static void Load();
     static std::string LoadJson();
 
-    // As at process start, without the subscription (tests; the data folder moved).
+    // As in a new engine, without the subscription (tests; the data folder moved).
     static void Reinitialize();
 };
 

@@ -37,7 +37,7 @@ public:
     // While a slider is dragged: the value is cut to whole percent first (49.9 gives 0.49).
     static float GetVolumeAmount(float volume);
 
-    // As at process start: default record, file path worked out again from the data folder.
+    // As in a new engine: default record, file path worked out again from the data folder.
     static void Reinitialize();
 
     static const OptionSaveData& Data();

@@ -22,7 +22,7 @@ public:
     // Removes the file and starts again from zero in memory, without saving.
     static void Delete();
 
-    // As at process start: default record, file path worked out again from the data folder.
+    // As in a new engine: default record, file path worked out again from the data folder.
     static void Reinitialize();
 };
 

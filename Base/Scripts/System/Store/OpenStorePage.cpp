@@ -1,7 +1,7 @@
 #include "Base/Scripts/System/Store/OpenStorePage.h"
 #include <nlohmann/json.hpp>
 #include "Base/Scripts/System/Const/AppIdUtils.h"
-#include "Base/Scripts/System/GlobalInstance/ServiceSettings.h"
+#include "Base/Scripts/System/ServiceSettings/ServiceSettings.h"
 #include "Platform/Device/UrlOpener.h"
 
 namespace MyProject {

@@ -9,9 +9,9 @@
 
 namespace MyProject {
 
-// App-wide input gate: taps count as blocked while any handle lives. A handle is released by its
-// first Dispose, or when the last owner lets go of it, so a scope that ends by failure or
-// cancellation opens the gate too. Main thread only.
+// App-wide input gate, one per engine: taps count as blocked while any handle lives. A handle is
+// released by its first Dispose, or when the last owner lets go of it, so a scope that ends by
+// failure or cancellation opens the gate too. Main thread only.
 class TapBlocker final : public Sorvel::IDisposable, public ITapBlocker {
 public:
     ~TapBlocker() override;
@@ -24,8 +24,8 @@ public:
     // No handle (and no hook call) when condition is false.
     static std::shared_ptr<TapBlocker> BlockIf(bool condition);
 
-    static bool IsBlock() { return !ms_list.empty(); }
-    static int BlockCount() { return static_cast<int>(ms_list.size()); }
+    static bool IsBlock() { return BlockCount() > 0; }
+    static int BlockCount();
     // The live handles, oldest first.
     static std::vector<const ITapBlocker*> Blockers();
 
@@ -36,21 +36,23 @@ public:
     const std::string& Name() const override { return m_name; }
     bool IsDisposed() const { return m_isDispose; }
 
-    // Hooks. OnChange runs after every addition or removal (listeners read IsBlock).
-    static Platform::Event<>& OnChange() { return ms_onChange; }
-    static std::function<void(TapBlocker&)> OnAdd;
-    static std::function<void(TapBlocker&)> OnRemove;
-    static std::function<std::string()> OnGetName;
+    // Hooks of the running engine's gate. OnChange runs after every addition or removal
+    // (listeners read IsBlock).
+    static Platform::Event<>& OnChange();
+    static std::function<void(TapBlocker&)>& OnAdd();
+    static std::function<void(TapBlocker&)>& OnRemove();
+    static std::function<std::string()>& OnGetName();
+
+    // The per-engine state behind the static calls.
+    struct Gate;
 
 private:
-    explicit TapBlocker(std::string name) : m_name(std::move(name)) {}
+    TapBlocker(std::string name, std::weak_ptr<Gate> gate) : m_name(std::move(name)), m_gate(std::move(gate)) {}
 
     bool m_isDispose = false;
     std::string m_name;
-
-    // Not owning: a handle leaves the list before it is destroyed.
-    static std::vector<TapBlocker*> ms_list;
-    static Platform::Event<> ms_onChange;
+    // The gate of the engine the handle was taken in; a handle that outlives it releases nothing.
+    std::weak_ptr<Gate> m_gate;
 };
 
 }  // namespace MyProject

@@ -5,7 +5,7 @@
 namespace MyProject {
 
 // Keeps its own node (a screen-covering touch catcher) active exactly while taps are blocked.
-// It listens to a process-wide hook, so it hears the next block while its node is inactive;
+// It listens to the engine's tap-gate hook, so it hears the next block while its node is inactive;
 // the node must be active when the component first wakes.
 class TapBlockerComponent final : public Platform::Component {
 public:

@@ -1,7 +1,7 @@
 #include "Base/Scripts/System/TweenExtensions/TweenTextAnimatorExtensionMethods.h"
 
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
-#include "Base/Scripts/UI/CharTween/CharTweenAnimator.h"
+#include "Base/Scripts/System/TweenExtensions/CharTweenAnimator.h"
 #include "Platform/Render/Color32.h"
 #include "Platform/Text/TextBase.h"
 #include "Platform/Text/TextInfo.h"

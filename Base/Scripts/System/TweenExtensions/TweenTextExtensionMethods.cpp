@@ -3,7 +3,7 @@
 #include <string>
 #include <utf8cpp/utf8.h>
 #include "Base/Scripts/System/SpriteOutline/JsonOffsets.h"
-#include "Base/Scripts/UI/CharTween/CharTweenAnimator.h"
+#include "Base/Scripts/System/TweenExtensions/CharTweenAnimator.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextWhiteSpace.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Exceptions.h"

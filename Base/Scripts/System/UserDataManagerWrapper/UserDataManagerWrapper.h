@@ -1,5 +1,4 @@
 #pragma once
-#include <atomic>
 #include <memory>
 #include <string>
 #include "Base/Scripts/UserData/Interface/ResetPasswordResultType.h"
@@ -37,7 +36,7 @@ public:
     static bool IsReady();
     static bool IsLocal();
 
-    // Once per process: later calls complete at once, also while the first still waits. A start-up that
+    // Once per engine: later calls complete at once, also while the first still waits. A start-up that
     // gives false fails with InitializeException.
     static Platform::Task<void> Initialize(const Platform::Component* owner, bool isLocal);
     static Platform::Task<bool> CreateAnonymousUser(const Platform::Component* owner);
@@ -79,14 +78,8 @@ public:
     // The authentication service's user id; unlike UserId it needs no loaded account.
     static std::string GetUserId();
 
-    // As at process start; tests only.
-    static void ResetForTests() { m_isInitialized = false; }
-
 private:
     static Platform::Task<int> GetEmptyPlayerCountAsync(const Platform::Component* owner);
-
-    // Read by IsReady from any thread.
-    static std::atomic<bool> m_isInitialized;
 };
 
 }  // namespace MyProject

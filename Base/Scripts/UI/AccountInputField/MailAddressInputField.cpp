@@ -39,7 +39,7 @@ void MailAddressInputField::SetOnChanged(std::function<void()> action) {
 }
 
 std::function<std::string()> MailAddressText::OnGetUserMailAddress = [] {
-    return UserDataManager::Shared().GetUserMailAddress().value_or(std::string());
+    return UserDataManager::Get().GetUserMailAddress().value_or(std::string());
 };
 
 void MailAddressText::Setup() {

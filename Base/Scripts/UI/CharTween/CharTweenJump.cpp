@@ -1,7 +1,7 @@
 #include "Base/Scripts/UI/CharTween/CharTweenJump.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasVoiceFileName.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasVoiceFileNames.h"
-#include "Base/Scripts/UI/CharTween/CharTweenAnimator.h"
+#include "Base/Scripts/System/TweenExtensions/CharTweenAnimator.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"

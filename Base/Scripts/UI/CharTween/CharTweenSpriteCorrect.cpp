@@ -1,5 +1,5 @@
 #include "Base/Scripts/UI/CharTween/CharTweenSpriteCorrect.h"
-#include "Base/Scripts/UI/CharTween/CharTweenAnimator.h"
+#include "Base/Scripts/System/TweenExtensions/CharTweenAnimator.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Tween/Sequence.h"

@@ -1,5 +1,5 @@
 #include "Base/Scripts/UI/CloseDialog/CloseDialog.h"
-#include "Base/Scripts/System/GlobalInstance/InstanceSlot.h"
+#include "Base/Scripts/System/InstanceSlot/InstanceSlot.h"
 #include "Base/Scripts/UI/CloseDialog/ChildCloseDialog.h"
 #include "Base/Scripts/UI/CloseDialog/CloseDialogHandle.h"
 #include "Base/Scripts/UI/CloseDialog/CloseDialogInstance.h"
@@ -10,8 +10,8 @@
 namespace MyProject {
 
 namespace {
-Platform::Ref<CloseDialogInstance> s_closeDialog;
-Platform::Ref<CloseDialogInstance> s_childCloseDialog;
+using CloseSlot = InstanceSlot<CloseDialog, CloseDialogInstance>;
+using ChildCloseSlot = InstanceSlot<ChildCloseDialog, CloseDialogInstance>;
 }  // namespace
 
 CloseDialogInstance* CloseDialog::Copy(CloseDialogInstance* dialogTemplate, Platform::Component* parent) {
@@ -28,29 +28,29 @@ Platform::Task<void> CloseDialog::OpenCopyAsync(CloseDialogInstance* dialogTempl
 }
 
 void CloseDialog::SetInstance(Platform::Node* node, CloseDialogInstance* dialogTemplate) {
-    InstanceSlot::Set(s_closeDialog, node, dialogTemplate);
+    CloseSlot::Set(node, dialogTemplate);
 }
-CloseDialogInstance* CloseDialog::Instance() { return s_closeDialog.Get(); }
+CloseDialogInstance* CloseDialog::Instance() { return CloseSlot::Get(); }
 
 Platform::Task<void> CloseDialog::OpenAsync(std::string message, Platform::Component* parent) {
-    return OpenCopyAsync(s_closeDialog.Get(), std::move(message), false, parent);
+    return OpenCopyAsync(CloseSlot::Get(), std::move(message), false, parent);
 }
 
 std::shared_ptr<CloseDialogHandle> CloseDialog::Open(std::string message, Platform::Component* parent) {
-    return Copy(s_closeDialog.Get(), parent)->Open(std::move(message));
+    return Copy(CloseSlot::Get(), parent)->Open(std::move(message));
 }
 
 void ChildCloseDialog::SetInstance(Platform::Node* node, CloseDialogInstance* dialogTemplate) {
-    InstanceSlot::Set(s_childCloseDialog, node, dialogTemplate);
+    ChildCloseSlot::Set(node, dialogTemplate);
 }
-CloseDialogInstance* ChildCloseDialog::Instance() { return s_childCloseDialog.Get(); }
+CloseDialogInstance* ChildCloseDialog::Instance() { return ChildCloseSlot::Get(); }
 
 Platform::Task<void> ChildCloseDialog::OpenAsync(std::string message, bool isRuby, Platform::Component* parent) {
-    return CloseDialog::OpenCopyAsync(s_childCloseDialog.Get(), std::move(message), isRuby, parent);
+    return CloseDialog::OpenCopyAsync(ChildCloseSlot::Get(), std::move(message), isRuby, parent);
 }
 
 std::shared_ptr<CloseDialogHandle> ChildCloseDialog::Open(std::string message, Platform::Component* parent) {
-    return CloseDialog::Copy(s_childCloseDialog.Get(), parent)->Open(std::move(message));
+    return CloseDialog::Copy(ChildCloseSlot::Get(), parent)->Open(std::move(message));
 }
 
 }  // namespace MyProject

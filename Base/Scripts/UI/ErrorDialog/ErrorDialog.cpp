@@ -1,7 +1,7 @@
 #include "Base/Scripts/UI/ErrorDialog/ErrorDialog.h"
 #include "Base/Scripts/System/ErrorHandling/GlobalErrorDialog.h"
 #include "Base/Scripts/System/ErrorHandling/IErrorDialog.h"
-#include "Base/Scripts/System/GlobalInstance/InstanceSlot.h"
+#include "Base/Scripts/System/InstanceSlot/InstanceSlot.h"
 #include "Base/Scripts/UI/ErrorDialog/ErrorDialogInstance.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
@@ -12,7 +12,7 @@ namespace MyProject {
 PLATFORM_REGISTER_COMPONENT(ErrorDialogInstance, ErrorDialogInstance);
 
 namespace {
-Platform::Ref<ErrorDialogInstance> s_errorDialog;
+using ErrorSlot = InstanceSlot<ErrorDialog, ErrorDialogInstance>;
 
 // The error manager's face of this dialog.
 class ErrorDialogFace final : public IErrorDialog {
@@ -44,14 +44,14 @@ Platform::Task<void> ErrorDialogInstance::OpenWithoutCloseAsync(std::string mess
 }
 
 void ErrorDialog::SetInstance(Platform::Node* node, ErrorDialogInstance* instance) {
-    InstanceSlot::Set(s_errorDialog, node, instance);
+    ErrorSlot::Set(node, instance);
     GlobalErrorDialog::SetInstance(node, instance, &s_face);
 }
 
-ErrorDialogInstance* ErrorDialog::Instance() { return s_errorDialog.Get(); }
+ErrorDialogInstance* ErrorDialog::Instance() { return ErrorSlot::Get(); }
 
 Platform::Task<bool> ErrorDialog::OpenAsync(std::string message) {
-    Platform::Ref<ErrorDialogInstance> instance = s_errorDialog;
+    Platform::Ref<ErrorDialogInstance> instance(ErrorSlot::Get());
     auto* engine = Platform::Engine::CurrentOrNull();
     if (!instance || !engine || !engine->IsPlaying()) co_return false;
     try {
@@ -63,7 +63,7 @@ Platform::Task<bool> ErrorDialog::OpenAsync(std::string message) {
 }
 
 Platform::Task<void> ErrorDialog::OpenWithoutCloseAsync(std::string message) {
-    ErrorDialogInstance* instance = s_errorDialog.Get();
+    ErrorDialogInstance* instance = ErrorSlot::Get();
     if (!instance) throw Platform::NullReferenceException();
     co_await instance->OpenWithoutCloseAsync(std::move(message));
 }

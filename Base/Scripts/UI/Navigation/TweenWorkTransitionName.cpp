@@ -1,5 +1,5 @@
 #include "Base/Scripts/UI/Navigation/TweenWorkTransitionName.h"
-#include "Base/Scripts/UI/CharTween/CharTweenAnimator.h"
+#include "Base/Scripts/System/TweenExtensions/CharTweenAnimator.h"
 #include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
 #include "Base/Scripts/UI/TweenExtensions/TweenResetHandler.h"
 #include "Platform/Core/TypeRegistry.h"

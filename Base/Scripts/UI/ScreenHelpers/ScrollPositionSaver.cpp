@@ -1,7 +1,7 @@
 #include "Base/Scripts/UI/ScreenHelpers/ScrollPositionSaver.h"
 #include <algorithm>
 #include <cmath>
-#include "Base/Scripts/UI/ScreenHelpers/IHasNormalizedPosition.h"
+#include "Base/Scripts/System/CellView/IHasNormalizedPosition.h"
 #include "Platform/UI/ScrollRect.h"
 
 namespace MyProject {

@@ -4,7 +4,8 @@
 #include <optional>
 #include <vector>
 #include "Base/Scripts/UI/Dialog/DialogAnimation.h"
-#include "Base/Scripts/UI/SealSelect/IHasSealId.h"
+#include "Base/Scripts/System/Data/IHasSealId.h"
+#include "Base/Scripts/UI/SealSelect/ISealSelectDialog.h"
 #include "Base/Scripts/UI/SealSelect/NumberIcon.h"
 #include "Base/Scripts/UI/SealSelect/SealButton.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"

@@ -2,7 +2,8 @@
 #include <functional>
 #include <optional>
 #include <vector>
-#include "Base/Scripts/UI/SealSelect/IHasSealId.h"
+#include "Base/Scripts/System/Data/IHasSealId.h"
+#include "Base/Scripts/UI/SealSelect/ISealSelectDialog.h"
 #include "Base/Scripts/UI/SealSelect/TweenSealIcon.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Serialization/Fields.h"

@@ -1,6 +1,6 @@
 #include "Base/Scripts/UI/YesNoDialog/YesNoDialog.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
-#include "Base/Scripts/System/GlobalInstance/InstanceSlot.h"
+#include "Base/Scripts/System/InstanceSlot/InstanceSlot.h"
 #include "Base/Scripts/UI/YesNoDialog/YesNoDialogHandle.h"
 #include "Base/Scripts/UI/YesNoDialog/YesNoDialogInstance.h"
 #include "Platform/Core/Exceptions.h"
@@ -14,11 +14,11 @@ namespace MyProject {
 PLATFORM_REGISTER_COMPONENT(YesNoDialogInstance, YesNoDialogInstance);
 
 namespace {
-Platform::Ref<YesNoDialogInstance> s_yesNoDialog;
+using YesNoSlot = InstanceSlot<YesNoDialog, YesNoDialogInstance>;
 
 YesNoDialogInstance* Copy(Platform::Component* parent) {
     if (!parent) throw Platform::ArgumentNullException("parent");
-    return Platform::Instantiate(s_yesNoDialog.Get(), parent->GetNode());
+    return Platform::Instantiate(YesNoSlot::Get(), parent->GetNode());
 }
 }  // namespace
 
@@ -56,9 +56,9 @@ Platform::Task<void> YesNoDialogInstance::CloseAsync() {
 template class DialogHandle<YesNoDialogInstance, bool>;
 
 void YesNoDialog::SetInstance(Platform::Node* node, YesNoDialogInstance* dialogTemplate) {
-    InstanceSlot::Set(s_yesNoDialog, node, dialogTemplate);
+    YesNoSlot::Set(node, dialogTemplate);
 }
-YesNoDialogInstance* YesNoDialog::Instance() { return s_yesNoDialog.Get(); }
+YesNoDialogInstance* YesNoDialog::Instance() { return YesNoSlot::Get(); }
 
 Platform::Task<bool> YesNoDialog::OpenAsync(std::string message, Platform::Component* parent) {
     YesNoDialogInstance* copy = Copy(parent);

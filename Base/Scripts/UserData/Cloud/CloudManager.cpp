@@ -2,8 +2,8 @@
 
 #include "Base/Scripts/System/Const/AppSettings.h"
 #include "Base/Scripts/System/Device/DeprecatedDeviceChecker.h"
-#include "Base/Scripts/System/ErrorHandling/ErrorSignal.h"
 #include "Base/Scripts/System/ErrorHandling/GlobalErrorDialog.h"
+#include "Base/Scripts/System/ErrorSignal/ErrorSignal.h"
 #include "Base/Scripts/System/InternetChecker/InternetChecker.h"
 #include "Base/Scripts/UserData/AnalyticsHelper/AnalyticsHelper.h"
 #include "Base/Scripts/UserData/AppRemoteConfig/AppRemoteConfig.h"
@@ -18,6 +18,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Device/AppPaths.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Tasks/Waits.h"
 
 namespace MyProject {
@@ -119,16 +120,23 @@ CloudServices CloudManager::OpenLocalServices(const std::filesystem::path& dataF
     return services;
 }
 
-CloudManager& CloudManager::Shared() {
-    static CloudManager shared([] { return OpenLocalServices(Platform::AppPaths::PersistentDataPath()); }, CloudStoreManager::Shared());
+namespace {
+struct CloudManagerSlot final : Platform::EngineSystem {
+    std::unique_ptr<CloudManager> manager;
+};
+}  // namespace
+
+CloudManager& CloudManager::Get() {
+    Platform::Engine& engine = Platform::Engine::Current();
+    if (auto* slot = engine.FindSystem<CloudManagerSlot>(); slot && slot->manager) return *slot->manager;
+    // The store first, so it outlives this manager at shutdown.
+    CloudStoreManager& store = CloudStoreManager::Get();
+    auto& manager = engine.GetSystem<CloudManagerSlot>().manager;
+    manager = std::make_unique<CloudManager>([] { return OpenLocalServices(Platform::AppPaths::PersistentDataPath()); }, store);
     // The app's own start-up uses the shell's device list and network probe; tests build their own managers.
-    static const bool wired = [] {
-        shared.SetDeprecatedDeviceChecker([] { return DeprecatedDeviceChecker::IsDeprecated(); });
-        shared.SetOnlineChecker([] { return InternetChecker::IsOnlineAsync(false); });
-        return true;
-    }();
-    (void)wired;
-    return shared;
+    manager->SetDeprecatedDeviceChecker([] { return DeprecatedDeviceChecker::IsDeprecated(); });
+    manager->SetOnlineChecker([] { return InternetChecker::IsOnlineAsync(false); });
+    return *manager;
 }
 
 CloudManager::CloudManager(ServicesFactory services, CloudStoreManager& store, std::shared_ptr<PlayTimeContext> playTimeContext)

@@ -42,8 +42,9 @@ public:
     static constexpr const char* AnonymousUserDisplayName = "ぺりまろプラスユーザー";
     static constexpr double ReadyWaitSeconds = 10.0;
 
-    // Over the local services in the app's data folder and the shared document store.
-    static CloudManager& Shared();
+    // The running engine's manager, over the local services in the app's data folder and the engine's
+    // document store; made on first use.
+    static CloudManager& Get();
     // The local services in a folder: accounts.db, documents.db and remote_config.json. A store that cannot
     // open is left empty in the result (and logged with its file and reason); the other still opens.
     static CloudServices OpenLocalServices(const std::filesystem::path& dataFolder);

@@ -14,6 +14,7 @@
 #include "Base/Scripts/UserData/UserDataTestSupport.h"
 #include "Platform/Cloud/LocalAuthService.h"
 #include "Platform/Cloud/LocalDocumentStore.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Device/Analytics.h"
@@ -55,6 +56,7 @@ struct AppRun {
 
 class UserDataManagerTest : public ::testing::Test {
 protected:
+    Platform::Engine engine;  // the account layer's keys and registries are the engine's
     UserDataTest::TempFolder folder;
     UserDataTest::PlayTimeStore playTime;
     int64_t serverSecond = 1'700'000'000;

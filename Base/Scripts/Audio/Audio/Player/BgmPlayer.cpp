@@ -1,6 +1,6 @@
 #include "Base/Scripts/Audio/Audio/Player/BgmPlayer.h"
 #include "Base/Scripts/Audio/Audio/Utils/AudioResourceName.h"
-#include "Base/Scripts/System/GlobalInstance/InstanceSlot.h"
+#include "Base/Scripts/System/InstanceSlot/InstanceSlot.h"
 #include "Base/Scripts/Audio/Audio/Player/IntroAudioPlayer.h"
 #include "Base/Scripts/System/AssetLoader/AssetLoader.h"
 #include "Platform/Audio/AudioClip.h"
@@ -13,13 +13,9 @@ namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(BgmPlayer, BgmPlayer);
 
-namespace {
-Platform::Ref<BgmPlayer> s_instance;
-}  // namespace
+void BgmPlayer::SetInstance(Platform::Node* node, BgmPlayer* player) { InstanceSlot<BgmPlayer>::Set(node, player); }
 
-void BgmPlayer::SetInstance(Platform::Node* node, BgmPlayer* player) { InstanceSlot::Set(s_instance, node, player); }
-
-BgmPlayer* BgmPlayer::Instance() { return s_instance.Get(); }
+BgmPlayer* BgmPlayer::Instance() { return InstanceSlot<BgmPlayer>::Get(); }
 
 void BgmPlayer::SetSources(Platform::AudioSource* audioSource, IntroAudioPlayer* introAudioPlayer) {
     m_audioSource = audioSource;

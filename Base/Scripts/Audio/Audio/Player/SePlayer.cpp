@@ -1,6 +1,6 @@
 #include "Base/Scripts/Audio/Audio/Player/SePlayer.h"
 #include "Base/Scripts/Audio/Audio/Utils/AudioResourceName.h"
-#include "Base/Scripts/System/GlobalInstance/InstanceSlot.h"
+#include "Base/Scripts/System/InstanceSlot/InstanceSlot.h"
 #include "Base/Scripts/System/AssetLoader/AssetLoader.h"
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Core/Log.h"
@@ -11,13 +11,9 @@ namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(SePlayer, SePlayer);
 
-namespace {
-Platform::Ref<SePlayer> s_instance;
-}  // namespace
+void SePlayer::SetInstance(Platform::Node* node, SePlayer* player) { InstanceSlot<SePlayer>::Set(node, player); }
 
-void SePlayer::SetInstance(Platform::Node* node, SePlayer* player) { InstanceSlot::Set(s_instance, node, player); }
-
-SePlayer* SePlayer::Instance() { return s_instance.Get(); }
+SePlayer* SePlayer::Instance() { return InstanceSlot<SePlayer>::Get(); }
 
 void SePlayer::SetOptionVolume(float optionVolume) {
     if (auto* p = Instance()) p->m_optionVolume = optionVolume;

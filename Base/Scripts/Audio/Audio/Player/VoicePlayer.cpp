@@ -1,6 +1,6 @@
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/Audio/Audio/Utils/AudioResourceName.h"
-#include "Base/Scripts/System/GlobalInstance/InstanceSlot.h"
+#include "Base/Scripts/System/InstanceSlot/InstanceSlot.h"
 #include <exception>
 #include "Base/Scripts/Audio/Audio/Utils/VoiceTextTable.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasVoiceFileName.h"
@@ -19,7 +19,6 @@ namespace MyProject {
 PLATFORM_REGISTER_COMPONENT(VoicePlayer, VoicePlayer);
 
 namespace {
-Platform::Ref<VoicePlayer> s_instance;
 
 bool HasExtension(const std::string& name) {
     const size_t slash = name.rfind('/');
@@ -36,9 +35,9 @@ Platform::CancellationToken OwnerToken(const Platform::Component* component) {
 }
 }  // namespace
 
-void VoicePlayer::SetInstance(Platform::Node* node, VoicePlayer* player) { InstanceSlot::Set(s_instance, node, player); }
+void VoicePlayer::SetInstance(Platform::Node* node, VoicePlayer* player) { InstanceSlot<VoicePlayer>::Set(node, player); }
 
-VoicePlayer* VoicePlayer::Instance() { return s_instance.Get(); }
+VoicePlayer* VoicePlayer::Instance() { return InstanceSlot<VoicePlayer>::Get(); }
 
 void VoicePlayer::SetOptionVolume(float optionVolume) {
     if (auto* p = Instance()) p->m_optionVolume = optionVolume;

@@ -2,11 +2,12 @@
 #include <optional>
 #include <string>
 #include "Base/Scripts/System/SaveData/SaveData.h"
+#include "Platform/Core/Engine.h"
 
 namespace MyProject {
 
-// The in-memory copy of one save file and the file behind it, made on first use;
-// Reinitialize puts it back as at process start.
+// The in-memory copy of one save file and the file behind it, made on first use in each engine;
+// Reinitialize puts it back as in a new engine. The slot object itself only names the file.
 template <class TData>
 class SaveDataSlot {
 public:
@@ -21,7 +22,7 @@ public:
         File().Delete();
         Data() = TData();
     }
-    void Reinitialize() { m_state.reset(); }
+    void Reinitialize() { Stored().state.reset(); }
 
 private:
     struct State {
@@ -29,13 +30,17 @@ private:
         TData data;
         SaveData file;
     };
+    struct Store final : Platform::EngineSystem {
+        std::optional<State> state;
+    };
+    Store& Stored() { return Platform::Engine::Current().GetSystem<Store>(); }
     State& Get() {
-        if (!m_state) m_state.emplace(m_label, m_fileName);
-        return *m_state;
+        auto& state = Stored().state;
+        if (!state) state.emplace(m_label, m_fileName);
+        return *state;
     }
     const char* m_label;
     const char* m_fileName;
-    std::optional<State> m_state;
 };
 
 }  // namespace MyProject

@@ -3,12 +3,13 @@
 #include <set>
 #include <string_view>
 
-#include "Base/Scripts/System/ErrorHandling/ErrorSignal.h"
+#include "Base/Scripts/System/ErrorSignal/ErrorSignal.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/ServerTimeStampEntity.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Cloud/CloudError.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Device/CrashReporter.h"
 #include "Platform/Tasks/Waits.h"
 #include "Platform/Tasks/WhenAll.h"
@@ -55,10 +56,13 @@ void CloudStoreManager::SignalAndCancel(const char* message) {
     throw Platform::OperationCanceledException();
 }
 
-CloudStoreManager& CloudStoreManager::Shared() {
-    static CloudStoreManager shared;
-    return shared;
-}
+namespace {
+struct StoreSlot final : Platform::EngineSystem {
+    CloudStoreManager store;
+};
+}  // namespace
+
+CloudStoreManager& CloudStoreManager::Get() { return Platform::Engine::Current().GetSystem<StoreSlot>().store; }
 
 const Platform::Cloud::DocumentDatabase& CloudStoreManager::Db() const {
     if (!m_db) throw Platform::InvalidOperationException("The cloud store has no database yet.");

@@ -38,7 +38,8 @@ public:
 
     static constexpr int64_t PlayLogReadLimit = 100;
 
-    static CloudStoreManager& Shared();
+    // The running engine's store; made on first use.
+    static CloudStoreManager& Get();
 
     CloudStoreManager() = default;
     explicit CloudStoreManager(Platform::Cloud::DocumentDatabase db) : m_db(std::move(db)) {}

@@ -4,8 +4,9 @@
 
 namespace MyProject {
 
-// The progress-map keys of each work id, built once per id for the life of the process: the menus read
-// the progress of every work on every screen. Main thread only.
+// The progress-map keys of each work id, built once per id for the life of the running engine (the keys
+// handed out stay valid that long): the menus read the progress of every work on every screen. Main
+// thread only.
 class KeyCache final {
 public:
     KeyCache() = delete;

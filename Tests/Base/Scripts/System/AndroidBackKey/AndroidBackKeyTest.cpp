@@ -25,14 +25,10 @@ public:
 class AndroidBackKeyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AndroidBackKey::Clear();
-        AndroidBackKey::CanClick = nullptr;
         m_clickId = AndroidBackKey::OnClick().Subscribe([this] { ++taken; });
     }
     void TearDown() override {
         AndroidBackKey::OnClick().Unsubscribe(m_clickId);
-        AndroidBackKey::Clear();
-        AndroidBackKey::CanClick = nullptr;
     }
 
     FakeButton* MakeButton(const char* name) { return Platform::Node::Create(name)->AddComponent<FakeButton>(); }
@@ -90,10 +86,10 @@ TEST_F(AndroidBackKeyTest, MouseBackButtonAndVirtualPressCountAsBack) {
     AndroidBackKey::Add(button, button);
     Frame(false, 3);
     EXPECT_EQ(button->clicks, 1);
-    AndroidBackKey::IsPressedVirtual = true;
+    AndroidBackKey::IsPressedVirtual() = true;
     Frame();
     EXPECT_EQ(button->clicks, 2);
-    EXPECT_FALSE(AndroidBackKey::IsPressedVirtual);
+    EXPECT_FALSE(AndroidBackKey::IsPressedVirtual());
     Frame(false, 1);
     EXPECT_EQ(button->clicks, 2) << "the right button is not Back";
 }
@@ -120,7 +116,7 @@ TEST_F(AndroidBackKeyTest, BlockedPressesAreLostNotQueued) {
     AndroidBackKey::Add(button, button);
 
     bool allowed = false;
-    AndroidBackKey::CanClick = [&] { return allowed; };
+    AndroidBackKey::CanClick() = [&] { return allowed; };
     Back();
     allowed = true;
     Frame();
@@ -128,9 +124,9 @@ TEST_F(AndroidBackKeyTest, BlockedPressesAreLostNotQueued) {
 
     auto outer = AndroidBackKey::DisableScope();
     auto inner = AndroidBackKey::DisableScope();
-    AndroidBackKey::IsPressedVirtual = true;
+    AndroidBackKey::IsPressedVirtual() = true;
     Frame();
-    EXPECT_FALSE(AndroidBackKey::IsPressedVirtual) << "consumed even while disabled";
+    EXPECT_FALSE(AndroidBackKey::IsPressedVirtual()) << "consumed even while disabled";
     inner->Dispose();
     inner->Dispose();
     EXPECT_TRUE(AndroidBackKey::IsDisable());
@@ -143,9 +139,9 @@ TEST_F(AndroidBackKeyTest, BlockedPressesAreLostNotQueued) {
 }
 
 TEST_F(AndroidBackKeyTest, VirtualPressOnAnEmptyStackIsDropped) {
-    AndroidBackKey::IsPressedVirtual = true;
+    AndroidBackKey::IsPressedVirtual() = true;
     Frame();
-    EXPECT_FALSE(AndroidBackKey::IsPressedVirtual);
+    EXPECT_FALSE(AndroidBackKey::IsPressedVirtual());
     FakeButton* button = MakeButton("b");
     AndroidBackKey::Add(button, button);
     Frame();
@@ -208,10 +204,10 @@ TEST_F(AndroidBackKeyTest, ClearKeepsDisableScopes) {
     auto scope = AndroidBackKey::DisableScope();
     FakeButton* button = MakeButton("b");
     AndroidBackKey::Add(button, button);
-    AndroidBackKey::IsPressedVirtual = true;
+    AndroidBackKey::IsPressedVirtual() = true;
     AndroidBackKey::Clear();
     EXPECT_EQ(AndroidBackKey::Count(), 0);
-    EXPECT_FALSE(AndroidBackKey::IsPressedVirtual);
+    EXPECT_FALSE(AndroidBackKey::IsPressedVirtual());
     EXPECT_TRUE(AndroidBackKey::IsDisable());
     scope->Dispose();
 }
@@ -220,7 +216,7 @@ TEST_F(AndroidBackKeyTest, FailingCallbackKeepsItsEntry) {
     FakeButton* owner = MakeButton("owner");
     AndroidBackKey::Add(owner, []() -> bool { throw std::runtime_error("boom"); });
     engine.GetSystem<Platform::InputEventQueue>();
-    AndroidBackKey::IsPressedVirtual = true;
+    AndroidBackKey::IsPressedVirtual() = true;
     engine.Step();
     EXPECT_THROW(AndroidBackKey::Update(), std::runtime_error);
     EXPECT_EQ(AndroidBackKey::Count(), 1);

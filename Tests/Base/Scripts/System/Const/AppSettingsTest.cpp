@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 #include "Base/Scripts/System/Const/AppIdUtils.h"
-#include "Base/Scripts/System/GlobalInstance/ServiceSettings.h"
+#include "Base/Scripts/System/ServiceSettings/ServiceSettings.h"
 #include "Base/Scripts/UserData/Cloud/CloudManager.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/CloudStoreManager.h"
 #include "Platform/Core/Exceptions.h"

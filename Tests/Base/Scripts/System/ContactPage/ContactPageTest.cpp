@@ -5,7 +5,9 @@
 #include <vector>
 #include "Base/Scripts/System/Device/NativeDeviceInfo.h"
 #include "Base/Scripts/System/Const/AppSettings.h"
+#include "Base/Scripts/System/ServiceSettings/ServiceSettings.h"
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Device/SystemInfo.h"
 #include "Platform/Device/UrlOpener.h"
@@ -40,6 +42,7 @@ protected:
                Platform::SystemInfo::AppVersion() + "/contact_id:" + contactId + "/";
     }
 
+    Platform::Engine engine;
     FacadeTest::AccountLayer layer;
     Platform::UrlOpener::Opener previous;
     std::vector<std::string> opened;

@@ -106,7 +106,6 @@ protected:
 
     void SetUp() override {
         Platform::Log::SetEcho(false);
-        MyProject::PlayerData::ResetRegistryForTests();
         const std::string id = UserDataTest::Done(user->AddPlayer("たろう", 1, 1, 0));
         player = UserDataTest::Done(user->GetPlayer(id));
         gated = std::dynamic_pointer_cast<GatedPlayer>(player);
@@ -114,8 +113,6 @@ protected:
         child = MyProject::PlayerData::Create(player);
     }
     void TearDown() override {
-        MyProject::PlayerData::ResetRegistryForTests();
-        MyProject::TapBlocker::Clear();
         Platform::Log::SetEcho(true);
     }
 

@@ -68,8 +68,11 @@ TEST_F(PlayerDataModelTest, CreateGivesNothingForNoPlayerAndOneModelPerChildId) 
 }
 
 TEST_F(PlayerDataModelTest, ModelsCompareByChildId) {
-    PlayerData::ResetRegistryForTests();
-    const auto sameId = PlayerData::Create(Reloaded(child->PlayerId()));
+    std::shared_ptr<PlayerData> sameId;
+    {
+        Platform::Engine next;  // a new engine keeps a registry of its own
+        sameId = PlayerData::Create(Reloaded(child->PlayerId()));
+    }
     ASSERT_NE(sameId, model) << "a new registry gives a new object";
     const auto other = PlayerData::Create(AddChild("たろう"));
 

@@ -74,11 +74,9 @@ protected:
 
     void SetUp() override {
         Platform::Log::SetEcho(false);
-        MyProject::PlayerData::ResetRegistryForTests();
         InstallNameFormats();
     }
     void TearDown() override {
-        MyProject::PlayerData::ResetRegistryForTests();
         Sorvel::TextId::SetOnFind(nullptr);
         Platform::Log::SetEcho(true);
     }

@@ -137,7 +137,7 @@ TEST_F(UserDataViewTest, AnOwnerDestroyedDuringTheAddCancelsBeforeTheChildIsFetc
 TEST_F(UserDataViewTest, ADummyChildGetsItsFixedNameRowsAndSettings) {
     for (bool isUnlimited : {true, false}) {
         SCOPED_TRACE(isUnlimited);
-        PlayerData::ResetRegistryForTests();
+        Platform::Engine round;  // each round with a registry of its own
         auto fresh = UserData::Create(NewUser());
         const auto before = Done(fresh->GetPlayersAsync(owner));
         Done(fresh->AddDummyPlayerAsync(owner, isUnlimited, isUnlimited));

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 #include "Base/Scenes/TitleScene/TitleSceneData.h"
-#include "Base/Scripts/System/ErrorHandling/ErrorSignal.h"
+#include "Base/Scripts/System/ErrorSignal/ErrorSignal.h"
 #include "Base/Scripts/System/ErrorHandling/GlobalErrorDialog.h"
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
@@ -109,8 +109,8 @@ protected:
     virtual bool HasTitleScene() const { return true; }
     int TitleLoads() const { return static_cast<int>(titleRecords.size()); }
 
-    FacadeTest::AccountLayer layer;
     Platform::Engine engine;
+    FacadeTest::AccountLayer layer;
     ShellTest::CrashReporterScope crash;
     ShellTest::FakeErrorDialog* dialog = nullptr;
     std::vector<std::shared_ptr<TitleSceneData>> titleRecords;

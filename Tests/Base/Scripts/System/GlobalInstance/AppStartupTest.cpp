@@ -4,6 +4,7 @@
 #include "Base/Scripts/System/BackgroundChecker/ApplicationBackgroundChecker.h"
 #include "Base/Scripts/System/GlobalInstance/AttributionInitializer.h"
 #include "Base/Scripts/System/Const/AppSettings.h"
+#include "Base/Scripts/System/ServiceSettings/ServiceSettings.h"
 #include "Base/Scripts/System/ReferenceCounters/ReferenceCounters.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Packages/Sorvel.ReferenceCounter/Runtime/ReferenceCounter.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include "Base/Scripts/System/ErrorHandling/ErrorHandlingManager.h"
-#include "Base/Scripts/System/ErrorHandling/ErrorSignal.h"
+#include "Base/Scripts/System/ErrorSignal/ErrorSignal.h"
 #include "Base/Scripts/System/GlobalInstance/GlobalInstance.h"
 #include "Base/Scripts/System/GlobalInstance/GlobalInstanceTemplate.h"
 #include "Base/Scripts/System/ReferenceCounters/ReferenceCounters.h"

@@ -28,10 +28,7 @@
 #include "Base/Scripts/Audio/TextToSpeech/TextToSpeech.h"
 #include "Base/Scripts/System/GlobalInstance/Neighbours/TweenClearEffectHooks.h"
 #include "Base/Scripts/System/ReferenceCounters/ReferenceCounters.h"
-#include "Base/Scripts/System/SaveData/ImportantNewsSaveDataManager.h"
-#include "Base/Scripts/System/SaveData/NeedUpdateSaveDataManager.h"
 #include "Base/Scripts/System/SaveData/OptionSaveDataManager.h"
-#include "Base/Scripts/System/SaveData/PlayerSaveDataManager.h"
 #include "Base/Scripts/System/Scene/SceneBaseCommon.h"
 #include "Base/Scripts/System/Scene/SceneBaseLoader.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
@@ -78,10 +75,6 @@ protected:
         // Saved options the wake-up must read before it sets the volumes.
         SaveDataTest::WriteBytes(folder.File("OptionSaveData.dat"),
                                  R"({"m_bgmVolume":30,"m_seVolume":40,"m_voiceVolume":60,"m_isPlayAudioOnSilentMode":true,"m_parentalGateDialogType":0})");
-        OptionSaveDataManager::Reinitialize();
-        PlayerSaveDataManager::Reinitialize();
-        ImportantNewsSaveDataManager::Reinitialize();
-        NeedUpdateSaveDataManager::Reinitialize();
         iOSSilentModePlayAudio::SetController(std::make_unique<RecordingSilentMode>(&silentCalls));
         GlobalInstance::OnWakeStep = [this](std::string_view step) {
             steps.emplace_back(step);
@@ -100,8 +93,6 @@ protected:
         Platform::Log::SetEcho(true);
         SceneInitializer::IsInitialized = false;
         iOSSilentModePlayAudio::SetController(nullptr);
-        TapBlocker::Clear();
-        OptionSaveDataManager::Reinitialize();
     }
 
     // The app's template, with an error dialog added the way the dialogs' owner will.
@@ -165,7 +156,7 @@ TEST_F(GlobalInstanceTest, LeavesTheServicesRegisteredAndTheHooksInstalled) {
     EXPECT_EQ(engine.TargetFrameRate(), 60);
     EXPECT_EQ(Platform::TweenManager::Get().TweenCapacity(), 200);
     EXPECT_EQ(Platform::TweenManager::Get().SequenceCapacity(), 125);
-    EXPECT_TRUE(static_cast<bool>(AndroidBackKey::CanClick));
+    EXPECT_TRUE(static_cast<bool>(AndroidBackKey::CanClick()));
     EXPECT_TRUE(static_cast<bool>(SceneBaseCommon::OnFadeOutAsync));
     EXPECT_TRUE(static_cast<bool>(ApplicationBackgroundChecker::OnChanged));
     ASSERT_TRUE(static_cast<bool>(TweenClearEffectHooks::OnIsAgingTest));
@@ -401,7 +392,6 @@ TEST(GlobalInstanceAgingTap, AClickHandlerIsClickedAndADragHandlerPressedThenRel
 
 TEST(GlobalInstanceCreator, OnlyTheFirstCreatorMakesTheInstanceAndEveryCreatorGoes) {
     Platform::Engine engine;
-    GlobalInstanceCreator::ResetForTests();
     int made = 0;
     auto makeCreator = [&](const char* name) {
         auto* node = Platform::Node::Create(name);
@@ -423,7 +413,6 @@ TEST(GlobalInstanceCreator, OnlyTheFirstCreatorMakesTheInstanceAndEveryCreatorGo
     engine.Step();
     EXPECT_EQ(made, 1) << "later scenes' creators only remove themselves";
     EXPECT_EQ(second.Get(), nullptr);
-    GlobalInstanceCreator::ResetForTests();
 }
 
 }  // namespace

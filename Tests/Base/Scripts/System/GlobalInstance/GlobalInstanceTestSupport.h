@@ -44,7 +44,6 @@ struct HookSnapshot {
         Sorvel::GetComponentWithLogExtensionMethods::OnFailureFind() = failureFind;
         Sorvel::TextId::SetOnFind(textResolver);
         SceneBaseLoader::OnLoaded = nullptr;
-        AndroidBackKey::CanClick = nullptr;
         ApplicationBackgroundChecker::OnChanged = nullptr;
         SceneBaseCommon::OnFadeOutAsync = nullptr;
         TweenClearEffectHooks::OnPlayVoice = nullptr;

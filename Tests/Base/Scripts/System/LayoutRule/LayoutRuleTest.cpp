@@ -10,7 +10,7 @@
 #include "Base/Scripts/System/LayoutRule/MenuHeaderTextRule.h"
 #include "Base/Scripts/System/LayoutRule/PatternBackgroundImage.h"
 #include "Base/Scripts/System/LayoutRule/SafeAreaPanelRule.h"
-#include "Base/Scripts/UI/Layout/SafeAreaPanel.h"
+#include "Base/Scripts/System/LayoutRule/SafeAreaPanel.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Instantiate.h"

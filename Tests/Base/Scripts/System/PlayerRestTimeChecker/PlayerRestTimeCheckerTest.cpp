@@ -6,6 +6,7 @@
 #include <vector>
 #include "Base/Scripts/System/Data/PlayerData.h"
 #include "Base/Scripts/System/Scene/SceneBaseCommon.h"
+#include "Base/Scripts/UI/RestStartDialog/RestStartDialog.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Template.h"

@@ -25,21 +25,12 @@ using SaveDataTest::WriteBytes;
 
 const std::string kBom = "\xEF\xBB\xBF";
 
-void ReinitializeAll() {
-    OptionSaveDataManager::Reinitialize();
-    PlayerSaveDataManager::Reinitialize();
-    ImportantNewsSaveDataManager::Reinitialize();
-    NeedUpdateSaveDataManager::Reinitialize();
-}
-
-// Each case: an empty data folder, managers as at process start, a running engine.
+// Each case: an empty data folder and a running engine, whose managers start from nothing in memory.
 class SaveDataFixture : public ::testing::Test {
 protected:
-    SaveDataFixture() { ReinitializeAll(); }
     ~SaveDataFixture() override {
         // Let writes still in flight land in this folder before it goes.
         engine.reset();
-        ReinitializeAll();
     }
     void LoadAll() {
         OptionSaveDataManager::Load();
@@ -99,7 +90,6 @@ TEST_F(SaveDataFixture, SavesSurviveARestart) {
     ASSERT_TRUE(WaitForFile("PlayerSaveData.dat", R"({"m_workPlayCount":10})"));
 
     engine.reset();  // the process ends; the next one starts from nothing in memory
-    ReinitializeAll();
     engine = std::make_unique<Platform::Engine>();
     NeedUpdateSaveDataManager::Initialize();
     LoadAll();

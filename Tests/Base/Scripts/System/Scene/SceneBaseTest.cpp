@@ -90,7 +90,6 @@ class SceneBaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_seen = &seen;
-        TapBlocker::Clear();
         m_logId = Platform::Log::Subscribe([this](const std::string& m, const std::string&, Platform::LogType) { logs.push_back(m); });
         engine = std::make_unique<Platform::Engine>();
         Register("ProbeScene", [](Platform::Scene&) { Platform::Node::Create("Root")->AddComponent<ProbeScene>(); });
@@ -102,7 +101,6 @@ protected:
         Platform::Log::Unsubscribe(m_logId);
         SceneBaseLoader::OnLoaded = nullptr;
         SceneBaseCommon::OnFadeOutAsync = nullptr;
-        TapBlocker::Clear();
         g_seen = nullptr;
     }
     void Register(const char* name, Platform::SceneBuilder builder) { engine->Scenes().Register(name, std::move(builder)); }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "Base/Scripts/System/Const/AppSettings.h"
+#include "Base/Scripts/System/ServiceSettings/ServiceSettings.h"
 #include "Base/Scripts/System/Store/OpenStorePage.h"
 #include "Base/Scripts/System/Store/StoreReview.h"
 #include "Platform/Core/Engine.h"

@@ -9,26 +9,16 @@
 namespace MyProject {
 namespace {
 
-// Starts each case with an open gate and records every hook call.
+// Each case runs in its own engine, so it starts with an open gate; every hook call is recorded.
 class TapBlockerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TapBlocker::Clear();
-        m_changeId = TapBlocker::OnChange().Subscribe([this] { events.push_back(TapBlocker::IsBlock() ? "change:blocked" : "change:open"); });
-        TapBlocker::OnAdd = [this](TapBlocker& b) { events.push_back("add:" + b.Name()); };
-        TapBlocker::OnRemove = [this](TapBlocker& b) { events.push_back("remove:" + b.Name()); };
+        TapBlocker::OnChange().Subscribe([this] { events.push_back(TapBlocker::IsBlock() ? "change:blocked" : "change:open"); });
+        TapBlocker::OnAdd() = [this](TapBlocker& b) { events.push_back("add:" + b.Name()); };
+        TapBlocker::OnRemove() = [this](TapBlocker& b) { events.push_back("remove:" + b.Name()); };
     }
-    void TearDown() override {
-        TapBlocker::OnChange().Unsubscribe(m_changeId);
-        TapBlocker::OnAdd = nullptr;
-        TapBlocker::OnRemove = nullptr;
-        TapBlocker::OnGetName = nullptr;
-        TapBlocker::Clear();
-    }
+    Platform::Engine engine;
     std::vector<std::string> events;
-
-private:
-    uint64_t m_changeId = 0;
 };
 
 TEST_F(TapBlockerTest, GateOpensOnlyWhenTheLastHandleIsReleasedInAnyOrder) {
@@ -69,7 +59,7 @@ TEST_F(TapBlockerTest, DroppingTheLastOwnerReleasesTheBlock) {
 TEST_F(TapBlockerTest, NamelessBlocksTakeTheNameHookOrEmpty) {
     auto unnamed = TapBlocker::Block();
     EXPECT_EQ(unnamed->Name(), "");
-    TapBlocker::OnGetName = [] { return std::string("from hook"); };
+    TapBlocker::OnGetName() = [] { return std::string("from hook"); };
     auto named = TapBlocker::Block();
     EXPECT_EQ(named->Name(), "from hook");
 }
@@ -110,14 +100,13 @@ TEST_F(TapBlockerTest, ClearDisposesNewestFirstWithoutChangeNoticesUnlessAsked) 
 }
 
 TEST_F(TapBlockerTest, HookFailureReachesTheCallerAfterTheListChanged) {
-    TapBlocker::OnAdd = [](TapBlocker&) { throw std::runtime_error("hook"); };
+    TapBlocker::OnAdd() = [](TapBlocker&) { throw std::runtime_error("hook"); };
     EXPECT_THROW(TapBlocker::Block("x"), std::runtime_error);
     // The handle was never handed out, so its owner went with the failure and released it.
     EXPECT_FALSE(TapBlocker::IsBlock());
 }
 
 TEST_F(TapBlockerTest, OverlayNodeIsActiveExactlyWhileBlocked) {
-    Platform::Engine engine;
     auto early = TapBlocker::Block("early");
     Platform::Node* overlay = Platform::Node::Create("TapBlocker");
     overlay->AddComponent<TapBlockerComponent>();
@@ -139,7 +128,6 @@ TEST_F(TapBlockerTest, OverlayNodeIsActiveExactlyWhileBlocked) {
 }
 
 TEST_F(TapBlockerTest, OverlayWithoutBlockHidesItselfAtWake) {
-    Platform::Engine engine;
     Platform::Node* overlay = Platform::Node::Create("TapBlocker");
     overlay->AddComponent<TapBlockerComponent>();
     EXPECT_FALSE(overlay->ActiveSelf());

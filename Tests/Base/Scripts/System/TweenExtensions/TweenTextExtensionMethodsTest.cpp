@@ -8,7 +8,7 @@
 #include "Base/Scripts/System/SpriteOutline/JsonOffsets.h"
 #include "Base/Scripts/System/TweenExtensions/TweenTextAnimatorExtensionMethods.h"
 #include "Base/Scripts/System/TweenExtensions/TweenUILineRendererExtensionMethods.h"
-#include "Base/Scripts/UI/CharTween/CharTweenAnimator.h"
+#include "Base/Scripts/System/TweenExtensions/CharTweenAnimator.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"

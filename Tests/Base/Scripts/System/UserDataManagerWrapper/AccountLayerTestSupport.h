@@ -76,18 +76,19 @@ private:
     StateListener m_listener;
 };
 
-// The real account layer over local services in a temporary folder, installed as the shared one for the
-// scope; the facade, the child registry and the crash-report id start as at process start.
+// The real account layer over local services in a temporary folder, installed in the running engine for
+// the scope (make the engine first: a clean engine is what starts the facade and the child registry
+// afresh); the crash-report id starts as at process start.
 class AccountLayer {
 public:
     AccountLayer() {
-        ResetProcessState();
+        SetCrashReportUserId::Reset();
         m_cloud.SetAnonymousDeletionWord("sakujo");
-        UserDataManager::SetShared(m_manager);
+        UserDataManager::Set(m_manager);
     }
     ~AccountLayer() {
-        UserDataManager::SetShared(nullptr);
-        ResetProcessState();
+        UserDataManager::Set(nullptr);
+        SetCrashReportUserId::Reset();
     }
     AccountLayer(const AccountLayer&) = delete;
     AccountLayer& operator=(const AccountLayer&) = delete;
@@ -121,11 +122,6 @@ public:
     std::shared_ptr<HeldAuth> auth;
 
 private:
-    static void ResetProcessState() {
-        UserDataManagerWrapper::ResetForTests();
-        PlayerData::ResetRegistryForTests();
-        SetCrashReportUserId::Reset();
-    }
     CloudServices Services() {
         ++starts;
         if (!available) throw Platform::Cloud::CloudException(Platform::Cloud::ErrorKind::Internal, "unavailable");

@@ -49,11 +49,25 @@ protected:
     std::shared_ptr<PlayerData> Child(const std::string& id) { return PlayerData::Create(layer.Child(id)); }
     size_t ChildCount() { return layer.Manager().GetUser() ? UserDataTest::Done(layer.Manager().GetUser()->LoadPlayers()).size() : 0; }
 
-    FacadeTest::AccountLayer layer;
     Platform::Engine engine;
+    FacadeTest::AccountLayer layer;
     ShellTest::CrashReporterScope crash;
     Platform::Component* owner = Platform::Node::Create("Owner")->AddComponent<FacadeTest::Owner>();
 };
+
+TEST_F(UserDataManagerWrapperTest, ASecondEngineHasItsOwnFacadeStateAndManager) {
+    StartAndSignIn();
+    ASSERT_TRUE(Wrapper::IsReady());
+    {
+        Platform::Engine second;
+        EXPECT_FALSE(Wrapper::IsReady()) << "the facade was not started in this engine";
+        EXPECT_NE(&UserDataManager::Get(), &layer.Manager());
+        EXPECT_TRUE(Wrapper::UserId().empty()) << "no account is loaded here";
+    }
+    EXPECT_TRUE(Wrapper::IsReady()) << "the second engine's end left the first one's facade alone";
+    EXPECT_EQ(&UserDataManager::Get(), &layer.Manager());
+    EXPECT_FALSE(Wrapper::UserId().empty());
+}
 
 TEST_F(UserDataManagerWrapperTest, InitializeStartsTheLayerOnceEvenWhileTheFirstCallStillWaits) {
     layer.holdAuth = true;

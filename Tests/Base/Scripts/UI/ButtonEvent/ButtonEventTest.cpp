@@ -29,7 +29,6 @@ namespace UITestInput = Platform::UITestInput;
 class ButtonEventTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TapBlocker::Clear();
         Platform::Screen::SetSize(400, 300);
         engine = std::make_unique<Platform::Engine>();
         Node::Create("EventSystem")->AddComponent<Platform::EventSystem>();
@@ -43,7 +42,6 @@ protected:
         Platform::Time::SetTimeScale(1.0f);
         engine.reset();
         Platform::Screen::ResetSize();
-        TapBlocker::Clear();
     }
     ButtonEvent* MakeButton(const char* name, float x, Node* parent = nullptr) {
         Node* node = Node::Create(name, parent ? parent : canvas);
@@ -225,7 +223,6 @@ TEST_F(ButtonEventTest, ProgrammaticClickHonoursTapReceivingAndBlocks) {
 }
 
 TEST_F(ButtonEventTest, BackKeyPressesTheNewestRegisteredButton) {
-    AndroidBackKey::Clear();
     ButtonEvent* dialogClose = MakeButton("Close", 200);
     Record(button);
     dialogClose->SetOnClick([this] { log.push_back("close"); });
@@ -236,7 +233,6 @@ TEST_F(ButtonEventTest, BackKeyPressesTheNewestRegisteredButton) {
     AndroidBackKey::Update();
     EXPECT_EQ(Count("close"), 1);
     EXPECT_EQ(Count("click"), 0);
-    AndroidBackKey::Clear();
 }
 
 TEST_F(ButtonEventTest, ListWiringPassesEachButtonItsIndex) {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "Base/Scripts/UI/CharTween/CharTweenAnimator.h"
+#include "Base/Scripts/System/TweenExtensions/CharTweenAnimator.h"
 #include "Base/Scripts/UI/CharTween/CharTweenScale.h"
 #include "Base/Scripts/UI/CharTween/CharTweenSpriteCorrect.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"

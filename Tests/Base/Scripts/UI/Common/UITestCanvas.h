@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/RectTransform.h"
@@ -26,7 +25,6 @@ inline std::filesystem::path RepoResources() {
 class UITestCanvas : public ::testing::Test {
 protected:
     void SetUp() override {
-        TapBlocker::Clear();
         m_oldRoot = Platform::Resources::Root();
         Platform::Resources::SetRoot(RepoResources().string());
         Platform::Screen::SetSize(400, 300);
@@ -41,7 +39,6 @@ protected:
         Platform::Time::SetTimeScale(1.0f);
         engine.reset();
         Platform::Screen::ResetSize();
-        TapBlocker::Clear();
         Platform::Resources::SetRoot(m_oldRoot);
     }
     // A rect anchored at the lower left of parent (the canvas by default).

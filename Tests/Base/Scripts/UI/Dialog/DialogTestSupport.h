@@ -30,12 +30,10 @@ inline std::filesystem::path RepoRoot() {
 }
 
 // The shipped and generated resources, a 1920 x 1080 screen canvas with a dialog parent, an event system and the
-// text table; taps and Back-key state are reset around each test.
+// text table; taps and Back-key state start clean with the engine.
 class DialogScreen {
 public:
     explicit DialogScreen(bool withEngine = true) {
-        TapBlocker::Clear();
-        AndroidBackKey::Clear();
         m_oldRoot = Platform::Resources::Root();
         Platform::Resources::SetRoot((RepoRoot() / "Resources").string());
         // Dialogs show the pictures the build renders, as in the app.
@@ -46,8 +44,6 @@ public:
             engine = std::make_unique<Platform::Engine>();
         }
         TextTable::Install(TextTable::LoadFromResources());
-        // As the global instance installs it: the Back key waits while taps are blocked.
-        AndroidBackKey::CanClick = [] { return !TapBlocker::IsBlock(); };
         // Without an engine of its own the caller makes one, then calls Build.
         if (withEngine) Build();
     }
@@ -55,12 +51,11 @@ public:
         engine.reset();
         if (m_ownsScreen) Platform::Screen::ResetSize();
         Platform::Resources::SetRoot(m_oldRoot);
-        TapBlocker::Clear();
-        AndroidBackKey::Clear();
-        AndroidBackKey::CanClick = nullptr;
     }
 
     void Build() {
+        // As the global instance installs it: the Back key waits while taps are blocked.
+        AndroidBackKey::CanClick() = [] { return !TapBlocker::IsBlock(); };
         Platform::Node::Create("EventSystem")->AddComponent<Platform::EventSystem>();
         canvas = Platform::Node::Create("Canvas");
         canvas->AddComponent<Platform::RectTransform>();
@@ -108,7 +103,7 @@ public:
         Step();
     }
     void PressBack() {
-        AndroidBackKey::IsPressedVirtual = true;
+        AndroidBackKey::IsPressedVirtual() = true;
         AndroidBackKey::Update();
         Step();
     }

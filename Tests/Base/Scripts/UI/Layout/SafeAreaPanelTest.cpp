@@ -1,4 +1,4 @@
-#include "Base/Scripts/UI/Layout/SafeAreaPanel.h"
+#include "Base/Scripts/System/LayoutRule/SafeAreaPanel.h"
 #include <gtest/gtest.h>
 #include "Base/Scripts/UI/Layout/AutoDisableScrollRect.h"
 #include "Base/Scripts/UI/Layout/AutoEnableComponent.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include "Base/Scripts/UI/ScreenHelpers/ColumnRowScaleData.h"
-#include "Base/Scripts/UI/ScreenHelpers/IHasNormalizedPosition.h"
+#include "Base/Scripts/System/CellView/IHasNormalizedPosition.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/UI/ScrollRect.h"
 #include "Tests/Base/Scripts/UI/Common/UITestCanvas.h"

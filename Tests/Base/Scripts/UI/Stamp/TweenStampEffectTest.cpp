@@ -19,8 +19,6 @@ using Platform::TaskStatus;
 class TweenStampEffectTest : public TweenTest::FrameClockTest {
 protected:
     void SetUp() override {
-        TapBlocker::Clear();
-        AndroidBackKey::Clear();
         Node::Create("EventSystem")->AddComponent<Platform::EventSystem>();
         root->AddComponent<Platform::RectTransform>();
         effect = root->AddComponent<TweenStampEffect>();
@@ -40,10 +38,6 @@ protected:
         button = buttonNode->AddComponent<ButtonEvent>();
         effect->m_button = root->AddComponent<TweenStampButton>();
         effect->m_button->m_button = button;
-    }
-    void TearDown() override {
-        AndroidBackKey::Clear();
-        TapBlocker::Clear();
     }
 
     Node* root = Node::Create("StampEffect");
@@ -81,7 +75,7 @@ TEST_F(TweenStampEffectTest, DropsWaitsForATapThenFadesOutAndHides) {
 TEST_F(TweenStampEffectTest, BackClosesItLikeATapAndASecondPlayStartsFromTheTop) {
     auto first = effect->PlayAsync();
     StepSeconds(0.4);
-    AndroidBackKey::IsPressedVirtual = true;
+    AndroidBackKey::IsPressedVirtual() = true;
     AndroidBackKey::Update();
     StepSeconds(0.4);
     EXPECT_EQ(first.Status(), TaskStatus::Succeeded);

@@ -3,7 +3,7 @@
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryColorMaster.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Template.h"
-#include "Base/Scripts/UI/Setup/ISetup.h"
+#include "Base/Scripts/System/Setup/ISetup.h"
 #include "Tests/Base/Scripts/UI/Common/UITestCanvas.h"
 
 namespace MyProject {

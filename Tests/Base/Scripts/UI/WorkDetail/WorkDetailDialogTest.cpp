@@ -48,7 +48,6 @@ class WorkDetailDialogTest : public Testing::UITestCanvas {
 protected:
     void SetUp() override {
         UITestCanvas::SetUp();
-        AndroidBackKey::Clear();
         analytics = std::make_shared<RecordingAnalytics>();
         Platform::Analytics::Set(analytics);
         pictures = std::make_unique<Testing::PictureFolder>(std::vector<std::string>{"level/2", "work_thumbnail/kazu_0012"});
@@ -59,7 +58,6 @@ protected:
     void TearDown() override {
         pictures.reset();
         Platform::Analytics::Set(nullptr);
-        AndroidBackKey::Clear();
         TextIdTable::Reset();
         UITestCanvas::TearDown();
     }
@@ -108,7 +106,7 @@ TEST_F(WorkDetailDialogTest, WorkRowHidesProgressAndTheBackKeyClosesLikeTheButto
     EXPECT_EQ(TextAt("Window/Name"), row.WorkNameWithoutNewLine());
     EXPECT_EQ(analytics->events.back().second, "moji_0003");
 
-    AndroidBackKey::IsPressedVirtual = true;
+    AndroidBackKey::IsPressedVirtual() = true;
     AndroidBackKey::Update();
     Settle();
     EXPECT_FALSE(root->ActiveSelf());

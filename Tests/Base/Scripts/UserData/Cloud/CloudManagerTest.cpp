@@ -4,7 +4,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "Base/Scripts/System/ErrorHandling/ErrorSignal.h"
+#include "Base/Scripts/System/ErrorSignal/ErrorSignal.h"
 #include "Base/Scripts/UserData/AppRemoteConfig/AppRemoteConfig.h"
 #include "Base/Scripts/UserData/Cloud/CloudManager.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/CloudStoreManager.h"
@@ -77,6 +77,7 @@ public:
 
 class CloudManagerTest : public ::testing::Test {
 protected:
+    Platform::Engine engine;  // the account layer's keys and registries are the engine's
     UserDataTest::TempFolder folder;
     UserDataTest::PlayTimeStore playTime;
     std::shared_ptr<Platform::Cloud::LocalAuthService> auth = OpenAuth();
@@ -153,7 +154,6 @@ protected:
 TEST_F(CloudManagerTest, StartingRestoresTheSignedInAccountAndStartsOnlyOnce) {
     ASSERT_TRUE(Done(auth->SignInAnonymouslyAsync()).uid.size() > 0);
     silent = std::make_shared<SilentAuth>(auth);
-    Platform::Engine engine;
     auto start = cloud.Initialize();
     EXPECT_FALSE(start.IsCompleted()) << "waits for the first report";
     engine.Step(30);
@@ -186,7 +186,6 @@ TEST_F(CloudManagerTest, StartUpHandsTheDeviceAndNetworkCheckersToTheStore) {
 
 TEST_F(CloudManagerTest, TheReadyWaitEndsAfterTenSecondsOfGameTimeAndNeverWhileTimeStands) {
     silent = std::make_shared<SilentAuth>(auth);
-    Platform::Engine engine;
     Platform::Time::SetTimeScale(0);
     auto frozen = cloud.Initialize();
     engine.Step(60 * 12);

@@ -50,8 +50,8 @@ protected:
         return id ? layer.Child(*id)->Preference().Name() : std::string();
     }
 
-    FacadeTest::AccountLayer layer;
     Platform::Engine engine;
+    FacadeTest::AccountLayer layer;
     Platform::Component* owner = Platform::Node::Create("Scene")->AddComponent<FacadeTest::Owner>();
     FacadeTest::NetworkWatch network;
     int bundleStarts = 0;

@@ -3,7 +3,7 @@
 #include <atomic>
 
 #include "Base/Scripts/System/ErrorHandling/ErrorHandlingManager.h"
-#include "Base/Scripts/System/ErrorHandling/ErrorSignal.h"
+#include "Base/Scripts/System/ErrorSignal/ErrorSignal.h"
 #include "Base/Scripts/System/ErrorHandling/ErrorType.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/CloudStoreManager.h"
 #include "Base/Scripts/UserData/UserDataTestSupport.h"

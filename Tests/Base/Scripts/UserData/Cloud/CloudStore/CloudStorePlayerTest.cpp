@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Base/Scripts/System/ErrorHandling/ErrorSignal.h"
+#include "Base/Scripts/System/ErrorSignal/ErrorSignal.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/CloudStoreManager.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/CloudStorePlayer.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/CloudStoreSelectionWorkRecord.h"
@@ -14,6 +14,7 @@
 #include "Base/Scripts/UserData/Interface/WorkPlayCountCreator.h"
 #include "Base/Scripts/UserData/UserDataTestSupport.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Log.h"
 
@@ -26,6 +27,7 @@ namespace {
 
 class CloudStorePlayerTest : public ::testing::Test {
 protected:
+    Platform::Engine engine;  // the progress keys are the engine's
     UserDataTest::LocalStore local;
     UserDataTest::PlayTimeStore playTime;
     std::shared_ptr<UserDataTest::FlakyStore> flaky = std::make_shared<UserDataTest::FlakyStore>(local.store);

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "Base/Scripts/System/Const/MyProjectConst.h"
-#include "Base/Scripts/System/ErrorHandling/ErrorSignal.h"
+#include "Base/Scripts/System/ErrorSignal/ErrorSignal.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/CloudStoreManager.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/CloudStorePlayer.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/CloudStoreUser.h"

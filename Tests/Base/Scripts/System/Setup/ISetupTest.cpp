@@ -1,4 +1,4 @@
-#include "Base/Scripts/UI/Setup/ISetup.h"
+#include "Base/Scripts/System/Setup/ISetup.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "Base/Scripts/System/PlayerRestTimeChecker/RestStartDialog.h"
+#include "Base/Scripts/UI/RestStartDialog/RestStartDialog.h"
 #include <optional>
 #include <string>
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"

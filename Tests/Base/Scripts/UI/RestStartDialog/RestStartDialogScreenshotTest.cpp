@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include "Base/Scripts/System/PlayerRestTimeChecker/RestStartDialog.h"
+#include "Base/Scripts/UI/RestStartDialog/RestStartDialog.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"

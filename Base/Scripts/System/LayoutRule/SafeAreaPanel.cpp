@@ -1,4 +1,4 @@
-#include "Base/Scripts/UI/Layout/SafeAreaPanel.h"
+#include "Base/Scripts/System/LayoutRule/SafeAreaPanel.h"
 #include <algorithm>
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"

@@ -1,4 +1,4 @@
-#include "Base/Scripts/System/PlayerRestTimeChecker/RestStartDialog.h"
+#include "Base/Scripts/UI/RestStartDialog/RestStartDialog.h"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include "Base/Scripts/System/PlayerRestTimeChecker/IRestStartDialog.h"
 #include "Base/Scripts/System/ReusableAssetLoader/ReusableAssetLoaderFromResources.h"
 // The serialised fields need their component types complete.
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
@@ -16,12 +17,12 @@ namespace MyProject {
 
 // Tells a child that the play time is used up and how long to rest. It is never closed: the title
 // load that follows replaces the scene.
-class RestStartDialog final : public Sorvel::CacheableBehaviour {
+class RestStartDialog final : public Sorvel::CacheableBehaviour, public IRestStartDialog {
 public:
     static constexpr const char* PICTURE_PATH = "rest_start_dialog/kyuukei";
 
     // Ends when the close button (or Back) is pressed; cancelled when the dialog is destroyed first.
-    Platform::Task<void> OpenAsync(int restTimeMinutes);
+    Platform::Task<void> OpenAsync(int restTimeMinutes) override;
 
     DialogAnimation* Animation() const { return m_dialogAnimation.Get(); }
     Platform::UI::Image* Image() const { return m_image.Get(); }

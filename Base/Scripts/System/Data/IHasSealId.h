@@ -1,5 +1,4 @@
 #pragma once
-#include "Platform/Tasks/Task.h"
 
 namespace MyProject {
 
@@ -11,13 +10,6 @@ public:
     virtual int Number() const = 0;
     virtual int SealId() const = 0;
     virtual bool CanAffix() const = 0;
-};
-
-// What the seal sequence closes between and after the choices.
-class ISealSelectDialog {
-public:
-    virtual ~ISealSelectDialog() = default;
-    virtual Platform::Task<void> CloseAsync() = 0;
 };
 
 }  // namespace MyProject

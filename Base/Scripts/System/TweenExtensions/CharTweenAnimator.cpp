@@ -1,4 +1,4 @@
-#include "Base/Scripts/UI/CharTween/CharTweenAnimator.h"
+#include "Base/Scripts/System/TweenExtensions/CharTweenAnimator.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Text/TextBase.h"
 #include "Platform/Tween/Tweens.h"
