@@ -1,27 +1,12 @@
 #include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMaster.h"
 #include <algorithm>
 #include <cstdlib>
-#include "Base/Scripts/Master/Framework/MasterJson.h"
-#include "Base/Scripts/Master/Referenced/ReferencedMasterTable.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 
 namespace MyProject {
 
-WorkTrumpSpriteMaster::WorkTrumpSpriteMaster(TrumpType trumpType, int number, std::string spriteFileName, Platform::Color color)
-    : a(trumpType), b(number), c(std::move(spriteFileName)), d(color) {
-    Import();
-}
-
 void WorkTrumpSpriteMaster::Import() { a1 = "Sprites/trump_sprite/" + c + ".png"; }
-
-std::string WorkTrumpSpriteMaster::ToString() const { return MasterJson::ToString(*this); }
-std::vector<WorkTrumpSpriteMaster> WorkTrumpSpriteMaster::ParseTable(const std::string& text, const std::string& tableName) {
-    return MasterJson::ParseRows<WorkTrumpSpriteMaster>(text, tableName);
-}
-std::shared_ptr<MasterTableObject<WorkTrumpSpriteMaster>> WorkTrumpSpriteMaster::LoadTableObject(const std::string& resourceName) {
-    return LoadReferencedMasterTable<WorkTrumpSpriteMaster>(resourceName, &ParseTable);
-}
 
 namespace WorkTrumpSpriteMasterExtensionMethods {
 
