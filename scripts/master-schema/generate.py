@@ -81,6 +81,8 @@ class Row:
         self.declare = spec.get("declare", [])
         # The hand-written source defines the constructor (a parameter that is not stored as it comes).
         self.hand_constructor = bool(spec.get("handConstructor", False))
+        # A row callers may make empty themselves (the text of this key is the comment over it).
+        self.public_default = spec.get("publicDefault")
         self.private_declare = spec.get("privateDeclare", [])
         self.value_types = value_types
         self.fields = [Field(f, self.where) for f in spec.get("fields", [])]
@@ -147,6 +149,9 @@ class Row:
             head += f" : {bases}"
         lines.append(head + " {")
         lines.append("public:")
+        if self.public_default:
+            lines += [f"    // {c}" for c in as_lines(self.public_default)]
+            lines.append(f"    {self.name}() = default;")
         if self.params():
             lines.append(f"    {self.name}({self.param_list(True)});")
             lines.append("")
@@ -167,7 +172,8 @@ class Row:
         lines.append("")
         lines.append("private:")
         lines.append("    friend struct MasterRowAccess;")
-        lines.append(f"    {self.name}() = default;")
+        if not self.public_default:
+            lines.append(f"    {self.name}() = default;")
         lines.append("    void Import();" if self.has_derived else "    void Import() {}")
         lines += [f"    {d}" if d else "" for d in self.private_declare]
         lines.append("    template <class Self, class V>")
@@ -237,6 +243,8 @@ class Table:
         self.declare = spec.get("declare", [])
         # "shared": the loader is reachable from the hand-written part (a lookup that must hold the rows).
         self.shared_core = bool(spec.get("sharedCore", False))
+        # "indexOnAll": All() builds the key index first, so rows other rows point at stay held.
+        self.index_on_all = bool(spec.get("indexOnAll", False))
         key = spec.get("key")
         self.key = None
         if key:
@@ -319,7 +327,13 @@ class Table:
             lines.append("}")
             lines += close_ns
             lines.append("")
-            lines.append(f"const std::vector<{self.row}>& {self.name}::All() {{ return {core}().All(); }}")
+            if self.index_on_all:
+                lines.append(f"const std::vector<{self.row}>& {self.name}::All() {{")
+                lines.append(f"    {core}().Keys();")
+                lines.append(f"    return {core}().All();")
+                lines.append("}")
+            else:
+                lines.append(f"const std::vector<{self.row}>& {self.name}::All() {{ return {core}().All(); }}")
             lines.append(f"const std::vector<{k['type']}>& {self.name}::{k['keys']}() {{ return {core}().Keys(); }}")
             arg = k["toKey"].replace("{}", k["paramName"]) if k["toKey"] else k["paramName"]
             lines.append(f"const {self.row}* {self.name}::FindBy{k['name']}({self.param_type()} {k['paramName']}) {{ return {core}().FindBy({arg}); }}")
