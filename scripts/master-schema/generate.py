@@ -67,6 +67,13 @@ class Field:
         self.comment = spec.get("comment")
         self.letter = spec.get("letter")
         self.by_value = spec.get("byValue")
+        # "array": the letters of a run of stored values kept as one std::array member named "member".
+        self.array = spec.get("array")
+        self.member = spec.get("member")
+        if self.array:
+            if not self.member:
+                raise SchemaError(f"{where}: an array field needs a member name")
+            self.param = False
         if self.param and not self.param_name:
             raise SchemaError(f"{where}: a constructor parameter needs a name")
 
@@ -80,7 +87,9 @@ class Row:
         self.final = spec.get("final", True)
         self.declare = spec.get("declare", [])
         # The hand-written source defines the constructor (a parameter that is not stored as it comes).
-        self.hand_constructor = bool(spec.get("handConstructor", False))
+        # "constructor": the declaration as it stands; the hand-written source defines it.
+        self.constructor = spec.get("constructor")
+        self.hand_constructor = bool(spec.get("handConstructor", False)) or bool(self.constructor)
         # A row callers may make empty themselves (the text of this key is the comment over it).
         self.public_default = spec.get("publicDefault")
         self.private_declare = spec.get("privateDeclare", [])
@@ -104,6 +113,14 @@ class Row:
         seen = set()
         for f in self.fields:
             seq = sequences[f.derived]
+            if f.array:
+                for letter in f.array:
+                    if letter in seen:
+                        raise SchemaError(f"{self.where}: field {letter} named twice")
+                    seen.add(letter)
+                    if letter in seq and seq.index(letter) >= position[False]:
+                        position[False] = seq.index(letter) + 1
+                continue
             if f.letter:
                 if f.letter in seq and seq.index(f.letter) >= position[f.derived]:
                     position[f.derived] = seq.index(f.letter) + 1
@@ -152,11 +169,14 @@ class Row:
         if self.public_default:
             lines += [f"    // {c}" for c in as_lines(self.public_default)]
             lines.append(f"    {self.name}() = default;")
-        if self.params():
+        if self.constructor:
+            lines += [f"    {c}" for c in as_lines(self.constructor)]
+            lines.append("")
+        elif self.params():
             lines.append(f"    {self.name}({self.param_list(True)});")
             lines.append("")
         for f in self.fields:
-            if not f.name:
+            if not f.name or f.array:
                 continue
             if f.comment:
                 lines += [f"    // {c}" for c in as_lines(f.comment)]
@@ -181,11 +201,20 @@ class Row:
         if self.fields:
             visited = [f for f in self.fields if f.stored]
             if visited:
-                lines.append("        " + ", ".join(f'v("{f.letter}", s.{f.letter})' for f in visited) + ";")
+                visits = []
+                for f in visited:
+                    if f.array:
+                        visits += [f'v("{x}", s.{f.member}[{i}])' for i, x in enumerate(f.array)]
+                    else:
+                        visits.append(f'v("{f.letter}", s.{f.letter})')
+                lines.append("        " + ", ".join(visits) + ";")
         lines.append("    }")
         lines.append("")
         for f in self.fields:
-            lines.append(f"    {f.type} {f.letter}{{}};")
+            if f.array:
+                lines.append(f"    std::array<{f.type}, {len(f.array)}> {f.member}{{}};")
+            else:
+                lines.append(f"    {f.type} {f.letter}{{}};")
         lines.append("};")
         if self.table_object_alias:
             lines.append(f"using {self.name}TableObject = MasterTableObject<{self.name}>;")

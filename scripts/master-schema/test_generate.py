@@ -55,6 +55,15 @@ class Letters(unittest.TestCase):
         self.assertEqual(r.param_list(False), "std::string key")
 
 
+    def test_an_array_run_keeps_its_letters_in_order_and_later_fields_go_on_after_it(self):
+        r = row([{"name": "Number", "type": "int"}, {"type": "float", "array": ["b", "c", "a4"], "member": "m_xy"},
+                 {"name": "Next", "type": "int"}])
+        header = "\n".join(r.header())
+        self.assertIn('v("a", s.a), v("b", s.m_xy[0]), v("c", s.m_xy[1]), v("a4", s.m_xy[2]), v("d", s.d);', header)
+        self.assertIn("std::array<float, 3> m_xy{};", header)
+        self.assertEqual(r.param_list(False), "int number, int next")
+
+
 class ResourceNames(unittest.TestCase):
     def test_names_follow_the_row_class(self):
         cases = [
