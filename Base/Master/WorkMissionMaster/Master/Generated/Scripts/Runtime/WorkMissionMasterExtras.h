@@ -5,41 +5,11 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-#include "Base/Scripts/Master/Framework/MasterRowAccess.h"
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMaster.h"
 #include "Base/Scripts/System/ValueObject/Runtime/MissionNumber.h"
 #include "Base/Scripts/System/ValueObject/Runtime/WorkId.h"
 
 namespace MyProject {
-
-// One task of one mission: the screen pattern to build and the task row its controller reads.
-class WorkMissionMaster final {
-public:
-    WorkMissionMaster(std::string workId, int missionNumber, int taskNumber, std::string patternId, int taskId)
-        : a(std::move(workId)), b(missionNumber), c(taskNumber), e(std::move(patternId)), f(taskId) {}
-
-    const std::string& WorkId() const { return a; }
-    int MissionNumber() const { return b; }
-    int TaskNumber() const { return c; }
-    const std::string& PatternId() const { return e; }
-    int TaskId() const { return f; }
-
-    std::string ToString() const;
-
-private:
-    friend struct MasterRowAccess;
-    WorkMissionMaster() = default;
-    void Import() {}
-    template <class Self, class V>
-    static void Fields(Self& s, V&& v) {
-        v("a", s.a), v("b", s.b), v("c", s.c), v("e", s.e), v("f", s.f);
-    }
-
-    std::string a;
-    int b = 0;
-    int c = 0;
-    std::string e;
-    int f = 0;
-};
 
 // The parsed mission file: every task row in file order.
 class WorkMissionMasterTableObject final {
@@ -67,6 +37,8 @@ public:
 private:
     std::vector<const WorkMissionMaster*> m_values;
 };
+
+
 
 // "Master/work_mission": gzip-compressed JSON, read and grouped by mission once.
 class WorkMissionMasterTable final {
