@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
+#include "Base/Scripts/Master/Framework/RowRef.h"
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Base/Scripts/Master/ChieMaster/ChieTypes.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasBackground.h"
@@ -41,14 +42,5 @@ using Rows = std::span<const PatternSpriteMaster* const>;
 std::vector<const PatternSpriteMaster*> FindAllByPatternId(Rows rows, const std::string& patternId);
 std::vector<const PatternSpriteMaster*> FindAllBySubPatternId(Rows rows, const std::string& subPatternId);
 }  // namespace PatternSpriteMasterExtensionMethods
-
-// The rows of a table as a list the searches take.
-template <class Row>
-std::vector<const Row*> AsRowList(std::span<const Row> rows) {
-    std::vector<const Row*> out;
-    out.reserve(rows.size());
-    for (const Row& row : rows) out.push_back(&row);
-    return out;
-}
 
 }  // namespace MyProject

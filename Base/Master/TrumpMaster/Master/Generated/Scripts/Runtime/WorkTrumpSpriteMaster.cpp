@@ -1,6 +1,7 @@
 #include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMaster.h"
 #include <algorithm>
 #include <cstdlib>
+#include "Base/Scripts/Master/Framework/RowRef.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 
@@ -85,12 +86,7 @@ const WorkTrumpSpriteMaster* SimilarElementAtRandom(Cards cards, const WorkTrump
     return Sorvel::EnumerableExtensionMethods::ElementAtRandom(WhereSimilar(cards, card), nullptr);
 }
 
-std::vector<const WorkTrumpSpriteMaster*> AsCards(std::span<const WorkTrumpSpriteMaster> rows) {
-    std::vector<const WorkTrumpSpriteMaster*> out;
-    out.reserve(rows.size());
-    for (const WorkTrumpSpriteMaster& row : rows) out.push_back(&row);
-    return out;
-}
+std::vector<const WorkTrumpSpriteMaster*> AsCards(std::span<const WorkTrumpSpriteMaster> rows) { return AsRowList(rows); }
 
 }  // namespace WorkTrumpSpriteMasterExtensionMethods
 
