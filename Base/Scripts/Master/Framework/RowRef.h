@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <type_traits>
+#include <vector>
 
 namespace MyProject::MasterDetail {
 
@@ -17,3 +19,16 @@ const auto* AddressOf(const T& item) {
 }
 
 }  // namespace MyProject::MasterDetail
+
+namespace MyProject {
+
+// The rows of a table as a list the searches take.
+template <class Row>
+std::vector<const Row*> AsRowList(std::span<const Row> rows) {
+    std::vector<const Row*> out;
+    out.reserve(rows.size());
+    for (const Row& row : rows) out.push_back(&row);
+    return out;
+}
+
+}  // namespace MyProject

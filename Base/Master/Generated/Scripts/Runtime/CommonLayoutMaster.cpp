@@ -1,6 +1,5 @@
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
 #include <algorithm>
-#include "Base/Scripts/Master/Framework/MasterJson.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 
@@ -44,14 +43,6 @@ void CommonLayoutMaster::ApplyTo(Platform::Node* node, int index, glm::vec2 layo
     local.x = p.x;
     local.y = p.y;
     node->SetLocalPosition(local);
-}
-
-std::string CommonLayoutMaster::ToString() const { return MasterJson::ToString(*this); }
-
-std::vector<CommonLayoutMaster> CommonLayoutMaster::ParseTable(const std::string& text, const std::string& tableName) {
-    std::vector<CommonLayoutMaster> rows = MasterJson::ParseRows<CommonLayoutMaster>(text, tableName);
-    for (CommonLayoutMaster& row : rows) row.Import();
-    return rows;
 }
 
 }  // namespace MyProject

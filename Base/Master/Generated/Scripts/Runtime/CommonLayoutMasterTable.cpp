@@ -6,11 +6,6 @@
 namespace MyProject {
 
 namespace {
-ResourceMasterTable<CommonLayoutMaster>& Core() {
-    static ResourceMasterTable<CommonLayoutMaster> table("common_layout", &CommonLayoutMaster::ParseTable);
-    return table;
-}
-
 bool Fits(const CommonLayoutMaster& layout, const CommonLayoutMasterArgs& args) {
     if (layout.Number() != args.Number()) return false;
     if (args.MaxColumn() != -1 && layout.Column() > args.MaxColumn()) return false;
@@ -23,8 +18,6 @@ const CommonLayoutMaster* Pick(const std::vector<const CommonLayoutMaster*>& can
     return Sorvel::EnumerableExtensionMethods::ElementAtRandom(candidates, nullptr);
 }
 }  // namespace
-
-const std::vector<CommonLayoutMaster>& CommonLayoutMasterTable::All() { return Core().All(); }
 
 std::vector<const CommonLayoutMaster*> CommonLayoutMasterTable::FindAllBy(std::span<const CommonLayoutMaster> layouts,
                                                                           const CommonLayoutMasterArgs& args, const CommonLayoutMaster* lastUsed) {

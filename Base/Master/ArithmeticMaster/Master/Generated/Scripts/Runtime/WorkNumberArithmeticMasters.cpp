@@ -38,15 +38,8 @@ std::vector<std::string> WorkNumberAddition1PatternMasterBase::GetVoiceFileNames
     return out;
 }
 
-// ---- addition ------------------------------------------------------------------------------
-
 WorkNumberAddition1PatternMaster::WorkNumberAddition1PatternMaster(int leftNumber, int rightNumber)
     : WorkNumberAddition1PatternMaster(leftNumber, rightNumber, leftNumber + rightNumber) {}
-
-WorkNumberAddition1PatternMaster::WorkNumberAddition1PatternMaster(int leftNumber, int rightNumber, int totalNumber)
-    : a(leftNumber), b(rightNumber), c(totalNumber) {
-    Import();
-}
 
 WorkNumberAddition1PatternMaster::WorkNumberAddition1PatternMaster(const WorkNumberAddition1PatternMaster& source, std::optional<int> leftNumber,
                                                                    std::optional<int> rightNumber, std::optional<int> totalNumber)
@@ -61,18 +54,6 @@ void WorkNumberAddition1PatternMaster::Import() {
     f1 = GetVoiceFileNames();
 }
 
-std::string WorkNumberAddition1PatternMaster::ToString() const { return MasterJson::ToString(*this); }
-std::vector<WorkNumberAddition1PatternMaster> WorkNumberAddition1PatternMaster::ParseTable(const std::string& text, const std::string& tableName) {
-    return MasterJson::ParseRows<WorkNumberAddition1PatternMaster>(text, tableName);
-}
-
-// ---- subtraction ---------------------------------------------------------------------------
-
-WorkNumberSubtract1PatternMaster::WorkNumberSubtract1PatternMaster(int leftNumber, int rightNumber, int resultNumber)
-    : a(leftNumber), b(rightNumber), c(resultNumber) {
-    Import();
-}
-
 void WorkNumberSubtract1PatternMaster::Import() {
     a1 = {a, b, c};
     b1 = {a, b};
@@ -81,13 +62,6 @@ void WorkNumberSubtract1PatternMaster::Import() {
     e1 = GetVoiceFileNamesWithoutResult();
     f1 = GetVoiceFileNames();
 }
-
-std::string WorkNumberSubtract1PatternMaster::ToString() const { return MasterJson::ToString(*this); }
-std::vector<WorkNumberSubtract1PatternMaster> WorkNumberSubtract1PatternMaster::ParseTable(const std::string& text, const std::string& tableName) {
-    return MasterJson::ParseRows<WorkNumberSubtract1PatternMaster>(text, tableName);
-}
-
-// ---- three terms ---------------------------------------------------------------------------
 
 WorkNumberAdditionThree1PatternMaster::WorkNumberAdditionThree1PatternMaster(int firstNumber, int secondNumber, int thirdNumber, int resultNumber)
     : a(firstNumber), b(secondNumber), c(thirdNumber), d(resultNumber), e{firstNumber, secondNumber, thirdNumber},
@@ -103,50 +77,10 @@ const std::vector<std::string>& WorkNumberAdditionThree1PatternMaster::VoiceFile
     throw Platform::InvalidOperationException("WorkNumberAdditionThree1PatternMaster has no voice list (not implemented)");
 }
 
-std::string WorkNumberAdditionThree1PatternMaster::ToString() const { return MasterJson::ToString(*this); }
-std::vector<WorkNumberAdditionThree1PatternMaster> WorkNumberAdditionThree1PatternMaster::ParseTable(const std::string& text,
-                                                                                                     const std::string& tableName) {
-    return MasterJson::ParseRows<WorkNumberAdditionThree1PatternMaster>(text, tableName);
-}
-
-// ---- formula -------------------------------------------------------------------------------
-
-WorkNumberFormula1FormulaMaster::WorkNumberFormula1FormulaMaster(int firstNumber, int secondNumber, int resultNumber, bool isSubtract)
-    : a(firstNumber), b(secondNumber), c(resultNumber), d(isSubtract) {
-    Import();
-}
-
 void WorkNumberFormula1FormulaMaster::Import() {
     a1 = {a, b, c};
     b1 = {a, b};
 }
-
-std::string WorkNumberFormula1FormulaMaster::ToString() const { return MasterJson::ToString(*this); }
-std::vector<WorkNumberFormula1FormulaMaster> WorkNumberFormula1FormulaMaster::ParseTable(const std::string& text, const std::string& tableName) {
-    return MasterJson::ParseRows<WorkNumberFormula1FormulaMaster>(text, tableName);
-}
-std::shared_ptr<MasterTableObject<WorkNumberFormula1FormulaMaster>> WorkNumberFormula1FormulaMaster::LoadTableObject(const std::string& resourceName) {
-    return LoadReferencedMasterTable<WorkNumberFormula1FormulaMaster>(resourceName, &ParseTable);
-}
-
-// ---- word problems -------------------------------------------------------------------------
-
-template <bool Subtract>
-std::string WorkNumberSentence1PatternMaster<Subtract>::ToString() const {
-    return MasterJson::ToString(*this);
-}
-template <bool Subtract>
-std::vector<WorkNumberSentence1PatternMaster<Subtract>> WorkNumberSentence1PatternMaster<Subtract>::ParseTable(const std::string& text,
-                                                                                                               const std::string& tableName) {
-    return MasterJson::ParseRows<WorkNumberSentence1PatternMaster<Subtract>>(text, tableName);
-}
-template <bool Subtract>
-std::shared_ptr<MasterTableObject<WorkNumberSentence1PatternMaster<Subtract>>> WorkNumberSentence1PatternMaster<Subtract>::LoadTableObject(
-    const std::string& resourceName) {
-    return LoadReferencedMasterTable<WorkNumberSentence1PatternMaster<Subtract>>(resourceName, &ParseTable);
-}
-template class WorkNumberSentence1PatternMaster<false>;
-template class WorkNumberSentence1PatternMaster<true>;
 
 // ---- problem tables ------------------------------------------------------------------------
 

@@ -1,6 +1,4 @@
 #include "Base/Master/ChieMaster/Master/Generated/Scripts/Runtime/JankenTypeMaster.h"
-#include "Base/Scripts/Master/Framework/MasterJson.h"
-#include "Base/Scripts/Master/Referenced/ReferencedMasterTable.h"
 #include "Platform/Core/Exceptions.h"
 
 namespace MyProject {
@@ -12,10 +10,6 @@ const JankenTypeMaster* FirstWith(std::span<const JankenTypeMaster> rows, Janken
     return nullptr;
 }
 }  // namespace
-
-JankenTypeMaster::JankenTypeMaster(JankenType jankenType, std::string name, JankenType winJankenType, JankenType loseJankenType,
-                                   std::string voiceFileName)
-    : a(jankenType), b(std::move(name)), c(winJankenType), d(loseJankenType), e(std::move(voiceFileName)) {}
 
 const JankenTypeMaster* JankenTypeMaster::GetWinJankenTypeMaster(std::span<const JankenTypeMaster> rows) const {
     if (!m_winJankenTypeMaster) m_winJankenTypeMaster = FirstWith(rows, c);
@@ -36,14 +30,6 @@ const JankenTypeMaster* JankenTypeMaster::GetJankenTypeMaster(std::span<const Ja
         default:
             throw Platform::ArgumentOutOfRangeException("jankenResultType: " + std::to_string(static_cast<int>(jankenResultType)) + " is no result");
     }
-}
-
-std::string JankenTypeMaster::ToString() const { return MasterJson::ToString(*this); }
-std::vector<JankenTypeMaster> JankenTypeMaster::ParseTable(const std::string& text, const std::string& tableName) {
-    return MasterJson::ParseRows<JankenTypeMaster>(text, tableName);
-}
-std::shared_ptr<MasterTableObject<JankenTypeMaster>> JankenTypeMaster::LoadTableObject(const std::string& resourceName) {
-    return LoadReferencedMasterTable<JankenTypeMaster>(resourceName, &ParseTable);
 }
 
 const JankenTypeMaster& JankenTypeMasterExtensionMethods::FindByJankenType(std::span<const JankenTypeMaster> rows, JankenType jankenType) {

@@ -1,27 +1,7 @@
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
-#include "Base/Scripts/Master/Framework/MasterJson.h"
-#include "Base/Scripts/Master/Framework/ResourceMasterTable.h"
 #include "Base/Scripts/Master/MasterText/MasterText.h"
 
 namespace MyProject {
-
-ComprehensionTestMaster::ComprehensionTestMaster(std::string comprehensionTestId, std::string nameOverride, MyProject::WorkType workType,
-                                                 int questionCount, std::string workCategoryId, std::string workCategoryColorId,
-                                                 std::string templateName, std::string resultCellTemplateName, int resultCellColumn, bool isEnable,
-                                                 bool canAging)
-    : a(std::move(comprehensionTestId)),
-      b(std::move(nameOverride)),
-      c(workType),
-      d(questionCount),
-      e(std::move(workCategoryId)),
-      f(std::move(workCategoryColorId)),
-      g(std::move(templateName)),
-      h(std::move(resultCellTemplateName)),
-      i(resultCellColumn),
-      k(isEnable),
-      l(canAging) {
-    Import();
-}
 
 void ComprehensionTestMaster::Import() {
     a1 = "ComprehensionTest/Controller/" + g;
@@ -36,28 +16,6 @@ void ComprehensionTestMaster::Import() {
         a10 = "レベル " + (characters.empty() ? std::string() : characters.back());
     }
     a6 = MasterText::ReplaceAll(a10, "\n", "  ");
-}
-
-std::string ComprehensionTestMaster::ToString() const { return MasterJson::ToString(*this); }
-
-std::vector<ComprehensionTestMaster> ComprehensionTestMaster::ParseTable(const std::string& text, const std::string& tableName) {
-    return MasterJson::ParseRows<ComprehensionTestMaster>(text, tableName);
-}
-
-namespace {
-KeyedResourceMasterTable<ComprehensionTestMaster, std::string>& Core() {
-    static KeyedResourceMasterTable<ComprehensionTestMaster, std::string> table(
-        "comprehension_test", "comprehensionTestId", &ComprehensionTestMaster::ParseTable,
-        [](const ComprehensionTestMaster& r) { return r.ComprehensionTestId(); });
-    return table;
-}
-}  // namespace
-
-const std::vector<ComprehensionTestMaster>& ComprehensionTestMasterTable::All() { return Core().All(); }
-const std::vector<std::string>& ComprehensionTestMasterTable::ComprehensionTestIds() { return Core().Keys(); }
-const ComprehensionTestMaster* ComprehensionTestMasterTable::FindByComprehensionTestId(const std::string& id) { return Core().FindBy(id); }
-std::vector<const ComprehensionTestMaster*> ComprehensionTestMasterTable::FindAllByComprehensionTestId(std::span<const std::string> ids) {
-    return Core().FindAllBy(ids);
 }
 
 }  // namespace MyProject

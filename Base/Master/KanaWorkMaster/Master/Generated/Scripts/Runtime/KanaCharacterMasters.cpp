@@ -1,32 +1,17 @@
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMasters.h"
-#include "Base/Scripts/Master/Framework/MasterJson.h"
 #include "Base/Scripts/Master/Framework/ResourceMasterTable.h"
 #include "Base/Scripts/Master/MasterText/MasterText.h"
-#include "Base/Scripts/Master/Referenced/ReferencedMasterTable.h"
 #include "Base/Scripts/System/Kana/KatakanaUtils.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 
 namespace MyProject {
 
-ComprehensionTestCharacterSimilarMaster::ComprehensionTestCharacterSimilarMaster(std::string character, std::string similarString)
-    : a(std::move(character)), b(std::move(similarString)) {
-    Import();
-}
+void WorkStrokeOrderPatternMaster::Import() { a1 = glm::vec2(b, c); }
 
 void ComprehensionTestCharacterSimilarMaster::Import() {
     a1 = MasterText::Characters(b);
     a2 = KatakanaUtils::IsKatakana(a);
-}
-
-std::string ComprehensionTestCharacterSimilarMaster::ToString() const { return MasterJson::ToString(*this); }
-std::vector<ComprehensionTestCharacterSimilarMaster> ComprehensionTestCharacterSimilarMaster::ParseTable(const std::string& text,
-                                                                                                         const std::string& tableName) {
-    return MasterJson::ParseRows<ComprehensionTestCharacterSimilarMaster>(text, tableName);
-}
-std::shared_ptr<MasterTableObject<ComprehensionTestCharacterSimilarMaster>> ComprehensionTestCharacterSimilarMaster::LoadTableObject(
-    const std::string& resourceName) {
-    return LoadReferencedMasterTable<ComprehensionTestCharacterSimilarMaster>(resourceName, &ParseTable);
 }
 
 const ComprehensionTestCharacterSimilarMaster* ComprehensionTestCharacterSimilarMasterExtensionMethods::FindByCharacter(
@@ -52,54 +37,9 @@ HandwritingRecognitionResultType WorkHandwritingRecognitionPatternMaster::ParseR
                                                 result + ".");
 }
 
-WorkHandwritingRecognitionPatternMaster::WorkHandwritingRecognitionPatternMaster(std::string character, std::string jsonFileName, std::string result)
-    : a(std::move(character)), b(std::move(jsonFileName)), c(std::move(result)) {
-    Import();
-}
-
 void WorkHandwritingRecognitionPatternMaster::Import() {
     a1 = "TextAsset/handwriting_recognition/" + b + ".json";
     b1 = ParseResult(c);
-}
-
-std::string WorkHandwritingRecognitionPatternMaster::ToString() const { return MasterJson::ToString(*this); }
-std::vector<WorkHandwritingRecognitionPatternMaster> WorkHandwritingRecognitionPatternMaster::ParseTable(const std::string& text,
-                                                                                                         const std::string& tableName) {
-    return MasterJson::ParseRows<WorkHandwritingRecognitionPatternMaster>(text, tableName);
-}
-
-const std::vector<WorkHandwritingRecognitionPatternMaster>& WorkHandwritingRecognitionPatternMasterTable::All() {
-    static ResourceMasterTable<WorkHandwritingRecognitionPatternMaster> table("work_handwriting_recognition_pattern",
-                                                                              &WorkHandwritingRecognitionPatternMaster::ParseTable);
-    return table.All();
-}
-
-WorkStrokeOrderPatternMaster::WorkStrokeOrderPatternMaster(std::string character, float offsetX, float offsetY)
-    : a(std::move(character)), b(offsetX), c(offsetY) {
-    Import();
-}
-
-std::string WorkStrokeOrderPatternMaster::ToString() const { return MasterJson::ToString(*this); }
-std::vector<WorkStrokeOrderPatternMaster> WorkStrokeOrderPatternMaster::ParseTable(const std::string& text, const std::string& tableName) {
-    return MasterJson::ParseRows<WorkStrokeOrderPatternMaster>(text, tableName);
-}
-
-namespace {
-KeyedResourceMasterTable<WorkStrokeOrderPatternMaster, std::string>& StrokeOrder() {
-    static KeyedResourceMasterTable<WorkStrokeOrderPatternMaster, std::string> table(
-        "work_stroke_order_pattern", "character", &WorkStrokeOrderPatternMaster::ParseTable,
-        [](const WorkStrokeOrderPatternMaster& r) { return r.Character(); });
-    return table;
-}
-}  // namespace
-
-const std::vector<WorkStrokeOrderPatternMaster>& WorkStrokeOrderPatternMasterTable::All() { return StrokeOrder().All(); }
-const std::vector<std::string>& WorkStrokeOrderPatternMasterTable::Characters() { return StrokeOrder().Keys(); }
-const WorkStrokeOrderPatternMaster* WorkStrokeOrderPatternMasterTable::FindByCharacter(const std::string& character) {
-    return StrokeOrder().FindBy(character);
-}
-std::vector<const WorkStrokeOrderPatternMaster*> WorkStrokeOrderPatternMasterTable::FindAllByCharacter(std::span<const std::string> characters) {
-    return StrokeOrder().FindAllBy(characters);
 }
 
 }  // namespace MyProject

@@ -1,7 +1,5 @@
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
-#include "Base/Scripts/Master/Framework/MasterJson.h"
-#include "Base/Scripts/Master/Referenced/ReferencedMasterTable.h"
 #include "Platform/Core/Exceptions.h"
 
 namespace MyProject {
@@ -27,24 +25,6 @@ std::vector<WorkKanjiMissionData> WorkKanjiMissionMaster::GetDatas() const {
         out.emplace_back(b[i], c[i]);
     }
     return out;
-}
-
-std::string WorkKanjiMissionMaster::ToString() const { return MasterJson::ToString(*this); }
-std::vector<WorkKanjiMissionMaster> WorkKanjiMissionMaster::ParseTable(const std::string& text, const std::string& tableName) {
-    return MasterJson::ParseRows<WorkKanjiMissionMaster>(text, tableName);
-}
-std::shared_ptr<MasterTableObject<WorkKanjiMissionMaster>> WorkKanjiMissionMaster::LoadTableObject(const std::string& resourceName) {
-    return LoadReferencedMasterTable<WorkKanjiMissionMaster>(resourceName, &ParseTable);
-}
-
-std::string WorkKanjiCrosswordIncorrectPatternMaster::ToString() const { return MasterJson::ToString(*this); }
-std::vector<WorkKanjiCrosswordIncorrectPatternMaster> WorkKanjiCrosswordIncorrectPatternMaster::ParseTable(const std::string& text,
-                                                                                                             const std::string& tableName) {
-    return MasterJson::ParseRows<WorkKanjiCrosswordIncorrectPatternMaster>(text, tableName);
-}
-std::shared_ptr<MasterTableObject<WorkKanjiCrosswordIncorrectPatternMaster>> WorkKanjiCrosswordIncorrectPatternMaster::LoadTableObject(
-    const std::string& resourceName) {
-    return LoadReferencedMasterTable<WorkKanjiCrosswordIncorrectPatternMaster>(resourceName, &ParseTable);
 }
 
 }  // namespace MyProject

@@ -1,6 +1,4 @@
 #include "Base/Master/NumberWorkMaster/Master/Generated/Scripts/Runtime/UpToHundredSpriteMaster.h"
-#include "Base/Scripts/Master/Framework/MasterJson.h"
-#include "Base/Scripts/Master/Framework/ResourceMasterTable.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Tasks/WhenAll.h"
@@ -33,13 +31,6 @@ Platform::Task<UpToHundredSpriteMaster::SpritePair> Pair(Platform::Task<std::sha
 }
 }  // namespace
 
-UpToHundredSpriteMaster::UpToHundredSpriteMaster(std::string upToHundredSpriteId, std::string name, std::string tenSpriteName,
-                                                 std::string oneSpriteName, std::string voiceFileName, Platform::Color color)
-    : a(std::move(upToHundredSpriteId)), b(std::move(name)), c(std::move(tenSpriteName)), d(std::move(oneSpriteName)), e(std::move(voiceFileName)),
-      f(color) {
-    Import();
-}
-
 void UpToHundredSpriteMaster::Import() {
     a1 = FOLDER + c + ".png";
     b1 = FOLDER + d + ".png";
@@ -53,16 +44,6 @@ Platform::Task<std::shared_ptr<Platform::Sprite>> UpToHundredSpriteMaster::LoadO
 }
 Platform::Task<UpToHundredSpriteMaster::SpritePair> UpToHundredSpriteMaster::LoadSpritesAsync(const Platform::Component* owner) const {
     return Pair(LoadTenSpriteAsync(owner), LoadOneSpriteAsync(owner));
-}
-
-std::string UpToHundredSpriteMaster::ToString() const { return MasterJson::ToString(*this); }
-std::vector<UpToHundredSpriteMaster> UpToHundredSpriteMaster::ParseTable(const std::string& text, const std::string& tableName) {
-    return MasterJson::ParseRows<UpToHundredSpriteMaster>(text, tableName);
-}
-
-const std::vector<UpToHundredSpriteMaster>& UpToHundredSpriteMasterTable::All() {
-    static ResourceMasterTable<UpToHundredSpriteMaster> table("up_to_hundred_sprite", &UpToHundredSpriteMaster::ParseTable);
-    return table.All();
 }
 
 Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>> UpToHundredSpriteMasterExtensionMethods::LoadTenSpritesAsync(

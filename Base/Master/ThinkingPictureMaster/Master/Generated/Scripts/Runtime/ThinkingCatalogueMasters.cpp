@@ -17,25 +17,6 @@ const std::string& Empty() {
 }
 }  // namespace
 
-#define MYPROJECT_CATALOGUE_ROW_IO(Row)                                                                                                   \
-    std::string Row::ToString() const { return MasterJson::ToString(*this); }                                                            \
-    std::vector<Row> Row::ParseTable(const std::string& text, const std::string& tableName) { return MasterJson::ParseRows<Row>(text, tableName); }
-
-MYPROJECT_CATALOGUE_ROW_IO(ColorSpriteMaster)
-MYPROJECT_CATALOGUE_ROW_IO(CompareSpriteTypeMaster)
-MYPROJECT_CATALOGUE_ROW_IO(CompareSpriteMaster)
-MYPROJECT_CATALOGUE_ROW_IO(PatternSpriteGroupMaster)
-MYPROJECT_CATALOGUE_ROW_IO(PatternSpriteMaster)
-MYPROJECT_CATALOGUE_ROW_IO(PatternSpritePatternMaster)
-MYPROJECT_CATALOGUE_ROW_IO(ShapeSpriteMaster)
-MYPROJECT_CATALOGUE_ROW_IO(WantedSpriteMaster)
-#undef MYPROJECT_CATALOGUE_ROW_IO
-
-// ---- colour pictures -----------------------------------------------------------------------
-
-ColorSpriteMaster::ColorSpriteMaster(CommonSpriteColorType colorType, std::string spriteFileName) : a(colorType), b(std::move(spriteFileName)) {
-    Import();
-}
 void ColorSpriteMaster::Import() { a1 = "Sprites/color/" + b + ".png"; }
 
 const CommonSpriteColorMaster* ColorSpriteMaster::GetCommonSpriteColorMaster() const {
@@ -53,16 +34,6 @@ Platform::Color ColorSpriteMaster::StrongColor() const {
 const std::string& ColorSpriteMaster::VoiceFileName() const {
     const CommonSpriteColorMaster* row = GetCommonSpriteColorMaster();
     return row ? row->VoiceFileName() : Empty();
-}
-
-// ---- comparison pictures -------------------------------------------------------------------
-
-CompareSpriteTypeMaster::CompareSpriteTypeMaster(int compareSpriteTypeId, int compareSpriteTypeSubId, std::string name, std::string voiceFileName)
-    : a(compareSpriteTypeId), b(compareSpriteTypeSubId), c(std::move(name)), d(std::move(voiceFileName)) {}
-
-CompareSpriteMaster::CompareSpriteMaster(std::string compareSpriteId, int compareSpriteGroupId, int compareSpriteTypeId, int compareSpriteTypeSubId)
-    : a(std::move(compareSpriteId)), b(compareSpriteGroupId), c(compareSpriteTypeId), d(compareSpriteTypeSubId) {
-    Import();
 }
 void CompareSpriteMaster::Import() { a1 = "Sprites/compare/" + a + ".png"; }
 
@@ -85,35 +56,8 @@ const std::string& CompareSpriteMaster::VoiceFileName() const {
     const CompareSpriteTypeMaster* row = GetCompareSpriteTypeMaster();
     return row ? row->VoiceFileName() : Empty();
 }
-
-// ---- patterns ------------------------------------------------------------------------------
-
-PatternSpriteGroupMaster::PatternSpriteGroupMaster(int patternSpriteGroupId, std::string name, std::string voiceFileName)
-    : a(patternSpriteGroupId), b(std::move(name)), c(std::move(voiceFileName)) {}
-
-PatternSpriteMaster::PatternSpriteMaster(int patternSpriteId, int groupId, std::string patternId, bool isPlain, std::string spriteFileName,
-                                         std::string subPatternId)
-    : a(patternSpriteId), b(groupId), c(std::move(patternId)), d(isPlain), e(std::move(spriteFileName)), f(std::move(subPatternId)) {
-    Import();
-}
 void PatternSpriteMaster::Import() { a1 = "Sprites/pattern_sprite/" + e + ".png"; }
 const std::string& PatternSpriteMaster::VoiceFileName() const { return Empty(); }
-
-PatternSpritePatternMaster::PatternSpritePatternMaster(std::string patternSpritePatternId, std::vector<int> patternSpriteGroupIds,
-                                                       std::string nameWithParticle, std::vector<std::string> excludePatternSpritePatternIds,
-                                                       std::string voiceFileName)
-    : a(std::move(patternSpritePatternId)),
-      b(std::move(patternSpriteGroupIds)),
-      c(std::move(nameWithParticle)),
-      d(std::move(excludePatternSpritePatternIds)),
-      e(std::move(voiceFileName)) {}
-
-// ---- shapes --------------------------------------------------------------------------------
-
-ShapeSpriteMaster::ShapeSpriteMaster(int shapeSpriteId, ShapeType shapeType, std::string spriteFileName, std::string name, Platform::Color color)
-    : a(shapeSpriteId), b(shapeType), c(std::move(spriteFileName)), d(std::move(name)), e(color) {
-    Import();
-}
 void ShapeSpriteMaster::Import() {
     a1 = "Sprites/shape_sprite/" + c + ".png";
     b1 = MasterText::IsNotBlank(d);
@@ -127,66 +71,11 @@ const std::string& ShapeSpriteMaster::ShapeName() const {
     return row ? row->Name() : Empty();
 }
 const std::string& ShapeSpriteMaster::VoiceFileName() const { return ShapeTypeExtensionMethods::GetVoiceFileName(b); }
-
-// ---- wanted pictures -----------------------------------------------------------------------
-
-WantedSpriteMaster::WantedSpriteMaster(std::string wantedSpriteId, std::string wantedSpriteGroupId, std::string description, std::string textToSpeech,
-                                       bool isUseCorrect, std::string tag, std::vector<std::string> excludeWantedSpriteId)
-    : a(std::move(wantedSpriteId)),
-      b(std::move(wantedSpriteGroupId)),
-      c(std::move(description)),
-      d(std::move(textToSpeech)),
-      e(isUseCorrect),
-      f(std::move(tag)),
-      g(std::move(excludeWantedSpriteId)) {
-    Import();
-}
 void WantedSpriteMaster::Import() { a1 = "Sprites/wanted_sprite/" + a + ".png"; }
 
 // ---- tables --------------------------------------------------------------------------------
 
-namespace {
-template <class Row>
-ResourceMasterTable<Row>& Plain(const char* name) {
-    static ResourceMasterTable<Row> table(name, &Row::ParseTable);
-    return table;
-}
-KeyedResourceMasterTable<PatternSpriteGroupMaster, int>& GroupCore() {
-    static KeyedResourceMasterTable<PatternSpriteGroupMaster, int> table("pattern_sprite_group", "patternSpriteGroupId", &PatternSpriteGroupMaster::ParseTable,
-                                                                         [](const PatternSpriteGroupMaster& r) { return r.PatternSpriteGroupId(); });
-    return table;
-}
-KeyedResourceMasterTable<PatternSpritePatternMaster, std::string>& PatternCore() {
-    static KeyedResourceMasterTable<PatternSpritePatternMaster, std::string> table(
-        "pattern_sprite_pattern", "patternSpritePatternId", &PatternSpritePatternMaster::ParseTable,
-        [](const PatternSpritePatternMaster& r) { return r.PatternSpritePatternId(); });
-    return table;
-}
-KeyedResourceMasterTable<ShapeSpriteMaster, int>& ShapeCore() {
-    static KeyedResourceMasterTable<ShapeSpriteMaster, int> table("shape_sprite", "shapeSpriteId", &ShapeSpriteMaster::ParseTable,
-                                                                  [](const ShapeSpriteMaster& r) { return r.ShapeSpriteId(); });
-    return table;
-}
-}  // namespace
-
-const std::vector<ColorSpriteMaster>& ColorSpriteMasterTable::All() { return Plain<ColorSpriteMaster>("color_sprite").All(); }
-const std::vector<CompareSpriteMaster>& CompareSpriteMasterTable::All() { return Plain<CompareSpriteMaster>("compare_sprite").All(); }
-const std::vector<CompareSpriteTypeMaster>& CompareSpriteTypeMasterTable::All() { return Plain<CompareSpriteTypeMaster>("compare_sprite_type").All(); }
-const std::vector<PatternSpriteMaster>& PatternSpriteMasterTable::All() { return Plain<PatternSpriteMaster>("pattern_sprite").All(); }
-const std::vector<WantedSpriteMaster>& WantedSpriteMasterTable::All() { return Plain<WantedSpriteMaster>("wanted_sprite").All(); }
-
-const std::vector<PatternSpriteGroupMaster>& PatternSpriteGroupMasterTable::All() { return GroupCore().All(); }
-const std::vector<int>& PatternSpriteGroupMasterTable::PatternSpriteGroupIds() { return GroupCore().Keys(); }
-const PatternSpriteGroupMaster* PatternSpriteGroupMasterTable::FindByPatternSpriteGroupId(int id) { return GroupCore().FindBy(id); }
-
-const std::vector<PatternSpritePatternMaster>& PatternSpritePatternMasterTable::All() { return PatternCore().All(); }
-const std::vector<std::string>& PatternSpritePatternMasterTable::PatternSpritePatternIds() { return PatternCore().Keys(); }
-const PatternSpritePatternMaster* PatternSpritePatternMasterTable::FindByPatternSpritePatternId(const std::string& id) { return PatternCore().FindBy(id); }
-
-const std::vector<ShapeSpriteMaster>& ShapeSpriteMasterTable::All() { return ShapeCore().All(); }
-const std::vector<int>& ShapeSpriteMasterTable::ShapeSpriteIds() { return ShapeCore().Keys(); }
-const ShapeSpriteMaster* ShapeSpriteMasterTable::FindByShapeSpriteId(int id) { return ShapeCore().FindBy(id); }
-std::vector<const ShapeSpriteMaster*> ShapeSpriteMasterTable::FindAllByShapeSpriteIds(std::span<const int> ids) { return ShapeCore().FindAllBy(ids); }
+std::vector<const ShapeSpriteMaster*> ShapeSpriteMasterTable::FindAllByShapeSpriteIds(std::span<const int> ids) { return FindAllByShapeSpriteId(ids); }
 
 // ---- list searches -------------------------------------------------------------------------
 

@@ -1,27 +1,13 @@
 #include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMaster.h"
 #include <algorithm>
 #include <cstdlib>
-#include "Base/Scripts/Master/Framework/MasterJson.h"
-#include "Base/Scripts/Master/Referenced/ReferencedMasterTable.h"
+#include "Base/Scripts/Master/Framework/RowRef.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 
 namespace MyProject {
 
-WorkTrumpSpriteMaster::WorkTrumpSpriteMaster(TrumpType trumpType, int number, std::string spriteFileName, Platform::Color color)
-    : a(trumpType), b(number), c(std::move(spriteFileName)), d(color) {
-    Import();
-}
-
 void WorkTrumpSpriteMaster::Import() { a1 = "Sprites/trump_sprite/" + c + ".png"; }
-
-std::string WorkTrumpSpriteMaster::ToString() const { return MasterJson::ToString(*this); }
-std::vector<WorkTrumpSpriteMaster> WorkTrumpSpriteMaster::ParseTable(const std::string& text, const std::string& tableName) {
-    return MasterJson::ParseRows<WorkTrumpSpriteMaster>(text, tableName);
-}
-std::shared_ptr<MasterTableObject<WorkTrumpSpriteMaster>> WorkTrumpSpriteMaster::LoadTableObject(const std::string& resourceName) {
-    return LoadReferencedMasterTable<WorkTrumpSpriteMaster>(resourceName, &ParseTable);
-}
 
 namespace WorkTrumpSpriteMasterExtensionMethods {
 
@@ -100,12 +86,7 @@ const WorkTrumpSpriteMaster* SimilarElementAtRandom(Cards cards, const WorkTrump
     return Sorvel::EnumerableExtensionMethods::ElementAtRandom(WhereSimilar(cards, card), nullptr);
 }
 
-std::vector<const WorkTrumpSpriteMaster*> AsCards(std::span<const WorkTrumpSpriteMaster> rows) {
-    std::vector<const WorkTrumpSpriteMaster*> out;
-    out.reserve(rows.size());
-    for (const WorkTrumpSpriteMaster& row : rows) out.push_back(&row);
-    return out;
-}
+std::vector<const WorkTrumpSpriteMaster*> AsCards(std::span<const WorkTrumpSpriteMaster> rows) { return AsRowList(rows); }
 
 }  // namespace WorkTrumpSpriteMasterExtensionMethods
 

@@ -1,27 +1,9 @@
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkParticlePatternMasters.h"
 #include <algorithm>
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
-#include "Base/Scripts/Master/Framework/MasterJson.h"
 #include "Base/Scripts/Master/MasterText/MasterText.h"
-#include "Base/Scripts/Master/Referenced/ReferencedMasterTable.h"
 
 namespace MyProject {
-
-WorkParticle1PatternMaster::WorkParticle1PatternMaster(std::string text1, std::string particle, std::string text2, std::string incorrectParticle,
-                                                       std::string incorrectParticle2, std::string spritePath, std::string voiceFileName,
-                                                       std::string incorrectVoiceFileName, bool hasBackground, bool isWideSprite)
-    : a(std::move(text1)),
-      b(std::move(particle)),
-      c(std::move(text2)),
-      d(std::move(incorrectParticle)),
-      e(std::move(incorrectParticle2)),
-      f(std::move(spritePath)),
-      g(std::move(voiceFileName)),
-      h(std::move(incorrectVoiceFileName)),
-      i(hasBackground),
-      a10(isWideSprite) {
-    Import();
-}
 
 void WorkParticle1PatternMaster::Import() {
     a1 = {d};
@@ -30,32 +12,6 @@ void WorkParticle1PatternMaster::Import() {
     a6 = MasterText::Length(a);
     a9 = a + ColorTagExtensionMethods::MarkAsRed(b) + "\n" + c;
     a11 = MasterText::Characters(a5);
-}
-
-std::string WorkParticle1PatternMaster::ToString() const { return MasterJson::ToString(*this); }
-std::vector<WorkParticle1PatternMaster> WorkParticle1PatternMaster::ParseTable(const std::string& text, const std::string& tableName) {
-    return MasterJson::ParseRows<WorkParticle1PatternMaster>(text, tableName);
-}
-std::shared_ptr<MasterTableObject<WorkParticle1PatternMaster>> WorkParticle1PatternMaster::LoadTableObject(const std::string& resourceName) {
-    return LoadReferencedMasterTable<WorkParticle1PatternMaster>(resourceName, &ParseTable);
-}
-
-WorkParticle2PatternMaster::WorkParticle2PatternMaster(std::string text1, std::string particle, std::string text2, std::string word1, std::string word2,
-                                                       std::string word3, std::vector<std::string> incorrectParticles, bool isMultiline,
-                                                       std::string spritePath1, std::string spritePath2, std::string voiceFileName, bool isWideSprite)
-    : a(std::move(text1)),
-      b(std::move(particle)),
-      c(std::move(text2)),
-      d(std::move(word1)),
-      e(std::move(word2)),
-      f(std::move(word3)),
-      g(std::move(incorrectParticles)),
-      h(isMultiline),
-      i(std::move(spritePath1)),
-      j(std::move(spritePath2)),
-      k(std::move(voiceFileName)),
-      a10(isWideSprite) {
-    Import();
 }
 
 void WorkParticle2PatternMaster::Import() {
@@ -85,14 +41,6 @@ std::string WorkParticle2PatternMaster::GetSentence3(const std::string& p) const
     std::string rest;
     for (size_t n = 1; n < characters.size(); ++n) rest += characters[n];
     return GetResultCellSentence(p + rest);
-}
-
-std::string WorkParticle2PatternMaster::ToString() const { return MasterJson::ToString(*this); }
-std::vector<WorkParticle2PatternMaster> WorkParticle2PatternMaster::ParseTable(const std::string& text, const std::string& tableName) {
-    return MasterJson::ParseRows<WorkParticle2PatternMaster>(text, tableName);
-}
-std::shared_ptr<MasterTableObject<WorkParticle2PatternMaster>> WorkParticle2PatternMaster::LoadTableObject(const std::string& resourceName) {
-    return LoadReferencedMasterTable<WorkParticle2PatternMaster>(resourceName, &ParseTable);
 }
 
 std::vector<const WorkParticle1PatternMaster*> WorkParticle1PatternMasterExtensionMethods::FindAllByParticle(

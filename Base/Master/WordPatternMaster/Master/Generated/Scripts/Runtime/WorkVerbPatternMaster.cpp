@@ -1,27 +1,6 @@
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkVerbPatternMaster.h"
-#include "Base/Scripts/Master/Framework/MasterJson.h"
-#include "Base/Scripts/Master/Framework/ResourceMasterTable.h"
 
 namespace MyProject {
-
-WorkVerbPatternMaster::WorkVerbPatternMaster(int verbPatternId, std::string sentence, std::string text, std::string spriteFileName, bool hasBackground,
-                                             int sizeId, std::vector<int> incorrectVerbPatternIds, std::vector<int> incorrectVerbPatternIds2,
-                                             std::string voiceFileName, std::string sentenceVoiceFileName, std::string longVoiceFileName,
-                                             std::pair<int, int> textureSize)
-    : a(verbPatternId),
-      b(std::move(sentence)),
-      c(std::move(text)),
-      d(std::move(spriteFileName)),
-      e(hasBackground),
-      f(sizeId),
-      g(std::move(incorrectVerbPatternIds)),
-      h(std::move(incorrectVerbPatternIds2)),
-      i(std::move(voiceFileName)),
-      j(std::move(sentenceVoiceFileName)),
-      k(std::move(longVoiceFileName)),
-      a4{textureSize.first, textureSize.second} {
-    Import();
-}
 
 void WorkVerbPatternMaster::Import() {
     a1 = b + "  " + c;
@@ -46,24 +25,6 @@ std::vector<const WorkVerbPatternMaster*> WorkVerbPatternMaster::IncorrectMixVer
     }
     return out;
 }
-
-std::string WorkVerbPatternMaster::ToString() const { return MasterJson::ToString(*this); }
-std::vector<WorkVerbPatternMaster> WorkVerbPatternMaster::ParseTable(const std::string& text, const std::string& tableName) {
-    return MasterJson::ParseRows<WorkVerbPatternMaster>(text, tableName);
-}
-
-namespace {
-KeyedResourceMasterTable<WorkVerbPatternMaster, int>& Core() {
-    static KeyedResourceMasterTable<WorkVerbPatternMaster, int> table("work_verb_pattern", "verbPatternId", &WorkVerbPatternMaster::ParseTable,
-                                                                      [](const WorkVerbPatternMaster& r) { return r.VerbPatternId(); });
-    return table;
-}
-}  // namespace
-
-const std::vector<WorkVerbPatternMaster>& WorkVerbPatternMasterTable::All() { return Core().All(); }
-const std::vector<int>& WorkVerbPatternMasterTable::VerbPatternIds() { return Core().Keys(); }
-const WorkVerbPatternMaster* WorkVerbPatternMasterTable::FindByVerbPatternId(int id) { return Core().FindBy(id); }
-std::vector<const WorkVerbPatternMaster*> WorkVerbPatternMasterTable::FindAllByVerbPatternId(std::span<const int> ids) { return Core().FindAllBy(ids); }
 
 const WorkVerbPatternMaster* WorkVerbPatternMasterExtensionMethods::FindByVerbPatternId(std::span<const WorkVerbPatternMaster* const> rows,
                                                                                        int verbPatternId) {

@@ -1,23 +1,9 @@
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkFolderMaster.h"
 #include <algorithm>
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
-#include "Base/Scripts/Master/Framework/MasterJson.h"
-#include "Base/Scripts/Master/Framework/ResourceMasterTable.h"
 #include "Base/Scripts/Master/MasterText/MasterText.h"
 
 namespace MyProject {
-
-WorkFolderMaster::WorkFolderMaster(std::string workFolderId, std::string workFolderName, std::vector<std::string> workCategories,
-                                   std::vector<std::string> workIds, std::string thumbnailSpriteFileName, float thumbnailScale, bool canAging)
-    : a(std::move(workFolderId)),
-      b(std::move(workFolderName)),
-      c(std::move(workCategories)),
-      d(std::move(workIds)),
-      e(std::move(thumbnailSpriteFileName)),
-      f(thumbnailScale),
-      g(canAging) {
-    Import();
-}
 
 void WorkFolderMaster::Import() {
     a1 = MasterText::ReplaceAll(b, "\n", "  ");
@@ -60,24 +46,5 @@ bool WorkFolderMaster::HasWorkLevel(int workLevel) const {
     Initialize();
     return m_workLevelHashSet.count(workLevel) > 0;
 }
-
-std::string WorkFolderMaster::ToString() const { return MasterJson::ToString(*this); }
-
-std::vector<WorkFolderMaster> WorkFolderMaster::ParseTable(const std::string& text, const std::string& tableName) {
-    return MasterJson::ParseRows<WorkFolderMaster>(text, tableName);
-}
-
-namespace {
-KeyedResourceMasterTable<WorkFolderMaster, std::string>& Core() {
-    static KeyedResourceMasterTable<WorkFolderMaster, std::string> table("work_folder", "workFolderId", &WorkFolderMaster::ParseTable,
-                                                                         [](const WorkFolderMaster& r) { return r.WorkFolderId(); });
-    return table;
-}
-}  // namespace
-
-const std::vector<WorkFolderMaster>& WorkFolderMasterTable::All() { return Core().All(); }
-const std::vector<std::string>& WorkFolderMasterTable::WorkFolderIds() { return Core().Keys(); }
-const WorkFolderMaster* WorkFolderMasterTable::FindByWorkFolderId(const std::string& id) { return Core().FindBy(id); }
-std::vector<const WorkFolderMaster*> WorkFolderMasterTable::FindAllByWorkFolderId(std::span<const std::string> ids) { return Core().FindAllBy(ids); }
 
 }  // namespace MyProject

@@ -1,30 +1,13 @@
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkOrderMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkFolderMaster.h"
-#include "Base/Scripts/Master/Framework/MasterJson.h"
 #include "Base/Scripts/Master/Framework/ResourceMasterTable.h"
 #include "Base/Scripts/Master/MasterText/MasterText.h"
 
 namespace MyProject {
 
-WorkOrderMaster::WorkOrderMaster(MyProject::WorkId workId, std::string workFolderId, bool isEnable, bool isOrder)
-    : a(workId.Value()), b(std::move(workFolderId)), c(isEnable), d(isOrder) {
-    Import();
-}
-
 void WorkOrderMaster::Import() { a1 = MasterText::IsNotBlank(b); }
 
-std::string WorkOrderMaster::ToString() const { return MasterJson::ToString(*this); }
-
-std::vector<WorkOrderMaster> WorkOrderMaster::ParseTable(const std::string& text, const std::string& tableName) {
-    return MasterJson::ParseRows<WorkOrderMaster>(text, tableName);
-}
-
 namespace {
-ResourceMasterTable<WorkOrderMaster>& Core() {
-    static ResourceMasterTable<WorkOrderMaster> table("work_order", &WorkOrderMaster::ParseTable);
-    return table;
-}
-
 void Append(std::vector<WorkId>& out, const WorkOrderMaster& row) {
     if (!row.IsFolder()) {
         out.push_back(row.WorkId());
@@ -35,8 +18,6 @@ void Append(std::vector<WorkId>& out, const WorkOrderMaster& row) {
         for (const std::string& id : folder->WorkIds()) out.emplace_back(id);
 }
 }  // namespace
-
-const std::vector<WorkOrderMaster>& WorkOrderMasterTable::All() { return Core().All(); }
 
 const std::vector<WorkId>& WorkOrderMasterTable::WorkIds() {
     static const std::vector<WorkId> ids = WorkOrderMasterExtensionMethods::GetOrderedWorkIds(std::span<const WorkOrderMaster>(All()));
@@ -52,7 +33,7 @@ const std::vector<const WorkOrderMaster*>& WorkOrderMasterTable::EnabledAll() {
         Enabled e;
         for (const WorkOrderMaster& row : All())
             if (row.IsEnable()) e.rows.push_back(&row);
-        e.held = Core().Instance();
+        e.held = WorkOrderMasterTableCore().Instance();
         return e;
     }();
     return enabled.rows;

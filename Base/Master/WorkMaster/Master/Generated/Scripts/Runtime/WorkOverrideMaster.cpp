@@ -1,7 +1,5 @@
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkOverrideMaster.h"
 #include <algorithm>
-#include "Base/Scripts/Master/Framework/MasterJson.h"
-#include "Base/Scripts/Master/Framework/ResourceMasterTable.h"
 
 namespace MyProject {
 
@@ -29,17 +27,6 @@ std::vector<MissionNumber> WorkOverrideMaster::MissionNumbers() const {
 
 bool WorkOverrideMaster::HasMissionNumber(MissionNumber missionNumber) const {
     return std::find(b.begin(), b.end(), missionNumber.Value()) != b.end();
-}
-
-std::string WorkOverrideMaster::ToString() const { return MasterJson::ToString(*this); }
-
-std::vector<WorkOverrideMaster> WorkOverrideMaster::ParseTable(const std::string& text, const std::string& tableName) {
-    return MasterJson::ParseRows<WorkOverrideMaster>(text, tableName);
-}
-
-const std::vector<WorkOverrideMaster>& WorkOverrideMasterTable::All() {
-    static ResourceMasterTable<WorkOverrideMaster> table("work_override", &WorkOverrideMaster::ParseTable);
-    return table.All();
 }
 
 const WorkOverrideMaster* WorkOverrideMasterExtensionMethods::FindBy(std::span<const WorkOverrideMaster> rows, const WorkId& workId,

@@ -18,8 +18,6 @@ WorkMissionMasterTableCore& Core() {
 }
 }  // namespace
 
-std::string WorkMissionMaster::ToString() const { return MasterJson::ToString(*this); }
-
 WorkMissionMasterTableObject WorkMissionMasterTableObject::Parse(const std::string& text) {
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded()) MasterJson::Detail::Fail(TABLE_NAME, "the file is not valid JSON");
@@ -38,8 +36,6 @@ const WorkMissionMaster& WorkMissionMasters::Item(int index) const {
     }
     return *m_values[static_cast<size_t>(index)];
 }
-
-const std::vector<WorkMissionMaster>& WorkMissionMasterTable::All() { return Core().All(); }
 
 const WorkMissionMasters& WorkMissionMasterTable::FindAllByWorkIdAndMissionNumber(const MyProject::WorkId& workId,
                                                                                   MyProject::MissionNumber missionNumber) {
@@ -84,5 +80,7 @@ const WorkMissionMasters& WorkMissionMasterTableCore::FindAllByWorkIdAndMissionN
                                              "' was not present in the dictionary.");
     return it->second;
 }
+
+const std::vector<WorkMissionMaster>& WorkMissionMasterTable::All() { return Core().All(); }
 
 }  // namespace MyProject
