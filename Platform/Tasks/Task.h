@@ -7,7 +7,7 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
-#include "Platform/Core/Exceptions.h"
+#include "Platform/Diagnostics/Exceptions.h"
 
 namespace Platform {
 
