@@ -10,6 +10,7 @@
 #include "Base/Scripts/System/InternetChecker/InternetChecker.h"
 #include "Base/Scripts/UserData/AnalyticsHelper/AnalyticsHelper.h"
 #include "Base/Scripts/UserData/AppRemoteConfig/AppRemoteConfig.h"
+#include "Base/Scripts/UserData/Cloud/AccountMailTemplates.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/CloudStoreManager.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/CloudStorePlayer.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
@@ -84,6 +85,7 @@ CloudServices CloudManager::OpenLocalServices(const std::filesystem::path& dataF
     CloudServices services;
     Platform::Cloud::LocalAuthService::Settings auth;
     auth.dataFolder = dataFolder;
+    auth.mailTemplates = std::make_shared<AccountMailTemplates>();
     services.auth = std::make_shared<Platform::Cloud::LocalAuthService>(std::move(auth));
     Platform::Cloud::LocalDocumentStore::Settings documents;
     documents.dataFolder = dataFolder;
