@@ -47,7 +47,7 @@ void LogFailure(const char* call, const std::exception& e) {
 }
 
 // Awaits one service call and reports only whether it succeeded; its failure never reaches the caller.
-// Callers pass a named function: g++ 12 destroys a closure made inside a co_await expression twice.
+// Callers pass a named function, not a closure made in the call (Platform/Tasks/README.md).
 Task<bool> Attempt(const char* call, const std::function<Task<void>()>& start) {
     bool succeeded = false;
     try {
