@@ -316,19 +316,16 @@ std::string Link(const Impl& self, const char* action, const std::string& token)
 Task<void> SendTokenMail(std::shared_ptr<Impl> self, std::string uid, std::string email, Purpose purpose) {
     bool verify = purpose == Purpose::VerifyEmail;
     Secret token(self->IssueToken(uid, email, purpose, verify ? self->settings.verificationLifetime : self->settings.resetLifetime));
-    Mail mail;
-    mail.kind = verify ? "verify-email" : "reset-password";
-    mail.to = email;
-    if (verify) {
-        mail.subject = "メールアドレスの確認";
-        mail.body = "次のリンクを開いて、メールアドレスを確認してください。\n\n" + Link(*self, "verify-email", token.value) +
-                    "\n\nこのリンクは24時間有効です。お心当たりのない場合は、このメールを破棄してください。";
-    } else {
-        mail.subject = "パスワードの再設定";
-        mail.body = "次のリンクを開いて、新しいパスワードを設定してください。\n\n" + Link(*self, "reset-password", token.value) +
-                    "\n\nこのリンクは1時間有効です。お心当たりのない場合は、このメールを破棄してください。";
-    }
+    const char* kind = verify ? "verify-email" : "reset-password";
     try {
+        Secret link(Link(*self, kind, token.value));
+        const IAccountMailTemplates& templates = *self->settings.mailTemplates;
+        IAccountMailTemplates::Text text = verify ? templates.VerifyEmail(link.value) : templates.ResetPassword(link.value);
+        Mail mail;
+        mail.kind = kind;
+        mail.to = email;
+        mail.subject = std::move(text.subject);
+        mail.body = std::move(text.body);
         co_await self->settings.mailSender->SendAsync(std::move(mail));
     } catch (...) {
         // An undelivered token is useless; drop it.
@@ -554,6 +551,7 @@ Task<void> DoDelete(std::shared_ptr<Impl> self) {
 LocalAuthService::LocalAuthService(Settings settings) : m_impl(std::make_shared<Impl>()) {
     if (settings.dataFolder.empty()) Fail(ErrorKind::InvalidArgument, "No data folder was given for the account service.");
     if (auto ec = PrivateFiles::CreateFolders(settings.dataFolder)) ThrowFileFailure("create the data folder", settings.dataFolder, ec);
+    if (!settings.mailTemplates) Fail(ErrorKind::InvalidArgument, "No mail templates were given for the account service.");
     if (!settings.mailSender) settings.mailSender = std::make_shared<OutboxMailSender>(settings.dataFolder / "outbox");
     m_impl->settings = std::move(settings);
     m_impl->Open();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include "Platform/Cloud/IAccountMailTemplates.h"
 #include "Platform/Cloud/IAuthService.h"
 #include "Platform/Cloud/IMailSender.h"
 #include "Platform/Cloud/PasswordHasher.h"
@@ -22,6 +23,7 @@ public:
         std::filesystem::path dataFolder;
         std::string fileName = "accounts.db";
         std::shared_ptr<IMailSender> mailSender;  // empty: an outbox in dataFolder/"outbox"
+        std::shared_ptr<const IAccountMailTemplates> mailTemplates;  // required: the app's words
         PasswordHashCost hashCost = PasswordHashCost::Interactive();
         Clock clock;                              // wall clock when empty
         std::chrono::seconds recentLoginWindow{5 * 60};

@@ -6,6 +6,7 @@
 #include <glm/gtx/quaternion.hpp>
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/MainThread.h"
 #include "Platform/Core/RectTransform.h"
 #include "Platform/Core/Scene.h"
 #include "Platform/Core/SceneManager.h"
@@ -72,7 +73,10 @@ glm::vec3 QuatToEuler(const glm::quat& q) {
             Wrap360(static_cast<float>(az * kToDeg))};
 }
 
-Node::Node(std::string name) { SetName(std::move(name)); }
+Node::Node(std::string name) {
+    PLATFORM_REQUIRE_MAIN_THREAD("Node creation");
+    SetName(std::move(name));
+}
 
 Node::~Node() {
     // Children and components go with the node; by now their callbacks have run.
@@ -398,6 +402,7 @@ void Node::MarkSubtreeDead() {
 }
 
 void DestroyImmediate(Node* node) {
+    PLATFORM_REQUIRE_MAIN_THREAD("Node destruction");
     if (IsNull(node) || node->m_destroying) return;
     std::shared_ptr<ObjectLife> life = node->Life();
     // Every OnDisable of the subtree runs before any OnDestroy, so none sees a half-destroyed tree.
@@ -410,6 +415,7 @@ void DestroyImmediate(Node* node) {
 }
 
 void DestroyImmediate(Component* c) {
+    PLATFORM_REQUIRE_MAIN_THREAD("Component destruction");
     if (IsNull(c) || c->m_destroyed) return;
     std::shared_ptr<ObjectLife> life = c->Life();
     Node* node = c->m_node;
@@ -429,12 +435,14 @@ void DestroyImmediate(Component* c) {
 }
 
 void Destroy(Node* node) {
+    PLATFORM_REQUIRE_MAIN_THREAD("Node destruction");
     if (IsNull(node) || node->m_destroyQueued) return;
     node->m_destroyQueued = true;
     Engine::Current().QueueDestroy(node);
 }
 
 void Destroy(Component* c) {
+    PLATFORM_REQUIRE_MAIN_THREAD("Component destruction");
     if (IsNull(c) || c->m_destroyQueued) return;
     c->m_destroyQueued = true;
     Engine::Current().QueueDestroy(c);

@@ -1,13 +1,12 @@
-// Material files (<path>.material.json): a named shader with property values, loaded as assets.
+// Material files (<path>.material.json): a named shader with property values. Resources registers the
+// loader that reads them as assets.
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Serialization/AssetRef.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/Shader.h"
 #include "Platform/Render/Texture.h"
-#include "Platform/Resources/AssetLoaders.h"
-#include "Platform/Resources/ResourceErrors.h"
-#include "Platform/Resources/TextDecoding.h"
 
 namespace Platform {
 
@@ -118,27 +117,5 @@ std::shared_ptr<Material> Material::Parse(std::string_view text, const std::stri
     }
     return material;
 }
-
-namespace {
-
-// Resources and asset bundles load "Materials/GrayOut" from "Materials/GrayOut.material.json".
-struct MaterialLoader {
-    MaterialLoader() {
-        AssetTypeLoader loader;
-        loader.typeName = "Material";
-        loader.extensions = {".material.json"};
-        // Textures resolve through the asset resolver, which belongs to the main thread.
-        loader.anyThread = false;
-        loader.decode = [](const AssetSource& source) -> std::shared_ptr<Object> {
-            auto material = Material::Parse(DecodeTextWithBom(source.bytes), source.sourceName);
-            material->SetName(source.assetName);
-            return material;
-        };
-        AssetLoaders::Register<Material>(std::move(loader));
-    }
-};
-const MaterialLoader s_materialLoader;
-
-}  // namespace
 
 }  // namespace Platform

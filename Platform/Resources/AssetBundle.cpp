@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/MainThread.h"
 #include "Platform/Resources/AssetBundleFormat.h"
 #include "Platform/Resources/AssetStore.h"
 #include "Platform/Resources/FileBytes.h"
@@ -107,6 +108,7 @@ std::shared_ptr<AssetBundle> AssetBundle::Create(const std::string& path, const 
 }
 
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
+    PLATFORM_REQUIRE_MAIN_THREAD("AssetBundle.LoadFromFile");
     std::string key = KeyOf(path);
     CheckNotLoaded(key, path);
     auto bytes = TryReadFileBytes(path);
@@ -115,6 +117,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) 
 }
 
 Task<std::shared_ptr<AssetBundle>> AssetBundle::LoadFromFileAsync(std::string path) {
+    PLATFORM_REQUIRE_MAIN_THREAD("AssetBundle.LoadFromFileAsync");
     std::string key = KeyOf(path);
     CheckNotLoaded(key, path);
     std::shared_ptr<const Contents> contents;
@@ -167,6 +170,7 @@ std::string AssetBundle::TypeHintOf(std::string_view assetPath) const {
 }
 
 std::shared_ptr<Object> AssetBundle::LoadAsset(std::string_view assetPath, std::type_index type) {
+    PLATFORM_REQUIRE_MAIN_THREAD("AssetBundle.LoadAsset");
     if (!m_contents) return nullptr;
     return m_store->Load(std::string(assetPath), type);
 }
@@ -177,6 +181,7 @@ std::shared_ptr<Object> AssetBundle::LoadAsset(std::string_view assetPath) {
 }
 
 Task<std::shared_ptr<Object>> AssetBundle::LoadAssetAsync(std::string assetPath, std::type_index type) {
+    PLATFORM_REQUIRE_MAIN_THREAD("AssetBundle.LoadAssetAsync");
     // The store outlives this bundle object for as long as the load runs.
     return detail::AssetStore::LoadAsync(m_store, std::move(assetPath), type);
 }

@@ -11,7 +11,7 @@
 #include "Platform/Core/Object.h"
 
 // Asset decoders by asset type. Resources and asset bundles find the file, then hand its bytes to the
-// loader registered for the requested type. Built in: Texture2D (and Texture), Sprite, TextAsset,
+// loader registered for the requested type. Built in: Texture2D (and Texture), Sprite, TextAsset, Material,
 // TemplateAsset, AudioClip. Another module adds its own type with AssetLoaders::Register<T>.
 
 namespace Platform {

@@ -4,6 +4,7 @@
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Core/Template.h"
 #include "Platform/Render/Image.h"
+#include "Platform/Render/Material.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/Texture2D.h"
 #include "Platform/Resources/AssetLoaders.h"
@@ -99,6 +100,13 @@ std::shared_ptr<Object> DecodeAudioClip(const AssetSource& source) {
     return clip;
 }
 
+// Resources and asset bundles load "Materials/GrayOut" from "Materials/GrayOut.material.json".
+std::shared_ptr<Object> DecodeMaterial(const AssetSource& source) {
+    auto material = Material::Parse(DecodeTextWithBom(source.bytes), source.sourceName);
+    material->SetName(source.assetName);
+    return material;
+}
+
 }  // namespace
 
 static AssetTypeLoader FileLoader(std::string typeName, std::vector<std::string> extensions,
@@ -132,6 +140,8 @@ std::vector<std::pair<std::type_index, AssetTypeLoader>> BuiltinAssetLoaders() {
     list.emplace_back(typeid(TemplateAsset), FileLoader("TemplateAsset", {std::string(kTemplateExtension), std::string(kSceneExtension)},
                                                         DecodeTemplate, false));
     list.emplace_back(typeid(AudioClip), FileLoader("AudioClip", {".ogg", ".wav"}, DecodeAudioClip));
+    // Textures resolve through the asset resolver, which belongs to the main thread.
+    list.emplace_back(typeid(Material), FileLoader("Material", {".material.json"}, DecodeMaterial, false));
     return list;
 }
 

@@ -1,12 +1,7 @@
 #pragma once
-#include "Platform/Core/Exceptions.h"
+#include "Platform/Diagnostics/Exceptions.h"
 
 namespace Platform {
-
-// Data that exists but cannot be decoded (damaged gzip, bundle or side file); the message names the source.
-struct InvalidDataException : Exception {
-    using Exception::Exception;
-};
 
 // A bundle file that is not a well-formed bundle; the message names the file and what is wrong.
 struct AssetBundleException : InvalidDataException {

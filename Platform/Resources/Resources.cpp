@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include "Platform/Core/MainThread.h"
 #include "Platform/Core/Serialization/AssetRef.h"
 #include "Platform/Core/Template.h"
 #include "Platform/Device/AppPaths.h"
@@ -134,10 +135,12 @@ std::string Resources::DefaultRoot() { return (AppPaths::ExecutableFolder() / "R
 std::string Resources::DefaultGeneratedRoot() { return (AppPaths::ExecutableFolder() / "GeneratedResources").string(); }
 
 std::shared_ptr<Object> Resources::Load(std::string_view path, std::type_index type) {
+    PLATFORM_REQUIRE_MAIN_THREAD("Resources.Load");
     return GetState().store->Load(CheckedPath(path), type);
 }
 
 Task<std::shared_ptr<Object>> Resources::LoadAsync(std::string path, std::type_index type) {
+    PLATFORM_REQUIRE_MAIN_THREAD("Resources.LoadAsync");
     // Checked here, so a bad path fails the call itself rather than its task.
     std::string checked = CheckedPath(path);
     return detail::AssetStore::LoadAsync(GetState().store, std::move(checked), type);

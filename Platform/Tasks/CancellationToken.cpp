@@ -1,7 +1,7 @@
 #include "Platform/Tasks/CancellationToken.h"
 
 #include <utility>
-#include "Platform/Core/Exceptions.h"
+#include "Platform/Diagnostics/Exceptions.h"
 
 namespace Platform {
 namespace detail {

@@ -7,7 +7,7 @@
 #include <optional>
 #include <type_traits>
 #include <utility>
-#include "Platform/Core/Exceptions.h"
+#include "Platform/Diagnostics/Exceptions.h"
 
 namespace Platform {
 
@@ -108,8 +108,7 @@ struct Promise<void> : PromiseBase {
 
 }  // namespace detail
 
-// Never `co_await Aggregate{...}` on a brace-initialised temporary: g++ 12 destroys such an awaiter
-// twice once the coroutine has suspended on it. Name the awaiter first, or give it a constructor.
+// The rules for coroutines and the compiler workarounds they need: Platform/Tasks/README.md.
 //
 // An eagerly started coroutine task. Await it once, or drop it with Forget(): a failure of a
 // dropped task goes to TaskFailures. Destroying an unfinished Task detaches it; it runs on.

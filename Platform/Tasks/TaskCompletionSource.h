@@ -88,7 +88,7 @@ private:
     };
     static std::shared_ptr<detail::CompletionState<T>> Keep(const std::shared_ptr<detail::CompletionState<T>>& s) { return s; }
     static Task<T> Wait(std::shared_ptr<detail::CompletionState<T>> state) {
-        // A named awaiter: g++ 12 destroys a temporary awaiter twice in `co_return co_await`.
+        // A named awaiter (Platform/Tasks/README.md, compiler workarounds).
         detail::CompletionAwaiter<T> awaiter{std::move(state)};
         co_return co_await awaiter;
     }

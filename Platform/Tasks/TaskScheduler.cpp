@@ -4,8 +4,8 @@
 #include <condition_variable>
 #include <deque>
 #include <thread>
-#include "Platform/Core/Exceptions.h"
-#include "Platform/Core/Log.h"
+#include "Platform/Diagnostics/Exceptions.h"
+#include "Platform/Diagnostics/Log.h"
 #include "Platform/Tasks/Task.h"
 
 namespace Platform {

@@ -1,7 +1,7 @@
 #pragma once
 #include <chrono>
 #include <functional>
-#include "Platform/Core/Exceptions.h"
+#include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Tasks/CancellationToken.h"
 #include "Platform/Tasks/Task.h"
 #include "Platform/Tasks/TaskScheduler.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "Platform/Core/Component.h"
 #include "Platform/Text/TextBase.h"
-#include "Platform/UI/LayoutInterfaces.h"
+#include "Platform/Core/LayoutInterfaces.h"
 
 namespace Platform {
 

@@ -16,7 +16,7 @@
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Graphic.h"
 #include "Platform/UI/GraphicRaycaster.h"
-#include "Platform/UI/LayoutInterfaces.h"
+#include "Platform/Core/LayoutInterfaces.h"
 #include "Platform/UI/LayoutRebuilder.h"
 #include "Platform/UI/Mask.h"
 #include "Platform/UI/RectMask2D.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 #include "Platform/Core/Component.h"
-#include "Platform/UI/LayoutInterfaces.h"
+#include "Platform/Core/LayoutInterfaces.h"
 
 namespace Platform {
 

@@ -2,7 +2,7 @@
 #include <memory>
 #include "Platform/Core/Serialization/AssetRef.h"
 #include "Platform/UI/Graphic.h"
-#include "Platform/UI/LayoutInterfaces.h"
+#include "Platform/Core/LayoutInterfaces.h"
 
 namespace Platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "Platform/Core/Component.h"
-#include "Platform/UI/LayoutInterfaces.h"
+#include "Platform/Core/LayoutInterfaces.h"
 
 namespace Platform {
 

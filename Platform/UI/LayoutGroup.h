@@ -4,7 +4,7 @@
 #include <glm/vec2.hpp>
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Serialization/Fields.h"
-#include "Platform/UI/LayoutInterfaces.h"
+#include "Platform/Core/LayoutInterfaces.h"
 
 namespace Platform {
 

@@ -4,7 +4,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/RectTransform.h"
 #include "Platform/UI/CanvasSystem.h"
-#include "Platform/UI/LayoutInterfaces.h"
+#include "Platform/Core/LayoutInterfaces.h"
 
 namespace Platform::LayoutRebuilder {
 

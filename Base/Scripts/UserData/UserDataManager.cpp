@@ -54,7 +54,7 @@ bool UserDataManager::IsMailVerified() const { return m_authProvider && m_authPr
 Task<bool> UserDataManager::Initialize(bool) {
     if (m_initialized) co_return true;
     m_initialized = true;
-    // Named before the await: awaited straight from the call, g++ 12 left this task unfinished.
+    // Named before the await (Platform/Tasks/README.md, compiler workarounds).
     Task<bool> start = m_cloud.Initialize();
     if (!co_await std::move(start)) co_return false;
     m_authProvider = &m_cloud;

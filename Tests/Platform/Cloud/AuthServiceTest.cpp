@@ -136,6 +136,40 @@ TEST_F(AuthServiceTest, VerificationLinksAreSingleUseExpireAndFollowTheAddress) 
     EXPECT_FALSE(m_auth->CurrentUser()->emailVerified);
 }
 
+TEST_F(AuthServiceTest, MailsTakeTheirWordsFromTheTemplatesAroundTheLink) {
+    Registered();
+    Run(m_auth->SendEmailVerificationAsync());
+    m_auth->SignOut();
+    Run(m_auth->SendPasswordResetEmailAsync("parent@example.com"));
+    ASSERT_EQ(Outbox().size(), 2u);
+    struct Case {
+        const char* kind;
+        const char* subject;
+        const char* before;
+        const char* after;
+    } cases[] = {{"verify-email", "Check the address", "Check at ", " today."}, {"reset-password", "New password", "Reset at ", " soon."}};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const std::string mail = CloudTest::ReadFile(Outbox()[i]);
+        EXPECT_NE(mail.find(std::string("\r\nX-Mail-Kind: ") + c.kind + "\r\n"), std::string::npos) << mail;
+        EXPECT_NE(mail.find(std::string("\r\nSubject: ") + c.subject + "\r\n"), std::string::npos) << mail;
+        const std::string body = std::string("\r\n\r\n") + c.before + "myproject://account/" + c.kind + "?token=" + LastToken(c.kind) + c.after + "\r\n";
+        ASSERT_GE(mail.size(), body.size()) << c.kind;
+        EXPECT_EQ(mail.substr(mail.size() - body.size()), body) << c.kind;
+    }
+}
+
+TEST_F(AuthServiceTest, AServiceWithoutMailTemplatesIsRefused) {
+    LocalAuthService::Settings s = MakeSettings(PasswordHashCost::Minimum());
+    s.mailTemplates = nullptr;
+    try {
+        LocalAuthService refused(s);
+        ADD_FAILURE() << "built without mail templates";
+    } catch (const CloudException& e) {
+        EXPECT_EQ(e.Kind(), ErrorKind::InvalidArgument);
+    }
+}
+
 TEST_F(AuthServiceTest, PasswordResetReplacesThePasswordOnceAndExpires) {
     AuthUser user = Registered();
     m_auth->SignOut();

@@ -11,6 +11,13 @@
 
 namespace CloudTest {
 
+// Mail words that show which template wrote a mail and where the link went.
+class PlainMailTemplates final : public Platform::Cloud::IAccountMailTemplates {
+public:
+    Text VerifyEmail(const std::string& link) const override { return {"Check the address", "Check at " + link + " today."}; }
+    Text ResetPassword(const std::string& link) const override { return {"New password", "Reset at " + link + " soon."}; }
+};
+
 // An account service on a temp folder with a hand-driven clock and the cheapest password hash.
 class AuthFixture : public ::testing::Test {
 protected:
@@ -24,6 +31,7 @@ protected:
     Platform::Cloud::LocalAuthService::Settings MakeSettings(Platform::Cloud::PasswordHashCost cost) {
         Platform::Cloud::LocalAuthService::Settings s;
         s.dataFolder = m_folder.Path();
+        s.mailTemplates = std::make_shared<PlainMailTemplates>();
         s.hashCost = cost;
         s.clock = [this] { return m_now; };
         return s;

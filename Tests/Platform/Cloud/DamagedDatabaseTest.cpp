@@ -11,6 +11,7 @@
 #include "Platform/Cloud/SqliteConnection.h"
 #include "Platform/Cloud/StoreFiles.h"
 #include "Platform/Core/Log.h"
+#include "AuthTestSupport.h"
 #include "CloudTestSupport.h"
 
 using namespace Platform;
@@ -361,6 +362,7 @@ std::vector<std::pair<ErrorKind, std::string>> OpenFailures(const fs::path& fold
     try {
         LocalAuthService::Settings s;
         s.dataFolder = folder;
+        s.mailTemplates = std::make_shared<CloudTest::PlainMailTemplates>();
         LocalAuthService auth(s);
         ADD_FAILURE() << "the account store opened";
     } catch (const CloudException& e) {

@@ -91,7 +91,7 @@ TEST_F(TransactionTest, ADocumentCreatedAfterItWasReadAsMissingIsAConflict) {
         ++runs;
         auto snap = co_await tx.GetAsync(doc);
         if (runs == 1) {
-            // Built outside the co_await: g++ 12 miscompiles braced string lists inside one.
+            // Built outside the co_await (Platform/Tasks/README.md, compiler workarounds).
             Map other{{"by", "other"}};
             co_await doc.SetAsync(std::move(other));
         }

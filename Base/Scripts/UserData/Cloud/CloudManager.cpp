@@ -7,6 +7,7 @@
 #include "Base/Scripts/System/InternetChecker/InternetChecker.h"
 #include "Base/Scripts/UserData/AnalyticsHelper/AnalyticsHelper.h"
 #include "Base/Scripts/UserData/AppRemoteConfig/AppRemoteConfig.h"
+#include "Base/Scripts/UserData/Cloud/AccountMailTemplates.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/CloudStoreManager.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/CloudStorePlayer.h"
 #include "Platform/Cloud/CloudError.h"
@@ -41,7 +42,7 @@ void LogFailure(const char* call, const std::exception& e) {
 }
 
 // Awaits one service call and reports only whether it succeeded; its failure never reaches the caller.
-// Callers pass a named function: g++ 12 destroys a closure made inside a co_await expression twice.
+// Callers pass a named function, not a closure made in the call (Platform/Tasks/README.md).
 Task<bool> Attempt(const char* call, const std::function<Task<void>()>& start) {
     bool succeeded = false;
     try {
@@ -97,6 +98,7 @@ CloudServices CloudManager::OpenLocalServices(const std::filesystem::path& dataF
     try {
         Platform::Cloud::LocalAuthService::Settings auth;
         auth.dataFolder = dataFolder;
+        auth.mailTemplates = std::make_shared<AccountMailTemplates>();
         auto opened = std::make_shared<Platform::Cloud::LocalAuthService>(std::move(auth));
         for (const auto& r : opened->Recoveries()) services.notices.push_back(RepairNotice(r, true));
         services.auth = std::move(opened);

@@ -7,6 +7,7 @@
 #include <vector>
 #include "Packages/Sorvel.Library/Runtime/Disposable/IDisposable.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/BrokerCallbackList.h"
+#include "Platform/Core/MainThread.h"
 #include "Platform/Tasks/Task.h"
 #include "Platform/Tasks/WhenAll.h"
 
@@ -59,6 +60,7 @@ public:
     // returned task fails once all have completed.
     template <class T>
     static Platform::Task<> SendAsync(const T& record) {
+        PLATFORM_REQUIRE_MAIN_THREAD("AsyncMessageBroker.SendAsync");
         auto& list = Table<T>::list;
         if (!list || list->entries.empty()) return Platform::Tasks::CompletedTask();
         auto started = list->entries;

@@ -5,6 +5,7 @@
 #include <utility>
 #include "Packages/Sorvel.Library/Runtime/Disposable/IDisposable.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/BrokerCallbackList.h"
+#include "Platform/Core/MainThread.h"
 
 namespace Sorvel {
 
@@ -68,6 +69,7 @@ public:
     // ends the send; the earlier-registered ones are then not called.
     template <class T>
     static void Send(const T& record) {
+        PLATFORM_REQUIRE_MAIN_THREAD("MessageBroker.Send");
         auto& list = Table<T>::list;
         if (!list) return;
         auto& entries = list->entries;

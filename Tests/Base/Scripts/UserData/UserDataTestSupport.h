@@ -11,6 +11,7 @@
 #include <string>
 #include <type_traits>
 
+#include "Base/Scripts/UserData/Cloud/AccountMailTemplates.h"
 #include "Base/Scripts/UserData/PlayTime/PlayTime.h"
 #include "Platform/Cloud/CloudError.h"
 #include "Platform/Cloud/DocumentDatabase.h"
@@ -51,6 +52,7 @@ struct LocalStore {
 inline Platform::Cloud::LocalAuthService::Settings FastAuthSettings(const std::filesystem::path& dir) {
     Platform::Cloud::LocalAuthService::Settings s;
     s.dataFolder = dir;
+    s.mailTemplates = std::make_shared<MyProject::AccountMailTemplates>();
     s.hashCost = Platform::Cloud::PasswordHashCost::Minimum();
     s.hashOnWorker = false;
     return s;

@@ -131,7 +131,7 @@ public:
         co_return Leave("LoadWorkPlayCount", WorkPlayCountCreator::Create());
     }
     Platform::Task<bool> UpdateWorkPlayCount(std::string date, std::shared_ptr<IWorkPlayCount> count) override {
-        // g++ 12 mishandles a conditional's temporaries inside a co_await expression.
+        // Worked out before the await (Platform/Tasks/README.md, compiler workarounds).
         const std::string shown = count ? std::to_string(count->Count()) : "null";
         co_await Enter("UpdateWorkPlayCount", date + "," + shown);
         co_return Leave("UpdateWorkPlayCount", true);

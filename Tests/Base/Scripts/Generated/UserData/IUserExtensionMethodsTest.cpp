@@ -62,7 +62,7 @@ public:
         co_return "new-" + name;
     }
     Platform::Task<bool> DeletePlayer(std::shared_ptr<IPlayer> player) override {
-        // g++ 12 mishandles a conditional's temporaries inside a co_await expression.
+        // Worked out before the await (Platform/Tasks/README.md, compiler workarounds).
         const std::string shown = player ? player->PlayerId() : "null";
         co_await Enter("DeletePlayer(" + shown + ")");
         co_return true;

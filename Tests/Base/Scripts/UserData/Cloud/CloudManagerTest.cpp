@@ -107,11 +107,7 @@ protected:
     }
 
     std::shared_ptr<Platform::Cloud::LocalAuthService> OpenAuth() {
-        Platform::Cloud::LocalAuthService::Settings s;
-        s.dataFolder = folder.Path();
-        s.hashCost = Platform::Cloud::PasswordHashCost::Minimum();
-        s.hashOnWorker = false;
-        return std::make_shared<Platform::Cloud::LocalAuthService>(s);
+        return std::make_shared<Platform::Cloud::LocalAuthService>(UserDataTest::FastAuthSettings(folder.Path()));
     }
     CloudServices Services() {
         if (!servicesAvailable) throw Platform::Cloud::CloudException(Platform::Cloud::ErrorKind::DatabaseDamaged, "damaged");
@@ -285,6 +281,29 @@ TEST_F(CloudManagerTest, PasswordResetResultsNameTheFailure) {
     auth->SetNetworkEnabled(false);
     EXPECT_EQ(Done(cloud.ResetPassword(kMail)), ResetPasswordResultType::FAILURE_GENERAL);
     EXPECT_EQ(Mails("reset").size(), 1u);
+}
+
+TEST_F(CloudManagerTest, AccountMailsCarryTheAppsWordsAroundTheLink) {
+    StartWithMailAccount();
+    ASSERT_EQ(Done(cloud.ResetPassword(kMail)), ResetPasswordResultType::SUCCESS);
+    struct Case {
+        const char* kind;
+        const char* subject;
+        const char* before;
+        const char* after;
+    } cases[] = {{"verify-email", "メールアドレスの確認", "次のリンクを開いて、メールアドレスを確認してください。\n\n",
+                  "\n\nこのリンクは24時間有効です。お心当たりのない場合は、このメールを破棄してください。"},
+                 {"reset-password", "パスワードの再設定", "次のリンクを開いて、新しいパスワードを設定してください。\n\n",
+                  "\n\nこのリンクは1時間有効です。お心当たりのない場合は、このメールを破棄してください。"}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(Mails(c.kind).size(), 1u) << c.kind;
+        const std::string mail = Read(Mails(c.kind).back());
+        const std::string link = std::string("myproject://account/") + c.kind + "?token=" + TokenOfLatest(c.kind);
+        EXPECT_NE(mail.find(std::string("\r\nSubject: ") + c.subject + "\r\n"), std::string::npos) << mail;
+        const std::string body = std::string("\r\n\r\n") + c.before + link + c.after + "\r\n";
+        ASSERT_GE(mail.size(), body.size()) << c.kind;
+        EXPECT_EQ(mail.substr(mail.size() - body.size()), body) << c.kind;
+    }
 }
 
 TEST_F(CloudManagerTest, AReloadWithoutNetworkSignalsAndCancels) {

@@ -3,11 +3,14 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 #include "Packages/Sorvel.Library/Runtime/Disposable/IDisposableAddToExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/AsyncMessageBroker.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/MainThread.h"
 #include "Platform/Core/Node.h"
 
 using namespace Sorvel;
@@ -44,6 +47,7 @@ struct MemberSignal {
 struct DestroyedTargetSignal {};
 struct TiedSignal {};
 struct ChannelSignal {};
+struct ThreadSignal {};
 
 class Listener final : public Platform::Component {
 public:
@@ -275,6 +279,42 @@ TEST(MessageBroker, TheTwoChannelsNeverHearEachOther) {
     auto t = AsyncMessageBroker::SendAsync(ChannelSignal{});
     EXPECT_TRUE(t.IsCompleted());
     EXPECT_EQ(plain, 1);
+    EXPECT_EQ(awaitable, 1);
+    p->Dispose();
+    a->Dispose();
+}
+
+TEST(MessageBroker, SendsFromAnotherThreadThanTheEnginesAreRefusedBeforeAnyCall) {
+    if (!Platform::MainThread::kChecked) GTEST_SKIP() << "built without thread checks";
+    Platform::Engine engine;
+    int plain = 0, awaitable = 0;
+    auto p = MessageBroker::Add<ThreadSignal>([&](const ThreadSignal&) { ++plain; });
+    auto a = AsyncMessageBroker::Add<ThreadSignal>([&](const ThreadSignal&) -> Platform::Task<> {
+        ++awaitable;
+        co_return;
+    });
+    std::string plainFailure, awaitableFailure;
+    std::thread other([&] {
+        try {
+            MessageBroker::Send(ThreadSignal{});
+        } catch (const Platform::InvalidOperationException& e) {
+            plainFailure = e.what();
+        }
+        try {
+            AsyncMessageBroker::SendAsync(ThreadSignal{}).Forget();
+        } catch (const Platform::InvalidOperationException& e) {
+            awaitableFailure = e.what();
+        }
+    });
+    other.join();
+    EXPECT_NE(plainFailure.find("MessageBroker.Send"), std::string::npos) << plainFailure;
+    EXPECT_NE(awaitableFailure.find("AsyncMessageBroker.SendAsync"), std::string::npos) << awaitableFailure;
+    EXPECT_EQ(plain, 0);
+    EXPECT_EQ(awaitable, 0);
+
+    MessageBroker::Send(ThreadSignal{});
+    AsyncMessageBroker::SendAsync(ThreadSignal{}).Forget();
+    EXPECT_EQ(plain, 1) << "the engine's own thread sends";
     EXPECT_EQ(awaitable, 1);
     p->Dispose();
     a->Dispose();

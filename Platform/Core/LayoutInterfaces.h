@@ -2,6 +2,9 @@
 
 namespace Platform {
 
+// The rect-layout contracts: Core holds them because components of several folders (UI, Text) take
+// part in the same layout pass.
+
 // Something with layout sizes: min, preferred and flexible per axis, computed horizontally first.
 // Values below 0 mean "no opinion"; among the elements of a node the highest priority decides.
 class ILayoutElement {

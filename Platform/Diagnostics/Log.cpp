@@ -1,4 +1,4 @@
-#include "Platform/Core/Log.h"
+#include "Platform/Diagnostics/Log.h"
 
 #include <atomic>
 #include <cstdio>
