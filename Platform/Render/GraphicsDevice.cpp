@@ -64,6 +64,7 @@ void ApplyBlend(BlendMode mode) {
 
 struct GraphicsDevice::Gl {
     GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsync lastFrame = nullptr;
     int viewport[4] = {0, 0, 0, 0};
     std::vector<uint32_t> sortedIndices;
 };
@@ -95,6 +96,7 @@ GraphicsDevice::GraphicsDevice(int backBufferWidth, int backBufferHeight)
 
 GraphicsDevice::~GraphicsDevice() {
     auto& gl = *m_gl;
+    if (gl.lastFrame) glDeleteSync(gl.lastFrame);
     glBindVertexArray(0);
     glDeleteBuffers(1, &gl.ibo);
     glDeleteBuffers(1, &gl.vbo);
@@ -194,7 +196,10 @@ void GraphicsDevice::Draw(const DrawList& list, std::span<const uint32_t> order,
             glUniform4f(texel, 1.0f / w, 1.0f / h, w, h);
         }
         int clock = shader.UniformLocation("u_time");
-        if (clock >= 0) glUniform1f(clock, frameTime);
+        if (clock >= 0) {
+            glUniform1f(clock, frameTime);
+            m_stats.readsTime = true;
+        }
         ApplyBlend(material.blendMode());
 
         if (state.depthTest || state.depthWrite) {
@@ -249,6 +254,25 @@ void GraphicsDevice::Draw(const DrawList& list, std::span<const uint32_t> order,
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
+}
+
+void GraphicsDevice::EndFrame() {
+    auto& gl = *m_gl;
+    GLsync previous = gl.lastFrame;
+    gl.lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    // The new fence must reach the queue, or a later wait on it could block for ever.
+    glFlush();
+    if (!previous) return;
+    glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    glDeleteSync(previous);
+}
+
+void GraphicsDevice::Finish() {
+    glFinish();
+    if (m_gl->lastFrame) {
+        glDeleteSync(m_gl->lastFrame);
+        m_gl->lastFrame = nullptr;
+    }
 }
 
 Image GraphicsDevice::ReadPixels(int x, int y, int width, int height) {
