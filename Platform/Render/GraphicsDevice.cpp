@@ -136,9 +136,16 @@ void GraphicsDevice::SetViewport(int x, int y, int width, int height) {
 void GraphicsDevice::Clear(bool color, bool depthAndStencil, const Color& background) {
     if (!color && !depthAndStencil) return;
     auto& v = m_gl->viewport;
-    // Clears honour the scissor and write masks; limit to the viewport, write everything.
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(v[0], v[1], v[2], v[3]);
+    // Clears honour the scissor and write masks; limit to the viewport, write everything. A clear of the
+    // whole target goes without the scissor: a software rasteriser clears whole tiles far faster.
+    const int targetW = m_target ? m_target->width() : m_width, targetH = m_target ? m_target->height() : m_height;
+    const bool whole = v[0] <= 0 && v[1] <= 0 && v[0] + v[2] >= targetW && v[1] + v[3] >= targetH;
+    if (whole) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(v[0], v[1], v[2], v[3]);
+    }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);

@@ -91,6 +91,8 @@ struct RenderSystem::Pass {
     RenderTexture* target = nullptr;
     int x = 0, y = 0, width = 0, height = 0;
     bool clearColor = false, clearDepth = false;
+    // An item of the pass tests or writes depth or stencil: only then are they cleared.
+    bool usesDepthStencil = false;
     Color background;
     glm::mat4 viewProjection{1.0f};
     DrawList list;
@@ -139,7 +141,11 @@ uint64_t RenderSystem::CollectFrame(int width, int height, bool& pendingChange) 
     }
 
     for (size_t p = 0; p < m_passCount; ++p) {
-        const Pass& pass = *m_passes[p];
+        Pass& pass = *m_passes[p];
+        pass.usesDepthStencil = false;
+        for (const DrawItem& item : pass.list.Items())
+            if (item.indexCount > 0 && (item.depthTest || item.depthWrite || item.stencil.enabled)) pass.usesDepthStencil = true;
+        sig.Mix(pass.usesDepthStencil);
         sig.Pointer(pass.target);
         if (pass.target && pass.target->HasPendingChange()) pendingChange = true;
         sig.Mix((static_cast<uint64_t>(static_cast<uint32_t>(pass.x)) << 32) | static_cast<uint32_t>(pass.y));
@@ -181,15 +187,19 @@ uint64_t RenderSystem::CollectFrame(int width, int height, bool& pendingChange) 
 
 void RenderSystem::DrawFrame() {
     GraphicsDevice& device = *GraphicsDevice::Current();
-    // Stencil and depth start clean every frame, whatever the cameras clear.
+    // Stencil and depth start clean every frame that uses them, whatever the cameras clear. A frame that
+    // never reads them leaves them alone: clearing a full-screen depth buffer costs a software
+    // rasteriser as much as drawing the sprites.
+    bool anyDepthStencil = false;
+    for (size_t p = 0; p < m_passCount; ++p) anyDepthStencil = anyDepthStencil || m_passes[p]->usesDepthStencil;
     device.SetRenderTarget(nullptr);
     device.SetViewport(0, 0, device.BackBufferWidth(), device.BackBufferHeight());
-    device.Clear(m_cameras.empty(), true, Color::Black());
+    device.Clear(m_cameras.empty(), anyDepthStencil, Color::Black());
     for (size_t p = 0; p < m_passCount; ++p) {
         Pass& pass = *m_passes[p];
         device.SetRenderTarget(pass.target);
         device.SetViewport(pass.x, pass.y, pass.width, pass.height);
-        device.Clear(pass.clearColor, pass.clearDepth, pass.background);
+        device.Clear(pass.clearColor, pass.clearDepth && pass.usesDepthStencil, pass.background);
         device.Draw(pass.list, pass.order, pass.viewProjection);
         device.CountPass();
         // The overlay draws on the back buffer, after every camera.
