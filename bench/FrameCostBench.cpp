@@ -1,19 +1,22 @@
 // CPU per frame over all threads (the software rasteriser's included) at 1920x1080 headless: the
-// welcome screen, run as the program, and the heaviest dialog, drawn in full and as shipped.
+// welcome screen, run as the program, and the heaviest dialog, drawn in full and as shipped; and what
+// the paced frame loop costs on that dialog once it is still.
 // Target: under 6 ms a frame on the software renderer.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <spawn.h>
 #include <fcntl.h>
+#include <time.h>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 #include <benchmark/benchmark.h>
-#include "Base/Master/Generated/Scripts/Runtime/SealMaster.h"
-#include "Base/Scripts/UI/SealSelect/SealSelectDialog.h"
+#include "Platform/App/Application.h"
+#include "Platform/App/CommandLine.h"
 #include "Platform/Render/RenderSystem.h"
 #include "Platform/Render/Window.h"
-#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Base/Scripts/UI/SealSelect/SealDialogTestSupport.h"
 
 extern char** environ;
 
@@ -66,22 +69,7 @@ void SealDialogFrames(benchmark::State& state, bool fullRedraw) {
         MyProject::DialogTest::DialogScreen screen(false);
         screen.engine = std::make_unique<Platform::Engine>();
         screen.Build();
-        struct Item final : MyProject::IHasSealId {
-            explicit Item(int n) : n(n) {}
-            int Number() const override { return n; }
-            int SealId() const override { return n <= 3 ? n + 4 : 0; }
-            bool CanAffix() const override { return false; }
-            int n;
-        };
-        std::vector<Item> items;
-        for (int i = 1; i <= 10; ++i) items.emplace_back(i);
-        std::vector<const MyProject::IHasSealId*> datas;
-        for (const Item& i : items) datas.push_back(&i);
-        std::vector<const MyProject::SealMaster*> seals;
-        for (int id = 1; id <= 22; ++id) seals.push_back(MyProject::SealMasterTable::FindBySealIdCanBeNull(id));
-        MyProject::SealSelectDialog::OnPlayVoiceAsync = nullptr;
-        auto* dialog = screen.Instantiate("UI/SealSelect/SealSelectDialog")->GetComponent<MyProject::SealSelectDialog>();
-        auto task = dialog->OpenSelectSealDialogAsync(true, 4, datas, seals, 5, nullptr, true);
+        MyProject::DialogTest::OpenSealDialog seal(screen);
         screen.Settle();
         auto& render = screen.engine->GetSystem<Platform::RenderSystem>();
         for (auto _ : state) {
@@ -89,9 +77,37 @@ void SealDialogFrames(benchmark::State& state, bool fullRedraw) {
             screen.Step();
         }
         state.counters["draw_calls"] = render.LastFrame().drawCalls;
-        dialog->CompleteClose();
-        dialog->Dispose();
     }
+}
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
+// The frame loop of the app (paced, not a counted run) on the settled dialog: share of one core.
+// Target: under 2 %.
+void BM_StillDialogIdle(benchmark::State& state) {
+    auto app = std::make_unique<Platform::Application>(Platform::ParseCommandLine(std::vector<std::string>{"--headless"}));
+    {
+        MyProject::DialogTest::DialogScreen screen(false);
+        screen.Build();
+        MyProject::DialogTest::OpenSealDialog seal(screen);
+        for (int i = 0; i < 60; ++i) app->RunFrame();
+        double share = 0;
+        for (auto _ : state) {
+            const double cpu0 = ProcessCpuSeconds();
+            const auto wall0 = std::chrono::steady_clock::now();
+            while (std::chrono::steady_clock::now() - wall0 < std::chrono::seconds(3)) app->RunFrame();
+            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+            share = (ProcessCpuSeconds() - cpu0) / wall;
+            state.SetIterationTime(wall);
+        }
+        state.counters["core_percent"] = share * 100;
+        state.counters["idle_frames"] = app->IdleFrames();
+    }
+    app.reset();
 }
 
 void BM_SealDialogFrameDrawnInFull(benchmark::State& state) { SealDialogFrames(state, true); }
@@ -103,3 +119,4 @@ BENCHMARK(BM_WelcomeScreenFrame)->UseManualTime()->Iterations(3)->Unit(benchmark
 // Process CPU time: the rasteriser's threads count.
 BENCHMARK(BM_SealDialogFrameDrawnInFull)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SealDialogFrameAsShipped)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StillDialogIdle)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);

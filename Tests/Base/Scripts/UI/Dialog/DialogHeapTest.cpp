@@ -2,13 +2,10 @@
 // where it was once the dialog settled.
 #include <malloc.h>
 #include <memory>
-#include <vector>
 #include <gtest/gtest.h>
-#include "Base/Master/Generated/Scripts/Runtime/SealMaster.h"
-#include "Base/Scripts/UI/SealSelect/SealSelectDialog.h"
 #include "Platform/Render/RenderSystem.h"
 #include "Platform/Render/Window.h"
-#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Base/Scripts/UI/SealSelect/SealDialogTestSupport.h"
 
 namespace MyProject {
 namespace {
@@ -19,38 +16,13 @@ size_t HeapInUse() {
 }
 
 TEST(DialogHeap, TenThousandFramesOfTheSealDialogKeepTheHeapFlat) {
-    Platform::WindowSettings settings;
-    settings.headless = true;
-    settings.width = 160;
-    settings.height = 90;
-    std::unique_ptr<Platform::Window> window;
-    try {
-        window = Platform::Window::Create(settings);
-    } catch (const std::exception& e) {
-        FAIL() << "No OpenGL ES context on SDL's offscreen driver: " << e.what();
-    }
+    auto window = DialogTest::HeadlessWindow(160, 90);
+    ASSERT_TRUE(window);
     {
         DialogTest::DialogScreen screen(false);
         screen.engine = std::make_unique<Platform::Engine>();
         screen.Build();
-        struct Item final : IHasSealId {
-            explicit Item(int n) : n(n) {}
-            int Number() const override { return n; }
-            int SealId() const override { return n <= 3 ? n + 4 : 0; }
-            bool CanAffix() const override { return false; }
-            int n;
-        };
-        std::vector<Item> items;
-        for (int i = 1; i <= 10; ++i) items.emplace_back(i);
-        std::vector<const IHasSealId*> datas;
-        for (const Item& i : items) datas.push_back(&i);
-        std::vector<const SealMaster*> seals;
-        for (int id = 1; id <= 22; ++id) seals.push_back(SealMasterTable::FindBySealIdCanBeNull(id));
-        auto oldVoice = SealSelectDialog::OnPlayVoiceAsync;
-        SealSelectDialog::OnPlayVoiceAsync = nullptr;
-        auto* dialog = screen.Instantiate("UI/SealSelect/SealSelectDialog")->GetComponent<SealSelectDialog>();
-        auto task = dialog->OpenSelectSealDialogAsync(true, 4, datas, seals, 5, nullptr, true);
-
+        DialogTest::OpenSealDialog seal(screen);
         auto& render = screen.engine->GetSystem<Platform::RenderSystem>();
         // Drawn in full every frame, as under an animation: a still dialog would not draw at all.
         auto frames = [&](int count) {
@@ -68,9 +40,6 @@ TEST(DialogHeap, TenThousandFramesOfTheSealDialogKeepTheHeapFlat) {
         const size_t after = HeapInUse();
         EXPECT_LT(after, settled + 5 * 1024 * 1024) << "heap " << settled / 1024 << " KiB after 300 frames, " << after / 1024
                                                     << " KiB after 10,300";
-        SealSelectDialog::OnPlayVoiceAsync = oldVoice;
-        dialog->CompleteClose();
-        dialog->Dispose();
     }
     window.reset();
 }
