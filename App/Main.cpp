@@ -261,6 +261,8 @@ int main(int argc, char** argv) {
     AppOptions options;
     try {
         options = ParseCommandLine(argc, argv);
+        // A run must not render for nothing and fail at its end.
+        if (!options.help) CheckCommandLinePaths(options);
     } catch (const ArgumentException& e) {
         std::fprintf(stderr, "myproject: %s\n%s", e.what(), CommandLineUsage("myproject").c_str());
         return 2;

@@ -1,5 +1,6 @@
 #include "Platform/App/Application.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <SDL2/SDL.h>
@@ -10,10 +11,16 @@
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/RenderSystem.h"
 #include "Platform/Render/Window.h"
+#include "Platform/Tasks/TaskScheduler.h"
+#include "Platform/Tween/TweenManager.h"
 
 namespace Platform {
 
 namespace {
+// Still frames before the loop slows to the idle period, and that period: input still wakes it at once.
+constexpr int kIdleAfterFrames = 10;
+constexpr std::chrono::nanoseconds kIdlePeriod = std::chrono::milliseconds(100);
+
 KeyCode ToKeyCode(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
     if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
@@ -88,6 +95,7 @@ Application::Application(AppOptions options) : m_options(std::move(options)), m_
 
     Engine::Settings engineSettings;
     if (!m_options.headless) engineSettings.fixedFrameStep.reset();
+    m_paced = !(m_options.headless && m_options.frames > 0);
     m_engine = std::make_unique<Engine>(engineSettings);
     // Present from the first frame, so even an empty scene clears the screen and input has somewhere to go.
     m_engine->GetSystem<InputEventQueue>();
@@ -98,6 +106,8 @@ Application::Application(AppOptions options) : m_options(std::move(options)), m_
 Application::~Application() {
     // Components release their textures while the GL context still lives.
     m_engine.reset();
+    // Queued GL work goes before the context; a software rasteriser must not draw frames nobody sees.
+    if (m_window) m_window->Device().Finish();
     m_window.reset();
 }
 
@@ -106,26 +116,64 @@ int Application::Run() {
     return 0;
 }
 
+std::chrono::nanoseconds Application::FramePeriod() const {
+    const int fps = m_engine->TargetFrameRate() > 0 ? m_engine->TargetFrameRate() : 60;
+    std::chrono::nanoseconds period(1'000'000'000LL / fps);
+    return m_idleFrames >= kIdleAfterFrames ? std::max(period, kIdlePeriod) : period;
+}
+
 bool Application::RunFrame() {
     if (m_done) return false;
-    auto start = std::chrono::steady_clock::now();
+    m_hadInput = false;
     PumpEvents();
+    auto& render = m_engine->GetSystem<RenderSystem>();
+    // The last frame of a counted run is drawn even when unchanged: the screenshot reads it.
+    if (m_options.frames > 0 && m_framesRun + 1 >= m_options.frames) render.Invalidate();
     m_engine->Step();
     ++m_framesRun;
     if (m_engine->QuitRequested() || (m_options.frames > 0 && m_framesRun >= m_options.frames)) m_quitting = true;
     if (m_quitting) {
-        // The back buffer still holds this frame; it is undefined after a swap.
-        if (!m_options.screenshot.empty()) m_window->Device().SaveScreenshot(m_options.screenshot);
+        // The back buffer still holds this frame when it was drawn; after a swap it is undefined.
+        if (!m_options.screenshot.empty()) {
+            if (!render.DrewLastFrame()) {
+                render.Invalidate();
+                render.RenderFrame();
+            }
+            m_window->Device().SaveScreenshot(m_options.screenshot);
+        }
         m_engine->NotifyQuit();
         m_done = true;
         return false;
     }
-    m_window->Present();
-    if (!m_options.headless) {
-        int fps = m_engine->TargetFrameRate() > 0 ? m_engine->TargetFrameRate() : 60;
-        std::this_thread::sleep_until(start + std::chrono::microseconds(1'000'000 / fps));
+    if (render.DrewLastFrame()) {
+        m_window->Present();
+        ++m_framesPresented;
     }
+    // Coroutines waiting in the scheduler (frames, conditions, time) keep the full rate.
+    bool idle = !render.DrewLastFrame() && !m_hadInput && m_engine->Scheduler().PendingCount() == 0;
+    // A delayed tween moves nothing yet, but must start on time.
+    if (auto* tweens = m_engine->FindSystem<TweenManager>()) idle = idle && tweens->TotalPlayingTweens() == 0;
+    m_idleFrames = idle ? m_idleFrames + 1 : 0;
+    if (m_paced) WaitForNextFrame();
     return true;
+}
+
+void Application::WaitForNextFrame() {
+    using Clock = std::chrono::steady_clock;
+    const auto now = Clock::now();
+    // A late frame starts the schedule again instead of rushing to catch up.
+    m_nextFrame = std::max(m_nextFrame + FramePeriod(), now - FramePeriod());
+    if (m_nextFrame <= now) return;
+    if (m_idleFrames >= kIdleAfterFrames && !m_window->IsOffscreen()) {
+        // Input ends the idle wait at once; the event stays queued for the next frame.
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(m_nextFrame - now).count();
+        if (SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)) == 1) {
+            m_idleFrames = 0;
+            m_nextFrame = Clock::now();
+        }
+        return;
+    }
+    std::this_thread::sleep_until(m_nextFrame);
 }
 
 void Application::PumpEvents() {
@@ -138,6 +186,8 @@ void Application::PumpEvents() {
 
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        // Anything from the system may change the picture or need an answer soon.
+        m_hadInput = true;
         InputEvent out;
         using T = InputEvent::Type;
         switch (e.type) {
@@ -150,6 +200,10 @@ void Application::PumpEvents() {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) m_engine->NotifyFocus(true);
                 else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) m_engine->NotifyFocus(false);
                 else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) m_window->RefreshSize();
+                // Uncovered or resized, the window shows its buffer again: draw it afresh.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    m_engine->GetSystem<RenderSystem>().Invalidate();
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:

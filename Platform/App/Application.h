@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include "Platform/App/CommandLine.h"
 
@@ -8,8 +9,12 @@ class Engine;
 class Window;
 
 // The program's frame loop: a window (offscreen when headless), the engine, and system events turned
-// into engine notices and input events. Headless runs step a fixed 1/60 s per frame as fast as they can;
-// windowed runs follow the wall clock and sleep out the rest of each frame.
+// into engine notices and input events. Headless runs step a fixed 1/60 s per frame; with --frames as
+// fast as they can, else paced like a window. Windowed runs follow the wall clock, wait for the display
+// (vsync) and at most the engine's target frame rate. A frame whose picture did not change is not
+// presented; while nothing changes and nothing waits on frames the loop steps a few times a second,
+// waking at once for input. SIGINT and SIGTERM (SDL turns them into a quit) end the run after the
+// current frame.
 class Application {
 public:
     // Throws GraphicsException when no window or GL ES 3 context can be made.
@@ -32,16 +37,31 @@ public:
     // The current frame becomes the last.
     void Quit() { m_quitting = true; }
     int FramesRun() const { return m_framesRun; }
+    // Frames presented to the window (changed pictures only).
+    int FramesPresented() const { return m_framesPresented; }
+    // Steps as fast as it can (a headless run of a set number of frames), else waits out each frame.
+    bool IsPaced() const { return m_paced; }
+    // Consecutive frames that changed nothing and had no input or frame work; past a few the loop idles.
+    int IdleFrames() const { return m_idleFrames; }
+    // Time between steps now: the frame period, longer while idle.
+    std::chrono::nanoseconds FramePeriod() const;
 
 private:
     struct Events;
+    // Sleeps (or waits for input) until the next frame is due.
+    void WaitForNextFrame();
     AppOptions m_options;
     std::unique_ptr<Window> m_window;
     std::unique_ptr<Engine> m_engine;
     std::unique_ptr<Events> m_events;
     bool m_quitting = false;
     bool m_done = false;
+    bool m_paced = true;
+    bool m_hadInput = false;
     int m_framesRun = 0;
+    int m_framesPresented = 0;
+    int m_idleFrames = 0;
+    std::chrono::steady_clock::time_point m_nextFrame{};
 };
 
 }  // namespace Platform

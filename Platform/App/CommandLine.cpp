@@ -1,6 +1,9 @@
 #include "Platform/App/CommandLine.h"
 
 #include <charconv>
+#include <filesystem>
+#include <system_error>
+#include <unistd.h>
 #include "Platform/Core/Exceptions.h"
 
 namespace Platform {
@@ -53,13 +56,28 @@ AppOptions ParseCommandLine(std::span<const std::string> args) {
             options.width = ParseInt(arg, value(), 1, 16384);
         } else if (arg == "--height") {
             options.height = ParseInt(arg, value(), 1, 16384);
+        } else if (arg.starts_with("-")) {
+            throw ArgumentException("unknown option '" + arg + "'.");
         } else {
-            options.extra.push_back(args[i]);
+            throw ArgumentException("unexpected argument '" + arg + "'.");
         }
     }
     // Nothing else would end a headless run, and the picture is only written when it ends.
     if (options.headless && !options.screenshot.empty() && options.frames == 0) options.frames = kHeadlessScreenshotFrames;
     return options;
+}
+
+void CheckCommandLinePaths(const AppOptions& options) {
+    if (options.screenshot.empty()) return;
+    namespace fs = std::filesystem;
+    fs::path file(options.screenshot);
+    fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec))
+        throw ArgumentException("--screenshot: no folder '" + folder.string() + "' to write '" + options.screenshot + "' in.");
+    if (fs::is_directory(file, ec)) throw ArgumentException("--screenshot: '" + options.screenshot + "' is a folder.");
+    if (::access(folder.c_str(), W_OK) != 0)
+        throw ArgumentException("--screenshot: the folder '" + folder.string() + "' is not writable.");
 }
 
 AppOptions ParseCommandLine(int argc, const char* const* argv) {

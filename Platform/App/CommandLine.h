@@ -14,17 +14,20 @@ struct AppOptions {
     std::optional<int> width;    // --width W / --height H: back buffer size
     std::optional<int> height;
     bool help = false;           // --help, -h
-    std::vector<std::string> extra;  // everything else, in order, for the app's own options
 };
 
 // Frames a headless run with a screenshot and no --frames runs before it quits: long enough for the
 // first screen's opening animations to settle.
 inline constexpr int kHeadlessScreenshotFrames = 120;
 
-// Options take their value as the next argument or after '=' (--frames=3). ArgumentException on a
-// missing or malformed value. `args` excludes the program name.
+// Options take their value as the next argument or after '=' (--frames=3). ArgumentException on an
+// unknown option, a stray argument, or a missing or malformed value. `args` excludes the program name.
 AppOptions ParseCommandLine(std::span<const std::string> args);
 AppOptions ParseCommandLine(int argc, const char* const* argv);
+
+// Checks what the options need from the file system before the app starts, so a run never renders
+// for nothing: the screenshot's folder must exist and be writable. ArgumentException when not.
+void CheckCommandLinePaths(const AppOptions& options);
 
 // One line per option, for --help and errors.
 std::string CommandLineUsage(const std::string& program);

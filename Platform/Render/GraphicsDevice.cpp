@@ -64,6 +64,7 @@ void ApplyBlend(BlendMode mode) {
 
 struct GraphicsDevice::Gl {
     GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsync lastFrame = nullptr;
     int viewport[4] = {0, 0, 0, 0};
     std::vector<uint32_t> sortedIndices;
 };
@@ -95,6 +96,7 @@ GraphicsDevice::GraphicsDevice(int backBufferWidth, int backBufferHeight)
 
 GraphicsDevice::~GraphicsDevice() {
     auto& gl = *m_gl;
+    if (gl.lastFrame) glDeleteSync(gl.lastFrame);
     glBindVertexArray(0);
     glDeleteBuffers(1, &gl.ibo);
     glDeleteBuffers(1, &gl.vbo);
@@ -134,9 +136,16 @@ void GraphicsDevice::SetViewport(int x, int y, int width, int height) {
 void GraphicsDevice::Clear(bool color, bool depthAndStencil, const Color& background) {
     if (!color && !depthAndStencil) return;
     auto& v = m_gl->viewport;
-    // Clears honour the scissor and write masks; limit to the viewport, write everything.
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(v[0], v[1], v[2], v[3]);
+    // Clears honour the scissor and write masks; limit to the viewport, write everything. A clear of the
+    // whole target goes without the scissor: a software rasteriser clears whole tiles far faster.
+    const int targetW = m_target ? m_target->width() : m_width, targetH = m_target ? m_target->height() : m_height;
+    const bool whole = v[0] <= 0 && v[1] <= 0 && v[0] + v[2] >= targetW && v[1] + v[3] >= targetH;
+    if (whole) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(v[0], v[1], v[2], v[3]);
+    }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
@@ -194,7 +203,10 @@ void GraphicsDevice::Draw(const DrawList& list, std::span<const uint32_t> order,
             glUniform4f(texel, 1.0f / w, 1.0f / h, w, h);
         }
         int clock = shader.UniformLocation("u_time");
-        if (clock >= 0) glUniform1f(clock, frameTime);
+        if (clock >= 0) {
+            glUniform1f(clock, frameTime);
+            m_stats.readsTime = true;
+        }
         ApplyBlend(material.blendMode());
 
         if (state.depthTest || state.depthWrite) {
@@ -249,6 +261,25 @@ void GraphicsDevice::Draw(const DrawList& list, std::span<const uint32_t> order,
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
+}
+
+void GraphicsDevice::EndFrame() {
+    auto& gl = *m_gl;
+    GLsync previous = gl.lastFrame;
+    gl.lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    // The new fence must reach the queue, or a later wait on it could block for ever.
+    glFlush();
+    if (!previous) return;
+    glClientWaitSync(previous, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+    glDeleteSync(previous);
+}
+
+void GraphicsDevice::Finish() {
+    glFinish();
+    if (m_gl->lastFrame) {
+        glDeleteSync(m_gl->lastFrame);
+        m_gl->lastFrame = nullptr;
+    }
 }
 
 Image GraphicsDevice::ReadPixels(int x, int y, int width, int height) {

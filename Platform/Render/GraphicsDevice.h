@@ -44,11 +44,20 @@ public:
     // The back buffer as an opaque PNG (rows top first, as files keep them).
     void SaveScreenshot(const std::string& path);
 
+    // Ends a frame's GL work: at most one earlier frame stays queued behind it. A context with no swap
+    // to throttle it (offscreen) would otherwise queue frames faster than a software rasteriser draws
+    // them, and hold their commands and buffers in memory.
+    void EndFrame();
+    // Waits until every queued command has run (exit, read-backs).
+    void Finish();
+
     struct Stats {
         int drawCalls = 0;
         int items = 0;
         int vertices = 0;
         int passes = 0;
+        // A shader read the frame clock: the next frame differs even when nothing else does.
+        bool readsTime = false;
     };
     const Stats& FrameStats() const { return m_stats; }
     void ResetFrameStats() { m_stats = {}; }

@@ -1,5 +1,7 @@
 #include "Platform/Render/Material.h"
 
+#include <atomic>
+
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Render/GlApi.h"
 #include "Platform/Render/Shader.h"
@@ -7,13 +9,27 @@
 
 namespace Platform {
 
+namespace {
+std::atomic<uint64_t> g_nextRevision{1};
+}  // namespace
+
 Material::Material(std::shared_ptr<Shader> shader) : m_shader(shader ? std::move(shader) : Shader::SpriteDefault()) {
     SetName(m_shader->Name());
+    Touch();
 }
 
 Material::Material(const Material& source)
     : Object(), m_shader(source.m_shader), m_blend(source.m_blend), m_properties(source.m_properties) {
     SetName(source.Name());
+    Touch();
+}
+
+void Material::Touch() { m_revision = g_nextRevision.fetch_add(1, std::memory_order_relaxed); }
+
+bool Material::HasPendingTextureChange() const {
+    for (const auto& p : m_properties)
+        if (p.texture && p.texture->HasPendingChange()) return true;
+    return false;
 }
 
 std::shared_ptr<Material> Material::Create(std::string_view shaderName) {
@@ -27,22 +43,31 @@ Material& Material::Default() {
     return material;
 }
 
-void Material::SetShader(std::shared_ptr<Shader> shader) { m_shader = shader ? std::move(shader) : Shader::SpriteDefault(); }
+void Material::SetShader(std::shared_ptr<Shader> shader) {
+    m_shader = shader ? std::move(shader) : Shader::SpriteDefault();
+    Touch();
+}
 
 void Material::Set(const std::string& name, Kind kind, const glm::vec4& value) {
     for (auto& p : m_properties)
         if (p.name == name) {
+            // Values set again every frame leave a still picture still.
+            if (p.kind == kind && p.value == value && !p.texture) return;
+            Touch();
             p.kind = kind;
             p.value = value;
             p.texture.reset();
             return;
         }
+    Touch();
     m_properties.push_back({name, kind, value, nullptr});
 }
 
 void Material::SetTexture(const std::string& name, std::shared_ptr<Texture> texture) {
     for (auto it = m_properties.begin(); it != m_properties.end(); ++it)
         if (it->name == name) {
+            if (it->kind == Kind::Texture && it->texture == texture) return;
+            Touch();
             if (!texture) {
                 m_properties.erase(it);
                 return;
@@ -51,7 +76,9 @@ void Material::SetTexture(const std::string& name, std::shared_ptr<Texture> text
             it->texture = std::move(texture);
             return;
         }
-    if (texture) m_properties.push_back({name, Kind::Texture, glm::vec4(0.0f), std::move(texture)});
+    if (!texture) return;
+    Touch();
+    m_properties.push_back({name, Kind::Texture, glm::vec4(0.0f), std::move(texture)});
 }
 
 void Material::SetFloat(int id, float value) { SetFloat(Shader::PropertyName(id), value); }

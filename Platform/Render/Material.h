@@ -42,7 +42,10 @@ public:
     // nullptr: the default sprite shader. Values set so far are kept.
     void SetShader(std::shared_ptr<Shader> shader);
     BlendMode blendMode() const { return m_blend; }
-    void SetBlendMode(BlendMode mode) { m_blend = mode; }
+    void SetBlendMode(BlendMode mode) {
+        m_blend = mode;
+        Touch();
+    }
 
     void SetFloat(const std::string& name, float value) { Set(name, Kind::Float, {value, 0, 0, 0}); }
     void SetVector(const std::string& name, const glm::vec4& value) { Set(name, Kind::Vector, value); }
@@ -69,6 +72,11 @@ public:
 
     // Internal (renderer): uses the program and sets the stored uniforms; textures from unit 1 on.
     void Apply();
+    // Internal (renderer): changes with every edit, and differs between materials, so a frame that
+    // draws with the same materials at the same revisions draws them as before.
+    uint64_t Revision() const { return m_revision; }
+    // Internal (renderer): one of the material's own textures would change at the next draw.
+    bool HasPendingTextureChange() const;
 
 private:
     enum class Kind : uint8_t { Float, Vector, Texture };
@@ -80,10 +88,12 @@ private:
     };
     void Set(const std::string& name, Kind kind, const glm::vec4& value);
     const Property* Find(std::string_view name) const;
+    void Touch();
 
     std::shared_ptr<Shader> m_shader;
     BlendMode m_blend = BlendMode::Alpha;
     std::vector<Property> m_properties;
+    uint64_t m_revision = 0;
 };
 
 }  // namespace Platform

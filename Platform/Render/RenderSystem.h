@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 #include "Platform/Core/Engine.h"
@@ -22,11 +23,19 @@ public:
 
 // Draws the frame in the Render phase: each enabled camera in depth order with the visible renderers
 // (active, enabled, on a layer in its culling mask) and the registered sources, then the overlay.
-// Without a graphics device nothing is drawn.
+// A frame that would draw exactly what the last drawn one did (same passes, triangles, states, material
+// values and texture contents, no shader reading the clock) is not drawn again: the target still holds
+// it. Without a graphics device nothing is drawn.
 class RenderSystem final : public EngineSystem {
 public:
+    RenderSystem();
+    ~RenderSystem() override;
     void OnPhase(FramePhase phase) override;
     void RenderFrame();
+    // The next frame is drawn even when unchanged (the window was uncovered, its buffer was swapped away).
+    void Invalidate() { m_invalid = true; }
+    // True when the last RenderFrame drew; false when it found the picture unchanged or had no device.
+    bool DrewLastFrame() const { return m_drewLast; }
 
     // The sorted items a camera would draw now; works without a device.
     void Collect(const Camera& camera, DrawList& list, std::vector<uint32_t>& order);
@@ -44,7 +53,7 @@ public:
         int items = 0;
         int drawCalls = 0;
     };
-    // What the last drawn frame did.
+    // What the last drawn frame did (frames found unchanged leave it as it was).
     const FrameInfo& LastFrame() const { return m_last; }
 
     // Internal: components keep these lists current from OnEnable/OnDisable.
@@ -55,13 +64,24 @@ public:
     size_t RendererCount() const { return m_renderers.size(); }
 
 private:
+    struct Pass;
+    // Collects every pass of the frame; the signature of what it would draw.
+    uint64_t CollectFrame(int width, int height, bool& pendingChange);
+    void DrawFrame();
+
     std::vector<Camera*> m_cameras;
     std::vector<Renderer*> m_renderers;
     std::vector<IRenderSource*> m_sources;
     DrawList m_list;
     std::vector<uint32_t> m_order;
+    std::vector<std::unique_ptr<Pass>> m_passes;
+    size_t m_passCount = 0;
     FrameInfo m_last;
     std::string m_lastError;
+    uint64_t m_lastSignature = 0;
+    uint64_t m_lastDevice = 0;
+    bool m_invalid = true;
+    bool m_drewLast = false;
 };
 
 }  // namespace Platform

@@ -25,6 +25,9 @@ public:
 
     // Internal (renderer): the GL texture on the current device, with pending pixels uploaded.
     uint32_t NativeTexture();
+    // Internal (renderer): the next draw would change what the texture shows (new pixels, sampler or
+    // storage), so a frame that samples it cannot be skipped as unchanged.
+    bool HasPendingChange() const { return m_samplerDirty || NeedsUpload() || LiveHandle() == 0; }
 
 protected:
     Texture(int width, int height);

@@ -1,4 +1,7 @@
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <functional>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,7 +16,14 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
+#include "Platform/Render/RenderSystem.h"
+#include "Platform/Render/Sprite.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Render/Texture2D.h"
 #include "Platform/Render/Window.h"
+#include "Platform/Tasks/Task.h"
+#include "Platform/Tasks/Waits.h"
+#include "Platform/Tween/Tweens.h"
 
 using namespace Platform;
 
@@ -163,4 +173,89 @@ TEST(Application, PointerKeyAndTextEventsReachTheQueueInScreenPixels) {
     ASSERT_EQ(queue.Events().size(), 2u);
     EXPECT_EQ(queue.Events()[0].pointerId, 0);
     EXPECT_EQ(queue.Events()[1].pointerId, 0);
+}
+
+TEST(Application, OnlyACountedHeadlessRunStepsWithoutPacing) {
+    struct Case {
+        std::vector<std::string> args;
+        bool paced;
+    };
+    const Case cases[] = {
+        {{"--frames", "5"}, false},
+        {{"--screenshot", ::testing::TempDir() + "paced.png"}, false},  // a counted run too
+        {{}, true},
+    };
+    for (const Case& c : cases) {
+        auto app = Headless(c.args);
+        ASSERT_TRUE(app);
+        EXPECT_EQ(app->IsPaced(), c.paced) << (c.args.empty() ? "no options" : c.args[0]);
+        EXPECT_EQ(app->FramePeriod(), std::chrono::nanoseconds(1'000'000'000 / 60));
+        app->GetEngine().SetTargetFrameRate(30);
+        EXPECT_EQ(app->FramePeriod(), std::chrono::nanoseconds(1'000'000'000 / 30)) << "the shell's frame rate";
+    }
+}
+
+namespace {
+Task<void> WaitFrames(int frames) { co_await DelayFrame(frames); }
+}  // namespace
+
+// A still picture is presented once and the loop slows down; whatever may change the picture soon keeps
+// the full rate.
+TEST(Application, AStillScreenIdlesUntilSomethingMayChange) {
+    struct Case {
+        const char* label;
+        std::function<void(Application&, Node*)> keep;  // done once the screen is idle
+        bool staysIdle;
+    };
+    const Case cases[] = {
+        {"nothing", [](Application&, Node*) {}, true},
+        {"a picture that changes", [](Application&, Node* square) { square->SetLocalPosition({1, 0, 0}); }, false},
+        {"a coroutine waiting on frames", [](Application&, Node*) { WaitFrames(1000).Forget(); }, false},
+        {"a playing tween", [](Application&, Node* square) {
+             DOLocalMove(square, {0, 0, 0}, 100.0f).SetDelay(50.0f);
+         }, false},
+        {"input", [](Application&, Node*) {
+             SDL_Event key = Of(SDL_KEYDOWN);
+             key.key.keysym.sym = SDLK_a;
+             Push(key);
+         }, false},
+    };
+    for (const Case& c : cases) {
+        auto app = Headless({"--width", "64", "--height", "48"});
+        ASSERT_TRUE(app);
+        ASSERT_TRUE(app->IsPaced());
+        Node* eye = Node::Create("Camera");
+        eye->SetLocalPosition({0, 0, -10});
+        eye->AddComponent<Camera>();
+        Node* square = Node::Create("Square");
+        square->AddComponent<SpriteRenderer>()->SetSprite(Sprite::Create(Texture2D::whiteTexture(), {0.5f, 0.5f}, 1.0f));
+        int frames = 0;
+        while (app->IdleFrames() < 12 && frames < 100) {
+            ASSERT_TRUE(app->RunFrame());
+            ++frames;
+        }
+        ASSERT_GE(app->IdleFrames(), 12) << c.label;
+        EXPECT_EQ(app->FramesPresented(), 1) << c.label << ": a still picture is presented once";
+        EXPECT_GT(app->FramePeriod(), std::chrono::milliseconds(50)) << c.label << ": the loop slows down";
+
+        c.keep(*app, square);
+        ASSERT_TRUE(app->RunFrame());
+        EXPECT_EQ(app->IdleFrames() > 0, c.staysIdle) << c.label;
+        EXPECT_EQ(app->FramePeriod() > std::chrono::milliseconds(50), c.staysIdle) << c.label;
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+}
+
+TEST(Application, TerminationEndsTheRunAfterTheCurrentFrame) {
+    for (int signal : {SIGTERM, SIGINT}) {
+        auto app = Headless({});
+        ASSERT_TRUE(app);
+        auto* recorder = Node::Create("Recorder")->AddComponent<NoticeRecorder>();
+        ASSERT_TRUE(app->RunFrame());
+        // SDL turns the signal into a quit event; the default action would kill the process instead.
+        ASSERT_EQ(std::raise(signal), 0);
+        EXPECT_FALSE(app->RunFrame()) << "signal " << signal;
+        EXPECT_EQ(app->FramesRun(), 2);
+        EXPECT_EQ(recorder->notices, std::vector<std::string>{"quit"}) << "signal " << signal;
+    }
 }

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -13,19 +14,19 @@ TEST(CommandLine, ReadsTheAppOptions) {
         int frames;
         std::string screenshot;
         int width, height;  // 0: not given
-        std::vector<std::string> extra;
     };
     const Case cases[] = {
-        {{}, false, 0, "", 0, 0, {}},
-        {{"--headless"}, true, 0, "", 0, 0, {}},
-        {{"--headless", "--frames", "3", "--screenshot", "out.png"}, true, 3, "out.png", 0, 0, {}},
-        {{"--frames=12", "--screenshot=a b.png"}, false, 12, "a b.png", 0, 0, {}},
-        {{"--width", "640", "--height=360"}, false, 0, "", 640, 360, {}},
-        {{"--autoplay", "--headless", "stage1"}, true, 0, "", 0, 0, {"--autoplay", "stage1"}},
-        {{"--frames", "2", "--frames", "5"}, false, 5, "", 0, 0, {}},
+        {{}, false, 0, "", 0, 0},
+        {{"--headless"}, true, 0, "", 0, 0},
+        {{"--headless", "--frames", "3", "--screenshot", "out.png"}, true, 3, "out.png", 0, 0},
+        {{"--frames=12", "--screenshot=a b.png"}, false, 12, "a b.png", 0, 0},
+        {{"--width", "640", "--height=360"}, false, 0, "", 640, 360},
+        {{"--frames", "2", "--frames", "5"}, false, 5, "", 0, 0},
+        // A value that looks like an option is still the value.
+        {{"--screenshot", "-shot.png"}, false, 0, "-shot.png", 0, 0},
         // A headless screenshot run ends by itself; a windowed one runs until its window closes.
-        {{"--headless", "--screenshot", "out.png"}, true, kHeadlessScreenshotFrames, "out.png", 0, 0, {}},
-        {{"--screenshot", "out.png"}, false, 0, "out.png", 0, 0, {}},
+        {{"--headless", "--screenshot", "out.png"}, true, kHeadlessScreenshotFrames, "out.png", 0, 0},
+        {{"--screenshot", "out.png"}, false, 0, "out.png", 0, 0},
     };
     for (const Case& c : cases) {
         std::string label;
@@ -36,7 +37,6 @@ TEST(CommandLine, ReadsTheAppOptions) {
         EXPECT_EQ(o.screenshot, c.screenshot) << label;
         EXPECT_EQ(o.width.value_or(0), c.width) << label;
         EXPECT_EQ(o.height.value_or(0), c.height) << label;
-        EXPECT_EQ(o.extra, c.extra) << label;
     }
 }
 
@@ -55,6 +55,13 @@ TEST(CommandLine, RejectsMissingAndMalformedValues) {
         {{"--screenshot"}, "--screenshot needs a value"},
         {{"--screenshot="}, "file name"},
         {{"--headless=yes"}, "takes no value"},
+        // A mistyped option would otherwise run for ever without the limit it meant to set.
+        {{"--framez", "5"}, "unknown option '--framez'"},
+        {{"--headless", "--framez=5"}, "unknown option '--framez'"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"--"}, "unknown option '--'"},
+        {{"stage1"}, "unexpected argument 'stage1'"},
+        {{"--frames", "3", "5"}, "unexpected argument '5'"},
     };
     for (const Case& c : cases) {
         try {
@@ -71,6 +78,37 @@ TEST(CommandLine, ReadsArgvWithoutTheProgramName) {
     AppOptions o = ParseCommandLine(4, argv);
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 7);
-    EXPECT_TRUE(o.extra.empty());
     EXPECT_NE(CommandLineUsage("myproject").find("--screenshot FILE"), std::string::npos);
+}
+
+TEST(CommandLine, ScreenshotFolderIsCheckedBeforeTheRun) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(::testing::TempDir()) / "command_line_paths";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "shots.png");
+    struct Case {
+        std::string screenshot;
+        const char* mentions;  // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"", nullptr},
+        {(dir / "out.png").string(), nullptr},
+        {"relative.png", nullptr},
+        {(dir / "missing" / "out.png").string(), "no folder"},
+        {(dir / "shots.png").string(), "is a folder"},
+        {(dir / "shots.png" / "x" / "out.png").string(), "no folder"},
+    };
+    for (const Case& c : cases) {
+        AppOptions o;
+        o.screenshot = c.screenshot;
+        try {
+            CheckCommandLinePaths(o);
+            EXPECT_EQ(c.mentions, nullptr) << c.screenshot << " accepted";
+        } catch (const ArgumentException& e) {
+            ASSERT_NE(c.mentions, nullptr) << c.screenshot << ": " << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_FALSE(fs::exists(dir / "out.png")) << "checking writes nothing";
+    fs::remove_all(dir);
 }

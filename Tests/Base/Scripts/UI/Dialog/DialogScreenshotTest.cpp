@@ -1,5 +1,5 @@
 // Renders the shipped dialogs headless; MYPROJECT_DIALOG_SHOTS=<folder> keeps the pictures there
-// (otherwise a temporary folder).
+// (otherwise the test process's own data folder).
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include "Platform/UI/Image.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Base/Scripts/UI/SealSelect/SealDialogTestSupport.h"
 
 namespace MyProject {
 namespace {
@@ -156,28 +157,9 @@ TEST_F(DialogScreenshotTest, TitleSelectDialogListsTheTitlesWithTheChoiceMarked)
 
 // Seal pictures come from the picture build; without them the seals are blank, the layout still shows.
 TEST_F(DialogScreenshotTest, SealSelectDialogShowsPositionsAndSeals) {
-    struct Item final : IHasSealId {
-        explicit Item(int n) : n(n) {}
-        int Number() const override { return n; }
-        int SealId() const override { return n <= 3 ? n + 4 : 0; }
-        bool CanAffix() const override { return false; }
-        int n;
-    };
-    std::vector<Item> items;
-    for (int i = 1; i <= 10; ++i) items.emplace_back(i);
-    std::vector<const IHasSealId*> datas;
-    for (const Item& i : items) datas.push_back(&i);
-    std::vector<const SealMaster*> seals;
-    for (int id = 1; id <= 22; ++id) seals.push_back(SealMasterTable::FindBySealIdCanBeNull(id));
-    auto oldVoice = SealSelectDialog::OnPlayVoiceAsync;
-    SealSelectDialog::OnPlayVoiceAsync = nullptr;
-    auto* dialog = screen->Instantiate("UI/SealSelect/SealSelectDialog")->GetComponent<SealSelectDialog>();
-    auto task = dialog->OpenSelectSealDialogAsync(true, 4, datas, seals, 5, nullptr, true);
+    DialogTest::OpenSealDialog seal(*screen);
     const auto image = Shoot("SealSelectDialog");
-    SealSelectDialog::OnPlayVoiceAsync = oldVoice;
     EXPECT_GT(Ink(image, 0, 350, 900, 70), 200);
-    dialog->CompleteClose();
-    dialog->Dispose();
 }
 
 }  // namespace

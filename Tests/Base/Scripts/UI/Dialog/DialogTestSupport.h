@@ -14,6 +14,7 @@
 #include "Platform/Core/RectTransform.h"
 #include "Platform/Core/Template.h"
 #include "Platform/Render/Screen.h"
+#include "Platform/Render/Window.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Tasks/Task.h"
 #include "Platform/UI/Canvas.h"
@@ -27,6 +28,21 @@ namespace MyProject::DialogTest {
 inline std::filesystem::path RepoRoot() {
     // Tests/Base/Scripts/UI/Dialog/<this file>
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path().parent_path();
+}
+
+// A headless window of that size; nullptr, with the failure recorded, where SDL's offscreen driver gives
+// no GL ES context.
+inline std::unique_ptr<Platform::Window> HeadlessWindow(int width, int height) {
+    Platform::WindowSettings settings;
+    settings.headless = true;
+    settings.width = width;
+    settings.height = height;
+    try {
+        return Platform::Window::Create(settings);
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "No OpenGL ES context on SDL's offscreen driver: " << e.what();
+        return nullptr;
+    }
 }
 
 // The shipped and generated resources, a 1920 x 1080 screen canvas with a dialog parent, an event system and the

@@ -15,16 +15,8 @@ namespace MyProject {
 namespace {
 
 TEST(RestStartDialogScreenshot, ShowsThePictureTheMessageAndTheButtonOverADimmedScreen) {
-    Platform::WindowSettings settings;
-    settings.headless = true;
-    settings.width = 1280;
-    settings.height = 720;
-    std::unique_ptr<Platform::Window> window;
-    try {
-        window = Platform::Window::Create(settings);
-    } catch (const std::exception& e) {
-        FAIL() << "No OpenGL ES context on SDL's offscreen driver: " << e.what();
-    }
+    auto window = DialogTest::HeadlessWindow(1280, 720);
+    ASSERT_TRUE(window);
     DialogTest::DialogScreen screen(false);
     screen.engine = std::make_unique<Platform::Engine>();
     screen.Build();
