@@ -20,6 +20,7 @@ std::filesystem::path JsonLinesFile::Path() const { return m_inDataFolder ? AppP
 
 bool JsonLinesFile::Append(const std::string& jsonLine) const {
     std::filesystem::path file = Path();
+    if (file.empty()) return true;
     if (file.has_parent_path()) {
         std::error_code ec;
         std::filesystem::create_directories(file.parent_path(), ec);
@@ -42,6 +43,7 @@ bool JsonLinesFile::Append(const std::string& jsonLine) const {
 
 std::vector<std::string> JsonLinesFile::ReadLines() const {
     std::vector<std::string> lines;
+    if (Path().empty()) return lines;
     std::ifstream in(Path());
     std::string line;
     while (std::getline(in, line)) {

@@ -6,6 +6,7 @@
 #include "Base/Scripts/System/Device/NativeDeviceInfo.h"
 #include "Base/Scripts/System/GlobalInstance/ServiceSettings.h"
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Device/SystemInfo.h"
 #include "Platform/Device/UrlOpener.h"
@@ -22,16 +23,15 @@ public:
 
 class ContactPageTest : public ::testing::Test {
 protected:
+    Platform::Engine engine;
     ContactPageTest() {
         NativeDeviceInfo::SetController(std::make_unique<BrandOnly>());
-        previous = Platform::UrlOpener::SetOpener([this](const std::string& url) {
+        Platform::UrlOpener::SetOpener([this](const std::string& url) {
             opened.push_back(url);
             return true;
         });
     }
     ~ContactPageTest() override {
-        Platform::UrlOpener::SetOpener(previous);
-        NativeDeviceInfo::SetController(nullptr);
         ServiceSettings::Reset();
     }
     static std::string Expected(const std::string& contactId) {
@@ -41,7 +41,6 @@ protected:
     }
 
     FacadeTest::AccountLayer layer;
-    Platform::UrlOpener::Opener previous;
     std::vector<std::string> opened;
 };
 

@@ -124,7 +124,6 @@ private:
     static void ResetProcessState() {
         UserDataManagerWrapper::ResetForTests();
         PlayerData::ResetRegistryForTests();
-        SetCrashReportUserId::Reset();
     }
     CloudServices Services() {
         ++starts;

@@ -170,12 +170,10 @@ TEST_F(DialogScreenshotTest, SealSelectDialogShowsPositionsAndSeals) {
     for (const Item& i : items) datas.push_back(&i);
     std::vector<const SealMaster*> seals;
     for (int id = 1; id <= 22; ++id) seals.push_back(SealMasterTable::FindBySealIdCanBeNull(id));
-    auto oldVoice = SealSelectDialog::OnPlayVoiceAsync;
     SealSelectDialog::OnPlayVoiceAsync = nullptr;
     auto* dialog = screen->Instantiate("UI/SealSelect/SealSelectDialog")->GetComponent<SealSelectDialog>();
     auto task = dialog->OpenSelectSealDialogAsync(true, 4, datas, seals, 5, nullptr, true);
     const auto image = Shoot("SealSelectDialog");
-    SealSelectDialog::OnPlayVoiceAsync = oldVoice;
     EXPECT_GT(Ink(image, 0, 350, 900, 70), 200);
     dialog->CompleteClose();
     dialog->Dispose();

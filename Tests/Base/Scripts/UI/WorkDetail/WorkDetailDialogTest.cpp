@@ -58,7 +58,6 @@ protected:
     }
     void TearDown() override {
         pictures.reset();
-        Platform::Analytics::Set(nullptr);
         AndroidBackKey::Clear();
         TextIdTable::Reset();
         UITestCanvas::TearDown();

@@ -76,6 +76,7 @@ public:
 
 class CloudManagerTest : public ::testing::Test {
 protected:
+    Platform::Engine engine;
     UserDataTest::TempFolder folder;
     UserDataTest::PlayTimeStore playTime;
     std::shared_ptr<Platform::Cloud::LocalAuthService> auth = OpenAuth();
@@ -99,7 +100,6 @@ protected:
     }
     void TearDown() override {
         subscription->Dispose();
-        Platform::Analytics::Set(nullptr);
         Platform::Log::Unsubscribe(logSubscription);
         Platform::Log::SetEcho(true);
     }
@@ -152,7 +152,6 @@ protected:
 TEST_F(CloudManagerTest, StartingRestoresTheSignedInAccountAndStartsOnlyOnce) {
     ASSERT_TRUE(Done(auth->SignInAnonymouslyAsync()).uid.size() > 0);
     silent = std::make_shared<SilentAuth>(auth);
-    Platform::Engine engine;
     auto start = cloud.Initialize();
     EXPECT_FALSE(start.IsCompleted()) << "waits for the first report";
     engine.Step(30);
@@ -185,7 +184,6 @@ TEST_F(CloudManagerTest, StartUpHandsTheDeviceAndNetworkCheckersToTheStore) {
 
 TEST_F(CloudManagerTest, TheReadyWaitEndsAfterTenSecondsOfGameTimeAndNeverWhileTimeStands) {
     silent = std::make_shared<SilentAuth>(auth);
-    Platform::Engine engine;
     Platform::Time::SetTimeScale(0);
     auto frozen = cloud.Initialize();
     engine.Step(60 * 12);
