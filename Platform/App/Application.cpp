@@ -8,6 +8,9 @@
 #include "Platform/App/InputEvents.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Device/Analytics.h"
+#include "Platform/Device/CrashReporter.h"
+#include "Platform/Device/InstallAttribution.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/RenderSystem.h"
 #include "Platform/Render/Window.h"
@@ -101,6 +104,10 @@ Application::Application(AppOptions options) : m_options(std::move(options)), m_
     m_engine->GetSystem<InputEventQueue>();
     m_engine->GetSystem<InputState>();
     m_engine->GetSystem<RenderSystem>();
+    // The program's records go to the data folder; a bare engine's go nowhere.
+    CrashReporter::Set(std::make_shared<JsonLinesCrashReporter>());
+    Analytics::Set(std::make_shared<JsonLinesAnalytics>());
+    InstallAttribution::Set(std::make_shared<InstallAttribution>());
 }
 
 Application::~Application() {

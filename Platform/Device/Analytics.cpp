@@ -1,15 +1,21 @@
 #include "Platform/Device/Analytics.h"
 
-#include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "Platform/Core/Log.h"
+#include "Platform/Core/Service.h"
 
 namespace Platform {
 namespace {
-std::mutex g_serviceMutex;  // the first use may come from any thread
-std::shared_ptr<IAnalytics> g_service;
-}
+std::shared_ptr<IAnalytics> Unwritten() { return std::make_shared<JsonLinesAnalytics>(JsonLinesFile::Nowhere()); }
+using Slot = ServiceSlot<IAnalytics, &Unwritten>;
+
+class NoEngineAnalytics final : public IAnalytics {
+public:
+    using IAnalytics::LogEvent;
+    void LogEvent(const std::string&, const std::vector<AnalyticsParameter>&) override {}
+};
+}  // namespace
 
 void JsonLinesAnalytics::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
     try {
@@ -25,14 +31,11 @@ void JsonLinesAnalytics::LogEvent(const std::string& name, const std::vector<Ana
 
 namespace Analytics {
 IAnalytics& Get() {
-    std::lock_guard lock(g_serviceMutex);
-    if (!g_service) g_service = std::make_shared<JsonLinesAnalytics>();
-    return *g_service;
+    static NoEngineAnalytics noEngine;  // keeps nothing
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->GetSystem<Slot>().Get() : noEngine;
 }
-void Set(std::shared_ptr<IAnalytics> service) {
-    std::lock_guard lock(g_serviceMutex);
-    g_service = std::move(service);
-}
+void Set(std::shared_ptr<IAnalytics> service) { Engine::Current().GetSystem<Slot>().Set(std::move(service)); }
 }  // namespace Analytics
 
 }  // namespace Platform

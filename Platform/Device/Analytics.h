@@ -34,10 +34,11 @@ private:
     JsonLinesFile m_file;
 };
 
-// The app's analytics service: the local file unless replaced.
+// The running engine's analytics. A bare engine's writes nowhere; the app's engine writes the data
+// folder's file (see Application). With no engine, events are dropped.
 namespace Analytics {
 IAnalytics& Get();
-// Empty puts the local file back. Set it at start-up, before other threads log.
+// Empty puts the engine's default back. Throws InvalidOperationException with no engine.
 void Set(std::shared_ptr<IAnalytics> service);
 }  // namespace Analytics
 

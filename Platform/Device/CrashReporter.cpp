@@ -1,15 +1,27 @@
 #include "Platform/Device/CrashReporter.h"
 
+#include <cstdio>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
 #include "Platform/Core/Log.h"
+#include "Platform/Core/Service.h"
 
 namespace Platform {
 namespace {
 
-std::mutex g_serviceMutex;  // the first use may come from any thread
-std::shared_ptr<ICrashReporter> g_service;
+std::shared_ptr<ICrashReporter> Unwritten() { return std::make_shared<JsonLinesCrashReporter>(JsonLinesFile::Nowhere()); }
+using Slot = ServiceSlot<ICrashReporter, &Unwritten>;
+
+// Before the engine and after it: nothing to keep the context in, so only the report itself is shown,
+// on stderr (not the log, whose listeners may report here again).
+class NoEngineCrashReporter final : public ICrashReporter {
+public:
+    void SetCustomKey(const std::string&, const std::string&) override {}
+    void SetUserId(const std::string&) override {}
+    void Log(const std::string&) override {}
+    void RecordException(const std::string& message) override { std::fprintf(stderr, "Non-fatal report: %s\n", message.c_str()); }
+};
 
 std::string Dump(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
 
@@ -97,14 +109,11 @@ std::optional<std::string> JsonLinesCrashReporter::UserId() const {
 
 namespace CrashReporter {
 ICrashReporter& Get() {
-    std::lock_guard lock(g_serviceMutex);
-    if (!g_service) g_service = std::make_shared<JsonLinesCrashReporter>();
-    return *g_service;
+    static NoEngineCrashReporter noEngine;  // keeps nothing
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->GetSystem<Slot>().Get() : noEngine;
 }
-void Set(std::shared_ptr<ICrashReporter> service) {
-    std::lock_guard lock(g_serviceMutex);
-    g_service = std::move(service);
-}
+void Set(std::shared_ptr<ICrashReporter> service) { Engine::Current().GetSystem<Slot>().Set(std::move(service)); }
 }  // namespace CrashReporter
 
 }  // namespace Platform

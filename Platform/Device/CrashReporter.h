@@ -48,10 +48,12 @@ private:
     std::deque<std::string> m_breadcrumbs;
 };
 
-// The app's crash reporter: the local file unless replaced.
+// The running engine's crash reporter. A bare engine's keeps its context in memory and writes nowhere;
+// the app's engine writes the data folder's file (see Application). With no engine, only a report
+// itself is shown (on stderr) and the context is dropped.
 namespace CrashReporter {
 ICrashReporter& Get();
-// Empty puts the local file back. Set it at start-up, before other threads report.
+// Empty puts the engine's default back. Throws InvalidOperationException with no engine.
 void Set(std::shared_ptr<ICrashReporter> service);
 }  // namespace CrashReporter
 

@@ -4,9 +4,13 @@
 #include <nlohmann/json.hpp>
 
 #include "Platform/Core/Log.h"
+#include "Platform/Core/Service.h"
 
 namespace Platform {
 namespace {
+std::shared_ptr<InstallAttribution> Unwritten() { return std::make_shared<InstallAttribution>(JsonLinesFile::Nowhere()); }
+using Slot = ServiceSlot<InstallAttribution, &Unwritten>;
+
 bool IsAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 }  // namespace
 
@@ -42,9 +46,8 @@ bool InstallAttribution::Start() {
     return true;
 }
 
-InstallAttribution& InstallAttribution::Get() {
-    static InstallAttribution instance;
-    return instance;
-}
+InstallAttribution& InstallAttribution::Get() { return Engine::Current().GetSystem<Slot>().Get(); }
+
+void InstallAttribution::Set(std::shared_ptr<InstallAttribution> instance) { Engine::Current().GetSystem<Slot>().Set(std::move(instance)); }
 
 }  // namespace Platform

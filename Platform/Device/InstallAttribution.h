@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include "Platform/Device/JsonLinesFile.h"
 
@@ -22,8 +23,11 @@ public:
     static bool IsValidDevKey(const std::string& devKey);
     static bool IsValidAppId(const std::string& appId);
 
-    // The app's instance.
+    // The running engine's instance: a bare engine's records nowhere, the app's engine's in the data
+    // folder (see Application). Both throw InvalidOperationException with no engine; empty puts the
+    // bare one back.
     static InstallAttribution& Get();
+    static void Set(std::shared_ptr<InstallAttribution> instance);
 
 private:
     JsonLinesFile m_file;

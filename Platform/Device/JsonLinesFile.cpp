@@ -22,6 +22,7 @@ std::filesystem::path JsonLinesFile::Path() const { return m_inDataFolder ? AppP
 
 bool JsonLinesFile::Append(const std::string& jsonLine) const {
     std::filesystem::path file = Path();
+    if (file.empty()) return true;
     if (file.has_parent_path()) PrivateFiles::CreateFolders(file.parent_path());
     std::string line = jsonLine + "\n";
     int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
@@ -47,6 +48,7 @@ bool JsonLinesFile::Append(const std::string& jsonLine) const {
 
 std::vector<std::string> JsonLinesFile::ReadLines() const {
     std::vector<std::string> lines;
+    if (Path().empty()) return lines;
     std::ifstream in(Path());
     std::string line;
     while (std::getline(in, line)) {

@@ -12,7 +12,10 @@ public:
     // A file of that name in the data folder, looked up again at each write (tests move the folder).
     static JsonLinesFile InDataFolder(std::string fileName);
     static JsonLinesFile At(std::filesystem::path file);
+    // Takes every line and keeps none: a bare engine's records stay out of the user's folder.
+    static JsonLinesFile Nowhere() { return JsonLinesFile({}, false); }
 
+    // Empty for Nowhere().
     std::filesystem::path Path() const;
     // Appends the text and a line break; false (after a warning) when the file cannot be written.
     // The text must hold no line break of its own.

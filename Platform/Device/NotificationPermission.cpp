@@ -1,12 +1,12 @@
 #include "Platform/Device/NotificationPermission.h"
 
-#include <mutex>
+#include "Platform/Core/Service.h"
 
 namespace Platform {
 namespace {
-std::mutex g_serviceMutex;  // the first use may come from any thread
-std::shared_ptr<INotificationPermission> g_service;
-}
+std::shared_ptr<INotificationPermission> Desktop() { return std::make_shared<DesktopNotificationPermission>(); }
+using Slot = ServiceSlot<INotificationPermission, &Desktop>;
+}  // namespace
 
 const char* NotificationPermissionStatusName(NotificationPermissionStatus status) {
     switch (status) {
@@ -25,14 +25,11 @@ Task<NotificationPermissionStatus> DesktopNotificationPermission::RequestAsync(C
 
 namespace NotificationPermission {
 INotificationPermission& Get() {
-    std::lock_guard lock(g_serviceMutex);
-    if (!g_service) g_service = std::make_shared<DesktopNotificationPermission>();
-    return *g_service;
+    static DesktopNotificationPermission noEngine;  // keeps nothing
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->GetSystem<Slot>().Get() : noEngine;
 }
-void Set(std::shared_ptr<INotificationPermission> service) {
-    std::lock_guard lock(g_serviceMutex);
-    g_service = std::move(service);
-}
+void Set(std::shared_ptr<INotificationPermission> service) { Engine::Current().GetSystem<Slot>().Set(std::move(service)); }
 }  // namespace NotificationPermission
 
 }  // namespace Platform

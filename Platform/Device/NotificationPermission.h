@@ -25,10 +25,10 @@ public:
     Task<NotificationPermissionStatus> RequestAsync(CancellationToken ct) override;
 };
 
-// The app's service: the desktop one unless replaced.
+// The running engine's service: the desktop one unless replaced; the desktop one with no engine.
 namespace NotificationPermission {
 INotificationPermission& Get();
-// Empty puts the desktop service back. Main thread.
+// Empty puts the desktop service back. Main thread; throws InvalidOperationException with no engine.
 void Set(std::shared_ptr<INotificationPermission> service);
 }  // namespace NotificationPermission
 

@@ -4,6 +4,7 @@
 
 #include <string_view>
 #include <system_error>
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Device/AppPaths.h"
 #include "Platform/Device/PrivateFiles.h"
@@ -56,16 +57,23 @@ Preferences::~Preferences() {
 
 std::filesystem::path Preferences::DefaultFile() { return AppPaths::PersistentDataPath() / "preferences.db"; }
 
+namespace {
+// The running engine's default store.
+struct DefaultPreferences final : EngineSystem {
+    std::mutex mutex;
+    std::unique_ptr<Preferences> store;
+};
+}  // namespace
+
 Preferences& Preferences::Default() {
-    static std::mutex mutex;
-    static std::unique_ptr<Preferences> instance;
-    std::lock_guard lock(mutex);
+    auto& slot = Engine::Current().GetSystem<DefaultPreferences>();
+    std::lock_guard lock(slot.mutex);
     std::filesystem::path file = DefaultFile();
-    if (!instance || instance->File() != file) {
-        instance.reset();
-        instance = std::make_unique<Preferences>(file);
+    if (!slot.store || slot.store->File() != file) {
+        slot.store.reset();
+        slot.store = std::make_unique<Preferences>(file);
     }
-    return *instance;
+    return *slot.store;
 }
 
 void Preferences::Close() {

@@ -21,7 +21,8 @@ public:
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
 
-    // The app's store: preferences.db in the data folder (opened again if that folder moves).
+    // The running engine's store: preferences.db in the data folder (opened again if that folder moves).
+    // Throws InvalidOperationException with no engine.
     static Preferences& Default();
     static std::filesystem::path DefaultFile();
 

@@ -1,14 +1,13 @@
 #include "Platform/Device/StoreReview.h"
 
-#include <mutex>
-
+#include "Platform/Core/Service.h"
 #include "Platform/Device/UrlOpener.h"
 
 namespace Platform {
 namespace {
-std::mutex g_serviceMutex;  // the first use may come from any thread
-std::shared_ptr<IStoreReview> g_service;
-}
+std::shared_ptr<IStoreReview> Desktop() { return std::make_shared<DesktopStoreReview>(); }
+using Slot = ServiceSlot<IStoreReview, &Desktop>;
+}  // namespace
 
 Task<StoreReviewResult> DesktopStoreReview::RequestReviewAsync(CancellationToken ct) {
     ct.ThrowIfCancellationRequested();
@@ -17,14 +16,11 @@ Task<StoreReviewResult> DesktopStoreReview::RequestReviewAsync(CancellationToken
 
 namespace StoreReview {
 IStoreReview& Get() {
-    std::lock_guard lock(g_serviceMutex);
-    if (!g_service) g_service = std::make_shared<DesktopStoreReview>();
-    return *g_service;
+    static DesktopStoreReview noEngine;  // keeps nothing
+    Engine* engine = Engine::CurrentOrNull();
+    return engine ? engine->GetSystem<Slot>().Get() : noEngine;
 }
-void Set(std::shared_ptr<IStoreReview> service) {
-    std::lock_guard lock(g_serviceMutex);
-    g_service = std::move(service);
-}
+void Set(std::shared_ptr<IStoreReview> service) { Engine::Current().GetSystem<Slot>().Set(std::move(service)); }
 }  // namespace StoreReview
 
 bool OpenStorePage(const std::string& url) { return UrlOpener::OpenURL(url); }

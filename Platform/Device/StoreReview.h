@@ -28,9 +28,10 @@ public:
     Task<StoreReviewResult> RequestReviewAsync(CancellationToken ct) override;
 };
 
+// The running engine's service: the desktop one unless replaced; the desktop one with no engine.
 namespace StoreReview {
 IStoreReview& Get();
-// Empty puts the desktop service back. Main thread.
+// Empty puts the desktop service back. Main thread; throws InvalidOperationException with no engine.
 void Set(std::shared_ptr<IStoreReview> service);
 }  // namespace StoreReview
 

@@ -3,16 +3,15 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <mutex>
 #include <utility>
+#include "Platform/Core/EngineLocal.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Device/AppPaths.h"
 
 namespace Platform::UrlOpener {
 namespace {
 
-std::mutex g_mutex;
-Opener g_opener;
+EngineLocal<Opener> g_opener;  // the running engine's; empty: the system's
 
 bool SystemOpen(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) == 0) return true;
@@ -62,11 +61,7 @@ bool OpenURL(const std::string& url) {
         Log::Warning("Refused to open a disallowed or malformed address (scheme \"" + scheme + "\")");
         return false;
     }
-    Opener opener;
-    {
-        std::lock_guard lock(g_mutex);
-        opener = g_opener;
-    }
+    const Opener opener = g_opener.Get();
     return opener ? opener(url) : SystemOpen(url);
 }
 
@@ -88,18 +83,11 @@ bool OpenAppPage(std::string_view page, const std::filesystem::path& folder) {
         Log::Warning("The app page " + std::string(page) + " is not installed");
         return false;
     }
-    Opener opener;
-    {
-        std::lock_guard lock(g_mutex);
-        opener = g_opener;
-    }
+    const Opener opener = g_opener.Get();
     const std::string url = "file://" + file.generic_string();
     return opener ? opener(url) : SystemOpen(url);
 }
 
-Opener SetOpener(Opener opener) {
-    std::lock_guard lock(g_mutex);
-    return std::exchange(g_opener, std::move(opener));
-}
+Opener SetOpener(Opener opener) { return std::exchange(g_opener.Mutable(), std::move(opener)); }
 
 }  // namespace Platform::UrlOpener

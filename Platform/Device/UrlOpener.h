@@ -26,7 +26,8 @@ bool OpenAppPage(std::string_view page, const std::filesystem::path& folder = {}
 
 // Who really opens an accepted address (the system browser by default). Tests put a capture here.
 using Opener = std::function<bool(const std::string& url)>;
-// Returns the previous opener; an empty one restores the system's.
+// The running engine's: returns its previous opener; an empty one restores the system's. Main thread;
+// throws InvalidOperationException with no engine (addresses opened then go to the system).
 Opener SetOpener(Opener opener);
 
 }  // namespace UrlOpener

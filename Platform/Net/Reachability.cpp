@@ -4,10 +4,10 @@
 #include <net/if.h>
 #include <sys/socket.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
+#include "Platform/Core/EngineLocal.h"
 #include "Platform/Net/Ping.h"
 #include "Platform/Tasks/Waits.h"
 
@@ -15,7 +15,7 @@ namespace Platform::Net {
 namespace {
 
 // -1: no override; else the NetworkReachability value.
-std::atomic<int> g_override{-1};
+EngineLocal<int> g_override = -1;  // the running engine's; -1: the interfaces answer
 
 NetworkReachability FromInterfaces() {
     ifaddrs* list = nullptr;
@@ -35,7 +35,7 @@ NetworkReachability FromInterfaces() {
 }  // namespace
 
 NetworkReachability InternetReachability() {
-    int o = g_override.load();
+    int o = g_override.Get();
     return o >= 0 ? static_cast<NetworkReachability>(o) : FromInterfaces();
 }
 

@@ -13,7 +13,8 @@ enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, R
 // The link state as a phone system reports it: some network interface other than loopback is up and
 // has an address. It says nothing about the internet behind it; ReachabilityProbe does.
 NetworkReachability InternetReachability();
-// Fixes the answer (tests); nullopt goes back to the interfaces.
+// Fixes the running engine's answer (tests); nullopt goes back to the interfaces. Main thread; throws
+// InvalidOperationException with no engine.
 void SetInternetReachabilityOverride(std::optional<NetworkReachability> state);
 
 struct ReachabilitySettings {

@@ -18,9 +18,10 @@ std::string ShortTypeName(std::type_index type) {
 }
 }  // namespace
 
-ResourcesWithLog::OnFailureLoadDelegate ResourcesWithLog::OnFailureLoad = [](const std::string& path, std::type_index type) {
-    Platform::Log::Error(ResourcesWithLog::FailureMessage(path, type));
-};
+Platform::EngineLocal<ResourcesWithLog::OnFailureLoadDelegate> ResourcesWithLog::OnFailureLoad =
+    ResourcesWithLog::OnFailureLoadDelegate([](const std::string& path, std::type_index type) {
+        Platform::Log::Error(ResourcesWithLog::FailureMessage(path, type));
+    });
 
 std::string ResourcesWithLog::FailureMessage(const std::string& path, std::type_index requestedType) {
     return path + " に紐づく " + ShortTypeName(requestedType) + " を Resources から読み込めませんでした";

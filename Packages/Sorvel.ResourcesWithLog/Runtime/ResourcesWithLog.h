@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include "Platform/Core/EngineLocal.h"
 #include "Platform/Core/Object.h"
 #include "Platform/Resources/Resources.h"
 
@@ -15,8 +16,8 @@ public:
     ResourcesWithLog() = delete;
 
     using OnFailureLoadDelegate = std::function<void(const std::string& path, std::type_index requestedType)>;
-    // Until replaced: one error line in the engine log. Set to none to stay silent.
-    static OnFailureLoadDelegate OnFailureLoad;
+    // Until replaced in the running engine: one error line in the engine log. Set to none to stay silent.
+    static Platform::EngineLocal<OnFailureLoadDelegate> OnFailureLoad;
 
     // The object, or nullptr (no such resource, or one of another type) after the hook has run.
     template <class T>

@@ -4,6 +4,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "Packages/Sorvel.ResourcesWithLog/Runtime/ResourcesWithLog.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Resources/Resources.h"
@@ -17,10 +18,10 @@ std::filesystem::path FixtureResources() {
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "Fixtures" / "AssetLoader" / "Resources";
 }
 
-// Points resources at the fixtures, records error lines and the hook's calls, and restores both.
+// Points resources at the fixtures and records error lines; the hook is the test engine's.
 class ResourcesWithLogTest : public ::testing::Test {
 protected:
-    ResourcesWithLogTest() : m_root(Platform::Resources::Root()), m_hook(ResourcesWithLog::OnFailureLoad) {
+    ResourcesWithLogTest() : m_root(Platform::Resources::Root()) {
         Platform::Resources::SetRoot(FixtureResources().string());
         m_subscription = Platform::Log::Subscribe([this](const std::string& message, const std::string&, Platform::LogType type) {
             if (type == Platform::LogType::Error) errors.push_back(message);
@@ -28,15 +29,14 @@ protected:
     }
     ~ResourcesWithLogTest() override {
         Platform::Log::Unsubscribe(m_subscription);
-        ResourcesWithLog::OnFailureLoad = m_hook;
         Platform::Resources::SetRoot(m_root);
     }
 
+    Platform::Engine engine;
     std::vector<std::string> errors;
 
 private:
     std::string m_root;
-    ResourcesWithLog::OnFailureLoadDelegate m_hook;
     uint64_t m_subscription = 0;
 };
 

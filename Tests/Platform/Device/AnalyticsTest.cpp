@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 #include "DeviceTestSupport.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Device/Analytics.h"
 #include "Platform/Device/CrashReporter.h"
 #include "Platform/Device/InstallAttribution.h"
@@ -81,9 +82,10 @@ TEST(Analytics, LinesFromManyThreadsNeverInterleave) {
     for (const auto& l : lines) EXPECT_EQ(l["params"]["p"], payload);
 }
 
-TEST(Analytics, AppServiceWritesIntoTheDataFolder) {
+TEST(Analytics, TheAppsServiceWritesIntoTheDataFolder) {
     DeviceTest::DataFolder data;
-    Analytics::Set(nullptr);
+    Engine engine;
+    Analytics::Set(std::make_shared<JsonLinesAnalytics>());  // as the program's engine has it
     Analytics::Get().LogEvent("open_faq");
     auto lines = JsonLinesFile::At(data.Path() / "analytics.jsonl").ReadLines();
     ASSERT_EQ(lines.size(), 1u);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 #include "DeviceTestSupport.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Device/Preferences.h"
 
 using namespace Platform;
@@ -174,6 +175,7 @@ TEST_F(PreferencesFile, FolderInPlaceOfTheFileFallsBackToMemoryAndKeepsIt) {
 
 TEST(Preferences, DefaultStoreLivesInTheDataFolder) {
     DeviceTest::DataFolder data;
+    Engine engine;
     Preferences::Default().SetInt("launches", 1);
     EXPECT_EQ(Preferences::Default().File(), data.Path() / "preferences.db");
     EXPECT_TRUE(std::filesystem::exists(data.Path() / "preferences.db"));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "DeviceTestSupport.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Device/Clipboard.h"
 #include "Platform/Device/StoreReview.h"
 #include "Platform/Device/UrlOpener.h"
@@ -16,21 +17,20 @@ using namespace Platform;
 
 namespace {
 
-// Captures what would have gone to the browser, for the scope.
+// Captures what would have gone to the browser, in an engine of its own.
 class OpenedUrls {
 public:
     OpenedUrls() {
-        m_previous = UrlOpener::SetOpener([this](const std::string& url) {
+        UrlOpener::SetOpener([this](const std::string& url) {
             urls.push_back(url);
             return answer;
         });
     }
-    ~OpenedUrls() { UrlOpener::SetOpener(m_previous); }
     std::vector<std::string> urls;
     bool answer = true;
 
 private:
-    UrlOpener::Opener m_previous;
+    Engine m_engine;
 };
 
 }  // namespace

@@ -22,7 +22,7 @@ namespace {
 
 std::string ClosedAddress() { return "127.0.0.1:" + std::to_string(NetTest::ClosedPort()); }
 
-// Fixes the link state for the scope, so the answer does not hang on this machine's interfaces.
+// Fixes the engine's link state for the scope, so the answer does not hang on this machine's interfaces.
 struct LinkState {
     explicit LinkState(NetworkReachability s) { SetInternetReachabilityOverride(s); }
     ~LinkState() { SetInternetReachabilityOverride(std::nullopt); }
@@ -30,8 +30,8 @@ struct LinkState {
 
 class Probe : public ::testing::Test {
 protected:
-    LinkState link{NetworkReachability::ReachableViaLocalAreaNetwork};
     Engine engine;
+    LinkState link{NetworkReachability::ReachableViaLocalAreaNetwork};
     ReachabilityProbe& probe = ReachabilityProbe::Get();
 
     bool Run(std::vector<std::string> hosts, int timeoutMs = 3000) {

@@ -4,26 +4,34 @@
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleSetting.h"
 #include "Packages/Sorvel.AssetInAssetBundleDataList/Runtime/AssetInAssetBundleDataList.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskOwner.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Resources/FileBytes.h"
 #include "Platform/Resources/Gzip.h"
 
 namespace MyProject {
 
 namespace {
-bool g_isInitialized = false;
+// The running engine's index: each run reads its own.
+struct Index final : Platform::EngineSystem {
+    Sorvel::AssetInAssetBundleDataList list;
+    bool isInitialized = false;
+};
+Index& CurrentIndex() { return Platform::Engine::Current().GetSystem<Index>(); }
 }  // namespace
 
-Sorvel::AssetInAssetBundleDataList& AssetBundleManager::List() {
-    static Sorvel::AssetInAssetBundleDataList list;
-    return list;
+Sorvel::AssetInAssetBundleDataList& AssetBundleManager::List() { return CurrentIndex().list; }
+
+bool AssetBundleManager::IsInitialized() {
+    Platform::Engine* engine = Platform::Engine::CurrentOrNull();
+    Index* index = engine ? engine->FindSystem<Index>() : nullptr;
+    return index && index->isInitialized;
 }
 
-bool AssetBundleManager::IsInitialized() { return g_isInitialized; }
-
 Platform::Task<> AssetBundleManager::InitializeAsync(const Platform::Component* component) {
-    if (AssetBundleSetting::IsNotUseAssetBundle() || g_isInitialized) co_return;
+    Index& index = CurrentIndex();
+    if (AssetBundleSetting::IsNotUseAssetBundle() || index.isInitialized) co_return;
     // Set before the read: a second caller does not read again.
-    g_isInitialized = true;
+    index.isInitialized = true;
     try {
         const std::string& path = AssetBundleSetting::AssetInAssetBundleDataListJsonPath();
         Platform::Task<std::vector<uint8_t>> read = LoadJsonAsync(path, component);
@@ -32,7 +40,7 @@ Platform::Task<> AssetBundleManager::InitializeAsync(const Platform::Component* 
         List() = Sorvel::AssetInAssetBundleDataList::FromJson(json, path);
     } catch (...) {
         // Reporting success to the next caller would hide the failure until every bundle load fails.
-        g_isInitialized = false;
+        index.isInitialized = false;
         throw;
     }
 }
@@ -46,10 +54,5 @@ Platform::Task<std::vector<uint8_t>> AssetBundleManager::LoadJsonAsync(std::stri
 std::string AssetBundleManager::GetAssetBundleNameByAssetPath(const std::string& assetPath) { return List().GetAssetBundleNameByAssetPath(assetPath); }
 
 std::string AssetBundleManager::GetJson() { return List().ToString(); }
-
-void AssetBundleManager::ResetForTests() {
-    g_isInitialized = false;
-    List() = Sorvel::AssetInAssetBundleDataList();
-}
 
 }  // namespace MyProject

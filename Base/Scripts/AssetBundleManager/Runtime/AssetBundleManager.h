@@ -14,7 +14,7 @@ struct AssetInAssetBundleDataList;
 
 namespace MyProject {
 
-// Loads the bundle index once per process and answers which bundle holds an asset.
+// Loads the bundle index once per engine and answers which bundle holds an asset.
 class AssetBundleManager final {
 public:
     AssetBundleManager() = delete;
@@ -33,9 +33,6 @@ public:
 
     // The bytes of the file at the path; the caller's destruction cancels.
     static Platform::Task<std::vector<uint8_t>> LoadJsonAsync(std::string path, const Platform::Component* component);
-
-    // Forgets the index (tests, and a host that switches bundle folders).
-    static void ResetForTests();
 
 private:
     static Sorvel::AssetInAssetBundleDataList& List();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include "Platform/Core/Engine.h"
 
 namespace MyProject {
 
@@ -15,8 +16,12 @@ struct Settings {
     std::optional<std::string> assetBundleDirectoryName;
     std::optional<std::string> jsonPath;
 };
+// The running engine's.
+struct StateSlot final : Platform::EngineSystem {
+    Settings value;
+};
 Settings& State() {
-    static Settings s;
+    Settings& s = Platform::Engine::Current().GetSystem<StateSlot>().value;
     return s;
 }
 

@@ -16,11 +16,4 @@ void Install() {
     AssetLoader::OnIsUseAssetPack = [] { return AssetBundleSetting::IsUseAssetPack(); };
 }
 
-void Clear() {
-    AssetLoader::OnGetAssetBundlePathFromAssetPath = nullptr;
-    AssetLoader::OnIsUseAssetBundleInEditor = nullptr;
-    AssetLoader::OnGetAssetInAssetBundleBasePath = nullptr;
-    AssetLoader::OnIsUseAssetPack = nullptr;
-}
-
 }  // namespace MyProject::AssetLoaderHooks

@@ -1,16 +1,25 @@
 #include "Base/Scripts/Audio/TextToSpeech/TextToSpeech.h"
 
 #include "Base/Scripts/Audio/TextToSpeech/AndroidTextToSpeech.h"
+#include "Platform/Core/Engine.h"
 
 namespace MyProject {
 
 namespace {
+// The running engine's.
+struct ImplementationSlot final : Platform::EngineSystem {
+    std::shared_ptr<ITextToSpeech> value;
+};
 std::shared_ptr<ITextToSpeech>& Implementation() {
-    static std::shared_ptr<ITextToSpeech> implementation;
+    std::shared_ptr<ITextToSpeech>& implementation = Platform::Engine::Current().GetSystem<ImplementationSlot>().value;
     return implementation;
 }
+// The running engine's.
+struct VolumeFunctionSlot final : Platform::EngineSystem {
+    std::function<float()> value;
+};
 std::function<float()>& VolumeFunction() {
-    static std::function<float()> onGetVolume;
+    std::function<float()>& onGetVolume = Platform::Engine::Current().GetSystem<VolumeFunctionSlot>().value;
     return onGetVolume;
 }
 }  // namespace

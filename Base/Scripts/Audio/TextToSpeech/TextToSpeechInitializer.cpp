@@ -1,6 +1,7 @@
 #include "Base/Scripts/Audio/TextToSpeech/TextToSpeechInitializer.h"
 
 #include "Base/Scripts/Audio/TextToSpeech/TextToSpeech.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/TypeRegistry.h"
 
@@ -9,8 +10,12 @@ namespace MyProject {
 PLATFORM_REGISTER_COMPONENT(TextToSpeechInitializer, TextToSpeechInitializer);
 
 namespace {
+// The running engine's.
+struct OnCompletedSlot final : Platform::EngineSystem {
+    Platform::Event<> value;
+};
 Platform::Event<>& OnCompleted() {
-    static Platform::Event<> event;
+    Platform::Event<>& event = Platform::Engine::Current().GetSystem<OnCompletedSlot>().value;
     return event;
 }
 }  // namespace

@@ -1,10 +1,18 @@
 #include "Base/Scripts/System/Analytics/CrashReportWithLog.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Device/CrashReporter.h"
 
 namespace MyProject {
 
+namespace {
+// The running engine's.
+struct OnLogSlot final : Platform::EngineSystem {
+    CrashReportWithLog::Observer value;
+};
+}  // namespace
+
 CrashReportWithLog::Observer& CrashReportWithLog::OnLog() {
-    static Observer observer;
+    Observer& observer = Platform::Engine::Current().GetSystem<OnLogSlot>().value;
     return observer;
 }
 

@@ -1,13 +1,18 @@
 #include "Base/Scripts/System/Analytics/SetCrashReportUserId.h"
 #include "Base/Scripts/System/Analytics/CrashReportWithLog.h"
+#include "Platform/Core/Engine.h"
 
 namespace MyProject {
 
 namespace {
 
 // Absent at start, so an absent id first sets nothing and any text goes through.
+// The running engine's.
+struct LastSlot final : Platform::EngineSystem {
+    std::optional<std::string> value;
+};
 std::optional<std::string>& Last() {
-    static std::optional<std::string> last;
+    std::optional<std::string>& last = Platform::Engine::Current().GetSystem<LastSlot>().value;
     return last;
 }
 
@@ -18,7 +23,5 @@ void SetCrashReportUserId::Set(const std::optional<std::string>& identifier) {
     Last() = identifier;
     CrashReportWithLog::SetUserId(identifier.value_or(std::string()));
 }
-
-void SetCrashReportUserId::Reset() { Last().reset(); }
 
 }  // namespace MyProject

@@ -9,10 +9,9 @@ class SetCrashReportUserId final {
 public:
     SetCrashReportUserId() = delete;
 
-    // nullopt stands for an absent id; it equals only another absent id.
+    // nullopt stands for an absent id; it equals only another absent id. The last id is the running
+    // engine's: a new engine reports its first id again.
     static void Set(const std::optional<std::string>& identifier);
-    // Forgets the last id, as at process start.
-    static void Reset();
 };
 
 }  // namespace MyProject

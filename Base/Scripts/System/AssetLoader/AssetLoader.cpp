@@ -7,32 +7,34 @@
 #include "Base/Scripts/System/AssetLoader/Internal/LoadAssetInResourcesHandle.h"
 #include "Packages/Sorvel.AssetLoaderLogger/Runtime/AssetLoaderLogger.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskOwner.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Resources/AssetBundle.h"
 
 namespace MyProject {
 
 namespace {
-// Kept for the process; function statics so that they exist before any static initialiser loads.
-AssetReferenceList& StreamingAssetsList() {
-    static AssetReferenceList list;
-    return list;
+// The running engine's five lists: what one run loaded is counted and released in that run.
+struct ReferenceLists final : Platform::EngineSystem {
+    std::shared_ptr<AssetReferenceList> streamingAssets = std::make_shared<AssetReferenceList>();
+    std::shared_ptr<AssetReferenceList> assetPack = std::make_shared<AssetReferenceList>();
+    std::shared_ptr<AssetReferenceList> assetInAssetBundle = std::make_shared<AssetReferenceList>();
+    std::shared_ptr<AssetReferenceList> assetDatabase = std::make_shared<AssetReferenceList>();
+    std::shared_ptr<AssetReferenceList> resources = std::make_shared<AssetReferenceList>();
+};
+ReferenceLists& Lists() { return Platform::Engine::Current().GetSystem<ReferenceLists>(); }
+// Inspection with no engine, or before any load, sees empty lists.
+template <class F>
+auto Inspect(std::shared_ptr<AssetReferenceList> ReferenceLists::*list, F read) {
+    Platform::Engine* engine = Platform::Engine::CurrentOrNull();
+    ReferenceLists* lists = engine ? engine->FindSystem<ReferenceLists>() : nullptr;
+    return lists ? read(*(lists->*list)) : read(AssetReferenceList());
 }
-AssetReferenceList& AssetPackList() {
-    static AssetReferenceList list;
-    return list;
+AssetLoader::ReferenceEntries EntriesOf(std::shared_ptr<AssetReferenceList> ReferenceLists::*list) {
+    return Inspect(list, [](const AssetReferenceList& l) { return l.Entries(); });
 }
-AssetReferenceList& AssetInAssetBundleList() {
-    static AssetReferenceList list;
-    return list;
-}
-AssetReferenceList& AssetDatabaseList() {
-    static AssetReferenceList list;
-    return list;
-}
-AssetReferenceList& ResourcesList() {
-    static AssetReferenceList list;
-    return list;
+int CountOf(std::shared_ptr<AssetReferenceList> ReferenceLists::*list) {
+    return Inspect(list, [](const AssetReferenceList& l) { return l.Count(); });
 }
 
 std::string LastPathComponent(const std::string& path) {
@@ -41,35 +43,35 @@ std::string LastPathComponent(const std::string& path) {
 }
 }  // namespace
 
-std::function<std::string(const std::string&)> AssetLoader::OnGetAssetBundlePathFromAssetPath;
-std::function<bool()> AssetLoader::OnIsUseAssetBundleInEditor;
-std::function<std::string()> AssetLoader::OnGetAssetInAssetBundleBasePath;
-std::function<bool()> AssetLoader::OnIsUseAssetPack;
-bool AssetLoader::IsEditor = false;
+Platform::EngineLocal<std::function<std::string(const std::string&)>> AssetLoader::OnGetAssetBundlePathFromAssetPath;
+Platform::EngineLocal<std::function<bool()>> AssetLoader::OnIsUseAssetBundleInEditor;
+Platform::EngineLocal<std::function<std::string()>> AssetLoader::OnGetAssetInAssetBundleBasePath;
+Platform::EngineLocal<std::function<bool()>> AssetLoader::OnIsUseAssetPack;
+Platform::EngineLocal<bool> AssetLoader::IsEditor = false;
 
-std::shared_ptr<Sorvel::AssetLoaderLogger> AssetLoader::LoadAssetInResourcesLogger;
-std::shared_ptr<Sorvel::AssetLoaderLogger> AssetLoader::LoadAssetInAssetBundleLogger;
-std::shared_ptr<Sorvel::AssetLoaderLogger> AssetLoader::LoadAssetBundleInStreamingAssetsLogger;
-std::shared_ptr<Sorvel::AssetLoaderLogger> AssetLoader::LoadAssetBundleInAssetPackLogger;
-std::shared_ptr<Sorvel::AssetLoaderLogger> AssetLoader::LoadAssetInAssetDatabaseLogger;
+Platform::EngineLocal<std::shared_ptr<Sorvel::AssetLoaderLogger>> AssetLoader::LoadAssetInResourcesLogger;
+Platform::EngineLocal<std::shared_ptr<Sorvel::AssetLoaderLogger>> AssetLoader::LoadAssetInAssetBundleLogger;
+Platform::EngineLocal<std::shared_ptr<Sorvel::AssetLoaderLogger>> AssetLoader::LoadAssetBundleInStreamingAssetsLogger;
+Platform::EngineLocal<std::shared_ptr<Sorvel::AssetLoaderLogger>> AssetLoader::LoadAssetBundleInAssetPackLogger;
+Platform::EngineLocal<std::shared_ptr<Sorvel::AssetLoaderLogger>> AssetLoader::LoadAssetInAssetDatabaseLogger;
 
-AssetLoader::ReferenceEntries AssetLoader::LoadAssetBundleInStreamingAssetsReferenceList() { return StreamingAssetsList().Entries(); }
-AssetLoader::ReferenceEntries AssetLoader::LoadAssetBundleInAssetPackReferenceList() { return AssetPackList().Entries(); }
-AssetLoader::ReferenceEntries AssetLoader::LoadAssetInAssetBundleReferenceList() { return AssetInAssetBundleList().Entries(); }
-AssetLoader::ReferenceEntries AssetLoader::LoadAssetInAssetDatabaseReferenceList() { return AssetDatabaseList().Entries(); }
-AssetLoader::ReferenceEntries AssetLoader::LoadAssetInResourcesReferenceList() { return ResourcesList().Entries(); }
-int AssetLoader::LoadAssetBundleInStreamingAssetsReferenceCount() { return StreamingAssetsList().Count(); }
-int AssetLoader::LoadAssetBundleInAssetPackReferenceCount() { return AssetPackList().Count(); }
-int AssetLoader::LoadAssetInAssetBundleReferenceCount() { return AssetInAssetBundleList().Count(); }
-int AssetLoader::LoadAssetInAssetDatabaseReferenceCount() { return AssetDatabaseList().Count(); }
-int AssetLoader::LoadAssetInResourcesReferenceCount() { return ResourcesList().Count(); }
+AssetLoader::ReferenceEntries AssetLoader::LoadAssetBundleInStreamingAssetsReferenceList() { return EntriesOf(&ReferenceLists::streamingAssets); }
+AssetLoader::ReferenceEntries AssetLoader::LoadAssetBundleInAssetPackReferenceList() { return EntriesOf(&ReferenceLists::assetPack); }
+AssetLoader::ReferenceEntries AssetLoader::LoadAssetInAssetBundleReferenceList() { return EntriesOf(&ReferenceLists::assetInAssetBundle); }
+AssetLoader::ReferenceEntries AssetLoader::LoadAssetInAssetDatabaseReferenceList() { return EntriesOf(&ReferenceLists::assetDatabase); }
+AssetLoader::ReferenceEntries AssetLoader::LoadAssetInResourcesReferenceList() { return EntriesOf(&ReferenceLists::resources); }
+int AssetLoader::LoadAssetBundleInStreamingAssetsReferenceCount() { return CountOf(&ReferenceLists::streamingAssets); }
+int AssetLoader::LoadAssetBundleInAssetPackReferenceCount() { return CountOf(&ReferenceLists::assetPack); }
+int AssetLoader::LoadAssetInAssetBundleReferenceCount() { return CountOf(&ReferenceLists::assetInAssetBundle); }
+int AssetLoader::LoadAssetInAssetDatabaseReferenceCount() { return CountOf(&ReferenceLists::assetDatabase); }
+int AssetLoader::LoadAssetInResourcesReferenceCount() { return CountOf(&ReferenceLists::resources); }
 
 Platform::CancellationToken AssetLoader::OwnerToken(const Platform::Component* owner) { return Sorvel::TaskOwner(owner).RequireDestroyToken(); }
 Platform::CancellationToken AssetLoader::OwnerToken(Platform::Node* owner) { return Sorvel::TaskOwner(owner).RequireDestroyToken(); }
 
 std::shared_ptr<LoadObjectHandleBase> AssetLoader::MakeResourcesHandle(const std::string& assetPath, Platform::CancellationToken token,
                                                                        bool withLog, std::type_index type, TypeCheck isType) {
-    LoadObjectHandleData data{assetPath, std::move(token), &ResourcesList(), LoadAssetInResourcesLogger, withLog};
+    LoadObjectHandleData data{assetPath, std::move(token), Lists().resources, LoadAssetInResourcesLogger, withLog};
     return LoadObjectHandleBase::Create<LoadAssetInResourcesHandle>(std::move(data), type, isType);
 }
 
@@ -80,11 +82,11 @@ std::shared_ptr<LoadObjectHandleBase> AssetLoader::MakeAssetBundleHandle(const s
 
     if (IsEditor && !(OnIsUseAssetBundleInEditor && OnIsUseAssetBundleInEditor())) {
         // Never cancelled nor released by an owner: development loads live for the run.
-        LoadObjectHandleData data{fullPath, Platform::CancellationToken::None(), &AssetDatabaseList(), LoadAssetInAssetDatabaseLogger, withLog};
+        LoadObjectHandleData data{fullPath, Platform::CancellationToken::None(), Lists().assetDatabase, LoadAssetInAssetDatabaseLogger, withLog};
         return LoadObjectHandleBase::Create<LoadAssetInAssetDatabaseHandle>(std::move(data), type, isType);
     }
 
-    LoadObjectHandleData data{fullPath, token, &AssetInAssetBundleList(), LoadAssetInAssetBundleLogger, withLog};
+    LoadObjectHandleData data{fullPath, token, Lists().assetInAssetBundle, LoadAssetInAssetBundleLogger, withLog};
     std::shared_ptr<LoadObjectHandleBase> bundleHandle = MakeBundleHandle(assetPath, token, withLog);
     return LoadObjectHandleBase::Create<LoadAssetInAssetBundleHandle>(std::move(data), type, isType, std::move(bundleHandle));
 }
@@ -98,11 +100,11 @@ std::shared_ptr<LoadObjectHandleBase> AssetLoader::MakeBundleHandle(const std::s
     const std::type_index bundleType = typeid(Platform::AssetBundle);
 
     if (!useAssetPack) {
-        LoadObjectHandleData data{bundlePath, std::move(token), &StreamingAssetsList(), LoadAssetBundleInStreamingAssetsLogger, withLog};
+        LoadObjectHandleData data{bundlePath, std::move(token), Lists().streamingAssets, LoadAssetBundleInStreamingAssetsLogger, withLog};
         return LoadObjectHandleBase::Create<LoadAssetBundleInStreamingAssetsHandle>(std::move(data), bundleType, isBundle);
     }
     // A pack is named like the bundle file it carries.
-    LoadObjectHandleData data{LastPathComponent(bundlePath), std::move(token), &AssetPackList(), LoadAssetBundleInAssetPackLogger, withLog};
+    LoadObjectHandleData data{LastPathComponent(bundlePath), std::move(token), Lists().assetPack, LoadAssetBundleInAssetPackLogger, withLog};
     return LoadObjectHandleBase::Create<LoadAssetBundleInAssetPackHandle>(std::move(data), bundleType, isBundle);
 }
 

@@ -8,6 +8,7 @@
 #include "Base/Scripts/System/AssetLoader/Internal/LoadObjectHandle.h"
 #include "Packages/Sorvel.Library/Runtime/AssetReference/IAssetLoaderHandle.h"
 #include "Packages/Sorvel.Library/Runtime/AssetReference/IReadOnlyLoadObjectReferenceData.h"
+#include "Platform/Core/EngineLocal.h"
 #include "Platform/Tasks/CancellationToken.h"
 #include "Platform/Tasks/Task.h"
 #include "Platform/Tasks/WhenAll.h"
@@ -86,26 +87,27 @@ public:
         co_return co_await all;
     }
 
-    // Hooks installed at start-up. The bundle file path that holds an asset (required for bundle loads).
-    static std::function<std::string(const std::string& assetPath)> OnGetAssetBundlePathFromAssetPath;
+    // Hooks installed at the engine's start-up; each engine has its own (hooks, flag, loggers and lists).
+    // The bundle file path that holds an asset (required for bundle loads).
+    static Platform::EngineLocal<std::function<std::string(const std::string& assetPath)>> OnGetAssetBundlePathFromAssetPath;
     // In a development run: load from bundles (true) or from the development-only source.
-    static std::function<bool()> OnIsUseAssetBundleInEditor;
+    static Platform::EngineLocal<std::function<bool()>> OnIsUseAssetBundleInEditor;
     // The root folder of the assets inside bundles.
-    static std::function<std::string()> OnGetAssetInAssetBundleBasePath;
+    static Platform::EngineLocal<std::function<std::string()>> OnGetAssetInAssetBundleBasePath;
     // Bundles from on-demand asset packs (true, also when unset) or from bundle files.
-    static std::function<bool()> OnIsUseAssetPack;
+    static Platform::EngineLocal<std::function<bool()>> OnIsUseAssetPack;
 
     // A development run (the editor's counterpart); off in the app.
-    static bool IsEditor;
+    static Platform::EngineLocal<bool> IsEditor;
 
     // One optional logger per list.
-    static std::shared_ptr<Sorvel::AssetLoaderLogger> LoadAssetInResourcesLogger;
-    static std::shared_ptr<Sorvel::AssetLoaderLogger> LoadAssetInAssetBundleLogger;
-    static std::shared_ptr<Sorvel::AssetLoaderLogger> LoadAssetBundleInStreamingAssetsLogger;
-    static std::shared_ptr<Sorvel::AssetLoaderLogger> LoadAssetBundleInAssetPackLogger;
-    static std::shared_ptr<Sorvel::AssetLoaderLogger> LoadAssetInAssetDatabaseLogger;
+    static Platform::EngineLocal<std::shared_ptr<Sorvel::AssetLoaderLogger>> LoadAssetInResourcesLogger;
+    static Platform::EngineLocal<std::shared_ptr<Sorvel::AssetLoaderLogger>> LoadAssetInAssetBundleLogger;
+    static Platform::EngineLocal<std::shared_ptr<Sorvel::AssetLoaderLogger>> LoadAssetBundleInStreamingAssetsLogger;
+    static Platform::EngineLocal<std::shared_ptr<Sorvel::AssetLoaderLogger>> LoadAssetBundleInAssetPackLogger;
+    static Platform::EngineLocal<std::shared_ptr<Sorvel::AssetLoaderLogger>> LoadAssetInAssetDatabaseLogger;
 
-    // Inspection of the five lists.
+    // Inspection of the running engine's five lists (empty with no engine).
     static ReferenceEntries LoadAssetBundleInStreamingAssetsReferenceList();
     static ReferenceEntries LoadAssetBundleInAssetPackReferenceList();
     static ReferenceEntries LoadAssetInAssetBundleReferenceList();

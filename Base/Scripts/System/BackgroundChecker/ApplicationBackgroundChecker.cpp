@@ -3,7 +3,7 @@
 
 namespace MyProject {
 
-std::function<void(bool)> ApplicationBackgroundChecker::OnChanged;
+Platform::EngineLocal<std::function<void(bool)>> ApplicationBackgroundChecker::OnChanged;
 
 ApplicationBackgroundCheckerInstance* ApplicationBackgroundCheckerInstance::CreateInstance() {
     auto* node = Platform::Node::Create("ApplicationBackgroundCheckerInstance");

@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include "Platform/Core/Component.h"
+#include "Platform/Core/EngineLocal.h"
 
 namespace MyProject {
 
@@ -11,7 +12,7 @@ public:
     ApplicationBackgroundChecker() = delete;
 
     // Set once by the global instance; none at start.
-    static std::function<void(bool isBackground)> OnChanged;
+    static Platform::EngineLocal<std::function<void(bool isBackground)>> OnChanged;
 
     static void CallOnChanged(bool isBackground) {
         if (OnChanged) OnChanged(isBackground);

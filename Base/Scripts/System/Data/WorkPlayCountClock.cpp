@@ -2,12 +2,17 @@
 
 #include <cstdio>
 #include <ctime>
+#include "Platform/Core/Engine.h"
 
 namespace MyProject {
 
 namespace {
+// The running engine's.
+struct NowHookSlot final : Platform::EngineSystem {
+    std::function<WorkPlayCountClock::TimePoint()> value;
+};
 std::function<WorkPlayCountClock::TimePoint()>& NowHook() {
-    static std::function<WorkPlayCountClock::TimePoint()> hook;
+    std::function<WorkPlayCountClock::TimePoint()>& hook = Platform::Engine::Current().GetSystem<NowHookSlot>().value;
     return hook;
 }
 }  // namespace

@@ -3,7 +3,7 @@
 
 namespace MyProject {
 
-std::function<int()> AndroidApiLevel::OnGetValue;
+Platform::EngineLocal<std::function<int()>> AndroidApiLevel::OnGetValue;
 
 int AndroidApiLevel::Value() { return OnGetValue ? OnGetValue() : Platform::SystemInfo::ApiLevel(); }
 

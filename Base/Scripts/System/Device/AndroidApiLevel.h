@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include "Platform/Core/EngineLocal.h"
 
 namespace MyProject {
 
@@ -13,7 +14,7 @@ public:
     static bool IsAndroidVersion13OrHigher() { return Value() > 32; }
 
     // Where the level comes from (tests); empty goes back to the system's.
-    static std::function<int()> OnGetValue;
+    static Platform::EngineLocal<std::function<int()>> OnGetValue;
 };
 
 }  // namespace MyProject

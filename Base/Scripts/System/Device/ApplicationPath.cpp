@@ -1,12 +1,17 @@
 #include "Base/Scripts/System/Device/ApplicationPath.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Device/AppPaths.h"
 
 namespace MyProject {
 
 namespace {
 
+// The running engine's.
+struct PathSlot final : Platform::EngineSystem {
+    std::unique_ptr<IPath> value;
+};
 std::unique_ptr<IPath>& Path() {
-    static std::unique_ptr<IPath> ms_path;
+    std::unique_ptr<IPath>& ms_path = Platform::Engine::Current().GetSystem<PathSlot>().value;
     if (!ms_path) ms_path = std::make_unique<DefaultPath>();
     return ms_path;
 }

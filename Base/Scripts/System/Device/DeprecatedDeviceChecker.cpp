@@ -1,13 +1,18 @@
 #include "Base/Scripts/System/Device/DeprecatedDeviceChecker.h"
 #include <algorithm>
 #include "Base/Scripts/System/Device/NativeDeviceInfo.h"
+#include "Platform/Core/Engine.h"
 
 namespace MyProject {
 
 namespace {
 
+// The running engine's.
+struct ControllerSlot final : Platform::EngineSystem {
+    std::unique_ptr<IDeprecatedDeviceCheckerController> value;
+};
 std::unique_ptr<IDeprecatedDeviceCheckerController>& Controller() {
-    static std::unique_ptr<IDeprecatedDeviceCheckerController> controller;
+    std::unique_ptr<IDeprecatedDeviceCheckerController>& controller = Platform::Engine::Current().GetSystem<ControllerSlot>().value;
     if (!controller) controller = std::make_unique<DeprecatedDeviceCheckerController>();
     return controller;
 }

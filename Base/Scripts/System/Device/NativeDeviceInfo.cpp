@@ -1,12 +1,17 @@
 #include "Base/Scripts/System/Device/NativeDeviceInfo.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Device/SystemInfo.h"
 
 namespace MyProject {
 
 namespace {
 
+// The running engine's.
+struct ControllerSlot final : Platform::EngineSystem {
+    std::unique_ptr<INativeDeviceInfoController> value;
+};
 std::unique_ptr<INativeDeviceInfoController>& Controller() {
-    static std::unique_ptr<INativeDeviceInfoController> controller;
+    std::unique_ptr<INativeDeviceInfoController>& controller = Platform::Engine::Current().GetSystem<ControllerSlot>().value;
     if (!controller) controller = std::make_unique<NativeDeviceInfoController>();
     return controller;
 }

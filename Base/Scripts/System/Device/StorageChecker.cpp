@@ -1,14 +1,19 @@
 #include "Base/Scripts/System/Device/StorageChecker.h"
 #include <limits>
 #include "Base/Scripts/System/Device/ApplicationPath.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Device/SystemInfo.h"
 
 namespace MyProject {
 
 namespace {
 
+// The running engine's.
+struct CheckerSlot final : Platform::EngineSystem {
+    std::unique_ptr<IStorageChecker> value;
+};
 std::unique_ptr<IStorageChecker>& Checker() {
-    static std::unique_ptr<IStorageChecker> checker;
+    std::unique_ptr<IStorageChecker>& checker = Platform::Engine::Current().GetSystem<CheckerSlot>().value;
     if (!checker) checker = std::make_unique<DeviceStorageChecker>();
     return checker;
 }

@@ -22,7 +22,6 @@
 #include "Base/Scripts/System/ErrorHandling/ErrorHandlingManager.h"
 #include "Base/Scripts/System/ErrorHandling/GlobalErrorDialog.h"
 #include "Base/Scripts/System/Fade/Fade.h"
-#include "Base/Scripts/System/GlobalInstance/Neighbours/PaintTextureManager.h"
 #include "Base/Scripts/System/GlobalInstance/Neighbours/TweenClearEffectHooks.h"
 #include "Base/Scripts/System/ReferenceCounters/ReferenceCounters.h"
 #include "Base/Scripts/System/SaveData/ImportantNewsSaveDataManager.h"
@@ -51,7 +50,6 @@
 #include "Platform/Core/Scene.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Device/MemoryMonitor.h"
-#include "Platform/Render/Camera.h"
 #include "Platform/Render/Screen.h"
 #include "Platform/Tasks/Waits.h"
 #include "Platform/UI/EventInterfaces.h"
@@ -62,8 +60,7 @@
 
 namespace MyProject {
 
-std::function<void(std::string_view)> GlobalInstance::OnWakeStep;
-std::function<std::vector<glm::vec3>()> GlobalInstance::OnGetDropPositions;
+Platform::EngineLocal<std::function<void(std::string_view)>> GlobalInstance::OnWakeStep;
 
 namespace {
 
@@ -111,12 +108,6 @@ const char* MemoryUsageName(int usage) {
 }
 
 glm::vec2 AgingPointerPosition() {
-    std::vector<glm::vec3> drops = GlobalInstance::OnGetDropPositions ? GlobalInstance::OnGetDropPositions() : std::vector<glm::vec3>();
-    Platform::Camera* camera = Platform::Camera::main();
-    if (!drops.empty() && camera != nullptr) {
-        glm::vec3 screen = camera->WorldToScreenPoint(drops[static_cast<size_t>(Sorvel::RandomUtils::Range(static_cast<int>(drops.size())))]);
-        return {screen.x, screen.y};
-    }
     const float width = static_cast<float>(Platform::Screen::width());
     const float height = static_cast<float>(Platform::Screen::height());
     return {Sorvel::RandomUtils::Range(width * 0.071f, width * 0.929f), Sorvel::RandomUtils::Range(height * 0.037f, height * 0.796f)};
@@ -289,7 +280,6 @@ void GlobalInstance::OnApplicationQuit() {
 }
 
 void GlobalInstance::OnDestroy() {
-    PaintTextureManager::Dispose();
     UnsubscribeMemoryNotices();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 #include <glm/vec3.hpp>
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/EngineLocal.h"
 #include "Platform/Core/Ref.h"
 
 namespace Platform {
@@ -61,11 +62,8 @@ public:
     // A tap of the automatic-play test on the handler: a click when it takes clicks, else a press
     // and, one frame later, a release at a drop target or a random point. Runs on without the caller.
     static void OnClickAgingButton(Platform::IEventSystemHandler* handler, const Platform::PointerEventData& data);
-    // World positions of the drop targets that accept a drop now; installed by the drag-and-drop widgets.
-    static std::function<std::vector<glm::vec3>()> OnGetDropPositions;
-
     // Told the name of each wake-up step as it begins (start-up checks).
-    static std::function<void(std::string_view step)> OnWakeStep;
+    static Platform::EngineLocal<std::function<void(std::string_view step)>> OnWakeStep;
 
 private:
     void Step(std::string_view name);

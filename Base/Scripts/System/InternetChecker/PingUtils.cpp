@@ -7,8 +7,8 @@
 
 namespace MyProject {
 
-std::function<bool()> PingUtils::OnIsReachable;
-std::function<std::unique_ptr<PingUtils::IEcho>(const std::string&, int)> PingUtils::OnStartEcho;
+Platform::EngineLocal<std::function<bool()>> PingUtils::OnIsReachable;
+Platform::EngineLocal<std::function<std::unique_ptr<PingUtils::IEcho>(const std::string&, int)>> PingUtils::OnStartEcho;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include "Platform/Core/EngineLocal.h"
 #include "Platform/Tasks/Task.h"
 
 namespace MyProject {
@@ -40,8 +41,8 @@ public:
     static Platform::Task<Result> SendAsync(std::string address, double timeoutSeconds);
 
     // The platform behind the probe; the engine layer's link state and echo unless replaced (tests).
-    static std::function<bool()> OnIsReachable;
-    static std::function<std::unique_ptr<IEcho>(const std::string& address, int timeoutMilliseconds)> OnStartEcho;
+    static Platform::EngineLocal<std::function<bool()>> OnIsReachable;
+    static Platform::EngineLocal<std::function<std::unique_ptr<IEcho>(const std::string& address, int timeoutMilliseconds)>> OnStartEcho;
 };
 
 }  // namespace MyProject

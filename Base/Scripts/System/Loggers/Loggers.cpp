@@ -1,6 +1,7 @@
 #include "Base/Scripts/System/Loggers/Loggers.h"
 
 #include "Packages/Sorvel.Library/Runtime/DebugLogger/TaggedDebugLogger.h"
+#include "Platform/Core/Engine.h"
 
 namespace MyProject {
 
@@ -40,9 +41,16 @@ constexpr std::array<std::string_view, Loggers::kCount> kTags = {
     "Analytics",
 };
 
+// The running engine's.
+struct StorageSlot final : Platform::EngineSystem {
+    std::array<Loggers::Logger, Loggers::kCount> value;
+};
 std::array<Loggers::Logger, Loggers::kCount>& Storage() {
-    static std::array<Loggers::Logger, Loggers::kCount> loggers;
-    return loggers;
+    if (Platform::Engine* engine = Platform::Engine::CurrentOrNull()) return engine->GetSystem<StorageSlot>().value;
+    // No engine: every logger reads as none, and one set here is gone at the next call.
+    static std::array<Loggers::Logger, Loggers::kCount> none;
+    none.fill(nullptr);
+    return none;
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ class TaggedDebugLogger;
 namespace MyProject {
 
 // The app's per-area developer loggers. Each slot is none unless this is a logging build, and a
-// log call through a none logger does nothing.
+// log call through a none logger does nothing. The slots are the running engine's; with no engine they
+// read as none.
 class Loggers final {
 public:
     using Logger = std::shared_ptr<Sorvel::TaggedDebugLogger>;

@@ -1,6 +1,7 @@
 #include "Base/Scripts/System/NotificationPermission/NotificationPermissionRequest.h"
 #include <nlohmann/json.hpp>
 #include "Base/Scripts/System/Device/AndroidApiLevel.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Device/NotificationPermission.h"
@@ -9,8 +10,12 @@ namespace MyProject {
 
 namespace {
 
+// The running engine's.
+struct RequestSlot final : Platform::EngineSystem {
+    std::unique_ptr<INotificationPermissionRequest> value;
+};
 std::unique_ptr<INotificationPermissionRequest>& Request() {
-    static std::unique_ptr<INotificationPermissionRequest> m_request;
+    std::unique_ptr<INotificationPermissionRequest>& m_request = Platform::Engine::Current().GetSystem<RequestSlot>().value;
     if (!m_request) m_request = std::make_unique<AndroidNotificationPermissionRequest>();
     return m_request;
 }

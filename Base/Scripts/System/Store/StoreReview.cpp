@@ -1,5 +1,6 @@
 #include "Base/Scripts/System/Store/StoreReview.h"
 #include <nlohmann/json.hpp>
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Device/StoreReview.h"
@@ -8,8 +9,12 @@ namespace MyProject {
 
 namespace {
 
+// The running engine's.
+struct InstanceSlot final : Platform::EngineSystem {
+    std::unique_ptr<IStoreReview> value;
+};
 std::unique_ptr<IStoreReview>& Instance() {
-    static std::unique_ptr<IStoreReview> m_instance;
+    std::unique_ptr<IStoreReview>& m_instance = Platform::Engine::Current().GetSystem<InstanceSlot>().value;
     if (!m_instance) m_instance = std::make_unique<AndroidStoreReview>();
     return m_instance;
 }

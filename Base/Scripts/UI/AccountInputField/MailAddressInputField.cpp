@@ -38,7 +38,7 @@ void MailAddressInputField::SetOnChanged(std::function<void()> action) {
     if (auto* field = Field()) field->OnChanged() = std::move(action);
 }
 
-std::function<std::string()> MailAddressText::OnGetUserMailAddress = [] {
+Platform::EngineLocal<std::function<std::string()>> MailAddressText::OnGetUserMailAddress = [] {
     return UserDataManager::Get().GetUserMailAddress().value_or(std::string());
 };
 

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/EngineLocal.h"
 #include "Platform/Core/Ref.h"
 
 namespace MyProject {
@@ -31,7 +32,7 @@ class MailAddressText final : public Sorvel::CacheableBehaviour {
 public:
     void Setup();
     // Where the address comes from; the default asks the account layer.
-    static std::function<std::string()> OnGetUserMailAddress;
+    static Platform::EngineLocal<std::function<std::string()>> OnGetUserMailAddress;
 };
 
 }  // namespace MyProject

@@ -6,7 +6,7 @@
 
 namespace MyProject {
 
-std::function<Platform::Task<bool>()> OfflineDialog::OnIsOfflineAsync = &OfflineDialog::DefaultIsOfflineAsync;
+Platform::EngineLocal<std::function<Platform::Task<bool>()>> OfflineDialog::OnIsOfflineAsync = &OfflineDialog::DefaultIsOfflineAsync;
 
 Platform::Task<bool> OfflineDialog::DefaultIsOfflineAsync() {
     auto block = TapBlocker::Block("InternetChecker.IsOfflineAsync");

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include "Platform/Core/EngineLocal.h"
 #include "Platform/Tasks/Task.h"
 
 namespace Platform {
@@ -19,7 +20,7 @@ public:
 
     // The connection check: true when offline. The default blocks taps while it asks whether the
     // internet answers; tests and the shell may replace it.
-    static std::function<Platform::Task<bool>()> OnIsOfflineAsync;
+    static Platform::EngineLocal<std::function<Platform::Task<bool>()>> OnIsOfflineAsync;
     static Platform::Task<bool> DefaultIsOfflineAsync();
 };
 

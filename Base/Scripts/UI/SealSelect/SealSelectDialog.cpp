@@ -87,7 +87,7 @@ void TweenCircle::LateUpdate() { SetLocalEulerAngles({0.0f, 0.0f, s_circleValue}
 
 // ---- Dialog ----
 
-std::function<Platform::Task<std::shared_ptr<Sorvel::StoppableAudioHandle>>(const SealSelectDialog*)> SealSelectDialog::OnPlayVoiceAsync =
+Platform::EngineLocal<std::function<Platform::Task<std::shared_ptr<Sorvel::StoppableAudioHandle>>(const SealSelectDialog*)>> SealSelectDialog::OnPlayVoiceAsync =
     [](const SealSelectDialog* dialog) { return VoicePlayer::PlayAsync(dialog, VOICE_FILE_NAME, 1.0f, true); };
 
 Platform::Task<const SealMaster*> SealSelectDialog::OpenSelectSealDialogAsync(bool isCompleteOpen, int number,

@@ -10,6 +10,7 @@
 #include "Base/Scripts/UI/SealSelect/SealButton.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Packages/Sorvel.Library/Runtime/Disposable/IDisposable.h"
+#include "Platform/Core/EngineLocal.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tasks/Task.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
@@ -46,7 +47,7 @@ public:
     NumberIcons* Icons() const { return m_numberIcons.Get(); }
     const std::vector<Platform::Ref<SealButton>>& Buttons() const { return m_sealButtons; }
     // Where the opening voice comes from (tests replace it).
-    static std::function<Platform::Task<std::shared_ptr<Sorvel::StoppableAudioHandle>>(const SealSelectDialog*)> OnPlayVoiceAsync;
+    static Platform::EngineLocal<std::function<Platform::Task<std::shared_ptr<Sorvel::StoppableAudioHandle>>(const SealSelectDialog*)>> OnPlayVoiceAsync;
 
 private:
     void ReleasePictures();

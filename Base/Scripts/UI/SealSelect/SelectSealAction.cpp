@@ -15,7 +15,7 @@ PLATFORM_REGISTER_COMPONENT(TweenSealIcon, TweenSealIcon);
 PLATFORM_REGISTER_COMPONENT(TweenSealIcons, TweenSealIcons);
 PLATFORM_REGISTER_COMPONENT(SelectSealAction, SelectSealAction);
 
-std::function<void()> TweenSealIcon::OnPopStart = [] { SeTypeExtensionMethods::Play(SeType::STAR_DISAPPEAR); };
+Platform::EngineLocal<std::function<void()>> TweenSealIcon::OnPopStart = [] { SeTypeExtensionMethods::Play(SeType::STAR_DISAPPEAR); };
 
 void TweenSealIcon::Ready() {
     if (auto* group = m_canvasGroup.Get()) group->SetAlpha(0.0f);

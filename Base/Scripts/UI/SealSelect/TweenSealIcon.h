@@ -2,6 +2,7 @@
 #include <vector>
 #include "Base/Scripts/UI/Icon/SealIcon.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/EngineLocal.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tasks/Task.h"
 #include "Platform/Tween/Ease.h"
@@ -32,7 +33,7 @@ public:
     Platform::Task<void> PlayAsync(TweenSealIconData data);
     Platform::CanvasGroup* Group() const { return m_canvasGroup.Get(); }
     // Called as the pop-in starts (the seal sound plays there).
-    static std::function<void()> OnPopStart;
+    static Platform::EngineLocal<std::function<void()>> OnPopStart;
 
 private:
     Platform::Ref<SealIcon> m_sealIcon;

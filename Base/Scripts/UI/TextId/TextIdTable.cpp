@@ -1,50 +1,65 @@
 #include "Base/Scripts/UI/TextId/TextIdTable.h"
 #include <map>
 #include <memory>
+#include <optional>
 #include "Base/Scripts/System/TextIds/TextTable.h"
 #include "Packages/Sorvel.Library/Runtime/TextId/TextId.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Resources/Resources.h"
 
 namespace MyProject {
 namespace {
 
-struct State {
-    std::map<std::string, std::string, std::less<>> table;
-    TextIdTable::Source source;
-};
+using Texts = std::map<std::string, std::string, std::less<>>;
 
-State& GetState() {
-    static State state;
-    return state;
+// The shipped table's texts, read once per resources root: the program's, the same for every run.
+const std::string& Shipped(std::string_view key) {
+    static std::string root;
+    static std::optional<TextTable> table;
+    static Texts texts;
+    if (!table || root != Platform::Resources::Root()) {
+        root = Platform::Resources::Root();
+        table = TextTable::LoadFromResources();
+        texts.clear();
+    }
+    if (auto it = texts.find(key); it != texts.end()) return it->second;
+    return texts.emplace(std::string(key), table->Find(key).value_or(std::string())).first->second;
 }
 
-TextIdTable::Source DefaultSource() {
-    auto loaded = std::make_shared<std::optional<TextTable>>();
-    return [loaded](std::string_view key) -> std::optional<std::string> {
-        if (!*loaded) *loaded = TextTable::LoadFromResources();
-        return (*loaded)->Find(key);
-    };
+// A source set for a run, with what it answered.
+struct Replaced final : Platform::EngineSystem {
+    TextIdTable::Source source;
+    Texts texts;
+};
+
+Replaced* FindReplaced() {
+    Platform::Engine* engine = Platform::Engine::CurrentOrNull();
+    return engine ? engine->FindSystem<Replaced>() : nullptr;
 }
 
 }  // namespace
 
 const std::string& TextIdTable::Get(std::string_view key) {
-    State& state = GetState();
-    if (auto it = state.table.find(key); it != state.table.end()) return it->second;
-    if (!state.source) state.source = DefaultSource();
-    std::optional<std::string> found = state.source(key);
-    return state.table.emplace(std::string(key), found.value_or(std::string())).first->second;
+    Replaced* replaced = FindReplaced();
+    if (!replaced || !replaced->source) return Shipped(key);
+    if (auto it = replaced->texts.find(key); it != replaced->texts.end()) return it->second;
+    std::optional<std::string> found = replaced->source(key);
+    return replaced->texts.emplace(std::string(key), found.value_or(std::string())).first->second;
 }
 
 const std::string& TextIdTable::Get(const Sorvel::TextId& textId) { return Get(textId.Key()); }
 
 void TextIdTable::SetSource(Source source) {
-    GetState().source = std::move(source);
-    GetState().table.clear();
+    auto& replaced = Platform::Engine::Current().GetSystem<Replaced>();
+    replaced.source = std::move(source);
+    replaced.texts.clear();
 }
 
 void TextIdTable::Reset() {
-    GetState().source = nullptr;
-    GetState().table.clear();
+    if (Replaced* replaced = FindReplaced()) {
+        replaced->source = nullptr;
+        replaced->texts.clear();
+    }
 }
 
 }  // namespace MyProject

@@ -19,10 +19,12 @@ public:
     static const std::string& Get(std::string_view key);
     static const std::string& Get(const Sorvel::TextId& textId);
 
-    // Where misses of the cache are looked up; by default the shared text table of the resources.
+    // Where texts are looked up: by default the shipped text table of the resources (read once per
+    // resources root, for the whole program); a source set here is the running engine's and goes with
+    // it. Setting one with no engine throws.
     using Source = std::function<std::optional<std::string>(std::string_view key)>;
     static void SetSource(Source source);
-    // Test support: forgets the cache and goes back to the default source.
+    // Forgets the running engine's source and what it answered.
     static void Reset();
 };
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Base/Scripts/UserData/Interface/IPlayerPreference.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Device/Preferences.h"
 
 namespace MyProject {
@@ -38,9 +39,17 @@ int64_t LocalToUtcTicks(int64_t localTicks) {
 
 PlayTimeContext::PlayTimeContext(Platform::Preferences& preferences, Clock clock) : m_preferences(&preferences), m_clock(std::move(clock)) {}
 
+namespace {
+// One context per engine: it points into that engine's preferences.
+struct DefaultPlayTimeContext final : Platform::EngineSystem {
+    std::shared_ptr<PlayTimeContext> context;
+};
+}  // namespace
+
 std::shared_ptr<PlayTimeContext> PlayTimeContext::Default() {
-    static std::shared_ptr<PlayTimeContext> shared = std::make_shared<PlayTimeContext>(Platform::Preferences::Default());
-    return shared;
+    auto& slot = Platform::Engine::Current().GetSystem<DefaultPlayTimeContext>();
+    if (!slot.context) slot.context = std::make_shared<PlayTimeContext>(Platform::Preferences::Default());
+    return slot.context;
 }
 
 std::chrono::system_clock::time_point PlayTimeContext::Now() const { return m_clock ? m_clock() : std::chrono::system_clock::now(); }

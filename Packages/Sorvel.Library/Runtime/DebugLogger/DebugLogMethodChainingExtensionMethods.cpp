@@ -2,19 +2,12 @@
 
 namespace Sorvel::DebugLogMethodChainingExtensionMethods {
 
-Sink& OnLog() {
-    static Sink sink;
-    return sink;
-}
+namespace {
+Platform::EngineLocal<Sink> g_onLog, g_onLogWarning, g_onLogError;
+}  // namespace
 
-Sink& OnLogWarning() {
-    static Sink sink;
-    return sink;
-}
-
-Sink& OnLogError() {
-    static Sink sink;
-    return sink;
-}
+Platform::EngineLocal<Sink>& OnLog() { return g_onLog; }
+Platform::EngineLocal<Sink>& OnLogWarning() { return g_onLogWarning; }
+Platform::EngineLocal<Sink>& OnLogError() { return g_onLogError; }
 
 }  // namespace Sorvel::DebugLogMethodChainingExtensionMethods

@@ -3,6 +3,7 @@
 #include <functional>
 #include <type_traits>
 #include <utility>
+#include "Platform/Core/EngineLocal.h"
 #include "Platform/Core/Exceptions.h"
 
 // Logging in the middle of an expression: each helper hands the value (or what a selector makes
@@ -11,10 +12,10 @@
 namespace Sorvel::DebugLogMethodChainingExtensionMethods {
 
 using Sink = std::function<void(const std::any&)>;
-// Process-wide; main thread.
-Sink& OnLog();
-Sink& OnLogWarning();
-Sink& OnLogError();
+// The running engine's; main thread.
+Platform::EngineLocal<Sink>& OnLog();
+Platform::EngineLocal<Sink>& OnLogWarning();
+Platform::EngineLocal<Sink>& OnLogError();
 
 namespace Detail {
 template <class F>

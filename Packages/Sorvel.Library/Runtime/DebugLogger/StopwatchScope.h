@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include "Packages/Sorvel.Library/Runtime/Disposable/IDisposable.h"
+#include "Platform/Core/EngineLocal.h"
 
 namespace Sorvel {
 
@@ -21,9 +22,9 @@ public:
     // Null unless this is a logging build.
     static std::shared_ptr<StopwatchScope> StartNew(std::string name);
 
-    // Process-wide listeners; empty for none. Main thread.
-    static std::function<void(const std::string&)>& OnStart();
-    static std::function<void(const std::string&, Elapsed)>& OnComplete();
+    // The running engine's listeners; empty for none (also with no engine). Main thread.
+    static Platform::EngineLocal<std::function<void(const std::string&)>>& OnStart();
+    static Platform::EngineLocal<std::function<void(const std::string&, Elapsed)>>& OnComplete();
 
     void Dispose() override;
     const std::string& Name() const { return m_name; }

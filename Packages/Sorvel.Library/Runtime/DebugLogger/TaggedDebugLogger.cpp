@@ -2,16 +2,14 @@
 
 #include "Packages/Sorvel.Library/Runtime/DebugLogger/DebugLogSwitch.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/CompositeFormat.h"
+#include "Platform/Core/EngineLocal.h"
 #include "Platform/Core/Log.h"
 
 namespace Sorvel {
 
 namespace {
 
-std::string& DefaultFormatSlot() {
-    static std::string format = "[{0}] {1}";
-    return format;
-}
+Platform::EngineLocal<std::string> g_defaultFormat = std::string("[{0}] {1}");
 
 [[maybe_unused]] void Print(Platform::LogType type, const TaggedDebugLogger& logger, std::string_view message) {
     Platform::Log::Managed(type, CompositeFormat::Format(logger.Format(), {logger.Tag(), message}));
@@ -29,8 +27,8 @@ std::shared_ptr<TaggedDebugLogger> TaggedDebugLogger::Create(std::string tag, st
     return std::make_shared<TaggedDebugLogger>(std::move(tag), std::move(format));
 }
 
-const std::string& TaggedDebugLogger::DefaultFormat() { return DefaultFormatSlot(); }
-void TaggedDebugLogger::SetDefaultFormat(std::string format) { DefaultFormatSlot() = std::move(format); }
+const std::string& TaggedDebugLogger::DefaultFormat() { return g_defaultFormat.Get(); }
+void TaggedDebugLogger::SetDefaultFormat(std::string format) { g_defaultFormat = std::move(format); }
 
 void TaggedDebugLogger::Log(std::string_view message, const Platform::Object*) {
     if constexpr (kDebugLogEnabled) Print(Platform::LogType::Log, *this, message);

@@ -2,14 +2,12 @@
 
 namespace Sorvel::GetComponentWithLogExtensionMethods {
 
-FailureGetComponent& OnFailureGetComponent() {
-    static FailureGetComponent hook;
-    return hook;
-}
+namespace {
+Platform::EngineLocal<FailureGetComponent> g_onFailureGetComponent;
+Platform::EngineLocal<FailureFind> g_onFailureFind;
+}  // namespace
 
-FailureFind& OnFailureFind() {
-    static FailureFind hook;
-    return hook;
-}
+Platform::EngineLocal<FailureGetComponent>& OnFailureGetComponent() { return g_onFailureGetComponent; }
+Platform::EngineLocal<FailureFind>& OnFailureFind() { return g_onFailureFind; }
 
 }  // namespace Sorvel::GetComponentWithLogExtensionMethods

@@ -6,17 +6,18 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/EngineObjectGuard.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/NodeExtensionMethods.h"
 #include "Platform/Core/Component.h"
+#include "Platform/Core/EngineLocal.h"
 #include "Platform/Core/Node.h"
 
 // Lookups that report a miss to an installable hook before returning nothing. No hook is
-// installed in the app, so there they act as plain lookups.
+// installed in the app, so there they act as plain lookups. The hooks are the running engine's.
 namespace Sorvel::GetComponentWithLogExtensionMethods {
 
 using FailureGetComponent = std::function<void(const std::string& methodName, Platform::Node* node, std::type_index type)>;
 using FailureFind = std::function<void(const std::string& methodName, Platform::Node* node, const std::string& name)>;
 
-FailureGetComponent& OnFailureGetComponent();
-FailureFind& OnFailureFind();
+Platform::EngineLocal<FailureGetComponent>& OnFailureGetComponent();
+Platform::EngineLocal<FailureFind>& OnFailureFind();
 
 namespace Detail {
 inline Platform::Node* NodeOf(Platform::Node* self) { return &EngineObjectGuard::Require(self); }

@@ -4,6 +4,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/Utf8Characters.h"
 #include "Packages/Sorvel.Library/Runtime/TextId/DefaultStringFormatter.h"
 #include "Platform/Core/Component.h"
+#include "Platform/Core/EngineLocal.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/RectTransform.h"
 
@@ -11,10 +12,8 @@ namespace Sorvel::TextExtensionMethods {
 
 namespace {
 
-std::shared_ptr<IStringFormatter>& FormatterSlot() {
-    static std::shared_ptr<IStringFormatter> slot;
-    return slot;
-}
+const DefaultStringFormatter g_defaultFormatter{};  // stateless
+Platform::EngineLocal<std::shared_ptr<const IStringFormatter>> g_formatter;
 
 Platform::Node* NodeOf(Platform::TextBase* self) {
     auto* component = dynamic_cast<Platform::Component*>(&Detail::Require(self));
@@ -45,13 +44,12 @@ float MaxTop(Platform::TextBase* self) { return Extreme(self, [](const auto& c) 
 
 }  // namespace
 
-IStringFormatter& Formatter() {
-    auto& slot = FormatterSlot();
-    if (!slot) slot = std::make_shared<DefaultStringFormatter>();
-    return *slot;
+const IStringFormatter& Formatter() {
+    const auto& formatter = g_formatter.Get();
+    return formatter ? *formatter : g_defaultFormatter;
 }
 
-void SetFormatter(std::shared_ptr<IStringFormatter> formatter) { FormatterSlot() = std::move(formatter); }
+void SetFormatter(std::shared_ptr<const IStringFormatter> formatter) { g_formatter = std::move(formatter); }
 
 namespace Detail {
 

@@ -17,10 +17,10 @@
 // absent or destroyed one.
 namespace Sorvel::TextExtensionMethods {
 
-// The formatter of the formatted SetText forms; a default one is made when none is stored.
-IStringFormatter& Formatter();
-// Storing none makes the next read create a fresh default.
-void SetFormatter(std::shared_ptr<IStringFormatter> formatter);
+// The formatter of the formatted SetText forms: the running engine's, else the default one.
+const IStringFormatter& Formatter();
+// Storing none puts the default back; throws with no engine.
+void SetFormatter(std::shared_ptr<const IStringFormatter> formatter);
 
 namespace Detail {
 Platform::TextBase& Require(Platform::TextBase* self);

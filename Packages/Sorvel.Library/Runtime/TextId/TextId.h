@@ -46,7 +46,8 @@ public:
     int CompareTo(const TextId& other) const { return m_key.compare(other.m_key) < 0 ? -1 : m_key == other.m_key ? 0 : 1; }
     size_t GetHashCode() const { return std::hash<std::string>{}(m_key); }
 
-    // Process-wide; set once at start-up on the main thread.
+    // The running engine's, set at its start-up on the main thread; with no engine the default
+    // formatter and no resolver (keys show as themselves). Setting with no engine throws.
     static const IStringFormatter& Formatter();
     static void SetFormatter(std::shared_ptr<const IStringFormatter> formatter);
     static const Resolver& OnFind();

@@ -14,7 +14,7 @@
 
 namespace MyProject::ShellTest {
 
-// Keeps what the app told the crash reporter; installed for the scope.
+// Keeps what the app told the crash reporter.
 class RecordingCrashReporter final : public Platform::ICrashReporter {
 public:
     void SetCustomKey(const std::string& key, const std::string& value) override {
@@ -41,10 +41,10 @@ private:
     std::mutex m_mutex;
 };
 
+// Installs a recording crash reporter in the running engine; it goes with that engine.
 class CrashReporterScope {
 public:
     CrashReporterScope() : reporter(std::make_shared<RecordingCrashReporter>()) { Platform::CrashReporter::Set(reporter); }
-    ~CrashReporterScope() { Platform::CrashReporter::Set(nullptr); }
     RecordingCrashReporter* operator->() const { return reporter.get(); }
     std::shared_ptr<RecordingCrashReporter> reporter;
 };

@@ -13,6 +13,7 @@
 #include "Packages/Sorvel.Library/Runtime/DebugLogger/StartEndLoggerExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/DebugLogger/StopwatchScope.h"
 #include "Packages/Sorvel.Library/Runtime/DebugLogger/TaggedDebugLogger.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 
 using namespace Sorvel;
@@ -71,6 +72,7 @@ TEST(DebugLoggers, SetIsEnableSwitchesEveryLoggerAndSkipsNullOnes) {
 }
 
 TEST(TaggedDebugLogger, FormatFallsBackToTheCurrentDefault) {
+    Platform::Engine engine;
     const TaggedDebugLogger plain("Asset");
     const TaggedDebugLogger own("Asset", "{0}: {1}");
     EXPECT_EQ(plain.Tag(), "Asset");
@@ -79,10 +81,10 @@ TEST(TaggedDebugLogger, FormatFallsBackToTheCurrentDefault) {
     TaggedDebugLogger::SetDefaultFormat("({0}) {1}");
     EXPECT_EQ(plain.Format(), "({0}) {1}");
     EXPECT_EQ(own.Format(), "{0}: {1}");
-    TaggedDebugLogger::SetDefaultFormat("[{0}] {1}");
 }
 
 TEST(StopwatchScope, ReportsStartAndOneCompletion) {
+    Platform::Engine engine;
     std::vector<std::string> events;
     StopwatchScope::OnStart() = [&](const std::string& name) { events.push_back("start " + name); };
     StopwatchScope::OnComplete() = [&](const std::string& name, StopwatchScope::Elapsed elapsed) {
@@ -94,13 +96,12 @@ TEST(StopwatchScope, ReportsStartAndOneCompletion) {
         scope.Dispose();
     }
     { StopwatchScope open("open"); }
-    StopwatchScope::OnStart() = nullptr;
-    StopwatchScope::OnComplete() = nullptr;
     EXPECT_EQ(events, (std::vector<std::string>{"start load", "end load", "start open", "end open"}));
 }
 
 TEST(DebugLogChaining, ReturnsTheValueWithOrWithoutASink) {
     namespace Chain = DebugLogMethodChainingExtensionMethods;
+    Platform::Engine engine;
     EXPECT_EQ(Chain::DebugLog(41) + 1, 42);
     std::vector<int> seen;
     Chain::OnLogWarning() = [&](const std::any& value) { seen.push_back(*std::any_cast<const int*>(value)); };
@@ -108,7 +109,6 @@ TEST(DebugLogChaining, ReturnsTheValueWithOrWithoutASink) {
     const int& same = Chain::DebugLogWarning(kept);
     EXPECT_EQ(&same, &kept) << "an lvalue comes back as the same object";
     EXPECT_EQ(Chain::DebugLogWarning(kept, [](int x) { return x * 10; }), 5);
-    Chain::OnLogWarning() = nullptr;
     EXPECT_EQ(seen, (std::vector<int>{5, 50}));
 
     EXPECT_EQ(Chain::DebugLogError(std::string("moved")), "moved");

@@ -7,13 +7,14 @@
 #include <unordered_set>
 #include "Packages/Sorvel.Library/Runtime/TextId/DefaultStringFormatter.h"
 #include "Packages/Sorvel.Library/Runtime/TextId/TextId.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 
 using Sorvel::TextId;
 
 namespace {
 
-// Installs a resolver over a small text table for one test and removes it afterwards.
+// Installs a resolver over a small text table in the test's engine.
 class TextIdWithTable : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -24,8 +25,8 @@ protected:
             return it == table.end() ? std::string() : it->second;
         });
     }
-    void TearDown() override { TextId::SetOnFind(nullptr); }
 
+    Platform::Engine engine;
     std::map<std::string, std::string> table = {
         {"COMMON.PLAYER_NAME_FORMAT", "{0}さん"},
         {"COMMON.SCORE", "{0}てん {1,3}"},
@@ -36,7 +37,6 @@ protected:
 }  // namespace
 
 TEST(TextIdWithoutResolver, ShowsItsKey) {
-    TextId::SetOnFind(nullptr);
     const TextId id("SETUP.DUMMY_NAME");
     EXPECT_EQ(id.Value(), "SETUP.DUMMY_NAME");
     EXPECT_EQ(std::string(id), "SETUP.DUMMY_NAME");
@@ -96,7 +96,7 @@ TEST(TextIdFormatter, CanBeReplacedAndRestored) {
             return std::string(format) + "!" + std::to_string(args.size());
         }
     };
-    TextId::SetOnFind(nullptr);
+    Platform::Engine engine;
     TextId::SetFormatter(std::make_shared<Upper>());
     EXPECT_EQ(TextId("K").FormatWith(1, 2).Value(), "K!2");
     TextId::SetFormatter(nullptr);

@@ -10,7 +10,7 @@
 namespace MyProject {
 
 bool SceneInitializer::IsInitialized = false;
-std::function<Platform::Task<void>(const Platform::Component*)> SceneInitializer::InitializeAssetBundles =
+Platform::EngineLocal<std::function<Platform::Task<void>(const Platform::Component*)>> SceneInitializer::InitializeAssetBundles =
     [](const Platform::Component* owner) { return AssetBundleManager::InitializeAsync(owner); };
 
 namespace {

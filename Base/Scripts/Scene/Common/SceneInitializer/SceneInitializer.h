@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include "Platform/Core/EngineLocal.h"
 #include "Platform/Tasks/Task.h"
 
 namespace Platform {
@@ -17,7 +18,7 @@ public:
     static bool IsInitialized;
 
     // The asset-bundle start-up; the bundle manager's own unless replaced.
-    static std::function<Platform::Task<void>(const Platform::Component* owner)> InitializeAssetBundles;
+    static Platform::EngineLocal<std::function<Platform::Task<void>(const Platform::Component* owner)>> InitializeAssetBundles;
 
     // Bundles and player data, without an account user or a current child.
     static Platform::Task<void> InitializeAsync(const Platform::Component* component);

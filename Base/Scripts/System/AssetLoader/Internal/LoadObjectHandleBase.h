@@ -59,7 +59,7 @@ private:
 
     std::string m_path;
     Platform::CancellationToken m_cancellationToken;
-    AssetReferenceList* m_referenceList;
+    std::shared_ptr<AssetReferenceList> m_referenceList;
     std::shared_ptr<Sorvel::AssetLoaderLogger> m_logger;
     bool m_withLog;
     bool m_isDisposed = false;

@@ -15,7 +15,8 @@ using AssetReferenceData = Sorvel::LoadObjectReferenceData<Platform::Object>;
 struct LoadObjectHandleData {
     std::string Path;  // the key in the list and the path the source loads
     Platform::CancellationToken CancellationToken;
-    AssetReferenceList* ReferenceList = nullptr;
+    // Shared: a handle kept past its engine still releases into the list it came from.
+    std::shared_ptr<AssetReferenceList> ReferenceList;
     std::shared_ptr<Sorvel::AssetLoaderLogger> Logger;
     bool WithLog = true;
 };

@@ -1,10 +1,8 @@
-#include "Base/Scripts/System/GlobalInstance/Neighbours/PaintTextureManager.h"
 #include "Base/Scripts/System/GlobalInstance/Neighbours/TweenClearEffectHooks.h"
 
 namespace MyProject {
 
-std::function<void()> TweenClearEffectHooks::OnPlayVoice;
-std::function<bool()> TweenClearEffectHooks::OnIsAgingTest;
-std::function<void()> PaintTextureManager::OnDispose;
+Platform::EngineLocal<std::function<void()>> TweenClearEffectHooks::OnPlayVoice;
+Platform::EngineLocal<std::function<bool()>> TweenClearEffectHooks::OnIsAgingTest;
 
 }  // namespace MyProject

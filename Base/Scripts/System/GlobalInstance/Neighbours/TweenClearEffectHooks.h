@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include "Platform/Core/EngineLocal.h"
 
 namespace MyProject {
 
@@ -9,9 +10,9 @@ public:
     TweenClearEffectHooks() = delete;
 
     // Plays the cheer voice.
-    static std::function<void()> OnPlayVoice;
+    static Platform::EngineLocal<std::function<void()>> OnPlayVoice;
     // Whether the automatic-play test is on.
-    static std::function<bool()> OnIsAgingTest;
+    static Platform::EngineLocal<std::function<bool()>> OnIsAgingTest;
 };
 
 }  // namespace MyProject

@@ -41,10 +41,6 @@ struct FakeSpeech final : ITextToSpeech {
 class TextToSpeechTest : public ::testing::Test {
 protected:
     TextToSpeechTest() { TextToSpeech::SetImplementationForTests(fake); }
-    ~TextToSpeechTest() override {
-        TextToSpeech::SetImplementationForTests(nullptr);
-        TextToSpeech::SetOnGetVolume(nullptr);
-    }
     std::shared_ptr<FakeSpeech> fake = std::make_shared<FakeSpeech>();
     Platform::Engine engine;
 };

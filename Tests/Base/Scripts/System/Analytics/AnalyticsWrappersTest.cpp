@@ -9,6 +9,7 @@
 #include "Base/Scripts/System/Analytics/CrashReportWithLog.h"
 #include "Base/Scripts/System/Analytics/SetCrashReportUserId.h"
 #include "Base/Scripts/System/ValueObject/Runtime/WorkId.h"
+#include "Platform/Core/Engine.h"
 #include "Tests/Base/Scripts/System/ShellTestSupport.h"
 
 namespace MyProject {
@@ -16,15 +17,7 @@ namespace {
 
 class AnalyticsWrappersTest : public ::testing::Test {
 protected:
-    AnalyticsWrappersTest() : analytics(std::make_shared<ShellTest::RecordingAnalytics>()) {
-        Platform::Analytics::Set(analytics);
-        SetCrashReportUserId::Reset();
-    }
-    ~AnalyticsWrappersTest() override {
-        Platform::Analytics::Set(nullptr);
-        CrashReportWithLog::OnLog() = nullptr;
-        SetCrashReportUserId::Reset();
-    }
+    AnalyticsWrappersTest() : analytics(std::make_shared<ShellTest::RecordingAnalytics>()) { Platform::Analytics::Set(analytics); }
     // The "id" value of the last event; nullopt when it had no parameter.
     std::optional<std::string> LastId() const {
         const auto& params = analytics->events.back().parameters;
@@ -34,6 +27,7 @@ protected:
         return std::get<std::string>(params[0].value);
     }
 
+    Platform::Engine engine;
     std::shared_ptr<ShellTest::RecordingAnalytics> analytics;
     ShellTest::CrashReporterScope crash;
 };

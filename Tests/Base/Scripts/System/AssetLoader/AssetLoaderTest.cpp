@@ -365,7 +365,10 @@ TEST_F(AssetLoaderBundleTest, LoadAllKeepsPathOrderAndGoesWithTheOwner) {
 }
 
 TEST_F(AssetLoaderBundleTest, WithoutTheBundlePathHookABundleLoadIsAnError) {
-    MyProject::AssetLoaderHooks::Clear();
+    AssetLoader::OnGetAssetBundlePathFromAssetPath = nullptr;
+    AssetLoader::OnIsUseAssetBundleInEditor = nullptr;
+    AssetLoader::OnGetAssetInAssetBundleBasePath = nullptr;
+    AssetLoader::OnIsUseAssetPack = nullptr;
     EXPECT_THROW(AssetLoader::LoadFromAssetBundleAsync<Sprite>(holder, "Sprite/apple.png"), Platform::InvalidOperationException);
     EXPECT_EQ(AssetLoader::LoadAssetInAssetBundleReferenceCount(), 0);
 

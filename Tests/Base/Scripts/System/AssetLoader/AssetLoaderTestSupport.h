@@ -1,6 +1,7 @@
 #pragma once
 // Shared by the asset loader, bundle manager and reusable loader tests: fixture folders, scratch
-// folders, the bundle tool, and a scope that leaves the loader's process-wide state as it found it.
+// folders, the bundle tool, and a scope that points the resource roots at the fixtures. The loader's
+// hooks, loggers, lists and bundle settings are the engine's: each test's engine starts without them.
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +17,6 @@
 #include "Packages/Sorvel.Library/Runtime/AssetReference/IReadOnlyLoadObjectReferenceData.h"
 #include "Platform/Resources/AssetPacks.h"
 #include "Platform/Resources/Resources.h"
-#include "Tests/Base/Scripts/System/AssetLoader/AssetLoaderLoggers.h"
 
 namespace AssetLoaderTest {
 
@@ -63,32 +63,20 @@ inline int CountOf(const MyProject::AssetLoader::ReferenceEntries& entries, cons
     return -1;
 }
 
-// Points the loader at the fixtures and puts every hook, logger and setting back afterwards.
+// Points the resources at the fixtures and puts the program's resource roots back afterwards.
 class LoaderScope {
 public:
-    LoaderScope()
-        : m_resourcesRoot(Platform::Resources::Root()),
-          m_packRoot(Platform::AssetPacks::Root()),
-          m_streamingAssets(MyProject::AssetBundleSetting::StreamingAssetsPath()) {
+    LoaderScope() : m_resourcesRoot(Platform::Resources::Root()), m_packRoot(Platform::AssetPacks::Root()) {
         Platform::Resources::SetRoot((FixtureDir() / "Resources").string());
     }
     ~LoaderScope() {
-        using MyProject::AssetLoader;
-        MyProject::AssetLoaderHooks::Clear();
-        LoaderLoggers::Clear();
-        AssetLoader::IsEditor = false;
-        MyProject::AssetBundleSetting::SetIsUseAssetBundle(true);
-        MyProject::AssetBundleSetting::SetIsUseAssetPack(true);
-        MyProject::AssetBundleManager::ResetForTests();
         Platform::Resources::SetRoot(m_resourcesRoot);
         Platform::AssetPacks::SetRoot(m_packRoot);
-        MyProject::AssetBundleSetting::SetStreamingAssetsPath(m_streamingAssets);
     }
 
 private:
     std::string m_resourcesRoot;
     std::string m_packRoot;
-    std::string m_streamingAssets;
 };
 
 // Bundles "sprites" (Sprite/apple.png, Sprite/banana.png) and "texts" (TextAsset/stage.txt) packed

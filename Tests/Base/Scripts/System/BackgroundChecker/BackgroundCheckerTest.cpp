@@ -20,7 +20,6 @@ protected:
         instance = ApplicationBackgroundCheckerInstance::CreateInstance();
         engine.Step();
     }
-    void TearDown() override { ApplicationBackgroundChecker::OnChanged = nullptr; }
 
     Platform::Engine engine;
     ApplicationBackgroundCheckerInstance* instance = nullptr;

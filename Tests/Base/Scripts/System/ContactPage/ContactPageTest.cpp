@@ -26,14 +26,12 @@ class ContactPageTest : public ::testing::Test {
 protected:
     ContactPageTest() {
         NativeDeviceInfo::SetController(std::make_unique<BrandOnly>());
-        previous = Platform::UrlOpener::SetOpener([this](const std::string& url) {
+        Platform::UrlOpener::SetOpener([this](const std::string& url) {
             opened.push_back(url);
             return true;
         });
     }
     ~ContactPageTest() override {
-        Platform::UrlOpener::SetOpener(previous);
-        NativeDeviceInfo::SetController(nullptr);
         AppSettings::Reset();
     }
     static std::string Expected(const std::string& contactId) {
@@ -44,7 +42,6 @@ protected:
 
     Platform::Engine engine;
     FacadeTest::AccountLayer layer;
-    Platform::UrlOpener::Opener previous;
     std::vector<std::string> opened;
 };
 

@@ -35,10 +35,6 @@ protected:
         StoreFixture::SetUp();
         WorkPlayCountClock::SetNowForTests([this] { return now; });
     }
-    void TearDown() override {
-        WorkPlayCountClock::SetNowForTests(nullptr);
-        StoreFixture::TearDown();
-    }
 };
 
 TEST_F(PlayerDataCollectionsTest, TheCollectionsAreBuiltOnceAndSurviveReBinding) {

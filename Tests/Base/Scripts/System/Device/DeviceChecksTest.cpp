@@ -8,6 +8,7 @@
 #include "Base/Scripts/System/Device/DeprecatedDeviceChecker.h"
 #include "Base/Scripts/System/Device/NativeDeviceInfo.h"
 #include "Base/Scripts/System/Device/StorageChecker.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Device/AppPaths.h"
 #include "Support/TempFolder.h"
 
@@ -46,18 +47,17 @@ TEST(DeprecatedDeviceChecker, MatchesModelsExactly) {
 }
 
 TEST(DeprecatedDeviceChecker, ReadsTheModelOnceAndKeepsTheAnswer) {
+    Platform::Engine engine;
     NativeDeviceInfo::SetController(std::make_unique<FixedDeviceInfo>("M10"));
-    DeprecatedDeviceChecker::SetController(nullptr);
     EXPECT_TRUE(DeprecatedDeviceChecker::IsDeprecated());
     NativeDeviceInfo::SetController(std::make_unique<FixedDeviceInfo>("Pixel"));
     EXPECT_TRUE(DeprecatedDeviceChecker::IsDeprecated()) << "kept from the first read";
     DeprecatedDeviceChecker::SetController(nullptr);
     EXPECT_FALSE(DeprecatedDeviceChecker::IsDeprecated());
-    NativeDeviceInfo::SetController(nullptr);
-    DeprecatedDeviceChecker::SetController(nullptr);
 }
 
 TEST(StorageChecker, UnitsTruncateTowardZero) {
+    Platform::Engine engine;
     struct Case {
         int64_t bytes;
         int64_t mb;
@@ -73,6 +73,7 @@ TEST(StorageChecker, UnitsTruncateTowardZero) {
 }
 
 TEST(StorageChecker, TheDeviceCheckerMeasuresTheCacheFolder) {
+    Platform::Engine engine;
     TestSupport::TempFolder folder;
     Platform::AppPaths::SetTemporaryCachePath(folder.Path());
     EXPECT_EQ(ApplicationPath::TemporaryCachePath(), folder.Path().string());
@@ -81,6 +82,7 @@ TEST(StorageChecker, TheDeviceCheckerMeasuresTheCacheFolder) {
 }
 
 TEST(AndroidApiLevel, Version13StartsAtLevel33) {
+    Platform::Engine engine;
     for (auto [level, expected] : {std::pair{32, false}, std::pair{33, true}, std::pair{34, true}, std::pair{-1, false}}) {
         AndroidApiLevel::OnGetValue = [level = level] { return level; };
         EXPECT_EQ(AndroidApiLevel::IsAndroidVersion13OrHigher(), expected) << level;

@@ -42,6 +42,7 @@ TEST(AppStartup, PreparesTheCountersTheCheckerAndAnOpenTapGate) {
 }
 
 TEST(AttributionInitializer, StartsOnlyWithTheBuildsKeyAndNeverFromCode) {
+    Platform::Engine engine;
     SaveDataTest::DataFolder folder;
     Platform::Log::SetEcho(false);
     AppSettings::Load(R"({"installAttribution": {"devKey": "", "appId": "123456789"}})");

@@ -87,7 +87,6 @@ protected:
         engine.SetTargetFrameRate(30);
     }
     void TearDown() override {
-        GlobalInstance::OnWakeStep = nullptr;
         ErrorHandlingManager::Shutdown();
         Platform::Log::SetManagedLogEnabled(true);
         Platform::Log::SetEcho(true);

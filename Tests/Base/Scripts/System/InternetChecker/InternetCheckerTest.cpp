@@ -38,10 +38,6 @@ public:
             return echo;
         };
     }
-    ~FakeNetwork() {
-        PingUtils::OnIsReachable = nullptr;
-        PingUtils::OnStartEcho = nullptr;
-    }
 
     bool reachable = true;
     std::map<std::string, int> answerAfterFrames;

@@ -5,12 +5,14 @@
 #include <vector>
 #include "Packages/Sorvel.Library/Runtime/DebugLogger/IDebugLoggerExt.h"
 #include "Packages/Sorvel.Library/Runtime/DebugLogger/TaggedDebugLogger.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 
 namespace MyProject {
 namespace {
 
 TEST(Loggers, AfterStartUpEverySlotIsNoneAndLoggingThroughItIsSilent) {
+    Platform::Engine engine;
     Loggers::Initialize();
     std::vector<std::string> heard;
     const uint64_t id = Platform::Log::Subscribe([&](const std::string& m, const std::string&, Platform::LogType) { heard.push_back(m); });
@@ -27,6 +29,7 @@ TEST(Loggers, AfterStartUpEverySlotIsNoneAndLoggingThroughItIsSilent) {
 }
 
 TEST(Loggers, AllReadsTheCurrentSlotsInTableOrderEachTime) {
+    Platform::Engine engine;
     auto tagged = std::make_shared<Sorvel::TaggedDebugLogger>("x");
     Loggers::SaveData() = tagged;
     Loggers::Analytics() = tagged;

@@ -27,11 +27,6 @@ class NotificationPermissionRequestTest : public ::testing::Test {
 protected:
     NotificationPermissionRequestTest() : prompt(std::make_shared<PromptedPermission>()) {
         Platform::NotificationPermission::Set(prompt);
-        NotificationPermissionRequest::SetRequest(nullptr);
-    }
-    ~NotificationPermissionRequestTest() override {
-        Platform::NotificationPermission::Set(nullptr);
-        AndroidApiLevel::OnGetValue = nullptr;
     }
     static std::string EventName(const NotificationPermissionResultPtr& result) {
         auto android = std::dynamic_pointer_cast<AndroidNotificationPermissionRequestResult>(result);

@@ -34,7 +34,6 @@ protected:
     }
     void TearDown() override {
         SceneBaseCommon::OnFadeOutAsync = nullptr;
-        Platform::Analytics::Set(nullptr);
         Platform::Log::Unsubscribe(m_logId);
         Platform::Log::SetEcho(true);
     }

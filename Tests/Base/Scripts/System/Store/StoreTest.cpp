@@ -30,7 +30,6 @@ public:
 class StoreReviewTest : public ::testing::Test {
 protected:
     StoreReviewTest() : store(std::make_shared<ScriptedStoreReview>()) { Platform::StoreReview::Set(store); }
-    ~StoreReviewTest() override { Platform::StoreReview::Set(nullptr); }
     Platform::Engine engine;
     std::shared_ptr<ScriptedStoreReview> store;
 };
@@ -58,6 +57,7 @@ TEST_F(StoreReviewTest, AMissingOrDestroyedOwnerFailsAsCanceledBeforeAsking) {
 }
 
 TEST(OpenStorePage, BuildsBothAddressesAndOpensNothingOnADesktop) {
+    Platform::Engine engine;
     AppSettings::Load(R"({"store": {"iPhoneAppLinkBase": "storeapp://apps.example/app/id"}})");
     OpenStorePage page("123456789", "org.example.app");
     EXPECT_EQ(page.AndroidUrl(), "market://details?id=org.example.app");
@@ -66,13 +66,12 @@ TEST(OpenStorePage, BuildsBothAddressesAndOpensNothingOnADesktop) {
               R"({"m_iosUrl":"storeapp://apps.example/app/id123456789?mt=8","m_androidUrl":"market://details?id=org.example.app"})");
 
     std::vector<std::string> opened;
-    auto previous = Platform::UrlOpener::SetOpener([&](const std::string& url) {
+    Platform::UrlOpener::SetOpener([&](const std::string& url) {
         opened.push_back(url);
         return true;
     });
     page.OpenURL();
     EXPECT_TRUE(opened.empty());
-    Platform::UrlOpener::SetOpener(previous);
 
     AppSettings::Load("{}");
     EXPECT_EQ(OpenStorePage("1", "p").IOSUrl(), "") << "no link base, no address";

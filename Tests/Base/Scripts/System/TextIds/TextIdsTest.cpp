@@ -12,6 +12,7 @@
 #include "Base/Scripts/System/Layers/Layers.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/LayerNames.h"
 #include "Base/Scripts/System/TextIds/TextTable.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Resources/Resources.h"
 
@@ -25,7 +26,7 @@ std::string Read(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Installs the shipped text table for the case; no resolver afterwards.
+// Installs the shipped text table in the case's engine.
 class ShippedTextTable : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -33,12 +34,10 @@ protected:
         Platform::Resources::SetRoot((kRepo / "Resources").string());
         TextTable::Install(TextTable::LoadFromResources());
     }
-    void TearDown() override {
-        Sorvel::TextId::SetOnFind(nullptr);
-        Platform::Resources::SetRoot(m_oldRoot);
-    }
+    void TearDown() override { Platform::Resources::SetRoot(m_oldRoot); }
 
 private:
+    Platform::Engine m_engine;
     std::string m_oldRoot;
 };
 
@@ -79,7 +78,6 @@ TEST(TextIds, AllListsEveryIdOnceInTableOrderOnEachEnumeration) {
 }
 
 TEST(TextIds, WithoutAResolverAnIdShowsItsKey) {
-    Sorvel::TextId::SetOnFind(nullptr);
     EXPECT_EQ(TextIds::COMMON_PLAYER_NAME_VALIDATION().Value(), "COMMON.PLAYER_NAME_VALIDATION");
 }
 

@@ -78,17 +78,15 @@ private:
 
 // The real account layer over local services in a temporary folder, installed in the running engine for
 // the scope (make the engine first: a clean engine is what starts the facade and the child registry
-// afresh); the crash-report id starts as at process start.
+// afresh, and the crash-report id with it).
 class AccountLayer {
 public:
     AccountLayer() {
-        SetCrashReportUserId::Reset();
         m_cloud.SetAnonymousDeletionWord("sakujo");
         UserDataManager::Set(m_manager);
     }
     ~AccountLayer() {
         UserDataManager::Set(nullptr);
-        SetCrashReportUserId::Reset();
     }
     AccountLayer(const AccountLayer&) = delete;
     AccountLayer& operator=(const AccountLayer&) = delete;

@@ -106,14 +106,12 @@ TEST_F(AccountInputFieldTest, ClearHidesAShownPasswordWithOneRefreshAndNoVisibil
 }
 
 TEST_F(AccountInputFieldTest, MailAddressTextShowsTheAccountsAddress) {
-    auto old = MailAddressText::OnGetUserMailAddress;
     MailAddressText::OnGetUserMailAddress = [] { return std::string("parent@example.com"); };
     Node* node = Node::Create("Mail", screen.canvas);
     node->AddComponent<Platform::RectTransform>();
     auto* text = node->AddComponent<Platform::Text>();
     node->AddComponent<MailAddressText>()->Setup();
     EXPECT_EQ(text->text(), "parent@example.com");
-    MailAddressText::OnGetUserMailAddress = old;
 }
 
 }  // namespace

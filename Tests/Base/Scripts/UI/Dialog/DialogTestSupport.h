@@ -59,7 +59,6 @@ public:
             Platform::Screen::SetSize(1920, 1080);
             engine = std::make_unique<Platform::Engine>();
         }
-        TextTable::Install(TextTable::LoadFromResources());
         // Without an engine of its own the caller makes one, then calls Build.
         if (withEngine) Build();
     }
@@ -72,6 +71,8 @@ public:
     void Build() {
         // As the global instance installs it: the Back key waits while taps are blocked.
         AndroidBackKey::CanClick() = [] { return !TapBlocker::IsBlock(); };
+        // The texts are the engine's: installed once it exists.
+        TextTable::Install(TextTable::LoadFromResources());
         Platform::Node::Create("EventSystem")->AddComponent<Platform::EventSystem>();
         canvas = Platform::Node::Create("Canvas");
         canvas->AddComponent<Platform::RectTransform>();

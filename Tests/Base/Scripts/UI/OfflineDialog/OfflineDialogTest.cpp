@@ -20,10 +20,6 @@ protected:
         global->AddComponent<Platform::RectTransform>();
         CloseDialog::SetInstance(global, screen.Instantiate("UI/Dialog/CloseDialog", global)->GetComponent<CloseDialogInstance>());
     }
-    void TearDown() override {
-        OfflineDialog::OnIsOfflineAsync = &OfflineDialog::DefaultIsOfflineAsync;
-        Platform::Net::SetInternetReachabilityOverride(std::nullopt);
-    }
     int Copies() const { return screen.dialogParent->GetNode()->ChildCount(); }
 
     DialogTest::DialogScreen screen;

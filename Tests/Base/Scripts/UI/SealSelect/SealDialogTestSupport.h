@@ -16,7 +16,6 @@ public:
         for (int i = 1; i <= 10; ++i) m_items.emplace_back(i);
         for (const Item& i : m_items) m_datas.push_back(&i);
         for (int id = 1; id <= 22; ++id) m_seals.push_back(SealMasterTable::FindBySealIdCanBeNull(id));
-        m_oldVoice = SealSelectDialog::OnPlayVoiceAsync;
         SealSelectDialog::OnPlayVoiceAsync = nullptr;
         dialog = screen.Instantiate("UI/SealSelect/SealSelectDialog")->GetComponent<SealSelectDialog>();
         m_task.emplace(dialog->OpenSelectSealDialogAsync(true, 4, m_datas, m_seals, 5, nullptr, true));
@@ -24,7 +23,6 @@ public:
     ~OpenSealDialog() {
         dialog->CompleteClose();
         dialog->Dispose();
-        SealSelectDialog::OnPlayVoiceAsync = m_oldVoice;
     }
     OpenSealDialog(const OpenSealDialog&) = delete;
     OpenSealDialog& operator=(const OpenSealDialog&) = delete;
@@ -42,7 +40,6 @@ private:
     std::vector<Item> m_items;
     std::vector<const IHasSealId*> m_datas;
     std::vector<const SealMaster*> m_seals;
-    decltype(SealSelectDialog::OnPlayVoiceAsync) m_oldVoice;
     std::optional<Platform::Task<const SealMaster*>> m_task;
 };
 

@@ -34,7 +34,6 @@ class SealSelectDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
         voices = 0;
-        oldVoice = SealSelectDialog::OnPlayVoiceAsync;
         SealSelectDialog::OnPlayVoiceAsync = [this](const SealSelectDialog*) -> Platform::Task<std::shared_ptr<Sorvel::StoppableAudioHandle>> {
             ++voices;
             co_return Sorvel::StoppableAudioHandle::Empty();
@@ -45,7 +44,6 @@ protected:
         seals = OfferedSeals();
         ASSERT_EQ(dialog->Buttons().size(), 22u);
     }
-    void TearDown() override { SealSelectDialog::OnPlayVoiceAsync = oldVoice; }
     NumberIcon* Icon(int number) const { return dialog->Icons()->Elements()->at(static_cast<size_t>(number - 1)).Get(); }
     void Touch(int sealId) {
         for (size_t i = 0; i < seals.size(); ++i)
@@ -58,7 +56,6 @@ protected:
     std::vector<const IHasSealId*> datas;
     std::vector<const SealMaster*> seals;
     int voices = 0;
-    decltype(SealSelectDialog::OnPlayVoiceAsync) oldVoice;
 };
 
 TEST_F(SealSelectDialogTest, ShowsEachPositionsSealOrNumberAndRingsTheOneBeingDecided) {
@@ -176,7 +173,6 @@ protected:
         popped.clear();
         TweenSealIcon::OnPopStart = [this] { popped.push_back(frame); };
     }
-    void TearDown() override { TweenSealIcon::OnPopStart = nullptr; }
     SelectSealAction::OpenSelectSealDialogAsync Callback(std::map<int, int> answers) {
         return [this, answers](bool isCompleteOpen, int number, std::optional<int> oldSealId) -> Platform::Task<const SealMaster*> {
             calls.push_back({isCompleteOpen, number, oldSealId});

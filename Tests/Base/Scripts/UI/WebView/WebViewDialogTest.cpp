@@ -8,6 +8,7 @@
 #include "Base/Scripts/UI/OfflineDialog/OfflineDialog.h"
 #include "Base/Scripts/UI/WebView/UrlExtensionMethods.h"
 #include "Base/Scripts/UI/WebView/WebViewUtils.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Device/UrlOpener.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 
@@ -21,7 +22,7 @@ using Platform::TaskStatus;
 class WebViewDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_oldOpener = Platform::UrlOpener::SetOpener([this](const std::string& url) {
+        Platform::UrlOpener::SetOpener([this](const std::string& url) {
             opened.push_back(url);
             return true;
         });
@@ -31,10 +32,6 @@ protected:
         CloseDialog::SetInstance(global, screen.Instantiate("UI/Dialog/CloseDialog", global)->GetComponent<CloseDialogInstance>());
         dialog = screen.Instantiate("UI/WebView/WebViewDialog")->GetComponent<WebViewDialog>();
     }
-    void TearDown() override {
-        Platform::UrlOpener::SetOpener(m_oldOpener);
-        OfflineDialog::OnIsOfflineAsync = &OfflineDialog::DefaultIsOfflineAsync;
-    }
 
     DialogTest::DialogScreen screen;
     Node* global = nullptr;
@@ -43,12 +40,12 @@ protected:
     bool offline = false;
 
 private:
-    Platform::UrlOpener::Opener m_oldOpener;
 };
 
 TEST(UrlExtensionMethods, OnlyWebAddressesGoToTheBrowser) {
+    Platform::Engine engine;
     std::vector<std::string> opened;
-    auto old = Platform::UrlOpener::SetOpener([&](const std::string& url) {
+    Platform::UrlOpener::SetOpener([&](const std::string& url) {
         opened.push_back(url);
         return true;
     });
@@ -61,15 +58,15 @@ TEST(UrlExtensionMethods, OnlyWebAddressesGoToTheBrowser) {
         EXPECT_EQ(UrlExtensionMethods::OpenURL(std::string(c.url)), c.opens) << c.url;
     }
     EXPECT_EQ(opened.size(), 2u);
-    Platform::UrlOpener::SetOpener(old);
 }
 
 TEST(UrlExtensionMethods, EveryLinkOfTheTextTableOpensAShippedPage) {
+    Platform::Engine engine;
     const std::filesystem::path repo = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path().parent_path();
     std::ifstream in(repo / "Resources/Text/text_table.json");
     const auto table = nlohmann::json::parse(in);
     std::vector<std::string> opened;
-    auto old = Platform::UrlOpener::SetOpener([&](const std::string& url) {
+    Platform::UrlOpener::SetOpener([&](const std::string& url) {
         opened.push_back(url);
         return true;
     });
@@ -83,7 +80,6 @@ TEST(UrlExtensionMethods, EveryLinkOfTheTextTableOpensAShippedPage) {
     }
     EXPECT_GE(links, 6);
     EXPECT_EQ(opened.size(), static_cast<size_t>(links));
-    Platform::UrlOpener::SetOpener(old);
 }
 
 TEST_F(WebViewDialogTest, OpensThePageAndClosesByButtonBackdropOrBackKey) {

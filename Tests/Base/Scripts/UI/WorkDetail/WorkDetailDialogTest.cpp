@@ -57,7 +57,6 @@ protected:
     }
     void TearDown() override {
         pictures.reset();
-        Platform::Analytics::Set(nullptr);
         TextIdTable::Reset();
         UITestCanvas::TearDown();
     }

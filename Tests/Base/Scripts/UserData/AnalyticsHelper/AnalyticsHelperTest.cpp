@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Base/Scripts/UserData/AnalyticsHelper/AnalyticsHelper.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Serialization/Fields.h"
 
 using namespace MyProject;
@@ -25,9 +26,9 @@ public:
 
 class AnalyticsHelperTest : public ::testing::Test {
 protected:
+    Platform::Engine engine;
     std::shared_ptr<CapturingAnalytics> analytics = std::make_shared<CapturingAnalytics>();
     void SetUp() override { Platform::Analytics::Set(analytics); }
-    void TearDown() override { Platform::Analytics::Set(nullptr); }
 };
 
 using Variant = std::variant<std::string, int64_t, double>;

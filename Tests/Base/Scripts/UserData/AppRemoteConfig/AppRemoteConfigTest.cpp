@@ -8,6 +8,7 @@
 #include "Base/Scripts/UserData/UserDataTestSupport.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Cloud/LocalRemoteConfig.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Device/CrashReporter.h"
 #include "Platform/Device/UrlOpener.h"
@@ -39,6 +40,7 @@ std::chrono::system_clock::time_point LocalTime(int year, int month, int day, in
 
 class AppRemoteConfigTest : public ::testing::Test {
 protected:
+    Platform::Engine engine;
     UserDataTest::TempFolder folder;
     std::shared_ptr<CapturingCrashReporter> crashes = std::make_shared<CapturingCrashReporter>();
     std::vector<std::string> signals;
@@ -60,7 +62,6 @@ protected:
     void TearDown() override {
         Platform::Log::Unsubscribe(logListener);
         subscription->Dispose();
-        Platform::CrashReporter::Set(nullptr);
         AppRemoteConfig::MinimumAppVersion.reset();
         AppRemoteConfig::AppNews.reset();
         Platform::Log::SetEcho(true);
@@ -159,12 +160,11 @@ TEST_F(AppRemoteConfigTest, AnImportantItemDecodesAndOpensItsPage) {
     ASSERT_TRUE(AppRemoteConfig::AppNews.has_value());
     EXPECT_TRUE(AppRemoteConfig::AppNews->IsImportant);
     std::vector<std::string> opened;
-    auto previous = Platform::UrlOpener::SetOpener([&](const std::string& url) {
+    Platform::UrlOpener::SetOpener([&](const std::string& url) {
         opened.push_back(url);
         return true;
     });
     EXPECT_TRUE(AppRemoteConfig::AppNews->OpenUrl());
-    Platform::UrlOpener::SetOpener(previous);
     EXPECT_EQ(opened, std::vector<std::string>{"https://example.invalid/x"});
 }
 

@@ -101,7 +101,6 @@ protected:
     }
     void TearDown() override {
         subscription->Dispose();
-        Platform::Analytics::Set(nullptr);
         Platform::Log::Unsubscribe(logSubscription);
         Platform::Log::SetEcho(true);
     }

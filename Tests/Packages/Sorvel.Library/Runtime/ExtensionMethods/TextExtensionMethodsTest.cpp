@@ -34,7 +34,6 @@ public:
 class TextExtensionMethodsTest : public ::testing::Test {
 protected:
     Platform::Engine engine;
-    ~TextExtensionMethodsTest() override { TE::SetFormatter(nullptr); }
 
     Text* MakeText(const std::string& name = "label", Node* parent = nullptr) {
         Node* node = Node::Create(name, parent);

@@ -24,7 +24,6 @@ protected:
     void SetUp() override {
         Platform::Log::SetEcho(false);
         SceneInitializer::IsInitialized = false;
-        m_savedBundles = SceneInitializer::InitializeAssetBundles;
         SceneInitializer::InitializeAssetBundles = [this](const Platform::Component*) -> Platform::Task<void> {
             ++bundleStarts;
             scales.push_back(Platform::Time::timeScale());
@@ -34,7 +33,6 @@ protected:
         network.onChange = [this] { scales.push_back(Platform::Time::timeScale()); };
     }
     void TearDown() override {
-        SceneInitializer::InitializeAssetBundles = m_savedBundles;
         SceneInitializer::IsInitialized = false;
         Platform::Time::SetTimeScale(1.0f);
         Platform::Log::SetEcho(true);
@@ -59,7 +57,6 @@ protected:
     std::vector<float> scales;
 
 private:
-    std::function<Platform::Task<void>(const Platform::Component*)> m_savedBundles;
 };
 
 TEST_F(SceneInitializerTest, InitializeStartsBundlesThenPlayerDataOnceWithoutAnAccount) {

@@ -9,6 +9,7 @@
 #include "Base/Scripts/UserData/UserDataTestSupport.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Cloud/CloudError.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Device/CrashReporter.h"
 
@@ -56,6 +57,7 @@ public:
 
 class CloudStoreManagerTest : public ::testing::Test {
 protected:
+    Platform::Engine engine;
     UserDataTest::LocalStore local;
     std::shared_ptr<RefusingStore> refusing = std::make_shared<RefusingStore>(local.store);
     CloudStoreManager manager{Platform::Cloud::DocumentDatabase(refusing)};
@@ -74,7 +76,6 @@ protected:
     }
     void TearDown() override {
         subscription->Dispose();
-        Platform::CrashReporter::Set(nullptr);
         Platform::Log::SetEcho(true);
     }
 
