@@ -9,10 +9,12 @@ import argparse
 import os
 import subprocess
 import sys
+import tempfile
 
 
-def peak_kib(program, frames, extra):
-    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy")
+def peak_kib(program, frames, extra, data_dir):
+    # A data folder of its own: a check never touches the user's files.
+    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy", MYPROJECT_DATA_DIR=data_dir)
     args = [program, "--headless", "--frames", str(frames), "--width", "160", "--height", "90", *extra]
     proc = subprocess.Popen(args, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     _, status, usage = os.wait4(proc.pid, 0)
@@ -31,8 +33,9 @@ def main():
     parser.add_argument("--limit-mb", type=float, default=5.0)
     parser.add_argument("extra", nargs="*")
     a = parser.parse_args()
-    short = peak_kib(a.program, a.settle, a.extra)
-    long = peak_kib(a.program, a.settle + a.frames, a.extra)
+    with tempfile.TemporaryDirectory(prefix="myproject-heap-") as data_dir:
+        short = peak_kib(a.program, a.settle, a.extra, data_dir)
+        long = peak_kib(a.program, a.settle + a.frames, a.extra, data_dir)
     growth = (long - short) / 1024.0
     print(f"peak memory: {short / 1024.0:.1f} MiB after {a.settle} frames, {long / 1024.0:.1f} MiB after "
           f"{a.settle + a.frames}: {growth:+.1f} MiB (limit {a.limit_mb} MiB)")

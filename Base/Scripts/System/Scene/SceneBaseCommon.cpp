@@ -6,7 +6,7 @@
 
 namespace MyProject {
 
-std::function<Platform::Task<void>()> SceneBaseCommon::OnFadeOutAsync;
+Platform::EngineLocal<std::function<Platform::Task<void>()>> SceneBaseCommon::OnFadeOutAsync;
 
 Platform::Task<void> SceneBaseCommon::FadeOutAsync() {
     if (OnFadeOutAsync) co_await OnFadeOutAsync();

@@ -2,6 +2,7 @@
 #include <functional>
 #include "Base/Scripts/System/Scene/IScene.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/EngineLocal.h"
 #include "Platform/Tasks/Task.h"
 
 namespace Platform {
@@ -13,8 +14,8 @@ namespace MyProject {
 // What every scene root shares whatever its record: the fade-out hook and the start routine.
 class SceneBaseCommon : public Sorvel::CacheableBehaviour, public virtual IScene {
 public:
-    // Awaited before every load with fade; the shell installs the screen fade-out.
-    static std::function<Platform::Task<void>()> OnFadeOutAsync;
+    // Awaited before every load with fade; the shell installs the screen fade-out (per engine).
+    static Platform::EngineLocal<std::function<Platform::Task<void>()>> OnFadeOutAsync;
 
     bool IsInitialized() const final { return m_isInitialized; }
 

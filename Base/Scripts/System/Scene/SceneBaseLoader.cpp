@@ -12,7 +12,7 @@
 
 namespace MyProject {
 
-std::function<void(Platform::Scene*)> SceneBaseLoader::OnLoaded;
+Platform::EngineLocal<std::function<void(Platform::Scene*)>> SceneBaseLoader::OnLoaded;
 
 const char* const SceneBaseLoader::FailureMessage =
     "シーン遷移に失敗しました\nワークのシーンの場合は SceneData が WorkSceneData になっているか確認してください";

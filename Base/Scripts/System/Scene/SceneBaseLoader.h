@@ -5,6 +5,7 @@
 #include <string_view>
 #include <typeinfo>
 #include "Base/Scripts/System/Scene/IScene.h"
+#include "Platform/Core/EngineLocal.h"
 #include "Platform/Tasks/Task.h"
 
 namespace Platform {
@@ -20,8 +21,8 @@ class SceneBaseLoader final {
 public:
     SceneBaseLoader() = delete;
 
-    // Raised with the loaded scene once its root component holds the record.
-    static std::function<void(Platform::Scene*)> OnLoaded;
+    // Raised with the loaded scene once its root component holds the record (per engine).
+    static Platform::EngineLocal<std::function<void(Platform::Scene*)>> OnLoaded;
 
     // The record's type name less its last four characters ("TitleSceneData" -> "TitleScene").
     static std::string SceneNameOf(std::string_view recordTypeName);

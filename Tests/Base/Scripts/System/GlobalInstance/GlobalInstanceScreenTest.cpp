@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include "Base/Scripts/System/Scene/SceneBaseLoader.h"
+#include "Base/Scripts/System/Scene/SceneBaseCommon.h"
+#include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/System/ErrorHandling/ErrorHandlingManager.h"
 #include "Base/Scripts/System/ErrorSignal/ErrorSignal.h"
 #include "Base/Scripts/System/GlobalInstance/GlobalInstance.h"
@@ -20,7 +23,6 @@
 #include "Platform/Render/Window.h"
 #include "Platform/UI/Canvas.h"
 #include "Platform/UI/Image.h"
-#include "Tests/Base/Scripts/System/GlobalInstance/GlobalInstanceTestSupport.h"
 #include "Tests/Base/Scripts/System/SaveData/SaveDataTestSupport.h"
 #include "Support/ShotFolder.h"
 
@@ -83,7 +85,6 @@ protected:
         return changed;
     }
 
-    ShellTest::HookSnapshot hooks;
     SaveDataTest::DataFolder data;
     std::unique_ptr<Platform::Window> window;
     std::unique_ptr<Platform::Engine> engine;

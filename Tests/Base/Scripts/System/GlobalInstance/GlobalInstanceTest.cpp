@@ -48,7 +48,6 @@
 #include "Platform/Tween/TweenManager.h"
 #include "Platform/UI/EventInterfaces.h"
 #include "Platform/UI/PointerEventData.h"
-#include "Tests/Base/Scripts/System/GlobalInstance/GlobalInstanceTestSupport.h"
 #include "Tests/Base/Scripts/System/SaveData/SaveDataTestSupport.h"
 #include "Tests/Base/Scripts/System/ShellTestSupport.h"
 #include "Tests/Base/Scripts/System/UserDataManagerWrapper/AccountLayerTestSupport.h"
@@ -69,7 +68,6 @@ private:
 
 class GlobalInstanceTest : public ::testing::Test {
 protected:
-    ShellTest::HookSnapshot hooks;
     void SetUp() override {
         Platform::Log::SetEcho(false);
         // Saved options the wake-up must read before it sets the volumes.

@@ -33,7 +33,6 @@ protected:
         layer.SignIn();
     }
     void TearDown() override {
-        SceneBaseCommon::OnFadeOutAsync = nullptr;
         Platform::Log::Unsubscribe(m_logId);
         Platform::Log::SetEcho(true);
     }

@@ -99,8 +99,6 @@ protected:
     void TearDown() override {
         engine.reset();
         Platform::Log::Unsubscribe(m_logId);
-        SceneBaseLoader::OnLoaded = nullptr;
-        SceneBaseCommon::OnFadeOutAsync = nullptr;
         g_seen = nullptr;
     }
     void Register(const char* name, Platform::SceneBuilder builder) { engine->Scenes().Register(name, std::move(builder)); }
