@@ -1,4 +1,5 @@
-# Set-up commands: `make run` and `make test` work on a fresh machine.
+# Set-up commands: `make run` and `make test` work on a fresh machine. `make test` ends with a short run
+# of the fuzzing harnesses in build-fuzz (Tests/Fuzz/README.md).
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= $(if $(CI),-DMYPROJECT_WERROR=ON,)
@@ -19,6 +20,7 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
+	@JOBS=$(JOBS) NORMAL_BUILD_DIR=$(BUILD_DIR) $(if $(CI),MYPROJECT_WERROR=1) bash scripts/fuzz.sh 3
 
 bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target myproject_bench
