@@ -41,10 +41,10 @@ for harness in "${harnesses[@]}"; do
     # An input taking over 10 s is a hang; over 2 GB of memory a finding too.
     if "$BUILD/$harness" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$BUILD/findings/$harness/" "$BUILD/corpus/$harness" >"$log" 2>&1; then
-        echo "fuzz: $harness: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') runs, no finding"
+        echo "fuzz: $harness: $(grep -a -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') runs, no finding"
     else
         echo "fuzz: $harness: FINDING (log $log)"
-        grep -m 20 -E 'ERROR|SUMMARY|runtime error|terminate|Test unit written' "$log" || tail -20 "$log"
+        grep -a -m 20 -E 'ERROR|SUMMARY|runtime error|terminate|Test unit written' "$log" || tail -20 "$log"
         failed+=("$harness")
     fi
 done
