@@ -1,5 +1,6 @@
-# Set-up commands: `make run` and `make test` work on a fresh machine.
-# CI builds in a folder of its own, so its flags (-Werror) never mix with a local build's.
+# Set-up commands: `make run` and `make test` work on a fresh machine. `make test` ends with a short run
+# of the fuzzing harnesses in <build folder>-fuzz (Tests/Fuzz/README.md).
+# CI builds in folders of its own, so its flags (-Werror) never mix with a local build's.
 BUILD_DIR ?= $(if $(CI),build-ci,build)
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= $(if $(CI),-DMYPROJECT_WERROR=ON,)
@@ -20,6 +21,7 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
+	@JOBS=$(JOBS) NORMAL_BUILD_DIR=$(BUILD_DIR) FUZZ_BUILD_DIR=$(BUILD_DIR)-fuzz $(if $(CI),MYPROJECT_WERROR=1) bash scripts/fuzz.sh 3
 
 bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target myproject_bench

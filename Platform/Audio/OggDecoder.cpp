@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -65,13 +67,68 @@ void CheckCommentHeader(const std::vector<uint8_t>& packet, const std::string& s
     take(1);  // framing bit
 }
 
+// The decoder turns a codebook of no dimensions into an infinite value count (undefined behaviour), so
+// the codebooks that lead the setup header are walked first. Streams from encoders never hold one.
+void CheckCodebooks(const std::vector<uint8_t>& packet, const std::string& source) {
+    auto fail = [&] { throw AudioFormatException(source, "damaged: a codebook of the setup header is inconsistent"); };
+    if (packet.size() < 8 || packet[0] != 5 || std::memcmp(&packet[1], "vorbis", 6) != 0) fail();
+    size_t bit = 7 * 8;
+    auto read = [&](uint64_t n) -> uint32_t {  // n <= 32, bits from the lowest up
+        if (n > packet.size() * 8 - bit) fail();
+        uint32_t v = 0;
+        for (uint64_t i = 0; i < n; ++i, ++bit) v |= static_cast<uint32_t>((packet[bit / 8] >> (bit % 8)) & 1) << i;
+        return v;
+    };
+    auto skip = [&](uint64_t n) {
+        if (n > packet.size() * 8 - bit) fail();
+        bit += static_cast<size_t>(n);
+    };
+    auto bitsFor = [](uint32_t v) { return static_cast<uint64_t>(std::bit_width(v)); };
+    const uint32_t count = read(8) + 1;
+    for (uint32_t c = 0; c < count; ++c) {
+        if (read(24) != 0x564342) fail();
+        const uint32_t dimensions = read(16);
+        const uint32_t entries = read(24);
+        if (dimensions == 0) fail();
+        if (read(1)) {  // ordered: runs of entries per length
+            skip(5);
+            for (uint32_t done = 0; done < entries;) {
+                done += read(bitsFor(entries - done));
+                if (done > entries) fail();
+            }
+        } else {
+            const bool sparse = read(1);
+            for (uint32_t e = 0; e < entries; ++e)
+                if (!sparse || read(1)) skip(5);
+        }
+        const uint32_t lookup = read(4);
+        if (lookup == 0) continue;
+        if (lookup > 2) fail();
+        skip(32 + 32);
+        const uint64_t valueBits = read(4) + 1;
+        skip(1);
+        uint64_t values = static_cast<uint64_t>(entries) * dimensions;
+        if (lookup == 1) {  // the largest r with r^dimensions <= entries
+            auto fits = [&](uint64_t r) {
+                uint64_t power = 1;
+                for (uint32_t d = 0; d < dimensions && power <= entries; ++d) power *= r;
+                return power <= entries;
+            };
+            values = static_cast<uint64_t>(std::pow(static_cast<double>(entries), 1.0 / dimensions));
+            while (fits(values + 1)) ++values;
+            while (values > 0 && !fits(values)) --values;
+        }
+        skip(values * valueBits);
+    }
+}
+
 // Walks the page structure so that cut or corrupted files fail here with a clear reason,
 // before the decoder sees them.
 void CheckPages(std::span<const uint8_t> data, const std::string& source) {
     size_t pos = 0;
     int index = 0;
     uint8_t lastFlags = 0;
-    int packets = 0;  // complete packets seen; the second is the comment header
+    int packets = 0;  // complete packets seen; the second is the comment header, the third the setup
     std::vector<uint8_t> packet;
     while (pos < data.size()) {
         auto where = [&] { return "page " + std::to_string(index) + " at byte " + std::to_string(pos); };
@@ -89,9 +146,13 @@ void CheckPages(std::span<const uint8_t> data, const std::string& source) {
                           (static_cast<uint32_t>(p[24]) << 16) | (static_cast<uint32_t>(p[25]) << 24);
         if (PageCrc(p, size) != stored) throw AudioFormatException(source, "damaged: " + where() + " fails its checksum");
         if (index == 0 && !(p[5] & 0x02)) throw AudioFormatException(source, "damaged: the first page does not begin a stream");
-        for (size_t i = 0, body = 27 + segments; i < segments && packets < 2; body += p[27 + i], ++i) {
-            if (packets == 1) packet.insert(packet.end(), p + body, p + body + p[27 + i]);
-            if (p[27 + i] < 255 && ++packets == 2) CheckCommentHeader(packet, source);
+        for (size_t i = 0, body = 27 + segments; i < segments && packets < 3; body += p[27 + i], ++i) {
+            if (packets >= 1) packet.insert(packet.end(), p + body, p + body + p[27 + i]);
+            if (p[27 + i] < 255) {
+                if (++packets == 2) CheckCommentHeader(packet, source);
+                if (packets == 3) CheckCodebooks(packet, source);
+                packet.clear();
+            }
         }
         lastFlags = p[5];
         pos += size;

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -231,6 +232,26 @@ TEST(OggDecoder, CutOrCorruptedStreamsFailCleanly) {
                                {"junk after the end", trailing, "no Ogg page"},
                                {"not Vorbis", notVorbis, "not a readable Vorbis stream"}};
     for (const Case& c : cases) ExpectFormatError(c.bytes, c.reason, c.label);
+}
+
+TEST(OggDecoder, CodebooksWithoutDimensionsFailBeforeTheDecoderSeesThem) {
+    // The decoder divides by a codebook's dimensions; each byte-aligned codebook of the fixtures' setup
+    // headers in turn gets none, checksums made right again.
+    int codebooks = 0;
+    for (const char* name : {"tone_stereo_44100.ogg", "chord_mono_48000.ogg"}) {
+        const Bytes good = ReadFile(Fixture(name));
+        const auto setup = std::search(good.begin(), good.end(), std::begin("\x05vorbis"), std::end("\x05vorbis") - 1);
+        ASSERT_NE(setup, good.end()) << name;
+        for (auto at = setup; (at = std::search(at + 1, good.end(), std::begin("BCV"), std::end("BCV") - 1)) != good.end();) {
+            Bytes b = good;
+            const size_t dims = static_cast<size_t>(at - good.begin()) + 3;
+            b[dims] = b[dims + 1] = 0;
+            FixOggChecksums(b);
+            ExpectFormatError(b, "codebook", std::string(name) + " codebook at byte " + std::to_string(dims - 3));
+            ++codebooks;
+        }
+    }
+    EXPECT_GE(codebooks, 4);
 }
 
 TEST(OggDecoder, DamageBehindValidChecksumsNeverCrashes) {
