@@ -43,7 +43,13 @@ set(fuzz_base_sources
     Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.cpp
     Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiVoiceMaster.cpp
     Base/Scripts/System/KanjiRuby/KanjiRubyData.cpp)
+# The record classes' written halves come from the schemas (cmake/MasterTables.cmake).
+foreach(table WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryColorMaster KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster
+              KanjiMaster/Master/Generated/Scripts/Runtime/KanjiVoiceMaster)
+    list(APPEND fuzz_base_sources ${MYPROJECT_GENERATED_DIR}/Base/Master/${table}.gen.cpp)
+endforeach()
 myproject_fuzz_library(fuzz_base myproject_base ${fuzz_base_sources})
+add_dependencies(fuzz_base master_tables)
 myproject_link(fuzz_base PUBLIC fuzz_platform)
 
 add_custom_target(fuzz_harnesses)
