@@ -21,6 +21,9 @@ namespace {
 
 constexpr int64_t kSchemaVersion = 1;
 constexpr size_t kMaxDocumentBytes = 1 << 20;
+// The log is copied into the database, off the commit path, once it holds this many pages (SQLite's own
+// default point).
+constexpr int kCheckpointPages = 1000;
 
 // Documents keep their fields as one coded text; field_index holds one row per top-level field so that
 // ordered and filtered reads walk an index instead of decoding every document. Collections are numbered so
@@ -205,6 +208,9 @@ struct LocalDocumentStore::Impl {
         }
         c.Exec(settings.durability == Durability::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
         c.Exec("PRAGMA journal_size_limit=4194304");
+        // A 1,000-document batch into a large collection changes several thousand pages; a cache smaller than
+        // that spills pages into the log mid-commit and reads them back. Memory is taken only as pages are used.
+        c.Exec("PRAGMA cache_size=-32768");
     }
 
     void PrepareSchema(SqliteConnection& c) {
@@ -545,6 +551,7 @@ std::shared_ptr<LocalDocumentStore> LocalDocumentStore::Open(Settings settings) 
         // A copy is only known good after the full check.
         opening.keepDailyCopy = s.verifyOnOpen;
         impl->db = OpenStoreWithCare(opening, impl->recoveries);
+        impl->db->CheckpointInBackground(kCheckpointPages);
     }
     return std::shared_ptr<LocalDocumentStore>(new LocalDocumentStore(std::move(impl)));
 }

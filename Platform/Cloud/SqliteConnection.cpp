@@ -3,9 +3,13 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 #include "Platform/Cloud/CloudError.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Device/PrivateFiles.h"
 
 namespace Platform::Cloud {
@@ -143,9 +147,100 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) : m_file(f
     sqlite3_busy_timeout(m_db, 2000);
 }
 
+// The thread and connection that copy the log into the database. Commits only wake it; it copies what the
+// log holds then (a passive checkpoint, which never blocks the writer) and sleeps again.
+class SqliteConnection::Checkpointer {
+public:
+    Checkpointer(sqlite3* writer, const std::filesystem::path& file, int pages) : m_writer(writer), m_file(file), m_pages(pages) {
+        int rc = sqlite3_open_v2(file.string().c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_close(m_db);
+            m_db = nullptr;
+            return;
+        }
+        sqlite3_busy_timeout(m_db, 2000);
+        // A connection finds the log only with its first read; until then a checkpoint silently does nothing.
+        int logFrames = -1;
+        if (sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK ||
+            sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, nullptr) != SQLITE_OK || logFrames < 0) {
+            sqlite3_close(m_db);
+            m_db = nullptr;
+            return;
+        }
+        sqlite3_wal_hook(writer, &Checkpointer::OnCommit, this);
+        m_thread = std::thread([this] { Run(); });
+    }
+
+    ~Checkpointer() {
+        if (!m_db) return;
+        sqlite3_wal_hook(m_writer, nullptr, nullptr);
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+        sqlite3_close(m_db);
+    }
+
+    bool Running() const { return m_db != nullptr; }
+
+private:
+    static int OnCommit(void* self, sqlite3* writer, const char* schema, int frames) {
+        auto& c = *static_cast<Checkpointer*>(self);
+        if (frames < c.m_pages) return SQLITE_OK;
+        {
+            std::lock_guard lock(c.m_mutex);
+            c.m_requested = true;
+        }
+        c.m_wake.notify_one();
+        // Commits faster than the copy would grow the log without end; then the writer copies too.
+        if (frames >= 16 * c.m_pages) sqlite3_wal_checkpoint_v2(writer, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        return SQLITE_OK;
+    }
+
+    void Run() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_requested || m_stop; });
+            if (m_stop) return;
+            m_requested = false;
+            lock.unlock();
+            int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            // Busy means the writer copies at this moment; the next commit wakes this thread again.
+            if (rc != SQLITE_OK && (rc & 0xFF) != SQLITE_BUSY && (rc & 0xFF) != SQLITE_LOCKED) {
+                Log::Warning("Copying the write-ahead log into " + m_file.string() + " failed (" + sqlite3_errstr(rc) +
+                             "); it stays in the log and is copied later.");
+            }
+            lock.lock();
+        }
+    }
+
+    sqlite3* m_writer;
+    sqlite3* m_db = nullptr;
+    std::filesystem::path m_file;
+    int m_pages;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_requested = false;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
 SqliteConnection::~SqliteConnection() {
+    // The copying connection goes first, so this one is the last and SQLite copies and removes the log.
+    m_checkpointer.reset();
     m_statements.clear();
     sqlite3_close(m_db);
+}
+
+void SqliteConnection::CheckpointInBackground(int pages) {
+    if (m_file.empty() || m_checkpointer) return;
+    // Turning SQLite's own copy off clears the commit hook, so it goes before ours is set.
+    Exec("PRAGMA wal_autocheckpoint=0");
+    auto checkpointer = std::make_unique<Checkpointer>(m_db, m_file, pages);
+    if (checkpointer->Running()) m_checkpointer = std::move(checkpointer);
+    else sqlite3_wal_autocheckpoint(m_db, pages);  // commits keep copying the log themselves
 }
 
 void SqliteConnection::Exec(const char* sql) {

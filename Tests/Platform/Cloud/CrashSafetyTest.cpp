@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <set>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "Platform/Cloud/DocumentDatabase.h"
 #include "Platform/Cloud/LocalDocumentStore.h"
+#include "Platform/Cloud/StoreFiles.h"
 #include "Platform/Core/Log.h"
 #include "CloudTestSupport.h"
 
@@ -52,7 +56,107 @@ constexpr const char* kCounter = "play/v1/users/u1/players/p1/workPlayCounts/202
     }
 }
 
+constexpr const char* kBatches = "play/v1/users/u1/players/p1/batchedLogs";
+constexpr int kBatchSize = 1000;
+
+void CommitBatch(DocumentDatabase& db, const std::string& tag, int64_t number) {
+    auto logs = db.Collection(kBatches);
+    auto batch = db.Batch();
+    const std::string payload(200, 'q');
+    for (int i = 0; i < kBatchSize; ++i) {
+        batch.Set(logs.Document(tag + "-" + std::to_string(number) + "-" + std::to_string(i)), {{"batch", tag + "-" + std::to_string(number)}, {"i", i}, {"payload", payload}});
+    }
+    Done(batch.CommitAsync());
+}
+
+// Large batches fill the log past the point where it is copied into the database, so kills land while
+// the copy runs as well as inside commits.
+[[noreturn]] void CommitBatchesUntilKilled(const std::filesystem::path& folder, int round, int reportFd) {
+    try {
+        Log::SetEcho(false);
+        LocalDocumentStore::Settings s;
+        s.dataFolder = folder;
+        DocumentDatabase db(LocalDocumentStore::Open(s));
+        for (uint32_t b = 0;; ++b) {
+            CommitBatch(db, "r" + std::to_string(round), b);
+            if (write(reportFd, &b, sizeof b) != sizeof b) _exit(4);
+        }
+    } catch (...) {
+        _exit(3);
+    }
+}
+
+int64_t CountBatch(DocumentDatabase& db, const std::string& name) {
+    return Done(db.Collection(kBatches).WhereEqualTo("batch", name).CountAsync());
+}
+
 }  // namespace
+
+TEST(CloudCrashSafety, EveryBatchReportedCommittedSurvivesKillsWhileTheLogIsCopied) {
+    CloudTest::TempFolder folder;
+    constexpr int kRounds = 3;
+    std::vector<uint32_t> reported(kRounds, 0);
+    for (int round = 0; round < kRounds; ++round) {
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(fds[0]);
+            CommitBatchesUntilKilled(folder.Path(), round, fds[1]);
+        }
+        close(fds[1]);
+        uint32_t b = 0, count = 0;
+        // A different number of batches each round, so the kill meets the copy at different points.
+        while (count < 10u + 3u * round && read(fds[0], &b, sizeof b) == sizeof b) ++count;
+        kill(pid, SIGKILL);
+        while (read(fds[0], &b, sizeof b) == sizeof b) ++count;
+        close(fds[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended by itself with status " << status;
+        ASSERT_GE(count, 10u) << "writer stopped early in round " << round;
+        reported[round] = count;
+    }
+
+    LocalDocumentStore::Settings s;
+    s.dataFolder = folder.Path();
+    auto store = LocalDocumentStore::Open(s);
+    EXPECT_EQ(store->CheckIntegrity(), "");
+    EXPECT_TRUE(store->Recoveries().empty());
+    DocumentDatabase db(store);
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string tag = "r" + std::to_string(round);
+        for (uint32_t b = 0; b < reported[round]; ++b) EXPECT_EQ(CountBatch(db, tag + "-" + std::to_string(b)), kBatchSize) << tag << " " << b;
+        // The batch the kill interrupted is whole or absent.
+        int64_t last = CountBatch(db, tag + "-" + std::to_string(reported[round]));
+        EXPECT_TRUE(last == 0 || last == kBatchSize) << tag << " holds " << last << " of the interrupted batch";
+        EXPECT_EQ(CountBatch(db, tag + "-" + std::to_string(reported[round] + 1)), 0) << tag;
+    }
+}
+
+TEST(CloudCrashSafety, TheLogIsCopiedIntoTheDatabaseWhileTheStoreStaysOpen) {
+    CloudTest::TempFolder folder;
+    LocalDocumentStore::Settings s;
+    s.dataFolder = folder.Path();
+    const auto file = LocalDocumentStore::DatabaseFile(s);
+    auto store = LocalDocumentStore::Open(s);
+    DocumentDatabase db(store);
+    const auto empty = std::filesystem::file_size(file);
+    // Well past the point where the log is copied.
+    for (int b = 0; b < 8; ++b) CommitBatch(db, "open", b);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::filesystem::file_size(file) < empty + (1u << 20) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_GE(std::filesystem::file_size(file), empty + (1u << 20)) << "the log was never copied into the database";
+    // A copy made beside the open store's connection leaves every commit readable on it and after reopening.
+    CommitBatch(db, "open", 8);
+    for (int b = 0; b <= 8; ++b) EXPECT_EQ(CountBatch(db, "open-" + std::to_string(b)), kBatchSize) << b;
+    store.reset();
+    DocumentDatabase reopened(LocalDocumentStore::Open(s));
+    for (int b = 0; b <= 8; ++b) EXPECT_EQ(CountBatch(reopened, "open-" + std::to_string(b)), kBatchSize) << b;
+}
 
 TEST(CloudCrashSafety, EveryWriteReportedCommittedSurvivesKillsDuringWrites) {
     CloudTest::TempFolder folder;
