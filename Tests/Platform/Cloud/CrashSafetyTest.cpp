@@ -86,6 +86,29 @@ void CommitBatch(DocumentDatabase& db, const std::string& tag, int64_t number) {
     }
 }
 
+// Runs `writer` (which never returns) in a child process and kills it once `enough` reports came; the child
+// is in its write loop the whole time, so the kill lands inside some write. Every report sent is collected.
+template <class Writer>
+void KillAfterReports(Writer writer, size_t enough, std::set<uint32_t>& reported) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(fds[0]);
+        writer(fds[1]);
+    }
+    close(fds[1]);
+    uint32_t i = 0;
+    while (reported.size() < enough && read(fds[0], &i, sizeof i) == sizeof i) reported.insert(i);
+    kill(pid, SIGKILL);
+    while (read(fds[0], &i, sizeof i) == sizeof i) reported.insert(i);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended by itself with status " << status;
+}
+
 int64_t CountBatch(DocumentDatabase& db, const std::string& name) {
     return Done(db.Collection(kBatches).WhereEqualTo("batch", name).CountAsync());
 }
@@ -97,26 +120,11 @@ TEST(CloudCrashSafety, EveryBatchReportedCommittedSurvivesKillsWhileTheLogIsCopi
     constexpr int kRounds = 3;
     std::vector<uint32_t> reported(kRounds, 0);
     for (int round = 0; round < kRounds; ++round) {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(fds[0]);
-            CommitBatchesUntilKilled(folder.Path(), round, fds[1]);
-        }
-        close(fds[1]);
-        uint32_t b = 0, count = 0;
+        std::set<uint32_t> batches;
         // A different number of batches each round, so the kill meets the copy at different points.
-        while (count < 10u + 3u * round && read(fds[0], &b, sizeof b) == sizeof b) ++count;
-        kill(pid, SIGKILL);
-        while (read(fds[0], &b, sizeof b) == sizeof b) ++count;
-        close(fds[0]);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended by itself with status " << status;
-        ASSERT_GE(count, 10u) << "writer stopped early in round " << round;
-        reported[round] = count;
+        ASSERT_NO_FATAL_FAILURE(KillAfterReports([&](int fd) { CommitBatchesUntilKilled(folder.Path(), round, fd); }, 10u + 3u * round, batches));
+        ASSERT_GE(batches.size(), 10u) << "writer stopped early in round " << round;
+        reported[round] = static_cast<uint32_t>(batches.size());
     }
 
     LocalDocumentStore::Settings s;
@@ -163,24 +171,7 @@ TEST(CloudCrashSafety, EveryWriteReportedCommittedSurvivesKillsDuringWrites) {
     constexpr int kRounds = 3;
     std::vector<std::set<uint32_t>> reported(kRounds);
     for (int round = 0; round < kRounds; ++round) {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(fds[0]);
-            WriteUntilKilled(folder.Path(), round, fds[1]);
-        }
-        close(fds[1]);
-        uint32_t i = 0;
-        // The child is in its write loop the whole time, so the kill lands inside some write.
-        while (reported[round].size() < 200u + 150u * round && read(fds[0], &i, sizeof i) == sizeof i) reported[round].insert(i);
-        kill(pid, SIGKILL);
-        while (read(fds[0], &i, sizeof i) == sizeof i) reported[round].insert(i);
-        close(fds[0]);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended by itself with status " << status;
+        ASSERT_NO_FATAL_FAILURE(KillAfterReports([&](int fd) { WriteUntilKilled(folder.Path(), round, fd); }, 200u + 150u * round, reported[round]));
         ASSERT_GE(reported[round].size(), 200u) << "writer stopped early in round " << round;
     }
 
