@@ -152,6 +152,7 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) : m_file(f
 class SqliteConnection::Checkpointer {
 public:
     Checkpointer(sqlite3* writer, const std::filesystem::path& file, int pages) : m_writer(writer), m_file(file), m_pages(pages) {
+        if (sqlite3_threadsafe() == 0) return;  // a library built for one thread only
         int rc = sqlite3_open_v2(file.string().c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
         if (rc != SQLITE_OK) {
             sqlite3_close(m_db);
