@@ -189,14 +189,34 @@ public:
 private:
     static int OnCommit(void* self, sqlite3* writer, const char* schema, int frames) {
         auto& c = *static_cast<Checkpointer*>(self);
-        if (frames < c.m_pages) return SQLITE_OK;
+        bool copyTail = false;
         {
             std::lock_guard lock(c.m_mutex);
-            c.m_requested = true;
+            // A shorter log than at the last commit: the log started over, and the count with it.
+            if (frames < c.m_lastFrames) {
+                ++c.m_cycle;
+                c.m_nextAt = 0;
+                c.m_copied = 0;
+            }
+            c.m_lastFrames = frames;
+            // Under steady commits the copy never reaches the end of the log, so the log never starts over
+            // and grows on new disk blocks. When only a short tail is left, this commit copies it itself.
+            copyTail = !c.m_copying && c.m_copied > 0 && frames - c.m_copied <= c.m_pages / 4;
+            if (copyTail) c.m_copied = 0;  // once a log: a failed try is not repeated at every commit
+            else {
+                // Copying again at once would sync the disk back to back; the next copy waits for more log.
+                if (frames < c.m_pages || frames < c.m_nextAt) return SQLITE_OK;
+                c.m_requested = true;
+            }
+        }
+        if (copyTail) {
+            sqlite3_wal_checkpoint_v2(writer, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            return SQLITE_OK;
         }
         c.m_wake.notify_one();
-        // Commits faster than the copy would grow the log without end; then the writer copies too.
-        if (frames >= 16 * c.m_pages) sqlite3_wal_checkpoint_v2(writer, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        // Commits faster than the copy would grow the log without end; then the writer waits for the copy
+        // to reach the end, so the next commit starts the log over.
+        if (frames >= 8 * c.m_pages) sqlite3_wal_checkpoint_v2(writer, schema, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
         return SQLITE_OK;
     }
 
@@ -206,8 +226,18 @@ private:
             m_wake.wait(lock, [this] { return m_requested || m_stop; });
             if (m_stop) return;
             m_requested = false;
+            m_copying = true;
+            const uint64_t cycle = m_cycle;
             lock.unlock();
-            int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            int logFrames = 0, copied = 0;
+            int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copied);
+            lock.lock();
+            m_copying = false;
+            if (m_cycle == cycle && rc == SQLITE_OK) {
+                m_nextAt = logFrames + m_pages;
+                m_copied = copied;
+            }
+            lock.unlock();
             // Busy means the writer copies at this moment; the next commit wakes this thread again.
             if (rc != SQLITE_OK && (rc & 0xFF) != SQLITE_BUSY && (rc & 0xFF) != SQLITE_LOCKED) {
                 Log::Warning("Copying the write-ahead log into " + m_file.string() + " failed (" + sqlite3_errstr(rc) +
@@ -225,6 +255,11 @@ private:
     std::condition_variable m_wake;
     bool m_requested = false;
     bool m_stop = false;
+    int m_lastFrames = 0;     // the log's length at the last commit
+    int m_nextAt = 0;         // the length at which the next copy is due
+    int m_copied = 0;         // frames of this log already in the database
+    bool m_copying = false;
+    uint64_t m_cycle = 0;     // times the log started over
     std::thread m_thread;
 };
 

@@ -85,7 +85,8 @@ public:
     void BackupTo(const std::filesystem::path& target) const;
     // Copies the write-ahead log into the database on a thread of its own once it holds `pages` pages, so
     // no commit waits for the copy (a commit is safe once it is in the log). The copy runs on its own
-    // connection; only past 16 times `pages`, when commits outpace it, does a commit help with the copy.
+    // connection. A commit copies only a short tail the thread left (so the log can start over under steady
+    // commits), and past 8 times `pages`, when commits outpace the thread, waits for the copy to finish.
     void CheckpointInBackground(int pages);
 
     [[noreturn]] void Fail(int rc, std::string_view context) const;

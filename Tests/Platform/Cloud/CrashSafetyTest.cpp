@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -164,6 +165,27 @@ TEST(CloudCrashSafety, TheLogIsCopiedIntoTheDatabaseWhileTheStoreStaysOpen) {
     store.reset();
     DocumentDatabase reopened(LocalDocumentStore::Open(s));
     for (int b = 0; b <= 8; ++b) EXPECT_EQ(CountBatch(reopened, "open-" + std::to_string(b)), kBatchSize) << b;
+}
+
+TEST(CloudCrashSafety, TheLogStaysSmallUnderSteadyCommits) {
+    CloudTest::TempFolder folder;
+    LocalDocumentStore::Settings s;
+    s.dataFolder = folder.Path();
+    auto wal = LocalDocumentStore::DatabaseFile(s);
+    wal += "-wal";
+    DocumentDatabase db(LocalDocumentStore::Open(s));
+    auto logs = db.Collection(kBatches);
+    const std::string payload(1500, 'w');
+    // Back-to-back commits leave the copying thread no pause to reach the end of the log; without help
+    // from the commits the log only grows. With it, the log starts over by 8,000 pages (33 MB) at the latest.
+    uintmax_t largest = 0;
+    for (int i = 0; i < 6000; ++i) {
+        Done(logs.Document("steady-" + std::to_string(i % 300)).SetAsync({{"i", i}, {"payload", payload}}));
+        std::error_code ec;
+        largest = std::max(largest, std::filesystem::file_size(wal, ec));
+    }
+    EXPECT_LT(largest, 48u << 20) << "the log grew to " << largest << " bytes";
+    EXPECT_EQ(Done(logs.Document("steady-299").GetAsync()).Get("i").AsInt64(), 5999);
 }
 
 TEST(CloudCrashSafety, EveryWriteReportedCommittedSurvivesKillsDuringWrites) {
