@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "Platform/Cloud/DocumentDatabase.h"
@@ -72,11 +73,21 @@ void SetKilobyteDocument(benchmark::State& state, Durability durability) {
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     ReportMedian(state, micros);
+    if (durability == Durability::Normal && !micros.empty()) {
+        state.SetLabel(micros[micros.size() / 2] <= 200 ? "median within 0.2 ms" : "MISSED: median over 0.2 ms");
+    }
     state.counters["doc_bytes"] = static_cast<double>(ValueCodec::Encode(DocumentMutation::ApplySet(KilobyteDocument(1), Timestamp::Now())).size());
 }
 
 void BM_SetKilobyteDocument_WalNormal(benchmark::State& state) { SetKilobyteDocument(state, Durability::Normal); }
 void BM_SetKilobyteDocument_WalFull(benchmark::State& state) { SetKilobyteDocument(state, Durability::Full); }
+
+// One play log as the selection works write them, under a fresh random id.
+Map PlayLog(int64_t k) {
+    int64_t when = 1'700'000'000 + (k * 7919) % 10'000;
+    return Map{{"a", "work-" + std::to_string(k % 40)}, {"b", 1 + k % 10}, {"c", Value::ServerTimestamp()},
+               {"d", 0}, {"e", Timestamp{when, 0}}, {"m", Map{{"e", Timestamp{when, 0}}}}};
+}
 
 // 10,000 selection-work play logs of one child, as the play-log read sees them.
 void OrderedQuery(benchmark::State& state, const char* field) {
@@ -88,10 +99,7 @@ void OrderedQuery(benchmark::State& state, const char* field) {
     for (int chunk = 0; chunk < 10; ++chunk) {
         auto batch = db.Batch();
         for (int i = 0; i < 1000; ++i) {
-            int k = chunk * 1000 + i;
-            int64_t when = 1'700'000'000 + (static_cast<int64_t>(k) * 7919) % 10'000;
-            batch.Set(logs.Document(), {{"a", "work-" + std::to_string(k % 40)}, {"b", 1 + k % 10}, {"c", Value::ServerTimestamp()},
-                                        {"d", 0}, {"e", Timestamp{when, 0}}, {"m", Map{{"e", Timestamp{when, 0}}}}});
+            batch.Set(logs.Document(), PlayLog(chunk * 1000 + i));
         }
         Done(batch.CommitAsync());
     }
@@ -111,8 +119,54 @@ void BM_OrderedQueryLimit100Of10000(benchmark::State& state) { OrderedQuery(stat
 // The same order on a nested field, which is read without the index: the cost of a full scan.
 void BM_OrderedQueryLimit100Of10000_NestedField(benchmark::State& state) { OrderedQuery(state, "m.e"); }
 
+// A 1,000-document batch into a collection that already holds range(0) documents. Each timed batch is
+// deleted again untimed, so every iteration meets the same size. The cost should not grow with the size
+// beyond a B-tree's logarithm: the target is the 100,000 case within 3 times the 1,000 case.
+void BM_CommitBatch1000(benchmark::State& state) {
+    const auto size = static_cast<int64_t>(state.range(0));
+    ScratchFolder folder;
+    LocalDocumentStore::Settings s;
+    s.dataFolder = folder.path;
+    DocumentDatabase db(LocalDocumentStore::Open(s));
+    auto logs = db.Collection("play/v1/users/u1/players/p1/selectionWorkPlayLogs");
+    int64_t k = 0;
+    while (k < size) {
+        auto batch = db.Batch();
+        for (int i = 0; i < 1000 && k < size; ++i) batch.Set(logs.Document(), PlayLog(k++));
+        Done(batch.CommitAsync());
+    }
+    std::vector<double> micros;
+    for (auto _ : state) {
+        auto batch = db.Batch();
+        std::vector<DocumentRef> added;
+        for (int i = 0; i < 1000; ++i) {
+            added.push_back(logs.Document());
+            batch.Set(added.back(), PlayLog(k++));
+        }
+        auto start = std::chrono::steady_clock::now();
+        Done(batch.CommitAsync());
+        double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        micros.push_back(seconds * 1e6);
+        auto undo = db.Batch();
+        for (const auto& doc : added) undo.Delete(doc);
+        Done(undo.CommitAsync());
+    }
+    ReportMedian(state, micros);
+    if (micros.empty()) return;
+    static double smallest = 0;  // the 1,000 case runs first
+    double median = micros[micros.size() / 2];
+    if (size == 1000) smallest = median;
+    else if (smallest > 0) {
+        double ratio = median / smallest;
+        state.counters["x_of_1000"] = ratio;
+        state.SetLabel(ratio <= 3 ? "within 3x of 1,000" : "MISSED: over 3x of 1,000");
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_CommitBatch1000)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_SetKilobyteDocument_WalNormal)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SetKilobyteDocument_WalFull)->Unit(benchmark::kMicrosecond)->Iterations(300);
 BENCHMARK(BM_OrderedQueryLimit100Of10000)->Unit(benchmark::kMicrosecond);

@@ -19,30 +19,55 @@
 namespace Platform::Cloud {
 namespace {
 
-constexpr int64_t kSchemaVersion = 1;
+constexpr int64_t kSchemaVersion = 2;
 constexpr size_t kMaxDocumentBytes = 1 << 20;
+// The log is copied into the database, off the commit path, once it holds this many pages (SQLite's own
+// default point).
+constexpr int kCheckpointPages = 1000;
 
 // Documents keep their fields as one coded text; field_index holds one row per top-level field so that
 // ordered and filtered reads walk an index instead of decoding every document. Collections are numbered so
-// their long paths are stored once.
-constexpr const char* kSchema = R"sql(
+// their long paths are stored once. Documents and their index rows are stored in the order they were first
+// written (`number`), not by their random ids: a batch of new documents fills the last pages instead of
+// changing a page for every document; only the small id index and the order index take random places.
+constexpr const char* kCollectionsTable = R"sql(
 CREATE TABLE collections(
     id INTEGER PRIMARY KEY,
     path TEXT NOT NULL UNIQUE);
+)sql";
+constexpr const char* kDocumentTables = R"sql(
 CREATE TABLE documents(
+    number INTEGER PRIMARY KEY,
     collection INTEGER NOT NULL,
     id TEXT NOT NULL,
     fields TEXT NOT NULL,
     version INTEGER NOT NULL,
-    PRIMARY KEY(collection, id)) WITHOUT ROWID;
+    UNIQUE(collection, id));
 CREATE TABLE field_index(
+    document INTEGER NOT NULL,
+    field TEXT NOT NULL,
     collection INTEGER NOT NULL,
     id TEXT NOT NULL,
-    field TEXT NOT NULL,
     rank INTEGER NOT NULL,
     value,
-    PRIMARY KEY(collection, id, field)) WITHOUT ROWID;
+    PRIMARY KEY(document, field)) WITHOUT ROWID;
 CREATE INDEX field_index_order ON field_index(collection, field, rank, value, id);
+)sql";
+
+// Stores of the first version kept documents and index rows by (collection, id).
+constexpr const char* kFromVersion1 = R"sql(
+DROP INDEX field_index_order;
+ALTER TABLE documents RENAME TO documents_v1;
+ALTER TABLE field_index RENAME TO field_index_v1;
+)sql";
+constexpr const char* kFromVersion1Copy = R"sql(
+INSERT INTO documents(collection, id, fields, version) SELECT collection, id, fields, version FROM documents_v1 ORDER BY version;
+INSERT INTO field_index(document, field, collection, id, rank, value)
+    SELECT d.number, f.field, f.collection, f.id, f.rank, f.value
+    FROM field_index_v1 AS f JOIN documents AS d ON d.collection = f.collection AND d.id = f.id;
+DROP TABLE field_index_v1;
+DROP TABLE documents_v1;
+PRAGMA user_version=2;
 )sql";
 
 // Values of different types order by type first; within a type by value. SQLite's own ordering of the stored
@@ -205,10 +230,27 @@ struct LocalDocumentStore::Impl {
         }
         c.Exec(settings.durability == Durability::Full ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=NORMAL");
         c.Exec("PRAGMA journal_size_limit=4194304");
+        // A 1,000-document batch into a large collection changes several thousand pages; a cache smaller than
+        // that spills pages into the log mid-commit and reads them back. Memory is taken only as pages are used.
+        c.Exec("PRAGMA cache_size=-32768");
     }
 
     void PrepareSchema(SqliteConnection& c) {
-        EnsureSchema(c, kSchema, kSchemaVersion, "document store");
+        int64_t found = 0;
+        {
+            auto& st = c.Prepare("PRAGMA user_version");
+            StatementScope scope(st);
+            if (st.Step()) found = st.ColumnInt64(0);
+        }
+        if (found == 1) {
+            // One transaction: a kill midway leaves the first version whole, to be migrated at the next open.
+            SqliteTransaction tx(c);
+            c.Exec(kFromVersion1);
+            c.Exec(kDocumentTables);
+            c.Exec(kFromVersion1Copy);
+            tx.Commit();
+        }
+        EnsureSchema(c, (std::string(kCollectionsTable) + kDocumentTables).c_str(), kSchemaVersion, "document store");
         auto& st = c.Prepare("SELECT coalesce(max(version), 0) FROM documents");
         StatementScope scope(st);
         if (st.Step()) lastVersion = static_cast<uint64_t>(st.ColumnInt64(0));
@@ -265,25 +307,27 @@ struct LocalDocumentStore::Impl {
             throw CloudException(ErrorKind::InvalidArgument, "Document " + path.ToString() + " is larger than 1 MiB.");
         }
         uint64_t version = ++lastVersion;
+        int64_t number = 0;
         {
             auto& st = db->Prepare(
                 "INSERT INTO documents(collection, id, fields, version) VALUES(?1, ?2, ?3, ?4) "
-                "ON CONFLICT(collection, id) DO UPDATE SET fields = excluded.fields, version = excluded.version");
+                "ON CONFLICT(collection, id) DO UPDATE SET fields = excluded.fields, version = excluded.version RETURNING number");
             StatementScope scope(st);
             st.Bind(1, collection).Bind(2, std::string_view(id)).Bind(3, std::string_view(text)).Bind(4, static_cast<int64_t>(version));
-            st.Run();
+            if (!st.Step()) throw CloudException(ErrorKind::Internal, "Document row was not written.");
+            number = st.ColumnInt64(0);
         }
-        Reindex(collection, id, fields);
+        Reindex(number, collection, id, fields);
     }
 
     // Rewrites only the index rows whose field changed: every row sits on its own page of the order index,
     // so untouched rows are pages the commit need not write.
-    void Reindex(int64_t collection, const std::string& id, const Map& fields) {
+    void Reindex(int64_t number, int64_t collection, const std::string& id, const Map& fields) {
         std::unordered_map<std::string, IndexKey> old;
         {
-            auto& st = db->Prepare("SELECT field, rank, value FROM field_index WHERE collection = ?1 AND id = ?2");
+            auto& st = db->Prepare("SELECT field, rank, value FROM field_index WHERE document = ?1");
             StatementScope scope(st);
-            st.Bind(1, collection).Bind(2, std::string_view(id));
+            st.Bind(1, number);
             while (st.Step()) old.emplace(std::string(st.ColumnText(0)), StoredKey(st, 1, 2));
         }
         for (const auto& [name, value] : fields) {
@@ -294,37 +338,36 @@ struct LocalDocumentStore::Impl {
                 old.erase(it);
                 if (same) continue;
             }
-            auto& st = db->Prepare("INSERT OR REPLACE INTO field_index(collection, id, field, rank, value) VALUES(?1, ?2, ?3, ?4, ?5)");
+            auto& st = db->Prepare(
+                "INSERT OR REPLACE INTO field_index(document, field, collection, id, rank, value) VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
             StatementScope scope(st);
-            st.Bind(1, collection).Bind(2, std::string_view(id)).Bind(3, std::string_view(name)).Bind(4, static_cast<int64_t>(key.rank));
-            BindKey(st, 5, key);
+            st.Bind(1, number).Bind(2, std::string_view(name)).Bind(3, collection).Bind(4, std::string_view(id)).Bind(5, static_cast<int64_t>(key.rank));
+            BindKey(st, 6, key);
             st.Run();
         }
         for (const auto& [name, key] : old) {
-            auto& st = db->Prepare("DELETE FROM field_index WHERE collection = ?1 AND id = ?2 AND field = ?3");
+            auto& st = db->Prepare("DELETE FROM field_index WHERE document = ?1 AND field = ?2");
             StatementScope scope(st);
-            st.Bind(1, collection).Bind(2, std::string_view(id)).Bind(3, std::string_view(name));
+            st.Bind(1, number).Bind(2, std::string_view(name));
             st.Run();
         }
-    }
-
-    void ClearIndex(int64_t collection, const std::string& id) {
-        auto& st = db->Prepare("DELETE FROM field_index WHERE collection = ?1 AND id = ?2");
-        StatementScope scope(st);
-        st.Bind(1, collection).Bind(2, std::string_view(id));
-        st.Run();
     }
 
     void Remove(const DocumentPath& path) {
         auto col = FindCollection(path.Parent().ToString());
         if (!col) return;
+        std::optional<int64_t> number;
         {
-            auto& st = db->Prepare("DELETE FROM documents WHERE collection = ?1 AND id = ?2");
+            auto& st = db->Prepare("DELETE FROM documents WHERE collection = ?1 AND id = ?2 RETURNING number");
             StatementScope scope(st);
             st.Bind(1, *col).Bind(2, std::string_view(path.Id()));
-            st.Run();
+            if (st.Step()) number = st.ColumnInt64(0);
         }
-        ClearIndex(*col, path.Id());
+        if (!number) return;
+        auto& st = db->Prepare("DELETE FROM field_index WHERE document = ?1");
+        StatementScope scope(st);
+        st.Bind(1, *number);
+        st.Run();
     }
 
     void Apply(const std::vector<Write>& writes, const std::vector<Precondition>& preconditions) {
@@ -377,7 +420,7 @@ struct LocalDocumentStore::Impl {
     std::string FilterSql(size_t count) const {
         std::string sql;
         for (size_t i = 0; i < count; ++i) {
-            sql += " AND EXISTS (SELECT 1 FROM field_index AS f WHERE f.collection = d.collection AND f.id = d.id"
+            sql += " AND EXISTS (SELECT 1 FROM field_index AS f WHERE f.document = d.number"
                    " AND f.field = ? AND f.rank = ? AND f.value IS ?)";
         }
         return sql;
@@ -414,7 +457,7 @@ struct LocalDocumentStore::Impl {
         if (q.orderBy) {
             const char* dir = q.direction == Direction::Descending ? "DESC" : "ASC";
             sql = "SELECT d.id, d.fields, d.version FROM field_index AS o "
-                  "JOIN documents AS d ON d.collection = o.collection AND d.id = o.id "
+                  "JOIN documents AS d ON d.number = o.document "
                   "WHERE o.collection = ? AND o.field = ?" +
                   FilterSql(q.equalTo.size()) + " ORDER BY o.rank " + dir + ", o.value " + dir + ", o.id " + dir + " LIMIT ?";
         } else {
@@ -545,6 +588,7 @@ std::shared_ptr<LocalDocumentStore> LocalDocumentStore::Open(Settings settings) 
         // A copy is only known good after the full check.
         opening.keepDailyCopy = s.verifyOnOpen;
         impl->db = OpenStoreWithCare(opening, impl->recoveries);
+        impl->db->CheckpointInBackground(kCheckpointPages);
     }
     return std::shared_ptr<LocalDocumentStore>(new LocalDocumentStore(std::move(impl)));
 }

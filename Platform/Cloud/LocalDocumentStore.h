@@ -15,7 +15,8 @@ struct StoreRecovery;
 enum class Durability { Normal, Full };
 
 // The document store on a local SQLite file (WAL). It is the authoritative copy: every task completes before
-// the call returns, and a completed write is in the database. Main thread only.
+// the call returns, and a completed write is in the database. Main thread only (the log is copied into the
+// file on a thread of the store's own).
 class LocalDocumentStore final : public IDocumentStore {
 public:
     struct Settings {

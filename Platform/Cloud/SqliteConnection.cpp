@@ -3,9 +3,13 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 #include "Platform/Cloud/CloudError.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Device/PrivateFiles.h"
 
 namespace Platform::Cloud {
@@ -143,9 +147,136 @@ SqliteConnection::SqliteConnection(const std::filesystem::path& file) : m_file(f
     sqlite3_busy_timeout(m_db, 2000);
 }
 
+// The thread and connection that copy the log into the database. Commits only wake it; it copies what the
+// log holds then (a passive checkpoint, which never blocks the writer) and sleeps again.
+class SqliteConnection::Checkpointer {
+public:
+    Checkpointer(sqlite3* writer, const std::filesystem::path& file, int pages) : m_writer(writer), m_file(file), m_pages(pages) {
+        if (sqlite3_threadsafe() == 0) return;  // a library built for one thread only
+        int rc = sqlite3_open_v2(file.string().c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_close(m_db);
+            m_db = nullptr;
+            return;
+        }
+        sqlite3_busy_timeout(m_db, 2000);
+        // A connection finds the log only with its first read; until then a checkpoint silently does nothing.
+        int logFrames = -1;
+        if (sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK ||
+            sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, nullptr) != SQLITE_OK || logFrames < 0) {
+            sqlite3_close(m_db);
+            m_db = nullptr;
+            return;
+        }
+        sqlite3_wal_hook(writer, &Checkpointer::OnCommit, this);
+        m_thread = std::thread([this] { Run(); });
+    }
+
+    ~Checkpointer() {
+        if (!m_db) return;
+        sqlite3_wal_hook(m_writer, nullptr, nullptr);
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_wake.notify_one();
+        m_thread.join();
+        sqlite3_close(m_db);
+    }
+
+    bool Running() const { return m_db != nullptr; }
+
+private:
+    static int OnCommit(void* self, sqlite3* writer, const char* schema, int frames) {
+        auto& c = *static_cast<Checkpointer*>(self);
+        bool copyTail = false;
+        {
+            std::lock_guard lock(c.m_mutex);
+            // A shorter log than at the last commit: the log started over, and the count with it.
+            if (frames < c.m_lastFrames) {
+                ++c.m_cycle;
+                c.m_nextAt = 0;
+                c.m_copied = 0;
+            }
+            c.m_lastFrames = frames;
+            // Under steady commits the copy never reaches the end of the log, so the log never starts over
+            // and grows on new disk blocks. When only a short tail is left, this commit copies it itself.
+            copyTail = !c.m_copying && c.m_copied > 0 && frames - c.m_copied <= c.m_pages / 4;
+            if (copyTail) c.m_copied = 0;  // once a log: a failed try is not repeated at every commit
+            else {
+                // Copying again at once would sync the disk back to back; the next copy waits for more log.
+                if (frames < c.m_pages || frames < c.m_nextAt) return SQLITE_OK;
+                c.m_requested = true;
+            }
+        }
+        if (copyTail) {
+            sqlite3_wal_checkpoint_v2(writer, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            return SQLITE_OK;
+        }
+        c.m_wake.notify_one();
+        // Commits faster than the copy would grow the log without end; then the writer waits for the copy
+        // to reach the end, so the next commit starts the log over.
+        if (frames >= 8 * c.m_pages) sqlite3_wal_checkpoint_v2(writer, schema, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+        return SQLITE_OK;
+    }
+
+    void Run() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [this] { return m_requested || m_stop; });
+            if (m_stop) return;
+            m_requested = false;
+            m_copying = true;
+            const uint64_t cycle = m_cycle;
+            lock.unlock();
+            int logFrames = 0, copied = 0;
+            int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copied);
+            lock.lock();
+            m_copying = false;
+            if (m_cycle == cycle && rc == SQLITE_OK) {
+                m_nextAt = logFrames + m_pages;
+                m_copied = copied;
+            }
+            lock.unlock();
+            // Busy means the writer copies at this moment; the next commit wakes this thread again.
+            if (rc != SQLITE_OK && (rc & 0xFF) != SQLITE_BUSY && (rc & 0xFF) != SQLITE_LOCKED) {
+                Log::Warning("Copying the write-ahead log into " + m_file.string() + " failed (" + sqlite3_errstr(rc) +
+                             "); it stays in the log and is copied later.");
+            }
+            lock.lock();
+        }
+    }
+
+    sqlite3* m_writer;
+    sqlite3* m_db = nullptr;
+    std::filesystem::path m_file;
+    int m_pages;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_requested = false;
+    bool m_stop = false;
+    int m_lastFrames = 0;     // the log's length at the last commit
+    int m_nextAt = 0;         // the length at which the next copy is due
+    int m_copied = 0;         // frames of this log already in the database
+    bool m_copying = false;
+    uint64_t m_cycle = 0;     // times the log started over
+    std::thread m_thread;
+};
+
 SqliteConnection::~SqliteConnection() {
+    // The copying connection goes first, so this one is the last and SQLite copies and removes the log.
+    m_checkpointer.reset();
     m_statements.clear();
     sqlite3_close(m_db);
+}
+
+void SqliteConnection::CheckpointInBackground(int pages) {
+    if (m_file.empty() || m_checkpointer) return;
+    // Turning SQLite's own copy off clears the commit hook, so it goes before ours is set.
+    Exec("PRAGMA wal_autocheckpoint=0");
+    auto checkpointer = std::make_unique<Checkpointer>(m_db, m_file, pages);
+    if (checkpointer->Running()) m_checkpointer = std::move(checkpointer);
+    else sqlite3_wal_autocheckpoint(m_db, pages);  // commits keep copying the log themselves
 }
 
 void SqliteConnection::Exec(const char* sql) {

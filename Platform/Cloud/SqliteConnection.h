@@ -83,13 +83,20 @@ public:
     const std::filesystem::path& File() const { return m_file; }
     // A consistent copy of the whole database in a new file (written aside, then renamed into place).
     void BackupTo(const std::filesystem::path& target) const;
+    // Copies the write-ahead log into the database on a thread of its own once it holds `pages` pages, so
+    // no commit waits for the copy (a commit is safe once it is in the log). The copy runs on its own
+    // connection. A commit copies only a short tail the thread left (so the log can start over under steady
+    // commits), and past 8 times `pages`, when commits outpace the thread, waits for the copy to finish.
+    void CheckpointInBackground(int pages);
 
     [[noreturn]] void Fail(int rc, std::string_view context) const;
 
 private:
+    class Checkpointer;
     sqlite3* m_db = nullptr;
     std::filesystem::path m_file;
     std::unordered_map<std::string, std::unique_ptr<SqliteStatement>> m_statements;
+    std::unique_ptr<Checkpointer> m_checkpointer;
 };
 
 // BEGIN IMMEDIATE .. COMMIT; rolls back when left without Commit (a throw).

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <set>
+#include <thread>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "Platform/Cloud/DocumentDatabase.h"
 #include "Platform/Cloud/LocalDocumentStore.h"
+#include "Platform/Cloud/StoreFiles.h"
 #include "Platform/Core/Log.h"
 #include "CloudTestSupport.h"
 
@@ -52,31 +57,143 @@ constexpr const char* kCounter = "play/v1/users/u1/players/p1/workPlayCounts/202
     }
 }
 
+constexpr const char* kBatches = "play/v1/users/u1/players/p1/batchedLogs";
+constexpr int kBatchSize = 1000;
+
+void CommitBatch(DocumentDatabase& db, const std::string& tag, int64_t number) {
+    auto logs = db.Collection(kBatches);
+    auto batch = db.Batch();
+    const std::string payload(200, 'q');
+    for (int i = 0; i < kBatchSize; ++i) {
+        batch.Set(logs.Document(tag + "-" + std::to_string(number) + "-" + std::to_string(i)), {{"batch", tag + "-" + std::to_string(number)}, {"i", i}, {"payload", payload}});
+    }
+    Done(batch.CommitAsync());
+}
+
+// Large batches fill the log past the point where it is copied into the database, so kills land while
+// the copy runs as well as inside commits.
+[[noreturn]] void CommitBatchesUntilKilled(const std::filesystem::path& folder, int round, int reportFd) {
+    try {
+        Log::SetEcho(false);
+        LocalDocumentStore::Settings s;
+        s.dataFolder = folder;
+        DocumentDatabase db(LocalDocumentStore::Open(s));
+        for (uint32_t b = 0;; ++b) {
+            CommitBatch(db, "r" + std::to_string(round), b);
+            if (write(reportFd, &b, sizeof b) != sizeof b) _exit(4);
+        }
+    } catch (...) {
+        _exit(3);
+    }
+}
+
+// Runs `writer` (which never returns) in a child process and kills it once `enough` reports came; the child
+// is in its write loop the whole time, so the kill lands inside some write. Every report sent is collected.
+template <class Writer>
+void KillAfterReports(Writer writer, size_t enough, std::set<uint32_t>& reported) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(fds[0]);
+        writer(fds[1]);
+    }
+    close(fds[1]);
+    uint32_t i = 0;
+    while (reported.size() < enough && read(fds[0], &i, sizeof i) == sizeof i) reported.insert(i);
+    kill(pid, SIGKILL);
+    while (read(fds[0], &i, sizeof i) == sizeof i) reported.insert(i);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended by itself with status " << status;
+}
+
+int64_t CountBatch(DocumentDatabase& db, const std::string& name) {
+    return Done(db.Collection(kBatches).WhereEqualTo("batch", name).CountAsync());
+}
+
 }  // namespace
+
+TEST(CloudCrashSafety, EveryBatchReportedCommittedSurvivesKillsWhileTheLogIsCopied) {
+    CloudTest::TempFolder folder;
+    constexpr int kRounds = 3;
+    std::vector<uint32_t> reported(kRounds, 0);
+    for (int round = 0; round < kRounds; ++round) {
+        std::set<uint32_t> batches;
+        // A different number of batches each round, so the kill meets the copy at different points.
+        ASSERT_NO_FATAL_FAILURE(KillAfterReports([&](int fd) { CommitBatchesUntilKilled(folder.Path(), round, fd); }, 10u + 3u * round, batches));
+        ASSERT_GE(batches.size(), 10u) << "writer stopped early in round " << round;
+        reported[round] = static_cast<uint32_t>(batches.size());
+    }
+
+    LocalDocumentStore::Settings s;
+    s.dataFolder = folder.Path();
+    auto store = LocalDocumentStore::Open(s);
+    EXPECT_EQ(store->CheckIntegrity(), "");
+    EXPECT_TRUE(store->Recoveries().empty());
+    DocumentDatabase db(store);
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string tag = "r" + std::to_string(round);
+        for (uint32_t b = 0; b < reported[round]; ++b) EXPECT_EQ(CountBatch(db, tag + "-" + std::to_string(b)), kBatchSize) << tag << " " << b;
+        // The batch the kill interrupted is whole or absent.
+        int64_t last = CountBatch(db, tag + "-" + std::to_string(reported[round]));
+        EXPECT_TRUE(last == 0 || last == kBatchSize) << tag << " holds " << last << " of the interrupted batch";
+        EXPECT_EQ(CountBatch(db, tag + "-" + std::to_string(reported[round] + 1)), 0) << tag;
+    }
+}
+
+TEST(CloudCrashSafety, TheLogIsCopiedIntoTheDatabaseWhileTheStoreStaysOpen) {
+    CloudTest::TempFolder folder;
+    LocalDocumentStore::Settings s;
+    s.dataFolder = folder.Path();
+    const auto file = LocalDocumentStore::DatabaseFile(s);
+    auto store = LocalDocumentStore::Open(s);
+    DocumentDatabase db(store);
+    const auto empty = std::filesystem::file_size(file);
+    // Well past the point where the log is copied.
+    for (int b = 0; b < 8; ++b) CommitBatch(db, "open", b);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (std::filesystem::file_size(file) < empty + (1u << 20) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_GE(std::filesystem::file_size(file), empty + (1u << 20)) << "the log was never copied into the database";
+    // A copy made beside the open store's connection leaves every commit readable on it and after reopening.
+    CommitBatch(db, "open", 8);
+    for (int b = 0; b <= 8; ++b) EXPECT_EQ(CountBatch(db, "open-" + std::to_string(b)), kBatchSize) << b;
+    store.reset();
+    DocumentDatabase reopened(LocalDocumentStore::Open(s));
+    for (int b = 0; b <= 8; ++b) EXPECT_EQ(CountBatch(reopened, "open-" + std::to_string(b)), kBatchSize) << b;
+}
+
+TEST(CloudCrashSafety, TheLogStaysSmallUnderSteadyCommits) {
+    CloudTest::TempFolder folder;
+    LocalDocumentStore::Settings s;
+    s.dataFolder = folder.Path();
+    auto wal = LocalDocumentStore::DatabaseFile(s);
+    wal += "-wal";
+    DocumentDatabase db(LocalDocumentStore::Open(s));
+    auto logs = db.Collection(kBatches);
+    const std::string payload(1500, 'w');
+    // Back-to-back commits leave the copying thread no pause to reach the end of the log; without help
+    // from the commits the log only grows. With it, the log starts over by 8,000 pages (33 MB) at the latest.
+    uintmax_t largest = 0;
+    for (int i = 0; i < 6000; ++i) {
+        Done(logs.Document("steady-" + std::to_string(i % 300)).SetAsync({{"i", i}, {"payload", payload}}));
+        std::error_code ec;
+        largest = std::max(largest, std::filesystem::file_size(wal, ec));
+    }
+    EXPECT_LT(largest, 48u << 20) << "the log grew to " << largest << " bytes";
+    EXPECT_EQ(Done(logs.Document("steady-299").GetAsync()).Get("i").AsInt64(), 5999);
+}
 
 TEST(CloudCrashSafety, EveryWriteReportedCommittedSurvivesKillsDuringWrites) {
     CloudTest::TempFolder folder;
     constexpr int kRounds = 3;
     std::vector<std::set<uint32_t>> reported(kRounds);
     for (int round = 0; round < kRounds; ++round) {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(fds[0]);
-            WriteUntilKilled(folder.Path(), round, fds[1]);
-        }
-        close(fds[1]);
-        uint32_t i = 0;
-        // The child is in its write loop the whole time, so the kill lands inside some write.
-        while (reported[round].size() < 200u + 150u * round && read(fds[0], &i, sizeof i) == sizeof i) reported[round].insert(i);
-        kill(pid, SIGKILL);
-        while (read(fds[0], &i, sizeof i) == sizeof i) reported[round].insert(i);
-        close(fds[0]);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended by itself with status " << status;
+        ASSERT_NO_FATAL_FAILURE(KillAfterReports([&](int fd) { WriteUntilKilled(folder.Path(), round, fd); }, 200u + 150u * round, reported[round]));
         ASSERT_GE(reported[round].size(), 200u) << "writer stopped early in round " << round;
     }
 

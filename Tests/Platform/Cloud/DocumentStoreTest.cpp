@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "Platform/Cloud/DocumentDatabase.h"
 #include "Platform/Cloud/LocalDocumentStore.h"
+#include "Platform/Cloud/SqliteConnection.h"
+#include "Platform/Cloud/StoreFiles.h"
+#include "Platform/Cloud/ValueCodec.h"
 #include "Platform/Core/Log.h"
 #include "CloudTestSupport.h"
 
@@ -257,4 +262,81 @@ TEST_F(DocumentStoreTest, InvalidPathsAreRefusedAtOnce) {
     }
     EXPECT_THROW(Db().Collection("play/v1"), CloudException);
     EXPECT_THROW(Db().Collection("play").Document("a/b"), CloudException);
+}
+
+namespace {
+
+// The stored format of the first version: documents and their index rows kept by collection and id.
+void WriteFirstVersionStore(const std::filesystem::path& file) {
+    SqliteConnection c(file);
+    c.Exec("PRAGMA journal_mode=WAL");
+    c.Exec(R"sql(
+CREATE TABLE collections(id INTEGER PRIMARY KEY, path TEXT NOT NULL UNIQUE);
+CREATE TABLE documents(collection INTEGER NOT NULL, id TEXT NOT NULL, fields TEXT NOT NULL, version INTEGER NOT NULL,
+    PRIMARY KEY(collection, id)) WITHOUT ROWID;
+CREATE TABLE field_index(collection INTEGER NOT NULL, id TEXT NOT NULL, field TEXT NOT NULL, rank INTEGER NOT NULL, value,
+    PRIMARY KEY(collection, id, field)) WITHOUT ROWID;
+CREATE INDEX field_index_order ON field_index(collection, field, rank, value, id);
+INSERT INTO collections(id, path) VALUES(7, 'play/v1/users/u1/logs');
+PRAGMA user_version=1;
+)sql");
+    struct Row { const char* id; int64_t score; const char* work; int64_t version; };
+    for (const Row& r : {Row{"zz", 3, "a", 5}, Row{"aa", 9, "b", 6}, Row{"mm", 1, "a", 4}}) {
+        auto& doc = c.Prepare("INSERT INTO documents VALUES(7, ?1, ?2, ?3)");
+        doc.Bind(1, std::string_view(r.id)).Bind(2, std::string_view(ValueCodec::Encode(Map{{"score", r.score}, {"work", r.work}}))).Bind(3, r.version);
+        doc.Run();
+        auto& score = c.Prepare("INSERT INTO field_index VALUES(7, ?1, 'score', 2, ?2)");
+        score.Bind(1, std::string_view(r.id)).Bind(2, r.score);
+        score.Run();
+        auto& work = c.Prepare("INSERT INTO field_index VALUES(7, ?1, 'work', 4, ?2)");
+        work.Bind(1, std::string_view(r.id)).Bind(2, std::string_view(r.work));
+        work.Run();
+    }
+}
+
+std::vector<std::string> Ids(const QueryResult& r) {
+    std::vector<std::string> ids;
+    for (const auto& d : r) ids.push_back(d.Id());
+    return ids;
+}
+
+}  // namespace
+
+TEST(DocumentStoreMigration, AFirstVersionStoreKeepsItsDocumentsOrdersAndFiltersAndTakesNewWrites) {
+    CloudTest::TempFolder folder;
+    LocalDocumentStore::Settings s;
+    s.dataFolder = folder.Path();
+    WriteFirstVersionStore(LocalDocumentStore::DatabaseFile(s));
+    using IdList = std::vector<std::string>;
+    {
+        auto store = LocalDocumentStore::Open(s);
+        EXPECT_TRUE(store->Recoveries().empty());
+        DocumentDatabase db(store);
+        auto logs = db.Collection("play/v1/users/u1/logs");
+        auto aa = Done(logs.Document("aa").GetAsync());
+        EXPECT_EQ(aa.Get("score").AsInt64(), 9);
+        EXPECT_EQ(aa.Version(), 6u);
+        EXPECT_EQ(Ids(Done(logs.OrderBy("score").GetAsync())), (IdList{"mm", "zz", "aa"}));
+        EXPECT_EQ(Ids(Done(logs.WhereEqualTo("work", "a").GetAsync())), (IdList{"mm", "zz"}));
+        EXPECT_EQ(Done(logs.WhereEqualTo("work", "a").CountAsync()), 2);
+
+        // Writes after the migration find the moved index rows: a changed field moves, a removed one goes.
+        Done(logs.Document("bb").SetAsync({{"score", 5}, {"work", "b"}}));
+        EXPECT_GT(Done(logs.Document("bb").GetAsync()).Version(), 6u);
+        Done(logs.Document("zz").UpdateAsync({{"score", 10}}));
+        Done(logs.Document("mm").DeleteAsync());
+        EXPECT_EQ(Ids(Done(logs.OrderBy("score").GetAsync())), (IdList{"bb", "aa", "zz"}));
+        EXPECT_EQ(Ids(Done(logs.WhereEqualTo("work", "a").GetAsync())), (IdList{"zz"}));
+        EXPECT_EQ(store->CheckIntegrity(), "");
+    }
+    // Migrated once: the second open finds the new format and the same documents.
+    {
+        SqliteConnection c(LocalDocumentStore::DatabaseFile(s));
+        auto& st = c.Prepare("PRAGMA user_version");
+        ASSERT_TRUE(st.Step());
+        EXPECT_EQ(st.ColumnInt64(0), 2);
+        st.Reset();
+    }
+    DocumentDatabase db(LocalDocumentStore::Open(s));
+    EXPECT_EQ(Ids(Done(db.Collection("play/v1/users/u1/logs").OrderBy("score", Direction::Descending).GetAsync())), (IdList{"zz", "aa", "bb"}));
 }
