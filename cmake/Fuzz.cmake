@@ -50,6 +50,7 @@ foreach(table WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryColorMaste
 endforeach()
 myproject_fuzz_library(fuzz_base myproject_base ${fuzz_base_sources})
 add_dependencies(fuzz_base master_tables)
+target_include_directories(fuzz_base PUBLIC ${MYPROJECT_GENERATED_DIR})
 myproject_link(fuzz_base PUBLIC fuzz_platform)
 
 add_custom_target(fuzz_harnesses)
