@@ -25,7 +25,7 @@ test: build
 
 bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target myproject_bench
-	@$(BUILD_DIR)/bench/myproject_bench
+	@cd $(BUILD_DIR) && bench/myproject_bench
 
 clean:
 	@rm -rf $(BUILD_DIR)
