@@ -9,18 +9,6 @@
 #include "Platform/Device/JsonLinesFile.h"
 
 namespace Platform {
-namespace {
-const char* TypeName(LogType t) {
-    switch (t) {
-        case LogType::Error: return "error";
-        case LogType::Assert: return "assert";
-        case LogType::Warning: return "warning";
-        case LogType::Log: return "log";
-        case LogType::Exception: return "exception";
-    }
-    return "log";
-}
-}  // namespace
 
 // Shared with the listener: the log stream may still call it just after the file object is gone.
 struct LogFile::State {
@@ -48,7 +36,7 @@ struct LogFile::State {
     }
     // No logging in here: it would come straight back.
     void Write(const std::string& message, const std::string& trace, LogType type) {
-        std::string line = JsonLinesFile::UtcTimestamp() + " [" + TypeName(type) + "] " + message + "\n";
+        std::string line = JsonLinesFile::UtcTimestamp() + " [" + Log::TypeName(type) + "] " + message + "\n";
         if (!trace.empty()) line += trace + (trace.back() == '\n' ? "" : "\n");
         std::lock_guard lock(mutex);
         if (!out) return;

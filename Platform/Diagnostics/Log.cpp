@@ -15,6 +15,8 @@ uint64_t g_nextId = 0;
 std::atomic<bool> g_managed{true};
 std::atomic<bool> g_echo{true};
 
+}  // namespace
+
 const char* TypeName(LogType t) {
     switch (t) {
         case LogType::Error: return "error";
@@ -25,7 +27,6 @@ const char* TypeName(LogType t) {
     }
     return "log";
 }
-}  // namespace
 
 void Write(LogType type, const std::string& message, const std::string& stackTrace) {
     if (g_echo) std::fprintf(stderr, "[%s] %s\n", TypeName(type), message.c_str());

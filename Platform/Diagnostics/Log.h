@@ -12,6 +12,8 @@ namespace Log {
 using Listener = std::function<void(const std::string& message, const std::string& stackTrace, LogType type)>;
 
 void Write(LogType type, const std::string& message, const std::string& stackTrace = {});
+// "error", "assert", "warning", "log" or "exception": the kind's name in printed and written lines.
+const char* TypeName(LogType type);
 inline void Info(const std::string& m) { Write(LogType::Log, m); }
 inline void Warning(const std::string& m) { Write(LogType::Warning, m); }
 inline void Error(const std::string& m) { Write(LogType::Error, m); }
