@@ -109,10 +109,14 @@ std::vector<Include> ReadIncludes(const fs::path& root, const std::vector<std::s
 std::vector<Violation> CheckLayers(const std::vector<Include>& includes) {
     std::vector<Violation> out;
     for (const Include& i : includes) {
-        if (StartsWith(i.file, "Platform/") && StartsWithAny(i.target, {"Packages/", "Base/", "App/"}))
+        if (StartsWith(i.file, "Platform/") && StartsWithAny(i.target, {"Packages/", "Base/", "Work/", "ComprehensionTest/", "App/"}))
             out.push_back({i.file, i.line, i.target, "the engine layer includes nothing above it"});
-        else if (StartsWith(i.file, "Packages/") && StartsWithAny(i.target, {"Base/", "App/"}))
+        else if (StartsWith(i.file, "Packages/") && StartsWithAny(i.target, {"Base/", "Work/", "ComprehensionTest/", "App/"}))
             out.push_back({i.file, i.line, i.target, "the packages include neither the base nor the app"});
+        else if (StartsWith(i.file, "Base/") && StartsWithAny(i.target, {"Work/", "ComprehensionTest/", "App/"}))
+            out.push_back({i.file, i.line, i.target, "the base includes neither the works nor the app"});
+        else if (StartsWith(i.file, "Work/") && StartsWithAny(i.target, {"ComprehensionTest/", "App/"}))
+            out.push_back({i.file, i.line, i.target, "the works include neither the tests nor the app"});
     }
     return out;
 }
@@ -123,7 +127,7 @@ std::vector<Violation> CheckBaseLeaves(const std::vector<Include>& includes) {
         if (!StartsWith(i.file, "Base/")) continue;
         // The UI and the global instance themselves, and the folders that put the app together.
         if (StartsWithAny(i.file, {"Base/Scripts/UI/", "Base/Scripts/System/GlobalInstance/", "Base/Scripts/System/ErrorHandling/",
-                                   "Base/Scenes/", "Base/Scripts/Scene/"}))
+                                   "Base/Scenes/", "Base/Scripts/Scene/", "Base/Scripts/Work/"}))
             continue;
         if (StartsWithAny(i.target, {"Base/Scripts/UI/", "Base/Scripts/System/GlobalInstance/"}))
             out.push_back({i.file, i.line, i.target, "the base's leaf folders include neither the UI nor the global instance"});

@@ -49,6 +49,11 @@ TEST(IncludeRules, LayersIncludeOnlyDownward) {
         {"Packages/Sorvel.Library/Runtime/X.h", "Platform/Core/Node.h", false},
         {"Base/Scripts/System/X.h", "Packages/Sorvel.Library/Runtime/X.h", false},
         {"App/Main.cpp", "Base/Scripts/System/X.h", false},
+        {"Base/Scenes/WorkMixScene/WorkMixScene.cpp", "Work/Scripts/Common/X.h", true},
+        {"Base/Scripts/System/X.h", "App/Main.h", true},
+        {"Work/Scripts/Pattern/X.cpp", "Base/Scripts/Work/Common/IWorkMixScene.h", false},
+        {"Work/Scripts/Pattern/X.cpp", "ComprehensionTest/Common/X.h", true},
+        {"ComprehensionTest/Common/X.cpp", "Work/Scripts/Common/X.h", false},
         // Only the folder named, not one that starts with the same letters.
         {"PlatformTools/X.cpp", "Base/Scripts/System/X.h", false},
         {"Platform/Core/X.cpp", "BaseLine/X.h", false},
@@ -66,6 +71,7 @@ TEST(IncludeRules, BaseLeavesKeepOffTheUiAndTheGlobalInstance) {
         {"Base/Scripts/System/Fade/Fade.cpp", "Base/Scripts/System/GlobalInstance/InstanceSlot.h", true},
         {"Base/Scripts/Audio/Player/BgmPlayer.cpp", "Base/Scripts/System/GlobalInstance/InstanceSlot.h", true},
         {"Base/Master/X.cpp", "Base/Scripts/UI/X.h", true},
+        {"Base/Scripts/Work/Header/X.cpp", "Base/Scripts/UI/X.h", false},
         {"Base/Scripts/System/Fade/Fade.cpp", "Base/Scripts/System/TapBlocker/TapBlocker.h", false},
         // The UI, the global instance and the folders that put the app together may.
         {"Base/Scripts/UI/Dialog/Dialog.cpp", "Base/Scripts/UI/ButtonEvent/ButtonEvent.h", false},

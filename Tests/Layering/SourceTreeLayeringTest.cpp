@@ -7,7 +7,7 @@ using namespace Layering;
 namespace {
 
 const std::vector<Include>& SourceIncludes() {
-    static const std::vector<Include> includes = ReadIncludes(MYPROJECT_SOURCE_DIR, {"Platform", "Packages", "Base", "App"});
+    static const std::vector<Include> includes = ReadIncludes(MYPROJECT_SOURCE_DIR, {"Platform", "Packages", "Base", "Work", "ComprehensionTest", "App"});
     return includes;
 }
 
