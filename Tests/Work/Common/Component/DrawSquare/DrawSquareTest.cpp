@@ -4,6 +4,8 @@
 #include <vector>
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Input/SingleTouchEvent.h"
+#include "Platform/App/InputEvents.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Instantiate.h"
@@ -341,6 +343,47 @@ TEST(ColorSquares, SetupShowsTheStateAtOnceAndAStrokeScalesTheFillOnItsClock) {
     one->SetIsOn(false);
     engine.Step(20);
     EXPECT_EQ(FillScale(one), 0.0f);
+}
+
+}  // namespace
+}  // namespace MyProject
+
+namespace MyProject {
+namespace {
+
+// Fingers as the device reports them, queued for the next frame.
+void Finger(Platform::Engine& engine, Platform::InputEvent::Type type, int finger, glm::vec2 at) {
+    Platform::InputEvent e;
+    e.type = type;
+    e.pointerId = finger;
+    e.position = at;
+    engine.GetSystem<Platform::InputEventQueue>().Push(e);
+}
+
+TEST(DrawSquareStateComponent, AStrokeEndsWhenItsFingerLiftsAlsoWithAnotherFingerDown) {
+    using T = Platform::InputEvent::Type;
+    for (bool follow : {false, true}) {
+        SCOPED_TRACE(follow ? "following the single touch" : "touches only");
+        Platform::Engine engine;
+        auto* touch = Platform::Node::Create("Touch")->AddComponent<Sorvel::SingleTouchEvent>();
+        auto* state = Platform::Node::Create("State")->AddComponent<DrawSquareStateComponent>();
+        if (follow) state->Follow(touch);
+        Finger(engine, T::PointerDown, 0, {900, 500});
+        engine.Step();
+        state->Draw(true);
+        Finger(engine, T::PointerDown, 1, {100, 100});
+        Finger(engine, T::PointerMove, 0, {950, 500});
+        engine.Step();
+        EXPECT_TRUE(state->HasMode()) << "the stroke goes on while its finger moves";
+        Finger(engine, T::PointerUp, 0, {950, 500});
+        engine.Step();
+        EXPECT_EQ(state->HasMode(), !follow) << "only the followed finger's lift ends it while another finger stays";
+        Finger(engine, T::PointerUp, 1, {100, 100});
+        engine.Step();
+        EXPECT_FALSE(state->HasMode()) << "no finger down: no stroke";
+        state->Draw(false);
+        EXPECT_FALSE(state->IsDraw());
+    }
 }
 
 }  // namespace

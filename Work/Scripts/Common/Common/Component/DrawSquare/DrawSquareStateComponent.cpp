@@ -7,6 +7,15 @@ namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(DrawSquareStateComponent, DrawSquareStateComponent);
 
+void DrawSquareStateComponent::Awake() {
+    if (auto* touch = m_singleTouchEvent.Get()) Follow(touch);
+}
+
+void DrawSquareStateComponent::Follow(Sorvel::SingleTouchEvent* singleTouchEvent) {
+    if (!singleTouchEvent) return;
+    singleTouchEvent->OnEndedAction().Add(this, [this](glm::vec2) { m_isDraw.reset(); });
+}
+
 void DrawSquareStateComponent::LateUpdate() {
     const auto& touches = Platform::Input::touches();
     const bool anyTouchDown = std::any_of(touches.begin(), touches.end(), [](const Platform::Touch& t) {
