@@ -10,6 +10,8 @@
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/Texture2D.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Core/RectTransform.h"
+#include "Platform/Text/Text.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/SpriteRenderer.h"
@@ -287,6 +289,30 @@ TEST(CommonSpriteColorTypeSetColor, ColoursLinesListsAndKeepsAlphaWhereAsked) {
     SetColor(std::vector<std::vector<Platform::IColorTarget*>>{{a}, {b}}, CommonSpriteColorType::BLUE);
     EXPECT_EQ(V(a->color()), V(blue));
     EXPECT_THROW(SetColor(std::vector<Platform::IColorTarget*>{a, b}, std::vector<Platform::Color>{red}), Platform::IndexOutOfRangeException);
+}
+
+}  // namespace
+}  // namespace MyProject
+
+namespace MyProject {
+namespace {
+
+TEST(RowAligner, TheOlderRuleWidensEachGapByOneSpacingAndCentresOnTheRectangles) {
+    Platform::Engine engine;
+    std::vector<Platform::TextBase*> texts;
+    for (float width : {2.0f, 4.0f, 2.0f}) {
+        Platform::Node* n = Platform::Node::Create("word");
+        n->AddComponent<Platform::RectTransform>()->SetSizeDelta({width, 1});
+        n->SetLocalPosition({5, 1, 0});
+        texts.push_back(n->AddComponent<Platform::Text>());
+    }
+    // Rectangles 2, 4, 2 wide from x 5, gaps of 1 and then 2 spacings: centres 5, 9, 14, shifted by
+    // -(4 + 15 + 3) / 2 = -11.
+    Text_TextAlignner::AlignOld(texts, 1.0f);
+    std::vector<float> xs;
+    for (Platform::TextBase* t : texts) xs.push_back(dynamic_cast<Platform::Component*>(t)->GetNode()->LocalPosition().x);
+    EXPECT_EQ(xs, (std::vector<float>{-6, -2, 3}));
+    EXPECT_THROW(Text_TextAlignner::AlignOld({}, 1.0f), Platform::ArgumentException);
 }
 
 }  // namespace

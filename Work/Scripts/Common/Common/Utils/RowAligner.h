@@ -15,6 +15,9 @@ namespace MyProject {
 // spacings is an ArgumentException.
 namespace RowAligner {
 void Align(std::span<Platform::Node* const> nodes, std::span<const float> widths, std::span<const float> spacings);
+// The older rule some works keep: gap i is (i + 1) spacings, and the row is centred as if it had one
+// more spacing per item at its right end.
+void AlignOld(std::span<Platform::Node* const> nodes, std::span<const float> widths, float spacing);
 }  // namespace RowAligner
 
 // Rows of texts by their preferred widths.
@@ -28,6 +31,8 @@ public:
     static void AlignIf(const std::vector<Platform::TextBase*>& texts, bool condition, float layoutSpacing) {
         if (condition) Align(texts, layoutSpacing);
     }
+    // By the widths of the texts' rectangles, with the older spacing rule.
+    static void AlignOld(const std::vector<Platform::TextBase*>& texts, float layoutSpacing);
 };
 
 // A row of pictures by their drawn widths.
