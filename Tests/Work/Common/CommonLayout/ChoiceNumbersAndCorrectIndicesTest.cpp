@@ -58,6 +58,7 @@ TEST(ChoiceNumbersCreator, AWindowTooSmallForTheAskedCountOrANegativeRangeIsAnEr
     EXPECT_THROW(ChoiceNumbersCreator::Create(1, 4, 10, 3), Platform::ArgumentOutOfRangeException);
     EXPECT_THROW(ChoiceNumbersCreator::Create(5, 0, 10, 2), Platform::ArgumentOutOfRangeException);
     EXPECT_THROW(ChoiceNumbersCreator::Create(5, -1, 10, 1), Platform::ArgumentOutOfRangeException);
+    EXPECT_THROW(ChoiceNumbersCreator::Create(5, 5, 10, 0), Platform::ArgumentOutOfRangeException) << "no choice cannot hold the answer";
     EXPECT_EQ(ChoiceNumbersCreator::Create(5, 0, 10, 1), std::vector<int>{5}) << "one choice needs no window";
 }
 

@@ -140,6 +140,15 @@ TEST_F(NumberKeypadTest, ASecondTaskGetsPlacesForItsOwnAnswerAndKeepsTheMisses) 
     k.Setup(62);
     screen.Step();
     EXPECT_EQ(k.Places(), (Places{"h6", "-"}));
+    // A miss, then the next task before the wait is over: the old wait empties nothing of it.
+    k.keypad->Clear();
+    k.Seconds(0.5);
+    k.Setup(51);
+    const int clears = k.clears;
+    k.Seconds(1.5);
+    EXPECT_EQ(k.clears, clears);
+    k.Press("5");
+    EXPECT_EQ(k.Places(), (Places{"5", "-"}));
     EXPECT_THROW(k.keypad->Setup(-1, [](int) {}), Platform::ArgumentOutOfRangeException);
 }
 

@@ -7,6 +7,7 @@ namespace MyProject {
 
 std::vector<int> ChoiceNumbersCreator::Create(int correctNumber, int range, int maxNumber, int choiceCount, int minNumber) {
     if (range < 0) throw Platform::ArgumentOutOfRangeException("range");
+    if (choiceCount < 1) throw Platform::ArgumentOutOfRangeException("choiceCount");
     std::vector<int> wrong;
     const int start = correctNumber - range / 2;
     for (int n = start; n < start + range; ++n)

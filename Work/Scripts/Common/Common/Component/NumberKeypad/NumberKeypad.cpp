@@ -64,6 +64,8 @@ void NumberKeypad::Setup(int correctNumber, OnEnd onEnd, OnChanged onChanged, st
             m_numbers.Clear();
         });
     }
+    // A wait left from the previous task's miss must not empty this task's entry.
+    m_tcs.reset();
     m_numbers.ClearWithoutCallback();
     m_numbers.OnChange() = [this] { OnNumbersChanged(); };
     Redraw();
