@@ -2,6 +2,7 @@
 // Builds every <path>.template.json and <path>.scene.json under a folder, each in its own engine,
 // so a broken file fails the calling test with the file's path in the trace.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,8 +15,8 @@
 
 namespace TestSupport {
 
-// Returns how many files it found.
-inline int BuildEveryTemplateUnder(const std::filesystem::path& root) {
+// Returns how many files it found. include, when given, picks the resource paths to build.
+inline int BuildEveryTemplateUnder(const std::filesystem::path& root, const std::function<bool(const std::string&)>& include = {}) {
     namespace fs = std::filesystem;
     std::vector<std::pair<std::string, bool>> files;  // resource path, is a scene
     if (fs::exists(root)) {
@@ -23,7 +24,8 @@ inline int BuildEveryTemplateUnder(const std::filesystem::path& root) {
             if (!entry.is_regular_file()) continue;
             std::string rel = fs::relative(entry.path(), root).generic_string();
             for (auto [ext, scene] : {std::pair{Platform::kTemplateExtension, false}, std::pair{Platform::kSceneExtension, true}})
-                if (rel.size() > ext.size() && rel.ends_with(ext)) files.emplace_back(rel.substr(0, rel.size() - ext.size()), scene);
+                if (rel.size() > ext.size() && rel.ends_with(ext) && (!include || include(rel)))
+                    files.emplace_back(rel.substr(0, rel.size() - ext.size()), scene);
         }
     }
     auto lib = Platform::TemplateLibrary::FromFolder(root.string());

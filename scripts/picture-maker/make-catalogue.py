@@ -216,6 +216,19 @@ def widget_pictures():
     return out
 
 
+def keypad_pictures():
+    """The number keypad's keys and digit places."""
+    out = [{"path": "Work/Common/NumberKeypad/key", "shape": "panel", "color": "#42a5f5", "fill": "#ffffff", "line": 0.06,
+            "width": 192, "height": 192},
+           {"path": "Work/Common/NumberKeypad/key_invalid", "shape": "panel", "color": "#c4c4c4", "fill": "#eeeeee", "line": 0.06,
+            "width": 192, "height": 192},
+           {"path": "Work/Common/NumberKeypad/key_clear", "shape": "panel", "color": "#fb8c00", "fill": "#fff3e0", "line": 0.06,
+            "width": 384, "height": 192},
+           {"path": "Work/Common/NumberKeypad/place", "shape": "panel", "color": "#8d6e63", "fill": "#fffaf2", "line": 0.05,
+            "width": 192, "height": 224}]
+    return out
+
+
 SHAPE_COLOURS = {"red": "#ef5350", "green": "#66bb6a", "blue": "#42a5f5", "yellow": "#ffd54f"}
 PAINT_COLOURS = {"red": "#e53935", "green": "#43a047", "blue": "#1e88e5", "yellow": "#fdd835", "orange": "#fb8c00",
                  "yellow_green": "#9ccc3c", "aqua": "#4dd0e1", "purple": "#8e24aa", "black": "#37373d", "pink": "#f48fb1",
@@ -639,6 +652,7 @@ def main(argv):
     pictures += seal_pictures()
     pictures += thumbnail_pictures()
     pictures += widget_pictures()
+    pictures += keypad_pictures()
     pictures += table_pictures(rows)
     pictures += thinking_pictures()
     pictures += stage_pictures()

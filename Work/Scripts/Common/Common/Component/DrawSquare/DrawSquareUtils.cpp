@@ -1,0 +1,37 @@
+#include "Work/Scripts/Common/Common/Component/DrawSquare/DrawSquareUtils.h"
+
+namespace MyProject {
+
+namespace {
+const Platform::Color WHITE(1.0f, 1.0f, 1.0f, 1.0f);
+}  // namespace
+
+Platform::Task<> DrawSquareUtils::PlayHintAsync(WisdomDrawSquare1::HintSquare* hintSquare, const std::vector<bool>& list,
+                                                const std::vector<bool>& selectedList,
+                                                const std::vector<WisdomDrawSquare1::ISetupColorSquare*>& colorSquares, Platform::Color color) {
+    if (!hintSquare) return Platform::Tasks::CompletedTask();
+    const int i = FirstWrongIndex(list, selectedList);
+    if (i < 0) {
+        hintSquare->Stop();
+        return Platform::Tasks::CompletedTask();
+    }
+    const bool mustErase = selectedList[static_cast<size_t>(i)];
+    return hintSquare->PlayAsync(colorSquares[static_cast<size_t>(i)]->HintPosition(), mustErase ? WHITE : color);
+}
+
+Platform::Task<> DrawSquareUtils::PlayMultipleHintAsync(WisdomDrawSquare1::HintSquare* hintSquare, const std::vector<int>& list,
+                                                        const std::vector<int>& selectedList, const std::vector<glm::vec3>& squarePositions,
+                                                        const std::vector<Platform::Color>& colors, double delay) {
+    if (!hintSquare) return Platform::Tasks::CompletedTask();
+    const int i = FirstWrongIndex(list, selectedList);
+    if (i < 0) {
+        hintSquare->Stop();
+        return Platform::Tasks::CompletedTask();
+    }
+    const auto at = static_cast<size_t>(i);
+    // A square holding another colour is emptied before it can take the right one.
+    const Platform::Color color = selectedList[at] != 0 ? WHITE : colors.at(static_cast<size_t>(list[at]));
+    return hintSquare->PlayAsync(squarePositions[at], color, delay);
+}
+
+}  // namespace MyProject
