@@ -24,12 +24,7 @@ TEST(ChoiceNumbersCreator, HoldsTheRightNumberOnceAndOnlyNumbersOfTheWindowInsid
         const int expectedCount = std::min<int>(c.count, static_cast<int>(c.window.size()));
         std::set<int> seen;
         for (int run = 0; run < 50; ++run) {
-            std::vector<int> choices;
-            if (c.count > static_cast<int>(c.window.size())) {
-                EXPECT_THROW(ChoiceNumbersCreator::Create(c.correct, c.range, c.max, c.count, c.min), Platform::ArgumentOutOfRangeException);
-                break;
-            }
-            choices = ChoiceNumbersCreator::Create(c.correct, c.range, c.max, c.count, c.min);
+            const std::vector<int> choices = ChoiceNumbersCreator::Create(c.correct, c.range, c.max, c.count, c.min);
             ASSERT_EQ(static_cast<int>(choices.size()), expectedCount);
             EXPECT_EQ(std::count(choices.begin(), choices.end(), c.correct), 1);
             EXPECT_EQ(std::set<int>(choices.begin(), choices.end()).size(), choices.size()) << "no number twice";
@@ -38,9 +33,7 @@ TEST(ChoiceNumbersCreator, HoldsTheRightNumberOnceAndOnlyNumbersOfTheWindowInsid
                 seen.insert(n);
             }
         }
-        if (c.count <= static_cast<int>(c.window.size())) {
-            EXPECT_EQ(seen, c.window) << "every number of the window turns up";
-        }
+        EXPECT_EQ(seen, c.window) << "every number of the window turns up";
     }
 }
 
@@ -53,10 +46,12 @@ TEST(ChoiceNumbersCreator, TheRightNumberTakesEveryPlace) {
     EXPECT_EQ(places, (std::set<size_t>{0, 1, 2}));
 }
 
-TEST(ChoiceNumbersCreator, AWindowTooSmallForTheAskedCountOrANegativeRangeIsAnError) {
+TEST(ChoiceNumbersCreator, AWindowTooSmallGivesFewerChoicesAndANegativeRangeIsAnError) {
     // 1 among three: the window -1 to 2 leaves only 2 between the bounds 0 and 10.
-    EXPECT_THROW(ChoiceNumbersCreator::Create(1, 4, 10, 3), Platform::ArgumentOutOfRangeException);
-    EXPECT_THROW(ChoiceNumbersCreator::Create(5, 0, 10, 2), Platform::ArgumentOutOfRangeException);
+    std::vector<int> fewer = ChoiceNumbersCreator::Create(1, 4, 10, 3);
+    std::sort(fewer.begin(), fewer.end());
+    EXPECT_EQ(fewer, (std::vector<int>{1, 2}));
+    EXPECT_EQ(ChoiceNumbersCreator::Create(5, 0, 10, 2), std::vector<int>{5}) << "an empty window leaves the right number alone";
     EXPECT_THROW(ChoiceNumbersCreator::Create(5, -1, 10, 1), Platform::ArgumentOutOfRangeException);
     EXPECT_THROW(ChoiceNumbersCreator::Create(5, 5, 10, 0), Platform::ArgumentOutOfRangeException) << "no choice cannot hold the answer";
     EXPECT_EQ(ChoiceNumbersCreator::Create(5, 0, 10, 1), std::vector<int>{5}) << "one choice needs no window";
