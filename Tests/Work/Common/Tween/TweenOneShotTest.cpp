@@ -178,6 +178,23 @@ TEST_F(TweenOneShotTest, APopInWithASettingTakesTheSettingsDuration) {
     EXPECT_EQ(task.Status(), TaskStatus::Succeeded);
 }
 
+TEST_F(TweenOneShotTest, AListOfPopInsStartsTogetherAndEndsWithTheLongest) {
+    std::vector<Holder*> holders;
+    std::vector<Node*> nodes(2);
+    for (Node*& node : nodes) {
+        holders.push_back(Make(node));
+        node->AddComponent<TweenScaleOneShot0To1>();
+    }
+    nodes[1]->GetComponent<TweenScaleOneShot0To1>()->Setting().m_duration = 0.8f;
+    auto task = TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1Async(holders);
+    EXPECT_EQ(nodes[1]->LocalScale(), glm::vec3(0.0f)) << "started in the same frame";
+    StepSeconds(0.5);
+    EXPECT_EQ(nodes[0]->LocalScale(), glm::vec3(1.0f));
+    EXPECT_FALSE(task.IsCompleted());
+    StepSeconds(0.35);
+    EXPECT_EQ(task.Status(), TaskStatus::Succeeded);
+}
+
 TEST_F(TweenOneShotTest, APulseGoesToAnAbsoluteSizeAndBackEvenWhileTheGameIsPaused) {
     Node* node;
     Holder* holder = Make(node);

@@ -20,9 +20,6 @@ namespace TweenScaleOneShot0To1ExtensionMethods {
 
 void PlayScaleOneShot0To1(const Component* target) { TweenOneShotSearch::Play<TweenScaleOneShot0To1>(target); }
 Platform::Task<> PlayScaleOneShot0To1Async(const Component* target) { return TweenOneShotSearch::PlayAsync<TweenScaleOneShot0To1>(target); }
-Platform::Task<> PlayScaleOneShot0To1Async(const std::vector<const Component*>& targets) {
-    return TweenOneShotSearch::PlayEachAsync<TweenScaleOneShot0To1>(targets);
-}
 
 }  // namespace TweenScaleOneShot0To1ExtensionMethods
 

@@ -4,6 +4,7 @@
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tasks/Task.h"
+#include "Work/Scripts/Common/Common/Tween/TweenOneShotSearch.h"
 
 namespace MyProject {
 
@@ -41,7 +42,10 @@ void PlayScaleOneShot0To1(const std::vector<T*>& targets) {
     for (T* t : targets) PlayScaleOneShot0To1(static_cast<const Component*>(t));
 }
 // All together; ends when every one has ended.
-Platform::Task<> PlayScaleOneShot0To1Async(const std::vector<const Component*>& targets);
+template <class T>
+Platform::Task<> PlayScaleOneShot0To1Async(const std::vector<T*>& targets) {
+    return TweenOneShotSearch::PlayEachAsync<TweenScaleOneShot0To1>(targets);
+}
 }  // namespace TweenScaleOneShot0To1ExtensionMethods
 
 }  // namespace MyProject

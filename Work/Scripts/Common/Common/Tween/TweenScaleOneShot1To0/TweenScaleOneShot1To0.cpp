@@ -16,9 +16,6 @@ Platform::Tween TweenScaleOneShot1To0::PlayTween() {
 namespace TweenScaleOneShot1To0ExtensionMethods {
 
 Platform::Task<> PlayScaleOneShot1To0Async(const Component* target) { return TweenOneShotSearch::PlayAsync<TweenScaleOneShot1To0>(target); }
-Platform::Task<> PlayScaleOneShot1To0Async(const std::vector<const Component*>& targets) {
-    return TweenOneShotSearch::PlayEachAsync<TweenScaleOneShot1To0>(targets);
-}
 void PlayScaleOneShot1To0(const Component* target) { TweenOneShotSearch::Play<TweenScaleOneShot1To0>(target); }
 
 }  // namespace TweenScaleOneShot1To0ExtensionMethods

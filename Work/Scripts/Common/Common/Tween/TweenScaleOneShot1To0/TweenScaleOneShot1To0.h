@@ -3,6 +3,7 @@
 #include "Base/Scripts/UI/OneShotTween/ITweenOneShot.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Tasks/Task.h"
+#include "Work/Scripts/Common/Common/Tween/TweenOneShotSearch.h"
 
 namespace MyProject {
 
@@ -19,7 +20,10 @@ namespace TweenScaleOneShot1To0ExtensionMethods {
 using Platform::Component;
 Platform::Task<> PlayScaleOneShot1To0Async(const Component* target);
 // All together; ends when every one has ended.
-Platform::Task<> PlayScaleOneShot1To0Async(const std::vector<const Component*>& targets);
+template <class T>
+Platform::Task<> PlayScaleOneShot1To0Async(const std::vector<T*>& targets) {
+    return TweenOneShotSearch::PlayEachAsync<TweenScaleOneShot1To0>(targets);
+}
 void PlayScaleOneShot1To0(const Component* target);
 template <class T>
 void PlayScaleOneShot1To0(const std::vector<T*>& targets) {
