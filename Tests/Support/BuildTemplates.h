@@ -14,14 +14,18 @@
 
 namespace TestSupport {
 
-// Returns how many files it found.
-inline int BuildEveryTemplateUnder(const std::filesystem::path& root) {
+// Returns how many files it found. Files under a skipped folder (relative to root) are left to the
+// test program of the layer whose components they name.
+inline int BuildEveryTemplateUnder(const std::filesystem::path& root, const std::vector<std::string>& skipFolders = {}) {
     namespace fs = std::filesystem;
     std::vector<std::pair<std::string, bool>> files;  // resource path, is a scene
     if (fs::exists(root)) {
         for (auto& entry : fs::recursive_directory_iterator(root)) {
             if (!entry.is_regular_file()) continue;
             std::string rel = fs::relative(entry.path(), root).generic_string();
+            bool skipped = false;
+            for (const std::string& folder : skipFolders) skipped = skipped || rel.starts_with(folder + "/");
+            if (skipped) continue;
             for (auto [ext, scene] : {std::pair{Platform::kTemplateExtension, false}, std::pair{Platform::kSceneExtension, true}})
                 if (rel.size() > ext.size() && rel.ends_with(ext)) files.emplace_back(rel.substr(0, rel.size() - ext.size()), scene);
         }

@@ -216,6 +216,11 @@ def widget_pictures():
     return out
 
 
+def work_common_pictures():
+    """The shared work widgets' pictures: the checkmark a right answer pops in on the chosen picture."""
+    return [{"path": "work_common/checkmark", "text": "\u2713", "color": "#e53935"}]
+
+
 SHAPE_COLOURS = {"red": "#ef5350", "green": "#66bb6a", "blue": "#42a5f5", "yellow": "#ffd54f"}
 PAINT_COLOURS = {"red": "#e53935", "green": "#43a047", "blue": "#1e88e5", "yellow": "#fdd835", "orange": "#fb8c00",
                  "yellow_green": "#9ccc3c", "aqua": "#4dd0e1", "purple": "#8e24aa", "black": "#37373d", "pink": "#f48fb1",
@@ -639,6 +644,7 @@ def main(argv):
     pictures += seal_pictures()
     pictures += thumbnail_pictures()
     pictures += widget_pictures()
+    pictures += work_common_pictures()
     pictures += table_pictures(rows)
     pictures += thinking_pictures()
     pictures += stage_pictures()
