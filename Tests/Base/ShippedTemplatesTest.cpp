@@ -5,11 +5,12 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Tests/Support/BuildTemplates.h"
 
-// The shipped templates name app components, so they are built where the app layer is linked. The
-// works' templates name work components: work_tests builds those.
+// The shipped templates name app components, so they are built where the app layer is linked.
 TEST(ShippedTemplates, EveryTemplateAndSceneUnderResourcesBuilds) {
     const auto resources = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "Resources";
-    if (TestSupport::BuildEveryTemplateUnder(resources, {"Work"}) == 0) GTEST_SKIP() << "no templates or scenes under Resources/ yet";
+    // The works' toolkit names components of the work layer: work_tests builds those.
+    const auto notWorkToolkit = [](const std::string& path) { return !path.starts_with("Work/Common/"); };
+    if (TestSupport::BuildEveryTemplateUnder(resources, notWorkToolkit) == 0) GTEST_SKIP() << "no templates or scenes under Resources/ yet";
 }
 
 // With every layer linked, each component name a template can use means one type.

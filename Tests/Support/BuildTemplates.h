@@ -2,6 +2,7 @@
 // Builds every <path>.template.json and <path>.scene.json under a folder, each in its own engine,
 // so a broken file fails the calling test with the file's path in the trace.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,20 +15,17 @@
 
 namespace TestSupport {
 
-// Returns how many files it found. Files under a skipped folder (relative to root) are left to the
-// test program of the layer whose components they name.
-inline int BuildEveryTemplateUnder(const std::filesystem::path& root, const std::vector<std::string>& skipFolders = {}) {
+// Returns how many files it found. include, when given, picks the resource paths to build.
+inline int BuildEveryTemplateUnder(const std::filesystem::path& root, const std::function<bool(const std::string&)>& include = {}) {
     namespace fs = std::filesystem;
     std::vector<std::pair<std::string, bool>> files;  // resource path, is a scene
     if (fs::exists(root)) {
         for (auto& entry : fs::recursive_directory_iterator(root)) {
             if (!entry.is_regular_file()) continue;
             std::string rel = fs::relative(entry.path(), root).generic_string();
-            bool skipped = false;
-            for (const std::string& folder : skipFolders) skipped = skipped || rel.starts_with(folder + "/");
-            if (skipped) continue;
             for (auto [ext, scene] : {std::pair{Platform::kTemplateExtension, false}, std::pair{Platform::kSceneExtension, true}})
-                if (rel.size() > ext.size() && rel.ends_with(ext)) files.emplace_back(rel.substr(0, rel.size() - ext.size()), scene);
+                if (rel.size() > ext.size() && rel.ends_with(ext) && (!include || include(rel)))
+                    files.emplace_back(rel.substr(0, rel.size() - ext.size()), scene);
         }
     }
     auto lib = Platform::TemplateLibrary::FromFolder(root.string());

@@ -218,7 +218,20 @@ def widget_pictures():
 
 def work_common_pictures():
     """The shared work widgets' pictures: the checkmark a right answer pops in on the chosen picture."""
-    return [{"path": "work_common/checkmark", "text": "\u2713", "color": "#e53935"}]
+    return [{"path": "Work/Common/Checkmark/checkmark", "text": "\u2713", "color": "#e53935"}]
+
+
+def keypad_pictures():
+    """The number keypad's keys and digit places."""
+    out = [{"path": "Work/Common/NumberKeypad/key", "shape": "panel", "color": "#42a5f5", "fill": "#ffffff", "line": 0.06,
+            "width": 192, "height": 192},
+           {"path": "Work/Common/NumberKeypad/key_invalid", "shape": "panel", "color": "#c4c4c4", "fill": "#eeeeee", "line": 0.06,
+            "width": 192, "height": 192},
+           {"path": "Work/Common/NumberKeypad/key_clear", "shape": "panel", "color": "#fb8c00", "fill": "#fff3e0", "line": 0.06,
+            "width": 384, "height": 192},
+           {"path": "Work/Common/NumberKeypad/place", "shape": "panel", "color": "#8d6e63", "fill": "#fffaf2", "line": 0.05,
+            "width": 192, "height": 224}]
+    return out
 
 
 SHAPE_COLOURS = {"red": "#ef5350", "green": "#66bb6a", "blue": "#42a5f5", "yellow": "#ffd54f"}
@@ -645,6 +658,7 @@ def main(argv):
     pictures += thumbnail_pictures()
     pictures += widget_pictures()
     pictures += work_common_pictures()
+    pictures += keypad_pictures()
     pictures += table_pictures(rows)
     pictures += thinking_pictures()
     pictures += stage_pictures()

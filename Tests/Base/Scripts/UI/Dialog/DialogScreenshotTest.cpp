@@ -42,13 +42,7 @@ protected:
         screen = std::make_unique<DialogTest::DialogScreen>(false);
         screen->engine = std::make_unique<Platform::Engine>();
         screen->Build();
-        Node* sky = Node::Create("Sky", screen->canvas);
-        auto* rt = sky->AddComponent<Platform::RectTransform>();
-        rt->SetAnchorMin({0, 0});
-        rt->SetAnchorMax({1, 1});
-        rt->SetSizeDelta({0, 0});
-        sky->AddComponent<Platform::UI::Image>()->SetColor(kScreenColor);
-        sky->SetSiblingIndex(0);
+        DialogTest::AddBackdrop(screen->canvas, kScreenColor);
         folder = TestSupport::ShotFolder("MYPROJECT_DIALOG_SHOTS");
     }
     void TearDown() override {

@@ -21,6 +21,7 @@
 #include "Platform/UI/CanvasScaler.h"
 #include "Platform/UI/EventSystem.h"
 #include "Platform/UI/GraphicRaycaster.h"
+#include "Platform/UI/Image.h"
 #include "Platform/UI/UITestInput.h"
 
 namespace MyProject::DialogTest {
@@ -43,6 +44,19 @@ inline std::unique_ptr<Platform::Window> HeadlessWindow(int width, int height) {
         ADD_FAILURE() << "No OpenGL ES context on SDL's offscreen driver: " << e.what();
         return nullptr;
     }
+}
+
+// A full-screen backdrop of one colour behind everything else on the canvas, so that a screenshot
+// shows what a piece covers or dims.
+inline Platform::Node* AddBackdrop(Platform::Node* canvas, Platform::Color color = Platform::Color(0.55f, 0.8f, 0.95f, 1.0f)) {
+    Platform::Node* sky = Platform::Node::Create("Sky", canvas);
+    auto* rt = sky->AddComponent<Platform::RectTransform>();
+    rt->SetAnchorMin({0, 0});
+    rt->SetAnchorMax({1, 1});
+    rt->SetSizeDelta({0, 0});
+    sky->AddComponent<Platform::UI::Image>()->SetColor(color);
+    sky->SetSiblingIndex(0);
+    return sky;
 }
 
 // The shipped and generated resources, a 1920 x 1080 screen canvas with a dialog parent, an event system and the

@@ -20,13 +20,7 @@ TEST(RestStartDialogScreenshot, ShowsThePictureTheMessageAndTheButtonOverADimmed
     DialogTest::DialogScreen screen(false);
     screen.engine = std::make_unique<Platform::Engine>();
     screen.Build();
-    Platform::Node* sky = Platform::Node::Create("Sky", screen.canvas);
-    auto* rt = sky->AddComponent<Platform::RectTransform>();
-    rt->SetAnchorMin({0, 0});
-    rt->SetAnchorMax({1, 1});
-    rt->SetSizeDelta({0, 0});
-    sky->AddComponent<Platform::UI::Image>()->SetColor(Platform::Color(0.55f, 0.8f, 0.95f, 1.0f));
-    sky->SetSiblingIndex(0);
+    DialogTest::AddBackdrop(screen.canvas);
 
     auto* dialog = screen.Instantiate("UI/RestStartDialog/RestStartDialog")->GetComponent<RestStartDialog>();
     auto open = dialog->OpenAsync(5);

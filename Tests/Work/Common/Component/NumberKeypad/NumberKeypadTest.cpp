@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+#include "Tests/Work/Common/Component/NumberKeypad/NumberKeypadTestSupport.h"
+
+namespace MyProject {
+namespace {
+
+using Places = std::vector<std::string>;
+
+class NumberKeypadTest : public ::testing::Test {
+protected:
+    AudioTest::OutputChoice output{Platform::AudioOutput::Manual};
+    DialogTest::DialogScreen screen;
+    KeypadTest::KeypadScreen k{screen};
+};
+
+TEST_F(NumberKeypadTest, ATwoDigitAnswerIsTypedPlaceByPlaceAndEachDigitReadByItsPlace) {
+    k.Setup(35);
+    EXPECT_EQ(k.Places(), (Places{"-", "-"}));
+    EXPECT_FALSE(k.keypad->ZeroButton()->IsValid());
+    k.Press("0");
+    EXPECT_TRUE(k.changes.empty()) << "0 cannot lead";
+    EXPECT_EQ(k.Places(), (Places{"-", "-"}));
+
+    k.Press("3");
+    k.SettleVoices();
+    EXPECT_EQ(k.changes, (std::vector<std::vector<int>>{{3}}));
+    EXPECT_EQ(k.Places(), (Places{"3", "-"}));
+    EXPECT_TRUE(k.keypad->ZeroButton()->IsValid());
+    EXPECT_TRUE(k.VoiceOf(30)) << "3 in the tens is read as thirty";
+    EXPECT_FALSE(k.VoiceOf(3));
+    EXPECT_TRUE(k.ends.empty());
+
+    k.Press("5");
+    k.SettleVoices();
+    EXPECT_EQ(k.ends, std::vector<int>{35});
+    EXPECT_TRUE(k.VoiceOf(5));
+    EXPECT_EQ(k.stopSignals, 2) << "every spoken digit silences the other work voices first";
+    EXPECT_EQ(k.keypad->CurrentNumber(), 35);
+
+    k.Press("8");
+    EXPECT_EQ(k.ends, std::vector<int>{35}) << "a complete entry takes no more digits";
+    EXPECT_EQ(k.changes.size(), 2u);
+    EXPECT_EQ(k.Places(), (Places{"3", "5"}));
+}
+
+TEST_F(NumberKeypadTest, ATrailingZeroIsTypedSilentlyAndEndsTheEntry) {
+    k.Setup(40);
+    k.Press("4");
+    k.Press("0");
+    k.SettleVoices();
+    EXPECT_EQ(k.ends, std::vector<int>{40});
+    EXPECT_TRUE(k.VoiceOf(40));
+    EXPECT_FALSE(k.VoiceOf(0));
+    EXPECT_EQ(k.stopSignals, 1);
+}
+
+TEST_F(NumberKeypadTest, AOneDigitAnswerEndsAtOnceAndNeverShowsAHint) {
+    k.Setup(7);
+    EXPECT_EQ(k.Places(), (Places{"-"}));
+    k.Press("7");
+    EXPECT_EQ(k.ends, std::vector<int>{7});
+    for (int miss = 0; miss < 3; ++miss) {
+        k.keypad->Clear();
+        k.Seconds(1.6);
+        EXPECT_EQ(k.keypad->MissCount(), 0);
+        EXPECT_EQ(k.Places(), (Places{"-"}));
+    }
+}
+
+TEST_F(NumberKeypadTest, AfterMissesTheLeadingPlacesShowTheirRightDigitButNeverTheLast) {
+    k.Setup(258);
+    k.Press("9");
+    k.Press("9");
+    k.Press("9");
+    ASSERT_EQ(k.ends, std::vector<int>{999});
+    k.keypad->Clear();
+    k.Seconds(1.0);
+    EXPECT_EQ(k.Places(), (Places{"9", "9", "9"})) << "the wrong entry stays in view for a moment";
+    k.Seconds(0.6);
+    EXPECT_EQ(k.Places(), (Places{"h2", "-", "-"}));
+    EXPECT_EQ(k.clears, 1);
+    for (int miss = 0; miss < 3; ++miss) {
+        k.keypad->Clear();
+        k.Seconds(1.6);
+    }
+    EXPECT_EQ(k.keypad->MissCount(), 2);
+    EXPECT_EQ(k.Places(), (Places{"h2", "h5", "-"}));
+    // A typed digit covers its hint; clearing brings the hint back.
+    k.Press("2");
+    EXPECT_EQ(k.Places(), (Places{"2", "h5", "-"}));
+    k.Press("clear");
+    EXPECT_EQ(k.Places(), (Places{"h2", "h5", "-"}));
+}
+
+TEST_F(NumberKeypadTest, AKeyPressedDuringTheWaitAfterAMissStartsTheNewEntryAtOnce) {
+    k.Setup(35);
+    k.Press("4");
+    k.Press("1");
+    k.keypad->Clear();
+    k.Seconds(0.5);
+    k.Press("3");
+    EXPECT_EQ(k.Places(), (Places{"3", "-"}));
+    EXPECT_EQ(k.changes.back(), std::vector<int>{3}) << "the old digits are gone before the key types";
+    EXPECT_EQ(k.clears, 1);
+    k.Seconds(2.0);
+    EXPECT_EQ(k.Places(), (Places{"3", "-"})) << "the wait ended with the key; nothing clears later";
+    k.Press("5");
+    EXPECT_EQ(k.ends, (std::vector<int>{41, 35}));
+}
+
+TEST_F(NumberKeypadTest, TheClearKeyEmptiesTheEntryAndReportsEveryEmptyingWithoutAddingAMiss) {
+    k.Setup(35);
+    Platform::Node* question = k.keypad->QuestionText()->GetNode();
+    EXPECT_TRUE(question->ActiveSelf());
+    k.Press("3");
+    EXPECT_FALSE(question->ActiveSelf()) << "the prompt goes once a digit is typed";
+    k.Press("clear");
+    EXPECT_TRUE(question->ActiveSelf());
+    EXPECT_EQ(k.clears, 1);
+    EXPECT_EQ(k.Places(), (Places{"-", "-"}));
+    EXPECT_FALSE(k.keypad->ZeroButton()->IsValid());
+    k.Press("clear");
+    EXPECT_EQ(k.clears, 2) << "also when it was empty already";
+    EXPECT_EQ(k.keypad->MissCount(), 0);
+    k.Press("3");
+    k.Press("5");
+    EXPECT_EQ(k.ends, std::vector<int>{35});
+}
+
+TEST_F(NumberKeypadTest, ASecondTaskGetsPlacesForItsOwnAnswerAndKeepsTheMisses) {
+    k.Setup(35);
+    k.keypad->Clear();
+    k.Seconds(1.6);
+    k.Setup(4);
+    screen.Step();
+    EXPECT_EQ(k.Places(), (Places{"-"})) << "the only place of a one-digit answer never shows it";
+    EXPECT_EQ(k.keypad->MissCount(), 1) << "the miss count belongs to the keypad";
+    k.Setup(62);
+    screen.Step();
+    EXPECT_EQ(k.Places(), (Places{"h6", "-"}));
+    EXPECT_THROW(k.keypad->Setup(-1, [](int) {}), Platform::ArgumentOutOfRangeException);
+}
+
+TEST(NumberKeypad, GetNumberReadsTheDigitsMostSignificantFirst) {
+    struct Case { std::vector<int> digits; int number; };
+    for (const Case& c : {Case{{}, 0}, Case{{7}, 7}, Case{{3, 5}, 35}, Case{{4, 0}, 40}, Case{{1, 0, 0}, 100}}) {
+        EXPECT_EQ(NumberKeypad::GetNumber(c.digits), c.number);
+    }
+}
+
+}  // namespace
+}  // namespace MyProject
