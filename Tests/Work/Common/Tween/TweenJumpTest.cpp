@@ -4,6 +4,7 @@
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Tasks/TaskCompletionSource.h"
 #include "Tests/Base/Scripts/UI/TweenTestSupport.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectNumberEffect/TweenJumpSetting.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
@@ -17,9 +18,11 @@ using namespace TweenJumpOneShotExtensionMethods;
 
 class Holder final : public Platform::Component {};
 
-// A voice of a fixed length that is "playing" once asked.
+// A voice of a fixed length that is "playing" once asked, until the test ends it.
 class FixedVoice final : public IWorkVoicePlayer {
 public:
+    Platform::Task<> Task() override { return end.GetTask(); }
+    void Stop() override {}
     float Length() const override { return length; }
     Platform::Task<float> PlayAsync(std::vector<std::string> names, bool) override {
         length = 0.6f * static_cast<float>(names.size());
@@ -30,6 +33,7 @@ public:
         co_return length;
     }
     float length = 0;
+    Platform::TaskCompletionSource<> end;
 };
 
 class TweenJumpTest : public TweenTest::FrameClockTest {};
