@@ -93,6 +93,23 @@ TEST_F(TweenJumpTest, AListOfVoicesSpreadsTheHopsOverTheirSummedLength) {
     EXPECT_EQ(task.Status(), TaskStatus::Succeeded);
 }
 
+TEST_F(TweenJumpTest, TheWorkVoiceFormWaitsForTheWholeVoiceAndAnEighthMore) {
+    Node* node = Node::Create("Word");
+    node->AddComponent<TweenJumpOneShot>();
+    Holder* holder = node->AddComponent<Holder>();
+    FixedVoice voice;
+    auto task = PlayJumpOneShotAsync(holder, &voice, std::string("word.ogg"));
+    engine.Step();
+    EXPECT_GT(node->LocalPosition().y, 0.0f);
+    StepSeconds(2.0);
+    EXPECT_FALSE(task.IsCompleted()) << "the voice is still playing, long after the hop";
+    voice.end.TrySetResult();
+    StepSeconds(0.1);
+    EXPECT_FALSE(task.IsCompleted());
+    StepSeconds(0.05);
+    EXPECT_EQ(task.Status(), TaskStatus::Succeeded);
+}
+
 TEST_F(TweenJumpTest, ASettingHopAlwaysStartsFromTheRestingHeight) {
     Node* node = Node::Create("Number");
     node->SetLocalPosition({1, 3, 0});

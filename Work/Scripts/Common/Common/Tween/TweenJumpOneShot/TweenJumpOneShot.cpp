@@ -2,6 +2,7 @@
 #include "Base/Scripts/Master/Partial/Interface/IHasVoiceFileName.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSearch.h"
@@ -25,6 +26,15 @@ Platform::Task<> PlayJumpOneShotAsync(const Component* target, std::string voice
 Platform::Task<> PlayJumpOneShotAsync(const Component* target, int number) {
     TweenSearch::First<TweenJumpOneShot>(target, false);
     return Ui::PlayUITweenJumpOneShotAsync(target, number);
+}
+
+Platform::Task<> PlayJumpOneShotAsync(const Component* target, IWorkVoicePlayer* workVoicePlayer, std::string voiceFileName) {
+    if (!workVoicePlayer) throw Platform::NullReferenceException();
+    PlayJumpOneShotTween(target);
+    Platform::Ref<const Component> owner(target);
+    co_await workVoicePlayer->PlayAsync(std::move(voiceFileName), false);
+    co_await workVoicePlayer->Task();
+    co_await Sorvel::TaskDelaySecondsExtensionMethods::DelaySeconds(owner, 0.125);
 }
 
 Platform::Task<> PlayJumpOneShotAsync(std::vector<const Component*> targets, float duration, bool isIgnoreTimeScale) {

@@ -24,6 +24,8 @@ Platform::Task<> PlayJumpOneShotAsync(const Component* target);
 // The hop while the voice plays on the global voice player; ends 0.125 s after the voice.
 Platform::Task<> PlayJumpOneShotAsync(const Component* target, std::string voiceFileName);
 Platform::Task<> PlayJumpOneShotAsync(const Component* target, int number);
+// The hop while the work voice player plays the voice; ends 0.125 s after the player's voice ends.
+Platform::Task<> PlayJumpOneShotAsync(const Component* target, IWorkVoicePlayer* workVoicePlayer, std::string voiceFileName);
 // One hop after another, spread evenly over the duration; ends when the last has started.
 Platform::Task<> PlayJumpOneShotAsync(std::vector<const Component*> targets, float duration, bool isIgnoreTimeScale = false);
 // Spread over the length of what the player plays now.
