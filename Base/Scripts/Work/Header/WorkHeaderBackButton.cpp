@@ -1,4 +1,6 @@
 #include "Base/Scripts/Work/Header/WorkHeaderBackButton.h"
+#include "Base/Scenes/MissionSelectScene/MissionSelectSceneData.h"
+#include "Base/Scenes/WorkSelectScene/WorkSelectSceneData.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/System/Scene/SceneBaseLoader.h"
 #include "Base/Scripts/System/ValueObject/Runtime/MissionNumber.h"
@@ -76,15 +78,13 @@ Platform::Task<> WorkHeaderBackButton::Back() {
 }
 
 void WorkHeaderBackButton::OpenMissionSelect(const WorkId& workId, MissionNumber missionNumber) {
-    auto record = std::make_shared<MissionSelectReturn>();
-    record->workId = workId.Value();
-    record->backMissionNumber = missionNumber.Value();
-    record->onBack = [id = workId.Value()] {
-        auto back = std::make_shared<WorkSelectReturn>();
-        back->workId = id;
-        SceneBaseLoader::LoadWithFade(back);
+    auto onBack = [workId] {
+        SceneBaseLoader::LoadWithFade(std::make_shared<WorkSelectSceneData>(nullptr, false, workId, 0, nullptr, false));
     };
-    SceneBaseLoader::LoadWithFade(record);
+    SceneBaseLoader::LoadWithFade(std::make_shared<MissionSelectSceneData>(nullptr, workId, std::nullopt,
+                                                                         std::vector<std::shared_ptr<MissionData>>{}, onBack, true, nullptr,
+                                                                         std::nullopt, missionNumber, std::nullopt, true, nullptr,
+                                                                         std::vector<std::string>{}));
 }
 
 }  // namespace MyProject

@@ -1,6 +1,5 @@
 #pragma once
 #include <functional>
-#include <string>
 #include "Base/Scripts/UI/Navigation/BackButton.h"
 #include "Base/Scripts/Work/BackCheckDialog/BackCheckDialog.h"
 #include "Base/Scripts/Work/Header/WorkHeaderTitleText.h"
@@ -32,20 +31,6 @@ public:
 
     // The return to mission select without a back action of the opener: that work, that mission to come
     // back to, no spoken work name and no entrance; its own Back opens work select on the same work.
-    struct MissionSelectReturn {
-        static constexpr const char* TypeName = "MissionSelectSceneData";
-        std::string workId;
-        bool isSkipSpeechWorkName = true;
-        int backMissionNumber = 0;
-        bool isSkipTween = true;
-        std::function<void()> onBack;
-    };
-    struct WorkSelectReturn {
-        static constexpr const char* TypeName = "WorkSelectSceneData";
-        std::string workId;
-        bool isReset = false;
-        bool isFromSearch = false;
-    };
     static void OpenMissionSelect(const WorkId& workId, MissionNumber missionNumber);
 
     Platform::Ref<WorkHeaderTitleText> m_workHeaderTitleText;

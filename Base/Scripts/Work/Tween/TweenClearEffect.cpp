@@ -21,26 +21,19 @@ PLATFORM_REGISTER_COMPONENT(TweenClearAnimal, TweenClearAnimal);
 PLATFORM_REGISTER_COMPONENT(TweenClearConfetti, TweenClearConfetti);
 PLATFORM_REGISTER_COMPONENT(TweenClearEffectButton, TweenClearEffectButton);
 
-namespace {
-Platform::Tween Rise(Sorvel::CacheableBehaviour* piece, float from, float duration, Platform::Ease ease) {
-    return Platform::DOMoveY(piece->transform(), 0.0f, duration).From(from).SetEase(ease).SetLink(piece->GetNode());
-}
-}  // namespace
+void TweenClearRise::Ready() { SetPosition(glm::vec3(0.0f, m_from, 0.0f)); }
 
-void TweenClearCenter::Ready() { SetPosition(glm::vec3(0.0f, m_from, 0.0f)); }
+Platform::Tween TweenClearRise::Rise() {
+    Ready();
+    return Platform::DOMoveY(transform(), 0.0f, m_duration).From(m_from).SetEase(m_ease).SetLink(GetNode());
+}
 
 Platform::Task<> TweenClearCenter::PlayAsync() {
-    Ready();
-    Platform::Tween rise = Rise(this, m_from, m_duration, m_ease);
+    Platform::Tween rise = Rise();
     co_await Platform::ToTask(rise);
 }
 
-void TweenClearAnimal::Ready() { SetPosition(glm::vec3(0.0f, m_from, 0.0f)); }
-
-void TweenClearAnimal::Play() {
-    Ready();
-    Rise(this, m_from, m_duration, m_ease);
-}
+void TweenClearAnimal::Play() { Rise(); }
 
 void TweenClearConfetti::Awake() {
     auto* source = m_materialSource.Get();

@@ -18,29 +18,34 @@
 
 namespace MyProject {
 
-// The centre piece of the clear effect rising into the middle; awaited.
-class TweenClearCenter final : public Sorvel::CacheableBehaviour {
+// A piece of the clear effect that rises from below into the middle.
+class TweenClearRise : public Sorvel::CacheableBehaviour {
 public:
+    // At its start below the middle.
     void Ready();
-    Platform::Task<> PlayAsync();
 
     float m_duration = 0;
     float m_from = 0;
     Platform::Ease m_ease = Platform::Ease::Linear;
+
+protected:
+    // From the start up to the middle, linked to the piece.
+    Platform::Tween Rise();
+};
+
+// The centre piece; awaited.
+class TweenClearCenter final : public TweenClearRise {
+public:
+    Platform::Task<> PlayAsync();
 
 private:
     PLATFORM_FIELDS(TweenClearCenter, m_duration, m_from, m_ease)
 };
 
-// The animal of the clear effect rising the same way; not awaited.
-class TweenClearAnimal final : public Sorvel::CacheableBehaviour {
+// The animal; not awaited.
+class TweenClearAnimal final : public TweenClearRise {
 public:
-    void Ready();
     void Play();
-
-    float m_duration = 0;
-    float m_from = 0;
-    Platform::Ease m_ease = Platform::Ease::Linear;
 
 private:
     PLATFORM_FIELDS(TweenClearAnimal, m_duration, m_from, m_ease)

@@ -46,16 +46,8 @@ bool IsInk(Platform::Color32 c) { return c.r < 120; }
 bool IsOrange(Platform::Color32 c) { return c.r > 200 && c.b < 100; }
 
 TEST(WorkHeaderScreenshot, TheHeaderShowsTitleSpeakerBackButtonAndTheThirdTasksProgress) {
-    Platform::WindowSettings settings;
-    settings.headless = true;
-    settings.width = 1280;
-    settings.height = 720;
-    std::unique_ptr<Platform::Window> window;
-    try {
-        window = Platform::Window::Create(settings);
-    } catch (const std::exception& e) {
-        FAIL() << "No OpenGL ES context on SDL's offscreen driver: " << e.what();
-    }
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1280, 720);
+    if (!window) return;
     DialogTest::DialogScreen screen(false);
     screen.engine = std::make_unique<Platform::Engine>();
     screen.Build();

@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "Base/Scenes/MissionSelectScene/MissionSelectSceneData.h"
+#include "Base/Scenes/WorkSelectScene/WorkSelectSceneData.h"
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/System/Scene/IScene.h"
@@ -37,14 +39,24 @@ struct FakeStatus final : IHasWorkStatus {
     int task = 1;
 };
 
-std::vector<std::shared_ptr<WorkHeaderBackButton::MissionSelectReturn>>* g_missionSelectRecords = nullptr;
+std::vector<std::shared_ptr<MissionSelectSceneData>>* g_missionSelectRecords = nullptr;
 
 // Stands in for mission select: keeps the record it is opened with.
-class MissionSelectScene final : public Platform::Component, public ISceneEntry<WorkHeaderBackButton::MissionSelectReturn> {
+class MissionSelectScene final : public Platform::Component, public ISceneEntry<MissionSelectSceneData> {
 public:
     bool IsInitialized() const override { return false; }
-    void SetEntryData(std::shared_ptr<WorkHeaderBackButton::MissionSelectReturn> entryData) override {
+    void SetEntryData(std::shared_ptr<MissionSelectSceneData> entryData) override {
         if (g_missionSelectRecords) g_missionSelectRecords->push_back(std::move(entryData));
+    }
+};
+
+std::vector<std::shared_ptr<WorkSelectSceneData>>* g_workSelectRecords = nullptr;
+
+class WorkSelectScene final : public Platform::Component, public ISceneEntry<WorkSelectSceneData> {
+public:
+    bool IsInitialized() const override { return false; }
+    void SetEntryData(std::shared_ptr<WorkSelectSceneData> entryData) override {
+        if (g_workSelectRecords) g_workSelectRecords->push_back(std::move(entryData));
     }
 };
 
@@ -220,7 +232,7 @@ TEST_F(WorkHeaderTest, TheBackButtonTakesNoTapsUntilTheHostSwitchesThemOn) {
 }
 
 TEST_F(WorkHeaderTest, WithoutABackActionMissionSelectOpensOnTheSameWorkAndMission) {
-    std::vector<std::shared_ptr<WorkHeaderBackButton::MissionSelectReturn>> records;
+    std::vector<std::shared_ptr<MissionSelectSceneData>> records;
     g_missionSelectRecords = &records;
     screen.engine->Scenes().Register("MissionSelectScene", [](Platform::Scene&) { Node::Create("MissionSelect")->AddComponent<MissionSelectScene>(); });
     back->Setup(true, &status, nullptr);
@@ -228,11 +240,26 @@ TEST_F(WorkHeaderTest, WithoutABackActionMissionSelectOpensOnTheSameWorkAndMissi
     screen.Step(60);
     g_missionSelectRecords = nullptr;
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0]->workId, "kazu_01");
-    EXPECT_EQ(records[0]->backMissionNumber, 3) << "back to the mission that was being played";
-    EXPECT_TRUE(records[0]->isSkipSpeechWorkName);
-    EXPECT_TRUE(records[0]->isSkipTween);
-    EXPECT_TRUE(static_cast<bool>(records[0]->onBack));
+    const MissionSelectSceneData& record = *records[0];
+    EXPECT_EQ(record.WorkId.Value(), "kazu_01");
+    ASSERT_TRUE(record.BackMissionNumber.has_value());
+    EXPECT_EQ(record.BackMissionNumber->Value(), 3) << "back to the mission that was being played";
+    EXPECT_TRUE(record.IsSkipSpeechWorkName);
+    EXPECT_TRUE(record.IsSkipTween);
+    EXPECT_TRUE(static_cast<bool>(record.OnBack));
+    EXPECT_FALSE(record.ClearMissionNumber.has_value()) << "nothing was cleared";
+    EXPECT_EQ(record.PlayerData, nullptr);
+
+    std::vector<std::shared_ptr<WorkSelectSceneData>> back;
+    g_workSelectRecords = &back;
+    screen.engine->Scenes().Register("WorkSelectScene", [](Platform::Scene&) { Node::Create("WorkSelect")->AddComponent<WorkSelectScene>(); });
+    record.OnBack();
+    screen.Step(60);
+    g_workSelectRecords = nullptr;
+    ASSERT_EQ(back.size(), 1u) << "mission select's own Back opens work select";
+    EXPECT_EQ(back[0]->WorkId.Value(), "kazu_01");
+    EXPECT_FALSE(back[0]->IsReset);
+    EXPECT_FALSE(back[0]->IsBackFromWorkSearchScene);
 }
 
 // The dialog on its own: the question is spoken while it waits and stops with the answer.

@@ -11,6 +11,8 @@
 #include "Base/Scripts/Work/Tween/TweenStar.h"
 #include "Base/Scripts/Work/Tween/TweenTask.h"
 #include "Base/Scripts/Work/Tween/TweenWorkAreaOut.h"
+#include "Base/Scripts/Work/Tween/TweenWorkEntrance.h"
+#include "Base/Scripts/Work/Common/WorkAreaComponent.h"
 #include "Platform/Render/ParticleSystem.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Tasks/Task.h"
@@ -153,6 +155,33 @@ TEST_F(ShellPieceTest, TheWorkAreaSinksFromItsPlaceAndComesBackOnReady) {
     out->Ready();
     EXPECT_NEAR(area->Position().y, 2.0f, 1e-5f);
     EXPECT_NEAR(area->Position().x, 1.0f, 1e-5f);
+}
+
+TEST_F(ShellPieceTest, EntrancesStartOffTheirPlaceAndEndWhereTheTemplatePutThem) {
+    Node* header = screen.Instantiate("Work/Shell/WorkHeader", screen.canvas);
+    Node* background = screen.Instantiate("Work/Background/そら", nullptr);
+    struct Case { const char* what; TweenControllerBase* tween; Platform::RectTransform* rect; glm::vec2 offset; };
+    for (const Case& c : {Case{"header side", header->Find("Side")->GetComponent<TweenHeaderSideIn>(), header->Find("Side")->Rect(), {0, 200}},
+                          Case{"header centre", header->Find("Center")->GetComponent<TweenHeaderCenterIn>(), header->Find("Center")->Rect(), {0, 200}},
+                          Case{"background", background->GetComponent<TweenBackgroundIn>(), background->Find("Back")->Rect(), {0, -750}}}) {
+        SCOPED_TRACE(c.what);
+        const glm::vec2 home = c.rect->anchoredPosition();
+        c.tween->Ready();
+        EXPECT_EQ(c.rect->anchoredPosition(), home + c.offset);
+        auto play = c.tween->PlayAsync();
+        screen.StepUntilDone(play, 60);
+        EXPECT_EQ(play.Status(), TaskStatus::Succeeded);
+        EXPECT_EQ(c.rect->anchoredPosition(), home);
+    }
+
+    Node* area = Node::Create("WorkArea");
+    auto* entrance = Node::Create("Entrance")->AddComponent<TweenWorkAreaIn>();
+    entrance->SetWorkAreaNode(area->AddComponent<WorkAreaComponent>());
+    entrance->Ready();
+    EXPECT_NEAR(area->Position().y, TweenWorkAreaIn::FROM, 1e-4f);
+    auto rise = entrance->PlayAsync();
+    screen.StepUntilDone(rise, 60);
+    EXPECT_NEAR(area->Position().y, 0.0f, 1e-4f);
 }
 
 }  // namespace

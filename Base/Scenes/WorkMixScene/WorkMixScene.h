@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+#include "Base/Scenes/WorkMixScene/WorkHostScene.h"
+#include "Base/Scripts/UI/TweenController/TweenControllerBase.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Render/SpriteMask.h"
+
+namespace MyProject {
+
+// The host scene of a work: one mission of five tasks from the first set-up to the clear, the play log
+// and the return to the opener, with the work area masked and each task moved out and in.
+class WorkMixScene final : public WorkHostScene<WorkMixScene> {
+public:
+    using IWorkMixScene::Answer;
+    // isOnlyFadeOut picks the exit; onFadeOutAsync is not used by this host.
+    Platform::Task<> Answer(bool isCorrect, bool isOnlyFadeOut, std::function<Platform::Task<>()> onFadeOutAsync) override;
+
+protected:
+    void ReadyEntrances() override;
+    void OnBeforeFirstTask() override;
+    Platform::Task<> SetupFirstTaskAsync() override { return SetupTaskAsync(); }
+    Platform::Task<> PlayInAsync() override;
+
+private:
+    Platform::Task<> SetupTaskAsync();
+    Platform::Task<> NextTaskAsync(bool isOnlyFadeOut);
+
+    Platform::Ref<Platform::SpriteMask> m_spriteMask;
+    Platform::Ref<TweenControllerBase> m_tweenWorkAreaOut;
+    // Keeps touches off the work from the end of a task until the next has played in.
+    Platform::Ref<Platform::Node> m_frontFrame;
+    Platform::Ref<TweenControllerBase> m_tweenTaskOut1;
+    Platform::Ref<TweenControllerBase> m_tweenTaskOut2;
+    Platform::Ref<TweenControllerBase> m_tweenTaskIn;
+    Platform::Ref<TweenControllerBase> m_tweenWorkAreaIn;
+
+    PLATFORM_FIELDS_BASE(WorkMixScene, WorkHostScene<WorkMixScene>, m_spriteMask, m_tweenWorkAreaOut, m_frontFrame, m_tweenTaskOut1,
+                         m_tweenTaskOut2, m_tweenTaskIn, m_tweenWorkAreaIn)
+};
+
+}  // namespace MyProject

@@ -1,0 +1,233 @@
+#include "Base/Scenes/WorkMixScene/WorkSceneHost.h"
+#include <exception>
+#include <utility>
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMaster.h"
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkPatternMaster.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/Player/BgmPlayer.h"
+#include "Base/Scripts/Scene/Common/SceneInitializer/SceneInitializer.h"
+#include "Base/Scripts/System/AgingTest/WorkAgingTest.h"
+#include "Base/Scripts/System/Fade/Fade.h"
+#include "Base/Scripts/System/LayoutRule/LeftHandedComponent.h"
+#include "Base/Scripts/System/SaveData/PlayerSaveDataManager.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/System/WorkSceneUtils/WorkSceneUtils.h"
+#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/UI/Camera/CameraPositionAndSize.h"
+#include "Base/Scripts/UI/CloseDialog/ChildCloseDialog.h"
+#include "Base/Scripts/UI/Dialog/DialogParent.h"
+#include "Base/Scripts/UI/LightBulb/TweenLightBulb.h"
+#include "Base/Scripts/UI/TweenController/TweenControllerBase.h"
+#include "Base/Scripts/Work/Common/IHasWorkStatus.h"
+#include "Base/Scripts/Work/Common/IWorkHeaderTitleText.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkArea.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Packages/Sorvel.Library/Runtime/Disposable/IDisposable.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SpriteRendererExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/MessageBroker/AsyncMessageBroker.h"
+#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
+#include "Packages/Sorvel.Library/Runtime/Random/EngineRandom.h"
+#include "Platform/Audio/AudioSource.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Instantiate.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Resources/Resources.h"
+#include "Platform/Resources/TemplateAsset.h"
+
+namespace MyProject {
+
+WorkSceneHost::WorkSceneHost(Platform::Component* owner) : m_owner(owner) {}
+
+WorkSceneHost::~WorkSceneHost() = default;
+
+void WorkSceneHost::CopyEntry(const std::shared_ptr<WorkSceneData>& data) {
+    m_workId = data->WorkId;
+    m_missionNumber = data->MissionNumber;
+    m_isLeftHanded = data->IsLeftHanded;
+    m_isEnableBackCheckDialog = data->IsEnableBackCheckDialog;
+    m_onClickBackButton = data->OnClickBackButton;
+    m_onClickClearButton = data->OnClickClearButton;
+    if (data->OnAddPlayLogAsync) {
+        m_onAddPlayLogAsync = [record = data](Platform::Component* component, WorkResult result) {
+            return record->OnAddPlayLogAsync(component, result);
+        };
+    }
+}
+
+void WorkSceneHost::Subscribe(IWorkMixScene& scene) {
+    IWorkMixScene* host = &scene;
+    m_subscriptions.push_back(Sorvel::MessageBroker::Add<IncorrectSignal>([host](const IncorrectSignal&) { host->Answer(false, false, nullptr).Forget(); }));
+    m_subscriptions.push_back(Sorvel::MessageBroker::Add<BeginDragSignal>([host](const BeginDragSignal&) { host->Stop(); }));
+    m_subscriptions.push_back(Sorvel::MessageBroker::Add<StopWorkVoiceSignal>([host](const StopWorkVoiceSignal&) { host->Stop(); }));
+}
+
+Platform::Task<> WorkSceneHost::StartAsync(IWorkMixScene& scene, const IHasWorkStatus& status, std::shared_ptr<WorkSceneData> data,
+                                           std::function<void()> readyEntrances, Platform::Ref<CameraPositionAndSize> cameraRule,
+                                           Platform::Ref<Platform::Camera> clearEffectCamera) {
+    co_await SceneInitializer::InitializeAssetBundles(m_owner.Get());
+    WorkSceneUtils::PlayBgm();
+    CopyEntry(data);
+    LeftHandedComponent::SetIsLeft(data->IsLeftHanded);
+    if (readyEntrances) readyEntrances();
+    if (CameraPositionAndSize* rule = cameraRule.Get()) co_await rule->ApplyAsync();
+    if (Platform::Camera* camera = clearEffectCamera.Get()) camera->GetNode()->SetActive(false);
+    PlayerSaveDataManager::AddWorkPlayCountAndSave();
+    WorkSceneUtils::SetCrashReportCustomKey(status);
+    Subscribe(scene);
+    Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{});
+    m_workMissionMasters = &WorkMissionMasterTable::FindAllByWorkIdAndMissionNumber(m_workId, m_missionNumber);
+}
+
+Platform::Task<> WorkSceneHost::FadeInAsync(std::shared_ptr<WorkSceneData> data) {
+    if (data->OnWorkFadeInAsync) co_await data->OnWorkFadeInAsync();
+    else Fade::FadeIn();
+}
+
+Platform::Task<> WorkSceneHost::LoadTaskTemplateAsync() {
+    if (!m_workMissionMasters) throw Platform::InvalidOperationException("WorkSceneHost: the mission rows are not loaded");
+    // The row at the task's place; the row's own task number is not consulted.
+    m_workMissionMaster = &(*m_workMissionMasters)[m_taskNumber.Current() - 1];
+    m_patternMaster = WorkPatternMasterTable::FindByWorkPatternIdWithAssert(m_workMissionMaster->PatternId());
+    if (!m_patternMaster) throw Platform::KeyNotFoundException("work_pattern has no row " + m_workMissionMaster->PatternId());
+    const std::string path = m_patternMaster->TemplatePath();
+    Platform::Ref<Platform::Component> owner = m_owner;
+    std::shared_ptr<Platform::TemplateAsset> loaded = co_await Platform::Resources::LoadAsync<Platform::TemplateAsset>(path);
+    if (!owner) throw Platform::OperationCanceledException();
+    if (!loaded) throw Platform::InvalidOperationException("no task template " + path);
+    m_template = std::move(loaded);
+}
+
+Platform::Task<> WorkSceneHost::InstantiateAndSetupAsync(IWorkMixScene& scene, Platform::Node* parent) {
+    if (m_controller && m_controllerNode) m_controller->Teardown();
+    m_controller = nullptr;
+    if (Platform::Node* old = m_controllerNode.Get()) Platform::Destroy(old);
+    Platform::Node* node = Platform::Instantiate(m_template->Get(), parent);
+    m_controllerNode = node;
+    m_controller = node->GetComponent<IWorkMixPatternBase>();
+    const int taskId = m_workMissionMaster->TaskId();
+    const int taskNumber = m_taskNumber.Current();
+    try {
+        if (!m_controller) throw Platform::InvalidOperationException("no work controller at the root of " + m_patternMaster->TemplatePath());
+        const bool isLeftHanded = WorkAgingTest::IsEnable ? Sorvel::EngineRandom::Range(0, 2) == 1 : m_isLeftHanded;
+        const WorkMixPatternSetupData setupData(&scene, m_workId, m_missionNumber, taskId, taskNumber, isLeftHanded, m_isFirst);
+        co_await m_controller->SetupAsync(setupData);
+    } catch (const Platform::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& e) {
+        Platform::Log::Error(SetupFailureText(m_workId, m_missionNumber, taskId, taskNumber, e.what()));
+        throw;
+    }
+    m_isFirst = false;
+}
+
+Platform::Task<> WorkSceneHost::AfterPlayInAsync() {
+    Platform::Ref<Platform::Component> owner = m_owner;
+    Sorvel::MessageBroker::Send(AfterPlayInSignal{});
+    co_await Sorvel::AsyncMessageBroker::SendAsync(AfterPlayInAsyncSignal{});
+    if (!owner) throw Platform::OperationCanceledException();
+    if (m_controller) co_await m_controller->OnAfterPlayInAsync();
+}
+
+Platform::Task<> WorkSceneHost::AnswerAsync(bool isCorrect, Platform::Ref<TweenControllerBase> star,
+                                            std::function<Platform::Task<>()> playClearEffect, std::function<void()> onStopSpeechTitleText,
+                                            std::function<Platform::Task<>()> nextTask) {
+    if (!isCorrect) {
+        ++m_missCount;
+        co_return;
+    }
+    if (m_isAnswering || m_isCleared) co_return;
+    m_isAnswering = true;
+    struct EndAnswer {
+        bool& isAnswering;
+        ~EndAnswer() { isAnswering = false; }
+    } end{m_isAnswering};
+    Platform::Ref<Platform::Component> owner = m_owner;
+    m_taskNumber.Increment();
+    WorkSceneUtils::SetCrashReportCustomKey(m_workId.Value(), m_missionNumber.ToString(), std::to_string(m_taskNumber.Current()));
+    {
+        auto block = TapBlocker::Block("WorkSceneHost.Answer");
+        if (!owner) throw Platform::OperationCanceledException();
+        co_await PlayIfAsync(star);
+        if (!owner) throw Platform::OperationCanceledException();
+    }
+    if (m_taskNumber.IsFinish()) {
+        SwitchOffControllerInput();
+        ClearAsync(std::move(playClearEffect), std::move(onStopSpeechTitleText)).Forget();
+        co_return;
+    }
+    co_await nextTask();
+}
+
+void WorkSceneHost::SwitchOffControllerInput() {
+    Platform::Node* root = m_controllerNode.Get();
+    if (!root) return;
+    for (ButtonEvent* button : root->GetComponentsInChildren<ButtonEvent>(true))
+        if (button->GetNode() != root) button->SetEnabled(false);
+}
+
+Platform::Task<> WorkSceneHost::ClearAsync(std::function<Platform::Task<>()> playClearEffect, std::function<void()> onStopSpeechTitleText) {
+    if (m_isCleared) co_return;
+    m_isCleared = true;
+    const WorkResult result = WorkSceneUtils::GetWorkResult(m_missCount);
+    co_await WorkSceneUtils::ClearAsyncImpl(m_owner.Get(), m_workId, m_missionNumber, result, std::move(playClearEffect),
+                                            std::move(onStopSpeechTitleText), m_onClickClearButton, m_onAddPlayLogAsync);
+}
+
+void WorkSceneHost::OnDestroy() {
+    WorkSceneUtils::SetCrashReportCustomKey();
+    // A controller whose node went first has nothing left to tear down.
+    if (m_controller && m_controllerNode) m_controller->Teardown();
+    m_controller = nullptr;
+    for (auto& subscription : m_subscriptions) subscription->Dispose();
+    m_subscriptions.clear();
+}
+
+void WorkSceneHost::ReadyIf(const Platform::Ref<TweenControllerBase>& tween) {
+    if (TweenControllerBase* t = tween.Get()) t->Ready();
+}
+
+Platform::Task<> WorkSceneHost::PlayIfAsync(Platform::Ref<TweenControllerBase> tween) {
+    if (TweenControllerBase* t = tween.Get()) co_await t->PlayAsync();
+}
+
+IWorkHeaderTitleText* WorkSceneHost::TitleOf(const Platform::Ref<Platform::Component>& headerTitle) {
+    return dynamic_cast<IWorkHeaderTitleText*>(headerTitle.Get());
+}
+
+std::unique_ptr<MyProject::WorkArea> WorkSceneHost::MakeWorkArea(Platform::Camera* camera, Platform::Ref<Platform::SpriteRenderer> workArea) {
+    return std::make_unique<MyProject::WorkArea>(camera, [workArea] {
+        const Platform::SpriteRenderer* renderer = workArea.Get();
+        return renderer ? Sorvel::SpriteRendererExtensionMethods::GetWorldEdge(renderer) : Platform::Rect{};
+    });
+}
+
+Platform::Task<> WorkSceneHost::OpenChildCloseDialog(const std::string& message, DialogParent* dialogParent) {
+    co_await ChildCloseDialog::OpenAsync(message, true, dialogParent);
+}
+
+Platform::Task<> WorkSceneHost::PlayTweenLightBulbAsync(Platform::Ref<TweenLightBulb> lightBulb) {
+    auto block = TapBlocker::Block("PlayTweenLightBulbAsync");
+    SeTypeExtensionMethods::Play(SeTypeExtensionMethods::SeType::STAR_APPEAR);
+    if (TweenLightBulb* bulb = lightBulb.Get()) co_await bulb->PlayAsync();
+}
+
+Platform::Task<> WorkSceneHost::PlayClearEffectAsync(Platform::Ref<Platform::Camera> clearEffectCamera, Platform::Ref<TweenControllerBase> clearEffect) {
+    BgmTypeExtensionMethods::Play(BgmType::CLEAR);
+    if (Platform::Camera* camera = clearEffectCamera.Get()) camera->GetNode()->SetActive(true);
+    co_await PlayIfAsync(clearEffect);
+}
+
+std::string WorkSceneHost::SetupFailureText(const MyProject::WorkId& workId, MyProject::MissionNumber missionNumber, int taskId, int taskNumber,
+                                            const std::string& what) {
+    return "例外が発生しました。\nwork_id: " + workId.Value() + "\nmission_number: " + missionNumber.ToString() + "\ntask_id: " +
+           std::to_string(taskId) + "\ntask_number: " + std::to_string(taskNumber) + "\n\n" + what;
+}
+
+}  // namespace MyProject

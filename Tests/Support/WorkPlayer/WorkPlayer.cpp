@@ -1,0 +1,219 @@
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include <utility>
+#include "Base/Scenes/WorkCanvasScene/WorkCanvasScene.h"
+#include "Base/Scenes/WorkMixScene/WorkMixScene.h"
+#include "Base/Scripts/Scene/Common/SceneInitializer/SceneInitializer.h"
+#include "Base/Scripts/Scene/Common/WorkSceneData/WorkSceneData.h"
+#include "Base/Scripts/System/Scene/SceneBaseLoader.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/System/WorkSceneUtils/WorkSceneUtils.h"
+#include "Base/Scripts/UserData/Interface/ISelectionWorkPlayLog.h"
+#include "Base/Scripts/UserData/Interface/ISelectionWorkRecord.h"
+#include "Base/Scripts/UserData/Interface/IWorkPlayCount.h"
+#include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Packages/Sorvel.Library/Runtime/Disposable/IDisposable.h"
+#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/Serialization/SceneFile.h"
+#include "Platform/Render/Screen.h"
+#include "Platform/Resources/Resources.h"
+#include "Platform/UI/UITestInput.h"
+#include "Tests/Base/Scripts/System/UserDataManagerWrapper/AccountLayerTestSupport.h"
+#include "Tests/Support/WorkPlayer/MenuCatchers.h"
+
+namespace MyProject::WorkPlayerSupport {
+
+namespace {
+// Frames a task change may take on the fixed clock. The task template is read by a worker on the
+// wall clock while frames step far faster than real time, so the bound is generous.
+constexpr int kTaskFrames = 200000;
+}  // namespace
+
+struct WorkPlayer::State {
+    explicit State(const std::vector<TestWorkContent>& contents) : resources(contents) { Platform::Screen::SetSize(1920, 1080); }
+    ~State() {
+        if (playedInSubscription) playedInSubscription->Dispose();
+        menus.reset();
+        layer.reset();
+        engine.reset();
+        SceneInitializer::IsInitialized = false;
+        Platform::Screen::ResetSize();
+    }
+
+    WorkTestResources resources;
+    std::unique_ptr<Platform::Engine> engine = std::make_unique<Platform::Engine>();
+    std::unique_ptr<FacadeTest::AccountLayer> layer = std::make_unique<FacadeTest::AccountLayer>();
+    std::unique_ptr<MenuCatchers> menus = std::make_unique<MenuCatchers>(*engine);
+    WorkId workId;
+    MissionNumber missionNumber{1};
+    std::string sceneName;
+    std::optional<WorkResult> graded;
+    // Tasks the host has played in so far (AfterPlayInSignal).
+    int playedIn = 0;
+    std::shared_ptr<Sorvel::IDisposable> playedInSubscription;
+    int lastMissCount = -1;
+    int clearCallbacks = 0;
+};
+
+WorkPlayer::WorkPlayer(const std::vector<TestWorkContent>& contents) : m_state(std::make_unique<State>(contents)) {
+    SceneInitializer::IsInitialized = false;
+    // No asset bundles ship with the tests; the player data starts for real.
+    SceneInitializer::InitializeAssetBundles = [](const Platform::Component*) -> Platform::Task<void> { co_return; };
+    State* state = m_state.get();
+    state->playedInSubscription = Sorvel::MessageBroker::Add<AfterPlayInSignal>([state](const AfterPlayInSignal&) { ++state->playedIn; });
+}
+
+WorkPlayer::~WorkPlayer() = default;
+
+Platform::Engine& WorkPlayer::Engine() { return *m_state->engine; }
+
+void WorkPlayer::Step(int frames) { m_state->engine->Step(frames); }
+
+bool WorkPlayer::StepUntil(const std::function<bool()>& done, int maxFrames, const std::string& what) {
+    // The host goes with the return: its last count is kept.
+    auto watched = [&] {
+        if (const int misses = MissCount(); misses >= 0) m_state->lastMissCount = misses;
+        return done();
+    };
+    if (m_state->engine->RunUntil(watched, maxFrames)) return true;
+    if (m_failure.empty()) m_failure = what;
+    return false;
+}
+
+namespace {
+
+Platform::Node* HostNode(const std::string& sceneName) { return Platform::UITestInput::Find(sceneName); }
+
+template <class T>
+T* HostAs(const std::string& sceneName) {
+    Platform::Node* node = HostNode(sceneName);
+    return node ? node->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+bool WorkPlayer::IsTaskReady(int taskNumber) const {
+    if (CurrentTaskNumber() != taskNumber || m_state->playedIn < taskNumber || TapBlocker::IsBlock() || !TaskRoot()) return false;
+    // The mixed host covers the work with its front frame until the task has played in.
+    Platform::Node* frontFrame = Platform::UITestInput::Find("Canvas/FrontFrame");
+    return !frontFrame || !frontFrame->ActiveInHierarchy();
+}
+
+Platform::Node* WorkPlayer::TaskRoot() const {
+    Platform::Node* host = HostNode(m_state->sceneName);
+    Platform::Node* parent = host ? host->Find("TaskParent") : nullptr;
+    if (!parent) return nullptr;
+    // The newest instance; the one it replaced may still wait for the end of the frame.
+    for (int k = parent->ChildCount() - 1; k >= 0; --k)
+        if (Platform::Node* child = parent->GetChild(k); !child->IsDestroyQueued()) return child;
+    return nullptr;
+}
+
+int WorkPlayer::CurrentTaskNumber() const {
+    const IHasWorkStatus* status = HostAs<IHasWorkStatus>(m_state->sceneName);
+    return status ? status->CurrentTaskNumber() : 0;
+}
+
+bool WorkPlayer::Returned() const { return m_state->menus->missionSelect.count > 0 || m_state->clearCallbacks > 0; }
+
+int WorkPlayer::MissCount() const {
+    if (const auto* mix = HostAs<WorkMixScene>(m_state->sceneName)) return mix->MissCount();
+    if (const auto* canvas = HostAs<WorkCanvasScene>(m_state->sceneName)) return canvas->MissCount();
+    return -1;
+}
+
+bool WorkPlayer::Open(const WorkId& workId, MissionNumber missionNumber, const PlayOptions& options) {
+    m_state->workId = workId;
+    m_state->missionNumber = missionNumber;
+    m_state->sceneName = options.sceneName;
+    // As RegisterScenes does for the app.
+    const std::string sceneFile = options.sceneFile.empty() ? "Scenes/" + options.sceneName : options.sceneFile;
+    m_state->engine->Scenes().Register(options.sceneName, Platform::SceneFileBuilder(Platform::Resources::Templates(), sceneFile));
+    State* state = m_state.get();
+    // The default play log, with the grade written down on the way.
+    WorkCommon::OnAddPlayLogAsync playLog = [state](Platform::Component* component, WorkResult result) {
+        state->graded = result;
+        return WorkSceneUtils::OnAddPlayLogAsync(component, state->workId, state->missionNumber, result);
+    };
+    WorkSceneData::ComponentAction onClear;
+    if (options.withClearCallback) onClear = [state](Platform::Component*) { ++state->clearCallbacks; };
+    SceneBaseLoader::Load(options.sceneName, std::make_shared<WorkSceneData>(workId, missionNumber, false, false, std::string(), nullptr,
+                                                                             std::move(onClear), std::move(playLog), nullptr));
+    const bool started = StepUntil(
+        [this] {
+            const IScene* scene = HostAs<IScene>(m_state->sceneName);
+            return scene && scene->IsInitialized() && IsTaskReady(1);
+        },
+        kTaskFrames, "the work did not start: " + workId.Value());
+    if (!started) {
+        const IScene* scene = HostAs<IScene>(m_state->sceneName);
+        m_failure += std::string(scene ? (scene->IsInitialized() ? " (host up" : " (host not initialised") : " (no host") +
+                     ", taps blocked " + std::to_string(TapBlocker::BlockCount()) + ", task " + (TaskRoot() ? "shown)" : "not shown)");
+    }
+    return started;
+}
+
+bool WorkPlayer::PlayTask(const AnswerFinder& finder, int misses) {
+    const int task = CurrentTaskNumber();
+    Platform::Node* root = TaskRoot();
+    if (!root) {
+        m_failure = "no task on screen at task " + std::to_string(task);
+        return false;
+    }
+    for (int k = 0; k < misses; ++k) {
+        Platform::Node* wrong = finder.wrong ? finder.wrong(root) : nullptr;
+        if (!wrong) {
+            m_failure = "no wrong target at task " + std::to_string(task);
+            return false;
+        }
+        const int before = MissCount();
+        Platform::UITestInput::Tap(wrong);
+        if (!StepUntil([&] { return MissCount() > before; }, 30, "a wrong tap was not counted at task " + std::to_string(task))) return false;
+    }
+    Platform::Node* right = finder.right(root);
+    if (!right) {
+        m_failure = "no right target at task " + std::to_string(task);
+        return false;
+    }
+    Platform::UITestInput::Tap(right);
+    if (task >= 5)
+        return StepUntil([&] { return CurrentTaskNumber() > task || Returned(); }, kTaskFrames,
+                         "the answer to task " + std::to_string(task) + " did not count (misses " + std::to_string(MissCount()) + ")");
+    return StepUntil([&] { return IsTaskReady(task + 1) && TaskRoot() != root; }, kTaskFrames, "task " + std::to_string(task + 1) + " did not come");
+}
+
+PlayResult WorkPlayer::Finish() {
+    PlayResult result;
+    StepUntil([this] { return Returned(); }, kTaskFrames, "the host did not return after the clear");
+    // The play log's writes run beside the clear effect; let them land.
+    Step(5);
+    result.failure = m_failure;
+    result.workResult = m_state->graded;
+    result.missCount = m_state->lastMissCount;
+    result.missionSelectLoads = m_state->menus->missionSelect.count;
+    result.missionSelect = m_state->menus->missionSelect.record;
+    result.clearCallbacks = m_state->clearCallbacks;
+    FacadeTest::AccountLayer& layer = *m_state->layer;
+    const auto& current = layer.Manager().CurrentPlayerId();
+    if (!current) return result;
+    std::shared_ptr<IPlayer> child = layer.Child(*current);
+    for (const auto& log : UserDataTest::Done(child->LoadSelectionWorkPlayLog()))
+        if (log->WorkId() == m_state->workId.Value() && log->MissionNumber() == m_state->missionNumber.Value()) ++result.storedPlayLogs;
+    const auto record = UserDataTest::Done(child->LoadSelectionWorkRecord(m_state->workId.Value()));
+    const int index = m_state->missionNumber.Value() - 1;
+    result.storedCompleted = record && index >= 0 && index < static_cast<int>(record->Completes().size()) && record->Completes()[index];
+    for (const auto& [day, count] : UserDataTest::Done(child->LoadWorkPlayCounts())) result.storedPlayCount += count->Count();
+    return result;
+}
+
+PlayResult WorkPlayer::Play(const WorkId& workId, MissionNumber missionNumber, const AnswerFinder& finder, std::array<int, 5> misses,
+                            const PlayOptions& options) {
+    if (Open(workId, missionNumber, options))
+        for (int taskMisses : misses)
+            if (!PlayTask(finder, taskMisses)) break;
+    return Finish();
+}
+
+}  // namespace MyProject::WorkPlayerSupport

@@ -1,0 +1,99 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+#include "Base/Scripts/System/ValueObject/Runtime/MissionNumber.h"
+#include "Base/Scripts/System/ValueObject/Runtime/WorkId.h"
+#include "Base/Scripts/UserData/WorkResult/WorkResult.h"
+#include "Tests/Support/WorkPlayer/WorkTestResources.h"
+
+namespace Platform {
+class Engine;
+class Node;
+}  // namespace Platform
+
+namespace MyProject {
+struct MissionSelectSceneData;
+}
+
+namespace MyProject::WorkPlayerSupport {
+
+// How a work's targets are found on screen, from the live nodes of the task on screen (the root of the
+// task's template), never from the controller's own state. wrong may give nullptr for a task without one.
+struct AnswerFinder {
+    std::function<Platform::Node*(Platform::Node* task)> right;
+    std::function<Platform::Node*(Platform::Node* task)> wrong;
+};
+
+struct PlayOptions {
+    // The host scene the work's row names, and the scene file it is built from (empty: the shipped
+    // "Scenes/<sceneName>").
+    std::string sceneName = "WorkMixScene";
+    std::string sceneFile;
+    // An opener's clear callback instead of the default return to mission select.
+    bool withClearCallback = false;
+};
+
+// What a played mission left behind.
+struct PlayResult {
+    // The grade the host handed to the play log (the store keeps the log, not the grade).
+    std::optional<WorkResult> workResult;
+    int missCount = -1;
+    // Read back from the local store: the play logs of that work and mission, its completion, and
+    // today's play count.
+    int storedPlayLogs = 0;
+    bool storedCompleted = false;
+    int storedPlayCount = 0;
+    // Where the host went: the mission-select loads and their last record, or the clear callback.
+    int missionSelectLoads = 0;
+    std::shared_ptr<MissionSelectSceneData> missionSelect;
+    int clearCallbacks = 0;
+    // Why the play stopped early; empty when every task was answered.
+    std::string failure;
+};
+
+// Plays a work headless on the fixed frame clock: opens it through the scene loader with its host
+// scene file, answers every task by taps on the targets its finder names (the misses first), and
+// reads back what the real local store holds. One engine, store and data folder per player.
+class WorkPlayer {
+public:
+    explicit WorkPlayer(const std::vector<TestWorkContent>& contents);
+    ~WorkPlayer();
+    WorkPlayer(const WorkPlayer&) = delete;
+    WorkPlayer& operator=(const WorkPlayer&) = delete;
+
+    // Opens the work; false (with failure set) unless its first task is up with taps free.
+    bool Open(const WorkId& workId, MissionNumber missionNumber, const PlayOptions& options = {});
+    // Taps the wrong target `misses` times, then the right one, and waits for the next task (or the
+    // clear after the fifth); false, with failure set, when a target is missing or the host stalls.
+    bool PlayTask(const AnswerFinder& finder, int misses);
+    // Waits for the return and reads the store.
+    PlayResult Finish();
+    // Open, the five tasks, Finish.
+    PlayResult Play(const WorkId& workId, MissionNumber missionNumber, const AnswerFinder& finder, std::array<int, 5> misses,
+                    const PlayOptions& options = {});
+
+    // The task is on screen, has played in (AfterPlayInSignal) and takes touches.
+    bool IsTaskReady(int taskNumber) const;
+    // The root of the task on screen, or nullptr.
+    Platform::Node* TaskRoot() const;
+    int CurrentTaskNumber() const;
+    // The host's count; -1 once it has gone.
+    int MissCount() const;
+    // The host has handed the child back (mission select or the clear callback).
+    bool Returned() const;
+    Platform::Engine& Engine();
+    void Step(int frames = 1);
+    const std::string& Failure() const { return m_failure; }
+
+private:
+    struct State;
+    bool StepUntil(const std::function<bool()>& done, int maxFrames, const std::string& what);
+    std::unique_ptr<State> m_state;
+    std::string m_failure;
+};
+
+}  // namespace MyProject::WorkPlayerSupport

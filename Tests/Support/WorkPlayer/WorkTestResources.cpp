@@ -1,0 +1,116 @@
+#include "Tests/Support/WorkPlayer/WorkTestResources.h"
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <span>
+#include <stdexcept>
+#include <nlohmann/json.hpp>
+#include <zlib.h>
+#include "Packages/Sorvel.GZipCompressor/Runtime/GZipCompressor.h"
+#include "Platform/Resources/Resources.h"
+
+namespace MyProject::WorkPlayerSupport {
+
+namespace {
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string Gzip(const std::string& text) {
+    z_stream stream{};
+    // 15 + 16: a gzip stream, as the shipped table is.
+    if (deflateInit2(&stream, 9, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) throw std::runtime_error("deflateInit2");
+    std::string out(deflateBound(&stream, static_cast<uLong>(text.size())) + 64, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int status = deflate(&stream, Z_FINISH);
+    deflateEnd(&stream);
+    if (status != Z_STREAM_END) throw std::runtime_error("deflate");
+    out.resize(stream.total_out);
+    return out;
+}
+
+// Fills dest with the union of the folders, the first folder winning: an entry only one folder has (or a
+// file) becomes a link to it; a folder several have becomes a real folder merged the same way. What
+// dest already holds stays. Templates are read from the root alone, so the root must show them all.
+void MergeInto(const std::filesystem::path& dest, const std::vector<std::filesystem::path>& folders) {
+    namespace fs = std::filesystem;
+    fs::create_directories(dest);
+    std::vector<std::string> names;
+    for (const fs::path& folder : folders)
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            const std::string name = entry.path().filename().string();
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+        }
+    for (const std::string& name : names) {
+        if (fs::exists(dest / name)) continue;
+        std::vector<fs::path> holders;
+        for (const fs::path& folder : folders)
+            if (fs::exists(folder / name)) holders.push_back(folder / name);
+        const bool mergeFolders = holders.size() > 1 && fs::is_directory(holders.front()) && fs::is_directory(holders[1]);
+        if (mergeFolders) {
+            std::vector<fs::path> subfolders;
+            for (const fs::path& holder : holders)
+                if (fs::is_directory(holder)) subfolders.push_back(holder);
+            MergeInto(dest / name, subfolders);
+        } else {
+            fs::create_symlink(fs::absolute(holders.front()), dest / name);
+        }
+    }
+}
+
+}  // namespace
+
+std::filesystem::path WorkTestResources::RepoRoot() {
+    // Tests/Support/WorkPlayer/<this file>
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+}
+
+WorkTestResources::WorkTestResources(const std::vector<TestWorkContent>& contents)
+    : m_oldRoot(Platform::Resources::Root()), m_oldSearchRoots(Platform::Resources::SearchRoots()) {
+    const std::filesystem::path shipped = RepoRoot() / "Resources";
+    nlohmann::json patterns = nlohmann::json::parse(ReadFile(shipped / "Master" / "work_pattern.json"));
+    const std::string missionBytes = ReadFile(shipped / "Master" / "work_mission.gz");
+    nlohmann::json missions = nlohmann::json::parse(Sorvel::GZipCompressor::Decompress(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(missionBytes.data()), missionBytes.size()), "work_mission"));
+    for (const TestWorkContent& content : contents) {
+        for (const PatternRow& row : content.patterns) {
+            std::string path = row.templateFileName;
+            const std::string extension = ".template.json";
+            if (path.size() > extension.size() && path.compare(path.size() - extension.size(), extension.size(), extension) == 0)
+                path.resize(path.size() - extension.size());
+            patterns["m_all"].push_back({{"a", row.workPatternId}, {"b", row.templateFileName}, {"a1", "Work/" + path}});
+        }
+        for (const MissionRow& row : content.missions)
+            missions["a"].push_back({{"a", row.workId}, {"b", row.missionNumber}, {"c", row.taskNumber}, {"e", row.patternId}, {"f", row.taskId}});
+    }
+    WriteFile(m_folder.Path() / "Master" / "work_pattern.json", patterns.dump(1));
+    WriteFile(m_folder.Path() / "Master" / "work_mission.gz", Gzip(missions.dump()));
+    std::vector<std::filesystem::path> folders;
+    for (const TestWorkContent& content : contents)
+        if (!content.folder.empty()) folders.push_back(content.folder);
+    folders.push_back(shipped);
+    MergeInto(m_folder.Path(), folders);
+    Platform::Resources::SetRoot(m_folder.Path().string());
+    Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
+}
+
+WorkTestResources::~WorkTestResources() {
+    Platform::Resources::SetRoot(m_oldRoot);
+    for (const std::string& root : m_oldSearchRoots) Platform::Resources::AddSearchRoot(root);
+}
+
+}  // namespace MyProject::WorkPlayerSupport

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+#include "Base/Scenes/WorkCanvasScene/WorkCanvasScene.h"
+#include "Base/Scenes/WorkMixScene/WorkMixScene.h"
+#include "Base/Scripts/System/Analytics/CrashReportWithLog.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Node.h"
+#include "Platform/UI/UITestInput.h"
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/Host/HostParts.h"
+#include "Tests/Work/TestWork/TestChoiceWork.h"
+
+namespace MyProject {
+namespace {
+
+using HostTest::RecordingTitle;
+using HostTest::RecordingTween;
+using WorkPlayerSupport::WorkPlayer;
+
+std::vector<WorkPlayerSupport::TestWorkContent> ContentsWith(const HostTest::HostWithParts& parts) {
+    std::vector<WorkPlayerSupport::TestWorkContent> contents{parts.Content()};
+    for (const auto& c : TestWork::AllContents()) contents.push_back(c);
+    return contents;
+}
+
+// A host scene with recording stand-ins for the shell's parts, playing the test work.
+template <class THost>
+class HostSceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Platform::Log::SetEcho(false);
+        RecordingTween::Reset();
+        errorId = Platform::Log::Subscribe([this](const std::string& m, const std::string&, Platform::LogType t) {
+            if (t == Platform::LogType::Error) errors.push_back(m);
+        });
+        CrashReportWithLog::OnLog() = [this](const std::string& k, const std::string& v) {
+            if (k == "task_number") taskKeys.push_back(v);
+        };
+    }
+    void TearDown() override {
+        Platform::Log::Unsubscribe(errorId);
+        Platform::Log::SetEcho(true);
+    }
+    bool Open(const char* workId = TestWork::TEST_WORK_ID, int mission = 1) {
+        options.sceneName = SceneName();
+        options.sceneFile = parts.SceneFile();
+        return player.Open(WorkId(workId), MissionNumber(mission), options);
+    }
+    static std::string SceneName() { return std::is_same_v<THost, WorkMixScene> ? "WorkMixScene" : "WorkCanvasScene"; }
+    THost* Host() {
+        Platform::Node* node = Platform::UITestInput::Find(SceneName());
+        return node ? node->GetComponent<THost>() : nullptr;
+    }
+    int Plays(const std::string& part) { return RecordingTween::Plays()[part]; }
+    int Count(const std::string& call) {
+        const auto& calls = RecordingTitle::Calls();
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+    }
+
+    // Before the player: its engine reports to them until it goes.
+    std::vector<std::string> errors;
+    std::vector<std::string> taskKeys;
+    uint64_t errorId = 0;
+    HostTest::HostWithParts parts{SceneName()};
+    WorkPlayer player{ContentsWith(parts)};
+    WorkPlayerSupport::PlayOptions options;
+};
+
+using WorkMixSceneTest = HostSceneTest<WorkMixScene>;
+using WorkCanvasSceneTest = HostSceneTest<WorkCanvasScene>;
+
+TEST_F(WorkMixSceneTest, AMissionPlaysItsPartsInOrderAndTheFifthAnswerSetsNoSixthTask) {
+    ASSERT_TRUE(Open()) << player.Failure();
+    EXPECT_EQ(Plays("HeaderSideIn"), 1);
+    EXPECT_EQ(Plays("WorkAreaIn"), 1);
+    EXPECT_EQ(Plays("HeaderCenterIn"), 1);
+    EXPECT_EQ(Count("speak"), 1) << "the first title is spoken once the task has played in";
+    for (int task = 1; task <= 5; ++task) ASSERT_TRUE(player.PlayTask(TestWork::Finder(), 0)) << player.Failure();
+    const auto result = player.Finish();
+    EXPECT_EQ(result.missionSelectLoads, 1);
+    EXPECT_EQ(Plays("Star"), 5) << "the fifth answer still plays the star";
+    EXPECT_EQ(Plays("TaskOut1"), 4);
+    EXPECT_EQ(Plays("WorkAreaOut"), 4);
+    EXPECT_EQ(Plays("TaskIn"), 4);
+    EXPECT_EQ(Plays("TaskOut2"), 0);
+    EXPECT_EQ(Plays("ClearEffect"), 1);
+    EXPECT_EQ(Count("speak"), 5) << "no sixth task is set up";
+    // The start, one per right answer, then emptied when the scene went.
+    EXPECT_EQ(taskKeys, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", ""}));
+}
+
+TEST_F(WorkMixSceneTest, AFadeOnlyAnswerLeavesTheWorkAreaInPlace) {
+    ASSERT_TRUE(Open()) << player.Failure();
+    Host()->Answer(true, true, nullptr).Forget();
+    ASSERT_TRUE(player.Engine().RunUntil([&] { return player.IsTaskReady(2); }, 200000));
+    EXPECT_EQ(Plays("TaskOut2"), 1);
+    EXPECT_EQ(Plays("TaskOut1"), 0);
+    EXPECT_EQ(Plays("WorkAreaOut"), 0);
+    EXPECT_EQ(Plays("TaskIn"), 1);
+}
+
+TEST_F(WorkMixSceneTest, ASecondRightAnswerForOneTaskAndAnAnswerAfterTheClearAreIgnored) {
+    ASSERT_TRUE(Open()) << player.Failure();
+    WorkMixScene* host = Host();
+    host->Answer().Forget();
+    host->Answer().Forget();
+    player.Step();
+    host->Answer().Forget();
+    ASSERT_TRUE(player.Engine().RunUntil([&] { return player.IsTaskReady(2); }, 200000));
+    player.Step(120);
+    EXPECT_EQ(player.CurrentTaskNumber(), 2);
+    EXPECT_EQ(Plays("Star"), 1);
+    for (int task = 2; task <= 5; ++task) ASSERT_TRUE(player.PlayTask(TestWork::Finder(), 0)) << player.Failure();
+    // The clear effect stands in for 0.1 s: the host is still up while it plays.
+    Platform::Ref<WorkMixScene> alive(host);
+    ASSERT_TRUE(player.Engine().RunUntil([&] { return alive && alive->IsCleared(); }, 600));
+    host->Answer().Forget();
+    host->Answer(false, false, nullptr).Forget();
+    EXPECT_EQ(host->MissCount(), 1) << "a miss after the clear still counts";
+    const auto result = player.Finish();
+    EXPECT_EQ(result.missionSelectLoads, 1);
+    EXPECT_EQ(result.storedPlayLogs, 1);
+    EXPECT_EQ(result.workResult, WorkResult::AllCorrect) << "the grade is taken when the clear starts";
+    EXPECT_EQ(Plays("Star"), 5);
+}
+
+TEST_F(WorkMixSceneTest, MissesFromTheControllerAndFromTheSignalBothCount) {
+    ASSERT_TRUE(Open()) << player.Failure();
+    Sorvel::MessageBroker::Send(IncorrectSignal{});
+    player.Step();
+    EXPECT_EQ(player.MissCount(), 1);
+    ASSERT_TRUE(player.PlayTask(TestWork::Finder(), 2)) << player.Failure();
+    EXPECT_EQ(player.MissCount(), 3);
+    EXPECT_EQ(Plays("Star"), 1) << "a wrong answer plays nothing";
+}
+
+TEST_F(WorkMixSceneTest, AFailingSetUpLogsOneLineNamingTheTaskAndReleasesTheTaps) {
+    EXPECT_FALSE(Open(TestWork::THROWING_WORK_ID));
+    const std::string expected =
+        "例外が発生しました。\nwork_id: test_throwing_work\nmission_number: 1\ntask_id: 11\ntask_number: 1\n\nbroken task";
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), expected), 1) << (errors.empty() ? "" : errors.front());
+    ASSERT_NE(Host(), nullptr);
+    EXPECT_FALSE(Host()->IsInitialized());
+    EXPECT_FALSE(TapBlocker::IsBlock());
+    EXPECT_EQ(Plays("HeaderCenterIn"), 0) << "no play-in after a failed first set-up";
+}
+
+TEST_F(WorkMixSceneTest, LeavingDuringTheStarCancelsTheAnswer) {
+    ASSERT_TRUE(Open()) << player.Failure();
+    Platform::Task<> answer = Host()->Answer();
+    player.Step(2);
+    Platform::Destroy(Host()->GetNode());
+    ASSERT_TRUE(player.Engine().RunUntil([&] { return answer.IsCompleted(); }, 60));
+    EXPECT_EQ(answer.Status(), Platform::TaskStatus::Canceled);
+    EXPECT_FALSE(TapBlocker::IsBlock());
+    EXPECT_EQ(taskKeys.back(), "");
+}
+
+TEST_F(WorkCanvasSceneTest, TheControllersFadeOutRunsAfterTheNextTemplateLoadedAndBeforeTeardown) {
+    ASSERT_TRUE(Open()) << player.Failure();
+    Platform::Node* first = player.TaskRoot();
+    auto* firstController = first->GetComponent<TestWork::TestChoiceWork>();
+    std::vector<std::string> seen;
+    Host()->Answer(true, false, [&]() -> Platform::Task<> {
+              seen.push_back("fade, old torn down " + std::to_string(firstController->teardowns) + ", task on screen " +
+                             std::to_string(player.TaskRoot() == first));
+              co_return;
+          })
+        .Forget();
+    ASSERT_TRUE(player.Engine().RunUntil([&] { return player.IsTaskReady(2); }, 200000));
+    EXPECT_EQ(seen, std::vector<std::string>{"fade, old torn down 0, task on screen 1"});
+    EXPECT_EQ(Plays("Star"), 1);
+    EXPECT_EQ(Count("speak"), 2);
+}
+
+TEST_F(WorkCanvasSceneTest, WithoutFadeOutTheTaskIsReplacedInPlaceAndTheMissionClears) {
+    ASSERT_TRUE(Open()) << player.Failure();
+    EXPECT_EQ(Plays("HeaderSideIn"), 1);
+    EXPECT_EQ(Plays("HeaderCenterIn"), 1);
+    for (int task = 1; task <= 5; ++task) ASSERT_TRUE(player.PlayTask(TestWork::Finder(), task == 3 ? 4 : 0)) << player.Failure();
+    const auto result = player.Finish();
+    EXPECT_EQ(result.workResult, WorkResult::ManyMistakes);
+    EXPECT_EQ(result.missionSelectLoads, 1);
+    EXPECT_EQ(Plays("Star"), 5);
+    EXPECT_EQ(Plays("ClearEffect"), 1);
+}
+
+}  // namespace
+}  // namespace MyProject

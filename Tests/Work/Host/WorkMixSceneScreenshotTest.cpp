@@ -1,0 +1,52 @@
+// Renders the work host with the test work headless; MYPROJECT_WORK_SHOTS=<folder> keeps the picture.
+#include <gtest/gtest.h>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include "Platform/Core/Log.h"
+#include "Platform/Render/GraphicsDevice.h"
+#include "Platform/Render/Image.h"
+#include "Platform/Render/Window.h"
+#include "Support/ShotFolder.h"
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/TestWork/TestChoiceWork.h"
+
+namespace MyProject {
+namespace {
+
+bool Near(Platform::Color32 a, Platform::Color32 b, int tolerance = 12) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// World units at 100 pixels from the centre of the 1920 x 1080 picture (rows counted from the bottom).
+Platform::Color32 AtWorld(const Platform::Image& image, float x, float y) {
+    return image.GetPixel(static_cast<int>(image.width / 2 + x * 100), static_cast<int>(image.height / 2 + y * 100));
+}
+
+TEST(WorkMixSceneScreenshot, TheFirstTaskShowsItsChoicesOnTheWorkArea) {
+    Platform::WindowSettings settings;
+    settings.headless = true;
+    settings.width = 1920;
+    settings.height = 1080;
+    std::unique_ptr<Platform::Window> window;
+    try {
+        window = Platform::Window::Create(settings);
+    } catch (const std::exception& e) {
+        FAIL() << "No OpenGL ES context on SDL's offscreen driver: " << e.what();
+    }
+    Platform::Log::SetEcho(false);
+    {
+        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+        ASSERT_TRUE(player.Open(WorkId(TestWork::TEST_WORK_ID), MissionNumber(1))) << player.Failure();
+        player.Step(30);
+        Platform::Image image = window->Device().ReadBackBuffer();
+        image.WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "WorkMixScene_test_work.png").string());
+        EXPECT_TRUE(Near(AtWorld(image, 0, -0.9f), Platform::Color32(128, 212, 250, 255))) << "the middle choice";
+        EXPECT_TRUE(Near(AtWorld(image, -8, -3), Platform::Color32(255, 255, 255, 255))) << "the work area";
+        EXPECT_TRUE(Near(AtWorld(image, -9.5f, 5.2f), Platform::Color32(255, 246, 224, 255))) << "the camera's colour around it";
+    }
+    Platform::Log::SetEcho(true);
+}
+
+}  // namespace
+}  // namespace MyProject

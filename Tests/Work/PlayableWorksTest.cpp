@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMaster.h"
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkPatternMaster.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Resources/Resources.h"
+#include "Platform/Resources/TemplateAsset.h"
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/TestWork/TestChoiceWork.h"
+
+namespace MyProject {
+namespace {
+
+using WorkPlayerSupport::AnswerFinder;
+
+// One row per playable work: its id, its host scene and how its targets are found on screen. A work
+// issue adds its row here.
+struct PlayableWork {
+    const char* workId;
+    const char* sceneName;
+    AnswerFinder (*finder)();
+};
+
+const std::vector<PlayableWork>& PlayableWorks() {
+    static const std::vector<PlayableWork> works{
+        {TestWork::TEST_WORK_ID, "WorkMixScene", &TestWork::Finder},
+    };
+    return works;
+}
+
+TEST(PlayableWorks, MissionOneOfEveryPlayableWorkPlaysToTheClear) {
+    Platform::Log::SetEcho(false);
+    for (const PlayableWork& work : PlayableWorks()) {
+        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+        WorkPlayerSupport::PlayOptions options;
+        options.sceneName = work.sceneName;
+        const auto result = player.Play(WorkId(work.workId), MissionNumber(1), work.finder(), {0, 1, 0, 0, 0}, options);
+        EXPECT_EQ(result.failure, "") << work.workId;
+        EXPECT_EQ(result.workResult, WorkResult::FewMistakes) << work.workId;
+        EXPECT_EQ(result.storedPlayLogs, 1) << work.workId;
+        EXPECT_EQ(result.missionSelectLoads, 1) << work.workId;
+    }
+    Platform::Log::SetEcho(true);
+}
+
+TEST(PlayableWorks, EveryShippedWorkWhoseTemplatesAllExistHasARow) {
+    WorkPlayerSupport::WorkTestResources resources(TestWork::AllContents());
+    Platform::Engine engine;
+    Platform::Log::SetEcho(false);
+    std::set<std::string> listed, testWorks;
+    for (const PlayableWork& work : PlayableWorks()) listed.insert(work.workId);
+    for (const auto& content : TestWork::AllContents())
+        for (const auto& row : content.missions) testWorks.insert(row.workId);
+    // The shipped works in table order, and those with a pattern whose template is missing.
+    std::vector<std::string> order;
+    std::set<std::string> incomplete;
+    for (const WorkMissionMaster& row : WorkMissionMasterTable::All()) {
+        if (std::find(order.begin(), order.end(), row.WorkId()) == order.end()) order.push_back(row.WorkId());
+        const WorkPatternMaster* pattern = WorkPatternMasterTable::FindByWorkPatternIdCanBeNull(row.PatternId());
+        if (!pattern || !Platform::Resources::Load<Platform::TemplateAsset>(pattern->TemplatePath())) incomplete.insert(row.WorkId());
+    }
+    Platform::Log::SetEcho(true);
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(incomplete.count(TestWork::TEST_WORK_ID), 0u) << "the test work's own template must be found";
+    EXPECT_TRUE(listed.count(TestWork::TEST_WORK_ID));
+    for (const std::string& workId : order)
+        if (!incomplete.count(workId) && !testWorks.count(workId)) {
+            EXPECT_TRUE(listed.count(workId)) << workId << " can be played but has no row in PlayableWorks";
+        }
+}
+
+}  // namespace
+}  // namespace MyProject

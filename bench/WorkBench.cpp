@@ -1,0 +1,61 @@
+// The work host with the test work of the work tests: one task set up (template instantiated and the
+// controller's SetupAsync) and a whole five-task mission played headless on the fixed clock, from the
+// scene load to the return to mission select. Targets: under 5 ms a task, under 1 s of CPU a mission.
+#include <memory>
+#include <benchmark/benchmark.h>
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Instantiate.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/Template.h"
+#include "Platform/Render/Screen.h"
+#include "Platform/Resources/Resources.h"
+#include "Platform/Resources/TemplateAsset.h"
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/TestWork/TestChoiceWork.h"
+
+namespace {
+
+using namespace MyProject;
+
+void BM_WorkTaskSetUp(benchmark::State& state) {
+    Platform::Log::SetEcho(false);
+    WorkPlayerSupport::WorkTestResources resources(TestWork::AllContents());
+    Platform::Engine engine;
+    auto asset = Platform::Resources::Load<Platform::TemplateAsset>("Work/TestChoiceWork");
+    if (!asset) {
+        state.SkipWithError("no test work template");
+        return;
+    }
+    int task = 0;
+    for (auto _ : state) {
+        Platform::Node* node = Platform::Instantiate(asset->Get());
+        auto* controller = node->GetComponent<IWorkMixPatternBase>();
+        const WorkMixPatternSetupData setup(nullptr, WorkId(TestWork::TEST_WORK_ID), MissionNumber(1), 11 + task % 5, 1 + task % 5, false, task == 0);
+        controller->SetupAsync(setup).GetResult();
+        state.PauseTiming();
+        Platform::DestroyImmediate(node);
+        ++task;
+        state.ResumeTiming();
+    }
+    Platform::Log::SetEcho(true);
+}
+BENCHMARK(BM_WorkTaskSetUp)->Unit(benchmark::kMillisecond);
+
+void BM_WorkMissionPlayed(benchmark::State& state) {
+    Platform::Log::SetEcho(false);
+    for (auto _ : state) {
+        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+        const auto result = player.Play(WorkId(TestWork::TEST_WORK_ID), MissionNumber(1), TestWork::Finder(), {0, 1, 0, 0, 0});
+        if (!result.failure.empty() || result.missionSelectLoads != 1) {
+            state.SkipWithError(("the mission did not play: " + result.failure).c_str());
+            break;
+        }
+    }
+    Platform::Log::SetEcho(true);
+}
+// CPU time is the measure: the task templates are read by a worker on the wall clock.
+BENCHMARK(BM_WorkMissionPlayed)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
