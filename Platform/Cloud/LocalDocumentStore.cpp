@@ -239,6 +239,9 @@ struct LocalDocumentStore::Impl {
         // A 1,000-document batch into a large collection changes several thousand pages; a cache smaller than
         // that spills pages into the log mid-commit and reads them back. Memory is taken only as pages are used.
         c.Exec("PRAGMA cache_size=-32768");
+        // An ordered read sorts the ties of a value and holds its page of results aside; kept in temporary
+        // files (SQLite's default) that cost each read some 300 file-lock calls.
+        c.Exec("PRAGMA temp_store=MEMORY");
     }
 
     void PrepareSchema(SqliteConnection& c) {
