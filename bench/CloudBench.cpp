@@ -89,12 +89,8 @@ Map PlayLog(int64_t k) {
                {"d", 0}, {"e", Timestamp{when, 0}}, {"m", Map{{"e", Timestamp{when, 0}}}}};
 }
 
-// 10,000 selection-work play logs of one child, as the play-log read sees them.
-void OrderedQuery(benchmark::State& state, const char* field) {
-    ScratchFolder folder;
-    LocalDocumentStore::Settings s;
-    s.dataFolder = folder.path;
-    DocumentDatabase db(LocalDocumentStore::Open(s));
+// 10,000 selection-work play logs of one child under random ids, written in 1,000-document batches.
+CollectionRef FillPlayLogs(DocumentDatabase& db) {
     auto logs = db.Collection("play/v1/users/u1/players/p1/selectionWorkPlayLogs");
     for (int chunk = 0; chunk < 10; ++chunk) {
         auto batch = db.Batch();
@@ -103,21 +99,36 @@ void OrderedQuery(benchmark::State& state, const char* field) {
         }
         Done(batch.CommitAsync());
     }
-    auto query = logs.OrderBy(field, Direction::Descending).Limit(100);
+    return logs;
+}
+
+// Reads of 10,000 play logs: the newest 100 by `orderField` (the play-log read), or with none the whole
+// collection in id order.
+void ReadPlayLogs(benchmark::State& state, const char* orderField) {
+    ScratchFolder folder;
+    LocalDocumentStore::Settings s;
+    s.dataFolder = folder.path;
+    DocumentDatabase db(LocalDocumentStore::Open(s));
+    auto logs = FillPlayLogs(db);
+    const Query query = orderField ? logs.OrderBy(orderField, Direction::Descending).Limit(100) : Query(logs);
+    const size_t expected = orderField ? 100 : 10000;
     std::vector<double> micros;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         QueryResult r = Done(query.GetAsync());
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-        if (r.Size() != 100) state.SkipWithError("wrong result size");
+        if (r.Size() != expected) state.SkipWithError("wrong result size");
         benchmark::DoNotOptimize(r);
     }
     ReportMedian(state, micros);
 }
 
-void BM_OrderedQueryLimit100Of10000(benchmark::State& state) { OrderedQuery(state, "e"); }
+void BM_OrderedQueryLimit100Of10000(benchmark::State& state) { ReadPlayLogs(state, "e"); }
 // The same order on a nested field, which is read without the index: the cost of a full scan.
-void BM_OrderedQueryLimit100Of10000_NestedField(benchmark::State& state) { OrderedQuery(state, "m.e"); }
+void BM_OrderedQueryLimit100Of10000_NestedField(benchmark::State& state) { ReadPlayLogs(state, "m.e"); }
+// An order on a field all 10,000 share, so the id alone decides.
+void BM_OrderedQueryLimit100Of10000_SharedValue(benchmark::State& state) { ReadPlayLogs(state, "d"); }
+void BM_ReadWholeCollection10000(benchmark::State& state) { ReadPlayLogs(state, nullptr); }
 
 // A 1,000-document batch into a collection that already holds range(0) documents. Each timed batch is
 // deleted again untimed, so every iteration meets the same size. The cost should not grow with the size
@@ -171,3 +182,5 @@ BENCHMARK(BM_SetKilobyteDocument_WalNormal)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SetKilobyteDocument_WalFull)->Unit(benchmark::kMicrosecond)->Iterations(300);
 BENCHMARK(BM_OrderedQueryLimit100Of10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OrderedQueryLimit100Of10000_NestedField)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OrderedQueryLimit100Of10000_SharedValue)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadWholeCollection10000)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -19,7 +19,7 @@
 namespace Platform::Cloud {
 namespace {
 
-constexpr int64_t kSchemaVersion = 2;
+constexpr int64_t kSchemaVersion = 3;
 constexpr size_t kMaxDocumentBytes = 1 << 20;
 // The log is copied into the database, off the commit path, once it holds this many pages (SQLite's own
 // default point).
@@ -29,7 +29,9 @@ constexpr int kCheckpointPages = 1000;
 // ordered and filtered reads walk an index instead of decoding every document. Collections are numbered so
 // their long paths are stored once. Documents and their index rows are stored in the order they were first
 // written (`number`), not by their random ids: a batch of new documents fills the last pages instead of
-// changing a page for every document; only the small id index and the order index take random places.
+// changing a page for every document. The order index too keeps equal values in write order (ties are put
+// in id order by the read), so a value many documents share takes new entries at the end of its run; only
+// the id index and values that are themselves random take random places.
 constexpr const char* kCollectionsTable = R"sql(
 CREATE TABLE collections(
     id INTEGER PRIMARY KEY,
@@ -51,8 +53,13 @@ CREATE TABLE field_index(
     rank INTEGER NOT NULL,
     value,
     PRIMARY KEY(document, field)) WITHOUT ROWID;
-CREATE INDEX field_index_order ON field_index(collection, field, rank, value, id);
 )sql";
+constexpr const char* kDocumentIndexes = R"sql(
+CREATE INDEX field_index_order ON field_index(collection, field, rank, value, document, id);
+)sql";
+
+// The second version ordered equal values by id in the order index.
+constexpr const char* kFromVersion2 = "DROP INDEX field_index_order;";
 
 // Stores of the first version kept documents and index rows by (collection, id).
 constexpr const char* kFromVersion1 = R"sql(
@@ -67,7 +74,6 @@ INSERT INTO field_index(document, field, collection, id, rank, value)
     FROM field_index_v1 AS f JOIN documents AS d ON d.collection = f.collection AND d.id = f.id;
 DROP TABLE field_index_v1;
 DROP TABLE documents_v1;
-PRAGMA user_version=2;
 )sql";
 
 // Values of different types order by type first; within a type by value. SQLite's own ordering of the stored
@@ -233,6 +239,9 @@ struct LocalDocumentStore::Impl {
         // A 1,000-document batch into a large collection changes several thousand pages; a cache smaller than
         // that spills pages into the log mid-commit and reads them back. Memory is taken only as pages are used.
         c.Exec("PRAGMA cache_size=-32768");
+        // An ordered read sorts the ties of a value and holds its page of results aside; kept in temporary
+        // files (SQLite's default) that cost each read some 300 file-lock calls.
+        c.Exec("PRAGMA temp_store=MEMORY");
     }
 
     void PrepareSchema(SqliteConnection& c) {
@@ -242,15 +251,21 @@ struct LocalDocumentStore::Impl {
             StatementScope scope(st);
             if (st.Step()) found = st.ColumnInt64(0);
         }
-        if (found == 1) {
-            // One transaction: a kill midway leaves the first version whole, to be migrated at the next open.
+        if (found == 1 || found == 2) {
+            // One transaction: a kill midway leaves the old version whole, to be migrated at the next open.
             SqliteTransaction tx(c);
-            c.Exec(kFromVersion1);
-            c.Exec(kDocumentTables);
-            c.Exec(kFromVersion1Copy);
+            if (found == 1) {
+                c.Exec(kFromVersion1);
+                c.Exec(kDocumentTables);
+                c.Exec(kFromVersion1Copy);
+            } else {
+                c.Exec(kFromVersion2);
+            }
+            c.Exec(kDocumentIndexes);
+            c.Exec(("PRAGMA user_version=" + std::to_string(kSchemaVersion)).c_str());
             tx.Commit();
         }
-        EnsureSchema(c, (std::string(kCollectionsTable) + kDocumentTables).c_str(), kSchemaVersion, "document store");
+        EnsureSchema(c, (std::string(kCollectionsTable) + kDocumentTables + kDocumentIndexes).c_str(), kSchemaVersion, "document store");
         auto& st = c.Prepare("SELECT coalesce(max(version), 0) FROM documents");
         StatementScope scope(st);
         if (st.Step()) lastVersion = static_cast<uint64_t>(st.ColumnInt64(0));
@@ -417,10 +432,11 @@ struct LocalDocumentStore::Impl {
         }
     }
 
-    std::string FilterSql(size_t count) const {
+    // `document` names the column that holds the document's number in the query.
+    static std::string FilterSql(size_t count, const char* document) {
         std::string sql;
         for (size_t i = 0; i < count; ++i) {
-            sql += " AND EXISTS (SELECT 1 FROM field_index AS f WHERE f.document = d.number"
+            sql += std::string(" AND EXISTS (SELECT 1 FROM field_index AS f WHERE f.document = ") + document +
                    " AND f.field = ? AND f.rank = ? AND f.value IS ?)";
         }
         return sql;
@@ -455,13 +471,16 @@ struct LocalDocumentStore::Impl {
 
         std::string sql;
         if (q.orderBy) {
-            const char* dir = q.direction == Direction::Descending ? "DESC" : "ASC";
-            sql = "SELECT d.id, d.fields, d.version FROM field_index AS o "
-                  "JOIN documents AS d ON d.number = o.document "
+            // The index gives equal values in write order; the id order of ties is sorted from the index
+            // alone, so only the documents within the limit are read.
+            const std::string dir = q.direction == Direction::Descending ? " DESC" : " ASC";
+            const std::string order = " ORDER BY o.rank" + dir + ", o.value" + dir + ", o.id" + dir;
+            sql = "SELECT d.id, d.fields, d.version FROM (SELECT o.document, o.rank, o.value, o.id FROM field_index AS o "
                   "WHERE o.collection = ? AND o.field = ?" +
-                  FilterSql(q.equalTo.size()) + " ORDER BY o.rank " + dir + ", o.value " + dir + ", o.id " + dir + " LIMIT ?";
+                  FilterSql(q.equalTo.size(), "o.document") + order + " LIMIT ?) AS o "
+                  "JOIN documents AS d ON d.number = o.document" + order;
         } else {
-            sql = "SELECT d.id, d.fields, d.version FROM documents AS d WHERE d.collection = ?" + FilterSql(q.equalTo.size()) +
+            sql = "SELECT d.id, d.fields, d.version FROM documents AS d WHERE d.collection = ?" + FilterSql(q.equalTo.size(), "d.number") +
                   " ORDER BY d.id LIMIT ?";
         }
         auto& st = db->Prepare(sql);
@@ -533,7 +552,7 @@ struct LocalDocumentStore::Impl {
         if (!col) return 0;
         int64_t n = 0;
         if (UsesIndex(q) && !q.orderBy) {
-            auto& st = db->Prepare("SELECT count(*) FROM documents AS d WHERE d.collection = ?" + FilterSql(q.equalTo.size()));
+            auto& st = db->Prepare("SELECT count(*) FROM documents AS d WHERE d.collection = ?" + FilterSql(q.equalTo.size(), "d.number"));
             StatementScope scope(st);
             int index = BindFilters(st.Bind(1, *col), 2, q);
             (void)index;

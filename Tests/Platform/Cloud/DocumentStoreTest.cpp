@@ -266,11 +266,18 @@ TEST_F(DocumentStoreTest, InvalidPathsAreRefusedAtOnce) {
 
 namespace {
 
-// The stored format of the first version: documents and their index rows kept by collection and id.
-void WriteFirstVersionStore(const std::filesystem::path& file) {
-    SqliteConnection c(file);
-    c.Exec("PRAGMA journal_mode=WAL");
-    c.Exec(R"sql(
+// A store of an older format as that version wrote it: its tables, then three documents with a number
+// field and a text field. ?1 is the document's number (where the format has one), ?2 its id, ?3 the value.
+struct OlderFormat {
+    const char* name;
+    const char* schema;
+    const char* document;  // ?3 is the coded fields, ?4 the version
+    const char* score;
+    const char* work;
+};
+
+// Documents and their index rows kept by collection and id.
+constexpr OlderFormat kFirstVersion{"first version", R"sql(
 CREATE TABLE collections(id INTEGER PRIMARY KEY, path TEXT NOT NULL UNIQUE);
 CREATE TABLE documents(collection INTEGER NOT NULL, id TEXT NOT NULL, fields TEXT NOT NULL, version INTEGER NOT NULL,
     PRIMARY KEY(collection, id)) WITHOUT ROWID;
@@ -279,19 +286,47 @@ CREATE TABLE field_index(collection INTEGER NOT NULL, id TEXT NOT NULL, field TE
 CREATE INDEX field_index_order ON field_index(collection, field, rank, value, id);
 INSERT INTO collections(id, path) VALUES(7, 'play/v1/users/u1/logs');
 PRAGMA user_version=1;
-)sql");
-    struct Row { const char* id; int64_t score; const char* work; int64_t version; };
-    for (const Row& r : {Row{"zz", 3, "a", 5}, Row{"aa", 9, "b", 6}, Row{"mm", 1, "a", 4}}) {
-        auto& doc = c.Prepare("INSERT INTO documents VALUES(7, ?1, ?2, ?3)");
-        doc.Bind(1, std::string_view(r.id)).Bind(2, std::string_view(ValueCodec::Encode(Map{{"score", r.score}, {"work", r.work}}))).Bind(3, r.version);
+)sql", "INSERT INTO documents VALUES(7, ?2, ?3, ?4)", "INSERT INTO field_index VALUES(7, ?2, 'score', 2, ?3)",
+    "INSERT INTO field_index VALUES(7, ?2, 'work', 4, ?3)"};
+
+// Documents in write order; equal values of the order index by id.
+constexpr OlderFormat kSecondVersion{"second version", R"sql(
+CREATE TABLE collections(id INTEGER PRIMARY KEY, path TEXT NOT NULL UNIQUE);
+CREATE TABLE documents(number INTEGER PRIMARY KEY, collection INTEGER NOT NULL, id TEXT NOT NULL, fields TEXT NOT NULL,
+    version INTEGER NOT NULL, UNIQUE(collection, id));
+CREATE TABLE field_index(document INTEGER NOT NULL, field TEXT NOT NULL, collection INTEGER NOT NULL, id TEXT NOT NULL,
+    rank INTEGER NOT NULL, value, PRIMARY KEY(document, field)) WITHOUT ROWID;
+CREATE INDEX field_index_order ON field_index(collection, field, rank, value, id);
+INSERT INTO collections(id, path) VALUES(7, 'play/v1/users/u1/logs');
+PRAGMA user_version=2;
+)sql", "INSERT INTO documents VALUES(?1, 7, ?2, ?3, ?4)", "INSERT INTO field_index VALUES(?1, 'score', 7, ?2, 2, ?3)",
+    "INSERT INTO field_index VALUES(?1, 'work', 7, ?2, 4, ?3)"};
+
+void WriteOlderStore(const std::filesystem::path& file, const OlderFormat& format) {
+    SqliteConnection c(file);
+    c.Exec("PRAGMA journal_mode=WAL");
+    c.Exec(format.schema);
+    struct Row { int64_t number; const char* id; int64_t score; const char* work; int64_t version; };
+    // zz was first written before mm, mm last written before zz.
+    for (const Row& r : {Row{1, "zz", 3, "a", 5}, Row{2, "mm", 1, "a", 4}, Row{3, "aa", 9, "b", 6}}) {
+        auto& doc = c.Prepare(format.document);
+        doc.Bind(1, r.number).Bind(2, std::string_view(r.id)).Bind(3, std::string_view(ValueCodec::Encode(Map{{"score", r.score}, {"work", r.work}}))).Bind(4, r.version);
         doc.Run();
-        auto& score = c.Prepare("INSERT INTO field_index VALUES(7, ?1, 'score', 2, ?2)");
-        score.Bind(1, std::string_view(r.id)).Bind(2, r.score);
+        auto& score = c.Prepare(format.score);
+        score.Bind(1, r.number).Bind(2, std::string_view(r.id)).Bind(3, r.score);
         score.Run();
-        auto& work = c.Prepare("INSERT INTO field_index VALUES(7, ?1, 'work', 4, ?2)");
-        work.Bind(1, std::string_view(r.id)).Bind(2, std::string_view(r.work));
+        auto& work = c.Prepare(format.work);
+        work.Bind(1, r.number).Bind(2, std::string_view(r.id)).Bind(3, std::string_view(r.work));
         work.Run();
     }
+}
+
+int64_t Pragma(const std::filesystem::path& file, const char* name) {
+    SqliteConnection c(file);
+    auto& st = c.Prepare(std::string("PRAGMA ") + name);
+    int64_t value = st.Step() ? st.ColumnInt64(0) : -1;
+    st.Reset();
+    return value;
 }
 
 std::vector<std::string> Ids(const QueryResult& r) {
@@ -302,41 +337,43 @@ std::vector<std::string> Ids(const QueryResult& r) {
 
 }  // namespace
 
-TEST(DocumentStoreMigration, AFirstVersionStoreKeepsItsDocumentsOrdersAndFiltersAndTakesNewWrites) {
-    CloudTest::TempFolder folder;
-    LocalDocumentStore::Settings s;
-    s.dataFolder = folder.Path();
-    WriteFirstVersionStore(LocalDocumentStore::DatabaseFile(s));
+TEST(DocumentStoreMigration, AnOlderStoreKeepsItsDocumentsOrdersAndFiltersAndTakesNewWrites) {
     using IdList = std::vector<std::string>;
-    {
-        auto store = LocalDocumentStore::Open(s);
-        EXPECT_TRUE(store->Recoveries().empty());
-        DocumentDatabase db(store);
-        auto logs = db.Collection("play/v1/users/u1/logs");
-        auto aa = Done(logs.Document("aa").GetAsync());
-        EXPECT_EQ(aa.Get("score").AsInt64(), 9);
-        EXPECT_EQ(aa.Version(), 6u);
-        EXPECT_EQ(Ids(Done(logs.OrderBy("score").GetAsync())), (IdList{"mm", "zz", "aa"}));
-        EXPECT_EQ(Ids(Done(logs.WhereEqualTo("work", "a").GetAsync())), (IdList{"mm", "zz"}));
-        EXPECT_EQ(Done(logs.WhereEqualTo("work", "a").CountAsync()), 2);
+    for (const OlderFormat& format : {kFirstVersion, kSecondVersion}) {
+        SCOPED_TRACE(format.name);
+        CloudTest::TempFolder folder;
+        LocalDocumentStore::Settings s;
+        s.dataFolder = folder.Path();
+        const auto file = LocalDocumentStore::DatabaseFile(s);
+        WriteOlderStore(file, format);
+        {
+            auto store = LocalDocumentStore::Open(s);
+            EXPECT_TRUE(store->Recoveries().empty());
+            DocumentDatabase db(store);
+            auto logs = db.Collection("play/v1/users/u1/logs");
+            auto aa = Done(logs.Document("aa").GetAsync());
+            EXPECT_EQ(aa.Get("score").AsInt64(), 9);
+            EXPECT_EQ(aa.Version(), 6u);
+            EXPECT_EQ(Ids(Done(logs.GetAsync())), (IdList{"aa", "mm", "zz"}));
+            EXPECT_EQ(Ids(Done(logs.OrderBy("score").GetAsync())), (IdList{"mm", "zz", "aa"}));
+            EXPECT_EQ(Ids(Done(logs.WhereEqualTo("work", "a").GetAsync())), (IdList{"mm", "zz"}));
+            EXPECT_EQ(Done(logs.WhereEqualTo("work", "a").CountAsync()), 2);
+            // Equal values come in id order, whatever order they were written in.
+            EXPECT_EQ(Ids(Done(logs.OrderBy("work").Limit(2).GetAsync())), (IdList{"mm", "zz"}));
 
-        // Writes after the migration find the moved index rows: a changed field moves, a removed one goes.
-        Done(logs.Document("bb").SetAsync({{"score", 5}, {"work", "b"}}));
-        EXPECT_GT(Done(logs.Document("bb").GetAsync()).Version(), 6u);
-        Done(logs.Document("zz").UpdateAsync({{"score", 10}}));
-        Done(logs.Document("mm").DeleteAsync());
-        EXPECT_EQ(Ids(Done(logs.OrderBy("score").GetAsync())), (IdList{"bb", "aa", "zz"}));
-        EXPECT_EQ(Ids(Done(logs.WhereEqualTo("work", "a").GetAsync())), (IdList{"zz"}));
-        EXPECT_EQ(store->CheckIntegrity(), "");
+            // Writes after the migration find the moved index rows: a changed field moves, a removed one goes.
+            Done(logs.Document("bb").SetAsync({{"score", 5}, {"work", "b"}}));
+            EXPECT_GT(Done(logs.Document("bb").GetAsync()).Version(), 6u);
+            Done(logs.Document("zz").UpdateAsync({{"score", 10}}));
+            Done(logs.Document("mm").DeleteAsync());
+            EXPECT_EQ(Ids(Done(logs.OrderBy("score").GetAsync())), (IdList{"bb", "aa", "zz"}));
+            EXPECT_EQ(Ids(Done(logs.WhereEqualTo("work", "a").GetAsync())), (IdList{"zz"}));
+            EXPECT_EQ(Ids(Done(logs.OrderBy("work", Direction::Descending).GetAsync())), (IdList{"bb", "aa", "zz"}));
+            EXPECT_EQ(store->CheckIntegrity(), "");
+        }
+        // Migrated once: the second open finds the new format and the same documents.
+        EXPECT_EQ(Pragma(file, "user_version"), 3);
+        DocumentDatabase db(LocalDocumentStore::Open(s));
+        EXPECT_EQ(Ids(Done(db.Collection("play/v1/users/u1/logs").OrderBy("score", Direction::Descending).GetAsync())), (IdList{"zz", "aa", "bb"}));
     }
-    // Migrated once: the second open finds the new format and the same documents.
-    {
-        SqliteConnection c(LocalDocumentStore::DatabaseFile(s));
-        auto& st = c.Prepare("PRAGMA user_version");
-        ASSERT_TRUE(st.Step());
-        EXPECT_EQ(st.ColumnInt64(0), 2);
-        st.Reset();
-    }
-    DocumentDatabase db(LocalDocumentStore::Open(s));
-    EXPECT_EQ(Ids(Done(db.Collection("play/v1/users/u1/logs").OrderBy("score", Direction::Descending).GetAsync())), (IdList{"zz", "aa", "bb"}));
 }

@@ -72,6 +72,33 @@ TEST_F(QueryTest, OrderingAcrossTypesTiesAndMissingFields) {
     EXPECT_EQ(Ids(Done(c.OrderBy("k", Direction::Descending).GetAsync())), descending);
 }
 
+TEST_F(QueryTest, TiesGoByIdInTheQueryDirectionWhateverTheWriteOrder) {
+    using IdList = std::vector<std::string>;
+    auto c = Logs();
+    // Neither the write order nor its reverse is the id order.
+    for (const char* id : {"m", "c", "x", "a", "q"}) Done(c.Document(id).SetAsync({{"k", 5}, {"g", 1}}));
+    Done(c.Document("z").SetAsync({{"k", 1}, {"g", 1}}));
+    Done(c.Document("b").SetAsync({{"k", 9}, {"g", 1}}));
+    Done(c.Document("n").SetAsync({{"k", 5}, {"g", 2}}));
+    // Moved out of the run and back: its index row is now the newest of the run.
+    Done(c.Document("a").UpdateAsync("k", 6));
+    Done(c.Document("a").UpdateAsync("k", 5));
+    struct Case { Direction direction; std::optional<int64_t> limit; bool filtered; IdList expected; };
+    for (const Case& t : {Case{Direction::Ascending, std::nullopt, false, {"z", "a", "c", "m", "n", "q", "x", "b"}},
+                          Case{Direction::Descending, std::nullopt, false, {"b", "x", "q", "n", "m", "c", "a", "z"}},
+                          Case{Direction::Ascending, 3, false, {"z", "a", "c"}},
+                          Case{Direction::Descending, 3, false, {"b", "x", "q"}},
+                          Case{Direction::Ascending, 4, true, {"z", "a", "c", "m"}},
+                          Case{Direction::Descending, 3, true, {"b", "x", "q"}},
+                          Case{Direction::Descending, std::nullopt, true, {"b", "x", "q", "m", "c", "a", "z"}}}) {
+        Query q = c.OrderBy("k", t.direction);
+        if (t.filtered) q = q.WhereEqualTo("g", 1);
+        if (t.limit) q = q.Limit(*t.limit);
+        EXPECT_EQ(Ids(Done(q.GetAsync())), t.expected) << (t.direction == Direction::Ascending ? "ascending" : "descending")
+                                                        << " limit " << t.limit.value_or(0) << (t.filtered ? " filtered" : "");
+    }
+}
+
 TEST_F(QueryTest, EqualityFiltersCombineWithOrderAndLimit) {
     auto c = Logs();
     for (int i = 0; i < 20; ++i) {
