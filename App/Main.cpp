@@ -17,6 +17,7 @@
 #include "Platform/Core/RectTransform.h"
 #include "Platform/Core/Scene.h"
 #include "Platform/Core/SceneManager.h"
+#include "Platform/Core/Serialization/SceneFile.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/Sprite.h"
@@ -253,6 +254,8 @@ void BuildBootScene(Scene&) {
 // Every screen of the app, by scene name: the one place they are registered (Base/Scripts/System/Scene/README.md).
 void RegisterScenes(SceneManager& scenes) {
     scenes.Register("Boot", BuildBootScene);
+    scenes.Register("WorkOutsourcingScene", SceneFileBuilder(Resources::Templates(), "Scenes/WorkOutsourcingScene"));
+    scenes.Register("WorkCommonOutsourcingScene", SceneFileBuilder(Resources::Templates(), "Scenes/WorkCommonOutsourcingScene"));
 }
 
 }  // namespace
