@@ -257,6 +257,33 @@ def table_pictures(rows):
     return out
 
 
+# The work shell: header, progress bar, star, clear effect, task covers, and the backgrounds a work is
+# played on (each a calm sky over rolling ground with one small friend, in the preview's colours).
+SHELL_NUMBER_COLOUR = "#f57c00"
+
+
+def work_shell_pictures():
+    out = [{"path": "work_shell/star", "shape": "star", "color": "#ffca28"},
+           {"path": "work_shell/progress_dot_base", "shape": "circle", "color": "#e3e9ec"},
+           {"path": "work_shell/progress_dot_on", "shape": "circle", "color": "#ffb300"},
+           {"path": "work_shell/speaker_off", "emoji": "🔈"},
+           {"path": "work_shell/speaker_on", "emoji": "🔊"},
+           {"path": "work_shell/back_arrow", "shape": "badge", "color": "#4fc3f7", "label": "もどる", "width": 256, "height": 128},
+           {"path": "work_shell/clear_center", "shape": "badge", "color": "#f46a5e", "label": "できたね", "width": 512, "height": 256},
+           {"path": "work_shell/clear_animal", "emoji": "🐻"},
+           {"path": "work_shell/clear_button_off", "shape": "level", "color": "#66bb6a", "label": "おしまい", "width": 384, "height": 160},
+           {"path": "work_shell/clear_button_on", "shape": "level", "color": "#388e3c", "label": "おしまい", "width": 384, "height": 160},
+           {"path": "work_shell/clear_fade", "shape": "square", "color": "#000000"},
+           {"path": "work_shell/task_cover", "shape": "square", "color": "#fffaf2"}]
+    for n in range(1, 6):
+        out.append({"path": f"work_shell/progress_number_{n}", "text": str(n), "color": SHELL_NUMBER_COLOUR, "width": 128, "height": 128})
+    for row in table_rows("work_background"):
+        sky, ground, face = BACKGROUND_PREVIEWS[row["a"]]
+        out.append({"path": f"work_background/{row['a']}", "shape": "scene", "sky": sky, "ground": ground, "face": face,
+                    "width": 960, "height": 540})
+    return out
+
+
 # The compare works' pairs: the same thing drawn big and small, long and short, tall and low.
 COMPARE_PICTURES = {
     "ball_big": {"layers": [{"emoji": "⚽", "at": [0.5, 0.5], "size": [1.0, 1.0]}]},
@@ -646,6 +673,7 @@ def main(argv):
     pictures += sentence_pictures()
     pictures += kanji_word_pictures()
     pictures += scene_pictures()
+    pictures += work_shell_pictures()
     manifest = {
         "source": source + "; kana, numerals, shapes, the menu widgets' pictures and the pictures the work tables name listed there too",
         "size": 256, "margin": 12, "pixelsPerUnit": 100, "pivot": [0.5, 0.5],

@@ -23,6 +23,8 @@ using Platform::TaskStatus;
 // Starts at once; a list of only blank names plays nothing and leaves 0, as the real player does.
 class FakeVoicePlayer final : public IWorkVoicePlayer {
 public:
+    Platform::Task<> Task() override { return Platform::Tasks::CompletedTask(); }
+    void Stop() override {}
     float Length() const override { return m_length; }
     Platform::Task<float> PlayAsync(std::vector<std::string> names, bool) override {
         if (fail) throw Platform::OperationCanceledException();

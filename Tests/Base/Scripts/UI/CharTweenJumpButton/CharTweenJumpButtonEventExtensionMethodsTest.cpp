@@ -11,6 +11,8 @@ namespace Jump = CharTweenJumpButtonEventExtensionMethods;
 
 class RecordingVoicePlayer final : public IWorkVoicePlayer {
 public:
+    Platform::Task<> Task() override { return Platform::Tasks::CompletedTask(); }
+    void Stop() override {}
     std::vector<std::vector<std::string>> played;
     float Length() const override { return m_length; }
     Platform::Task<float> PlayAsync(std::vector<std::string> names, bool) override {

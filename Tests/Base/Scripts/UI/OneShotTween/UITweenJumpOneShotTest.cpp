@@ -14,6 +14,8 @@ using Platform::TaskStatus;
 
 class FixedVoice final : public IWorkVoicePlayer {
 public:
+    Platform::Task<> Task() override { return Platform::Tasks::CompletedTask(); }
+    void Stop() override {}
     float Length() const override { return length; }
     Platform::Task<float> PlayAsync(std::vector<std::string>, bool) override { co_return length; }
     Platform::Task<float> PlayAsync(std::string name, bool) override {
