@@ -256,6 +256,7 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("Boot", BuildBootScene);
     scenes.Register("WorkOutsourcingScene", SceneFileBuilder(Resources::Templates(), "Scenes/WorkOutsourcingScene"));
     scenes.Register("WorkCommonOutsourcingScene", SceneFileBuilder(Resources::Templates(), "Scenes/WorkCommonOutsourcingScene"));
+    scenes.Register("WorkCommonScene", SceneFileBuilder(Resources::Templates(), "Scenes/WorkCommonScene"));
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 #include "Base/Scenes/WorkCommonOutsourcingScene/WorkCommonOutsourcingSceneData.h"
 #include "Base/Scenes/WorkCommonScene/AdditiveSceneLoader.h"
 #include "Base/Scenes/WorkCommonScene/WorkCommonSceneCamera.h"
+#include "Base/Scenes/WorkCommonScene/WorkShellRightAnswer.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/Ruby/TextKatakanaRubyUtils.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Platform/Tasks/Waits.h"
 
 namespace MyProject::WorkCommon {
 
@@ -27,9 +27,8 @@ Platform::Task<> WorkCommonOutsourcingScene::InitializeAsync(WorkCommonOutsourci
     Platform::CancellationToken token = GetNode()->DestroyToken();
     WorkCommonSceneCamera::SetActive(m_clearEffectCamera.Get(), false);
     if (auto* entrance = dynamic_cast<IWorkAreaEntrance*>(m_tweenWorkAreaIn.Get())) entrance->SetWorkAreaNode(data.WorkArea());
-    for (TweenControllerBase* tween :
-         {m_tweenBackgroundIn.Get(), m_tweenHeaderSideIn.Get(), m_tweenWorkAreaIn.Get(), m_tweenHeaderCenterIn.Get(), m_tweenProgressBarIn.Get()})
-        if (tween) tween->Ready();
+    Entrance().Ready();
+    if (auto* tween = m_tweenProgressBarIn.Get()) tween->Ready();
     if (auto* loop = m_tweenProgressBarLoop.Get()) loop->Ready();
     if (auto* clear = m_tweenClearEffect.Get()) clear->Ready();
     if (auto* apply = m_cameraPositionAndSize.Get()) {
@@ -42,24 +41,8 @@ Platform::Task<> WorkCommonOutsourcingScene::InitializeAsync(WorkCommonOutsourci
 
 Platform::Task<> WorkCommonOutsourcingScene::PlayInAsync(bool /*isSkip*/) {
     Platform::CancellationToken token = GetNode()->DestroyToken();
-    auto delay = Platform::DelaySeconds(m_playInDelay, false, Platform::PlayerLoopTiming::Update, token);
-    co_await delay;
-    if (auto* tween = m_tweenBackgroundIn.Get()) {
-        Platform::Task<> background = tween->PlayAsync();
-        co_await std::move(background);
-        token.ThrowIfCancellationRequested();
-    }
-    if (auto* tween = m_tweenHeaderSideIn.Get()) tween->Play();
-    if (auto* tween = m_tweenWorkAreaIn.Get()) {
-        Platform::Task<> workArea = tween->PlayAsync();
-        co_await std::move(workArea);
-        token.ThrowIfCancellationRequested();
-    }
-    if (auto* tween = m_tweenHeaderCenterIn.Get()) {
-        Platform::Task<> center = tween->PlayAsync();
-        co_await std::move(center);
-        token.ThrowIfCancellationRequested();
-    }
+    Platform::Task<> entrance = Entrance().PlayAsync(m_playInDelay, token);
+    co_await std::move(entrance);
     PlayProgressBarInAsync().Forget();
 }
 
@@ -74,23 +57,19 @@ Platform::Task<> WorkCommonOutsourcingScene::PlayProgressBarInAsync() {
 }
 
 void WorkCommonOutsourcingScene::CompleteIn() {
-    for (TweenControllerBase* tween :
-         {m_tweenBackgroundIn.Get(), m_tweenHeaderSideIn.Get(), m_tweenWorkAreaIn.Get(), m_tweenHeaderCenterIn.Get(), m_tweenProgressBarIn.Get()})
-        if (tween) tween->Complete();
+    Entrance().Complete();
+    if (auto* tween = m_tweenProgressBarIn.Get()) tween->Complete();
     if (auto* loop = m_tweenProgressBarLoop.Get()) loop->Play(1);
 }
 
 Platform::Task<> WorkCommonOutsourcingScene::AnswerAsync() {
     m_taskNumber.Increment();
-    auto block = TapBlocker::Block("WorkCommonOutsourcingScene.AnswerAsync");
-    Platform::CancellationToken token = GetNode()->DestroyToken();
-    token.ThrowIfCancellationRequested();
-    if (auto* star = m_tweenStar.Get()) {
-        Platform::Task<> flying = star->PlayAsync();
-        co_await std::move(flying);
-        token.ThrowIfCancellationRequested();
-    }
-    if (auto* loop = m_tweenProgressBarLoop.Get()) loop->Play(m_taskNumber.Current());
+    std::function<Platform::Task<>()> playStar;
+    if (m_tweenStar) playStar = [star = m_tweenStar] { return star->PlayAsync(); };
+    Platform::Ref<WorkCommonOutsourcingScene> self = this;
+    return PlayRightAnswerAsync(GetNode()->DestroyToken(), "WorkCommonOutsourcingScene.AnswerAsync", std::move(playStar), [self] {
+        if (auto* loop = self ? self->m_tweenProgressBarLoop.Get() : nullptr) loop->Play(self->m_taskNumber.Current());
+    });
 }
 
 Platform::Task<> WorkCommonOutsourcingScene::ClearAsync() {

@@ -11,6 +11,7 @@
 #include "Platform/UI/Canvas.h"
 #include "Base/Scripts/UI/Camera/CameraPositionAndSize.h"
 #include "Base/Scripts/UI/TweenController/TweenControllerBase.h"
+#include "Base/Scenes/WorkCommonScene/WorkShellEntrance.h"
 #include "Base/Scenes/WorkCommonScene/WorkShellTweens.h"
 
 namespace MyProject::WorkCommon {
@@ -44,6 +45,7 @@ public:
 
 private:
     Platform::Task<> InitializeAsync(WorkCommonOutsourcingSceneData data);
+    WorkShellEntrance Entrance() const { return {m_tweenBackgroundIn, m_tweenHeaderSideIn, m_tweenWorkAreaIn, m_tweenHeaderCenterIn}; }
     Platform::Task<> PlayProgressBarInAsync();
     Platform::Task<> PlayClearEffectAsync();
 
