@@ -26,7 +26,7 @@ Platform::Task<WorkCommonOutsourcingScene*> WorkCommonOutsourcingScene::Load(Wor
 Platform::Task<> WorkCommonOutsourcingScene::InitializeAsync(WorkCommonOutsourcingSceneData data) {
     Platform::CancellationToken token = GetNode()->DestroyToken();
     WorkCommonSceneCamera::SetActive(m_clearEffectCamera.Get(), false);
-    if (auto* entrance = dynamic_cast<IWorkAreaEntrance*>(m_tweenWorkAreaIn.Get())) entrance->SetWorkAreaNode(data.WorkArea());
+    if (auto* entrance = m_tweenWorkAreaIn.Get()) entrance->SetWorkAreaNode(data.WorkArea());
     Entrance().Ready();
     if (auto* tween = m_tweenProgressBarIn.Get()) tween->Ready();
     if (auto* loop = m_tweenProgressBarLoop.Get()) loop->Ready();

@@ -10,9 +10,12 @@
 #include "Platform/Text/TextBase.h"
 #include "Platform/UI/Canvas.h"
 #include "Base/Scripts/UI/Camera/CameraPositionAndSize.h"
-#include "Base/Scripts/UI/TweenController/TweenControllerBase.h"
 #include "Base/Scenes/WorkCommonScene/WorkShellEntrance.h"
-#include "Base/Scenes/WorkCommonScene/WorkShellTweens.h"
+#include "Base/Scripts/Work/Tween/TweenClearEffect.h"
+#include "Base/Scripts/Work/Tween/TweenProgressBarIn.h"
+#include "Base/Scripts/Work/Tween/TweenProgressBarLoop.h"
+#include "Base/Scripts/Work/Tween/TweenStar.h"
+#include "Base/Scripts/Work/Tween/TweenWorkEntrance.h"
 
 namespace MyProject::WorkCommon {
 
@@ -49,15 +52,14 @@ private:
     Platform::Task<> PlayProgressBarInAsync();
     Platform::Task<> PlayClearEffectAsync();
 
-    Platform::Ref<TweenControllerBase> m_tweenBackgroundIn;
-    Platform::Ref<TweenControllerBase> m_tweenHeaderSideIn;
-    // Also an IWorkAreaEntrance: it is given the host's work area.
-    Platform::Ref<TweenControllerBase> m_tweenWorkAreaIn;
-    Platform::Ref<TweenControllerBase> m_tweenHeaderCenterIn;
-    Platform::Ref<TweenControllerBase> m_tweenProgressBarIn;
-    Platform::Ref<IProgressBarState> m_tweenProgressBarLoop;
-    Platform::Ref<IWorkShellReadyTween> m_tweenClearEffect;
-    Platform::Ref<IWorkShellTween> m_tweenStar;
+    Platform::Ref<TweenBackgroundIn> m_tweenBackgroundIn;
+    Platform::Ref<TweenHeaderSideIn> m_tweenHeaderSideIn;
+    Platform::Ref<TweenWorkAreaIn> m_tweenWorkAreaIn;
+    Platform::Ref<TweenHeaderCenterIn> m_tweenHeaderCenterIn;
+    Platform::Ref<TweenProgressBarIn> m_tweenProgressBarIn;
+    Platform::Ref<TweenProgressBarLoop> m_tweenProgressBarLoop;
+    Platform::Ref<TweenClearEffect> m_tweenClearEffect;
+    Platform::Ref<TweenStar> m_tweenStar;
     Platform::Ref<Platform::Camera> m_clearEffectCamera;
     Platform::Ref<Platform::Canvas> m_canvas;
     Platform::Ref<CameraPositionAndSize> m_cameraPositionAndSize;

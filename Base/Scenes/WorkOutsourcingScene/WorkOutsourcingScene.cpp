@@ -11,6 +11,7 @@
 #include "Platform/Device/AppControl.h"
 #include "Platform/Render/LineRenderer.h"
 #include "Platform/Tasks/WhenAll.h"
+#include "Platform/Tween/TweenTask.h"
 
 namespace MyProject::Outsourcing {
 
@@ -125,7 +126,7 @@ Platform::Task<> WorkOutsourcingScene::ChangeTaskAsync(bool isOnlyFadeOut) {
         }
     } else {
         std::vector<Platform::Task<>> outs;
-        if (auto* drop = m_tweenWorkAreaOut.Get()) outs.push_back(Platform::AttachExternalCancellation(drop->PlayAsync(), token));
+        if (auto* drop = m_tweenWorkAreaOut.Get()) outs.push_back(Platform::ToTask(drop->Play().SetLink(GetNode()), token));
         if (auto* cover = m_tweenTaskOut1.Get()) outs.push_back(cover->PlayAsync());
         auto all = Platform::WhenAll(std::move(outs));
         co_await std::move(all);

@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 #include "Base/Scenes/WorkCommonOutsourcingScene/WorkCommonOutsourcingScene.h"
-#include "Base/Scenes/WorkCommonScene/WorkShellTweens.h"
 #include "Base/Scenes/WorkOutsourcingScene/IWorkOutsourcingPatternBase.h"
 #include "Base/Scenes/WorkOutsourcingScene/IWorkOutsourcingScene.h"
 #include "Base/Scripts/Audio/Audio/Player/SePlayer.h"
 #include "Base/Scripts/UI/Layout/CustomStandaloneInputModule.h"
 #include "Base/Scripts/Work/Common/WorkAreaComponent.h"
+#include "Base/Scripts/Work/Tween/TweenTask.h"
+#include "Base/Scripts/Work/Tween/TweenWorkAreaOut.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/AssetRef.h"
@@ -49,11 +50,11 @@ private:
     Platform::Ref<Platform::Node> m_parent;
     Platform::Ref<Platform::SpriteRenderer> m_workAreaSpriteRenderer;
     Platform::Ref<Platform::SpriteMask> m_spriteMask;
-    Platform::Ref<WorkCommon::IWorkShellReadyTween> m_tweenWorkAreaOut;
+    Platform::Ref<TweenWorkAreaOut> m_tweenWorkAreaOut;
     Platform::Ref<Platform::Node> m_frontFrame;
-    Platform::Ref<WorkCommon::IWorkShellTween> m_tweenTaskOut1;
-    Platform::Ref<WorkCommon::IWorkShellTween> m_tweenTaskOut2;
-    Platform::Ref<WorkCommon::IWorkShellTween> m_tweenTaskIn;
+    Platform::Ref<TweenTaskOut> m_tweenTaskOut1;
+    Platform::Ref<TweenTaskOut> m_tweenTaskOut2;
+    Platform::Ref<TweenTaskIn> m_tweenTaskIn;
     Platform::Ref<CustomStandaloneInputModule> m_eventSystem;
     Platform::Ref<SePlayer> m_sePlayer;
     Platform::Ref<WorkCommon::WorkCommonOutsourcingScene> m_workCommonScene;

@@ -18,6 +18,7 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/Screen.h"
+#include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
 #include "Platform/Tasks/Waits.h"
 #include "Platform/UI/Canvas.h"
@@ -25,20 +26,28 @@
 #include "Platform/UI/GraphicRaycaster.h"
 #include "Platform/UI/Image.h"
 #include "Platform/UI/UITestInput.h"
-#include "Tests/Base/Scenes/WorkCommonScene/WorkShellStandIns.h"
+#include "Base/Scripts/Work/Tween/TweenClearEffect.h"
+#include "Base/Scripts/Work/Tween/TweenStar.h"
 
 namespace MyProject::Outsourcing {
 namespace {
 
-using WorkShellTest::Log;
-using WorkShellTest::Logged;
+// What the test's controllers noted, in order.
+std::vector<std::string>& Log() {
+    static std::vector<std::string> log;
+    return log;
+}
 
-// A task controller: notes each set-up as "setup:<label>:<mission>:<task>" and keeps its host.
+// A task controller: notes each set-up as "setup:<label>:<mission>:<task>" (with ":dropped" while the
+// work area it sits in is still sunk by the drop) and keeps its host.
 class TestTaskController final : public Platform::Component, public IWorkOutsourcingPatternBase {
 public:
     Platform::Task<> SetupAsync(IWorkOutsourcingScene& scene, int missionNumber, int taskNumber) override {
         Host() = &scene;
-        Log().push_back("setup:" + m_label + ":" + std::to_string(missionNumber) + ":" + std::to_string(taskNumber));
+        Platform::Node* workArea = GetNode()->Parent()->Parent();
+        // The drop sinks the area by 15; the entrance alone starts it at -12 (task 1).
+        const bool dropped = workArea->Position().y < -13.5f;
+        Log().push_back("setup:" + m_label + ":" + std::to_string(missionNumber) + ":" + std::to_string(taskNumber) + (dropped ? ":dropped" : ""));
         auto frame = Platform::DelayFrame(1, Platform::PlayerLoopTiming::Update, GetNode()->DestroyToken());
         co_await frame;
     }
@@ -57,17 +66,18 @@ PLATFORM_REGISTER_COMPONENT(TestTaskController, OutsourcingTestTaskController);
 const char* const kShellScene = R"({"roots": [{
   "name": "Shell",
   "components": [{"type": "WorkCommonOutsourcingScene",
-    "m_tweenWorkAreaIn": {"node": "Shell/WorkAreaIn", "component": "WorkShellTestEntrance"},
-    "m_tweenProgressBarLoop": {"node": "Shell/Progress", "component": "WorkShellTestProgressBar"},
-    "m_tweenClearEffect": {"node": "Shell/Clear", "component": "WorkShellTestTween"},
-    "m_tweenStar": {"node": "Shell/Star", "component": "WorkShellTestTween"},
+    "m_tweenWorkAreaIn": {"node": "Shell/WorkAreaIn", "component": "TweenWorkAreaIn"},
+    "m_tweenProgressBarLoop": {"node": "Shell/Progress", "component": "TweenProgressBarLoop"},
+    "m_tweenClearEffect": {"node": "Shell/Clear", "component": "WorkCommonTweenClearEffect"},
+    "m_tweenStar": {"node": "Shell/Star", "component": "WorkCommonTweenStar"},
     "m_clearEffectCamera": {"node": "Shell/ClearCamera", "component": "Camera"},
     "m_camera": {"node": "Shell/Camera", "component": "Camera"}}],
   "children": [
-    {"name": "WorkAreaIn", "components": [{"type": "WorkShellTestEntrance", "m_name": "workAreaIn"}]},
-    {"name": "Progress", "components": [{"type": "WorkShellTestProgressBar"}]},
-    {"name": "Clear", "components": [{"type": "WorkShellTestTween", "m_name": "clear", "m_isWaitForRelease": true}]},
-    {"name": "Star", "components": [{"type": "WorkShellTestTween", "m_name": "star"}]},
+    {"name": "WorkAreaIn", "components": [{"type": "TweenWorkAreaIn"}]},
+    {"name": "Progress", "components": [{"type": "TweenProgressBarLoop"}]},
+    {"name": "Clear", "components": [{"type": "WorkCommonTweenClearEffect"}]},
+    {"name": "Star", "components": [{"type": "DefaultTransform"}, {"type": "WorkCommonTweenStar"}]},
+    {"name": "StarTarget", "position": [0, 4, 0], "components": [{"type": "TweenStarTarget"}]},
     {"name": "Camera", "position": [1, 2, -10], "components": [{"type": "Camera", "m_orthographicSize": 7}]},
     {"name": "ClearCamera", "components": [{"type": "Camera"}]}]
 }]})";
@@ -82,22 +92,20 @@ const char* const kHostScene = R"({"roots": [{
     "m_mainCamera": {"node": "Host/MainCamera", "component": "Camera"},
     "m_parent": {"node": "Host/WorkArea/Parent"},
     "m_spriteMask": {"node": "Host/WorkArea", "component": "SpriteMask"},
-    "m_tweenWorkAreaOut": {"node": "Host/WorkAreaOut", "component": "WorkShellTestTween"},
+    "m_tweenWorkAreaOut": {"node": "Host/WorkArea", "component": "TweenWorkAreaOut"},
     "m_frontFrame": {"node": "Host/FrontFrame"},
-    "m_tweenTaskOut1": {"node": "Host/TaskOut1", "component": "WorkShellTestTween"},
-    "m_tweenTaskOut2": {"node": "Host/TaskOut2", "component": "WorkShellTestTween"},
-    "m_tweenTaskIn": {"node": "Host/TaskIn", "component": "WorkShellTestTween"},
+    "m_tweenTaskOut1": {"node": "Host/TaskOut1", "component": "TweenTaskOut"},
+    "m_tweenTaskOut2": {"node": "Host/TaskOut2", "component": "TweenTaskOut"},
+    "m_tweenTaskIn": {"node": "Host/TaskIn", "component": "TweenTaskIn"},
     "m_eventSystem": {"node": "Host/EventSystem", "component": "CustomStandaloneInputModule"}}],
   "children": [
     {"name": "EventSystem", "components": [{"type": "EventSystem"}, {"type": "CustomStandaloneInputModule"}]},
     {"name": "MainCamera", "components": [{"type": "Camera", "m_cullingMask": -1}]},
-    {"name": "WorkArea", "components": [{"type": "WorkAreaComponent"}, {"type": "SpriteMask", "enabled": false}],
+    {"name": "WorkArea", "components": [{"type": "WorkAreaComponent"}, {"type": "SpriteMask", "enabled": false},
+                                        {"type": "DefaultTransform"}, {"type": "TweenWorkAreaOut", "m_moveDuration": 0.1}],
      "children": [{"name": "Parent"}]},
-    {"name": "WorkAreaOut", "components": [{"type": "WorkShellTestTween", "m_name": "workAreaOut"}]},
     {"name": "FrontFrame", "active": false},
-    {"name": "TaskOut1", "components": [{"type": "WorkShellTestTween", "m_name": "taskOut1"}]},
-    {"name": "TaskOut2", "components": [{"type": "WorkShellTestTween", "m_name": "taskOut2"}]},
-    {"name": "TaskIn", "components": [{"type": "WorkShellTestTween", "m_name": "taskIn"}]}]
+    COVER("TaskOut1", "TweenTaskOut"), COVER("TaskOut2", "TweenTaskOut"), COVER("TaskIn", "TweenTaskIn")]
 }]})";
 
 std::string TaskTemplate(const std::string& label) {
@@ -109,6 +117,18 @@ std::string TaskTemplate(const std::string& label) {
 std::string Replace(std::string text, const std::string& what, const std::string& with) {
     text.replace(text.find(what), what.size(), with);
     return text;
+}
+
+// A cover half shown, so a cover that played ends at 0 (in) or 1 (out) and one that did not stays at 0.5.
+std::string WithCovers(std::string scene) {
+    for (const char* name : {"TaskOut1", "TaskOut2", "TaskIn"}) {
+        const std::string type = std::string(name) == "TaskIn" ? "TweenTaskIn" : "TweenTaskOut";
+        scene = Replace(scene, std::string("COVER(\"") + name + "\", \"" + type + "\")",
+                        std::string(R"({"name": ")") + name + R"(", "components": [{"type": "SpriteRenderer", "m_color": [1, 1, 1, 0.5]},
+                          {"type": ")" + type + R"(", "m_spriteRenderer": {"node": "Host/)" + name + R"(", "component": "SpriteRenderer"},
+                           "m_duration": 0.05}]})");
+    }
+    return scene;
 }
 
 // An engine running the host scene over the shell scene, both from files in memory.
@@ -141,8 +161,8 @@ public:
     // Loads the host and runs until task 1 is set up and the entrance has played.
     void Start() {
         engine.Scenes().LoadScene("WorkOutsourcingScene");
-        ASSERT_TRUE(engine.RunUntil([&] { return Logged("workAreaIn:End") || Logged("progress:1"); }, 600));
-        engine.Step(10);
+        ASSERT_TRUE(engine.RunUntil([&] { return !Log().empty(); }, 600));
+        engine.Step(30);
     }
     WorkOutsourcingScene* Host() {
         for (Platform::Scene* scene : engine.Scenes().AllScenes())
@@ -152,16 +172,21 @@ public:
     }
     WorkCommon::WorkCommonOutsourcingScene* Shell() { return Host()->WorkCommonScene(); }
     Platform::Node* Find(const std::string& path) { return Host()->GetNode()->Find(path); }
+    float CoverAlpha(const char* name) { return Find(name)->GetComponent<Platform::SpriteRenderer>()->color().a; }
+    Platform::Node* ShellNode(const char* name) { return Shell()->GetNode()->Find(name); }
     // Answers and runs until the answer's task ends.
     void AnswerAndWait(bool isCorrect, bool isOnlyFadeOut = false) {
         auto answer = Host()->Answer(isCorrect, 0, isOnlyFadeOut);
         ASSERT_TRUE(engine.RunUntil([&] { return answer.IsCompleted(); }, 600));
         answer.GetResult();
     }
+    // Which template, mission and task each set-up had, the drop left out.
     std::vector<std::string> Setups() const {
         std::vector<std::string> out;
-        for (const std::string& entry : Log())
-            if (entry.starts_with("setup:")) out.push_back(entry);
+        for (std::string entry : Log()) {
+            if (entry.ends_with(":dropped")) entry.resize(entry.size() - std::string(":dropped").size());
+            out.push_back(entry);
+        }
         return out;
     }
 
@@ -171,7 +196,7 @@ public:
 private:
     static std::map<std::string, std::string> Files(const std::string& templates) {
         std::map<std::string, std::string> files{{"Shell.scene.json", kShellScene},
-                                                 {"Host.scene.json", Replace(kHostScene, "TEMPLATES", templates)},
+                                                 {"Host.scene.json", WithCovers(Replace(kHostScene, "TEMPLATES", templates))},
                                                  {"Tasks/Default.template.json", TaskTemplate("Default")}};
         for (int n = 1; n <= 5; ++n) files["Tasks/T" + std::to_string(n) + ".template.json"] = TaskTemplate("T" + std::to_string(n));
         return files;
@@ -212,14 +237,8 @@ TEST(WorkOutsourcingScene, StartLoadsTheShellOverTheHostAndSetsUpTaskOneBeforeTh
     EXPECT_TRUE(run.Find("WorkArea")->GetComponent<Platform::SpriteMask>()->Enabled()) << "the mask is on once the shell is there";
     EXPECT_EQ(run.engine.Scenes().sceneLoaded.Count(), run.sceneLoadedHandlers) << "the one-time handler has gone";
 
-    const auto setup = std::find(Log().begin(), Log().end(), "setup:Default:3:1");
-    const auto entrance = std::find(Log().begin(), Log().end(), "workAreaIn:Ready");
-    ASSERT_NE(setup, Log().end());
-    EXPECT_LT(entrance, setup) << "the shell is readied before the first task";
-    EXPECT_TRUE(Logged("progress:1")) << "the progress bar shows the first task after the entrance";
-
-    auto* entranceTween = run.Shell()->GetNode()->Find("WorkAreaIn")->GetComponent<WorkShellTest::StandInEntrance>();
-    EXPECT_EQ(entranceTween->WorkArea(), run.Find("WorkArea")->GetComponent<WorkAreaComponent>());
+    EXPECT_EQ(Log(), std::vector<std::string>{"setup:Default:3:1"});
+    EXPECT_FALSE(run.ShellNode("Clear")->ActiveSelf()) << "the clear effect is readied, hidden";
     auto* mainCamera = run.Find("MainCamera")->GetComponent<Platform::Camera>();
     EXPECT_FLOAT_EQ(mainCamera->orthographicSize(), 7) << "the work camera follows the shell's camera";
     EXPECT_EQ(mainCamera->GetNode()->LocalPosition(), glm::vec3(1, 2, -10));
@@ -238,14 +257,18 @@ TEST(WorkOutsourcingScene, StartLoadsTheShellOverTheHostAndSetsUpTaskOneBeforeTh
 TEST(WorkOutsourcingScene, AWrongAnswerOnlyRaisesTheMissCount) {
     HostRun run("[]");
     run.Start();
-    const auto logBefore = Log();
     Platform::Node* task = run.Find("WorkArea/Parent")->GetChild(0);
+    Platform::Node* star = run.ShellNode("Star");
+    const glm::vec3 starAt = star->Position();
     run.AnswerAndWait(false);
     run.AnswerAndWait(false);
+    EXPECT_FALSE(TapBlocker::IsBlock());
     run.engine.Step(30);
     EXPECT_EQ(run.Shell()->MissCount(), 2);
     EXPECT_EQ(run.Shell()->CurrentTaskNumber(), 1);
-    EXPECT_EQ(Log(), logBefore) << "no star, cover or set-up";
+    EXPECT_EQ(Log(), std::vector<std::string>{"setup:Default:3:1"}) << "no new set-up";
+    EXPECT_EQ(star->Position(), starAt) << "no star";
+    for (const char* cover : {"TaskOut1", "TaskOut2", "TaskIn"}) EXPECT_FLOAT_EQ(run.CoverAlpha(cover), 0.5f) << cover;
     EXPECT_EQ(run.Find("WorkArea/Parent")->GetChild(0), task);
     EXPECT_FALSE(run.Find("FrontFrame")->ActiveSelf());
 }
@@ -253,29 +276,28 @@ TEST(WorkOutsourcingScene, AWrongAnswerOnlyRaisesTheMissCount) {
 TEST(WorkOutsourcingScene, ARightAnswerChangesTasksBehindTheCovers) {
     struct Case {
         bool isOnlyFadeOut;
-        std::vector<std::string> steps;
+        const char* setup;  // the work area is still sunk by the drop when the next task is set up
+        float out1, out2;   // 1: that cover faded in over the old task; 0.5: it did not play
     };
-    const Case cases[] = {
-        {false, {"star:Play", "star:End", "progress:2", "workAreaOut:Play", "taskOut1:Play", "setup:Default:3:2", "workAreaOut:Ready", "taskIn:Play"}},
-        {true, {"star:Play", "star:End", "progress:2", "taskOut2:Play", "setup:Default:3:2", "workAreaOut:Ready", "taskIn:Play"}},
-    };
-    for (const Case& c : cases) {
+    for (const Case& c : {Case{false, "setup:Default:3:2:dropped", 1, 0.5f}, Case{true, "setup:Default:3:2", 0.5f, 1}}) {
         SCOPED_TRACE(c.isOnlyFadeOut);
         HostRun run("[]");
         run.Start();
-        Log().clear();
+        Platform::Node* star = run.ShellNode("Star");
         auto answer = run.Host()->Answer(true, 0, c.isOnlyFadeOut);
         EXPECT_TRUE(TapBlocker::IsBlock()) << "taps wait while the star flies";
-        ASSERT_TRUE(run.engine.RunUntil([&] { return Logged("taskIn:Play"); }, 600));
-        EXPECT_TRUE(run.Find("FrontFrame")->ActiveSelf()) << "the front frame covers the change";
+        EXPECT_EQ(run.Shell()->CurrentTaskNumber(), 2);
+        ASSERT_TRUE(run.engine.RunUntil([&] { return run.Find("FrontFrame")->ActiveSelf(); }, 600)) << "the front frame covers the change";
+        EXPECT_FLOAT_EQ(star->LocalScale().x, 0) << "the star has flown to the header and vanished";
         ASSERT_TRUE(run.engine.RunUntil([&] { return answer.IsCompleted(); }, 600));
-        std::vector<std::string> steps;
-        for (const std::string& entry : Log())
-            if (!entry.ends_with(":End") || entry == "star:End") steps.push_back(entry);
-        EXPECT_EQ(steps, c.steps);
+        answer.GetResult();
+        EXPECT_EQ(Log().back(), c.setup);
+        EXPECT_FLOAT_EQ(run.CoverAlpha("TaskOut1"), c.out1);
+        EXPECT_FLOAT_EQ(run.CoverAlpha("TaskOut2"), c.out2);
+        EXPECT_FLOAT_EQ(run.CoverAlpha("TaskIn"), 0) << "the new task is uncovered";
+        EXPECT_NEAR(run.Find("WorkArea")->Position().y, 0, 1e-4) << "the work area is back for the new task";
         EXPECT_FALSE(run.Find("FrontFrame")->ActiveSelf());
         EXPECT_FALSE(TapBlocker::IsBlock());
-        EXPECT_EQ(run.Shell()->CurrentTaskNumber(), 2);
     }
 }
 
@@ -283,22 +305,27 @@ TEST(WorkOutsourcingScene, TheFifthRightAnswerPlaysTheStarAndTheClearWithoutCove
     HostRun run("[]");
     run.Start();
     for (int n = 1; n < 5; ++n) run.AnswerAndWait(true);
-    Log().clear();
+    Platform::Node* star = run.ShellNode("Star");
+    star->SetLocalScale(glm::vec3(1));
+    for (const char* cover : {"TaskOut1", "TaskOut2", "TaskIn"})
+        run.Find(cover)->GetComponent<Platform::SpriteRenderer>()->SetColor(Platform::Color(1, 1, 1, 0.5f));
     run.AnswerAndWait(true);
     run.engine.Step(10);
-    EXPECT_EQ(Log(), (std::vector<std::string>{"star:Play", "star:End", "progress:6", "clear:Play"}));
+    EXPECT_FLOAT_EQ(star->LocalScale().x, 0) << "the star flew";
     EXPECT_TRUE(run.Shell()->IsFinishAllTask());
-    EXPECT_TRUE(run.Shell()->GetNode()->Find("ClearCamera")->ActiveSelf());
+    EXPECT_TRUE(run.ShellNode("Clear")->ActiveSelf()) << "the clear effect shows";
+    EXPECT_TRUE(run.ShellNode("ClearCamera")->ActiveSelf());
+    for (const char* cover : {"TaskOut1", "TaskOut2", "TaskIn"}) EXPECT_FLOAT_EQ(run.CoverAlpha(cover), 0.5f) << cover << " did not play";
+    EXPECT_EQ(run.Setups().size(), 5u) << "no sixth task";
     EXPECT_FALSE(TapBlocker::IsBlock()) << "the clear effect's button must take the tap";
 
-    // After the clear nothing moves on: no second star, no second clear.
+    // After the clear nothing moves on: no second star and no more tasks.
+    star->SetLocalScale(glm::vec3(1));
     run.AnswerAndWait(true);
-    run.engine.Step(10);
+    run.engine.Step(90);
     EXPECT_EQ(run.Shell()->CurrentTaskNumber(), 6);
-    EXPECT_EQ(run.Shell()->GetNode()->Find("Clear")->GetComponent<WorkShellTest::StandInShellTween>()->PlayCount(), 1);
-    run.Shell()->GetNode()->Find("Clear")->GetComponent<WorkShellTest::StandInShellTween>()->Release();
-    run.engine.Step(5);
-    EXPECT_EQ(run.engine.Scenes().SceneCount(), 2) << "the clear button leaves nothing";
+    EXPECT_FLOAT_EQ(star->LocalScale().x, 1);
+    EXPECT_EQ(run.engine.Scenes().SceneCount(), 2) << "the clear leaves nothing";
 }
 
 TEST(WorkOutsourcingScene, ASecondRightAnswerWithinOneTaskDoesNotAdvanceTwice) {
@@ -326,6 +353,23 @@ TEST(WorkOutsourcingScene, ATaskWithoutATemplateEndsTheStart) {
     EXPECT_NE(run.Shell(), nullptr) << "the shell loads first";
     EXPECT_EQ(run.Host()->ControllerNode(), nullptr);
     EXPECT_TRUE(run.Setups().empty());
+}
+
+TEST(WorkOutsourcingScene, TheShippedScenesLoadTogether) {
+    Platform::Engine engine;
+    for (const char* name : {"WorkOutsourcingScene", "WorkCommonOutsourcingScene"})
+        engine.Scenes().Register(name, Platform::SceneFileBuilder(Platform::Resources::Templates(), std::string("Scenes/") + name));
+    engine.Scenes().LoadScene("WorkOutsourcingScene");
+    // No work sets its task templates here, so the start ends after the shell, before task 1.
+    engine.Step(10);
+    Platform::Scene* shellScene = engine.Scenes().GetSceneByName("WorkCommonOutsourcingScene");
+    ASSERT_NE(shellScene, nullptr);
+    Platform::Node* shell = shellScene->GetRootNodes().front();
+    EXPECT_FALSE(shell->Find("ClearEffect")->ActiveSelf()) << "the clear effect waits, hidden";
+    EXPECT_FALSE(shell->Find("Camera")->ActiveSelf());
+    Platform::Node* host = engine.Scenes().GetSceneByName("WorkOutsourcingScene")->GetRootNodes().front();
+    EXPECT_TRUE(host->Find("WorkArea")->GetComponent<Platform::SpriteMask>()->Enabled());
+    EXPECT_EQ(shell->Find("Canvas")->GetComponent<Platform::Canvas>()->worldCamera(), host->Find("Main Camera")->GetComponent<Platform::Camera>());
 }
 
 TEST(WorkOutsourcingScene, TheShellLoadIsCanceledWhenItsSceneHasNoShellAtTheRoot) {
