@@ -256,6 +256,9 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("Boot", BuildBootScene);
     scenes.Register("WorkMixScene", SceneFileBuilder(Resources::Templates(), "Scenes/WorkMixScene"));
     scenes.Register("WorkCanvasScene", SceneFileBuilder(Resources::Templates(), "Scenes/WorkCanvasScene"));
+    scenes.Register("WorkOutsourcingScene", SceneFileBuilder(Resources::Templates(), "Scenes/WorkOutsourcingScene"));
+    scenes.Register("WorkCommonOutsourcingScene", SceneFileBuilder(Resources::Templates(), "Scenes/WorkCommonOutsourcingScene"));
+    scenes.Register("WorkCommonScene", SceneFileBuilder(Resources::Templates(), "Scenes/WorkCommonScene"));
 }
 
 }  // namespace

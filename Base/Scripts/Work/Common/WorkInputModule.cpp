@@ -8,9 +8,9 @@ namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(WorkInputModule, WorkInputModule);
 
-bool WorkInputModule::IsPointerOverNode() const {
-    if (!m_eventSystem) return false;
-    const Platform::Node* node = m_eventSystem->GetLastPointerNodeByFirstPointerId();
+bool WorkInputModule::IsPointerOverNode(const CustomStandaloneInputModule* eventSystem) {
+    if (eventSystem == nullptr) return false;
+    const Platform::Node* node = eventSystem->GetLastPointerNodeByFirstPointerId();
     if (node == nullptr) return false;
     return node->Layer() != Layers::Default().Index();
 }

@@ -10,7 +10,9 @@ namespace MyProject {
 // layer, such as the header) rather than over the work.
 class WorkInputModule final : public Platform::Component {
 public:
-    bool IsPointerOverNode() const;
+    bool IsPointerOverNode() const { return IsPointerOverNode(m_eventSystem.Get()); }
+    // The same question of any input module; false for none.
+    static bool IsPointerOverNode(const CustomStandaloneInputModule* eventSystem);
 
     Platform::Ref<CustomStandaloneInputModule> m_eventSystem;
 
