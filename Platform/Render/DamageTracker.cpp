@@ -14,22 +14,22 @@ constexpr size_t kManyBoxes = 128;
 int64_t Area(const ScissorRect& r) { return static_cast<int64_t>(r.width) * r.height; }
 bool Empty(const ScissorRect& r) { return r.width <= 0 || r.height <= 0; }
 
-ScissorRect Union(const ScissorRect& a, const ScissorRect& b) {
-    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-    const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
-bool Overlap(const ScissorRect& a, const ScissorRect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 bool KeyLess(const auto& a, const auto& b) {
     if (a.owner != b.owner) return std::less<const void*>()(a.owner, b.owner);
     if (a.pass != b.pass) return a.pass < b.pass;
     return a.ordinal < b.ordinal;
 }
 }  // namespace
+
+ScissorRect DamageTracker::Union(const ScissorRect& a, const ScissorRect& b) {
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool DamageTracker::Overlap(const ScissorRect& a, const ScissorRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
 
 void DamageTracker::Merge(std::vector<ScissorRect>& rects, int maxCount) {
     std::erase_if(rects, Empty);
@@ -135,7 +135,7 @@ bool DamageTracker::End(int width, int height, std::vector<ScissorRect>& rects, 
         r.x = std::max(r.x, 0), r.y = std::max(r.y, 0);
         r.width = x1 - r.x, r.height = y1 - r.y;
     }
-    Merge(rects, 8);
+    Merge(rects, 16);
     int64_t area = 0;
     for (const ScissorRect& r : rects) area += Area(r);
     if (static_cast<double>(area) > maxShare * static_cast<double>(Area(target))) {

@@ -32,6 +32,9 @@ public:
     // Grows and joins rectangles until they are disjoint, at most `maxCount`, and no join would cost
     // less than drawing the two apart (a draw pass over a region has its own fixed cost).
     static void Merge(std::vector<ScissorRect>& rects, int maxCount);
+    // The smallest rectangle holding both; whether they share a pixel.
+    static ScissorRect Union(const ScissorRect& a, const ScissorRect& b);
+    static bool Overlap(const ScissorRect& a, const ScissorRect& b);
 
 private:
     std::vector<Item> m_previous;

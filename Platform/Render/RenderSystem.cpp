@@ -88,6 +88,10 @@ struct Signature {
     void Pointer(const void* p) { Mix(reinterpret_cast<uintptr_t>(p)); }
 };
 static_assert(sizeof(Vertex) == 24, "vertices are hashed as bytes: no padding");
+
+// An item of more triangle pairs than this is compared as a whole.
+constexpr uint32_t kMaxGroups = 1024;
+
 }  // namespace
 
 // One camera's part of the frame (or the overlay), collected before anything is drawn.
@@ -104,6 +108,7 @@ struct RenderSystem::Pass {
     // By item: a hash of everything that decides its pixels, whether they change anyway (new texels, a
     // shader reading the clock), and the pixels it may touch.
     std::vector<uint64_t> contents;
+    std::vector<uint64_t> states;   // the render state alone
     std::vector<bool> fresh;
     std::vector<ScissorRect> boxes;
     std::vector<uint32_t> ordinals;
@@ -182,12 +187,12 @@ uint64_t RenderSystem::CollectFrame(int width, int height, bool& pendingChange, 
         const auto& indices = pass.list.Indices();
         const auto& vertices = pass.list.Vertices();
         pass.contents.assign(items.size(), 0);
+        pass.states.assign(items.size(), 0);
         pass.fresh.assign(items.size(), false);
         for (uint32_t i : pass.order) {
             const DrawItem& item = items[i];
             if (item.indexCount == 0) continue;
             Signature one;
-            one.Bytes(vertices.data() + item.firstVertex, item.vertexCount * sizeof(Vertex));
             one.Pointer(item.texture);
             // New texels or the clock: the item's pixels change though nothing hashed here does.
             bool fresh = false;
@@ -212,6 +217,8 @@ uint64_t RenderSystem::CollectFrame(int width, int height, bool& pendingChange, 
                 one.Mix((static_cast<uint64_t>(static_cast<uint32_t>(item.scissor.width)) << 32) |
                         static_cast<uint32_t>(item.scissor.height));
             }
+            pass.states[i] = one.h;
+            one.Bytes(vertices.data() + item.firstVertex, item.vertexCount * sizeof(Vertex));
             // Triangles count from the item's first vertex, so an item hashes the same wherever it sits.
             for (uint32_t k = 0; k < item.indexCount; ++k) one.Mix(indices[item.firstIndex + k] - item.firstVertex);
             sig.Mix(one.h);
@@ -236,29 +243,30 @@ bool RenderSystem::FindRedrawRegions(int width, int height, bool mustDrawAll) {
     for (size_t p = 0; p < m_passCount && bounded; ++p) {
         Pass& pass = *m_passes[p];
         // What a camera draws into a texture shows wherever that texture is used: not bounded here.
-        if (pass.target) bounded = false;
+        if (pass.target) {
+            bounded = false;
+            break;
+        }
         const auto& items = pass.list.Items();
         const auto& vertices = pass.list.Vertices();
+        const auto& indices = pass.list.Indices();
         pass.boxes.assign(items.size(), ScissorRect{});
         pass.ordinals.resize(items.size());
-        for (uint32_t i = 0; i < items.size() && bounded; ++i) {
-            const DrawItem& item = items[i];
-            // An owner's items come one after another; its first one is 0 again.
-            pass.ordinals[i] = i > 0 && item.owner == items[i - 1].owner ? pass.ordinals[i - 1] + 1 : 0;
-            if (item.indexCount == 0) continue;
+        // The pixels some of an item's vertices may touch; false when they cannot be bounded.
+        auto box = [&](const DrawItem& item, auto&& eachVertex, ScissorRect& out) {
             float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-            for (uint32_t v = item.firstVertex; v < item.firstVertex + item.vertexCount; ++v) {
-                const glm::vec4 clip = pass.viewProjection * glm::vec4(vertices[v].position, 1.0f);
+            bool ok = true;
+            eachVertex([&](const Vertex& v) {
+                const glm::vec4 clip = pass.viewProjection * glm::vec4(v.position, 1.0f);
                 // Behind the eye a vertex has no place on the screen to bound.
-                if (clip.w <= 1e-6f) {
-                    bounded = false;
-                    break;
-                }
+                if (clip.w <= 1e-6f) ok = false;
                 const float sx = pass.x + (clip.x / clip.w * 0.5f + 0.5f) * pass.width;
                 const float sy = pass.y + (clip.y / clip.w * 0.5f + 0.5f) * pass.height;
                 x0 = std::min(x0, sx), y0 = std::min(y0, sy), x1 = std::max(x1, sx), y1 = std::max(y1, sy);
-            }
-            if (!bounded || x0 > x1) continue;
+            });
+            out = {};
+            if (!ok) return false;
+            if (x0 > x1) return true;
             // A pixel on either side: the rasteriser rounds where this sum did not.
             int bx0 = static_cast<int>(std::floor(x0)) - 1, by0 = static_cast<int>(std::floor(y0)) - 1;
             int bx1 = static_cast<int>(std::ceil(x1)) + 1, by1 = static_cast<int>(std::ceil(y1)) + 1;
@@ -268,11 +276,42 @@ bool RenderSystem::FindRedrawRegions(int width, int height, bool mustDrawAll) {
                 bx0 = std::max(bx0, item.scissor.x), by0 = std::max(by0, item.scissor.y);
                 bx1 = std::min(bx1, item.scissor.x + item.scissor.width), by1 = std::min(by1, item.scissor.y + item.scissor.height);
             }
-            if (bx1 > bx0 && by1 > by0) pass.boxes[i] = {bx0, by0, bx1 - bx0, by1 - by0};
+            if (bx1 > bx0 && by1 > by0) out = {bx0, by0, bx1 - bx0, by1 - by0};
+            return true;
+        };
+        for (uint32_t i = 0; i < items.size(); ++i) {
+            // An owner's items come one after another; its first one is 0 again.
+            pass.ordinals[i] = i > 0 && items[i].owner == items[i - 1].owner ? pass.ordinals[i - 1] + 1 : 0;
         }
-        for (uint32_t i : pass.order)
-            if (items[i].indexCount > 0)
-                m_damage->Add({items[i].owner, static_cast<uint32_t>(p), pass.ordinals[i], pass.contents[i], pass.boxes[i], pass.fresh[i]});
+        for (uint32_t i : pass.order) {
+            const DrawItem& item = items[i];
+            if (item.indexCount == 0) continue;
+            const uint32_t groups = item.indexCount % 6 == 0 ? item.indexCount / 6 : 0;
+            if (groups == 0 || groups > kMaxGroups) {
+                bounded = bounded && box(item, [&](auto&& f) {
+                    for (uint32_t v = item.firstVertex; v < item.firstVertex + item.vertexCount; ++v) f(vertices[v]);
+                }, pass.boxes[i]);
+                m_damage->Add({item.owner, static_cast<uint32_t>(p), pass.ordinals[i] * kMaxGroups, pass.contents[i], pass.boxes[i], pass.fresh[i]});
+                continue;
+            }
+            // Batched quads (a canvas batch, a text's glyphs) are compared one pair of triangles at a
+            // time, so one glyph or picture that moves damages only its own place.
+            ScissorRect all{};
+            for (uint32_t g = 0; g < groups && bounded; ++g) {
+                const uint32_t* t = indices.data() + item.firstIndex + g * 6;
+                Signature one;
+                one.Mix(pass.states[i]);
+                for (int k = 0; k < 6; ++k) one.Bytes(&vertices[t[k]], sizeof(Vertex));
+                ScissorRect r;
+                bounded = box(item, [&](auto&& f) {
+                    for (int k = 0; k < 6; ++k) f(vertices[t[k]]);
+                }, r);
+                if (r.width > 0) all = all.width > 0 ? DamageTracker::Union(all, r) : r;
+                m_damage->Add({item.owner, static_cast<uint32_t>(p), pass.ordinals[i] * kMaxGroups + g, one.h, r, pass.fresh[i]});
+            }
+            pass.boxes[i] = all;
+        }
+        if (!bounded) break;
     }
     if (!bounded) {
         // The next frame cannot be compared with this one either.
@@ -285,10 +324,6 @@ bool RenderSystem::FindRedrawRegions(int width, int height, bool mustDrawAll) {
 }
 
 namespace {
-bool Overlaps(const ScissorRect& a, const ScissorRect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 // Every texel a bilinear lookup inside the texel rectangle [x0, x1) x [y0, y1) can reach is opaque.
 bool OpaqueTexels(const Texture2D& texture, int x0, int y0, int x1, int y1) {
     const int w = texture.width(), h = texture.height();
@@ -430,7 +465,7 @@ void RenderSystem::DrawSpan(const ScissorRect& rect, size_t fromPass, size_t fro
         // Only what reaches the rectangle; the rest would be cut away by the scissor anyway.
         const bool boxed = !whole && pass.boxes.size() == pass.list.Items().size();
         for (size_t k = first; k < last; ++k)
-            if (!boxed || Overlaps(pass.boxes[pass.order[k]], rect)) pass.regionOrder.push_back(pass.order[k]);
+            if (!boxed || DamageTracker::Overlap(pass.boxes[pass.order[k]], rect)) pass.regionOrder.push_back(pass.order[k]);
         device.Draw(pass.list, pass.regionOrder, pass.viewProjection);
         // The overlay draws on the back buffer, after every camera.
         device.SetRenderTarget(nullptr);
@@ -450,7 +485,7 @@ void RenderSystem::DrawFrame(bool full) {
     const size_t regions = full ? 1 : m_regions.size();
     for (size_t r = 0; r < regions; ++r) {
         const ScissorRect& region = full ? screen : m_regions[r];
-        if (!m_occluder.found || !Overlaps(region, m_occluder.rect)) {
+        if (!m_occluder.found || !DamageTracker::Overlap(region, m_occluder.rect)) {
             DrawSpan(region, 0, 0, m_passCount, 0);
             continue;
         }

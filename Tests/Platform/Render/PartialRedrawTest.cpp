@@ -97,6 +97,11 @@ TEST_F(PartialRedraw, TextThatChangesMatchesAFullRedraw) {
     text->SetFontSize(4);
     text->SetText("あいうえお");
     engine().Step();
+    // Glyphs are compared one by one: a new last character redraws about its own place.
+    text->SetText("あいうえか");
+    const auto oneGlyph = StepAndCompare("the last character");
+    EXPECT_FALSE(oneGlyph.full);
+    EXPECT_LT(oneGlyph.pixels, 300 * 100 / 3);
     for (const char* next : {"あいう", "かきくけこさしす", "<color=#FF0000>あ</color>い", ""}) {
         text->SetText(next);
         const auto info = StepAndCompare(next);
