@@ -51,6 +51,9 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
 
     // The driver is read at video init, so headless must choose it first.
     if (settings.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // On X11 only an EGL surface can promise to keep its pixels through a swap; without that promise every
+    // frame is copied to the window from a buffer of our own, which costs a software rasteriser a full frame.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail(settings.headless ? "Cannot start SDL video on the offscreen driver"
                                : "Cannot start SDL video (no display? try --headless)");
