@@ -1,13 +1,20 @@
 // CPU per frame over all threads (the software rasteriser's included) at 1920x1080 headless: the
-// welcome screen, run as the program, and the heaviest dialog, drawn in full and as shipped; and what
-// the paced frame loop costs on that dialog once it is still.
-// Target: under 6 ms a frame on the software renderer.
+// welcome screen, run as the program (its idle animation redraws only what moves), and the heaviest
+// dialog, drawn in full (as while it opens) and as shipped; what the paced frame loop costs on that dialog
+// once it is still; and, when there is a display, the welcome screen's share of a core in a 1280x720 window.
+// Targets: under 6 ms a frame on the software renderer; under 20 % of a core in the window.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <spawn.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <time.h>
+#include <unistd.h>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,21 +29,26 @@ extern char** environ;
 
 namespace {
 
-// Process CPU seconds of one headless run of the program for that many frames.
-double ProgramCpuSeconds(int frames) {
-    std::vector<std::string> args{MYPROJECT_APP_PATH, "--headless", "--frames", std::to_string(frames), "--width", "1920",
-                                  "--height", "1080"};
+// Starts the program with its output thrown away and no sound device; 0 when it cannot start.
+pid_t Spawn(std::vector<std::string> args) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) return -1;
+    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    return failed ? 0 : pid;
+}
+
+// Process CPU seconds of one headless run of the program for that many frames.
+double ProgramCpuSeconds(int frames) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    const pid_t pid = Spawn({MYPROJECT_APP_PATH, "--headless", "--frames", std::to_string(frames), "--width", "1920", "--height", "1080"});
+    if (pid <= 0) return -1;
     int status = 0;
     struct rusage usage {};
     wait4(pid, &status, 0, &usage);
@@ -61,6 +73,59 @@ void BM_WelcomeScreenFrame(benchmark::State& state) {
     state.counters["cpu_ms_per_frame"] = perFrame * 1e3;
 }
 
+// Seconds of CPU the process has used so far, from /proc (user and system, every thread).
+double ChildCpuSeconds(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(file, line);
+    // Fields after the command name, which sits in parentheses and may hold spaces.
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream rest(line.substr(close + 2));
+    std::string field;
+    double utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i) {
+        if (i == 14) utime = std::stod(field);
+        if (i == 15) stime = std::stod(field);
+    }
+    return (utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The program in a 1280x720 window on the display (run the benchmarks under
+// xvfb-run -s "-screen 0 1280x720x24"): its share of one core over 20 s of the welcome screen's idle
+// animation, after 3 s to start.
+void BM_WelcomeScreenWindowIdle(benchmark::State& state) {
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("no display (run under xvfb-run)");
+        return;
+    }
+    double share = 0;
+    for (auto _ : state) {
+        unsetenv("SDL_VIDEODRIVER");
+        const pid_t pid = Spawn({MYPROJECT_APP_PATH});
+        if (pid <= 0) {
+            state.SkipWithError("the program did not start");
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        const double cpu0 = ChildCpuSeconds(pid);
+        const auto wall0 = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(std::chrono::seconds(20));
+        const double cpu1 = ChildCpuSeconds(pid);
+        const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+        kill(pid, SIGTERM);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (cpu0 < 0 || cpu1 < 0) {
+            state.SkipWithError("the program ended early");
+            return;
+        }
+        share = (cpu1 - cpu0) / wall;
+        state.SetIterationTime(wall);
+    }
+    state.counters["core_percent"] = share * 100;
+}
+
 void SealDialogFrames(benchmark::State& state, bool fullRedraw) {
     Platform::WindowSettings settings;
     settings.headless = true;
@@ -77,6 +142,7 @@ void SealDialogFrames(benchmark::State& state, bool fullRedraw) {
             screen.Step();
         }
         state.counters["draw_calls"] = render.LastFrame().drawCalls;
+        state.counters["redrawn_pixels"] = static_cast<double>(render.LastFrame().pixels);
     }
 }
 
@@ -120,3 +186,4 @@ BENCHMARK(BM_WelcomeScreenFrame)->UseManualTime()->Iterations(3)->Unit(benchmark
 BENCHMARK(BM_SealDialogFrameDrawnInFull)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SealDialogFrameAsShipped)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StillDialogIdle)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WelcomeScreenWindowIdle)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "Platform/Render/GraphicsDevice.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 #include "Platform/Core/Engine.h"
@@ -47,6 +48,19 @@ GLenum ToGl(StencilOp op) {
     return GL_KEEP;
 }
 
+// Plain-colour items of the default material: white texels times the vertex colour is the vertex colour,
+// and a software rasteriser saves the texture fetch on every pixel.
+Material& Untextured() {
+    static Material material(Shader::Create("Sprites/Untextured", Shader::SpriteVertexSource(), R"(#version 300 es
+precision mediump float;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() { o_color = v_color; }
+)"));
+    return material;
+}
+
 void ApplyBlend(BlendMode mode) {
     if (mode == BlendMode::Opaque) {
         glDisable(GL_BLEND);
@@ -67,6 +81,19 @@ struct GraphicsDevice::Gl {
     GLsync lastFrame = nullptr;
     int viewport[4] = {0, 0, 0, 0};
     std::vector<uint32_t> sortedIndices;
+    // The kept frame: colour and depth-stencil of the back buffer's size.
+    GLuint frame = 0, frameColor = 0, frameDepth = 0;
+    bool redraw = false;
+    int redrawRect[4] = {0, 0, 0, 0};
+
+    // The part of (x, y, w, h) inside the redraw rectangle; false when nothing is left.
+    bool Limit(int& x, int& y, int& w, int& h) const {
+        if (!redraw) return w > 0 && h > 0;
+        const int x1 = std::min(x + w, redrawRect[0] + redrawRect[2]), y1 = std::min(y + h, redrawRect[1] + redrawRect[3]);
+        x = std::max(x, redrawRect[0]), y = std::max(y, redrawRect[1]);
+        w = x1 - x, h = y1 - y;
+        return w > 0 && h > 0;
+    }
 };
 
 GraphicsDevice::GraphicsDevice(int backBufferWidth, int backBufferHeight)
@@ -97,6 +124,7 @@ GraphicsDevice::GraphicsDevice(int backBufferWidth, int backBufferHeight)
 GraphicsDevice::~GraphicsDevice() {
     auto& gl = *m_gl;
     if (gl.lastFrame) glDeleteSync(gl.lastFrame);
+    SetKeepsFrame(false);
     glBindVertexArray(0);
     glDeleteBuffers(1, &gl.ibo);
     glDeleteBuffers(1, &gl.vbo);
@@ -111,10 +139,68 @@ GraphicsDevice* GraphicsDevice::Current() { return g_current; }
 uint64_t GraphicsDevice::CurrentSerial() { return g_current ? g_current->m_serial : 0; }
 
 void GraphicsDevice::SetBackBufferSize(int width, int height) {
+    const bool resized = width != m_width || height != m_height;
     m_width = width;
     m_height = height;
     Screen::SetSize(width, height);
+    if (m_keepsFrame && resized) {
+        SetKeepsFrame(false);
+        SetKeepsFrame(true);
+    }
 }
+
+void GraphicsDevice::SetKeepsFrame(bool keep) {
+    auto& gl = *m_gl;
+    if (keep == m_keepsFrame) return;
+    m_keepsFrame = keep;
+    if (!keep) {
+        glDeleteFramebuffers(1, &gl.frame);
+        glDeleteRenderbuffers(1, &gl.frameColor);
+        glDeleteRenderbuffers(1, &gl.frameDepth);
+        gl.frame = gl.frameColor = gl.frameDepth = 0;
+    } else {
+        glGenFramebuffers(1, &gl.frame);
+        glGenRenderbuffers(1, &gl.frameColor);
+        glGenRenderbuffers(1, &gl.frameDepth);
+        glBindRenderbuffer(GL_RENDERBUFFER, gl.frameColor);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, m_width, m_height);
+        glBindRenderbuffer(GL_RENDERBUFFER, gl.frameDepth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, m_width, m_height);
+        glBindFramebuffer(GL_FRAMEBUFFER, gl.frame);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, gl.frameColor);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, gl.frameDepth);
+        const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+        if (status != GL_FRAMEBUFFER_COMPLETE) {
+            SetKeepsFrame(false);
+            throw InvalidOperationException("The kept frame is incomplete (status " + std::to_string(status) + ").");
+        }
+        // Starts black, as a fresh back buffer would after the first clear.
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    SetRenderTarget(m_target);
+}
+
+void GraphicsDevice::PresentFrame() {
+    auto& gl = *m_gl;
+    if (!m_keepsFrame) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, gl.frame);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBlitFramebuffer(0, 0, m_width, m_height, 0, 0, m_width, m_height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    SetRenderTarget(m_target);
+}
+
+void GraphicsDevice::SetRedrawRect(int x, int y, int width, int height) {
+    auto& gl = *m_gl;
+    gl.redraw = true;
+    gl.redrawRect[0] = x, gl.redrawRect[1] = y, gl.redrawRect[2] = width, gl.redrawRect[3] = height;
+}
+
+void GraphicsDevice::ClearRedrawRect() { m_gl->redraw = false; }
 
 std::string GraphicsDevice::RendererName() const {
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
@@ -124,7 +210,7 @@ std::string GraphicsDevice::RendererName() const {
 
 void GraphicsDevice::SetRenderTarget(RenderTexture* target) {
     m_target = target;
-    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->NativeFramebuffer() : 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->NativeFramebuffer() : m_gl->frame);
 }
 
 void GraphicsDevice::SetViewport(int x, int y, int width, int height) {
@@ -135,16 +221,18 @@ void GraphicsDevice::SetViewport(int x, int y, int width, int height) {
 
 void GraphicsDevice::Clear(bool color, bool depthAndStencil, const Color& background) {
     if (!color && !depthAndStencil) return;
-    auto& v = m_gl->viewport;
+    auto& gl = *m_gl;
+    int x = gl.viewport[0], y = gl.viewport[1], w = gl.viewport[2], h = gl.viewport[3];
+    if (!m_target && !gl.Limit(x, y, w, h)) return;
     // Clears honour the scissor and write masks; limit to the viewport, write everything. A clear of the
     // whole target goes without the scissor: a software rasteriser clears whole tiles far faster.
     const int targetW = m_target ? m_target->width() : m_width, targetH = m_target ? m_target->height() : m_height;
-    const bool whole = v[0] <= 0 && v[1] <= 0 && v[0] + v[2] >= targetW && v[1] + v[3] >= targetH;
+    const bool whole = x <= 0 && y <= 0 && x + w >= targetW && y + h >= targetH;
     if (whole) {
         glDisable(GL_SCISSOR_TEST);
     } else {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(v[0], v[1], v[2], v[3]);
+        glScissor(x, y, w, h);
     }
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
@@ -185,9 +273,10 @@ void GraphicsDevice::Draw(const DrawList& list, std::span<const uint32_t> order,
 
     Engine* engine = Engine::CurrentOrNull();
     const float frameTime = engine ? static_cast<float>(Time::time()) : 0.0f;
+    const bool limited = gl.redraw && !m_target;
     auto flush = [&](const DrawItem& state, size_t first, size_t count) {
         if (count == 0) return;
-        Material& material = state.material ? *state.material : Material::Default();
+        Material& material = state.material ? *state.material : state.texture ? Material::Default() : Untextured();
         material.Apply();
         Shader& shader = material.shader();
         int vp = shader.UniformLocation("u_viewProjection");
@@ -227,9 +316,12 @@ void GraphicsDevice::Draw(const DrawList& list, std::span<const uint32_t> order,
         }
         glColorMask((state.colorMask & ColorWriteMask::Red) != 0, (state.colorMask & ColorWriteMask::Green) != 0,
                     (state.colorMask & ColorWriteMask::Blue) != 0, (state.colorMask & ColorWriteMask::Alpha) != 0);
-        if (state.scissorEnabled) {
+        if (state.scissorEnabled || limited) {
+            int x = state.scissorEnabled ? state.scissor.x : 0, y = state.scissorEnabled ? state.scissor.y : 0;
+            int w = state.scissorEnabled ? state.scissor.width : m_width, h = state.scissorEnabled ? state.scissor.height : m_height;
+            if (limited && !gl.Limit(x, y, w, h)) return;
             glEnable(GL_SCISSOR_TEST);
-            glScissor(state.scissor.x, state.scissor.y, state.scissor.width, state.scissor.height);
+            glScissor(x, y, w, h);
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
@@ -292,7 +384,7 @@ Image GraphicsDevice::ReadPixels(int x, int y, int width, int height) {
 
 Image GraphicsDevice::ReadBackBuffer() {
     RenderTexture* target = m_target;
-    if (target) glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (target) glBindFramebuffer(GL_FRAMEBUFFER, m_gl->frame);
     Image image = ReadPixels(0, 0, m_width, m_height);
     if (target) SetRenderTarget(target);
     return image;

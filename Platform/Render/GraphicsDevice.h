@@ -31,8 +31,17 @@ public:
     void SetBackBufferSize(int width, int height);
     std::string RendererName() const;
 
-    // nullptr selects the back buffer.
+    // nullptr selects the back buffer: the kept frame when there is one.
     void SetRenderTarget(RenderTexture* target);
+    // Draws for the window go into a colour target of our own that keeps its pixels from frame to frame,
+    // for windows whose buffer is undefined after a swap; PresentFrame copies it over before the swap.
+    void SetKeepsFrame(bool keep);
+    bool KeepsFrame() const { return m_keepsFrame; }
+    // Copies the kept frame to the window's buffer (nothing without one).
+    void PresentFrame();
+    // Every clear and draw stays inside this rectangle of the back buffer until ClearRedrawRect.
+    void SetRedrawRect(int x, int y, int width, int height);
+    void ClearRedrawRect();
     void SetViewport(int x, int y, int width, int height);
     void Clear(bool color, bool depthAndStencil, const Color& background);
     // Draws the items in `order`; runs of items with the same state share one draw call.
@@ -71,6 +80,7 @@ private:
     int m_height;
     RenderTexture* m_target = nullptr;
     Stats m_stats;
+    bool m_keepsFrame = false;
 };
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 #include "Platform/Render/RenderSystem.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
@@ -8,11 +9,14 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Render/Camera.h"
+#include "Platform/Render/DamageTracker.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/RenderTexture.h"
 #include "Platform/Render/Renderer.h"
+#include "Platform/Render/Shader.h"
 #include "Platform/Render/Texture.h"
+#include "Platform/Render/Texture2D.h"
 
 namespace Platform {
 
@@ -84,6 +88,10 @@ struct Signature {
     void Pointer(const void* p) { Mix(reinterpret_cast<uintptr_t>(p)); }
 };
 static_assert(sizeof(Vertex) == 24, "vertices are hashed as bytes: no padding");
+
+// An item of more triangle pairs than this is compared as a whole.
+constexpr uint32_t kMaxGroups = 1024;
+
 }  // namespace
 
 // One camera's part of the frame (or the overlay), collected before anything is drawn.
@@ -97,12 +105,27 @@ struct RenderSystem::Pass {
     glm::mat4 viewProjection{1.0f};
     DrawList list;
     std::vector<uint32_t> order;
+    // By item: a hash of everything that decides its pixels, whether they change anyway (new texels, a
+    // shader reading the clock), and the pixels it may touch.
+    std::vector<uint64_t> contents;
+    std::vector<uint64_t> states;   // the render state alone
+    std::vector<bool> fresh;
+    std::vector<ScissorRect> boxes;
+    std::vector<uint32_t> ordinals;
+    // Scratch: the items of `order` that reach the region being drawn.
+    std::vector<uint32_t> regionOrder;
 };
 
-RenderSystem::RenderSystem() = default;
+RenderSystem::RenderSystem() : m_damage(std::make_unique<DamageTracker>()) {}
 RenderSystem::~RenderSystem() = default;
 
-uint64_t RenderSystem::CollectFrame(int width, int height, bool& pendingChange) {
+void RenderSystem::SetPartialRedraw(bool enabled) {
+    if (enabled == m_partial) return;
+    m_partial = enabled;
+    m_damage->Forget();
+}
+
+uint64_t RenderSystem::CollectFrame(int width, int height, bool& pendingChange, uint64_t& passSignature) {
     m_passCount = 0;
     auto next = [&]() -> Pass& {
         if (m_passCount == m_passes.size()) m_passes.push_back(std::make_unique<Pass>());
@@ -153,58 +176,325 @@ uint64_t RenderSystem::CollectFrame(int width, int height, bool& pendingChange) 
         sig.Mix(static_cast<uint64_t>(pass.clearColor) | (static_cast<uint64_t>(pass.clearDepth) << 1));
         sig.Bytes(&pass.background, sizeof(float) * 4);
         sig.Bytes(&pass.viewProjection[0][0], sizeof(float) * 16);
+    }
+    // What the passes are, apart from their items: a change there redraws everything.
+    passSignature = sig.h;
+    const Material* timeChecked = nullptr;
+    bool readsTime = false;
+    for (size_t p = 0; p < m_passCount; ++p) {
+        Pass& pass = *m_passes[p];
         const auto& items = pass.list.Items();
         const auto& indices = pass.list.Indices();
-        sig.Bytes(pass.list.Vertices().data(), pass.list.Vertices().size() * sizeof(Vertex));
+        const auto& vertices = pass.list.Vertices();
+        pass.contents.assign(items.size(), 0);
+        pass.states.assign(items.size(), 0);
+        pass.fresh.assign(items.size(), false);
         for (uint32_t i : pass.order) {
             const DrawItem& item = items[i];
             if (item.indexCount == 0) continue;
-            sig.Pointer(item.texture);
-            if (item.texture && item.texture->HasPendingChange()) pendingChange = true;
-            const Material* material = item.material;
-            sig.Pointer(material);
+            Signature one;
+            one.Pointer(item.texture);
+            // New texels or the clock: the item's pixels change though nothing hashed here does.
+            bool fresh = false;
+            if (item.texture && item.texture->HasPendingChange()) pendingChange = fresh = true;
+            Material* material = item.material;
+            one.Pointer(material);
             if (material) {
-                sig.Mix(material->Revision());
-                if (material->HasPendingTextureChange()) pendingChange = true;
+                one.Mix(material->Revision());
+                if (material->HasPendingTextureChange()) pendingChange = fresh = true;
+                if (material != timeChecked) timeChecked = material, readsTime = material->shader().UniformLocation("u_time") >= 0;
+                fresh = fresh || readsTime;
             }
             const StencilState& st = item.stencil;
-            sig.Mix(static_cast<uint64_t>(st.enabled) | static_cast<uint64_t>(st.ref) << 8 | static_cast<uint64_t>(st.readMask) << 16 |
+            one.Mix(static_cast<uint64_t>(st.enabled) | static_cast<uint64_t>(st.ref) << 8 | static_cast<uint64_t>(st.readMask) << 16 |
                     static_cast<uint64_t>(st.writeMask) << 24 | static_cast<uint64_t>(st.compare) << 32 |
                     static_cast<uint64_t>(st.pass) << 40 | static_cast<uint64_t>(st.fail) << 48 |
                     static_cast<uint64_t>(st.depthFail) << 56);
-            sig.Mix(static_cast<uint64_t>(item.depthTest) | static_cast<uint64_t>(item.depthWrite) << 1 |
+            one.Mix(static_cast<uint64_t>(item.depthTest) | static_cast<uint64_t>(item.depthWrite) << 1 |
                     static_cast<uint64_t>(item.colorMask) << 2 | static_cast<uint64_t>(item.scissorEnabled) << 10);
             if (item.scissorEnabled) {
-                sig.Mix((static_cast<uint64_t>(static_cast<uint32_t>(item.scissor.x)) << 32) | static_cast<uint32_t>(item.scissor.y));
-                sig.Mix((static_cast<uint64_t>(static_cast<uint32_t>(item.scissor.width)) << 32) |
+                one.Mix((static_cast<uint64_t>(static_cast<uint32_t>(item.scissor.x)) << 32) | static_cast<uint32_t>(item.scissor.y));
+                one.Mix((static_cast<uint64_t>(static_cast<uint32_t>(item.scissor.width)) << 32) |
                         static_cast<uint32_t>(item.scissor.height));
             }
-            sig.Bytes(indices.data() + item.firstIndex, item.indexCount * sizeof(uint32_t));
+            pass.states[i] = one.h;
+            one.Bytes(vertices.data() + item.firstVertex, item.vertexCount * sizeof(Vertex));
+            // Triangles count from the item's first vertex, so an item hashes the same wherever it sits.
+            for (uint32_t k = 0; k < item.indexCount; ++k) one.Mix(indices[item.firstIndex + k] - item.firstVertex);
+            sig.Mix(one.h);
+            pass.contents[i] = one.h;
+            pass.fresh[i] = fresh;
         }
     }
     return sig.h;
 }
 
-void RenderSystem::DrawFrame() {
+bool RenderSystem::FindRedrawRegions(int width, int height, bool mustDrawAll) {
+    m_regions.clear();
+    m_damage->Begin();
+    // Regions need a picture that each frame starts afresh: the first pass clears the whole back buffer
+    // (or no camera draws and the frame starts black).
+    bool bounded = m_passCount > 0 || m_cameras.empty();
+    if (!m_cameras.empty() && m_passCount > 0) {
+        const Pass& first = *m_passes[0];
+        bounded = !first.target && first.clearColor && first.x <= 0 && first.y <= 0 && first.x + first.width >= width &&
+                  first.y + first.height >= height;
+    }
+    for (size_t p = 0; p < m_passCount && bounded; ++p) {
+        Pass& pass = *m_passes[p];
+        // What a camera draws into a texture shows wherever that texture is used: not bounded here.
+        if (pass.target) {
+            bounded = false;
+            break;
+        }
+        const auto& items = pass.list.Items();
+        const auto& vertices = pass.list.Vertices();
+        const auto& indices = pass.list.Indices();
+        pass.boxes.assign(items.size(), ScissorRect{});
+        pass.ordinals.resize(items.size());
+        // The pixels some of an item's vertices may touch; false when they cannot be bounded.
+        auto box = [&](const DrawItem& item, auto&& eachVertex, ScissorRect& out) {
+            float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+            bool ok = true;
+            eachVertex([&](const Vertex& v) {
+                const glm::vec4 clip = pass.viewProjection * glm::vec4(v.position, 1.0f);
+                // Behind the eye a vertex has no place on the screen to bound.
+                if (clip.w <= 1e-6f) ok = false;
+                const float sx = pass.x + (clip.x / clip.w * 0.5f + 0.5f) * pass.width;
+                const float sy = pass.y + (clip.y / clip.w * 0.5f + 0.5f) * pass.height;
+                x0 = std::min(x0, sx), y0 = std::min(y0, sy), x1 = std::max(x1, sx), y1 = std::max(y1, sy);
+            });
+            out = {};
+            if (!ok) return false;
+            if (x0 > x1) return true;
+            // A pixel on either side: the rasteriser rounds where this sum did not.
+            int bx0 = static_cast<int>(std::floor(x0)) - 1, by0 = static_cast<int>(std::floor(y0)) - 1;
+            int bx1 = static_cast<int>(std::ceil(x1)) + 1, by1 = static_cast<int>(std::ceil(y1)) + 1;
+            bx0 = std::max(bx0, pass.x), by0 = std::max(by0, pass.y);
+            bx1 = std::min(bx1, pass.x + pass.width), by1 = std::min(by1, pass.y + pass.height);
+            if (item.scissorEnabled) {
+                bx0 = std::max(bx0, item.scissor.x), by0 = std::max(by0, item.scissor.y);
+                bx1 = std::min(bx1, item.scissor.x + item.scissor.width), by1 = std::min(by1, item.scissor.y + item.scissor.height);
+            }
+            if (bx1 > bx0 && by1 > by0) out = {bx0, by0, bx1 - bx0, by1 - by0};
+            return true;
+        };
+        for (uint32_t i = 0; i < items.size(); ++i) {
+            // An owner's items come one after another; its first one is 0 again.
+            pass.ordinals[i] = i > 0 && items[i].owner == items[i - 1].owner ? pass.ordinals[i - 1] + 1 : 0;
+        }
+        for (uint32_t i : pass.order) {
+            const DrawItem& item = items[i];
+            if (item.indexCount == 0) continue;
+            const uint32_t groups = item.indexCount % 6 == 0 ? item.indexCount / 6 : 0;
+            if (groups == 0 || groups > kMaxGroups) {
+                bounded = bounded && box(item, [&](auto&& f) {
+                    for (uint32_t v = item.firstVertex; v < item.firstVertex + item.vertexCount; ++v) f(vertices[v]);
+                }, pass.boxes[i]);
+                m_damage->Add({item.owner, static_cast<uint32_t>(p), pass.ordinals[i] * kMaxGroups, pass.contents[i], pass.boxes[i], pass.fresh[i]});
+                continue;
+            }
+            // Batched quads (a canvas batch, a text's glyphs) are compared one pair of triangles at a
+            // time, so one glyph or picture that moves damages only its own place.
+            ScissorRect all{};
+            for (uint32_t g = 0; g < groups && bounded; ++g) {
+                const uint32_t* t = indices.data() + item.firstIndex + g * 6;
+                Signature one;
+                one.Mix(pass.states[i]);
+                for (int k = 0; k < 6; ++k) one.Bytes(&vertices[t[k]], sizeof(Vertex));
+                ScissorRect r;
+                bounded = box(item, [&](auto&& f) {
+                    for (int k = 0; k < 6; ++k) f(vertices[t[k]]);
+                }, r);
+                if (r.width > 0) all = all.width > 0 ? DamageTracker::Union(all, r) : r;
+                m_damage->Add({item.owner, static_cast<uint32_t>(p), pass.ordinals[i] * kMaxGroups + g, one.h, r, pass.fresh[i]});
+            }
+            pass.boxes[i] = all;
+        }
+        if (!bounded) break;
+    }
+    if (!bounded) {
+        // The next frame cannot be compared with this one either.
+        for (size_t p = 0; p < m_passCount; ++p) m_passes[p]->boxes.clear();
+        m_damage->Forget();
+        return false;
+    }
+    if (mustDrawAll) m_damage->Forget();
+    return m_damage->End(width, height, m_regions) && !mustDrawAll;
+}
+
+namespace {
+// Every texel a bilinear lookup inside the texel rectangle [x0, x1) x [y0, y1) can reach is opaque.
+bool OpaqueTexels(const Texture2D& texture, int x0, int y0, int x1, int y1) {
+    const int w = texture.width(), h = texture.height();
+    if (x0 < 0 || y0 < 0 || x1 > w || y1 > h) {
+        if (texture.wrapMode() != TextureWrapMode::Clamp) return false;
+        x0 = std::max(x0, 0), y0 = std::max(y0, 0), x1 = std::min(x1, w), y1 = std::min(y1, h);
+    }
+    // A large scan each frame would cost more than it saves.
+    if (static_cast<int64_t>(x1 - x0) * (y1 - y0) > 256 * 256) return false;
+    const auto pixels = texture.GetPixels32();
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (pixels[static_cast<size_t>(y) * w + x].a != 255) return false;
+    return true;
+}
+
+// The pixels an item's quad covers with opaque colour whatever lies beneath, when it is a screen-aligned
+// rectangle of the default material with opaque vertices and texels; empty otherwise.
+ScissorRect OpaqueRect(const DrawItem& item, const DrawList& list, size_t quad, const glm::mat4& viewProjection, const ScissorRect& viewport) {
+    const auto& indices = list.Indices();
+    const auto& vertices = list.Vertices();
+    const uint32_t* t = indices.data() + item.firstIndex + quad * 6;
+    glm::vec2 screen[6], uv[6];
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (int k = 0; k < 6; ++k) {
+        const Vertex& v = vertices[t[k]];
+        if (v.color.a != 255) return {};
+        const glm::vec4 clip = viewProjection * glm::vec4(v.position, 1.0f);
+        if (std::abs(clip.w - 1.0f) > 1e-5f) return {};
+        screen[k] = {viewport.x + (clip.x * 0.5f + 0.5f) * viewport.width, viewport.y + (clip.y * 0.5f + 0.5f) * viewport.height};
+        uv[k] = v.uv;
+        x0 = std::min(x0, screen[k].x), y0 = std::min(y0, screen[k].y), x1 = std::max(x1, screen[k].x), y1 = std::max(y1, screen[k].y);
+    }
+    // Two triangles that each leave out one corner, opposite corners: the whole rectangle. Texture
+    // coordinates must follow the axes, so the picture is not turned.
+    int missing[2] = {0, 0};
+    glm::vec2 uvMin(INFINITY), uvMax(-INFINITY);
+    for (int tri = 0; tri < 2; ++tri) {
+        int corners = 0;
+        for (int k = tri * 3; k < tri * 3 + 3; ++k) {
+            const bool right = screen[k].x == x1, top = screen[k].y == y1;
+            if ((!right && screen[k].x != x0) || (!top && screen[k].y != y0)) return {};
+            const int corner = (right ? 1 : 0) | (top ? 2 : 0);
+            if (corners & (1 << corner)) return {};
+            corners |= 1 << corner;
+            uvMin = glm::min(uvMin, uv[k]), uvMax = glm::max(uvMax, uv[k]);
+        }
+        missing[tri] = std::countr_zero(static_cast<unsigned>(~corners & 15));
+    }
+    if ((missing[0] ^ missing[1]) != 3) return {};
+    for (int k = 0; k < 6; ++k) {
+        const bool right = screen[k].x == x1, top = screen[k].y == y1;
+        if (uv[k].x != (right ? uvMax.x : uvMin.x) && uv[k].x != (right ? uvMin.x : uvMax.x)) return {};
+        if (uv[k].y != (top ? uvMax.y : uvMin.y) && uv[k].y != (top ? uvMin.y : uvMax.y)) return {};
+    }
+    for (int k = 1; k < 6; ++k) {
+        const bool sameX = screen[k].x == screen[0].x, sameY = screen[k].y == screen[0].y;
+        if (sameX != (uv[k].x == uv[0].x) || sameY != (uv[k].y == uv[0].y)) return {};
+    }
+    if (item.texture) {
+        const auto* texture = dynamic_cast<const Texture2D*>(item.texture);
+        if (!texture) return {};
+        const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
+        // Minified mipmaps blend texels from further away.
+        if (texture->filterMode() == FilterMode::Trilinear && ((uvMax.x - uvMin.x) * tw > x1 - x0 || (uvMax.y - uvMin.y) * th > y1 - y0))
+            return {};
+        const int tx0 = static_cast<int>(std::floor(uvMin.x * tw - 0.5f)), ty0 = static_cast<int>(std::floor(uvMin.y * th - 0.5f));
+        const int tx1 = static_cast<int>(std::ceil(uvMax.x * tw + 0.5f)), ty1 = static_cast<int>(std::ceil(uvMax.y * th + 0.5f));
+        if (!OpaqueTexels(*texture, tx0, ty0, tx1, ty1)) return {};
+    }
+    // Pixels lying wholly inside: their centres are, whatever the rasteriser's edge rule.
+    const int px0 = std::max(static_cast<int>(std::ceil(x0)), viewport.x), py0 = std::max(static_cast<int>(std::ceil(y0)), viewport.y);
+    const int px1 = std::min(static_cast<int>(std::floor(x1)), viewport.x + viewport.width);
+    const int py1 = std::min(static_cast<int>(std::floor(y1)), viewport.y + viewport.height);
+    if (px1 <= px0 || py1 <= py0) return {};
+    return {px0, py0, px1 - px0, py1 - py0};
+}
+
+// `region` less `hole` as up to four bands (below, above, left, right).
+void Subtract(const ScissorRect& region, const ScissorRect& hole, std::vector<ScissorRect>& out) {
+    out.clear();
+    const int rx1 = region.x + region.width, ry1 = region.y + region.height;
+    const int hx0 = std::max(hole.x, region.x), hy0 = std::max(hole.y, region.y);
+    const int hx1 = std::min(hole.x + hole.width, rx1), hy1 = std::min(hole.y + hole.height, ry1);
+    if (hy0 > region.y) out.push_back({region.x, region.y, region.width, hy0 - region.y});
+    if (ry1 > hy1) out.push_back({region.x, hy1, region.width, ry1 - hy1});
+    if (hx0 > region.x) out.push_back({region.x, hy0, hx0 - region.x, hy1 - hy0});
+    if (rx1 > hx1) out.push_back({hx1, hy0, rx1 - hx1, hy1 - hy0});
+}
+}  // namespace
+
+void RenderSystem::FindOccluder() {
+    m_occluder = {};
+    GraphicsDevice& device = *GraphicsDevice::Current();
+    const int width = device.BackBufferWidth(), height = device.BackBufferHeight();
+    // Skipped clears would leave depth or stencil stale; a texture target is drawn whole.
+    if (m_anyDepthStencil) return;
+    for (size_t p = 0; p < m_passCount; ++p)
+        if (m_passes[p]->target) return;
+    // Only a rectangle worth the extra passes around it.
+    int64_t best = static_cast<int64_t>(width) * height / 8;
+    for (size_t p = 0; p < m_passCount; ++p) {
+        const Pass& pass = *m_passes[p];
+        const ScissorRect viewport{pass.x, pass.y, pass.width, pass.height};
+        const auto& items = pass.list.Items();
+        for (size_t position = 0; position < pass.order.size(); ++position) {
+            const DrawItem& item = items[pass.order[position]];
+            if (item.indexCount == 0 || item.indexCount % 6 != 0 || item.material || item.stencil.enabled || item.scissorEnabled ||
+                item.colorMask != ColorWriteMask::All)
+                continue;
+            for (size_t quad = 0; quad < item.indexCount / 6; ++quad) {
+                const ScissorRect r = OpaqueRect(item, pass.list, quad, pass.viewProjection, viewport);
+                const int64_t area = static_cast<int64_t>(r.width) * r.height;
+                // What came before the item is hidden; the item itself draws with what follows.
+                if (area > best) best = area, m_occluder = {true, p, position, r};
+            }
+        }
+    }
+}
+
+void RenderSystem::DrawSpan(const ScissorRect& rect, size_t fromPass, size_t fromItem, size_t toPass, size_t toItem) {
+    GraphicsDevice& device = *GraphicsDevice::Current();
+    const bool whole = rect.x <= 0 && rect.y <= 0 && rect.x + rect.width >= device.BackBufferWidth() &&
+                       rect.y + rect.height >= device.BackBufferHeight();
+    if (whole) device.ClearRedrawRect();
+    else device.SetRedrawRect(rect.x, rect.y, rect.width, rect.height);
+    if (fromPass == 0 && fromItem == 0) {
+        device.SetRenderTarget(nullptr);
+        device.SetViewport(0, 0, device.BackBufferWidth(), device.BackBufferHeight());
+        device.Clear(m_cameras.empty(), m_anyDepthStencil, Color::Black());
+    }
+    for (size_t p = fromPass; p < m_passCount && (p < toPass || (p == toPass && toItem > 0)); ++p) {
+        Pass& pass = *m_passes[p];
+        const size_t first = p == fromPass ? fromItem : 0, last = p == toPass ? toItem : pass.order.size();
+        device.SetRenderTarget(pass.target);
+        device.SetViewport(pass.x, pass.y, pass.width, pass.height);
+        if (first == 0) device.Clear(pass.clearColor, pass.clearDepth && pass.usesDepthStencil, pass.background);
+        pass.regionOrder.clear();
+        // Only what reaches the rectangle; the rest would be cut away by the scissor anyway.
+        const bool boxed = !whole && pass.boxes.size() == pass.list.Items().size();
+        for (size_t k = first; k < last; ++k)
+            if (!boxed || DamageTracker::Overlap(pass.boxes[pass.order[k]], rect)) pass.regionOrder.push_back(pass.order[k]);
+        device.Draw(pass.list, pass.regionOrder, pass.viewProjection);
+        // The overlay draws on the back buffer, after every camera.
+        device.SetRenderTarget(nullptr);
+    }
+    device.ClearRedrawRect();
+}
+
+void RenderSystem::DrawFrame(bool full) {
     GraphicsDevice& device = *GraphicsDevice::Current();
     // Stencil and depth start clean every frame that uses them, whatever the cameras clear. A frame that
     // never reads them leaves them alone: clearing a full-screen depth buffer costs a software
     // rasteriser as much as drawing the sprites.
-    bool anyDepthStencil = false;
-    for (size_t p = 0; p < m_passCount; ++p) anyDepthStencil = anyDepthStencil || m_passes[p]->usesDepthStencil;
-    device.SetRenderTarget(nullptr);
-    device.SetViewport(0, 0, device.BackBufferWidth(), device.BackBufferHeight());
-    device.Clear(m_cameras.empty(), anyDepthStencil, Color::Black());
-    for (size_t p = 0; p < m_passCount; ++p) {
-        Pass& pass = *m_passes[p];
-        device.SetRenderTarget(pass.target);
-        device.SetViewport(pass.x, pass.y, pass.width, pass.height);
-        device.Clear(pass.clearColor, pass.clearDepth && pass.usesDepthStencil, pass.background);
-        device.Draw(pass.list, pass.order, pass.viewProjection);
-        device.CountPass();
-        // The overlay draws on the back buffer, after every camera.
-        device.SetRenderTarget(nullptr);
+    m_anyDepthStencil = false;
+    for (size_t p = 0; p < m_passCount; ++p) m_anyDepthStencil = m_anyDepthStencil || m_passes[p]->usesDepthStencil;
+    FindOccluder();
+    const ScissorRect screen{0, 0, device.BackBufferWidth(), device.BackBufferHeight()};
+    const size_t regions = full ? 1 : m_regions.size();
+    for (size_t r = 0; r < regions; ++r) {
+        const ScissorRect& region = full ? screen : m_regions[r];
+        if (!m_occluder.found || !DamageTracker::Overlap(region, m_occluder.rect)) {
+            DrawSpan(region, 0, 0, m_passCount, 0);
+            continue;
+        }
+        // Beneath the occluder nothing shows: what comes before it is drawn only around it.
+        Subtract(region, m_occluder.rect, m_pieces);
+        for (const ScissorRect& piece : m_pieces) DrawSpan(piece, 0, 0, m_occluder.pass, m_occluder.position);
+        DrawSpan(region, m_occluder.pass, m_occluder.position, m_passCount, 0);
     }
+    for (size_t p = 0; p < m_passCount; ++p) device.CountPass();
 }
 
 void RenderSystem::RenderFrame() {
@@ -214,17 +504,28 @@ void RenderSystem::RenderFrame() {
     bool attempted = false;
     try {
         bool pendingChange = false;
-        const uint64_t signature = CollectFrame(device->BackBufferWidth(), device->BackBufferHeight(), pendingChange);
+        uint64_t passSignature = 0;
+        const int width = device->BackBufferWidth(), height = device->BackBufferHeight();
+        const uint64_t signature = CollectFrame(width, height, pendingChange, passSignature);
         const uint64_t serial = GraphicsDevice::CurrentSerial();
         const bool same = !m_invalid && !pendingChange && !device->FrameStats().readsTime && signature == m_lastSignature &&
                           serial == m_lastDevice;
         if (same) return;
+        const bool mustDrawAll = !m_partial || m_invalid || serial != m_lastDevice || passSignature != m_lastPassSignature;
+        const bool full = !FindRedrawRegions(width, height, mustDrawAll);
+        // Changes only where nothing shows (off screen, fully clipped): the picture stands.
+        if (!full && m_regions.empty()) {
+            m_lastSignature = signature;
+            return;
+        }
         attempted = true;
         device->ResetFrameStats();
         // A failure half way leaves a broken picture: the next frame draws again.
         m_invalid = true;
-        DrawFrame();
+        DrawFrame(full);
         device->EndFrame();
+        m_lastPassSignature = passSignature;
+        m_lastFull = full;
         m_lastSignature = signature;
         m_lastDevice = serial;
         m_invalid = false;
@@ -232,6 +533,8 @@ void RenderSystem::RenderFrame() {
         m_lastError.clear();
     } catch (const std::exception& e) {
         device->SetRenderTarget(nullptr);
+        device->ClearRedrawRect();
+        m_damage->Forget();
         m_invalid = true;
         // A broken shader or target fails every frame; say so once.
         if (m_lastError != e.what()) {
@@ -241,7 +544,14 @@ void RenderSystem::RenderFrame() {
     }
     if (!attempted && !m_invalid) return;
     const auto& stats = device->FrameStats();
-    m_last = {Time::frameCount(), stats.passes, stats.items, stats.drawCalls};
+    m_last = {Time::frameCount(), stats.passes, stats.items, stats.drawCalls, m_lastFull, 0, 0};
+    if (m_lastFull) {
+        m_last.regions = 1;
+        m_last.pixels = static_cast<int64_t>(device->BackBufferWidth()) * device->BackBufferHeight();
+    } else {
+        m_last.regions = static_cast<int>(m_regions.size());
+        for (const ScissorRect& r : m_regions) m_last.pixels += static_cast<int64_t>(r.width) * r.height;
+    }
 }
 
 }  // namespace Platform

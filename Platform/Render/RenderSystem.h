@@ -9,6 +9,7 @@
 namespace Platform {
 
 class Camera;
+class DamageTracker;
 class Renderer;
 
 // Something besides renderers that draws each frame (canvases, text, effects).
@@ -25,7 +26,9 @@ public:
 // (active, enabled, on a layer in its culling mask) and the registered sources, then the overlay.
 // A frame that would draw exactly what the last drawn one did (same passes, triangles, states, material
 // values and texture contents, no shader reading the clock) is not drawn again: the target still holds
-// it. Without a graphics device nothing is drawn.
+// it. A frame that differs is drawn only inside the rectangles where its items changed (old and new
+// places), over the pixels kept from the last frame; a change of camera, size or target, or anything that
+// cannot be bounded, draws the whole frame. Without a graphics device nothing is drawn.
 class RenderSystem final : public EngineSystem {
 public:
     RenderSystem();
@@ -36,6 +39,9 @@ public:
     void Invalidate() { m_invalid = true; }
     // True when the last RenderFrame drew; false when it found the picture unchanged or had no device.
     bool DrewLastFrame() const { return m_drewLast; }
+    // Off: every drawn frame is drawn in full (the reference the partial frames must equal).
+    void SetPartialRedraw(bool enabled);
+    bool PartialRedraw() const { return m_partial; }
 
     // The sorted items a camera would draw now; works without a device.
     void Collect(const Camera& camera, DrawList& list, std::vector<uint32_t>& order);
@@ -52,6 +58,10 @@ public:
         int cameras = 0;
         int items = 0;
         int drawCalls = 0;
+        // Drawn in full, else inside `regions` rectangles covering `pixels` pixels.
+        bool full = true;
+        int regions = 0;
+        int64_t pixels = 0;
     };
     // What the last drawn frame did (frames found unchanged leave it as it was).
     const FrameInfo& LastFrame() const { return m_last; }
@@ -65,9 +75,16 @@ public:
 
 private:
     struct Pass;
-    // Collects every pass of the frame; the signature of what it would draw.
-    uint64_t CollectFrame(int width, int height, bool& pendingChange);
-    void DrawFrame();
+    // Collects every pass of the frame; the signature of what it would draw, and of its passes alone.
+    uint64_t CollectFrame(int width, int height, bool& pendingChange, uint64_t& passSignature);
+    // Where this frame differs from the last drawn one; false when it must be drawn in full.
+    bool FindRedrawRegions(int width, int height, bool mustDrawAll);
+    // The largest opaque rectangle drawn over earlier items, which need no drawing beneath it.
+    void FindOccluder();
+    // The whole frame, or only inside the redraw regions.
+    void DrawFrame(bool full);
+    // Passes and items from one place in the frame's draw order to another, inside `rect`.
+    void DrawSpan(const ScissorRect& rect, size_t fromPass, size_t fromItem, size_t toPass, size_t toItem);
 
     std::vector<Camera*> m_cameras;
     std::vector<Renderer*> m_renderers;
@@ -75,13 +92,25 @@ private:
     DrawList m_list;
     std::vector<uint32_t> m_order;
     std::vector<std::unique_ptr<Pass>> m_passes;
+    std::unique_ptr<DamageTracker> m_damage;
     size_t m_passCount = 0;
     FrameInfo m_last;
     std::string m_lastError;
     uint64_t m_lastSignature = 0;
+    uint64_t m_lastPassSignature = 0;
+    std::vector<ScissorRect> m_regions;
+    std::vector<ScissorRect> m_pieces;
+    struct Occluder {
+        bool found = false;
+        size_t pass = 0, position = 0;   // in that pass's draw order
+        ScissorRect rect;
+    } m_occluder;
+    bool m_anyDepthStencil = false;
     uint64_t m_lastDevice = 0;
     bool m_invalid = true;
     bool m_drewLast = false;
+    bool m_partial = true;
+    bool m_lastFull = true;
 };
 
 }  // namespace Platform

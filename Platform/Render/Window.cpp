@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <EGL/egl.h>
 #include <SDL2/SDL.h>
 #include "Platform/Render/GlApi.h"
 #include "Platform/Render/GraphicsDevice.h"
@@ -21,6 +22,17 @@ struct Window::Sdl {
 };
 
 namespace {
+// Asks the window's EGL surface to keep its pixels through a swap; false where it cannot (or the
+// context is not EGL's), and the device keeps the frame in a buffer of its own.
+bool KeepPixelsThroughSwap() {
+    EGLDisplay display = eglGetCurrentDisplay();
+    EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return false;
+    if (eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) != EGL_TRUE) return false;
+    EGLint behaviour = 0;
+    return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE && behaviour == EGL_BUFFER_PRESERVED;
+}
+
 [[noreturn]] void Fail(const std::string& what) {
     throw GraphicsException(what + ": " + SDL_GetError());
 }
@@ -39,6 +51,9 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
 
     // The driver is read at video init, so headless must choose it first.
     if (settings.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // On X11 only an EGL surface can promise to keep its pixels through a swap; without that promise every
+    // frame is copied to the window from a buffer of our own, which costs a software rasteriser a full frame.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail(settings.headless ? "Cannot start SDL video on the offscreen driver"
                                : "Cannot start SDL video (no display? try --headless)");
@@ -78,6 +93,9 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(sdl.window, &w, &h);
     self->m_device = std::make_unique<GraphicsDevice>(w, h);
+    // A window's buffer is undefined after a swap unless its surface promises otherwise; an offscreen
+    // surface is never swapped away.
+    self->m_device->SetKeepsFrame(!self->IsOffscreen() && !KeepPixelsThroughSwap());
     return self;
 }
 
@@ -117,6 +135,9 @@ void Window::RefreshSize() {
     if (w > 0 && h > 0) m_device->SetBackBufferSize(w, h);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(m_sdl->window); }
+void Window::Present() {
+    m_device->PresentFrame();
+    SDL_GL_SwapWindow(m_sdl->window);
+}
 
 }  // namespace Platform

@@ -1,0 +1,223 @@
+#include <functional>
+#include <string>
+#include "Platform/Render/DamageTracker.h"
+#include "Platform/Render/GlApi.h"
+#include "Platform/Render/HeadlessRenderFixture.h"
+#include "Platform/Text/TextMesh.h"
+
+using namespace Platform;
+using namespace RenderTest;
+
+namespace {
+
+::testing::AssertionResult SameImage(const Image& a, const Image& b) {
+    if (a.width != b.width || a.height != b.height) return ::testing::AssertionFailure() << "sizes differ";
+    int differ = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x)
+            if (!(a.GetPixel(x, y) == b.GetPixel(x, y)) && differ++ == 0) firstX = x, firstY = y;
+    if (differ == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differ << " pixels differ, the first at (" << firstX << "," << firstY << ")";
+}
+
+class PartialRedraw : public HeadlessRender {
+protected:
+    // Steps one frame, then checks the kept picture against a full redraw of the same state.
+    RenderSystem::FrameInfo StepAndCompare(const std::string& label) {
+        engine().Step();
+        const RenderSystem::FrameInfo info = renderer().LastFrame();
+        const Image partial = device().ReadBackBuffer();
+        renderer().Invalidate();
+        renderer().RenderFrame();
+        EXPECT_TRUE(SameImage(partial, device().ReadBackBuffer())) << label;
+        // The full redraw above is the new last frame: draw the next change against it as the app would.
+        return info;
+    }
+
+    // Half-transparent squares over each other and a pattern, so a region drawn twice or in a wrong
+    // order shows in the blend.
+    void MakeScene() {
+        MakeCamera({0, 0, -10}, Color(0.2f, 0.3f, 0.4f, 1));
+        for (int i = 0; i < 4; ++i) MakeSquare("Tile", {-1.5f + i, -1.0f + 0.5f * i, 0}, Color(0.9f, 0.8f, 0.1f, 1));
+        mover = MakeSquare("Mover", {-1.5f, 0, 0}, Color(1, 0, 0, 0.5f));
+        mover->SetSortingOrder(2);
+        cover = MakeSquare("Cover", {0.5f, 0.2f, 0}, Color(0, 0, 1, 0.6f));
+        cover->SetSortingOrder(1);
+        engine().Step(2);
+    }
+
+    SpriteRenderer* mover = nullptr;
+    SpriteRenderer* cover = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PartialRedraw, AMovingSpriteRedrawsOnlyAroundItAndMatchesAFullRedraw) {
+    MakeScene();
+    for (int i = 1; i <= 8; ++i) {
+        mover->GetNode()->SetLocalPosition({-1.5f + 0.37f * i, 0.05f * i, 0});
+        mover->GetNode()->SetLocalEulerAngles({0, 0, 7.0f * i});
+        const auto info = StepAndCompare("frame " + std::to_string(i));
+        EXPECT_FALSE(info.full) << "frame " << i;
+        // The old and new places of a 100-pixel square, not the screen.
+        EXPECT_LT(info.pixels, kWidth * kHeight / 3) << "frame " << i;
+        EXPECT_GE(info.regions, 1);
+    }
+}
+
+TEST_F(PartialRedraw, ChangesOfStateOrderAndVisibilityMatchAFullRedraw) {
+    struct Case {
+        const char* label;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"hidden", [this] { mover->GetNode()->SetActive(false); }},
+        {"shown again", [this] { mover->GetNode()->SetActive(true); }},
+        {"disabled", [this] { cover->SetEnabled(false); }},
+        {"enabled", [this] { cover->SetEnabled(true); }},
+        {"recoloured", [this] { cover->SetColor(Color(0, 1, 0, 0.3f)); }},
+        {"moved under the other", [this] { mover->SetSortingOrder(0); }},
+        {"moved over it again", [this] { mover->SetSortingOrder(3); }},
+        {"destroyed", [this] { DestroyImmediate(cover->GetNode()); }},
+        {"created", [this] { MakeSquare("New", {1.2f, -0.8f, 0}, Color(0, 1, 1, 0.7f)); }},
+    };
+    MakeScene();
+    for (const Case& c : cases) {
+        c.change();
+        const auto info = StepAndCompare(c.label);
+        EXPECT_FALSE(info.full) << c.label;
+    }
+}
+
+TEST_F(PartialRedraw, TextThatChangesMatchesAFullRedraw) {
+    MakeScene();
+    Node* node = Node::Create("Label");
+    auto* text = node->AddComponent<TextMesh>();
+    text->SetRectSize({3, 1});
+    text->SetFontSize(4);
+    text->SetText("あいうえお");
+    engine().Step();
+    // Glyphs are compared one by one: a new last character redraws about its own place.
+    text->SetText("あいうえか");
+    const auto oneGlyph = StepAndCompare("the last character");
+    EXPECT_FALSE(oneGlyph.full);
+    EXPECT_LT(oneGlyph.pixels, 300 * 100 / 3);
+    for (const char* next : {"あいう", "かきくけこさしす", "<color=#FF0000>あ</color>い", ""}) {
+        text->SetText(next);
+        const auto info = StepAndCompare(next);
+        EXPECT_FALSE(info.full) << next;
+    }
+}
+
+TEST_F(PartialRedraw, ASizeOrCameraChangeDrawsEverything) {
+    MakeScene();
+    device().SetBackBufferSize(320, 200);
+    EXPECT_TRUE(StepAndCompare("smaller").full);
+    mover->GetNode()->SetLocalPosition({0.3f, 0.3f, 0});
+    EXPECT_FALSE(StepAndCompare("moved at the new size").full);
+    Camera* camera = renderer().EnabledCameras().front();
+    camera->GetNode()->SetLocalPosition({0.2f, 0, -10});
+    EXPECT_TRUE(StepAndCompare("camera moved").full);
+    device().SetBackBufferSize(kWidth, kHeight);
+    EXPECT_TRUE(StepAndCompare("back to the first size").full);
+}
+
+// A window keeps its frame in a buffer of our own; the swap gets a copy of it.
+TEST_F(PartialRedraw, TheKeptFrameHoldsPartialFramesAndIsCopiedToTheWindow) {
+    device().SetKeepsFrame(true);
+    MakeScene();
+    for (int i = 1; i <= 4; ++i) {
+        mover->GetNode()->SetLocalPosition({-1.5f + 0.5f * i, -0.1f * i, 0});
+        EXPECT_FALSE(StepAndCompare("frame " + std::to_string(i)).full) << i;
+    }
+    const Image kept = device().ReadBackBuffer();
+    device().PresentFrame();
+    Image window(kWidth, kHeight);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, kWidth, kHeight, GL_RGBA, GL_UNSIGNED_BYTE, window.pixels.data());
+    device().SetRenderTarget(nullptr);
+    EXPECT_TRUE(SameImage(kept, window));
+    EXPECT_TRUE(PixelIs(kept, 10, 150, Color32(51, 77, 102, 255))) << "the camera's background";
+    device().SetKeepsFrame(false);
+}
+
+TEST_F(PartialRedraw, TurnedOffEveryFrameIsDrawnInFull) {
+    MakeScene();
+    renderer().SetPartialRedraw(false);
+    mover->GetNode()->SetLocalPosition({0, 0, 0});
+    EXPECT_TRUE(StepAndCompare("off").full);
+    renderer().SetPartialRedraw(true);
+    mover->GetNode()->SetLocalPosition({0.5f, 0, 0});
+    EXPECT_TRUE(StepAndCompare("on again: nothing to compare with yet").full);
+    mover->GetNode()->SetLocalPosition({0.7f, 0, 0});
+    EXPECT_FALSE(StepAndCompare("on again").full);
+}
+
+// A large opaque rectangle hides what was drawn before it: that is drawn only around it, with the same
+// pixels as drawing everything.
+TEST_F(PartialRedraw, WhatAnOpaqueRectangleHidesIsNotNeededForThePicture) {
+    MakeScene();
+    SpriteRenderer* panel = MakeSquare("Panel", {0.5f, 0, 0}, Color(0.1f, 0.6f, 0.3f, 1));
+    panel->GetNode()->SetLocalScale({2.5f, 2, 1});
+    panel->SetSortingOrder(1);
+    const Image shown = Frame();
+    EXPECT_TRUE(PixelIs(shown, 175, 150, Color32(26, 153, 77, 255))) << "the panel over the red square";
+    EXPECT_TRUE(PixelIs(shown, 60, 150, Color32(153, 38, 51, 255))) << "the half-clear red square beside it";
+    for (int i = 1; i <= 3; ++i) {
+        mover->GetNode()->SetLocalPosition({-1.5f + 0.4f * i, 0, 0});
+        StepAndCompare("the square beneath moves, frame " + std::to_string(i));
+    }
+    panel->GetNode()->SetLocalPosition({0.2f, 0.1f, 0});
+    StepAndCompare("the panel moves");
+}
+
+TEST(DamageTracker, FindsWhatChangedCameAndWentOrWasReordered) {
+    using Item = DamageTracker::Item;
+    int a = 0, b = 0, c = 0;
+    const ScissorRect boxA{0, 0, 10, 10}, boxB{100, 100, 10, 10}, boxC{200, 0, 10, 10};
+    DamageTracker tracker;
+    std::vector<ScissorRect> rects;
+    auto frame = [&](std::initializer_list<Item> items) {
+        tracker.Begin();
+        for (const Item& i : items) tracker.Add(i);
+        return tracker.End(400, 300, rects);
+    };
+    EXPECT_FALSE(frame({{&a, 0, 0, 1, boxA}, {&b, 0, 0, 2, boxB}})) << "nothing to compare with";
+    EXPECT_TRUE(frame({{&a, 0, 0, 1, boxA}, {&b, 0, 0, 2, boxB}}));
+    EXPECT_TRUE(rects.empty());
+    EXPECT_TRUE(frame({{&a, 0, 0, 1, boxA}, {&b, 0, 0, 3, {110, 100, 10, 10}}}));
+    EXPECT_EQ(rects, (std::vector<ScissorRect>{{100, 100, 20, 10}})) << "old and new place, joined";
+    EXPECT_TRUE(frame({{&a, 0, 0, 1, boxA}, {&b, 0, 0, 3, {110, 100, 10, 10}}, {&c, 0, 0, 4, boxC}}));
+    EXPECT_EQ(rects, (std::vector<ScissorRect>{boxC})) << "a new item";
+    EXPECT_TRUE(frame({{&b, 0, 0, 3, {110, 100, 10, 10}}, {&a, 0, 0, 1, boxA}, {&c, 0, 0, 4, boxC}}));
+    EXPECT_EQ(rects, (std::vector<ScissorRect>{{110, 100, 10, 10}, boxA})) << "a and b changed places; c stayed last";
+    EXPECT_TRUE(frame({{&a, 0, 0, 1, boxA}, {&c, 0, 0, 4, boxC}}));
+    EXPECT_EQ(rects, (std::vector<ScissorRect>{{110, 100, 10, 10}})) << "b went";
+    EXPECT_FALSE(frame({{&c, 0, 0, 4, {0, 0, 400, 300}}, {&a, 0, 0, 1, boxA}})) << "most of the target changed";
+    tracker.Forget();
+    EXPECT_FALSE(frame({{&c, 0, 0, 4, boxC}})) << "forgotten";
+}
+
+TEST(DamageTracker, MergeKeepsRegionsFewAndDisjoint) {
+    struct Case {
+        const char* label;
+        std::vector<ScissorRect> in;
+        int maxCount;
+        std::vector<ScissorRect> expected;
+    };
+    const Case cases[] = {
+        {"far apart stay apart", {{0, 0, 100, 100}, {300, 200, 100, 100}}, 8, {{0, 0, 100, 100}, {300, 200, 100, 100}}},
+        {"overlapping join", {{0, 0, 100, 100}, {50, 50, 100, 100}}, 8, {{0, 0, 150, 150}}},
+        {"near neighbours join", {{0, 0, 100, 100}, {102, 0, 100, 100}}, 8, {{0, 0, 202, 100}}},
+        {"empty ones go", {{0, 0, 0, 10}, {5, 5, 10, 0}}, 8, {}},
+        {"too many join the cheapest pair first",
+         {{0, 0, 100, 100}, {150, 0, 100, 100}, {600, 600, 100, 100}},
+         2,
+         {{0, 0, 250, 100}, {600, 600, 100, 100}}},
+    };
+    for (const Case& c : cases) {
+        std::vector<ScissorRect> rects = c.in;
+        DamageTracker::Merge(rects, c.maxCount);
+        EXPECT_EQ(rects, c.expected) << c.label;
+    }
+}
