@@ -15,6 +15,8 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkArea.h"
 #include "Base/Scripts/Work/Common/WorkInputModule.h"
+#include "Base/Scripts/Work/Header/WorkHeaderBackButton.h"
+#include "Base/Scripts/Work/Header/WorkHeaderProgressBar.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -64,6 +66,8 @@ protected:
         auto block = TapBlocker::Block("WorkHostScene.DoStart");
         const std::shared_ptr<WorkSceneData> data = this->EntryData();
         co_await m_host.StartAsync(*this, *this, data, [this] { ReadyEntrances(); }, m_cameraPositionAndSize, m_clearEffectCamera);
+        if (WorkHeaderBackButton* back = m_workHeaderBackButton.Get()) back->Setup(m_host.IsEnableBackCheckDialog(), this, m_host.OnClickBackButton());
+        if (WorkHeaderProgressBar* bar = m_workHeaderProgressBar.Get()) bar->Setup(this);
         OnBeforeFirstTask();
         co_await SetupFirstTaskAsync();
         co_await m_host.FadeInAsync(data);
@@ -82,8 +86,16 @@ protected:
     // A right answer: star and clear as both hosts play them, nextTask for the task change.
     Platform::Task<> AnswerAsync(bool isCorrect, std::function<Platform::Task<>()> nextTask) {
         return m_host.AnswerAsync(
-            isCorrect, m_tweenStar, [this] { return WorkSceneHost::PlayClearEffectAsync(m_clearEffectCamera, m_tweenClearEffect); },
-            [this] { Stop(); }, std::move(nextTask));
+            isCorrect, m_tweenStar,
+            [this] {
+                if (WorkHeaderProgressBar* bar = m_workHeaderProgressBar.Get()) bar->Play();
+            },
+            [this] { return WorkSceneHost::PlayClearEffectAsync(m_clearEffectCamera, m_tweenClearEffect); }, [this] { Stop(); }, std::move(nextTask));
+    }
+    // The end of the first play-in: the progress bar comes in and the back button takes touches.
+    void PlayHeaderIn() {
+        if (WorkHeaderProgressBar* bar = m_workHeaderProgressBar.Get()) bar->PlayIn();
+        if (WorkHeaderBackButton* back = m_workHeaderBackButton.Get()) back->SetRaycastTarget(true);
     }
     Platform::Node* TaskParent() const { return m_parent ? m_parent->GetNode() : nullptr; }
     IWorkHeaderTitleText* HeaderTitle() const { return WorkSceneHost::TitleOf(m_workHeaderTitleText); }
@@ -106,6 +118,8 @@ protected:
     Platform::Ref<CameraPositionAndSize> m_cameraPositionAndSize;
     // Any component that is the header title (IWorkHeaderTitleText).
     Platform::Ref<Platform::Component> m_workHeaderTitleText;
+    Platform::Ref<WorkHeaderBackButton> m_workHeaderBackButton;
+    Platform::Ref<WorkHeaderProgressBar> m_workHeaderProgressBar;
     float m_playInDelay = 0.2f;
 
     WorkSceneHost m_host{this};
@@ -115,7 +129,7 @@ private:
 
     PLATFORM_FIELDS(WorkHostScene, m_camera, m_parent, m_workAreaSpriteRenderer, m_workInputModule, m_dialogParent, m_tweenHeaderSideIn,
                     m_tweenHeaderCenterIn, m_tweenClearEffect, m_tweenStar, m_tweenLightBulb, m_clearEffectCamera, m_cameraPositionAndSize,
-                    m_workHeaderTitleText, m_playInDelay)
+                    m_workHeaderTitleText, m_workHeaderBackButton, m_workHeaderProgressBar, m_playInDelay)
 };
 
 }  // namespace MyProject

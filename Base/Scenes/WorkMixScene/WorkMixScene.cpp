@@ -35,6 +35,7 @@ Platform::Task<> WorkMixScene::PlayInAsync() {
     if (TweenControllerBase* side = m_tweenHeaderSideIn.Get()) side->Play();
     co_await WorkSceneHost::PlayIfAsync(m_tweenWorkAreaIn);
     co_await WorkSceneHost::PlayIfAsync(m_tweenHeaderCenterIn);
+    PlayHeaderIn();
 }
 
 Platform::Task<> WorkMixScene::Answer(bool isCorrect, bool isOnlyFadeOut, std::function<Platform::Task<>()>) {

@@ -25,6 +25,7 @@
 #include "Base/Scripts/Work/Common/WorkArea.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Base/Scripts/Work/Input/SingleTouchEvent.h"
 #include "Packages/Sorvel.Library/Runtime/Disposable/IDisposable.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SpriteRendererExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/AsyncMessageBroker.h"
@@ -135,7 +136,7 @@ Platform::Task<> WorkSceneHost::AfterPlayInAsync() {
     if (m_controller) co_await m_controller->OnAfterPlayInAsync();
 }
 
-Platform::Task<> WorkSceneHost::AnswerAsync(bool isCorrect, Platform::Ref<TweenControllerBase> star,
+Platform::Task<> WorkSceneHost::AnswerAsync(bool isCorrect, Platform::Ref<TweenControllerBase> star, std::function<void()> afterStar,
                                             std::function<Platform::Task<>()> playClearEffect, std::function<void()> onStopSpeechTitleText,
                                             std::function<Platform::Task<>()> nextTask) {
     if (!isCorrect) {
@@ -156,6 +157,7 @@ Platform::Task<> WorkSceneHost::AnswerAsync(bool isCorrect, Platform::Ref<TweenC
         if (!owner) throw Platform::OperationCanceledException();
         co_await PlayIfAsync(star);
         if (!owner) throw Platform::OperationCanceledException();
+        if (afterStar) afterStar();
     }
     if (m_taskNumber.IsFinish()) {
         SwitchOffControllerInput();
@@ -170,6 +172,8 @@ void WorkSceneHost::SwitchOffControllerInput() {
     if (!root) return;
     for (ButtonEvent* button : root->GetComponentsInChildren<ButtonEvent>(true))
         if (button->GetNode() != root) button->SetEnabled(false);
+    for (Sorvel::SingleTouchEvent* touch : root->GetComponentsInChildren<Sorvel::SingleTouchEvent>(true))
+        if (touch->GetNode() != root) touch->SetEnabled(false);
 }
 
 Platform::Task<> WorkSceneHost::ClearAsync(std::function<Platform::Task<>()> playClearEffect, std::function<void()> onStopSpeechTitleText) {

@@ -67,10 +67,11 @@ public:
     Platform::Task<> AfterPlayInAsync();
 
     // A wrong answer counts a miss and nothing else. A right answer: task counter, crash keys and star
-    // under a tap block, then the clear after the fifth (the last task's input switched off) or
+    // under a tap block, afterStar (the progress step, not awaited), then the clear after the fifth (the last task's input switched off) or
     // nextTask. A right answer while one is being played for the same task, or after the clear has
     // started, is ignored, so a task never advances twice. Cancelled when the owner goes.
-    Platform::Task<> AnswerAsync(bool isCorrect, Platform::Ref<TweenControllerBase> star, std::function<Platform::Task<>()> playClearEffect,
+    Platform::Task<> AnswerAsync(bool isCorrect, Platform::Ref<TweenControllerBase> star, std::function<void()> afterStar,
+                                 std::function<Platform::Task<>()> playClearEffect,
                                  std::function<void()> onStopSpeechTitleText, std::function<Platform::Task<>()> nextTask);
 
     // The crash keys emptied, the controller torn down, the subscriptions ended.

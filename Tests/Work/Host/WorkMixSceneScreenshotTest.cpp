@@ -23,7 +23,7 @@ Platform::Color32 AtWorld(const Platform::Image& image, float x, float y) {
     return image.GetPixel(static_cast<int>(image.width / 2 + x * 100), static_cast<int>(image.height / 2 + y * 100));
 }
 
-TEST(WorkMixSceneScreenshot, TheFirstTaskShowsItsChoicesOnTheWorkArea) {
+TEST(WorkMixSceneScreenshot, TheFirstTaskShowsTheHeaderAndItsChoicesOnTheWorkArea) {
     Platform::WindowSettings settings;
     settings.headless = true;
     settings.width = 1920;
@@ -38,12 +38,17 @@ TEST(WorkMixSceneScreenshot, TheFirstTaskShowsItsChoicesOnTheWorkArea) {
     {
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(TestWork::TEST_WORK_ID), MissionNumber(1))) << player.Failure();
-        player.Step(30);
+        player.Step(120);
         Platform::Image image = window->Device().ReadBackBuffer();
         image.WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "WorkMixScene_test_work.png").string());
         EXPECT_TRUE(Near(AtWorld(image, 0, -0.9f), Platform::Color32(128, 212, 250, 255))) << "the middle choice";
         EXPECT_TRUE(Near(AtWorld(image, -8, -3), Platform::Color32(255, 255, 255, 255))) << "the work area";
-        EXPECT_TRUE(Near(AtWorld(image, -9.5f, 5.2f), Platform::Color32(255, 246, 224, 255))) << "the camera's colour around it";
+        EXPECT_TRUE(Near(AtWorld(image, -9.5f, -5.3f), Platform::Color32(255, 246, 224, 255))) << "the camera's colour around it";
+        // Dark ink of the title line in the header band above the work area.
+        int ink = 0;
+        for (float x = -3.5f; x < 3.5f; x += 0.02f)
+            if (AtWorld(image, x, 4.4f).r < 120) ++ink;
+        EXPECT_GT(ink, 20) << "the header title";
     }
     Platform::Log::SetEcho(true);
 }
