@@ -111,8 +111,9 @@ protected:
     Platform::Ref<DialogParent> m_dialogParent;
     Platform::Ref<TweenControllerBase> m_tweenHeaderSideIn;
     Platform::Ref<TweenControllerBase> m_tweenHeaderCenterIn;
-    Platform::Ref<TweenControllerBase> m_tweenClearEffect;
-    Platform::Ref<TweenControllerBase> m_tweenStar;
+    // The clear effect and the star: shell parts (or any TweenControllerBase).
+    Platform::Ref<Platform::Component> m_tweenClearEffect;
+    Platform::Ref<Platform::Component> m_tweenStar;
     Platform::Ref<TweenLightBulb> m_tweenLightBulb;
     Platform::Ref<Platform::Camera> m_clearEffectCamera;
     Platform::Ref<CameraPositionAndSize> m_cameraPositionAndSize;

@@ -27,12 +27,13 @@ private:
     Platform::Task<> NextTaskAsync(bool isOnlyFadeOut);
 
     Platform::Ref<Platform::SpriteMask> m_spriteMask;
-    Platform::Ref<TweenControllerBase> m_tweenWorkAreaOut;
+    // The work-area drop and the task covers: shell parts (or any TweenControllerBase).
+    Platform::Ref<Platform::Component> m_tweenWorkAreaOut;
     // Keeps touches off the work from the end of a task until the next has played in.
     Platform::Ref<Platform::Node> m_frontFrame;
-    Platform::Ref<TweenControllerBase> m_tweenTaskOut1;
-    Platform::Ref<TweenControllerBase> m_tweenTaskOut2;
-    Platform::Ref<TweenControllerBase> m_tweenTaskIn;
+    Platform::Ref<Platform::Component> m_tweenTaskOut1;
+    Platform::Ref<Platform::Component> m_tweenTaskOut2;
+    Platform::Ref<Platform::Component> m_tweenTaskIn;
     Platform::Ref<TweenControllerBase> m_tweenWorkAreaIn;
 
     PLATFORM_FIELDS_BASE(WorkMixScene, WorkHostScene<WorkMixScene>, m_spriteMask, m_tweenWorkAreaOut, m_frontFrame, m_tweenTaskOut1,

@@ -10,7 +10,9 @@
 #include "Base/Scripts/UserData/Interface/ISelectionWorkPlayLog.h"
 #include "Base/Scripts/UserData/Interface/ISelectionWorkRecord.h"
 #include "Base/Scripts/UserData/Interface/IWorkPlayCount.h"
+#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Base/Scripts/Work/Tween/TweenClearEffect.h"
 #include "Packages/Sorvel.Library/Runtime/Disposable/IDisposable.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Engine.h"
@@ -186,6 +188,18 @@ bool WorkPlayer::PlayTask(const AnswerFinder& finder, int misses) {
 
 PlayResult WorkPlayer::Finish() {
     PlayResult result;
+    // The clear effect waits for the child's tap on its button.
+    auto clearButton = [this]() -> Platform::Node* {
+        Platform::Node* host = HostNode(m_state->sceneName);
+        auto* effect = host ? host->GetComponentInChildren<WorkCommon::TweenClearEffect>(true) : nullptr;
+        ButtonEvent* button = effect ? effect->ClearButton() : nullptr;
+        return button && button->GetNode()->ActiveInHierarchy() && button->Enabled() ? button->GetNode() : nullptr;
+    };
+    if (StepUntil([&] { return Returned() || (clearButton() && !TapBlocker::IsBlock()); }, kTaskFrames, "the clear did not come") && !Returned()) {
+        // Past the effect's rise, so the button takes the tap.
+        Step(120);
+        if (Platform::Node* button = clearButton()) Platform::UITestInput::Tap(button);
+    }
     StepUntil([this] { return Returned(); }, kTaskFrames, "the host did not return after the clear");
     // The play log's writes run beside the clear effect; let them land.
     Step(5);
