@@ -68,7 +68,7 @@ protected:
         co_await m_host.StartAsync(*this, *this, data, [this] { ReadyEntrances(); }, m_cameraPositionAndSize, m_clearEffectCamera);
         if (WorkHeaderBackButton* back = m_workHeaderBackButton.Get()) back->Setup(m_host.IsEnableBackCheckDialog(), this, m_host.OnClickBackButton());
         if (WorkHeaderProgressBar* bar = m_workHeaderProgressBar.Get()) bar->Setup(this);
-        OnBeforeFirstTask();
+        co_await OnBeforeFirstTaskAsync(data);
         co_await SetupFirstTaskAsync();
         co_await m_host.FadeInAsync(data);
         co_await PlayInAsync();
@@ -79,7 +79,7 @@ protected:
 
     // The entrances put into their start state before the camera rule.
     virtual void ReadyEntrances() = 0;
-    virtual void OnBeforeFirstTask() {}
+    virtual Platform::Task<> OnBeforeFirstTaskAsync(std::shared_ptr<WorkSceneData>) { co_return; }
     virtual Platform::Task<> SetupFirstTaskAsync() = 0;
     virtual Platform::Task<> PlayInAsync() = 0;
 

@@ -36,6 +36,7 @@ constexpr int kTaskFrames = 200000;
 struct WorkPlayer::State {
     explicit State(const std::vector<TestWorkContent>& contents) : resources(contents) { Platform::Screen::SetSize(1920, 1080); }
     ~State() {
+        Platform::Log::Unsubscribe(logSubscription);
         if (playedInSubscription) playedInSubscription->Dispose();
         menus.reset();
         layer.reset();
@@ -52,6 +53,9 @@ struct WorkPlayer::State {
     MissionNumber missionNumber{1};
     std::string sceneName;
     std::optional<WorkResult> graded;
+    // The last error the engine logged, named in a failure.
+    std::string lastError;
+    uint64_t logSubscription = 0;
     // Tasks the host has played in so far (AfterPlayInSignal).
     int playedIn = 0;
     std::shared_ptr<Sorvel::IDisposable> playedInSubscription;
@@ -64,6 +68,9 @@ WorkPlayer::WorkPlayer(const std::vector<TestWorkContent>& contents) : m_state(s
     // No asset bundles ship with the tests; the player data starts for real.
     SceneInitializer::InitializeAssetBundles = [](const Platform::Component*) -> Platform::Task<void> { co_return; };
     State* state = m_state.get();
+    state->logSubscription = Platform::Log::Subscribe([state](const std::string& message, const std::string&, Platform::LogType type) {
+        if (type == Platform::LogType::Error || type == Platform::LogType::Exception) state->lastError = message;
+    });
     state->playedInSubscription = Sorvel::MessageBroker::Add<AfterPlayInSignal>([state](const AfterPlayInSignal&) { ++state->playedIn; });
 }
 
@@ -141,7 +148,7 @@ bool WorkPlayer::Open(const WorkId& workId, MissionNumber missionNumber, const P
     };
     WorkSceneData::ComponentAction onClear;
     if (options.withClearCallback) onClear = [state](Platform::Component*) { ++state->clearCallbacks; };
-    SceneBaseLoader::Load(options.sceneName, std::make_shared<WorkSceneData>(workId, missionNumber, false, false, std::string(), nullptr,
+    SceneBaseLoader::Load(options.sceneName, std::make_shared<WorkSceneData>(workId, missionNumber, false, false, options.backgroundTemplatePath, nullptr,
                                                                              std::move(onClear), std::move(playLog), nullptr));
     const bool started = StepUntil(
         [this] {
@@ -152,7 +159,8 @@ bool WorkPlayer::Open(const WorkId& workId, MissionNumber missionNumber, const P
     if (!started) {
         const IScene* scene = HostAs<IScene>(m_state->sceneName);
         m_failure += std::string(scene ? (scene->IsInitialized() ? " (host up" : " (host not initialised") : " (no host") +
-                     ", taps blocked " + std::to_string(TapBlocker::BlockCount()) + ", task " + (TaskRoot() ? "shown)" : "not shown)");
+                     ", taps blocked " + std::to_string(TapBlocker::BlockCount()) + ", task " + (TaskRoot() ? "shown" : "not shown") +
+                     (m_state->lastError.empty() ? ")" : ", last error: " + m_state->lastError + ")");
     }
     return started;
 }

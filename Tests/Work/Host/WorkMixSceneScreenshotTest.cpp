@@ -1,4 +1,4 @@
-// Renders the work host with the test work headless; MYPROJECT_WORK_SHOTS=<folder> keeps the picture.
+// Renders the work host with the test work and its default background headless; MYPROJECT_WORK_SHOTS=<folder> keeps the picture.
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
@@ -49,7 +49,8 @@ TEST(WorkMixSceneScreenshot, ARightAnswerShowsTheStarOverTheFirstTaskUnderTheHea
         const Platform::Color32 star = AtWorld(image, 0, 0);
         EXPECT_TRUE(star.r > 200 && star.g > 150 && star.b < 100) << "the star";
         EXPECT_TRUE(Near(AtWorld(image, -8, -3), Platform::Color32(255, 255, 255, 255))) << "the work area";
-        EXPECT_TRUE(Near(AtWorld(image, -9.5f, -5.3f), Platform::Color32(255, 246, 224, 255))) << "the camera's colour around it";
+        // The first background of the table, 「そら」, gives the camera its sky colour.
+        EXPECT_TRUE(Near(AtWorld(image, -9.5f, -5.3f), Platform::Color32(207, 238, 255, 255))) << "the background's colour around it";
         // Dark ink of the title line in the header band above the work area.
         int ink = 0;
         for (float x = -3.5f; x < 3.5f; x += 0.02f)
