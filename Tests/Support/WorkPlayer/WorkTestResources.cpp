@@ -107,7 +107,11 @@ WorkTestResources::WorkTestResources(const std::vector<TestWorkContent>& content
     folders.push_back(shipped);
     MergeInto(m_folder.Path(), folders);
     Platform::Resources::SetRoot(m_folder.Path().string());
-    Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
+    // The pictures the build renders sit beside the test programs; a program one folder down (the
+    // benchmarks) finds them in the build folder.
+    const std::filesystem::path generated = Platform::Resources::DefaultGeneratedRoot();
+    const std::filesystem::path buildFolder = generated.parent_path().parent_path() / generated.filename();
+    Platform::Resources::AddSearchRoot((std::filesystem::exists(generated) ? generated : buildFolder).string());
 }
 
 WorkTestResources::~WorkTestResources() {
