@@ -9,6 +9,7 @@
 #include "Platform/Render/Window.h"
 #include "Platform/UI/UITestInput.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
@@ -25,16 +26,8 @@ Platform::Color32 AtWorld(const Platform::Image& image, float x, float y) {
 }
 
 TEST(WorkMixSceneScreenshot, ARightAnswerShowsTheStarOverTheFirstTaskUnderTheHeader) {
-    Platform::WindowSettings settings;
-    settings.headless = true;
-    settings.width = 1920;
-    settings.height = 1080;
-    std::unique_ptr<Platform::Window> window;
-    try {
-        window = Platform::Window::Create(settings);
-    } catch (const std::exception& e) {
-        FAIL() << "No OpenGL ES context on SDL's offscreen driver: " << e.what();
-    }
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    ASSERT_TRUE(window);
     Platform::Log::SetEcho(false);
     {
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
