@@ -3,15 +3,16 @@
 // scene load to the return to mission select. Targets: under 5 ms a task, under 1 s of CPU a mission.
 #include <memory>
 #include <benchmark/benchmark.h>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
-#include "Platform/Core/Engine.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Template.h"
-#include "Platform/Render/Screen.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
+#include "Platform/UI/UITestInput.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
@@ -21,18 +22,24 @@ using namespace MyProject;
 
 void BM_WorkTaskSetUp(benchmark::State& state) {
     Platform::Log::SetEcho(false);
-    WorkPlayerSupport::WorkTestResources resources(TestWork::AllContents());
-    Platform::Engine engine;
+    // A real host for the controller to set its title on: the test work opened on the mixed host.
+    WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+    if (!player.Open(WorkId(TestWork::TEST_WORK_ID), MissionNumber(1))) {
+        state.SkipWithError(("the work did not open: " + player.Failure()).c_str());
+        return;
+    }
+    Platform::Node* hostNode = Platform::UITestInput::Find("WorkMixScene");
+    IWorkMixScene* host = hostNode ? hostNode->GetComponent<IWorkMixScene>() : nullptr;
     auto asset = Platform::Resources::Load<Platform::TemplateAsset>("Work/TestChoiceWork");
-    if (!asset) {
-        state.SkipWithError("no test work template");
+    if (!host || !asset) {
+        state.SkipWithError("no host or no test work template");
         return;
     }
     int task = 0;
     for (auto _ : state) {
         Platform::Node* node = Platform::Instantiate(asset->Get());
         auto* controller = node->GetComponent<IWorkMixPatternBase>();
-        const WorkMixPatternSetupData setup(nullptr, WorkId(TestWork::TEST_WORK_ID), MissionNumber(1), 11 + task % 5, 1 + task % 5, false, task == 0);
+        const WorkMixPatternSetupData setup(host, WorkId(TestWork::TEST_WORK_ID), MissionNumber(1), 11 + task % 5, 1 + task % 5, false, false);
         controller->SetupAsync(setup).GetResult();
         state.PauseTiming();
         Platform::DestroyImmediate(node);

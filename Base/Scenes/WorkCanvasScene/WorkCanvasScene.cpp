@@ -32,6 +32,7 @@ Platform::Task<> WorkCanvasScene::PlayInAsync() {
     co_await Platform::DelaySeconds(m_playInDelay, false, Platform::PlayerLoopTiming::Update, GetNode()->DestroyToken());
     if (TweenControllerBase* side = m_tweenHeaderSideIn.Get()) side->Play();
     co_await WorkSceneHost::PlayIfAsync(m_tweenHeaderCenterIn);
+    PlayHeaderIn();
 }
 
 Platform::Task<> WorkCanvasScene::Answer(bool isCorrect, bool, std::function<Platform::Task<>()> onFadeOutAsync) {

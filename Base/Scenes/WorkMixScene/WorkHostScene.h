@@ -15,6 +15,8 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkArea.h"
 #include "Base/Scripts/Work/Common/WorkInputModule.h"
+#include "Base/Scripts/Work/Header/WorkHeaderBackButton.h"
+#include "Base/Scripts/Work/Header/WorkHeaderProgressBar.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -64,7 +66,9 @@ protected:
         auto block = TapBlocker::Block("WorkHostScene.DoStart");
         const std::shared_ptr<WorkSceneData> data = this->EntryData();
         co_await m_host.StartAsync(*this, *this, data, [this] { ReadyEntrances(); }, m_cameraPositionAndSize, m_clearEffectCamera);
-        OnBeforeFirstTask();
+        if (WorkHeaderBackButton* back = m_workHeaderBackButton.Get()) back->Setup(m_host.IsEnableBackCheckDialog(), this, m_host.OnClickBackButton());
+        if (WorkHeaderProgressBar* bar = m_workHeaderProgressBar.Get()) bar->Setup(this);
+        co_await OnBeforeFirstTaskAsync(data);
         co_await SetupFirstTaskAsync();
         co_await m_host.FadeInAsync(data);
         co_await PlayInAsync();
@@ -75,15 +79,23 @@ protected:
 
     // The entrances put into their start state before the camera rule.
     virtual void ReadyEntrances() = 0;
-    virtual void OnBeforeFirstTask() {}
+    virtual Platform::Task<> OnBeforeFirstTaskAsync(std::shared_ptr<WorkSceneData>) { co_return; }
     virtual Platform::Task<> SetupFirstTaskAsync() = 0;
     virtual Platform::Task<> PlayInAsync() = 0;
 
     // A right answer: star and clear as both hosts play them, nextTask for the task change.
     Platform::Task<> AnswerAsync(bool isCorrect, std::function<Platform::Task<>()> nextTask) {
         return m_host.AnswerAsync(
-            isCorrect, m_tweenStar, [this] { return WorkSceneHost::PlayClearEffectAsync(m_clearEffectCamera, m_tweenClearEffect); },
-            [this] { Stop(); }, std::move(nextTask));
+            isCorrect, m_tweenStar,
+            [this] {
+                if (WorkHeaderProgressBar* bar = m_workHeaderProgressBar.Get()) bar->Play();
+            },
+            [this] { return WorkSceneHost::PlayClearEffectAsync(m_clearEffectCamera, m_tweenClearEffect); }, [this] { Stop(); }, std::move(nextTask));
+    }
+    // The end of the first play-in: the progress bar comes in and the back button takes touches.
+    void PlayHeaderIn() {
+        if (WorkHeaderProgressBar* bar = m_workHeaderProgressBar.Get()) bar->PlayIn();
+        if (WorkHeaderBackButton* back = m_workHeaderBackButton.Get()) back->SetRaycastTarget(true);
     }
     Platform::Node* TaskParent() const { return m_parent ? m_parent->GetNode() : nullptr; }
     IWorkHeaderTitleText* HeaderTitle() const { return WorkSceneHost::TitleOf(m_workHeaderTitleText); }
@@ -99,13 +111,16 @@ protected:
     Platform::Ref<DialogParent> m_dialogParent;
     Platform::Ref<TweenControllerBase> m_tweenHeaderSideIn;
     Platform::Ref<TweenControllerBase> m_tweenHeaderCenterIn;
-    Platform::Ref<TweenControllerBase> m_tweenClearEffect;
-    Platform::Ref<TweenControllerBase> m_tweenStar;
+    // The clear effect and the star: shell parts (or any TweenControllerBase).
+    Platform::Ref<Platform::Component> m_tweenClearEffect;
+    Platform::Ref<Platform::Component> m_tweenStar;
     Platform::Ref<TweenLightBulb> m_tweenLightBulb;
     Platform::Ref<Platform::Camera> m_clearEffectCamera;
     Platform::Ref<CameraPositionAndSize> m_cameraPositionAndSize;
     // Any component that is the header title (IWorkHeaderTitleText).
     Platform::Ref<Platform::Component> m_workHeaderTitleText;
+    Platform::Ref<WorkHeaderBackButton> m_workHeaderBackButton;
+    Platform::Ref<WorkHeaderProgressBar> m_workHeaderProgressBar;
     float m_playInDelay = 0.2f;
 
     WorkSceneHost m_host{this};
@@ -115,7 +130,7 @@ private:
 
     PLATFORM_FIELDS(WorkHostScene, m_camera, m_parent, m_workAreaSpriteRenderer, m_workInputModule, m_dialogParent, m_tweenHeaderSideIn,
                     m_tweenHeaderCenterIn, m_tweenClearEffect, m_tweenStar, m_tweenLightBulb, m_clearEffectCamera, m_cameraPositionAndSize,
-                    m_workHeaderTitleText, m_playInDelay)
+                    m_workHeaderTitleText, m_workHeaderBackButton, m_workHeaderProgressBar, m_playInDelay)
 };
 
 }  // namespace MyProject

@@ -1,11 +1,21 @@
 #include "Base/Scenes/WorkMixScene/WorkMixScene.h"
+#include <string>
+#include "Base/Master/Generated/Scripts/Runtime/WorkBackgroundMaster.h"
 #include "Base/Scripts/System/AgingTest/WorkAgingTest.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/System/WorkBackground/WorkBackgroundComponent.h"
+#include "Base/Scripts/Work/Tween/TweenWorkEntrance.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Platform/Resources/Resources.h"
+#include "Platform/Resources/TemplateAsset.h"
 #include "Platform/Tasks/Waits.h"
 #include "Platform/Tasks/WhenAll.h"
+#include "Platform/UI/Canvas.h"
 
 namespace MyProject {
 
@@ -18,7 +28,28 @@ void WorkMixScene::ReadyEntrances() {
     WorkSceneHost::ReadyIf(m_tweenClearEffect);
 }
 
-void WorkMixScene::OnBeforeFirstTask() {
+Platform::Task<> WorkMixScene::OnBeforeFirstTaskAsync(std::shared_ptr<WorkSceneData> data) {
+    std::string path = data->BackgroundTemplatePath;
+    if (Sorvel::StringExtensionMethods::IsNullOrWhiteSpace(path)) {
+        const auto& rows = WorkBackgroundMasterTable::All();
+        if (rows.empty()) throw Platform::InvalidOperationException("the work background table is empty");
+        path = rows.front().TemplatePath();
+    }
+    // The backgrounds ship among the built-in resources.
+    Platform::Ref<WorkMixScene> self(this);
+    std::shared_ptr<Platform::TemplateAsset> background = co_await Platform::Resources::LoadAsync<Platform::TemplateAsset>(path);
+    if (!self) throw Platform::OperationCanceledException();
+    if (!background) throw Platform::InvalidOperationException("no work background " + path);
+    Platform::Node* copy = Platform::Instantiate(background->Get(), m_tweenBackgroundInParent.Get());
+    // Drawn by the work camera behind the work, not over it.
+    if (auto* canvas = copy->GetComponent<Platform::Canvas>()) {
+        canvas->SetRenderMode(Platform::RenderMode::ScreenSpaceCamera);
+        canvas->SetWorldCamera(m_camera.Get());
+    }
+    m_tweenBackgroundIn = copy->GetComponentInChildren<TweenBackgroundIn>(true);
+    WorkSceneHost::ReadyIf(m_tweenBackgroundIn);
+    if (const WorkBackgroundComponent* colour = copy->GetComponentInChildren<WorkBackgroundComponent>(true))
+        if (Platform::Camera* camera = m_camera.Get()) camera->SetBackgroundColor(colour->Color());
     if (Platform::SpriteMask* mask = m_spriteMask.Get()) mask->SetEnabled(true);
 }
 
@@ -32,9 +63,11 @@ Platform::Task<> WorkMixScene::SetupTaskAsync() {
 
 Platform::Task<> WorkMixScene::PlayInAsync() {
     co_await Platform::DelaySeconds(m_playInDelay, false, Platform::PlayerLoopTiming::Update, GetNode()->DestroyToken());
+    co_await WorkSceneHost::PlayIfAsync(m_tweenBackgroundIn);
     if (TweenControllerBase* side = m_tweenHeaderSideIn.Get()) side->Play();
     co_await WorkSceneHost::PlayIfAsync(m_tweenWorkAreaIn);
     co_await WorkSceneHost::PlayIfAsync(m_tweenHeaderCenterIn);
+    PlayHeaderIn();
 }
 
 Platform::Task<> WorkMixScene::Answer(bool isCorrect, bool isOnlyFadeOut, std::function<Platform::Task<>()>) {

@@ -18,7 +18,8 @@ public:
 
 protected:
     void ReadyEntrances() override;
-    void OnBeforeFirstTask() override;
+    // The background and the mask.
+    Platform::Task<> OnBeforeFirstTaskAsync(std::shared_ptr<WorkSceneData> data) override;
     Platform::Task<> SetupFirstTaskAsync() override { return SetupTaskAsync(); }
     Platform::Task<> PlayInAsync() override;
 
@@ -27,16 +28,21 @@ private:
     Platform::Task<> NextTaskAsync(bool isOnlyFadeOut);
 
     Platform::Ref<Platform::SpriteMask> m_spriteMask;
-    Platform::Ref<TweenControllerBase> m_tweenWorkAreaOut;
+    // The work-area drop and the task covers: shell parts (or any TweenControllerBase).
+    Platform::Ref<Platform::Component> m_tweenWorkAreaOut;
     // Keeps touches off the work from the end of a task until the next has played in.
     Platform::Ref<Platform::Node> m_frontFrame;
-    Platform::Ref<TweenControllerBase> m_tweenTaskOut1;
-    Platform::Ref<TweenControllerBase> m_tweenTaskOut2;
-    Platform::Ref<TweenControllerBase> m_tweenTaskIn;
+    Platform::Ref<Platform::Component> m_tweenTaskOut1;
+    Platform::Ref<Platform::Component> m_tweenTaskOut2;
+    Platform::Ref<Platform::Component> m_tweenTaskIn;
     Platform::Ref<TweenControllerBase> m_tweenWorkAreaIn;
+    Platform::Ref<Platform::Node> m_tweenBackgroundInParent;
+
+    // The copy of the background's entrance under m_tweenBackgroundInParent.
+    Platform::Ref<TweenControllerBase> m_tweenBackgroundIn;
 
     PLATFORM_FIELDS_BASE(WorkMixScene, WorkHostScene<WorkMixScene>, m_spriteMask, m_tweenWorkAreaOut, m_frontFrame, m_tweenTaskOut1,
-                         m_tweenTaskOut2, m_tweenTaskIn, m_tweenWorkAreaIn)
+                         m_tweenTaskOut2, m_tweenTaskIn, m_tweenWorkAreaIn, m_tweenBackgroundInParent)
 };
 
 }  // namespace MyProject

@@ -25,6 +25,11 @@
 #include "Base/Scripts/Work/Common/WorkArea.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Base/Scripts/Work/Input/SingleTouchEvent.h"
+#include "Base/Scripts/Work/Tween/TweenClearEffect.h"
+#include "Base/Scripts/Work/Tween/TweenStar.h"
+#include "Base/Scripts/Work/Tween/TweenTask.h"
+#include "Base/Scripts/Work/Tween/TweenWorkAreaOut.h"
 #include "Packages/Sorvel.Library/Runtime/Disposable/IDisposable.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SpriteRendererExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/AsyncMessageBroker.h"
@@ -40,6 +45,7 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
+#include "Platform/Tween/TweenTask.h"
 
 namespace MyProject {
 
@@ -135,7 +141,7 @@ Platform::Task<> WorkSceneHost::AfterPlayInAsync() {
     if (m_controller) co_await m_controller->OnAfterPlayInAsync();
 }
 
-Platform::Task<> WorkSceneHost::AnswerAsync(bool isCorrect, Platform::Ref<TweenControllerBase> star,
+Platform::Task<> WorkSceneHost::AnswerAsync(bool isCorrect, Platform::Ref<Platform::Component> star, std::function<void()> afterStar,
                                             std::function<Platform::Task<>()> playClearEffect, std::function<void()> onStopSpeechTitleText,
                                             std::function<Platform::Task<>()> nextTask) {
     if (!isCorrect) {
@@ -156,6 +162,7 @@ Platform::Task<> WorkSceneHost::AnswerAsync(bool isCorrect, Platform::Ref<TweenC
         if (!owner) throw Platform::OperationCanceledException();
         co_await PlayIfAsync(star);
         if (!owner) throw Platform::OperationCanceledException();
+        if (afterStar) afterStar();
     }
     if (m_taskNumber.IsFinish()) {
         SwitchOffControllerInput();
@@ -170,6 +177,8 @@ void WorkSceneHost::SwitchOffControllerInput() {
     if (!root) return;
     for (ButtonEvent* button : root->GetComponentsInChildren<ButtonEvent>(true))
         if (button->GetNode() != root) button->SetEnabled(false);
+    for (Sorvel::SingleTouchEvent* touch : root->GetComponentsInChildren<Sorvel::SingleTouchEvent>(true))
+        if (touch->GetNode() != root) touch->SetEnabled(false);
 }
 
 Platform::Task<> WorkSceneHost::ClearAsync(std::function<Platform::Task<>()> playClearEffect, std::function<void()> onStopSpeechTitleText) {
@@ -189,12 +198,27 @@ void WorkSceneHost::OnDestroy() {
     m_subscriptions.clear();
 }
 
-void WorkSceneHost::ReadyIf(const Platform::Ref<TweenControllerBase>& tween) {
-    if (TweenControllerBase* t = tween.Get()) t->Ready();
+void WorkSceneHost::ReadyIf(const Platform::Ref<Platform::Component>& part) {
+    Platform::Component* c = part.Get();
+    if (auto* tween = dynamic_cast<TweenControllerBase*>(c)) tween->Ready();
+    else if (auto* clear = dynamic_cast<WorkCommon::TweenClearEffect*>(c)) clear->Ready();
+    else if (auto* drop = dynamic_cast<TweenWorkAreaOut*>(c)) drop->Ready();
 }
 
-Platform::Task<> WorkSceneHost::PlayIfAsync(Platform::Ref<TweenControllerBase> tween) {
-    if (TweenControllerBase* t = tween.Get()) co_await t->PlayAsync();
+Platform::Task<> WorkSceneHost::PlayIfAsync(Platform::Ref<Platform::Component> part) {
+    Platform::Component* c = part.Get();
+    if (auto* tween = dynamic_cast<TweenControllerBase*>(c)) {
+        co_await tween->PlayAsync();
+    } else if (auto* star = dynamic_cast<WorkCommon::TweenStar*>(c)) {
+        co_await star->PlayAsync();
+    } else if (auto* clear = dynamic_cast<WorkCommon::TweenClearEffect*>(c)) {
+        co_await clear->PlayAsync();
+    } else if (auto* cover = dynamic_cast<TweenTaskCover*>(c)) {
+        co_await cover->PlayAsync();
+    } else if (auto* drop = dynamic_cast<TweenWorkAreaOut*>(c)) {
+        Platform::Node* node = drop->GetNode();
+        co_await Platform::ToTask(drop->Play().SetLink(node), node->DestroyToken(), Platform::TweenCancelBehaviour::KillAndCancelAwait);
+    }
 }
 
 IWorkHeaderTitleText* WorkSceneHost::TitleOf(const Platform::Ref<Platform::Component>& headerTitle) {
@@ -218,7 +242,7 @@ Platform::Task<> WorkSceneHost::PlayTweenLightBulbAsync(Platform::Ref<TweenLight
     if (TweenLightBulb* bulb = lightBulb.Get()) co_await bulb->PlayAsync();
 }
 
-Platform::Task<> WorkSceneHost::PlayClearEffectAsync(Platform::Ref<Platform::Camera> clearEffectCamera, Platform::Ref<TweenControllerBase> clearEffect) {
+Platform::Task<> WorkSceneHost::PlayClearEffectAsync(Platform::Ref<Platform::Camera> clearEffectCamera, Platform::Ref<Platform::Component> clearEffect) {
     BgmTypeExtensionMethods::Play(BgmType::CLEAR);
     if (Platform::Camera* camera = clearEffectCamera.Get()) camera->GetNode()->SetActive(true);
     co_await PlayIfAsync(clearEffect);

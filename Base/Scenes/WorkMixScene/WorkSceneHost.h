@@ -67,10 +67,11 @@ public:
     Platform::Task<> AfterPlayInAsync();
 
     // A wrong answer counts a miss and nothing else. A right answer: task counter, crash keys and star
-    // under a tap block, then the clear after the fifth (the last task's input switched off) or
+    // under a tap block, afterStar (the progress step, not awaited), then the clear after the fifth (the last task's input switched off) or
     // nextTask. A right answer while one is being played for the same task, or after the clear has
     // started, is ignored, so a task never advances twice. Cancelled when the owner goes.
-    Platform::Task<> AnswerAsync(bool isCorrect, Platform::Ref<TweenControllerBase> star, std::function<Platform::Task<>()> playClearEffect,
+    Platform::Task<> AnswerAsync(bool isCorrect, Platform::Ref<Platform::Component> star, std::function<void()> afterStar,
+                                 std::function<Platform::Task<>()> playClearEffect,
                                  std::function<void()> onStopSpeechTitleText, std::function<Platform::Task<>()> nextTask);
 
     // The crash keys emptied, the controller torn down, the subscriptions ended.
@@ -87,9 +88,10 @@ public:
     Platform::Node* ControllerNode() const { return m_controllerNode.Get(); }
     bool IsOwnerAlive() const { return static_cast<bool>(m_owner); }
 
-    // Scene parts both hosts drive the same way; an absent part is skipped.
-    static void ReadyIf(const Platform::Ref<TweenControllerBase>& tween);
-    static Platform::Task<> PlayIfAsync(Platform::Ref<TweenControllerBase> tween);
+    // Scene parts both hosts drive the same way: an entrance (TweenControllerBase), the star, the clear
+    // effect, a task cover or the work-area drop; an absent part is skipped.
+    static void ReadyIf(const Platform::Ref<Platform::Component>& part);
+    static Platform::Task<> PlayIfAsync(Platform::Ref<Platform::Component> part);
     static IWorkHeaderTitleText* TitleOf(const Platform::Ref<Platform::Component>& headerTitle);
     // Over the camera, the rectangle read from the renderer's world edge at every query.
     static std::unique_ptr<MyProject::WorkArea> MakeWorkArea(Platform::Camera* camera, Platform::Ref<Platform::SpriteRenderer> workArea);
@@ -97,7 +99,7 @@ public:
     // Taps blocked throughout; the sound is not awaited.
     static Platform::Task<> PlayTweenLightBulbAsync(Platform::Ref<TweenLightBulb> lightBulb);
     // The clear music, the clear-effect camera on, then the effect until its button is pressed.
-    static Platform::Task<> PlayClearEffectAsync(Platform::Ref<Platform::Camera> clearEffectCamera, Platform::Ref<TweenControllerBase> clearEffect);
+    static Platform::Task<> PlayClearEffectAsync(Platform::Ref<Platform::Camera> clearEffectCamera, Platform::Ref<Platform::Component> clearEffect);
 
     // The log line of a failed task set-up.
     static std::string SetupFailureText(const MyProject::WorkId& workId, MyProject::MissionNumber missionNumber, int taskId, int taskNumber,

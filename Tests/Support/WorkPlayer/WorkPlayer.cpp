@@ -10,7 +10,9 @@
 #include "Base/Scripts/UserData/Interface/ISelectionWorkPlayLog.h"
 #include "Base/Scripts/UserData/Interface/ISelectionWorkRecord.h"
 #include "Base/Scripts/UserData/Interface/IWorkPlayCount.h"
+#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Base/Scripts/Work/Tween/TweenClearEffect.h"
 #include "Packages/Sorvel.Library/Runtime/Disposable/IDisposable.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Engine.h"
@@ -34,6 +36,7 @@ constexpr int kTaskFrames = 200000;
 struct WorkPlayer::State {
     explicit State(const std::vector<TestWorkContent>& contents) : resources(contents) { Platform::Screen::SetSize(1920, 1080); }
     ~State() {
+        Platform::Log::Unsubscribe(logSubscription);
         if (playedInSubscription) playedInSubscription->Dispose();
         menus.reset();
         layer.reset();
@@ -50,6 +53,9 @@ struct WorkPlayer::State {
     MissionNumber missionNumber{1};
     std::string sceneName;
     std::optional<WorkResult> graded;
+    // The last error the engine logged, named in a failure.
+    std::string lastError;
+    uint64_t logSubscription = 0;
     // Tasks the host has played in so far (AfterPlayInSignal).
     int playedIn = 0;
     std::shared_ptr<Sorvel::IDisposable> playedInSubscription;
@@ -62,6 +68,9 @@ WorkPlayer::WorkPlayer(const std::vector<TestWorkContent>& contents) : m_state(s
     // No asset bundles ship with the tests; the player data starts for real.
     SceneInitializer::InitializeAssetBundles = [](const Platform::Component*) -> Platform::Task<void> { co_return; };
     State* state = m_state.get();
+    state->logSubscription = Platform::Log::Subscribe([state](const std::string& message, const std::string&, Platform::LogType type) {
+        if (type == Platform::LogType::Error || type == Platform::LogType::Exception) state->lastError = message;
+    });
     state->playedInSubscription = Sorvel::MessageBroker::Add<AfterPlayInSignal>([state](const AfterPlayInSignal&) { ++state->playedIn; });
 }
 
@@ -139,7 +148,7 @@ bool WorkPlayer::Open(const WorkId& workId, MissionNumber missionNumber, const P
     };
     WorkSceneData::ComponentAction onClear;
     if (options.withClearCallback) onClear = [state](Platform::Component*) { ++state->clearCallbacks; };
-    SceneBaseLoader::Load(options.sceneName, std::make_shared<WorkSceneData>(workId, missionNumber, false, false, std::string(), nullptr,
+    SceneBaseLoader::Load(options.sceneName, std::make_shared<WorkSceneData>(workId, missionNumber, false, false, options.backgroundTemplatePath, nullptr,
                                                                              std::move(onClear), std::move(playLog), nullptr));
     const bool started = StepUntil(
         [this] {
@@ -150,7 +159,8 @@ bool WorkPlayer::Open(const WorkId& workId, MissionNumber missionNumber, const P
     if (!started) {
         const IScene* scene = HostAs<IScene>(m_state->sceneName);
         m_failure += std::string(scene ? (scene->IsInitialized() ? " (host up" : " (host not initialised") : " (no host") +
-                     ", taps blocked " + std::to_string(TapBlocker::BlockCount()) + ", task " + (TaskRoot() ? "shown)" : "not shown)");
+                     ", taps blocked " + std::to_string(TapBlocker::BlockCount()) + ", task " + (TaskRoot() ? "shown" : "not shown") +
+                     (m_state->lastError.empty() ? ")" : ", last error: " + m_state->lastError + ")");
     }
     return started;
 }
@@ -186,6 +196,18 @@ bool WorkPlayer::PlayTask(const AnswerFinder& finder, int misses) {
 
 PlayResult WorkPlayer::Finish() {
     PlayResult result;
+    // The clear effect waits for the child's tap on its button.
+    auto clearButton = [this]() -> Platform::Node* {
+        Platform::Node* host = HostNode(m_state->sceneName);
+        auto* effect = host ? host->GetComponentInChildren<WorkCommon::TweenClearEffect>(true) : nullptr;
+        ButtonEvent* button = effect ? effect->ClearButton() : nullptr;
+        return button && button->GetNode()->ActiveInHierarchy() && button->Enabled() ? button->GetNode() : nullptr;
+    };
+    if (StepUntil([&] { return Returned() || (clearButton() && !TapBlocker::IsBlock()); }, kTaskFrames, "the clear did not come") && !Returned()) {
+        // Past the effect's rise, so the button takes the tap.
+        Step(120);
+        if (Platform::Node* button = clearButton()) Platform::UITestInput::Tap(button);
+    }
     StepUntil([this] { return Returned(); }, kTaskFrames, "the host did not return after the clear");
     // The play log's writes run beside the clear effect; let them land.
     Step(5);

@@ -33,6 +33,8 @@ struct PlayOptions {
     // "Scenes/<sceneName>").
     std::string sceneName = "WorkMixScene";
     std::string sceneFile;
+    // The entry's background template; blank takes the first row of the background table.
+    std::string backgroundTemplatePath;
     // An opener's clear callback instead of the default return to mission select.
     bool withClearCallback = false;
 };

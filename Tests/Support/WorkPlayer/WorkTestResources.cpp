@@ -56,11 +56,13 @@ void MergeInto(const std::filesystem::path& dest, const std::vector<std::filesys
             if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
         }
     for (const std::string& name : names) {
-        if (fs::exists(dest / name)) continue;
         std::vector<fs::path> holders;
         for (const fs::path& folder : folders)
             if (fs::exists(folder / name)) holders.push_back(folder / name);
-        const bool mergeFolders = holders.size() > 1 && fs::is_directory(holders.front()) && fs::is_directory(holders[1]);
+        const bool written = fs::exists(dest / name);
+        // A folder dest already holds (the rewritten tables) takes the rest of the folders' files beside it.
+        if (written && !(fs::is_directory(dest / name) && !fs::is_symlink(dest / name) && fs::is_directory(holders.front()))) continue;
+        const bool mergeFolders = written || (holders.size() > 1 && fs::is_directory(holders.front()) && fs::is_directory(holders[1]));
         if (mergeFolders) {
             std::vector<fs::path> subfolders;
             for (const fs::path& holder : holders)
@@ -105,7 +107,11 @@ WorkTestResources::WorkTestResources(const std::vector<TestWorkContent>& content
     folders.push_back(shipped);
     MergeInto(m_folder.Path(), folders);
     Platform::Resources::SetRoot(m_folder.Path().string());
-    Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
+    // The pictures the build renders sit beside the test programs; a program one folder down (the
+    // benchmarks) finds them in the build folder.
+    const std::filesystem::path generated = Platform::Resources::DefaultGeneratedRoot();
+    const std::filesystem::path buildFolder = generated.parent_path().parent_path() / generated.filename();
+    Platform::Resources::AddSearchRoot((std::filesystem::exists(generated) ? generated : buildFolder).string());
 }
 
 WorkTestResources::~WorkTestResources() {

@@ -7,11 +7,13 @@
 #include "Base/Scenes/WorkMixScene/WorkMixScene.h"
 #include "Base/Scripts/System/Analytics/CrashReportWithLog.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/System/WorkBackground/WorkBackgroundComponent.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Render/Camera.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Host/HostParts.h"
@@ -161,6 +163,29 @@ TEST_F(WorkMixSceneTest, LeavingDuringTheStarCancelsTheAnswer) {
     EXPECT_EQ(answer.Status(), Platform::TaskStatus::Canceled);
     EXPECT_FALSE(TapBlocker::IsBlock());
     EXPECT_EQ(taskKeys.back(), "");
+}
+
+TEST(WorkMixSceneBackground, ABlankBackgroundPathShowsTheFirstBackgroundOfTheTable) {
+    Platform::Log::SetEcho(false);
+    struct Case {
+        const char* path;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"", "そら"}, Case{" \u3000", "そら"}, Case{"Work/Background/うみ", "うみ"}}) {
+        WorkPlayer one(TestWork::AllContents());
+        WorkPlayerSupport::PlayOptions opening;
+        opening.backgroundTemplatePath = c.path;
+        ASSERT_TRUE(one.Open(WorkId(TestWork::TEST_WORK_ID), MissionNumber(1), opening)) << one.Failure();
+        Platform::Node* parent = Platform::UITestInput::Find("WorkMixScene/BackgroundParent");
+        ASSERT_NE(parent, nullptr);
+        ASSERT_EQ(parent->ChildCount(), 1) << c.path;
+        EXPECT_EQ(parent->GetChild(0)->Name(), c.shown) << c.path;
+        const auto* colour = parent->GetChild(0)->GetComponent<WorkBackgroundComponent>();
+        ASSERT_NE(colour, nullptr);
+        const Platform::Color camera = Platform::UITestInput::Find("Main Camera")->GetComponent<Platform::Camera>()->backgroundColor();
+        EXPECT_EQ(camera, colour->Color()) << "the camera takes the background's colour";
+    }
+    Platform::Log::SetEcho(true);
 }
 
 TEST_F(WorkCanvasSceneTest, TheControllersFadeOutRunsAfterTheNextTemplateLoadedAndBeforeTeardown) {

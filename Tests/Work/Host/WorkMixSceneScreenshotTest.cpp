@@ -1,4 +1,4 @@
-// Renders the work host with the test work headless; MYPROJECT_WORK_SHOTS=<folder> keeps the picture.
+// Renders the work host with the test work and its default background headless; MYPROJECT_WORK_SHOTS=<folder> keeps the picture.
 #include <gtest/gtest.h>
 #include <cstdlib>
 #include <filesystem>
@@ -7,7 +7,9 @@
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
+#include "Platform/UI/UITestInput.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
@@ -23,27 +25,30 @@ Platform::Color32 AtWorld(const Platform::Image& image, float x, float y) {
     return image.GetPixel(static_cast<int>(image.width / 2 + x * 100), static_cast<int>(image.height / 2 + y * 100));
 }
 
-TEST(WorkMixSceneScreenshot, TheFirstTaskShowsItsChoicesOnTheWorkArea) {
-    Platform::WindowSettings settings;
-    settings.headless = true;
-    settings.width = 1920;
-    settings.height = 1080;
-    std::unique_ptr<Platform::Window> window;
-    try {
-        window = Platform::Window::Create(settings);
-    } catch (const std::exception& e) {
-        FAIL() << "No OpenGL ES context on SDL's offscreen driver: " << e.what();
-    }
+TEST(WorkMixSceneScreenshot, ARightAnswerShowsTheStarOverTheFirstTaskUnderTheHeader) {
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    ASSERT_TRUE(window);
     Platform::Log::SetEcho(false);
     {
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(TestWork::TEST_WORK_ID), MissionNumber(1))) << player.Failure();
-        player.Step(30);
+        player.Step(120);
+        // The right choice: after the one-second wait the star rises to the middle and stops there a moment.
+        Platform::UITestInput::Tap(TestWork::Finder().right(player.TaskRoot()));
+        player.Step(60 + 20);
         Platform::Image image = window->Device().ReadBackBuffer();
         image.WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "WorkMixScene_test_work.png").string());
-        EXPECT_TRUE(Near(AtWorld(image, 0, -0.9f), Platform::Color32(128, 212, 250, 255))) << "the middle choice";
+        EXPECT_TRUE(Near(AtWorld(image, -4, -2.0f), Platform::Color32(255, 138, 128, 255))) << "the left choice below the star";
+        const Platform::Color32 star = AtWorld(image, 0, 0);
+        EXPECT_TRUE(star.r > 200 && star.g > 150 && star.b < 100) << "the star";
         EXPECT_TRUE(Near(AtWorld(image, -8, -3), Platform::Color32(255, 255, 255, 255))) << "the work area";
-        EXPECT_TRUE(Near(AtWorld(image, -9.5f, 5.2f), Platform::Color32(255, 246, 224, 255))) << "the camera's colour around it";
+        // The first background of the table, 「そら」, gives the camera its sky colour.
+        EXPECT_TRUE(Near(AtWorld(image, -9.5f, -5.3f), Platform::Color32(207, 238, 255, 255))) << "the background's colour around it";
+        // Dark ink of the title line in the header band above the work area.
+        int ink = 0;
+        for (float x = -3.5f; x < 3.5f; x += 0.02f)
+            if (AtWorld(image, x, 4.4f).r < 120) ++ink;
+        EXPECT_GT(ink, 20) << "the header title";
     }
     Platform::Log::SetEcho(true);
 }

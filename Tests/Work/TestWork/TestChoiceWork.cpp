@@ -21,6 +21,7 @@ Platform::Task<> ThrowingWork::SetupAsync(const WorkMixPatternSetupData&) {
 
 Platform::Task<> TestChoiceWork::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_host = setupData.WorkMixScene();
+    setupData.SetTitleText("ただしい まるを タッチしよう", "");
     const int count = static_cast<int>(m_choices.size());
     const int right = count > 0 ? setupData.TaskId() % count : 0;
     for (int k = 0; k < count; ++k) {
