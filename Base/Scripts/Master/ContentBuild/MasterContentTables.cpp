@@ -7,6 +7,7 @@
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiVoiceMaster.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
+#include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
 #include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/WorkSentencePatternMasters.h"
 #include "Base/Master/ThemeWorkMaster/Master/Generated/Scripts/Runtime/ThemeWorkMaster.h"
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkOnomatopoeia1PatternMaster.h"
@@ -78,6 +79,7 @@ std::map<std::string, Value> Make() {
         {"kanji_voice", &F<KanjiVoiceMaster>::Run},
         {"work_kanji_mission", &F<WorkKanjiMissionMaster>::Run},
         {"work_kanji_crossword_incorrect_pattern", &F<WorkKanjiCrosswordIncorrectPatternMaster>::Run},
+        {"work_grid_maze_1_pattern", &F<WorkGridMaze1PatternMaster>::Run},
     };
 }
 
