@@ -217,8 +217,11 @@ def widget_pictures():
 
 
 def work_common_pictures():
-    """The shared work widgets' pictures: the checkmark a right answer pops in on the chosen picture."""
-    return [{"path": "Work/Common/Checkmark/checkmark", "text": "\u2713", "color": "#e53935"}]
+    """The shared work widgets' pictures: the checkmark a right answer pops in on the chosen picture, the
+    frame a drag piece is dropped on and the hand that shows the first drag."""
+    return [{"path": "Work/Common/Checkmark/checkmark", "text": "\u2713", "color": "#e53935"},
+            {"path": "Work/Common/DragAndDrop/drop_area", "shape": "panel", "color": "#8d6e63", "fill": "#fffaf2", "line": 0.05},
+            {"path": "Work/Common/DragTutorial/hand", "emoji": "\U0001F446"}]
 
 
 def keypad_pictures():
