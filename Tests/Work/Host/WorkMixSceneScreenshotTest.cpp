@@ -73,6 +73,10 @@ TEST(WorkMixSceneScreenshot, ARightAnswerShowsTheStarOverTheFirstTaskUnderTheHea
         EXPECT_GT(ink, 20) << "the header title";
 
         ASSERT_TRUE(player.Engine().RunUntil([&] { return player.IsTaskReady(2); }, 200000));
+        player.Step(30);
+        Platform::Image second = window->Device().ReadBackBuffer();
+        second.WritePng((shots / "WorkMixScene_task2.png").string());
+        EXPECT_TRUE(Near(AtWorld(second, -9.5f, -5.3f), Platform::Color32(207, 238, 255, 255))) << "no cover left over the next task";
         for (int task = 2; task <= 5; ++task) ASSERT_TRUE(player.PlayTask(TestWork::Finder(), 0)) << player.Failure();
         Platform::Node* effect = Platform::UITestInput::Find("WorkMixScene")->Find("ClearEffect");
         ASSERT_TRUE(player.Engine().RunUntil([&] { return effect->ActiveSelf(); }, 600));
