@@ -4,12 +4,11 @@
 #include "Base/Scenes/WorkCommonScene/WorkCommonSceneCamera.h"
 #include "Base/Scenes/WorkCommonScene/WorkCommonSceneData.h"
 #include "Base/Scenes/WorkCommonScene/WorkShellRightAnswer.h"
+#include "Base/Scenes/WorkMixScene/WorkSceneHost.h"
 #include "Base/Master/Generated/Scripts/Runtime/WorkBackgroundMaster.h"
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/System/AssetLoader/AssetLoader.h"
 #include "Base/Scripts/System/LayoutRule/LeftHandedComponent.h"
 #include "Base/Scripts/System/SaveData/PlayerSaveDataManager.h"
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/System/WorkBackground/WorkBackgroundComponent.h"
 #include "Base/Scripts/System/WorkSceneUtils/WorkSceneUtils.h"
 #include "Base/Scripts/Audio/Audio/Player/BgmPlayer.h"
@@ -141,14 +140,7 @@ Platform::Task<> WorkCommonScene::PlayClearEffectAsync(Platform::Ref<WorkCommonS
     }
 }
 
-Platform::Task<> WorkCommonScene::PlayTweenLightBulbAsync() {
-    auto block = TapBlocker::Block("WorkCommonScene.PlayTweenLightBulbAsync");
-    SeTypeExtensionMethods::Play(SeTypeExtensionMethods::SeType::STAR_APPEAR);
-    if (auto* lightBulb = m_tweenLightBulb.Get()) {
-        Platform::Task<> hint = lightBulb->PlayAsync();
-        co_await std::move(hint);
-    }
-}
+Platform::Task<> WorkCommonScene::PlayTweenLightBulbAsync() { return WorkSceneHost::PlayTweenLightBulbAsync(m_tweenLightBulb); }
 
 void WorkCommonScene::ChangeTaskNumber(int number, const std::function<void()>& onCompleted) {
     if (!TaskNumber::IsValid(number)) return;

@@ -22,6 +22,7 @@ namespace MyProject {
 PLATFORM_REGISTER_COMPONENT(WorkMixScene, WorkMixScene);
 
 void WorkMixScene::ReadyEntrances() {
+    if (auto* entrance = dynamic_cast<TweenWorkAreaIn*>(m_tweenWorkAreaIn.Get())) entrance->SetWorkAreaNode(m_workArea.Get());
     WorkSceneHost::ReadyIf(m_tweenHeaderSideIn);
     WorkSceneHost::ReadyIf(m_tweenWorkAreaIn);
     WorkSceneHost::ReadyIf(m_tweenHeaderCenterIn);

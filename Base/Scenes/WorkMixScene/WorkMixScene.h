@@ -2,6 +2,7 @@
 #include <functional>
 #include "Base/Scenes/WorkMixScene/WorkHostScene.h"
 #include "Base/Scripts/UI/TweenController/TweenControllerBase.h"
+#include "Base/Scripts/Work/Common/WorkAreaComponent.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Render/SpriteMask.h"
@@ -37,12 +38,14 @@ private:
     Platform::Ref<Platform::Component> m_tweenTaskIn;
     Platform::Ref<TweenControllerBase> m_tweenWorkAreaIn;
     Platform::Ref<Platform::Node> m_tweenBackgroundInParent;
+    // The node the work-area entrance and drop move: the area, its mask and the task parent.
+    Platform::Ref<WorkAreaComponent> m_workArea;
 
     // The copy of the background's entrance under m_tweenBackgroundInParent.
     Platform::Ref<TweenControllerBase> m_tweenBackgroundIn;
 
     PLATFORM_FIELDS_BASE(WorkMixScene, WorkHostScene<WorkMixScene>, m_spriteMask, m_tweenWorkAreaOut, m_frontFrame, m_tweenTaskOut1,
-                         m_tweenTaskOut2, m_tweenTaskIn, m_tweenWorkAreaIn, m_tweenBackgroundInParent)
+                         m_tweenTaskOut2, m_tweenTaskIn, m_tweenWorkAreaIn, m_tweenBackgroundInParent, m_workArea)
 };
 
 }  // namespace MyProject

@@ -96,7 +96,7 @@ public:
     // Over the camera, the rectangle read from the renderer's world edge at every query.
     static std::unique_ptr<MyProject::WorkArea> MakeWorkArea(Platform::Camera* camera, Platform::Ref<Platform::SpriteRenderer> workArea);
     static Platform::Task<> OpenChildCloseDialog(const std::string& message, DialogParent* dialogParent);
-    // Taps blocked throughout; the sound is not awaited.
+    // The light-bulb hint of every work shell (the common work scene too): taps blocked throughout, STAR_APPEAR not awaited.
     static Platform::Task<> PlayTweenLightBulbAsync(Platform::Ref<TweenLightBulb> lightBulb);
     // The clear music, the clear-effect camera on, then the effect until its button is pressed.
     static Platform::Task<> PlayClearEffectAsync(Platform::Ref<Platform::Camera> clearEffectCamera, Platform::Ref<Platform::Component> clearEffect);

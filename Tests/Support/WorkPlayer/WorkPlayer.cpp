@@ -61,6 +61,7 @@ struct WorkPlayer::State {
     std::shared_ptr<Sorvel::IDisposable> playedInSubscription;
     int lastMissCount = -1;
     int clearCallbacks = 0;
+    int backCallbacks = 0;
 };
 
 WorkPlayer::WorkPlayer(const std::vector<TestWorkContent>& contents) : m_state(std::make_unique<State>(contents)) {
@@ -112,7 +113,9 @@ bool WorkPlayer::IsTaskReady(int taskNumber) const {
 
 Platform::Node* WorkPlayer::TaskRoot() const {
     Platform::Node* host = HostNode(m_state->sceneName);
+    // The mixed host's task parent moves with its work area.
     Platform::Node* parent = host ? host->Find("TaskParent") : nullptr;
+    if (!parent && host) parent = host->Find("WorkArea/TaskParent");
     if (!parent) return nullptr;
     // The newest instance; the one it replaced may still wait for the end of the frame.
     for (int k = parent->ChildCount() - 1; k >= 0; --k)
@@ -126,6 +129,12 @@ int WorkPlayer::CurrentTaskNumber() const {
 }
 
 bool WorkPlayer::Returned() const { return m_state->menus->missionSelect.count > 0 || m_state->clearCallbacks > 0; }
+
+int WorkPlayer::BackCallbacks() const { return m_state->backCallbacks; }
+
+int WorkPlayer::MissionSelectLoads() const { return m_state->menus->missionSelect.count; }
+
+std::shared_ptr<MissionSelectSceneData> WorkPlayer::MissionSelectRecord() const { return m_state->menus->missionSelect.record; }
 
 int WorkPlayer::MissCount() const {
     if (const auto* mix = HostAs<WorkMixScene>(m_state->sceneName)) return mix->MissCount();
@@ -148,8 +157,11 @@ bool WorkPlayer::Open(const WorkId& workId, MissionNumber missionNumber, const P
     };
     WorkSceneData::ComponentAction onClear;
     if (options.withClearCallback) onClear = [state](Platform::Component*) { ++state->clearCallbacks; };
-    SceneBaseLoader::Load(options.sceneName, std::make_shared<WorkSceneData>(workId, missionNumber, false, false, options.backgroundTemplatePath, nullptr,
-                                                                             std::move(onClear), std::move(playLog), nullptr));
+    WorkSceneData::ComponentAction onBack;
+    if (options.withBackCallback) onBack = [state](Platform::Component*) { ++state->backCallbacks; };
+    SceneBaseLoader::Load(options.sceneName,
+                          std::make_shared<WorkSceneData>(workId, missionNumber, false, options.isEnableBackCheckDialog, options.backgroundTemplatePath,
+                                                          std::move(onBack), std::move(onClear), std::move(playLog), nullptr));
     const bool started = StepUntil(
         [this] {
             const IScene* scene = HostAs<IScene>(m_state->sceneName);

@@ -37,6 +37,10 @@ struct PlayOptions {
     std::string backgroundTemplatePath;
     // An opener's clear callback instead of the default return to mission select.
     bool withClearCallback = false;
+    // The leave-work question from the second task on, and an opener's back callback instead of the
+    // back button's return to mission select.
+    bool isEnableBackCheckDialog = false;
+    bool withBackCallback = false;
 };
 
 // What a played mission left behind.
@@ -87,6 +91,10 @@ public:
     int MissCount() const;
     // The host has handed the child back (mission select or the clear callback).
     bool Returned() const;
+    // The opener's back callback calls so far, and the mission-select loads with the last record.
+    int BackCallbacks() const;
+    int MissionSelectLoads() const;
+    std::shared_ptr<MissionSelectSceneData> MissionSelectRecord() const;
     Platform::Engine& Engine();
     void Step(int frames = 1);
     const std::string& Failure() const { return m_failure; }

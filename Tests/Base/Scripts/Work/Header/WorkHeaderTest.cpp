@@ -129,6 +129,27 @@ TEST_F(WorkHeaderTest, TheTitleShowsReadingsAboveKatakanaAndKeepsItsVoices) {
     EXPECT_EQ(title->VoiceFileNames(), std::vector<std::string>{"t/title.wav"});
 }
 
+TEST_F(WorkHeaderTest, ALongTitleShrinksIntoTheRoomBetweenTheSpeakerAndTheProgressNumber) {
+    // Left and right edges on the canvas.
+    auto span = [&](const char* path) {
+        const auto corners = header->Find(path)->Rect()->GetWorldCorners();
+        return glm::vec2(corners[0].x, corners[2].x);
+    };
+    const glm::vec2 area = span("Center/Title");
+    EXPECT_GT(area.x, span("Center/Speaker").y) << "clear of the speaker";
+    EXPECT_LT(area.y, span("Side/ProgressBar").x) << "clear of the progress bar and its number";
+    EXPECT_LT(area.y, span("Side/ProgressBar/Loop/Number1").x);
+
+    title->SetTitleText("ながい ながい だいめいを さいごまで よんで いちばん おおきい リンゴの えを えらんでね", "t/title.wav");
+    screen.Step();
+    auto* text = header->Find("Center/Title")->GetComponent<Platform::Text>();
+    EXPECT_LT(text->fontSize(), 60.0f) << "a long title is set smaller";
+    const glm::vec2 drawn = text->GetRenderedValues();
+    const glm::vec2 room = header->Find("Center/Title")->Rect()->rect().size();
+    EXPECT_LE(drawn.x, room.x + 1);
+    EXPECT_LE(drawn.y, room.y + 1);
+}
+
 TEST_F(WorkHeaderTest, TheSpeakerStopsOtherVoicesFirstAndPulsesOnlyForAVoiceWithALength) {
     auto* owner = Node::Create("Work")->AddComponent<Platform::AudioSource>();
     auto work = WorkVoicePlayer::Create(owner);
