@@ -291,7 +291,10 @@ def work_shell_pictures():
            {"path": "work_shell/speaker_on", "emoji": "🔊"},
            {"path": "work_shell/back_arrow", "shape": "badge", "color": "#4fc3f7", "label": "もどる", "width": 256, "height": 128},
            {"path": "work_shell/clear_center", "shape": "badge", "color": "#f46a5e", "label": "できたね", "width": 512, "height": 256},
-           {"path": "work_shell/clear_animal", "emoji": "🐻"},
+           # The bear sits in the upper half of a tall picture: it rises to the same place as the badge and
+           # peeks out above it, behind it, so the badge's words stay readable.
+           {"path": "work_shell/clear_animal", "width": 256, "height": 512,
+            "layers": [{"emoji": "🐻", "at": [0.5, 0.27], "size": [0.9, 0.44]}]},
            {"path": "work_shell/clear_button_off", "shape": "level", "color": "#66bb6a", "label": "おしまい", "width": 384, "height": 160},
            {"path": "work_shell/clear_button_on", "shape": "level", "color": "#388e3c", "label": "おしまい", "width": 384, "height": 160},
            {"path": "work_shell/clear_fade", "shape": "square", "color": "#000000"},
