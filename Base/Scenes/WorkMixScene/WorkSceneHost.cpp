@@ -83,7 +83,14 @@ Platform::Task<> WorkSceneHost::StartAsync(IWorkMixScene& scene, const IHasWorkS
     LeftHandedComponent::SetIsLeft(data->IsLeftHanded);
     if (readyEntrances) readyEntrances();
     if (CameraPositionAndSize* rule = cameraRule.Get()) co_await rule->ApplyAsync();
-    if (Platform::Camera* camera = clearEffectCamera.Get()) camera->GetNode()->SetActive(false);
+    if (Platform::Camera* camera = clearEffectCamera.Get()) {
+        // The effect is laid out in the work camera's units: on any screen shape it must see what that camera sees.
+        if (const Platform::Camera* work = Platform::Camera::main(); work != nullptr && work != camera) {
+            camera->SetOrthographicSize(work->orthographicSize());
+            camera->GetNode()->SetPosition(work->GetNode()->Position());
+        }
+        camera->GetNode()->SetActive(false);
+    }
     PlayerSaveDataManager::AddWorkPlayCountAndSave();
     WorkSceneUtils::SetCrashReportCustomKey(status);
     Subscribe(scene);

@@ -174,6 +174,9 @@ TYPED_TEST(WorkHostShellTest, TheCameraRuleFitsTheWorkCameraToTheScreenShape) {
         options.sceneName = this->SceneName();
         ASSERT_TRUE(one.Open(WorkId(TestWork::TEST_WORK_ID), MissionNumber(1), options)) << one.Failure();
         EXPECT_NEAR(Platform::Camera::main()->orthographicSize(), c.size, 1e-2f) << c.width << "x" << c.height;
+        Platform::Node* clearCamera = this->HostNode()->Find("ClearEffectCamera");
+        ASSERT_NE(clearCamera, nullptr);
+        EXPECT_NEAR(clearCamera->GetComponent<Platform::Camera>()->orthographicSize(), c.size, 1e-2f) << "the clear effect sees what the work camera sees";
     }
 }
 
