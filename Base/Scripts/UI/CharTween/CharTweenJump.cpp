@@ -23,7 +23,7 @@ Platform::Sequence CharTweenJump::PlayTween(float duration, std::optional<float>
     CharTweenAnimator animator(text);
     Platform::Sequence sequence = Platform::Sequence::Create().SetUpdate(isIgnoreTimeScale).SetLink(GetNode());
     int n = animator.CharacterCount();
-    float height = jumpRate.value_or(DEFAULT_JUMP_RATE) * JUMP_HEIGHT_PER_RATE;
+    float height = jumpRate.value_or(DefaultJumpRate()) * JUMP_HEIGHT_PER_RATE;
     for (int i = 0; i < n; ++i) {
         Platform::Tween hop = animator.DOOffsetChar(i, glm::vec3(0, height, 0), HOP_DURATION)
                                   .SetEase(Platform::Ease::OutCubic)

@@ -18,7 +18,7 @@ class IHasVoiceFileNames;
 class IWorkVoicePlayer;
 
 // Makes the characters of the text on its node hop one after another, spread over a duration.
-class CharTweenJump final : public Sorvel::CacheableBehaviour {
+class CharTweenJump : public Sorvel::CacheableBehaviour {
 public:
     static constexpr float DEFAULT_JUMP_RATE = 100.0f;
     static constexpr float JUMP_HEIGHT_PER_RATE = 0.25f;
@@ -35,6 +35,10 @@ public:
     void Stop();
     // One hop of one character; not recorded, so Stop leaves it alone.
     Platform::Tween PlayCharacter(int index);
+
+protected:
+    // The rate a jump without one uses: texts laid out in other units hop by another default.
+    virtual float DefaultJumpRate() const { return DEFAULT_JUMP_RATE; }
 
 private:
     Platform::TextBase* Text();

@@ -15,7 +15,7 @@ void CharTweenScale::Play(const CharTweenAnimator* animator, int charIndex) {
         animator = &*own;
     }
     if (!animator->IsValid()) return;
-    Platform::Tween tween = animator->DOScaleChar(charIndex, END_VALUE, DURATION).From(0.0f, true).SetEase(EASE).SetUpdate(true);
+    Platform::Tween tween = animator->DOScaleChar(charIndex, END_VALUE, DURATION).From(0.0f, true).SetEase(EASE).SetUpdate(IsIgnoreTimeScale());
     TweenAddToExtensionMethods::AddTo(tween, this).Forget();
 }
 

@@ -8,7 +8,7 @@
 namespace MyProject {
 
 // Pops single characters of a text in, from nothing to full size.
-class CharTweenScale final : public Sorvel::CacheableBehaviour {
+class CharTweenScale : public Sorvel::CacheableBehaviour {
 public:
     static constexpr float END_VALUE = 1.0f;
     static constexpr float DURATION = 0.25f;
@@ -17,6 +17,10 @@ public:
     // Without an animator, each call makes its own over the text on this node.
     void Play(const CharTweenAnimator* animator, int charIndex);
     void Play(const CharTweenAnimator* animator, const std::vector<int>& charIndexes);
+
+protected:
+    // Whether a pop runs on unscaled time.
+    virtual bool IsIgnoreTimeScale() const { return true; }
 };
 
 namespace CharTweenScaleExtensionMethods {
