@@ -161,3 +161,25 @@ TEST(NumberKeypad, GetNumberReadsTheDigitsMostSignificantFirst) {
 
 }  // namespace
 }  // namespace MyProject
+
+namespace MyProject {
+namespace {
+
+TEST_F(NumberKeypadTest, EveryKeyEndsTheFeedbackTheControllerIsPlaying) {
+    ASSERT_NE(k.keypad->FeedbackTween(), nullptr);
+    for (const std::string key : {"4", "0", "clear"}) {
+        SCOPED_TRACE(key);
+        k.Setup(35);
+        if (key == "0") k.Press("4");
+        Platform::Node* node = k.keypad->FeedbackTween()->GetNode();
+        const glm::quat rest = node->LocalRotation();
+        k.keypad->FeedbackTween()->PlayIncorrect();
+        k.Seconds(0.05);
+        ASSERT_NE(node->LocalRotation(), rest) << "the wobble runs";
+        k.Press(key);
+        EXPECT_EQ(node->LocalRotation(), rest) << "the key ends it at its rest pose";
+    }
+}
+
+}  // namespace
+}  // namespace MyProject

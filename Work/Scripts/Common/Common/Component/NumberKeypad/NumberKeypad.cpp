@@ -54,13 +54,13 @@ void NumberKeypad::Setup(int correctNumber, OnEnd onEnd, OnChanged onChanged, st
     }
     if (auto* zero = m_zeroButton.Get()) {
         zero->OnClick([this] {
-            FinishClearWait();
+            BeforeKey();
             if (m_numbers.Count() > 0) Type(0);
         });
     }
     if (auto* clear = m_clearButton.Get()) {
         clear->SetOnClick([this] {
-            FinishClearWait();
+            BeforeKey();
             m_numbers.Clear();
         });
     }
@@ -78,7 +78,7 @@ int NumberKeypad::PlaceValue(int digit) const {
 }
 
 void NumberKeypad::Type(int digit) {
-    FinishClearWait();
+    BeforeKey();
     if (m_numbers.Count() >= m_digits) return;
     std::vector<int> typed = m_numbers.ToList();
     typed.push_back(digit);
@@ -140,6 +140,11 @@ Platform::Task<> NumberKeypad::ClearAsync() {
     if (m_tcs != tcs) co_return;
     m_tcs.reset();
     m_numbers.Clear();
+}
+
+void NumberKeypad::BeforeKey() {
+    FinishClearWait();
+    if (auto* feedback = m_tweenSpriteCorrect.Get()) feedback->Stop();
 }
 
 void NumberKeypad::FinishClearWait() {

@@ -13,6 +13,7 @@
 #include "Work/Scripts/Common/Common/Component/NumberKeypad/NumberKeypadNumberButton.h"
 #include "Work/Scripts/Common/Common/Component/NumberKeypad/NumberKeypadNumberText.h"
 #include "Work/Scripts/Common/Common/Component/NumberKeypad/ResultNumber.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 
 namespace MyProject {
 
@@ -50,6 +51,8 @@ public:
     NumberKeypadNumberButton* NumberButton(int i) const;
     ButtonEvent* ClearButton() const { return m_clearButton.Get(); }
     Platform::Text* QuestionText() const { return m_questionText.Get(); }
+    // The keypad's right/wrong feedback; the controller plays it, every key stops it.
+    TweenSpriteCorrect* FeedbackTween() const { return m_tweenSpriteCorrect.Get(); }
 
 protected:
     void OnDestroy() override;
@@ -60,9 +63,12 @@ private:
     void Redraw();
     // Ends a running clear wait now, emptying the entry before the key's own effect.
     void FinishClearWait();
+    // What every key does first.
+    void BeforeKey();
     Platform::Task<> ClearAsync();
     int PlaceValue(int digit) const;
 
+    Platform::Ref<TweenSpriteCorrect> m_tweenSpriteCorrect;
     Platform::Ref<NumberKeypadNumberText> m_numberTextSource;
     Platform::Ref<NumberKeypadZeroButton> m_zeroButton;
     std::vector<Platform::Ref<NumberKeypadNumberButton>> m_numberButtons;
@@ -70,7 +76,7 @@ private:
     Platform::Ref<Platform::Text> m_questionText;
     Platform::Ref<ResultNumber> m_resultNumber;
     float m_layoutSpacing = 0.9375f;
-    PLATFORM_FIELDS(NumberKeypad, m_numberTextSource, m_zeroButton, m_numberButtons, m_clearButton, m_questionText, m_resultNumber,
+    PLATFORM_FIELDS(NumberKeypad, m_tweenSpriteCorrect, m_numberTextSource, m_zeroButton, m_numberButtons, m_clearButton, m_questionText, m_resultNumber,
                     m_layoutSpacing)
 
     Sorvel::SelectableList<int> m_numbers;
