@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 #include "Platform/Core/Engine.h"
+#include "Platform/Core/Instantiate.h"
+#include "Platform/Core/Template.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Tasks/CancellationToken.h"
 #include "Base/Scripts/System/Utils/SpritesHandle.h"
@@ -19,7 +21,10 @@
 #include "Work/Scripts/Common/Common/Utils/CommonSpriteColorTypeSetColor.h"
 #include "Work/Scripts/Common/Common/Utils/IndexPoint.h"
 #include "Work/Scripts/Common/Common/Utils/RowAligner.h"
+#include "Work/Scripts/Common/Common/Utils/SentenceDropComponent.h"
 #include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
+#include "Platform/Physics/BoxCollider2D.h"
 #include "Platform/Tween/Tweens.h"
 #include "Work/Scripts/Common/Common/Utils/SpriteCreator.h"
 #include "Work/Scripts/Common/Common/Utils/SortPuzzleUtils.h"
@@ -313,6 +318,46 @@ TEST(RowAligner, TheOlderRuleWidensEachGapByOneSpacingAndCentresOnTheRectangles)
     for (Platform::TextBase* t : texts) xs.push_back(dynamic_cast<Platform::Component*>(t)->GetNode()->LocalPosition().x);
     EXPECT_EQ(xs, (std::vector<float>{-6, -2, 3}));
     EXPECT_THROW(Text_TextAlignner::AlignOld({}, 1.0f), Platform::ArgumentException);
+}
+
+}  // namespace
+}  // namespace MyProject
+
+namespace MyProject {
+namespace {
+
+// Each slot sits over its blank and is as wide as the blank's word plus the margin, so a long word
+// gets a wide slot; the slot's height and y stay its own.
+TEST(SentenceDropComponent, EachSlotTakesTheXAndWidthOfItsBlank) {
+    Platform::Engine engine;
+    const char* json = R"({"name": "Slot", "components": [{"type": "SentenceDropComponent",
+        "m_dropComponent": {"node": "Target", "component": "DropComponent"}}],
+        "children": [{"name": "Target", "position": [0, -2, 0],
+                      "components": [{"type": "BoxCollider2D", "m_size": [1, 1.5]}, {"type": "DropComponent"}]}]})";
+    const auto slotTemplate = Platform::Template::Parse(json, "slot");
+    const std::vector<std::string> words{"を", "おおきな"};
+    std::vector<SentenceDropComponent*> slots;
+    std::vector<Platform::Text*> texts;
+    for (size_t i = 0; i < words.size(); ++i) {
+        auto* text = Platform::Node::Create("blank")->AddComponent<Platform::Text>();
+        text->SetText(words[i]);
+        text->GetNode()->SetLocalPosition({-3.0f + 6.0f * static_cast<float>(i), 1.0f, 0.0f});
+        texts.push_back(text);
+        slots.push_back(Platform::Instantiate(*slotTemplate)->GetComponent<SentenceDropComponent>());
+    }
+    SentenceDropComponentExtensionMethods::Setup(slots, texts);
+    std::vector<float> widths;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        Platform::Node* target = slots[i]->Drop()->GetNode();
+        const glm::vec2 size = target->GetComponent<Platform::BoxCollider2D>()->size();
+        EXPECT_FLOAT_EQ(target->LocalPosition().x, texts[i]->GetNode()->LocalPosition().x) << words[i];
+        EXPECT_EQ(target->LocalPosition().y, -2.0f) << words[i];
+        EXPECT_FLOAT_EQ(size.x, Sorvel::TextExtensionMethods::GetPreferredSize(texts[i]).x + 0.75f) << words[i];
+        EXPECT_EQ(size.y, 1.5f) << words[i];
+        widths.push_back(size.x);
+    }
+    EXPECT_GT(widths[1], widths[0] + 1.0f) << "the four-letter word gets the wider slot";
+    EXPECT_THROW(SentenceDropComponentExtensionMethods::Setup(slots, {texts[0]}), Platform::ArgumentException);
 }
 
 }  // namespace

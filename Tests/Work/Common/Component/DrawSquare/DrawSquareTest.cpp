@@ -26,6 +26,7 @@
 #include "Work/Scripts/Common/Common/Component/DrawSquare/DrawSquareStateComponent.h"
 #include "Work/Scripts/Common/Common/Component/DrawSquare/DrawSquareUtils.h"
 #include "Work/Scripts/Common/Common/Component/DrawSquare/HintSquare.h"
+#include "Work/Scripts/Common/Common/Component/DrawSquare/WisdomDrawSquare2/ColorPalette.h"
 #include "Work/Scripts/Common/Common/Component/DrawSquare/WisdomDrawSquare2/Stage.h"
 
 namespace MyProject {
@@ -384,6 +385,23 @@ TEST(DrawSquareStateComponent, AStrokeEndsWhenItsFingerLiftsAlsoWithAnotherFinge
         state->Draw(false);
         EXPECT_FALSE(state->IsDraw());
     }
+}
+
+// The chosen pot shows the shared checkmark at its authored size; choosing another hides it.
+TEST(ColorPalette, OnlyTheChosenPotShowsItsCheckmark) {
+    Platform::Engine engine;
+    const char* json = R"({"name": "Pot", "components": [{"type": "ButtonEvent"}, {"type": "ColorPalette",
+        "m_button": {"node": "", "component": "ButtonEvent"}, "m_tweenCheckmark": {"node": "Check", "component": "TweenCheckmark"}}],
+        "children": [{"name": "Check", "scale": [0.5, 0.5, 1], "components": [{"type": "TweenCheckmark"}]}]})";
+    auto* pot = Platform::Instantiate(*Platform::Template::Parse(json, "pot"))->GetComponent<WisdomDrawSquare2::ColorPalette>();
+    ASSERT_NE(pot->Checkmark(), nullptr);
+    Platform::Node* check = pot->Checkmark()->GetNode();
+    EXPECT_FALSE(check->ActiveSelf()) << "hidden until a pot is chosen";
+    pot->Setup(true, CommonSpriteColorType::RED, [] {});
+    EXPECT_TRUE(check->ActiveSelf());
+    EXPECT_FLOAT_EQ(check->LocalScale().x, 0.5f);
+    pot->Setup(false, CommonSpriteColorType::RED, [] {});
+    EXPECT_FALSE(check->ActiveSelf());
 }
 
 }  // namespace

@@ -14,7 +14,9 @@ namespace {
 ResultNumber* MakeResultNumber() {
     const char* json = R"({"name": "Result", "components": [{"type": "ResultNumber",
         "m_resultNumberUnitSource": {"node": "Unit", "component": "ResultNumberUnit"}, "m_layoutSpacing": 2}],
-        "children": [{"name": "Unit", "components": [{"type": "ResultNumberUnit", "m_numberText": {"node": "Unit/Digit", "component": "Text"}}],
+        "children": [{"name": "Unit", "components": [{"type": "TweenScaleOneShot0To1", "m_setting": {"m_duration": 0.5}},
+                          {"type": "ResultNumberUnit", "m_numberText": {"node": "Unit/Digit", "component": "Text"},
+                           "m_tweenScaleOneShot2": {"node": "Unit", "component": "TweenScaleOneShot0To1"}}],
                       "children": [{"name": "Digit", "components": [{"type": "Text", "m_text": "?"}]}]}]})";
     return Platform::Instantiate(*Platform::Template::Parse(json, "result"))->GetComponent<ResultNumber>();
 }
@@ -44,6 +46,25 @@ TEST(ResultNumber, OneEmptyBoxPerDigitFilledInThePlaceOfEachTypedDigit) {
     result->Setup(7);
     engine.Step();
     EXPECT_EQ(result->Units().size(), 1u) << "a new task replaces the boxes";
+}
+
+float ScaleOf(const ResultNumber* result, size_t unit) { return result->Units()[unit].Get()->GetNode()->LocalScale().x; }
+
+TEST(ResultNumber, ATypedDigitPopsInFromNothingAndATypingOverARunningPopEndsItFirst) {
+    Platform::Engine engine;
+    ResultNumber* result = MakeResultNumber();
+    result->Setup(35);
+    result->Play({3});
+    EXPECT_EQ(ScaleOf(result, 0), 0.0f) << "the pop starts from nothing";
+    EXPECT_EQ(ScaleOf(result, 1), 1.0f) << "only the box of the typed place pops";
+    engine.Step(10);
+    EXPECT_GT(ScaleOf(result, 0), 0.0f);
+    EXPECT_NE(ScaleOf(result, 0), 1.0f) << "still popping after a sixth of a second";
+    result->Clear();
+    result->Play({4});
+    engine.Step(40);
+    EXPECT_FLOAT_EQ(ScaleOf(result, 0), 1.0f) << "the box ends at full size";
+    EXPECT_EQ(result->Units()[0].Get()->NumberText()->text(), "4");
 }
 
 }  // namespace

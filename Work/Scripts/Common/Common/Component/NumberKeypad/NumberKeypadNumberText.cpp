@@ -2,17 +2,10 @@
 #include <string>
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Platform/Tween/Tweens.h"
 
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(NumberKeypadNumberText, NumberKeypadNumberText);
-
-void PlayPopIn(Platform::Node* node, float duration, Platform::Ease ease) {
-    if (!node) return;
-    Platform::DOKill(node, true);
-    Platform::DOScale(node, 1.0f, duration).From(0.0f, false).SetEase(ease).SetLink(node);
-}
 
 namespace {
 void Show(const Platform::Ref<Platform::Text>& text, bool active) {
@@ -29,6 +22,8 @@ void NumberKeypadNumberText::Setup(int number, bool isHint, int hintNumber) {
     if (auto* t = m_hintText.Get()) t->SetText(std::to_string(hintNumber));
 }
 
-void NumberKeypadNumberText::PlayScale() { PlayPopIn(transform(), m_scaleDuration, m_scaleEase); }
+void NumberKeypadNumberText::PlayScale() {
+    if (auto* pop = m_tweenScaleOneShot.Get()) pop->PlayTween();
+}
 
 }  // namespace MyProject

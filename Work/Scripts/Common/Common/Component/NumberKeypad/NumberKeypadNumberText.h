@@ -3,12 +3,9 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Text/Text.h"
-#include "Platform/Tween/Ease.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 
 namespace MyProject {
-
-// Pops a node in from scale 0 to 1, on the node's life; a running pop-in is finished first.
-void PlayPopIn(Platform::Node* node, float duration, Platform::Ease ease);
 
 // One digit place of the keypad's entry: the typed digit, the dash of an empty place, or the
 // right digit shown as a hint after a miss.
@@ -28,9 +25,8 @@ private:
     Platform::Ref<Platform::Text> m_numberText;
     Platform::Ref<Platform::Text> m_hyphenText;
     Platform::Ref<Platform::Text> m_hintText;
-    float m_scaleDuration = 0.2f;
-    Platform::Ease m_scaleEase = Platform::Ease::OutBack;
-    PLATFORM_FIELDS(NumberKeypadNumberText, m_numberText, m_hyphenText, m_hintText, m_scaleDuration, m_scaleEase)
+    Platform::Ref<TweenScaleOneShot0To1> m_tweenScaleOneShot;
+    PLATFORM_FIELDS(NumberKeypadNumberText, m_numberText, m_hyphenText, m_hintText, m_tweenScaleOneShot)
 };
 
 }  // namespace MyProject

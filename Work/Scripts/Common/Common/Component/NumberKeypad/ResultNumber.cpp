@@ -3,7 +3,6 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/IntExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Component/NumberKeypad/NumberKeypadCopies.h"
-#include "Work/Scripts/Common/Common/Component/NumberKeypad/NumberKeypadNumberText.h"
 
 namespace MyProject {
 
@@ -16,7 +15,7 @@ void ResultNumberUnit::Setup() {
 
 void ResultNumberUnit::Play(int number) {
     if (auto* t = m_numberText.Get()) t->SetText(std::to_string(number));
-    PlayPopIn(transform(), m_scaleDuration, m_scaleEase);
+    if (auto* pop = m_tweenScaleOneShot2.Get()) pop->PlayTween();
 }
 
 void ResultNumber::Setup(int correctNumber) {

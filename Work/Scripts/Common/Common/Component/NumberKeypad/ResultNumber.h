@@ -4,7 +4,8 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Text/Text.h"
-#include "Platform/Tween/Ease.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 
 namespace MyProject {
 
@@ -17,9 +18,8 @@ public:
 
 private:
     Platform::Ref<Platform::Text> m_numberText;
-    float m_scaleDuration = 0.2f;
-    Platform::Ease m_scaleEase = Platform::Ease::OutBack;
-    PLATFORM_FIELDS(ResultNumberUnit, m_numberText, m_scaleDuration, m_scaleEase)
+    Platform::Ref<TweenScaleOneShot0To1> m_tweenScaleOneShot2;
+    PLATFORM_FIELDS(ResultNumberUnit, m_numberText, m_tweenScaleOneShot2)
 };
 
 // Repeats the typed digits in the problem's answer boxes, one unit per digit of the right number.
@@ -30,12 +30,15 @@ public:
     void Play(const std::vector<int>& numbers);
     void Clear();
     const std::vector<Platform::Ref<ResultNumberUnit>>& Units() const { return m_resultNumberUnits; }
+    // The boxes' own right/wrong feedback; the work controller plays it.
+    TweenSpriteCorrect* FeedbackTween() const { return m_tweenSpriteCorrect.Get(); }
 
 private:
     Platform::Ref<ResultNumberUnit> m_resultNumberUnitSource;
+    Platform::Ref<TweenSpriteCorrect> m_tweenSpriteCorrect;
     float m_layoutSpacing = 0.9375f;
     std::vector<Platform::Ref<ResultNumberUnit>> m_resultNumberUnits;
-    PLATFORM_FIELDS(ResultNumber, m_resultNumberUnitSource, m_layoutSpacing)
+    PLATFORM_FIELDS(ResultNumber, m_resultNumberUnitSource, m_tweenSpriteCorrect, m_layoutSpacing)
 };
 
 }  // namespace MyProject

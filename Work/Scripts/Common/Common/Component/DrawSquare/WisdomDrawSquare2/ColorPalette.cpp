@@ -13,7 +13,7 @@ void ColorPalette::Setup(bool isSelected, CommonSpriteColorType colorType, std::
         const auto index = static_cast<size_t>(colorType);
         icon->SetSprite(index < m_iconSprites.size() ? m_iconSprites[index].Shared() : nullptr);
     }
-    if (auto* check = m_checkmark.Get()) check->SetActive(isSelected);
+    if (auto* check = m_tweenCheckmark.Get()) check->SetActive(isSelected);
 }
 
 }  // namespace MyProject::WisdomDrawSquare2

@@ -9,6 +9,7 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/SpriteRenderer.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 
 namespace MyProject::WisdomDrawSquare2 {
 
@@ -19,13 +20,14 @@ public:
     void Setup(bool isSelected, CommonSpriteColorType colorType, std::function<void()> onClick);
     ButtonEvent* Button() const { return m_button.Get(); }
     bool IsSelected() const { return m_isSelected; }
+    TweenCheckmark* Checkmark() const { return m_tweenCheckmark.Get(); }
 
 private:
     Platform::Ref<ButtonEvent> m_button;
     Platform::Ref<Platform::SpriteRenderer> m_iconSpriteRenderer;
-    Platform::Ref<Platform::Node> m_checkmark;
+    Platform::Ref<TweenCheckmark> m_tweenCheckmark;
     std::vector<Platform::AssetRef<Platform::Sprite>> m_iconSprites;
-    PLATFORM_FIELDS(ColorPalette, m_button, m_iconSpriteRenderer, m_checkmark, m_iconSprites)
+    PLATFORM_FIELDS(ColorPalette, m_button, m_iconSpriteRenderer, m_tweenCheckmark, m_iconSprites)
 
     bool m_isSelected = false;
 };
