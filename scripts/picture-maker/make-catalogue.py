@@ -144,6 +144,27 @@ def seal_pictures():
     return out
 
 
+# Achievement cards: the front in the colour of what is counted (gold for rare cards, violet for rainbow
+# ones) with the count to reach; the back one grey card with a question mark.
+ACHIEVEMENT_COLOURS = {1: "#f46a5e", 2: "#f2a93b", 3: "#66bb6a", 4: "#4a90d9", 5: "#f2a93b", 6: "#26a69a",
+                       7: "#ec6fa0", 8: "#f2a93b", 9: "#7e8ce0", 10: "#8d6e63"}
+
+
+def achievement_card_pictures():
+    with open(os.path.join(REPO, "Resources/Master/achievement.json"), encoding="utf-8") as f:
+        rows = json.load(f)["m_all"]
+    out = []
+    for row in rows:
+        number = f"{row['f']:03d}"
+        colour = "#b388ff" if row["g"] else "#f2c230" if row["h"] == 5 else ACHIEVEMENT_COLOURS.get(row["b"], "#f46a5e")
+        out.append({"path": f"Sprites/achievement_card/f_{number}", "shape": "card", "color": colour, "label": str(row["d"]),
+                    "width": 192, "height": 256})
+        out.append({"path": f"Sprites/achievement_card/b_{number}", "shape": "card", "color": "#b0bec5", "label": "？",
+                    "width": 192, "height": 256})
+    out.append({"path": "Sprites/achievement_card/dummy", "shape": "card", "color": "#eceff1", "label": "", "width": 192, "height": 256})
+    return out
+
+
 # Work thumbnails by the work's kind (letters, numbers, thinking): a card in the kind's colour.
 THUMBNAIL_KINDS = {0: ("#f27a9b", "あ"), 1: ("#4a90d9", "123"), 2: ("#5cb85c", "○△")}
 # Rows without a kind column are told by the first word of their picture's name.
@@ -700,6 +721,7 @@ def main(argv):
     pictures += kanji_word_pictures()
     pictures += scene_pictures()
     pictures += work_shell_pictures()
+    pictures += achievement_card_pictures()
     manifest = {
         "source": source + "; kana, numerals, shapes, the menu widgets' pictures and the pictures the work tables name listed there too",
         "size": 256, "margin": 12, "pixelsPerUnit": 100, "pivot": [0.5, 0.5],

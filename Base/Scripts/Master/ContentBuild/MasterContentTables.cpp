@@ -1,4 +1,5 @@
 #include "Base/Scripts/Master/ContentBuild/MasterContentTables.h"
+#include "Base/Scripts/Achievement/AchievementMaster/AchievementMaster.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMasters.h"
@@ -52,6 +53,8 @@ std::map<std::string, Value> Make() {
         {"theme_work_folder", &F<ThemeWorkFolderMaster>::Run},
         {"theme_work_folder_color", &F<ThemeWorkFolderColorMaster>::Run},
         {"theme_work_background", &F<ThemeWorkBackgroundMaster>::Run},
+        {"achievement", &F<AchievementMaster>::Run},
+        {"achievement_condition_type", &F<AchievementConditionTypeMaster>::Run},
         {"comprehension_test", &F<ComprehensionTestMaster>::Run},
         {"comprehension_test_folder", &F<ComprehensionTestFolderMaster>::Run},
         {"work_character_level_2", &F<WorkCharacterLevel2Master>::Run},

@@ -41,6 +41,10 @@ Platform::Task<std::shared_ptr<Platform::Sprite>> LoadSpriteAsync(const ILoadabl
     co_return co_await Load(path, owner);
 }
 
+Platform::Task<std::shared_ptr<Platform::Sprite>> LoadSpriteAsync(std::string spritePath, const Platform::Component* owner) {
+    co_return co_await Load(spritePath, owner);
+}
+
 Platform::Task<std::shared_ptr<Platform::Sprite>> LoadSpriteAsync(const ILoadableSprite& self, Platform::Node* owner) {
     const std::string path = self.SpritePath();
     co_return co_await Load(path, owner);

@@ -31,6 +31,8 @@ std::string GetSpritePathFromAssets(const ILoadableSprite& self);
 inline std::shared_ptr<Platform::Sprite> LoadSpriteInEditor(const ILoadableSprite&) { return nullptr; }
 
 Platform::Task<std::shared_ptr<Platform::Sprite>> LoadSpriteAsync(const ILoadableSprite& self, const Platform::Component* owner);
+// A picture by its path in the bundles, for rows that name more than one.
+Platform::Task<std::shared_ptr<Platform::Sprite>> LoadSpriteAsync(std::string spritePath, const Platform::Component* owner);
 Platform::Task<std::shared_ptr<Platform::Sprite>> LoadSpriteAsync(const ILoadableSprite& self, Platform::Node* owner);
 // Every load is started before any is awaited; results in list order.
 Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>> LoadSpritesAsync(std::vector<const ILoadableSprite*> items,

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
+#include "Base/Scripts/Achievement/AchievementMaster/AchievementMaster.h"
+#include "Base/Scripts/Achievement/AchievementUtils/AchievementUtils.h"
+#include "Base/Scripts/System/Data/ThemeWorkDatas.h"
+#include "Base/Scripts/System/Data/WorkData.h"
+#include "Base/Scripts/System/Data/WorkDatas.h"
+#include "Platform/Core/Exceptions.h"
+#include "Tests/Base/Scripts/System/Data/CollectionsTestSupport.h"
+
+namespace {
+
+using namespace MyProject;
+using Type = AchievementConditionType;
+using CollectionsTest::StoreFixture;
+
+AchievementMaster Row(Type type, std::string condition, int target, std::string overrideTitle = "") {
+    return AchievementMaster("test", type, std::move(condition), target, target, 7, false, 1, std::move(overrideTitle), "achievement/001_achievement.ogg");
+}
+
+TEST(AchievementMasterTable, ShippedRowsCoverEveryConditionAndReadWithoutPlaceholders) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    std::set<int> types;
+    std::set<std::string> ids;
+    for (const AchievementMaster& row : AchievementMasterTable::All()) {
+        types.insert(static_cast<int>(row.AchievementConditionType()));
+        EXPECT_TRUE(ids.insert(row.AchievementId()).second) << row.AchievementId();
+        EXPECT_GT(row.TargetProgress(), 0) << row.AchievementId();
+        EXPECT_LE(row.HighlightProgress(), row.TargetProgress()) << row.AchievementId();
+        for (const std::string* text : {&row.AchievementTitle(), &row.AchievementTitle2(), &row.Condition()})
+            EXPECT_EQ(text->find('%'), std::string::npos) << row.AchievementId() << ": " << *text;
+        EXPECT_EQ(row.AchievementTitleWithoutNewLine().find('\n'), std::string::npos);
+    }
+    EXPECT_GE(ids.size(), 60u);
+    EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+    EXPECT_EQ(AchievementConditionTypeMasterTable::All().size(), 10u);
+}
+
+TEST(AchievementMaster, DerivedFieldsAndTexts) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    const AchievementMaster level = Row(Type::SELECTION_WORK_LEVEL_SEAL, "2", 30);
+    EXPECT_EQ(level.WorkLevel(), 2);
+    EXPECT_EQ(level.CardFrontSpritePath(), "Sprites/achievement_card/f_007.png");
+    EXPECT_EQ(level.CardBackSpritePath(), "Sprites/achievement_card/b_007.png");
+    EXPECT_EQ(level.ReplaceFormat("%WORK_LEVEL%で %SEAL_COUNT%まい"), "うさぎで 30まい");
+    EXPECT_EQ(level.AchievementTitle(), "うさぎの シールを\n30まい");
+    EXPECT_EQ(&level.AchievementTitle(), &level.AchievementTitle()) << "built once and kept";
+
+    const AchievementMaster seals = Row(Type::SELECTION_WORK_SEAL, "", 5, "   ");
+    EXPECT_EQ(seals.ReplaceFormat("%WORK_CATEGORY%と%SEAL_COUNT%"), "%WORK_CATEGORY%と5") << "only a category row fills the category";
+    EXPECT_EQ(seals.AchievementTitle(), "シールを\n5まい あつめた") << "an override of spaces is ignored";
+    EXPECT_EQ(seals.AchievementTitleWithoutNewLine(), "シールを  5まい あつめた");
+
+    const AchievementMaster tagged = Row(Type::SELECTION_WORK_SEAL, "", 5, "<color=red>すごい</color>\nシール");
+    EXPECT_EQ(tagged.AchievementTitleWithoutTag(), "すごい  シール");
+    EXPECT_EQ(tagged.AchievementTitle2(), "シールを 5まい あつめたね！") << "the second title never takes the override";
+
+    const AchievementMaster work = Row(Type::SELECTION_WORK_ID_MEDAL, "addition_1digit_1", 10);
+    EXPECT_TRUE(work.HasWorkId());
+    EXPECT_EQ(work.ReplaceFormat("%WORK_ID%"), "たしざん");
+    const AchievementMaster folder = Row(Type::THEME_WORK_FOLDER_ID_COMPLETE, "kazu", 1);
+    EXPECT_EQ(folder.ReplaceFormat("%THEME_WORK_FOLDER_NAME% %THEME_WORK_LEVEL% %THEME_WORK_LEVEL_VALUE%"), "かずのテーマ ひよこ 1");
+    EXPECT_EQ(Row(Type::SELECTION_WORK_SEAL, "", 1).ReplaceFormat("[%THEME_WORK_LEVEL_VALUE%]"), "[]") << "removed without a folder";
+    const AchievementMaster rare("r", Type::SELECTION_WORK_SEAL, "", 1, 1, 1000, false, 5, "", "");
+    EXPECT_TRUE(rare.IsGold());
+    EXPECT_EQ(rare.CardFrontSpritePath(), "Sprites/achievement_card/f_1000.png");
+    EXPECT_THROW(Row(Type::SELECTION_WORK_CATEGORY_SEAL, "no_such_category", 1), Platform::KeyNotFoundException);
+}
+
+class AchievementProgressTest : public StoreFixture {};
+
+TEST_F(AchievementProgressTest, CountsFollowTheChildsLiveProgress) {
+    const WorkDatas& works = child->WorkDatas();
+    const ThemeWorkDatas& themes = child->ThemeWorkDatas2();
+    const AchievementMaster ten = Row(Type::SELECTION_WORK_SEAL, "", 10);
+    const AchievementMaster missing = Row(Type::SELECTION_WORK_ID_MEDAL, "no_such_work", 1);
+    const AchievementMaster numbers = Row(Type::SELECTION_WORK_CATEGORY_SEAL, "addition", 5);
+    const AchievementMaster one = Row(Type::SELECTION_WORK_SEAL, "", 1);
+
+    SetWorkProgress("hiragana_table_1", 6);
+    EXPECT_FALSE(ten.IsCompleted(*child));
+    EXPECT_FLOAT_EQ(ten.GetProgressAmount(works, themes), 0.6f);
+    SetWorkProgress("addition_1digit_1", 4);
+    EXPECT_TRUE(ten.IsCompleted(*child)) << "ten missions over any works";
+    SetWorkProgress("hiragana_table_1", 10);
+    EXPECT_EQ(ten.GetCurrentProgress(works, themes), 14);
+    EXPECT_EQ(ten.GetStatus(*child).ClampedCurrentProgress(), 10);
+    EXPECT_FLOAT_EQ(ten.GetStatus(*child).ProgressAmount(), 1.0f);
+
+    EXPECT_EQ(missing.GetCurrentProgress(works, themes), 0);
+    EXPECT_FALSE(missing.IsCompleted(*child));
+    EXPECT_EQ(numbers.WorkCategoryWorkType(), WorkType::KAZU);
+    EXPECT_EQ(numbers.GetCurrentProgress(works, themes), 4) << "a category with a work type counts every number work";
+    EXPECT_TRUE(numbers.IsCheckOnSelectionWorkClear(works[WorkId("addition_1digit_1")]));
+    EXPECT_FALSE(numbers.IsCheckOnSelectionWorkClear(works[WorkId("hiragana_table_1")]));
+    EXPECT_EQ(one.GetStatus(*child).NearlyCompleteProgress(), 0);
+    EXPECT_FLOAT_EQ(one.GetStatus(*child).NearlyCompleteProgressAmount(), 0.0f);
+    EXPECT_THROW(Row(Type::NONE, "", 1).GetCurrentProgress(works, themes), Platform::ArgumentOutOfRangeException);
+}
+
+TEST_F(AchievementProgressTest, AClearAnnouncesWhatItCompletedAndNotWhatWasShown) {
+    SetWorkProgress("hiragana_table_1", 1);
+    const WorkData& hiragana = child->WorkDatas()[WorkId("hiragana_table_1")];
+    const WorkData& shape = child->WorkDatas()[WorkId("shape_select_1")];
+    const auto first = AchievementUtils::GetCompletedAchievementIds(*child, hiragana);
+    ASSERT_FALSE(first.empty());
+    for (const std::string& id : first) EXPECT_TRUE(AchievementMasterTable::FindByAchievementId(id)->IsCompleted(*child)) << id;
+    EXPECT_EQ(first.front(), "achievement_001") << "table order; the first seal";
+
+    EXPECT_TRUE(Finish(child->AddUnlockEffectViewedAchievementIdsAsync(owner, std::vector<std::string>{"achievement_001"})));
+    const auto again = AchievementUtils::GetCompletedAchievementIds(*child, hiragana);
+    EXPECT_EQ(std::count(again.begin(), again.end(), "achievement_001"), 0) << "already announced";
+
+    // The moji seals row completed long ago but never shown comes with the next moji clear only.
+    SetWorkProgress("hiragana_table_1", 5);
+    auto isMojiFive = [](const std::string& id) {
+        const AchievementMaster* row = AchievementMasterTable::FindByAchievementId(id);
+        return row->AchievementConditionType() == Type::SELECTION_WORK_TYPE_SEAL && row->WorkType() == WorkType::MOJI && row->TargetProgress() == 5;
+    };
+    const auto onShape = AchievementUtils::GetCompletedAchievementIds(*child, shape);
+    EXPECT_TRUE(std::none_of(onShape.begin(), onShape.end(), isMojiFive));
+    const auto onHiragana = AchievementUtils::GetCompletedAchievementIds(*child, hiragana);
+    EXPECT_TRUE(std::any_of(onHiragana.begin(), onHiragana.end(), isMojiFive));
+}
+
+}  // namespace
