@@ -12,15 +12,17 @@ namespace MyProject::HandwritingRecognition {
 
 using namespace MojiDevTool;
 
+std::vector<FeaturePoint> HandwritingRecognitionMatching::Normalize(std::span<const StrokePoint> strokeData) {
+    const std::vector<StrokePoint> normalized = StrokeDataLinearNormalizeJob::Run(strokeData);
+    const std::vector<FeaturePoint> featurePoints = StrokeDataMakeFeaturePointsArrayJob::Run(normalized, kDistance1, kDistance2);
+    return NonLinearNormalizerJob::Run(featurePoints, kGridLength);
+}
+
 HandwritingRecognitionResultData HandwritingRecognitionMatching::Play(const std::string& character, std::span<const StrokePoint> strokeData,
                                                                        std::span<const DrawNumber::WorkHandwritingRecognitionPatternData> patternDatas) {
     if (strokeData.empty()) return HandwritingRecognitionResultData(HandwritingRecognitionResultType::SUCCESS, std::string());
 
-    const std::vector<FeaturePoint> drawing = [&] {
-        const std::vector<StrokePoint> normalized = StrokeDataLinearNormalizeJob::Run(strokeData);
-        const std::vector<FeaturePoint> featurePoints = StrokeDataMakeFeaturePointsArrayJob::Run(normalized, kDistance1, kDistance2);
-        return NonLinearNormalizerJob::Run(featurePoints, kGridLength);
-    }();
+    const std::vector<FeaturePoint> drawing = Normalize(strokeData);
 
     const DrawNumber::WorkHandwritingRecognitionPatternData* best = nullptr;
     double bestScore = std::numeric_limits<double>::max();

@@ -2,6 +2,7 @@
 #include <span>
 #include <string>
 #include <vector>
+#include "Base/Scripts/MyProject.MojiDevTool/Data/FeaturePoint.h"
 #include "Base/Scripts/MyProject.MojiDevTool/Data/HandwritingRecognitionResultData.h"
 #include "Base/Scripts/MyProject.MojiDevTool/Data/StrokePoint.h"
 
@@ -33,6 +34,9 @@ public:
         double m_threshold = 0.0;
         std::vector<ResultScoreData> m_datas;
     };
+
+    // A drawing in the frame the reference patterns are stored in: the three normalising stages.
+    static std::vector<MojiDevTool::FeaturePoint> Normalize(std::span<const MojiDevTool::StrokePoint> strokeData);
 
     // character: the one asked for; strokeData: the drawing (left untouched); patternDatas: the
     // candidates in the order CreateDatas builds them (the first of equal scores wins).

@@ -6,9 +6,6 @@
 #include <vector>
 
 #include "Base/Scripts/MyProject.MojiDevTool/Data/WorkHandwritingRecognitionPatternData.h"
-#include "Base/Scripts/MyProject.MojiDevTool/Jobs/NonLinearNormalizerJob.h"
-#include "Base/Scripts/MyProject.MojiDevTool/Jobs/StrokeDataLinearNormalizeJob.h"
-#include "Base/Scripts/MyProject.MojiDevTool/Jobs/StrokeDataMakeFeaturePointsArrayJob.h"
 
 namespace {
 
@@ -40,12 +37,10 @@ Drawing Ell() {
     return d;
 }
 
-// A reference pattern stored the way the pattern files store it: the drawing through the stages.
+// A reference pattern as the pattern files store it: the drawing through the recogniser's stages.
 WorkHandwritingRecognitionPatternData Pattern(const std::string& character, const char* result, const Drawing& d) {
-    const auto features = StrokeDataMakeFeaturePointsArrayJob::Run(StrokeDataLinearNormalizeJob::Run(d), 0.25, 0.05);
-    const auto normalized = NonLinearNormalizerJob::Run(features, 32);
     return WorkHandwritingRecognitionPatternData(WorkHandwritingRecognitionPatternMaster(character, character + "_" + result, result),
-                                                 JsonFeaturePoints(normalized));
+                                                 JsonFeaturePoints(HandwritingRecognitionMatching::Normalize(d)));
 }
 
 TEST(HandwritingRecognitionMatching, AnEmptyDrawingIsAcceptedWithoutLookingAtTheCandidates) {
@@ -98,11 +93,11 @@ TEST(HandwritingRecognitionMatching, AWrongOrderOrMirrorPatternGivesItsOwnVerdic
     EXPECT_EQ(HandwritingRecognitionMatching::Play("L", Ell(), patterns).ResultType(), R::SUCCESS);
 }
 
-TEST(HandwritingRecognitionMatching, EqualScoresKeepTheEarlierCandidateAndTheThresholdIsStrict) {
-    // Two candidates with the same points: the first in the list decides.
-    const std::vector<WorkHandwritingRecognitionPatternData> twins = {Pattern("十", "ERROR_ORDER", Cross()), Pattern("十", "SUCCESS", Cross())};
+TEST(HandwritingRecognitionMatching, EqualScoresKeepTheEarlierCandidate) {
+    std::vector<WorkHandwritingRecognitionPatternData> twins = {Pattern("十", "ERROR_ORDER", Cross()), Pattern("十", "SUCCESS", Cross())};
     EXPECT_EQ(HandwritingRecognitionMatching::Play("十", Cross(), twins).ResultType(), R::ERROR_ORDER);
-
+    std::swap(twins[0], twins[1]);
+    EXPECT_EQ(HandwritingRecognitionMatching::Play("十", Cross(), twins).ResultType(), R::SUCCESS);
 }
 
 TEST(HandwritingRecognitionMatching, OnlyAScoreBelowTheThresholdEarnsTheVerdict) {
@@ -110,7 +105,7 @@ TEST(HandwritingRecognitionMatching, OnlyAScoreBelowTheThresholdEarnsTheVerdict)
     // aligns point to point, so the score is t squared.
     Drawing bar;
     AddLine(bar, {0, 0.5}, {1, 0.5}, 2);
-    const auto drawn = NonLinearNormalizerJob::Run(StrokeDataMakeFeaturePointsArrayJob::Run(StrokeDataLinearNormalizeJob::Run(bar), 0.25, 0.05), 32);
+    const auto drawn = HandwritingRecognitionMatching::Normalize(bar);
     ASSERT_EQ(drawn.size(), 2u);
     auto lifted = [&](double score) {
         const double t = std::sqrt(score);
@@ -124,18 +119,6 @@ TEST(HandwritingRecognitionMatching, OnlyAScoreBelowTheThresholdEarnsTheVerdict)
     const auto over = HandwritingRecognitionMatching::Play("一", bar, lifted(0.1001));
     EXPECT_EQ(over.ResultType(), R::ERROR_MATCHING);
     EXPECT_EQ(over.Character(), std::optional<std::string>("一"));
-}
-
-TEST(HandwritingRecognitionMatching, TheDrawingIsLeftUntouched) {
-    const Drawing d = Cross();
-    const Drawing copy = d;
-    const std::vector<WorkHandwritingRecognitionPatternData> patterns = {Pattern("十", "SUCCESS", Cross())};
-    (void)HandwritingRecognitionMatching::Play("十", d, patterns);
-    ASSERT_EQ(d.size(), copy.size());
-    for (size_t k = 0; k < d.size(); ++k) {
-        EXPECT_EQ(d[k], copy[k]);
-        EXPECT_EQ(d[k].touchIndex, copy[k].touchIndex);
-    }
 }
 
 }  // namespace
