@@ -6,6 +6,7 @@
 #include <thread>
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Diagnostics/Log.h"
+#include "Platform/Tasks/WorkerPool.h"
 #include "Platform/Tasks/Task.h"
 
 namespace Platform {
@@ -35,38 +36,9 @@ Handler SetHandler(Handler h) { return std::exchange(g_handler, h); }
 void SetPropagateCancellation(bool on) { g_propagateCancellation = on; }
 }  // namespace TaskFailures
 
-struct TaskScheduler::Workers {
-    std::mutex mutex;
-    std::condition_variable cv;
-    std::deque<std::function<void()>> queue;
-    std::vector<std::thread> threads;
-    bool stop = false;
-
-    explicit Workers(int count) {
-        for (int i = 0; i < count; ++i) {
-            threads.emplace_back([this] {
-                for (;;) {
-                    std::function<void()> job;
-                    {
-                        std::unique_lock lock(mutex);
-                        cv.wait(lock, [this] { return stop || !queue.empty(); });
-                        if (queue.empty()) return;
-                        job = std::move(queue.front());
-                        queue.pop_front();
-                    }
-                    job();
-                }
-            });
-        }
-    }
-    ~Workers() {
-        {
-            std::lock_guard lock(mutex);
-            stop = true;
-        }
-        cv.notify_all();
-        for (auto& t : threads) t.join();
-    }
+// The scheduler's own pool; going away finishes the queued jobs first.
+struct TaskScheduler::Workers : WorkerPool {
+    using WorkerPool::WorkerPool;
 };
 
 TaskScheduler::TaskScheduler() = default;
@@ -144,11 +116,7 @@ void TaskScheduler::RunOnWorker(std::function<void()> fn) {
     // Workers hop onward from worker threads too.
     std::lock_guard guard(m_workersMutex);
     if (!m_workers) m_workers = std::make_unique<Workers>(2);
-    {
-        std::lock_guard lock(m_workers->mutex);
-        m_workers->queue.push_back(std::move(fn));
-    }
-    m_workers->cv.notify_one();
+    m_workers->Post(std::move(fn));
 }
 
 TaskScheduler& TaskScheduler::Current() {

@@ -258,6 +258,21 @@ def keypad_pictures():
     return out
 
 
+def draw_character_pictures():
+    """The handwriting canvas: the sheet the child writes on, its complete button (up, pressed and right)
+    and the cover that hides the switch to stroke-order tracing."""
+    return [{"path": "Work/Common/DrawCharacter/paint_area", "shape": "panel", "color": "#8d6e63", "fill": "#ffffff", "line": 0.02,
+             "width": 512, "height": 512},
+            {"path": "Work/Common/DrawCharacter/complete_button", "shape": "badge", "color": "#43a047", "label": "できた",
+             "width": 256, "height": 112},
+            {"path": "Work/Common/DrawCharacter/complete_button_down", "shape": "badge", "color": "#2e7d32", "label": "できた",
+             "width": 256, "height": 112},
+            {"path": "Work/Common/DrawCharacter/complete_button_correct", "shape": "badge", "color": "#fb8c00", "label": "できた",
+             "width": 256, "height": 112},
+            {"path": "Work/Common/DrawCharacter/cover", "shape": "panel", "color": "#ffffff", "fill": "#ffffff", "line": 0.01,
+             "width": 256, "height": 256}]
+
+
 SHAPE_COLOURS = {"red": "#ef5350", "green": "#66bb6a", "blue": "#42a5f5", "yellow": "#ffd54f"}
 PAINT_COLOURS = {"red": "#e53935", "green": "#43a047", "blue": "#1e88e5", "yellow": "#fdd835", "orange": "#fb8c00",
                  "yellow_green": "#9ccc3c", "aqua": "#4dd0e1", "purple": "#8e24aa", "black": "#37373d", "pink": "#f48fb1",
@@ -735,6 +750,7 @@ def main(argv):
     pictures += widget_pictures()
     pictures += work_common_pictures()
     pictures += keypad_pictures()
+    pictures += draw_character_pictures()
     pictures += table_pictures(rows)
     pictures += thinking_pictures()
     pictures += stage_pictures()

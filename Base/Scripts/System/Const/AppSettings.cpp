@@ -78,6 +78,9 @@ AppSettings::Record AppSettings::Parse(std::string_view jsonText) {
     ReadText(store, "store", "androidPackageName", record.services.androidPackageName);
     ReadText(store, "store", "iPhoneAppLinkBase", record.services.iPhoneAppLinkBase);
     ReadText(Section(doc, "contact"), "contact", "formPrefillUrl", record.services.contactFormPrefillUrl);
+    const nlohmann::json* strokeData = Section(doc, "strokeData");
+    ReadText(strokeData, "strokeData", "host", record.services.strokeDataHost);
+    ReadText(strokeData, "strokeData", "path", record.services.strokeDataPath);
 
     if (auto word = Text(&doc, "", kDeletionWordKey)) {
         if (IsDeletionWord(*word)) {

@@ -35,6 +35,9 @@ public:
         std::string iPhoneAppLinkBase;
         // The inquiry form's address up to the value of the field it fills in.
         std::string contactFormPrefillUrl;
+        // The handwriting stroke-data server: its host name (reached over https) and the request path.
+        std::string strokeDataHost;
+        std::string strokeDataPath;
     };
 
     struct Record {

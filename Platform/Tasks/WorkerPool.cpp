@@ -1,0 +1,40 @@
+#include "Platform/Tasks/WorkerPool.h"
+
+namespace Platform {
+
+WorkerPool::WorkerPool(int count) {
+    for (int i = 0; i < count; ++i) m_threads.emplace_back([this] { Loop(); });
+}
+
+WorkerPool::~WorkerPool() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_stop = true;
+    }
+    m_wake.notify_all();
+    for (auto& t : m_threads) t.join();
+}
+
+void WorkerPool::Post(std::function<void()> work) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_queue.push_back(std::move(work));
+    }
+    m_wake.notify_one();
+}
+
+void WorkerPool::Loop() {
+    for (;;) {
+        std::function<void()> work;
+        {
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [this] { return m_stop || !m_queue.empty(); });
+            if (m_queue.empty()) return;
+            work = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        work();
+    }
+}
+
+}  // namespace Platform

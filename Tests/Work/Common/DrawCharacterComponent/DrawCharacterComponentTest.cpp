@@ -1,0 +1,239 @@
+// The answer flow of the shipped handwriting canvas on a fake host: the warning, the retry over the
+// model, the stroke-order tracing and the one right-answer call every path ends in.
+#include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterComponent.h"
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+#include <nlohmann/json.hpp>
+#include "Base/Scripts/System/Const/AppSettings.h"
+#include "Base/Scripts/System/InternetChecker/PingUtils.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Common/IWorkHeaderTitleText.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkArea.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/App/InputEvents.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Instantiate.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/Template.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Resources/Resources.h"
+#include "Platform/Tasks/TaskCompletionSource.h"
+#include "Work/Scripts/Common/Common/Tween/AnswerButtonAnimation/AnswerButtonAnimation.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/IDrawCharacterOrderController.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/PaintCharacterComponent.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/PaintManager.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/Sender.h"
+
+namespace MyProject {
+namespace {
+
+// The tracing screen: ready at once, traced when the test says so.
+class FakeOrderController final : public Platform::Component, public IDrawCharacterOrderController {
+public:
+    Platform::Task<> SetupAsync(IWorkMixScene&, const std::string& character, bool isKanji) override {
+        setupCharacter = character;
+        setupIsKanji = isKanji;
+        co_return;
+    }
+    Platform::Task<> Task() override { return traced.GetTask(); }
+    std::string setupCharacter;
+    bool setupIsKanji = true;
+    Platform::TaskCompletionSource<void> traced;
+};
+PLATFORM_REGISTER_COMPONENT(FakeOrderController, FakeOrderController);
+
+class Title final : public IWorkHeaderTitleText {
+public:
+    bool IsPlayingHeaderVoice() const override { return false; }
+    void SetTitleText(const std::string&, const std::string&) override {}
+    void SetTitleText(const std::string&, const std::vector<std::string>&) override {}
+    void SpeechTitleText() override { ++speeches; }
+    void StopSpeechTitleText() override { ++stops; }
+    void StopSpeechTitleText(bool) override { ++stops; }
+    int speeches = 0, stops = 0;
+};
+
+class Host final : public IWorkMixScene {
+public:
+    explicit Host(Platform::Camera* camera) : m_area(camera, [] { return Platform::Rect{0, 0, 19.2f, 10.8f}; }) {}
+    MyProject::WorkArea& WorkArea() override { return m_area; }
+    MyProject::WorkInputModule* WorkInputModule() override { return nullptr; }
+    IWorkHeaderTitleText& WorkHeaderTitleText() override { return title; }
+    Platform::Task<> Answer(bool isCorrect, bool isOnlyFadeOut, std::function<Platform::Task<>()>) override {
+        answers.push_back({isCorrect, isOnlyFadeOut});
+        tapsBlockedAtAnswer = TapBlocker::IsBlock();
+        co_return;
+    }
+    Platform::Task<> OpenChildCloseDialog(const std::string& message) override {
+        dialogs.push_back(message);
+        co_return;
+    }
+    Platform::Task<> PlayTweenLightBulbAsync() override {
+        ++lightBulbs;
+        co_return;
+    }
+    void Stop() override {}
+
+    Title title;
+    std::vector<std::pair<bool, bool>> answers;
+    std::vector<std::string> dialogs;
+    int lightBulbs = 0;
+    bool tapsBlockedAtAnswer = false;
+
+private:
+    MyProject::WorkArea m_area;
+};
+
+struct Echo final : PingUtils::IEcho {
+    bool IsDone() const override { return true; }
+    int32_t TimeMilliseconds() const override { return 1; }
+};
+
+class DrawCharacterComponentTest : public ::testing::Test {
+protected:
+    DrawCharacterComponentTest() {
+        Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
+        Platform::Node* eye = Platform::Node::Create("WorkCamera");
+        eye->SetLocalPosition({0, 0, -10});
+        camera = eye->AddComponent<Platform::Camera>();
+        host = std::make_unique<Host>(camera);
+        const auto work = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() / "Resources" / "Work";
+        library = Platform::TemplateLibrary::FromFolder(work.string());
+        canvas = Platform::Instantiate(*library->GetTemplate("Common/DrawCharacter/DrawCharacter"))->GetComponent<DrawCharacterComponent>();
+        Platform::Node* order = Platform::Node::Create("Order", canvas->GetNode());
+        order->AddComponent<FakeOrderController>();
+        order->SetActive(false);
+        canvas->SetOrderController(order);
+        // Uploads go to a fake server; the device counts as online.
+        AppSettings::Load(R"({"strokeData": {"host": "strokes.test", "path": "/send_stroke_data"}})");
+        PingUtils::OnIsReachable = [] { return true; };
+        PingUtils::OnStartEcho = [](const std::string&, int) -> std::unique_ptr<PingUtils::IEcho> { return std::make_unique<Echo>(); };
+        Sender::OnSendRequestAsync = [this](Platform::Net::HttpRequest request) -> Platform::Task<Platform::Net::HttpResponse> {
+            uploads.push_back(nlohmann::json::parse(request.body));
+            co_return Platform::Net::HttpResponse{};
+        };
+        engine.Step();
+    }
+    ~DrawCharacterComponentTest() override { AppSettings::Reset(); }
+
+    void Setup(const std::string& character, bool isForceSuccess = false) {
+        setupData = std::make_unique<WorkMixPatternSetupData>(host.get(), WorkId("W_DRAW_TEST"), MissionNumber(1), 1, 3, false, true);
+        auto setup = canvas->SetupAsync(*setupData, character, {character}, [this]() -> Platform::Task<> {
+            ++feedbacks;
+            co_return;
+        }, false, isForceSuccess);
+        Run([&] { return setup.IsCompleted(); });
+        setup.GetResult();
+    }
+    void Run(const std::function<bool()>& done, int limit = 600) {
+        for (int i = 0; i < limit && !done(); ++i) engine.Step();
+    }
+    void Push(Platform::InputEvent::Type type, glm::vec2 at) {
+        Platform::InputEvent e;
+        e.type = type;
+        e.pointerId = 0;
+        e.position = at;
+        engine.GetSystem<Platform::InputEventQueue>().Push(e);
+        engine.Step();
+    }
+    // A stroke across the sheet's middle, `length` screen pixels long.
+    void Stroke(float length) {
+        Push(Platform::InputEvent::Type::PointerDown, {760, 540});
+        Push(Platform::InputEvent::Type::PointerMove, {760 + length, 540});
+        Push(Platform::InputEvent::Type::PointerUp, {760 + length, 540});
+    }
+    bool Complete() {
+        return canvas->GetNode()->Find("Root/CompleteButton")->GetComponent<ButtonEvent>()->Click();
+    }
+    PaintManager& Manager() { return *canvas->GetPaintCharacterComponent()->GetPaintManager(); }
+    Platform::Node* Model() { return canvas->GetNode()->Find("Root/OriginalText"); }
+    FakeOrderController* Tracing() { return canvas->GetNode()->GetComponentInChildren<FakeOrderController>(); }
+
+    Platform::Engine engine;
+    Platform::Camera* camera = nullptr;
+    std::unique_ptr<Host> host;
+    std::shared_ptr<Platform::TemplateLibrary> library;
+    DrawCharacterComponent* canvas = nullptr;
+    std::unique_ptr<WorkMixPatternSetupData> setupData;
+    std::vector<nlohmann::json> uploads;
+    int feedbacks = 0;
+};
+
+TEST_F(DrawCharacterComponentTest, AShortDrawingIsWarnedEveryTimeAndNeitherJudgedNorSent) {
+    Setup("あ");
+    Stroke(100);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(Complete());
+        Run([] { return false; }, 30);
+    }
+    EXPECT_EQ(host->dialogs, (std::vector<std::string>(2, "がんばって  ひらがなを\nかいてみよう！ ")));
+    EXPECT_TRUE(uploads.empty());
+    EXPECT_FALSE(canvas->IsRetry());
+    EXPECT_TRUE(host->answers.empty());
+    EXPECT_EQ(Manager().Records().size(), 3u) << "the drawing stays";
+}
+
+TEST_F(DrawCharacterComponentTest, WithoutPatternsAWrongTryRetriesOverTheModelThenTracesAndAnswers) {
+    Setup("ん");  // a character the pattern table has no rows for: every drawing is another character
+    ASSERT_EQ(canvas->PatternCount(), 0u);
+    EXPECT_FALSE(Model()->ActiveSelf());
+    Stroke(200);
+    ASSERT_TRUE(Complete());
+    ASSERT_TRUE(TapBlocker::IsBlock()) << "judging blocks taps";
+    Complete();  // ignored: a second judging would upload and retry again
+    Run([&] { return canvas->IsRetry() && !TapBlocker::IsBlock(); });
+    ASSERT_TRUE(canvas->IsRetry());
+    EXPECT_TRUE(Manager().Records().empty()) << "the drawing is cleared for the second try";
+    EXPECT_FLOAT_EQ(Manager().Core()->Alpha(), 1.0f);
+    EXPECT_TRUE(Model()->ActiveSelf()) << "the model is shown";
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0]["task"], "3");
+    EXPECT_EQ(uploads[0]["character"], "ん");
+    EXPECT_TRUE(host->answers.empty());
+
+    Stroke(200);
+    ASSERT_TRUE(Complete());
+    Run([&] { return Tracing() && !TapBlocker::IsBlock(); });
+    ASSERT_NE(Tracing(), nullptr);
+    EXPECT_EQ(Tracing()->setupCharacter, "ん");
+    EXPECT_FALSE(Tracing()->setupIsKanji);
+    EXPECT_FALSE(canvas->GetNode()->Find("Root")->ActiveSelf()) << "the canvas hides behind the tracing";
+    EXPECT_FALSE(canvas->GetNode()->Find("Cover")->ActiveSelf()) << "the cover has faded out";
+    EXPECT_EQ(host->title.speeches, 1);
+    ASSERT_EQ(uploads.size(), 2u);
+    EXPECT_EQ(uploads[1]["task"], "3_b") << "the second try was made with the model shown";
+    EXPECT_TRUE(host->answers.empty()) << "not before the child has traced";
+
+    Tracing()->traced.TrySetResult();
+    Run([&] { return !host->answers.empty(); });
+    EXPECT_EQ(host->answers, (std::vector<std::pair<bool, bool>>{{true, true}}));
+    EXPECT_TRUE(host->tapsBlockedAtAnswer);
+    EXPECT_EQ(feedbacks, 0) << "a wrong character gets no right-answer feedback";
+}
+
+TEST_F(DrawCharacterComponentTest, ForcedSuccessShowsTheButtonRightPlaysTheFeedbackAndAnswersOnce) {
+    Setup("ん", true);
+    Stroke(200);
+    ASSERT_TRUE(Complete());
+    Run([&] { return !host->answers.empty(); });
+    EXPECT_EQ(feedbacks, 1);
+    EXPECT_EQ(host->answers, (std::vector<std::pair<bool, bool>>{{true, true}}));
+    EXPECT_EQ(host->lightBulbs, 0);
+    EXPECT_EQ(uploads.size(), 1u);
+    EXPECT_TRUE(canvas->IsAnswered());
+    Run([] { return false; }, 5);
+    EXPECT_FALSE(TapBlocker::IsBlock());
+    const size_t before = Manager().Records().size();
+    Stroke(200);
+    EXPECT_EQ(Manager().Records().size(), before) << "an answered canvas no longer paints";
+}
+
+}  // namespace
+}  // namespace MyProject

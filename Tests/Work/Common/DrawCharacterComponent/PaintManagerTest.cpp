@@ -1,0 +1,171 @@
+// Stroke capture through the touch input: which samples become records, the drawn length, the
+// record list's limit and the record text.
+#include "Work/Scripts/Common/DrawCharacterComponent/PaintManager.h"
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Log.h"
+#include "Tests/Work/Common/DrawCharacterComponent/PaintBoard.h"
+
+namespace MyProject {
+namespace {
+
+using PaintTest::Texel;
+
+std::string Types(const std::vector<PaintRecord>& records) {
+    std::string out;
+    for (const auto& r : records) out += "-SME"[static_cast<int>(r.RecordType())] + std::to_string(r.TouchIndex());
+    return out;
+}
+
+class PaintManagerTest : public ::testing::Test {
+protected:
+    PaintManager& manager() { return *board.manager; }
+    PaintTest::PaintBoard board;
+};
+
+TEST_F(PaintManagerTest, StrokesBecomeRecordsInCanvasCoordinatesWithStrokeNumbers) {
+    board.Down(Texel(128, 128));
+    board.Move(Texel(256, 128));
+    board.Up(Texel(256, 128));
+    board.Down(Texel(128, 384));
+    board.Move(Texel(128, 256));
+    board.Up(Texel(384, 256));
+    const auto& records = manager().Records();
+    EXPECT_EQ(Types(records), "S0M0E0S1M1E1");
+    ASSERT_EQ(records.size(), 6u);
+    EXPECT_FLOAT_EQ(records[0].ScreenPoint().x, 0.25f);
+    EXPECT_FLOAT_EQ(records[0].ScreenPoint().y, 0.25f);
+    EXPECT_FLOAT_EQ(records[3].ScreenPoint().y, 0.75f) << "y upward";
+    EXPECT_FLOAT_EQ(records[5].ScreenPoint().x, 0.75f) << "the end is where the finger left";
+    EXPECT_LT(records[0].FrameCount(), records[1].FrameCount());
+    EXPECT_FLOAT_EQ(manager().Distance(), 128.0f + 128.0f) << "the jump between strokes adds nothing";
+}
+
+TEST_F(PaintManagerTest, DrawnLengthCountsFrom150ScreenPixels) {
+    board.Down(Texel(100, 100));
+    board.Move(Texel(200, 100));
+    board.Move(Texel(249.9f, 100));
+    EXPECT_FALSE(manager().IsDraw()) << manager().Distance();
+    board.Move(Texel(250, 100));
+    EXPECT_TRUE(manager().IsDraw()) << manager().Distance();
+}
+
+TEST_F(PaintManagerTest, ARestingFingerMakesNoRecords) {
+    board.Down(Texel(100, 100));
+    board.Push(Platform::InputEvent::Type::PointerMove, Texel(100, 100));
+    for (int i = 0; i < 5; ++i) board.engine.Step();
+    board.Move(Texel(110, 100));
+    EXPECT_EQ(Types(manager().Records()), "S0M0");
+}
+
+TEST_F(PaintManagerTest, ATouchThatStartsOffTheSurfaceRecordsNothingEvenOnIt) {
+    board.Down({604, 400});  // inside the extended range, beside the surface
+    board.Move(Texel(10, 10));
+    board.Move(Texel(200, 10));
+    board.Up(Texel(200, 10));
+    EXPECT_TRUE(manager().Records().empty());
+    EXPECT_EQ(manager().Distance(), 0.0f);
+}
+
+TEST_F(PaintManagerTest, LeavingTheExtendedRangeBreaksTheLineAndTheGapCounts) {
+    board.Down(Texel(500, 256));
+    board.Move(Texel(511, 256));
+    board.Move(Texel(512 + 300, 256));  // past 1.5
+    EXPECT_EQ(Types(manager().Records()), "S0M0") << "nothing is recorded outside";
+    board.Move(Texel(500, 100));
+    EXPECT_EQ(Types(manager().Records()), "S0M0M0");
+    EXPECT_FALSE(board.core->IsPainted(505, 180)) << "the way back starts with a dot, not a line";
+    EXPECT_NEAR(manager().Distance(), 11.0f + std::hypot(11.0f, 156.0f), 0.01f);
+}
+
+TEST_F(PaintManagerTest, AFingerLeavingTheWorkAreaKeepsItsStrokeGoing) {
+    board.workRect = {0, 0, 4, 4};  // screen 760..1160 by 340..740
+    board.Down({800, 400});
+    board.Move({1300, 400});  // dropped without an end
+    board.Move({900, 400});
+    board.Up({900, 400});
+    EXPECT_EQ(Types(manager().Records()), "S0M0E0");
+    EXPECT_FLOAT_EQ(manager().Distance(), 100.0f);
+}
+
+TEST_F(PaintManagerTest, CanDrawFalseStopsEveryKindOfEvent) {
+    board.Down(Texel(100, 100));
+    manager().CanDraw = [] { return false; };
+    board.Move(Texel(200, 100));
+    board.Up(Texel(200, 100));
+    manager().CanDraw = nullptr;
+    board.Move(Texel(300, 100));
+    EXPECT_EQ(Types(manager().Records()), "S0") << "the lift was ignored too, so no stroke ended";
+}
+
+TEST_F(PaintManagerTest, AFullListDropsRecordsButPaintingAndEventsGoOn) {
+    int draws = 0, ups = 0;
+    manager().OnDraw().Subscribe([&] { ++draws; });
+    manager().OnUp().Subscribe([&] { ++ups; });
+    std::vector<std::string> warnings;
+    const uint64_t listener = Platform::Log::Subscribe([&](const std::string& m, const std::string&, Platform::LogType t) {
+        if (t == Platform::LogType::Warning) warnings.push_back(m);
+    });
+    Platform::Log::SetEcho(false);
+    manager().OnStarted(Texel(10, 10));
+    for (int i = 1; i < 3005; ++i) manager().OnMoved(Texel(10.0f + static_cast<float>(i % 400), 10.0f + static_cast<float>(i / 400)));
+    const float before = manager().Distance();
+    manager().OnMoved(Texel(480, 480));
+    manager().OnEnded(Texel(480, 480));
+    Platform::Log::SetEcho(true);
+    Platform::Log::Unsubscribe(listener);
+    EXPECT_EQ(manager().Records().size(), PaintManager::MAX_RECORD);
+    EXPECT_GT(manager().Distance(), before);
+    EXPECT_TRUE(board.core->IsPainted(480, 480));
+    EXPECT_EQ(draws, 3007);
+    EXPECT_EQ(ups, 1);
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_EQ(warnings.front(), PaintManager::RECORD_FULL_WARNING);
+    const std::string csv = manager().GetCSV();
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 2999);
+}
+
+TEST_F(PaintManagerTest, ResetEmptiesRecordsLengthStrokeNumberAndFrames) {
+    board.Down(Texel(100, 100));
+    board.Move(Texel(300, 100));
+    board.Up(Texel(300, 100));
+    manager().ResetPaint();
+    EXPECT_EQ(manager().GetCSV(), "");
+    EXPECT_FALSE(manager().IsDraw());
+    EXPECT_EQ(manager().FrameCount(), 0u);
+    EXPECT_FALSE(board.core->IsPainted(200, 100));
+    board.Down(Texel(100, 100));
+    ASSERT_EQ(manager().Records().size(), 1u);
+    EXPECT_EQ(manager().Records()[0].TouchIndex(), 0u);
+    EXPECT_LE(manager().Records()[0].FrameCount(), 2u);
+}
+
+TEST(PaintRecords, TextReadsBackToTheSameRecords) {
+    const PaintRecords records({PaintRecord(12, PaintRecordType::STARTED, 0, {0.25f, 0.5f}),
+                                PaintRecord(13, PaintRecordType::MOVED, 0, {0.1f, 1.0f / 3.0f}),
+                                PaintRecord(20, PaintRecordType::ENDED, 0, {-7.125f, 2.0e-7f})});
+    const std::string csv = records.ToCSV();
+    EXPECT_EQ(csv.substr(0, csv.find('\n')), "12,1,0,0.25,0.5");
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 2) << "no header, no trailing line break";
+    EXPECT_EQ(PaintRecords::FromCSV(csv).Records(), records.Records());
+    EXPECT_EQ(PaintRecords().ToCSV(), "");
+}
+
+TEST(PaintRecords, TextThatDoesNotParseFails) {
+    for (const char* bad : {"", "1,1,0,0.5", "1,1,0,0.5,x", "a,1,0,0.5,0.5", "1,1,0,0.5,0.5\n"}) {
+        EXPECT_THROW(PaintRecords::FromCSV(bad), Platform::FormatException) << '"' << bad << '"';
+    }
+}
+
+TEST(PaintRecords, ToStringNamesTheFields) {
+    const std::string json = PaintRecords({PaintRecord(3, PaintRecordType::MOVED, 1, {0.5f, 0.25f})}).ToString();
+    for (const char* key : {"m_records", "m_frameCount", "m_recordType", "m_touchIndex", "m_screenPointX", "m_screenPointY"})
+        EXPECT_NE(json.find(key), std::string::npos) << key;
+}
+
+}  // namespace
+}  // namespace MyProject

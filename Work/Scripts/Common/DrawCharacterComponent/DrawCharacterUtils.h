@@ -1,0 +1,42 @@
+#pragma once
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+#include "Platform/Core/EngineLocal.h"
+
+namespace MyProject {
+
+class MissionNumber;
+class PaintManager;
+class WorkId;
+class WorkMixPatternSetupData;
+
+// One entry of the developer debug panel: a label and what a click does.
+struct DebugPanelData {
+    std::string text;
+    std::function<void()> onClick;
+};
+
+// Debug entries that save the current drawing on the development machine: as the upload's JSON and as
+// record text, named after the local time to the second (a second save in that second replaces the
+// first). On a device (not a development run) the clicks do nothing.
+class DrawCharacterUtils final {
+public:
+    DrawCharacterUtils() = delete;
+
+    static std::vector<DebugPanelData> CreateDebugPanelDatas(std::string directoryName, std::string character, const PaintManager& paintManager,
+                                                             const WorkMixPatternSetupData& setupData);
+    static std::vector<DebugPanelData> CreateDebugPanelDatas(std::string directoryName, std::string character, const PaintManager& paintManager,
+                                                             const WorkId& workId, MissionNumber missionNumber, int taskNumber);
+    static DebugPanelData OutputJsonDebugPanelData(std::string directoryName, std::string character, const PaintManager& paintManager,
+                                                   const WorkId& workId, MissionNumber missionNumber, int taskNumber);
+    static DebugPanelData OutputCsvDebugPanelData(std::string directoryName, const PaintManager& paintManager);
+
+    // "yyyy-MM-dd_HHmmss" + extension of the given local time.
+    static std::string FileName(const std::tm& localTime, const std::string& extension);
+    // The local time the names are made from; the system clock unless replaced (tests).
+    static Platform::EngineLocal<std::function<std::tm()>> OnGetLocalTime;
+};
+
+}  // namespace MyProject

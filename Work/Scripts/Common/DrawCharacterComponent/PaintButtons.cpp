@@ -1,0 +1,58 @@
+#include "Work/Scripts/Common/DrawCharacterComponent/PaintButtons.h"
+
+#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/Tween/AnswerButtonAnimation/AnswerButtonAnimation.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/PaintManager.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/Sender.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(PaintCompleteButton, PaintCompleteButton);
+PLATFORM_REGISTER_COMPONENT(PaintDeleteButton, PaintDeleteButton);
+PLATFORM_REGISTER_COMPONENT(PaintCheckButton, PaintCheckButton);
+PLATFORM_REGISTER_COMPONENT(PaintDecideButton, PaintDecideButton);
+PLATFORM_REGISTER_COMPONENT(PaintCsvSender, PaintCsvSender);
+
+namespace {
+
+ButtonEvent& ButtonOf(Sorvel::CacheableBehaviour& owner) {
+    auto* button = owner.GetNode()->GetComponent<ButtonEvent>();
+    if (!button) throw Platform::NullReferenceException(owner.GetNode()->Name() + " has no ButtonEvent");
+    return *button;
+}
+
+}  // namespace
+
+void PaintCompleteButton::SetOnClick(std::function<void()> action) { ButtonOf(*this).SetOnClick(std::move(action)); }
+
+void PaintCompleteButton::PlayCorrect() {
+    if (auto* animation = GetNode()->GetComponent<AnswerButtonAnimation>()) animation->SetIsCorrect(true);
+}
+
+void PaintDeleteButton::Awake() {
+    ButtonOf(*this).SetOnClick([this] {
+        if (auto* manager = m_paintManager.Get()) manager->ResetPaint();
+        if (OnClick) OnClick();
+    });
+}
+
+void PaintCheckButton::Awake() {
+    ButtonOf(*this).SetOnClick([this] {
+        if (OnClick) OnClick();
+    });
+}
+
+void PaintDecideButton::Awake() {
+    ButtonOf(*this).SetOnClick([this] {
+        if (OnClick) OnClick();
+    });
+}
+
+void PaintCsvSender::Send(const std::string& character, const WorkMixPatternSetupData& setupData, bool isDisplayOriginal) const {
+    if (auto* manager = m_paintManager.Get()) Sender::Send(character, *manager, setupData, isDisplayOriginal);
+}
+
+}  // namespace MyProject

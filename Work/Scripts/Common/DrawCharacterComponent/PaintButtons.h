@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+#include <string>
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/PaintManager.h"
+
+namespace MyProject {
+
+class ButtonEvent;
+class WorkMixPatternSetupData;
+
+// The canvas's complete button: its click starts the judging; once right it keeps the correct look.
+class PaintCompleteButton final : public Sorvel::CacheableBehaviour {
+public:
+    void SetOnClick(std::function<void()> action);
+    void PlayCorrect();
+};
+
+// Clears the drawing, then calls OnClick when set.
+class PaintDeleteButton final : public Sorvel::CacheableBehaviour {
+public:
+    void Awake() override;
+    std::function<void()> OnClick;
+
+private:
+    Platform::Ref<PaintManager> m_paintManager;
+    PLATFORM_FIELDS(PaintDeleteButton, m_paintManager)
+};
+
+// Buttons of the comprehension tests' write levels: the click calls OnClick when set.
+class PaintCheckButton final : public Sorvel::CacheableBehaviour {
+public:
+    void Awake() override;
+    std::function<void()> OnClick;
+};
+
+class PaintDecideButton final : public Sorvel::CacheableBehaviour {
+public:
+    void Awake() override;
+    std::function<void()> OnClick;
+};
+
+// Holds the paint manager whose records are uploaded.
+class PaintCsvSender final : public Sorvel::CacheableBehaviour {
+public:
+    void Send(const std::string& character, const WorkMixPatternSetupData& setupData, bool isDisplayOriginal) const;
+    PaintManager* GetPaintManager() const { return m_paintManager.Get(); }
+
+private:
+    Platform::Ref<PaintManager> m_paintManager;
+    PLATFORM_FIELDS(PaintCsvSender, m_paintManager)
+};
+
+}  // namespace MyProject

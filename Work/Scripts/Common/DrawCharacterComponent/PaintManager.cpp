@@ -1,0 +1,145 @@
+#include "Work/Scripts/Common/DrawCharacterComponent/PaintManager.h"
+
+#include <cmath>
+#include "Base/Scripts/Work/Common/WorkArea.h"
+#include "Base/Scripts/Work/Input/SingleTouchEvent.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/PaintCore.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/PaintUtils.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(PaintManager, PaintManager);
+
+void PaintManager::Awake() { m_records.reserve(MAX_RECORD); }
+
+Sorvel::SingleTouchEvent& PaintManager::Touch() {
+    if (auto* touch = m_touch.Get()) return *touch;
+    auto* touch = GetNode()->GetComponent<Sorvel::SingleTouchEvent>();
+    if (!touch) touch = GetNode()->AddComponent<Sorvel::SingleTouchEvent>();
+    m_touch = touch;
+    return *touch;
+}
+
+void PaintManager::SetData(const WorkArea& workArea) {
+    SetData(workArea.Camera(), [area = workArea] { return area.Rect(); });
+}
+
+void PaintManager::SetData(Platform::Camera* workCamera, std::function<Platform::Rect()> getWorkArea) {
+    m_camera = workCamera;
+    if (auto* core = m_paintCore.Get()) core->SetCamera(workCamera);
+    Touch().SetData(workCamera, std::move(getWorkArea));
+}
+
+void PaintManager::OnEnable() {
+    auto& touch = Touch();
+    m_startedId = touch.OnStarted().Subscribe([this](glm::vec2 p) { OnStarted(p); });
+    m_movedId = touch.OnMoved().Subscribe([this](glm::vec2 p) { OnMoved(p); });
+    m_endedId = touch.OnEnded().Subscribe([this](glm::vec2 p) { OnEnded(p); });
+}
+
+void PaintManager::OnDisable() {
+    if (auto* touch = m_touch.Get()) {
+        touch->OnStarted().Unsubscribe(m_startedId);
+        touch->OnMoved().Unsubscribe(m_movedId);
+        touch->OnEnded().Unsubscribe(m_endedId);
+    }
+}
+
+void PaintManager::OnDestroy() {
+    m_isDestroyed = true;
+    m_onDraw.Clear();
+    m_onUp.Clear();
+    CanDraw = nullptr;
+}
+
+Platform::Material* PaintManager::Material() const {
+    auto* core = m_paintCore.Get();
+    return core ? core->Material() : nullptr;
+}
+
+glm::vec2 PaintManager::ScreenPointTo01(glm::vec2 screenPoint) const {
+    return PaintUtils::ScreenPointToScreenPoint01(m_camera.Get(), m_paintArea.Get(), screenPoint);
+}
+
+std::optional<glm::vec2> PaintManager::PointInRange(glm::vec2 screenPoint) {
+    const glm::vec2 p = ScreenPointTo01(screenPoint);
+    if (!PaintUtils::IsOutside01(p)) return p;
+    // Far outside the sheet the line breaks: the way back starts with a dot.
+    if (auto* core = m_paintCore.Get()) core->OnEnded();
+    return std::nullopt;
+}
+
+bool PaintManager::Allowed() const { return !m_isDestroyed && (!CanDraw || CanDraw()); }
+
+void PaintManager::OnStarted(glm::vec2 screenPoint) {
+    if (!Allowed()) return;
+    PaintCore* core = m_paintCore.Get();
+    const std::optional<glm::vec2> inside = PointInRange(screenPoint);
+    if (!inside) return;
+    const glm::vec2 p = *inside;
+    if (!core || !core->OnStarted(screenPoint)) return;
+    m_isTouching = true;
+    m_prevScreenPoint = screenPoint;
+    AddRecord(PaintRecordType::STARTED, p);
+    m_onDraw.Invoke();
+}
+
+void PaintManager::OnMoved(glm::vec2 screenPoint) {
+    if (!Allowed() || !m_isTouching) return;
+    PaintCore* core = m_paintCore.Get();
+    const std::optional<glm::vec2> inside = PointInRange(screenPoint);
+    if (!inside) return;
+    const glm::vec2 p = *inside;
+    if (!core || !core->OnMoved(screenPoint)) return;
+    if (m_prevScreenPoint) {
+        const glm::vec2 d = screenPoint - *m_prevScreenPoint;
+        m_distance += std::sqrt(d.x * d.x + d.y * d.y);
+    }
+    m_prevScreenPoint = screenPoint;
+    AddRecord(PaintRecordType::MOVED, p);
+    m_onDraw.Invoke();
+}
+
+void PaintManager::OnEnded(glm::vec2 screenPoint) {
+    if (!Allowed() || !m_isTouching) return;
+    m_isTouching = false;
+    m_prevScreenPoint.reset();
+    const glm::vec2 p = ScreenPointTo01(screenPoint);
+    if (auto* core = m_paintCore.Get()) core->OnEnded();
+    AddRecord(PaintRecordType::ENDED, p);
+    ++m_touchIndex;
+    m_onDraw.Invoke();
+    m_onUp.Invoke();
+}
+
+void PaintManager::AddRecord(PaintRecordType type, glm::vec2 point01) {
+    if (m_records.size() >= MAX_RECORD) {
+        Platform::Log::Warning(RECORD_FULL_WARNING);
+        return;
+    }
+    m_records.emplace_back(m_frameCount, type, m_touchIndex, point01);
+}
+
+void PaintManager::ResetPaint() {
+    if (auto* core = m_paintCore.Get()) core->ResetPaint();
+    m_records.clear();
+    m_distance = 0.0f;
+    m_touchIndex = 0;
+    m_frameCount = 0;
+}
+
+std::vector<MojiDevTool::StrokePoint> PaintManager::CreateStrokeData() const {
+    std::vector<MojiDevTool::StrokePoint> points;
+    points.reserve(m_records.size());
+    for (const auto& r : m_records) points.push_back(r.ToStrokePoint());
+    return points;
+}
+
+std::string PaintManager::GetCSV() const { return PaintRecords(m_records).ToCSV(); }
+
+}  // namespace MyProject

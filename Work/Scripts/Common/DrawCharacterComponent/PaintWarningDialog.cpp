@@ -1,0 +1,70 @@
+#include "Work/Scripts/Common/DrawCharacterComponent/PaintWarningDialog.h"
+
+#include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
+#include "Base/Scripts/System/AgingTest/WorkAgingTest.h"
+#include "Base/Scripts/System/Kana/KatakanaUtils.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringHiraganaKatakanaExtensionMethods.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/PaintManager.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(PaintWarningDialog, PaintWarningDialog);
+
+namespace {
+
+struct Kind {
+    const char* word;
+    const char* voice;
+};
+
+const Kind& KindOf(MojiType mojiType) {
+    static const Kind kinds[] = {{"ひらがな", "work_header/116_work_header.ogg"},
+                                 {"カタカナ", "work_header/160_work_header.ogg"},
+                                 {"かんじ", "work_header_2/406_work_header_2.ogg"},
+                                 {"すうじ", "work_header/153_work_header.ogg"}};
+    const int index = static_cast<int>(mojiType) - static_cast<int>(MojiType::HIRAGANA);
+    if (index < 0 || index > 3) throw Platform::ArgumentOutOfRangeException("mojiType");
+    return kinds[index];
+}
+
+}  // namespace
+
+std::string PaintWarningDialog::Message(MojiType mojiType) { return std::string("がんばって  ") + KindOf(mojiType).word + "を\nかいてみよう！ "; }
+
+const char* PaintWarningDialog::VoiceFileName(MojiType mojiType) { return KindOf(mojiType).voice; }
+
+MojiType PaintWarningDialog::MojiTypeOf(const std::string& character, bool isKanji) {
+    if (isKanji) return MojiType::KANJI;
+    if (Sorvel::StringHiraganaKatakanaExtensionMethods::IsHiragana(character)) return MojiType::HIRAGANA;
+    if (KatakanaUtils::IsKatakana(character)) return MojiType::KATAKANA;
+    return MojiType::NUMBER;
+}
+
+Platform::Task<bool> PaintWarningDialog::OpenAsync(const std::string& character, bool isKanji, OpenDialogAsync onOpenDialogAsync) {
+    return OpenAsync(MojiTypeOf(character, isKanji), std::move(onOpenDialogAsync));
+}
+
+Platform::Task<bool> PaintWarningDialog::OpenAsync(MojiType mojiType, OpenDialogAsync onOpenDialogAsync) {
+    auto* manager = m_paintManager.Get();
+    if (WorkAgingTest::IsEnable || (manager && manager->IsDraw())) co_return false;
+    const std::string message = Message(mojiType);
+    const std::string voice = VoiceFileName(mojiType);
+    m_isOpen = true;
+    VoicePlayer::HandlePtr handle;
+    // Closed on every way out, so a failed dialog never leaves the canvas locked.
+    struct Close {
+        PaintWarningDialog* self;
+        VoicePlayer::HandlePtr& handle;
+        ~Close() {
+            self->m_isOpen = false;
+            if (handle) handle->Dispose();
+        }
+    } close{this, handle};
+    handle = co_await VoicePlayer::PlayAsync(this, voice, std::nullopt, true);
+    if (onOpenDialogAsync) co_await onOpenDialogAsync(message);
+    co_return true;
+}
+
+}  // namespace MyProject
