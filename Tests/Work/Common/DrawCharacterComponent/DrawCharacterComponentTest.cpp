@@ -30,6 +30,7 @@
 #include "Work/Scripts/Common/DrawCharacterComponent/PaintCharacterComponent.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/PaintManager.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/Sender.h"
+#include "Tests/Base/Scripts/MyProject.MojiDevTool/HandwritingBundleFixture.h"
 
 namespace MyProject {
 namespace {
@@ -96,7 +97,8 @@ struct Echo final : PingUtils::IEcho {
     int32_t TimeMilliseconds() const override { return 1; }
 };
 
-class DrawCharacterComponentTest : public ::testing::Test {
+// The shipped reference patterns come from their packed bundle, as in the app.
+class DrawCharacterComponentTest : public HandwritingTest::BundleFixture {
 protected:
     DrawCharacterComponentTest() {
         Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
@@ -122,10 +124,19 @@ protected:
         engine.Step();
     }
     ~DrawCharacterComponentTest() override { AppSettings::Reset(); }
+    void SetUp() override {
+        Pack({{"handwriting_recognition", AssetLoaderTest::RepoDir() / "Resources" / "Bundles" / "handwriting_recognition" / "TextAsset", "TextAsset"}});
+    }
+    // The canvas holds its patterns until it goes.
+    void TearDown() override {
+        Platform::DestroyImmediate(canvas->GetNode());
+        BundleFixture::TearDown();
+    }
 
-    void Setup(const std::string& character, bool isForceSuccess = false) {
+    void Setup(const std::string& character, bool isForceSuccess = false, std::vector<std::string> rivals = {}) {
         setupData = std::make_unique<WorkMixPatternSetupData>(host.get(), WorkId("W_DRAW_TEST"), MissionNumber(1), 1, 3, false, true);
-        auto setup = canvas->SetupAsync(*setupData, character, {character}, [this]() -> Platform::Task<> {
+        rivals.insert(rivals.begin(), character);
+        auto setup = canvas->SetupAsync(*setupData, character, rivals, [this]() -> Platform::Task<> {
             ++feedbacks;
             co_return;
         }, false, isForceSuccess);
@@ -156,7 +167,6 @@ protected:
     Platform::Node* Model() { return canvas->GetNode()->Find("Root/OriginalText"); }
     FakeOrderController* Tracing() { return canvas->GetNode()->GetComponentInChildren<FakeOrderController>(); }
 
-    Platform::Engine engine;
     Platform::Camera* camera = nullptr;
     std::unique_ptr<Host> host;
     std::shared_ptr<Platform::TemplateLibrary> library;
@@ -180,9 +190,9 @@ TEST_F(DrawCharacterComponentTest, AShortDrawingIsWarnedEveryTimeAndNeitherJudge
     EXPECT_EQ(Manager().Records().size(), 3u) << "the drawing stays";
 }
 
-TEST_F(DrawCharacterComponentTest, WithoutPatternsAWrongTryRetriesOverTheModelThenTracesAndAnswers) {
-    Setup("ん");  // a character the pattern table has no rows for: every drawing is another character
-    ASSERT_EQ(canvas->PatternCount(), 0u);
+TEST_F(DrawCharacterComponentTest, AWrongCharacterRetriesOverTheModelThenTracesAndAnswers) {
+    Setup("ん", false, {"一"});  // a straight bar is 一, not ん
+    ASSERT_GT(canvas->PatternCount(), 0u);
     EXPECT_FALSE(Model()->ActiveSelf());
     Stroke(200);
     ASSERT_TRUE(Complete());
