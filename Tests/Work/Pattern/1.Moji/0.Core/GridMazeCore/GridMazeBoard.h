@@ -5,13 +5,13 @@
 #include <vector>
 #include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
-#include "Platform/App/InputEvents.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Template.h"
 #include "Platform/Physics/BoxCollider2D.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Resources/Resources.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Tests/Work/Pattern/4.Outsourcing/Maze/MazeFixture.h"
 #include "Tests/Work/Pattern/4.Outsourcing/Maze/WorkMaze/MazeTestHost.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
 
@@ -60,31 +60,17 @@ struct GridMazeBoard {
         return MyProject::WorkMixPatternSetupData(&host, MyProject::WorkId("grid_maze"), MyProject::MissionNumber(1), 0, firstTask ? 1 : 2, false, firstTask);
     }
 
-    glm::vec3 Screen(glm::vec3 world) const { return camera->WorldToScreenPoint(world); }
     void Push(Platform::InputEvent::Type type, glm::vec3 world) {
-        Platform::InputEvent e;
-        e.type = type;
-        e.pointerId = 0;
-        const glm::vec3 p = Screen(world);
-        e.position = {p.x, p.y};
-        engine.GetSystem<Platform::InputEventQueue>().Push(e);
-        engine.Step();
+        finger.at = world;
+        finger.Push(type);
     }
     // Presses on `from` and slides through the points in small steps, holding the finger down.
     void Slide(glm::vec3 from, const std::vector<glm::vec3>& through) {
-        glm::vec3 finger = from;
-        Push(Platform::InputEvent::Type::PointerDown, finger);
-        for (glm::vec3 to : through) {
-            const glm::vec3 start = finger;
-            for (int i = 1; i <= 20; ++i) {
-                finger = start + (to - start) * (static_cast<float>(i) / 20.0f);
-                Push(Platform::InputEvent::Type::PointerMove, finger);
-            }
-        }
+        finger.Down(from);
+        finger.SlideThrough(through);
         engine.Step(20);
-        last = finger;
     }
-    void Lift() { Push(Platform::InputEvent::Type::PointerUp, last); }
+    void Lift() { finger.Up(); }
 
     Platform::Engine engine;
     MasterTest::RootScope masters{MasterTest::ShippedRoot()};  // the colour table
@@ -98,7 +84,7 @@ struct GridMazeBoard {
     Platform::Node* root = nullptr;
     MyProject::GridMazeCore::GridMazeCore1::GridMazeCore1Controller* core = nullptr;
     Platform::Node* cellSource = nullptr;
-    glm::vec3 last{};
+    MazeTest::Finger finger{engine, camera};
 };
 
 // Cells of the test: a 2.5-unit trigger square.

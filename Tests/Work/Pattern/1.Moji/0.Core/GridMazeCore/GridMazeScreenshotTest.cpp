@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
-#include "Platform/App/InputEvents.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Template.h"
 #include "Platform/Render/HeadlessRenderFixture.h"
@@ -14,6 +13,7 @@
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeBoard.h"
+#include "Tests/Work/Pattern/4.Outsourcing/Maze/MazeFixture.h"
 #include "Tests/Work/Pattern/4.Outsourcing/Maze/WorkMaze/MazeTestHost.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
@@ -82,24 +82,9 @@ TEST_F(GridMazeShot, AShippedRowTracedPartWay) {
     Sorvel::MessageBroker::Send(MyProject::AfterPlayInSignal{});
 
     auto at = [&](int cell) { return core->CellNodes()[static_cast<size_t>(cell)]->Position(); };
-    glm::vec3 finger = core->StartNode()->Position();
-    auto push = [&](Platform::InputEvent::Type type) {
-        Platform::InputEvent e;
-        e.type = type;
-        e.pointerId = 0;
-        const glm::vec3 p = camera->WorldToScreenPoint(finger);
-        e.position = {p.x, p.y};
-        engine().GetSystem<Platform::InputEventQueue>().Push(e);
-        engine().Step();
-    };
-    push(Platform::InputEvent::Type::PointerDown);
-    for (glm::vec3 to : {at(6), at(7), (at(7) + at(4)) * 0.5f}) {
-        const glm::vec3 from = finger;
-        for (int i = 1; i <= 20; ++i) {
-            finger = from + (to - from) * (static_cast<float>(i) / 20.0f);
-            push(Platform::InputEvent::Type::PointerMove);
-        }
-    }
+    MazeTest::Finger finger{engine(), camera};
+    finger.Down(core->StartNode()->Position());
+    finger.SlideThrough({at(6), at(7), (at(7) + at(4)) * 0.5f});
     engine().Step(70);  // the hops have landed and the checkmarks settled
     const Image shot = Frame();
     shot.WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "grid_maze_walked.png").string());
