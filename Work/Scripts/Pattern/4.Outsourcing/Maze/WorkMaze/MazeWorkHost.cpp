@@ -1,6 +1,7 @@
 #include "Work/Scripts/Pattern/4.Outsourcing/Maze/WorkMaze/MazeWorkHost.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Log.h"
@@ -37,6 +38,15 @@ Platform::Task<MazeController*> LoadAndConnectAsync(const Platform::Component* h
     }
     Connect(*controller, scene);
     co_return controller;
+}
+
+Platform::Task<MazeController*> SetupAsync(const Platform::Component* host, IWorkMixScene& scene, std::optional<TaskRow> row, std::string basePath) {
+    if (!row) {
+        IWorkMixSceneExtensionMethods::SetTitleText(scene, DefaultTitle, std::vector<std::string>{});
+        co_return ConnectFromChildren(host->transform(), scene);
+    }
+    IWorkMixSceneExtensionMethods::SetTitleText(scene, row->titleText, row->speechFile);
+    co_return co_await LoadAndConnectAsync(host, basePath + row->templateName + TemplateExtension, scene);
 }
 
 Platform::Task<> GoalAnswerAsync(IWorkMixScene& scene) {

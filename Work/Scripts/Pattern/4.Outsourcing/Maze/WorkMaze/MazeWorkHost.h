@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Tasks/Task.h"
@@ -28,14 +29,23 @@ MazeController* ConnectFromChildren(Platform::Node* host, IWorkMixScene& scene);
 // Loads the template bound to host, places it under host and connects its root's maze. Nothing
 // loaded logs an error naming the path and gives nullptr: the task shows no maze.
 Platform::Task<MazeController*> LoadAndConnectAsync(const Platform::Component* host, std::string templatePath, IWorkMixScene& scene);
+// What a host reads of its task row.
+struct TaskRow {
+    std::string titleText;
+    std::string speechFile;
+    std::string templateName;
+};
+// Without a row: the maze under host with the fixed title and no voice. With one: its title and voice,
+// and its template from basePath. The maze placed, or nullptr.
+Platform::Task<MazeController*> SetupAsync(const Platform::Component* host, IWorkMixScene& scene, std::optional<TaskRow> row, std::string basePath);
 // Taps stay blocked until the scene's answer has completed, however it ends.
 Platform::Task<> GoalAnswerAsync(IWorkMixScene& scene);
 
 // The first row of the mission's task; InvalidOperationException when the table has none.
 template <class Table>
-const auto& FindRow(const Table& table, int missionNumber, int taskNumber) {
+TaskRow FindRow(const Table& table, int missionNumber, int taskNumber) {
     for (const auto& row : table.All())
-        if (row.MissionNumber() == missionNumber && row.TaskNumber() == taskNumber) return row;
+        if (row.MissionNumber() == missionNumber && row.TaskNumber() == taskNumber) return TaskRow{row.TitleText(), row.SpeechFile(), row.TemplateName()};
     throw Platform::InvalidOperationException("no maze task row for mission " + std::to_string(missionNumber) + " task " +
                                               std::to_string(taskNumber));
 }
