@@ -225,6 +225,30 @@ void DrawClock(Canvas& canvas, const Fonts& fonts, const Json& entry, Point c, f
     FillCircle(canvas, c, r * 0.07f, ParseColor("#33363d"));
 }
 
+// A dial without numbers or hands (the clock widgets place those): a coloured rim, minute ticks near it.
+void DrawClockFace(Canvas& canvas, const Json& entry, Rgba rim, Point c, float r) {
+    const float rimShare = entry.value("rim", 0.07f);
+    FillCircle(canvas, c, r, Darker(rim, 0.8f));
+    FillCircle(canvas, c, r * 0.97f, rim);
+    FillCircle(canvas, c, r * (0.97f - rimShare), ColorOf(entry, "fill", "#fffdf6"));
+    const float pi = std::numbers::pi_v<float>;
+    const float outer = r * (0.95f - rimShare);
+    for (int i = 0; i < 60; ++i) {
+        const float a = 2 * pi * static_cast<float>(i) / 60 - pi / 2;
+        const bool hourTick = i % 5 == 0;
+        const float r0 = outer - r * (hourTick ? 0.06f : 0.03f);
+        FillLine(canvas, {c.x + r0 * std::cos(a), c.y + r0 * std::sin(a)}, {c.x + outer * std::cos(a), c.y + outer * std::sin(a)},
+                 r * (hourTick ? 0.03f : 0.012f), ParseColor("#4a4f5a"));
+    }
+}
+
+// One hand pointing to 12 from the picture's centre, so it turns about the dial's centre.
+void DrawClockHand(Canvas& canvas, const Json& entry, Rgba color, Point c, float r) {
+    const float length = entry.value("length", 0.7f), width = entry.value("handWidth", 0.06f);
+    FillLine(canvas, {c.x, c.y + r * 0.12f}, {c.x, c.y - r * length}, r * width, color);
+    if (entry.value("cap", false)) FillCircle(canvas, c, r * width * 1.3f, ParseColor("#33363d"));
+}
+
 void DrawBlock(Canvas& canvas, Rgba color, float left, float top, float side) {
     const float d = side * 0.28f, a = side - d;
     const Point f0{left, top + d}, f1{left + a, top + d}, f2{left + a, top + d + a}, f3{left, top + d + a};
@@ -700,6 +724,10 @@ void DrawShape(Canvas& canvas, const Fonts& fonts, const Json& entry, const Pict
         DrawCoin(canvas, fonts, entry, c, half);
     } else if (shape == "clock") {
         DrawClock(canvas, fonts, entry, c, half);
+    } else if (shape == "clockface") {
+        DrawClockFace(canvas, entry, color, c, half);
+    } else if (shape == "clockhand") {
+        DrawClockHand(canvas, entry, color, c, half);
     } else if (shape == "heart") {
         DrawHeart(canvas, color, edge, c, half, line);
     } else if (shape == "blot") {

@@ -256,6 +256,47 @@ def counting_pictures():
             {"path": "Work/Common/NumberDot/dot", "shape": "circle", "color": "#ffffff"}] + \
         [{"path": f"Work/Common/MoneyButton/bill_{value}", "shape": "card", "color": colour, "label": str(value), "width": 384, "height": 192}
          for value, colour in ((1000, "#7cb3d9"), (5000, "#b39ddb"), (10000, "#c8a26a"))]
+CLOCK_RIMS = {"red": "#ef5350", "blue": "#42a5f5", "yellow": "#fbc02d", "green": "#66bb6a", "orange": "#ffa726",
+              "purple": "#ab47bc", "pink": "#f48fb1", "aqua": "#4dd0e1"}
+CLOCK_FACE_SIZE = 800  # 8 units across, the dial 7.2: the number ring sits 2.625 units out
+
+
+def clock_pictures():
+    """The clock widgets' pictures: one analog dial per row of the clock-face table (rim colour from its
+    colour id, rim width from its size id), eight digital faces, the two hands (drawn from the picture's
+    centre, pointing to 12) and the hour numbers in black and red."""
+    out = []
+    for i, row in enumerate(table_rows("work_clock_sprite")):
+        out.append({"path": f"Sprites/clock/clock_base{i + 1}", "shape": "clockface", "color": CLOCK_RIMS[row["b"]],
+                    "rim": 0.02 + 0.02 * row["a"], "width": CLOCK_FACE_SIZE, "height": CLOCK_FACE_SIZE})
+    for i, colour in enumerate(CLOCK_RIMS.values()):
+        out.append({"path": f"Sprites/digital_clock/digitalclock{i + 1}", "shape": "panel", "color": colour, "fill": "#2f3b45",
+                    "line": 0.08, "width": CLOCK_FACE_SIZE, "height": 360})
+    out.append({"path": "Work/Common/Clock/long_hand", "shape": "clockhand", "color": "#3b6fd4", "length": 0.66,
+                "handWidth": 0.05, "cap": True, "width": CLOCK_FACE_SIZE, "height": CLOCK_FACE_SIZE})
+    out.append({"path": "Work/Common/Clock/short_hand", "shape": "clockhand", "color": "#e0524a", "length": 0.45,
+                "handWidth": 0.08, "width": CLOCK_FACE_SIZE, "height": CLOCK_FACE_SIZE})
+    for n in range(1, 13):
+        out.append({"path": f"Work/Common/Clock/number_{n}", "text": str(n), "color": "#33363d", "width": 88, "height": 72})
+        out.append({"path": f"Work/Common/Clock/number_red_{n}", "text": str(n), "color": "#e53935", "width": 88, "height": 72})
+    return out
+
+
+def grid_maze_pictures():
+    """The grid maze cores' pieces: a light cell square, and drawn white so the maze colour tints them the
+    road piece joining two cells, the cursor and the start and goal arrows."""
+    return [{"path": "Work/Common/GridMaze/cell", "shape": "panel", "color": "#d8cdb8", "fill": "#fffaf0", "line": 0.05},
+            {"path": "Work/Common/GridMaze/road", "shape": "circle", "color": "#ffffff"},
+            {"path": "Work/Common/GridMaze/cursor", "shape": "circle", "color": "#ffffff"},
+            {"path": "Work/Common/GridMaze/arrow", "text": "\u25b6", "color": "#ffffff"}]
+
+
+def draw_square_pictures():
+    """The character draw-square squares at their drawn size (1.45 units): a white fill the square colour
+    tints, shown by its scale, and a frame."""
+    return [{"path": "Work/Common/DrawSquare/fill", "shape": "panel", "color": "#ffffff", "fill": "#ffffff", "line": 0.0,
+             "width": 145, "height": 145},
+            {"path": "Work/Common/DrawSquare/frame", "shape": "panel", "color": "#ffffff", "line": 0.07, "width": 145, "height": 145}]
 
 
 def keypad_pictures():
@@ -765,6 +806,9 @@ def main(argv):
     pictures += keypad_pictures()
     pictures += draw_character_pictures()
     pictures += counting_pictures()
+    pictures += clock_pictures()
+    pictures += grid_maze_pictures()
+    pictures += draw_square_pictures()
     pictures += table_pictures(rows)
     pictures += thinking_pictures()
     pictures += stage_pictures()

@@ -56,6 +56,8 @@ nlohmann::json EveryKind() {
         {{"path", "block/red"}, {"shape", "block"}, {"color", "#ef5350"}},
         {{"path", "coin/10"}, {"shape", "coin"}, {"value", 10}},
         {{"path", "clock/03_30"}, {"shape", "clock"}, {"hour", 3}, {"minute", 30}},
+        {{"path", "clock/face"}, {"shape", "clockface"}, {"color", "#42a5f5"}, {"rim", 0.1}},
+        {{"path", "clock/hand"}, {"shape", "clockhand"}, {"color", "#3b6fd4"}, {"length", 0.7}, {"cap", true}},
         {{"path", "seal/usagi"}, {"emoji", "🐰"}, {"style", "sticker"}},
         {{"path", "seal_outline/usagi"}, {"emoji", "🐰"}, {"style", "silhouette"}},
         {{"path", "work_thumbnail/kana"}, {"shape", "card"}, {"color", "#f27a9b"}, {"label", "あ"}},
@@ -78,7 +80,7 @@ nlohmann::json EveryKind() {
     });
 }
 
-constexpr size_t kEveryKindCount = 28;
+constexpr size_t kEveryKindCount = 30;
 
 fs::path WriteManifest(const fs::path& dir, const nlohmann::json& manifest) {
     fs::path file = dir / "manifest.json";

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 #include <glm/vec3.hpp>
+#include "Platform/App/InputEvents.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Render/Camera.h"
 #include "Work/Scripts/Pattern/4.Outsourcing/Maze/MazeController.h"
 #include "Work/Scripts/Pattern/4.Outsourcing/Maze/MazeNode.h"
 
@@ -50,5 +53,37 @@ inline std::string Names(const std::vector<MazeNode*>& list) {
     for (const MazeNode* node : list) out += node ? node->GetNode()->Name() : "-";
     return out;
 }
+
+// One finger as the device reports it: each report at a world point seen through the camera, then a frame.
+struct Finger {
+    Platform::Engine& engine;
+    Platform::Camera* camera;
+    glm::vec3 at{};
+
+    void Push(Platform::InputEvent::Type type) {
+        Platform::InputEvent e;
+        e.type = type;
+        e.pointerId = 0;
+        const glm::vec3 p = camera->WorldToScreenPoint(at);
+        e.position = {p.x, p.y};
+        engine.GetSystem<Platform::InputEventQueue>().Push(e);
+        engine.Step();
+    }
+    void Down(glm::vec3 point) {
+        at = point;
+        Push(Platform::InputEvent::Type::PointerDown);
+    }
+    // Moves through the points in turn, 20 reports to each, holding the finger down.
+    void SlideThrough(const std::vector<glm::vec3>& points) {
+        for (glm::vec3 to : points) {
+            const glm::vec3 from = at;
+            for (int i = 1; i <= 20; ++i) {
+                at = from + (to - from) * (static_cast<float>(i) / 20.0f);
+                Push(Platform::InputEvent::Type::PointerMove);
+            }
+        }
+    }
+    void Up() { Push(Platform::InputEvent::Type::PointerUp); }
+};
 
 }  // namespace MazeTest

@@ -71,24 +71,9 @@ TEST_F(HeadlessRender, AMazeTracedHalfWayShowsTheRouteUpToTheCursor) {
     controller->SetEnabled(true);
     engine().Step();
 
-    glm::vec3 finger = graph['S']->Position();
-    auto push = [&](Platform::InputEvent::Type type) {
-        Platform::InputEvent e;
-        e.type = type;
-        e.pointerId = 0;
-        const glm::vec3 p = camera->WorldToScreenPoint(finger);
-        e.position = {p.x, p.y};
-        engine().GetSystem<Platform::InputEventQueue>().Push(e);
-        engine().Step();
-    };
-    push(Platform::InputEvent::Type::PointerDown);
-    for (glm::vec3 to : {glm::vec3(-1.5f, 1, 0), glm::vec3(0, 1, 0), glm::vec3(0, 0, 0)}) {
-        const glm::vec3 from = finger;
-        for (int i = 1; i <= 20; ++i) {
-            finger = from + (to - from) * (static_cast<float>(i) / 20.0f);
-            push(Platform::InputEvent::Type::PointerMove);
-        }
-    }
+    MazeTest::Finger finger{engine(), camera};
+    finger.Down(graph['S']->Position());
+    finger.SlideThrough({glm::vec3(-1.5f, 1, 0), glm::vec3(0, 1, 0), glm::vec3(0, 0, 0)});
     engine().Step(30);
     ASSERT_EQ(Names(controller->Route), "SAB");
 

@@ -39,6 +39,7 @@ void Setup(const std::vector<WisdomDrawSquare1::ISetupColorSquare*>& squares, Gr
             const bool isOn = state->IsDraw();
             (*g.selectedList)[i] = isOn;
             squares[i]->SetIsOn(isOn);
+            if (g.onEnterIndex) g.onEnterIndex(static_cast<int>(i));
             auto* hint = shared->hint.Get();
             if (*g.selectedList == *g.list) {
                 // A countdown started by an earlier square must not show a hint over the solved grid.

@@ -15,7 +15,7 @@ class HintSquare;
 }
 
 // Wires a one-colour grid: square i starts as selectedList[i]; entering a square paints or erases it
-// by the stroke's mode; the grid equal to list starts onAnswerAsync, otherwise the hint's countdown
+// by the stroke's mode (onEnter before, onEnterIndex after); the grid equal to list starts onAnswerAsync, otherwise the hint's countdown
 // starts again. The lists are shared with the controller, which reads selectedList as it changes.
 namespace ColorSquareExtensionMethods {
 
@@ -27,6 +27,7 @@ struct Grid {
     std::shared_ptr<std::vector<bool>> selectedList;
     Platform::Color color;
     std::function<void()> onEnter;
+    std::function<void(int)> onEnterIndex;  // with the square's index, once its new state shows
     std::function<Platform::Task<>()> onAnswerAsync;
 };
 
