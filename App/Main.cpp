@@ -259,6 +259,9 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("WorkOutsourcingScene", SceneFileBuilder(Resources::Templates(), "Scenes/WorkOutsourcingScene"));
     scenes.Register("WorkCommonOutsourcingScene", SceneFileBuilder(Resources::Templates(), "Scenes/WorkCommonOutsourcingScene"));
     scenes.Register("WorkCommonScene", SceneFileBuilder(Resources::Templates(), "Scenes/WorkCommonScene"));
+    scenes.Register("SetupScene", SceneFileBuilder(Resources::Templates(), "Scenes/SetupScene"));
+    scenes.Register("LoginScene", SceneFileBuilder(Resources::Templates(), "Scenes/LoginScene"));
+    scenes.Register("PasswordChangeScene", SceneFileBuilder(Resources::Templates(), "Scenes/PasswordChangeScene"));
 }
 
 }  // namespace
