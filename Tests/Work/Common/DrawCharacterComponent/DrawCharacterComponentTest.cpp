@@ -140,7 +140,8 @@ protected:
             ++feedbacks;
             co_return;
         }, false, isForceSuccess);
-        Run([&] { return setup.IsCompleted(); });
+        // The patterns load on the bundle's worker: steps until they are in, however long that takes.
+        ASSERT_TRUE(Finish(setup));
         setup.GetResult();
     }
     void Run(const std::function<bool()>& done, int limit = 600) {
