@@ -3,12 +3,16 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
+#include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Template.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/Texture2D.h"
 #include "Platform/Text/TextMesh.h"
+#include "Platform/UI/UITestInput.h"
+#include "Tests/Work/Common/Component/DragComponent/DragBoard.h"
+#include "Tests/Work/Common/Component/ShippedWidgets.h"
 #include "Work/Scripts/Common/Common/Component/KanjiRubyPanel/KanjiRubyPanel.h"
 #include "Work/Scripts/Common/Common/Component/Panel/EmptyPanel.h"
 #include "Work/Scripts/Common/Common/Component/Panel/SpritePanel.h"
@@ -125,6 +129,36 @@ TEST_F(PanelTest, EmptyPanelsMatchByTheTargetsOwnEqualityAndHaveNoContent) {
     EXPECT_TRUE(panels[0]->CanConnect(text)) << "any panel with an equal target";
     EXPECT_THROW((void)panels[0]->Text(), Platform::NotImplementedException);
     EXPECT_THROW(panels[0]->PlayAnswer(true), Platform::NotImplementedException);
+}
+
+// Keeps the names it was asked to play.
+class RecordingVoicePlayer final : public IWorkVoicePlayer {
+public:
+    Platform::Task<> Task() override { co_return; }
+    float Length() const override { return 0; }
+    Platform::Task<float> PlayAsync(std::vector<std::string> voiceFileNames, bool) override {
+        for (auto& name : voiceFileNames) names.push_back(std::move(name));
+        co_return 0.0f;
+    }
+    Platform::Task<float> PlayAsync(std::string voiceFileName, bool) override {
+        names.push_back(std::move(voiceFileName));
+        co_return 0.0f;
+    }
+    void Stop() override {}
+    std::vector<std::string> names;
+};
+
+TEST(PanelTap, ATapReadsThePanelsVoiceOnTheWorksPlayer) {
+    RecordingVoicePlayer voice;
+    DragTest::DragBoard board;
+    const WidgetTest::ShippedWidgets shipped;
+    auto* panel = shipped.Place("Common/Panel/TextPanel", {0, 0})->GetComponent<TextPanel>();
+    panel->Setup("いぬ", "common/inu.ogg", &voice);
+    board.engine.Step();
+    Platform::UITestInput::Tap(panel->GetNode());
+    board.engine.Step(2);
+    EXPECT_EQ(voice.names, std::vector<std::string>{"common/inu.ogg"});
+    board.DestroyScene();
 }
 
 }  // namespace
