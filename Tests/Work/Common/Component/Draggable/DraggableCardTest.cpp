@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
 #include "Base/Scripts/Audio/Audio/Utils/AudioMasterRows.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
@@ -16,6 +17,7 @@
 #include "Tests/Work/Common/Component/ShippedWidgets.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableKanjiRubyCard.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableTextCard.h"
 
@@ -259,6 +261,57 @@ TEST(DraggableKanjiRubyCard, WritesOneTextPerKanjiAndItsTypedFormReportsUnlisted
     b.DragFromTo({-3, 0}, {3, 2});
     EXPECT_EQ(judged, (std::vector<std::pair<int, Slot*>>{{-1, stranger}, {0, slot}})) << "the work sees every owner";
     EXPECT_EQ(b.Count("incorrect-signal"), 2);
+}
+
+// Two number panels and three number cards, as a count-and-match task lays them out.
+struct NumberCardBoard : CardBoard {
+    NumberCardBoard() {
+        for (float x : {-4.0f, 0.0f, 4.0f}) cards.push_back(Place("Common/Draggable/DraggableNumberCard", {x, -3})->GetComponent<DraggableNumberCard>());
+        panels = {Area({-2, 2}), Area({2, 2})};
+    }
+    std::vector<DraggableNumberCard*> cards;
+    std::vector<DropComponent*> panels;
+};
+
+TEST(DraggableNumberCardList, AWrongNumberIsAMissAndGoesHomeTheRightOneAnswers) {
+    NumberCardBoard b;
+    std::vector<std::string> work;
+    DraggableNumberCardExtensionMethods::Setup(
+        b.cards, 4, {3, 4, 5},
+        [&](DraggableNumberCard* card) -> Platform::Task<> {
+            work.push_back("correct " + std::to_string(card->Number()));
+            co_return;
+        },
+        [&] { work.push_back("incorrect"); });
+    EXPECT_EQ(b.cards[2]->GetNode()->Find("Plate/Number")->GetComponent<Platform::TextMesh>()->text(), "5");
+    b.engine.Step();
+
+    b.DragFromTo({-4, -3}, {-2, 2});
+    EXPECT_EQ(work, std::vector<std::string>{"incorrect"});
+    EXPECT_EQ(b.events, (std::vector<std::string>{"begin-signal", "incorrect-signal", "incorrect-sound"}));
+    EXPECT_LT(glm::distance(DragBoard::At(b.cards[0]->GetNode()), glm::vec2(-4, -3)), 1e-4f) << "back home";
+    EXPECT_EQ(b.cards[0]->SortingOrder(), 6) << "the picked card was in front";
+    b.DragFromTo({0, -3}, {2, 2});
+    EXPECT_EQ(work, (std::vector<std::string>{"incorrect", "correct 4"}));
+    EXPECT_EQ(std::vector<int>({b.cards[0]->SortingOrder(), b.cards[1]->SortingOrder()}), std::vector<int>({5, 6}));
+}
+
+TEST(DraggableNumberCardList, TypedFormIsRightOnlyOnThePanelOfItsNumber) {
+    NumberCardBoard b;
+    std::vector<std::string> work;
+    DraggableNumberCardExtensionMethods::Setup<DropComponent>(
+        b.cards, b.panels, {5, 3}, {3, 4, 5},
+        [&](int k, DraggableNumberCard* card) { work.push_back(std::to_string(card->Number()) + " on " + std::to_string(k)); },
+        [&] { work.push_back("incorrect"); });
+    b.engine.Step();
+    b.DragFromTo({-4, -3}, {-2, 2});  // 3 on the panel of 5
+    b.DragFromTo({-4, -3}, {2, 2});   // 3 on its own
+    b.DragFromTo({4, -3}, {-2, 2});   // 5 on its own
+    EXPECT_EQ(work, (std::vector<std::string>{"incorrect", "3 on 1", "5 on 0"}));
+    DraggableNumberCardExtensionMethods::SetCanDrag(b.cards, false);
+    b.events.clear();
+    b.DragFromTo({0, -3}, {0, 0});
+    EXPECT_TRUE(b.events.empty()) << "switched off";
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ namespace MyProject {
 // drop plays nothing: that is the work's.
 class DraggableCardBase : public Sorvel::CacheableBehaviour, public IHasSortingOrder, public ICanDrag {
 public:
+    // A row setup draws its cards at this order and the picked card one above.
+    static constexpr int ROW_SORTING_ORDER = 5;
+
     using IsCorrectDelegate = DragComponent::IsCorrectDelegate;
     using DropDelegate = DragComponent::DropDelegate;
 

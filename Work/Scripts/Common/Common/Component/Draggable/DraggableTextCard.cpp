@@ -13,7 +13,6 @@ PLATFORM_REGISTER_COMPONENT(DraggableTextCard, DraggableTextCard);
 namespace {
 // A card is this much wider than the sentence it stands for.
 constexpr float kSentenceMargin = 0.75f;
-constexpr int kCardsOrder = 5;
 
 void SetWidth(Platform::SpriteRenderer* renderer, float x) {
     if (!renderer) return;
@@ -58,7 +57,7 @@ namespace DraggableTextCardExtensionMethods {
 
 namespace {
 void BringToFront(const std::vector<DraggableTextCard*>& cards, DraggableTextCard* card) {
-    IHasSortingOrderExtensionMethods::SetSortingOrders(cards, card, kCardsOrder);
+    IHasSortingOrderExtensionMethods::SetSortingOrders(cards, card, DraggableCardBase::ROW_SORTING_ORDER);
 }
 std::string TextOf(DraggableTextCard* card) {
     Platform::TextMesh* text = card->CharacterText();
