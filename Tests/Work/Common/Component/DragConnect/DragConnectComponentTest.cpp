@@ -141,6 +141,19 @@ TEST(DragConnectComponent, ARightPairKeepsItsLineBetweenTheDotsAndBothDotsGoDead
     EXPECT_EQ(board.LiveLines(), 1);
 }
 
+TEST(DragConnectComponent, TheLineAfterARightPairIsJudgedOnItsFirstArrival) {
+    ConnectBoard board;
+    board.Stroke({-4, 2}, {{4, 2}});
+    board.Lift({4, 2});
+    // Straight onto the partner in one move: no move over empty space in between.
+    board.Stroke({-4, -2}, {{4, -2}});
+    ASSERT_EQ(board.hits.size(), 2u);
+    EXPECT_EQ(board.hits[1].end, board.B);
+    EXPECT_TRUE(board.hits[1].isCorrect);
+    board.Lift({4, -2});
+    EXPECT_EQ(board.LiveLines(), 2);
+}
+
 TEST(DragConnectComponent, AWrongPairIsReportedOncePerArrivalAndItsLineGoesOnTheLift) {
     ConnectBoard board;
     board.Stroke({-4, 2}, {{0, 0}, {4, -2}, {4.1f, -2.1f}, {3.9f, -1.9f}});

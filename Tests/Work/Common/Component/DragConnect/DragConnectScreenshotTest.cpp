@@ -1,6 +1,6 @@
 // A matching task as a work lays it out from the shipped templates: three pictures on the left,
 // their words in another order on the right, and the dog joined to its word by a right (green) line
-// drawn with a finger. The frame is written to $MYPROJECT_SCREENSHOT_DIR (else the test's data
+// drawn with a finger. The frame is written to $MYPROJECT_WORK_SHOTS (else the test's data
 // folder) to be looked at.
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -89,7 +89,7 @@ TEST_F(HeadlessRender, AMatchingTaskShowsTheRightLineBetweenAPictureAndItsWord) 
     ASSERT_EQ(rightHits, 1);
 
     const Image shot = Frame();
-    const std::filesystem::path file = TestSupport::ShotFolder("MYPROJECT_SCREENSHOT_DIR") / "drag_connect.png";
+    const std::filesystem::path file = TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "drag_connect.png";
     shot.WritePng(file.string());
 
     EXPECT_GT(CountBetweenColumns(shot, IsLineGreen), 150) << "the right line stays, green";
