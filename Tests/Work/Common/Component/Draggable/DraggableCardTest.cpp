@@ -166,15 +166,23 @@ TEST(DraggableTextCard, SizesThePlateShadowAndInsetBorder) {
     EXPECT_EQ(size("Plate/Border"), glm::vec2(5, 0.75f)) << "a width alone is not inset";
 }
 
-// Three kana cards in a row over two blanks, as a fill-the-word task lays them out.
-struct TextCardBoard : CardBoard {
-    TextCardBoard() {
-        for (float x : {-4.0f, 0.0f, 4.0f}) cards.push_back(Place("Common/Draggable/DraggableTextCard", {x, -3})->GetComponent<DraggableTextCard>());
-        blanks = {Area({-2, 2}), Area({2, 2})};
+// Three cards in a row below two drop targets, as a fill-the-blank or count-and-match task lays them
+// out.
+template <class Card>
+struct RowBoard : CardBoard {
+    explicit RowBoard(const char* path) {
+        for (float x : {-4.0f, 0.0f, 4.0f}) cards.push_back(Place(path, {x, -3})->template GetComponent<Card>());
+        targets = {Area({-2, 2}), Area({2, 2})};
     }
     int Order(int i) const { return cards[i]->SortingOrder(); }
-    std::vector<DraggableTextCard*> cards;
-    std::vector<DropComponent*> blanks;
+    std::vector<Card*> cards;
+    std::vector<DropComponent*> targets;
+};
+struct TextCardBoard : RowBoard<DraggableTextCard> {
+    TextCardBoard() : RowBoard("Common/Draggable/DraggableTextCard") {}
+};
+struct NumberCardBoard : RowBoard<DraggableNumberCard> {
+    NumberCardBoard() : RowBoard("Common/Draggable/DraggableNumberCard") {}
 };
 
 TEST(DraggableTextCardList, TheRightCardAnswersAndAPickedCardComesToTheFront) {
@@ -207,7 +215,7 @@ TEST(DraggableTextCardList, TypedFormPairsEachBlankWithItsCharacter) {
     std::vector<std::string> work;
     std::vector<int> voices;
     DraggableTextCardExtensionMethods::Setup(
-        b.cards, b.blanks, {"い", "ぬ"}, {"ぬ", "ね", "い"},
+        b.cards, b.targets, {"い", "ぬ"}, {"ぬ", "ね", "い"},
         [&](int i, DraggableTextCard*, int k) -> Platform::Task<> {
             work.push_back("correct card " + std::to_string(i) + " blank " + std::to_string(k));
             co_return;
@@ -263,16 +271,6 @@ TEST(DraggableKanjiRubyCard, WritesOneTextPerKanjiAndItsTypedFormReportsUnlisted
     EXPECT_EQ(b.Count("incorrect-signal"), 2);
 }
 
-// Two number panels and three number cards, as a count-and-match task lays them out.
-struct NumberCardBoard : CardBoard {
-    NumberCardBoard() {
-        for (float x : {-4.0f, 0.0f, 4.0f}) cards.push_back(Place("Common/Draggable/DraggableNumberCard", {x, -3})->GetComponent<DraggableNumberCard>());
-        panels = {Area({-2, 2}), Area({2, 2})};
-    }
-    std::vector<DraggableNumberCard*> cards;
-    std::vector<DropComponent*> panels;
-};
-
 TEST(DraggableNumberCardList, AWrongNumberIsAMissAndGoesHomeTheRightOneAnswers) {
     NumberCardBoard b;
     std::vector<std::string> work;
@@ -300,7 +298,7 @@ TEST(DraggableNumberCardList, TypedFormIsRightOnlyOnThePanelOfItsNumber) {
     NumberCardBoard b;
     std::vector<std::string> work;
     DraggableNumberCardExtensionMethods::Setup<DropComponent>(
-        b.cards, b.panels, {5, 3}, {3, 4, 5},
+        b.cards, b.targets, {5, 3}, {3, 4, 5},
         [&](int k, DraggableNumberCard* card) { work.push_back(std::to_string(card->Number()) + " on " + std::to_string(k)); },
         [&] { work.push_back("incorrect"); });
     b.engine.Step();
