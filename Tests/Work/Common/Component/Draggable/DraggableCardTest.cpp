@@ -114,9 +114,14 @@ TEST(DraggableSpriteCard, AWrongDropSignalsSoundsAndShakesARightOneDoesNeither) 
     EXPECT_EQ(b.events, (std::vector<std::string>{"begin-signal", "work-correct"})) << "a right drop is the work's to answer";
     EXPECT_EQ(DragBoard::At(card->GetNode()), glm::vec2(3, 0));
 
+    b.events.clear();
+    b.DragFromTo({3, 0}, {0, -3});
+    EXPECT_EQ(b.events, std::vector<std::string>{"begin-signal"}) << "a card that settled can be picked up again";
+    EXPECT_EQ(DragBoard::At(card->GetNode()), glm::vec2(-3, 0)) << "let go over nothing, it goes home";
+
     card->SetCanDrag(false);
     b.events.clear();
-    b.DragFromTo({3, 0}, {-3, 0});
+    b.DragFromTo({-3, 0}, {0, 3});
     EXPECT_TRUE(b.events.empty()) << "switched off, it cannot be touched";
 }
 
