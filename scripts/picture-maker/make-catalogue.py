@@ -224,6 +224,19 @@ def work_common_pictures():
             {"path": "Work/Common/DragTutorial/hand", "emoji": "\U0001F446"}]
 
 
+def counting_pictures():
+    """The counting widgets' pictures: the hop of a number line, its base line and ticks, and the dot
+    of a dot block (white, so the block takes any colour), and the notes of the money button."""
+    return [{"path": "Work/Common/NumberLine/hop", "text": "\u2312", "color": "#fb8c00"},
+            {"path": "Work/Common/NumberLine/bar", "shape": "panel", "color": "#6d4c41", "fill": "#6d4c41", "line": 0.02,
+             "width": 256, "height": 32},
+            {"path": "Work/Common/NumberLine/tick", "shape": "panel", "color": "#6d4c41", "fill": "#6d4c41", "line": 0.02,
+             "width": 32, "height": 96},
+            {"path": "Work/Common/NumberDot/dot", "shape": "circle", "color": "#ffffff"}] + \
+        [{"path": f"Work/Common/MoneyButton/bill_{value}", "shape": "card", "color": colour, "label": str(value), "width": 384, "height": 192}
+         for value, colour in ((1000, "#7cb3d9"), (5000, "#b39ddb"), (10000, "#c8a26a"))]
+
+
 def keypad_pictures():
     """The number keypad's keys and digit places."""
     out = [{"path": "Work/Common/NumberKeypad/key", "shape": "panel", "color": "#42a5f5", "fill": "#ffffff", "line": 0.06,
@@ -692,6 +705,7 @@ def main(argv):
     pictures += widget_pictures()
     pictures += work_common_pictures()
     pictures += keypad_pictures()
+    pictures += counting_pictures()
     pictures += table_pictures(rows)
     pictures += thinking_pictures()
     pictures += stage_pictures()

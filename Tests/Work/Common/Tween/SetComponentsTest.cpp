@@ -5,11 +5,14 @@
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Core/RectTransform.h"
 #include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Render/Texture2D.h"
 #include "Platform/Text/Text.h"
+#include "Platform/Tween/Sequence.h"
+#include "Platform/Tween/Tweens.h"
 #include "Platform/UI/Image.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Tests/Base/Scripts/UI/TweenTestSupport.h"
@@ -274,6 +277,90 @@ TEST_F(SetComponentsTest, ScaleMarkersAndTheMovedNode) {
     EXPECT_EQ(body->LocalScale(), glm::vec3(0.7f));
     EXPECT_FLOAT_EQ(GetLocalScale2(choice), 0.7f);
     EXPECT_EQ(GetParent2(choice), moved);
+}
+
+TEST_F(SetComponentsTest, DOColor2TweensFromTheMarkersColourAndTheListJoinsThemInOneSequence) {
+    const Color red{1, 0, 0, 1};
+    std::vector<Platform::SpriteRenderer*> sprites;
+    std::vector<Choice*> choices;
+    for (int i = 0; i < 2; ++i) {
+        Choice* choice = MakeChoice();
+        Node* body = Child(choice, "Body");
+        sprites.push_back(body->AddComponent<Platform::SpriteRenderer>());
+        sprites.back()->SetColor(kGrey);
+        body->AddComponent<SetColorComponent>();
+        choices.push_back(choice);
+    }
+    Platform::Tween single = DOColor2(choices[0], red, 0.5f);
+    StepSeconds(0.25);
+    EXPECT_GT(sprites[0]->color().r, kGrey.r);
+    EXPECT_LT(sprites[0]->color().r, 1.0f) << "from grey, not from white";
+    EXPECT_EQ(Platform::DOKill(choices[0]), 1) << "the target is the tween's target";
+    EXPECT_FALSE(single.IsActive());
+
+    sprites[0]->SetColor(kGrey);
+    Platform::Sequence both = DOColor2(Targets(choices), red, 0.5f);
+    EXPECT_FLOAT_EQ(both.Duration(), 0.5f) << "joined, not appended";
+    StepSeconds(0.6);
+    for (auto* sprite : sprites) EXPECT_EQ(sprite->color(), red);
+    EXPECT_THROW(DOColor2(MakeChoice(), red, 0.5f), Platform::NullReferenceException);
+}
+
+TEST_F(SetComponentsTest, FitWidthByHeightActsOnAUIImageOnly) {
+    Choice* choice = MakeChoice();
+    Node* picture = Child(choice, "Picture");
+    auto* rect = picture->AddComponent<Platform::RectTransform>();
+    rect->SetSizeDelta({100, 50});
+    auto* image = picture->AddComponent<Platform::UI::Image>();
+    picture->AddComponent<SetSpriteComponent>();
+    auto wide = MakeSprite(256, 100.0f);  // 256 x 64
+    SetSpriteAndFitWidthByHeight2(choice, wide);
+    EXPECT_EQ(image->sprite(), wide);
+    EXPECT_FLOAT_EQ(rect->sizeDelta().x, 200.0f) << "four times as wide as its height";
+    EXPECT_FLOAT_EQ(rect->sizeDelta().y, 50.0f);
+
+    Choice* scenePicture = MakeChoice();
+    Node* body = Child(scenePicture, "Body");
+    auto* renderer = body->AddComponent<Platform::SpriteRenderer>();
+    body->AddComponent<SetSpriteComponent>();
+    SetSpriteAndFitWidthByHeight2(scenePicture, wide);
+    EXPECT_EQ(renderer->sprite(), nullptr) << "a sprite renderer is left alone";
+}
+
+TEST_F(SetComponentsTest, ListFormsWithOneValueReachEveryTargetAndNestedListsGoByIndex) {
+    std::vector<Choice*> choices;
+    std::vector<Node*> bodies;
+    for (int i = 0; i < 3; ++i) {
+        Choice* choice = MakeChoice();
+        Node* body = Child(choice, "Body");
+        body->AddComponent<Platform::SpriteRenderer>();
+        body->AddComponent<SetSpriteComponent>();
+        body->AddComponent<Platform::Text>();
+        body->AddComponent<SetTextComponent>();
+        choices.push_back(choice);
+        bodies.push_back(body);
+    }
+    auto sprite = MakeSprite(64, 100.0f);
+    SetSpriteAndScale(Targets(choices), sprite);
+    for (Node* body : bodies) {
+        EXPECT_EQ(body->GetComponent<Platform::SpriteRenderer>()->sprite(), sprite);
+        EXPECT_FLOAT_EQ(body->LocalScale().x, 0.5f);
+    }
+    SetSpriteAndScale2(Targets(choices), sprite, 2.0f);
+    for (Node* body : bodies) EXPECT_FLOAT_EQ(body->LocalScale().x, 0.25f) << "a small 100-pixels-per-unit picture halves again";
+    auto other = MakeSprite(32, 100.0f);
+    SetSprite2(std::vector<std::vector<const Platform::Component*>>{Targets(std::vector<Choice*>{choices[0]}),
+                                                                    Targets(std::vector<Choice*>{choices[1], choices[2]})},
+               other);
+    for (Node* body : bodies) EXPECT_EQ(body->GetComponent<Platform::SpriteRenderer>()->sprite(), other);
+
+    const std::vector<std::vector<const Platform::Component*>> lists{Targets(std::vector<Choice*>{choices[0]}),
+                                                                     Targets(std::vector<Choice*>{choices[1], choices[2]})};
+    SetText2(lists, std::vector<std::vector<double>>{{3}, {0.5, 12}});
+    EXPECT_EQ(bodies[0]->GetComponent<Platform::Text>()->text(), "3");
+    EXPECT_EQ(bodies[1]->GetComponent<Platform::Text>()->text(), "0.5");
+    EXPECT_EQ(bodies[2]->GetComponent<Platform::Text>()->text(), "12");
+    EXPECT_THROW(SetText2(lists, std::vector<std::vector<double>>{{3}}), std::out_of_range);
 }
 
 }  // namespace

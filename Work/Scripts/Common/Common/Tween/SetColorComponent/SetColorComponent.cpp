@@ -8,6 +8,8 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/LineRenderer.h"
 #include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Tween/Sequence.h"
+#include "Platform/Tween/Tweens.h"
 #include "Platform/Text/TextBase.h"
 #include "Platform/UI/Image.h"
 #include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
@@ -115,6 +117,22 @@ void RemoveAndMarkAsRed2If(const Platform::Component* target, bool condition, co
     if (!condition) return;
     SetTextComponentExtensionMethods::RemoveTag2(texts);
     MarkAsRed2(target);
+}
+
+Platform::Tween DOColor2(const Platform::Component* target, const Platform::Color& endValue, float duration) {
+    SetColorComponent* marker = TweenSearch::First<SetColorComponent>(target, false);
+    Platform::Ref<SetColorComponent> ref(marker);
+    auto getter = [ref] { return ref ? ref->GetColor() : Platform::Color(); };
+    auto setter = [ref](Platform::Color c) {
+        if (ref) ref->Apply(c);
+    };
+    return Platform::To(getter, setter, endValue, duration).SetTarget(const_cast<Platform::Component*>(target)).SetLink(marker->GetNode());
+}
+
+Platform::Sequence DOColor2(const std::vector<const Platform::Component*>& targets, const Platform::Color& endValue, float duration) {
+    Platform::Sequence sequence = Platform::Sequence::Create();
+    for (const auto* target : targets) sequence.Join(DOColor2(target, endValue, duration));
+    return sequence;
 }
 
 std::vector<Platform::Color> GetMostLightColorAtRandom(int count) {

@@ -5,7 +5,9 @@
 #include "Platform/Core/Color.h"
 
 namespace Platform {
+class Sequence;
 class SpriteRenderer;
+class Tween;
 class TextBase;
 class LineRenderer;
 namespace UI {
@@ -63,6 +65,11 @@ void MarkAsRed2If(const Platform::Component* target, bool condition);
 void MarkAsRed2AllIf(const Platform::Component* target, bool condition);
 // Strips the tags of the texts first, so the red is not overridden by a colour tag.
 void RemoveAndMarkAsRed2If(const Platform::Component* target, bool condition, const std::vector<const Platform::Component*>& texts);
+
+// A colour tween from the marker's colour now, written through Apply; the target is the tween's
+// target. The list form joins one tween per target in one sequence.
+Platform::Tween DOColor2(const Platform::Component* target, const Platform::Color& endValue, float duration);
+Platform::Sequence DOColor2(const std::vector<const Platform::Component*>& targets, const Platform::Color& endValue, float duration);
 
 // The light colours at alpha 0.5, no type repeated until all five have been handed out in the run.
 std::vector<Platform::Color> GetMostLightColorAtRandom(int count);

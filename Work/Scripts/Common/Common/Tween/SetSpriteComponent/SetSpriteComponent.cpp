@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include "Base/Scripts/System/Utils/MyProjectUtils.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/FloatExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/UIExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/Sprite.h"
@@ -43,6 +44,10 @@ void SetSpriteComponent::SetSpriteAndScale2(const std::shared_ptr<Platform::Spri
     transform()->SetLocalScale(glm::vec3(transform()->LocalScale().x * rate));
 }
 
+void SetSpriteComponent::SetSpriteAndFitWidthByHeight2(const std::shared_ptr<Platform::Sprite>& sprite) {
+    if (auto* image = m_imageCache.Get(this).Raw()) Sorvel::UIExtensionMethods::SetSpriteAndFitWidthByHeight(image, sprite);
+}
+
 namespace SetSpriteComponentExtensionMethods {
 
 namespace {
@@ -62,6 +67,9 @@ void SetSprite2(const std::vector<const Platform::Component*>& targets, const Sp
 void SetSprite2(const std::vector<const Platform::Component*>& targets, const std::vector<SpritePtr>& sprites) {
     ByIndex(targets, sprites, [](const Platform::Component* t, const SpritePtr& s) { SetSprite2(t, s); });
 }
+void SetSprite2(const std::vector<std::vector<const Platform::Component*>>& targetLists, const SpritePtr& sprite) {
+    for (const auto& targets : targetLists) SetSprite2(targets, sprite);
+}
 void SetSprite2All(const Platform::Component* target, const SpritePtr& sprite) {
     for (auto* marker : TweenSearch::All<SetSpriteComponent>(target, false)) marker->Apply(sprite);
 }
@@ -69,15 +77,28 @@ void SetSprite2All(const std::vector<const Platform::Component*>& targets, const
     ByIndex(targets, sprites, [](const Platform::Component* t, const SpritePtr& s) { SetSprite2All(t, s); });
 }
 void SetSpriteAndScale(const Platform::Component* target, const SpritePtr& sprite) { First(target)->SetSpriteAndScale(sprite); }
+void SetSpriteAndScale(const std::vector<const Platform::Component*>& targets, const SpritePtr& sprite) {
+    for (const auto* target : targets) SetSpriteAndScale(target, sprite);
+}
 void SetSpriteAndScale(const std::vector<const Platform::Component*>& targets, const std::vector<SpritePtr>& sprites) {
     ByIndex(targets, sprites, [](const Platform::Component* t, const SpritePtr& s) { SetSpriteAndScale(t, s); });
 }
 void SetSpriteAndScale2(const Platform::Component* target, const SpritePtr& sprite, std::optional<float> scaleRate) {
     First(target)->SetSpriteAndScale2(sprite, scaleRate);
 }
+void SetSpriteAndScale2(const std::vector<const Platform::Component*>& targets, const SpritePtr& sprite, std::optional<float> scaleRate) {
+    for (const auto* target : targets) SetSpriteAndScale2(target, sprite, scaleRate);
+}
 void SetSpriteAndScale2(const std::vector<const Platform::Component*>& targets, const std::vector<SpritePtr>& sprites,
                         std::optional<float> scaleRate) {
     ByIndex(targets, sprites, [scaleRate](const Platform::Component* t, const SpritePtr& s) { SetSpriteAndScale2(t, s, scaleRate); });
+}
+void SetSpriteAndFitWidthByHeight2(const Platform::Component* target, const SpritePtr& sprite) { First(target)->SetSpriteAndFitWidthByHeight2(sprite); }
+void SetSpriteAndFitWidthByHeight2(const std::vector<const Platform::Component*>& targets, const SpritePtr& sprite) {
+    for (const auto* target : targets) SetSpriteAndFitWidthByHeight2(target, sprite);
+}
+void SetSpriteAndFitWidthByHeight2(const std::vector<const Platform::Component*>& targets, const std::vector<SpritePtr>& sprites) {
+    ByIndex(targets, sprites, [](const Platform::Component* t, const SpritePtr& s) { SetSpriteAndFitWidthByHeight2(t, s); });
 }
 
 }  // namespace SetSpriteComponentExtensionMethods

@@ -24,6 +24,8 @@ public:
     void SetSpriteAndScale(const std::shared_ptr<Platform::Sprite>& sprite);
     // Sprite renderer: the uniform scale times the picture's scale rate; a UI image takes the sprite alone.
     void SetSpriteAndScale2(const std::shared_ptr<Platform::Sprite>& sprite, std::optional<float> scaleRate = std::nullopt);
+    // UI image only: the width follows the picture's aspect at the current height; nothing without one.
+    void SetSpriteAndFitWidthByHeight2(const std::shared_ptr<Platform::Sprite>& sprite);
 
 private:
     Sorvel::GetComponentCache<Platform::SpriteRenderer> m_spriteRendererCache;
@@ -37,13 +39,20 @@ using SpritePtr = std::shared_ptr<Platform::Sprite>;
 void SetSprite2(const Platform::Component* target, const SpritePtr& sprite);
 void SetSprite2(const std::vector<const Platform::Component*>& targets, const SpritePtr& sprite);
 void SetSprite2(const std::vector<const Platform::Component*>& targets, const std::vector<SpritePtr>& sprites);
+void SetSprite2(const std::vector<std::vector<const Platform::Component*>>& targetLists, const SpritePtr& sprite);
 void SetSprite2All(const Platform::Component* target, const SpritePtr& sprite);
 void SetSprite2All(const std::vector<const Platform::Component*>& targets, const std::vector<SpritePtr>& sprites);
 void SetSpriteAndScale(const Platform::Component* target, const SpritePtr& sprite);
+void SetSpriteAndScale(const std::vector<const Platform::Component*>& targets, const SpritePtr& sprite);
 void SetSpriteAndScale(const std::vector<const Platform::Component*>& targets, const std::vector<SpritePtr>& sprites);
 void SetSpriteAndScale2(const Platform::Component* target, const SpritePtr& sprite, std::optional<float> scaleRate = std::nullopt);
+void SetSpriteAndScale2(const std::vector<const Platform::Component*>& targets, const SpritePtr& sprite,
+                        std::optional<float> scaleRate = std::nullopt);
 void SetSpriteAndScale2(const std::vector<const Platform::Component*>& targets, const std::vector<SpritePtr>& sprites,
                         std::optional<float> scaleRate = std::nullopt);
+void SetSpriteAndFitWidthByHeight2(const Platform::Component* target, const SpritePtr& sprite);
+void SetSpriteAndFitWidthByHeight2(const std::vector<const Platform::Component*>& targets, const SpritePtr& sprite);
+void SetSpriteAndFitWidthByHeight2(const std::vector<const Platform::Component*>& targets, const std::vector<SpritePtr>& sprites);
 }  // namespace SetSpriteComponentExtensionMethods
 
 }  // namespace MyProject

@@ -74,6 +74,10 @@ void SetText2(const std::vector<const Platform::Component*>& targets, const std:
 void SetText2(const std::vector<const Platform::Component*>& targets, const std::vector<double>& numbers) {
     ByIndex(targets, numbers, [](const Platform::Component* t, double n) { SetText2(t, n); });
 }
+void SetText2(const std::vector<std::vector<const Platform::Component*>>& targetLists, const std::vector<std::vector<double>>& numberLists) {
+    if (numberLists.size() < targetLists.size()) throw std::out_of_range("fewer number lists than target lists");
+    for (size_t i = 0; i < targetLists.size(); ++i) SetText2(targetLists[i], numberLists[i]);
+}
 
 void SetText2All(const Platform::Component* target, std::string_view text) {
     for (auto* marker : TweenSearch::All<SetTextComponent>(target, false)) marker->Apply(text);

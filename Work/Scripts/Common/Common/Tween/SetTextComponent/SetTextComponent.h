@@ -41,6 +41,8 @@ void SetEmpty2(const Platform::Component* target);
 void SetText2(const std::vector<const Platform::Component*>& targets, std::string_view text);
 void SetText2(const std::vector<const Platform::Component*>& targets, const std::vector<std::string>& texts);
 void SetText2(const std::vector<const Platform::Component*>& targets, const std::vector<double>& numbers);
+// List i by index with number list i.
+void SetText2(const std::vector<std::vector<const Platform::Component*>>& targetLists, const std::vector<std::vector<double>>& numberLists);
 void SetText2All(const Platform::Component* target, std::string_view text);
 void SetText2All(const std::vector<const Platform::Component*>& targets, const std::vector<std::string>& texts);
 void SetAquaQuestionText2(const Platform::Component* target);

@@ -1,0 +1,24 @@
+#include "Work/Scripts/Common/Common/Component/NumberBalloon/NumberBalloon.h"
+#include <string>
+#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Text/TextBase.h"
+#include "Work/Scripts/Common/Common/Component/NumberDot/NumberDotLayout.h"
+#include "Work/Scripts/Common/Common/Tween/AnswerButtonAnimation/AnswerButtonAnimation.h"
+
+namespace MyProject::NumberSelectOrderSmall2 {
+
+PLATFORM_REGISTER_COMPONENT(NumberBalloon, NumberSelectOrderSmall2NumberBalloon);
+
+void NumberBalloon::Setup(int number, const Platform::Color& color, std::function<void()> onClick) {
+    m_numberText->SetText(std::to_string(number));
+    for (const auto& renderer : m_spriteRenderers) {
+        if (auto* r = renderer.Get()) r->SetColor(color);
+    }
+    m_button->SetOnClick(std::move(onClick));
+    m_numberDotLayout->Setup(number);
+    m_answerButtonAnimation->SetIsCorrect(false);
+}
+
+}  // namespace MyProject::NumberSelectOrderSmall2

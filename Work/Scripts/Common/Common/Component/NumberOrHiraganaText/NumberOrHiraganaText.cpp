@@ -1,0 +1,26 @@
+#include "Work/Scripts/Common/Common/Component/NumberOrHiraganaText/NumberOrHiraganaText.h"
+#include <array>
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Text/TextBase.h"
+
+namespace MyProject::Number {
+
+PLATFORM_REGISTER_COMPONENT(NumberOrHiraganaText, NumberNumberOrHiraganaText);
+
+std::string NumberOrHiraganaText::NumberToHiragana(int number) {
+    static constexpr std::array<const char*, 10> readings{"いち", "に", "さん", "よん", "ご", "ろく", "なな", "はち", "きゅう", "じゅう"};
+    if (number < 1 || number > 10) throw Platform::ArgumentOutOfRangeException("number: " + std::to_string(number) + " has no reading here");
+    return readings[static_cast<size_t>(number - 1)];
+}
+
+void NumberOrHiraganaText::Setup(bool isDisplayHiragana, int number) {
+    const std::string reading = NumberToHiragana(number);
+    m_numberText->AsComponent()->GetNode()->SetActive(!isDisplayHiragana);
+    m_numberText->SetText(std::to_string(number));
+    m_hiraganaText->AsComponent()->GetNode()->SetActive(isDisplayHiragana);
+    m_hiraganaText->SetText(reading);
+}
+
+}  // namespace MyProject::Number
