@@ -1,3 +1,4 @@
+#include <map>
 #include <memory>
 #include <utility>
 #include <string>
@@ -10,6 +11,7 @@
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Template.h"
 #include "Platform/Render/SortingGroup.h"
+#include "Platform/Render/Sprite.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/UI/UITestInput.h"
@@ -18,6 +20,8 @@
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableKanjiRubyCard.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberSpriteCard.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DroppableNumberPanel.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableTextCard.h"
 
@@ -315,6 +319,64 @@ TEST(DraggableNumberCardList, TypedFormIsRightOnlyOnThePanelOfItsNumber) {
     b.events.clear();
     b.DragFromTo({0, -3}, {0, 0});
     EXPECT_TRUE(b.events.empty()) << "switched off";
+}
+
+// A card of counted pictures: the inactive source picture is copied into Pictures.
+constexpr const char* kNumberSpriteCard = R"({"name": "Card", "components": [
+    {"type": "SortingGroup"}, {"type": "DragComponent"},
+    {"type": "DraggableNumberSpriteCard", "m_collider2D": {"node": "Plate", "component": "BoxCollider2D"},
+     "m_dragComponent": {"node": "", "component": "DragComponent"}, "m_sortingGroup": {"node": "", "component": "SortingGroup"},
+     "m_spriteButtonParent": {"node": "Pictures"}, "m_spriteButtonSource": {"node": "Source", "component": "SpriteButtonWithNumberSimple"},
+     "m_layoutSpacing": [1, 1]}],
+  "children": [
+    {"name": "Plate", "components": [{"type": "BoxCollider2D", "m_size": [3, 3]}, {"type": "SpriteRenderer", "m_sortingOrder": 21}]},
+    {"name": "Pictures"},
+    {"name": "Source", "active": false, "components": [
+      {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"},
+      {"type": "SpriteButtonWithNumberSimple", "m_buttonEvent": {"node": "Source", "component": "ButtonEvent"},
+       "m_spriteRenderer": {"node": "Source/Picture", "component": "SpriteRenderer"}, "m_correctNumberEffect": {"node": "Source/Number", "component": "CorrectNumberEffect"}}],
+     "children": [{"name": "Picture", "components": [{"type": "SpriteRenderer"}]},
+                  {"name": "Number", "active": false, "components": [{"type": "TextMesh"}, {"type": "CorrectNumberEffect"}]}]}]})";
+
+TEST(DraggableNumberSpriteCard, ShowsItsNumberAsRowsOfPicturesThatAllShakeOnAWrongDrop) {
+    CardBoard b;
+    DropComponent* wrong = b.Area({3, 0});
+    Platform::Node* node = Platform::Instantiate(*Platform::Template::Parse(kNumberSpriteCard, "Card"));
+    node->SetLocalPosition({-3, 0, 0});
+    auto* card = node->GetComponent<DraggableNumberSpriteCard>();
+    card->Setup(7, Platform::Resources::Load<Platform::Sprite>("common_sprite/id4"),
+                [wrong](DropComponent* t) { return t != wrong; });
+    ASSERT_EQ(card->SpriteButtons().size(), 7u);
+    std::map<float, int> rows;
+    for (auto* picture : card->SpriteButtons()) {
+        EXPECT_EQ(picture->GetNode()->Parent(), node->Find("Pictures"));
+        ++rows[picture->GetNode()->LocalPosition().y];
+    }
+    std::vector<int> perRow;
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) perRow.push_back(it->second);
+    EXPECT_EQ(perRow, (std::vector<int>{3, 3, 1})) << "rows of three from the top";
+
+    EXPECT_THROW(card->Setup(4, nullptr, [](DropComponent*) { return true; }, {}, {}, {}, 0), Platform::ArgumentOutOfRangeException);
+    b.engine.Step();
+    Platform::UITestInput::DragScreen(DragBoard::Screen({-3, 0}), DragBoard::Screen({3, 0}), 10);
+    b.engine.Step(11 + 6);
+    for (auto* picture : card->SpriteButtons()) EXPECT_NE(picture->GetNode()->LocalEulerAngles().z, 0.0f) << "every picture shakes";
+    EXPECT_EQ(b.Count("incorrect-signal"), 1);
+    b.engine.Step(60);
+}
+
+TEST(DroppableNumberPanel, ShowsItsNumberAndNamesItsDropTarget) {
+    CardBoard b;
+    const char* json = R"({"name": "Panel", "components": [
+        {"type": "BoxCollider2D", "m_size": [2, 2]}, {"type": "DropComponent"},
+        {"type": "DroppableNumberPanel", "m_numberText": {"node": "Number", "component": "TextMesh"},
+         "m_dropComponent": {"node": "", "component": "DropComponent"}}],
+      "children": [{"name": "Number", "components": [{"type": "TextMesh"}]}]})";
+    Platform::Node* node = Platform::Instantiate(*Platform::Template::Parse(json, "Panel"));
+    auto* panel = node->GetComponent<DroppableNumberPanel>();
+    panel->Setup(6);
+    EXPECT_EQ(node->Find("Number")->GetComponent<Platform::TextMesh>()->text(), "6");
+    EXPECT_EQ(panel->DropComponent(), node->GetComponent<DropComponent>());
 }
 
 }  // namespace

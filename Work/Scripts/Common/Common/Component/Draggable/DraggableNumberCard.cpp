@@ -11,6 +11,7 @@ void DraggableNumberCard::Setup(int number, IsCorrectDelegate onIsCorrect, std::
                                 DropDelegate onIncorrect) {
     m_number = number;
     if (auto* text = m_numberText.Get()) text->SetText(std::to_string(number));
+    NumberDotLayoutExtensionMethods::SetupIfNotNull(m_numberDotLayout.Get(), number);
     Arm(std::move(onIsCorrect), std::move(onBeginDrag), {}, std::move(onCorrect), std::move(onIncorrect));
 }
 

@@ -3,12 +3,13 @@
 #include <vector>
 #include "Platform/Tasks/Task.h"
 #include "Platform/Text/TextMesh.h"
+#include "Work/Scripts/Common/Common/Component/NumberDot/NumberDotLayout.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableCardBase.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableData.h"
 
 namespace MyProject {
 
-// A card that shows a number.
+// A card that shows a number, and as many dots when its template has a dot block.
 class DraggableNumberCard final : public DraggableCardBase {
 public:
     void Setup(int number, IsCorrectDelegate onIsCorrect, std::function<void()> onBeginDrag = {}, DropDelegate onCorrect = {},
@@ -28,8 +29,9 @@ public:
 
 private:
     Platform::Ref<Platform::TextMesh> m_numberText;
+    Platform::Ref<NumberDotLayout> m_numberDotLayout;
     int m_number = 0;
-    PLATFORM_FIELDS_BASE(DraggableNumberCard, DraggableCardBase, m_numberText)
+    PLATFORM_FIELDS_BASE(DraggableNumberCard, DraggableCardBase, m_numberText, m_numberDotLayout)
 };
 
 namespace DraggableNumberCardExtensionMethods {
