@@ -7,6 +7,7 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Render/TrailRenderer.h"
 #include "Platform/UI/EventInterfaces.h"
+#include "Work/Scripts/Common/Common/Component/Rocket/FingerFollow.h"
 
 namespace MyProject {
 
@@ -17,9 +18,9 @@ class IWorkMixScene;
 // drawing a trail once the task has played in. The work says when the goal is reached.
 class RocketCore final : public Sorvel::CacheableBehaviour, public Platform::IDragHandler {
 public:
-    static constexpr float MARGIN = 0.75f;
-    static constexpr float SMOOTH_TIME = 0.05f;
-    static constexpr float MAX_SPEED = 30.0f;
+    static constexpr float MARGIN = FingerFollow::MARGIN;
+    static constexpr float SMOOTH_TIME = FingerFollow::SMOOTH_TIME;
+    static constexpr float MAX_SPEED = FingerFollow::MAX_SPEED;
     // Shorter steps keep the heading, so the rocket does not spin while it settles.
     static constexpr float TURN_MIN_STEP = 0.01f;
 
