@@ -21,6 +21,7 @@
 #include "Work/Scripts/Common/Common/Utils/CommonSpriteColorTypeSetColor.h"
 #include "Work/Scripts/Common/Common/Utils/IndexPoint.h"
 #include "Work/Scripts/Common/Common/Utils/RowAligner.h"
+#include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Common/Common/Utils/SentenceDropComponent.h"
 #include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
@@ -259,6 +260,23 @@ TEST(SequenceExtensionMethods, PiecesMoveTogetherIntoTheirPlacesWithTheLastStep)
     EXPECT_FLOAT_EQ(pieces[0]->LocalScale().y, 2.0f);
     EXPECT_THROW(SequenceExtensionMethods::DOLayoutPositions(Platform::Sequence::Create(), pieces, {{1, 2}}),
                  Platform::IndexOutOfRangeException);
+}
+
+// Numbered buttons scale their picture base, not the whole button with its number.
+TEST(SequenceExtensionMethods, NumberedButtonsScaleTheirPictureBase) {
+    Platform::Engine engine;
+    const auto button = Platform::Template::Parse(R"({"name": "Button", "components": [{"type": "SpriteButtonWithNumberSimple",
+        "m_scaleBase": {"node": "Base"}}], "children": [{"name": "Base"}]})", "button");
+    std::vector<SpriteButtonWithNumberSimple*> buttons;
+    for (int i = 0; i < 2; ++i) buttons.push_back(Platform::Instantiate(*button)->GetComponent<SpriteButtonWithNumberSimple>());
+    auto sequence = Platform::Sequence::Create();
+    sequence.Append(Platform::DOLocalMoveX(Platform::Node::Create("lead"), 1.0f, 0.75f));
+    SequenceExtensionMethods::DOScales(sequence, buttons, 0.5f);
+    engine.Step(50);
+    for (SpriteButtonWithNumberSimple* b : buttons) {
+        EXPECT_FLOAT_EQ(b->ScaleBase()->LocalScale().x, 0.5f);
+        EXPECT_FLOAT_EQ(b->GetNode()->LocalScale().x, 1.0f) << "the button itself keeps its size";
+    }
 }
 
 }  // namespace

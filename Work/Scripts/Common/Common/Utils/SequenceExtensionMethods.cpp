@@ -1,4 +1,5 @@
 #include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include <functional>
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -65,6 +66,10 @@ Platform::Sequence DOLayoutPositionY(Platform::Sequence self, const std::vector<
 
 Platform::Sequence DOScales(Platform::Sequence self, const std::vector<Platform::Node*>& nodes, float scale) {
     return JoinEach(self, nodes, [&](Platform::Node* n, size_t) { return Platform::DOScale(n, scale, LAYOUT_DURATION); });
+}
+
+Platform::Sequence DOScales(Platform::Sequence self, const std::vector<SpriteButtonWithNumberSimple*>& spriteButtons, float scale) {
+    return DOScales(std::move(self), SpriteButtonWithNumberSimpleExtensionMethods::GetScaleBases(spriteButtons), scale);
 }
 
 Platform::Sequence DOLocalRotateZs(Platform::Sequence self, const std::vector<Platform::Node*>& nodes, float angle) {

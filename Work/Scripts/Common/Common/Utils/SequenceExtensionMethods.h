@@ -6,6 +6,9 @@
 namespace Platform {
 class Node;
 }
+namespace MyProject {
+class SpriteButtonWithNumberSimple;
+}
 
 // Moves of many pieces at once, each joined to the sequence's last step so that all run with it;
 // every move lasts LAYOUT_DURATION with an out-cubic ease. Lists are walked by the pieces: piece i
@@ -26,6 +29,8 @@ Platform::Sequence DOLayoutPositionY(Platform::Sequence self, Platform::Node* no
 Platform::Sequence DOLayoutPositionY(Platform::Sequence self, const std::vector<Platform::Node*>& nodes, float y);
 Platform::Sequence DOLayoutPositionY(Platform::Sequence self, const std::vector<Platform::Node*>& nodes, const std::vector<float>& ys);
 Platform::Sequence DOScales(Platform::Sequence self, const std::vector<Platform::Node*>& nodes, float scale);
+// The same on each numbered button's scale base, so its number keeps its size.
+Platform::Sequence DOScales(Platform::Sequence self, const std::vector<SpriteButtonWithNumberSimple*>& spriteButtons, float scale);
 // Shortest way round.
 Platform::Sequence DOLocalRotateZs(Platform::Sequence self, const std::vector<Platform::Node*>& nodes, float angle);
 
