@@ -3,17 +3,17 @@
 
 namespace MyProject {
 
-Platform::Sprite* SquareSpriteSetting::GetSprite(CommonSpriteColorType colorType) const {
+const Platform::AssetRef<Platform::Sprite>& SquareSpriteSetting::RefOf(CommonSpriteColorType colorType) const {
     switch (colorType) {
-        case CommonSpriteColorType::RED: return m_spriteRed.Get();
-        case CommonSpriteColorType::GREEN: return m_spriteGreen.Get();
-        case CommonSpriteColorType::BLUE: return m_spriteBlue.Get();
-        case CommonSpriteColorType::YELLOW: return m_spriteYellow.Get();
-        case CommonSpriteColorType::ORANGE: return m_spriteOrange.Get();
-        case CommonSpriteColorType::YELLOW_GREEN: return m_spriteYellowGreen.Get();
-        case CommonSpriteColorType::AQUA: return m_spriteAqua.Get();
-        case CommonSpriteColorType::PURPLE: return m_spritePurple.Get();
-        case CommonSpriteColorType::PINK: return m_spritePink.Get();
+        case CommonSpriteColorType::RED: return m_spriteRed;
+        case CommonSpriteColorType::GREEN: return m_spriteGreen;
+        case CommonSpriteColorType::BLUE: return m_spriteBlue;
+        case CommonSpriteColorType::YELLOW: return m_spriteYellow;
+        case CommonSpriteColorType::ORANGE: return m_spriteOrange;
+        case CommonSpriteColorType::YELLOW_GREEN: return m_spriteYellowGreen;
+        case CommonSpriteColorType::AQUA: return m_spriteAqua;
+        case CommonSpriteColorType::PURPLE: return m_spritePurple;
+        case CommonSpriteColorType::PINK: return m_spritePink;
         default: throw Platform::ArgumentOutOfRangeException("colorType");
     }
 }

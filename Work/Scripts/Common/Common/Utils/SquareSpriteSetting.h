@@ -20,7 +20,9 @@ struct SquareSpriteSetting {
     Platform::AssetRef<Platform::Sprite> m_spritePink;
 
     // NONE, BLACK, BROWN and GRAY have no square: ArgumentOutOfRangeException naming "colorType".
-    Platform::Sprite* GetSprite(CommonSpriteColorType colorType) const;
+    Platform::Sprite* GetSprite(CommonSpriteColorType colorType) const { return RefOf(colorType).Get(); }
+    const std::shared_ptr<Platform::Sprite>& GetSharedSprite(CommonSpriteColorType colorType) const { return RefOf(colorType).Shared(); }
+    const Platform::AssetRef<Platform::Sprite>& RefOf(CommonSpriteColorType colorType) const;
 
     PLATFORM_RECORD(SquareSpriteSetting, m_spriteRed, m_spriteGreen, m_spriteBlue, m_spriteYellow, m_spriteOrange, m_spriteYellowGreen,
                     m_spriteAqua, m_spritePurple, m_spritePink)
