@@ -40,6 +40,8 @@
 #include "Base/Scripts/UI/ErrorDialog/ErrorDialogInstance.h"
 #include "Base/Scripts/UI/YesNoDialog/YesNoDialog.h"
 #include "Base/Scripts/UI/YesNoDialog/YesNoDialogInstance.h"
+#include "Base/Scripts/UI/CloseDialog/DialogTextIdExtensionMethods.h"
+#include "Base/Scripts/System/Validation/PlayerNameValidator.h"
 #include "Packages/Sorvel.Library/Runtime/DebugLogger/TaggedDebugLogger.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/GetComponentWithLogExtensionMethods.h"
 #include "Packages/Sorvel.ReferenceCounter/Runtime/ReferenceCounter.h"
@@ -267,6 +269,12 @@ void GlobalInstance::InstallHooks() {
 
     Step("Hook SpeechVolume");
     TextToSpeech::SetOnGetVolume(&GlobalInstance::GetTextToSpeechVolume);
+
+    Step("Hook PlayerNameValidator");
+    // The name check sits below the UI and reaches the common dialog through this hook.
+    PlayerNameValidator::OpenCloseDialogAsync = [](const Sorvel::TextId& text, Platform::Component* parent) {
+        return TextIdExtensionMethods::OpenCloseDialogAsync(text, parent);
+    };
 }
 
 void GlobalInstance::Start() {

@@ -1,4 +1,6 @@
 #include "Base/Scripts/Audio/Audio/Player/BgmPlayer.h"
+#include <exception>
+#include <string>
 #include "Base/Scripts/Audio/Audio/Utils/AudioResourceName.h"
 #include "Base/Scripts/System/InstanceSlot/InstanceSlot.h"
 #include "Base/Scripts/Audio/Audio/Player/IntroAudioPlayer.h"
@@ -6,6 +8,7 @@
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 
@@ -88,7 +91,18 @@ void BgmPlayer::Stop() {
 
 namespace BgmTypeExtensionMethods {
 Platform::Task<void> PlayAsync(BgmType type) { return BgmPlayer::PlayAsync(type, false); }
-void Play(BgmType type) { PlayAsync(type).Forget(); }
+void Play(BgmType type) {
+    // A track that cannot be played leaves the music as it is: a screen must not fail for want of it.
+    [](BgmType t) -> Platform::Task<void> {
+        try {
+            co_await PlayAsync(t);
+        } catch (const Platform::OperationCanceledException&) {
+        } catch (const std::exception& e) {
+            Platform::Log::Warning(std::string("BgmTypeExtensionMethods.Play: ") + e.what());
+        }
+    }(type)
+        .Forget();
+}
 }  // namespace BgmTypeExtensionMethods
 
 }  // namespace MyProject

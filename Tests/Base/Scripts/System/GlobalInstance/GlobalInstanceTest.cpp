@@ -132,7 +132,7 @@ TEST_F(GlobalInstanceTest, WakesUpInTheFixedOrder) {
         "Load OptionSaveData", "Load PlayerSaveData", "Load ImportantNewsSaveData", "Load NeedUpdateSaveData",
         "ApplyOptionVolumes", "SilentMode",
         "Hook TextId", "Hook SceneLoaded", "Hook AndroidBackKey", "Hook ApplicationBackground", "Hook FadeOut",
-        "Hook ClearEffect", "Hook Memory", "Hook SpeechVolume",
+        "Hook ClearEffect", "Hook Memory", "Hook SpeechVolume", "Hook PlayerNameValidator",
         "DeviceCrashKeys",
     };
     EXPECT_EQ(steps, expected);
