@@ -40,6 +40,9 @@ void RegisterScenes(SceneManager& scenes) {
     file("WorkOutsourcingScene");
     file("WorkCommonOutsourcingScene");
     file("WorkCommonScene");
+    file("SetupScene");
+    file("LoginScene");
+    file("PasswordChangeScene");
 }
 
 }  // namespace

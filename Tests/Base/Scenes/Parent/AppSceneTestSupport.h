@@ -1,0 +1,196 @@
+#pragma once
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+#include <gtest/gtest.h>
+#include "Base/Scenes/Parent/AccountSettingScene/Scripts/SceneData/AccountSettingSceneData.h"
+#include "Base/Scenes/TitleScene/TitleSceneData.h"
+#include "Base/Scripts/Scene/Common/SceneInitializer/SceneInitializer.h"
+#include "Base/Scripts/System/ErrorHandling/ErrorHandlingManager.h"
+#include "Base/Scripts/System/GlobalInstance/GlobalInstanceTemplate.h"
+#include "Base/Scripts/System/Scene/IScene.h"
+#include "Base/Scripts/UI/CloseDialog/CloseDialogInstance.h"
+#include "Base/Scripts/UI/Dialog/DialogParent.h"
+#include "Base/Scripts/UI/OfflineDialog/OfflineDialog.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/Scene.h"
+#include "Platform/Core/SceneManager.h"
+#include "Platform/Core/Serialization/SceneFile.h"
+#include "Platform/Device/Analytics.h"
+#include "Platform/Render/Screen.h"
+#include "Platform/Render/Window.h"
+#include "Platform/Resources/Resources.h"
+#include "Platform/Tasks/Task.h"
+#include "Platform/Text/Text.h"
+#include "Platform/UI/UITestInput.h"
+#include "Tests/Base/Scripts/System/SaveData/SaveDataTestSupport.h"
+#include "Tests/Base/Scripts/System/UserDataManagerWrapper/AccountLayerTestSupport.h"
+
+namespace MyProject::AppSceneTest {
+
+inline std::filesystem::path RepoRoot() {
+    // Tests/Base/Scenes/Parent/<this file>
+    return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path();
+}
+
+// The analytics events in the order they were sent, with their one "id" parameter when there is one.
+class RecordingAnalytics final : public Platform::IAnalytics {
+public:
+    void LogEvent(const std::string& name, const std::vector<Platform::AnalyticsParameter>& parameters) override {
+        events.push_back(name);
+        if (!parameters.empty())
+            if (auto* id = std::get_if<std::string>(&parameters.front().value)) ids.push_back(name + "=" + *id);
+    }
+    int Count(const std::string& name) const { return static_cast<int>(std::count(events.begin(), events.end(), name)); }
+    std::vector<std::string> events;
+    std::vector<std::string> ids;
+};
+
+// Stands in for the scenes of other branches: keeps each record the loader hands over.
+template <class TData>
+class RecordingScene : public Platform::Component, public ISceneEntry<TData> {
+public:
+    static std::vector<std::shared_ptr<TData>>*& Records() {
+        static std::vector<std::shared_ptr<TData>>* records = nullptr;
+        return records;
+    }
+    bool IsInitialized() const override { return true; }
+    void SetEntryData(std::shared_ptr<TData> entryData) override {
+        if (Records()) Records()->push_back(std::move(entryData));
+    }
+};
+class TitleScene final : public RecordingScene<TitleSceneData> {};
+class AccountSettingScene final : public RecordingScene<AccountSettingSceneData> {};
+
+// The app as it runs: the shipped scene files, the global instance (fades, dialogs, players, Back key),
+// a fresh data folder and the real account layer over local services, on a headless 1920 x 1080 window.
+// The device counts as online; the title and the account settings are stand-ins that record their records.
+class App {
+public:
+    App() {
+        Platform::Log::SetEcho(std::getenv("MYPROJECT_TEST_LOG") != nullptr);
+        m_oldRoot = Platform::Resources::Root();
+        m_oldSearchRoots = Platform::Resources::SearchRoots();
+        Platform::Resources::SetRoot((RepoRoot() / "Resources").string());
+        Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
+        Platform::WindowSettings settings;
+        settings.headless = true;
+        settings.width = 1920;
+        settings.height = 1080;
+        try {
+            window = Platform::Window::Create(settings);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "No OpenGL ES context on SDL's offscreen driver: " << e.what();
+        }
+        engine = std::make_unique<Platform::Engine>();
+        layer = std::make_unique<FacadeTest::AccountLayer>();
+        Platform::Analytics::Set(analytics);
+        OfflineDialog::OnIsOfflineAsync = [this] { return Platform::Tasks::FromResult(isOffline); };
+        TitleScene::Records() = &titleRecords;
+        AccountSettingScene::Records() = &accountSettingRecords;
+        auto& scenes = engine->Scenes();
+        for (const char* name : {"SetupScene", "LoginScene", "PasswordChangeScene"})
+            scenes.Register(name, Platform::SceneFileBuilder(Platform::Resources::Templates(), std::string("Scenes/") + name));
+        scenes.Register("TitleScene", [](Platform::Scene&) { Platform::Node::Create("Title")->AddComponent<TitleScene>(); });
+        scenes.Register("AccountSettingScene", [](Platform::Scene&) { Platform::Node::Create("AccountSetting")->AddComponent<AccountSettingScene>(); });
+        GlobalInstanceTemplate::Instantiate();
+        engine->Step();
+    }
+    ~App() {
+        ErrorHandlingManager::Shutdown();
+        TitleScene::Records() = nullptr;
+        AccountSettingScene::Records() = nullptr;
+        layer.reset();
+        engine.reset();
+        window.reset();
+        SceneInitializer::IsInitialized = false;
+        // Setting a root drops the search roots: the tests after this one find the generated pictures again.
+        Platform::Resources::SetRoot(m_oldRoot);
+        for (const std::string& root : m_oldSearchRoots) Platform::Resources::AddSearchRoot(root);
+        Platform::Log::SetEcho(true);
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) engine->Step();
+    }
+    // Steps until the condition holds; false when it did not within the limit.
+    bool StepUntil(const std::function<bool()>& condition, int limit = 600) { return engine->RunUntil(condition, limit); }
+    // The node at the "a/b/c" path from a root of the loaded scene, shown or hidden; nullptr when none.
+    Platform::Node* Find(const std::string& path) const {
+        std::vector<std::string> names;
+        for (size_t start = 0; start <= path.size();) {
+            const size_t slash = std::min(path.find('/', start), path.size());
+            names.push_back(path.substr(start, slash - start));
+            start = slash + 1;
+        }
+        Platform::Node* node = nullptr;
+        for (Platform::Node* root : engine->Scenes().GetActiveScene()->GetRootNodes())
+            if (root->Name() == names.front()) node = root;
+        for (size_t i = 1; node && i < names.size(); ++i) {
+            Platform::Node* child = nullptr;
+            for (int k = 0; k < node->ChildCount() && !child; ++k)
+                if (node->GetChild(k)->Name() == names[i]) child = node->GetChild(k);
+            node = child;
+        }
+        return node;
+    }
+    // Shown on screen: the node and all its parents are active.
+    bool Shown(const std::string& path) const {
+        Platform::Node* node = Find(path);
+        return node && node->ActiveInHierarchy();
+    }
+    // Taps the node at the path and lets the taps reach it.
+    void Tap(const std::string& path) {
+        Platform::Node* node = Find(path);
+        ASSERT_NE(node, nullptr) << path;
+        Platform::UITestInput::Tap(node);
+        Step(2);
+    }
+    // Holds the node for the frames, then lets go.
+    void Hold(Platform::Node* node, int frames) {
+        Platform::UITestInput::Hold(node, frames);
+        Step(frames + 2);
+    }
+    // The open common message dialogs under the scene's dialog parent, newest last.
+    std::vector<CloseDialogInstance*> Messages() const {
+        std::vector<CloseDialogInstance*> out;
+        for (Platform::Node* root : engine->Scenes().GetActiveScene()->GetRootNodes())
+            for (auto* dialog : root->GetComponentsInChildren<CloseDialogInstance>(false)) out.push_back(dialog);
+        return out;
+    }
+    std::string LastMessage() const {
+        auto messages = Messages();
+        return messages.empty() ? std::string() : messages.back()->MessageText()->text();
+    }
+    // Closes the newest message with its close button.
+    void CloseMessage() {
+        Step(20);
+        auto messages = Messages();
+        ASSERT_FALSE(messages.empty());
+        Platform::UITestInput::Tap(messages.back()->CloseButton()->GetNode());
+        Step(20);
+    }
+
+    SaveDataTest::DataFolder data;
+    std::unique_ptr<Platform::Window> window;
+    std::unique_ptr<Platform::Engine> engine;
+    std::unique_ptr<FacadeTest::AccountLayer> layer;
+    std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
+    std::vector<std::shared_ptr<TitleSceneData>> titleRecords;
+    std::vector<std::shared_ptr<AccountSettingSceneData>> accountSettingRecords;
+    bool isOffline = false;
+
+private:
+    std::string m_oldRoot;
+    std::vector<std::string> m_oldSearchRoots;
+};
+
+}  // namespace MyProject::AppSceneTest

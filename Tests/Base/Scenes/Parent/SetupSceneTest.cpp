@@ -1,0 +1,336 @@
+// The first-run setup played through its scene file with the real account layer: the walk from the
+// first page to the title with the new child, and the panels' own rules on the way.
+#include "Base/Scenes/Parent/SetupScene/Scripts/SetupScene.h"
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+#include "Base/Scenes/Parent/SetupScene/Scripts/UI/AgeButton.h"
+#include "Base/Scenes/Parent/SetupScene/Scripts/UI/TermsOfServiceParentalGateData.h"
+#include "Base/Scripts/Master/PlayerSettingMaster/PlayerSettingMaster.h"
+#include "Base/Scripts/System/Data/PlayerData.h"
+#include "Base/Scripts/System/Data/UserData.h"
+#include "Base/Scripts/System/TextIds/TextIds.h"
+#include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
+#include "Base/Scripts/UI/Player/PlayerNameInputField.h"
+#include "Base/Scripts/UI/TitleSelectDialog/TitleSelectDialog.h"
+#include "Base/Scripts/UI/WebView/WebViewDialog.h"
+#include "Platform/Device/UrlOpener.h"
+#include "Platform/Render/GraphicsDevice.h"
+#include "Platform/Render/Image.h"
+#include "Support/ShotFolder.h"
+#include "Tests/Base/Scenes/Parent/AppSceneTestSupport.h"
+
+namespace MyProject {
+namespace {
+
+using AppSceneTest::App;
+
+constexpr const char* kPanels = "Canvas/";
+
+TEST(TermsOfServiceParentalGate, AsksAProductUpToNineWithTheAnswerAmongFiveDistinctButtons) {
+    Platform::Engine engine;
+    std::set<std::pair<int, int>> seen;
+    for (int i = 0; i < 2000; ++i) {
+        TermsOfServiceParentalGateData question;
+        const auto& answers = question.AnswerArray();
+        ASSERT_FALSE(question.Number1() == 1 && question.Number2() == 1);
+        ASSERT_EQ(question.Answer(), question.Number1() * question.Number2());
+        ASSERT_GE(question.Answer(), 2);
+        ASSERT_LE(question.Answer(), 9);
+        ASSERT_EQ(answers.size(), 5u);
+        ASSERT_EQ(std::set<int>(answers.begin(), answers.end()).size(), 5u) << "five different numbers";
+        ASSERT_TRUE(std::all_of(answers.begin(), answers.end(), [](int a) { return a >= 1 && a <= 9; }));
+        ASSERT_EQ(std::count(answers.begin(), answers.end(), question.Answer()), 1);
+        seen.emplace(question.Number1(), question.Number2());
+    }
+    EXPECT_EQ(seen.size(), 22u) << "every pair but 1 x 1 comes up";
+}
+
+class SetupSceneTest : public ::testing::Test {
+protected:
+    void Open(SetupSceneState state = SetupSceneState::WALK_THROUGH_1) {
+        SetupScene::Load(std::make_shared<SetupSceneData>(state));
+        app.Step(30);
+        auto* root = app.Find("SetupScene");
+        scene = root ? root->GetComponent<SetupScene>() : nullptr;
+        ASSERT_NE(scene, nullptr);
+    }
+    bool Shown(const std::string& panel) const { return app.Shown(kPanels + panel); }
+    void WalkThrough(const std::string& panel, int pages) {
+        for (int i = 1; i < pages; ++i) app.Tap(kPanels + panel + "/NextButton");
+        app.Tap(kPanels + panel + "/RegisterButton");
+        app.Step(5);
+    }
+    void AgreeToTerms() {
+        ASSERT_TRUE(app.StepUntil([this] { return Shown("TermsOfServicePanel/Answers"); }));
+        auto* terms = app.Find(std::string(kPanels) + "TermsOfServicePanel")->GetComponent<TermsOfServicePanel>();
+        const int answer = terms->Question()->Answer();
+        auto* answers = app.Find(std::string(kPanels) + "TermsOfServicePanel/Answers");
+        Platform::Node* right = nullptr;
+        for (int i = 0; i < answers->ChildCount(); ++i) {
+            Platform::Node* button = answers->GetChild(i);
+            if (!button->ActiveSelf()) continue;
+            if (auto* label = button->GetComponentInChildren<Platform::Text>(); label && label->text() == std::to_string(answer)) right = button;
+        }
+        ASSERT_NE(right, nullptr);
+        app.Hold(right, 90);
+        app.Step(5);
+    }
+    void TypeName(const std::string& name) {
+        app.Tap(std::string(kPanels) + "NameInputPanel/NameField");
+        Platform::UITestInput::TypeText(name);
+        app.Step(3);
+    }
+    void PickFirstAvatar() {
+        auto* icons = app.Find(std::string(kPanels) + "IconSelectPanel/Icons");
+        ASSERT_NE(icons, nullptr);
+        Platform::Node* first = nullptr;
+        for (int i = 0; i < icons->ChildCount() && !first; ++i)
+            if (icons->GetChild(i)->ActiveSelf()) first = icons->GetChild(i);
+        ASSERT_NE(first, nullptr);
+        Platform::UITestInput::Tap(first);
+        app.Step(3);
+    }
+    std::vector<std::shared_ptr<PlayerData>> Children() {
+        auto user = UserDataManagerWrapper::GetUser();
+        if (!user) return {};
+        // The setup scene is gone by now: a node of the test's own asks.
+        auto* owner = Platform::Node::Create("Owner")->AddComponent<FacadeTest::Owner>();
+        auto task = user->LoadPlayersAsync(owner);
+        app.StepUntil([&task] { return task.IsCompleted(); });
+        return task.GetResult();
+    }
+
+    App app;
+    SetupScene* scene = nullptr;
+};
+
+TEST_F(SetupSceneTest, ANewUserWalksThroughToTheTitleWithTheNewChild) {
+    Open();
+    EXPECT_TRUE(Shown("WalkThroughPanel1"));
+    EXPECT_FALSE(Shown("WalkThroughPanel1/PrevButton")) << "no previous page on the first";
+    WalkThrough("WalkThroughPanel1", 3);
+    AgreeToTerms();
+    ASSERT_TRUE(Shown("NameInputPanel"));
+    TypeName("はな");
+    app.Tap(std::string(kPanels) + "NameInputPanel/CreateButton");
+    ASSERT_TRUE(app.StepUntil([this] { return Shown("IconSelectPanel"); }));
+    PickFirstAvatar();
+    app.Tap(std::string(kPanels) + "IconSelectPanel/NextButton");
+    ASSERT_TRUE(app.StepUntil([this] { return Shown("CreateCompletePanel"); }));
+    const std::string shownName = app.Find(std::string(kPanels) + "CreateCompletePanel/Name")->GetComponent<Platform::Text>()->text();
+    EXPECT_NE(shownName.find("はな"), std::string::npos) << shownName;
+    EXPECT_FALSE(Shown("IconSelectPanel")) << "the avatars go once the child exists";
+    app.Tap(std::string(kPanels) + "CreateCompletePanel/NextButton");
+    WalkThrough("WalkThroughPanel2", 2);
+    ASSERT_TRUE(Shown("AgeQuestionPanel"));
+    app.Tap(std::string(kPanels) + "AgeQuestionPanel/Ages/Age3");
+    app.Tap(std::string(kPanels) + "AgeQuestionPanel/NextButton");
+    ASSERT_TRUE(app.StepUntil([&] { return !app.titleRecords.empty(); }, 300));
+
+    const auto& record = *app.titleRecords.back();
+    EXPECT_FALSE(record.IsDirect);
+    EXPECT_FALSE(record.IsPlayBackgroundEffect);
+    EXPECT_EQ(record.CurrentPlayerData, nullptr);
+    ASSERT_TRUE(record.UserData);
+    ASSERT_TRUE(record.PlayerDatas.has_value());
+    ASSERT_EQ(record.PlayerDatas->size(), 1u);
+    EXPECT_EQ(record.PlayerDatas->front()->Name(), "はな");
+    EXPECT_EQ(record.PlayerDatas->front()->IconMaster(), &PlayerIconMasterTable::All().front());
+    EXPECT_EQ(record.PlayerDatas->front()->TitleMaster(), PlayerTitleMasterTable::DefaultMaster());
+    const auto stored = Children();
+    ASSERT_EQ(stored.size(), 1u) << "the account holds exactly the new child";
+    EXPECT_EQ(stored.front()->Name(), "はな");
+
+    const std::vector<std::string> expected = {"finish_walk_through1", "agree_terms_of_service", "input_player_name",
+                                               "complete_create_anonymous_user", "complete_get_user", "select_player_icon",
+                                               "register_user", "age_question"};
+    EXPECT_EQ(app.analytics->events, expected);
+    EXPECT_EQ(app.analytics->ids, std::vector<std::string>{"age_question=4"}) << "age button 3 stands for AGE_4";
+}
+
+TEST_F(SetupSceneTest, BackOnTheFirstPageReturnsToTheTitleWithAnEmptyRecord) {
+    Open();
+    app.Tap(std::string(kPanels) + "WalkThroughPanel1/BackButton");
+    ASSERT_TRUE(app.StepUntil([&] { return !app.titleRecords.empty(); }, 300));
+    const auto& record = *app.titleRecords.back();
+    EXPECT_FALSE(record.IsDirect);
+    EXPECT_EQ(record.UserData, nullptr);
+    EXPECT_FALSE(record.PlayerDatas.has_value());
+    EXPECT_TRUE(app.analytics->events.empty());
+}
+
+TEST_F(SetupSceneTest, BackFromTheTermsShowsTheLastPageAndANewQuestion) {
+    Open();
+    WalkThrough("WalkThroughPanel1", 3);
+    ASSERT_TRUE(app.StepUntil([this] { return Shown("TermsOfServicePanel"); }));
+    auto* terms = app.Find(std::string(kPanels) + "TermsOfServicePanel")->GetComponent<TermsOfServicePanel>();
+    const auto* firstQuestion = terms->Question();
+    app.Tap(std::string(kPanels) + "TermsOfServicePanel/BackButton");
+    app.Step(5);
+    ASSERT_TRUE(Shown("WalkThroughPanel1"));
+    EXPECT_FALSE(Shown("TermsOfServicePanel"));
+    EXPECT_TRUE(Shown("WalkThroughPanel1/RegisterButton")) << "the walk-through reopens where it was left";
+    EXPECT_FALSE(Shown("WalkThroughPanel1/NextButton"));
+    EXPECT_FALSE(Shown("WalkThroughPanel1/ScreenButton"));
+    app.Tap(std::string(kPanels) + "WalkThroughPanel1/RegisterButton");
+    app.Step(5);
+    EXPECT_TRUE(Shown("TermsOfServicePanel"));
+    EXPECT_NE(terms->Question(), firstQuestion) << "each opening makes a new question";
+}
+
+TEST_F(SetupSceneTest, TheTermsAndThePrivacyPolicyAreTheProjectsOwnPages) {
+    std::vector<std::string> opened;
+    Platform::UrlOpener::SetOpener([&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    Open(SetupSceneState::TERMS_OF_SERVICE);
+    auto* webView = app.Find(std::string(kPanels) + "WebViewDialog")->GetComponent<WebViewDialog>();
+    for (const char* button : {"TermsButton", "PrivacyButton"}) {
+        app.Tap(std::string(kPanels) + "TermsOfServicePanel/" + button);
+        app.Step(20);
+        Platform::UITestInput::Tap(webView->Close()->GetNode());
+        app.Step(20);
+    }
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_TRUE(opened[0].starts_with("file://") && opened[0].ends_with("/docs/terms.html")) << opened[0];
+    EXPECT_TRUE(opened[1].ends_with("/docs/privacy.html")) << opened[1];
+    EXPECT_TRUE(Shown("TermsOfServicePanel")) << "closing a page leaves the terms as they were";
+    EXPECT_EQ(scene->State(), SetupSceneState::TERMS_OF_SERVICE);
+}
+
+TEST_F(SetupSceneTest, AWrongAnswerKeepsTheTermsOpen) {
+    Open(SetupSceneState::TERMS_OF_SERVICE);
+    auto* terms = app.Find(std::string(kPanels) + "TermsOfServicePanel")->GetComponent<TermsOfServicePanel>();
+    auto* answers = app.Find(std::string(kPanels) + "TermsOfServicePanel/Answers");
+    Platform::Node* wrong = nullptr;
+    for (int i = 0; i < answers->ChildCount() && !wrong; ++i) {
+        Platform::Node* button = answers->GetChild(i);
+        auto* label = button->GetComponentInChildren<Platform::Text>();
+        if (button->ActiveSelf() && label->text() != std::to_string(terms->Question()->Answer())) wrong = button;
+    }
+    ASSERT_NE(wrong, nullptr);
+    app.Hold(wrong, 90);
+    EXPECT_TRUE(Shown("TermsOfServicePanel"));
+    EXPECT_FALSE(Shown("NameInputPanel"));
+    EXPECT_TRUE(app.analytics->events.empty());
+}
+
+TEST_F(SetupSceneTest, TheNamePanelGivesTheDummyNameForAnEmptyFieldAndRefusesLatinLetters) {
+    Open(SetupSceneState::NAME_INPUT);
+    TypeName("hana");
+    app.Tap(std::string(kPanels) + "NameInputPanel/CreateButton");
+    app.Step(10);
+    EXPECT_EQ(app.LastMessage(), TextIds::COMMON_PLAYER_NAME_VALIDATION().Value());
+    EXPECT_TRUE(Shown("NameInputPanel"));
+    EXPECT_EQ(app.Find(std::string(kPanels) + "NameInputPanel/NameField")->GetComponent<PlayerNameInputField>()->Text(), "hana")
+        << "the text stays as typed";
+    app.CloseMessage();
+
+    app.Find(std::string(kPanels) + "NameInputPanel/NameField")->GetComponent<PlayerNameInputField>()->SetText("");
+    app.Tap(std::string(kPanels) + "NameInputPanel/CreateButton");
+    ASSERT_TRUE(app.StepUntil([this] { return Shown("IconSelectPanel"); }));
+    EXPECT_EQ(scene->InputtedPlayerName(), TextIds::SETUP_DUMMY_NAME().Value());
+}
+
+TEST_F(SetupSceneTest, ANameLeftWithBackIsNotKept) {
+    Open(SetupSceneState::NAME_INPUT);
+    TypeName("はな");
+    app.Tap(std::string(kPanels) + "NameInputPanel/BackButton");
+    ASSERT_TRUE(app.StepUntil([this] { return Shown("TermsOfServicePanel"); }));
+    AgreeToTerms();
+    ASSERT_TRUE(Shown("NameInputPanel"));
+    EXPECT_EQ(app.Find(std::string(kPanels) + "NameInputPanel/NameField")->GetComponent<PlayerNameInputField>()->Text(), "");
+}
+
+TEST_F(SetupSceneTest, NextOnTheAvatarsWaitsForAPickAndASecondTapOnItChangesNothing) {
+    Open(SetupSceneState::AVATAR_SELECT);
+    auto* panel = app.Find(std::string(kPanels) + "IconSelectPanel")->GetComponent<IconSelectPanel>();
+    EXPECT_EQ(panel->Selected(), nullptr);
+    app.Tap(std::string(kPanels) + "IconSelectPanel/NextButton");
+    EXPECT_EQ(scene->State(), SetupSceneState::AVATAR_SELECT) << "Next takes no taps before a pick";
+    PickFirstAvatar();
+    EXPECT_EQ(panel->Selected(), &PlayerIconMasterTable::All().front());
+    const int layouts = panel->SetupCount();
+    PickFirstAvatar();
+    EXPECT_EQ(panel->SetupCount(), layouts);
+}
+
+TEST_F(SetupSceneTest, OfflineAtTheAddStepMakesNothingAndBringsTheAvatarsBack) {
+    Open(SetupSceneState::AVATAR_SELECT);
+    app.isOffline = true;
+    PickFirstAvatar();
+    app.Tap(std::string(kPanels) + "IconSelectPanel/NextButton");
+    app.Step(10);
+    EXPECT_EQ(app.LastMessage(), TextIds::ERROR_OFFLINE_DIALOG_MESSAGE().Value());
+    app.CloseMessage();
+    EXPECT_EQ(scene->State(), SetupSceneState::AVATAR_SELECT);
+    EXPECT_TRUE(Shown("IconSelectPanel"));
+    auto* panel = app.Find(std::string(kPanels) + "IconSelectPanel")->GetComponent<IconSelectPanel>();
+    EXPECT_EQ(panel->Selected(), &PlayerIconMasterTable::All().front()) << "the same avatar stays picked";
+    EXPECT_EQ(UserDataManagerWrapper::GetUser(), nullptr) << "no account was made";
+    EXPECT_TRUE(app.analytics->events.empty());
+}
+
+TEST_F(SetupSceneTest, AFailedAddKeepsTheAccountForTheNextTry) {
+    // An account that is already full refuses the new child.
+    app.layer->SignIn();
+    for (int i = 0; i < 5; ++i) app.layer->AddChild("こ" + std::to_string(i));
+    const std::string accountId = UserDataManagerWrapper::GetUserId();
+    Open(SetupSceneState::AVATAR_SELECT);
+    PickFirstAvatar();
+    app.Tap(std::string(kPanels) + "IconSelectPanel/NextButton");
+    ASSERT_TRUE(app.StepUntil([&] { return !app.Messages().empty(); }, 300));
+    EXPECT_EQ(app.LastMessage(), TextIds::SETUP_FAILURE_ADD_PLAYER().Value());
+    app.CloseMessage();
+    EXPECT_EQ(scene->State(), SetupSceneState::AVATAR_SELECT);
+
+    app.Tap(std::string(kPanels) + "IconSelectPanel/NextButton");
+    ASSERT_TRUE(app.StepUntil([&] { return !app.Messages().empty(); }, 300));
+    app.CloseMessage();
+    EXPECT_EQ(UserDataManagerWrapper::GetUserId(), accountId) << "the retry adds to the same account";
+    EXPECT_EQ(app.analytics->Count("complete_create_anonymous_user"), 0);
+    EXPECT_EQ(app.analytics->Count("failed_register_user"), 2);
+}
+
+TEST_F(SetupSceneTest, TheAgeNeedsAPickAndTheCheckMarkFollowsIt) {
+    Open(SetupSceneState::AGE_QUESTION);
+    auto* panel = app.Find(std::string(kPanels) + "AgeQuestionPanel")->GetComponent<AgeQuestionPanel>();
+    for (int i = 0; i < 8; ++i) EXPECT_FALSE(panel->AgeButtonAt(i)->IsChecked()) << i;
+    app.Tap(std::string(kPanels) + "AgeQuestionPanel/NextButton");
+    EXPECT_TRUE(app.titleRecords.empty()) << "Next is grey until an age is chosen";
+    app.Tap(std::string(kPanels) + "AgeQuestionPanel/Ages/Age1");
+    EXPECT_TRUE(panel->AgeButtonAt(1)->IsChecked());
+    app.Tap(std::string(kPanels) + "AgeQuestionPanel/Ages/Age5");
+    EXPECT_FALSE(panel->AgeButtonAt(1)->IsChecked()) << "the first loses its mark at once";
+    EXPECT_TRUE(panel->AgeButtonAt(5)->IsChecked());
+    app.Tap(std::string(kPanels) + "AgeQuestionPanel/BackButton");
+    app.Step(5);
+    EXPECT_TRUE(Shown("WalkThroughPanel2")) << "Back on the age leads to the second walk-through";
+    EXPECT_FALSE(Shown("AgeQuestionPanel"));
+}
+
+// MYPROJECT_SETUP_SHOTS=<folder> keeps the picture.
+TEST_F(SetupSceneTest, TheNamePanelIsDrawnOverThePage) {
+    Open(SetupSceneState::NAME_INPUT);
+    TypeName("はな");
+    app.Step(30);
+    ASSERT_TRUE(app.window);
+    auto image = app.window->Device().ReadBackBuffer();
+    image.WritePng((TestSupport::ShotFolder("MYPROJECT_SETUP_SHOTS") / "setup-name-panel.png").string());
+    // Rows count from the bottom. The typed name is drawn dark in the left of the field, the card
+    // stands out from the warm page around it.
+    int dark = 0;
+    for (int y = 470; y < 530; ++y)
+        for (int x = 470; x < 600; ++x) dark += image.GetPixel(x, 1079 - y).r < 110;
+    EXPECT_GT(dark, 150) << "the typed name";
+    EXPECT_GT(image.GetPixel(1000, 1079 - 500).b, 235) << "the name field, right of the name";
+    EXPECT_LT(image.GetPixel(60, 540).b, 235) << "the page beside the card";
+}
+
+}  // namespace
+}  // namespace MyProject
