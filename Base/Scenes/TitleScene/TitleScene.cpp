@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <utility>
 #include "Base/Scenes/ModeSelectScene/ModeSelectSceneData.h"
+#include "Base/Scenes/Parent/LoginScene/Scripts/SceneData/LoginSceneData.h"
 #include "Base/Scenes/Parent/ParentalScene/ParentalSceneData.h"
 #include "Base/Scenes/Parent/ParentalScene/ParentalSceneLoader.h"
+#include "Base/Scenes/Parent/SetupScene/Scripts/SceneData/SetupSceneData.h"
 #include "Base/Scenes/TitleScene/Scripts/ScopeExit.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleManager.h"
 // The music player's fields need the audio source complete.
@@ -175,6 +177,8 @@ void TitleScene::SetupButtons() {
             if (auto* title = self.Get()) title->RunRoad(road);
         });
     };
+    wire(m_startButton, &TitleScene::OnClickStartButtonAsync);
+    wire(m_haveAccountButton, &TitleScene::OnClickHaveAccountButtonAsync);
     wire(m_parentPageButton, &TitleScene::OnClickParentPageButtonAsync);
     wire(m_contactButton, &TitleScene::OnClickContactButtonAsync);
     wire(m_xButton, &TitleScene::OnClickXButtonAsync);
@@ -256,13 +260,37 @@ Platform::Task<void> TitleScene::BackToTitleAsync(Platform::Component* component
     co_await std::move(open);
 }
 
+Platform::Task<void> TitleScene::OnClickStartButtonAsync() {
+    AnalyticsHelperWrapper::LogEventWithLog("push_start");
+    Platform::Ref<TitleScene> self(this);
+    Platform::Task<void> fade = Fade::FadeOutAsync();
+    co_await std::move(fade);
+    if (!self) co_return;
+    SceneBaseLoader::Load(std::make_shared<SetupSceneData>());
+}
+
+Platform::Task<void> TitleScene::OnClickHaveAccountButtonAsync() {
+    AnalyticsHelperWrapper::LogEventWithLog("push_have_account");
+    Platform::Ref<TitleScene> self(this);
+    Platform::Task<bool> gate = PassGateAsync();
+    const bool passed = co_await std::move(gate);
+    if (!self) co_return;
+    if (!passed) {
+        Platform::Task<void> close = CloseGateAsync();
+        co_await std::move(close);
+        co_return;
+    }
+    Platform::Task<void> fade = Fade::FadeOutAsync();
+    co_await std::move(fade);
+    if (!self) co_return;
+    SceneBaseLoader::Load(std::make_shared<LoginSceneData>());
+}
+
 Platform::Task<void> TitleScene::OnClickParentPageButtonAsync() {
-    auto* gate = m_parentalGateDialog.Get();
-    if (!gate) co_return;
     m_isOpenAnyDialog = true;
     Platform::Ref<TitleScene> self(this);
-    Platform::Task<bool> open = gate->OpenAsync();
-    const bool passed = co_await std::move(open);
+    Platform::Task<bool> gate = PassGateAsync();
+    const bool passed = co_await std::move(gate);
     if (!self) co_return;
     if (!passed) {
         m_isOpenAnyDialog = false;
@@ -281,19 +309,15 @@ Platform::Task<void> TitleScene::OnClickParentPageButtonAsync() {
 }
 
 Platform::Task<void> TitleScene::OnClickContactButtonAsync() {
-    auto* gate = m_parentalGateDialog.Get();
-    if (!gate) co_return;
     m_isOpenAnyDialog = true;
     Platform::Ref<TitleScene> self(this);
-    Platform::Task<bool> open = gate->OpenAsync();
-    const bool passed = co_await std::move(open);
+    Platform::Task<bool> gate = PassGateAsync();
+    const bool passed = co_await std::move(gate);
     if (!self) co_return;
     if (passed) {
         ContactPage::Open();
-        if (auto* g = m_parentalGateDialog.Get()) {
-            Platform::Task<void> close = g->CloseAsync();
-            co_await std::move(close);
-        }
+        Platform::Task<void> close = CloseGateAsync();
+        co_await std::move(close);
         if (!self) co_return;
     }
     m_isOpenAnyDialog = false;
@@ -304,18 +328,28 @@ Platform::Task<void> TitleScene::OnClickXButtonAsync() { return OpenSnsAsync(X_U
 Platform::Task<void> TitleScene::OnClickInstagramButtonAsync() { return OpenSnsAsync(INSTAGRAM_URL, "Instagram"); }
 
 Platform::Task<void> TitleScene::OpenSnsAsync(std::string url, std::string snsName) {
-    auto* gate = m_parentalGateDialog.Get();
-    if (!gate) co_return;
     Platform::Ref<TitleScene> self(this);
-    Platform::Task<bool> open = gate->OpenAsync();
-    const bool passed = co_await std::move(open);
+    Platform::Task<bool> gate = PassGateAsync();
+    const bool passed = co_await std::move(gate);
     if (!self) co_return;
     if (passed) {
         AnalyticsHelperWrapper::LogEventWithLog("open_sns", snsName);
         UrlExtensionMethods::OpenURL(url);
     }
-    if (auto* g = m_parentalGateDialog.Get()) {
-        Platform::Task<void> close = g->CloseAsync();
+    Platform::Task<void> close = CloseGateAsync();
+    co_await std::move(close);
+}
+
+Platform::Task<bool> TitleScene::PassGateAsync() {
+    auto* gate = m_parentalGateDialog.Get();
+    if (!gate) co_return false;
+    Platform::Task<bool> open = gate->OpenAsync();
+    co_return co_await std::move(open);
+}
+
+Platform::Task<void> TitleScene::CloseGateAsync() {
+    if (auto* gate = m_parentalGateDialog.Get()) {
+        Platform::Task<void> close = gate->CloseAsync();
         co_await std::move(close);
     }
 }

@@ -69,11 +69,16 @@ private:
     void RunRoad(Platform::Task<void> (TitleScene::*road)());
     Platform::Task<void> RunRoadAsync(Platform::Task<void> (TitleScene::*road)());
     Platform::Task<void> OnClickPlayerButtonAsync(std::shared_ptr<PlayerData> playerData);
+    Platform::Task<void> OnClickStartButtonAsync();
+    Platform::Task<void> OnClickHaveAccountButtonAsync();
     Platform::Task<void> OnClickParentPageButtonAsync();
     Platform::Task<void> OnClickContactButtonAsync();
     Platform::Task<void> OnClickXButtonAsync();
     Platform::Task<void> OnClickInstagramButtonAsync();
     Platform::Task<void> OpenSnsAsync(std::string url, std::string snsName);
+    // Whether the adult passed the title's gate (false without one); a failed gate has closed itself.
+    Platform::Task<bool> PassGateAsync();
+    Platform::Task<void> CloseGateAsync();
     // The way back from mode select or the parent area; it outlives the title that handed it out.
     static Platform::Task<void> BackToTitleAsync(Platform::Component* component, std::shared_ptr<UserData> userData,
                                                  std::shared_ptr<PlayerData> playerData);

@@ -62,6 +62,45 @@ TEST_F(TitleFixture, TheSplashOpensTheTitleWithTheAccountAndChildrenItRead) {
     }
 }
 
+TEST_F(TitleFixture, StartOpensTheFirstRunSetupOnceHoweverOftenItIsPressed) {
+    OpenTitle(std::make_shared<TitleSceneData>(nullptr, nullptr, true, false, std::nullopt));
+    ASSERT_TRUE(WaitForTitle());
+    Platform::Node* start = Platform::UITestInput::Find("FrontCanvas/StartButton");
+    ASSERT_TRUE(start && start->ActiveInHierarchy());
+    Platform::UITestInput::Tap(start);
+    engine.Step();
+    // The fade is running: a second press must not start a second road.
+    Platform::UITestInput::Tap(start);
+    ASSERT_TRUE(engine.RunUntil([&] { return !setup.records.empty(); }, 600)) << Errors();
+    engine.Step(60);
+    ASSERT_EQ(setup.records.size(), 1u);
+    EXPECT_EQ(setup.Last()->State(), SetupSceneState::WALK_THROUGH_1);
+}
+
+TEST_F(TitleFixture, AFailedParentalGateBeforeLoginLeavesTheTitleAsItWas) {
+    OpenTitle(std::make_shared<TitleSceneData>(nullptr, nullptr, true, false, std::nullopt));
+    ASSERT_TRUE(WaitForTitle());
+    Platform::UITestInput::Tap(Platform::UITestInput::Find("FrontCanvas/HaveAccountButton"));
+    ASSERT_TRUE(engine.RunUntil([&] { return Active("FrontCanvas/Dialogs/ParentalGateDialog/NormalParentalGateDialog"); }, 120))
+        << "the gate comes first";
+    engine.Step(30);
+    // The gate's close button cancels it; the gate takes it once its question voice has started, which
+    // runs on the wall clock, so the finger taps again until it does.
+    Platform::Node* close = Platform::UITestInput::Find("FrontCanvas/Dialogs/ParentalGateDialog/NormalParentalGateDialog/Window/CloseButton");
+    ASSERT_NE(close, nullptr);
+    int frame = 0;
+    ASSERT_TRUE(engine.RunUntil([&] {
+        if (frame++ % 20 == 0) Platform::UITestInput::Tap(close);
+        return !Active("FrontCanvas/Dialogs/ParentalGateDialog/NormalParentalGateDialog");
+    }, 200000));
+    engine.Step(30);
+    EXPECT_TRUE(login.records.empty()) << "no login without the gate";
+    EXPECT_FALSE(TapBlocker::IsBlock()) << "taps work again";
+    // And the title's buttons answer again.
+    Platform::UITestInput::Tap(Platform::UITestInput::Find("FrontCanvas/StartButton"));
+    ASSERT_TRUE(engine.RunUntil([&] { return !setup.records.empty(); }, 600));
+}
+
 TEST_F(TitleFixture, FiveChildrenGiveFiveButtonsInTheOrderOfTheRecord) {
     auto user = AccountWith({"いち", "に", "さん", "よん", "ご"});
     auto loaded = UserDataTest::Done(user->LoadPlayersAsync(Asker()));

@@ -6,6 +6,8 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Scenes/ModeSelectScene/ModeSelectSceneData.h"
+#include "Base/Scenes/Parent/LoginScene/Scripts/SceneData/LoginSceneData.h"
+#include "Base/Scenes/Parent/SetupScene/Scripts/SceneData/SetupSceneData.h"
 #include "Base/Scenes/Parent/ParentalScene/ParentalSceneData.h"
 #include "Base/Scenes/SplashScene/SplashScene.h"
 #include "Base/Scenes/TitleScene/TitleScene.h"
@@ -57,6 +59,8 @@ public:
 
 class ModeSelectScene final : public StandIn<ModeSelectSceneData> {};
 class ParentalScene final : public StandIn<ParentalSceneData> {};
+class SetupScene final : public StandIn<SetupSceneData> {};
+class LoginScene final : public StandIn<LoginSceneData> {};
 
 // The shipped resources and settings for one test, set before its engine starts and put back after.
 struct ResourcesScope {
@@ -100,6 +104,12 @@ protected:
         });
         engine.Scenes().Register("ParentalScene", [this](Platform::Scene&) {
             Platform::Node::Create("ParentalScene")->AddComponent<ParentalScene>()->catcher = &parental;
+        });
+        engine.Scenes().Register("SetupScene", [this](Platform::Scene&) {
+            Platform::Node::Create("SetupScene")->AddComponent<SetupScene>()->catcher = &setup;
+        });
+        engine.Scenes().Register("LoginScene", [this](Platform::Scene&) {
+            Platform::Node::Create("LoginScene")->AddComponent<LoginScene>()->catcher = &login;
         });
     }
 
@@ -162,6 +172,8 @@ protected:
     FacadeTest::AccountLayer layer;
     Catcher<ModeSelectSceneData> modeSelect;
     Catcher<ParentalSceneData> parental;
+    Catcher<SetupSceneData> setup;
+    Catcher<LoginSceneData> login;
     std::vector<std::string> errors;
 
 private:

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include "Base/Scripts/Master/PlayerSettingMaster/PlayerSettingMaster.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
@@ -52,16 +53,26 @@ TEST_F(TitleScreenshot, WithoutChildrenTheNameAndTheFirstRunButtonsShowOverTheSk
 
 TEST_F(TitleScreenshot, WithChildrenOneButtonPerChildAndTheParentPageButtonShow) {
     ASSERT_TRUE(window);
-    auto user = AccountWith({"はな", "たろう", "ゆき"});
+    layer.SignIn();
+    auto user = UserDataManagerWrapper::GetUser();
+    // Children as the setup makes them: a name, the default title and an avatar each.
+    const auto& icons = PlayerIconMasterTable::All();
+    int n = 0;
+    for (const char* name : {"はな", "たろう", "ゆき"}) {
+        auto added = user->AddPlayerAsync(Asker(), name, *PlayerTitleMasterTable::DefaultMaster(), icons[static_cast<size_t>(n++) % icons.size()]);
+        ASSERT_TRUE(engine.RunUntil([&] { return added.IsCompleted(); }, 60));
+        ASSERT_NE(added.GetResult(), nullptr);
+    }
     OpenTitle(std::make_shared<TitleSceneData>(nullptr, user, true, true, std::nullopt));
     ASSERT_TRUE(WaitForTitle());
     engine.Step(120);
     const Platform::Image image = Shot("TitleScene_children.png");
-    // Three white cards in a row under the name, with the names in dark ink.
+    // Three white cards in a row under the name, each with its avatar and the name in dark ink.
     for (float x : {-336.0f, 0.0f, 336.0f}) {
-        const Platform::Color32 card = At(image, x, -20);
+        const Platform::Color32 card = At(image, x - 135.0f, -20);
         EXPECT_TRUE(card.r > 230 && card.g > 230 && card.b > 230) << "a child's card at " << x;
         EXPECT_GT(Count(image, x, -275, 260, 60, [](Platform::Color32 c) { return c.r < 120 && c.g < 120; }), 100) << "a name at " << x;
+        EXPECT_GT(Count(image, x, 0, 200, 200, [](Platform::Color32 c) { return c.r > 200 && c.b < 170; }), 800) << "an avatar at " << x;
     }
     const Platform::Color32 parentPage = At(image, 740, 490);
     EXPECT_TRUE(parentPage.r > 230 && parentPage.b > 230) << "the parent-page button";
