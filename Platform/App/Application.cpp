@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 #include <SDL2/SDL.h>
 #include "Platform/App/Input.h"
 #include "Platform/App/InputEvents.h"
+#include "Platform/App/StartupMarks.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Device/Analytics.h"
@@ -138,7 +140,13 @@ bool Application::RunFrame() {
     if (m_options.frames > 0 && m_framesRun + 1 >= m_options.frames) render.Invalidate();
     m_engine->Step();
     ++m_framesRun;
+    if (render.DrewLastFrame()) StartupMarks::Mark(StartupMarks::FIRST_FRAME);
     if (m_engine->QuitRequested() || (m_options.frames > 0 && m_framesRun >= m_options.frames)) m_quitting = true;
+    if (m_options.quitWhenReady && StartupMarks::Get(StartupMarks::READY)) {
+        std::printf("myproject: start-up %s\n", StartupMarks::Report().c_str());
+        std::fflush(stdout);
+        m_quitting = true;
+    }
     if (m_quitting) {
         // The back buffer still holds this frame when it was drawn; after a swap it is undefined.
         if (!m_options.screenshot.empty()) {

@@ -44,6 +44,9 @@ AppOptions ParseCommandLine(std::span<const std::string> args) {
         if (arg == "--headless") {
             flag();
             options.headless = true;
+        } else if (arg == "--quit-when-ready") {
+            flag();
+            options.quitWhenReady = true;
         } else if (arg == "--help" || arg == "-h") {
             flag();
             options.help = true;
@@ -89,10 +92,11 @@ AppOptions ParseCommandLine(int argc, const char* const* argv) {
 std::string CommandLineUsage(const std::string& program) {
     return "usage: " + program + " [options]\n"
            "  --headless          run offscreen (no display) on a fixed 1/60 s frame step\n"
-           "  --frames N          quit after N frames (headless with --screenshot: 120 unless given)\n"
+           "  --frames N          quit after N frames (headless with --screenshot: 240 unless given)\n"
            "  --screenshot FILE   write the last frame as PNG\n"
            "  --width W           back buffer width in pixels (default 1920 headless)\n"
            "  --height H          back buffer height in pixels (default 1080 headless)\n"
+           "  --quit-when-ready   print the start-up figures (ms to the first frame and to taps, peak memory) and quit\n"
            "  --help              show this help\n";
 }
 

@@ -13,12 +13,13 @@ struct AppOptions {
     std::string screenshot;      // --screenshot FILE: PNG of the last frame
     std::optional<int> width;    // --width W / --height H: back buffer size
     std::optional<int> height;
+    bool quitWhenReady = false;  // --quit-when-ready: print the start-up figures once the app takes taps, then quit
     bool help = false;           // --help, -h
 };
 
 // Frames a headless run with a screenshot and no --frames runs before it quits: long enough for the
-// first screen's opening animations to settle.
-inline constexpr int kHeadlessScreenshotFrames = 120;
+// splash to hand over and the title's opening animations to settle.
+inline constexpr int kHeadlessScreenshotFrames = 240;
 
 // Options take their value as the next argument or after '=' (--frames=3). ArgumentException on an
 // unknown option, a stray argument, or a missing or malformed value. `args` excludes the program name.

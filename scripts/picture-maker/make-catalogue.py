@@ -237,6 +237,18 @@ def widget_pictures():
     return out
 
 
+def title_pictures():
+    """The title's scenery, which flies, floats and turns, and the train of the panel that ends a rest."""
+    out = [{"path": f"title/{name}", "emoji": emoji, "width": 256, "height": 256}
+           for name, emoji in (("sun", "☀️"), ("cloud", "☁️"), ("airplane", "✈️"), ("balloon", "🎈"), ("swallow", "🐦"),
+                               ("earth", "🌏"), ("moon", "🌙"), ("star", "⭐"))]
+    # Kept well inside its picture: the glyph reaches past its own box.
+    out.append({"path": "title/rainbow", "width": 512, "height": 512, "layers": [{"emoji": "🌈", "at": [0.5, 0.5], "size": [0.8, 0.8]}]})
+    out.append({"path": "rest_end_panel/train1", "emoji": "🚂", "width": 384, "height": 384})
+    out.append({"path": "rest_end_panel/train2", "emoji": "🚃", "width": 384, "height": 384})
+    return out
+
+
 def work_common_pictures():
     """The shared work widgets' pictures: the checkmark a right answer pops in on the chosen picture, the
     frame a drag piece is dropped on and the hand that shows the first drag."""
@@ -802,6 +814,7 @@ def main(argv):
     pictures += seal_pictures()
     pictures += thumbnail_pictures()
     pictures += widget_pictures()
+    pictures += title_pictures()
     pictures += work_common_pictures()
     pictures += keypad_pictures()
     pictures += draw_character_pictures()

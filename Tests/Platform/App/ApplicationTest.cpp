@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include "Platform/App/Application.h"
+#include "Platform/App/StartupMarks.h"
 #include "Platform/App/Input.h"
 #include "Platform/App/InputEvents.h"
 #include "Platform/Core/Engine.h"
@@ -87,6 +88,40 @@ TEST(Application, HeadlessRunStopsAfterTheFramesAndWritesTheScreenshot) {
     EXPECT_EQ(image.width, 320);
     EXPECT_EQ(image.height, 180);
     EXPECT_EQ(image.GetPixel(10, 10), Color32(0, 255, 0, 255));
+}
+
+// Marks the start-up as ready once it has run that many frames.
+class ReadyAfter final : public Component {
+public:
+    int frames = 5;
+    void Update() override {
+        if (--frames == 0) StartupMarks::Mark(StartupMarks::READY);
+    }
+};
+
+TEST(Application, QuitWhenReadyEndsTheRunAtTheReadyMarkWithTheFiguresInOrder) {
+    auto app = Headless({"--quit-when-ready", "--width", "160", "--height", "90"});
+    ASSERT_TRUE(app);
+    Node* eye = Node::Create("Camera");
+    eye->SetLocalPosition({0, 0, -10});
+    eye->AddComponent<Camera>();
+    Node::Create("Ready")->AddComponent<ReadyAfter>();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(app->Run(), 0);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(app->FramesRun(), 5) << "the frame that marked ready is the last";
+    const auto first = StartupMarks::Get(StartupMarks::FIRST_FRAME);
+    const auto ready = StartupMarks::Get(StartupMarks::READY);
+    ASSERT_TRUE(first && ready);
+    EXPECT_GT(*first, 0.0);
+    EXPECT_LE(*first, *ready);
+    EXPECT_GT(StartupMarks::PeakMemoryMiB(), 1.0);
+    EXPECT_NE(out.find("myproject: start-up first_frame_ms="), std::string::npos) << out;
+    EXPECT_NE(out.find(" ready_ms="), std::string::npos) << out;
+    EXPECT_NE(out.find("peak_memory_mib="), std::string::npos) << out;
+    // A later mark of the same name keeps the first moment.
+    StartupMarks::Mark(StartupMarks::READY);
+    EXPECT_EQ(StartupMarks::Get(StartupMarks::READY), ready);
 }
 
 TEST(Application, SystemEventsBecomeEngineNotices) {

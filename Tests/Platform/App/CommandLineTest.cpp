@@ -40,6 +40,13 @@ TEST(CommandLine, ReadsTheAppOptions) {
     }
 }
 
+TEST(CommandLine, QuitWhenReadyIsAFlagOfItsOwn) {
+    EXPECT_FALSE(ParseCommandLine(std::vector<std::string>{"--headless"}).quitWhenReady);
+    const AppOptions o = ParseCommandLine(std::vector<std::string>{"--headless", "--quit-when-ready"});
+    EXPECT_TRUE(o.quitWhenReady);
+    EXPECT_EQ(o.frames, 0) << "the run ends at the mark, not after a count";
+}
+
 TEST(CommandLine, RejectsMissingAndMalformedValues) {
     struct Case {
         std::vector<std::string> args;
@@ -55,6 +62,7 @@ TEST(CommandLine, RejectsMissingAndMalformedValues) {
         {{"--screenshot"}, "--screenshot needs a value"},
         {{"--screenshot="}, "file name"},
         {{"--headless=yes"}, "takes no value"},
+        {{"--quit-when-ready=1"}, "takes no value"},
         // A mistyped option would otherwise run for ever without the limit it meant to set.
         {{"--framez", "5"}, "unknown option '--framez'"},
         {{"--headless", "--framez=5"}, "unknown option '--framez'"},

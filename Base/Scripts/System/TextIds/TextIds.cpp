@@ -84,6 +84,8 @@ const std::vector<Sorvel::TextId>& TextIds::All() {
         Sorvel::TextId("PARENTAL_GATE_TYPE.HARD"),
         Sorvel::TextId("PARENTAL_GATE.EXAMINATION"),
         Sorvel::TextId("REST_START_DIALOG.MESSAGE"),
+        Sorvel::TextId("TITLE.VERSION"),
+        Sorvel::TextId("TITLE.LEFT_REST_TIME"),
     };
     return all;
 }
@@ -167,5 +169,7 @@ const Sorvel::TextId& TextIds::PARENTAL_GATE_TYPE_NORMAL() { return All()[75]; }
 const Sorvel::TextId& TextIds::PARENTAL_GATE_TYPE_HARD() { return All()[76]; }
 const Sorvel::TextId& TextIds::PARENTAL_GATE_EXAMINATION() { return All()[77]; }
 const Sorvel::TextId& TextIds::REST_START_DIALOG_MESSAGE() { return All()[78]; }
+const Sorvel::TextId& TextIds::TITLE_VERSION() { return All()[79]; }
+const Sorvel::TextId& TextIds::TITLE_LEFT_REST_TIME() { return All()[80]; }
 
 }  // namespace MyProject

@@ -89,8 +89,10 @@ public:
     static const Sorvel::TextId& PARENTAL_GATE_TYPE_HARD();
     static const Sorvel::TextId& PARENTAL_GATE_EXAMINATION();
     static const Sorvel::TextId& REST_START_DIALOG_MESSAGE();
+    static const Sorvel::TextId& TITLE_VERSION();
+    static const Sorvel::TextId& TITLE_LEFT_REST_TIME();
 
-    static constexpr int Count = 79;
+    static constexpr int Count = 81;
     // Every id in table order.
     static const std::vector<Sorvel::TextId>& All();
 };

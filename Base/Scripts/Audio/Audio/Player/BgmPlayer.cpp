@@ -1,6 +1,7 @@
 #include "Base/Scripts/Audio/Audio/Player/BgmPlayer.h"
 #include <exception>
 #include <string>
+#include <vector>
 #include "Base/Scripts/Audio/Audio/Utils/AudioResourceName.h"
 #include "Base/Scripts/System/InstanceSlot/InstanceSlot.h"
 #include "Base/Scripts/Audio/Audio/Player/IntroAudioPlayer.h"
@@ -11,6 +12,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Platform/Tasks/WhenAll.h"
 
 namespace MyProject {
 
@@ -54,11 +56,14 @@ Platform::Task<void> BgmPlayer::PlayAsync(BgmType type, bool isForce) {
         }
         if (auto* intro = self->m_introAudioPlayer.Get()) intro->Stop();
     } else {
-        // Both loads run at once.
-        auto introLoad = self->LoadClipAsync(row->IntroAudioClipPath);
-        auto loopLoad = self->LoadClipAsync(row->LoopAudioClipPath);
-        auto introClip = co_await introLoad;
-        auto loopClip = co_await loopLoad;
+        // Both loads run at once; both are awaited, so a failing intro leaves no loop load unobserved.
+        std::vector<Platform::Task<std::shared_ptr<Platform::AudioClip>>> loads;
+        loads.push_back(self->LoadClipAsync(row->IntroAudioClipPath));
+        loads.push_back(self->LoadClipAsync(row->LoopAudioClipPath));
+        auto both = Platform::WhenAll(std::move(loads));
+        std::vector<std::shared_ptr<Platform::AudioClip>> clips = co_await both;
+        auto introClip = clips[0];
+        auto loopClip = clips[1];
         if (!self) co_return;
         if (auto* source = self->m_audioSource.Get()) source->Stop();
         if (auto* intro = self->m_introAudioPlayer.Get()) intro->Play(introClip, loopClip);

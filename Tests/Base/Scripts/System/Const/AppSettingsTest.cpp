@@ -9,6 +9,7 @@
 #include "Base/Scripts/System/ServiceSettings/ServiceSettings.h"
 #include "Base/Scripts/UserData/Cloud/CloudManager.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/CloudStoreManager.h"
+#include "Platform/Cloud/LocalAuthService.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Resources/Resources.h"
@@ -156,7 +157,7 @@ TEST(AppSettings, TheFileIsReadOnceAndEveryReaderIsAViewOnTheRecord) {
     EXPECT_EQ(ServiceSettings::Get().iPhoneAppId, "");
 }
 
-TEST(AppSettings, TheShippedFileNamesTheDeletionWordAndNoIds) {
+TEST(AppSettings, TheShippedFileNamesTheDeletionWordAndOnlyTheLocalAccountServiceId) {
     const auto repo = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path().parent_path();
     const std::string oldRoot = Platform::Resources::Root();
     Platform::Resources::SetRoot((repo / "Resources").string());
@@ -167,7 +168,13 @@ TEST(AppSettings, TheShippedFileNamesTheDeletionWordAndNoIds) {
     AppSettings::Reset();
     EXPECT_TRUE(log.messages.empty()) << log.All();
     EXPECT_TRUE(record.anonymousAccountDeletionWord.has_value());
-    for (const std::string& id : record.appIds) EXPECT_EQ(id, "") << "ids are deployment settings";
+    // A desktop build is one of the iPhone kinds; it must accept the local account service it starts
+    // with, and no hosted project's id is shipped.
+    const std::string local = Platform::Cloud::LocalAuthService::Settings{}.appId;
+    EXPECT_EQ(record.appIds[AppSettings::IPhoneRelease], local);
+    EXPECT_EQ(record.appIds[AppSettings::IPhoneDevelopment], local);
+    for (size_t slot : {AppSettings::AndroidRelease, AppSettings::AndroidDevelopment, AppSettings::IPhoneEducationRelease})
+        EXPECT_EQ(record.appIds[slot], "") << "hosted ids are deployment settings";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Audio/AudioSystem.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Log.h"
 #include "Tests/Base/Scripts/Audio/AudioTestSupport.h"
 
 using namespace MyProject;
@@ -49,6 +50,7 @@ protected:
             {BgmType::WORK_1, Row(2, "", "work.wav", true, 0.5f)},
             {BgmType::CLEAR, Row(5, "", "jingle.wav", false)},
             {BgmType::WORK_2, Row(3, "", "missing.wav")},
+            {BgmType::TITLE_REST, Row(4, "missing_intro.wav", "missing_loop.wav")},
         };
         AudioSeam::FindByBgmType = [this](BgmType t) -> std::optional<BgmRow> {
             auto it = rows.find(t);
@@ -197,6 +199,27 @@ TEST_F(BgmPlayerFixture, AClipThatDoesNotLoadFailsTheRequestAndTheMusicPlaysOn) 
     EXPECT_EQ(Clip(plain), "work");
     EXPECT_TRUE(plain->isPlaying());
     EXPECT_EQ(player->CurrentBgmMaster()->GroupId, 2);
+}
+
+TEST_F(BgmPlayerFixture, AScenesRequestForAClipThatDoesNotLoadIsAWarningNotAFailure) {
+    Play(BgmType::WORK_1);
+    std::vector<std::pair<std::string, Platform::LogType>> logs;
+    const uint64_t id = Platform::Log::Subscribe([&](const std::string& m, const std::string&, Platform::LogType t) { logs.emplace_back(m, t); });
+    Platform::Log::SetEcho(false);
+    BgmTypeExtensionMethods::Play(BgmType::WORK_2);
+    // An intro that does not load takes its loop's failure along instead of leaving it unobserved.
+    BgmTypeExtensionMethods::Play(BgmType::TITLE_REST);
+    engine.Step(30);
+    Platform::Log::SetEcho(true);
+    Platform::Log::Unsubscribe(id);
+    bool warned = false;
+    for (const auto& [message, type] : logs) {
+        EXPECT_NE(type, Platform::LogType::Exception) << message;
+        EXPECT_NE(type, Platform::LogType::Error) << message;
+        warned |= type == Platform::LogType::Warning && message.find("missing.wav") != std::string::npos;
+    }
+    EXPECT_TRUE(warned) << "the missing track is named";
+    EXPECT_EQ(Clip(plain), "work") << "the music playing goes on";
 }
 
 TEST_F(BgmPlayerFixture, ClipsAreLoadedOncePerPath) {
