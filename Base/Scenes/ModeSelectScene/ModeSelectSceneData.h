@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include "Base/Scenes/ModeSelectScene/ModeSelectType.h"
 #include "Base/Scripts/System/Data/WorkPlayCountData.h"
 
 namespace Platform {
@@ -12,9 +13,6 @@ class Component;
 namespace MyProject {
 
 class PlayerData;
-
-// Which part of mode select opens first; the title opens it plainly.
-enum class ModeSelectType : int { NONE = 0 };
 
 // Entry record of mode select: the child, today's play count and the way back to the title (given the
 // calling component). The parameterless record opens mode select with nothing chosen.

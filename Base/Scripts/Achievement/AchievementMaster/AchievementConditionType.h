@@ -1,4 +1,5 @@
 #pragma once
+#include "Base/Scenes/ModeSelectScene/ModeSelectType.h"
 
 namespace MyProject {
 
@@ -21,6 +22,8 @@ namespace AchievementConditionTypeExtensionMethods {
 constexpr bool HasWorkId(AchievementConditionType self) { return self == AchievementConditionType::SELECTION_WORK_ID_MEDAL; }
 constexpr bool HasWorkCategoryId(AchievementConditionType self) { return self == AchievementConditionType::SELECTION_WORK_CATEGORY_SEAL; }
 constexpr bool HasThemeWorkFolderId(AchievementConditionType self) { return self == AchievementConditionType::THEME_WORK_FOLDER_ID_COMPLETE; }
+// The menu an achievement's condition belongs to; ArgumentOutOfRangeException ("self") for NONE or another value.
+ModeSelectType ToModeSelectType(AchievementConditionType self);
 }  // namespace AchievementConditionTypeExtensionMethods
 
 }  // namespace MyProject

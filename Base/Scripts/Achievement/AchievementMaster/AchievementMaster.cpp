@@ -57,6 +57,13 @@ const AchievementConditionTypeMaster& TypeRow(Type type) {
 
 }  // namespace
 
+ModeSelectType AchievementConditionTypeExtensionMethods::ToModeSelectType(AchievementConditionType self) {
+    const int value = static_cast<int>(self);
+    if (value >= 1 && value <= 6) return ModeSelectType::WORK;
+    if (value >= 7 && value <= 10) return ModeSelectType::THEME_WORK;
+    throw Platform::ArgumentOutOfRangeException("self");
+}
+
 void AchievementMaster::Import() {
     a1 = ParseIntOrZero(c);
     a2 = h == 5;

@@ -67,6 +67,11 @@ TEST(AchievementMaster, DerivedFieldsAndTexts) {
     EXPECT_TRUE(rare.IsGold());
     EXPECT_EQ(rare.CardFrontSpritePath(), "Sprites/achievement_card/f_1000.png");
     EXPECT_THROW(Row(Type::SELECTION_WORK_CATEGORY_SEAL, "no_such_category", 1), Platform::KeyNotFoundException);
+    using AchievementConditionTypeExtensionMethods::ToModeSelectType;
+    EXPECT_EQ(ToModeSelectType(Type::SELECTION_WORK_CATEGORY_SEAL), ModeSelectType::WORK);
+    EXPECT_EQ(ToModeSelectType(Type::THEME_WORK_SEAL), ModeSelectType::THEME_WORK);
+    EXPECT_THROW(ToModeSelectType(Type::NONE), Platform::ArgumentOutOfRangeException);
+    EXPECT_THROW(ToModeSelectType(static_cast<Type>(11)), Platform::ArgumentOutOfRangeException);
 }
 
 class AchievementProgressTest : public StoreFixture {};
