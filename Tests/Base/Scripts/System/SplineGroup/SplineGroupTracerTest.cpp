@@ -11,6 +11,8 @@
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupRenderer.h"
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupTracer.h"
 #include "Base/Scripts/System/SplineGroup/SplineGroup/TraceLineTaskController.h"
+#include "Platform/Audio/AudioClip.h"
+#include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Camera.h"
@@ -54,6 +56,7 @@ protected:
         tracer = node->AddComponent<SplineGroupTracer>();
         tracer->rendererTemplate.Set("Ink", ink);
         tracer->eventListenerObjects.emplace_back(events);
+        tracer->tracingAudioClip.Set("Tracing", Platform::AudioClip::Create("Tracing", std::vector<float>(4800, 0.1f), 1, 48000));
         tracer->cursorSprite.Set("Cursor", Platform::Sprite::Create(Platform::Texture2D::Create(4, 2), {0, 0, 4, 2}, {0.5f, 0.5f}, 4));
         node->SetActive(true);
         renderer->SetSplineGroupTemplate(source);
@@ -223,4 +226,23 @@ TEST_F(SplineGroupTracerTest, AutomaticPlayRunsSixtyFourPointsAFrameToTheEnd) {
     EXPECT_EQ(log, "complete ");
     tracer->AdvanceAutomatically();
     EXPECT_EQ(log, "complete ") << "nothing after completion";
+}
+
+TEST_F(SplineGroupTracerTest, TheTracingSoundLoopsOnlyWhileTheFingerTraces) {
+    auto* sound = tracer->GetNode()->GetComponent<Platform::AudioSource>();
+    ASSERT_NE(sound, nullptr);
+    EXPECT_TRUE(sound->loop());
+    EXPECT_FALSE(sound->isPlaying());
+    Stroke({{-3, 1}, {0, 1}}, false);
+    EXPECT_TRUE(sound->isPlaying());
+    UITestInput::Release(Screen(finger));
+    engine.Step(2);
+    EXPECT_FALSE(sound->isPlaying()) << "a pause pauses the sound";
+    Stroke({{0, 1}, {3, 1}}, false);
+    EXPECT_FALSE(sound->isPlaying()) << "a finished stroke pauses it too";
+    UITestInput::Release(Screen(finger));
+    engine.Step(2);
+    Stroke({{0, 2}, {0, -3}}, false);
+    EXPECT_EQ(tracer->State(), TraceState::Complete);
+    EXPECT_FALSE(sound->isPlaying());
 }
