@@ -49,6 +49,30 @@ void DrawChecker(Canvas& sheet) {
     sheet.Fill([](float x, float y) { return (static_cast<int>(x) / 16 + static_cast<int>(y) / 16) % 2 == 1; }, dark);
 }
 
+// Stroke-order entries name their character; its strokes come from the manifest's "strokeData" file
+// (relative to the manifest), so the manifest stays small.
+void AddStrokes(nlohmann::json& manifest, const fs::path& manifestDir) {
+    nlohmann::json* data = nullptr;
+    nlohmann::json loaded;
+    for (auto& entry : manifest["pictures"]) {
+        if (entry.value("shape", std::string()) != "strokeOrder" || entry.contains("strokes")) continue;
+        if (!data) {
+            if (!manifest.contains("strokeData")) throw std::invalid_argument("stroke-order pictures need the manifest's \"strokeData\"");
+            const fs::path file = manifestDir / manifest["strokeData"].get<std::string>();
+            std::ifstream in(file, std::ios::binary);
+            loaded = nlohmann::json::parse(in, nullptr, false);
+            if (loaded.is_discarded() || !loaded.contains("characters")) throw std::invalid_argument("cannot read the stroke data " + file.string());
+            data = &loaded;
+        }
+        const std::string character = entry.at("character").get<std::string>();
+        const auto& characters = (*data)["characters"];
+        const auto found = std::find_if(characters.begin(), characters.end(), [&](const nlohmann::json& c) { return c.at("character") == character; });
+        if (found == characters.end()) throw std::invalid_argument("no strokes for '" + character + "' (" + entry.value("path", std::string("?")) + ")");
+        entry["strokes"] = found->at("strokes");
+        entry["labels"] = found->value("labels", nlohmann::json::array());
+    }
+}
+
 }  // namespace
 
 bool IsSafeResourcePath(const std::string& path) {
@@ -71,8 +95,9 @@ MakeResult MakePictures(const MakeOptions& options) {
     const PictureSettings settings = ReadSettings(manifest);
     const nlohmann::json& fontSpec = manifest.at("fonts");
 
-    const nlohmann::json& pictures = manifest.at("pictures");
+    nlohmann::json& pictures = manifest.at("pictures");
     if (!pictures.is_array()) throw std::invalid_argument("\"pictures\" must be an array");
+    AddStrokes(manifest, fs::path(options.manifestPath).parent_path());
     std::set<std::string> seen;
     for (const auto& entry : pictures) {
         const std::string path = entry.at("path").get<std::string>();

@@ -619,6 +619,31 @@ void DrawStage(Canvas& canvas, const Fonts& fonts, const Json& entry) {
     if (entry.contains("layers")) DrawLayers(canvas, fonts, entry, Area{0, 0, w, h});
 }
 
+// A character drawn from its reference strokes (unit square, y up), each stroke's number at its label.
+void DrawStrokeOrder(Canvas& canvas, const Fonts& fonts, const Json& entry, const Area& area) {
+    const float side = std::min(area.width, area.height);
+    const float x0 = area.left + (area.width - side) / 2, y0 = area.top + (area.height - side) / 2;
+    auto at = [&](const Json& p) { return Point{x0 + p.at(0).get<float>() * side, y0 + (1 - p.at(1).get<float>()) * side}; };
+    const Rgba ink = ColorOf(entry, "color", "#3a3f4b");
+    const float width = side * 0.05f;
+    for (const Json& stroke : entry.at("strokes")) {
+        Point previous = at(stroke.at(0));
+        FillCircle(canvas, previous, width / 2, ink);
+        for (const Json& p : stroke) {
+            const Point next = at(p);
+            FillLine(canvas, previous, next, width, ink);
+            previous = next;
+        }
+    }
+    const Rgba number = ColorOf(entry, "numberColor", "#e53935");
+    int n = 0;
+    for (const Json& label : entry.value("labels", Json::array())) {
+        const std::string text = std::to_string(++n);
+        const float h = side * 0.13f;
+        DrawOutlinedText(canvas, fonts, text, number, Rgba{1, 1, 1, 1}, side * 0.012f, at(label), h * 0.7f * static_cast<float>(text.size()), h);
+    }
+}
+
 void DrawShape(Canvas& canvas, const Fonts& fonts, const Json& entry, const PictureSettings& s) {
     const std::string shape = entry.at("shape").get<std::string>();
     const float width = static_cast<float>(canvas.Width()), height = static_cast<float>(canvas.Height());
@@ -703,6 +728,8 @@ void DrawShape(Canvas& canvas, const Fonts& fonts, const Json& entry, const Pict
         DrawPencils(canvas, entry, area);
     } else if (shape == "shirt" || shape == "umbrella") {
         DrawPatterned(canvas, entry, shape, c, half);
+    } else if (shape == "strokeOrder") {
+        DrawStrokeOrder(canvas, fonts, entry, area);
     } else {
         throw std::invalid_argument("unknown shape '" + shape + "'");
     }

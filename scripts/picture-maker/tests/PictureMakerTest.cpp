@@ -469,3 +469,24 @@ TEST(PictureMaker, StageBackdropsFillTheirFrameEdgeToEdge) {
     auto hillTop = [&](int x) { int y = 0; while (y < 64 && ground.Alpha(x, y) < 128) ++y; return y; };
     EXPECT_NEAR(hillTop(0), hillTop(255), 1);
 }
+
+TEST(PictureMaker, StrokeOrderPicturesDrawTheNamedCharactersStrokesFromTheStrokeData) {
+    TempDir dir;
+    // One character with a single horizontal stroke across the lower half (y up), no labels.
+    std::ofstream(dir.Path() / "strokes.json") << R"({"characters": [{"character": "一", "strokes": [[[0.1, 0.25], [0.9, 0.25]]], "labels": []}]})";
+    nlohmann::json manifest = Manifest(nlohmann::json::array({{{"path", "stroke_order/1"}, {"shape", "strokeOrder"}, {"character", "一"}}}));
+    manifest["strokeData"] = "strokes.json";
+    MakePictures(MakeOptions{WriteManifest(dir.Path(), manifest).string(), (dir.Path() / "out").string(), "", ""});
+    const Decoded d = Decode(dir.Path() / "out/stroke_order/1.png");
+    // 64 pixels, margin 4: y 0.25 is row 4 + 0.75 * 56 = 46.
+    EXPECT_GT(d.Alpha(32, 46), 200) << "ink on the stroke";
+    EXPECT_EQ(d.Alpha(32, 18), 0) << "nothing in the upper half";
+    EXPECT_EQ(d.Alpha(2, 46), 0) << "nothing beyond its ends";
+
+    manifest["pictures"][0]["character"] = "二";
+    EXPECT_THROW(MakePictures(MakeOptions{WriteManifest(dir.Path(), manifest).string(), (dir.Path() / "out").string(), "", ""}), std::invalid_argument)
+        << "a character the stroke data lacks";
+    manifest.erase("strokeData");
+    manifest["pictures"][0]["character"] = "一";
+    EXPECT_THROW(MakePictures(MakeOptions{WriteManifest(dir.Path(), manifest).string(), (dir.Path() / "out").string(), "", ""}), std::invalid_argument);
+}

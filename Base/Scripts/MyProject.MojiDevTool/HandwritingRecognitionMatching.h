@@ -1,0 +1,47 @@
+#pragma once
+#include <span>
+#include <string>
+#include <vector>
+#include "Base/Scripts/MyProject.MojiDevTool/Data/FeaturePoint.h"
+#include "Base/Scripts/MyProject.MojiDevTool/Data/HandwritingRecognitionResultData.h"
+#include "Base/Scripts/MyProject.MojiDevTool/Data/StrokePoint.h"
+
+namespace MyProject::DrawNumber {
+class WorkHandwritingRecognitionPatternData;
+}
+
+namespace MyProject::HandwritingRecognition {
+
+// Judges a drawing against candidate reference patterns: the verdict of the closest pattern when it
+// belongs to the asked character and is close enough, otherwise ERROR_MATCHING. Synchronous.
+class HandwritingRecognitionMatching final {
+public:
+    HandwritingRecognitionMatching() = delete;
+
+    static constexpr double kDistance1 = 0.25;
+    static constexpr double kDistance2 = 0.05;
+    static constexpr int kGridLength = 32;
+    static constexpr double kThreshold = 0.1;
+
+    // A score listing of one judgement, for tools.
+    struct ResultScoreData {
+        std::string m_name;
+        double m_score = 0.0;
+    };
+    struct ResultData {
+        std::string m_result;
+        double m_minScore = 0.0;
+        double m_threshold = 0.0;
+        std::vector<ResultScoreData> m_datas;
+    };
+
+    // A drawing in the frame the reference patterns are stored in: the three normalising stages.
+    static std::vector<MojiDevTool::FeaturePoint> Normalize(std::span<const MojiDevTool::StrokePoint> strokeData);
+
+    // character: the one asked for; strokeData: the drawing (left untouched); patternDatas: the
+    // candidates in the order CreateDatas builds them (the first of equal scores wins).
+    static HandwritingRecognitionResultData Play(const std::string& character, std::span<const MojiDevTool::StrokePoint> strokeData,
+                                                 std::span<const DrawNumber::WorkHandwritingRecognitionPatternData> patternDatas);
+};
+
+}  // namespace MyProject::HandwritingRecognition

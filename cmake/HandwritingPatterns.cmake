@@ -1,0 +1,24 @@
+# The handwriting reference patterns ship as the asset bundle "handwriting_recognition", packed from the
+# committed files under Resources/Bundles/handwriting_recognition (and linked as the asset pack of that
+# name). handwriting_pattern_build rewrites those files and their table from Resources/StrokeData/strokes.json:
+# run it by hand after changing the stroke data or the recogniser's stages (scripts/handwriting-patterns/README.md).
+add_executable(handwriting_pattern_build EXCLUDE_FROM_ALL scripts/handwriting-patterns/HandwritingPatternBuild.cpp)
+myproject_link(handwriting_pattern_build PRIVATE myproject_base sorvel platform)
+target_link_libraries(handwriting_pattern_build PRIVATE ZLIB::ZLIB)
+target_compile_options(handwriting_pattern_build PRIVATE ${MYPROJECT_WARNINGS})
+
+set(MYPROJECT_HANDWRITING_SOURCE ${CMAKE_SOURCE_DIR}/Resources/Bundles/handwriting_recognition/TextAsset)
+set(MYPROJECT_HANDWRITING_BUNDLE ${CMAKE_BINARY_DIR}/AssetBundles/Linux/handwriting_recognition)
+file(GLOB MYPROJECT_HANDWRITING_FILES CONFIGURE_DEPENDS ${MYPROJECT_HANDWRITING_SOURCE}/handwriting_recognition/*.json)
+add_custom_command(
+    OUTPUT ${MYPROJECT_HANDWRITING_BUNDLE} ${CMAKE_BINARY_DIR}/AssetPacks/handwriting_recognition
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/AssetBundles/Linux ${CMAKE_BINARY_DIR}/AssetPacks
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/make-bundle.py pack ${MYPROJECT_HANDWRITING_SOURCE} ${MYPROJECT_HANDWRITING_BUNDLE}
+            --prefix Assets/@Project/Base/AssetInAssetBundle/TextAsset
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${CMAKE_BINARY_DIR}/AssetPacks/handwriting_recognition
+    COMMAND ${CMAKE_COMMAND} -E create_symlink ../AssetBundles/Linux/handwriting_recognition ${CMAKE_BINARY_DIR}/AssetPacks/handwriting_recognition
+    DEPENDS ${MYPROJECT_HANDWRITING_FILES} ${CMAKE_SOURCE_DIR}/scripts/make-bundle.py
+    COMMENT "Packing the handwriting reference patterns"
+    VERBATIM)
+add_custom_target(handwriting_recognition_bundle ALL DEPENDS ${MYPROJECT_HANDWRITING_BUNDLE})
+add_dependencies(myproject_base handwriting_recognition_bundle)

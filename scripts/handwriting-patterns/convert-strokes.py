@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""Stroke data for handwriting and tracing from the KanjiVG SVG files.
+
+  convert-strokes.py [KANJIVG_DIR] [OUT_FILE]
+      KANJIVG_DIR defaults to ../shared/data/kanjivg from the project root, OUT_FILE to
+      Resources/StrokeData/strokes.json.
+
+Every stroke path (M, C, S and their relative forms; cubic Beziers) is sampled evenly along its length,
+about one sample per STEP units of the 109-unit box, and written in the unit square with y upward, the
+frame the recogniser works in. The centre of each stroke-number label is kept (same frame) for the
+stroke-order pictures. Same input, same bytes. Python standard library only.
+"""
+
+import glob
+import json
+import math
+import os
+import re
+import sys
+
+BOX = 109.0
+STEP = 2.0
+# The labels' font is 8 units: a digit is about 4.4 wide and 5.8 tall.
+LABEL_DIGIT = 4.4
+LABEL_HEIGHT = 5.8
+SOURCE = ("derived from KanjiVG (http://kanjivg.tagaini.net), copyright Ulrich Apel and the KanjiVG contributors, "
+          "under the Creative Commons Attribution-Share Alike 3.0 licence; sampled into points by "
+          "scripts/handwriting-patterns/convert-strokes.py")
+
+NUMBER = re.compile(r"[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?")
+TOKEN = re.compile(r"[MmCcSsLlZz]|" + NUMBER.pattern)
+STROKE_PATH = re.compile(r'<path[^>]*\sid="kvg:[0-9a-f]+-s(\d+)"[^>]*\sd="([^"]*)"')
+LABEL = re.compile(r'<text transform="matrix\(1 0 0 1 ([-0-9.]+) ([-0-9.]+)\)">(\d+)</text>')
+
+
+def cubic(p0, p1, p2, p3, t):
+    u = 1 - t
+    return tuple(u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d for a, b, c, d in zip(p0, p1, p2, p3))
+
+
+def segments(d):
+    """The path as cubic segments (lines become cubics with their ends as controls)."""
+    tokens = TOKEN.findall(d)
+    pos = 0
+    cmd = None
+    cur = (0.0, 0.0)
+    start = cur
+    last_ctrl = None
+    out = []
+
+    def num():
+        nonlocal pos
+        v = float(tokens[pos])
+        pos += 1
+        return v
+
+    while pos < len(tokens):
+        if re.fullmatch(r"[A-Za-z]", tokens[pos]):
+            cmd = tokens[pos]
+            pos += 1
+            if cmd in "Zz":
+                if cur != start:
+                    out.append((cur, cur, start, start))
+                cur = start
+                continue
+        if cmd is None:
+            raise ValueError("path data does not start with a command: " + d)
+        rel = cmd.islower()
+        base = cur if rel else (0.0, 0.0)
+        if cmd in "Mm":
+            cur = (base[0] + num(), base[1] + num())
+            start = cur
+            last_ctrl = None
+            cmd = "l" if rel else "L"  # further pairs are lines
+        elif cmd in "Ll":
+            p = (base[0] + num(), base[1] + num())
+            out.append((cur, cur, p, p))
+            cur, last_ctrl = p, None
+        elif cmd in "Cc":
+            c1 = (base[0] + num(), base[1] + num())
+            c2 = (base[0] + num(), base[1] + num())
+            p = (base[0] + num(), base[1] + num())
+            out.append((cur, c1, c2, p))
+            cur, last_ctrl = p, c2
+        elif cmd in "Ss":
+            c1 = (2 * cur[0] - last_ctrl[0], 2 * cur[1] - last_ctrl[1]) if last_ctrl else cur
+            c2 = (base[0] + num(), base[1] + num())
+            p = (base[0] + num(), base[1] + num())
+            out.append((cur, c1, c2, p))
+            cur, last_ctrl = p, c2
+    return out
+
+
+def sample(d):
+    """Points evenly spaced along the path, the ends included."""
+    fine = []
+    for seg in segments(d):
+        for k in range(0 if not fine else 1, 65):
+            fine.append(cubic(*seg, k / 64))
+    if not fine:
+        raise ValueError("empty path: " + d)
+    lengths = [0.0]
+    for a, b in zip(fine, fine[1:]):
+        lengths.append(lengths[-1] + math.dist(a, b))
+    total = lengths[-1]
+    count = max(2, int(round(total / STEP)) + 1)
+    points = []
+    j = 0
+    for k in range(count):
+        target = total * k / (count - 1)
+        while j + 1 < len(fine) - 1 and lengths[j + 1] < target:
+            j += 1
+        span = lengths[j + 1] - lengths[j] if j + 1 < len(fine) else 0.0
+        t = 0.0 if span <= 0 else min(1.0, max(0.0, (target - lengths[j]) / span))
+        a, b = fine[j], fine[min(j + 1, len(fine) - 1)]
+        points.append((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t))
+    return points
+
+
+def to_unit(p):
+    # y down in the box, y up in the recogniser.
+    return [round(p[0] / BOX, 5), round(1.0 - p[1] / BOX, 5)]
+
+
+def convert(path):
+    text = open(path, encoding="utf-8").read()
+    strokes = sorted(((int(n), d) for n, d in STROKE_PATH.findall(text)), key=lambda s: s[0])
+    if not strokes or [n for n, _ in strokes] != list(range(1, len(strokes) + 1)):
+        raise ValueError(path + ": strokes are not numbered 1..n")
+    # A label is placed by its baseline start; its digits are about LABEL_DIGIT wide and LABEL_HEIGHT tall.
+    labels = sorted(((int(n), float(x) + LABEL_DIGIT * len(n) / 2, float(y) - LABEL_HEIGHT / 2) for x, y, n in LABEL.findall(text)),
+                    key=lambda l: l[0])
+    code = os.path.splitext(os.path.basename(path))[0]
+    return {
+        "character": chr(int(code, 16)),
+        "codePoint": code,
+        "strokes": [[to_unit(p) for p in sample(d)] for _, d in strokes],
+        "labels": [to_unit((x, y)) for _, x, y in labels],
+    }
+
+
+def main(argv):
+    root = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+    src = argv[1] if len(argv) > 1 else os.path.join(root, "..", "shared", "data", "kanjivg")
+    out = argv[2] if len(argv) > 2 else os.path.join(root, "Resources", "StrokeData", "strokes.json")
+    files = sorted(glob.glob(os.path.join(src, "*.svg")))
+    if not files:
+        print("no SVG files in " + src, file=sys.stderr)
+        return 1
+    characters = [convert(f) for f in files]
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    with open(out, "w", encoding="utf-8") as f:
+        # One character per line keeps diffs readable.
+        f.write('{\n "source": ' + json.dumps(SOURCE) + ',\n "characters": [\n')
+        f.write(",\n".join("  " + json.dumps(c, ensure_ascii=False, separators=(",", ":")) for c in characters))
+        f.write("\n ]\n}\n")
+    print("%d characters -> %s" % (len(characters), out))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
