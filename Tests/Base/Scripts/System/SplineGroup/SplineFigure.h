@@ -2,13 +2,17 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroup.h"
+#include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupRenderer.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Template.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Resources/TemplateAsset.h"
 #include "Platform/Spline/SplineContainer.h"
+#include "Platform/UI/UITestInput.h"
 
 namespace SplineFigureTest {
 
@@ -47,6 +51,28 @@ inline std::shared_ptr<Platform::TemplateAsset> LineTemplate(const std::string& 
     const std::string json = R"({"name": ")" + name + R"(", "components": [{"type": "LineRenderer", "m_useWorldSpace": false},
                                                                         {"type": "LineRendererController"}]})";
     return std::make_shared<Platform::TemplateAsset>(name, Platform::Template::Parse(json, name));
+}
+
+// The default screen's pixel at a world point (100 pixels per unit, world (0, 0) at the centre).
+inline glm::vec2 Screen(glm::vec3 world) { return {960.0f + 100.0f * world.x, 540.0f + 100.0f * world.y}; }
+
+// One finger goes down at the first point, moves through the others a frame each and, unless told
+// to stay down, lifts at the last; the points are in frame's space.
+inline void FollowWithFinger(Platform::Engine& engine, Platform::Node* frame, const std::vector<glm::vec3>& points, bool lift = true) {
+    Platform::UITestInput::Press(Screen(frame->TransformPoint(points.front())));
+    engine.Step();
+    for (const glm::vec3& p : points) {
+        Platform::UITestInput::MoveTo(Screen(frame->TransformPoint(p)));
+        engine.Step();
+    }
+    if (!lift) return;
+    Platform::UITestInput::Release(Screen(frame->TransformPoint(points.back())));
+    engine.Step(2);
+}
+
+// The finger follows every stroke of the renderer's group point by point, lifting after each.
+inline void TraceEveryStroke(Platform::Engine& engine, SplineGroup::SplineGroupRenderer& renderer) {
+    for (const auto& stroke : renderer.GetSplineGroup()->PointsList()) FollowWithFinger(engine, renderer.GetNode(), stroke);
 }
 
 }  // namespace SplineFigureTest

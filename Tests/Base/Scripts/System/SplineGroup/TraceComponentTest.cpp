@@ -27,12 +27,10 @@
 #include "Platform/Render/Texture2D.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
-#include "Platform/UI/UITestInput.h"
 #include "Tests/Base/Scripts/System/SplineGroup/SplineFigure.h"
 
 using MyProject::SplineGroupTemplateUtils;
 using MyProject::TraceComponent;
-namespace UITestInput = Platform::UITestInput;
 
 TEST(SplineGroupTemplateUtils, MapsEveryTraceableKeyToItsTemplateFile) {
     EXPECT_EQ(SplineGroupTemplateUtils::TEMPLATE_FILE_NAMES().size(), 252u);
@@ -101,21 +99,7 @@ protected:
                                   [this] { ++completed; }));
     }
 
-    static glm::vec2 Screen(glm::vec3 local) { return {960.0f + 100.0f * local.x, 540.0f + 100.0f * local.y}; }
-    // The finger follows every stroke of the attached group point by point, lifting after each.
-    void TraceEveryStroke() {
-        const glm::vec3 origin = renderer->GetNode()->Position();
-        for (const auto& stroke : renderer->GetSplineGroup()->PointsList()) {
-            UITestInput::Press(Screen(origin + stroke.front()));
-            engine.Step();
-            for (const glm::vec3& p : stroke) {
-                UITestInput::MoveTo(Screen(origin + p));
-                engine.Step();
-            }
-            UITestInput::Release(Screen(origin + stroke.back()));
-            engine.Step(2);
-        }
-    }
+    void TraceEveryStroke() { SplineFigureTest::TraceEveryStroke(engine, *renderer); }
 
     Platform::Engine engine;
     Platform::Camera* camera = nullptr;

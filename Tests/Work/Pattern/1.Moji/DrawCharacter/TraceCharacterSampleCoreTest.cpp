@@ -25,7 +25,6 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Text/Text.h"
-#include "Platform/UI/UITestInput.h"
 #include "Tests/Base/Scripts/Audio/AudioTestSupport.h"
 #include "Tests/Base/Scripts/MyProject.MojiDevTool/HandwritingBundleFixture.h"
 #include "Tests/Base/Scripts/System/SplineGroup/SplineFigure.h"
@@ -38,7 +37,6 @@ namespace {
 using Platform::Node;
 using TraceCharacterSampleCore::TraceCharacterSampleCoreController;
 namespace fs = std::filesystem;
-namespace UITestInput = Platform::UITestInput;
 
 class Title final : public IWorkHeaderTitleText {
 public:
@@ -156,21 +154,7 @@ protected:
         if (!row || row->VoiceFileName().empty()) throw std::logic_error("the kanji voice table has no voice for 一");
         return *row;
     }
-    static glm::vec2 Screen(glm::vec3 world) { return {960.0f + 100.0f * world.x, 540.0f + 100.0f * world.y}; }
-    // The finger follows every stroke point by point in the renderer's frame, lifting after each.
-    void TraceEveryStroke() {
-        Node* frame = renderer->GetNode();
-        for (const auto& stroke : renderer->GetSplineGroup()->PointsList()) {
-            UITestInput::Press(Screen(frame->TransformPoint(stroke.front())));
-            engine.Step();
-            for (const glm::vec3& p : stroke) {
-                UITestInput::MoveTo(Screen(frame->TransformPoint(p)));
-                engine.Step();
-            }
-            UITestInput::Release(Screen(frame->TransformPoint(stroke.back())));
-            engine.Step(2);
-        }
-    }
+    void TraceEveryStroke() { SplineFigureTest::TraceEveryStroke(engine, *renderer); }
     bool VoiceLoaded(const std::string& character) const {
         const auto name = VoiceUtils::GetVoiceFileName(character);
         return name && voicePlayer->IsLoaded(VoicePlayer::GetAudioClipPath(*name));
