@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroup.h"
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupRenderer.h"
+#include "Base/Scripts/System/SplineGroup/SplineGroup/TraceLineTaskController.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Template.h"
@@ -51,6 +52,16 @@ inline std::shared_ptr<Platform::TemplateAsset> LineTemplate(const std::string& 
     const std::string json = R"({"name": ")" + name + R"(", "components": [{"type": "LineRenderer", "m_useWorldSpace": false},
                                                                         {"type": "LineRendererController"}]})";
     return std::make_shared<Platform::TemplateAsset>(name, Platform::Template::Parse(json, name));
+}
+
+// A task controller on a node "Events" that writes what a work would hear into log:
+// "start ", "step<n> ", "complete ".
+inline MyProject::TraceLine::TraceLineTaskController* MakeLoggingTask(std::string& log) {
+    auto* task = Platform::Node::Create("Events")->AddComponent<MyProject::TraceLine::TraceLineTaskController>();
+    task->OnStart = [&log] { log += "start "; };
+    task->OnStepComplete = [&log](int step) { log += "step" + std::to_string(step) + " "; };
+    task->OnCompleteTask = [&log] { log += "complete "; };
+    return task;
 }
 
 // The default screen's pixel at a world point (100 pixels per unit, world (0, 0) at the centre).

@@ -38,11 +38,8 @@ protected:
         source = SplineFigureTest::MakeGroup({{{-3, 1, 0}, {3, 1, 0}}, {{0, 2, 0}, {0, -3, 0}}}, nullptr, "Source");
         source->GetNode()->SetActive(false);
 
-        Platform::Node* events = Platform::Node::Create("Events");
-        task = events->AddComponent<MyProject::TraceLine::TraceLineTaskController>();
-        task->OnStart = [this] { log += "start "; };
-        task->OnStepComplete = [this](int step) { log += "step" + std::to_string(step) + " "; };
-        task->OnCompleteTask = [this] { log += "complete "; };
+        task = SplineFigureTest::MakeLoggingTask(log);
+        Platform::Node* events = task->GetNode();
 
         guide = SplineFigureTest::LineTemplate("Guide");
         ink = SplineFigureTest::LineTemplate("Ink");

@@ -34,11 +34,8 @@ protected:
         SplineFigureTest::MakeMainCamera();
         source = SplineFigureTest::MakeGroup({{{-2, 1, 0}, {2, 1, 0}}, {{-2, 0, 0}, {2, 0, 0}}, {{-2, -1, 0}, {2, -1, 0}}}, nullptr, "Source");
         source->GetNode()->SetActive(false);
-        Platform::Node* events = Platform::Node::Create("Events");
-        task = events->AddComponent<MyProject::TraceLine::TraceLineTaskController>();
-        task->OnStart = [this] { log += "start "; };
-        task->OnStepComplete = [this](int step) { log += "step" + std::to_string(step) + " "; };
-        task->OnCompleteTask = [this] { log += "complete "; };
+        task = SplineFigureTest::MakeLoggingTask(log);
+        Platform::Node* events = task->GetNode();
 
         ink = SplineFigureTest::LineTemplate("Ink");
         cursor = std::make_shared<Platform::TemplateAsset>("Cursor", Platform::Template::Parse(kCursor, "Cursor"));

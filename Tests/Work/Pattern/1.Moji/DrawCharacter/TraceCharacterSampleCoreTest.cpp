@@ -17,7 +17,6 @@
 #include "Base/Scripts/System/SplineGroup/Trace/TraceComponent.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
-#include "Base/Scripts/Work/Common/IWorkHeaderTitleText.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkArea.h"
 #include "Platform/Core/Node.h"
@@ -28,6 +27,7 @@
 #include "Tests/Base/Scripts/Audio/AudioTestSupport.h"
 #include "Tests/Base/Scripts/MyProject.MojiDevTool/HandwritingBundleFixture.h"
 #include "Tests/Base/Scripts/System/SplineGroup/SplineFigure.h"
+#include "Tests/Work/Host/HostParts.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/1.Moji/DrawCharacter/TraceCharacterSampleCore/Scripts/TraceCharacterSampleCoreController.h"
 
@@ -38,34 +38,26 @@ using Platform::Node;
 using TraceCharacterSampleCore::TraceCharacterSampleCoreController;
 namespace fs = std::filesystem;
 
-class Title final : public IWorkHeaderTitleText {
-public:
-    bool speaking = false;
-    bool IsPlayingHeaderVoice() const override { return speaking; }
-    void SetTitleText(const std::string&, const std::string&) override {}
-    void SetTitleText(const std::string&, const std::vector<std::string>&) override {}
-    void SpeechTitleText() override {}
-    void StopSpeechTitleText() override { speaking = false; }
-    void StopSpeechTitleText(bool) override { speaking = false; }
-};
-
-// Records every answer with its flags.
+// Records every answer with its flags and counts the stops of the title voice through the task's
+// record; the header title records what it is asked.
 class Host final : public IWorkMixScene {
 public:
     struct Call { bool isCorrect; bool isOnlyFadeOut; bool hasFadeOut; };
-    explicit Host(Platform::Camera* camera) : m_area(camera, [] { return Platform::Rect{0, 0, 19.2f, 10.8f}; }) {}
+    Host(Platform::Camera* camera, HostTest::RecordingTitle* title)
+        : title(title), m_area(camera, [] { return Platform::Rect{0, 0, 19.2f, 10.8f}; }) {}
     MyProject::WorkArea& WorkArea() override { return m_area; }
     MyProject::WorkInputModule* WorkInputModule() override { return nullptr; }
-    IWorkHeaderTitleText& WorkHeaderTitleText() override { return title; }
+    IWorkHeaderTitleText& WorkHeaderTitleText() override { return *title; }
     Platform::Task<> Answer(bool isCorrect, bool isOnlyFadeOut, std::function<Platform::Task<>()> onFadeOutAsync) override {
         answers.push_back({isCorrect, isOnlyFadeOut, onFadeOutAsync != nullptr});
         co_return;
     }
     Platform::Task<> OpenChildCloseDialog(const std::string&) override { co_return; }
     Platform::Task<> PlayTweenLightBulbAsync() override { co_return; }
-    void Stop() override { title.speaking = false; }
+    void Stop() override { ++stops; }
 
-    Title title;
+    HostTest::RecordingTitle* title;
+    int stops = 0;
     std::vector<Call> answers;
 
 private:
@@ -103,7 +95,8 @@ protected:
         Platform::Resources::SetRoot(res.string());
 
         camera = SplineFigureTest::MakeMainCamera();
-        host = std::make_unique<Host>(camera);
+        HostTest::RecordingTitle::Calls().clear();
+        host = std::make_unique<Host>(camera, Node::Create("Header", ownerNode)->AddComponent<HostTest::RecordingTitle>());
         Node* global = Node::Create("GlobalInstance", ownerNode);
         voicePlayer = global->AddComponent<VoicePlayer>();
         voicePlayer->SetAudioSource(AudioTest::MakePool(global, 2));
@@ -205,26 +198,24 @@ TEST_F(TraceCharacterSampleCoreTest, VoicedKanaAndKanjiAreDrawnSmallerAndNeverSh
 
 TEST_F(TraceCharacterSampleCoreTest, TheSampleButtonReadsAgainButNotWhileTheAnswerRuns) {
     Setup("か", nullptr, false);
-    host->title.speaking = true;
     ASSERT_TRUE(core->m_sampleButton->Click());
     engine.Step(2);
-    EXPECT_FALSE(host->title.speaking) << "the character's voice stops the title";
+    EXPECT_EQ(host->stops, 1) << "the character's voice stops the title first";
     EXPECT_TRUE(VoiceLoaded("か"));
 
     TraceEveryStroke();
     ASSERT_TRUE(TapBlocker::IsBlock());
-    host->title.speaking = true;
+    const int stops = host->stops;
     core->m_sampleButton->Click();
     engine.Step();
-    EXPECT_TRUE(host->title.speaking) << "a press while taps are blocked does nothing";
+    EXPECT_EQ(host->stops, stops) << "a press while taps are blocked does nothing";
     ASSERT_TRUE(engine.RunUntil([&] { return !host->answers.empty(); }, 120));
 }
 
 TEST_F(TraceCharacterSampleCoreTest, AKanjiWithoutAVoiceRowChimesInsteadAndStillAnswers) {
     Setup("一", nullptr, true);
-    host->title.speaking = true;
     ASSERT_TRUE(core->m_sampleButton->Click());
-    EXPECT_FALSE(host->title.speaking) << "the kanji's press silences the title";
+    EXPECT_EQ(HostTest::RecordingTitle::Calls(), std::vector<std::string>{"stop"}) << "a kanji stops the title without the signal";
     EXPECT_FALSE(VoiceLoaded("一")) << "no voice row: the chime instead of a voice";
     TraceEveryStroke();
     ASSERT_TRUE(engine.RunUntil([&] { return !host->answers.empty(); }, 120));
