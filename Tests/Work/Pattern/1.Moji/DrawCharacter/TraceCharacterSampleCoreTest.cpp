@@ -19,11 +19,14 @@
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkArea.h"
+#include "Platform/Animation/Animator.h"
+#include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Physics/BoxCollider2D.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Resources/Resources.h"
-#include "Platform/Text/Text.h"
+#include "Platform/Resources/TemplateAsset.h"
+#include "Platform/Text/TextMesh.h"
 #include "Tests/Base/Scripts/Audio/AudioTestSupport.h"
 #include "Tests/Base/Scripts/MyProject.MojiDevTool/HandwritingBundleFixture.h"
 #include "Tests/Base/Scripts/System/SplineGroup/SplineFigure.h"
@@ -81,7 +84,7 @@ protected:
         // the shipped trace templates of the three characters and a recorded voice for か and 一.
         const fs::path shipped = MasterTest::ShippedRoot();
         const fs::path res = dir / "resources";
-        fs::create_directories(res);
+        fs::create_directories(res / "Work" / "Common");
         fs::copy(shipped / "Master", res / "Master", fs::copy_options::recursive);
         fs::copy(shipped / "Voice", res / "Voice", fs::copy_options::recursive);
         for (const char* character : {"か", "が", "一"}) {
@@ -92,7 +95,10 @@ protected:
         for (const std::string& name : {*VoiceUtils::GetVoiceFileName("か"), KanjiVoiceRow().VoiceFileName()}) {
             AudioTest::WriteWav((res / VoicePlayer::GetAudioClipPath(name)).replace_extension(".wav"), 4800);
         }
+        const std::string screen = "Work/Common/TraceCharacterSampleCore";
+        fs::copy(shipped / screen, res / screen, fs::copy_options::recursive);
         Platform::Resources::SetRoot(res.string());
+        Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());  // the built pictures
 
         camera = SplineFigureTest::MakeMainCamera();
         HostTest::RecordingTitle::Calls().clear();
@@ -130,13 +136,14 @@ protected:
         button->SetLocalPosition({-4, -3.5f, 0});
         button->AddComponent<Platform::BoxCollider2D>();
         core->m_sampleButton = button->AddComponent<ButtonEvent>();
-        core->m_sampleText = Node::Create("SampleText", root)->AddComponent<Platform::Text>();
+        core->m_sampleText = Node::Create("SampleText", root)->AddComponent<Platform::TextMesh>();
         root->SetActive(true);
         engine.Step();
     }
 
-    void Setup(const std::string& character, const KanjiVoiceMaster* voice, bool isKanji) {
-        auto setup = core->SetupAsync(WorkMixPatternSetupData(host.get(), WorkId(), MissionNumber(1), 1, 1, false, true), character, voice,
+    void Setup(const std::string& character, const KanjiVoiceMaster* voice, bool isKanji) { Setup(core, character, voice, isKanji); }
+    void Setup(TraceCharacterSampleCoreController* screen, const std::string& character, const KanjiVoiceMaster* voice, bool isKanji) {
+        auto setup = screen->SetupAsync(WorkMixPatternSetupData(host.get(), WorkId(), MissionNumber(1), 1, 1, false, true), character, voice,
                                       isKanji);
         ASSERT_TRUE(Finish(setup)) << character;
         setup.GetResult();
@@ -227,6 +234,29 @@ TEST_F(TraceCharacterSampleCoreTest, AKanjiWithAVoiceRowReadsItsVoice) {
     ASSERT_TRUE(core->m_sampleButton->Click());
     engine.Step(2);
     EXPECT_TRUE(voicePlayer->IsLoaded(VoicePlayer::GetAudioClipPath(KanjiVoiceRow())));
+}
+
+TEST_F(TraceCharacterSampleCoreTest, TheShippedScreenIsWiredFromModelToAnswer) {
+    const auto asset = Platform::Resources::Load<Platform::TemplateAsset>("Work/Common/TraceCharacterSampleCore/TraceCharacterSampleCore");
+    ASSERT_NE(asset, nullptr);
+    Platform::Destroy(core->GetNode());  // the hand-made screen steps aside
+    auto* screen = Platform::Instantiate(*asset, ownerNode)->GetComponent<TraceCharacterSampleCoreController>();
+    engine.Step();
+    Setup(screen, "が", nullptr, false);
+    EXPECT_TRUE(screen->m_strokeOrderSpriteRenderer->IsVisible());
+    EXPECT_FALSE(screen->m_sampleText->GetNode()->ActiveSelf());
+    SplineGroup::SplineGroupRenderer* shipped = screen->m_traceComponent->m_splineGroupRenderer.Get();
+    EXPECT_FLOAT_EQ(shipped->GetNode()->LocalScale().x, TraceCharacterSampleCoreController::kSmallRendererScale);
+    auto* tracerOfScreen = shipped->GetNode()->GetComponent<SplineGroup::SplineGroupTracer>();
+    ASSERT_NE(tracerOfScreen->CursorObject(), nullptr);
+    auto* cursorPose = tracerOfScreen->CursorObject()->GetComponentInChildren<Platform::Animator>();
+    ASSERT_NE(cursorPose, nullptr);
+
+    SplineFigureTest::TraceEveryStroke(engine, *shipped);
+    EXPECT_EQ(tracerOfScreen->State(), SplineGroup::SplineGroupTracer::TraceState::Complete);
+    EXPECT_EQ(cursorPose->CurrentStateName(), "Done");
+    ASSERT_TRUE(engine.RunUntil([&] { return !host->answers.empty(); }, 120));
+    EXPECT_EQ(host->answers.size(), 1u);
 }
 
 }  // namespace

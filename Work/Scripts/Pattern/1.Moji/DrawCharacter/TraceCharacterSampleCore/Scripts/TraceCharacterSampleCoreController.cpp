@@ -20,7 +20,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Tasks/WhenAll.h"
-#include "Platform/Text/Text.h"
+#include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 
 namespace MyProject::TraceCharacterSampleCore {
@@ -46,7 +46,7 @@ Platform::Task<void> TraceCharacterSampleCoreController::SetupAsync(WorkMixPatte
     if (m_isKanji || DakutenHandakutenUtils::IsDakutenOrHandakuten(m_character)) {
         m_traceComponent->SetSplineGroupRendererLocalScale(kSmallRendererScale);
     }
-    if (Platform::Text* text = m_sampleText.Get()) text->GetNode()->SetActive(false);
+    if (Platform::TextMesh* text = m_sampleText.Get()) text->GetNode()->SetActive(false);
     // ButtonEvent drops clicks while taps are blocked, so a press during the answer does nothing.
     m_sampleButton->SetOnClick([this] { PlayVoiceAsync().Forget(); });
 }

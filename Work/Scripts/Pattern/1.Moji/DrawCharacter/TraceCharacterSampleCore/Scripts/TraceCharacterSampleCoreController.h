@@ -8,7 +8,7 @@
 #include "Platform/Tasks/Task.h"
 
 namespace Platform {
-class Text;
+class TextMesh;
 }
 namespace MyProject {
 class ButtonEvent;
@@ -33,7 +33,7 @@ public:
 
     Platform::Ref<ButtonEvent> m_sampleButton;
     Platform::Ref<StrokeOrderSpriteRenderer> m_strokeOrderSpriteRenderer;
-    Platform::Ref<Platform::Text> m_sampleText;
+    Platform::Ref<Platform::TextMesh> m_sampleText;
     Platform::Ref<TraceComponent> m_traceComponent;
     Platform::Ref<TweenSpriteCorrect> m_tweenSpriteCorrect;
 
