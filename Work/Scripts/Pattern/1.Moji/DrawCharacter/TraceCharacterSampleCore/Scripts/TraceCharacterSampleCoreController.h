@@ -1,22 +1,21 @@
 #pragma once
 #include <optional>
 #include <string>
+// The referenced components are complete here, as their serialised fields need.
+#include "Base/Scripts/MyProject.MojiDevTool/StrokeOrder/StrokeOrderSpriteRenderer.h"
+#include "Base/Scripts/System/SplineGroup/Trace/TraceComponent.h"
+#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tasks/Task.h"
+#include "Platform/Text/TextMesh.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 
-namespace Platform {
-class TextMesh;
-}
 namespace MyProject {
-class ButtonEvent;
 class KanjiVoiceMaster;
-class StrokeOrderSpriteRenderer;
-class TraceComponent;
-class TweenSpriteCorrect;
-}  // namespace MyProject
+}
 
 namespace MyProject::TraceCharacterSampleCore {
 
