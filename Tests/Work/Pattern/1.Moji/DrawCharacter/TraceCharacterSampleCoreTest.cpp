@@ -192,10 +192,12 @@ TEST_F(TraceCharacterSampleCoreTest, TracingTheCharacterBesideItsModelAnswersRig
 }
 
 TEST_F(TraceCharacterSampleCoreTest, VoicedKanaAndKanjiAreDrawnSmallerAndNeverShifted) {
+    // One field through several tasks, its template scale 0.9: each task gets its own scale.
+    renderer->GetNode()->SetLocalScale({0.9f, 0.9f, 1});
+    constexpr float small = TraceCharacterSampleCoreController::kSmallRendererScale;
     struct Case { const char* character; bool isKanji; float scale; };
-    for (const Case c : {Case{"か", false, 1.0f}, Case{"が", false, TraceCharacterSampleCoreController::kSmallRendererScale},
-                         Case{"一", true, TraceCharacterSampleCoreController::kSmallRendererScale}}) {
-        renderer->GetNode()->SetLocalScale({1, 1, 1});
+    for (const Case c : {Case{"か", false, 0.9f}, Case{"が", false, small}, Case{"か", false, 0.9f}, Case{"一", true, small},
+                         Case{"が", false, small}, Case{"か", false, 0.9f}}) {
         Setup(c.character, nullptr, c.isKanji);
         EXPECT_FLOAT_EQ(renderer->GetNode()->LocalScale().x, c.scale) << c.character;
         EXPECT_FLOAT_EQ(renderer->GetNode()->LocalScale().y, c.scale) << c.character;

@@ -43,9 +43,10 @@ Platform::Task<void> TraceCharacterSampleCoreController::SetupAsync(WorkMixPatte
     Platform::Task<> both = Platform::WhenAll(std::move(trace), std::move(model));
     co_await both;
 
-    if (m_isKanji || DakutenHandakutenUtils::IsDakutenOrHandakuten(m_character)) {
-        m_traceComponent->SetSplineGroupRendererLocalScale(kSmallRendererScale);
-    }
+    // The field is set up again for every task: a plain kana after a voiced one gets its own scale back.
+    if (!m_templateRendererScale) m_templateRendererScale = m_traceComponent->m_splineGroupRenderer->GetNode()->LocalScale().x;
+    const bool small = m_isKanji || DakutenHandakutenUtils::IsDakutenOrHandakuten(m_character);
+    m_traceComponent->SetSplineGroupRendererLocalScale(small ? kSmallRendererScale : *m_templateRendererScale);
     if (Platform::TextMesh* text = m_sampleText.Get()) text->GetNode()->SetActive(false);
     // ButtonEvent drops clicks while taps are blocked, so a press during the answer does nothing.
     m_sampleButton->SetOnClick([this] { PlayVoiceAsync().Forget(); });

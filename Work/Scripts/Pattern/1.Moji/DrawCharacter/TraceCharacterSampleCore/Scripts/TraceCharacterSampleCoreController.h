@@ -45,6 +45,7 @@ private:
     std::string m_character;
     const KanjiVoiceMaster* m_kanjiVoiceMaster = nullptr;
     bool m_isKanji = false;
+    std::optional<float> m_templateRendererScale;
 
 public:
     PLATFORM_FIELDS(TraceCharacterSampleCoreController, m_sampleButton, m_strokeOrderSpriteRenderer, m_sampleText, m_traceComponent,
