@@ -1,5 +1,6 @@
 #pragma once
 #include <vector>
+#include "Base/Scripts/System/Data/IColorMarker.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Packages/Sorvel.Library/Runtime/ComponentCache/GetComponentCache.h"
 #include "Platform/Core/Color.h"
@@ -21,11 +22,11 @@ enum class CommonSpriteColorType : int;
 class IHasColor;
 
 // Marks the node whose drawing takes a template's colour, however it is drawn.
-class SetColorComponent final : public Sorvel::CacheableBehaviour {
+class SetColorComponent final : public Sorvel::CacheableBehaviour, public IColorMarker {
 public:
     // A sprite renderer or else a text takes the colour alone; otherwise a line renderer and a UI
     // image on the node both take it.
-    void Apply(const Platform::Color& color);
+    void Apply(const Platform::Color& color) override;
     // NullReferenceException when the node has none of the four.
     Platform::Color GetColor();
 

@@ -1,0 +1,81 @@
+#include "Work/Scripts/Pattern/1.Moji/DrawCharacter/TraceCharacterSampleCore/Scripts/TraceCharacterSampleCoreController.h"
+
+#include <memory>
+#include <utility>
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiVoiceMaster.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasVoiceFileNameExtensionMethods.h"
+#include "Base/Scripts/MyProject.MojiDevTool/StrokeOrder/StrokeOrderSpriteRenderer.h"
+#include "Base/Scripts/System/Kana/DakutenHandakutenUtils.h"
+#include "Base/Scripts/System/SplineGroup/Trace/TraceComponent.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkArea.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Tasks/WhenAll.h"
+#include "Platform/Text/TextMesh.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+
+namespace MyProject::TraceCharacterSampleCore {
+
+PLATFORM_REGISTER_COMPONENT(TraceCharacterSampleCoreController, TraceCharacterSampleCoreController);
+
+Platform::Task<void> TraceCharacterSampleCoreController::SetupAsync(WorkMixPatternSetupData setupData, std::string character,
+                                                                    const KanjiVoiceMaster* kanjiVoiceMaster, bool isKanji) {
+    IWorkMixScene* scene = setupData.WorkMixScene();
+    if (!scene) throw Platform::ArgumentNullException("the setup data has no work scene");
+    m_setupData.emplace(std::move(setupData));
+    m_character = std::move(character);
+    m_kanjiVoiceMaster = kanjiVoiceMaster;
+    m_isKanji = isKanji;
+
+    WorkArea& area = scene->WorkArea();
+    auto trace = m_traceComponent->SetupAsync(m_character, false, area.Camera(), [&area] { return area.Rect(); },
+                                              [this] { AnswerAsync().Forget(); });
+    auto model = m_strokeOrderSpriteRenderer->SetupAsync(m_character);
+    Platform::Task<> both = Platform::WhenAll(std::move(trace), std::move(model));
+    co_await both;
+
+    // The field is set up again for every task: a plain kana after a voiced one gets its own scale back.
+    if (!m_templateRendererScale) m_templateRendererScale = m_traceComponent->m_splineGroupRenderer->GetNode()->LocalScale().x;
+    const bool small = m_isKanji || DakutenHandakutenUtils::IsDakutenOrHandakuten(m_character);
+    m_traceComponent->SetSplineGroupRendererLocalScale(small ? kSmallRendererScale : *m_templateRendererScale);
+    if (Platform::TextMesh* text = m_sampleText.Get()) text->GetNode()->SetActive(false);
+    // ButtonEvent drops clicks while taps are blocked, so a press during the answer does nothing.
+    m_sampleButton->SetOnClick([this] { PlayVoiceAsync().Forget(); });
+}
+
+Platform::Task<void> TraceCharacterSampleCoreController::PlayVoiceAsync() {
+    if (!m_isKanji) {
+        VoiceUtils::Play(this, m_character, &*m_setupData);
+        co_return;
+    }
+    IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_setupData->WorkMixScene(), true);
+    if (m_kanjiVoiceMaster && IHasVoiceFileNameExtensionMethods::HasVoiceFileName(*m_kanjiVoiceMaster)) {
+        auto started = VoicePlayer::PlayAsync(this, *m_kanjiVoiceMaster);
+        co_await started;
+    } else {
+        SeTypeExtensionMethods::Play(true);
+    }
+}
+
+Platform::Task<void> TraceCharacterSampleCoreController::AnswerAsync() {
+    // Released when the routine ends in any way, failure and cancellation included.
+    std::shared_ptr<TapBlocker> blocker = TapBlocker::Block();
+    Platform::Task<void> voice = PlayVoiceAsync();
+    co_await voice;
+    m_tweenSpriteCorrect->Play();
+    Platform::Task<> delay = WorkMixConst::DelayCorrectSeconds(this);
+    co_await delay;
+    Platform::Task<> answer = m_setupData->WorkMixScene()->Answer(true, true, nullptr);
+    co_await answer;
+}
+
+}  // namespace MyProject::TraceCharacterSampleCore

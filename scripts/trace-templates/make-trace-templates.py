@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""Writes the trace templates (one spline group per traceable character or numeral) from the KanjiVG
+stroke files.
+
+    python3 scripts/trace-templates/make-trace-templates.py [KANJIVG_DIR]
+
+KANJIVG_DIR defaults to ../shared/data/kanjivg beside the project. Output goes to
+Resources/Templates/spline_group/, one <Category>/<name>.template.json per row of the trace template
+table, whose kana and kanji lists it reads from SplineGroupTemplateUtils.cpp (one list for both);
+each stroke of the SVG becomes one spline container in stroke order. The files are committed: neither
+the build nor the tests read the SVG folder.
+"""
+import json
+import os
+import re
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+OUT = os.path.join(ROOT, "Resources", "Templates", "spline_group")
+BOX = 109.0          # the SVG box, y down
+SIZE = 8.0           # the template's square, world units, y up, centred on the origin
+HEADER = ("// Derived from KanjiVG (http://kanjivg.tagaini.net), copyright Ulrich Apel and the KanjiVG contributors,\n"
+          "// under the Creative Commons Attribution-Share Alike 3.0 licence. Written by\n"
+          "// scripts/trace-templates/make-trace-templates.py; do not edit by hand.\n")
+
+TOKEN = re.compile(r"[MmCcSsLlHhVvZz]|-?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?")
+
+
+def parse_path(d):
+    """The path as cubic segments [(p0, c1, c2, p3), ...] in SVG units."""
+    tokens = TOKEN.findall(d)
+    i = 0
+    cmd = None
+    cur = (0.0, 0.0)
+    start = cur
+    last_ctrl = None
+    segs = []
+
+    def num():
+        nonlocal i
+        v = float(tokens[i])
+        i += 1
+        return v
+
+    while i < len(tokens):
+        if re.fullmatch(r"[A-Za-z]", tokens[i]):
+            cmd = tokens[i]
+            i += 1
+        rel = cmd.islower()
+        c = cmd.upper()
+        ox, oy = cur if rel else (0.0, 0.0)
+        if c == "M":
+            cur = (ox + num(), oy + num())
+            start = cur
+            last_ctrl = None
+            cmd = "l" if rel else "L"  # further pairs are lines
+        elif c == "C":
+            c1 = (ox + num(), oy + num())
+            c2 = (ox + num(), oy + num())
+            p3 = (ox + num(), oy + num())
+            segs.append((cur, c1, c2, p3))
+            last_ctrl, cur = c2, p3
+        elif c == "S":
+            c1 = (2 * cur[0] - last_ctrl[0], 2 * cur[1] - last_ctrl[1]) if last_ctrl else cur
+            c2 = (ox + num(), oy + num())
+            p3 = (ox + num(), oy + num())
+            segs.append((cur, c1, c2, p3))
+            last_ctrl, cur = c2, p3
+        elif c in "LHV":
+            if c == "L":
+                p3 = (ox + num(), oy + num())
+            elif c == "H":
+                p3 = ((cur[0] if rel else 0.0) + num(), cur[1])
+            else:
+                p3 = (cur[0], (cur[1] if rel else 0.0) + num())
+            segs.append(line(cur, p3))
+            last_ctrl, cur = None, p3
+        elif c == "Z":
+            if cur != start:
+                segs.append(line(cur, start))
+            cur, last_ctrl = start, None
+        else:
+            raise ValueError("unsupported path command " + cmd)
+    return segs
+
+
+def line(a, b):
+    return (a, (a[0] + (b[0] - a[0]) / 3, a[1] + (b[1] - a[1]) / 3), (a[0] + 2 * (b[0] - a[0]) / 3, a[1] + 2 * (b[1] - a[1]) / 3), b)
+
+
+def strokes_of(svg_path):
+    with open(svg_path, encoding="utf-8") as f:
+        text = f.read()
+    paths = re.findall(r'<path[^>]*\sid="kvg:[0-9a-f]+-s(\d+)"[^>]*\sd="([^"]+)"', text)
+    return [parse_path(d) for _, d in sorted(paths, key=lambda p: int(p[0]))]
+
+
+def to_world(p, scale=1.0, dx=0.0):
+    k = SIZE / BOX
+    return ((p[0] - BOX / 2) * k * scale + dx, (BOX / 2 - p[1]) * k * scale)
+
+
+def knots(segs, scale, dx):
+    """Bezier knots with handles relative to their knot."""
+    out = []
+    for n, (p0, c1, c2, p3) in enumerate(segs):
+        w0, w1, w2, w3 = (to_world(p, scale, dx) for p in (p0, c1, c2, p3))
+        if n == 0:
+            out.append({"Position": w0, "TangentIn": (0.0, 0.0), "TangentOut": (w1[0] - w0[0], w1[1] - w0[1])})
+        else:
+            out[-1]["TangentOut"] = (w1[0] - w0[0], w1[1] - w0[1])
+        out.append({"Position": w3, "TangentIn": (w2[0] - w3[0], w2[1] - w3[1]), "TangentOut": (0.0, 0.0)})
+    return out
+
+
+def vec(v):
+    return [round(v[0], 4), round(v[1], 4), 0]
+
+
+def template(name, strokes):
+    children = []
+    refs = []
+    for n, ks in enumerate(strokes, 1):
+        knots_json = [{"Position": vec(k["Position"]), "TangentIn": vec(k["TangentIn"]), "TangentOut": vec(k["TangentOut"])} for k in ks]
+        children.append({"name": "Stroke%d" % n, "components": [{"type": "SplineContainer", "m_Splines": [{"m_Knots": knots_json}]}]})
+        refs.append({"node": "Stroke%d" % n})
+    return {"name": name, "components": [{"type": "SplineGroup", "splineContainers": refs}], "children": children}
+
+
+TABLE_SOURCE = os.path.join(ROOT, "Base", "Scripts", "System", "SplineGroup", "Trace", "SplineGroupTemplateUtils.cpp")
+
+
+def table_rows():
+    """(key, file name) in the table's order, built by the same rules as the C++ table."""
+    with open(TABLE_SOURCE, encoding="utf-8") as f:
+        text = f.read()
+
+    def block(name):
+        body = re.search(r"constexpr Row " + name + r"\[\] = \{(.*?)\n\};", text, re.S).group(1)
+        return re.findall(r'\{"([^"]+)", "([^"]+)"\}', body)
+
+    kana, kanji = block("kKana"), block("kKanji")
+    rows = [(str(n), "Number/number_%d" % n) for n in range(11)]
+    rows += [(k, "Hiragana/hiragana_" + r) for k, r in kana]
+    rows.append(("ー", "Symbol/symbol_prolonged_sound"))
+    rows += [(chr(ord(k) + 0x60), "Katakana/katakana_" + r) for k, r in kana]
+    rows += [(k, "Kanji/kanji_%03d_%s" % (n, r)) for n, (k, r) in enumerate(kanji, 1)]
+    return rows
+
+
+def main():
+    src = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "..", "shared", "data", "kanjivg")
+    table = table_rows()
+    assert len(table) == 252, len(table)
+    missing = []
+    written = 0
+    for key, file_name in table:
+        # "10" is not in the set: its 1 and 0 stand side by side at two thirds of the size.
+        parts = [key] if len(key) == 1 else list(key)
+        strokes = []
+        ok = True
+        for n, ch in enumerate(parts):
+            svg = os.path.join(src, "%05x.svg" % ord(ch))
+            if not os.path.exists(svg):
+                ok = False
+                break
+            scale = 1.0 if len(parts) == 1 else 2.0 / 3.0
+            dx = 0.0 if len(parts) == 1 else (n - (len(parts) - 1) / 2) * SIZE * 0.42
+            strokes += [knots(segs, scale, dx) for segs in strokes_of(svg)]
+        if not ok:
+            missing.append(key)
+            continue
+        out = os.path.join(OUT, file_name + ".template.json")
+        os.makedirs(os.path.dirname(out), exist_ok=True)
+        with open(out, "w", encoding="utf-8") as f:
+            f.write(HEADER)
+            f.write("// Strokes of " + key + ", in stroke order.\n")
+            json.dump(template(os.path.basename(file_name), strokes), f, ensure_ascii=False, separators=(",", ":"))
+            f.write("\n")
+        written += 1
+    print("wrote %d templates to %s" % (written, os.path.relpath(OUT, ROOT)))
+    if missing:
+        print("no stroke data for: " + " ".join(missing))
+
+
+if __name__ == "__main__":
+    main()
