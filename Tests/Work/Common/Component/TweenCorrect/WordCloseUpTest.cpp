@@ -6,6 +6,9 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Render/SortingGroup.h"
 #include "Platform/Text/Text.h"
+#include "Tests/Work/Common/Component/ShippedWidgets.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DraggableTextCard.h"
+#include "Work/Scripts/Common/Common/Component/TweenCorrect/CharacterFillCoreTweenCorrect.h"
 #include "Work/Scripts/Common/Common/Component/TweenCorrect/Verb5TweenCorrect.h"
 
 namespace MyProject {
@@ -63,6 +66,28 @@ TEST(WordCloseUp, DestroyingTheTweenDuringTheWaitLeavesEveryCharacterWhereItIs) 
     EXPECT_EQ(task.Status(), Platform::TaskStatus::Canceled);
     EXPECT_EQ(word.Moved(), std::vector<float>(3, 0.0f));
     EXPECT_NE(word.texts[0]->GetNode()->GetComponent<Platform::SortingGroup>(), nullptr);
+}
+
+// On the shipped text cards the texts slide together while the plates stay; each card leaves its group.
+TEST(WordCloseUp, FilledCardsCloseUpTheirTextsAndLeaveTheirPlatesWhereTheyAre) {
+    Platform::Engine engine;
+    WidgetTest::ShippedWidgets widgets;
+    auto* tween = Platform::Node::Create("Word")->AddComponent<CharacterFillCore::TweenCorrect>();
+    tween->Setting() = {-0.2f, 0.5f, 0.25f};
+    std::vector<DraggableTextCard*> cards;
+    for (int i = 0; i < 3; ++i)
+        cards.push_back(widgets.Place("Common/Draggable/DraggableTextCard", {2.0f * static_cast<float>(i), 0})->GetComponent<DraggableTextCard>());
+    std::vector<float> before;
+    for (DraggableTextCard* card : cards) before.push_back(card->CharacterText()->GetNode()->LocalPosition().x);
+    auto task = tween->PlayAsync(cards);
+    engine.Step(60);
+    ASSERT_TRUE(task.IsCompleted());
+    const float moved[] = {0.2f, 0.0f, -0.2f};
+    for (size_t i = 0; i < cards.size(); ++i) {
+        EXPECT_NEAR(cards[i]->CharacterText()->GetNode()->LocalPosition().x - before[i], moved[i], 1e-5f) << i;
+        EXPECT_FLOAT_EQ(cards[i]->GetNode()->LocalPosition().x, 2.0f * static_cast<float>(i)) << "the card stays";
+        EXPECT_EQ(cards[i]->GetNode()->GetComponent<Platform::SortingGroup>(), nullptr);
+    }
 }
 
 }  // namespace

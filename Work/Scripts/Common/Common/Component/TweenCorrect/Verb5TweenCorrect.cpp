@@ -8,9 +8,12 @@ namespace MyProject::Verb5 {
 PLATFORM_REGISTER_COMPONENT(TweenCorrect, Verb5TweenCorrect);
 
 Platform::Task<> TweenCorrect::PlayAsync(const std::vector<Platform::Text*>& characterTexts) {
-    std::vector<Platform::Ref<Platform::Node>> nodes;
-    for (Platform::Text* text : characterTexts) nodes.emplace_back(text ? text->GetNode() : nullptr);
-    return WordCloseUp::PlayAsync(this, m_setting, std::move(nodes));
+    std::vector<WordCloseUp::Character> characters;
+    for (Platform::Text* text : characterTexts) {
+        Platform::Node* node = text ? text->GetNode() : nullptr;
+        characters.push_back({node, node});
+    }
+    return WordCloseUp::PlayAsync(this, m_setting, std::move(characters));
 }
 
 }  // namespace MyProject::Verb5

@@ -7,17 +7,18 @@
 
 namespace MyProject::WordCloseUp {
 
-Platform::Task<> PlayAsync(Platform::Component* owner, WordCloseUpSetting setting, std::vector<Platform::Ref<Platform::Node>> nodes) {
+Platform::Task<> PlayAsync(Platform::Component* owner, WordCloseUpSetting setting, std::vector<Character> characters) {
     Platform::Ref<Platform::Node> ownerNode(owner->GetNode());
     co_await Platform::DelaySeconds(setting.m_tweenCorrectDelay, false, Platform::PlayerLoopTiming::Update, owner->GetNode()->DestroyToken());
     Platform::Node* link = ownerNode.Get();
     if (!link) co_return;
-    const float middle = (static_cast<float>(nodes.size()) - 1.0f) / 2.0f;
-    for (size_t i = 0; i < nodes.size(); ++i) {
-        Platform::Node* node = nodes[i].Get();
-        if (!node) continue;
+    const float middle = (static_cast<float>(characters.size()) - 1.0f) / 2.0f;
+    for (size_t i = 0; i < characters.size(); ++i) {
         // Inside its own group a character would keep drawing over or under the word's line.
-        if (auto* group = node->GetComponentInChildren<Platform::SortingGroup>(true)) Platform::Destroy(group);
+        if (Platform::Node* element = characters[i].element.Get())
+            if (auto* group = element->GetComponentInChildren<Platform::SortingGroup>(true)) Platform::Destroy(group);
+        Platform::Node* node = characters[i].moving.Get();
+        if (!node) continue;
         Platform::DOLocalMoveX(node, setting.m_moveEndValue * (static_cast<float>(i) - middle), setting.m_moveDuration)
             .SetRelative()
             .SetEase(Platform::Ease::OutCubic)

@@ -21,9 +21,15 @@ struct WordCloseUpSetting {
 };
 
 namespace WordCloseUp {
-// After the delay, each node leaves its own sorting group and slides symmetrically about the middle
-// one; ends once every slide has started. The wait and the slides belong to owner.
-Platform::Task<> PlayAsync(Platform::Component* owner, WordCloseUpSetting setting, std::vector<Platform::Ref<Platform::Node>> nodes);
+// One character: the element whose sorting group goes, and the node that slides (the element itself
+// for a plain text, a card's text for a card).
+struct Character {
+    Platform::Ref<Platform::Node> element;
+    Platform::Ref<Platform::Node> moving;
+};
+// After the delay, each element leaves its own sorting group and its moving node slides symmetrically
+// about the middle one; ends once every slide has started. The wait and the slides belong to owner.
+Platform::Task<> PlayAsync(Platform::Component* owner, WordCloseUpSetting setting, std::vector<Character> characters);
 }  // namespace WordCloseUp
 
 }  // namespace MyProject
