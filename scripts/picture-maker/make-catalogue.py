@@ -243,7 +243,10 @@ def title_pictures():
            for name, emoji in (("sun", "☀️"), ("cloud", "☁️"), ("airplane", "✈️"), ("balloon", "🎈"), ("swallow", "🐦"),
                                ("earth", "🌏"), ("moon", "🌙"), ("star", "⭐"))]
     # Kept well inside its picture: the glyph reaches past its own box.
-    out.append({"path": "title/rainbow", "width": 512, "height": 512, "layers": [{"emoji": "🌈", "at": [0.5, 0.5], "size": [0.8, 0.8]}]})
+    # The rainbow: six bands of discs, the inner one the title's sky; the ground hides where they end.
+    bands = ["#f44336", "#ff9800", "#ffeb3b", "#66bb6a", "#42a5f5", "#7e57c2", "#bfe6ff"]
+    out.append({"path": "title/rainbow", "width": 1024, "height": 512,
+                "layers": [{"text": "\u25cf", "color": c, "at": [0.5, 0.98], "size": [1.9 - 0.16 * i, 1.9 - 0.16 * i]} for i, c in enumerate(bands)]})
     out.append({"path": "rest_end_panel/train1", "emoji": "🚂", "width": 384, "height": 384})
     out.append({"path": "rest_end_panel/train2", "emoji": "🚃", "width": 384, "height": 384})
     return out
