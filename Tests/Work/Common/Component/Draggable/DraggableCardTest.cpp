@@ -24,6 +24,7 @@
 #include "Work/Scripts/Common/Common/Component/Draggable/DroppableNumberPanel.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableTextCard.h"
+#include "Work/Scripts/Common/Common/Component/NumberDot/NumberDotLayout.h"
 
 namespace MyProject {
 namespace {
@@ -301,6 +302,30 @@ TEST(DraggableNumberCardList, AWrongNumberIsAMissAndGoesHomeTheRightOneAnswers) 
     b.DragFromTo({0, -3}, {2, 2});
     EXPECT_EQ(work, (std::vector<std::string>{"incorrect", "correct 4"}));
     EXPECT_EQ(std::vector<int>({b.cards[0]->SortingOrder(), b.cards[1]->SortingOrder()}), std::vector<int>({5, 6}));
+}
+
+// A card or panel whose template has a dot block shows its number as that many dots as well.
+TEST(DraggableNumberCard, CardsAndPanelsWithADotBlockShowTheirNumberAsDots) {
+    Platform::Engine engine;
+    const std::string dots = R"({"name": "Dots", "components": [{"type": "NumberDotLayout",
+        "m_numberDotSource": {"node": "Dots/Dot", "component": "NumberDot"}, "m_interval": 0.3, "m_maxCount": 15}],
+        "children": [{"name": "Dot", "active": false, "components": [{"type": "SpriteRenderer"}, {"type": "NumberDot"}]}]})";
+    const std::string card = R"({"name": "Card", "components": [{"type": "DragComponent"}, {"type": "DraggableNumberCard",
+        "m_collider2D": {"node": "Plate", "component": "BoxCollider2D"}, "m_dragComponent": {"node": "", "component": "DragComponent"},
+        "m_numberText": {"node": "Plate", "component": "TextMesh"}, "m_numberDotLayout": {"node": "Dots", "component": "NumberDotLayout"}}],
+        "children": [{"name": "Plate", "components": [{"type": "BoxCollider2D"}, {"type": "TextMesh"}]}, )" + dots + "]}";
+    const std::string panel = R"({"name": "Panel", "components": [{"type": "BoxCollider2D"}, {"type": "DropComponent"}, {"type": "DroppableNumberPanel",
+        "m_numberText": {"node": "Text", "component": "TextMesh"}, "m_numberDotLayout": {"node": "Dots", "component": "NumberDotLayout"},
+        "m_dropComponent": {"node": "", "component": "DropComponent"}}],
+        "children": [{"name": "Text", "components": [{"type": "TextMesh"}]}, )" + dots + "]}";
+    auto* numberCard = Platform::Instantiate(*Platform::Template::Parse(card, "card"))->GetComponent<DraggableNumberCard>();
+    auto* numberPanel = Platform::Instantiate(*Platform::Template::Parse(panel, "panel"))->GetComponent<DroppableNumberPanel>();
+    numberCard->Setup(7, [](DropComponent*) { return true; });
+    numberPanel->Setup(4);
+    EXPECT_EQ(numberCard->GetNode()->Find("Dots")->GetComponent<NumberDotLayout>()->Dots().size(), 7u);
+    EXPECT_EQ(numberCard->GetNode()->Find("Plate")->GetComponent<Platform::TextMesh>()->text(), "7");
+    EXPECT_EQ(numberPanel->GetNode()->Find("Dots")->GetComponent<NumberDotLayout>()->Dots().size(), 4u);
+    EXPECT_EQ(numberPanel->GetNode()->Find("Text")->GetComponent<Platform::TextMesh>()->text(), "4");
 }
 
 TEST(DraggableNumberCardList, TypedFormIsRightOnlyOnThePanelOfItsNumber) {
