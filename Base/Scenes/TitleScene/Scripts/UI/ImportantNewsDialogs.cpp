@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 #include "Base/Scenes/TitleScene/Scripts/ScopeExit.h"
-#include "Base/Scenes/TitleScene/Scripts/UI/DialogVoice.h"
+#include "Base/Scripts/Audio/Audio/Player/OwnedVoice.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/UI/WebView/UrlExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextWhiteSpace.h"
@@ -22,7 +22,8 @@ Platform::Task<void> ImportantNewsBeforeDialog::OpenAsync() {
     Platform::Task<void> open = m_dialogAnimation->OpenAsync();
     co_await std::move(open);
     if (!self) throw Platform::OperationCanceledException();
-    DialogVoice voice(this, VOICE_PATH);
+    OwnedVoice voice;
+    voice.Play(this, VOICE_PATH, {}, false);
     ScopeExit enableBackKey(AndroidBackKey::DisableScope());
     Platform::Task<void> clicked = m_closeButton->OnClickAsync();
     co_await std::move(clicked);

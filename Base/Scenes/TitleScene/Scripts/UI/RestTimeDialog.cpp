@@ -2,7 +2,7 @@
 #include <memory>
 #include <optional>
 #include "Base/Scenes/TitleScene/Scripts/ScopeExit.h"
-#include "Base/Scenes/TitleScene/Scripts/UI/DialogVoice.h"
+#include "Base/Scripts/Audio/Audio/Player/OwnedVoice.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/System/ReusableAssetLoader/ReusableAssetLoaderFromResources.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
@@ -30,7 +30,8 @@ Platform::Task<void> RestTimeDialog::OpenAsync() {
     co_await std::move(open);
     if (!self) throw Platform::OperationCanceledException();
 
-    DialogVoice voice(this, VOICE_PATH);
+    OwnedVoice voice;
+    voice.Play(this, VOICE_PATH, {}, false);
     ScopeExit removeBackKey(AndroidBackKey::Add(this, m_closeButton.Get()));
 
     Platform::Task<void> closed = m_closeButton->OnClickAsync();

@@ -2,7 +2,7 @@
 #include <vector>
 #include "Base/Scenes/Parent/SetupScene/Scripts/UI/AgeButton.h"
 #include "Base/Scenes/Parent/SetupScene/Scripts/UI/AgeQuestionType.h"
-#include "Base/Scenes/Parent/SetupScene/Scripts/UI/PanelVoice.h"
+#include "Base/Scripts/Audio/Audio/Player/OwnedVoice.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Packages/Sorvel.Library/Runtime/Components/OpenableComponent.h"
@@ -34,7 +34,7 @@ public:
 
 private:
     Sorvel::Selectable<AgeQuestionType> m_selectedAgeQuestionType{AgeQuestionType::NONE};
-    PanelVoice m_voice;
+    OwnedVoice m_voice;
 };
 
 }  // namespace MyProject

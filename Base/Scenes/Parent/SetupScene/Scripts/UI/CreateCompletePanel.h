@@ -1,6 +1,6 @@
 #pragma once
 #include <memory>
-#include "Base/Scenes/Parent/SetupScene/Scripts/UI/PanelVoice.h"
+#include "Base/Scripts/Audio/Audio/Player/OwnedVoice.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/Player/PlayerIcon.h"
 #include "Base/Scripts/UI/Player/PlayerNameText.h"
@@ -34,7 +34,7 @@ public:
     PLATFORM_FIELDS(CreateCompletePanel, m_playerIcon, m_playerNameText, m_nextButton, m_initializer)
 
 private:
-    PanelVoice m_voice;
+    OwnedVoice m_voice;
 };
 
 }  // namespace MyProject

@@ -1,5 +1,5 @@
 #pragma once
-#include "Base/Scenes/Parent/SetupScene/Scripts/UI/PanelVoice.h"
+#include "Base/Scripts/Audio/Audio/Player/OwnedVoice.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/Player/PlayerIconButton.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
@@ -37,7 +37,7 @@ public:
 
 private:
     Sorvel::Selectable<const PlayerIconMaster*> m_selectedPlayerIconMaster{nullptr};
-    PanelVoice m_voice;
+    OwnedVoice m_voice;
     bool m_isDecide = false;
     int m_setupCount = 0;
 };

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
-#include "Base/Scenes/Parent/SetupScene/Scripts/UI/PanelVoice.h"
+#include "Base/Scripts/Audio/Audio/Player/OwnedVoice.h"
 #include "Base/Scripts/System/Validation/PlayerNameValidator.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/Player/PlayerNameInputField.h"
@@ -47,7 +47,7 @@ public:
 
 private:
     const PlayerTitleMaster* m_playerTitleMaster = nullptr;
-    PanelVoice m_voice;
+    OwnedVoice m_voice;
 };
 
 }  // namespace MyProject

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 #include <utility>
-#include "Base/Scenes/Parent/SetupScene/Scripts/UI/PanelVoice.h"
+#include "Base/Scripts/Audio/Audio/Player/OwnedVoice.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/ParentalGate/AnswerButton.h"
 #include "Base/Scripts/UI/ParentalGate/ExaminationText.h"
@@ -46,7 +46,7 @@ public:
 
 private:
     std::shared_ptr<IParentalGateDialogData> m_question;
-    PanelVoice m_voice;
+    OwnedVoice m_voice;
 };
 
 }  // namespace MyProject

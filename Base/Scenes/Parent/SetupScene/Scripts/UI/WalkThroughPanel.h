@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "Base/Scenes/Parent/SetupScene/Scripts/UI/PanelVoice.h"
+#include "Base/Scripts/Audio/Audio/Player/OwnedVoice.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/Navigation/Dot.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
@@ -59,7 +59,7 @@ private:
     Sorvel::Selectable<int> m_selectedIndex{0};
     std::vector<Platform::Ref<Dot>> m_dots;
     std::unique_ptr<SpriteLoader> m_spriteLoader;
-    PanelVoice m_voice;
+    OwnedVoice m_voice;
 };
 
 }  // namespace MyProject
