@@ -54,12 +54,15 @@ inline ::testing::AssertionResult PixelIs(const Image& image, int x, int y, Colo
 // A headless window and an engine; the engine goes first so textures die while the context lives.
 class HeadlessRender : public ::testing::Test {
 protected:
+    // Screenshot tests ask for a frame of their own size.
+    explicit HeadlessRender(int width = kWidth, int height = kHeight) : m_width(width), m_height(height) {}
+
     void SetUp() override {
         try {
             WindowSettings settings;
             settings.headless = true;
-            settings.width = kWidth;
-            settings.height = kHeight;
+            settings.width = m_width;
+            settings.height = m_height;
             m_window = Window::Create(settings);
         } catch (const std::exception& e) {
             FAIL() << "No OpenGL ES 3 context on SDL's offscreen driver (Mesa should provide one): " << e.what();
@@ -72,6 +75,8 @@ protected:
         m_window.reset();
     }
 
+    int m_width;
+    int m_height;
     Engine& engine() { return *m_engine; }
     GraphicsDevice& device() { return m_window->Device(); }
     RenderSystem& renderer() { return m_engine->GetSystem<RenderSystem>(); }

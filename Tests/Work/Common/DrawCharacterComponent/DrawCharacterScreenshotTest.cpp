@@ -20,18 +20,7 @@ constexpr int kShotHeight = 540;
 // The canvas needs a wider frame than the shared fixture's: 960 x 540 at 50 pixels per world unit.
 class CanvasShot : public HeadlessRender {
 protected:
-    void SetUp() override {
-        WindowSettings settings;
-        settings.headless = true;
-        settings.width = kShotWidth;
-        settings.height = kShotHeight;
-        try {
-            m_window = Window::Create(settings);
-        } catch (const std::exception& e) {
-            FAIL() << "No OpenGL ES 3 context on SDL's offscreen driver: " << e.what();
-        }
-        m_engine = std::make_unique<Engine>();
-    }
+    CanvasShot() : HeadlessRender(kShotWidth, kShotHeight) {}
 };
 
 bool IsInk(Color32 p) { return p.r < 60 && p.g < 60 && p.b < 60; }

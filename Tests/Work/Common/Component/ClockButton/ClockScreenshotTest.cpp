@@ -21,14 +21,7 @@ constexpr int kShotHeight = 540;
 // A wider frame than the shared one: 9.6 x 5.4 units at 100 pixels per unit.
 class ClockShot : public HeadlessRender {
 protected:
-    void SetUp() override {
-        WindowSettings settings;
-        settings.headless = true;
-        settings.width = kShotWidth;
-        settings.height = kShotHeight;
-        m_window = Window::Create(settings);
-        m_engine = std::make_unique<Engine>();
-    }
+    ClockShot() : HeadlessRender(kShotWidth, kShotHeight) {}
     Color32 At(const Image& image, glm::vec2 world) const {
         return image.GetPixel(static_cast<int>((world.x + 4.8f) * 100), static_cast<int>((world.y + 2.7f) * 100));
     }

@@ -25,18 +25,7 @@ constexpr float kSpacing = 1.3f;  // the template's
 // A wider frame than the fixture's own, so eleven numerals read.
 class NumberLineShot : public HeadlessRender {
 protected:
-    void SetUp() override {
-        WindowSettings settings;
-        settings.headless = true;
-        settings.width = kShotWidth;
-        settings.height = kShotHeight;
-        try {
-            m_window = Window::Create(settings);
-        } catch (const std::exception& e) {
-            FAIL() << "No OpenGL ES 3 context on SDL's offscreen driver: " << e.what();
-        }
-        m_engine = std::make_unique<Engine>();
-    }
+    NumberLineShot() : HeadlessRender(kShotWidth, kShotHeight) {}
 };
 
 bool IsHopOrange(Color32 p) { return p.r > 200 && p.g > 80 && p.g < 190 && p.b < 90; }

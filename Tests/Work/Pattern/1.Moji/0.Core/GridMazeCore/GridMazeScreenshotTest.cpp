@@ -38,14 +38,7 @@ constexpr const char* kNumberCell = R"({"name": "Cell", "components": [
 
 class GridMazeShot : public HeadlessRender {
 protected:
-    void SetUp() override {
-        WindowSettings settings;
-        settings.headless = true;
-        settings.width = 960;
-        settings.height = 540;
-        m_window = Window::Create(settings);
-        m_engine = std::make_unique<Engine>();
-    }
+    GridMazeShot() : HeadlessRender(960, 540) {}
 };
 
 bool IsCheckmarkRed(Color32 p) { return p.r > 180 && p.g < 110 && p.b < 110; }
