@@ -1,0 +1,233 @@
+// The write-with-model core on the shipped canvas and a fake host: the model, the sample button and
+// the right-answer feedback the canvas awaits before it answers.
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/MyProject.MojiDevTool/StrokeOrder/StrokeOrderSpriteRenderer.h"
+#include "Base/Scripts/System/Const/AppSettings.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Common/IWorkHeaderTitleText.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkArea.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/Core/Instantiate.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/Template.h"
+#include "Platform/Render/Camera.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Resources/Resources.h"
+#include "Platform/Text/TextMesh.h"
+#include "Platform/UI/UITestInput.h"
+#include "Tests/Base/Scripts/MyProject.MojiDevTool/HandwritingBundleFixture.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterComponent.h"
+#include "Work/Scripts/Pattern/1.Moji/DrawCharacter/DrawCharacterCore/Scripts/DrawCharacterCoreController.h"
+#include "Work/Scripts/Pattern/1.Moji/DrawCharacter/DrawHiragana/Scripts/DrawHiraganaController.h"
+#include "Work/Scripts/Pattern/1.Moji/DrawCharacter/DrawKatakanaSample/Scripts/DrawKatakanaSampleController.h"
+
+namespace MyProject {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Title final : public IWorkHeaderTitleText {
+public:
+    bool IsPlayingHeaderVoice() const override { return false; }
+    void SetTitleText(const std::string& t, const std::string& voice) override { SetTitleText(t, std::vector<std::string>{voice}); }
+    void SetTitleText(const std::string& t, const std::vector<std::string>& voices) override {
+        text = t;
+        voiceFileNames = voices;
+    }
+    void SpeechTitleText() override {}
+    void StopSpeechTitleText() override {}
+    void StopSpeechTitleText(bool) override {}
+    std::string text;
+    std::vector<std::string> voiceFileNames;
+};
+
+// Counts the stops every kana voice makes of the scene's voice: the trace of a voice being played.
+class Host final : public IWorkMixScene {
+public:
+    explicit Host(Platform::Camera* camera) : m_area(camera, [] { return Platform::Rect{0, 0, 19.2f, 10.8f}; }) {}
+    MyProject::WorkArea& WorkArea() override { return m_area; }
+    MyProject::WorkInputModule* WorkInputModule() override { return nullptr; }
+    IWorkHeaderTitleText& WorkHeaderTitleText() override { return title; }
+    Platform::Task<> Answer(bool isCorrect, bool, std::function<Platform::Task<>()>) override {
+        answers.push_back(isCorrect);
+        co_return;
+    }
+    Platform::Task<> OpenChildCloseDialog(const std::string&) override { co_return; }
+    Platform::Task<> PlayTweenLightBulbAsync() override { co_return; }
+    void Stop() override { ++stops; }
+
+    Title title;
+    std::vector<bool> answers;
+    int stops = 0;
+
+private:
+    MyProject::WorkArea m_area;
+};
+
+// The shipped canvas template under a core built in code; the shipped patterns and stand-in
+// stroke-order pictures of ん, あ, ア and 一 come from their packed bundles.
+class DrawCharacterCoreTest : public HandwritingTest::BundleFixture {
+protected:
+    DrawCharacterCoreTest() {
+        Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
+        Platform::Node* eye = Platform::Node::Create("WorkCamera");
+        eye->SetLocalPosition({0, 0, -10});
+        camera = eye->AddComponent<Platform::Camera>();
+        host = std::make_unique<Host>(camera);
+        AppSettings::Load(R"({"strokeData": {"host": ""}})");  // no upload
+    }
+    ~DrawCharacterCoreTest() override { AppSettings::Reset(); }
+    void SetUp() override {
+        const fs::path apple = AssetLoaderTest::FixtureDir() / "Bundles" / "sprites" / "Sprite" / "apple.png";
+        for (const char* name : {"hiragana/n", "hiragana/a", "katakana/a", "kanji/1"}) {
+            const fs::path to = dir / "pictures" / "Sprites" / "stroke_order" / (std::string(name) + ".png");
+            fs::create_directories(to.parent_path());
+            fs::copy_file(apple, to);
+        }
+        Pack({{"handwriting_recognition", AssetLoaderTest::RepoDir() / "Resources" / "Bundles" / "handwriting_recognition" / "TextAsset", "TextAsset"},
+              {"stroke_order", dir / "pictures", ""}});
+
+        root = Platform::Node::Create("DrawCharacterCore", ownerNode);
+        root->SetActive(false);
+        core = root->AddComponent<DrawCharacterCoreController>();
+        Platform::Node* model = Platform::Node::Create("Model", root);
+        model->AddComponent<Platform::SpriteRenderer>();
+        core->m_strokeOrderSpriteRenderer = model->AddComponent<StrokeOrderSpriteRenderer>();
+        core->m_tweenSpriteCorrect = model->AddComponent<TweenSpriteCorrect>();
+        core->m_sampleButton = Platform::Node::Create("SampleButton", root)->AddComponent<ButtonEvent>();
+        core->m_sampleText = Platform::Node::Create("SampleText", root)->AddComponent<Platform::TextMesh>();
+        const auto work = AssetLoaderTest::RepoDir() / "Resources" / "Work";
+        library = Platform::TemplateLibrary::FromFolder(work.string());
+        canvas = Platform::Instantiate(*library->GetTemplate("Common/DrawCharacter/DrawCharacter"), root)->GetComponent<DrawCharacterComponent>();
+        core->m_drawCharacterComponent = canvas;
+        root->SetActive(true);
+        engine.Step();
+    }
+    void TearDown() override {
+        Platform::DestroyImmediate(root);
+        BundleFixture::TearDown();
+    }
+
+    void NewSetupData(int taskId) {
+        setupData = std::make_unique<WorkMixPatternSetupData>(host.get(), WorkId("W_DRAW_TEST"), MissionNumber(1), taskId, 1, false, true);
+    }
+    void Setup(const std::string& character, bool isKanji, bool isForceSuccess) {
+        NewSetupData(1);
+        auto setup = core->SetupAsync(*setupData, character, isKanji, isForceSuccess);
+        ASSERT_TRUE(Finish(setup)) << character;
+        setup.GetResult();
+    }
+    // A bar across the sheet's middle through the event system, then the complete button.
+    void WriteBarAndComplete() {
+        Platform::UITestInput::DragScreen({760, 540}, {960, 540}, 8);
+        engine.Step(12);
+        ASSERT_TRUE(canvas->GetNode()->Find("Root/CompleteButton")->GetComponent<ButtonEvent>()->Click());
+    }
+    // Steps until the host is answered (or `frames` have passed), noting how far the model hops.
+    bool RunUntilAnswered(int frames = 600) {
+        Platform::Node* model = core->m_strokeOrderSpriteRenderer->GetNode();
+        for (int i = 0; i < frames && host->answers.empty(); ++i) {
+            engine.Step();
+            hop = std::max(hop, model->LocalPosition().y);
+        }
+        return !host->answers.empty();
+    }
+
+    Platform::Camera* camera = nullptr;
+    std::unique_ptr<Host> host;
+    std::shared_ptr<Platform::TemplateLibrary> library;
+    Platform::Node* root = nullptr;
+    DrawCharacterCoreController* core = nullptr;
+    DrawCharacterComponent* canvas = nullptr;
+    std::unique_ptr<WorkMixPatternSetupData> setupData;
+    float hop = 0;
+};
+
+TEST_F(DrawCharacterCoreTest, TheModelIsShownTheTextHiddenAndTheSampleButtonSpeaksOnlyAKana) {
+    struct Case { const char* character; bool isKanji; int stopsPerClick; };
+    for (const Case c : {Case{"ん", false, 1}, Case{"一", true, 0}}) {
+        host->stops = 0;
+        Setup(c.character, c.isKanji, false);
+        EXPECT_TRUE(core->m_strokeOrderSpriteRenderer->IsVisible()) << c.character;
+        EXPECT_FALSE(core->m_sampleText->GetNode()->ActiveSelf()) << c.character;
+        EXPECT_GT(canvas->PatternCount(), 0u) << c.character;
+        const int before = host->stops;
+        core->m_sampleButton->Click();
+        EXPECT_EQ(host->stops - before, c.stopsPerClick) << c.character;
+    }
+}
+
+TEST_F(DrawCharacterCoreTest, TheRightCharacterHopsTheModelAndAnswersAfterTheDelay) {
+    // A straight bar is 一; a kanji's feedback is silent.
+    Setup("一", true, false);
+    const int before = host->stops;
+    WriteBarAndComplete();
+    EXPECT_FALSE(RunUntilAnswered(20)) << "the hop and the delay come before the answer";
+    ASSERT_TRUE(RunUntilAnswered());
+    EXPECT_EQ(host->answers, std::vector<bool>{true});
+    EXPECT_GT(hop, 0.0f) << "the model hops";
+    EXPECT_EQ(host->stops, before) << "a kanji is not spoken";
+    EXPECT_FALSE(canvas->IsRetry());
+}
+
+TEST_F(DrawCharacterCoreTest, AKanaFeedbackSpeaksTheCharacter) {
+    // Forced success judges any drawing right, so the bar stands for ん.
+    Setup("ん", false, true);
+    const int before = host->stops;
+    WriteBarAndComplete();
+    ASSERT_TRUE(RunUntilAnswered());
+    EXPECT_EQ(host->answers, std::vector<bool>{true});
+    EXPECT_GE(host->stops - before, 1) << "the character's voice stops the scene's";
+}
+
+TEST_F(DrawCharacterCoreTest, AWrongCharacterGetsNoFeedbackButOneMoreTry) {
+    // One bar is not the three strokes of あ: the canvas clears for a second try and the feedback waits.
+    Setup("あ", false, false);
+    WriteBarAndComplete();
+    ASSERT_TRUE(engine.RunUntil([&] { return canvas->IsRetry() && !TapBlocker::IsBlock(); }, 600));
+    EXPECT_TRUE(host->answers.empty());
+}
+
+// The two write-with-model works: the task id numbers the kana and the title names it between its two
+// voices.
+TEST_F(DrawCharacterCoreTest, TheKanaWorksAskForTheKanaOfTheTaskIdWithItsTitleAndVoices) {
+    struct Case { int taskId; const char* kana; bool katakana; };
+    for (const Case c : {Case{46, "ん", false}, Case{1, "ア", true}}) {
+        NewSetupData(c.taskId);
+        Platform::Task<> setup;
+        if (c.katakana) {
+            auto* work = root->AddComponent<DrawKatakanaSampleController>();
+            work->m_coreController = core;
+            setup = work->SetupAsync(*setupData);
+        } else {
+            auto* work = root->AddComponent<DrawHiraganaController>();
+            work->m_coreController = core;
+            setup = work->SetupAsync(*setupData);
+        }
+        ASSERT_TRUE(Finish(setup)) << c.kana;
+        setup.GetResult();
+        EXPECT_EQ(host->title.text, std::string("おてほんを  みながら  「<style=em>") + c.kana + "</style>」を  かいてみよう");
+        const auto voice = VoiceUtils::GetVoiceFileName(c.kana);
+        ASSERT_TRUE(voice) << c.kana;
+        EXPECT_EQ(host->title.voiceFileNames,
+                  (std::vector<std::string>{"work_header/150_work_header.ogg", *voice, "work_header/152_work_header.ogg"}));
+        const int before = host->stops;
+        core->m_sampleButton->Click();
+        EXPECT_EQ(host->stops - before, 1) << "a kana's sample button speaks it";
+        EXPECT_GT(canvas->PatternCount(), 0u) << c.kana;
+    }
+}
+
+}  // namespace
+}  // namespace MyProject

@@ -1,0 +1,53 @@
+#include "Work/Scripts/Pattern/1.Moji/DrawCharacter/DrawCharacterCore/Scripts/DrawCharacterCoreController.h"
+
+#include <utility>
+#include <vector>
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Tasks/WhenAll.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(DrawCharacterCoreController, DrawCharacterCoreController);
+
+Platform::Task<> DrawCharacterCoreController::SetupAsync(const WorkMixPatternSetupData& setupData, std::string character, bool isKanji,
+                                                         bool isForceSuccess) {
+    // Kept for the voice's stop target: the sample button and the feedback outlive this call.
+    m_setupData = std::make_shared<WorkMixPatternSetupData>(setupData);
+    m_character = std::move(character);
+    m_isKanji = isKanji;
+
+    auto model = m_strokeOrderSpriteRenderer->SetupAsync(m_character);
+    auto canvas = m_drawCharacterComponent->SetupAsync(*m_setupData, m_character, std::vector<std::string>{m_character},
+                                                       [this] { return PlayCorrectAsync(); }, m_isKanji, isForceSuccess);
+    Platform::Task<> both = Platform::WhenAll(std::move(model), std::move(canvas));
+    co_await both;
+
+    if (Platform::TextMesh* text = m_sampleText.Get()) text->GetNode()->SetActive(false);
+    m_sampleButton->SetOnClick([this] { PlayVoice(); });
+}
+
+Platform::Task<> DrawCharacterCoreController::SetupKanaTaskAsync(const WorkMixPatternSetupData& setupData, std::string kana) {
+    std::vector<std::string> voices{"work_header/150_work_header.ogg"};
+    if (auto voice = VoiceUtils::GetVoiceFileName(kana)) voices.push_back(std::move(*voice));
+    voices.emplace_back("work_header/152_work_header.ogg");
+    setupData.SetTitleText("おてほんを  みながら  「<style=em>" + kana + "</style>」を  かいてみよう", voices);
+    Platform::Task<> setup = SetupAsync(setupData, std::move(kana), false, false);
+    co_await setup;
+}
+
+void DrawCharacterCoreController::PlayVoice() {
+    if (!m_isKanji) VoiceUtils::Play(this, m_character, m_setupData.get());
+}
+
+Platform::Task<> DrawCharacterCoreController::PlayCorrectAsync() {
+    m_tweenSpriteCorrect->Play();
+    PlayVoice();
+    Platform::Task<> delay = WorkMixConst::DelayCorrectSeconds(this);
+    co_await delay;
+}
+
+}  // namespace MyProject
