@@ -42,6 +42,8 @@
 #include "Base/Scripts/UI/YesNoDialog/YesNoDialogInstance.h"
 #include "Base/Scripts/UI/CloseDialog/DialogTextIdExtensionMethods.h"
 #include "Base/Scripts/System/Validation/PlayerNameValidator.h"
+#include "Base/Scripts/System/SendMailVerification/SendMailVerification.h"
+#include "Base/Scripts/UI/OfflineDialog/OfflineDialog.h"
 #include "Packages/Sorvel.Library/Runtime/DebugLogger/TaggedDebugLogger.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/GetComponentWithLogExtensionMethods.h"
 #include "Packages/Sorvel.ReferenceCounter/Runtime/ReferenceCounter.h"
@@ -275,6 +277,12 @@ void GlobalInstance::InstallHooks() {
     PlayerNameValidator::OpenCloseDialogAsync = [](const Sorvel::TextId& text, Platform::Component* parent) {
         return TextIdExtensionMethods::OpenCloseDialogAsync(text, parent);
     };
+
+    Step("Hook SendMailVerification");
+    SendMailVerification::OpenCloseDialogAsync = [](const Sorvel::TextId& text, Platform::Component* parent) {
+        return TextIdExtensionMethods::OpenCloseDialogAsync(text, parent);
+    };
+    SendMailVerification::OpenIfOfflineAsync = [](Platform::Component* parent) { return OfflineDialog::OpenIfOfflineAsync(parent); };
 }
 
 void GlobalInstance::Start() {

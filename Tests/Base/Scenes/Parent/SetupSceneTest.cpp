@@ -9,9 +9,11 @@
 #include <vector>
 #include "Base/Scenes/Parent/SetupScene/Scripts/UI/AgeButton.h"
 #include "Base/Scenes/Parent/SetupScene/Scripts/UI/TermsOfServiceParentalGateData.h"
+#include "Base/Scenes/TitleScene/TitleScene.h"
 #include "Base/Scripts/Master/PlayerSettingMaster/PlayerSettingMaster.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
 #include "Base/Scripts/System/Data/UserData.h"
+#include "Base/Scripts/System/GlobalInstance/AppStartup.h"
 #include "Base/Scripts/System/TextIds/TextIds.h"
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
 #include "Base/Scripts/UI/Player/PlayerNameInputField.h"
@@ -94,6 +96,26 @@ protected:
         Platform::UITestInput::Tap(first);
         app.Step(3);
     }
+    // From the first page to the page that shows the new child: the gate, the name and the first avatar.
+    void CreateChild(const std::string& name) {
+        WalkThrough("WalkThroughPanel1", 3);
+        AgreeToTerms();
+        ASSERT_TRUE(Shown("NameInputPanel"));
+        TypeName(name);
+        app.Tap(std::string(kPanels) + "NameInputPanel/CreateButton");
+        ASSERT_TRUE(app.StepUntil([this] { return Shown("IconSelectPanel"); }));
+        PickFirstAvatar();
+        app.Tap(std::string(kPanels) + "IconSelectPanel/NextButton");
+        ASSERT_TRUE(app.StepUntil([this] { return Shown("CreateCompletePanel"); }));
+    }
+    // From the page that shows the new child through the last walk-through and the age to the title.
+    void FinishSetup() {
+        app.Tap(std::string(kPanels) + "CreateCompletePanel/NextButton");
+        WalkThrough("WalkThroughPanel2", 2);
+        ASSERT_TRUE(Shown("AgeQuestionPanel"));
+        app.Tap(std::string(kPanels) + "AgeQuestionPanel/Ages/Age3");
+        app.Tap(std::string(kPanels) + "AgeQuestionPanel/NextButton");
+    }
     std::vector<std::shared_ptr<PlayerData>> Children() {
         auto user = UserDataManagerWrapper::GetUser();
         if (!user) return {};
@@ -112,23 +134,11 @@ TEST_F(SetupSceneTest, ANewUserWalksThroughToTheTitleWithTheNewChild) {
     Open();
     EXPECT_TRUE(Shown("WalkThroughPanel1"));
     EXPECT_FALSE(Shown("WalkThroughPanel1/PrevButton")) << "no previous page on the first";
-    WalkThrough("WalkThroughPanel1", 3);
-    AgreeToTerms();
-    ASSERT_TRUE(Shown("NameInputPanel"));
-    TypeName("はな");
-    app.Tap(std::string(kPanels) + "NameInputPanel/CreateButton");
-    ASSERT_TRUE(app.StepUntil([this] { return Shown("IconSelectPanel"); }));
-    PickFirstAvatar();
-    app.Tap(std::string(kPanels) + "IconSelectPanel/NextButton");
-    ASSERT_TRUE(app.StepUntil([this] { return Shown("CreateCompletePanel"); }));
+    ASSERT_NO_FATAL_FAILURE(CreateChild("はな"));
     const std::string shownName = app.Find(std::string(kPanels) + "CreateCompletePanel/Name")->GetComponent<Platform::Text>()->text();
     EXPECT_NE(shownName.find("はな"), std::string::npos) << shownName;
     EXPECT_FALSE(Shown("IconSelectPanel")) << "the avatars go once the child exists";
-    app.Tap(std::string(kPanels) + "CreateCompletePanel/NextButton");
-    WalkThrough("WalkThroughPanel2", 2);
-    ASSERT_TRUE(Shown("AgeQuestionPanel"));
-    app.Tap(std::string(kPanels) + "AgeQuestionPanel/Ages/Age3");
-    app.Tap(std::string(kPanels) + "AgeQuestionPanel/NextButton");
+    ASSERT_NO_FATAL_FAILURE(FinishSetup());
     ASSERT_TRUE(app.StepUntil([&] { return !app.titleRecords.empty(); }, 300));
 
     const auto& record = *app.titleRecords.back();
@@ -150,6 +160,60 @@ TEST_F(SetupSceneTest, ANewUserWalksThroughToTheTitleWithTheNewChild) {
                                                "register_user", "age_question"};
     EXPECT_EQ(app.analytics->events, expected);
     EXPECT_EQ(app.analytics->ids, std::vector<std::string>{"age_question=4"}) << "age button 3 stands for AGE_4";
+}
+
+// The app from an empty data folder: the splash, the title's Start, the setup and the title again, each
+// from its scene file, with taps only.
+TEST_F(SetupSceneTest, AFirstRunGoesFromTheSplashThroughTheSetupToTheTitleWithTheNewChild) {
+    struct ErrorLog {
+        ErrorLog() {
+            id = Platform::Log::Subscribe([this](const std::string& message, const std::string&, Platform::LogType type) {
+                if (type == Platform::LogType::Error || type == Platform::LogType::Exception) lines.push_back(message);
+            });
+        }
+        ~ErrorLog() { Platform::Log::Unsubscribe(id); }
+        std::vector<std::string> lines;
+        uint64_t id = 0;
+    } errors;
+    auto& scenes = app.engine->Scenes();
+    for (const char* name : {"SplashScene", "TitleScene"})
+        scenes.Register(name, Platform::SceneFileBuilder(Platform::Resources::Templates(), std::string("Scenes/") + name));
+    AppStartup::RunBeforeFirstScene();
+    ASSERT_EQ(UserDataManagerWrapper::GetUser(), nullptr) << "the data folder starts empty";
+    auto title = [] {
+        Platform::Node* node = Platform::UITestInput::Find("TitleScene");
+        return node && !node->IsDestroyQueued() ? node->GetComponent<TitleScene>() : nullptr;
+    };
+    auto titleUp = [&title] { return title() && title()->IsInitialized(); };
+    auto childNames = [] {
+        std::vector<std::string> names;
+        Platform::Node* row = Platform::UITestInput::Find("FrontCanvas/PlayerButtonArray");
+        for (int i = 0; row && i < row->ChildCount(); ++i) {
+            Platform::Node* child = row->GetChild(i);
+            if (!child->ActiveSelf() || child->IsDestroyQueued()) continue;
+            if (auto* button = child->GetComponent<PlayerButton>()) names.push_back(button->PlayerData()->Name());
+        }
+        return names;
+    };
+
+    scenes.LoadScene("SplashScene");
+    ASSERT_TRUE(app.StepUntil(titleUp, 3000)) << "the splash never opened the title";
+    EXPECT_TRUE(childNames().empty());
+    ASSERT_TRUE(app.Shown("FrontCanvas/StartButton"));
+    app.Tap("FrontCanvas/StartButton");
+    ASSERT_TRUE(app.StepUntil([this] { return app.Find("SetupScene") && Shown("WalkThroughPanel1"); }, 600));
+    ASSERT_NO_FATAL_FAILURE(CreateChild("はな"));
+    ASSERT_NO_FATAL_FAILURE(FinishSetup());
+    ASSERT_TRUE(app.StepUntil([&] { return titleUp() && !childNames().empty(); }, 3000)) << "the setup never came back to a title with the child";
+    app.Step(30);
+
+    EXPECT_EQ(childNames(), std::vector<std::string>{"はな"});
+    EXPECT_FALSE(app.Shown("FrontCanvas/StartButton")) << "a title with a child has no first-run start";
+    EXPECT_TRUE(app.Shown("FrontCanvas/ParentPageButton"));
+    const auto stored = Children();
+    ASSERT_EQ(stored.size(), 1u) << "the account holds exactly the new child";
+    EXPECT_EQ(stored.front()->Name(), "はな");
+    for (const auto& e : errors.lines) ADD_FAILURE() << "logged: " << e;
 }
 
 TEST_F(SetupSceneTest, BackOnTheFirstPageReturnsToTheTitleWithAnEmptyRecord) {

@@ -133,6 +133,7 @@ TEST_F(GlobalInstanceTest, WakesUpInTheFixedOrder) {
         "ApplyOptionVolumes", "SilentMode",
         "Hook TextId", "Hook SceneLoaded", "Hook AndroidBackKey", "Hook ApplicationBackground", "Hook FadeOut",
         "Hook ClearEffect", "Hook Memory", "Hook SpeechVolume", "Hook PlayerNameValidator",
+        "Hook SendMailVerification",
         "DeviceCrashKeys",
     };
     EXPECT_EQ(steps, expected);
