@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Packages/Sorvel.StoppableAudioPlayer/Runtime/StoppableAudioPlayer.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Audio/AudioSystem.h"
@@ -72,6 +73,16 @@ inline Sorvel::StoppableAudioPlayer* MakePool(Platform::Node* node, int size, st
     }
     pool->SetAudioSources(std::move(refs));
     return pool;
+}
+
+// The app's voice player on a "GlobalInstance" node (under parent when given) with a pool of `size`
+// sources, registered as the running instance.
+inline MyProject::VoicePlayer* InstallVoicePlayer(int size, std::vector<Platform::AudioSource*>* out = nullptr, Platform::Node* parent = nullptr) {
+    Platform::Node* global = Platform::Node::Create("GlobalInstance", parent);
+    auto* player = global->AddComponent<MyProject::VoicePlayer>();
+    player->SetAudioSource(MakePool(global, size, out));
+    MyProject::VoicePlayer::SetInstance(global, player);
+    return player;
 }
 
 }  // namespace AudioTest

@@ -38,10 +38,7 @@ protected:
             if (t == SeType::IN_CORRECT) return AudioSeam::SeRow{"Audio/SE/wrong.wav", 1.0f};
             return std::nullopt;
         };
-        Node* global = Node::Create("GlobalInstance");
-        auto* voice = global->AddComponent<VoicePlayer>();
-        voice->SetAudioSource(AudioTest::MakePool(global, 2, &voiceSources));
-        VoicePlayer::SetInstance(global, voice);
+        Node* global = AudioTest::InstallVoicePlayer(2, &voiceSources)->GetNode();
         auto* se = global->AddComponent<SePlayer>();
         se->SetAudioSource(AudioTest::MakePool(Node::Create("Se", global), 2, &seSources));
         SePlayer::SetInstance(global, se);

@@ -64,10 +64,7 @@ protected:
         EXPECT_TRUE(init.IsCompleted());
         init.GetResult();
 
-        Platform::Node* global = Platform::Node::Create("GlobalInstance");
-        player = global->AddComponent<VoicePlayer>();
-        player->SetAudioSource(AudioTest::MakePool(global, 2));
-        VoicePlayer::SetInstance(global, player);
+        player = AudioTest::InstallVoicePlayer(2);
     }
     ~CommonSpriteLoaderTest() override {
         CommonSpriteMasterTable::ResetForTests();

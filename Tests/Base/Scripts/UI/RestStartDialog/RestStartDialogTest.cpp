@@ -23,10 +23,7 @@ protected:
     void SetUp() override {
         Platform::Log::SetEcho(false);
         VoiceTextTable::Reload();
-        Platform::Node* global = Platform::Node::Create("GlobalInstance");
-        auto* player = global->AddComponent<VoicePlayer>();
-        player->SetAudioSource(AudioTest::MakePool(global, 2, &sources));
-        VoicePlayer::SetInstance(global, player);
+        auto* player = AudioTest::InstallVoicePlayer(2, &sources);
         dialog = screen.Instantiate("UI/RestStartDialog/RestStartDialog")->GetComponent<RestStartDialog>();
     }
     void TearDown() override {

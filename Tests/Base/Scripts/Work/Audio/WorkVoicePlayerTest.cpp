@@ -40,10 +40,7 @@ protected:
         AudioTest::WriteWav(resources.Path() / "Audio/Voice/t/tiny.wav", RATE / 10);        // 0.1 s
         AudioTest::WriteText(resources.Path() / "Voice/voice_table.json", R"({"source": "test", "voices": {"t/talk": "あいうえお"}})");
         VoiceTextTable::Reload();
-        Node* global = Node::Create("GlobalInstance");
-        auto* voicePlayer = global->AddComponent<VoicePlayer>();
-        voicePlayer->SetAudioSource(AudioTest::MakePool(global, 3, &sources));
-        VoicePlayer::SetInstance(global, voicePlayer);
+        auto* voicePlayer = AudioTest::InstallVoicePlayer(3, &sources);
         ownerA = Node::Create("OwnerA")->AddComponent<AudioSource>();
         ownerB = Node::Create("OwnerB")->AddComponent<AudioSource>();
         stopSignals = Sorvel::MessageBroker::Add<StopWorkVoiceSignal>([this](const StopWorkVoiceSignal&) { ++stopSignalCount; });

@@ -70,10 +70,7 @@ protected:
         AudioTest::WriteWav(voices.Path() / "Audio/Voice/number_basic/004_number_basic.wav", RATE / 2);
         AudioTest::WriteWav(voices.Path() / "Audio/Voice/common/004_common.wav", RATE * 3);
         Platform::Resources::AddSearchRoot(voices.Path().string());
-        Node* global = Node::Create("GlobalInstance");
-        auto* voicePlayer = global->AddComponent<VoicePlayer>();
-        voicePlayer->SetAudioSource(AudioTest::MakePool(global, 3, &sources));
-        VoicePlayer::SetInstance(global, voicePlayer);
+        auto* voicePlayer = AudioTest::InstallVoicePlayer(3, &sources);
         header = screen.Instantiate("Work/Shell/WorkHeader", screen.canvas);
         dialogNode = screen.Instantiate("Work/Shell/BackCheckDialog");
         title = header->GetComponent<WorkHeaderTitleText>();

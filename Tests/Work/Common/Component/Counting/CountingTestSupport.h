@@ -33,10 +33,7 @@ protected:
     void SetUp() override {
         Platform::Log::SetEcho(false);
         VoiceTextTable::Reload();
-        Platform::Node* global = Platform::Node::Create("GlobalInstance");
-        auto* player = global->AddComponent<VoicePlayer>();
-        player->SetAudioSource(AudioTest::MakePool(global, 2));
-        VoicePlayer::SetInstance(global, player);
+        auto* player = AudioTest::InstallVoicePlayer(2);
         voicePlayer = player;
         AudioSeam::FindBySeType = [this](SeType type) -> std::optional<AudioSeam::SeRow> {
             if (type == SeType::FRUIT_APPEAR) appearSoundFrames.push_back(frame);

@@ -72,10 +72,7 @@ class ListenButtonTest : public ::testing::Test {
 protected:
     ListenButtonTest() {
         AudioTest::WriteWav(resources.Path() / "Audio/Voice/t/question.wav", RATE);  // 1 s
-        Node* global = Node::Create("GlobalInstance");
-        auto* voicePlayer = global->AddComponent<VoicePlayer>();
-        voicePlayer->SetAudioSource(AudioTest::MakePool(global, 3));
-        VoicePlayer::SetInstance(global, voicePlayer);
+        Platform::Node* global = AudioTest::InstallVoicePlayer(3)->GetNode();
         auto* bgm = global->AddComponent<BgmPlayer>();
         BgmPlayer::SetInstance(global, bgm);
         OptionSaveDataManager::SaveBgmVolume(50);

@@ -20,10 +20,7 @@ public:
     explicit KeypadScreen(DialogTest::DialogScreen& s) : screen(s) {
         Platform::Log::SetEcho(false);
         VoiceTextTable::Reload();
-        Platform::Node* global = Platform::Node::Create("GlobalInstance");
-        auto* player = global->AddComponent<VoicePlayer>();
-        player->SetAudioSource(AudioTest::MakePool(global, 2));
-        VoicePlayer::SetInstance(global, player);
+        auto* player = AudioTest::InstallVoicePlayer(2);
         voicePlayer = player;
         stops = Sorvel::MessageBroker::Add<StopWorkVoiceSignal>([this](const StopWorkVoiceSignal&) { ++stopSignals; });
         keypad = screen.Instantiate("Work/Common/NumberKeypad/NumberKeypad")->GetComponent<NumberKeypad>();

@@ -103,10 +103,7 @@ protected:
         camera = SplineFigureTest::MakeMainCamera();
         HostTest::RecordingTitle::Calls().clear();
         host = std::make_unique<Host>(camera, Node::Create("Header", ownerNode)->AddComponent<HostTest::RecordingTitle>());
-        Node* global = Node::Create("GlobalInstance", ownerNode);
-        voicePlayer = global->AddComponent<VoicePlayer>();
-        voicePlayer->SetAudioSource(AudioTest::MakePool(global, 2));
-        VoicePlayer::SetInstance(global, voicePlayer);
+        voicePlayer = AudioTest::InstallVoicePlayer(2, nullptr, ownerNode);
 
         ink = SplineFigureTest::LineTemplate("Ink");
         Node* root = Node::Create("TraceCharacterSampleCore", ownerNode);
