@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         Platform::Log::SetEcho(false);
         VoiceTextTable::Reload();
-        auto* player = AudioTest::InstallVoicePlayer(2, &sources);
+        AudioTest::InstallVoicePlayer(2, &sources);
         dialog = screen.Instantiate("UI/RestStartDialog/RestStartDialog")->GetComponent<RestStartDialog>();
     }
     void TearDown() override {

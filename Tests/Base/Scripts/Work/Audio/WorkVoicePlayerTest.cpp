@@ -40,7 +40,7 @@ protected:
         AudioTest::WriteWav(resources.Path() / "Audio/Voice/t/tiny.wav", RATE / 10);        // 0.1 s
         AudioTest::WriteText(resources.Path() / "Voice/voice_table.json", R"({"source": "test", "voices": {"t/talk": "あいうえお"}})");
         VoiceTextTable::Reload();
-        auto* voicePlayer = AudioTest::InstallVoicePlayer(3, &sources);
+        AudioTest::InstallVoicePlayer(3, &sources);
         ownerA = Node::Create("OwnerA")->AddComponent<AudioSource>();
         ownerB = Node::Create("OwnerB")->AddComponent<AudioSource>();
         stopSignals = Sorvel::MessageBroker::Add<StopWorkVoiceSignal>([this](const StopWorkVoiceSignal&) { ++stopSignalCount; });

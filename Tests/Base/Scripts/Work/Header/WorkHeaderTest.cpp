@@ -70,7 +70,7 @@ protected:
         AudioTest::WriteWav(voices.Path() / "Audio/Voice/number_basic/004_number_basic.wav", RATE / 2);
         AudioTest::WriteWav(voices.Path() / "Audio/Voice/common/004_common.wav", RATE * 3);
         Platform::Resources::AddSearchRoot(voices.Path().string());
-        auto* voicePlayer = AudioTest::InstallVoicePlayer(3, &sources);
+        AudioTest::InstallVoicePlayer(3, &sources);
         header = screen.Instantiate("Work/Shell/WorkHeader", screen.canvas);
         dialogNode = screen.Instantiate("Work/Shell/BackCheckDialog");
         title = header->GetComponent<WorkHeaderTitleText>();
