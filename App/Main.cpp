@@ -43,6 +43,10 @@ void RegisterScenes(SceneManager& scenes) {
     file("SetupScene");
     file("LoginScene");
     file("PasswordChangeScene");
+    file("WalkThroughScene");
+    file("AccountCreateScene");
+    file("AccountSettingScene");
+    file("MailAddressChangeScene");
 }
 
 }  // namespace

@@ -131,6 +131,13 @@ bool UserDataManager::LogOut() {
     return true;
 }
 
-Task<bool> UserDataManager::DeleteAccount(std::string password) { return Auth().DeleteAccount(std::move(password)); }
+Task<bool> UserDataManager::DeleteAccount(std::string password) {
+    const bool deleted = co_await Auth().DeleteAccount(std::move(password));
+    if (deleted) {
+        m_user.reset();
+        m_currentPlayerId.reset();
+    }
+    co_return deleted;
+}
 
 }  // namespace MyProject

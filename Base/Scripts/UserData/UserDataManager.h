@@ -57,6 +57,7 @@ public:
     Platform::Task<ResetPasswordResultType> ResetPassword(std::string mail);
     // On success the loaded account and the current child are forgotten.
     bool LogOut();
+    // On success the loaded account and the current child are forgotten.
     Platform::Task<bool> DeleteAccount(std::string password);
 
 private:

@@ -86,6 +86,7 @@ const std::vector<Sorvel::TextId>& TextIds::All() {
         Sorvel::TextId("REST_START_DIALOG.MESSAGE"),
         Sorvel::TextId("TITLE.VERSION"),
         Sorvel::TextId("TITLE.LEFT_REST_TIME"),
+        Sorvel::TextId("ACCOUNT_CREATE.COMPLETE_MESSAGE"),
     };
     return all;
 }
@@ -171,5 +172,6 @@ const Sorvel::TextId& TextIds::PARENTAL_GATE_EXAMINATION() { return All()[77]; }
 const Sorvel::TextId& TextIds::REST_START_DIALOG_MESSAGE() { return All()[78]; }
 const Sorvel::TextId& TextIds::TITLE_VERSION() { return All()[79]; }
 const Sorvel::TextId& TextIds::TITLE_LEFT_REST_TIME() { return All()[80]; }
+const Sorvel::TextId& TextIds::ACCOUNT_CREATE_COMPLETE_MESSAGE() { return All()[81]; }
 
 }  // namespace MyProject

@@ -91,8 +91,9 @@ public:
     static const Sorvel::TextId& REST_START_DIALOG_MESSAGE();
     static const Sorvel::TextId& TITLE_VERSION();
     static const Sorvel::TextId& TITLE_LEFT_REST_TIME();
+    static const Sorvel::TextId& ACCOUNT_CREATE_COMPLETE_MESSAGE();
 
-    static constexpr int Count = 81;
+    static constexpr int Count = 82;
     // Every id in table order.
     static const std::vector<Sorvel::TextId>& All();
 };

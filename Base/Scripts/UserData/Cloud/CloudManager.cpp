@@ -10,6 +10,7 @@
 #include "Base/Scripts/UserData/Cloud/AccountMailTemplates.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/CloudStoreManager.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/CloudStorePlayer.h"
+#include "Base/Scripts/UserData/PlayTime/PlayTime.h"
 #include "Platform/Cloud/CloudError.h"
 #include "Platform/Cloud/LocalAuthService.h"
 #include "Platform/Cloud/LocalDocumentStore.h"
@@ -400,7 +401,10 @@ Task<bool> CloudManager::DoDeleteAccount() {
     AnalyticsHelper::LogEvent("delete_account", {{"id", userId}});
     // The data goes first: an account whose data could not be removed stays, so the parent can try again,
     // and no child's data outlives its account.
-    if (!co_await m_store.DeleteUserData(userId)) co_return false;
+    std::vector<std::string> children;
+    if (!co_await m_store.DeleteUserData(userId, &children)) co_return false;
+    // The play-time clocks live on this device beside the documents; they go with them.
+    for (const std::string& child : children) PlayTime::Forget(child, m_playTimeContext);
     auto auth = m_cloudAuth;
     const std::function<Task<void>()> remove = [auth] { return auth->DeleteUserAsync(); };
     co_return co_await Attempt("DeleteAsync", remove);

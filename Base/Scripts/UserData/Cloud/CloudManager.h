@@ -87,8 +87,8 @@ public:
     Platform::Task<bool> ChangePassword(std::string password, std::string newPassword) override;
     Platform::Task<ResetPasswordResultType> ResetPassword(std::string mail) override;
     bool LogOut() override;
-    // Deletes the account's children with all their data first, then the account; an anonymous account is
-    // confirmed with the deletion word instead of a password.
+    // Deletes the account's children with all their data (their play-time clocks on this device included)
+    // first, then the account; an anonymous account is confirmed with the deletion word instead of a password.
     Platform::Task<bool> DeleteAccount(std::string password) override;
 
 private:

@@ -101,7 +101,7 @@ PlayTime::PlayTime(const std::string& playerId, const IPlayerPreference& prefere
     : PlayTime(playerId, preference.TimeLimitOnceSeconds(), preference.RestTimeSeconds(), std::move(context)) {}
 
 PlayTime::PlayTime(const std::string& playerId, double timeLimitOnceSeconds, double restTimeSeconds, std::shared_ptr<PlayTimeContext> context)
-    : m_context(context ? std::move(context) : PlayTimeContext::Default()), m_preferencesKey("play_time_" + playerId) {
+    : m_context(context ? std::move(context) : PlayTimeContext::Default()), m_preferencesKey(KeyOf(playerId)) {
     LoadFromPreferences();
     if (m_context->FirstSeen(m_preferencesKey) && m_state == PlayTimeState::STARTING) RecoverFromUnendedRun(timeLimitOnceSeconds);
     Update(timeLimitOnceSeconds, restTimeSeconds);
@@ -234,6 +234,12 @@ void PlayTime::Update(double limit, double rest) {
 void PlayTime::ForceIdle() {
     m_state = PlayTimeState::IDLE;
     SaveToPreferences();
+}
+
+void PlayTime::Forget(const std::string& playerId, const std::shared_ptr<PlayTimeContext>& context) {
+    Platform::Preferences& store = (context ? context : PlayTimeContext::Default())->Preferences();
+    store.DeleteKey(KeyOf(playerId));
+    store.Flush();
 }
 
 void PlayTime::SaveToPreferences() {

@@ -71,6 +71,8 @@ public:
     void ForceIdle();
 
     const std::string& PreferencesKey() const { return m_preferencesKey; }
+    // Removes the child's stored clock, for a child whose data is deleted; an empty context is the app's.
+    static void Forget(const std::string& playerId, const std::shared_ptr<PlayTimeContext>& context = {});
 
     // The stored text's dates: 100 ns ticks since 0001-01-01 UTC; 0 is a time never set.
     static std::string EncodeDate(int64_t utcTicks);
@@ -86,6 +88,7 @@ private:
     void RecoverFromUnendedRun(double limit);
     void LoadFromPreferences();
     void SaveToPreferences();
+    static std::string KeyOf(const std::string& playerId) { return "play_time_" + playerId; }
 
     std::shared_ptr<PlayTimeContext> m_context;
     std::string m_preferencesKey;

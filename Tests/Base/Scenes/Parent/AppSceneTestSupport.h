@@ -9,10 +9,12 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Scenes/Parent/AccountSettingScene/Scripts/SceneData/AccountSettingSceneData.h"
+#include "Base/Scenes/Parent/ParentalScene/ParentalSceneData.h"
 #include "Base/Scenes/TitleScene/TitleSceneData.h"
 #include "Base/Scripts/Scene/Common/SceneInitializer/SceneInitializer.h"
 #include "Base/Scripts/System/ErrorHandling/ErrorHandlingManager.h"
 #include "Base/Scripts/System/GlobalInstance/GlobalInstanceTemplate.h"
+#include "Base/Scripts/System/InternetChecker/PingUtils.h"
 #include "Base/Scripts/System/Scene/IScene.h"
 #include "Base/Scripts/UI/CloseDialog/CloseDialogInstance.h"
 #include "Base/Scripts/UI/Dialog/DialogParent.h"
@@ -69,10 +71,18 @@ public:
 };
 class TitleScene final : public RecordingScene<TitleSceneData> {};
 class AccountSettingScene final : public RecordingScene<AccountSettingSceneData> {};
+class ParentalScene final : public RecordingScene<ParentalSceneData> {};
+
+// An echo that has answered already: the device is online whenever it is reachable.
+struct AnsweredEcho final : PingUtils::IEcho {
+    bool IsDone() const override { return true; }
+    int32_t TimeMilliseconds() const override { return 1; }
+};
 
 // The app as it runs: the shipped scene files, the global instance (fades, dialogs, players, Back key),
 // a fresh data folder and the real account layer over local services, on a headless 1920 x 1080 window.
-// The device counts as online; the title and the account settings are stand-ins that record their records.
+// The device counts as online (both the offline check and the network probe follow isOffline); the title,
+// the account settings and the parent area are stand-ins that record their records until UseSceneFile.
 class App {
 public:
     App() {
@@ -94,13 +104,17 @@ public:
         layer = std::make_unique<FacadeTest::AccountLayer>();
         Platform::Analytics::Set(analytics);
         OfflineDialog::OnIsOfflineAsync = [this] { return Platform::Tasks::FromResult(isOffline); };
+        PingUtils::OnIsReachable = [this] { return !isOffline; };
+        PingUtils::OnStartEcho = [](const std::string&, int) -> std::unique_ptr<PingUtils::IEcho> { return std::make_unique<AnsweredEcho>(); };
         TitleScene::Records() = &titleRecords;
         AccountSettingScene::Records() = &accountSettingRecords;
+        ParentalScene::Records() = &parentalRecords;
         auto& scenes = engine->Scenes();
-        for (const char* name : {"SetupScene", "LoginScene", "PasswordChangeScene"})
-            scenes.Register(name, Platform::SceneFileBuilder(Platform::Resources::Templates(), std::string("Scenes/") + name));
+        for (const char* name : {"SetupScene", "LoginScene", "PasswordChangeScene", "WalkThroughScene", "AccountCreateScene", "MailAddressChangeScene"})
+            UseSceneFile(name);
         scenes.Register("TitleScene", [](Platform::Scene&) { Platform::Node::Create("Title")->AddComponent<TitleScene>(); });
         scenes.Register("AccountSettingScene", [](Platform::Scene&) { Platform::Node::Create("AccountSetting")->AddComponent<AccountSettingScene>(); });
+        scenes.Register("ParentalScene", [](Platform::Scene&) { Platform::Node::Create("Parental")->AddComponent<ParentalScene>(); });
         GlobalInstanceTemplate::Instantiate();
         engine->Step();
     }
@@ -108,6 +122,7 @@ public:
         ErrorHandlingManager::Shutdown();
         TitleScene::Records() = nullptr;
         AccountSettingScene::Records() = nullptr;
+        ParentalScene::Records() = nullptr;
         layer.reset();
         engine.reset();
         window.reset();
@@ -118,6 +133,10 @@ public:
         Platform::Log::SetEcho(true);
     }
 
+    // The shipped scene file of that name from now on, over its stand-in.
+    void UseSceneFile(const std::string& name) {
+        engine->Scenes().Register(name, Platform::SceneFileBuilder(Platform::Resources::Templates(), "Scenes/" + name));
+    }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) engine->Step();
     }
@@ -186,6 +205,7 @@ public:
     std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
     std::vector<std::shared_ptr<TitleSceneData>> titleRecords;
     std::vector<std::shared_ptr<AccountSettingSceneData>> accountSettingRecords;
+    std::vector<std::shared_ptr<ParentalSceneData>> parentalRecords;
     bool isOffline = false;
 
 private:

@@ -1,13 +1,10 @@
 #include "Base/Scenes/Parent/LoginScene/Scripts/LoginScene.h"
+#include "Base/Scenes/Parent/LoginScene/Scripts/AccountSceneStart.h"
 #include <memory>
 #include <utility>
 #include "Base/Scenes/Parent/LoginScene/Scripts/Action/LoginAction.h"
 #include "Base/Scenes/Parent/LoginScene/Scripts/Action/ResetPasswordAction.h"
 #include "Base/Scenes/TitleScene/TitleSceneData.h"
-#include "Base/Scripts/Audio/Audio/Player/BgmPlayer.h"
-#include "Platform/Audio/AudioSource.h"
-#include "Base/Scripts/Scene/Common/SceneInitializer/SceneInitializer.h"
-#include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/System/Fade/Fade.h"
 #include "Base/Scripts/UI/AccountInputField/MailAddressInputField.h"
 #include "Base/Scripts/UI/AccountInputField/PasswordInputField.h"
@@ -27,11 +24,17 @@ Platform::Task<void> LoginScene::DoStart(Platform::CancellationToken ct) {
         !m_resetPasswordAction)
         throw Platform::NullReferenceException();
     Platform::Ref<LoginScene> self(this);
-    Platform::Task<void> initialize = SceneInitializer::InitializeAsync(this);
-    co_await std::move(initialize);
-    if (!self) co_return;
-    BgmTypeExtensionMethods::Play(BgmType::TITLE);
+    AccountSceneStart::Steps steps;
+    steps.createDummyPlayer = false;
+    steps.wire = [self] {
+        if (auto* scene = self.Get()) scene->Wire();
+    };
+    Platform::Task<void> start = AccountSceneStart::RunAsync(this, m_backButton.Get(), std::move(steps));
+    co_await std::move(start);
+}
 
+void LoginScene::Wire() {
+    Platform::Ref<LoginScene> self(this);
     m_backButton->SetOnClick([] {
         [](Platform::Task<> fadeOut) -> Platform::Task<void> {
             co_await std::move(fadeOut);
@@ -51,11 +54,6 @@ Platform::Task<void> LoginScene::DoStart(Platform::CancellationToken ct) {
     m_mailAddressInputField->SetOnChanged(refresh);
     m_passwordInputField->SetOnChanged(refresh);
     Setup();
-
-    Platform::Task<> fadeIn = Fade::FadeInAsync();
-    co_await std::move(fadeIn);
-    if (!self) co_return;
-    AndroidBackKey::Add(this, m_backButton.Get());
 }
 
 void LoginScene::Setup() {

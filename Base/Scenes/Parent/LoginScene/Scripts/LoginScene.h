@@ -24,6 +24,9 @@ protected:
     Platform::Task<void> DoStart(Platform::CancellationToken ct) override;
 
 private:
+    // The buttons and fields, then the first Setup.
+    void Wire();
+
     Platform::Ref<BackButton> m_backButton;
     Platform::Ref<MailAddressInputField> m_mailAddressInputField;
     Platform::Ref<PasswordInputField> m_passwordInputField;

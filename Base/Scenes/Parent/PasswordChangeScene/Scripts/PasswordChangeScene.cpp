@@ -1,13 +1,10 @@
 #include "Base/Scenes/Parent/PasswordChangeScene/Scripts/PasswordChangeScene.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ActionExtensionMethods.h"
+#include "Base/Scenes/Parent/LoginScene/Scripts/AccountSceneStart.h"
 #include <memory>
 #include <utility>
 #include "Base/Scenes/Parent/AccountSettingScene/Scripts/SceneData/AccountSettingSceneData.h"
 #include "Base/Scenes/Parent/PasswordChangeScene/Scripts/Action/ChangePasswordAction.h"
-#include "Base/Scripts/Audio/Audio/Player/BgmPlayer.h"
-#include "Platform/Audio/AudioSource.h"
-#include "Base/Scripts/Scene/Common/SceneInitializer/SceneInitializer.h"
-#include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
-#include "Base/Scripts/System/Fade/Fade.h"
 #include "Base/Scripts/UI/AccountInputField/PasswordInputField.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/Navigation/BackButton.h"
@@ -25,11 +22,16 @@ Platform::Task<void> PasswordChangeScene::DoStart(Platform::CancellationToken ct
         throw Platform::NullReferenceException();
     Platform::Ref<PasswordChangeScene> self(this);
     m_onBack = EntryData()->OnBack;
-    Platform::Task<void> initialize = SceneInitializer::InitializeAndCreateDummyPlayerAsync(this);
-    co_await std::move(initialize);
-    if (!self) co_return;
-    BgmTypeExtensionMethods::Play(BgmType::TITLE);
+    AccountSceneStart::Steps steps;
+    steps.wire = [self] {
+        if (auto* scene = self.Get()) scene->Wire();
+    };
+    Platform::Task<void> start = AccountSceneStart::RunAsync(this, m_backButton.Get(), std::move(steps));
+    co_await std::move(start);
+}
 
+void PasswordChangeScene::Wire() {
+    Platform::Ref<PasswordChangeScene> self(this);
     m_backButton->SetOnClick([self] {
         if (auto* scene = self.Get()) scene->Back();
     });
@@ -46,19 +48,10 @@ Platform::Task<void> PasswordChangeScene::DoStart(Platform::CancellationToken ct
     m_currentPasswordInputField->SetOnChanged(refresh);
     m_newPasswordInputField->SetOnChanged(refresh);
     Setup();
-
-    Platform::Task<> fadeIn = Fade::FadeInAsync();
-    co_await std::move(fadeIn);
-    if (!self) co_return;
-    AndroidBackKey::Add(this, m_backButton.Get());
 }
 
 void PasswordChangeScene::Back() {
-    if (m_onBack) {
-        m_onBack();
-        return;
-    }
-    SceneBaseLoader::LoadWithFade(std::make_shared<AccountSettingSceneData>());
+    Sorvel::ActionExtensionMethods::CallOrDefault(m_onBack, [] { SceneBaseLoader::LoadWithFade(std::make_shared<AccountSettingSceneData>()); });
 }
 
 void PasswordChangeScene::Setup() {

@@ -24,6 +24,9 @@ protected:
     Platform::Task<void> DoStart(Platform::CancellationToken ct) override;
 
 private:
+    // The buttons and fields, then the first Setup.
+    void Wire();
+
     Platform::Ref<BackButton> m_backButton;
     Platform::Ref<PasswordInputField> m_currentPasswordInputField;
     Platform::Ref<PasswordInputField> m_newPasswordInputField;

@@ -158,8 +158,9 @@ Task<void> CloudStoreManager::CollectPlayerDocuments(const std::string& userId, 
     }
 }
 
-Task<bool> CloudStoreManager::DeleteUserData(std::string userId) {
+Task<bool> CloudStoreManager::DeleteUserData(std::string userId, std::vector<std::string>* deletedPlayerIds) {
     std::vector<DocumentRef> docs;
+    std::set<std::string> deleted;
     try {
         // A child counts here when any of its four documents is left, so no part of it outlives the account.
         std::set<std::string> playerIds;
@@ -174,11 +175,13 @@ Task<bool> CloudStoreManager::DeleteUserData(std::string userId) {
             co_return;
         };
         co_await Db().RunTransactionAsync(body);
+        deleted = std::move(playerIds);
     } catch (const CloudException& e) {
         WarnFailure("Cloud account data delete failed", e);
         SendError(SignalFor(e, false));
         co_return false;
     }
+    if (deletedPlayerIds) deletedPlayerIds->assign(deleted.begin(), deleted.end());
     co_return true;
 }
 

@@ -61,8 +61,9 @@ public:
     Platform::Task<bool> DeletePlayerWithData(std::string userId, std::string playerId);
 
     // Every child of the account with all its data, and the account's server-time document, in one
-    // transaction. False (with a signal) when it failed; then nothing is deleted.
-    Platform::Task<bool> DeleteUserData(std::string userId);
+    // transaction. False (with a signal) when it failed; then nothing is deleted. deletedPlayerIds, when
+    // given, receives the children that were deleted.
+    Platform::Task<bool> DeleteUserData(std::string userId, std::vector<std::string>* deletedPlayerIds = nullptr);
 
     // How a loaded child is built; installed by the cloud start-up.
     void SetPlayerFactory(CloudPlayerFactory factory) { m_makePlayer = std::move(factory); }

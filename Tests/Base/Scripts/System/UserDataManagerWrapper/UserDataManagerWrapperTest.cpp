@@ -182,6 +182,22 @@ TEST_F(UserDataManagerWrapperTest, SelectingAChildStartsItsClockOnlyWhileAnAccou
     EXPECT_EQ(layer.StateOf(other), PlayTimeState::STARTING);
 }
 
+TEST_F(UserDataManagerWrapperTest, ADeletedAccountIsForgottenWithItsCurrentChildAndARefusedOneIsNot) {
+    StartAndSignIn();
+    const std::string id = layer.AddChild("はな", 20);
+    Wrapper::SelectCurrentPlayer(Child(id), false);
+    const std::string userId = Wrapper::UserId();
+    EXPECT_FALSE(Await(Wrapper::DeleteAccount(owner, "not the word")));
+    EXPECT_EQ(Wrapper::UserId(), userId);
+    EXPECT_EQ(layer.Manager().CurrentPlayerId(), id);
+
+    ASSERT_TRUE(Await(Wrapper::DeleteAccount(owner, "sakujo")));
+    EXPECT_EQ(layer.Manager().CurrentPlayerId(), std::nullopt);
+    EXPECT_EQ(Wrapper::UserId(), "") << "no loaded account outlives its deletion";
+    EXPECT_EQ(Wrapper::GetUser(), nullptr);
+    EXPECT_EQ(Await(Wrapper::GetCurrentPlayer(owner, true)), nullptr);
+}
+
 TEST_F(UserDataManagerWrapperTest, UnselectingStopsOnlyTheGivenChildAndNeedsAnAccount) {
     StartAndSignIn();
     const std::string id = layer.AddChild("はな", 20);

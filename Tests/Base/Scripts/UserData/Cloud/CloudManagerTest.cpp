@@ -348,11 +348,17 @@ TEST_F(CloudManagerTest, DeletingTheAccountDeletesEveryChildWithItsData) {
     Platform::Cloud::DocumentDatabase db(UserDataTest::LocalStore::Open(folder.Path()));
     auto exists = [&](const std::string& path) { return Done(db.Document(path).GetAsync()).Exists(); };
     ASSERT_TRUE(exists("play/v1/users/" + id + "/players/" + a + "/selectionWorkRecords/w1"));
+    // Both children played on this device: their clocks sit in the preferences beside the documents.
+    for (const std::string& child : {a, b}) PlayTime(child, 600, 300, playTime.context).StartPlay(600, false);
+    auto clockKept = [&](const std::string& child) { return playTime.preferences.HasKey("play_time_" + child); };
+    ASSERT_TRUE(clockKept(a) && clockKept(b));
 
     EXPECT_FALSE(Done(cloud.DeleteAccount("wrong password")));
     EXPECT_TRUE(cloud.UserId().has_value());
+    EXPECT_TRUE(clockKept(a)) << "a refused deletion keeps the clocks";
     EXPECT_TRUE(Done(cloud.DeleteAccount(kPassword)));
     EXPECT_FALSE(cloud.UserId().has_value());
+    EXPECT_FALSE(clockKept(a) || clockKept(b)) << "the clocks went with the children's data";
     for (const std::string& child : {a, b})
         for (const char* kind : {"preference", "state", "play", "achievement"})
             EXPECT_FALSE(exists(std::string(kind) + "/v1/users/" + id + "/players/" + child)) << kind;

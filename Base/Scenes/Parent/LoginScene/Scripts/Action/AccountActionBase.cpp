@@ -25,4 +25,19 @@ Platform::Task<void> AccountActionBase::ShowSuccessBeforeLeavingAsync(Sorvel::Te
     co_await std::move(closed);
 }
 
+Platform::Task<void> AccountActionBase::ChangeThenLeaveAsync(Platform::Task<bool> change, Sorvel::TextId failure, Sorvel::TextId success,
+                                                           std::function<void()> onSuccess) {
+    Platform::Ref<AccountActionBase> self(this);
+    const bool isChanged = co_await std::move(change);
+    if (!self) co_return;
+    if (!isChanged) {
+        Platform::Task<void> refusal = ShowFailureAsync(std::move(failure));
+        co_await std::move(refusal);
+        co_return;
+    }
+    Platform::Task<void> message = ShowSuccessBeforeLeavingAsync(std::move(success));
+    co_await std::move(message);
+    if (self && onSuccess) onSuccess();
+}
+
 }  // namespace MyProject

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include "Base/Scripts/UI/Dialog/DialogParent.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
@@ -47,6 +48,10 @@ protected:
     // A success followed by a scene change: the message stays on screen after it is closed, and the
     // next scene load takes it down.
     Platform::Task<void> ShowSuccessBeforeLeavingAsync(Sorvel::TextId text);
+    // A change that leaves the screen once it is made: the operation's answer, then the failure ladder
+    // with its text, or the success message kept on screen and onSuccess.
+    Platform::Task<void> ChangeThenLeaveAsync(Platform::Task<bool> change, Sorvel::TextId failure, Sorvel::TextId success,
+                                              std::function<void()> onSuccess);
     DialogParent* Parent() const { return m_dialogParent.Get(); }
 
 private:

@@ -16,18 +16,10 @@ void ChangePasswordAction::Run(std::string password, std::string newPassword, st
 
 Platform::Task<void> ChangePasswordAction::RunAsync(std::string password, std::string newPassword, std::function<void()> onBack) {
     RunningScope running = Running();
-    Platform::Ref<ChangePasswordAction> self(this);
-    Platform::Task<bool> change = UserDataManagerWrapper::ChangePassword(this, std::move(password), std::move(newPassword));
-    const bool isChanged = co_await std::move(change);
-    if (!self) co_return;
-    if (!isChanged) {
-        Platform::Task<void> failure = ShowFailureAsync(TextIds::PASSWORD_CHANGE_FAILURE_CHANGE_PASSWORD());
-        co_await std::move(failure);
-        co_return;
-    }
-    Platform::Task<void> success = ShowSuccessBeforeLeavingAsync(TextIds::PASSWORD_CHANGE_SUCCESS_CHANGE_PASSWORD());
-    co_await std::move(success);
-    if (self && onBack) onBack();
+    Platform::Task<void> change =
+        ChangeThenLeaveAsync(UserDataManagerWrapper::ChangePassword(this, std::move(password), std::move(newPassword)),
+                             TextIds::PASSWORD_CHANGE_FAILURE_CHANGE_PASSWORD(), TextIds::PASSWORD_CHANGE_SUCCESS_CHANGE_PASSWORD(), std::move(onBack));
+    co_await std::move(change);
 }
 
 }  // namespace MyProject

@@ -1,17 +1,14 @@
 #include "Base/Scenes/Parent/SetupScene/Scripts/UI/WalkThroughPanel.h"
 #include <utility>
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
-#include "Base/Scripts/System/ReusableAssetLoader/ReusableAssetLoaderFromResources.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/Navigation/Dot.h"
 #include "Packages/Sorvel.Library/Runtime/Components/OpenableComponent.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ObjectInstantiateExtensionMethods.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/UIExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Selectable/SelectableExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Platform/Render/Sprite.h"
 #include "Platform/Tasks/CancellationToken.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
 #include "Platform/UI/Image.h"
@@ -19,10 +16,6 @@
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(WalkThroughPanel, WalkThroughPanel);
-
-struct WalkThroughPanel::SpriteLoader {
-    ReusableAssetLoaderFromResources<Platform::Sprite> loader;
-};
 
 WalkThroughPanel::WalkThroughPanel() = default;
 WalkThroughPanel::~WalkThroughPanel() = default;
@@ -67,53 +60,24 @@ Platform::Task<bool> WalkThroughPanel::OpenAsync(bool isResetIndex) {
     GetNode()->DestroyToken().Register([answer]() mutable { answer.TrySetCanceled(); });
 
     const bool isRegistered = co_await answer.GetTask();
-    if (auto* panel = self.Get()) panel->m_voice.Stop();
+    if (auto* panel = self.Get()) panel->m_pages.StopVoice();
     co_return isRegistered;
 }
 
 void WalkThroughPanel::Close() {
-    m_voice.Stop();
+    m_pages.StopVoice();
     if (auto* initializer = m_initializer.Get()) initializer->Close();
 }
 
 void WalkThroughPanel::Setup() {
     const int page = m_selectedIndex.Value();
-    const bool isLast = page >= Count() - 1;
-    if (auto* b = m_prevButton.Get()) b->GetNode()->SetActive(page > 0);
-    if (auto* b = m_nextButton.Get()) b->GetNode()->SetActive(!isLast);
-    if (auto* b = m_screenButton.Get()) b->GetNode()->SetActive(!isLast);
-    if (auto* b = m_registerButton.Get()) b->GetNode()->SetActive(isLast);
-    for (size_t i = 0; i < m_images.size(); ++i) {
-        if (auto* image = m_images[i].Get()) {
-            image->SetSprite(nullptr);
-            image->GetNode()->SetActive(static_cast<int>(i) == page);
-        }
-    }
-    LoadPicture(page);
-    for (size_t i = 0; i < m_dots.size(); ++i)
-        if (auto* dot = m_dots[i].Get()) dot->Setup(static_cast<int>(i) == page);
-
-    const std::string voice = page >= 0 && page < static_cast<int>(m_voiceFileNames.size()) ? m_voiceFileNames[static_cast<size_t>(page)] : std::string();
+    if (auto* b = m_registerButton.Get()) b->GetNode()->SetActive(page >= Count() - 1);
     Platform::Ref<WalkThroughPanel> self(this);
-    m_voice.Play(this, voice, [self, page] { return self && self->m_selectedIndex.Value() == page; });
+    // A voice that starts after its page was left stays silent.
+    m_pages.Show(this, page, {m_images, m_resourcesPaths, m_voiceFileNames, m_dots, m_prevButton.Get(), m_nextButton.Get(), m_screenButton.Get()},
+                 [self, page] { return self && self->m_selectedIndex.Value() == page; }, true);
 }
 
-void WalkThroughPanel::LoadPicture(int page) {
-    if (page < 0 || page >= Count() || page >= static_cast<int>(m_resourcesPaths.size())) return;
-    Platform::Ref<Platform::UI::Image> image = m_images[static_cast<size_t>(page)];
-    if (!image) return;
-    image->SetEnabled(false);
-    if (!m_spriteLoader) m_spriteLoader = std::make_unique<SpriteLoader>();
-    [](Platform::Task<std::shared_ptr<Platform::Sprite>> load, Platform::Ref<Platform::UI::Image> target) -> Platform::Task<void> {
-        auto sprite = co_await std::move(load);
-        if (auto* shown = target.Get()) Sorvel::UIExtensionMethods::SetSpriteAndEnabled(shown, sprite);
-    }(m_spriteLoader->loader.LoadAsync(this, m_resourcesPaths[static_cast<size_t>(page)]), image)
-        .Forget();
-}
-
-void WalkThroughPanel::OnDisable() {
-    m_voice.Stop();
-    if (m_spriteLoader) m_spriteLoader->loader.Dispose();
-}
+void WalkThroughPanel::OnDisable() { m_pages.Release(); }
 
 }  // namespace MyProject

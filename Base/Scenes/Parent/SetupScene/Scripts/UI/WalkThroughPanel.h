@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "Base/Scripts/Audio/Audio/Player/OwnedVoice.h"
+#include "Base/Scenes/Parent/SetupScene/Scripts/UI/WalkThroughPages.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/Navigation/Dot.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
@@ -35,8 +35,6 @@ protected:
     void OnDisable() override;
 
 private:
-    struct SpriteLoader;
-
     Platform::Ref<ButtonEvent> m_backButton;
     Platform::Ref<ButtonEvent> m_prevButton;
     Platform::Ref<ButtonEvent> m_nextButton;
@@ -54,12 +52,9 @@ public:
                     m_voiceFileNames, m_registerButton, m_dotSource, m_dotParent, m_initializer)
 
 private:
-    void LoadPicture(int page);
-
     Sorvel::Selectable<int> m_selectedIndex{0};
     std::vector<Platform::Ref<Dot>> m_dots;
-    std::unique_ptr<SpriteLoader> m_spriteLoader;
-    OwnedVoice m_voice;
+    WalkThroughPages m_pages;
 };
 
 }  // namespace MyProject
