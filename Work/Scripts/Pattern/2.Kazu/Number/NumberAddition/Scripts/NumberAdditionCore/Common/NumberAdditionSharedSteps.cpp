@@ -1,0 +1,52 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
+#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
+#include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Tween/Sequence.h"
+#include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
+#include "Work/Scripts/Common/Common/Tween/TweenFadeInOneShot/TweenFadeInOneShot.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
+#include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
+
+namespace MyProject::NumberAdditionSharedSteps {
+
+Platform::Task<Picture> ChoosePictureAsync(const Platform::Component* core) {
+    std::vector<const CommonSpriteMaster*> rows;
+    for (const CommonSpriteMaster& row : CommonSpriteMasterTable::All()) rows.push_back(&row);
+    const CommonSpriteMaster* row =
+        UsedCommonSpriteManager::UnusedElementAtRandom(rows, [](const CommonSpriteMaster& r) { return r.IsUseWorkNumber() && r.IsSmall(); });
+    if (!row) throw Platform::InvalidOperationException("no small picture for number works in the catalogue");
+    Picture picture;
+    picture.row = row;
+    picture.sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*row, core);
+    co_return picture;
+}
+
+Platform::Task<> GatherAsync(const Platform::Component* core, const std::vector<SpriteButtonWithNumberSimple*>& pictures, Platform::Node* parent,
+                             TweenFadeInOneShot* frame, int totalNumber, int column, glm::vec2 spacing, float scale) {
+    if (frame) {
+        frame->PlayTween();
+        parent = frame->GetNode();
+    }
+    for (SpriteButtonWithNumberSimple* picture : pictures) Sorvel::ComponentExtensionMethods::SetParent(picture, parent);
+    const std::vector<glm::vec2> positions = LayoutPositionCalculator::GetPositions(totalNumber, column, spacing);
+    Platform::Sequence sequence = Platform::Sequence::Create();
+    sequence = SequenceExtensionMethods::DOLayoutPositions(sequence, SequenceExtensionMethods::Nodes(pictures), positions);
+    sequence = SequenceExtensionMethods::DOScales(sequence, pictures, scale);
+    co_await TweenAddToExtensionMethods::AddTo(sequence, core);
+}
+
+Platform::Task<> CountUpAsync(const Platform::Component* core, const std::vector<SpriteButtonWithNumberSimple*>& pictures,
+                              NumberEffectSpeedType numberEffectSpeedType) {
+    SpriteButtonWithNumberSimpleExtensionMethods::FastOptions options;
+    options.numberEffectSpeedType = numberEffectSpeedType;
+    co_await SpriteButtonWithNumberSimpleExtensionMethods::PlaySequenceFastAsync(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(pictures), core,
+                                                                                 options);
+}
+
+}  // namespace MyProject::NumberAdditionSharedSteps
