@@ -3,12 +3,18 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
+#include "Base/Scripts/System/Setup/ISetup.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Tween/Sequence.h"
+#include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeInOneShot/TweenFadeInOneShot.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
@@ -47,6 +53,31 @@ Platform::Task<> CountUpAsync(const Platform::Component* core, const std::vector
     options.numberEffectSpeedType = numberEffectSpeedType;
     co_await SpriteButtonWithNumberSimpleExtensionMethods::PlaySequenceFastAsync(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(pictures), core,
                                                                                  options);
+}
+
+std::vector<SpriteButtonWithNumberSimple*> MakePictures(SpriteButtonWithNumberSimple* source, int count, Platform::Node* parent, int column,
+                                                        glm::vec2 spacing, const std::shared_ptr<Platform::Sprite>& sprite) {
+    std::vector<SpriteButtonWithNumberSimple*> pictures = CloneExtensionMethods::Clone(source, count, parent, column, spacing);
+    SpriteButtonWithNumberSimpleExtensionMethods::Setup(pictures, sprite);
+    return pictures;
+}
+
+std::vector<NumberButton*> MakeChoiceButtons(NumberButton* source, const std::vector<int>& choiceNumbers, int column, float spacing, OnTap onTap,
+                                             bool isSequenceIn) {
+    std::vector<NumberButton*> buttons = CloneExtensionMethods::Clone(source, static_cast<int>(choiceNumbers.size()), column, spacing);
+    ISetupWithButtonExtensionMethods::Setup(buttons, choiceNumbers, std::move(onTap));
+    NumberButtonExtensionMethods::SetColorAtRandom(TweenSequenceInExtensionMethods::AsComponents(buttons));
+    if (isSequenceIn && !buttons.empty()) TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
+    return buttons;
+}
+
+Platform::Task<> GatherCountAndAnswerAsync(const Platform::Component* core, IWorkMixScene* scene, std::vector<SpriteButtonWithNumberSimple*> pictures,
+                                           Gather gather) {
+    co_await WorkMixConst::DelayCorrectSeconds(core);
+    co_await GatherAsync(core, pictures, gather.parent, gather.frame, gather.totalNumber, gather.column, gather.spacing, gather.scale);
+    co_await CountUpAsync(core, pictures, gather.numberEffectSpeedType);
+    co_await WorkMixConst::DelayCorrectSeconds(core);
+    co_await scene->Answer();
 }
 
 }  // namespace MyProject::NumberAdditionSharedSteps

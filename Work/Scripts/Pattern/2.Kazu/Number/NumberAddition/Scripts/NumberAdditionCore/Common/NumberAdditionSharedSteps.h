@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 #include <glm/vec2.hpp>
@@ -13,6 +14,8 @@ class Sprite;
 namespace MyProject {
 
 class CommonSpriteMaster;
+class IWorkMixScene;
+class NumberButton;
 class SpriteButtonWithNumberSimple;
 class TweenFadeInOneShot;
 enum class NumberEffectSpeedType : int;
@@ -38,6 +41,31 @@ Platform::Task<> GatherAsync(const Platform::Component* core, const std::vector<
 // The count of the gathered pictures from 1, with sound and the voice of the last number.
 Platform::Task<> CountUpAsync(const Platform::Component* core, const std::vector<SpriteButtonWithNumberSimple*>& pictures,
                               NumberEffectSpeedType numberEffectSpeedType);
+
+// One copy of the hidden picture source per unit under the parent, on its centred grid, with the
+// sprite and no tap action.
+std::vector<SpriteButtonWithNumberSimple*> MakePictures(SpriteButtonWithNumberSimple* source, int count, Platform::Node* parent, int column,
+                                                        glm::vec2 spacing, const std::shared_ptr<Platform::Sprite>& sprite);
+
+// One button per choice on the centred grid, in random strong colours, popping in once the task is
+// played in unless told otherwise; a tap starts onTap(index, button) and does not wait for it.
+using OnTap = std::function<Platform::Task<>(int, NumberButton*)>;
+std::vector<NumberButton*> MakeChoiceButtons(NumberButton* source, const std::vector<int>& choiceNumbers, int column, float spacing, OnTap onTap,
+                                             bool isSequenceIn = true);
+
+// The end of a right answer: the correct delay, the gather, the count over the gathered pictures, the
+// correct delay again and the report to the host.
+struct Gather {
+    TweenFadeInOneShot* frame = nullptr;
+    Platform::Node* parent = nullptr;
+    int totalNumber = 0;
+    int column = 1;
+    glm::vec2 spacing{1.0f, 1.0f};
+    float scale = 1;
+    NumberEffectSpeedType numberEffectSpeedType{};
+};
+Platform::Task<> GatherCountAndAnswerAsync(const Platform::Component* core, IWorkMixScene* scene, std::vector<SpriteButtonWithNumberSimple*> pictures,
+                                           Gather gather);
 
 }  // namespace NumberAdditionSharedSteps
 }  // namespace MyProject

@@ -49,9 +49,8 @@ Platform::Task<> NumberAdditionCore11Controller::SetupAsync(const WorkMixPattern
 
     const NumberAdditionSharedSteps::Picture picture = co_await NumberAdditionSharedSteps::ChoosePictureAsync(this);
     Sorvel::TextExtensionMethods::SetText(m_leftNumberText.Get(), patternMaster.LeftNumber());
-    m_leftSpriteButtons = CloneExtensionMethods::Clone(m_spriteButtonSource.Get(), patternMaster.LeftNumber(), m_spriteButtonParent.Get(),
-                                                       m_spriteButtonColumn, m_spriteButtonLayoutSpacing);
-    SpriteButtonWithNumberSimpleExtensionMethods::Setup(m_leftSpriteButtons, picture.sprite);
+    m_leftSpriteButtons = NumberAdditionSharedSteps::MakePictures(m_spriteButtonSource.Get(), patternMaster.LeftNumber(), m_spriteButtonParent.Get(),
+                                                                  m_spriteButtonColumn, m_spriteButtonLayoutSpacing, picture.sprite);
 
     m_numberCards = CloneExtensionMethods::Clone(m_numberCardSource.Get(), static_cast<int>(choiceNumbers.size()), 2, m_numberCardLayoutSpacings);
     for (size_t i = 0; i < m_numberCards.size(); ++i) {
@@ -91,12 +90,10 @@ Platform::Task<> NumberAdditionCore11Controller::AnswerAsync(std::shared_ptr<Con
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectAll(m_leftSpriteButtons);
     std::vector<SpriteButtonWithNumberSimple*> gathered = m_leftSpriteButtons;
     gathered.insert(gathered.end(), card->SpriteButtons().begin(), card->SpriteButtons().end());
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await NumberAdditionSharedSteps::GatherAsync(this, gathered, nullptr, m_tweenFadeInOneShot.Get(), context->totalNumber,
-                                                    m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale);
-    co_await NumberAdditionSharedSteps::CountUpAsync(this, gathered, context->numberEffectSpeedType);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await context->scene->Answer();
+    co_await NumberAdditionSharedSteps::GatherCountAndAnswerAsync(
+        this, context->scene, std::move(gathered),
+        {m_tweenFadeInOneShot.Get(), nullptr, context->totalNumber, m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing,
+         m_correctSpriteButtonScale, context->numberEffectSpeedType});
 }
 
 }  // namespace MyProject::NumberAdditionCore::NumberAdditionCore11

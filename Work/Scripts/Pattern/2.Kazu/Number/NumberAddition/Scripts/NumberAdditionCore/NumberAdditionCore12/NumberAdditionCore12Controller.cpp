@@ -92,12 +92,10 @@ Platform::Task<> NumberAdditionCore12Controller::AnswerAsync(std::shared_ptr<Con
 
     std::vector<SpriteButtonWithNumberSimple*> gathered;
     for (NumberSpriteButton* b : found) gathered.insert(gathered.end(), b->SpriteButtons().begin(), b->SpriteButtons().end());
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await NumberAdditionSharedSteps::GatherAsync(this, gathered, nullptr, m_tweenFadeInOneShot.Get(), context->totalNumber,
-                                                    m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale);
-    co_await NumberAdditionSharedSteps::CountUpAsync(this, gathered, context->numberEffectSpeedType);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await context->scene->Answer();
+    co_await NumberAdditionSharedSteps::GatherCountAndAnswerAsync(
+        this, context->scene, std::move(gathered),
+        {m_tweenFadeInOneShot.Get(), nullptr, context->totalNumber, m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing,
+         m_correctSpriteButtonScale, context->numberEffectSpeedType});
 }
 
 }  // namespace MyProject::NumberAdditionCore::NumberAdditionCore12

@@ -49,21 +49,16 @@ Platform::Task<> NumberAdditionCore24Controller::SetupAsync(const WorkMixPattern
     context->numberEffectSpeedType = numberEffectSpeedType;
 
     const NumberAdditionSharedSteps::Picture picture = co_await NumberAdditionSharedSteps::ChoosePictureAsync(this);
-    m_leftSpriteButtons = CloneExtensionMethods::Clone(m_spriteButtonSource.Get(), context->leftNumber, m_leftSpriteButtonParent.Get(),
-                                                       m_spriteButtonColumn, m_spriteButtonLayoutSpacing);
-    m_rightSpriteButtons = CloneExtensionMethods::Clone(m_spriteButtonSource.Get(), context->rightNumber, m_rightSpriteButtonParent.Get(),
-                                                        m_spriteButtonColumn, m_spriteButtonLayoutSpacing);
-    SpriteButtonWithNumberSimpleExtensionMethods::Setup(m_leftSpriteButtons, picture.sprite);
-    SpriteButtonWithNumberSimpleExtensionMethods::Setup(m_rightSpriteButtons, picture.sprite);
+    m_leftSpriteButtons = NumberAdditionSharedSteps::MakePictures(m_spriteButtonSource.Get(), context->leftNumber, m_leftSpriteButtonParent.Get(),
+                                                                  m_spriteButtonColumn, m_spriteButtonLayoutSpacing, picture.sprite);
+    m_rightSpriteButtons = NumberAdditionSharedSteps::MakePictures(m_spriteButtonSource.Get(), context->rightNumber, m_rightSpriteButtonParent.Get(),
+                                                                   m_spriteButtonColumn, m_spriteButtonLayoutSpacing, picture.sprite);
     context->allSpriteButtons = m_leftSpriteButtons;
     context->allSpriteButtons.insert(context->allSpriteButtons.end(), m_rightSpriteButtons.begin(), m_rightSpriteButtons.end());
 
-    m_numberButtons = CloneExtensionMethods::Clone(m_numberButtonSource.Get(), static_cast<int>(choiceNumbers.size()), m_numberButtonColumn,
-                                                   m_numberButtonLayoutSpacing);
-    ISetupWithButtonExtensionMethods::Setup(m_numberButtons, choiceNumbers,
-                                            [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
-    NumberButtonExtensionMethods::SetColorAtRandom(TweenSequenceInExtensionMethods::AsComponents(m_numberButtons));
-    TweenSequenceInExtensionMethods::TweenSequenceIn(m_numberButtons);
+    m_numberButtons = NumberAdditionSharedSteps::MakeChoiceButtons(
+        m_numberButtonSource.Get(), choiceNumbers, m_numberButtonColumn, m_numberButtonLayoutSpacing,
+        [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
     context->correctNumber = context->totalNumber;
     Sorvel::TextExtensionMethods::SetText(m_leftNumberText.Get(), context->leftNumber);
     Sorvel::TextExtensionMethods::SetText(m_rightNumberText.Get(), context->rightNumber);

@@ -14,6 +14,7 @@
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineAddition1.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
@@ -48,11 +49,9 @@ Platform::Task<> NumberAdditionCore27Controller::SetupAsync(const WorkMixPattern
     m_numberLine->SetStartNumber(startNumber, addNumber);
     m_numberLine->SetLeftNumber(patternMaster.LeftNumber(), CommonSpriteColorType::BLACK);
 
-    m_numberButtons = CloneExtensionMethods::Clone(m_numberButtonSource.Get(), static_cast<int>(choiceNumbers.size()), m_layoutSpacing);
-    ISetupWithButtonExtensionMethods::Setup(m_numberButtons, choiceNumbers,
-                                            [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
-    NumberButtonExtensionMethods::SetColorAtRandom(TweenSequenceInExtensionMethods::AsComponents(m_numberButtons));
-    TweenSequenceInExtensionMethods::TweenSequenceIn(m_numberButtons);
+    m_numberButtons = NumberAdditionSharedSteps::MakeChoiceButtons(
+        m_numberButtonSource.Get(), choiceNumbers, CloneExtensionMethods::kNoColumnLimit, m_layoutSpacing,
+        [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
     NumberAdditionNumberLineTitle::Set(*context->scene, NumberAdditionNumberLineTitle::Kind::ChooseBigger, patternMaster.LeftNumber(),
                                        patternMaster.RightNumber());
     co_return;

@@ -13,6 +13,7 @@
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineAddition2.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
@@ -42,11 +43,9 @@ Platform::Task<> NumberAdditionCore34Controller::SetupAsync(const WorkMixPattern
     Sorvel::TextExtensionMethods::SetText(m_leftNumberText.Get(), patternMaster.LeftNumber());
     m_numberLine->Setup(startNumber, patternMaster.LeftNumber(), patternMaster.TotalNumber());
 
-    m_numberButtons = CloneExtensionMethods::Clone(m_numberButtonSource.Get(), static_cast<int>(choiceNumbers.size()), m_layoutSpacing);
-    ISetupWithButtonExtensionMethods::Setup(m_numberButtons, choiceNumbers,
-                                            [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
-    NumberButtonExtensionMethods::SetColorAtRandom(TweenSequenceInExtensionMethods::AsComponents(m_numberButtons));
-    TweenSequenceInExtensionMethods::TweenSequenceIn(m_numberButtons);
+    m_numberButtons = NumberAdditionSharedSteps::MakeChoiceButtons(
+        m_numberButtonSource.Get(), choiceNumbers, CloneExtensionMethods::kNoColumnLimit, m_layoutSpacing,
+        [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
     NumberAdditionHowManyMoreTitle::SetNumbersTitle(*context->scene, patternMaster.TotalNumber(), patternMaster.LeftNumber());
     co_return;
 }
