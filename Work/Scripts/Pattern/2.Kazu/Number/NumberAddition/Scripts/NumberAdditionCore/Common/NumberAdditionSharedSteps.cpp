@@ -1,4 +1,6 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
@@ -15,6 +17,7 @@
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeInOneShot/TweenFadeInOneShot.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
@@ -60,6 +63,30 @@ std::vector<SpriteButtonWithNumberSimple*> MakePictures(SpriteButtonWithNumberSi
     std::vector<SpriteButtonWithNumberSimple*> pictures = CloneExtensionMethods::Clone(source, count, parent, column, spacing);
     SpriteButtonWithNumberSimpleExtensionMethods::Setup(pictures, sprite);
     return pictures;
+}
+
+Groups MakeGroups(SpriteButtonWithNumberSimple* source, int leftNumber, Platform::Node* leftParent, int rightNumber, Platform::Node* rightParent,
+                  int column, glm::vec2 spacing, const std::shared_ptr<Platform::Sprite>& sprite) {
+    Groups groups;
+    groups.left = MakePictures(source, leftNumber, leftParent, column, spacing, sprite);
+    groups.right = MakePictures(source, rightNumber, rightParent, column, spacing, sprite);
+    groups.all = groups.left;
+    groups.all.insert(groups.all.end(), groups.right.begin(), groups.right.end());
+    return groups;
+}
+
+Platform::Task<bool> JudgeChoiceAsync(const Platform::Component* core, IWorkMixScene* scene, int number, int correctNumber, const NumberButton* button,
+                                      const std::vector<SpriteButtonWithNumberSimple*>& pictures, const Platform::Component* questionText) {
+    VoiceUtils::Play(core, number, scene);
+    const bool isCorrect = number == correctNumber;
+    SeTypeExtensionMethods::Play(isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(pictures, isCorrect);
+    if (!isCorrect) {
+        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(questionText);
+        co_await scene->Answer(false, false, nullptr);
+    }
+    co_return isCorrect;
 }
 
 std::vector<NumberButton*> MakeChoiceButtons(NumberButton* source, const std::vector<int>& choiceNumbers, int column, float spacing, OnTap onTap,

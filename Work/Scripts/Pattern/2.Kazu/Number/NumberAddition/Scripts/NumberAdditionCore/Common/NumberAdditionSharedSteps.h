@@ -47,11 +47,26 @@ Platform::Task<> CountUpAsync(const Platform::Component* core, const std::vector
 std::vector<SpriteButtonWithNumberSimple*> MakePictures(SpriteButtonWithNumberSimple* source, int count, Platform::Node* parent, int column,
                                                         glm::vec2 spacing, const std::shared_ptr<Platform::Sprite>& sprite);
 
+// The left and right groups of a formula screen, and both together, left first.
+struct Groups {
+    std::vector<SpriteButtonWithNumberSimple*> left;
+    std::vector<SpriteButtonWithNumberSimple*> right;
+    std::vector<SpriteButtonWithNumberSimple*> all;
+};
+Groups MakeGroups(SpriteButtonWithNumberSimple* source, int leftNumber, Platform::Node* leftParent, int rightNumber, Platform::Node* rightParent,
+                  int column, glm::vec2 spacing, const std::shared_ptr<Platform::Sprite>& sprite);
+
 // One button per choice on the centred grid, in random strong colours, popping in once the task is
 // played in unless told otherwise; a tap starts onTap(index, button) and does not wait for it.
 using OnTap = std::function<Platform::Task<>(int, NumberButton*)>;
 std::vector<NumberButton*> MakeChoiceButtons(NumberButton* source, const std::vector<int>& choiceNumbers, int column, float spacing, OnTap onTap,
                                              bool isSequenceIn = true);
+
+// The judging of a tapped choice under a tap block the caller holds: its voice (the title stops), the
+// right or wrong sound, the hop or shake of the button and of the pictures; when wrong the answer
+// slot shakes and one miss is reported. Whether it was right.
+Platform::Task<bool> JudgeChoiceAsync(const Platform::Component* core, IWorkMixScene* scene, int number, int correctNumber, const NumberButton* button,
+                                      const std::vector<SpriteButtonWithNumberSimple*>& pictures, const Platform::Component* questionText);
 
 // The end of a right answer: the correct delay, the gather, the count over the gathered pictures, the
 // correct delay again and the report to the host.

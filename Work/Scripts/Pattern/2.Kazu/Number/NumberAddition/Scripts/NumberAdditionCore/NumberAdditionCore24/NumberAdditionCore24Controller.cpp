@@ -49,12 +49,12 @@ Platform::Task<> NumberAdditionCore24Controller::SetupAsync(const WorkMixPattern
     context->numberEffectSpeedType = numberEffectSpeedType;
 
     const NumberAdditionSharedSteps::Picture picture = co_await NumberAdditionSharedSteps::ChoosePictureAsync(this);
-    m_leftSpriteButtons = NumberAdditionSharedSteps::MakePictures(m_spriteButtonSource.Get(), context->leftNumber, m_leftSpriteButtonParent.Get(),
-                                                                  m_spriteButtonColumn, m_spriteButtonLayoutSpacing, picture.sprite);
-    m_rightSpriteButtons = NumberAdditionSharedSteps::MakePictures(m_spriteButtonSource.Get(), context->rightNumber, m_rightSpriteButtonParent.Get(),
-                                                                   m_spriteButtonColumn, m_spriteButtonLayoutSpacing, picture.sprite);
-    context->allSpriteButtons = m_leftSpriteButtons;
-    context->allSpriteButtons.insert(context->allSpriteButtons.end(), m_rightSpriteButtons.begin(), m_rightSpriteButtons.end());
+    NumberAdditionSharedSteps::Groups groups = NumberAdditionSharedSteps::MakeGroups(
+        m_spriteButtonSource.Get(), context->leftNumber, m_leftSpriteButtonParent.Get(), context->rightNumber, m_rightSpriteButtonParent.Get(),
+        m_spriteButtonColumn, m_spriteButtonLayoutSpacing, picture.sprite);
+    m_leftSpriteButtons = groups.left;
+    m_rightSpriteButtons = groups.right;
+    context->allSpriteButtons = std::move(groups.all);
 
     m_numberButtons = NumberAdditionSharedSteps::MakeChoiceButtons(
         m_numberButtonSource.Get(), choiceNumbers, m_numberButtonColumn, m_numberButtonLayoutSpacing,
@@ -68,17 +68,10 @@ Platform::Task<> NumberAdditionCore24Controller::SetupAsync(const WorkMixPattern
 Platform::Task<> NumberAdditionCore24Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
     auto block = TapBlocker::Block("NumberAdditionCore24.Answer");
     const int number = context->choiceNumbers[static_cast<size_t>(index)];
-    VoiceUtils::Play(this, number, context->scene);
-    const bool isCorrect = number == context->correctNumber;
-    SeTypeExtensionMethods::Play(isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(context->allSpriteButtons, isCorrect);
     Platform::Component* question = m_questionText->AsComponent();
-    if (!isCorrect) {
-        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(question);
-        co_await context->scene->Answer(false, false, nullptr);
+    if (!co_await NumberAdditionSharedSteps::JudgeChoiceAsync(this, context->scene, number, context->correctNumber, button, context->allSpriteButtons,
+                                                              question))
         co_return;
-    }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     Sorvel::TextExtensionMethods::SetText(m_questionText.Get(), number);
     TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(question);

@@ -53,16 +53,8 @@ Platform::Task<> NumberAdditionCore34Controller::SetupAsync(const WorkMixPattern
 Platform::Task<> NumberAdditionCore34Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
     auto block = TapBlocker::Block("NumberAdditionCore34.Answer");
     const int number = context->choiceNumbers[static_cast<size_t>(index)];
-    VoiceUtils::Play(this, number, context->scene);
-    const bool isCorrect = number == context->correctNumber;
-    SeTypeExtensionMethods::Play(isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     Platform::Component* question = m_questionText->AsComponent();
-    if (!isCorrect) {
-        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(question);
-        co_await context->scene->Answer(false, false, nullptr);
-        co_return;
-    }
+    if (!co_await NumberAdditionSharedSteps::JudgeChoiceAsync(this, context->scene, number, context->correctNumber, button, {}, question)) co_return;
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(question);
     Sorvel::TextExtensionMethods::SetText(m_questionText.Get(), number);
