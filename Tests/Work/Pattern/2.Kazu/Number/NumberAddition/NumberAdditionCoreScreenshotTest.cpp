@@ -28,6 +28,8 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore12/NumberAdditionCore12Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore13/NumberAdditionCore13Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore14/NumberAdditionCore14Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore17/NumberAdditionCore17Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore20/NumberAdditionCore20Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore22/NumberAdditionCore22Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore24/NumberAdditionCore24Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore26/NumberAdditionCore26Controller.h"
@@ -91,6 +93,10 @@ TEST_F(NumberAdditionShot, EveryLayoutPlayedIn) {
          [&](Platform::Node* t) {
              for (auto* card : t->GetComponent<NA::NumberAdditionCore14::NumberAdditionCore14Controller>()->NumberCards()) Show(card->SpriteButtons(), sample);
          }},
+        {"17", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore17::NumberAdditionCore17Controller>()->SetupAsync(d, Row(4, 3), NumberEffectSpeedType::DEFAULT); },
+         [&](Platform::Node* t) { Show(t->GetComponent<NA::NumberAdditionCore17::NumberAdditionCore17Controller>()->SpriteButtons(), sample); }},
+        {"20", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore20::NumberAdditionCore20Controller>()->SetupAsync(d, Row(4, 3), {2, 3, 4}, NumberEffectSpeedType::DEFAULT); },
+         [&](Platform::Node* t) { Show(t->GetComponent<NA::NumberAdditionCore20::NumberAdditionCore20Controller>()->SpriteButtons(), sample); }},
         {"22", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore22::NumberAdditionCore22Controller>()->SetupAsync(d, Row(6, 3), 9, NumberEffectSpeedType::DEFAULT); },
          [&](Platform::Node* t) {
              auto* core = t->GetComponent<NA::NumberAdditionCore22::NumberAdditionCore22Controller>();

@@ -4,6 +4,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Exceptions.h"
+#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
 
 namespace MyProject::NumberAdditionChoiceNumbers {
 
@@ -58,6 +59,17 @@ std::vector<int> AddendsAndDistractorUpToTwenty(int leftNumber, int rightNumber,
     for (int number = base - 2; number <= base + 2; ++number)
         if (number >= 1 && number < maxNumber && number < totalNumber && !IsAddend(number, leftNumber, rightNumber)) candidates.push_back(number);
     return WithOneOf(candidates, leftNumber, rightNumber);
+}
+
+std::vector<int> SplitPartWithinTen(int rightNumber, int totalNumber) {
+    if (rightNumber == 0) return Shuffled({0, 1, 2});
+    if (rightNumber == 1 || rightNumber == 2) return Shuffled({1, 2, 3});
+    return ChoiceNumbersCreator::Create(rightNumber, 5, totalNumber, 3, 0);
+}
+
+std::vector<int> SplitPartUpToTwenty(int rightNumber, int totalNumber) {
+    if (totalNumber == 2 || totalNumber == 3) return Shuffled({1, 2, 3});
+    return ChoiceNumbersCreator::Create(rightNumber, 5, totalNumber, 3, 0);
 }
 
 }  // namespace MyProject::NumberAdditionChoiceNumbers

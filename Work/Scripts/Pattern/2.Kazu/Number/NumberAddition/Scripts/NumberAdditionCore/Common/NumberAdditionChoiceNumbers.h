@@ -14,4 +14,9 @@ std::vector<int> AddendsAndDistractorWithinTen(int leftNumber, int rightNumber);
 // coin picks which), from 1, below maxNumber and below the total.
 std::vector<int> AddendsAndDistractorUpToTwenty(int leftNumber, int rightNumber, int maxNumber);
 
+// The right part of a split screen and numbers near it below the total; fixed sets for the smallest
+// parts (within ten) or totals (up to twenty).
+std::vector<int> SplitPartWithinTen(int rightNumber, int totalNumber);
+std::vector<int> SplitPartUpToTwenty(int rightNumber, int totalNumber);
+
 }  // namespace MyProject::NumberAdditionChoiceNumbers
