@@ -1,4 +1,5 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
+#include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
@@ -16,6 +17,10 @@
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
+#include "Platform/Text/TextBase.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot1To1/TweenScaleOneShot1To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeInOneShot/TweenFadeInOneShot.h"
@@ -96,6 +101,27 @@ std::vector<NumberButton*> MakeChoiceButtons(NumberButton* source, const std::ve
     NumberButtonExtensionMethods::SetColorAtRandom(TweenSequenceInExtensionMethods::AsComponents(buttons));
     if (isSequenceIn && !buttons.empty()) TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
     return buttons;
+}
+
+bool ShowCounter(const Platform::Component* core, IWorkMixScene* scene, int value, int correctNumber, Platform::TextBase* currentText,
+                 Platform::TextBase* questionText) {
+    VoiceUtils::Play(core, value, scene);
+    Sorvel::TextExtensionMethods::SetText(currentText, value);
+    Sorvel::TextExtensionMethods::SetText(questionText, value);
+    Platform::Component* current = currentText->AsComponent();
+    Platform::Component* question = questionText->AsComponent();
+    SetColorComponentExtensionMethods::SetColor2(question, CommonSpriteColorType::BLACK);
+    if (value != correctNumber) {
+        TweenScaleOneShot1To1ExtensionMethods::PlayScaleOneShot1To1(current);
+        TweenScaleOneShot1To1ExtensionMethods::PlayScaleOneShot1To1(question);
+        return false;
+    }
+    SeTypeExtensionMethods::Play(true);
+    for (Platform::Component* text : {current, question}) {
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(text);
+        SetColorComponentExtensionMethods::MarkAsRed2(text);
+    }
+    return true;
 }
 
 Platform::Task<> GatherCountAndAnswerAsync(const Platform::Component* core, IWorkMixScene* scene, std::vector<SpriteButtonWithNumberSimple*> pictures,

@@ -9,6 +9,7 @@ namespace Platform {
 class Component;
 class Node;
 class Sprite;
+class TextBase;
 }  // namespace Platform
 
 namespace MyProject {
@@ -67,6 +68,12 @@ std::vector<NumberButton*> MakeChoiceButtons(NumberButton* source, const std::ve
 // slot shakes and one miss is reported. Whether it was right.
 Platform::Task<bool> JudgeChoiceAsync(const Platform::Component* core, IWorkMixScene* scene, int number, int correctNumber, const NumberButton* button,
                                       const std::vector<SpriteButtonWithNumberSimple*>& pictures, const Platform::Component* questionText);
+
+// A counter stepped to a value: its voice (the title stops), the counter and the answer slot show it
+// in black; a value that is not the answer pulses both, the answer sounds right and marks both red
+// with a hop. Never a miss. Whether it was the answer.
+bool ShowCounter(const Platform::Component* core, IWorkMixScene* scene, int value, int correctNumber, Platform::TextBase* currentText,
+                 Platform::TextBase* questionText);
 
 // The end of a right answer: the correct delay, the gather, the count over the gathered pictures, the
 // correct delay again and the report to the host.

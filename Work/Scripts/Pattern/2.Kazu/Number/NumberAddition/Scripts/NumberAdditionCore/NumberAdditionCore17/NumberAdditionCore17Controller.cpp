@@ -74,23 +74,10 @@ Platform::Task<> NumberAdditionCore17Controller::SetupAsync(const WorkMixPattern
 Platform::Task<> NumberAdditionCore17Controller::AnswerAsync(std::shared_ptr<Context> context, int step) {
     auto block = TapBlocker::Block("NumberAdditionCore17.Answer");
     context->currentNumber = std::clamp(context->currentNumber + step, 0, context->maxNumber);
-    const int value = context->currentNumber;
-    VoiceUtils::Play(this, value, context->scene);
-    Sorvel::TextExtensionMethods::SetText(m_currentText.Get(), value);
-    Sorvel::TextExtensionMethods::SetText(m_questionText.Get(), value);
-    Platform::Component* current = m_currentText->AsComponent();
-    Platform::Component* question = m_questionText->AsComponent();
-    SetColorComponentExtensionMethods::SetColor2(question, CommonSpriteColorType::BLACK);
-    if (value != context->correctNumber) {
-        TweenScaleOneShot1To1ExtensionMethods::PlayScaleOneShot1To1(current);
-        TweenScaleOneShot1To1ExtensionMethods::PlayScaleOneShot1To1(question);
+    if (!NumberAdditionSharedSteps::ShowCounter(this, context->scene, context->currentNumber, context->correctNumber, m_currentText.Get(),
+                                                 m_questionText.Get()))
         co_return;
-    }
-    SeTypeExtensionMethods::Play(true);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(current);
-    SetColorComponentExtensionMethods::MarkAsRed2(current);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
-    SetColorComponentExtensionMethods::MarkAsRed2(question);
+    Platform::Component* question = m_questionText->AsComponent();
     m_tweenSpriteCorrect->PlayAnswer(true);
     // Each part keeps the places it had in the total's grid; a lone picture stands in the middle.
     auto targets = [&](size_t from, size_t count) {

@@ -19,6 +19,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHowManyMoreTitle.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore33 {
 
@@ -69,26 +70,12 @@ Platform::Task<> NumberAdditionCore33Controller::SetupAsync(const WorkMixPattern
 
 Platform::Task<> NumberAdditionCore33Controller::AnswerAsync(std::shared_ptr<Context> context) {
     auto block = TapBlocker::Block("NumberAdditionCore33.Answer");
-    const int value = context->rightNumber.Value();
-    VoiceUtils::Play(this, value, context->scene);
-    Sorvel::TextExtensionMethods::SetText(m_currentNumberText.Get(), value);
-    Sorvel::TextExtensionMethods::SetText(m_questionText.Get(), value);
-    Platform::Component* current = m_currentNumberText->AsComponent();
-    Platform::Component* question = m_questionText->AsComponent();
-    SetColorComponentExtensionMethods::SetColor2(question, CommonSpriteColorType::BLACK);
-    if (value != context->correctNumber) {
-        TweenScaleOneShot1To1ExtensionMethods::PlayScaleOneShot1To1(current);
-        TweenScaleOneShot1To1ExtensionMethods::PlayScaleOneShot1To1(question);
+    if (!NumberAdditionSharedSteps::ShowCounter(this, context->scene, context->rightNumber.Value(), context->correctNumber, m_currentNumberText.Get(),
+                                                 m_questionText.Get()))
         co_return;
-    }
-    SeTypeExtensionMethods::Play(true);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(current);
-    SetColorComponentExtensionMethods::MarkAsRed2(current);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
-    SetColorComponentExtensionMethods::MarkAsRed2(question);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await m_numberLine->PlayAsync();
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_questionText->AsComponent());
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await context->scene->Answer();
 }
