@@ -66,7 +66,8 @@ TEST_F(WorkDatasTest, ProgressIsReadFromTheChildAtEveryCall) {
 
 TEST_F(WorkDatasTest, SubListsKeepTableOrderAndAreKeptOnceAsked) {
     WorkDatas works(*child);
-    EXPECT_EQ(Ids(works.GetLevelDatas(1)), (std::vector<std::string>{"hiragana_table_1", "addition_1digit_1"}));
+    EXPECT_EQ(Ids(works.GetLevelDatas(1)), (std::vector<std::string>{"hiragana_table_1", "addition_1digit_1", "number_addition_and_1",
+                                                                     "number_addition_and_2", "number_addition_and_3"}));
     EXPECT_EQ(Ids(works.GetTypeDatas(WorkType::MOJI)), (std::vector<std::string>{"hiragana_table_1", "katakana_table_1"}));
     EXPECT_EQ(Ids(works.GetCategoryIdDatas("katakana")), (std::vector<std::string>{"katakana_table_1"}));
     const auto& empty = works.GetLevelDatas(5);
