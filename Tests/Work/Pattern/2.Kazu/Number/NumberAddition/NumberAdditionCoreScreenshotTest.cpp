@@ -1,149 +1,139 @@
-// Every layout of this folder on its shipped template, set up from one row and played in, the
-// frames written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at. Without
-// asset bundles the catalogue's pictures load empty, so the shot gives the counted pictures the
-// built-in sample picture.
-#include <functional>
+// The addition core layouts as a child sees them, headless at 960 x 540 over the full 19.2 x 10.8 view:
+// each layout before an answer and after the right one. The frames go to $MYPROJECT_WORK_SHOTS
+// (else the test's data folder) to be looked at.
 #include <string>
-#include <vector>
 #include <gtest/gtest.h>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
-#include "Base/Scripts/System/AssetLoader/AssetLoader.h"
-#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
-#include "Base/Scripts/Work/Common/WorkSignals.h"
-#include "Packages/Sorvel.Library/Runtime/MessageBroker/AsyncMessageBroker.h"
-#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
-#include "Platform/Core/Instantiate.h"
-#include "Platform/Core/Template.h"
-#include "Platform/Render/HeadlessRenderFixture.h"
-#include "Platform/Render/Sprite.h"
-#include "Platform/Resources/Resources.h"
 #include "Support/ShotFolder.h"
-#include "Tests/Base/Scripts/Master/MasterTestSupport.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionCoreBoard.h"
-#include "Tests/Work/Pattern/4.Outsourcing/Maze/WorkMaze/MazeTestHost.h"
-#include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberSpriteCard.h"
-#include "Work/Scripts/Common/Common/Component/HalfSprite/HalfSprite.h"
+#include "Tests/Platform/Render/HeadlessRenderFixture.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore1/NumberAdditionCore1Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore2/NumberAdditionCore2Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore3/NumberAdditionCore3Controller.h"
 #include "Work/Scripts/Common/Common/Component/NumberSpriteButton/NumberSpriteButton.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore11/NumberAdditionCore11Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore12/NumberAdditionCore12Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore13/NumberAdditionCore13Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore14/NumberAdditionCore14Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore17/NumberAdditionCore17Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore20/NumberAdditionCore20Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore22/NumberAdditionCore22Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore24/NumberAdditionCore24Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore26/NumberAdditionCore26Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore27/NumberAdditionCore27Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore32/NumberAdditionCore32Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore33/NumberAdditionCore33Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore34/NumberAdditionCore34Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore44/NumberAdditionCore44Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore6/NumberAdditionCore6Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore8/NumberAdditionCore8Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore9/NumberAdditionCore9Controller.h"
 
 using namespace RenderTest;
 
 namespace {
 
-namespace NA = MyProject::NumberAdditionCore;
-using MyProject::NumberEffectSpeedType;
-using Row = MyProject::WorkNumberAddition1PatternMaster;
-using Pictures = std::vector<MyProject::SpriteButtonWithNumberSimple*>;
-
-class NumberAdditionShot : public HeadlessRender {
+class NumberAdditionCoreShot : public HeadlessRender {
 protected:
-    NumberAdditionShot() : HeadlessRender(960, 540) {}
+    NumberAdditionCoreShot() : HeadlessRender(960, 540) {}
+
+    AdditionCoreTest::Board& MakeBoard() {
+        board = std::make_unique<AdditionCoreTest::Board>(&engine());
+        board->camera->SetOrthographicSize(5.4f);
+        board->camera->SetBackgroundColor(Color(0.88f, 0.93f, 0.97f, 1));
+        return *board;
+    }
+    void Write(const std::string& name) {
+        engine().Step();
+        shot = Frame();
+        shot.WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / name).string());
+    }
+    Color32 At(glm::vec3 world) {
+        const glm::vec3 p = board->camera->WorldToScreenPoint(world);
+        return shot.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    void TearDown() override {
+        board.reset();
+        HeadlessRender::TearDown();
+    }
+
+    std::unique_ptr<AdditionCoreTest::Board> board;
+    Image shot;
 };
 
-void Show(const Pictures& pictures, const std::shared_ptr<Platform::Sprite>& sprite) {
-    MyProject::SpriteButtonWithNumberSimpleExtensionMethods::Setup(pictures, sprite);
+bool IsBackground(Color32 c) { return c.r > 215 && c.r < 235 && c.g > 228 && c.g < 245 && c.b > 240; }
+
+TEST_F(NumberAdditionCoreShot, Layout1BeforeAndAfterTheRightAnswer) {
+    using Core1 = MyProject::NumberAdditionCore::NumberAdditionCore1::NumberAdditionCore1Controller;
+    AdditionCoreTest::Board& b = MakeBoard();
+    Core1* core = b.Make<Core1>("Work/Common/NumberAddition/NumberAdditionCore1");
+    const MyProject::WorkNumberAddition1PatternMaster row(3, 4);
+    auto setup = core->SetupAsync(b.Setup(), row, {6, 7, 8}, MyProject::NumberEffectSpeedType::DEFAULT);
+    b.Await(setup);
+    Write("number_addition_core1.png");
+    const glm::vec3 frameEdge = b.root->Find("GatherFrame")->Position() + glm::vec3(0, 2.0f, 0);
+    EXPECT_TRUE(IsBackground(At(frameEdge))) << "the gather frame is not shown before the answer";
+
+    b.Tap(AdditionCoreTest::ButtonShowing(b.root, 7)->GetNode());
+    Write("number_addition_core1_gathered.png");
+    EXPECT_FALSE(IsBackground(At(frameEdge))) << "the gather frame has faded in";
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
+}
+
+TEST_F(NumberAdditionCoreShot, Layout2BeforeAndAfterARightNo) {
+    using Core2 = MyProject::NumberAdditionCore::NumberAdditionCore2::NumberAdditionCore2Controller;
+    AdditionCoreTest::Board& b = MakeBoard();
+    Core2* core = b.Make<Core2>("Work/Common/NumberAddition/NumberAdditionCore2");
+    const MyProject::WorkNumberAddition1PatternMaster row(4, 2);
+    auto setup = core->SetupAsync(b.Setup(), row, 7, MyProject::NumberEffectSpeedType::DEFAULT);
+    b.Await(setup);
+    Write("number_addition_core2.png");
+    b.Tap(b.root->Find("No"));
+    Write("number_addition_core2_gathered.png");
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
+}
+
+TEST_F(NumberAdditionCoreShot, Layout3BeforeAndAfterTheRightAnswer) {
+    using Core3 = MyProject::NumberAdditionCore::NumberAdditionCore3::NumberAdditionCore3Controller;
+    using Button3 = MyProject::NumberAdditionCore::NumberAdditionCore3::NumberButton;
+    AdditionCoreTest::Board& b = MakeBoard();
+    Core3* core = b.Make<Core3>("Work/Common/NumberAddition/NumberAdditionCore3");
+    const MyProject::WorkNumberAddition1PatternMaster correct(3, 4), incorrect(2, 4);
+    auto setup = core->SetupAsync(b.Setup(), correct, incorrect, MyProject::NumberEffectSpeedType::DEFAULT);
+    b.Await(setup);
+    Write("number_addition_core3.png");
+    for (Button3* button : AdditionCoreTest::Shown<Button3>(b.root))
+        if (button->SpriteButtons().size() == 7u) b.Tap(button->GetNode());
+    Write("number_addition_core3_gathered.png");
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
+}
+
+TEST_F(NumberAdditionCoreShot, Layout9BeforeAndAfterTheRightAnswer) {
+    using Core9 = MyProject::NumberAddition2Digit::NumberAdditionCore9::NumberAdditionCore9Controller;
+    AdditionCoreTest::Board& b = MakeBoard();
+    Core9* core = b.Make<Core9>("Work/Common/NumberAddition/NumberAdditionCore9");
+    const MyProject::WorkNumberAddition1PatternMaster row(6, 3);
+    auto setup = core->SetupAsync(b.Setup(), row, {2, 3, 4}, MyProject::NumberEffectSpeedType::DEFAULT);
+    b.Await(setup);
+    Write("number_addition_core9.png");
+    b.Tap(AdditionCoreTest::ButtonShowing(b.root, 3)->GetNode());
+    Write("number_addition_core9_shown.png");
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
+}
+
+TEST_F(NumberAdditionCoreShot, Layout8BeforeAndAfterTheRightAnswer) {
+    using Core8 = MyProject::NumberAdditionCore::NumberAdditionCore8::NumberAdditionCore8Controller;
+    AdditionCoreTest::Board& b = MakeBoard();
+    Core8* core = b.Make<Core8>("Work/Common/NumberAddition/NumberAdditionCore8");
+    const MyProject::WorkNumberAddition1PatternMaster row(5, 3);
+    auto setup = core->SetupAsync(b.Setup(), row, {3, 2}, MyProject::NumberEffectSpeedType::DEFAULT, false);
+    b.Await(setup);
+    Write("number_addition_core8.png");
+    for (MyProject::NumberSpriteButton* button : AdditionCoreTest::Shown<MyProject::NumberSpriteButton>(b.root))
+        if (button->SpriteButtons().size() == 3u) b.Tap(button->GetNode());
+    Write("number_addition_core8_gathered.png");
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
+}
+
+TEST_F(NumberAdditionCoreShot, Layout6PartWayAndAtTheAnswer) {
+    using Core6 = MyProject::NumberAdditionCore::NumberAdditionCore6::NumberAdditionCore6Controller;
+    AdditionCoreTest::Board& b = MakeBoard();
+    Core6* core = b.Make<Core6>("Work/Common/NumberAddition/NumberAdditionCore6");
+    const MyProject::WorkNumberAddition1PatternMaster row(6, 3);
+    auto setup = core->SetupAsync(b.Setup(), row, MyProject::NumberEffectSpeedType::DEFAULT);
+    b.Await(setup);
+    b.Tap(b.root->Find("Plus"));
+    Write("number_addition_core6.png");
+    b.Tap(b.root->Find("Plus"));
+    b.Tap(b.root->Find("Plus"));
+    Write("number_addition_core6_counted.png");
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
 }
 
 }  // namespace
-
-TEST_F(NumberAdditionShot, EveryLayoutPlayedIn) {
-    MasterTest::RootScope root{MasterTest::ShippedRoot()};
-    Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
-    MyProject::AssetLoader::IsEditor = true;
-    auto library = Platform::TemplateLibrary::FromFolder((NumberAdditionTest::Repo() / "Resources").string());
-    const auto sample = Platform::Resources::Load<Platform::Sprite>("common_sprite/id1");
-    ASSERT_NE(sample, nullptr);
-
-    struct Shot {
-        const char* layout;
-        std::function<Platform::Task<>(Platform::Node*, const MyProject::WorkMixPatternSetupData&)> setup;
-        std::function<void(Platform::Node*)> pictures;
-    };
-    const std::vector<Shot> shots{
-        {"11", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore11::NumberAdditionCore11Controller>()->SetupAsync(d, Row(4, 3), {2, 3}, NumberEffectSpeedType::DEFAULT); },
-         [&](Platform::Node* t) {
-             auto* core = t->GetComponent<NA::NumberAdditionCore11::NumberAdditionCore11Controller>();
-             Show(core->LeftSpriteButtons(), sample);
-             for (auto* card : core->NumberCards()) Show(card->SpriteButtons(), sample);
-         }},
-        {"12", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore12::NumberAdditionCore12Controller>()->SetupAsync(d, Row(2, 3), {4, 2, 3}, NumberEffectSpeedType::DEFAULT); },
-         [&](Platform::Node* t) {
-             for (auto* b : t->GetComponent<NA::NumberAdditionCore12::NumberAdditionCore12Controller>()->NumberSpriteButtons()) Show(b->SpriteButtons(), sample);
-         }},
-        {"13", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore13::NumberAdditionCore13Controller>()->SetupAsync(d, Row(4, 3), {2, 3, 4}, NumberEffectSpeedType::DEFAULT); },
-         [&](Platform::Node* t) {
-             auto* core = t->GetComponent<NA::NumberAdditionCore13::NumberAdditionCore13Controller>();
-             Show(core->LeftSpriteButtons(), sample);
-             Show(core->RightSpriteButtons(), sample);
-         }},
-        {"14", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore14::NumberAdditionCore14Controller>()->SetupAsync(d, Row(2, 3), {4, 2, 3}, NumberEffectSpeedType::DEFAULT); },
-         [&](Platform::Node* t) {
-             for (auto* card : t->GetComponent<NA::NumberAdditionCore14::NumberAdditionCore14Controller>()->NumberCards()) Show(card->SpriteButtons(), sample);
-         }},
-        {"17", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore17::NumberAdditionCore17Controller>()->SetupAsync(d, Row(4, 3), NumberEffectSpeedType::DEFAULT); },
-         [&](Platform::Node* t) { Show(t->GetComponent<NA::NumberAdditionCore17::NumberAdditionCore17Controller>()->SpriteButtons(), sample); }},
-        {"20", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore20::NumberAdditionCore20Controller>()->SetupAsync(d, Row(4, 3), {2, 3, 4}, NumberEffectSpeedType::DEFAULT); },
-         [&](Platform::Node* t) { Show(t->GetComponent<NA::NumberAdditionCore20::NumberAdditionCore20Controller>()->SpriteButtons(), sample); }},
-        {"22", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore22::NumberAdditionCore22Controller>()->SetupAsync(d, Row(6, 3), 9, NumberEffectSpeedType::DEFAULT); },
-         [&](Platform::Node* t) {
-             auto* core = t->GetComponent<NA::NumberAdditionCore22::NumberAdditionCore22Controller>();
-             for (size_t i = 0; i < core->HalfSprites().size(); ++i) core->HalfSprites()[i]->Setup(sample, i < 6);
-         }},
-        {"24", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore24::NumberAdditionCore24Controller>()->SetupAsync(d, Row(5, 3), {7, 8, 9}, NumberEffectSpeedType::DEFAULT); },
-         [&](Platform::Node* t) {
-             auto* core = t->GetComponent<NA::NumberAdditionCore24::NumberAdditionCore24Controller>();
-             Show(core->LeftSpriteButtons(), sample);
-             Show(core->RightSpriteButtons(), sample);
-         }},
-        {"26", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore26::NumberAdditionCore26Controller>()->SetupAsync(d, Row(3, 4), 0); }, {}},
-        {"27", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore27::NumberAdditionCore27Controller>()->SetupAsync(d, Row(3, 4), {6, 7, 8}, 0, 1, 0.25f); }, {}},
-        {"32", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore32::NumberAdditionCore32Controller>()->SetupAsync(d, Row(3, 4), {3, 4, 5}, NumberEffectSpeedType::FAST); },
-         [&](Platform::Node* t) {
-             auto* core = t->GetComponent<NA::NumberAdditionCore32::NumberAdditionCore32Controller>();
-             Show(core->TotalSpriteButtons(), sample);
-             Show(core->LeftSpriteButtons(), Platform::Resources::Load<Platform::Sprite>("common_sprite/animal/id10"));
-         }},
-        {"33", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore33::NumberAdditionCore33Controller>()->SetupAsync(d, Row(4, 3), 1); }, {}},
-        {"34", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore34::NumberAdditionCore34Controller>()->SetupAsync(d, Row(4, 3), {2, 3, 4}, 1); }, {}},
-        {"44", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore44::NumberAdditionCore44Controller>()->SetupAsync(d, Row(3, 4), 0, false); }, {}},
-    };
-    for (const Shot& shot : shots) {
-        SCOPED_TRACE(shot.layout);
-        ClearScene();
-        Camera* camera = MakeCamera({0, 0, -10}, Color(0.97f, 0.95f, 0.9f, 1));
-        camera->SetOrthographicSize(5.4f);
-        MazeTest::MazeTestHost host(camera);
-        Platform::Node* task = Platform::Instantiate(*library->GetTemplate(std::string("Work/Common/NumberAddition/NumberAdditionCore") + shot.layout));
-        auto setup = shot.setup(task, MyProject::WorkMixPatternSetupData(&host, MyProject::WorkId("number_addition_shot"), MyProject::MissionNumber(6), 0, 2,
-                                                                         false, false));
-        ASSERT_TRUE(engine().RunUntil([&] { return setup.IsCompleted(); }, 600));
-        setup.GetResult();
-        if (shot.pictures) shot.pictures(task);
-        Sorvel::MessageBroker::Send(MyProject::AfterPlayInSignal{});
-        auto playIn = Sorvel::AsyncMessageBroker::SendAsync(MyProject::AfterPlayInAsyncSignal{});
-        engine().Step(90);
-        const Image frame = Frame();
-        frame.WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (std::string("number_addition_core_") + shot.layout + ".png")).string());
-        // The screen is not left blank: a fair share of it is drawn over the background.
-        int drawn = 0, seen = 0;
-        for (int y = 0; y < 540; y += 6)
-            for (int x = 0; x < 960; x += 6, ++seen) {
-                const Color32 p = frame.GetPixel(x, y);
-                drawn += (p.r < 200 || p.b < 180) ? 1 : 0;
-            }
-        EXPECT_GT(drawn * 100, seen) << "under one percent drawn";
-    }
-}

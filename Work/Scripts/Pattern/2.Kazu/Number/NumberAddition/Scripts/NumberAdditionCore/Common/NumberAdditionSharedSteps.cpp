@@ -25,56 +25,15 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeInOneShot/TweenFadeInOneShot.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
-#include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
 
 namespace MyProject::NumberAdditionSharedSteps {
-
-Platform::Task<Picture> ChoosePictureAsync(const Platform::Component* core) {
-    std::vector<const CommonSpriteMaster*> rows;
-    for (const CommonSpriteMaster& row : CommonSpriteMasterTable::All()) rows.push_back(&row);
-    const CommonSpriteMaster* row =
-        UsedCommonSpriteManager::UnusedElementAtRandom(rows, [](const CommonSpriteMaster& r) { return r.IsUseWorkNumber() && r.IsSmall(); });
-    if (!row) throw Platform::InvalidOperationException("no small picture for number works in the catalogue");
-    Picture picture;
-    picture.row = row;
-    picture.sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*row, core);
-    co_return picture;
-}
-
-Platform::Task<> GatherAsync(const Platform::Component* core, const std::vector<SpriteButtonWithNumberSimple*>& pictures, Platform::Node* parent,
-                             TweenFadeInOneShot* frame, int totalNumber, int column, glm::vec2 spacing, float scale) {
-    if (frame) {
-        frame->PlayTween();
-        parent = frame->GetNode();
-    }
-    for (SpriteButtonWithNumberSimple* picture : pictures) Sorvel::ComponentExtensionMethods::SetParent(picture, parent);
-    const std::vector<glm::vec2> positions = LayoutPositionCalculator::GetPositions(totalNumber, column, spacing);
-    Platform::Sequence sequence = Platform::Sequence::Create();
-    sequence = SequenceExtensionMethods::DOLayoutPositions(sequence, SequenceExtensionMethods::Nodes(pictures), positions);
-    sequence = SequenceExtensionMethods::DOScales(sequence, pictures, scale);
-    co_await TweenAddToExtensionMethods::AddTo(sequence, core);
-}
-
-Platform::Task<> CountUpAsync(const Platform::Component* core, const std::vector<SpriteButtonWithNumberSimple*>& pictures,
-                              NumberEffectSpeedType numberEffectSpeedType) {
-    SpriteButtonWithNumberSimpleExtensionMethods::FastOptions options;
-    options.numberEffectSpeedType = numberEffectSpeedType;
-    co_await SpriteButtonWithNumberSimpleExtensionMethods::PlaySequenceFastAsync(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(pictures), core,
-                                                                                 options);
-}
-
-std::vector<SpriteButtonWithNumberSimple*> MakePictures(SpriteButtonWithNumberSimple* source, int count, Platform::Node* parent, int column,
-                                                        glm::vec2 spacing, const std::shared_ptr<Platform::Sprite>& sprite) {
-    std::vector<SpriteButtonWithNumberSimple*> pictures = CloneExtensionMethods::Clone(source, count, parent, column, spacing);
-    SpriteButtonWithNumberSimpleExtensionMethods::Setup(pictures, sprite);
-    return pictures;
-}
 
 Groups MakeGroups(SpriteButtonWithNumberSimple* source, int leftNumber, Platform::Node* leftParent, int rightNumber, Platform::Node* rightParent,
                   int column, glm::vec2 spacing, const std::shared_ptr<Platform::Sprite>& sprite) {
     Groups groups;
-    groups.left = MakePictures(source, leftNumber, leftParent, column, spacing, sprite);
-    groups.right = MakePictures(source, rightNumber, rightParent, column, spacing, sprite);
+    groups.left = NumberAdditionCore::Frame::ClonePictures(source, leftNumber, leftParent, column, spacing, sprite);
+    groups.right = NumberAdditionCore::Frame::ClonePictures(source, rightNumber, rightParent, column, spacing, sprite);
     groups.all = groups.left;
     groups.all.insert(groups.all.end(), groups.right.begin(), groups.right.end());
     return groups;
@@ -126,9 +85,11 @@ bool ShowCounter(const Platform::Component* core, IWorkMixScene* scene, int valu
 
 Platform::Task<> GatherCountAndAnswerAsync(const Platform::Component* core, IWorkMixScene* scene, std::vector<SpriteButtonWithNumberSimple*> pictures,
                                            Gather gather) {
-    co_await WorkMixConst::DelayCorrectSeconds(core);
-    co_await GatherAsync(core, pictures, gather.parent, gather.frame, gather.totalNumber, gather.column, gather.spacing, gather.scale);
-    co_await CountUpAsync(core, pictures, gather.numberEffectSpeedType);
+    co_await NumberAdditionCore::Frame::DelayGatherAndCountAsync(
+        core,
+        NumberAdditionCore::Frame::GatherInto(gather.frame, gather.parent, std::move(pictures), gather.totalNumber, gather.column, gather.spacing,
+                                              gather.scale),
+        gather.numberEffectSpeedType);
     co_await WorkMixConst::DelayCorrectSeconds(core);
     co_await scene->Answer();
 }

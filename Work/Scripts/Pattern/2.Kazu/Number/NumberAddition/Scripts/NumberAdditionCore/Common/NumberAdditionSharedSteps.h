@@ -21,32 +21,10 @@ class SpriteButtonWithNumberSimple;
 class TweenFadeInOneShot;
 enum class NumberEffectSpeedType : int;
 
-// Steps the picture screens of the addition share: one picture for the task, the gather of the
-// counted pictures into the answer's grid, and the count over them.
+// Steps that several addition screens share beyond the frame (NumberAdditionCoreFrame): choice
+// buttons on a grid, the two groups of a formula screen, judging a tapped choice, a stepped counter
+// and the finale of a gathered right answer.
 namespace NumberAdditionSharedSteps {
-
-struct Picture {
-    const CommonSpriteMaster* row = nullptr;
-    std::shared_ptr<Platform::Sprite> sprite;
-};
-// A small picture fit for number works, by the run-wide no-repeat rule, loaded for the core.
-// InvalidOperationException when the catalogue has none.
-Platform::Task<Picture> ChoosePictureAsync(const Platform::Component* core);
-
-// Moves the pictures, keeping where they stand, under the parent, then to the centred grid of
-// totalNumber places (picture k to place k) and to the scale, 0.75 s together; bound to the core.
-// A frame given fades in first and is the parent.
-Platform::Task<> GatherAsync(const Platform::Component* core, const std::vector<SpriteButtonWithNumberSimple*>& pictures, Platform::Node* parent,
-                             TweenFadeInOneShot* frame, int totalNumber, int column, glm::vec2 spacing, float scale);
-
-// The count of the gathered pictures from 1, with sound and the voice of the last number.
-Platform::Task<> CountUpAsync(const Platform::Component* core, const std::vector<SpriteButtonWithNumberSimple*>& pictures,
-                              NumberEffectSpeedType numberEffectSpeedType);
-
-// One copy of the hidden picture source per unit under the parent, on its centred grid, with the
-// sprite and no tap action.
-std::vector<SpriteButtonWithNumberSimple*> MakePictures(SpriteButtonWithNumberSimple* source, int count, Platform::Node* parent, int column,
-                                                        glm::vec2 spacing, const std::shared_ptr<Platform::Sprite>& sprite);
 
 // The left and right groups of a formula screen, and both together, left first.
 struct Groups {

@@ -9,6 +9,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
 
 namespace MyProject::NumberAdditionSplitShow {
@@ -25,10 +26,10 @@ Platform::Task<> PlayAsync(const Platform::Component* core, int totalNumber, Tex
         sequence = SequenceExtensionMethods::DOLayoutPositions(sequence, SequenceExtensionMethods::Nodes(part->pictures), part->targets);
     }
     co_await TweenAddToExtensionMethods::AddTo(sequence, core);
-    co_await NumberAdditionSharedSteps::CountUpAsync(core, left.pictures, numberEffectSpeedType);
+    co_await NumberAdditionCore::Frame::CountUpAsync(core, left.pictures, numberEffectSpeedType);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(texts.left);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(texts.joining, std::string("common/042_common.ogg"));
-    co_await NumberAdditionSharedSteps::CountUpAsync(core, right.pictures, numberEffectSpeedType);
+    co_await NumberAdditionCore::Frame::CountUpAsync(core, right.pictures, numberEffectSpeedType);
 }
 
 void SetTitle(IWorkMixScene& scene, int totalNumber) {

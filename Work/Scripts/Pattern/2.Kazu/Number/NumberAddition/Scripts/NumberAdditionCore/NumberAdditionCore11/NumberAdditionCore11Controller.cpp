@@ -25,6 +25,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore11 {
@@ -47,9 +48,9 @@ Platform::Task<> NumberAdditionCore11Controller::SetupAsync(const WorkMixPattern
     context->totalNumber = patternMaster.TotalNumber();
     context->numberEffectSpeedType = numberEffectSpeedType;
 
-    const NumberAdditionSharedSteps::Picture picture = co_await NumberAdditionSharedSteps::ChoosePictureAsync(this);
+    const NumberAdditionCore::Frame::PictureChoice picture = co_await NumberAdditionCore::Frame::ChoosePictureAsync(this);
     Sorvel::TextExtensionMethods::SetText(m_leftNumberText.Get(), patternMaster.LeftNumber());
-    m_leftSpriteButtons = NumberAdditionSharedSteps::MakePictures(m_spriteButtonSource.Get(), patternMaster.LeftNumber(), m_spriteButtonParent.Get(),
+    m_leftSpriteButtons = NumberAdditionCore::Frame::ClonePictures(m_spriteButtonSource.Get(), patternMaster.LeftNumber(), m_spriteButtonParent.Get(),
                                                                   m_spriteButtonColumn, m_spriteButtonLayoutSpacing, picture.sprite);
 
     m_numberCards = CloneExtensionMethods::Clone(m_numberCardSource.Get(), static_cast<int>(choiceNumbers.size()), 2, m_numberCardLayoutSpacings);

@@ -22,6 +22,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore12 {
@@ -57,7 +58,7 @@ Platform::Task<> NumberAdditionCore12Controller::SetupAsync(const WorkMixPattern
     context->scene = setupData.WorkMixScene();
     context->numberEffectSpeedType = numberEffectSpeedType;
 
-    const NumberAdditionSharedSteps::Picture picture = co_await NumberAdditionSharedSteps::ChoosePictureAsync(this);
+    const NumberAdditionCore::Frame::PictureChoice picture = co_await NumberAdditionCore::Frame::ChoosePictureAsync(this);
     m_numberSpriteButtons = CloneExtensionMethods::Clone(m_numberSpriteButtonSource.Get(), kButtonCount, 1, m_numberButtonLayoutSpacing);
     for (size_t i = 0; i < m_numberSpriteButtons.size(); ++i) {
         NumberSpriteButton* button = m_numberSpriteButtons[i];

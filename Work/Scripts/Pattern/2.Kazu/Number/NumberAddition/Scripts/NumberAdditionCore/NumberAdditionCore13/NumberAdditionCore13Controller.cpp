@@ -20,6 +20,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore13 {
@@ -48,7 +49,7 @@ Platform::Task<> NumberAdditionCore13Controller::SetupAsync(const WorkMixPattern
     context->rightNumber = patternMaster.RightNumber();
     context->numberEffectSpeedType = numberEffectSpeedType;
 
-    const NumberAdditionSharedSteps::Picture picture = co_await NumberAdditionSharedSteps::ChoosePictureAsync(this);
+    const NumberAdditionCore::Frame::PictureChoice picture = co_await NumberAdditionCore::Frame::ChoosePictureAsync(this);
     NumberAdditionSharedSteps::Groups groups = NumberAdditionSharedSteps::MakeGroups(
         m_spriteButtonSource.Get(), context->leftNumber, m_leftSpriteButtonParent.Get(), context->rightNumber, m_rightSpriteButtonParent.Get(),
         m_spriteButtonColumn, m_spriteButtonLayoutSpacing, picture.sprite);
@@ -94,9 +95,10 @@ Platform::Task<> NumberAdditionCore13Controller::AnswerAsync(std::shared_ptr<Con
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(),
                                                                     std::string("work_header_kazu_1/069_work_header_kazu_1.ogg"));
     SpriteButtonWithNumberSimpleExtensionMethods::ReadySequence(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(context->allSpriteButtons));
-    co_await NumberAdditionSharedSteps::GatherAsync(this, context->allSpriteButtons, m_totalSpriteButtonParent.Get(), nullptr, context->totalNumber,
-                                                    m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale);
-    co_await NumberAdditionSharedSteps::CountUpAsync(this, context->allSpriteButtons, context->numberEffectSpeedType);
+    co_await NumberAdditionCore::Frame::GatherAsync(
+        this, NumberAdditionCore::Frame::GatherInto(nullptr, m_totalSpriteButtonParent.Get(), context->allSpriteButtons, context->totalNumber,
+                                                    m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale));
+    co_await NumberAdditionCore::Frame::CountUpAsync(this, context->allSpriteButtons, context->numberEffectSpeedType);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_totalNumberText->AsComponent());
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await context->scene->Answer();

@@ -21,6 +21,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore14 {
@@ -57,7 +58,7 @@ Platform::Task<> NumberAdditionCore14Controller::SetupAsync(const WorkMixPattern
     context->totalNumber = patternMaster.TotalNumber();
     context->numberEffectSpeedType = numberEffectSpeedType;
 
-    const NumberAdditionSharedSteps::Picture picture = co_await NumberAdditionSharedSteps::ChoosePictureAsync(this);
+    const NumberAdditionCore::Frame::PictureChoice picture = co_await NumberAdditionCore::Frame::ChoosePictureAsync(this);
     const std::vector<DropComponent*> drops = DropComponents();
     m_numberCards = CloneExtensionMethods::Clone(m_numberCardSource.Get(), kCardCount, m_numberCardLayoutSpacings);
     for (size_t i = 0; i < m_numberCards.size(); ++i) {

@@ -16,6 +16,7 @@
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot1To1/TweenScaleOneShot1To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSplitShow.h"
 
@@ -48,7 +49,7 @@ Platform::Task<> NumberAdditionCore17Controller::SetupAsync(const WorkMixPattern
     context->numberEffectSpeedType = numberEffectSpeedType;
     m_context = context;
 
-    const NumberAdditionSharedSteps::Picture picture = co_await NumberAdditionSharedSteps::ChoosePictureAsync(this);
+    const NumberAdditionCore::Frame::PictureChoice picture = co_await NumberAdditionCore::Frame::ChoosePictureAsync(this);
     context->positions = LayoutPositionCalculator::GetPositions(context->totalNumber, m_spriteButtonColumn, m_spriteButtonLayoutSpacing);
     m_spriteButtons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_defaultSpriteButtonSource.Get(), context->totalNumber,
                                                                                 m_totalSpriteButtonParent.Get(), context->positions);

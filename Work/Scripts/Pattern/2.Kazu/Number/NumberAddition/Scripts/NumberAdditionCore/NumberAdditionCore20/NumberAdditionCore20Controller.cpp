@@ -11,6 +11,7 @@
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSplitShow.h"
 
@@ -40,10 +41,10 @@ Platform::Task<> NumberAdditionCore20Controller::SetupAsync(const WorkMixPattern
     context->totalNumber = patternMaster.TotalNumber();
     context->numberEffectSpeedType = numberEffectSpeedType;
 
-    const NumberAdditionSharedSteps::Picture picture = co_await NumberAdditionSharedSteps::ChoosePictureAsync(this);
+    const NumberAdditionCore::Frame::PictureChoice picture = co_await NumberAdditionCore::Frame::ChoosePictureAsync(this);
     Sorvel::TextExtensionMethods::SetText(m_totalNumberText.Get(), context->totalNumber);
     Sorvel::TextExtensionMethods::SetText(m_leftNumberText.Get(), context->leftNumber);
-    m_spriteButtons = NumberAdditionSharedSteps::MakePictures(m_spriteButtonSource.Get(), context->totalNumber, m_totalSpriteButtonParent.Get(),
+    m_spriteButtons = NumberAdditionCore::Frame::ClonePictures(m_spriteButtonSource.Get(), context->totalNumber, m_totalSpriteButtonParent.Get(),
                                                               m_spriteButtonColumn, m_spriteButtonLayoutSpacing, picture.sprite);
     m_numberButtons = NumberAdditionSharedSteps::MakeChoiceButtons(
         m_numberButtonSource.Get(), choiceNumbers, m_numberButtonColumn, m_numberButtonLayoutSpacing,

@@ -28,6 +28,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore22 {
 
@@ -56,12 +57,7 @@ Platform::Task<> NumberAdditionCore22Controller::SetupAsync(const WorkMixPattern
     context->numberEffectSpeedType = numberEffectSpeedType;
     m_context = context;
 
-    std::vector<const CommonSpriteMaster*> rows;
-    for (const CommonSpriteMaster& r : CommonSpriteMasterTable::All()) rows.push_back(&r);
-    const CommonSpriteMaster* row =
-        UsedCommonSpriteManager::UnusedElementAtRandom(rows, [](const CommonSpriteMaster& r) { return r.IsUseWorkNumber() && r.IsSmall(); });
-    if (!row) throw Platform::InvalidOperationException("no small picture for number works in the catalogue");
-    const auto sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*row, this);
+    const auto sprite = (co_await NumberAdditionCore::Frame::ChoosePictureAsync(this)).sprite;
 
     m_halfSprites = CloneExtensionMethods::Clone(m_halfSpriteSource.Get(), context->totalNumber, m_spriteButtonColumn, m_spriteButtonLayoutSpacing);
     for (size_t i = 0; i < m_halfSprites.size(); ++i) m_halfSprites[i]->Setup(sprite, context->Sum() >= static_cast<int>(i) + 1);
@@ -114,10 +110,8 @@ Platform::Task<> NumberAdditionCore22Controller::AnswerAsync(std::shared_ptr<Con
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_plusText->AsComponent(), std::string("common/040_common.ogg"));
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_rightNumberText->AsComponent(), context->currentNumber.Value());
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), std::string("common/041_common.ogg"));
-    SpriteButtonWithNumberSimpleExtensionMethods::FastOptions options;
-    options.numberEffectSpeedType = context->numberEffectSpeedType;
-    co_await SpriteButtonWithNumberSimpleExtensionMethods::PlaySequenceFastAsync(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(m_halfSprites),
-                                                                                 this, options);
+    co_await NumberAdditionCore::Frame::CountUpAsync(this, SpriteButtonWithNumberSimpleExtensionMethods::AsItems(m_halfSprites),
+                                                     context->numberEffectSpeedType);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(total);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await context->scene->Answer();

@@ -20,6 +20,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore24 {
@@ -48,7 +49,7 @@ Platform::Task<> NumberAdditionCore24Controller::SetupAsync(const WorkMixPattern
     context->rightNumber = patternMaster.RightNumber();
     context->numberEffectSpeedType = numberEffectSpeedType;
 
-    const NumberAdditionSharedSteps::Picture picture = co_await NumberAdditionSharedSteps::ChoosePictureAsync(this);
+    const NumberAdditionCore::Frame::PictureChoice picture = co_await NumberAdditionCore::Frame::ChoosePictureAsync(this);
     NumberAdditionSharedSteps::Groups groups = NumberAdditionSharedSteps::MakeGroups(
         m_spriteButtonSource.Get(), context->leftNumber, m_leftSpriteButtonParent.Get(), context->rightNumber, m_rightSpriteButtonParent.Get(),
         m_spriteButtonColumn, m_spriteButtonLayoutSpacing, picture.sprite);
@@ -82,14 +83,15 @@ Platform::Task<> NumberAdditionCore24Controller::AnswerAsync(std::shared_ptr<Con
     co_await WorkMixConst::DelayCorrectSeconds(this);
     SpriteButtonWithNumberSimpleExtensionMethods::ReadySequence(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(context->allSpriteButtons));
     // The pictures travel while the formula is read.
-    NumberAdditionSharedSteps::GatherAsync(this, context->allSpriteButtons, m_totalSpriteButtonParent.Get(), nullptr, context->totalNumber,
-                                           m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale)
+    NumberAdditionCore::Frame::GatherAsync(
+        this, NumberAdditionCore::Frame::GatherInto(nullptr, m_totalSpriteButtonParent.Get(), context->allSpriteButtons, context->totalNumber,
+                                                    m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale))
         .Forget();
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), context->leftNumber);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_plusText->AsComponent(), std::string("common/040_common.ogg"));
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_rightNumberText->AsComponent(), context->rightNumber);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), std::string("common/041_common.ogg"));
-    co_await NumberAdditionSharedSteps::CountUpAsync(this, context->allSpriteButtons, context->numberEffectSpeedType);
+    co_await NumberAdditionCore::Frame::CountUpAsync(this, context->allSpriteButtons, context->numberEffectSpeedType);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await context->scene->Answer();

@@ -30,6 +30,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore32 {
 
@@ -119,10 +120,7 @@ Platform::Task<> NumberAdditionCore32Controller::AnswerAsync(std::shared_ptr<Con
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_haText->AsComponent(), std::string(kHaVoice));
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), context->leftNumber);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_yoriText->AsComponent(), std::string(kYoriVoice));
-    SpriteButtonWithNumberSimpleExtensionMethods::FastOptions options;
-    options.numberEffectSpeedType = context->numberEffectSpeedType;
-    co_await SpriteButtonWithNumberSimpleExtensionMethods::PlaySequenceFastAsync(
-        SpriteButtonWithNumberSimpleExtensionMethods::AsItems(context->extraSpriteButtons), this, options);
+    co_await NumberAdditionCore::Frame::CountUpAsync(this, context->extraSpriteButtons, context->numberEffectSpeedType);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(question);
     VoicePlayer::Play(this, kOoiVoice);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_ooiText->AsComponent());
