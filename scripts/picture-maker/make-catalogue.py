@@ -314,6 +314,17 @@ def draw_square_pictures():
             {"path": "Work/Common/DrawSquare/frame", "shape": "panel", "color": "#ffffff", "line": 0.07, "width": 145, "height": 145}]
 
 
+def number_addition_pictures():
+    """The addition cores: the frame the pictures gather in on a right answer, the tray under each group and
+    the yes and no answers."""
+    return [{"path": "Work/Common/NumberAddition/gather_frame", "shape": "panel", "color": "#f0a030", "fill": "#fff6e0", "line": 0.02,
+             "width": 1024, "height": 560},
+            {"path": "Work/Common/NumberAddition/group_tray", "shape": "panel", "color": "#b0bec5", "fill": "#f7fbff", "line": 0.03,
+             "width": 720, "height": 360},
+            {"path": "Work/Common/NumberAddition/yes", "shape": "badge", "color": "#43a047", "label": "はい", "width": 288, "height": 128},
+            {"path": "Work/Common/NumberAddition/no", "shape": "badge", "color": "#1e88e5", "label": "いいえ", "width": 288, "height": 128}]
+
+
 def keypad_pictures():
     """The number keypad's keys and digit places."""
     out = [{"path": "Work/Common/NumberKeypad/key", "shape": "panel", "color": "#42a5f5", "fill": "#ffffff", "line": 0.06,
@@ -825,6 +836,7 @@ def main(argv):
     pictures += clock_pictures()
     pictures += grid_maze_pictures()
     pictures += draw_square_pictures()
+    pictures += number_addition_pictures()
     pictures += table_pictures(rows)
     pictures += thinking_pictures()
     pictures += stage_pictures()

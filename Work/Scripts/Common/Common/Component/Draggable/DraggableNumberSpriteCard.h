@@ -18,6 +18,11 @@ public:
     void Setup(int number, const std::shared_ptr<Platform::Sprite>& sprite, IsCorrectDelegate onIsCorrect, std::function<void()> onBeginDrag = {},
                DropDelegate onCorrect = {}, DropDelegate onIncorrect = {}, int addNumber = 1);
 
+    // The picture grid of the next Setup: its spacing and column count.
+    void SetLayout(glm::vec2 layoutSpacing, int column) {
+        m_layoutSpacing = layoutSpacing;
+        m_column = column;
+    }
     int Number() const { return m_number; }
     const std::vector<SpriteButtonWithNumberSimple*>& SpriteButtons() const { return m_spriteButtons; }
 

@@ -1,0 +1,19 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit17/NumberAddition1Digit17Controller.h"
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/Component/SpriteButton/IPlayableNumberSequenceEffect.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore17/NumberAdditionCore17Controller.h"
+
+namespace MyProject::NumberAddition1Digit::NumberAddition1Digit17 {
+
+PLATFORM_REGISTER_COMPONENT(NumberAddition1Digit17Controller, NumberAddition1Digit17Controller);
+
+Platform::Task<> NumberAddition1Digit17Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster) {
+    auto* core = m_coreController.Get();
+    if (!core) throw Platform::NullReferenceException();
+    co_await core->SetupAsync(setupData, patternMaster, NumberEffectSpeedType::DEFAULT);
+}
+
+}  // namespace MyProject::NumberAddition1Digit::NumberAddition1Digit17

@@ -1,0 +1,29 @@
+#pragma once
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Tasks/Task.h"
+
+namespace MyProject {
+
+class WorkMixPatternSetupData;
+class WorkNumberAddition1PatternMaster;
+
+namespace NumberAdditionCore::NumberAdditionCore20 {
+class NumberAdditionCore20Controller;
+}  // namespace NumberAdditionCore::NumberAdditionCore20
+
+namespace NumberAddition1Digit::NumberAddition1Digit20 {
+
+// Hands one addition row to its screen: the right part and numbers near it.
+class NumberAddition1Digit20Controller final : public Sorvel::CacheableBehaviour {
+public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster);
+
+private:
+    Platform::Ref<NumberAdditionCore::NumberAdditionCore20::NumberAdditionCore20Controller> m_coreController;
+    PLATFORM_FIELDS(NumberAddition1Digit20Controller, m_coreController)
+};
+
+}  // namespace NumberAddition1Digit::NumberAddition1Digit20
+}  // namespace MyProject

@@ -1,0 +1,19 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit34/NumberAddition2Digit34Controller.h"
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore34/NumberAdditionCore34Controller.h"
+
+namespace MyProject::NumberAddition2Digit::NumberAddition2Digit34 {
+
+PLATFORM_REGISTER_COMPONENT(NumberAddition2Digit34Controller, NumberAddition2Digit34Controller);
+
+Platform::Task<> NumberAddition2Digit34Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster) {
+    auto* core = m_coreController.Get();
+    if (!core) throw Platform::NullReferenceException();
+    co_await core->SetupAsync(setupData, patternMaster, ChoiceNumbersCreator::Create(patternMaster.RightNumber(), 5, 20, 3, 0), patternMaster.LeftNumber());
+}
+
+}  // namespace MyProject::NumberAddition2Digit::NumberAddition2Digit34

@@ -1,0 +1,97 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
+#include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
+#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
+#include "Base/Scripts/System/Setup/ISetup.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Tween/Sequence.h"
+#include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
+#include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
+#include "Platform/Text/TextBase.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot1To1/TweenScaleOneShot1To1.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/Tween/TweenFadeInOneShot/TweenFadeInOneShot.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+
+namespace MyProject::NumberAdditionSharedSteps {
+
+Groups MakeGroups(SpriteButtonWithNumberSimple* source, int leftNumber, Platform::Node* leftParent, int rightNumber, Platform::Node* rightParent,
+                  int column, glm::vec2 spacing, const std::shared_ptr<Platform::Sprite>& sprite) {
+    Groups groups;
+    groups.left = NumberAdditionCore::Frame::ClonePictures(source, leftNumber, leftParent, column, spacing, sprite);
+    groups.right = NumberAdditionCore::Frame::ClonePictures(source, rightNumber, rightParent, column, spacing, sprite);
+    groups.all = groups.left;
+    groups.all.insert(groups.all.end(), groups.right.begin(), groups.right.end());
+    return groups;
+}
+
+Platform::Task<bool> JudgeChoiceAsync(const Platform::Component* core, IWorkMixScene* scene, int number, int correctNumber, const NumberButton* button,
+                                      const std::vector<SpriteButtonWithNumberSimple*>& pictures, const Platform::Component* questionText) {
+    VoiceUtils::Play(core, number, scene);
+    const bool isCorrect = number == correctNumber;
+    SeTypeExtensionMethods::Play(isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(pictures, isCorrect);
+    if (!isCorrect) {
+        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(questionText);
+        co_await scene->Answer(false, false, nullptr);
+    }
+    co_return isCorrect;
+}
+
+std::vector<NumberButton*> MakeChoiceButtons(NumberButton* source, const std::vector<int>& choiceNumbers, int column, float spacing, OnTap onTap,
+                                             bool isSequenceIn) {
+    std::vector<NumberButton*> buttons = CloneExtensionMethods::Clone(source, static_cast<int>(choiceNumbers.size()), column, spacing);
+    ISetupWithButtonExtensionMethods::Setup(buttons, choiceNumbers, std::move(onTap));
+    NumberButtonExtensionMethods::SetColorAtRandom(TweenSequenceInExtensionMethods::AsComponents(buttons));
+    if (isSequenceIn && !buttons.empty()) TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
+    return buttons;
+}
+
+bool ShowCounter(const Platform::Component* core, IWorkMixScene* scene, int value, int correctNumber, Platform::TextBase* currentText,
+                 Platform::TextBase* questionText) {
+    VoiceUtils::Play(core, value, scene);
+    Sorvel::TextExtensionMethods::SetText(currentText, value);
+    Sorvel::TextExtensionMethods::SetText(questionText, value);
+    Platform::Component* current = currentText->AsComponent();
+    Platform::Component* question = questionText->AsComponent();
+    SetColorComponentExtensionMethods::SetColor2(question, CommonSpriteColorType::BLACK);
+    if (value != correctNumber) {
+        TweenScaleOneShot1To1ExtensionMethods::PlayScaleOneShot1To1(current);
+        TweenScaleOneShot1To1ExtensionMethods::PlayScaleOneShot1To1(question);
+        return false;
+    }
+    SeTypeExtensionMethods::Play(true);
+    for (Platform::Component* text : {current, question}) {
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(text);
+        SetColorComponentExtensionMethods::MarkAsRed2(text);
+    }
+    return true;
+}
+
+Platform::Task<> GatherCountAndAnswerAsync(const Platform::Component* core, IWorkMixScene* scene, std::vector<SpriteButtonWithNumberSimple*> pictures,
+                                           Gather gather) {
+    co_await NumberAdditionCore::Frame::DelayGatherAndCountAsync(
+        core,
+        NumberAdditionCore::Frame::GatherInto(gather.frame, gather.parent, std::move(pictures), gather.totalNumber, gather.column, gather.spacing,
+                                              gather.scale),
+        gather.numberEffectSpeedType);
+    co_await WorkMixConst::DelayCorrectSeconds(core);
+    co_await scene->Answer();
+}
+
+}  // namespace MyProject::NumberAdditionSharedSteps

@@ -1,0 +1,71 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+#include <glm/vec2.hpp>
+#include "Platform/Tasks/Task.h"
+
+namespace Platform {
+class Component;
+class Node;
+class Sprite;
+class TextBase;
+}  // namespace Platform
+
+namespace MyProject {
+
+class CommonSpriteMaster;
+class IWorkMixScene;
+class NumberButton;
+class SpriteButtonWithNumberSimple;
+class TweenFadeInOneShot;
+enum class NumberEffectSpeedType : int;
+
+// Steps that several addition screens share beyond the frame (NumberAdditionCoreFrame): choice
+// buttons on a grid, the two groups of a formula screen, judging a tapped choice, a stepped counter
+// and the finale of a gathered right answer.
+namespace NumberAdditionSharedSteps {
+
+// The left and right groups of a formula screen, and both together, left first.
+struct Groups {
+    std::vector<SpriteButtonWithNumberSimple*> left;
+    std::vector<SpriteButtonWithNumberSimple*> right;
+    std::vector<SpriteButtonWithNumberSimple*> all;
+};
+Groups MakeGroups(SpriteButtonWithNumberSimple* source, int leftNumber, Platform::Node* leftParent, int rightNumber, Platform::Node* rightParent,
+                  int column, glm::vec2 spacing, const std::shared_ptr<Platform::Sprite>& sprite);
+
+// One button per choice on the centred grid, in random strong colours, popping in once the task is
+// played in unless told otherwise; a tap starts onTap(index, button) and does not wait for it.
+using OnTap = std::function<Platform::Task<>(int, NumberButton*)>;
+std::vector<NumberButton*> MakeChoiceButtons(NumberButton* source, const std::vector<int>& choiceNumbers, int column, float spacing, OnTap onTap,
+                                             bool isSequenceIn = true);
+
+// The judging of a tapped choice under a tap block the caller holds: its voice (the title stops), the
+// right or wrong sound, the hop or shake of the button and of the pictures; when wrong the answer
+// slot shakes and one miss is reported. Whether it was right.
+Platform::Task<bool> JudgeChoiceAsync(const Platform::Component* core, IWorkMixScene* scene, int number, int correctNumber, const NumberButton* button,
+                                      const std::vector<SpriteButtonWithNumberSimple*>& pictures, const Platform::Component* questionText);
+
+// A counter stepped to a value: its voice (the title stops), the counter and the answer slot show it
+// in black; a value that is not the answer pulses both, the answer sounds right and marks both red
+// with a hop. Never a miss. Whether it was the answer.
+bool ShowCounter(const Platform::Component* core, IWorkMixScene* scene, int value, int correctNumber, Platform::TextBase* currentText,
+                 Platform::TextBase* questionText);
+
+// The end of a right answer: the correct delay, the gather, the count over the gathered pictures, the
+// correct delay again and the report to the host.
+struct Gather {
+    TweenFadeInOneShot* frame = nullptr;
+    Platform::Node* parent = nullptr;
+    int totalNumber = 0;
+    int column = 1;
+    glm::vec2 spacing{1.0f, 1.0f};
+    float scale = 1;
+    NumberEffectSpeedType numberEffectSpeedType{};
+};
+Platform::Task<> GatherCountAndAnswerAsync(const Platform::Component* core, IWorkMixScene* scene, std::vector<SpriteButtonWithNumberSimple*> pictures,
+                                           Gather gather);
+
+}  // namespace NumberAdditionSharedSteps
+}  // namespace MyProject

@@ -1,0 +1,40 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSplitShow.h"
+#include <string>
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
+#include "Platform/Tween/Sequence.h"
+#include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
+#include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
+#include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
+
+namespace MyProject::NumberAdditionSplitShow {
+
+Platform::Task<> PlayAsync(const Platform::Component* core, int totalNumber, Texts texts, Part left, Part right,
+                           NumberEffectSpeedType numberEffectSpeedType) {
+    VoiceUtils::Play(core, totalNumber, nullptr);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(texts.total);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(texts.equal, std::string("common/041_common.ogg"));
+    Platform::Sequence sequence = Platform::Sequence::Create();
+    for (Part* part : {&left, &right}) {
+        if (part->parent)
+            for (SpriteButtonWithNumberSimple* picture : part->pictures) Sorvel::ComponentExtensionMethods::SetParent(picture, part->parent);
+        sequence = SequenceExtensionMethods::DOLayoutPositions(sequence, SequenceExtensionMethods::Nodes(part->pictures), part->targets);
+    }
+    co_await TweenAddToExtensionMethods::AddTo(sequence, core);
+    co_await NumberAdditionCore::Frame::CountUpAsync(core, left.pictures, numberEffectSpeedType);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(texts.left);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(texts.joining, std::string("common/042_common.ogg"));
+    co_await NumberAdditionCore::Frame::CountUpAsync(core, right.pictures, numberEffectSpeedType);
+}
+
+void SetTitle(IWorkMixScene& scene, int totalNumber) {
+    IWorkMixSceneExtensionMethods::SetTitleText(scene, StringExtensionMethods::Em(totalNumber) + " は  <style=em>いくつと  いくつ</style>に  わけられるかな？",
+                                                std::vector<std::string>{VoiceUtils::GetVoiceFileName(totalNumber), "work_header/191_work_header.ogg"});
+}
+
+}  // namespace MyProject::NumberAdditionSplitShow

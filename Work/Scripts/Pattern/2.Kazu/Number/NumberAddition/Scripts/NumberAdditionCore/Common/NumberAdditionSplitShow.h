@@ -1,0 +1,41 @@
+#pragma once
+#include <vector>
+#include <glm/vec2.hpp>
+#include "Platform/Tasks/Task.h"
+
+namespace Platform {
+class Component;
+class Node;
+}  // namespace Platform
+
+namespace MyProject {
+
+class SpriteButtonWithNumberSimple;
+class IWorkMixScene;
+enum class NumberEffectSpeedType : int;
+
+// How a total splits into two parts, shown after the right part is found: the total is read out,
+// each part moves to a grid of its own and is counted, the left number and the joining word hop
+// between the two counts.
+namespace NumberAdditionSplitShow {
+
+struct Part {
+    std::vector<SpriteButtonWithNumberSimple*> pictures;
+    std::vector<glm::vec2> targets;
+    // Taken as the part's parent just before it moves; none keeps the parent it has.
+    Platform::Node* parent = nullptr;
+};
+struct Texts {
+    const Platform::Component* total = nullptr;
+    const Platform::Component* equal = nullptr;
+    const Platform::Component* left = nullptr;
+    const Platform::Component* joining = nullptr;
+};
+Platform::Task<> PlayAsync(const Platform::Component* core, int totalNumber, Texts texts, Part left, Part right,
+                           NumberEffectSpeedType numberEffectSpeedType);
+
+// The question of the split screens: what two numbers the total splits into.
+void SetTitle(IWorkMixScene& scene, int totalNumber);
+
+}  // namespace NumberAdditionSplitShow
+}  // namespace MyProject

@@ -1,0 +1,73 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore1/NumberAdditionCore1Controller.h"
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+
+namespace MyProject::NumberAdditionCore::NumberAdditionCore1 {
+
+PLATFORM_REGISTER_COMPONENT(NumberAdditionCore1Controller, NumberAdditionCore1Controller);
+
+namespace {
+constexpr int kGroupColumn = 5;
+}
+
+Platform::Task<> NumberAdditionCore1Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
+                                                           std::vector<int> choiceNumbers, NumberEffectSpeedType numberEffectSpeedType) {
+    auto context = std::make_shared<AnswerContext>();
+    context->choiceNumbers = std::move(choiceNumbers);
+    context->correctNumber = patternMaster.TotalNumber();
+    context->totalNumber = patternMaster.TotalNumber();
+    context->workMixScene = setupData.WorkMixScene();
+    context->numberEffectSpeedType = numberEffectSpeedType;
+
+    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+
+    Frame::ShowNumber(m_leftNumberText.Get(), patternMaster.LeftNumber());
+    Frame::ShowNumber(m_rightNumberText.Get(), patternMaster.RightNumber());
+
+    context->leftSpriteButtons = Frame::ClonePictures(m_spriteButtonSource.Get(), patternMaster.LeftNumber(), m_leftSpriteButtonParent.Get(), kGroupColumn,
+                                                      m_spriteButtonLayoutSpacing, picture.sprite);
+    context->rightSpriteButtons = Frame::ClonePictures(m_spriteButtonSource.Get(), patternMaster.RightNumber(), m_rightSpriteButtonParent.Get(),
+                                                       kGroupColumn, m_spriteButtonLayoutSpacing, picture.sprite);
+
+    m_numberButtons = Frame::CloneChoiceButtons(m_numberButtonSource.Get(), context->choiceNumbers, m_numberButtonLayoutSpacing,
+                                                [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
+
+    IWorkMixSceneExtensionMethods::SetTitleText(*context->workMixScene,
+                                                picture.row->Name() + "の  かずを  <style=em>あわせる</style>と\nいくつに  なるかな？",
+                                                std::vector<std::string>{picture.row->VoiceFileName(), Frame::HeaderVoice(0)});
+}
+
+Platform::Task<> NumberAdditionCore1Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, int index, NumberButton* button) {
+    auto block = Frame::BlockTaps();
+    IWorkMixScene& scene = *context->workMixScene;
+    const int number = context->choiceNumbers.at(static_cast<size_t>(index));
+    const bool isCorrect = number == context->correctNumber;
+    Frame::PlayNumberAndChime(this, scene, number, isCorrect);
+    Frame::PlayCorrectIncorrect(button, {context->leftSpriteButtons, context->rightSpriteButtons}, isCorrect);
+    if (!isCorrect) {
+        co_await Frame::WrongPathAsync(scene);
+        co_return;
+    }
+
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(context->leftSpriteButtons);
+    CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(context->rightSpriteButtons);
+    const Frame::Gather gather =
+        Frame::GatherInto(m_tweenFadeInOneShot.Get(), nullptr, Frame::Concat({context->leftSpriteButtons, context->rightSpriteButtons}), context->totalNumber,
+                          m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale);
+    co_await Frame::DelayGatherAndCountAsync(this, gather, context->numberEffectSpeedType);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
+    co_await Frame::CorrectDelayAsync(this);
+    co_await scene.Answer();
+}
+
+}  // namespace MyProject::NumberAdditionCore::NumberAdditionCore1

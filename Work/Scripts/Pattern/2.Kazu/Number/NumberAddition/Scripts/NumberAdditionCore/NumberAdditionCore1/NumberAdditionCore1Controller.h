@@ -1,0 +1,61 @@
+#pragma once
+#include <memory>
+#include <vector>
+#include <glm/vec2.hpp>
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Tasks/Task.h"
+#include "Platform/Text/TextBase.h"
+#include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
+#include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
+#include "Work/Scripts/Common/Common/Tween/TweenFadeInOneShot/TweenFadeInOneShot.h"
+
+namespace MyProject {
+class IWorkMixScene;
+class WorkMixPatternSetupData;
+class WorkNumberAddition1PatternMaster;
+}  // namespace MyProject
+
+namespace MyProject::NumberAdditionCore::NumberAdditionCore1 {
+
+// Two groups of one picture with their counts; the child taps the total among number buttons.
+class NumberAdditionCore1Controller final : public Sorvel::CacheableBehaviour {
+public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
+                                std::vector<int> choiceNumbers, NumberEffectSpeedType numberEffectSpeedType);
+
+    const std::vector<NumberButton*>& NumberButtons() const { return m_numberButtons; }
+
+private:
+    struct AnswerContext {
+        std::vector<int> choiceNumbers;
+        int correctNumber = 0;
+        IWorkMixScene* workMixScene = nullptr;
+        std::vector<SpriteButtonWithNumberSimple*> leftSpriteButtons;
+        std::vector<SpriteButtonWithNumberSimple*> rightSpriteButtons;
+        int totalNumber = 0;
+        NumberEffectSpeedType numberEffectSpeedType = NumberEffectSpeedType::DEFAULT;
+    };
+    Platform::Task<> AnswerAsync(std::shared_ptr<AnswerContext> context, int index, NumberButton* button);
+
+    Platform::Ref<Platform::TextBase> m_leftNumberText;
+    Platform::Ref<Platform::TextBase> m_rightNumberText;
+    Platform::Ref<NumberButton> m_numberButtonSource;
+    Platform::Ref<SpriteButtonWithNumberSimple> m_spriteButtonSource;
+    Platform::Ref<Platform::Node> m_leftSpriteButtonParent;
+    Platform::Ref<Platform::Node> m_rightSpriteButtonParent;
+    Platform::Ref<TweenFadeInOneShot> m_tweenFadeInOneShot;
+    glm::vec2 m_spriteButtonLayoutSpacing{1.75f, 1.75f};
+    float m_numberButtonLayoutSpacing = 2.25f;
+    glm::vec2 m_correctSpriteButtonLayoutSpacing{1.5f, 1.5f};
+    int m_correctSpriteButtonColumn = 5;
+    float m_correctSpriteButtonScale = 0.8f;
+    PLATFORM_FIELDS(NumberAdditionCore1Controller, m_leftNumberText, m_rightNumberText, m_numberButtonSource, m_spriteButtonSource,
+                    m_leftSpriteButtonParent, m_rightSpriteButtonParent, m_tweenFadeInOneShot, m_spriteButtonLayoutSpacing,
+                    m_numberButtonLayoutSpacing, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonColumn, m_correctSpriteButtonScale)
+
+    std::vector<NumberButton*> m_numberButtons;
+};
+
+}  // namespace MyProject::NumberAdditionCore::NumberAdditionCore1

@@ -1,0 +1,107 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore13/NumberAdditionCore13Controller.h"
+#include <string>
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/System/Setup/ISetup.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviourExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
+
+namespace MyProject::NumberAdditionCore::NumberAdditionCore13 {
+
+PLATFORM_REGISTER_COMPONENT(NumberAdditionCore13Controller, NumberAdditionCore13Controller);
+
+struct NumberAdditionCore13Controller::Context {
+    std::vector<int> choiceNumbers;
+    int correctNumber = 0;
+    IWorkMixScene* scene = nullptr;
+    std::vector<SpriteButtonWithNumberSimple*> allSpriteButtons;
+    int totalNumber = 0;
+    int leftNumber = 0;
+    int rightNumber = 0;
+    NumberEffectSpeedType numberEffectSpeedType{};
+};
+
+Platform::Task<> NumberAdditionCore13Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
+                                                            const WorkNumberAddition1PatternMaster& patternMaster,
+                                                            const std::vector<int>& choiceNumbers, NumberEffectSpeedType numberEffectSpeedType) {
+    auto context = std::make_shared<Context>();
+    context->choiceNumbers = choiceNumbers;
+    context->scene = setupData.WorkMixScene();
+    context->totalNumber = patternMaster.TotalNumber();
+    context->leftNumber = patternMaster.LeftNumber();
+    context->rightNumber = patternMaster.RightNumber();
+    context->numberEffectSpeedType = numberEffectSpeedType;
+
+    const NumberAdditionCore::Frame::PictureChoice picture = co_await NumberAdditionCore::Frame::ChoosePictureAsync(this);
+    NumberAdditionSharedSteps::Groups groups = NumberAdditionSharedSteps::MakeGroups(
+        m_spriteButtonSource.Get(), context->leftNumber, m_leftSpriteButtonParent.Get(), context->rightNumber, m_rightSpriteButtonParent.Get(),
+        m_spriteButtonColumn, m_spriteButtonLayoutSpacing, picture.sprite);
+    m_leftSpriteButtons = groups.left;
+    m_rightSpriteButtons = groups.right;
+    context->allSpriteButtons = std::move(groups.all);
+
+    m_numberButtons = NumberAdditionSharedSteps::MakeChoiceButtons(
+        m_numberButtonSource.Get(), choiceNumbers, m_numberButtonColumn, m_numberButtonLayoutSpacing,
+        [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
+    context->correctNumber = context->rightNumber;
+    Sorvel::TextExtensionMethods::SetText(m_leftNumberText.Get(), context->leftNumber);
+    Sorvel::TextExtensionMethods::SetText(m_totalNumberText.Get(), context->totalNumber);
+    // The missing group appears only with its number.
+    Sorvel::CacheableBehaviourExtensionMethods::SetLocalScale(m_rightSpriteButtons, 0.0f);
+
+    const std::string text = "<style=em>あわせて</style>  " + StringExtensionMethods::Em(context->totalNumber) + " になる  すうじを  えらんでね";
+    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, text,
+                                                std::vector<std::string>{"work_header_kazu_1/011_work_header_kazu_1.ogg",
+                                                                         VoiceUtils::GetVoiceFileName(context->totalNumber),
+                                                                         "work_header_kazu_1/012_work_header_kazu_1.ogg"});
+}
+
+Platform::Task<> NumberAdditionCore13Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
+    auto block = TapBlocker::Block("NumberAdditionCore13.Answer");
+    const int number = context->choiceNumbers[static_cast<size_t>(index)];
+    Platform::Component* question = m_questionText->AsComponent();
+    if (!co_await NumberAdditionSharedSteps::JudgeChoiceAsync(this, context->scene, number, context->correctNumber, button, context->allSpriteButtons,
+                                                              question))
+        co_return;
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    Sorvel::TextExtensionMethods::SetText(m_questionText.Get(), number);
+    TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(question);
+    TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(question);
+    SetColorComponentExtensionMethods::MarkAsRed2(question);
+    CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(m_leftSpriteButtons);
+    TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(m_rightSpriteButtons);
+    m_tweenSpriteCorrect->Play();
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), context->leftNumber);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_andText->AsComponent(), std::string("common/042_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(question, context->rightNumber);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(),
+                                                                    std::string("work_header_kazu_1/069_work_header_kazu_1.ogg"));
+    SpriteButtonWithNumberSimpleExtensionMethods::ReadySequence(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(context->allSpriteButtons));
+    co_await NumberAdditionCore::Frame::GatherAsync(
+        this, NumberAdditionCore::Frame::GatherInto(nullptr, m_totalSpriteButtonParent.Get(), context->allSpriteButtons, context->totalNumber,
+                                                    m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale));
+    co_await NumberAdditionCore::Frame::CountUpAsync(this, context->allSpriteButtons, context->numberEffectSpeedType);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_totalNumberText->AsComponent());
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await context->scene->Answer();
+}
+
+}  // namespace MyProject::NumberAdditionCore::NumberAdditionCore13

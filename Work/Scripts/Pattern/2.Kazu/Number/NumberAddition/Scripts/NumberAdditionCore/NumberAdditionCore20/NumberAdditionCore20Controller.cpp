@@ -1,0 +1,84 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore20/NumberAdditionCore20Controller.h"
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSplitShow.h"
+
+namespace MyProject::NumberAdditionCore::NumberAdditionCore20 {
+
+PLATFORM_REGISTER_COMPONENT(NumberAdditionCore20Controller, NumberAdditionCore20Controller);
+
+struct NumberAdditionCore20Controller::Context {
+    std::vector<int> choiceNumbers;
+    int correctNumber = 0;
+    IWorkMixScene* scene = nullptr;
+    int leftNumber = 0;
+    int rightNumber = 0;
+    int totalNumber = 0;
+    NumberEffectSpeedType numberEffectSpeedType{};
+};
+
+Platform::Task<> NumberAdditionCore20Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
+                                                            const WorkNumberAddition1PatternMaster& patternMaster,
+                                                            const std::vector<int>& choiceNumbers, NumberEffectSpeedType numberEffectSpeedType) {
+    auto context = std::make_shared<Context>();
+    context->choiceNumbers = choiceNumbers;
+    context->correctNumber = patternMaster.RightNumber();
+    context->scene = setupData.WorkMixScene();
+    context->leftNumber = patternMaster.LeftNumber();
+    context->rightNumber = patternMaster.RightNumber();
+    context->totalNumber = patternMaster.TotalNumber();
+    context->numberEffectSpeedType = numberEffectSpeedType;
+
+    const NumberAdditionCore::Frame::PictureChoice picture = co_await NumberAdditionCore::Frame::ChoosePictureAsync(this);
+    Sorvel::TextExtensionMethods::SetText(m_totalNumberText.Get(), context->totalNumber);
+    Sorvel::TextExtensionMethods::SetText(m_leftNumberText.Get(), context->leftNumber);
+    m_spriteButtons = NumberAdditionCore::Frame::ClonePictures(m_spriteButtonSource.Get(), context->totalNumber, m_totalSpriteButtonParent.Get(),
+                                                              m_spriteButtonColumn, m_spriteButtonLayoutSpacing, picture.sprite);
+    m_numberButtons = NumberAdditionSharedSteps::MakeChoiceButtons(
+        m_numberButtonSource.Get(), choiceNumbers, m_numberButtonColumn, m_numberButtonLayoutSpacing,
+        [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
+    NumberAdditionSplitShow::SetTitle(*context->scene, context->totalNumber);
+}
+
+Platform::Task<> NumberAdditionCore20Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
+    auto block = TapBlocker::Block("NumberAdditionCore20.Answer");
+    const int number = context->choiceNumbers[static_cast<size_t>(index)];
+    Platform::Component* question = m_questionText->AsComponent();
+    if (!co_await NumberAdditionSharedSteps::JudgeChoiceAsync(this, context->scene, number, context->correctNumber, button, m_spriteButtons, question))
+        co_return;
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    Sorvel::TextExtensionMethods::SetText(m_questionText.Get(), number);
+    TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(question);
+    TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(question);
+    SetColorComponentExtensionMethods::MarkAsRed2(question);
+    CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(m_spriteButtons);
+    m_tweenSpriteCorrect->PlayAnswer(true);
+    const auto split = m_spriteButtons.begin() + context->leftNumber;
+    NumberAdditionSplitShow::Part left{{m_spriteButtons.begin(), split},
+                                       LayoutPositionCalculator::GetPositions(context->leftNumber, m_spriteButtonColumn, m_spriteButtonLayoutSpacing),
+                                       m_leftSpriteButtonParent.Get()};
+    NumberAdditionSplitShow::Part right{{split, m_spriteButtons.end()},
+                                        LayoutPositionCalculator::GetPositions(context->rightNumber, m_spriteButtonColumn, m_spriteButtonLayoutSpacing),
+                                        m_rightSpriteButtonParent.Get()};
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await NumberAdditionSplitShow::PlayAsync(
+        this, context->totalNumber, {m_totalNumberText->AsComponent(), m_equalText->AsComponent(), m_leftNumberText->AsComponent(), m_andText->AsComponent()},
+        std::move(left), std::move(right), context->numberEffectSpeedType);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await context->scene->Answer();
+}
+
+}  // namespace MyProject::NumberAdditionCore::NumberAdditionCore20

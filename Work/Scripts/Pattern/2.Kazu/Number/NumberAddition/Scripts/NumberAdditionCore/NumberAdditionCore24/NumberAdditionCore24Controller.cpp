@@ -1,0 +1,100 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore24/NumberAdditionCore24Controller.h"
+#include <string>
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/System/Setup/ISetup.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviourExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
+
+namespace MyProject::NumberAdditionCore::NumberAdditionCore24 {
+
+PLATFORM_REGISTER_COMPONENT(NumberAdditionCore24Controller, NumberAdditionCore24Controller);
+
+struct NumberAdditionCore24Controller::Context {
+    std::vector<int> choiceNumbers;
+    int correctNumber = 0;
+    IWorkMixScene* scene = nullptr;
+    std::vector<SpriteButtonWithNumberSimple*> allSpriteButtons;
+    int totalNumber = 0;
+    int leftNumber = 0;
+    int rightNumber = 0;
+    NumberEffectSpeedType numberEffectSpeedType{};
+};
+
+Platform::Task<> NumberAdditionCore24Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
+                                                            const WorkNumberAddition1PatternMaster& patternMaster,
+                                                            const std::vector<int>& choiceNumbers, NumberEffectSpeedType numberEffectSpeedType) {
+    auto context = std::make_shared<Context>();
+    context->choiceNumbers = choiceNumbers;
+    context->scene = setupData.WorkMixScene();
+    context->totalNumber = patternMaster.TotalNumber();
+    context->leftNumber = patternMaster.LeftNumber();
+    context->rightNumber = patternMaster.RightNumber();
+    context->numberEffectSpeedType = numberEffectSpeedType;
+
+    const NumberAdditionCore::Frame::PictureChoice picture = co_await NumberAdditionCore::Frame::ChoosePictureAsync(this);
+    NumberAdditionSharedSteps::Groups groups = NumberAdditionSharedSteps::MakeGroups(
+        m_spriteButtonSource.Get(), context->leftNumber, m_leftSpriteButtonParent.Get(), context->rightNumber, m_rightSpriteButtonParent.Get(),
+        m_spriteButtonColumn, m_spriteButtonLayoutSpacing, picture.sprite);
+    m_leftSpriteButtons = groups.left;
+    m_rightSpriteButtons = groups.right;
+    context->allSpriteButtons = std::move(groups.all);
+
+    m_numberButtons = NumberAdditionSharedSteps::MakeChoiceButtons(
+        m_numberButtonSource.Get(), choiceNumbers, m_numberButtonColumn, m_numberButtonLayoutSpacing,
+        [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
+    context->correctNumber = context->totalNumber;
+    Sorvel::TextExtensionMethods::SetText(m_leftNumberText.Get(), context->leftNumber);
+    Sorvel::TextExtensionMethods::SetText(m_rightNumberText.Get(), context->rightNumber);
+    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, "<style=em>たしざん</style>を  してね", std::string("work_header/192_work_header.ogg"));
+}
+
+Platform::Task<> NumberAdditionCore24Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
+    auto block = TapBlocker::Block("NumberAdditionCore24.Answer");
+    const int number = context->choiceNumbers[static_cast<size_t>(index)];
+    Platform::Component* question = m_questionText->AsComponent();
+    if (!co_await NumberAdditionSharedSteps::JudgeChoiceAsync(this, context->scene, number, context->correctNumber, button, context->allSpriteButtons,
+                                                              question))
+        co_return;
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    Sorvel::TextExtensionMethods::SetText(m_questionText.Get(), number);
+    TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(question);
+    TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(question);
+    SetColorComponentExtensionMethods::MarkAsRed2(question);
+    CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(context->allSpriteButtons);
+    m_tweenSpriteCorrect->PlayAnswer(true);
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    SpriteButtonWithNumberSimpleExtensionMethods::ReadySequence(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(context->allSpriteButtons));
+    // The pictures travel while the formula is read.
+    NumberAdditionCore::Frame::GatherAsync(
+        this, NumberAdditionCore::Frame::GatherInto(nullptr, m_totalSpriteButtonParent.Get(), context->allSpriteButtons, context->totalNumber,
+                                                    m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale))
+        .Forget();
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), context->leftNumber);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_plusText->AsComponent(), std::string("common/040_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_rightNumberText->AsComponent(), context->rightNumber);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), std::string("common/041_common.ogg"));
+    co_await NumberAdditionCore::Frame::CountUpAsync(this, context->allSpriteButtons, context->numberEffectSpeedType);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await context->scene->Answer();
+}
+
+}  // namespace MyProject::NumberAdditionCore::NumberAdditionCore24

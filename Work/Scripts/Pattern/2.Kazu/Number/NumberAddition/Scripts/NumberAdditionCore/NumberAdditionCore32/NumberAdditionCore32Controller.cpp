@@ -1,0 +1,131 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore32/NumberAdditionCore32Controller.h"
+#include <string>
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
+#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
+#include "Base/Scripts/System/Setup/ISetup.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Text/TextBase.h"
+#include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
+#include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+
+namespace MyProject::NumberAdditionCore::NumberAdditionCore32 {
+
+PLATFORM_REGISTER_COMPONENT(NumberAdditionCore32Controller, NumberAdditionCore32Controller);
+
+namespace {
+constexpr const char* kHaVoice = "common/041_common.ogg";
+constexpr const char* kYoriVoice = "work_header_kazu_1/016_work_header_kazu_1.ogg";
+constexpr const char* kOoiVoice = "work_header_kazu_1/037_work_header_kazu_1.ogg";
+}  // namespace
+
+struct NumberAdditionCore32Controller::Context {
+    std::vector<int> choiceNumbers;
+    int correctNumber = 0;
+    IWorkMixScene* scene = nullptr;
+    int totalNumber = 0;
+    int leftNumber = 0;
+    std::vector<SpriteButtonWithNumberSimple*> extraSpriteButtons;
+    NumberEffectSpeedType numberEffectSpeedType{};
+};
+
+Platform::Task<> NumberAdditionCore32Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
+                                                            const WorkNumberAddition1PatternMaster& patternMaster,
+                                                            const std::vector<int>& choiceNumbers, NumberEffectSpeedType numberEffectSpeedType) {
+    auto context = std::make_shared<Context>();
+    context->choiceNumbers = choiceNumbers;
+    context->correctNumber = patternMaster.RightNumber();
+    context->scene = setupData.WorkMixScene();
+    context->totalNumber = patternMaster.TotalNumber();
+    context->leftNumber = patternMaster.LeftNumber();
+    context->numberEffectSpeedType = numberEffectSpeedType;
+
+    std::vector<const CommonSpriteMaster*> candidates;
+    for (const CommonSpriteMaster& row : CommonSpriteMasterTable::All())
+        if (row.IsUseWorkNumber() && row.IsSmall()) candidates.push_back(&row);
+    const std::vector<const CommonSpriteMaster*> rows = UsedCommonSpriteManager::UnusedElementsAtRandom(candidates, 2);
+    if (rows.size() < 2) throw Platform::InvalidOperationException("two number pictures are needed, the catalogue has " + std::to_string(rows.size()));
+    const auto sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(rows), this);
+
+    const std::vector<glm::vec2> positions = LayoutPositionCalculator::GetPositions(context->totalNumber, 10, m_spriteButtonLayoutSpacing);
+    m_totalSpriteButtons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_spriteButtonSource.Get(), context->totalNumber,
+                                                                                     m_totalNumberParent.Get(), positions);
+    m_leftSpriteButtons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(
+        m_spriteButtonSource.Get(), context->leftNumber, m_leftNumberParent.Get(),
+        std::vector<glm::vec2>(positions.begin(), positions.begin() + context->leftNumber));
+    context->extraSpriteButtons.assign(m_totalSpriteButtons.begin() + context->leftNumber, m_totalSpriteButtons.end());
+
+    Sorvel::TextExtensionMethods::SetText(m_totalNumberText.Get(), context->totalNumber);
+    Sorvel::TextExtensionMethods::SetText(m_leftNumberText.Get(), context->leftNumber);
+    SpriteButtonWithNumberSimpleExtensionMethods::Setup(m_totalSpriteButtons, sprites[0]);
+    SpriteButtonWithNumberSimpleExtensionMethods::Setup(m_leftSpriteButtons, sprites[1]);
+    if (!m_totalSpriteButtons.empty()) TweenSequenceInExtensionMethods::TweenSequenceIn(m_totalSpriteButtons, true);
+    if (!m_leftSpriteButtons.empty()) TweenSequenceInExtensionMethods::TweenSequenceIn(m_leftSpriteButtons, false);
+
+    m_numberButtons = NumberAdditionSharedSteps::MakeChoiceButtons(
+        m_numberButtonSource.Get(), choiceNumbers, CloneExtensionMethods::kNoColumnLimit, m_numberButtonLayoutSpacing,
+        [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); }, false);
+
+    const std::string text = rows[0]->Name() + "は  " + rows[1]->Name() + "より\nいくつ  <style=em>おおい</style>  かな？";
+    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, text,
+                                                std::vector<std::string>{rows[0]->VoiceFileName(), kHaVoice, rows[1]->VoiceFileName(),
+                                                                         "work_header_kazu_1/019_work_header_kazu_1.ogg"});
+}
+
+Platform::Task<> NumberAdditionCore32Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
+    auto block = TapBlocker::Block("NumberAdditionCore32.Answer");
+    const int number = context->choiceNumbers[static_cast<size_t>(index)];
+    VoiceUtils::Play(this, number, context->scene);
+    const bool isCorrect = number == context->correctNumber;
+    SeTypeExtensionMethods::Play(isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(m_totalSpriteButtons, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(m_leftSpriteButtons, isCorrect);
+    Platform::Component* question = m_questionText->AsComponent();
+    if (!isCorrect) {
+        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(question);
+        co_await context->scene->Answer(false, false, nullptr);
+        co_return;
+    }
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    Sorvel::TextExtensionMethods::SetText(m_questionText.Get(), number);
+    TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(question);
+    SetColorComponentExtensionMethods::MarkAsRed2(question);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_totalNumberText->AsComponent(), context->totalNumber);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_haText->AsComponent(), std::string(kHaVoice));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), context->leftNumber);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_yoriText->AsComponent(), std::string(kYoriVoice));
+    co_await NumberAdditionCore::Frame::CountUpAsync(this, context->extraSpriteButtons, context->numberEffectSpeedType);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(question);
+    VoicePlayer::Play(this, kOoiVoice);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_ooiText->AsComponent());
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await context->scene->Answer();
+}
+
+}  // namespace MyProject::NumberAdditionCore::NumberAdditionCore32

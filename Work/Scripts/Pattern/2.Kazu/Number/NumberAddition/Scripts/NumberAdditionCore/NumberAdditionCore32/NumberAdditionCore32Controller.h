@@ -1,0 +1,58 @@
+#pragma once
+#include <memory>
+#include <vector>
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Tasks/Task.h"
+#include "Platform/Text/TextBase.h"
+#include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
+#include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
+
+namespace MyProject {
+
+class WorkMixPatternSetupData;
+class WorkNumberAddition1PatternMaster;
+enum class NumberEffectSpeedType : int;
+
+namespace NumberAdditionCore::NumberAdditionCore32 {
+
+// How many more: the total's pictures and the left number's pictures of another kind face each
+// other place by place; the child taps how many are left without a partner.
+class NumberAdditionCore32Controller final : public Sorvel::CacheableBehaviour {
+public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
+                                const std::vector<int>& choiceNumbers, NumberEffectSpeedType numberEffectSpeedType);
+
+    const std::vector<NumberButton*>& NumberButtons() const { return m_numberButtons; }
+    const std::vector<SpriteButtonWithNumberSimple*>& TotalSpriteButtons() const { return m_totalSpriteButtons; }
+    const std::vector<SpriteButtonWithNumberSimple*>& LeftSpriteButtons() const { return m_leftSpriteButtons; }
+
+private:
+    struct Context;
+    Platform::Task<> AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button);
+
+    Platform::Ref<SpriteButtonWithNumberSimple> m_spriteButtonSource;
+    Platform::Ref<Platform::Node> m_totalNumberParent;
+    Platform::Ref<Platform::Node> m_leftNumberParent;
+    Platform::Ref<Platform::TextBase> m_questionText;
+    Platform::Ref<NumberButton> m_numberButtonSource;
+    Platform::Ref<Platform::TextBase> m_totalNumberText;
+    Platform::Ref<Platform::TextBase> m_haText;
+    Platform::Ref<Platform::TextBase> m_leftNumberText;
+    Platform::Ref<Platform::TextBase> m_yoriText;
+    Platform::Ref<Platform::TextBase> m_ooiText;
+    float m_spriteButtonLayoutSpacing = 0;
+    float m_numberButtonLayoutSpacing = 0;
+    PLATFORM_FIELDS(NumberAdditionCore32Controller, m_spriteButtonSource, m_totalNumberParent, m_leftNumberParent, m_questionText,
+                    m_numberButtonSource, m_totalNumberText, m_haText, m_leftNumberText, m_yoriText, m_ooiText, m_spriteButtonLayoutSpacing,
+                    m_numberButtonLayoutSpacing)
+
+    std::vector<NumberButton*> m_numberButtons;
+    std::vector<SpriteButtonWithNumberSimple*> m_totalSpriteButtons;
+    std::vector<SpriteButtonWithNumberSimple*> m_leftSpriteButtons;
+};
+
+}  // namespace NumberAdditionCore::NumberAdditionCore32
+}  // namespace MyProject
