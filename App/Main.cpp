@@ -44,6 +44,7 @@ void RegisterScenes(SceneManager& scenes) {
     file("LoginScene");
     file("PasswordChangeScene");
     file("WorkSearchScene");
+    file("AchievementScene");
 }
 
 }  // namespace
