@@ -5,9 +5,12 @@
 #include "Base/Scenes/AchievementScene/Scripts/UI/AchievementCell.h"
 #include "Base/Scenes/MissionSelectScene/MissionSelectSceneData.h"
 #include "Base/Scenes/ModeSelectScene/ModeSelectSceneData.h"
+#include "Base/Scenes/ThemeWorkSelectScene/ThemeWorkSelectSceneData.h"
+#include "Base/Scenes/ThemeWorkSelectScene/ThemeWorkSelectSceneLoader.h"
 #include "Base/Scenes/WorkSearchResultScene/Scripts/SceneData/WorkSearchResultSceneData.h"
 #include "Base/Scenes/WorkSearchResultScene/Scripts/SceneData/WorkSearchResultSceneLoader.h"
 #include "Base/Scenes/WorkSelectScene/WorkSelectSceneData.h"
+#include "Base/Master/ThemeWorkMaster/Master/Generated/Scripts/Runtime/ThemeWorkMaster.h"
 #include "Base/Scripts/Achievement/AchievementMaster/AchievementMaster.h"
 #include "Base/Scripts/Scene/Common/MenuSceneStart/MenuSceneStart.h"
 #include "Base/Scripts/System/Analytics/AnalyticsHelperWrapper.h"
@@ -92,6 +95,11 @@ Platform::Task<void> AchievementScene::DoStart(Platform::CancellationToken ct) {
     Platform::Task<void> fadeIn = Platform::AttachExternalCancellation(Fade::FadeInAsync(), ct);
     co_await std::move(fadeIn);
     if (!self) throw Platform::OperationCanceledException();
+    if (auto* effect = m_achievementUnlockEffectPlayer.Get()) {
+        Platform::Task<void> unlock = effect->SendAndPlayAsync(m_currentPlayerData, m_unlockEffectIds);
+        co_await std::move(unlock);
+        if (!self) throw Platform::OperationCanceledException();
+    }
 
     if (auto* checker = m_playerRestTimeChecker.Get()) checker->Play(m_currentPlayerData, m_restStartDialog.Get());
     if (auto* back = m_backButton.Get()) AndroidBackKey::Add(this, back);
@@ -178,9 +186,19 @@ Platform::Task<void> AchievementScene::MoveToDestinationAsync(const AchievementM
         case 7:
         case 8:
         case 9:
-        case 10:
-            // Theme work select's record is not on this branch yet.
-            throw Platform::NotImplementedException("theme work select cannot be opened from the album yet");
+        case 10: {
+            std::string selectedThemeWorkId;
+            if (achievementMaster->AchievementConditionType() == AchievementConditionType::THEME_WORK_FOLDER_ID_COMPLETE) {
+                const ThemeWorkFolderMaster* folder = ThemeWorkFolderMasterTable::FindByThemeWorkFolderIdCanBeNull(achievementMaster->ThemeWorkFolderId());
+                if (!folder || folder->ThemeWorkIds().empty())
+                    throw Platform::KeyNotFoundException("No theme work in the folder '" + achievementMaster->ThemeWorkFolderId() + "'.");
+                selectedThemeWorkId = folder->ThemeWorkIds().front();
+            }
+            Platform::Task<void> load = ThemeWorkSelectSceneLoader::LoadWithFadeAsync(
+                std::make_shared<ThemeWorkSelectSceneData>(child, true, std::move(selectedThemeWorkId), onBack, std::vector<std::string>{}));
+            co_await std::move(load);
+            co_return;
+        }
         default:
             throw Platform::ArgumentOutOfRangeException("achievementConditionType");
     }

@@ -9,6 +9,7 @@
 #include "Base/Scenes/AchievementScene/Scripts/UI/AchievementDetailDialog.h"
 #include "Base/Scenes/AchievementScene/Scripts/UI/AchievementGridView.h"
 #include "Base/Scenes/AchievementScene/Scripts/UI/AchievementShinyTween.h"
+#include "Base/Scenes/AchievementUnlockEffect/Scripts/AchievementUnlockEffectPlayer.h"
 #include "Base/Scripts/System/PlayerRestTimeChecker/PlayerRestTimeChecker.h"
 #include "Base/Scripts/System/Scene/SceneBase.h"
 #include "Base/Scripts/UI/Navigation/BackButton.h"
@@ -51,7 +52,7 @@ public:
     const std::shared_ptr<PlayerData>& CurrentPlayerData() const { return m_currentPlayerData; }
     const AchievementMaster* SelectedAchievementMaster() const { return m_selectedAchievementMaster; }
     const std::set<std::string>& NewlyCollectionViewedAchievementIds() const { return m_newlyCollectionViewedAchievementIds; }
-    // The ids whose unlock effect is due on this entry.
+    // The ids whose unlock effect this entry plays after the fade-in.
     const std::vector<std::string>& UnlockEffectIds() const { return m_unlockEffectIds; }
 
 protected:
@@ -72,6 +73,7 @@ private:
     Platform::Ref<RestStartDialog> m_restStartDialog;
     Platform::Ref<PlayerRestTimeChecker> m_playerRestTimeChecker;
     Platform::Ref<AchievementGridView> m_achievementGridView;
+    Platform::Ref<AchievementUnlockEffectPlayer> m_achievementUnlockEffectPlayer;
     Platform::Ref<AchievementConditionDialog> m_achievementConditionDialog;
     Platform::Ref<AchievementDetailDialog> m_achievementDetailDialog;
     Platform::Ref<AchievementShinyTween> m_achievementShinyTween;
@@ -86,7 +88,7 @@ private:
 
 public:
     PLATFORM_FIELDS(AchievementScene, m_backButton, m_cardCountText, m_playerIcon, m_playTimePanel, m_restStartDialog, m_playerRestTimeChecker,
-                    m_achievementGridView, m_achievementConditionDialog, m_achievementDetailDialog, m_achievementShinyTween)
+                    m_achievementGridView, m_achievementUnlockEffectPlayer, m_achievementConditionDialog, m_achievementDetailDialog, m_achievementShinyTween)
 };
 
 }  // namespace MyProject

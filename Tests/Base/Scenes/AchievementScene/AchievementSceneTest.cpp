@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 #include "Base/Scenes/AchievementScene/Scripts/AchievementScene.h"
 #include "Base/Scenes/AchievementScene/Scripts/UI/AchievementCell.h"
+#include "Base/Scenes/AchievementUnlockEffect/Scripts/AchievementUnlockEffect.h"
 #include "Base/Scenes/MissionSelectScene/MissionSelectSceneData.h"
+#include "Base/Scenes/ThemeWorkSelectScene/ThemeWorkSelectSceneData.h"
 #include "Base/Scenes/ModeSelectScene/ModeSelectSceneData.h"
 #include "Base/Scenes/WorkSearchResultScene/Scripts/SceneData/WorkSearchResultSceneData.h"
 #include "Base/Scenes/WorkSelectScene/WorkSelectSceneData.h"
@@ -26,6 +28,7 @@ class ModeSelectScene final : public AppSceneTest::RecordingScene<ModeSelectScen
 class WorkSelectScene final : public AppSceneTest::RecordingScene<WorkSelectSceneData> {};
 class WorkSearchResultScene final : public AppSceneTest::RecordingScene<WorkSearchResultSceneData> {};
 class MissionSelectScene final : public AppSceneTest::RecordingScene<MissionSelectSceneData> {};
+class ThemeWorkSelectScene final : public AppSceneTest::RecordingScene<ThemeWorkSelectSceneData> {};
 
 TEST(AchievementScene, MovingTheOpenDialogWrapsRoundBothEnds) {
     struct Case {
@@ -44,11 +47,13 @@ protected:
         WorkSelectScene::Records() = &workSelects;
         WorkSearchResultScene::Records() = &results;
         MissionSelectScene::Records() = &missionSelects;
+        ThemeWorkSelectScene::Records() = &themeWorkSelects;
         auto& scenes = app.engine->Scenes();
         scenes.Register("AchievementScene", Platform::SceneFileBuilder(Platform::Resources::Templates(), "Scenes/AchievementScene"));
         scenes.Register("ModeSelectScene", [](Platform::Scene&) { Platform::Node::Create("ModeSelect")->AddComponent<ModeSelectScene>(); });
         scenes.Register("WorkSelectScene", [](Platform::Scene&) { Platform::Node::Create("WorkSelect")->AddComponent<WorkSelectScene>(); });
         scenes.Register("WorkSearchResultScene", [](Platform::Scene&) { Platform::Node::Create("Result")->AddComponent<WorkSearchResultScene>(); });
+        scenes.Register("ThemeWorkSelectScene", [](Platform::Scene&) { Platform::Node::Create("ThemeWorkSelect")->AddComponent<ThemeWorkSelectScene>(); });
         scenes.Register("MissionSelectScene", [](Platform::Scene&) { Platform::Node::Create("MissionSelect")->AddComponent<MissionSelectScene>(); });
         // One seal: the first achievement of the table is unlocked, nothing else.
         auto seal = child->CompleteSelectionWorkForDebugAsync(owner, {"hiragana_table_1"}, {1});
@@ -60,16 +65,36 @@ protected:
         WorkSelectScene::Records() = nullptr;
         WorkSearchResultScene::Records() = nullptr;
         MissionSelectScene::Records() = nullptr;
+        ThemeWorkSelectScene::Records() = nullptr;
     }
 
     AchievementScene* Scene() const {
         Platform::Node* node = app.Find("AchievementScene");
         return node && !node->IsDestroyQueued() ? node->GetComponent<AchievementScene>() : nullptr;
     }
+    AchievementUnlockEffect* Effect() const {
+        Platform::Node* node = app.Find("AchievementScene");
+        auto* player = node ? node->GetComponent<AchievementUnlockEffectPlayer>() : nullptr;
+        return player ? player->Current() : nullptr;
+    }
+    // Opens the album and closes its unlock effect card by card; effectCards counts the cards shown.
     void Open(std::shared_ptr<AchievementSceneData> record) {
         SceneBaseLoader::Load(std::move(record));
-        ASSERT_TRUE(app.StepUntil([&] { return Scene() && Scene()->IsInitialized(); }, 5000)) << "the album did not start";
+        effectCards = 0;
+        ASSERT_TRUE(app.StepUntil([&] { return Scene() != nullptr; }, 5000));
+        for (int guard = 0; guard < 70; ++guard) {
+            ASSERT_TRUE(app.StepUntil([&] { return Scene()->IsInitialized() || (Effect() && Effect()->IsWaitingForTap()); }, 5000))
+                << "the album did not start";
+            if (Scene()->IsInitialized()) return;
+            ++effectCards;
+            EXPECT_FALSE(Scene()->IsInitialized()) << "the rest of the start waits for the effect";
+            ButtonEvent* next = Effect()->NextButton();
+            (next && next->GetNode()->ActiveInHierarchy() ? next : Effect()->CloseButton())->Click();
+            app.Step(2);
+        }
+        FAIL() << "the unlock effect did not end";
     }
+    int effectCards = 0;
     std::vector<AchievementCell*> Cells() const {
         std::vector<AchievementCell*> cells;
         if (Platform::Node* grid = app.Find("Canvas/AchievementGridView"))
@@ -88,6 +113,7 @@ protected:
     std::vector<std::shared_ptr<WorkSelectSceneData>> workSelects;
     std::vector<std::shared_ptr<WorkSearchResultSceneData>> results;
     std::vector<std::shared_ptr<MissionSelectSceneData>> missionSelects;
+    std::vector<std::shared_ptr<ThemeWorkSelectSceneData>> themeWorkSelects;
 };
 
 TEST_F(AchievementAlbumTest, AFreshEntryShowsTheUnlockedCardWithItsMarkAndTheRestAsEmptyPanels) {
@@ -103,8 +129,10 @@ TEST_F(AchievementAlbumTest, AFreshEntryShowsTheUnlockedCardWithItsMarkAndTheRes
     int completed = 0;
     for (const AchievementMaster& row : all) completed += row.IsCompleted(*child) ? 1 : 0;
     EXPECT_EQ(app.Find("Canvas/Title/Count")->GetComponent<Platform::Text>()->text(), std::to_string(completed));
-    EXPECT_EQ(std::count(Scene()->UnlockEffectIds().begin(), Scene()->UnlockEffectIds().end(), "achievement_001"), 1)
-        << "unlocked elsewhere and never announced";
+    EXPECT_EQ(Scene()->UnlockEffectIds(), std::vector<std::string>{"achievement_001"}) << "unlocked elsewhere and never announced";
+    EXPECT_EQ(effectCards, 1) << "its card was celebrated after the fade-in";
+    EXPECT_FALSE(child->IsUnlockEffectNotViewedAchievement("achievement_001"));
+    EXPECT_TRUE(child->GetAchievementUnlockDateTime("achievement_001").has_value()) << "the moment it was announced";
     ASSERT_TRUE(app.StepUntil([&] { return cells[0]->CardPanel()->HasPicture(); }, 5000)) << "the card picture";
 }
 
@@ -148,9 +176,13 @@ TEST_F(AchievementAlbumTest, AConditionDialogsYesOpensTheScreenThatEarnsItAndIts
                               return !results.empty() && results[0]->IsReset && results[0]->WorkCategoryId == "hiragana" && results[0]->IsPlayVoice;
                           }},
                           Case{"achievement_041", [&] {
-                              return !missionSelects.empty() && missionSelects[0]->WorkId == WorkId("hiragana_table_1") && !missionSelects[0]->IsSkipSpeechWorkName &&
-                                     !missionSelects[0]->ClearMissionNumber;
-                          }}}) {
+                              return !missionSelects.empty() && missionSelects[0]->WorkId == WorkId("hiragana_table_1") &&
+                                     !missionSelects[0]->IsSkipSpeechWorkName && !missionSelects[0]->ClearMissionNumber;
+                          }},
+                          Case{"achievement_053", [&] {
+                              return themeWorkSelects.size() == 1 && themeWorkSelects[0]->IsReset && themeWorkSelects[0]->SelectedThemeWorkId.empty();
+                          }},
+                          Case{"achievement_063", [&] { return themeWorkSelects.size() == 2 && themeWorkSelects[1]->SelectedThemeWorkId == "theme_moji_1"; }}}) {
         Open(std::make_shared<AchievementSceneData>(child, true, "", nullptr));
         if (workSelects.empty()) {
             // A card opened before leaving by a yes is stored as well.
@@ -186,7 +218,17 @@ TEST_F(AchievementAlbumTest, AConditionDialogsYesOpensTheScreenThatEarnsItAndIts
     EXPECT_TRUE(focused->ScaleInTween().IsActive());
 }
 
+TEST_F(AchievementAlbumTest, WithNothingLeftToAnnounceTheAlbumIsUsableRightAfterTheFade) {
+    Open(std::make_shared<AchievementSceneData>(child, true, "", nullptr));
+    ASSERT_EQ(effectCards, 1);
+    Open(std::make_shared<AchievementSceneData>(child, true, "", nullptr));
+    EXPECT_EQ(effectCards, 0);
+    EXPECT_TRUE(Scene()->UnlockEffectIds().empty());
+}
+
 TEST_F(AchievementAlbumTest, AFocusInTheFirstRowScalesInWithoutAJumpAndAnUnknownIdFocusesNothing) {
+    // Announce the unlocked card first, so the focused entries start without the celebration.
+    Open(std::make_shared<AchievementSceneData>(child, true, "", nullptr));
     Open(std::make_shared<AchievementSceneData>(child, false, "achievement_002", nullptr));
     EXPECT_EQ(ScrollPosition(), 0.0f);
     EXPECT_TRUE(CellOf("achievement_002")->ScaleInTween().IsActive());
