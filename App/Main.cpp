@@ -47,6 +47,8 @@ void RegisterScenes(SceneManager& scenes) {
     file("AccountCreateScene");
     file("AccountSettingScene");
     file("MailAddressChangeScene");
+    file("WorkSearchScene");
+    file("AchievementScene");
 }
 
 }  // namespace

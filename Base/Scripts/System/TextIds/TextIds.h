@@ -92,8 +92,10 @@ public:
     static const Sorvel::TextId& TITLE_VERSION();
     static const Sorvel::TextId& TITLE_LEFT_REST_TIME();
     static const Sorvel::TextId& ACCOUNT_CREATE_COMPLETE_MESSAGE();
+    static const Sorvel::TextId& MISSION_SELECT_PLAY_COUNT_LIMIT();
+    static const Sorvel::TextId& MISSION_SELECT_SIMILAR_WORK_TITLE();
 
-    static constexpr int Count = 82;
+    static constexpr int Count = 84;
     // Every id in table order.
     static const std::vector<Sorvel::TextId>& All();
 };
