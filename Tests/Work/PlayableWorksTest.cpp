@@ -10,6 +10,7 @@
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
 namespace MyProject {
@@ -28,6 +29,9 @@ struct PlayableWork {
 const std::vector<PlayableWork>& PlayableWorks() {
     static const std::vector<PlayableWork> works{
         {TestWork::TEST_WORK_ID, "WorkMixScene", &TestWork::Finder},
+        {"number_addition_and_1", "WorkMixScene", &NumberAdditionWorkFinders::Layout1},
+        {"number_addition_and_2", "WorkMixScene", &NumberAdditionWorkFinders::Layout2},
+        {"number_addition_and_3", "WorkMixScene", &NumberAdditionWorkFinders::Layout3},
     };
     return works;
 }

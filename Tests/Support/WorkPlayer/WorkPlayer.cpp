@@ -2,6 +2,9 @@
 #include <utility>
 #include "Base/Scenes/WorkCanvasScene/WorkCanvasScene.h"
 #include "Base/Scenes/WorkMixScene/WorkMixScene.h"
+#include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleManager.h"
+#include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleSetting.h"
+#include "Base/Scripts/AssetBundleManager/Runtime/AssetLoaderHooks.h"
 #include "Base/Scripts/Scene/Common/SceneInitializer/SceneInitializer.h"
 #include "Base/Scripts/Scene/Common/WorkSceneData/WorkSceneData.h"
 #include "Base/Scripts/System/Scene/SceneBaseLoader.h"
@@ -66,8 +69,13 @@ struct WorkPlayer::State {
 
 WorkPlayer::WorkPlayer(const std::vector<TestWorkContent>& contents) : m_state(std::make_unique<State>(contents)) {
     SceneInitializer::IsInitialized = false;
-    // No asset bundles ship with the tests; the player data starts for real.
-    SceneInitializer::InitializeAssetBundles = [](const Platform::Component*) -> Platform::Task<void> { co_return; };
+    // The bundles the build packs beside the test program (the pictures works load), read as files
+    // rather than asset packs; the player data starts for real.
+    SceneInitializer::InitializeAssetBundles = [](const Platform::Component* owner) -> Platform::Task<void> {
+        AssetLoaderHooks::Install();
+        AssetBundleSetting::SetIsUseAssetPack(false);
+        co_await AssetBundleManager::InitializeAsync(owner);
+    };
     State* state = m_state.get();
     state->logSubscription = Platform::Log::Subscribe([state](const std::string& message, const std::string&, Platform::LogType type) {
         if (type == Platform::LogType::Error || type == Platform::LogType::Exception) state->lastError = message;

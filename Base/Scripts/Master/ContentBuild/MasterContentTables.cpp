@@ -1,5 +1,6 @@
 #include "Base/Scripts/Master/ContentBuild/MasterContentTables.h"
 #include "Base/Scripts/Achievement/AchievementMaster/AchievementMaster.h"
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMasters.h"
@@ -83,6 +84,7 @@ std::map<std::string, Value> Make() {
         {"work_kanji_mission", &F<WorkKanjiMissionMaster>::Run},
         {"work_kanji_crossword_incorrect_pattern", &F<WorkKanjiCrosswordIncorrectPatternMaster>::Run},
         {"work_grid_maze_1_pattern", &F<WorkGridMaze1PatternMaster>::Run},
+        {"work_number_addition_1_pattern", &F<WorkNumberAddition1PatternMaster>::Run},
     };
 }
 

@@ -66,7 +66,8 @@ TEST_F(WorkDatasTest, ProgressIsReadFromTheChildAtEveryCall) {
 
 TEST_F(WorkDatasTest, SubListsKeepTableOrderAndAreKeptOnceAsked) {
     WorkDatas works(*child);
-    EXPECT_EQ(Ids(works.GetLevelDatas(1)), (std::vector<std::string>{"hiragana_table_1", "addition_1digit_1"}));
+    EXPECT_EQ(Ids(works.GetLevelDatas(1)), (std::vector<std::string>{"hiragana_table_1", "addition_1digit_1", "number_addition_and_1",
+                                                                     "number_addition_and_2", "number_addition_and_3"}));
     EXPECT_EQ(Ids(works.GetTypeDatas(WorkType::MOJI)), (std::vector<std::string>{"hiragana_table_1", "katakana_table_1"}));
     EXPECT_EQ(Ids(works.GetCategoryIdDatas("katakana")), (std::vector<std::string>{"katakana_table_1"}));
     const auto& empty = works.GetLevelDatas(5);
@@ -119,9 +120,11 @@ TEST_F(WorkDatasTest, FiltersKeepTheOrderOfTheirInput) {
     // Any list, here the collection in reverse.
     const std::vector<const WorkData*> reversed(works.AllDatas().rbegin(), works.AllDatas().rend());
     namespace Ext = WorkDataExtensionMethods;
-    EXPECT_EQ(Ids(Ext::FindAllByWorkLevel(reversed, 1)), (std::vector<std::string>{"addition_1digit_1", "hiragana_table_1"}));
+    EXPECT_EQ(Ids(Ext::FindAllByWorkLevel(reversed, 1)), (std::vector<std::string>{"number_addition_and_3", "number_addition_and_2", "number_addition_and_1",
+                                                                                "addition_1digit_1", "hiragana_table_1"}));
     EXPECT_EQ(Ids(Ext::FindAllByWorkType(reversed, WorkType::MOJI)), (std::vector<std::string>{"katakana_table_1", "hiragana_table_1"}));
-    EXPECT_EQ(Ids(Ext::FindAllByWorkCategoryId(reversed, "addition")), (std::vector<std::string>{"addition_1digit_1"}));
+    EXPECT_EQ(Ids(Ext::FindAllByWorkCategoryId(reversed, "addition")),
+              (std::vector<std::string>{"number_addition_and_3", "number_addition_and_2", "number_addition_and_1", "addition_1digit_1"}));
     EXPECT_EQ(Ext::GetTotalSealCount({}), 0);
     EXPECT_EQ(Ext::GetTotalMedalCount({}), 0);
 }

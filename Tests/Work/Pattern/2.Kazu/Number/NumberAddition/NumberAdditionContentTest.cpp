@@ -1,0 +1,104 @@
+// The shipped rows the addition works read: every problem is a true addition within twenty, every
+// fact is there once, every task the missions give a work has its row, and every total a row can
+// draw has a problem a core can answer. A row that breaks one of these makes a task that cannot be
+// set up or cannot be answered.
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include "Base/Master/AdditionWorkMaster/Master/Generated/Scripts/Runtime/WorkNumberAdditionTaskMasters.h"
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
+#include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
+
+namespace {
+
+using namespace MyProject;
+
+// Mission n's task ids of a work, from the readable mission source the build packs.
+std::vector<std::vector<int>> MissionTaskIds(const std::string& workId, const std::string& patternId) {
+    std::ifstream in(MasterTest::RepoDir() / "Resources" / "MasterSource" / "work_mission.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<std::vector<int>> out;
+    const nlohmann::json source = nlohmann::json::parse(text.str());
+    for (const auto& work : source["works"]) {
+        if (work["workId"] != workId) continue;
+        for (const auto& mission : work["missions"]) {
+            std::vector<int> ids;
+            for (const auto& task : mission) {
+                EXPECT_EQ(task[0], patternId) << workId;
+                ids.push_back(task[1].get<int>());
+            }
+            out.push_back(ids);
+        }
+    }
+    return out;
+}
+
+TEST(NumberAdditionContent, TheProblemTableHoldsEveryAdditionWithinTwentyOnce) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    const auto problems = WorkNumberAddition1PatternMasterTableObject::Load("Master/work_number_addition_1_pattern");
+    std::set<std::pair<int, int>> facts;
+    for (const WorkNumberAddition1PatternMaster& row : problems->All()) {
+        SCOPED_TRACE(row.FormulaTextWithResultNumber());
+        EXPECT_GE(row.LeftNumber(), 0);
+        EXPECT_GE(row.RightNumber(), 0);
+        EXPECT_EQ(row.LeftNumber() + row.RightNumber(), row.TotalNumber());
+        EXPECT_LE(row.TotalNumber(), 20);
+        EXPECT_TRUE(facts.insert({row.LeftNumber(), row.RightNumber()}).second) << "twice";
+    }
+    EXPECT_EQ(facts.size(), 231u) << "every pair of numbers from 0 whose sum is at most 20";
+}
+
+// Ten missions of five tasks; each task id has exactly one row, its totals lie within ten, and each
+// total has problems whose total a layout-1 task offers among its choices.
+TEST(NumberAdditionContent, EveryTaskOfTheAndWorksHasItsRowAndAnswerableTotals) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    const auto tasks = WorkNumberAddition1Master::LoadTableObject("Master/work_number_addition_1");
+    const auto problems = WorkNumberAddition1PatternMasterTableObject::Load("Master/work_number_addition_1_pattern");
+    std::map<int, int> rowsById;
+    for (const WorkNumberAddition1Master& row : tasks->All()) ++rowsById[row.TaskId()];
+    // The formula work keeps both of its formulas below ten; the yes-or-no and the formula works also
+    // need a problem one above or one below each total.
+    struct Work { const char* workId; const char* patternId; int maxTotal; bool needsNear; };
+    for (const Work& work : {Work{"number_addition_and_1", "number_addition_and_1_1", 10, false}, Work{"number_addition_and_2", "number_addition_and_2_1", 10, true},
+                             Work{"number_addition_and_3", "number_addition_and_3_1", 9, true}}) {
+        SCOPED_TRACE(work.workId);
+        const auto missions = MissionTaskIds(work.workId, work.patternId);
+        ASSERT_EQ(missions.size(), 10u);
+        for (const auto& ids : missions) {
+            ASSERT_EQ(ids.size(), 5u);
+            for (int id : ids) {
+                SCOPED_TRACE(id);
+                ASSERT_EQ(rowsById[id], 1) << "one row per task id";
+                const WorkNumberAddition1Master& row = *IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), id);
+                ASSERT_FALSE(row.TotalNumbers().empty());
+                for (int total : row.TotalNumbers()) {
+                    EXPECT_GE(total, 0);
+                    EXPECT_LE(total, work.maxTotal);
+                    int found = 0, near = 0;
+                    for (const auto& p : problems->All()) {
+                        found += p.TotalNumber() == total;
+                        near += (p.TotalNumber() == total - 1 || p.TotalNumber() == total + 1) && p.TotalNumber() <= work.maxTotal;
+                    }
+                    EXPECT_GT(found, 0) << "no problem with the total " << total;
+                    if (work.needsNear) {
+                        EXPECT_GT(near, 0) << "no problem next to the total " << total;
+                    }
+                    const std::vector<int> choices = ChoiceNumbersCreator::Create(total, 5, 10, 3, 0);
+                    EXPECT_EQ(std::count(choices.begin(), choices.end(), total), 1) << total;
+                    EXPECT_EQ(choices.size(), 3u) << "three buttons for the total " << total;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

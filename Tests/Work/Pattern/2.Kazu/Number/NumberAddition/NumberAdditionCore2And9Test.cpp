@@ -1,0 +1,108 @@
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit9/NumberAddition1Digit9Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit9/NumberAddition2Digit9Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore2/NumberAdditionCore2Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore9/NumberAdditionCore9Controller.h"
+
+namespace {
+
+using namespace AdditionCoreTest;
+using MyProject::SpriteButtonWithNumberSimple;
+using MyProject::WorkNumberAddition1PatternMaster;
+using Core2 = MyProject::NumberAdditionCore::NumberAdditionCore2::NumberAdditionCore2Controller;
+using Core9 = MyProject::NumberAddition2Digit::NumberAdditionCore9::NumberAdditionCore9Controller;
+
+std::vector<int> NumbersShown(const std::vector<SpriteButtonWithNumberSimple*>& pictures) {
+    std::vector<int> out;
+    for (SpriteButtonWithNumberSimple* p : pictures) {
+        Platform::Node* number = p->NumberEffect()->GetNode();
+        const std::string text = number->ActiveInHierarchy() ? TextOf(number->GetComponent<Platform::TextBase>()) : "";
+        out.push_back(text.empty() ? 0 : std::stoi(text));
+    }
+    return out;
+}
+
+std::vector<int> OneTo(int n) {
+    std::vector<int> out;
+    for (int k = 1; k <= n; ++k) out.push_back(k);
+    return out;
+}
+
+// Yes is right exactly when the groups make the asked number; a right no still counts the true sum.
+TEST(NumberAdditionCore2, YesOrNoIsJudgedAgainstTheAskedNumber) {
+    struct Case { int left, right, asked; bool tapYes; bool isRight; };
+    for (const Case c : {Case{2, 3, 5, true, true}, Case{2, 3, 5, false, false}, Case{2, 3, 6, false, true}, Case{2, 3, 4, true, false}}) {
+        SCOPED_TRACE(std::to_string(c.left) + "+" + std::to_string(c.right) + " asked " + std::to_string(c.asked) + (c.tapYes ? " yes" : " no"));
+        Board board;
+        Core2* core = board.Make<Core2>("Work/Common/NumberAddition/NumberAdditionCore2");
+        const WorkNumberAddition1PatternMaster row(c.left, c.right);
+        auto setup = core->SetupAsync(board.Setup(), row, c.asked, MyProject::NumberEffectSpeedType::DEFAULT);
+        board.Await(setup);
+        EXPECT_NE(board.host.title.text.find("<style=em>" + std::to_string(c.asked) + "</style>"), std::string::npos) << board.host.title.text;
+        ASSERT_EQ(board.host.title.voiceFileNames.size(), 4u);
+        EXPECT_EQ(board.host.title.voiceFileNames[2], "number_basic/" + std::string(c.asked < 10 ? "00" : "0") + std::to_string(c.asked) + "_number_basic.ogg");
+
+        board.Tap(board.root->Find(c.tapYes ? "Yes" : "No"));
+        EXPECT_EQ(board.host.answers, (std::vector<bool>{c.isRight}));
+        const auto gathered = Shown<SpriteButtonWithNumberSimple>(board.root->Find("GatherFrame"));
+        if (c.isRight) {
+            EXPECT_EQ(NumbersShown(gathered), OneTo(c.left + c.right)) << "the true sum is counted";
+        } else {
+            EXPECT_TRUE(gathered.empty()) << "a miss gathers nothing";
+            EXPECT_FALSE(MyProject::TapBlocker::IsBlock());
+        }
+    }
+}
+
+// The missing pictures stay hidden through wrong taps and pop in, counted on, after the right one;
+// with no picture shown at the start all of them come in.
+TEST(NumberAdditionCore9, HiddenPicturesAppearOnlyOnTheRightNumber) {
+    struct Case { int left, right; };
+    for (const Case c : {Case{3, 2}, Case{0, 4}}) {
+        SCOPED_TRACE(std::to_string(c.left) + "+" + std::to_string(c.right));
+        Board board;
+        Core9* core = board.Make<Core9>("Work/Common/NumberAddition/NumberAdditionCore9");
+        const WorkNumberAddition1PatternMaster row(c.left, c.right);
+        auto setup = core->SetupAsync(board.Setup(), row, {c.right + 1, c.right, c.right + 2}, MyProject::NumberEffectSpeedType::DEFAULT);
+        board.Await(setup);
+        const auto pictures = Shown<SpriteButtonWithNumberSimple>(board.root->Find("Pictures"));
+        ASSERT_EQ(pictures.size(), static_cast<size_t>(c.left + c.right)) << "one grid of the total";
+        auto hiddenCount = [&] {
+            int hidden = 0;
+            for (SpriteButtonWithNumberSimple* p : pictures) hidden += p->GetNode()->LocalScale().x < 0.01f;
+            return hidden;
+        };
+        EXPECT_EQ(hiddenCount(), c.right);
+        EXPECT_EQ(TextOf(board.root->Find("LeftNumber")->GetComponent<Platform::TextBase>()), std::to_string(c.left));
+
+        board.Tap(ButtonShowing(board.root, c.right + 2)->GetNode());
+        EXPECT_EQ(board.host.answers, (std::vector<bool>{false}));
+        EXPECT_EQ(hiddenCount(), c.right) << "a wrong number shows nothing more";
+
+        board.Tap(ButtonShowing(board.root, c.right)->GetNode());
+        EXPECT_EQ(board.host.answers, (std::vector<bool>{false, true}));
+        EXPECT_EQ(hiddenCount(), 0);
+        EXPECT_EQ(NumbersShown(pictures), OneTo(c.left + c.right));
+        EXPECT_EQ(TextOf(board.root->Find("LeftNumber")->GetComponent<Platform::TextBase>()), std::to_string(c.left + c.right)) << "the label ends on the total";
+    }
+}
+
+// Adapter 9 offers the right number and neighbours below the total; 1, 2 and 3 for totals 2 and 3,
+// unless the right number is 0, which those lack.
+TEST(NumberAdditionAdapters9, OfferTheRightNumberBelowTheTotal) {
+    using One = MyProject::NumberAddition1Digit::NumberAddition1Digit9::NumberAddition1Digit9Controller;
+    using Two = MyProject::NumberAddition2Digit::NumberAddition2Digit9::NumberAddition2Digit9Controller;
+    struct Case { bool twoDigit; int left, right; std::vector<int> only; };
+    for (const Case& c : {Case{false, 0, 1, {1}}, Case{false, 0, 4, {2, 3, 4}}, Case{false, 1, 2, {1, 2, 3}}, Case{false, 1, 1, {1, 2, 3}},
+                          Case{false, 3, 0, {0, 1, 2}}, Case{true, 2, 1, {1, 2, 3}}, Case{true, 0, 9, {7, 8, 9}}}) {
+        const std::vector<int> shown = c.twoDigit ? AdapterChoices<Two>("NumberAddition2Digit9Controller", "NumberAdditionCore9", c.left, c.right)
+                                                  : AdapterChoices<One>("NumberAddition1Digit9Controller", "NumberAdditionCore9", c.left, c.right);
+        EXPECT_EQ(shown, c.only) << c.left << "+" << c.right;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+// The addition core layouts as a child sees them, headless at 960 x 540 over the full 19.2 x 10.8 view:
+// each layout before an answer and after the right one. The frames go to $MYPROJECT_WORK_SHOTS
+// (else the test's data folder) to be looked at.
+#include <string>
+#include <gtest/gtest.h>
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Support/ShotFolder.h"
+#include "Tests/Platform/Render/HeadlessRenderFixture.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore1/NumberAdditionCore1Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore2/NumberAdditionCore2Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore3/NumberAdditionCore3Controller.h"
+#include "Work/Scripts/Common/Common/Component/NumberSpriteButton/NumberSpriteButton.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore6/NumberAdditionCore6Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore8/NumberAdditionCore8Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore9/NumberAdditionCore9Controller.h"
+
+using namespace RenderTest;
+
+namespace {
+
+class NumberAdditionCoreShot : public HeadlessRender {
+protected:
+    NumberAdditionCoreShot() : HeadlessRender(960, 540) {}
+
+    AdditionCoreTest::Board& MakeBoard() {
+        board = std::make_unique<AdditionCoreTest::Board>(&engine());
+        board->camera->SetOrthographicSize(5.4f);
+        board->camera->SetBackgroundColor(Color(0.88f, 0.93f, 0.97f, 1));
+        return *board;
+    }
+    void Write(const std::string& name) {
+        engine().Step();
+        shot = Frame();
+        shot.WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / name).string());
+    }
+    Color32 At(glm::vec3 world) {
+        const glm::vec3 p = board->camera->WorldToScreenPoint(world);
+        return shot.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    }
+    void TearDown() override {
+        board.reset();
+        HeadlessRender::TearDown();
+    }
+
+    std::unique_ptr<AdditionCoreTest::Board> board;
+    Image shot;
+};
+
+bool IsBackground(Color32 c) { return c.r > 215 && c.r < 235 && c.g > 228 && c.g < 245 && c.b > 240; }
+
+TEST_F(NumberAdditionCoreShot, Layout1BeforeAndAfterTheRightAnswer) {
+    using Core1 = MyProject::NumberAdditionCore::NumberAdditionCore1::NumberAdditionCore1Controller;
+    AdditionCoreTest::Board& b = MakeBoard();
+    Core1* core = b.Make<Core1>("Work/Common/NumberAddition/NumberAdditionCore1");
+    const MyProject::WorkNumberAddition1PatternMaster row(3, 4);
+    auto setup = core->SetupAsync(b.Setup(), row, {6, 7, 8}, MyProject::NumberEffectSpeedType::DEFAULT);
+    b.Await(setup);
+    Write("number_addition_core1.png");
+    const glm::vec3 frameEdge = b.root->Find("GatherFrame")->Position() + glm::vec3(0, 2.0f, 0);
+    EXPECT_TRUE(IsBackground(At(frameEdge))) << "the gather frame is not shown before the answer";
+
+    b.Tap(AdditionCoreTest::ButtonShowing(b.root, 7)->GetNode());
+    Write("number_addition_core1_gathered.png");
+    EXPECT_FALSE(IsBackground(At(frameEdge))) << "the gather frame has faded in";
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
+}
+
+TEST_F(NumberAdditionCoreShot, Layout2BeforeAndAfterARightNo) {
+    using Core2 = MyProject::NumberAdditionCore::NumberAdditionCore2::NumberAdditionCore2Controller;
+    AdditionCoreTest::Board& b = MakeBoard();
+    Core2* core = b.Make<Core2>("Work/Common/NumberAddition/NumberAdditionCore2");
+    const MyProject::WorkNumberAddition1PatternMaster row(4, 2);
+    auto setup = core->SetupAsync(b.Setup(), row, 7, MyProject::NumberEffectSpeedType::DEFAULT);
+    b.Await(setup);
+    Write("number_addition_core2.png");
+    b.Tap(b.root->Find("No"));
+    Write("number_addition_core2_gathered.png");
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
+}
+
+TEST_F(NumberAdditionCoreShot, Layout3BeforeAndAfterTheRightAnswer) {
+    using Core3 = MyProject::NumberAdditionCore::NumberAdditionCore3::NumberAdditionCore3Controller;
+    using Button3 = MyProject::NumberAdditionCore::NumberAdditionCore3::NumberButton;
+    AdditionCoreTest::Board& b = MakeBoard();
+    Core3* core = b.Make<Core3>("Work/Common/NumberAddition/NumberAdditionCore3");
+    const MyProject::WorkNumberAddition1PatternMaster correct(3, 4), incorrect(2, 4);
+    auto setup = core->SetupAsync(b.Setup(), correct, incorrect, MyProject::NumberEffectSpeedType::DEFAULT);
+    b.Await(setup);
+    Write("number_addition_core3.png");
+    for (Button3* button : AdditionCoreTest::Shown<Button3>(b.root))
+        if (button->SpriteButtons().size() == 7u) b.Tap(button->GetNode());
+    Write("number_addition_core3_gathered.png");
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
+}
+
+TEST_F(NumberAdditionCoreShot, Layout9BeforeAndAfterTheRightAnswer) {
+    using Core9 = MyProject::NumberAddition2Digit::NumberAdditionCore9::NumberAdditionCore9Controller;
+    AdditionCoreTest::Board& b = MakeBoard();
+    Core9* core = b.Make<Core9>("Work/Common/NumberAddition/NumberAdditionCore9");
+    const MyProject::WorkNumberAddition1PatternMaster row(6, 3);
+    auto setup = core->SetupAsync(b.Setup(), row, {2, 3, 4}, MyProject::NumberEffectSpeedType::DEFAULT);
+    b.Await(setup);
+    Write("number_addition_core9.png");
+    b.Tap(AdditionCoreTest::ButtonShowing(b.root, 3)->GetNode());
+    Write("number_addition_core9_shown.png");
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
+}
+
+TEST_F(NumberAdditionCoreShot, Layout8BeforeAndAfterTheRightAnswer) {
+    using Core8 = MyProject::NumberAdditionCore::NumberAdditionCore8::NumberAdditionCore8Controller;
+    AdditionCoreTest::Board& b = MakeBoard();
+    Core8* core = b.Make<Core8>("Work/Common/NumberAddition/NumberAdditionCore8");
+    const MyProject::WorkNumberAddition1PatternMaster row(5, 3);
+    auto setup = core->SetupAsync(b.Setup(), row, {3, 2}, MyProject::NumberEffectSpeedType::DEFAULT, false);
+    b.Await(setup);
+    Write("number_addition_core8.png");
+    for (MyProject::NumberSpriteButton* button : AdditionCoreTest::Shown<MyProject::NumberSpriteButton>(b.root))
+        if (button->SpriteButtons().size() == 3u) b.Tap(button->GetNode());
+    Write("number_addition_core8_gathered.png");
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
+}
+
+TEST_F(NumberAdditionCoreShot, Layout6PartWayAndAtTheAnswer) {
+    using Core6 = MyProject::NumberAdditionCore::NumberAdditionCore6::NumberAdditionCore6Controller;
+    AdditionCoreTest::Board& b = MakeBoard();
+    Core6* core = b.Make<Core6>("Work/Common/NumberAddition/NumberAdditionCore6");
+    const MyProject::WorkNumberAddition1PatternMaster row(6, 3);
+    auto setup = core->SetupAsync(b.Setup(), row, MyProject::NumberEffectSpeedType::DEFAULT);
+    b.Await(setup);
+    b.Tap(b.root->Find("Plus"));
+    Write("number_addition_core6.png");
+    b.Tap(b.root->Find("Plus"));
+    b.Tap(b.root->Find("Plus"));
+    Write("number_addition_core6_counted.png");
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
+}
+
+}  // namespace

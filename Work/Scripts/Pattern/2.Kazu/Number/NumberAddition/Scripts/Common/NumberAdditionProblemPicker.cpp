@@ -1,0 +1,31 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionProblemPicker.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
+
+namespace MyProject::NumberAdditionProblemPicker {
+
+namespace {
+const WorkNumberAddition1PatternMaster& PickWhere(const Problems& problems, bool (*accept)(int, int), int total, const char* what) {
+    std::vector<const WorkNumberAddition1PatternMaster*> rows;
+    for (const WorkNumberAddition1PatternMaster& row : problems.All())
+        if (accept(row.TotalNumber(), total)) rows.push_back(&row);
+    const WorkNumberAddition1PatternMaster* row = Sorvel::EnumerableExtensionMethods::ElementAtRandom(rows);
+    if (!row) throw Platform::InvalidOperationException(std::string("addition work: no problem ") + what + " " + std::to_string(total));
+    return *row;
+}
+}  // namespace
+
+int DrawTotal(const std::vector<int>& totals) {
+    if (totals.empty()) throw Platform::InvalidOperationException("addition work: a task row without totals");
+    return UsedValuesStatic::Get(totals);
+}
+
+const WorkNumberAddition1PatternMaster& PickByTotal(const Problems& problems, int total) {
+    return PickWhere(problems, [](int t, int want) { return t == want; }, total, "with the total");
+}
+
+const WorkNumberAddition1PatternMaster& PickNearTotal(const Problems& problems, int total) {
+    return PickWhere(problems, [](int t, int want) { return t == want - 1 || t == want + 1; }, total, "next to the total");
+}
+
+}  // namespace MyProject::NumberAdditionProblemPicker

@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <vector>
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
+#include "Platform/Core/Exceptions.h"
+
+namespace MyProject {
+class WorkMixPatternSetupData;
+}
+
+// How the addition works choose a task's problem: the task row by task id, a total not drawn yet in
+// this work scene, and a random problem row with that total. A lookup that finds nothing throws, so
+// the host reports the task that cannot be set up.
+namespace MyProject::NumberAdditionProblemPicker {
+
+using Problems = WorkNumberAddition1PatternMasterTableObject;
+
+// The first row of the task table with the task's id; InvalidOperationException when none has it.
+template <class TaskRows>
+const auto& FindTaskRow(const TaskRows& rows, int taskId) {
+    const auto* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(rows, taskId);
+    if (!row) throw Platform::InvalidOperationException("addition work: no task row for task id " + std::to_string(taskId));
+    return *row;
+}
+
+// A total of the list not drawn since the work scene started (the scene's shared value picker).
+int DrawTotal(const std::vector<int>& totals);
+
+// A random problem with that total; InvalidOperationException when the table has none.
+const WorkNumberAddition1PatternMaster& PickByTotal(const Problems& problems, int total);
+// A random problem whose total is one lower or one higher; InvalidOperationException when none.
+const WorkNumberAddition1PatternMaster& PickNearTotal(const Problems& problems, int total);
+
+// The task's problem by the common shape: task row, total, problem.
+template <class TaskRows>
+const WorkNumberAddition1PatternMaster& Pick(const TaskRows& taskRows, const Problems& problems, int taskId) {
+    return PickByTotal(problems, DrawTotal(FindTaskRow(taskRows, taskId).TotalNumbers()));
+}
+
+}  // namespace MyProject::NumberAdditionProblemPicker

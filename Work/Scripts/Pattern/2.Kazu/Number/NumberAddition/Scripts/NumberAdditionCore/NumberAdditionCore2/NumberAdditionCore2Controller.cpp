@@ -1,0 +1,84 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore2/NumberAdditionCore2Controller.h"
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+
+namespace MyProject::NumberAdditionCore::NumberAdditionCore2 {
+
+PLATFORM_REGISTER_COMPONENT(NumberAdditionCore2Controller, NumberAdditionCore2Controller);
+
+namespace {
+constexpr const char* kYesVoice = "common/090_common.ogg";
+constexpr const char* kNoVoice = "common/091_common.ogg";
+
+template <class T>
+T* At(const std::vector<Platform::Ref<T>>& list, size_t i) {
+    return i < list.size() ? list[i].Get() : nullptr;
+}
+}  // namespace
+
+Platform::Task<> NumberAdditionCore2Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
+                                                           int totalNumber, NumberEffectSpeedType numberEffectSpeedType) {
+    auto context = std::make_shared<AnswerContext>();
+    context->leftNumber = patternMaster.LeftNumber();
+    context->rightNumber = patternMaster.RightNumber();
+    context->totalNumber = totalNumber;
+    context->workMixScene = setupData.WorkMixScene();
+    context->numberEffectSpeedType = numberEffectSpeedType;
+
+    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+    const int counts[] = {context->leftNumber, context->rightNumber};
+    for (size_t k = 0; k < 2; ++k) {
+        context->spriteButtonsArray.push_back(Frame::ClonePictures(m_spriteButtonSource.Get(), counts[k], At(m_spriteButtonParents, k), m_spriteButtonColumn,
+                                                                   m_spriteButtonLayoutSpacing, picture.sprite));
+        Frame::ShowNumber(At(m_numberTexts, k), counts[k]);
+    }
+
+    ButtonEvent* yes = m_yesButton.Get();
+    ButtonEvent* no = m_noButton.Get();
+    yes->SetOnClick([this, context, yes] { AnswerAsync(context, true, yes).Forget(); });
+    no->SetOnClick([this, context, no] { AnswerAsync(context, false, no).Forget(); });
+
+    IWorkMixSceneExtensionMethods::SetTitleText(*context->workMixScene,
+                                                picture.row->Name() + "の  かずは  <style=em>あわせて</style>  " + StringExtensionMethods::Em(totalNumber) +
+                                                    " になるかな？",
+                                                std::vector<std::string>{picture.row->VoiceFileName(), Frame::HeaderVoice(1), Frame::NumberVoice(totalNumber),
+                                                                         Frame::HeaderVoice(2)});
+    TweenSequenceInExtensionMethods::TweenSequenceIn(std::vector<const Platform::Component*>{yes, no});
+}
+
+Platform::Task<> NumberAdditionCore2Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, bool isYes, ButtonEvent* button) {
+    auto block = Frame::BlockTaps();
+    IWorkMixScene& scene = *context->workMixScene;
+    const bool isSum = context->leftNumber + context->rightNumber == context->totalNumber;
+    const bool isCorrect = isYes == isSum;
+    IWorkMixSceneExtensionMethods::StopSpeechTitleText(scene);
+    SeTypeExtensionMethods::Play(isCorrect);
+    Frame::PlayCorrectIncorrect(button, context->spriteButtonsArray, isCorrect);
+    co_await VoicePlayer::PlayAsync(this, isYes ? kYesVoice : kNoVoice);
+    if (!isCorrect) {
+        co_await Frame::WrongPathAsync(scene);
+        co_return;
+    }
+
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    const Frame::Gather gather =
+        Frame::GatherInto(m_tweenFadeInOneShot.Get(), nullptr, Frame::Concat(context->spriteButtonsArray), context->leftNumber + context->rightNumber,
+                          m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale);
+    co_await Frame::DelayGatherAndCountAsync(this, gather, context->numberEffectSpeedType);
+    co_await Frame::CorrectDelayAsync(this);
+    co_await scene.Answer();
+}
+
+}  // namespace MyProject::NumberAdditionCore::NumberAdditionCore2

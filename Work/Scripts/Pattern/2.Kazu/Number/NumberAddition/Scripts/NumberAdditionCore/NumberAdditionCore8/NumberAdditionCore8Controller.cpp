@@ -1,0 +1,81 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore8/NumberAdditionCore8Controller.h"
+#include <algorithm>
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+
+namespace MyProject::NumberAdditionCore::NumberAdditionCore8 {
+
+PLATFORM_REGISTER_COMPONENT(NumberAdditionCore8Controller, NumberAdditionCore8Controller);
+
+Platform::Task<> NumberAdditionCore8Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
+                                                           std::vector<int> choiceNumbers, NumberEffectSpeedType numberEffectSpeedType, bool isSmallButton) {
+    auto context = std::make_shared<AnswerContext>();
+    context->correctNumber = patternMaster.RightNumber();
+    context->workMixScene = setupData.WorkMixScene();
+    context->totalNumber = patternMaster.TotalNumber();
+    context->numberEffectSpeedType = numberEffectSpeedType;
+    const int maxNumber = choiceNumbers.empty() ? 0 : *std::max_element(choiceNumbers.begin(), choiceNumbers.end());
+
+    // Only the sprite is used: the title names the numbers, not the picture.
+    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+    Frame::ShowNumber(m_leftNumberText.Get(), patternMaster.LeftNumber());
+    Frame::ShowNumber(m_totalNumberText.Get(), patternMaster.TotalNumber());
+    context->spriteButtons = Frame::ClonePictures(m_spriteButtonSource.Get(), patternMaster.LeftNumber(), m_spriteButtonParent.Get(), m_spriteButtonColumn,
+                                                  m_spriteButtonLayoutSpacing, picture.sprite);
+
+    NumberSpriteButton* source = isSmallButton ? m_numberSpriteButtonSourceSmall.Get() : m_numberSpriteButtonSourceLarge.Get();
+    std::vector<NumberSpriteButton*> buttons = CloneExtensionMethods::Clone(source, static_cast<int>(choiceNumbers.size()), 1, m_numberButtonLayoutSpacing);
+    for (NumberSpriteButton* hidden : {m_numberSpriteButtonSourceLarge.Get(), m_numberSpriteButtonSourceSmall.Get()})
+        if (hidden) hidden->GetNode()->SetActive(false);
+    for (size_t k = 0; k < buttons.size(); ++k) {
+        NumberSpriteButton* button = buttons[k];
+        const int number = choiceNumbers[k];
+        button->Setup(number, picture.sprite, [this, context, button, number] { AnswerAsync(context, button, number).Forget(); });
+        if (!button->SpriteButtons().empty()) TweenSequenceInExtensionMethods::TweenSequenceIn(button->SpriteButtons(), number == maxNumber);
+    }
+
+    const int left = patternMaster.LeftNumber(), total = patternMaster.TotalNumber();
+    IWorkMixSceneExtensionMethods::SetTitleText(
+        *context->workMixScene, StringExtensionMethods::Em(left) + " は  <style=em>あと  いくつ</style>で  " + StringExtensionMethods::Em(total) + " に  なるかな？",
+        std::vector<std::string>{Frame::NumberVoice(left), Frame::HeaderVoice(6), Frame::NumberVoice(total), Frame::HeaderVoice(2)});
+}
+
+Platform::Task<> NumberAdditionCore8Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, NumberSpriteButton* button, int number) {
+    auto block = Frame::BlockTaps();
+    IWorkMixScene& scene = *context->workMixScene;
+    IWorkMixSceneExtensionMethods::StopSpeechTitleText(scene);
+    const bool isCorrect = number == context->correctNumber;
+    Frame::PlayNumberAndChime(this, scene, number, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(context->spriteButtons, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
+    if (!isCorrect) {
+        co_await Frame::WrongPathAsync(scene);
+        co_return;
+    }
+
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    SetColorComponentExtensionMethods::SetColor2(button, CommonSpriteColorType::RED);
+    // Onto the left group's own grid: no frame and no scaling.
+    Frame::Gather gather = Frame::GatherInto(nullptr, m_spriteButtonParent.Get(), Frame::Concat({context->spriteButtons, button->SpriteButtons()}),
+                                             context->totalNumber, m_spriteButtonColumn, m_spriteButtonLayoutSpacing, 1.0f);
+    gather.isScale = false;
+    co_await Frame::DelayGatherAndCountAsync(this, gather, context->numberEffectSpeedType);
+    if (Platform::TextBase* text = m_totalNumberText.Get()) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectAll(text->AsComponent());
+    co_await Frame::CorrectDelayAsync(this);
+    co_await scene.Answer();
+}
+
+}  // namespace MyProject::NumberAdditionCore::NumberAdditionCore8

@@ -1,0 +1,72 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore9/NumberAdditionCore9Controller.h"
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+
+namespace MyProject::NumberAddition2Digit::NumberAdditionCore9 {
+
+PLATFORM_REGISTER_COMPONENT(NumberAdditionCore9Controller, NumberAdditionCore9Controller);
+
+Platform::Task<> NumberAdditionCore9Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
+                                                           std::vector<int> choiceNumbers, NumberEffectSpeedType numberEffectSpeedType) {
+    namespace Frame = NumberAdditionCore::Frame;
+    auto context = std::make_shared<AnswerContext>();
+    context->choiceNumbers = std::move(choiceNumbers);
+    context->correctNumber = patternMaster.RightNumber();
+    context->workMixScene = setupData.WorkMixScene();
+    context->numberEffectSpeedType = numberEffectSpeedType;
+    context->totalNumber = patternMaster.TotalNumber();
+
+    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+    Frame::ShowNumber(m_leftNumberText.Get(), patternMaster.LeftNumber());
+
+    context->spriteButtons = Frame::ClonePictures(m_spriteButtonSource.Get(), patternMaster.TotalNumber(), nullptr, m_spriteButtonColumn,
+                                                  m_spriteButtonLayoutSpacing, picture.sprite);
+    const auto split = context->spriteButtons.begin() + std::min(patternMaster.LeftNumber(), patternMaster.TotalNumber());
+    context->leftSpriteButtons.assign(context->spriteButtons.begin(), split);
+    context->rightSpriteButtons.assign(split, context->spriteButtons.end());
+    for (SpriteButtonWithNumberSimple* hidden : context->rightSpriteButtons) hidden->GetNode()->SetLocalScale({0, 0, 1});
+
+    Frame::CloneChoiceButtons(m_numberButtonSource.Get(), context->choiceNumbers, m_numberButtonLayoutSpacing,
+                              [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
+
+    const int total = patternMaster.TotalNumber();
+    IWorkMixSceneExtensionMethods::SetTitleText(
+        *context->workMixScene, picture.row->Name() + "は  <style=em>あと  いくつ</style>で  " + StringExtensionMethods::Em(total) + " に  なるかな？",
+        std::vector<std::string>{picture.row->VoiceFileName(), Frame::HeaderVoice(6), Frame::NumberVoice(total), Frame::HeaderVoice(2)});
+}
+
+Platform::Task<> NumberAdditionCore9Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, int index, NumberButton* button) {
+    namespace Frame = NumberAdditionCore::Frame;
+    auto block = Frame::BlockTaps();
+    IWorkMixScene& scene = *context->workMixScene;
+    const int number = context->choiceNumbers.at(static_cast<size_t>(index));
+    const bool isCorrect = number == context->correctNumber;
+    Frame::PlayNumberAndChime(this, scene, number, isCorrect);
+    Frame::PlayCorrectIncorrect(button, {context->leftSpriteButtons}, isCorrect);
+    if (!isCorrect) {
+        co_await Frame::WrongPathAsync(scene);
+        co_return;
+    }
+
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    co_await Frame::CorrectDelayAsync(this);
+    co_await SpriteButtonWithNumberSimpleExtensionMethods::PlayScaleInSequenceAsync(context->rightSpriteButtons, this);
+    co_await Frame::CorrectDelayAsync(this);
+    co_await Frame::CountUpAsync(this, context->spriteButtons, context->numberEffectSpeedType);
+    Frame::ShowNumber(m_leftNumberText.Get(), context->totalNumber);
+    if (Platform::TextBase* text = m_leftNumberText.Get()) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectAll(text->AsComponent());
+    co_await Frame::CorrectDelayAsync(this);
+    co_await scene.Answer();
+}
+
+}  // namespace MyProject::NumberAddition2Digit::NumberAdditionCore9
