@@ -57,7 +57,8 @@ public:
 // Records each answer; a right answer finds taps still blocked (the core holds its block across it).
 class Host final : public MyProject::IWorkMixScene {
 public:
-    explicit Host(Platform::Camera* camera) : m_area(camera, [] { return Platform::Rect{-9.6f, -5.4f, 19.2f, 9.0f}; }) {}
+    // The work area under a header of 1.8: centre (0, -0.9), 19.2 x 9.
+    explicit Host(Platform::Camera* camera) : m_area(camera, [] { return Platform::Rect{0.0f, -0.9f, 19.2f, 9.0f}; }) {}
     MyProject::WorkArea& WorkArea() override { return m_area; }
     MyProject::WorkInputModule* WorkInputModule() override { return nullptr; }
     MyProject::IWorkHeaderTitleText& WorkHeaderTitleText() override { return title; }

@@ -12,6 +12,8 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore3/NumberAdditionCore3Controller.h"
 #include "Work/Scripts/Common/Common/Component/NumberSpriteButton/NumberSpriteButton.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore6/NumberAdditionCore6Controller.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberSpriteCard.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore7/NumberAdditionCore7Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore8/NumberAdditionCore8Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore9/NumberAdditionCore9Controller.h"
 
@@ -133,6 +135,23 @@ TEST_F(NumberAdditionCoreShot, Layout6PartWayAndAtTheAnswer) {
     b.Tap(b.root->Find("Plus"));
     b.Tap(b.root->Find("Plus"));
     Write("number_addition_core6_counted.png");
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
+}
+
+TEST_F(NumberAdditionCoreShot, Layout7BeforeAndAfterTheRightDrop) {
+    using Core7 = MyProject::NumberAdditionCore::NumberAdditionCore7::NumberAdditionCore7Controller;
+    AdditionCoreTest::Board& b = MakeBoard();
+    Core7* core = b.Make<Core7>("Work/Common/NumberAddition/NumberAdditionCore7");
+    const MyProject::WorkNumberAddition1PatternMaster row(4, 3);
+    auto setup = core->SetupAsync(b.Setup(true), row, {2, 3}, MyProject::NumberEffectSpeedType::DEFAULT);
+    b.Await(setup);
+    Write("number_addition_core7.png");
+    for (auto* card : AdditionCoreTest::Shown<MyProject::DraggableNumberSpriteCard>(b.root))
+        if (card->Number() == 3) Platform::UITestInput::DragTo(card->GetNode()->Find("Plate"), b.root->Find("Drop"), 20);
+    engine().Step(25);
+    engine().RunUntil([] { return !MyProject::TapBlocker::IsBlock(); }, 3'000);
+    engine().Step(40);
+    Write("number_addition_core7_gathered.png");
     EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
 }
 
