@@ -10,6 +10,7 @@
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
 namespace MyProject {
@@ -23,11 +24,17 @@ struct PlayableWork {
     const char* workId;
     const char* sceneName;
     AnswerFinder (*finder)();
+    // The grade of a mission with one wrong answer in its second task (a handwriting retry is no miss).
+    WorkResult oneWrongResult = WorkResult::FewMistakes;
 };
 
 const std::vector<PlayableWork>& PlayableWorks() {
     static const std::vector<PlayableWork> works{
         {TestWork::TEST_WORK_ID, "WorkMixScene", &TestWork::Finder},
+        {"draw_hiragana_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"draw_katakana_sample_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"draw_character_fill_hiragana_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"draw_character_fill_katakana_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
     };
     return works;
 }
@@ -40,7 +47,7 @@ TEST(PlayableWorks, MissionOneOfEveryPlayableWorkPlaysToTheClear) {
         options.sceneName = work.sceneName;
         const auto result = player.Play(WorkId(work.workId), MissionNumber(1), work.finder(), {0, 1, 0, 0, 0}, options);
         EXPECT_EQ(result.failure, "") << work.workId;
-        EXPECT_EQ(result.workResult, WorkResult::FewMistakes) << work.workId;
+        EXPECT_EQ(result.workResult, work.oneWrongResult) << work.workId;
         EXPECT_EQ(result.storedPlayLogs, 1) << work.workId;
         EXPECT_EQ(result.missionSelectLoads, 1) << work.workId;
     }
