@@ -15,6 +15,14 @@
 
 namespace TestSupport {
 
+// The templates that name components of the work layer: the works' toolkit (Work/Common/...) and the
+// works' task templates (Work/<Task>, the pattern table's files). The host's own (Work/Shell/...,
+// Work/Background/...) are the base's.
+inline bool IsWorkLayerTemplate(const std::string& path) {
+    if (path.starts_with("Work/Common/")) return true;
+    return path.starts_with("Work/") && path.find('/', 5) == std::string::npos;
+}
+
 // Returns how many files it found. include, when given, picks the resource paths to build.
 inline int BuildEveryTemplateUnder(const std::filesystem::path& root, const std::function<bool(const std::string&)>& include = {}) {
     namespace fs = std::filesystem;

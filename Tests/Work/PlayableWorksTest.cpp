@@ -11,6 +11,7 @@
 #include "Platform/Resources/TemplateAsset.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
+#include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
 namespace MyProject {
@@ -24,6 +25,8 @@ struct PlayableWork {
     const char* workId;
     const char* sceneName;
     AnswerFinder (*finder)();
+    // The grade of a mission with one wrong answer in its second task (a handwriting retry is no miss).
+    WorkResult oneWrongResult = WorkResult::FewMistakes;
 };
 
 const std::vector<PlayableWork>& PlayableWorks() {
@@ -32,6 +35,10 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_and_1", "WorkMixScene", &NumberAdditionWorkFinders::Layout1},
         {"number_addition_and_2", "WorkMixScene", &NumberAdditionWorkFinders::Layout2},
         {"number_addition_and_3", "WorkMixScene", &NumberAdditionWorkFinders::Layout3},
+        {"draw_hiragana_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"draw_katakana_sample_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"draw_character_fill_hiragana_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"draw_character_fill_katakana_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
     };
     return works;
 }
@@ -44,7 +51,7 @@ TEST(PlayableWorks, MissionOneOfEveryPlayableWorkPlaysToTheClear) {
         options.sceneName = work.sceneName;
         const auto result = player.Play(WorkId(work.workId), MissionNumber(1), work.finder(), {0, 1, 0, 0, 0}, options);
         EXPECT_EQ(result.failure, "") << work.workId;
-        EXPECT_EQ(result.workResult, WorkResult::FewMistakes) << work.workId;
+        EXPECT_EQ(result.workResult, work.oneWrongResult) << work.workId;
         EXPECT_EQ(result.storedPlayLogs, 1) << work.workId;
         EXPECT_EQ(result.missionSelectLoads, 1) << work.workId;
     }

@@ -1,10 +1,9 @@
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include <utility>
 #include "Base/Scenes/WorkCanvasScene/WorkCanvasScene.h"
-#include "Base/Scenes/WorkMixScene/WorkMixScene.h"
-#include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleManager.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleSetting.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetLoaderHooks.h"
+#include "Base/Scenes/WorkMixScene/WorkMixScene.h"
 #include "Base/Scripts/Scene/Common/SceneInitializer/SceneInitializer.h"
 #include "Base/Scripts/Scene/Common/WorkSceneData/WorkSceneData.h"
 #include "Base/Scripts/System/Scene/SceneBaseLoader.h"
@@ -21,6 +20,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/SceneFile.h"
 #include "Platform/Render/Screen.h"
 #include "Platform/Resources/Resources.h"
@@ -69,13 +69,10 @@ struct WorkPlayer::State {
 
 WorkPlayer::WorkPlayer(const std::vector<TestWorkContent>& contents) : m_state(std::make_unique<State>(contents)) {
     SceneInitializer::IsInitialized = false;
-    // The bundles the build packs beside the test program (the pictures works load), read as files
-    // rather than asset packs; the player data starts for real.
-    SceneInitializer::InitializeAssetBundles = [](const Platform::Component* owner) -> Platform::Task<void> {
-        AssetLoaderHooks::Install();
-        AssetBundleSetting::SetIsUseAssetPack(false);
-        co_await AssetBundleManager::InitializeAsync(owner);
-    };
+    // The bundles the build packs beside the test programs (pictures, reference patterns) are read as
+    // bundle files by the host's start-up; the player data starts for real.
+    AssetLoaderHooks::Install();
+    AssetBundleSetting::SetIsUseAssetPack(false);
     State* state = m_state.get();
     state->logSubscription = Platform::Log::Subscribe([state](const std::string& message, const std::string&, Platform::LogType type) {
         if (type == Platform::LogType::Error || type == Platform::LogType::Exception) state->lastError = message;
@@ -88,6 +85,23 @@ WorkPlayer::~WorkPlayer() = default;
 Platform::Engine& WorkPlayer::Engine() { return *m_state->engine; }
 
 void WorkPlayer::Step(int frames) { m_state->engine->Step(frames); }
+
+void WorkPlayer::DrawStrokes(const std::vector<std::vector<glm::vec2>>& strokes) { WorkPlayerSupport::DrawStrokes(Engine(), strokes); }
+
+void DrawStrokes(Platform::Engine& engine, const std::vector<std::vector<glm::vec2>>& strokes) {
+    int frame = 0;
+    for (const std::vector<glm::vec2>& stroke : strokes) {
+        if (stroke.empty()) continue;
+        Platform::UITestInput::Press(stroke.front(), 0, frame);
+        for (const glm::vec2& point : stroke) Platform::UITestInput::MoveTo(point, 0, ++frame);
+        Platform::UITestInput::Release(stroke.back(), 0, ++frame);
+        // A lifted finger between strokes.
+        ++frame;
+    }
+    engine.Step();
+    while (Platform::UITestInput::Pending()) engine.Step();
+    engine.Step();
+}
 
 bool WorkPlayer::StepUntil(const std::function<bool()>& done, int maxFrames, const std::string& what) {
     // The host goes with the return: its last count is kept.
@@ -193,21 +207,44 @@ bool WorkPlayer::PlayTask(const AnswerFinder& finder, int misses) {
         return false;
     }
     for (int k = 0; k < misses; ++k) {
-        Platform::Node* wrong = finder.wrong ? finder.wrong(root) : nullptr;
-        if (!wrong) {
-            m_failure = "no wrong target at task " + std::to_string(task);
+        const int before = MissCount();
+        if (finder.answer) {
+            if (!finder.answer(*this, root, false)) {
+                m_failure = "no wrong answer at task " + std::to_string(task);
+                return false;
+            }
+        } else {
+            Platform::Node* wrong = finder.wrong ? finder.wrong(root) : nullptr;
+            if (!wrong) {
+                m_failure = "no wrong target at task " + std::to_string(task);
+                return false;
+            }
+            Platform::UITestInput::Tap(wrong);
+        }
+        if (finder.wrongTaken) {
+            // A wrong answer taken as right ends the task: its root goes.
+            const Platform::Ref<Platform::Node> still{root};
+            const bool taken = StepUntil([&] { return !still.Get() || (finder.wrongTaken(root) && !TapBlocker::IsBlock()); }, kTaskFrames,
+                                         "a wrong answer was not taken at task " + std::to_string(task));
+            if (!still.Get()) m_failure = "a wrong answer was taken as right at task " + std::to_string(task);
+            if (!taken || !still.Get()) return false;
+        } else if (!StepUntil([&] { return MissCount() > before; }, 30, "a wrong tap was not counted at task " + std::to_string(task))) {
             return false;
         }
-        const int before = MissCount();
-        Platform::UITestInput::Tap(wrong);
-        if (!StepUntil([&] { return MissCount() > before; }, 30, "a wrong tap was not counted at task " + std::to_string(task))) return false;
     }
-    Platform::Node* right = finder.right(root);
-    if (!right) {
-        m_failure = "no right target at task " + std::to_string(task);
-        return false;
+    if (finder.answer) {
+        if (!finder.answer(*this, root, true)) {
+            m_failure = "no right answer at task " + std::to_string(task);
+            return false;
+        }
+    } else {
+        Platform::Node* right = finder.right(root);
+        if (!right) {
+            m_failure = "no right target at task " + std::to_string(task);
+            return false;
+        }
+        Platform::UITestInput::Tap(right);
     }
-    Platform::UITestInput::Tap(right);
     if (task >= 5)
         return StepUntil([&] { return CurrentTaskNumber() > task || Returned(); }, kTaskFrames,
                          "the answer to task " + std::to_string(task) + " did not count (misses " + std::to_string(MissCount()) + ")");

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <glm/vec2.hpp>
 #include "Base/Scripts/System/ValueObject/Runtime/MissionNumber.h"
 #include "Base/Scripts/System/ValueObject/Runtime/WorkId.h"
 #include "Base/Scripts/UserData/WorkResult/WorkResult.h"
@@ -21,11 +22,20 @@ struct MissionSelectSceneData;
 
 namespace MyProject::WorkPlayerSupport {
 
+class WorkPlayer;
+
 // How a work's targets are found on screen, from the live nodes of the task on screen (the root of the
 // task's template), never from the controller's own state. wrong may give nullptr for a task without one.
 struct AnswerFinder {
     std::function<Platform::Node*(Platform::Node* task)> right;
     std::function<Platform::Node*(Platform::Node* task)> wrong;
+    // For a work answered by a gesture instead of a tap (a character written on a canvas, say): makes
+    // the right or a wrong answer on the task through the event system, in place of right and wrong;
+    // false when the task offers none.
+    std::function<bool(WorkPlayer& player, Platform::Node* task, bool isRight)> answer = nullptr;
+    // A wrong answer the host does not count as a miss (a handwriting retry, say): true once the task
+    // has taken it and is ready for the next try. Unset: the wrong answer raises the miss count.
+    std::function<bool(Platform::Node* task)> wrongTaken = nullptr;
 };
 
 struct PlayOptions {
@@ -97,6 +107,8 @@ public:
     std::shared_ptr<MissionSelectSceneData> MissionSelectRecord() const;
     Platform::Engine& Engine();
     void Step(int frames = 1);
+    // DrawStrokes on this player's engine.
+    void DrawStrokes(const std::vector<std::vector<glm::vec2>>& strokes);
     const std::string& Failure() const { return m_failure; }
 
 private:
@@ -105,5 +117,9 @@ private:
     std::unique_ptr<State> m_state;
     std::string m_failure;
 };
+
+// Strokes of screen points drawn through the event system, one point a frame: a press at each stroke's
+// first point, a release at its last; returns once the engine has delivered every event.
+void DrawStrokes(Platform::Engine& engine, const std::vector<std::vector<glm::vec2>>& strokes);
 
 }  // namespace MyProject::WorkPlayerSupport

@@ -5,12 +5,11 @@
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Tests/Support/BuildTemplates.h"
 
-// The toolkit's templates name components of the work layer, linked here.
-TEST(ShippedWorkToolkitTemplates, EveryTemplateUnderWorkCommonBuilds) {
+// The toolkit's and the task templates name components of the work layer, linked here.
+TEST(ShippedWorkToolkitTemplates, EveryTemplateOfTheWorkLayerBuilds) {
     const auto resources = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "Resources";
-    const auto toolkit = [](const std::string& path) { return path.starts_with("Work/Common/"); };
     // Their pictures are the ones the build renders, a second built-in root as in the app.
     MasterTest::RootScope root{resources.string()};
     Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
-    EXPECT_GT(TestSupport::BuildEveryTemplateUnder(resources, toolkit), 0);
+    EXPECT_GT(TestSupport::BuildEveryTemplateUnder(resources, TestSupport::IsWorkLayerTemplate), 0);
 }

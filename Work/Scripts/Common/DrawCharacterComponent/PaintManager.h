@@ -37,6 +37,8 @@ public:
 
     void SetData(const WorkArea& workArea);
     void SetData(Platform::Camera* workCamera, std::function<Platform::Rect()> getWorkArea);
+    // The camera touches are cast through; nullptr before SetData.
+    Platform::Camera* WorkCamera() const { return m_camera.Get(); }
 
     glm::vec2 ScreenPointTo01(glm::vec2 screenPoint) const;
     void ResetPaint();

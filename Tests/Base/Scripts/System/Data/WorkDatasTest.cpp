@@ -68,8 +68,18 @@ TEST_F(WorkDatasTest, SubListsKeepTableOrderAndAreKeptOnceAsked) {
     WorkDatas works(*child);
     EXPECT_EQ(Ids(works.GetLevelDatas(1)), (std::vector<std::string>{"hiragana_table_1", "addition_1digit_1", "number_addition_and_1",
                                                                      "number_addition_and_2", "number_addition_and_3"}));
-    EXPECT_EQ(Ids(works.GetTypeDatas(WorkType::MOJI)), (std::vector<std::string>{"hiragana_table_1", "katakana_table_1"}));
-    EXPECT_EQ(Ids(works.GetCategoryIdDatas("katakana")), (std::vector<std::string>{"katakana_table_1"}));
+    // The catalogue's rows of that type, and of the category named カタカナ (id "katakana"), in table order.
+    std::vector<std::string> moji, katakana;
+    for (const WorkMaster& row : WorkMasterTable::All()) {
+        if (row.WorkType() == WorkType::MOJI) moji.push_back(row.WorkIdText());
+        for (const std::string& category : row.WorkCategories())
+            if (category == "カタカナ") katakana.push_back(row.WorkIdText());
+    }
+    ASSERT_GE(moji.size(), 2u);
+    EXPECT_EQ(moji.front(), "hiragana_table_1");
+    EXPECT_EQ(Ids(works.GetTypeDatas(WorkType::MOJI)), moji);
+    EXPECT_EQ(katakana.front(), "katakana_table_1");
+    EXPECT_EQ(Ids(works.GetCategoryIdDatas("katakana")), katakana);
     const auto& empty = works.GetLevelDatas(5);
     EXPECT_TRUE(empty.empty());
     EXPECT_EQ(&works.GetLevelDatas(5), &empty) << "an empty level is cached like any other";
@@ -122,9 +132,15 @@ TEST_F(WorkDatasTest, FiltersKeepTheOrderOfTheirInput) {
     namespace Ext = WorkDataExtensionMethods;
     EXPECT_EQ(Ids(Ext::FindAllByWorkLevel(reversed, 1)), (std::vector<std::string>{"number_addition_and_3", "number_addition_and_2", "number_addition_and_1",
                                                                                   "addition_1digit_1", "hiragana_table_1"}));
-    EXPECT_EQ(Ids(Ext::FindAllByWorkType(reversed, WorkType::MOJI)), (std::vector<std::string>{"katakana_table_1", "hiragana_table_1"}));
+    std::vector<std::string> moji;
+    for (auto row = WorkMasterTable::All().rbegin(); row != WorkMasterTable::All().rend(); ++row)
+        if (row->WorkType() == WorkType::MOJI) moji.push_back(row->WorkIdText());
+    ASSERT_GE(moji.size(), 2u);
+    EXPECT_EQ(moji.back(), "hiragana_table_1");
+    EXPECT_EQ(Ids(Ext::FindAllByWorkType(reversed, WorkType::MOJI)), moji);
     EXPECT_EQ(Ids(Ext::FindAllByWorkCategoryId(reversed, "addition")),
               (std::vector<std::string>{"number_addition_and_3", "number_addition_and_2", "number_addition_and_1", "addition_1digit_1"}));
+
     EXPECT_EQ(Ext::GetTotalSealCount({}), 0);
     EXPECT_EQ(Ext::GetTotalMedalCount({}), 0);
 }

@@ -27,6 +27,7 @@
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Base/Scripts/MyProject.MojiDevTool/HandwritingBundleFixture.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterTestHost.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterComponent.h"
 #include "Work/Scripts/Pattern/1.Moji/DrawCharacter/DrawCharacterCore/Scripts/DrawCharacterCoreController.h"
 #include "Work/Scripts/Pattern/1.Moji/DrawCharacter/DrawHiragana/Scripts/DrawHiraganaController.h"
@@ -37,43 +38,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Title final : public IWorkHeaderTitleText {
-public:
-    bool IsPlayingHeaderVoice() const override { return false; }
-    void SetTitleText(const std::string& t, const std::string& voice) override { SetTitleText(t, std::vector<std::string>{voice}); }
-    void SetTitleText(const std::string& t, const std::vector<std::string>& voices) override {
-        text = t;
-        voiceFileNames = voices;
-    }
-    void SpeechTitleText() override {}
-    void StopSpeechTitleText() override {}
-    void StopSpeechTitleText(bool) override {}
-    std::string text;
-    std::vector<std::string> voiceFileNames;
-};
-
-// Counts the stops every kana voice makes of the scene's voice: the trace of a voice being played.
-class Host final : public IWorkMixScene {
-public:
-    explicit Host(Platform::Camera* camera) : m_area(camera, [] { return Platform::Rect{0, 0, 19.2f, 10.8f}; }) {}
-    MyProject::WorkArea& WorkArea() override { return m_area; }
-    MyProject::WorkInputModule* WorkInputModule() override { return nullptr; }
-    IWorkHeaderTitleText& WorkHeaderTitleText() override { return title; }
-    Platform::Task<> Answer(bool isCorrect, bool, std::function<Platform::Task<>()>) override {
-        answers.push_back(isCorrect);
-        co_return;
-    }
-    Platform::Task<> OpenChildCloseDialog(const std::string&) override { co_return; }
-    Platform::Task<> PlayTweenLightBulbAsync() override { co_return; }
-    void Stop() override { ++stops; }
-
-    Title title;
-    std::vector<bool> answers;
-    int stops = 0;
-
-private:
-    MyProject::WorkArea m_area;
-};
+using DrawCharacterTest::Host;
 
 // The shipped canvas template under a core built in code; the shipped patterns and stand-in
 // stroke-order pictures of ん, あ, ア and 一 come from their packed bundles.

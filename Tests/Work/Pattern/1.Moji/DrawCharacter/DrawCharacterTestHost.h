@@ -1,0 +1,52 @@
+#pragma once
+// The host scene a write-a-character core sees in its tests: a title that keeps what it was given,
+// the right answers it was handed, and the stops every kana voice makes of the scene's voice.
+#include <functional>
+#include <string>
+#include <vector>
+#include "Base/Scripts/Work/Common/IWorkHeaderTitleText.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkArea.h"
+#include "Platform/Tasks/Task.h"
+
+namespace MyProject::DrawCharacterTest {
+
+class Title final : public IWorkHeaderTitleText {
+public:
+    bool IsPlayingHeaderVoice() const override { return false; }
+    void SetTitleText(const std::string& t, const std::string& voice) override { SetTitleText(t, std::vector<std::string>{voice}); }
+    void SetTitleText(const std::string& t, const std::vector<std::string>& voices) override {
+        text = t;
+        voiceFileNames = voices;
+    }
+    void SpeechTitleText() override {}
+    void StopSpeechTitleText() override {}
+    void StopSpeechTitleText(bool) override {}
+    std::string text;
+    std::vector<std::string> voiceFileNames;
+};
+
+// The whole screen of 19.2 x 10.8 units is the work area.
+class Host final : public IWorkMixScene {
+public:
+    explicit Host(Platform::Camera* camera) : m_area(camera, [] { return Platform::Rect{0, 0, 19.2f, 10.8f}; }) {}
+    MyProject::WorkArea& WorkArea() override { return m_area; }
+    MyProject::WorkInputModule* WorkInputModule() override { return nullptr; }
+    IWorkHeaderTitleText& WorkHeaderTitleText() override { return title; }
+    Platform::Task<> Answer(bool isCorrect, bool, std::function<Platform::Task<>()>) override {
+        answers.push_back(isCorrect);
+        co_return;
+    }
+    Platform::Task<> OpenChildCloseDialog(const std::string&) override { co_return; }
+    Platform::Task<> PlayTweenLightBulbAsync() override { co_return; }
+    void Stop() override { ++stops; }
+
+    Title title;
+    std::vector<bool> answers;
+    int stops = 0;
+
+private:
+    MyProject::WorkArea m_area;
+};
+
+}  // namespace MyProject::DrawCharacterTest

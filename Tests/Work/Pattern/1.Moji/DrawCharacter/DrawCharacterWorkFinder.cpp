@@ -1,0 +1,116 @@
+#include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
+#include <fstream>
+#include <map>
+#include <sstream>
+#include "Base/Scripts/MyProject.MojiDevTool/Tool/ReferenceStrokeData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Render/Camera.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/PaintCharacterComponent.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/PaintManager.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Text/TextMesh.h"
+#include "Platform/UI/UITestInput.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterComponent.h"
+
+namespace MyProject::DrawCharacterWorks {
+
+namespace {
+
+using Strokes = std::vector<std::vector<MojiDevTool::CGPoint>>;
+
+const std::map<std::string, Strokes>& ReferenceStrokes() {
+    static const std::map<std::string, Strokes> strokes = [] {
+        const auto path = WorkPlayerSupport::WorkTestResources::RepoRoot() / "Resources" / "StrokeData" / "strokes.json";
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::map<std::string, Strokes> byCharacter;
+        for (MojiDevTool::ReferenceStrokeData& data : MojiDevTool::ReferenceStrokeData::ReadAll(text.str(), path.string()))
+            byCharacter.emplace(data.character, std::move(data.strokes));
+        return byCharacter;
+    }();
+    return strokes;
+}
+
+DrawCharacterComponent* Canvas(Platform::Node* task) { return task ? task->GetComponentInChildren<DrawCharacterComponent>() : nullptr; }
+
+const Platform::TextMesh* NodeText(DrawCharacterComponent* canvas, const char* path) {
+    Platform::Node* node = canvas ? canvas->GetNode()->Find(path) : nullptr;
+    return node ? node->GetComponent<Platform::TextMesh>() : nullptr;
+}
+
+// The fill screen's samples, as shown beside the canvas.
+std::vector<std::string> Samples(Platform::Node* task) {
+    Platform::Node* samples = task->Find("Core/Samples/Text");
+    const auto* text = samples ? samples->GetComponent<Platform::TextMesh>() : nullptr;
+    return text ? Sorvel::StringExtensionMethods::SplitByOneCharacter(text->text()) : std::vector<std::string>{};
+}
+
+// With the asked kana as the only candidate the recogniser's threshold is wide (a 田 passes for most
+// kana): a bar is far from every kana but い, へ, ハ and ヘ, and a ring (the numeral 0) from those.
+std::string FarFrom(const std::string& asked) {
+    for (const char* barLike : {"い", "へ", "ハ", "ヘ"})
+        if (asked == barLike) return "0";
+    return "一";
+}
+
+}  // namespace
+
+std::string AskedCharacter(Platform::Node* task) {
+    const Platform::TextMesh* model = NodeText(Canvas(task), "Root/OriginalText");
+    return model ? model->text() : std::string();
+}
+
+std::string WrongCharacter(Platform::Node* task) {
+    const std::string asked = AskedCharacter(task);
+    for (const std::string& sample : Samples(task))
+        if (sample != asked) return sample;
+    return FarFrom(asked);
+}
+
+std::vector<std::vector<glm::vec2>> StrokesOnSheet(Platform::Node* task, const std::string& character) {
+    DrawCharacterComponent* canvas = Canvas(task);
+    Platform::Node* area = canvas ? canvas->GetNode()->Find("Root/Paint/Area") : nullptr;
+    const auto* sheet = area ? area->GetComponent<Platform::SpriteRenderer>() : nullptr;
+    Platform::Camera* camera = canvas->GetPaintCharacterComponent()->GetPaintManager()->WorkCamera();
+    const auto found = ReferenceStrokes().find(character);
+    if (!sheet || !camera || found == ReferenceStrokes().end()) return {};
+    // The unit square (y up) over the middle of the sheet, as a child writes it.
+    const Platform::Bounds bounds = sheet->bounds();
+    const glm::vec3 low = bounds.min() + bounds.size() * 0.15f;
+    const glm::vec3 span = bounds.size() * 0.7f;
+    std::vector<std::vector<glm::vec2>> strokes;
+    for (const auto& stroke : found->second) {
+        std::vector<glm::vec2>& points = strokes.emplace_back();
+        for (const MojiDevTool::CGPoint& p : stroke) {
+            const glm::vec3 world{low.x + span.x * static_cast<float>(p.x), low.y + span.y * static_cast<float>(p.y), bounds.center.z};
+            points.push_back(glm::vec2(camera->WorldToScreenPoint(world)));
+        }
+    }
+    return strokes;
+}
+
+bool Write(WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, const std::string& character) {
+    DrawCharacterComponent* canvas = Canvas(task);
+    Platform::Node* complete = canvas ? canvas->GetNode()->Find("Root/CompleteButton") : nullptr;
+    const auto strokes = StrokesOnSheet(task, character);
+    if (!complete || strokes.empty()) return false;
+    player.DrawStrokes(strokes);
+    Platform::UITestInput::Tap(complete);
+    return true;
+}
+
+WorkPlayerSupport::AnswerFinder Finder() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        return Write(player, task, isRight ? AskedCharacter(task) : WrongCharacter(task));
+    };
+    finder.wrongTaken = [](Platform::Node* task) {
+        const DrawCharacterComponent* canvas = Canvas(task);
+        return canvas && canvas->IsRetry();
+    };
+    return finder;
+}
+
+}  // namespace MyProject::DrawCharacterWorks
