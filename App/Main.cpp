@@ -43,6 +43,8 @@ void RegisterScenes(SceneManager& scenes) {
     file("SetupScene");
     file("LoginScene");
     file("PasswordChangeScene");
+    file("ModeSelectScene");
+    file("WorkSelectScene");
 }
 
 }  // namespace
