@@ -45,6 +45,8 @@ void RegisterScenes(SceneManager& scenes) {
     file("PasswordChangeScene");
     file("ModeSelectScene");
     file("WorkSelectScene");
+    file("WorkSearchScene");
+    file("AchievementScene");
 }
 
 }  // namespace

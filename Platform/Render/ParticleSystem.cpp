@@ -107,6 +107,7 @@ void ParticleSystem::Play() {
     m_played = true;
     m_playTime = 0;
     m_rateCarry = 0;
+    m_delayLeft = m_startDelay;
 }
 
 void ParticleSystem::Stop(ParticleSystemStopBehavior behavior) {
@@ -207,6 +208,12 @@ void ParticleSystem::Step(float dt) {
         p.rotation += p.angularVelocity * dt;
     }
     if (!m_emitting) return;
+    if (m_delayLeft > 0) {
+        m_delayLeft -= dt;
+        if (m_delayLeft > 0) return;
+        dt = -m_delayLeft;
+        m_delayLeft = 0;
+    }
 
     // The part [t0, t1) of each cycle this step covers.
     auto emitWindow = [&](float t0, float t1) {
@@ -314,6 +321,7 @@ void ParticleSystem::VisitFields(FieldVisitor& v) {
     v.Visit("m_duration", ValueOf(m_duration));
     v.Visit("m_looping", ValueOf(m_looping));
     v.Visit("m_playOnAwake", ValueOf(m_playOnAwake));
+    v.Visit("m_startDelay", ValueOf(m_startDelay));
     v.Visit("m_startLifetime", ValueOf(m_startLifetime));
     v.Visit("m_startSpeed", ValueOf(m_startSpeed));
     v.Visit("m_startSize", ValueOf(m_startSize));

@@ -100,6 +100,9 @@ public:
     void SetDuration(float seconds) { m_duration = seconds; }
     bool loop() const { return m_looping; }
     void SetLoop(bool value) { m_looping = value; }
+    // Seconds between Play and the first emission.
+    float startDelay() const { return m_startDelay; }
+    void SetStartDelay(float seconds) { m_startDelay = seconds < 0 ? 0 : seconds; }
     bool playOnAwake() const { return m_playOnAwake; }
     void SetPlayOnAwake(bool value) { m_playOnAwake = value; }
     const ParticleRange& startLifetime() const { return m_startLifetime; }
@@ -219,6 +222,8 @@ private:
     bool m_played = false;
     float m_playTime = 0;
     float m_rateCarry = 0;
+    float m_startDelay = 0;
+    float m_delayLeft = 0;
     uint64_t m_rng = 0;
 };
 

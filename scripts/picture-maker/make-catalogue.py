@@ -120,6 +120,11 @@ SEALS = {
     "にんじん": "🥕", "めろん": "🍈", "ひまわり": "🌻", "ちゅーりっぷ": "🌷", "さくら": "🌸", "くろーばー": "🍀",
     "でんしゃ": "🚃", "くるま": "🚗", "ひこうき": "✈", "ふね": "🚢", "しょうぼうしゃ": "🚒", "ほし": "⭐", "はーと": "❤",
     "ふうせん": "🎈", "おほしさま": "🌟", "にじ": "🌈",
+    "さる": "🐵", "こあら": "🐨", "ぺんぎん": "🐧", "かえる": "🐸", "うし": "🐮", "うま": "🐴", "ねずみ": "🐭", "きつね": "🦊", "とら": "🐯",
+    "ふくろう": "🦉", "はりねずみ": "🦔", "さめ": "🦈", "ねったいぎょ": "🐠", "いか": "🦑", "かたつむり": "🐌", "あり": "🐜", "ぴざ": "🍕", "くっきー": "🍪",
+    "きゃんでぃ": "🍭", "ぱん": "🍞", "めだまやき": "🍳", "みかん": "🍊", "もも": "🍑", "さくらんぼ": "🍒", "すいか": "🍉", "ぱいなっぷる": "🍍",
+    "とうもろこし": "🌽", "ばら": "🌹", "きのこ": "🍄", "さぼてん": "🌵", "ばす": "🚌", "ろけっと": "🚀", "じてんしゃ": "🚲", "きゅうきゅうしゃ": "🚑",
+    "ぷれぜんと": "🎁", "おうかん": "👑", "さっかーぼーる": "⚽", "りぼん": "🎀",
 }
 
 
@@ -230,6 +235,11 @@ def widget_pictures():
                     "width": 512, "height": 384})
         out.append({"path": f"dekitate/dekitate-{name}", "shape": "badge", "color": strong, "label": "できたて", "width": 240, "height": 96})
         out.append({"path": f"kawattayo/kawattayo-{name}", "shape": "badge", "color": strong, "label": "かわったよ", "width": 240, "height": 96})
+    # Mission select's numbered buttons, one per mission and work type.
+    for name, colour, strong, _, _ in WORK_TYPES:
+        for number in range(1, 11):
+            out.append({"path": f"mission_button/{name}_{number:02d}", "shape": "badge", "color": strong, "label": str(number),
+                        "width": 256, "height": 256})
     for icon_id, ((face, ground), ring) in enumerate(zip(AVATARS, AVATAR_RINGS), start=1):
         out.append({"path": f"player_icon/{icon_id}", "shape": "avatar", "face": face, "color": ground})
         out.append({"path": f"player_icon_title/{icon_id}", "shape": "avatar", "face": face, "color": ground, "ring": ring,

@@ -265,3 +265,21 @@ TEST_F(HeadlessRender, ParticlesDrawAsTintedQuadsThatFadeOverTheirLife) {
     Image sprite = Frame();
     EXPECT_TRUE(PixelIs(sprite, 155, 105, Color32(255, 128, 0, 255))) << "the whole square sprite, tinted";
 }
+
+TEST(ParticleSystem, StartDelayHoldsTheFirstEmissionAndRestartsWithPlay) {
+    Engine engine;
+    ParticleSystem* ps = MakeSystem();
+    ps->SetBursts({{0, 4, 1, 0.01f}});
+    ps->SetStartDelay(0.5f);
+    ps->Play();
+    engine.Step(20);
+    EXPECT_EQ(ps->particleCount(), 0) << "a third of a second into a half-second delay";
+    engine.Step(20);
+    EXPECT_EQ(ps->particleCount(), 4);
+
+    ps->Stop(ParticleSystemStopBehavior::StopEmittingAndClear);
+    ps->SetStartDelay(0);
+    ps->Play();
+    engine.Step(1);
+    EXPECT_EQ(ps->particleCount(), 4) << "no delay: the burst comes on the first frame";
+}

@@ -86,6 +86,8 @@ const std::vector<Sorvel::TextId>& TextIds::All() {
         Sorvel::TextId("REST_START_DIALOG.MESSAGE"),
         Sorvel::TextId("TITLE.VERSION"),
         Sorvel::TextId("TITLE.LEFT_REST_TIME"),
+        Sorvel::TextId("MISSION_SELECT.PLAY_COUNT_LIMIT"),
+        Sorvel::TextId("MISSION_SELECT.SIMILAR_WORK_TITLE"),
     };
     return all;
 }
@@ -171,5 +173,7 @@ const Sorvel::TextId& TextIds::PARENTAL_GATE_EXAMINATION() { return All()[77]; }
 const Sorvel::TextId& TextIds::REST_START_DIALOG_MESSAGE() { return All()[78]; }
 const Sorvel::TextId& TextIds::TITLE_VERSION() { return All()[79]; }
 const Sorvel::TextId& TextIds::TITLE_LEFT_REST_TIME() { return All()[80]; }
+const Sorvel::TextId& TextIds::MISSION_SELECT_PLAY_COUNT_LIMIT() { return All()[81]; }
+const Sorvel::TextId& TextIds::MISSION_SELECT_SIMILAR_WORK_TITLE() { return All()[82]; }
 
 }  // namespace MyProject

@@ -91,8 +91,10 @@ public:
     static const Sorvel::TextId& REST_START_DIALOG_MESSAGE();
     static const Sorvel::TextId& TITLE_VERSION();
     static const Sorvel::TextId& TITLE_LEFT_REST_TIME();
+    static const Sorvel::TextId& MISSION_SELECT_PLAY_COUNT_LIMIT();
+    static const Sorvel::TextId& MISSION_SELECT_SIMILAR_WORK_TITLE();
 
-    static constexpr int Count = 81;
+    static constexpr int Count = 83;
     // Every id in table order.
     static const std::vector<Sorvel::TextId>& All();
 };

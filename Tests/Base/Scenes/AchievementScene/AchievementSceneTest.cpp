@@ -1,0 +1,225 @@
+// The album played through its scene file for a child with one seal: what the cells show, what a
+// card tap stores and when, where a condition dialog's yes leads and how the way back focuses the album.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "Base/Scenes/AchievementScene/Scripts/AchievementScene.h"
+#include "Base/Scenes/AchievementScene/Scripts/UI/AchievementCell.h"
+#include "Base/Scenes/MissionSelectScene/MissionSelectSceneData.h"
+#include "Base/Scenes/ModeSelectScene/ModeSelectSceneData.h"
+#include "Base/Scenes/WorkSearchResultScene/Scripts/SceneData/WorkSearchResultSceneData.h"
+#include "Base/Scenes/WorkSelectScene/WorkSelectSceneData.h"
+#include "Base/Scripts/Achievement/AchievementMaster/AchievementMaster.h"
+#include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Platform/Render/GraphicsDevice.h"
+#include "Platform/Render/Image.h"
+#include "Support/ShotFolder.h"
+#include "Tests/Base/Scenes/AchievementScene/AchievementSceneTestSupport.h"
+
+namespace MyProject {
+namespace {
+
+class ModeSelectScene final : public AppSceneTest::RecordingScene<ModeSelectSceneData> {};
+class WorkSelectScene final : public AppSceneTest::RecordingScene<WorkSelectSceneData> {};
+class WorkSearchResultScene final : public AppSceneTest::RecordingScene<WorkSearchResultSceneData> {};
+class MissionSelectScene final : public AppSceneTest::RecordingScene<MissionSelectSceneData> {};
+
+TEST(AchievementScene, MovingTheOpenDialogWrapsRoundBothEnds) {
+    struct Case {
+        int index, offset, count, expected;
+    };
+    for (const Case& c : {Case{63, 1, 64, 0}, Case{0, -1, 64, 63}, Case{10, 1, 64, 11}, Case{5, -7, 64, 62}, Case{-1, 1, 64, -1}}) {
+        EXPECT_EQ(AchievementScene::WrapIndex(c.index, c.offset, c.count), c.expected) << c.index << " + " << c.offset;
+    }
+}
+
+class AchievementAlbumTest : public AchievementSceneTest::Fixture {
+protected:
+    void SetUp() override {
+        ASSERT_NE(child, nullptr);
+        ModeSelectScene::Records() = &modeSelects;
+        WorkSelectScene::Records() = &workSelects;
+        WorkSearchResultScene::Records() = &results;
+        MissionSelectScene::Records() = &missionSelects;
+        auto& scenes = app.engine->Scenes();
+        scenes.Register("AchievementScene", Platform::SceneFileBuilder(Platform::Resources::Templates(), "Scenes/AchievementScene"));
+        scenes.Register("ModeSelectScene", [](Platform::Scene&) { Platform::Node::Create("ModeSelect")->AddComponent<ModeSelectScene>(); });
+        scenes.Register("WorkSelectScene", [](Platform::Scene&) { Platform::Node::Create("WorkSelect")->AddComponent<WorkSelectScene>(); });
+        scenes.Register("WorkSearchResultScene", [](Platform::Scene&) { Platform::Node::Create("Result")->AddComponent<WorkSearchResultScene>(); });
+        scenes.Register("MissionSelectScene", [](Platform::Scene&) { Platform::Node::Create("MissionSelect")->AddComponent<MissionSelectScene>(); });
+        // One seal: the first achievement of the table is unlocked, nothing else.
+        auto seal = child->CompleteSelectionWorkForDebugAsync(owner, {"hiragana_table_1"}, {1});
+        ASSERT_TRUE(app.StepUntil([&] { return seal.IsCompleted(); }, 5000));
+        seal.GetResult();
+    }
+    void TearDown() override {
+        ModeSelectScene::Records() = nullptr;
+        WorkSelectScene::Records() = nullptr;
+        WorkSearchResultScene::Records() = nullptr;
+        MissionSelectScene::Records() = nullptr;
+    }
+
+    AchievementScene* Scene() const {
+        Platform::Node* node = app.Find("AchievementScene");
+        return node && !node->IsDestroyQueued() ? node->GetComponent<AchievementScene>() : nullptr;
+    }
+    void Open(std::shared_ptr<AchievementSceneData> record) {
+        SceneBaseLoader::Load(std::move(record));
+        ASSERT_TRUE(app.StepUntil([&] { return Scene() && Scene()->IsInitialized(); }, 5000)) << "the album did not start";
+    }
+    std::vector<AchievementCell*> Cells() const {
+        std::vector<AchievementCell*> cells;
+        if (Platform::Node* grid = app.Find("Canvas/AchievementGridView"))
+            for (auto* cell : grid->GetComponentsInChildren<AchievementCell>()) cells.push_back(cell);
+        std::sort(cells.begin(), cells.end(), [](auto* a, auto* b) { return a->Index() < b->Index(); });
+        return cells;
+    }
+    AchievementCell* CellOf(const std::string& id) const {
+        for (auto* cell : Cells())
+            if (cell->Master() && cell->Master()->AchievementId() == id) return cell;
+        return nullptr;
+    }
+    float ScrollPosition() const { return app.Find("Canvas/AchievementGridView")->GetComponent<AchievementGridView>()->GetScroller().Position(); }
+
+    std::vector<std::shared_ptr<ModeSelectSceneData>> modeSelects;
+    std::vector<std::shared_ptr<WorkSelectSceneData>> workSelects;
+    std::vector<std::shared_ptr<WorkSearchResultSceneData>> results;
+    std::vector<std::shared_ptr<MissionSelectSceneData>> missionSelects;
+};
+
+TEST_F(AchievementAlbumTest, AFreshEntryShowsTheUnlockedCardWithItsMarkAndTheRestAsEmptyPanels) {
+    Open(std::make_shared<AchievementSceneData>(child, true, "", nullptr));
+    std::vector<AchievementCell*> cells = Cells();
+    ASSERT_GE(cells.size(), 5u);
+    const auto& all = AchievementMasterTable::All();
+    for (size_t i = 0; i < cells.size(); ++i) EXPECT_EQ(cells[i]->Master(), &all[i]) << "table order";
+    EXPECT_TRUE(cells[0]->IsCompleted());
+    EXPECT_TRUE(cells[0]->CardPanel()->IsNewIconVisible()) << "never opened";
+    EXPECT_FALSE(cells[1]->IsCompleted());
+    EXPECT_EQ(cells[1]->EmptyPanel()->TitleText()->text(), all[1].AchievementTitle());
+    int completed = 0;
+    for (const AchievementMaster& row : all) completed += row.IsCompleted(*child) ? 1 : 0;
+    EXPECT_EQ(app.Find("Canvas/Title/Count")->GetComponent<Platform::Text>()->text(), std::to_string(completed));
+    EXPECT_EQ(std::count(Scene()->UnlockEffectIds().begin(), Scene()->UnlockEffectIds().end(), "achievement_001"), 1)
+        << "unlocked elsewhere and never announced";
+    ASSERT_TRUE(app.StepUntil([&] { return cells[0]->CardPanel()->HasPicture(); }, 5000)) << "the card picture";
+}
+
+TEST_F(AchievementAlbumTest, OpeningACardDropsItsMarkAtOnceAndLeavingStoresItOnce) {
+    Open(std::make_shared<AchievementSceneData>(child, true, "", nullptr));
+    AchievementCell* card = CellOf("achievement_001");
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(card->CardButton()->Click());
+    EXPECT_FALSE(card->CardPanel()->IsNewIconVisible()) << "the mark goes with the tap";
+    EXPECT_TRUE(child->IsCollectionNotViewedAchievement("achievement_001")) << "nothing is stored before leaving";
+    EXPECT_EQ(app.analytics->ids.back(), "click_achievement_card_panel=achievement_001");
+    // Close the detail with the Back key, open it again, and close it again.
+    for (int i = 0; i < 2; ++i) {
+        auto* detail = app.Find("Canvas/DialogParent/AchievementDetailDialog")->GetComponent<AchievementDetailDialog>();
+        ASSERT_TRUE(app.StepUntil([&] { return detail->IsOpen() && detail->Panel()->HasPictures() && !TapBlocker::IsBlock(); }, 5000));
+        app.Step(30);
+        AndroidBackKey::IsPressedVirtual() = true;
+        ASSERT_TRUE(app.StepUntil([&] { return !detail->IsOpen(); }, 600));
+        app.Step(5);
+        if (i == 0) {
+            ASSERT_TRUE(card->CardButton()->Click());
+        }
+    }
+    EXPECT_EQ(Scene()->NewlyCollectionViewedAchievementIds().size(), 1u) << "the same card twice is one id";
+
+    AndroidBackKey::IsPressedVirtual() = true;
+    ASSERT_TRUE(app.StepUntil([&] { return !modeSelects.empty(); }, 5000)) << "Back without an action opens mode select";
+    EXPECT_FALSE(child->IsCollectionNotViewedAchievement("achievement_001")) << "stored at the teardown";
+    EXPECT_EQ(modeSelects.back()->Type, ModeSelectType::NONE);
+    EXPECT_EQ(modeSelects.back()->PlayerData, nullptr) << "a fresh default record";
+}
+
+TEST_F(AchievementAlbumTest, AConditionDialogsYesOpensTheScreenThatEarnsItAndItsBackFocusesTheAlbum) {
+    struct Case {
+        const char* id;
+        std::function<bool()> asked;
+    };
+    for (const Case& c : {Case{"achievement_011", [&] { return workSelects.size() == 1 && workSelects[0]->IsReset && workSelects[0]->WorkLevel == 0; }},
+                          Case{"achievement_017", [&] { return workSelects.size() == 2 && workSelects[1]->WorkLevel == 1; }},
+                          Case{"achievement_045", [&] {
+                              return !results.empty() && results[0]->IsReset && results[0]->WorkCategoryId == "hiragana" && results[0]->IsPlayVoice;
+                          }},
+                          Case{"achievement_041", [&] {
+                              return !missionSelects.empty() && missionSelects[0]->WorkId == WorkId("hiragana_table_1") && !missionSelects[0]->IsSkipSpeechWorkName &&
+                                     !missionSelects[0]->ClearMissionNumber;
+                          }}}) {
+        Open(std::make_shared<AchievementSceneData>(child, true, "", nullptr));
+        if (workSelects.empty()) {
+            // A card opened before leaving by a yes is stored as well.
+            ASSERT_TRUE(CellOf("achievement_001")->CardButton()->Click());
+            auto* detail = app.Find("Canvas/DialogParent/AchievementDetailDialog")->GetComponent<AchievementDetailDialog>();
+            ASSERT_TRUE(app.StepUntil([&] { return detail->Panel()->HasPictures() && !TapBlocker::IsBlock(); }, 5000));
+            app.Step(30);
+            detail->Close()->Click();
+            ASSERT_TRUE(app.StepUntil([&] { return !detail->IsOpen(); }, 600));
+            app.Step(5);
+        }
+        auto* grid = app.Find("Canvas/AchievementGridView")->GetComponent<AchievementGridView>();
+        const auto& all = AchievementMasterTable::All();
+        for (size_t i = 0; i < all.size(); ++i)
+            if (all[i].AchievementId() == c.id) grid->JumpTo(static_cast<int>(i));
+        app.Step(2);
+        AchievementCell* empty = CellOf(c.id);
+        ASSERT_NE(empty, nullptr) << c.id;
+        ASSERT_TRUE(empty->EmptyButton()->Click()) << c.id;
+        auto* condition = app.Find("Canvas/DialogParent/AchievementConditionDialog")->GetComponent<AchievementConditionDialog>();
+        app.Step(40);
+        ASSERT_TRUE(condition->CollectButton()->Click()) << c.id;
+        ASSERT_TRUE(app.StepUntil(c.asked, 5000)) << c.id << ": the destination was not asked for";
+        EXPECT_FALSE(child->IsCollectionNotViewedAchievement("achievement_001")) << c.id;
+    }
+    // Every destination's Back reopens the album, not reset, focused on the achievement.
+    ASSERT_TRUE(results[0]->OnBack);
+    results[0]->OnBack();
+    ASSERT_TRUE(app.StepUntil([&] { return Scene() && Scene()->IsInitialized(); }, 5000));
+    AchievementCell* focused = CellOf("achievement_045");
+    ASSERT_NE(focused, nullptr) << "the album scrolled to it";
+    EXPECT_GT(ScrollPosition(), 0.0f);
+    EXPECT_TRUE(focused->ScaleInTween().IsActive());
+}
+
+TEST_F(AchievementAlbumTest, AFocusInTheFirstRowScalesInWithoutAJumpAndAnUnknownIdFocusesNothing) {
+    Open(std::make_shared<AchievementSceneData>(child, false, "achievement_002", nullptr));
+    EXPECT_EQ(ScrollPosition(), 0.0f);
+    EXPECT_TRUE(CellOf("achievement_002")->ScaleInTween().IsActive());
+    Open(std::make_shared<AchievementSceneData>(child, false, "no_such_achievement", nullptr));
+    EXPECT_EQ(ScrollPosition(), 0.0f);
+    for (auto* cell : Cells()) EXPECT_FALSE(cell->ScaleInTween().IsActive());
+}
+
+TEST_F(AchievementAlbumTest, BackRunsTheEntrysAction) {
+    int called = 0;
+    Open(std::make_shared<AchievementSceneData>(child, true, "", [&called] { ++called; }));
+    app.Step(30);
+    AndroidBackKey::IsPressedVirtual() = true;
+    ASSERT_TRUE(app.StepUntil([&] { return called == 1; }, 5000));
+    EXPECT_TRUE(modeSelects.empty());
+}
+
+// MYPROJECT_SCREENSHOT_DIR=<folder> keeps the picture.
+TEST_F(AchievementAlbumTest, Screenshot) {
+    ASSERT_TRUE(app.window);
+    Open(std::make_shared<AchievementSceneData>(child, true, "", nullptr));
+    AchievementCell* card = CellOf("achievement_001");
+    ASSERT_TRUE(app.StepUntil([&] { return card->CardPanel()->HasPicture(); }, 5000));
+    app.Step(120);
+    Platform::Image image = app.window->Device().ReadBackBuffer();
+    image.WritePng((TestSupport::ShotFolder("MYPROJECT_SCREENSHOT_DIR") / "AchievementScene.png").string());
+    auto at = [&image](int x, int y) { return image.GetPixel(x, image.height - 1 - y); };
+    EXPECT_GT(at(20, 1060).r, 230) << "the background";
+    const Platform::Color32 picture = at(280, 330);
+    EXPECT_TRUE(picture.r > 200 && picture.g < 150) << "the unlocked card's picture in the first cell";
+    const Platform::Color32 header = at(505, 222);
+    EXPECT_TRUE(header.r > 220 && header.g > 120 && header.b < 100) << "a locked panel's works header";
+}
+
+}  // namespace
+}  // namespace MyProject

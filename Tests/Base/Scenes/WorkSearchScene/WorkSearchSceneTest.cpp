@@ -1,0 +1,197 @@
+// The work search played through its scene file: what the grid lists, where a tap and Back lead, and
+// how the return from the results marks the category.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryMaster.h"
+#include "Base/Scenes/WorkSearchResultScene/Scripts/SceneData/WorkSearchResultSceneData.h"
+#include "Base/Scenes/WorkSearchScene/Scripts/UI/WorkCategoryButtonCell.h"
+#include "Base/Scenes/WorkSearchScene/Scripts/WorkSearchScene.h"
+#include "Base/Scenes/WorkSelectScene/WorkSelectSceneData.h"
+#include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
+#include "Base/Scripts/System/Fade/Fade.h"
+#include "Platform/Render/GraphicsDevice.h"
+#include "Platform/Render/Image.h"
+#include "Support/ShotFolder.h"
+#include "Tests/Base/Scenes/Parent/AppSceneTestSupport.h"
+
+namespace MyProject {
+namespace {
+
+using AppSceneTest::App;
+
+class WorkSearchResultScene final : public AppSceneTest::RecordingScene<WorkSearchResultSceneData> {};
+class WorkSelectScene final : public AppSceneTest::RecordingScene<WorkSelectSceneData> {};
+
+class WorkSearchSceneTest : public ::testing::Test {
+protected:
+    WorkSearchSceneTest() {
+        WorkSearchResultScene::Records() = &results;
+        WorkSelectScene::Records() = &workSelects;
+        auto& scenes = app.engine->Scenes();
+        scenes.Register("WorkSearchScene", Platform::SceneFileBuilder(Platform::Resources::Templates(), "Scenes/WorkSearchScene"));
+        scenes.Register("WorkSearchResultScene", [](Platform::Scene&) { Platform::Node::Create("Result")->AddComponent<WorkSearchResultScene>(); });
+        scenes.Register("WorkSelectScene", [](Platform::Scene&) { Platform::Node::Create("WorkSelect")->AddComponent<WorkSelectScene>(); });
+    }
+    ~WorkSearchSceneTest() override {
+        WorkSearchResultScene::Records() = nullptr;
+        WorkSelectScene::Records() = nullptr;
+    }
+
+    WorkSearchScene* Scene() const {
+        Platform::Node* node = app.Find("WorkSearchScene");
+        return node && !node->IsDestroyQueued() ? node->GetComponent<WorkSearchScene>() : nullptr;
+    }
+    void Open(std::shared_ptr<WorkSearchSceneData> record) {
+        SceneBaseLoader::Load(std::move(record));
+        ASSERT_TRUE(app.StepUntil([&] { return Scene() && Scene()->IsInitialized(); }, 900)) << "the work search did not start";
+    }
+    // The cells on screen in grid order (the hidden template is not one).
+    std::vector<WorkCategoryButtonCell*> Cells() const {
+        std::vector<WorkCategoryButtonCell*> cells;
+        Platform::Node* grid = app.Find("Canvas/WorkCategoryButtonGridView");
+        if (!grid) return cells;
+        for (auto* cell : grid->GetComponentsInChildren<WorkCategoryButtonCell>()) cells.push_back(cell);
+        std::sort(cells.begin(), cells.end(), [](auto* a, auto* b) { return a->Index() < b->Index(); });
+        return cells;
+    }
+    std::vector<std::string> ShownIds() const {
+        std::vector<std::string> ids;
+        for (auto* cell : Cells()) ids.push_back(cell->IsVisible() && cell->Master() ? cell->Master()->WorkCategoryId() : "-");
+        return ids;
+    }
+    WorkCategoryButtonCell* CellOf(const std::string& id) const {
+        for (auto* cell : Cells())
+            if (cell->Master() && cell->Master()->WorkCategoryId() == id) return cell;
+        return nullptr;
+    }
+    // Cell: Fade / Visible / (Shadow, Frame / (Card, Icon, Name)).
+    static Platform::Node* Frame(WorkCategoryButtonCell* cell) { return cell->GetNode()->GetChild(0)->GetChild(0)->GetChild(1); }
+    void TapCell(WorkCategoryButtonCell* cell) {
+        ASSERT_NE(cell, nullptr);
+        Platform::UITestInput::Tap(Frame(cell));
+        app.Step(2);
+    }
+
+    App app;
+    std::vector<std::shared_ptr<WorkSearchResultSceneData>> results;
+    std::vector<std::shared_ptr<WorkSelectSceneData>> workSelects;
+};
+
+TEST_F(WorkSearchSceneTest, AFreshEntryListsTheReleasedCategoriesOneColourGroupPerRowRun) {
+    Open(std::make_shared<WorkSearchSceneData>(nullptr, true, "", nullptr));
+    // Four per row: the two letter categories, then the number category on a row of its own; the
+    // shape category is switched off and never listed.
+    EXPECT_EQ(ShownIds(), (std::vector<std::string>{"hiragana", "katakana", "-", "-", "addition", "-", "-", "-"}));
+    ASSERT_NE(CellOf("hiragana"), nullptr);
+    app.Step(120);
+    auto* name = Frame(CellOf("katakana"))->GetChild(2)->GetComponent<Platform::Text>();
+    EXPECT_EQ(name->text(), "かたかな") << "the display name, not the table name";
+    auto* icon = Frame(CellOf("hiragana"))->GetChild(1)->GetComponent<Platform::UI::Image>();
+    EXPECT_TRUE(icon->Enabled() && icon->sprite()) << "a category with a picture name shows its icon";
+    EXPECT_NE(Scene()->CurrentPlayerData(), nullptr) << "without a child in the record the current child is used";
+}
+
+TEST_F(WorkSearchSceneTest, ATapOpensTheResultsWhoseBackMarksTheCategoryHere) {
+    Open(std::make_shared<WorkSearchSceneData>(nullptr, true, "", nullptr));
+    app.Step(60);
+    std::shared_ptr<PlayerData> child = Scene()->CurrentPlayerData();
+    TapCell(CellOf("addition"));
+    ASSERT_TRUE(app.StepUntil([&] { return !results.empty(); }, 300)) << "no result scene was asked for";
+    const WorkSearchResultSceneData& record = *results.back();
+    EXPECT_TRUE(record.IsReset);
+    EXPECT_EQ(record.WorkCategoryId, "addition");
+    EXPECT_TRUE(record.WorkId.Value().empty());
+    EXPECT_TRUE(record.IsPlayVoice);
+    EXPECT_EQ(record.PlayerData, child);
+    EXPECT_EQ(app.analytics->ids.back(), "click_work_search_button=addition");
+    ASSERT_TRUE(record.OnBack);
+
+    record.OnBack();
+    ASSERT_TRUE(app.StepUntil([&] { return Scene() && Scene()->IsInitialized(); }, 900));
+    EXPECT_EQ(Scene()->CurrentPlayerData(), child);
+    WorkCategoryButtonCell* marked = CellOf("addition");
+    ASSERT_NE(marked, nullptr);
+    EXPECT_TRUE(marked->ScaleInTween().IsActive()) << "the returning category scales in";
+    EXPECT_FALSE(CellOf("hiragana")->ScaleInTween().IsActive()) << "only the marked one";
+    app.Step(120);
+    EXPECT_NEAR(marked->GetNode()->LocalScale().x, 1.0f, 1e-3f) << "and ends at full size";
+}
+
+TEST_F(WorkSearchSceneTest, AMarkThatNamesNoListedRowMarksNothing) {
+    for (const char* id : {"shape", "no_such_category"}) {
+        Open(std::make_shared<WorkSearchSceneData>(nullptr, false, id, nullptr));
+        for (auto* cell : Cells()) EXPECT_FALSE(cell->ScaleInTween().IsActive()) << id;
+        EXPECT_EQ(ShownIds().size(), 8u) << id;
+    }
+}
+
+TEST_F(WorkSearchSceneTest, AnEmptyCellTakesNoTap) {
+    Open(std::make_shared<WorkSearchSceneData>(nullptr, true, "", nullptr));
+    app.Step(60);
+    std::vector<WorkCategoryButtonCell*> cells = Cells();
+    ASSERT_GE(cells.size(), 3u);
+    ASSERT_FALSE(cells[2]->IsVisible());
+    TapCell(cells[2]);
+    app.Step(30);
+    EXPECT_TRUE(results.empty());
+    EXPECT_TRUE(Scene() != nullptr);
+}
+
+TEST_F(WorkSearchSceneTest, BackRunsTheRecordsActionOrOpensWorkSelectFromSearch) {
+    int called = 0;
+    Open(std::make_shared<WorkSearchSceneData>(nullptr, true, "", [&called] { ++called; }));
+    app.Step(60);
+    app.Tap("Canvas/BackButton");
+    EXPECT_EQ(called, 1);
+    EXPECT_TRUE(workSelects.empty());
+
+    Open(std::make_shared<WorkSearchSceneData>(nullptr, true, "", nullptr));
+    app.Step(60);
+    std::shared_ptr<PlayerData> child = Scene()->CurrentPlayerData();
+    // The device Back key presses the same button.
+    AndroidBackKey::IsPressedVirtual() = true;
+    ASSERT_TRUE(app.StepUntil([&] { return !workSelects.empty(); }, 300));
+    const WorkSelectSceneData& record = *workSelects.back();
+    EXPECT_FALSE(record.IsReset);
+    EXPECT_TRUE(record.WorkId.Value().empty());
+    EXPECT_EQ(record.WorkLevel, 0);
+    EXPECT_TRUE(record.IsBackFromWorkSearchScene);
+    EXPECT_FALSE(record.OnBack);
+    EXPECT_EQ(record.PlayerData, child);
+}
+
+TEST_F(WorkSearchSceneTest, AFreshEntrySpeaksTheTitleAndATapOnTheTitleSpeaksItAgain) {
+    Open(std::make_shared<WorkSearchSceneData>(nullptr, true, "", nullptr));
+    auto* speaker = app.Find("Canvas/Title/Speaker")->GetComponent<TweenSpeaker>();
+    EXPECT_TRUE(speaker->IsPlaying()) << "the title voice of a fresh entry";
+    ASSERT_TRUE(app.StepUntil([&] { return !speaker->IsPlaying(); }, 5000));
+    app.Tap("Canvas/Title");
+    ASSERT_TRUE(app.StepUntil([&] { return speaker->IsPlaying(); }, 600)) << "a tap on the title speaks it again";
+
+    // A return from the results is silent.
+    Open(std::make_shared<WorkSearchSceneData>(nullptr, false, "addition", nullptr));
+    EXPECT_FALSE(app.Find("Canvas/Title/Speaker")->GetComponent<TweenSpeaker>()->IsPlaying());
+}
+
+// MYPROJECT_SCREENSHOT_DIR=<folder> keeps the picture.
+TEST_F(WorkSearchSceneTest, Screenshot) {
+    ASSERT_TRUE(app.window);
+    Open(std::make_shared<WorkSearchSceneData>(nullptr, true, "", nullptr));
+    app.Step(150);
+    Platform::Image image = app.window->Device().ReadBackBuffer();
+    image.WritePng((TestSupport::ShotFolder("MYPROJECT_SCREENSHOT_DIR") / "WorkSearchScene.png").string());
+    // From the top left corner (the read-back rows run bottom up).
+    auto at = [&image](int x, int y) { return image.GetPixel(x, image.height - 1 - y); };
+    const Platform::Color32 letters = at(160, 330);
+    EXPECT_TRUE(letters.r > 200 && letters.g < 190 && letters.b < 190) << "the letter group's frame takes its colour";
+    const Platform::Color32 numbers = at(160, 610);
+    EXPECT_TRUE(numbers.b > 200 && numbers.r < 190) << "the number group starts the second row in its colour";
+    const Platform::Color32 empty = at(1100, 330);
+    EXPECT_TRUE(empty.r > 230 && empty.g > 230 && empty.b > 200) << "an empty cell shows nothing over the background";
+}
+
+}  // namespace
+}  // namespace MyProject
