@@ -1,13 +1,16 @@
 #include "Base/Scenes/ModeSelectScene/ModeSelectScene.h"
 #include <stdexcept>
 #include <utility>
-#include "Base/Scenes/ModeSelectScene/Scripts/Action/MenuSceneStart.h"
+#include "Base/Scenes/AchievementScene/Scripts/SceneData/AchievementSceneData.h"
 #include "Base/Scenes/ModeSelectScene/Scripts/UI/UIOverlapChecker.h"
+#include "Base/Scenes/ThemeWorkSelectScene/ThemeWorkSelectSceneData.h"
+#include "Base/Scenes/ThemeWorkSelectScene/ThemeWorkSelectSceneLoader.h"
 #include "Base/Scenes/TitleScene/TitleSceneData.h"
 #include "Base/Scenes/WorkSelectScene/WorkSelectSceneData.h"
 #include "Base/Scenes/WorkSelectScene/WorkSelectSceneLoader.h"
 #include "Base/Scripts/Achievement/AchievementMaster/AchievementMaster.h"
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
+#include "Base/Scripts/Scene/Common/MenuSceneStart/MenuSceneStart.h"
 #include "Base/Scripts/System/Analytics/AnalyticsHelperWrapper.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
@@ -48,7 +51,7 @@ Platform::Task<void> ModeSelectScene::DoStart(Platform::CancellationToken ct) {
     std::shared_ptr<ModeSelectSceneData> data = EntryData();
     const ModeSelectType type = data->Type;
 
-    Platform::Task<std::shared_ptr<PlayerData>> begin = MenuSceneStart::BeginAsync(this, data->PlayerData);
+    Platform::Task<std::shared_ptr<PlayerData>> begin = MenuSceneStart::StartAsync(this, data->PlayerData);
     m_currentPlayerData = co_await std::move(begin);
     if (!self) throw Platform::OperationCanceledException();
     if (data->WorkPlayCountData) {
@@ -173,11 +176,14 @@ void ModeSelectScene::OnClickWorkSelectButton() {
 void ModeSelectScene::OnClickThemeWorkSelectButton() {
     Teardown();
     AnalyticsHelperWrapper::LogEventWithLog("mode_select_push_button", "theme_work_select");
+    ThemeWorkSelectSceneLoader::LoadWithFade(std::make_shared<ThemeWorkSelectSceneData>(m_currentPlayerData, true, m_currentPlayerData->LatestThemeWorkId(),
+                                                                                        MakeOnBack(), std::vector<std::string>{}));
 }
 
 void ModeSelectScene::OnClickAchievementButton() {
     Teardown();
     AnalyticsHelperWrapper::LogEventWithLog("mode_select_push_button", "achievement");
+    SceneBaseLoader::LoadWithFade(std::make_shared<AchievementSceneData>(m_currentPlayerData, true, std::string(), MakeOnBack()));
 }
 
 void ModeSelectScene::OnClickBackButton() {

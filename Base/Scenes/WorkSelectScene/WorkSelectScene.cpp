@@ -2,9 +2,10 @@
 #include <algorithm>
 #include <utility>
 #include "Base/Scenes/MissionSelectScene/MissionSelectSceneData.h"
-#include "Base/Scenes/ModeSelectScene/Scripts/Action/MenuSceneStart.h"
 #include "Base/Scenes/ModeSelectScene/ModeSelectSceneData.h"
+#include "Base/Scenes/WorkSearchScene/Scripts/SceneData/WorkSearchSceneData.h"
 #include "Base/Scenes/WorkSelectScene/WorkSelectSceneLoader.h"
+#include "Base/Scripts/Scene/Common/MenuSceneStart/MenuSceneStart.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/System/Data/MissionData.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
@@ -38,7 +39,7 @@ Platform::Task<void> WorkSelectScene::DoStart(Platform::CancellationToken) {
     const bool isBackFromWorkSearchScene = data->IsBackFromWorkSearchScene;
     if (isReset) m_saveData = WorkSelectSaveData();
 
-    Platform::Task<std::shared_ptr<PlayerData>> begin = MenuSceneStart::BeginAsync(this, data->PlayerData);
+    Platform::Task<std::shared_ptr<PlayerData>> begin = MenuSceneStart::StartAsync(this, data->PlayerData);
     m_currentPlayerData = co_await std::move(begin);
     if (!self) throw Platform::OperationCanceledException();
     if (auto* icon = m_playerIcon.Get()) icon->Setup(*m_currentPlayerData);
@@ -204,6 +205,10 @@ void WorkSelectScene::OnClickBackButton() {
     SceneBaseLoader::LoadWithFade(std::make_shared<ModeSelectSceneData>(ModeSelectType::WORK, m_currentPlayerData, std::nullopt, nullptr));
 }
 
-void WorkSelectScene::OnClickWorkSearchButton() {}
+void WorkSelectScene::OnClickWorkSearchButton() {
+    if (m_isLeaving) return;
+    m_isLeaving = true;
+    SceneBaseLoader::LoadWithFade(std::make_shared<WorkSearchSceneData>(m_currentPlayerData, true, std::string(), MakeBackToHere(WorkId(), true)));
+}
 
 }  // namespace MyProject

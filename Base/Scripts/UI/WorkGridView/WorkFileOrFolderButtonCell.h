@@ -22,7 +22,8 @@ public:
     const WorkFileOrFolderData* Data() const { return m_data; }
     // The prepared, paused scale-in of the marked entry; inactive when none.
     Platform::Tween& ScaleInTween() { return m_scaleInTween; }
-    TweenFadeInPlayer* FadeInPlayer() const { return m_tweenFadeInPlayer.Get(); }
+    // None for an empty cell, which takes no part in the fade-in.
+    TweenFadeInPlayer* FadeInPlayer() const { return m_isVisible ? m_tweenFadeInPlayer.Get() : nullptr; }
 
 protected:
     void Awake() override;

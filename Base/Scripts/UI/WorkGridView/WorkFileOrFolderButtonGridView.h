@@ -26,9 +26,6 @@ class WorkFileOrFolderButtonGridView final : public CellGridViewBase<const WorkF
     using Base = CellGridViewBase<const WorkFileOrFolderData*, WorkFileOrFolderButtonGridViewContext>;
 
 public:
-    static constexpr float FADE_IN_DELAY = 0.25f;
-    static constexpr float SCALE_IN_DELAY = 0.25f;
-
     void SetPlayWorkFileOrFolderData(const WorkFileOrFolderData* data) { Context().PlayWorkFileOrFolderData = data; }
     void SetOnClickWorkFileButton(std::function<void(const WorkData&)> action) { Context().OnClickWorkFileButton = std::move(action); }
     void SetOnClickWorkFolderButton(std::function<void(const WorkFolderData&)> action) { Context().OnClickWorkFolderButton = std::move(action); }

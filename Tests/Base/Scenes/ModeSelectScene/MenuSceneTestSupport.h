@@ -3,8 +3,11 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Scenes/AchievementScene/Scripts/SceneData/AchievementSceneData.h"
 #include "Base/Scenes/MissionSelectScene/MissionSelectSceneData.h"
 #include "Base/Scenes/ModeSelectScene/ModeSelectScene.h"
+#include "Base/Scenes/ThemeWorkSelectScene/ThemeWorkSelectSceneData.h"
+#include "Base/Scenes/WorkSearchScene/Scripts/SceneData/WorkSearchSceneData.h"
 #include "Base/Scenes/WorkSelectScene/WorkSelectScene.h"
 #include "Tests/Base/Scenes/TitleScene/TitleSceneTestSupport.h"
 
@@ -19,6 +22,9 @@ class TitleScene final : public StandIn<TitleSceneData> {};
 class MissionSelectScene final : public StandIn<MissionSelectSceneData> {};
 class WorkSelectScene final : public StandIn<WorkSelectSceneData> {};
 class ModeSelectScene final : public StandIn<ModeSelectSceneData> {};
+class AchievementScene final : public StandIn<AchievementSceneData> {};
+class WorkSearchScene final : public StandIn<WorkSearchSceneData> {};
+class ThemeWorkSelectScene final : public StandIn<ThemeWorkSelectSceneData> {};
 }  // namespace StandIns
 
 // The menus from their scene files over the real account layer in a folder of their own; a case registers
@@ -97,6 +103,9 @@ protected:
     Catcher<MissionSelectSceneData> missionSelect;
     Catcher<WorkSelectSceneData> workSelect;
     Catcher<ModeSelectSceneData> modeSelect;
+    Catcher<AchievementSceneData> album;
+    Catcher<WorkSearchSceneData> search;
+    Catcher<ThemeWorkSelectSceneData> themeWorkSelect;
     std::vector<std::string> errors;
 
 private:

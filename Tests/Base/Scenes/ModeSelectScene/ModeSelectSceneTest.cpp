@@ -127,6 +127,41 @@ TEST_F(ModeSelectTest, TheWorksButtonOpensAFreshWorkSelectAndItsBackShowsThePopI
     EXPECT_EQ(backToCaller, 1) << "Back of the new mode select still reaches the first caller";
 }
 
+TEST_F(ModeSelectTest, TheThemeWorksButtonOpensAFreshThemeWorkSelectAtTheLatestThemeWork) {
+    RegisterStandIn<StandIns::ThemeWorkSelectScene>("ThemeWorkSelectScene", themeWorkSelect);
+    auto child = Child();
+    UserDataTest::Done(child->SaveLatestThemeWorkIdAsync(Asker(), "theme_latest"));
+    SceneBaseLoader::Load(std::make_shared<ModeSelectSceneData>(ModeSelectType::NONE, child, TodayNone(), nullptr));
+    ASSERT_TRUE(WaitForMenu()) << Errors();
+    Platform::UITestInput::Tap("Canvas/Buttons/ThemeWorkSelectButton");
+    ASSERT_TRUE(engine.RunUntil([&] { return !themeWorkSelect.records.empty(); }, 600)) << Errors();
+    const auto record = themeWorkSelect.Last();
+    EXPECT_EQ(record->PlayerData, child);
+    EXPECT_TRUE(record->IsReset);
+    EXPECT_EQ(record->SelectedThemeWorkId, "theme_latest");
+    EXPECT_TRUE(record->CompletedAchievementIds.empty());
+    ASSERT_TRUE(record->OnBack);
+    EXPECT_TRUE(Menu() == nullptr) << "mode select is gone";
+}
+
+TEST_F(ModeSelectTest, TheAchievementButtonOpensAFreshAlbumWhoseBackComesBackToModeSelect) {
+    RegisterStandIn<StandIns::AchievementScene>("AchievementScene", album);
+    auto child = Child();
+    SceneBaseLoader::Load(std::make_shared<ModeSelectSceneData>(ModeSelectType::NONE, child, TodayNone(), nullptr));
+    ASSERT_TRUE(WaitForMenu()) << Errors();
+    Platform::UITestInput::Tap("Canvas/Buttons/AchievementButton");
+    ASSERT_TRUE(engine.RunUntil([&] { return !album.records.empty(); }, 600)) << Errors();
+    const auto record = album.Last();
+    EXPECT_EQ(record->PlayerData, child);
+    EXPECT_TRUE(record->IsReset);
+    EXPECT_EQ(record->AchievementId, "") << "no achievement to focus";
+    ASSERT_TRUE(record->OnBack);
+    record->OnBack();
+    ASSERT_TRUE(engine.RunUntil([&] { return Menu() != nullptr; }, 600)) << Errors();
+    ASSERT_TRUE(WaitForMenu()) << Errors();
+    EXPECT_EQ(Menu()->CurrentPlayerData(), child);
+}
+
 TEST_F(ModeSelectTest, TheAchievementMarkShowsOnlyForACompletedAchievementNotYetSeenInTheCollection) {
     struct Case {
         const char* name;

@@ -1,5 +1,6 @@
 #include "Base/Scenes/WorkSelectScene/WorkSelectScene.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -186,6 +187,30 @@ TEST_F(WorkSelectTest, AReturnToAWorkInAFolderReopensTheFolderWithTheWorkMarkedA
     EXPECT_EQ(modeSelect.Last()->Type, ModeSelectType::WORK);
     EXPECT_EQ(modeSelect.Last()->PlayerData, child);
     EXPECT_FALSE(modeSelect.Last()->WorkPlayCountData.has_value()) << "mode select loads the count itself";
+}
+
+TEST_F(WorkSelectTest, TheSearchButtonOpensAFreshSearchWhoseBackReturnsWithTheSearchButtonScalingIn) {
+    RegisterStandIn<StandIns::WorkSearchScene>("WorkSearchScene", search);
+    auto child = Child();
+    int backToMode = 0;
+    Open(std::make_shared<WorkSelectSceneData>(child, true, WorkId(), 0, [&backToMode] { ++backToMode; }, false));
+    Platform::UITestInput::Tap("Canvas/WorkSearchButton");
+    ASSERT_TRUE(engine.RunUntil([&] { return !search.records.empty(); }, 600)) << Errors();
+    const auto record = search.Last();
+    EXPECT_EQ(record->PlayerData, child);
+    EXPECT_TRUE(record->IsReset);
+    EXPECT_EQ(record->WorkCategoryId, "");
+    ASSERT_TRUE(record->OnBack);
+    record->OnBack();
+    float smallest = 2.0f;
+    ASSERT_TRUE(engine.RunUntil([&] {
+        if (Platform::Node* button = Platform::UITestInput::Find("Canvas/WorkSearchButton")) smallest = std::min(smallest, button->LocalScale().x);
+        return Menu() && Menu()->IsInitialized();
+    }, 3000)) << Errors();
+    EXPECT_LT(smallest, 1.0f) << "back from the search, its button scales in";
+    Platform::UITestInput::Tap("Canvas/BackButton");
+    engine.Step(5);
+    EXPECT_EQ(backToMode, 1) << "the opener's Back survives the search";
 }
 
 TEST_F(WorkSelectTest, AFreshEntryToAWorkInAFolderMarksTheFolderAndLeavesItClosed) {
