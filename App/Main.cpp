@@ -47,6 +47,8 @@ void RegisterScenes(SceneManager& scenes) {
     file("AccountCreateScene");
     file("AccountSettingScene");
     file("MailAddressChangeScene");
+    file("ModeSelectScene");
+    file("WorkSelectScene");
     file("WorkSearchScene");
     file("AchievementScene");
 }

@@ -20,7 +20,8 @@ struct ModeSelectSceneData final {
     static constexpr const char* TypeName = "ModeSelectSceneData";
 
     ModeSelectSceneData() = default;
-    ModeSelectSceneData(ModeSelectType modeSelectType, std::shared_ptr<MyProject::PlayerData> playerData, WorkPlayCountData workPlayCountData,
+    ModeSelectSceneData(ModeSelectType modeSelectType, std::shared_ptr<MyProject::PlayerData> playerData,
+                        std::optional<MyProject::WorkPlayCountData> workPlayCountData,
                         std::function<void(Platform::Component*)> onBack)
         : Type(modeSelectType),
           PlayerData(std::move(playerData)),
@@ -29,7 +30,7 @@ struct ModeSelectSceneData final {
 
     MyProject::ModeSelectType Type = MyProject::ModeSelectType::NONE;
     std::shared_ptr<MyProject::PlayerData> PlayerData;
-    // None in the parameterless record.
+    // None: the scene loads today's count itself.
     std::optional<MyProject::WorkPlayCountData> WorkPlayCountData;
     std::function<void(Platform::Component*)> OnBack;
 };

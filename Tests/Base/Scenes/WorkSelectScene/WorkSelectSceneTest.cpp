@@ -1,0 +1,309 @@
+#include "Base/Scenes/WorkSelectScene/WorkSelectScene.h"
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+#include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
+#include "Base/Scripts/System/Data/MissionData.h"
+#include "Base/Scripts/System/Data/WorkData.h"
+#include "Base/Scripts/System/Data/WorkFileOrFolderData.h"
+#include "Base/Scripts/System/Data/WorkFolderData.h"
+#include "Base/Scripts/UI/WorkGridView/WorkFileButtonCell.h"
+#include "Base/Scripts/UI/WorkGridView/WorkFileOrFolderButtonCell.h"
+#include "Base/Scripts/UI/WorkGridView/WorkFolderProgressDot.h"
+#include "Platform/App/InputEvents.h"
+#include "Platform/Text/Text.h"
+#include "Platform/UI/CanvasGroup.h"
+#include "Tests/Base/Scenes/ModeSelectScene/MenuSceneTestSupport.h"
+
+namespace MyProject::MenuTest {
+namespace {
+
+// The shipped menu: the folder "kana_table" (hiragana_table_1 at level 1, katakana_table_1 at level 2) and
+// addition_1digit_1 (level 1) on their own rows; shape_select_1 (level 3) is switched off.
+class WorkSelectTest : public MenuFixture {
+protected:
+    WorkSelectTest() {
+        RegisterFile("WorkSelectScene");
+        RegisterStandIns();
+        RegisterStandIn<StandIns::ModeSelectScene>("ModeSelectScene", modeSelect);
+    }
+    MyProject::WorkSelectScene* Menu() const { return Scene<MyProject::WorkSelectScene>("WorkSelectScene"); }
+    void Open(std::shared_ptr<WorkSelectSceneData> record) {
+        SceneBaseLoader::Load(std::move(record));
+        ASSERT_TRUE(WaitFor<MyProject::WorkSelectScene>("WorkSelectScene")) << Errors();
+    }
+    std::shared_ptr<WorkSelectSceneData> Record(std::shared_ptr<PlayerData> child, bool isReset, const std::string& workId, int level = 0) {
+        return std::make_shared<WorkSelectSceneData>(std::move(child), isReset, WorkId(workId), level, nullptr, false);
+    }
+    static WorkFileOrFolderButtonGridView* Grid() {
+        return Platform::UITestInput::Find("Canvas/Grid")->GetComponent<WorkFileOrFolderButtonGridView>();
+    }
+    static WorkFolderDialog* Dialog() { return Platform::UITestInput::Find("Canvas")->Find("WorkFolderDialog")->GetComponent<WorkFolderDialog>(); }
+    // The main grid's cell showing a work or folder id.
+    static WorkFileOrFolderButtonCell* CellOf(const std::string& id) {
+        for (auto* cell : Grid()->Cells()) {
+            const WorkFileOrFolderData* data = cell->IsVisible() ? cell->Data() : nullptr;
+            if (data && (data->IsFolder() ? data->WorkFolderId() : data->WorkId().Value()) == id) return cell;
+        }
+        return nullptr;
+    }
+    static WorkFileButtonCell* DialogCellOf(const std::string& workId) {
+        for (auto* cell : Dialog()->GridView()->Cells())
+            if (cell->Data() && cell->Data()->WorkId().Value() == workId) return cell;
+        return nullptr;
+    }
+    // The ids of the filtered list, "-" for an empty cell.
+    std::vector<std::string> Shown() const {
+        std::vector<std::string> ids;
+        for (const WorkFileOrFolderData* data : Menu()->FilteredWorkFileOrFolderDatas())
+            ids.push_back(!data ? "-" : data->IsFolder() ? data->WorkFolderId() : data->WorkId().Value());
+        return ids;
+    }
+    static std::string TextOf(const std::string& path) {
+        auto* text = Platform::UITestInput::Find(path)->GetComponent<Platform::Text>();
+        return text ? text->text() : "(none)";
+    }
+    void PressBackKey() {
+        Platform::UITestInput::PressKey(Platform::KeyCode::Escape);
+        engine.Step(2);
+    }
+};
+
+TEST_F(WorkSelectTest, AFreshEntryShowsTheMenuInRowsPerLevelAndTypeAndScalesTheLatestWorkIn) {
+    auto child = Child();
+    UserDataTest::Done(child->CompleteSelectionWorkForDebugAsync(Asker(), {"addition_1digit_1"}, {10}));
+    Open(Record(child, true, "addition_1digit_1"));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"kana_table", "-", "-", "-", "addition_1digit_1", "-", "-", "-"}))
+        << "each (level, type) group starts a row of four";
+    EXPECT_EQ(WorkSelectScene::m_selectedWorkLevel.Get().Value(), 0);
+    EXPECT_EQ(TextOf("Canvas/Header/Counts/MedalCount"), "1");
+    EXPECT_FALSE(Active("Canvas/WorkShowSettingText"));
+    EXPECT_FALSE(Dialog()->IsOpen());
+
+    auto* cell = CellOf("addition_1digit_1");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->ScaleInTween().IsActive()) << "the latest work was marked";
+    ASSERT_TRUE(engine.RunUntil([&] { return cell->GetNode()->LocalScale().x == 1.0f; }, 300));
+    EXPECT_FALSE(CellOf("kana_table")->ScaleInTween().IsActive());
+
+    int empty = 0;
+    for (auto* c : Grid()->Cells()) {
+        if (c->IsVisible()) continue;
+        ++empty;
+        auto* group = c->GetNode()->GetComponent<Platform::CanvasGroup>();
+        EXPECT_EQ(group->alpha(), 0.0f);
+        EXPECT_FALSE(group->blocksRaycasts()) << "an empty cell takes no taps";
+    }
+    EXPECT_EQ(empty, 6);
+}
+
+TEST_F(WorkSelectTest, AnEmptyRecordOpensForTheCurrentChildAtAllLevelsWithNothingMarked) {
+    auto child = Child();
+    Open(std::make_shared<WorkSelectSceneData>());
+    EXPECT_EQ(Menu()->CurrentPlayerData(), child) << "the current child";
+    EXPECT_EQ(WorkSelectScene::m_selectedWorkLevel.Get().Value(), 0);
+    EXPECT_EQ(Shown().size(), 8u);
+    for (auto* cell : Grid()->Cells()) EXPECT_FALSE(cell->ScaleInTween().IsActive());
+    EXPECT_FALSE(Dialog()->IsOpen());
+}
+
+TEST_F(WorkSelectTest, TappingAWorkOpensMissionSelectWithItsTenMissionsAndThatBackReturnsToTheWork) {
+    auto child = Child();
+    int backToMode = 0;
+    Open(std::make_shared<WorkSelectSceneData>(child, true, WorkId(), 0, [&backToMode] { ++backToMode; }, false));
+    Platform::UITestInput::Tap(CellOf("addition_1digit_1")->GetNode()->Find("Content/WorkFileButton"));
+    ASSERT_TRUE(engine.RunUntil([&] { return !missionSelect.records.empty(); }, 600)) << Errors();
+    engine.Step(30);
+    ASSERT_EQ(missionSelect.records.size(), 1u) << "one tap, one mission select";
+    const auto record = missionSelect.Last();
+    EXPECT_EQ(record->PlayerData, child);
+    EXPECT_EQ(record->WorkId.Value(), "addition_1digit_1");
+    EXPECT_EQ(record->MissionDatas.size(), 10u);
+    EXPECT_FALSE(record->IsSkipSpeechWorkName);
+    EXPECT_EQ(record->WorkDatas, nullptr);
+    EXPECT_FALSE(record->ClearMissionNumber.has_value());
+    ASSERT_TRUE(record->OnBack);
+
+    record->OnBack();
+    ASSERT_TRUE(WaitFor<MyProject::WorkSelectScene>("WorkSelectScene")) << Errors();
+    auto* cell = CellOf("addition_1digit_1");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->ScaleInTween().IsActive()) << "the work it came back from scales in";
+    Platform::UITestInput::Tap("Canvas/BackButton");
+    engine.Step(5);
+    EXPECT_EQ(backToMode, 1) << "the opener's Back is handed on through mission select";
+}
+
+TEST_F(WorkSelectTest, TheLevelTabFiltersTheGridAndStaysChosenUntilAResetOrANamedLevel) {
+    auto child = Child();
+    Open(Record(child, true, ""));
+    auto* tab2 = Platform::UITestInput::Find("Canvas/Tabs/Tab2");
+    Platform::UITestInput::Tap(tab2);
+    engine.Step(2);
+    EXPECT_EQ(WorkSelectScene::m_selectedWorkLevel.Get().Value(), 2);
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"kana_table", "-", "-", "-"})) << "the folder holds a level 2 work";
+    EXPECT_FALSE(tab2->GetComponent<ButtonEvent>()->GetNode()->GetComponent<Platform::UI::Image>()->raycastTarget())
+        << "the selected tab takes no taps";
+    EXPECT_TRUE(Platform::UITestInput::Find("Canvas/Tabs/Tab0")->GetComponent<Platform::UI::Image>()->raycastTarget());
+
+    struct Case {
+        const char* name;
+        bool isReset;
+        int level;
+        int expected;
+        bool empty;
+    };
+    for (const Case& c : {Case{"a return keeps the tab", false, 0, 2, false}, Case{"a named level wins", false, 3, 3, true},
+                          Case{"a reset goes back to all levels", true, 0, 0, false}}) {
+        SCOPED_TRACE(c.name);
+        Open(Record(child, c.isReset, "", c.level));
+        EXPECT_EQ(WorkSelectScene::m_selectedWorkLevel.Get().Value(), c.expected);
+        EXPECT_EQ(Menu()->FilteredWorkFileOrFolderDatas().empty(), c.empty);
+        EXPECT_EQ(Active("Canvas/WorkShowSettingText"), c.empty) << "the note shows exactly when nothing is listed";
+    }
+}
+
+TEST_F(WorkSelectTest, AReturnToAWorkInAFolderReopensTheFolderWithTheWorkMarkedAndTheBackKeyClosesItFirst) {
+    auto child = Child();
+    Open(Record(child, false, "hiragana_table_1"));
+    // The folder opens without its animation and takes the Back key one frame later.
+    engine.Step(2);
+    ASSERT_TRUE(Dialog()->IsOpen());
+    auto* work = DialogCellOf("hiragana_table_1");
+    ASSERT_NE(work, nullptr);
+    EXPECT_TRUE(work->ScaleInTween().IsActive()) << "the work scales in inside the folder";
+    EXPECT_FALSE(DialogCellOf("katakana_table_1")->ScaleInTween().IsActive());
+    EXPECT_FALSE(CellOf("kana_table")->ScaleInTween().IsActive()) << "the main grid has no mark";
+
+    PressBackKey();
+    engine.Step(30);
+    ASSERT_NE(Platform::UITestInput::Find("Canvas"), nullptr) << "still in work select";
+    EXPECT_FALSE(Dialog()->IsOpen()) << "the Back key closes the folder first";
+    EXPECT_TRUE(modeSelect.records.empty());
+    PressBackKey();
+    ASSERT_TRUE(engine.RunUntil([&] { return !modeSelect.records.empty(); }, 600)) << Errors();
+    EXPECT_EQ(modeSelect.Last()->Type, ModeSelectType::WORK);
+    EXPECT_EQ(modeSelect.Last()->PlayerData, child);
+    EXPECT_FALSE(modeSelect.Last()->WorkPlayCountData.has_value()) << "mode select loads the count itself";
+}
+
+TEST_F(WorkSelectTest, TheSearchButtonOpensAFreshSearchWhoseBackReturnsWithTheSearchButtonScalingIn) {
+    RegisterStandIn<StandIns::WorkSearchScene>("WorkSearchScene", search);
+    auto child = Child();
+    int backToMode = 0;
+    Open(std::make_shared<WorkSelectSceneData>(child, true, WorkId(), 0, [&backToMode] { ++backToMode; }, false));
+    Platform::UITestInput::Tap("Canvas/WorkSearchButton");
+    ASSERT_TRUE(engine.RunUntil([&] { return !search.records.empty(); }, 600)) << Errors();
+    const auto record = search.Last();
+    EXPECT_EQ(record->PlayerData, child);
+    EXPECT_TRUE(record->IsReset);
+    EXPECT_EQ(record->WorkCategoryId, "");
+    ASSERT_TRUE(record->OnBack);
+    record->OnBack();
+    float smallest = 2.0f;
+    ASSERT_TRUE(engine.RunUntil([&] {
+        if (Platform::Node* button = Platform::UITestInput::Find("Canvas/WorkSearchButton")) smallest = std::min(smallest, button->LocalScale().x);
+        return Menu() && Menu()->IsInitialized();
+    }, 3000)) << Errors();
+    EXPECT_LT(smallest, 1.0f) << "back from the search, its button scales in";
+    Platform::UITestInput::Tap("Canvas/BackButton");
+    engine.Step(5);
+    EXPECT_EQ(backToMode, 1) << "the opener's Back survives the search";
+}
+
+TEST_F(WorkSelectTest, AFreshEntryToAWorkInAFolderMarksTheFolderAndLeavesItClosed) {
+    auto child = Child();
+    Open(Record(child, true, "hiragana_table_1"));
+    EXPECT_FALSE(Dialog()->IsOpen());
+    EXPECT_TRUE(CellOf("kana_table")->ScaleInTween().IsActive());
+}
+
+TEST_F(WorkSelectTest, AFolderAnswersOnceAndADismissalClosesItWhileAWorkLeavesForMissionSelect) {
+    auto child = Child();
+    Open(Record(child, true, ""));
+    Platform::UITestInput::Tap(CellOf("kana_table")->GetNode()->Find("Content/WorkFolderButton"));
+    ASSERT_TRUE(engine.RunUntil([&] { return Dialog()->IsOpen() && Dialog()->GridView()->Cells().size() == 2; }, 120));
+    engine.Step(30);
+    Platform::UITestInput::Tap("Canvas/WorkFolderDialog/Fade");
+    engine.Step(2);
+    Platform::UITestInput::Tap("Canvas/WorkFolderDialog/Window/CloseButton");
+    engine.Step(30);
+    EXPECT_FALSE(Dialog()->IsOpen());
+    EXPECT_EQ(Errors(), "") << "a second answer does nothing";
+
+    Platform::UITestInput::Tap(CellOf("kana_table")->GetNode()->Find("Content/WorkFolderButton"));
+    engine.Step(40);
+    ASSERT_TRUE(Dialog()->IsOpen());
+    Platform::UITestInput::Tap(DialogCellOf("katakana_table_1")->GetNode()->Find("WorkFileButton"));
+    ASSERT_TRUE(engine.RunUntil([&] { return !missionSelect.records.empty(); }, 600)) << Errors();
+    EXPECT_EQ(missionSelect.Last()->WorkId.Value(), "katakana_table_1");
+}
+
+TEST_F(WorkSelectTest, HiddenWorksAreLeftOutAndAHiddenLatestWorkGivesNoMark) {
+    auto child = Child();
+    UserDataTest::Done(child->SaveHideWorkIdsAsync(Asker(), {"addition_1digit_1"}));
+    Open(Record(child, true, "addition_1digit_1"));
+    EXPECT_EQ(Shown(), (std::vector<std::string>{"kana_table", "-", "-", "-"}));
+    for (auto* cell : Grid()->Cells()) EXPECT_FALSE(cell->ScaleInTween().IsActive());
+
+    UserDataTest::Done(child->SaveHideWorkIdsAsync(Asker(), {"hiragana_table_1"}));
+    Open(Record(child, false, "hiragana_table_1"));
+    EXPECT_FALSE(Dialog()->IsOpen()) << "a return to a hidden work opens no folder";
+    for (auto* cell : Grid()->Cells()) EXPECT_FALSE(cell->ScaleInTween().IsActive());
+
+    UserDataTest::Done(child->SaveHideWorkIdsAsync(Asker(), {"hiragana_table_1", "katakana_table_1", "addition_1digit_1", "shape_select_1"}));
+    Open(Record(child, true, ""));
+    EXPECT_TRUE(Menu()->FilteredWorkFileOrFolderDatas().empty());
+    EXPECT_TRUE(Active("Canvas/WorkShowSettingText"));
+    Platform::UITestInput::Tap("Canvas/Tabs/Tab1");
+    engine.Step(2);
+    EXPECT_EQ(WorkSelectScene::m_selectedWorkLevel.Get().Value(), 1) << "the tabs still work";
+}
+
+TEST_F(WorkSelectTest, AFolderShowsItsLevelsCentredAndOneDotPerListedWorkWithStarsOnlyWhenAllAreDone) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> completed;
+        std::vector<std::string> hidden;
+        int dotsOn;
+        bool stars;
+    };
+    auto child = Child();
+    for (const Case& c : {Case{"none done", {}, {}, 0, false}, Case{"one done", {"hiragana_table_1"}, {}, 1, false},
+                          Case{"both done", {"hiragana_table_1", "katakana_table_1"}, {}, 2, true},
+                          Case{"one hidden, the other done", {"hiragana_table_1", "katakana_table_1"}, {"katakana_table_1"}, 1, false}}) {
+        SCOPED_TRACE(c.name);
+        if (!c.completed.empty())
+            UserDataTest::Done(child->CompleteSelectionWorkForDebugAsync(Asker(), c.completed, std::vector<int32_t>(c.completed.size(), 10)));
+        UserDataTest::Done(child->SaveHideWorkIdsAsync(Asker(), c.hidden));
+        Open(Record(child, true, ""));
+        Platform::Node* folder = CellOf("kana_table")->GetNode()->Find("Content/WorkFolderButton");
+        int visible = 0, on = 0, star = 0;
+        for (int i = 0; i < 10; ++i) {
+            auto* dot = folder->Find("Progress/Dot" + std::to_string(i))->GetComponent<WorkFolderProgressDot>();
+            if (dot->GetNode()->GetComponent<Platform::CanvasGroup>()->alpha() < 0.5f) continue;
+            ++visible;
+            on += dot->Shown() == WorkFolderProgressDot::Look::ON;
+            star += dot->Shown() == WorkFolderProgressDot::Look::STAR;
+        }
+        EXPECT_EQ(visible, 2) << "one dot per work the folder row lists";
+        EXPECT_EQ(c.stars ? star : on, c.stars ? 2 : c.dotsOn);
+        if (!c.stars) {
+            EXPECT_EQ(star, 0);
+        }
+        // The levels of the folder row's works, hidden ones included: levels 1 and 2 of three icons.
+        const int count = 2;
+        for (int i = 0; i < 3; ++i) {
+            auto* icon = folder->Find("Levels/Level" + std::to_string(i));
+            EXPECT_EQ(icon->GetComponent<Platform::CanvasGroup>()->alpha() > 0.5f, i < count) << "level icon " << i;
+        }
+        auto x = [&](int i) { return folder->Find("Levels/Level" + std::to_string(i))->GetComponent<Platform::RectTransform>()->anchoredPosition().x; };
+        EXPECT_FLOAT_EQ(x(0), -x(1)) << "two icons centred";
+        EXPECT_LT(x(0), 0.0f);
+    }
+}
+
+}  // namespace
+}  // namespace MyProject::MenuTest
