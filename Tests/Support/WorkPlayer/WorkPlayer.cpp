@@ -4,6 +4,7 @@
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleSetting.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetLoaderHooks.h"
 #include "Base/Scenes/WorkMixScene/WorkMixScene.h"
+#include "Base/Scripts/System/GlobalInstance/AppStartup.h"
 #include "Base/Scripts/Scene/Common/SceneInitializer/SceneInitializer.h"
 #include "Base/Scripts/Scene/Common/WorkSceneData/WorkSceneData.h"
 #include "Base/Scripts/System/Scene/SceneBaseLoader.h"
@@ -69,6 +70,8 @@ struct WorkPlayer::State {
 
 WorkPlayer::WorkPlayer(const std::vector<TestWorkContent>& contents) : m_state(std::make_unique<State>(contents)) {
     SceneInitializer::IsInitialized = false;
+    // The titles' emphasis as the app draws it.
+    AppStartup::RegisterTextStyles();
     // The bundles the build packs beside the test programs (pictures, reference patterns) are read as
     // bundle files by the host's start-up; the player data starts for real.
     AssetLoaderHooks::Install();

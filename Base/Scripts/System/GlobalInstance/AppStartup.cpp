@@ -5,6 +5,7 @@
 #include "Base/Scripts/System/ReferenceCounters/ReferenceCounters.h"
 #include "Base/Scripts/System/SaveData/NeedUpdateSaveDataManager.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Platform/Text/TextStyleSheet.h"
 
 namespace MyProject {
 
@@ -15,6 +16,11 @@ void AppStartup::RunBeforeFirstScene() {
     TapBlocker::Clear();
     NeedUpdateSaveDataManager::Initialize();
     AttributionInitializer::Initialize();
+    RegisterTextStyles();
+}
+
+void AppStartup::RegisterTextStyles() {
+    Platform::TextStyleSheet::Register("em", "<color=#E8380D>", "</color>");
 }
 
 }  // namespace MyProject

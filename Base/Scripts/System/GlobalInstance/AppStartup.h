@@ -8,6 +8,8 @@ public:
     AppStartup() = delete;
 
     static void RunBeforeFirstScene();
+    // The rich-text styles the app's texts use: "em" marks the key words of the works' titles.
+    static void RegisterTextStyles();
 };
 
 }  // namespace MyProject

@@ -14,6 +14,8 @@
 #include "Platform/Core/Scene.h"
 #include "Platform/Core/SceneManager.h"
 #include "Platform/Device/InstallAttribution.h"
+#include "Platform/Text/RichTextParser.h"
+#include "Platform/Text/TextStyleSheet.h"
 #include "Tests/Base/Scripts/System/SaveData/SaveDataTestSupport.h"
 
 namespace MyProject {
@@ -39,6 +41,17 @@ TEST(AppStartup, PreparesTheCountersTheCheckerAndAnOpenTapGate) {
         checker |= node->GetComponent<ApplicationBackgroundCheckerInstance>() != nullptr;
     EXPECT_TRUE(checker) << "the background checker lives across scene loads";
     AppSettings::Reset();
+}
+
+TEST(AppStartup, TheWorksEmphasisStyleColoursItsWordsWithoutShowingTheMarkup) {
+    AppStartup::RegisterTextStyles();
+    const Platform::RichText text = Platform::RichTextParser::Parse("○に <style=em>はいる</style> ひらがな");
+    EXPECT_EQ(text.parsedText, "○に はいる ひらがな");
+    ASSERT_EQ(text.characters.size(), 11u);
+    EXPECT_FALSE(text.characters[0].hasColor);
+    EXPECT_TRUE(text.characters[3].hasColor) << "the emphasised word is drawn in its own colour";
+    EXPECT_FALSE(text.characters[7].hasColor);
+    Platform::TextStyleSheet::Remove("em");
 }
 
 TEST(AttributionInitializer, StartsOnlyWithTheBuildsKeyAndNeverFromCode) {
