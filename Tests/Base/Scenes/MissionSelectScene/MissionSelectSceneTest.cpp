@@ -22,6 +22,7 @@
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Base/Scenes/MissionSelectScene/MissionSelectTestSupport.h"
 #include "Tests/Base/Scenes/TitleScene/TitleSceneTestSupport.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 
@@ -61,29 +62,13 @@ protected:
         SceneInitializer::IsInitialized = true;
     }
 
-    MissionSelectScene* Scene() const {
-        Platform::Node* node = Platform::UITestInput::Find("MissionSelectScene");
-        auto* scene = node && !node->IsDestroyQueued() ? node->GetComponent<MissionSelectScene>() : nullptr;
-        return scene;
-    }
+    MissionSelectScene* Scene() const { return FindMissionSelect(); }
     // Opens mission select with the record and steps until it has finished its start.
     bool Open(std::shared_ptr<MissionSelectSceneData> record) {
         SceneBaseLoader::Load(std::move(record));
         return UntilStarted();
     }
-    // Steps until mission select has finished its start, closing the unlock celebration of a clear
-    // (the first seal is an achievement) on the way.
-    bool UntilStarted() {
-        int frame = 0;
-        return engine.RunUntil([&] {
-            if (Scene() && Scene()->IsStarted()) return true;
-            if (++frame % 30 == 0)
-                if (Platform::Node* effect = Platform::UITestInput::Find("AchievementUnlockEffect"))
-                    for (const char* button : {"MainPanel/NextButton", "MainPanel/CloseButton"})
-                        if (Platform::Node* b = effect->Find(button); b && b->ActiveInHierarchy()) Platform::UITestInput::Tap(b);
-            return false;
-        }, 6000);
-    }
+    bool UntilStarted() { return RunUntilStarted(engine); }
     std::shared_ptr<MissionSelectSceneData> Fresh() const {
         return std::make_shared<MissionSelectSceneData>(child, WorkId(WORK_ID), "", std::vector<std::shared_ptr<MissionData>>{}, nullptr, true,
                                                         std::vector<const WorkData*>{});
