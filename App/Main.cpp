@@ -51,6 +51,7 @@ void RegisterScenes(SceneManager& scenes) {
     file("WorkSelectScene");
     file("WorkSearchScene");
     file("AchievementScene");
+    file("MissionSelectScene");
 }
 
 }  // namespace

@@ -238,8 +238,10 @@ def widget_pictures():
     # Mission select's numbered buttons, one per mission and work type.
     for name, colour, strong, _, _ in WORK_TYPES:
         for number in range(1, 11):
-            out.append({"path": f"mission_button/{name}_{number:02d}", "shape": "badge", "color": strong, "label": str(number),
-                        "width": 256, "height": 256})
+            out.append({"path": f"mission_button/{name}_{number:02d}", "width": 256, "height": 256,
+                        "layers": [{"text": "\u25cf", "color": colour, "at": [0.5, 0.5], "size": [1.0, 1.0]},
+                                   {"text": "\u25cf", "color": strong, "at": [0.5, 0.5], "size": [0.84, 0.84]},
+                                   {"text": str(number), "color": "#ffffff", "at": [0.5, 0.52], "size": [0.5, 0.5]}]})
     for icon_id, ((face, ground), ring) in enumerate(zip(AVATARS, AVATAR_RINGS), start=1):
         out.append({"path": f"player_icon/{icon_id}", "shape": "avatar", "face": face, "color": ground})
         out.append({"path": f"player_icon_title/{icon_id}", "shape": "avatar", "face": face, "color": ground, "ring": ring,

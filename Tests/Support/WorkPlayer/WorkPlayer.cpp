@@ -66,6 +66,8 @@ struct WorkPlayer::State {
     int lastMissCount = -1;
     int clearCallbacks = 0;
     int backCallbacks = 0;
+    // Set by Attach: the menu that opened the work is back.
+    std::function<bool()> returned;
 };
 
 WorkPlayer::WorkPlayer(const std::vector<TestWorkContent>& contents) : m_state(std::make_unique<State>(contents)) {
@@ -153,7 +155,9 @@ int WorkPlayer::CurrentTaskNumber() const {
     return status ? status->CurrentTaskNumber() : 0;
 }
 
-bool WorkPlayer::Returned() const { return m_state->menus->missionSelect.count > 0 || m_state->clearCallbacks > 0; }
+bool WorkPlayer::Returned() const {
+    return m_state->menus->missionSelect.count > 0 || m_state->clearCallbacks > 0 || (m_state->returned && m_state->returned());
+}
 
 int WorkPlayer::BackCallbacks() const { return m_state->backCallbacks; }
 
@@ -167,13 +171,30 @@ int WorkPlayer::MissCount() const {
     return -1;
 }
 
+void WorkPlayer::RegisterHostScene(const PlayOptions& options) {
+    // As RegisterScenes does for the app.
+    const std::string sceneFile = options.sceneFile.empty() ? "Scenes/" + options.sceneName : options.sceneFile;
+    m_state->engine->Scenes().Register(options.sceneName, Platform::SceneFileBuilder(Platform::Resources::Templates(), sceneFile));
+}
+
+bool WorkPlayer::Attach(const WorkId& workId, MissionNumber missionNumber, std::function<bool()> returned, const PlayOptions& options) {
+    m_state->workId = workId;
+    m_state->missionNumber = missionNumber;
+    m_state->sceneName = options.sceneName;
+    m_state->returned = std::move(returned);
+    return StepUntil(
+        [this] {
+            const IScene* scene = HostAs<IScene>(m_state->sceneName);
+            return scene && scene->IsInitialized() && IsTaskReady(1);
+        },
+        kTaskFrames, "the work the menu opened did not start: " + workId.Value());
+}
+
 bool WorkPlayer::Open(const WorkId& workId, MissionNumber missionNumber, const PlayOptions& options) {
     m_state->workId = workId;
     m_state->missionNumber = missionNumber;
     m_state->sceneName = options.sceneName;
-    // As RegisterScenes does for the app.
-    const std::string sceneFile = options.sceneFile.empty() ? "Scenes/" + options.sceneName : options.sceneFile;
-    m_state->engine->Scenes().Register(options.sceneName, Platform::SceneFileBuilder(Platform::Resources::Templates(), sceneFile));
+    RegisterHostScene(options);
     State* state = m_state.get();
     // The default play log, with the grade written down on the way.
     WorkCommon::OnAddPlayLogAsync playLog = [state](Platform::Component* component, WorkResult result) {

@@ -17,7 +17,7 @@ class Node;
 }  // namespace Platform
 
 namespace MyProject {
-struct MissionSelectSceneData;
+class MissionSelectSceneData;
 }
 
 namespace MyProject::WorkPlayerSupport {
@@ -83,6 +83,10 @@ public:
 
     // Opens the work; false (with failure set) unless its first task is up with taps free.
     bool Open(const WorkId& workId, MissionNumber missionNumber, const PlayOptions& options = {});
+    // For a work a menu opens itself: registers its host scene now; Attach, once the menu has asked for
+    // the work, waits for the first task. returned says when the child is back in that menu.
+    void RegisterHostScene(const PlayOptions& options = {});
+    bool Attach(const WorkId& workId, MissionNumber missionNumber, std::function<bool()> returned, const PlayOptions& options = {});
     // Taps the wrong target `misses` times, then the right one, and waits for the next task (or the
     // clear after the fifth); false, with failure set, when a target is missing or the host stalls.
     bool PlayTask(const AnswerFinder& finder, int misses);

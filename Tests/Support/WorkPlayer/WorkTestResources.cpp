@@ -88,7 +88,18 @@ WorkTestResources::WorkTestResources(const std::vector<TestWorkContent>& content
     const std::string missionBytes = ReadFile(shipped / "Master" / "work_mission.gz");
     nlohmann::json missions = nlohmann::json::parse(Sorvel::GZipCompressor::Decompress(
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(missionBytes.data()), missionBytes.size()), "work_mission"));
+    nlohmann::json works = nlohmann::json::parse(ReadFile(shipped / "Master" / "work.json"));
+    const nlohmann::json firstWork = works["m_all"].at(0);
     for (const TestWorkContent& content : contents) {
+        for (const WorkRow& row : content.works) {
+            nlohmann::json work = firstWork;
+            work["a"] = row.workId;
+            for (const char* name : {"b", "a1", "b1", "g1"}) work[name] = row.workName;
+            // Not spoken: the test work has no recorded name.
+            work["n"] = "";
+            work["d1"] = "";
+            works["m_all"].push_back(std::move(work));
+        }
         for (const PatternRow& row : content.patterns) {
             std::string path = row.templateFileName;
             const std::string extension = ".template.json";
@@ -100,6 +111,7 @@ WorkTestResources::WorkTestResources(const std::vector<TestWorkContent>& content
             missions["a"].push_back({{"a", row.workId}, {"b", row.missionNumber}, {"c", row.taskNumber}, {"e", row.patternId}, {"f", row.taskId}});
     }
     WriteFile(m_folder.Path() / "Master" / "work_pattern.json", patterns.dump(1));
+    WriteFile(m_folder.Path() / "Master" / "work.json", works.dump(1));
     WriteFile(m_folder.Path() / "Master" / "work_mission.gz", Gzip(missions.dump()));
     std::vector<std::filesystem::path> folders;
     for (const TestWorkContent& content : contents)

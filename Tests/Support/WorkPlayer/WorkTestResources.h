@@ -21,10 +21,17 @@ struct MissionRow {
     int taskId = 0;
 };
 
+// A work row for a test work that the menus must list: the first shipped work's row under this id and name.
+struct WorkRow {
+    std::string workId;
+    std::string workName;
+};
+
 // The rows and files a test work brings: its tables' rows and a folder holding Work/<template>.
 struct TestWorkContent {
     std::vector<PatternRow> patterns;
     std::vector<MissionRow> missions;
+    std::vector<WorkRow> works;
     std::filesystem::path folder;
 };
 

@@ -121,9 +121,9 @@ TYPED_TEST(WorkHostShellTest, LeavingWithoutABackActionOpensMissionSelectOnTheSa
     ASSERT_TRUE(this->player.Engine().RunUntil([&] { return this->player.MissionSelectLoads() == 1; }, 600));
     const auto record = this->player.MissionSelectRecord();
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->WorkId.Value(), TestWork::TEST_WORK_ID);
-    ASSERT_TRUE(record->BackMissionNumber.has_value());
-    EXPECT_EQ(*record->BackMissionNumber, MissionNumber(2));
+    EXPECT_EQ(record->WorkId().Value(), TestWork::TEST_WORK_ID);
+    ASSERT_TRUE(record->BackMissionNumber().has_value());
+    EXPECT_EQ(*record->BackMissionNumber(), MissionNumber(2));
 }
 
 TYPED_TEST(WorkHostShellTest, TheClearEffectIsDrawnOnlyByItsOwnCameraAndOnlyFromTheClearOn) {

@@ -58,6 +58,8 @@ WorkPlayerSupport::TestWorkContent Content() {
     // Five tasks in each of two missions; the task ids move the right choice about.
     for (int mission = 1; mission <= 2; ++mission)
         for (int task = 1; task <= 5; ++task) content.missions.push_back({TEST_WORK_ID, mission, task, "test_choice_work_1", mission * 10 + task});
+    // Listed among the works, so that mission select can show it and start it.
+    content.works.push_back({TEST_WORK_ID, "テストの おしごと"});
     content.folder = WorkPlayerSupport::WorkTestResources::RepoRoot() / "Tests" / "Fixtures" / "WorkPlayer";
     return content;
 }

@@ -34,8 +34,8 @@ TEST(TestChoiceWorkPlay, MissionOneIsGradedByItsMissesStoredAndLeftForMissionSel
         EXPECT_TRUE(result.storedCompleted) << c.what;
         EXPECT_EQ(result.storedPlayCount, 1) << c.what;
         ASSERT_EQ(result.missionSelectLoads, 1) << c.what;
-        EXPECT_EQ(result.missionSelect->WorkId.Value(), TestWork::TEST_WORK_ID) << c.what;
-        EXPECT_EQ(result.missionSelect->ClearMissionNumber, MissionNumber(1)) << c.what;
+        EXPECT_EQ(result.missionSelect->WorkId().Value(), TestWork::TEST_WORK_ID) << c.what;
+        EXPECT_EQ(result.missionSelect->ClearMissionNumber(), MissionNumber(1)) << c.what;
         EXPECT_EQ(result.clearCallbacks, 0) << c.what;
     }
     Platform::Log::SetEcho(true);

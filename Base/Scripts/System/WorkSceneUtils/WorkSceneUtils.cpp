@@ -111,9 +111,8 @@ void WorkSceneUtils::MoveToMissionSelectScene(Platform::Component* workMixScene,
     auto onBack = [workId] {
         SceneBaseLoader::LoadWithFade(std::make_shared<WorkSelectSceneData>(nullptr, false, workId, 0, nullptr, false));
     };
-    SceneBaseLoader::LoadWithFade(std::make_shared<MissionSelectSceneData>(nullptr, workId, std::nullopt, std::vector<std::shared_ptr<MissionData>>{},
-                                                                           std::move(onBack), true, nullptr, missionNumber, std::nullopt,
-                                                                           std::nullopt, true, nullptr, std::vector<std::string>{}));
+    SceneBaseLoader::LoadWithFade(std::make_shared<MissionSelectSceneData>(nullptr, workId, "", std::vector<std::shared_ptr<MissionData>>{}, std::move(onBack), true,
+                                                                           std::vector<const WorkData*>{}, missionNumber, std::nullopt, std::nullopt, true));
 }
 
 Platform::Task<> WorkSceneUtils::OnAddPlayLogAsync(Platform::Component* component, WorkId workId, MissionNumber missionNumber, WorkResult workResult) {

@@ -81,10 +81,9 @@ void WorkHeaderBackButton::OpenMissionSelect(const WorkId& workId, MissionNumber
     auto onBack = [workId] {
         SceneBaseLoader::LoadWithFade(std::make_shared<WorkSelectSceneData>(nullptr, false, workId, 0, nullptr, false));
     };
-    SceneBaseLoader::LoadWithFade(std::make_shared<MissionSelectSceneData>(nullptr, workId, std::nullopt,
-                                                                         std::vector<std::shared_ptr<MissionData>>{}, onBack, true, nullptr,
-                                                                         std::nullopt, missionNumber, std::nullopt, true, nullptr,
-                                                                         std::vector<std::string>{}));
+    SceneBaseLoader::LoadWithFade(std::make_shared<MissionSelectSceneData>(nullptr, workId, "", std::vector<std::shared_ptr<MissionData>>{}, onBack,
+                                                                         true, std::vector<const WorkData*>{}, std::nullopt, missionNumber,
+                                                                         std::nullopt, true));
 }
 
 }  // namespace MyProject

@@ -30,7 +30,9 @@ Platform::Task<void> AchievementCard::LoadCardImageAsync(std::string path) {
     if (!m_spriteLoader) m_spriteLoader = std::make_unique<ReusableAssetLoader<Platform::Sprite, ReusableAssetSource::AssetBundle>>();
     std::shared_ptr<Platform::Sprite> sprite;
     try {
-        sprite = co_await m_spriteLoader->LoadAsync(this, path);
+        std::string wanted = path;
+        Platform::Task<std::shared_ptr<Platform::Sprite>> load = m_spriteLoader->LoadAsync(this, std::move(wanted));
+        sprite = co_await std::move(load);
     } catch (const Platform::OperationCanceledException&) {
         co_return;
     } catch (const std::exception&) {

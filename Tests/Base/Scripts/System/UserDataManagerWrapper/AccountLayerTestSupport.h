@@ -1,5 +1,6 @@
 #pragma once
 #include "Base/Scripts/System/ReferenceCounters/NetworkWatch.h"
+#include <filesystem>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -85,6 +86,9 @@ public:
         m_cloud.SetAnonymousDeletionWord("sakujo");
         UserDataManager::Set(m_manager);
     }
+    // Over the stores another layer left in storeFolder, as the app finds them after a restart.
+    explicit AccountLayer(std::filesystem::path storeFolder) : AccountLayer() { m_storeFolder = std::move(storeFolder); }
+    const std::filesystem::path& StoreFolder() const { return m_storeFolder.empty() ? folder.Path() : m_storeFolder; }
     ~AccountLayer() {
         UserDataManager::Set(nullptr);
     }
@@ -124,14 +128,15 @@ private:
         ++starts;
         if (!available) throw Platform::Cloud::CloudException(Platform::Cloud::ErrorKind::Internal, "unavailable");
         CloudServices s;
-        auth = std::make_shared<HeldAuth>(std::make_shared<Platform::Cloud::LocalAuthService>(UserDataTest::FastAuthSettings(folder.Path())), holdAuth);
+        auth = std::make_shared<HeldAuth>(std::make_shared<Platform::Cloud::LocalAuthService>(UserDataTest::FastAuthSettings(StoreFolder())), holdAuth);
         s.auth = auth;
-        s.documents = UserDataTest::OpenTickingStore(folder.Path(), m_serverSecond);
+        s.documents = UserDataTest::OpenTickingStore(StoreFolder(), m_serverSecond);
         return s;
     }
 
     // Each commit a second later, so children have distinct creation times and keep their order.
     int64_t m_serverSecond = 1'700'000'000;
+    std::filesystem::path m_storeFolder;
     CloudStoreManager m_store;
     CloudManager m_cloud{[this] { return Services(); }, m_store, playTime.context};
     std::shared_ptr<UserDataManager> m_manager = std::make_shared<UserDataManager>(m_cloud, m_store);

@@ -259,19 +259,19 @@ TEST_F(WorkHeaderTest, WithoutABackActionMissionSelectOpensOnTheSameWorkAndMissi
     g_missionSelectRecords = nullptr;
     ASSERT_EQ(records.size(), 1u);
     const MissionSelectSceneData& record = *records[0];
-    EXPECT_EQ(record.WorkId.Value(), "kazu_01");
-    ASSERT_TRUE(record.BackMissionNumber.has_value());
-    EXPECT_EQ(record.BackMissionNumber->Value(), 3) << "back to the mission that was being played";
-    EXPECT_TRUE(record.IsSkipSpeechWorkName);
-    EXPECT_TRUE(record.IsSkipTween);
-    EXPECT_TRUE(static_cast<bool>(record.OnBack));
-    EXPECT_FALSE(record.ClearMissionNumber.has_value()) << "nothing was cleared";
-    EXPECT_EQ(record.PlayerData, nullptr);
+    EXPECT_EQ(record.WorkId().Value(), "kazu_01");
+    ASSERT_TRUE(record.BackMissionNumber().has_value());
+    EXPECT_EQ(record.BackMissionNumber()->Value(), 3) << "back to the mission that was being played";
+    EXPECT_TRUE(record.IsSkipSpeechWorkName());
+    EXPECT_TRUE(record.IsSkipTween());
+    EXPECT_TRUE(static_cast<bool>(record.OnBack()));
+    EXPECT_FALSE(record.IsClearMission()) << "nothing was cleared";
+    EXPECT_EQ(record.PlayerData(), nullptr);
 
     std::vector<std::shared_ptr<WorkSelectSceneData>> back;
     g_workSelectRecords = &back;
     screen.engine->Scenes().Register("WorkSelectScene", [](Platform::Scene&) { Node::Create("WorkSelect")->AddComponent<WorkSelectScene>(); });
-    record.OnBack();
+    record.OnBack()();
     screen.Step(60);
     g_workSelectRecords = nullptr;
     ASSERT_EQ(back.size(), 1u) << "mission select's own Back opens work select";

@@ -1,0 +1,273 @@
+#include "Base/Scenes/MissionSelectScene/Scripts/MissionSelectScene.h"
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+#include "Base/Scenes/MissionSelectScene/Scripts/UI/MissionButton.h"
+#include "Base/Scenes/MissionSelectScene/Scripts/UI/PlayCountLimitDialog.h"
+#include "Base/Scenes/WorkSelectScene/WorkSelectSceneData.h"
+#include "Base/Scripts/Scene/Common/WorkSceneData/WorkSceneData.h"
+#include "Base/Scripts/System/Const/MyProjectConst.h"
+#include "Base/Scripts/System/Data/MissionData.h"
+#include "Base/Scripts/UI/Icon/SealIcon.h"
+#include "Base/Scripts/UI/Navigation/TweenNumberScaleLoop.h"
+#include "Base/Master/Generated/Scripts/Runtime/SealMaster.h"
+#include "Platform/Render/Sprite.h"
+#include "Base/Scripts/UI/SealSelect/SealSelectDialog.h"
+#include "Base/Scripts/UserData/Interface/ISelectionWorkPlayLog.h"
+#include "Base/Scripts/UserData/Interface/ISelectionWorkRecord.h"
+#include "Base/Scripts/UserData/Interface/IWorkPlayCount.h"
+#include "Packages/Sorvel.StoppableAudioPlayer/Runtime/StoppableAudioHandle.h"
+#include "Platform/Render/GraphicsDevice.h"
+#include "Platform/Render/Image.h"
+#include "Platform/Render/Window.h"
+#include "Support/ShotFolder.h"
+#include "Tests/Base/Scenes/MissionSelectScene/MissionSelectTestSupport.h"
+#include "Tests/Base/Scenes/TitleScene/TitleSceneTestSupport.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+
+namespace MyProject::MissionSelectTest {
+namespace {
+
+using TitleTest::Catcher;
+using TitleTest::StandIn;
+
+constexpr const char* WORK_ID = "hiragana_table_1";
+
+class WorkMixScene final : public StandIn<WorkSceneData> {};
+class WorkSelectScene final : public StandIn<WorkSelectSceneData> {};
+
+// The shipped mission select over the real account layer with one child; the work scene and work select
+// are stand-ins that keep the records they were handed.
+class MissionSelectFixture : public ::testing::Test {
+protected:
+    MissionSelectFixture() {
+        TextTable::Install(TextTable::LoadFromResources());
+        AppStartup::RunBeforeFirstScene();
+        engine.Scenes().Register("MissionSelectScene",
+                                 [build = Platform::SceneFileBuilder(Platform::Resources::Templates(), "Scenes/MissionSelectScene")](Platform::Scene& scene) {
+                                     Platform::Node::Create("GlobalInstanceCreator")->AddComponent<GlobalInstanceCreator>();
+                                     build(scene);
+                                 });
+        engine.Scenes().Register("WorkMixScene", [this](Platform::Scene&) { Platform::Node::Create("WorkMixScene")->AddComponent<WorkMixScene>()->catcher = &work; });
+        engine.Scenes().Register("WorkSelectScene",
+                                 [this](Platform::Scene&) { Platform::Node::Create("WorkSelectScene")->AddComponent<WorkSelectScene>()->catcher = &workSelect; });
+        SealSelectDialog::OnPlayVoiceAsync = [](const SealSelectDialog*) -> Platform::Task<std::shared_ptr<Sorvel::StoppableAudioHandle>> {
+            co_return Sorvel::StoppableAudioHandle::Empty();
+        };
+        layer.SignIn();
+        childId = layer.AddChild("はな");
+        auto owner = Platform::Node::Create("Asker")->AddComponent<FacadeTest::Owner>();
+        child = UserDataTest::Done(UserDataManagerWrapper::GetUser()->LoadPlayersAsync(owner)).front();
+        SceneInitializer::IsInitialized = true;
+    }
+
+    MissionSelectScene* Scene() const { return FindMissionSelect(); }
+    // Opens mission select with the record and steps until it has finished its start.
+    bool Open(std::shared_ptr<MissionSelectSceneData> record) {
+        SceneBaseLoader::Load(std::move(record));
+        return UntilStarted();
+    }
+    bool UntilStarted() { return RunUntilStarted(engine); }
+    std::shared_ptr<MissionSelectSceneData> Fresh() const {
+        return std::make_shared<MissionSelectSceneData>(child, WorkId(WORK_ID), "", std::vector<std::shared_ptr<MissionData>>{}, nullptr, true,
+                                                        std::vector<const WorkData*>{});
+    }
+    std::vector<MissionButton*> Buttons() const { return Scene()->ButtonArray()->Buttons(); }
+    SealSelectDialog* SealDialog() const {
+        Platform::Node* node = Platform::UITestInput::Find("Canvas/Dialogs/SealSelectDialog");
+        return node ? node->GetComponent<SealSelectDialog>() : nullptr;
+    }
+    // Waits for the seal choice of mission `number`, touches the seal at that place of the offer and
+    // waits until the mission holds a seal.
+    bool PickSeal(int number, size_t place) {
+        if (!engine.RunUntil([&] { return SealDialog() && SealDialog()->IsOpen() && Scene(); }, 3000)) return false;
+        engine.Step(60);  // past the opening
+        Platform::UITestInput::Tap(SealDialog()->Buttons()[place]->GetNode());
+        return engine.RunUntil([&] { return Scene()->MissionDatas()[static_cast<size_t>(number - 1)]->SealId() > 0; }, 600);
+    }
+    std::shared_ptr<IPlayer> Store() { return m_layer->Child(childId); }
+    void SetProgress(int progress) { UserDataTest::Done(Store()->CompleteSelectionWorkForDebug({WORK_ID}, {progress})); }
+
+    // A new engine and account layer over the same stores, as when the app starts again.
+    void Restart() {
+        std::filesystem::path stores = m_layer->StoreFolder();
+        m_keptStores = std::move(m_layer);
+        m_engine.reset();
+        m_engine = std::make_unique<Platform::Engine>();
+        m_layer = std::make_unique<FacadeTest::AccountLayer>(stores);
+        if (!UserDataTest::Done(m_layer->Manager().Initialize(false))) throw std::runtime_error("the account layer did not start again");
+    }
+
+    TitleTest::ResourcesScope resources;
+    SaveDataTest::DataFolder data;
+    std::unique_ptr<Platform::Engine> m_engine = std::make_unique<Platform::Engine>();
+    std::unique_ptr<FacadeTest::AccountLayer> m_layer = std::make_unique<FacadeTest::AccountLayer>();
+    // The first layer's folder outlives it; its stores are what the restart reads.
+    std::unique_ptr<FacadeTest::AccountLayer> m_keptStores;
+    Platform::Engine& engine = *m_engine;
+    FacadeTest::AccountLayer& layer = *m_layer;
+    Catcher<WorkSceneData> work;
+    Catcher<WorkSelectSceneData> workSelect;
+    std::string childId;
+    std::shared_ptr<PlayerData> child;
+};
+
+struct ProgressCase {
+    int progress;
+    int selectable;  // missions 1..selectable can be tapped
+    int pulse;       // index of the pulsing button, -1 for none
+    bool finished;
+};
+
+// Each case on a child of its own: the child keeps the missions it has loaded.
+class MissionSelectProgress : public MissionSelectFixture, public ::testing::WithParamInterface<ProgressCase> {};
+
+TEST_P(MissionSelectProgress, TheButtonsFollowTheWorksProgress) {
+    const ProgressCase& c = GetParam();
+    SetProgress(c.progress);
+    ASSERT_TRUE(Open(Fresh()));
+    const auto buttons = Buttons();
+    ASSERT_EQ(buttons.size(), 10u);
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(buttons[i]->IsSelectable(), i < c.selectable) << "mission " << i + 1;
+        EXPECT_EQ(buttons[i]->NumberScaleLoop()->IsPlaying(), i == c.pulse) << "mission " << i + 1;
+    }
+    auto active = [](const char* path) {
+        Platform::Node* node = Platform::UITestInput::Find(path);
+        return node && node->ActiveInHierarchy();
+    };
+    EXPECT_EQ(active("Canvas/SealResetButton"), c.finished);
+    EXPECT_EQ(active("Canvas/Header/IconAnchor/Medal"), c.finished) << "the medal button of a finished work";
+    EXPECT_EQ(active("Canvas/Header/IconAnchor/Level"), !c.finished);
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, MissionSelectProgress,
+                         ::testing::Values(ProgressCase{0, 1, 0, false}, ProgressCase{3, 4, 3, false}, ProgressCase{10, 10, -1, true}));
+
+TEST_F(MissionSelectFixture, AClearedMissionIsStoredSealedAndOpensTheNextOne) {
+    ASSERT_TRUE(Open(Fresh()));
+    Platform::UITestInput::Tap(Buttons()[0]->Button()->GetNode());
+    ASSERT_TRUE(engine.RunUntil([&] { return !work.records.empty(); }, 600)) << "the work opens";
+    const std::shared_ptr<WorkSceneData> record = work.Last();
+    EXPECT_EQ(record->WorkId.Value(), WORK_ID);
+    EXPECT_EQ(record->MissionNumber, MissionNumber(1));
+    EXPECT_TRUE(record->IsEnableBackCheckDialog);
+    ASSERT_TRUE(record->OnAddPlayLogAsync && record->OnClickClearButton && record->OnClickBackButton);
+
+    // The work host: the play log when the last task is answered, then the clear.
+    Platform::Component* host = Platform::UITestInput::Find("WorkMixScene")->GetComponent<WorkMixScene>();
+    auto playLog = record->OnAddPlayLogAsync(host, WorkResult::AllCorrect);
+    ASSERT_TRUE(engine.RunUntil([&] { return playLog.IsCompleted(); }, 600));
+    playLog.GetResult();
+    record->OnClickClearButton(host);
+
+    ASSERT_TRUE(PickSeal(1, 0)) << "the seal choice for the cleared mission";
+    ASSERT_TRUE(UntilStarted());
+    const int seal = MyProjectConst::DefaultSealIds()[0];
+    EXPECT_EQ(Scene()->MissionDatas()[0]->SealId(), seal);
+    EXPECT_TRUE(Buttons()[1]->IsSelectable()) << "mission 2 opens";
+    EXPECT_TRUE(Buttons()[1]->NumberScaleLoop()->IsPlaying());
+
+    const auto stored = UserDataTest::Done(Store()->LoadSelectionWorkRecord(WORK_ID));
+    ASSERT_TRUE(stored);
+    EXPECT_TRUE(stored->Completes()[0]);
+    EXPECT_EQ(stored->Seals()[0], seal);
+    const auto logs = UserDataTest::Done(Store()->LoadSelectionWorkPlayLog());
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0]->MissionNumber(), 1);
+    EXPECT_EQ(logs[0]->SealId(), seal) << "the chosen seal reaches the clear's play log";
+    int count = 0;
+    for (const auto& [day, c] : UserDataTest::Done(Store()->LoadWorkPlayCounts())) count += c->Count();
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(child->LatestWorkId(), WORK_ID);
+
+    Restart();
+    const auto again = UserDataTest::Done(Store()->LoadSelectionWorkRecord(WORK_ID));
+    ASSERT_TRUE(again) << "the record survives a restart";
+    EXPECT_TRUE(again->Completes()[0]);
+    EXPECT_EQ(again->Seals()[0], seal);
+    const auto logsAgain = UserDataTest::Done(Store()->LoadSelectionWorkPlayLog());
+    ASSERT_EQ(logsAgain.size(), 1u);
+    EXPECT_EQ(logsAgain[0]->SealId(), seal);
+    int countAgain = 0;
+    for (const auto& [day, c] : UserDataTest::Done(Store()->LoadWorkPlayCounts())) countAgain += c->Count();
+    EXPECT_EQ(countAgain, 1) << "today's count survives too";
+}
+
+TEST_F(MissionSelectFixture, ASealPickedForAWaitingMissionStaysOutOfTheClearsPlayLog) {
+    // Mission 1 was cleared earlier without a seal; mission 2 has just been cleared.
+    SetProgress(2);
+    auto missions = UserDataTest::Done(child->GetOrLoadMissionDataArrayAsync(Platform::Node::Create("Owner")->AddComponent<FacadeTest::Owner>(), WorkId(WORK_ID)));
+    auto owner = Platform::Node::Create("Owner2")->AddComponent<FacadeTest::Owner>();
+    ASSERT_TRUE(UserDataTest::Done(missions[0]->UpdateSelectionWorkMissionSeal(owner, -1)));
+    ASSERT_TRUE(UserDataTest::Done(missions[1]->UpdateSelectionWorkMissionSeal(owner, -1)));
+    std::vector<int> written;
+    SceneBaseLoader::Load(std::make_shared<MissionSelectSceneData>(child, WorkId(WORK_ID), "", std::vector<std::shared_ptr<MissionData>>{}, nullptr,
+                                                                   true, std::vector<const WorkData*>{}, MissionNumber(2), std::nullopt, 0, true,
+                                                                   [&written](int sealId) { written.push_back(sealId); }));
+    ASSERT_TRUE(PickSeal(2, 0)) << "the cleared mission first";
+    ASSERT_TRUE(PickSeal(1, 1)) << "then the mission still waiting";
+    ASSERT_TRUE(UntilStarted());
+    const std::vector<int>& offer = MyProjectConst::DefaultSealIds();
+    EXPECT_EQ(Scene()->MissionDatas()[1]->SealId(), offer[0]);
+    EXPECT_EQ(Scene()->MissionDatas()[0]->SealId(), offer[1]);
+    EXPECT_EQ(written, std::vector<int>{offer[0]}) << "only the cleared mission's seal goes to its play log";
+}
+
+TEST_F(MissionSelectFixture, BackWithoutACallerOpensWorkSelectAtThisWork) {
+    ASSERT_TRUE(Open(Fresh()));
+    Platform::UITestInput::Tap(Platform::UITestInput::Find("Canvas/Header/BackButton"));
+    ASSERT_TRUE(engine.RunUntil([&] { return !workSelect.records.empty(); }, 600));
+    const auto& record = *workSelect.Last();
+    EXPECT_EQ(record.WorkId.Value(), WORK_ID);
+    EXPECT_FALSE(record.IsReset);
+    EXPECT_EQ(record.WorkLevel, 0);
+    EXPECT_EQ(record.PlayerData, child);
+}
+
+TEST_F(MissionSelectFixture, TodaysLimitReachedShowsTheNoticeInsteadOfTheWork) {
+    Platform::Component* owner = Platform::Node::Create("Owner")->AddComponent<FacadeTest::Owner>();
+    ASSERT_TRUE(UserDataTest::Done(child->SavePlayCountLimitAsync(owner, 10)));
+    for (int i = 0; i < 10; ++i) UserDataTest::Done(child->UpdateWorkPlayCount(owner));
+    ASSERT_TRUE(Open(Fresh()));
+    Platform::UITestInput::Tap(Buttons()[0]->Button()->GetNode());
+    engine.Step(120);
+    EXPECT_TRUE(work.records.empty()) << "no work opens";
+    Platform::Node* notice = Platform::UITestInput::Find("Canvas/Dialogs/PlayCountLimitDialog");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->GetComponent<PlayCountLimitDialog>()->IsOpen());
+}
+
+}  // namespace
+}  // namespace MyProject::MissionSelectTest
+
+namespace MyProject::MissionSelectTest {
+namespace {
+
+// The window comes before the engine, so the engine draws into it.
+struct WindowFirst {
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+};
+
+class MissionSelectScreenshot : public WindowFirst, public MissionSelectFixture {};
+
+// MYPROJECT_MISSION_SELECT_SHOTS=<folder> keeps the picture.
+TEST_F(MissionSelectScreenshot, AFinishedMissionShowsItsSealAndTheNextNumberIsOpen) {
+    ASSERT_TRUE(window);
+    SetProgress(1);
+    ASSERT_TRUE(Open(Fresh()));
+    engine.Step(120);
+    Platform::Image image = window->Device().ReadBackBuffer();
+    image.WritePng((TestSupport::ShotFolder("MYPROJECT_MISSION_SELECT_SHOTS") / "MissionSelectScene_one_done.png").string());
+    EXPECT_GT(Scene()->MissionDatas()[0]->SealId(), 0);
+    // The first button shows the child's sticker, in colour.
+    auto* seal = Buttons()[0]->GetNode()->GetComponentInChildren<SealIcon>();
+    ASSERT_NE(seal, nullptr);
+    auto* sealImage = seal->GetNode()->GetComponent<Platform::UI::Image>();
+    ASSERT_NE(sealImage->sprite(), nullptr);
+    EXPECT_EQ(sealImage->sprite(), Platform::Resources::Load<Platform::Sprite>("seal/" + SealMasterTable::FindBySealId(1)->FileName()));
+}
+
+}  // namespace
+}  // namespace MyProject::MissionSelectTest
