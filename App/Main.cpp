@@ -43,6 +43,7 @@ void RegisterScenes(SceneManager& scenes) {
     file("SetupScene");
     file("LoginScene");
     file("PasswordChangeScene");
+    file("ThemeWorkStageSelectScene");
 }
 
 }  // namespace
