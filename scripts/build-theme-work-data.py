@@ -52,6 +52,17 @@ def build_map(entry):
     return f"{map_id:03d}", {"a": [{"x": x, "y": y} for x, y in buttons], "b": [None] * BUTTON_COUNT}
 
 
+def collect(entries, builder, kind):
+    """name -> content of every entry, in source order; a name listed twice fails."""
+    contents = {}
+    for entry in entries:
+        name, content = builder(entry)
+        if name in contents:
+            fail(f"{kind} {name} is listed twice")
+        contents[name] = content
+    return contents
+
+
 def write_all(out, contents):
     """Writes name -> content as gzip JSON files and removes the folder's other files."""
     os.makedirs(out, exist_ok=True)
@@ -76,18 +87,8 @@ def main():
         fail("usage: build-theme-work-data.py SOURCE.json OUT_DIR")
     with open(sys.argv[1], encoding="utf-8") as f:
         source = json.load(f)
-    themes = {}
-    for theme in source.get("themes", []):
-        theme_id, content = build(theme)
-        if theme_id in themes:
-            fail(f"{theme_id} is listed twice")
-        themes[theme_id] = content
-    maps = {}
-    for entry in source.get("maps", []):
-        name, content = build_map(entry)
-        if name in maps:
-            fail(f"map {name} is listed twice")
-        maps[name] = content
+    themes = collect(source.get("themes", []), build, "theme")
+    maps = collect(source.get("maps", []), build_map, "map")
     write_all(os.path.join(sys.argv[2], SUBFOLDER), themes)
     write_all(os.path.join(sys.argv[2], MAP_SUBFOLDER), maps)
 
