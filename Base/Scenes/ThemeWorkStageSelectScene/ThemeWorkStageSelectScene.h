@@ -49,6 +49,7 @@ public:
     int SelectedPageIndex() const { return m_selectedPageIndex.Value(); }
     const ThemeWorkData* ThemeWork() const { return m_themeWorkData; }
     const Stages& PageStages() const { return m_themeWorkStageDatas; }
+    const Stages& AllStages() const { return m_allThemeWorkStageDatas; }
     // The start routine has run to its end (the certificate handover ends it early).
     bool IsStarted() const { return m_isStarted; }
 

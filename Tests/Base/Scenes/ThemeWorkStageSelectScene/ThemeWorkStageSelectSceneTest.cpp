@@ -13,6 +13,7 @@
 #include "Base/Scripts/Scene/Common/WorkSceneData/WorkSceneData.h"
 #include "Base/Scripts/System/Data/ThemeWorkData.h"
 #include "Base/Scripts/System/Data/ThemeWorkStageData.h"
+#include "Base/Scripts/System/Data/ThemeWorkStageDataExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/ThemeWorkPlayLogEntity.h"
 #include "Base/Scripts/UserData/Interface/IThemeWorkRecord.h"
@@ -256,6 +257,41 @@ TEST_F(StageMapTest, OnlyTheClearedStagesPickGoesIntoTheNewPlayLog) {
             EXPECT_EQ(log->SealId(), secondSeal) << "the play log of the clear keeps the cleared stage's seal";
         }
     }
+}
+
+TEST_F(StageMapTest, TheFirstClearOfTheFortiethStageHandsOverToTheCertificate) {
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    // Stages 1 to 39 played and sealed.
+    {
+        const std::vector<std::shared_ptr<ThemeWorkStageData>> before(Map()->AllStages().begin(), Map()->AllStages().begin() + 39);
+        Platform::Task<> play = ThemeWorkStageDataExtensionMethods::AddThemeWorkPlayLogForDebugAsync(before, Map());
+        ASSERT_TRUE(engine.RunUntil([&] { return play.IsCompleted(); }, 3000));
+        play.GetResult();
+        Platform::Task<> seal = ThemeWorkStageDataExtensionMethods::UpdateThemeWorkStageSealForDebugAsync(before, Map());
+        ASSERT_TRUE(engine.RunUntil([&] { return seal.IsCompleted(); }, 3000));
+        seal.GetResult();
+    }
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    ASSERT_EQ(Map()->SelectedPageIndex(), 3) << "the focus is stage 40";
+    const std::shared_ptr<WorkSceneData> last = StartStage(9);
+    ASSERT_NE(last, nullptr) << Errors();
+    ClearWork(*last);
+    ASSERT_TRUE(engine.RunUntil([&] { return OpenSealDialog() && !TapBlocker::IsBlock(); }, 3000));
+    engine.Step(60);
+    Platform::UITestInput::Tap(OpenSealDialog()->Buttons()[0].Get()->GetNode());
+    ASSERT_TRUE(engine.RunUntil([&] { return certificate.Last() != nullptr; }, 3000)) << Errors();
+
+    const auto record = certificate.Last();
+    EXPECT_EQ(record->ThemeWorkId, kTheme);
+    EXPECT_FALSE(record->CanSkip) << "the first sight of a certificate is watched to its end";
+    EXPECT_TRUE(record->FinishedAt.has_value()) << "the theme was just finished";
+    ASSERT_TRUE(record->OnBack);
+    record->OnBack();
+    ASSERT_TRUE(engine.RunUntil([&] { return select.Last() != nullptr; }, 600)) << Errors();
+    EXPECT_TRUE(select.Last()->IsReset);
+    EXPECT_EQ(select.Last()->SelectedThemeWorkId, kTheme);
 }
 
 TEST_F(StageMapTest, BackOpensThemeWorkSelectWithTheThemeSelected) {
