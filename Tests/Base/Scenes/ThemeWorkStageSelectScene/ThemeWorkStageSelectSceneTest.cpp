@@ -209,6 +209,24 @@ TEST_F(StageMapTest, AClearedStageIsStoredWithItsSealAndTheMapShowsItCleared) {
     Shot("ThemeWorkStageSelectScene_after_clear.png");
 }
 
+TEST_F(StageMapTest, AtTheDailyLimitNoStageStarts) {
+    layer.Child(childId)->Preference().PlayCountLimit(1);
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    const std::shared_ptr<WorkSceneData> first = StartStage(0);
+    ASSERT_NE(first, nullptr) << "below the limit the stage starts";
+    ClearWork(*first);
+    ASSERT_TRUE(PickSeal(1, 0)) << Errors();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    ASSERT_EQ(PlayCount(), 1);
+
+    TapStage(1);
+    engine.Step(180);
+    EXPECT_EQ(work.records.size(), 1u) << "today's one play is used up";
+    EXPECT_NE(Map(), nullptr) << "the map stays";
+    EXPECT_FALSE(TapBlocker::IsBlock());
+}
+
 TEST_F(StageMapTest, BackFromAWorkStoresNothingAndOffersNoSeal) {
     OpenFromSelect();
     ASSERT_TRUE(WaitForMap()) << Errors();
