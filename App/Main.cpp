@@ -52,6 +52,7 @@ void RegisterScenes(SceneManager& scenes) {
     file("WorkSearchScene");
     file("AchievementScene");
     file("MissionSelectScene");
+    file("ThemeWorkStageSelectScene");
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 
     scripts/build-theme-work-data.py SOURCE.json OUT_DIR
 
-SOURCE: {"source": "...", "themes": [{"themeWorkId": "...", "stages": [[workId, missionNumber], ...]}]}
+SOURCE: {"source": "...", "themes": [{"themeWorkId": "...", "stages": [[workId, missionNumber], ...]}],
+         "maps": [{"mapId": 1, "buttons": [[x, y], ...]}]}
 Stage n is the n-th pair (from 1). For every theme, OUT_DIR/TextAsset/theme_work_data/<themeWorkId>.json is
 one gzip stream of {"a": [{"a": workId, "b": missionNumber}, ...]}, written byte-for-byte the same for the
 same source (no time stamp, no file name). Files of themes no longer in the source are removed.
+Every map is a stage map's layout, OUT_DIR/TextAsset/theme_work_map_data/<mapId, three digits>.json: one gzip
+stream of {"a": [{"x": x, "y": y}, ...ten button places], "b": [ten curves, null: the straight path]}.
 """
 import gzip
 import json
@@ -15,6 +18,8 @@ import re
 import sys
 
 SUBFOLDER = os.path.join("TextAsset", "theme_work_data")
+MAP_SUBFOLDER = os.path.join("TextAsset", "theme_work_map_data")
+BUTTON_COUNT = 10
 # Theme ids become file names: nothing that could leave the folder.
 SAFE_ID = re.compile(r"^[A-Za-z0-9_]+$")
 
@@ -36,6 +41,39 @@ def build(theme):
     return theme_id, {"a": rows}
 
 
+def build_map(entry):
+    map_id = entry.get("mapId")
+    if not isinstance(map_id, int) or map_id < 0:
+        fail(f"mapId {map_id!r} must be a whole number from 0")
+    buttons = entry.get("buttons")
+    if not (isinstance(buttons, list) and len(buttons) == BUTTON_COUNT
+            and all(isinstance(b, list) and len(b) == 2 and all(isinstance(v, int) for v in b) for b in buttons)):
+        fail(f"map {map_id}: expected {BUTTON_COUNT} button places [x, y] in whole numbers")
+    return f"{map_id:03d}", {"a": [{"x": x, "y": y} for x, y in buttons], "b": [None] * BUTTON_COUNT}
+
+
+def collect(entries, builder, kind):
+    """name -> content of every entry, in source order; a name listed twice fails."""
+    contents = {}
+    for entry in entries:
+        name, content = builder(entry)
+        if name in contents:
+            fail(f"{kind} {name} is listed twice")
+        contents[name] = content
+    return contents
+
+
+def write_all(out, contents):
+    """Writes name -> content as gzip JSON files and removes the folder's other files."""
+    os.makedirs(out, exist_ok=True)
+    for name, content in contents.items():
+        text = json.dumps(content, ensure_ascii=False, separators=(",", ":"))
+        write(os.path.join(out, name + ".json"), gzip.compress(text.encode("utf-8"), compresslevel=9, mtime=0))
+    for name in os.listdir(out):
+        if name.endswith(".json") and name[: -len(".json")] not in contents:
+            os.remove(os.path.join(out, name))
+
+
 def write(path, data):
     # Several build folders may write the same file at once: each through its own temporary file.
     temp = f"{path}.{os.getpid()}.tmp"
@@ -49,19 +87,10 @@ def main():
         fail("usage: build-theme-work-data.py SOURCE.json OUT_DIR")
     with open(sys.argv[1], encoding="utf-8") as f:
         source = json.load(f)
-    out = os.path.join(sys.argv[2], SUBFOLDER)
-    os.makedirs(out, exist_ok=True)
-    written = set()
-    for theme in source.get("themes", []):
-        theme_id, content = build(theme)
-        if theme_id in written:
-            fail(f"{theme_id} is listed twice")
-        text = json.dumps(content, ensure_ascii=False, separators=(",", ":"))
-        write(os.path.join(out, theme_id + ".json"), gzip.compress(text.encode("utf-8"), compresslevel=9, mtime=0))
-        written.add(theme_id)
-    for name in os.listdir(out):
-        if name.endswith(".json") and name[: -len(".json")] not in written:
-            os.remove(os.path.join(out, name))
+    themes = collect(source.get("themes", []), build, "theme")
+    maps = collect(source.get("maps", []), build_map, "map")
+    write_all(os.path.join(sys.argv[2], SUBFOLDER), themes)
+    write_all(os.path.join(sys.argv[2], MAP_SUBFOLDER), maps)
 
 
 if __name__ == "__main__":

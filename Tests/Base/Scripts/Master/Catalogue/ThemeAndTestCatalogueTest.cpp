@@ -65,7 +65,7 @@ TEST_F(ShippedThemeAndTestTables, ThemeResolvesItsPagesFolderColoursAndPicture) 
     ASSERT_NE(pages[0], nullptr);
     EXPECT_EQ(pages[0]->WorkBackgroundId(), "kazu_1");
     EXPECT_EQ(pages[2], nullptr) << "a blank page id has no row";
-    EXPECT_EQ(pages[3]->ThemeWorkMapTextAssetPath(), "TextAsset/theme_work_map_data/1234.json");
+    EXPECT_EQ(pages[3]->ThemeWorkMapTextAssetPath(), "TextAsset/theme_work_map_data/004.json");
     ASSERT_NE(theme->ThemeWorkFolderMaster(), nullptr);
     EXPECT_EQ(theme->ThemeWorkFolderMaster()->ThemeWorkFolderId(), "kazu");
     EXPECT_FALSE(theme->IsEnable()) << "its folder is switched off";
@@ -75,7 +75,7 @@ TEST_F(ShippedThemeAndTestTables, ThemeResolvesItsPagesFolderColoursAndPicture) 
     EXPECT_EQ(theme->ThemeWorkFolderMaster()->TextColor(), Platform::Color(0.1f, 0.4f, 0.5f, 1));
     ASSERT_NE(theme->CommonSpriteMaster(), nullptr);
     EXPECT_EQ(theme->CommonSpriteMaster(), theme->CommonSpriteMaster()) << "looked up once and kept";
-    EXPECT_EQ(ThemeWorkBackgroundMasterTable::FindByWorkBackgroundId("moji_1")->SealIds().size(), 6u);
+    EXPECT_EQ(ThemeWorkBackgroundMasterTable::FindByWorkBackgroundId("moji_1")->SealIds().size(), 22u);
     EXPECT_EQ(ThemeWorkFolderColorMasterTable::FindByThemeWorkFolderColorId("none"), nullptr);
 }
 

@@ -1,0 +1,36 @@
+#include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/ThemeWorkStageButtonLineEditor.h"
+
+#include <nlohmann/json.hpp>
+
+#include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/ThemeWorkStageSelectSceneUtils.h"
+#include "Packages/Sorvel.GZipCompressor/Runtime/GZipCompressor.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/RectTransform.h"
+#include "Platform/Core/TypeRegistry.h"
+
+namespace MyProject::ThemeWorkStageSelect {
+
+PLATFORM_REGISTER_COMPONENT(ThemeWorkStageButtonLineEditor, ThemeWorkStageSelectThemeWorkStageButtonLineEditor);
+
+std::vector<glm::vec2> ThemeWorkStageButtonLineEditor::ReadButtonLocalPositions(std::span<const uint8_t> bytes, const std::string& path) {
+    const nlohmann::json json = nlohmann::json::parse(Sorvel::GZipCompressor::Decompress(bytes, path), nullptr, false);
+    if (json.is_discarded() || !json.is_object() || !json.contains("a") || !json["a"].is_array())
+        throw Platform::InvalidOperationException("the map layout " + path + " is not a layout file");
+    std::vector<glm::vec2> positions;
+    for (const nlohmann::json& point : json["a"]) {
+        if (!point.is_object() || !point.contains("x") || !point.contains("y") || !point["x"].is_number_integer() || !point["y"].is_number_integer())
+            throw Platform::InvalidOperationException("the map layout " + path + " has a place that is not an integer point");
+        positions.emplace_back(point["x"].get<int>(), point["y"].get<int>());
+    }
+    if (positions.size() < static_cast<size_t>(ThemeWorkStageSelectSceneUtils::STAGE_BUTTON_COUNT))
+        throw Platform::InvalidOperationException("the map layout " + path + " has fewer than ten places");
+    return positions;
+}
+
+void ThemeWorkStageButtonLineEditor::Restore(std::span<const uint8_t> bytes, const std::string& path) {
+    const std::vector<glm::vec2> positions = ReadButtonLocalPositions(bytes, path);
+    for (size_t i = 0; i < m_buttons.size() && i < positions.size(); ++i)
+        if (auto* rect = m_buttons[i].Get()) rect->SetAnchoredPosition(positions[i]);
+}
+
+}  // namespace MyProject::ThemeWorkStageSelect

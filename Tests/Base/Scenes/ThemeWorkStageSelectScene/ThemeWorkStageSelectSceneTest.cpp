@@ -1,0 +1,326 @@
+// The stage map from its scene file over the real account layer and the built asset bundles, with a
+// stand-in for the work host that plays the host's side of the contract (the play log, then the clear
+// or the Back). MYPROJECT_SCREENSHOT_DIR=<folder> keeps the pictures of the map.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Base/Scenes/ThemeWorkCertificateScene/ThemeWorkCertificateSceneData.h"
+#include "Base/Scenes/ThemeWorkSelectScene/ThemeWorkSelectSceneData.h"
+#include "Base/Scenes/ThemeWorkStageSelectScene/ThemeWorkStageSelectScene.h"
+#include "Base/Scripts/Scene/Common/WorkSceneData/WorkSceneData.h"
+#include "Base/Scripts/System/Data/ThemeWorkData.h"
+#include "Base/Scripts/System/Data/ThemeWorkStageData.h"
+#include "Base/Scripts/System/Data/ThemeWorkStageDataExtensionMethods.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/UserData/Cloud/CloudStore/ThemeWorkPlayLogEntity.h"
+#include "Base/Scripts/UserData/Interface/IThemeWorkRecord.h"
+#include "Base/Scripts/UserData/Interface/IWorkPlayCount.h"
+#include "Platform/Render/GraphicsDevice.h"
+#include "Platform/Render/Image.h"
+#include "Platform/Render/Window.h"
+#include "Support/ShotFolder.h"
+#include "Tests/Base/Scenes/TitleScene/TitleSceneTestSupport.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+
+namespace MyProject::TitleTest {
+
+// Named like the scenes the map opens; the loader finds a root by type name.
+class WorkMixScene final : public StandIn<WorkSceneData> {};
+class ThemeWorkSelectScene final : public StandIn<ThemeWorkSelectSceneData> {};
+class ThemeWorkCertificateScene final : public StandIn<ThemeWorkCertificateSceneData> {};
+
+namespace {
+
+constexpr const char* kTheme = "theme_moji_1";
+constexpr const char* kContent = "Canvas/Map/Viewport/Content";
+
+// The window comes before the engine, so the engine draws into it.
+struct WindowFirst {
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+};
+
+class StageMapTest : public WindowFirst, public TitleFixture {
+protected:
+    StageMapTest() {
+        RegisterFile("ThemeWorkStageSelectScene");
+        Register<WorkMixScene>("WorkMixScene", work);
+        Register<ThemeWorkSelectScene>("ThemeWorkSelectScene", select);
+        Register<ThemeWorkCertificateScene>("ThemeWorkCertificateScene", certificate);
+        layer.SignIn();
+        childId = layer.AddChild("はな");
+    }
+
+    template <class TRoot, class TData>
+    void Register(const std::string& name, Catcher<TData>& catcher) {
+        engine.Scenes().Register(name, [&catcher, name](Platform::Scene&) { Platform::Node::Create(name)->AddComponent<TRoot>()->catcher = &catcher; });
+    }
+
+    ThemeWorkStageSelectScene* Map() const {
+        Platform::Node* node = Platform::UITestInput::Find("ThemeWorkStageSelectScene");
+        return node && !node->IsDestroyQueued() ? node->GetComponent<ThemeWorkStageSelectScene>() : nullptr;
+    }
+    bool WaitForMap() {
+        return engine.RunUntil([&] { return Map() && Map()->IsStarted() && !TapBlocker::IsBlock(); }, 6000);
+    }
+    void OpenFromSelect() {
+        SceneBaseLoader::Load(std::make_shared<ThemeWorkStageSelectSceneData>(nullptr, kTheme, std::vector<std::shared_ptr<ThemeWorkStageData>>{},
+                                                                              true, nullptr, -1, false, false, std::nullopt, nullptr,
+                                                                              std::vector<std::string>{}));
+    }
+    ThemeWorkStageSelect::ThemeWorkStageButton* Button(int position) const {
+        Platform::Node* node = Platform::UITestInput::Find(std::string(kContent) + "/Stage" + std::to_string(position));
+        return node ? node->GetComponent<ThemeWorkStageSelect::ThemeWorkStageButton>() : nullptr;
+    }
+    // The locked look stays under the circle, so it takes the tap of an open stage and a locked one alike.
+    void TapStage(int position) { Platform::UITestInput::Tap(std::string(kContent) + "/Stage" + std::to_string(position) + "/Locked"); }
+    // Taps the stage and waits for the work host to be handed its record.
+    std::shared_ptr<WorkSceneData> StartStage(int position) {
+        const size_t before = work.records.size();
+        TapStage(position);
+        if (!engine.RunUntil([&] { return work.records.size() > before; }, 3000)) return nullptr;
+        return work.Last();
+    }
+    Platform::Component* Host() {
+        Platform::Node* node = Platform::UITestInput::Find("WorkMixScene");
+        return node ? node->GetComponent<WorkMixScene>() : nullptr;
+    }
+    // The host's side of a clear: the play log, then the clear callback.
+    void ClearWork(const WorkSceneData& record) {
+        Platform::Task<> log = record.OnAddPlayLogAsync(Host(), WorkResult::AllCorrect);
+        ASSERT_TRUE(engine.RunUntil([&] { return log.IsCompleted(); }, 600));
+        log.GetResult();
+        record.OnClickClearButton(Host());
+    }
+    SealSelectDialog* OpenSealDialog() const {
+        Platform::Node* panel = Platform::UITestInput::Find("Canvas/SealSelectDialogPanel");
+        if (!panel) return nullptr;
+        for (auto* dialog : panel->GetComponentsInChildren<SealSelectDialog>(true))
+            if (dialog->IsOpen()) return dialog;
+        return nullptr;
+    }
+    // Waits for the seal dialog, picks its seal at `index` and waits until stage `number` holds a seal.
+    bool PickSeal(int number, size_t index) {
+        if (!engine.RunUntil([&] { return OpenSealDialog() && !TapBlocker::IsBlock(); }, 3000)) return false;
+        engine.Step(60);
+        SealSelectDialog* dialog = OpenSealDialog();
+        if (!dialog || index >= dialog->Buttons().size() || !dialog->Buttons()[index].Get()) return false;
+        Platform::UITestInput::Tap(dialog->Buttons()[index].Get()->GetNode());
+        return engine.RunUntil(
+            [&] {
+                const ThemeWorkStageSelectScene* map = Map();
+                return map && map->PageStages().size() >= static_cast<size_t>(number) && map->PageStages()[number - 1]->SealId() > 0;
+            },
+            600);
+    }
+    std::vector<std::shared_ptr<ThemeWorkPlayLogEntity>> PlayLogs() {
+        std::vector<std::shared_ptr<ThemeWorkPlayLogEntity>> out;
+        for (const auto& log : UserDataTest::Done(layer.Child(childId)->LoadThemeWorkPlayLog()))
+            if (auto entity = std::dynamic_pointer_cast<ThemeWorkPlayLogEntity>(log)) out.push_back(entity);
+        return out;
+    }
+    int PlayCount() {
+        int total = 0;
+        for (const auto& [day, count] : UserDataTest::Done(layer.Child(childId)->LoadWorkPlayCounts())) total += count->Count();
+        return total;
+    }
+    void Shot(const std::string& name) {
+        if (!window) return;
+        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_SCREENSHOT_DIR") / name).string());
+    }
+
+    std::string childId;
+    Catcher<WorkSceneData> work;
+    Catcher<ThemeWorkSelectSceneData> select;
+    Catcher<ThemeWorkCertificateSceneData> certificate;
+};
+
+TEST_F(StageMapTest, FromSelectWithNothingPlayedOnlyTheFirstStageIsOpen) {
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    EXPECT_EQ(Map()->SelectedPageIndex(), 0);
+    ASSERT_EQ(Map()->PageStages().size(), 10u);
+    EXPECT_TRUE(Button(0)->IsShown());
+    EXPECT_TRUE(Button(0)->IsLooping()) << "the latest stage pulses";
+    for (int k = 1; k < 10; ++k) {
+        EXPECT_FALSE(Button(k)->IsShown()) << k;
+        EXPECT_FALSE(Button(k)->IsLooping()) << k;
+    }
+    EXPECT_FALSE(Active(std::string(kContent) + "/Line0")) << "no segment before a clear";
+    EXPECT_TRUE(Active(std::string(kContent) + "/Stamp/Off"));
+    EXPECT_FALSE(Active("Canvas/SealSelectDialogPanel/ChangeButton")) << "no seal choice on a plain entry";
+    engine.Step(30);
+    // Page 0 has no page before it, and its stages are not cleared.
+    EXPECT_FALSE(Active("Canvas/LeftArrow/Label"));
+    EXPECT_FALSE(Active("Canvas/RightArrow/Label"));
+    Shot("ThemeWorkStageSelectScene_first_visit.png");
+}
+
+TEST_F(StageMapTest, ALockedStageOpensNothing) {
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    TapStage(1);
+    engine.Step(120);
+    EXPECT_TRUE(work.records.empty());
+    EXPECT_NE(Map(), nullptr) << "the map stays";
+}
+
+TEST_F(StageMapTest, AClearedStageIsStoredWithItsSealAndTheMapShowsItCleared) {
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    const std::shared_ptr<WorkSceneData> record = StartStage(0);
+    ASSERT_NE(record, nullptr) << Errors();
+    EXPECT_EQ(record->WorkId.Value(), "hiragana_table_1") << "stage 1 of the shipped list";
+    EXPECT_EQ(record->MissionNumber.Value(), 1);
+    EXPECT_TRUE(record->IsEnableBackCheckDialog);
+    EXPECT_FALSE(record->BackgroundTemplatePath.empty()) << "the page's background names a work background";
+    ASSERT_TRUE(record->OnAddPlayLogAsync && record->OnClickClearButton && record->OnClickBackButton);
+
+    ClearWork(*record);
+    ASSERT_TRUE(PickSeal(1, 0)) << Errors();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+
+    const auto& stages = Map()->PageStages();
+    EXPECT_TRUE(stages[0]->IsCompleted());
+    const int sealId = stages[0]->SealId();
+    EXPECT_GT(sealId, 0) << "the picked seal is stored on the stage";
+    EXPECT_EQ(Map()->ThemeWork()->Progress(), 1);
+    EXPECT_TRUE(Button(1)->IsShown()) << "the next stage opens";
+    EXPECT_TRUE(Button(1)->IsLooping());
+    EXPECT_FALSE(Button(0)->IsLooping());
+    EXPECT_TRUE(Active(std::string(kContent) + "/Line0")) << "the segment after the cleared stage is drawn";
+    EXPECT_FALSE(Active(std::string(kContent) + "/Line1"));
+
+    const auto logs = PlayLogs();
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0]->ThemeWorkId(), kTheme);
+    EXPECT_EQ(logs[0]->StageNumber(), 1);
+    EXPECT_EQ(logs[0]->SealId(), sealId) << "the pick reaches the play log of the clear";
+    EXPECT_EQ(PlayCount(), 1);
+
+    // A new engine over the same data folder sees the stage cleared.
+    auto reloaded = UserDataTest::Done(layer.Child(childId)->LoadThemeWorkRecord(kTheme));
+    ASSERT_TRUE(reloaded);
+    EXPECT_TRUE(reloaded->Completes()[0]);
+    EXPECT_EQ(reloaded->Seals()[0], sealId);
+    engine.Step(30);
+    Shot("ThemeWorkStageSelectScene_after_clear.png");
+}
+
+TEST_F(StageMapTest, AtTheDailyLimitNoStageStarts) {
+    layer.Child(childId)->Preference().PlayCountLimit(1);
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    const std::shared_ptr<WorkSceneData> first = StartStage(0);
+    ASSERT_NE(first, nullptr) << "below the limit the stage starts";
+    ClearWork(*first);
+    ASSERT_TRUE(PickSeal(1, 0)) << Errors();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    ASSERT_EQ(PlayCount(), 1);
+
+    TapStage(1);
+    engine.Step(180);
+    EXPECT_EQ(work.records.size(), 1u) << "today's one play is used up";
+    EXPECT_NE(Map(), nullptr) << "the map stays";
+    EXPECT_FALSE(TapBlocker::IsBlock());
+}
+
+TEST_F(StageMapTest, BackFromAWorkStoresNothingAndOffersNoSeal) {
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    const std::shared_ptr<WorkSceneData> record = StartStage(0);
+    ASSERT_NE(record, nullptr) << Errors();
+    record->OnClickBackButton(Host());
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    engine.Step(60);
+    EXPECT_EQ(OpenSealDialog(), nullptr);
+    EXPECT_TRUE(PlayLogs().empty());
+    EXPECT_EQ(PlayCount(), 0);
+    EXPECT_EQ(Map()->ThemeWork()->Progress(), 0);
+    EXPECT_TRUE(Button(0)->IsLooping()) << "stage 1 is still the one to play";
+}
+
+TEST_F(StageMapTest, OnlyTheClearedStagesPickGoesIntoTheNewPlayLog) {
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    // Stage 1 is cleared elsewhere and its seal is never chosen (-1): it waits for one.
+    {
+        Platform::Task<AddPlayLogResult> first = Map()->PageStages()[0]->AddThemeWorkPlayLogAsync(Map(), WorkResult::AllCorrect);
+        ASSERT_TRUE(engine.RunUntil([&] { return first.IsCompleted(); }, 600));
+        first.GetResult();
+    }
+    ASSERT_EQ(Map()->PageStages()[0]->SealId(), -1);
+
+    const std::shared_ptr<WorkSceneData> second = StartStage(1);
+    ASSERT_NE(second, nullptr) << Errors();
+    ClearWork(*second);
+    // The cleared stage first, then the one still waiting, in one visit.
+    ASSERT_TRUE(PickSeal(2, 1)) << Errors();
+    ASSERT_TRUE(PickSeal(1, 2)) << Errors();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+
+    const int firstSeal = Map()->PageStages()[0]->SealId();
+    const int secondSeal = Map()->PageStages()[1]->SealId();
+    ASSERT_GT(firstSeal, 0);
+    ASSERT_GT(secondSeal, 0);
+    ASSERT_NE(firstSeal, secondSeal);
+    const auto logs = PlayLogs();
+    ASSERT_EQ(logs.size(), 2u);
+    for (const auto& log : logs) {
+        if (log->StageNumber() == 1) {
+            EXPECT_LT(log->SealId(), 1) << "stage 1's pick belongs to no play of this visit";
+        } else {
+            EXPECT_EQ(log->SealId(), secondSeal) << "the play log of the clear keeps the cleared stage's seal";
+        }
+    }
+}
+
+TEST_F(StageMapTest, TheFirstClearOfTheFortiethStageHandsOverToTheCertificate) {
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    // Stages 1 to 39 played and sealed.
+    {
+        const std::vector<std::shared_ptr<ThemeWorkStageData>> before(Map()->AllStages().begin(), Map()->AllStages().begin() + 39);
+        Platform::Task<> play = ThemeWorkStageDataExtensionMethods::AddThemeWorkPlayLogForDebugAsync(before, Map());
+        ASSERT_TRUE(engine.RunUntil([&] { return play.IsCompleted(); }, 3000));
+        play.GetResult();
+        Platform::Task<> seal = ThemeWorkStageDataExtensionMethods::UpdateThemeWorkStageSealForDebugAsync(before, Map());
+        ASSERT_TRUE(engine.RunUntil([&] { return seal.IsCompleted(); }, 3000));
+        seal.GetResult();
+    }
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    ASSERT_EQ(Map()->SelectedPageIndex(), 3) << "the focus is stage 40";
+    const std::shared_ptr<WorkSceneData> last = StartStage(9);
+    ASSERT_NE(last, nullptr) << Errors();
+    ClearWork(*last);
+    ASSERT_TRUE(engine.RunUntil([&] { return OpenSealDialog() && !TapBlocker::IsBlock(); }, 3000));
+    engine.Step(60);
+    Platform::UITestInput::Tap(OpenSealDialog()->Buttons()[0].Get()->GetNode());
+    ASSERT_TRUE(engine.RunUntil([&] { return certificate.Last() != nullptr; }, 3000)) << Errors();
+
+    const auto record = certificate.Last();
+    EXPECT_EQ(record->ThemeWorkId, kTheme);
+    EXPECT_FALSE(record->CanSkip) << "the first sight of a certificate is watched to its end";
+    EXPECT_TRUE(record->FinishedAt.has_value()) << "the theme was just finished";
+    ASSERT_TRUE(record->OnBack);
+    record->OnBack();
+    ASSERT_TRUE(engine.RunUntil([&] { return select.Last() != nullptr; }, 600)) << Errors();
+    EXPECT_TRUE(select.Last()->IsReset);
+    EXPECT_EQ(select.Last()->SelectedThemeWorkId, kTheme);
+}
+
+TEST_F(StageMapTest, BackOpensThemeWorkSelectWithTheThemeSelected) {
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    Platform::UITestInput::Tap("Canvas/BackButton");
+    ASSERT_TRUE(engine.RunUntil([&] { return select.Last() != nullptr; }, 600)) << Errors();
+    EXPECT_FALSE(select.Last()->IsReset);
+    EXPECT_EQ(select.Last()->SelectedThemeWorkId, kTheme);
+}
+
+}  // namespace
+
+}  // namespace MyProject::TitleTest
