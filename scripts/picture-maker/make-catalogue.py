@@ -529,9 +529,10 @@ STAGE_SKY_SIZE, STAGE_GROUND_SIZE = (1024, 512), (1024, 256)
 def stage_pictures():
     out, seen = [], set()
     for row in table_rows("theme_work_background"):
-        stage = STAGES.get(row["b"])
+        # Keyed by the place its ground picture names ("forest_ground"); the row's name is the child's word.
+        stage = STAGES.get(row["c"].removesuffix("_ground"))
         if stage is None:
-            print(f"make-catalogue: no stage pictures for '{row['b']}'", file=sys.stderr)
+            print(f"make-catalogue: no stage pictures for '{row['c']}'", file=sys.stderr)
             continue
         (top, bottom, sky_layers), (ground, ground_layers) = stage
         for path, entry in ((row["b1"], {"part": "sky", "top": top, "bottom": bottom, "layers": sky_layers,

@@ -171,10 +171,8 @@ Platform::Task<void> WorkSelectScene::OnClickWorkFileButtonAsync(std::string wor
         PlayerDataWithFadeExtensionMethods::GetOrLoadMissionDataArrayWithFadeAsync(m_currentPlayerData, this, WorkId(workId));
     std::vector<std::shared_ptr<MissionData>> missions = co_await std::move(load);
     if (!self) co_return;
-    // Built in place: the braces stand for "none" whatever type the record gives those fields.
-    SceneBaseLoader::Load(std::make_shared<MissionSelectSceneData>(MissionSelectSceneData(m_currentPlayerData, WorkId(workId), {}, std::move(missions),
-                                                                                          MakeBackToHere(WorkId(workId), false), false, nullptr,
-                                                                                          {}, {}, {}, false, {}, {})));
+    SceneBaseLoader::Load(std::make_shared<MissionSelectSceneData>(m_currentPlayerData, WorkId(workId), std::string(), std::move(missions),
+                                                                   MakeBackToHere(WorkId(workId), false), false, std::vector<const WorkData*>{}));
 }
 
 Platform::Task<void> WorkSelectScene::OnClickWorkFolderButtonAsync(const WorkFolderData* workFolderData, bool isPlayOpenAnimation) {

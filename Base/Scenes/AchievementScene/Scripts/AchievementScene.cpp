@@ -171,8 +171,8 @@ Platform::Task<void> AchievementScene::MoveToDestinationAsync(const AchievementM
             Platform::Task<std::vector<std::shared_ptr<MissionData>>> missions =
                 PlayerDataWithFadeExtensionMethods::GetOrLoadMissionDataArrayWithFadeAsync(child, this, workId);
             std::vector<std::shared_ptr<MissionData>> missionDatas = co_await std::move(missions);
-            auto record = std::make_shared<MissionSelectSceneData>(child, workId, MissionSelectSceneData().WorkCategoryColorId, std::move(missionDatas), onBack, false,
-                                                                   nullptr, std::nullopt, std::nullopt, std::nullopt, false, nullptr, std::vector<std::string>{});
+            auto record = std::make_shared<MissionSelectSceneData>(child, workId, std::string(), std::move(missionDatas), onBack, false,
+                                                                   std::vector<const WorkData*>{});
             Platform::Task<void> load = SceneBaseLoader::LoadWithFadeAsync(std::move(record));
             co_await std::move(load);
             co_return;

@@ -118,15 +118,15 @@ TEST_F(WorkSelectTest, TappingAWorkOpensMissionSelectWithItsTenMissionsAndThatBa
     engine.Step(30);
     ASSERT_EQ(missionSelect.records.size(), 1u) << "one tap, one mission select";
     const auto record = missionSelect.Last();
-    EXPECT_EQ(record->PlayerData, child);
-    EXPECT_EQ(record->WorkId.Value(), "addition_1digit_1");
-    EXPECT_EQ(record->MissionDatas.size(), 10u);
-    EXPECT_FALSE(record->IsSkipSpeechWorkName);
-    EXPECT_EQ(record->WorkDatas, nullptr);
-    EXPECT_FALSE(record->ClearMissionNumber.has_value());
-    ASSERT_TRUE(record->OnBack);
+    EXPECT_EQ(record->PlayerData(), child);
+    EXPECT_EQ(record->WorkId().Value(), "addition_1digit_1");
+    EXPECT_EQ(record->MissionDatas().size(), 10u);
+    EXPECT_FALSE(record->IsSkipSpeechWorkName());
+    EXPECT_TRUE(record->WorkDatas().empty());
+    EXPECT_FALSE(record->IsClearMission());
+    ASSERT_TRUE(record->OnBack());
 
-    record->OnBack();
+    record->OnBack()();
     ASSERT_TRUE(WaitFor<MyProject::WorkSelectScene>("WorkSelectScene")) << Errors();
     auto* cell = CellOf("addition_1digit_1");
     ASSERT_NE(cell, nullptr);
@@ -238,7 +238,7 @@ TEST_F(WorkSelectTest, AFolderAnswersOnceAndADismissalClosesItWhileAWorkLeavesFo
     ASSERT_TRUE(Dialog()->IsOpen());
     Platform::UITestInput::Tap(DialogCellOf("katakana_table_1")->GetNode()->Find("WorkFileButton"));
     ASSERT_TRUE(engine.RunUntil([&] { return !missionSelect.records.empty(); }, 600)) << Errors();
-    EXPECT_EQ(missionSelect.Last()->WorkId.Value(), "katakana_table_1");
+    EXPECT_EQ(missionSelect.Last()->WorkId().Value(), "katakana_table_1");
 }
 
 TEST_F(WorkSelectTest, HiddenWorksAreLeftOutAndAHiddenLatestWorkGivesNoMark) {
