@@ -20,6 +20,7 @@
 #include "Platform/Render/Image.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scenes/AchievementScene/AchievementSceneTestSupport.h"
+#include "Tests/Support/WaitFrames.h"
 
 namespace MyProject {
 namespace {
@@ -57,7 +58,7 @@ protected:
         scenes.Register("MissionSelectScene", [](Platform::Scene&) { Platform::Node::Create("MissionSelect")->AddComponent<MissionSelectScene>(); });
         // One seal: the first achievement of the table is unlocked, nothing else.
         auto seal = child->CompleteSelectionWorkForDebugAsync(owner, {"hiragana_table_1"}, {1});
-        ASSERT_TRUE(app.StepUntil([&] { return seal.IsCompleted(); }, 5000));
+        ASSERT_TRUE(app.StepUntil([&] { return seal.IsCompleted(); }, TestSupport::kWorkerWaitFrames));
         seal.GetResult();
     }
     void TearDown() override {
@@ -81,9 +82,9 @@ protected:
     void Open(std::shared_ptr<AchievementSceneData> record) {
         SceneBaseLoader::Load(std::move(record));
         effectCards = 0;
-        ASSERT_TRUE(app.StepUntil([&] { return Scene() != nullptr; }, 5000));
+        ASSERT_TRUE(app.StepUntil([&] { return Scene() != nullptr; }, TestSupport::kWorkerWaitFrames));
         for (int guard = 0; guard < 70; ++guard) {
-            ASSERT_TRUE(app.StepUntil([&] { return Scene()->IsInitialized() || (Effect() && Effect()->IsWaitingForTap()); }, 5000))
+            ASSERT_TRUE(app.StepUntil([&] { return Scene() && (Scene()->IsInitialized() || (Effect() && Effect()->IsWaitingForTap())); }, TestSupport::kWorkerWaitFrames))
                 << "the album did not start";
             if (Scene()->IsInitialized()) return;
             ++effectCards;
@@ -133,7 +134,7 @@ TEST_F(AchievementAlbumTest, AFreshEntryShowsTheUnlockedCardWithItsMarkAndTheRes
     EXPECT_EQ(effectCards, 1) << "its card was celebrated after the fade-in";
     EXPECT_FALSE(child->IsUnlockEffectNotViewedAchievement("achievement_001"));
     EXPECT_TRUE(child->GetAchievementUnlockDateTime("achievement_001").has_value()) << "the moment it was announced";
-    ASSERT_TRUE(app.StepUntil([&] { return cells[0]->CardPanel()->HasPicture(); }, 5000)) << "the card picture";
+    ASSERT_TRUE(app.StepUntil([&] { return cells[0]->CardPanel()->HasPicture(); }, TestSupport::kWorkerWaitFrames)) << "the card picture";
 }
 
 TEST_F(AchievementAlbumTest, OpeningACardDropsItsMarkAtOnceAndLeavingStoresItOnce) {
@@ -147,10 +148,10 @@ TEST_F(AchievementAlbumTest, OpeningACardDropsItsMarkAtOnceAndLeavingStoresItOnc
     // Close the detail with the Back key, open it again, and close it again.
     for (int i = 0; i < 2; ++i) {
         auto* detail = app.Find("Canvas/DialogParent/AchievementDetailDialog")->GetComponent<AchievementDetailDialog>();
-        ASSERT_TRUE(app.StepUntil([&] { return detail->IsOpen() && detail->Panel()->HasPictures() && !TapBlocker::IsBlock(); }, 5000));
+        ASSERT_TRUE(app.StepUntil([&] { return detail->IsOpen() && detail->Panel()->HasPictures() && !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames));
         app.Step(30);
         AndroidBackKey::IsPressedVirtual() = true;
-        ASSERT_TRUE(app.StepUntil([&] { return !detail->IsOpen(); }, 600));
+        ASSERT_TRUE(app.StepUntil([&] { return !detail->IsOpen(); }, TestSupport::kWorkerWaitFrames));
         app.Step(5);
         if (i == 0) {
             ASSERT_TRUE(card->CardButton()->Click());
@@ -159,7 +160,7 @@ TEST_F(AchievementAlbumTest, OpeningACardDropsItsMarkAtOnceAndLeavingStoresItOnc
     EXPECT_EQ(Scene()->NewlyCollectionViewedAchievementIds().size(), 1u) << "the same card twice is one id";
 
     AndroidBackKey::IsPressedVirtual() = true;
-    ASSERT_TRUE(app.StepUntil([&] { return !modeSelects.empty(); }, 5000)) << "Back without an action opens mode select";
+    ASSERT_TRUE(app.StepUntil([&] { return !modeSelects.empty(); }, TestSupport::kWorkerWaitFrames)) << "Back without an action opens mode select";
     EXPECT_FALSE(child->IsCollectionNotViewedAchievement("achievement_001")) << "stored at the teardown";
     EXPECT_EQ(modeSelects.back()->Type, ModeSelectType::NONE);
     EXPECT_EQ(modeSelects.back()->PlayerData, nullptr) << "a fresh default record";
@@ -188,10 +189,10 @@ TEST_F(AchievementAlbumTest, AConditionDialogsYesOpensTheScreenThatEarnsItAndIts
             // A card opened before leaving by a yes is stored as well.
             ASSERT_TRUE(CellOf("achievement_001")->CardButton()->Click());
             auto* detail = app.Find("Canvas/DialogParent/AchievementDetailDialog")->GetComponent<AchievementDetailDialog>();
-            ASSERT_TRUE(app.StepUntil([&] { return detail->Panel()->HasPictures() && !TapBlocker::IsBlock(); }, 5000));
+            ASSERT_TRUE(app.StepUntil([&] { return detail->Panel()->HasPictures() && !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames));
             app.Step(30);
             detail->Close()->Click();
-            ASSERT_TRUE(app.StepUntil([&] { return !detail->IsOpen(); }, 600));
+            ASSERT_TRUE(app.StepUntil([&] { return !detail->IsOpen(); }, TestSupport::kWorkerWaitFrames));
             app.Step(5);
         }
         auto* grid = app.Find("Canvas/AchievementGridView")->GetComponent<AchievementGridView>();
@@ -205,13 +206,13 @@ TEST_F(AchievementAlbumTest, AConditionDialogsYesOpensTheScreenThatEarnsItAndIts
         auto* condition = app.Find("Canvas/DialogParent/AchievementConditionDialog")->GetComponent<AchievementConditionDialog>();
         app.Step(40);
         ASSERT_TRUE(condition->CollectButton()->Click()) << c.id;
-        ASSERT_TRUE(app.StepUntil(c.asked, 5000)) << c.id << ": the destination was not asked for";
+        ASSERT_TRUE(app.StepUntil(c.asked, TestSupport::kWorkerWaitFrames)) << c.id << ": the destination was not asked for";
         EXPECT_FALSE(child->IsCollectionNotViewedAchievement("achievement_001")) << c.id;
     }
     // Every destination's Back reopens the album, not reset, focused on the achievement.
     ASSERT_TRUE(results[0]->OnBack);
     results[0]->OnBack();
-    ASSERT_TRUE(app.StepUntil([&] { return Scene() && Scene()->IsInitialized(); }, 5000));
+    ASSERT_TRUE(app.StepUntil([&] { return Scene() && Scene()->IsInitialized(); }, TestSupport::kWorkerWaitFrames));
     AchievementCell* focused = CellOf("achievement_045");
     ASSERT_NE(focused, nullptr) << "the album scrolled to it";
     EXPECT_GT(ScrollPosition(), 0.0f);
@@ -242,7 +243,7 @@ TEST_F(AchievementAlbumTest, BackRunsTheEntrysAction) {
     Open(std::make_shared<AchievementSceneData>(child, true, "", [&called] { ++called; }));
     app.Step(30);
     AndroidBackKey::IsPressedVirtual() = true;
-    ASSERT_TRUE(app.StepUntil([&] { return called == 1; }, 5000));
+    ASSERT_TRUE(app.StepUntil([&] { return called == 1; }, TestSupport::kWorkerWaitFrames));
     EXPECT_TRUE(modeSelects.empty());
 }
 
@@ -251,7 +252,7 @@ TEST_F(AchievementAlbumTest, Screenshot) {
     ASSERT_TRUE(app.window);
     Open(std::make_shared<AchievementSceneData>(child, true, "", nullptr));
     AchievementCell* card = CellOf("achievement_001");
-    ASSERT_TRUE(app.StepUntil([&] { return card->CardPanel()->HasPicture(); }, 5000));
+    ASSERT_TRUE(app.StepUntil([&] { return card->CardPanel()->HasPicture(); }, TestSupport::kWorkerWaitFrames));
     app.Step(120);
     Platform::Image image = app.window->Device().ReadBackBuffer();
     image.WritePng((TestSupport::ShotFolder("MYPROJECT_SCREENSHOT_DIR") / "AchievementScene.png").string());

@@ -16,6 +16,7 @@
 #include "Platform/Text/Text.h"
 #include "Platform/UI/EventSystem.h"
 #include "Tests/Base/Scripts/System/Data/CollectionsTestSupport.h"
+#include "Tests/Support/WaitFrames.h"
 
 namespace MyProject {
 namespace {
@@ -129,7 +130,7 @@ TEST_F(UnlockEffectTest, EveryCardShowsItsOwnAchievementWithNextUntilTheLast) {
 
 TEST_F(UnlockEffectTest, ATapWhileAnimatingSkipsTheAnimationAndOnlyTheNextTapAdvances) {
     auto task = player->SendAndPlayAsync(child, {"achievement_001", "achievement_002"});
-    ASSERT_TRUE(engine.RunUntil([&] { return Effect() && Effect()->MainPanel()->ActiveSelf(); }, 600));
+    ASSERT_TRUE(engine.RunUntil([&] { return Effect() && Effect()->MainPanel()->ActiveSelf(); }, TestSupport::kWorkerWaitFrames));
     // The first panel is sliding in.
     Effect()->NextButton()->Click();
     engine.Step(2);

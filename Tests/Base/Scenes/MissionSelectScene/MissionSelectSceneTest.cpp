@@ -25,6 +25,7 @@
 #include "Tests/Base/Scenes/MissionSelectScene/MissionSelectTestSupport.h"
 #include "Tests/Base/Scenes/TitleScene/TitleSceneTestSupport.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Support/WaitFrames.h"
 
 namespace MyProject::MissionSelectTest {
 namespace {
@@ -81,10 +82,10 @@ protected:
     // Waits for the seal choice of mission `number`, touches the seal at that place of the offer and
     // waits until the mission holds a seal.
     bool PickSeal(int number, size_t place) {
-        if (!engine.RunUntil([&] { return SealDialog() && SealDialog()->IsOpen() && Scene(); }, 3000)) return false;
+        if (!engine.RunUntil([&] { return SealDialog() && SealDialog()->IsOpen() && Scene(); }, TestSupport::kWorkerWaitFrames)) return false;
         engine.Step(60);  // past the opening
         Platform::UITestInput::Tap(SealDialog()->Buttons()[place]->GetNode());
-        return engine.RunUntil([&] { return Scene()->MissionDatas()[static_cast<size_t>(number - 1)]->SealId() > 0; }, 600);
+        return engine.RunUntil([&] { return Scene() && Scene()->MissionDatas()[static_cast<size_t>(number - 1)]->SealId() > 0; }, TestSupport::kWorkerWaitFrames);
     }
     std::shared_ptr<IPlayer> Store() { return m_layer->Child(childId); }
     void SetProgress(int progress) { UserDataTest::Done(Store()->CompleteSelectionWorkForDebug({WORK_ID}, {progress})); }
@@ -148,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Progress, MissionSelectProgress,
 TEST_F(MissionSelectFixture, AClearedMissionIsStoredSealedAndOpensTheNextOne) {
     ASSERT_TRUE(Open(Fresh()));
     Platform::UITestInput::Tap(Buttons()[0]->Button()->GetNode());
-    ASSERT_TRUE(engine.RunUntil([&] { return !work.records.empty(); }, 600)) << "the work opens";
+    ASSERT_TRUE(engine.RunUntil([&] { return !work.records.empty(); }, TestSupport::kWorkerWaitFrames)) << "the work opens";
     const std::shared_ptr<WorkSceneData> record = work.Last();
     EXPECT_EQ(record->WorkId.Value(), WORK_ID);
     EXPECT_EQ(record->MissionNumber, MissionNumber(1));
@@ -158,7 +159,7 @@ TEST_F(MissionSelectFixture, AClearedMissionIsStoredSealedAndOpensTheNextOne) {
     // The work host: the play log when the last task is answered, then the clear.
     Platform::Component* host = Platform::UITestInput::Find("WorkMixScene")->GetComponent<WorkMixScene>();
     auto playLog = record->OnAddPlayLogAsync(host, WorkResult::AllCorrect);
-    ASSERT_TRUE(engine.RunUntil([&] { return playLog.IsCompleted(); }, 600));
+    ASSERT_TRUE(engine.RunUntil([&] { return playLog.IsCompleted(); }, TestSupport::kWorkerWaitFrames));
     playLog.GetResult();
     record->OnClickClearButton(host);
 
@@ -218,7 +219,7 @@ TEST_F(MissionSelectFixture, ASealPickedForAWaitingMissionStaysOutOfTheClearsPla
 TEST_F(MissionSelectFixture, BackWithoutACallerOpensWorkSelectAtThisWork) {
     ASSERT_TRUE(Open(Fresh()));
     Platform::UITestInput::Tap(Platform::UITestInput::Find("Canvas/Header/BackButton"));
-    ASSERT_TRUE(engine.RunUntil([&] { return !workSelect.records.empty(); }, 600));
+    ASSERT_TRUE(engine.RunUntil([&] { return !workSelect.records.empty(); }, TestSupport::kWorkerWaitFrames));
     const auto& record = *workSelect.Last();
     EXPECT_EQ(record.WorkId.Value(), WORK_ID);
     EXPECT_FALSE(record.IsReset);

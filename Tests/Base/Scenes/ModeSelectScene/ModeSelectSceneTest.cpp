@@ -13,6 +13,7 @@
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/PointerEventData.h"
 #include "Tests/Base/Scenes/ModeSelectScene/MenuSceneTestSupport.h"
+#include "Tests/Support/WaitFrames.h"
 
 namespace MyProject::MenuTest {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(ModeSelectTest, AnEmptyRecordFetchesTheCurrentChildAndTodaysCountPopsEver
     EXPECT_FALSE(Active("Canvas/Buttons/ComprehensionTestButton")) << "the test mode is switched off";
 
     Platform::UITestInput::Tap("Canvas/BackButton");
-    ASSERT_TRUE(engine.RunUntil([&] { return !title.records.empty(); }, 600)) << Errors();
+    ASSERT_TRUE(engine.RunUntil([&] { return !title.records.empty(); }, TestSupport::kWorkerWaitFrames)) << Errors();
     EXPECT_EQ(title.Last()->CurrentPlayerData, child);
     EXPECT_FALSE(title.Last()->IsDirect);
     EXPECT_EQ(Errors(), "");
@@ -106,7 +107,7 @@ TEST_F(ModeSelectTest, TheWorksButtonOpensAFreshWorkSelectAndItsBackShowsThePopI
                                                                 [&backToCaller](Platform::Component*) { ++backToCaller; }));
     ASSERT_TRUE(WaitForMenu()) << Errors();
     Platform::UITestInput::Tap("Canvas/Buttons/WorkSelectButton");
-    ASSERT_TRUE(engine.RunUntil([&] { return !workSelect.records.empty(); }, 600)) << Errors();
+    ASSERT_TRUE(engine.RunUntil([&] { return !workSelect.records.empty(); }, TestSupport::kWorkerWaitFrames)) << Errors();
     const auto record = workSelect.Last();
     EXPECT_EQ(record->PlayerData, child);
     EXPECT_TRUE(record->IsReset);
@@ -117,7 +118,7 @@ TEST_F(ModeSelectTest, TheWorksButtonOpensAFreshWorkSelectAndItsBackShowsThePopI
 
     AddPlayCount(child);
     record->OnBack();
-    ASSERT_TRUE(engine.RunUntil([&] { return Menu() != nullptr; }, 600)) << Errors();
+    ASSERT_TRUE(engine.RunUntil([&] { return Menu() != nullptr; }, TestSupport::kWorkerWaitFrames)) << Errors();
     EXPECT_EQ(SmallestScalesUntilUp()[2], 0.0f) << "the whole pop-in, not the works button's scale-in";
     ASSERT_TRUE(WaitForMenu()) << Errors();
     EXPECT_EQ(TextOf("Canvas/Header/PlayCount/Count"), "1") << "the count read again on the way back";
@@ -134,7 +135,7 @@ TEST_F(ModeSelectTest, TheThemeWorksButtonOpensAFreshThemeWorkSelectAtTheLatestT
     SceneBaseLoader::Load(std::make_shared<ModeSelectSceneData>(ModeSelectType::NONE, child, TodayNone(), nullptr));
     ASSERT_TRUE(WaitForMenu()) << Errors();
     Platform::UITestInput::Tap("Canvas/Buttons/ThemeWorkSelectButton");
-    ASSERT_TRUE(engine.RunUntil([&] { return !themeWorkSelect.records.empty(); }, 600)) << Errors();
+    ASSERT_TRUE(engine.RunUntil([&] { return !themeWorkSelect.records.empty(); }, TestSupport::kWorkerWaitFrames)) << Errors();
     const auto record = themeWorkSelect.Last();
     EXPECT_EQ(record->PlayerData, child);
     EXPECT_TRUE(record->IsReset);
@@ -150,14 +151,14 @@ TEST_F(ModeSelectTest, TheAchievementButtonOpensAFreshAlbumWhoseBackComesBackToM
     SceneBaseLoader::Load(std::make_shared<ModeSelectSceneData>(ModeSelectType::NONE, child, TodayNone(), nullptr));
     ASSERT_TRUE(WaitForMenu()) << Errors();
     Platform::UITestInput::Tap("Canvas/Buttons/AchievementButton");
-    ASSERT_TRUE(engine.RunUntil([&] { return !album.records.empty(); }, 600)) << Errors();
+    ASSERT_TRUE(engine.RunUntil([&] { return !album.records.empty(); }, TestSupport::kWorkerWaitFrames)) << Errors();
     const auto record = album.Last();
     EXPECT_EQ(record->PlayerData, child);
     EXPECT_TRUE(record->IsReset);
     EXPECT_EQ(record->AchievementId, "") << "no achievement to focus";
     ASSERT_TRUE(record->OnBack);
     record->OnBack();
-    ASSERT_TRUE(engine.RunUntil([&] { return Menu() != nullptr; }, 600)) << Errors();
+    ASSERT_TRUE(engine.RunUntil([&] { return Menu() != nullptr; }, TestSupport::kWorkerWaitFrames)) << Errors();
     ASSERT_TRUE(WaitForMenu()) << Errors();
     EXPECT_EQ(Menu()->CurrentPlayerData(), child);
 }

@@ -24,6 +24,7 @@
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scenes/TitleScene/TitleSceneTestSupport.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Support/WaitFrames.h"
 
 namespace MyProject::TitleTest {
 
@@ -33,10 +34,6 @@ class ThemeWorkSelectScene final : public StandIn<ThemeWorkSelectSceneData> {};
 class ThemeWorkCertificateScene final : public StandIn<ThemeWorkCertificateSceneData> {};
 
 namespace {
-
-// Loads and store writes run on workers on the wall clock while frames step far faster, so a wait is
-// bounded generously; it returns as soon as its condition holds.
-constexpr int kWaitFrames = 100000;
 
 constexpr const char* kTheme = "theme_moji_1";
 constexpr const char* kContent = "Canvas/Map/Viewport/Content";
@@ -67,7 +64,7 @@ protected:
         return node && !node->IsDestroyQueued() ? node->GetComponent<ThemeWorkStageSelectScene>() : nullptr;
     }
     bool WaitForMap() {
-        return engine.RunUntil([&] { return Map() && Map()->IsStarted() && !TapBlocker::IsBlock(); }, kWaitFrames);
+        return engine.RunUntil([&] { return Map() && Map()->IsStarted() && !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames);
     }
     void OpenFromSelect() {
         SceneBaseLoader::Load(std::make_shared<ThemeWorkStageSelectSceneData>(nullptr, kTheme, std::vector<std::shared_ptr<ThemeWorkStageData>>{},
@@ -84,7 +81,7 @@ protected:
     std::shared_ptr<WorkSceneData> StartStage(int position) {
         const size_t before = work.records.size();
         TapStage(position);
-        if (!engine.RunUntil([&] { return work.records.size() > before; }, kWaitFrames)) return nullptr;
+        if (!engine.RunUntil([&] { return work.records.size() > before; }, TestSupport::kWorkerWaitFrames)) return nullptr;
         return work.Last();
     }
     Platform::Component* Host() {
@@ -94,7 +91,7 @@ protected:
     // The host's side of a clear: the play log, then the clear callback.
     void ClearWork(const WorkSceneData& record) {
         Platform::Task<> log = record.OnAddPlayLogAsync(Host(), WorkResult::AllCorrect);
-        ASSERT_TRUE(engine.RunUntil([&] { return log.IsCompleted(); }, kWaitFrames));
+        ASSERT_TRUE(engine.RunUntil([&] { return log.IsCompleted(); }, TestSupport::kWorkerWaitFrames));
         log.GetResult();
         record.OnClickClearButton(Host());
     }
@@ -107,7 +104,7 @@ protected:
     }
     // Waits for the seal dialog, picks its seal at `index` and waits until stage `number` holds a seal.
     bool PickSeal(int number, size_t index) {
-        if (!engine.RunUntil([&] { return OpenSealDialog() && !TapBlocker::IsBlock(); }, kWaitFrames)) return false;
+        if (!engine.RunUntil([&] { return OpenSealDialog() && !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames)) return false;
         engine.Step(60);
         SealSelectDialog* dialog = OpenSealDialog();
         if (!dialog || index >= dialog->Buttons().size() || !dialog->Buttons()[index].Get()) return false;
@@ -117,7 +114,7 @@ protected:
                 const ThemeWorkStageSelectScene* map = Map();
                 return map && map->PageStages().size() >= static_cast<size_t>(number) && map->PageStages()[number - 1]->SealId() > 0;
             },
-            kWaitFrames);
+            TestSupport::kWorkerWaitFrames);
     }
     std::vector<std::shared_ptr<ThemeWorkPlayLogEntity>> PlayLogs() {
         std::vector<std::shared_ptr<ThemeWorkPlayLogEntity>> out;
@@ -252,7 +249,7 @@ TEST_F(StageMapTest, OnlyTheClearedStagesPickGoesIntoTheNewPlayLog) {
     // Stage 1 is cleared elsewhere and its seal is never chosen (-1): it waits for one.
     {
         Platform::Task<AddPlayLogResult> first = Map()->PageStages()[0]->AddThemeWorkPlayLogAsync(Map(), WorkResult::AllCorrect);
-        ASSERT_TRUE(engine.RunUntil([&] { return first.IsCompleted(); }, kWaitFrames));
+        ASSERT_TRUE(engine.RunUntil([&] { return first.IsCompleted(); }, TestSupport::kWorkerWaitFrames));
         first.GetResult();
     }
     ASSERT_EQ(Map()->PageStages()[0]->SealId(), -1);
@@ -288,10 +285,10 @@ TEST_F(StageMapTest, TheFirstClearOfTheFortiethStageHandsOverToTheCertificate) {
     {
         const std::vector<std::shared_ptr<ThemeWorkStageData>> before(Map()->AllStages().begin(), Map()->AllStages().begin() + 39);
         Platform::Task<> play = ThemeWorkStageDataExtensionMethods::AddThemeWorkPlayLogForDebugAsync(before, Map());
-        ASSERT_TRUE(engine.RunUntil([&] { return play.IsCompleted(); }, kWaitFrames));
+        ASSERT_TRUE(engine.RunUntil([&] { return play.IsCompleted(); }, TestSupport::kWorkerWaitFrames));
         play.GetResult();
         Platform::Task<> seal = ThemeWorkStageDataExtensionMethods::UpdateThemeWorkStageSealForDebugAsync(before, Map());
-        ASSERT_TRUE(engine.RunUntil([&] { return seal.IsCompleted(); }, kWaitFrames));
+        ASSERT_TRUE(engine.RunUntil([&] { return seal.IsCompleted(); }, TestSupport::kWorkerWaitFrames));
         seal.GetResult();
     }
     OpenFromSelect();
@@ -300,10 +297,10 @@ TEST_F(StageMapTest, TheFirstClearOfTheFortiethStageHandsOverToTheCertificate) {
     const std::shared_ptr<WorkSceneData> last = StartStage(9);
     ASSERT_NE(last, nullptr) << Errors();
     ClearWork(*last);
-    ASSERT_TRUE(engine.RunUntil([&] { return OpenSealDialog() && !TapBlocker::IsBlock(); }, kWaitFrames));
+    ASSERT_TRUE(engine.RunUntil([&] { return OpenSealDialog() && !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames));
     engine.Step(60);
     Platform::UITestInput::Tap(OpenSealDialog()->Buttons()[0].Get()->GetNode());
-    ASSERT_TRUE(engine.RunUntil([&] { return certificate.Last() != nullptr; }, kWaitFrames)) << Errors();
+    ASSERT_TRUE(engine.RunUntil([&] { return certificate.Last() != nullptr; }, TestSupport::kWorkerWaitFrames)) << Errors();
 
     const auto record = certificate.Last();
     EXPECT_EQ(record->ThemeWorkId, kTheme);
@@ -311,7 +308,7 @@ TEST_F(StageMapTest, TheFirstClearOfTheFortiethStageHandsOverToTheCertificate) {
     EXPECT_TRUE(record->FinishedAt.has_value()) << "the theme was just finished";
     ASSERT_TRUE(record->OnBack);
     record->OnBack();
-    ASSERT_TRUE(engine.RunUntil([&] { return select.Last() != nullptr; }, kWaitFrames)) << Errors();
+    ASSERT_TRUE(engine.RunUntil([&] { return select.Last() != nullptr; }, TestSupport::kWorkerWaitFrames)) << Errors();
     EXPECT_TRUE(select.Last()->IsReset);
     EXPECT_EQ(select.Last()->SelectedThemeWorkId, kTheme);
 }
@@ -320,7 +317,7 @@ TEST_F(StageMapTest, BackOpensThemeWorkSelectWithTheThemeSelected) {
     OpenFromSelect();
     ASSERT_TRUE(WaitForMap()) << Errors();
     Platform::UITestInput::Tap("Canvas/BackButton");
-    ASSERT_TRUE(engine.RunUntil([&] { return select.Last() != nullptr; }, kWaitFrames)) << Errors();
+    ASSERT_TRUE(engine.RunUntil([&] { return select.Last() != nullptr; }, TestSupport::kWorkerWaitFrames)) << Errors();
     EXPECT_FALSE(select.Last()->IsReset);
     EXPECT_EQ(select.Last()->SelectedThemeWorkId, kTheme);
 }

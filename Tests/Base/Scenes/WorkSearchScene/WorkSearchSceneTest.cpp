@@ -16,6 +16,7 @@
 #include "Platform/Render/Image.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scenes/Parent/AppSceneTestSupport.h"
+#include "Tests/Support/WaitFrames.h"
 
 namespace MyProject {
 namespace {
@@ -167,9 +168,9 @@ TEST_F(WorkSearchSceneTest, AFreshEntrySpeaksTheTitleAndATapOnTheTitleSpeaksItAg
     Open(std::make_shared<WorkSearchSceneData>(nullptr, true, "", nullptr));
     auto* speaker = app.Find("Canvas/Title/Speaker")->GetComponent<TweenSpeaker>();
     EXPECT_TRUE(speaker->IsPlaying()) << "the title voice of a fresh entry";
-    ASSERT_TRUE(app.StepUntil([&] { return !speaker->IsPlaying(); }, 5000));
+    ASSERT_TRUE(app.StepUntil([&] { return !speaker->IsPlaying(); }, TestSupport::kWorkerWaitFrames));
     app.Tap("Canvas/Title");
-    ASSERT_TRUE(app.StepUntil([&] { return speaker->IsPlaying(); }, 600)) << "a tap on the title speaks it again";
+    ASSERT_TRUE(app.StepUntil([&] { return speaker->IsPlaying(); }, TestSupport::kWorkerWaitFrames)) << "a tap on the title speaks it again";
 
     // A return from the results is silent.
     Open(std::make_shared<WorkSearchSceneData>(nullptr, false, "addition", nullptr));

@@ -16,6 +16,7 @@
 #include "Platform/Text/Text.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Tests/Base/Scenes/ModeSelectScene/MenuSceneTestSupport.h"
+#include "Tests/Support/WaitFrames.h"
 
 namespace MyProject::MenuTest {
 namespace {
@@ -114,7 +115,7 @@ TEST_F(WorkSelectTest, TappingAWorkOpensMissionSelectWithItsTenMissionsAndThatBa
     int backToMode = 0;
     Open(std::make_shared<WorkSelectSceneData>(child, true, WorkId(), 0, [&backToMode] { ++backToMode; }, false));
     Platform::UITestInput::Tap(CellOf("addition_1digit_1")->GetNode()->Find("Content/WorkFileButton"));
-    ASSERT_TRUE(engine.RunUntil([&] { return !missionSelect.records.empty(); }, 600)) << Errors();
+    ASSERT_TRUE(engine.RunUntil([&] { return !missionSelect.records.empty(); }, TestSupport::kWorkerWaitFrames)) << Errors();
     engine.Step(30);
     ASSERT_EQ(missionSelect.records.size(), 1u) << "one tap, one mission select";
     const auto record = missionSelect.Last();
@@ -183,7 +184,7 @@ TEST_F(WorkSelectTest, AReturnToAWorkInAFolderReopensTheFolderWithTheWorkMarkedA
     EXPECT_FALSE(Dialog()->IsOpen()) << "the Back key closes the folder first";
     EXPECT_TRUE(modeSelect.records.empty());
     PressBackKey();
-    ASSERT_TRUE(engine.RunUntil([&] { return !modeSelect.records.empty(); }, 600)) << Errors();
+    ASSERT_TRUE(engine.RunUntil([&] { return !modeSelect.records.empty(); }, TestSupport::kWorkerWaitFrames)) << Errors();
     EXPECT_EQ(modeSelect.Last()->Type, ModeSelectType::WORK);
     EXPECT_EQ(modeSelect.Last()->PlayerData, child);
     EXPECT_FALSE(modeSelect.Last()->WorkPlayCountData.has_value()) << "mode select loads the count itself";
@@ -195,7 +196,7 @@ TEST_F(WorkSelectTest, TheSearchButtonOpensAFreshSearchWhoseBackReturnsWithTheSe
     int backToMode = 0;
     Open(std::make_shared<WorkSelectSceneData>(child, true, WorkId(), 0, [&backToMode] { ++backToMode; }, false));
     Platform::UITestInput::Tap("Canvas/WorkSearchButton");
-    ASSERT_TRUE(engine.RunUntil([&] { return !search.records.empty(); }, 600)) << Errors();
+    ASSERT_TRUE(engine.RunUntil([&] { return !search.records.empty(); }, TestSupport::kWorkerWaitFrames)) << Errors();
     const auto record = search.Last();
     EXPECT_EQ(record->PlayerData, child);
     EXPECT_TRUE(record->IsReset);
@@ -237,7 +238,7 @@ TEST_F(WorkSelectTest, AFolderAnswersOnceAndADismissalClosesItWhileAWorkLeavesFo
     engine.Step(40);
     ASSERT_TRUE(Dialog()->IsOpen());
     Platform::UITestInput::Tap(DialogCellOf("katakana_table_1")->GetNode()->Find("WorkFileButton"));
-    ASSERT_TRUE(engine.RunUntil([&] { return !missionSelect.records.empty(); }, 600)) << Errors();
+    ASSERT_TRUE(engine.RunUntil([&] { return !missionSelect.records.empty(); }, TestSupport::kWorkerWaitFrames)) << Errors();
     EXPECT_EQ(missionSelect.Last()->WorkId().Value(), "katakana_table_1");
 }
 
