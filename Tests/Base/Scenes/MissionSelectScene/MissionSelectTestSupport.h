@@ -3,6 +3,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/Support/WaitFrames.h"
 
 namespace MyProject::MissionSelectTest {
 
@@ -14,7 +15,7 @@ inline MissionSelectScene* FindMissionSelect() {
 
 // Steps until mission select has finished its start, closing the unlock celebration of a clear (the
 // first seal is an achievement) on the way.
-inline bool RunUntilStarted(Platform::Engine& engine, int maxFrames = 6000) {
+inline bool RunUntilStarted(Platform::Engine& engine, int maxFrames = TestSupport::kWorkerWaitFrames) {
     int frame = 0;
     return engine.RunUntil([&] {
         if (MissionSelectScene* scene = FindMissionSelect(); scene && scene->IsStarted()) return true;
