@@ -53,6 +53,7 @@ void RegisterScenes(SceneManager& scenes) {
     file("AchievementScene");
     file("MissionSelectScene");
     file("ThemeWorkStageSelectScene");
+    file("ThemeWorkSelectScene");
 }
 
 }  // namespace

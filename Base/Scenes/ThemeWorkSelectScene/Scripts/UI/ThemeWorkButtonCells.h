@@ -1,0 +1,80 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/UI/Navigation/TweenScaleInPlayer.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Text/Text.h"
+#include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/Graphic.h"
+
+namespace MyProject {
+
+class ThemeWorkData;
+class ThemeWorkLinkedData;
+
+// One page of ten stages: exactly one of its two pictures shows.
+class ThemeWorkButtonCellProgressStar final : public Sorvel::CacheableBehaviour {
+public:
+    void Setup(bool isOn);
+
+private:
+    Platform::Ref<Platform::Node> m_offBase;
+    Platform::Ref<Platform::Node> m_onBase;
+
+public:
+    PLATFORM_FIELDS(ThemeWorkButtonCellProgressStar, m_offBase, m_onBase)
+};
+
+// A theme work the child may open: its name, four page stars and the certificate once all 40 stages are done.
+class ThemeWorkButtonUnlockCell final : public Sorvel::CacheableBehaviour {
+public:
+    // Shared by every cell and replaced by each start, so they belong to the scene now shown.
+    static std::string SelectedThemeWorkId;
+    static std::function<void(const ThemeWorkData&)> OnClick;
+    static std::function<void(const ThemeWorkData&)> OnClickCertificateButton;
+
+    void Setup(const ThemeWorkLinkedData& data);
+    const ThemeWorkData* Data() const { return m_themeWorkData; }
+
+protected:
+    void Awake() override;
+
+private:
+    Platform::Ref<TweenScaleInPlayer> m_tweenButton;
+    Platform::Ref<ButtonEvent> m_button;
+    Platform::Ref<Platform::Node> m_agingButton;
+    Platform::Ref<Platform::Text> m_nameText;
+    std::vector<Platform::Ref<ThemeWorkButtonCellProgressStar>> m_progressStars;
+    Platform::Ref<Platform::Node> m_certificateOffBase;
+    Platform::Ref<Platform::Node> m_certificateOnBase;
+    Platform::Ref<ButtonEvent> m_certificateButton;
+    Platform::Ref<Platform::CanvasGroup> m_arrowCanvasGroup;
+    Platform::Ref<Platform::Graphic> m_arrowImage;
+    const ThemeWorkData* m_themeWorkData = nullptr;
+
+public:
+    PLATFORM_FIELDS(ThemeWorkButtonUnlockCell, m_tweenButton, m_button, m_agingButton, m_nameText, m_progressStars, m_certificateOffBase,
+                    m_certificateOnBase, m_certificateButton, m_arrowCanvasGroup, m_arrowImage)
+};
+
+// A theme work still behind the one before it in its folder: a silhouette, no tap.
+class ThemeWorkButtonLockCell final : public Sorvel::CacheableBehaviour {
+public:
+    void Setup(const ThemeWorkLinkedData& data);
+
+private:
+    Platform::Ref<Platform::Graphic> m_dotImage;
+    Platform::Ref<Platform::Graphic> m_silhouetteImage;
+    Platform::Ref<Platform::CanvasGroup> m_arrowCanvasGroup;
+    Platform::Ref<Platform::Graphic> m_arrowImage;
+
+public:
+    PLATFORM_FIELDS(ThemeWorkButtonLockCell, m_dotImage, m_silhouetteImage, m_arrowCanvasGroup, m_arrowImage)
+};
+
+}  // namespace MyProject

@@ -1,0 +1,66 @@
+#pragma once
+#include <vector>
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/RectTransform.h"
+#include "Platform/Text/Text.h"
+#include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/Graphic.h"
+
+namespace MyProject {
+
+class ThemeWorkFolderData;
+class ThemeWorkSelectSceneUtils;
+
+// Layout numbers of the folder list: folders one under another, theme works of a folder side by side.
+class ThemeWorkSelectSceneUtils final : public Sorvel::CacheableBehaviour {
+public:
+    float GetFolderCellY(int index) const { return -(m_height + m_intervalY) * static_cast<float>(index); }
+    float GetFolderListHeight(int count) const { return m_padding + (m_height + m_intervalY) * static_cast<float>(count); }
+    float GetThemeWorkCellX(int index) const { return (m_width + m_intervalX) * static_cast<float>(index); }
+    float GetThemeWorkRowWidth(int count) const { return (m_width + m_intervalX) * static_cast<float>(count); }
+
+private:
+    float m_height = 594;
+    float m_intervalY = 0;
+    float m_padding = 160;
+    float m_width = 580;
+    float m_intervalX = 104;
+
+public:
+    PLATFORM_FIELDS(ThemeWorkSelectSceneUtils, m_height, m_intervalY, m_padding, m_width, m_intervalX)
+};
+
+// One folder: its name and level over the row of its theme works, a lock cell for each one still locked.
+class ThemeWorkFolderCell final : public Sorvel::CacheableBehaviour {
+public:
+    void Setup(const ThemeWorkFolderData& themeWorkFolderData, const ThemeWorkSelectSceneUtils& utils);
+    const ThemeWorkFolderData* Data() const { return m_themeWorkFolderData; }
+    Platform::RectTransform* Root() const { return m_root.Get(); }
+    // Hidden cells take no taps.
+    void SetVisible(bool isVisible);
+    bool IsVisible() const;
+    // The rectangles of the row's cells, in the folder's order.
+    const std::vector<Platform::Ref<Platform::RectTransform>>& Cells() const { return m_cells; }
+
+private:
+    Platform::Ref<Platform::RectTransform> m_root;
+    Platform::Ref<Platform::CanvasGroup> m_rootCanvasGroup;
+    Platform::Ref<Platform::Graphic> m_backgroundImage;
+    Platform::Ref<Platform::Text> m_nameText;
+    Platform::Ref<Platform::Text> m_detailText;
+    Platform::Ref<Platform::Text> m_levelText;
+    Platform::Ref<Platform::RectTransform> m_themeWorkButtonCellParent;
+    Platform::Ref<Platform::Node> m_themeWorkButtonUnlockCellSource;
+    Platform::Ref<Platform::Node> m_themeWorkButtonLockCellSource;
+    std::vector<Platform::Ref<Platform::RectTransform>> m_cells;
+    const ThemeWorkFolderData* m_themeWorkFolderData = nullptr;
+
+public:
+    PLATFORM_FIELDS(ThemeWorkFolderCell, m_root, m_rootCanvasGroup, m_backgroundImage, m_nameText, m_detailText, m_levelText,
+                    m_themeWorkButtonCellParent, m_themeWorkButtonUnlockCellSource, m_themeWorkButtonLockCellSource)
+};
+
+}  // namespace MyProject
