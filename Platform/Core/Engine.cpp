@@ -6,6 +6,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Scene.h"
+#include "Platform/Tasks/WorkerActivity.h"
 #include "Platform/Core/SceneManager.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Tasks/TaskScheduler.h"
@@ -142,7 +143,17 @@ bool Engine::RunUntil(const std::function<bool()>& predicate, int maxFrames) {
         if (predicate()) return true;
         Step();
     }
-    return predicate();
+    // Frames step far faster than workers run: past the bound the wait goes on while worker jobs are
+    // busy (a loaded machine), then a few frames more so their results reach the main thread, and never
+    // longer than a minute.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    int afterWorkers = 0;
+    while (!predicate()) {
+        if (PendingWorkerJobs() == 0 && ++afterWorkers > 3) return false;
+        if (std::chrono::steady_clock::now() > giveUp) return false;
+        Step();
+    }
+    return true;
 }
 
 void Engine::RunStarts() {

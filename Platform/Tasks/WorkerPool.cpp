@@ -1,6 +1,14 @@
 #include "Platform/Tasks/WorkerPool.h"
+#include <atomic>
+#include "Platform/Tasks/WorkerActivity.h"
 
 namespace Platform {
+
+namespace {
+std::atomic<int> g_pendingJobs{0};
+}  // namespace
+
+int PendingWorkerJobs() { return g_pendingJobs.load(); }
 
 WorkerPool::WorkerPool(int count) {
     for (int i = 0; i < count; ++i) m_threads.emplace_back([this] { Loop(); });
@@ -19,6 +27,7 @@ void WorkerPool::Post(std::function<void()> work) {
     {
         std::lock_guard lock(m_mutex);
         m_queue.push_back(std::move(work));
+        ++g_pendingJobs;
     }
     m_wake.notify_one();
 }
@@ -34,6 +43,7 @@ void WorkerPool::Loop() {
             m_queue.pop_front();
         }
         work();
+        --g_pendingJobs;
     }
 }
 

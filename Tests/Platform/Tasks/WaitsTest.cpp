@@ -1,3 +1,4 @@
+#include <chrono>
 #include <atomic>
 #include <latch>
 #include <string>
@@ -10,6 +11,7 @@
 #include "Platform/Tasks/Task.h"
 #include "Platform/Tasks/TaskScheduler.h"
 #include "Platform/Tasks/Waits.h"
+#include "Platform/Tasks/WorkerActivity.h"
 #include "../Core/CoreTestSupport.h"
 
 using namespace Platform;
@@ -214,6 +216,28 @@ TEST(Waits, SwitchingThreadsComesBackThroughTheFrameLoop) {
     EXPECT_NE(worker, std::this_thread::get_id());
     EXPECT_EQ(back, std::this_thread::get_id());
     EXPECT_TRUE(onWorker);
+}
+
+// A frame bound runs out long before a slow worker job ends; the wait goes on while the job is busy,
+// and a wait on nothing a worker does still ends at its bound.
+TEST(Waits, RunUntilOutlastsItsFrameBoundOnlyWhileWorkersAreBusy) {
+    Engine engine;
+    std::latch release(1);
+    std::atomic<bool> done{false};
+    engine.Scheduler().RunOnWorker([&] {
+        release.wait();
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        done = true;
+    });
+    EXPECT_GT(PendingWorkerJobs(), 0);
+    release.count_down();
+    EXPECT_TRUE(engine.RunUntil([&] { return done.load(); }, 1)) << "the job was still running at the bound";
+    // The job counts as finished a moment after it sets its flag.
+    for (int i = 0; i < 1000 && PendingWorkerJobs() > 0; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(PendingWorkerJobs(), 0);
+    int steps = 0;
+    EXPECT_FALSE(engine.RunUntil([&] { return ++steps > 1000; }, 10));
+    EXPECT_LE(steps, 15) << "with no worker busy the bound holds, give or take the frames that hand results back";
 }
 
 TEST(Waits, SwitchToMainThreadOnTheMainThreadDoesNotWait) {
