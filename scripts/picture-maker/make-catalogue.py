@@ -212,6 +212,21 @@ AVATARS = [("🐶", "#ffe0b2"), ("🐱", "#fff3c4"), ("🐰", "#fce4ec"), ("🐻
 AVATAR_RINGS = ["#ffb74d", "#ffd54f", "#f48fb1", "#bcaaa4", "#90caf9", "#ffab91", "#ffe082", "#ffcc80", "#b39ddb", "#f8bbd0", "#a5d6a7", "#d7ccc8"]
 
 
+# What each work level asks of the child, easiest first; the parents' level detail dialog shows them.
+LEVEL_TEXTS = ["はじめて", "なれてきたら", "すこし むずかしい", "むずかしい", "チャレンジ"]
+
+
+def level_detail_picture():
+    """One row per level: the level's badge, then what the level asks, under a title."""
+    layers = [{"text": "レベルの めやす", "color": "#3a3f4b", "at": [0.5, 0.09], "size": [0.6, 0.13]}]
+    for row, (colour, text) in enumerate(zip(LEVEL_COLOURS, LEVEL_TEXTS)):
+        y = 0.27 + row * 0.165
+        layers.append({"text": "\u25cf", "color": colour, "at": [0.16, y], "size": [0.12, 0.15]})
+        layers.append({"text": str(row + 1), "color": "#ffffff", "at": [0.16, y], "size": [0.07, 0.1]})
+        layers.append({"text": text, "color": "#3a3f4b", "at": [0.55, y], "size": [0.6, 0.11]})
+    return {"path": "walk_through/wt2-2", "width": 1200, "height": 700, "layers": layers}
+
+
 def widget_pictures():
     """The pictures the menu widgets and dialogs load by path: levels, medals, work files, folders, badges, avatars, rest."""
     # The rest dialog's picture: a sleepy face tucked in bed.
@@ -219,6 +234,7 @@ def widget_pictures():
             "layers": [{"emoji": "🛏", "at": [0.5, 0.64], "size": [0.94, 0.6]}, {"emoji": "😴", "at": [0.3, 0.46], "size": [0.4, 0.4]}]}]
     for level, colour in enumerate(LEVEL_COLOURS, start=1):
         out.append({"path": f"level/{level}", "shape": "level", "color": colour, "label": str(level), "width": 192, "height": 96})
+    out.append(level_detail_picture())
     for folder, suffix, size in (("medal", "", 128), ("medal_large", "@3x", 384)):
         for _, colour, strong, letter, _ in WORK_TYPES:
             for level, metal in enumerate(MEDAL_METALS, start=1):
