@@ -38,7 +38,11 @@ constexpr int kTaskFrames = 200000;
 }  // namespace
 
 struct WorkPlayer::State {
-    explicit State(const std::vector<TestWorkContent>& contents) : resources(contents) { Platform::Screen::SetSize(1920, 1080); }
+    State(const std::vector<TestWorkContent>& contents, const std::filesystem::path& storeFolder)
+        : resources(contents),
+          layer(storeFolder.empty() ? std::make_unique<FacadeTest::AccountLayer>() : std::make_unique<FacadeTest::AccountLayer>(storeFolder)) {
+        Platform::Screen::SetSize(1920, 1080);
+    }
     ~State() {
         Platform::Log::Unsubscribe(logSubscription);
         if (playedInSubscription) playedInSubscription->Dispose();
@@ -51,7 +55,7 @@ struct WorkPlayer::State {
 
     WorkTestResources resources;
     std::unique_ptr<Platform::Engine> engine = std::make_unique<Platform::Engine>();
-    std::unique_ptr<FacadeTest::AccountLayer> layer = std::make_unique<FacadeTest::AccountLayer>();
+    std::unique_ptr<FacadeTest::AccountLayer> layer;
     std::unique_ptr<MenuCatchers> menus = std::make_unique<MenuCatchers>(*engine);
     WorkId workId;
     MissionNumber missionNumber{1};
@@ -70,7 +74,10 @@ struct WorkPlayer::State {
     std::function<bool()> returned;
 };
 
-WorkPlayer::WorkPlayer(const std::vector<TestWorkContent>& contents) : m_state(std::make_unique<State>(contents)) {
+WorkPlayer::WorkPlayer(const std::vector<TestWorkContent>& contents) : WorkPlayer(contents, std::filesystem::path()) {}
+
+WorkPlayer::WorkPlayer(const std::vector<TestWorkContent>& contents, const std::filesystem::path& storeFolder)
+    : m_state(std::make_unique<State>(contents, storeFolder)) {
     SceneInitializer::IsInitialized = false;
     // The titles' emphasis as the app draws it.
     AppStartup::RegisterTextStyles();
@@ -88,6 +95,8 @@ WorkPlayer::WorkPlayer(const std::vector<TestWorkContent>& contents) : m_state(s
 WorkPlayer::~WorkPlayer() = default;
 
 Platform::Engine& WorkPlayer::Engine() { return *m_state->engine; }
+
+FacadeTest::AccountLayer& WorkPlayer::Layer() { return *m_state->layer; }
 
 void WorkPlayer::Step(int frames) { m_state->engine->Step(frames); }
 

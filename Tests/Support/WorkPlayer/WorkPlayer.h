@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,7 +19,10 @@ class Node;
 
 namespace MyProject {
 class MissionSelectSceneData;
+namespace FacadeTest {
+class AccountLayer;
 }
+}  // namespace MyProject
 
 namespace MyProject::WorkPlayerSupport {
 
@@ -77,6 +81,8 @@ struct PlayResult {
 class WorkPlayer {
 public:
     explicit WorkPlayer(const std::vector<TestWorkContent>& contents);
+    // Over the stores an earlier player left in storeFolder, as the app finds them after a restart.
+    WorkPlayer(const std::vector<TestWorkContent>& contents, const std::filesystem::path& storeFolder);
     ~WorkPlayer();
     WorkPlayer(const WorkPlayer&) = delete;
     WorkPlayer& operator=(const WorkPlayer&) = delete;
@@ -110,6 +116,7 @@ public:
     int MissionSelectLoads() const;
     std::shared_ptr<MissionSelectSceneData> MissionSelectRecord() const;
     Platform::Engine& Engine();
+    FacadeTest::AccountLayer& Layer();
     void Step(int frames = 1);
     // DrawStrokes on this player's engine.
     void DrawStrokes(const std::vector<std::vector<glm::vec2>>& strokes);
