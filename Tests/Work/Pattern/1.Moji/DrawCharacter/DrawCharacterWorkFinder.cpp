@@ -48,7 +48,7 @@ std::vector<std::string> Samples(Platform::Node* task) {
     return text ? Sorvel::StringExtensionMethods::SplitByOneCharacter(text->text()) : std::vector<std::string>{};
 }
 
-// With the asked kana as the only candidate the recogniser's threshold is wide (a 田 passes for most
+// Where the asked kana is the only candidate the recogniser's threshold is wide (a 田 passes for most
 // kana): a bar is far from every kana but い, へ, ハ and ヘ, and a ring (the numeral 0) from those.
 std::string FarFrom(const std::string& asked) {
     for (const char* barLike : {"い", "へ", "ハ", "ヘ"})

@@ -3,25 +3,29 @@
 #include <utility>
 #include <vector>
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/System/Kana/HiraganaUtils.h"
+#include "Base/Scripts/System/Kana/KatakanaUtils.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Tasks/WhenAll.h"
 
+
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(DrawCharacterCoreController, DrawCharacterCoreController);
 
 Platform::Task<> DrawCharacterCoreController::SetupAsync(const WorkMixPatternSetupData& setupData, std::string character, bool isKanji,
-                                                         bool isForceSuccess) {
+                                                         bool isForceSuccess, std::vector<std::string> rivals) {
     // Kept for the voice's stop target: the sample button and the feedback outlive this call.
     m_setupData = std::make_shared<WorkMixPatternSetupData>(setupData);
     m_character = std::move(character);
     m_isKanji = isKanji;
 
     auto model = m_strokeOrderSpriteRenderer->SetupAsync(m_character);
-    auto canvas = m_drawCharacterComponent->SetupAsync(*m_setupData, m_character, std::vector<std::string>{m_character},
+    rivals.insert(rivals.begin(), m_character);
+    auto canvas = m_drawCharacterComponent->SetupAsync(*m_setupData, m_character, std::move(rivals),
                                                        [this] { return PlayCorrectAsync(); }, m_isKanji, isForceSuccess);
     Platform::Task<> both = Platform::WhenAll(std::move(model), std::move(canvas));
     co_await both;
@@ -35,7 +39,12 @@ Platform::Task<> DrawCharacterCoreController::SetupKanaTaskAsync(const WorkMixPa
     if (auto voice = VoiceUtils::GetVoiceFileName(kana)) voices.push_back(std::move(*voice));
     voices.emplace_back("work_header/152_work_header.ogg");
     setupData.SetTitleText("おてほんを  みながら  「<style=em>" + kana + "</style>」を  かいてみよう", voices);
-    Platform::Task<> setup = SetupAsync(setupData, std::move(kana), false, false);
+    // Every other plain kana of its script: with the look-alikes alone, a far kana (か for あ) still
+    // passed the recogniser's wide threshold.
+    std::vector<std::string> rivals;
+    for (const std::string& other : KatakanaUtils::IsKatakana(kana) ? KatakanaUtils::Katakanas() : HiraganaUtils::Hiraganas())
+        if (other != kana) rivals.push_back(other);
+    Platform::Task<> setup = SetupAsync(setupData, std::move(kana), false, false, std::move(rivals));
     co_await setup;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 // The referenced components are complete here, as their serialised fields need.
 #include "Base/Scripts/MyProject.MojiDevTool/StrokeOrder/StrokeOrderSpriteRenderer.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
@@ -20,8 +21,12 @@ class WorkMixPatternSetupData;
 // ends the task; this core gives the model's hop and the character's voice as the right answer.
 class DrawCharacterCoreController final : public Sorvel::CacheableBehaviour {
 public:
-    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, std::string character, bool isKanji, bool isForceSuccess);
-    // The task of a work that writes one kana with its model: its title and voices, then the kana.
+    // rivals: the characters the drawing is told apart from; without them the recogniser's wide
+    // threshold decides alone.
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, std::string character, bool isKanji, bool isForceSuccess,
+                                std::vector<std::string> rivals = {});
+    // The task of a work that writes one kana with its model: its title and voices, then the kana
+    // told apart from every other plain kana of its script.
     Platform::Task<> SetupKanaTaskAsync(const WorkMixPatternSetupData& setupData, std::string kana);
 
     Platform::Ref<DrawCharacterComponent> m_drawCharacterComponent;
