@@ -2,14 +2,12 @@
 // the right-answer feedback the canvas awaits before it answers.
 #include <gtest/gtest.h>
 #include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/MyProject.MojiDevTool/StrokeOrder/StrokeOrderSpriteRenderer.h"
-#include "Base/Scripts/System/Const/AppSettings.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Common/IWorkHeaderTitleText.h"
@@ -27,7 +25,7 @@
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Base/Scripts/MyProject.MojiDevTool/HandwritingBundleFixture.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterTestHost.h"
+#include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterFixture.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterComponent.h"
 #include "Work/Scripts/Pattern/1.Moji/DrawCharacter/DrawCharacterCore/Scripts/DrawCharacterCoreController.h"
 #include "Work/Scripts/Pattern/1.Moji/DrawCharacter/DrawHiragana/Scripts/DrawHiraganaController.h"
@@ -36,32 +34,12 @@
 namespace MyProject {
 namespace {
 
-namespace fs = std::filesystem;
-
-using DrawCharacterTest::Host;
-
 // The shipped canvas template under a core built in code; the shipped patterns and stand-in
 // stroke-order pictures of ん, あ, ア and 一 come from their packed bundles.
-class DrawCharacterCoreTest : public HandwritingTest::BundleFixture {
+class DrawCharacterCoreTest : public DrawCharacterTest::CanvasFixture {
 protected:
-    DrawCharacterCoreTest() {
-        Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
-        Platform::Node* eye = Platform::Node::Create("WorkCamera");
-        eye->SetLocalPosition({0, 0, -10});
-        camera = eye->AddComponent<Platform::Camera>();
-        host = std::make_unique<Host>(camera);
-        AppSettings::Load(R"({"strokeData": {"host": ""}})");  // no upload
-    }
-    ~DrawCharacterCoreTest() override { AppSettings::Reset(); }
     void SetUp() override {
-        const fs::path apple = AssetLoaderTest::FixtureDir() / "Bundles" / "sprites" / "Sprite" / "apple.png";
-        for (const char* name : {"hiragana/n", "hiragana/a", "katakana/a", "kanji/1"}) {
-            const fs::path to = dir / "pictures" / "Sprites" / "stroke_order" / (std::string(name) + ".png");
-            fs::create_directories(to.parent_path());
-            fs::copy_file(apple, to);
-        }
-        Pack({{"handwriting_recognition", AssetLoaderTest::RepoDir() / "Resources" / "Bundles" / "handwriting_recognition" / "TextAsset", "TextAsset"},
-              {"stroke_order", dir / "pictures", ""}});
+        PackPatternsAndPictures({"hiragana/n", "hiragana/a", "katakana/a", "kanji/1"});
 
         root = Platform::Node::Create("DrawCharacterCore", ownerNode);
         root->SetActive(false);
@@ -109,8 +87,6 @@ protected:
         return !host->answers.empty();
     }
 
-    Platform::Camera* camera = nullptr;
-    std::unique_ptr<Host> host;
     std::shared_ptr<Platform::TemplateLibrary> library;
     Platform::Node* root = nullptr;
     DrawCharacterCoreController* core = nullptr;

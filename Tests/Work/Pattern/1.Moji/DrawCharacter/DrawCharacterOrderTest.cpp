@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
-#include "Base/Scripts/System/Const/AppSettings.h"
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroup.h"
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupRenderer.h"
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupTracer.h"
@@ -21,9 +20,8 @@
 #include "Platform/Core/Template.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Resources/Resources.h"
-#include "Tests/Base/Scripts/MyProject.MojiDevTool/HandwritingBundleFixture.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
-#include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterTestHost.h"
+#include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterFixture.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterComponent.h"
 #include "Work/Scripts/Pattern/1.Moji/DrawCharacter/DrawCharacterOrder/Scripts/DrawCharacterOrderController.h"
@@ -31,30 +29,14 @@
 namespace MyProject {
 namespace {
 
-namespace fs = std::filesystem;
-using DrawCharacterTest::Host;
 using Strokes = std::vector<std::vector<glm::vec2>>;
 
-// The shipped canvas with its lesson, asking for あ against the rival お; the shipped patterns and
-// trace templates, and a stand-in stroke-order picture of あ.
-class DrawCharacterOrderTest : public HandwritingTest::BundleFixture {
+// The shipped canvas with its lesson, asking for あ against the rival お, with the shipped trace
+// templates and a stand-in stroke-order picture of あ.
+class DrawCharacterOrderTest : public DrawCharacterTest::CanvasFixture {
 protected:
-    DrawCharacterOrderTest() {
-        Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
-        Platform::Node* eye = Platform::Node::Create("WorkCamera");
-        eye->SetLocalPosition({0, 0, -10});
-        camera = eye->AddComponent<Platform::Camera>();
-        host = std::make_unique<Host>(camera);
-        AppSettings::Load(R"({"strokeData": {"host": ""}})");  // no upload
-    }
-    ~DrawCharacterOrderTest() override { AppSettings::Reset(); }
     void SetUp() override {
-        const fs::path apple = AssetLoaderTest::FixtureDir() / "Bundles" / "sprites" / "Sprite" / "apple.png";
-        const fs::path picture = dir / "pictures" / "Sprites" / "stroke_order" / "hiragana" / "a.png";
-        fs::create_directories(picture.parent_path());
-        fs::copy_file(apple, picture);
-        Pack({{"handwriting_recognition", AssetLoaderTest::RepoDir() / "Resources" / "Bundles" / "handwriting_recognition" / "TextAsset", "TextAsset"},
-              {"stroke_order", dir / "pictures", ""}});
+        PackPatternsAndPictures({"hiragana/a"});
         library = Platform::TemplateLibrary::FromFolder((AssetLoaderTest::RepoDir() / "Resources" / "Work").string());
     }
     void TearDown() override {
@@ -92,8 +74,6 @@ protected:
         return lesson->GetNode()->GetComponentInChildren<SplineGroup::SplineGroupRenderer>();
     }
 
-    Platform::Camera* camera = nullptr;
-    std::unique_ptr<Host> host;
     std::shared_ptr<Platform::TemplateLibrary> library;
     DrawCharacterComponent* canvas = nullptr;
     std::unique_ptr<WorkMixPatternSetupData> setupData;
