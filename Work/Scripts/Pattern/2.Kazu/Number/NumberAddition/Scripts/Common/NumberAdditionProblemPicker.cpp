@@ -1,5 +1,6 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionProblemPicker.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 
@@ -38,6 +39,13 @@ const WorkNumberAddition1PatternMaster& PickByTotal(const Problems& problems, in
 
 const WorkNumberAddition1PatternMaster& PickNearTotal(const Problems& problems, int total) {
     return PickWhere(problems, [](int t, int want) { return t == want - 1 || t == want + 1; }, total, "next to the total");
+}
+
+const WorkNumberAddition1PatternMaster& PickRightOrNear(const Problems& problems, int total) {
+    // Both are drawn first, so a table without a near problem fails whichever side the coin shows.
+    const WorkNumberAddition1PatternMaster& exact = PickByTotal(problems, total);
+    const WorkNumberAddition1PatternMaster& near = PickNearTotal(problems, total);
+    return Sorvel::RandomUtils::FalseOrTrue() ? exact : near;
 }
 
 }  // namespace MyProject::NumberAdditionProblemPicker

@@ -36,6 +36,9 @@ const WorkNumberAddition1PatternMaster& PickByTotal(const Problems& problems, in
 // A random problem whose total is one lower or one higher; InvalidOperationException when none.
 const WorkNumberAddition1PatternMaster& PickNearTotal(const Problems& problems, int total);
 
+// The yes-or-no screens' problem: on a fair coin one with the total, otherwise one a step away.
+const WorkNumberAddition1PatternMaster& PickRightOrNear(const Problems& problems, int total);
+
 // The task's problem by the common shape: task row, total, problem.
 template <class TaskRows>
 const WorkNumberAddition1PatternMaster& Pick(const TaskRows& taskRows, const Problems& problems, int taskId) {
