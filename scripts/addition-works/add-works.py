@@ -73,6 +73,9 @@ SHIPPED = {
     "number_addition_lack_3", "number_addition_lack_4", "number_addition_make_total_3",
     "number_addition_carry_up_1", "number_addition_carry_up_2", "number_addition_carry_up_3", "number_addition_carry_up_9",
     "number_addition_carry_up_24", "number_addition_carry_up_27", "number_addition_carry_up_32",
+    "number_addition_lack_2", "number_addition_carry_up_22", "number_addition_carry_up_26", "number_addition_carry_up_44",
+    "number_addition_make_total_1", "number_addition_make_total_2", "number_addition_make_total_4",
+    "number_addition_carry_up_11", "number_addition_carry_up_12", "number_addition_carry_up_14",
 }
 
 # Totals of mission n (1 to 10): five tasks each, task ids 1-50 in every task table.

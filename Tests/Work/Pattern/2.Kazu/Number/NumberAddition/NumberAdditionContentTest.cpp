@@ -123,7 +123,7 @@ TEST(NumberAdditionContent, TheCarryingProblemsAreSingleDigitsMakingTenOrMore) {
 
 // The works of the other task tables: every task of their ten missions has one row, and every total
 // it can draw has a problem in the table the template names (and, for the pair picks, one next to
-// it).
+// it; for the arrow's line, one whose right number fits it).
 TEST(NumberAdditionContent, EveryTaskOfTheLackMakeTotalAndCarryWorksHasAnswerableTotals) {
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
     const auto lack = WorkNumberLack1Master::LoadTableObject("Master/work_number_lack_1");
@@ -146,12 +146,23 @@ TEST(NumberAdditionContent, EveryTaskOfTheLackMakeTotalAndCarryWorksHasAnswerabl
         const char* problems;
         int minTotal, maxTotal;
         bool needsNear = false;
+        // The arrow's line: of each row only totals below 18 count, and they need a right number below 9.
+        bool onTheLine = false;
     };
     const std::string shared = "Master/work_number_addition_1_pattern", carried = "Master/work_number_addition_carry_up_pattern";
     const std::vector<Work> works{
+        {"number_addition_lack_2", rowsOf(lack), shared.c_str(), 1, 10},
         {"number_addition_lack_3", rowsOf(lack), shared.c_str(), 1, 10}, {"number_addition_lack_4", rowsOf(lack), shared.c_str(), 1, 10},
-        {"number_addition_make_total_3", rowsOf(make), shared.c_str(), 4, 10},
+        // Picking both parts needs a third number below the total.
+        {"number_addition_make_total_1", rowsOf(make), shared.c_str(), 4, 10}, {"number_addition_make_total_2", rowsOf(make), shared.c_str(), 4, 10},
+        {"number_addition_make_total_3", rowsOf(make), shared.c_str(), 4, 10}, {"number_addition_make_total_4", rowsOf(make), shared.c_str(), 4, 10},
         {"number_addition_carry_up_1", rowsOf(carry), carried.c_str(), 10, 18},
+        {"number_addition_carry_up_11", rowsOf(carry), carried.c_str(), 10, 18},
+        {"number_addition_carry_up_12", rowsOf(carry), carried.c_str(), 10, 18},
+        {"number_addition_carry_up_14", rowsOf(carry), carried.c_str(), 10, 18},
+        {"number_addition_carry_up_22", rowsOf(carry), carried.c_str(), 10, 18},
+        {"number_addition_carry_up_26", rowsOf(carry), carried.c_str(), 10, 18},
+        {"number_addition_carry_up_44", rowsOf(carry), carried.c_str(), 10, 18, false, true},
         {"number_addition_carry_up_2", rowsOf(carry), carried.c_str(), 10, 18, true},
         {"number_addition_carry_up_3", rowsOf(carry), carried.c_str(), 10, 18, true},
         {"number_addition_carry_up_9", rowsOf(carry), carried.c_str(), 10, 18},
@@ -171,12 +182,16 @@ TEST(NumberAdditionContent, EveryTaskOfTheLackMakeTotalAndCarryWorksHasAnswerabl
                 const auto rows = work.rows(id);
                 ASSERT_EQ(rows.size(), 1u) << "one row per task id";
                 ASSERT_FALSE(rows[0].empty());
-                for (int total : rows[0]) {
+                std::vector<int> totals;
+                for (int total : rows[0])
+                    if (!work.onTheLine || total < 18) totals.push_back(total);
+                ASSERT_FALSE(totals.empty()) << "nothing left to draw";
+                for (int total : totals) {
                     EXPECT_GE(total, work.minTotal);
                     EXPECT_LE(total, work.maxTotal);
                     int found = 0, near = 0;
                     for (const auto& p : problems->All()) {
-                        found += p.TotalNumber() == total;
+                        found += p.TotalNumber() == total && (!work.onTheLine || p.RightNumber() < 9);
                         near += p.TotalNumber() == total - 1 || p.TotalNumber() == total + 1;
                     }
                     EXPECT_GT(found, 0) << "no problem with the total " << total;

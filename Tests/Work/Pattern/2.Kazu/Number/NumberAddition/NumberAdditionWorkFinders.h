@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 
 // How the work player finds the answers of the addition works, from the numbers their screens show.
@@ -23,9 +24,28 @@ WorkPlayerSupport::AnswerFinder FormulaSum();
 // Layout 32: the button of how many more the larger number is.
 WorkPlayerSupport::AnswerFinder Layout32();
 
+// Layout 7: the card of the total less the left number dragged onto the drop place.
+WorkPlayerSupport::AnswerFinder Layout7();
+// Layout 11: the card of the asked total less the left number dragged onto the drop place.
+WorkPlayerSupport::AnswerFinder Layout11();
+// Layout 12: the two buttons whose numbers make the asked total (a wrong one: the third).
+WorkPlayerSupport::AnswerFinder Layout12();
+// Layout 14: the two cards that make the asked total, one onto each place (a wrong one: the third).
+WorkPlayerSupport::AnswerFinder Layout14();
+// Layout 22: plus until the formula's total is the asked one.
+WorkPlayerSupport::AnswerFinder Layout22();
+// Layout 26: plus as many times as the asked number to count on.
+WorkPlayerSupport::AnswerFinder Layout26();
+// Layout 44: the arrow dragged to the numeral of the sum (a wrong one: the numeral after it).
+WorkPlayerSupport::AnswerFinder Layout44();
+
 // The first whole number the header's title marks as emphasised; -1 when there is none.
 int EmphasisedNumberInTitle();
 // The first whole number a title text marks as emphasised; -1 when there is none.
 int EmphasisedNumber(const std::string& titleText);
+// Every whole number it marks so, in order.
+std::vector<int> EmphasisedNumbers(const std::string& titleText);
+// The header's title text on screen; empty when there is none.
+std::string TitleText();
 
 }  // namespace MyProject::NumberAdditionWorkFinders

@@ -1,6 +1,5 @@
 // What the addition works' controllers draw, seen on the screens of the shipped task templates: the
 // totals of one work do not repeat while others are left, and each work keeps its own limits.
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Work/Scripts/Common/Common/Component/NumberSpriteButton/NumberSpriteButton.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCarryUp/NumberAdditionCarryUp2/NumberAdditionCarryUp2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCarryUp/NumberAdditionCarryUp3/NumberAdditionCarryUp3Controller.h"
@@ -20,13 +20,7 @@ namespace {
 using namespace AdditionCoreTest;
 using MyProject::WorkPlayerSupport::NumberShownAt;
 
-// The numbers a title marks as emphasised, in order.
-std::vector<int> Emphasised(const std::string& title) {
-    static const std::regex number("<style=em>([0-9]+)</style>");
-    std::vector<int> out;
-    for (auto it = std::sregex_iterator(title.begin(), title.end(), number); it != std::sregex_iterator(); ++it) out.push_back(std::stoi((*it)[1]));
-    return out;
-}
+using MyProject::NumberAdditionWorkFinders::EmphasisedNumbers;
 
 // Tasks of one work on one board (one work scene): each sets up the shipped task template afresh.
 struct WorkBoard : Board {
@@ -65,7 +59,7 @@ TEST(NumberAdditionWorkPicks, CarryingPairsShowTheAskedTotalOrOneAway) {
     std::set<int> asked;
     for (int task = 0; task < 3; ++task) {
         board.Play<MyProject::NumberAdditionCarryUp::NumberAdditionCarryUp2::NumberAdditionCarryUp2Controller>("NumberAdditionCarryUp2", 1);
-        const std::vector<int> title = Emphasised(board.host.title.text);
+        const std::vector<int> title = EmphasisedNumbers(board.host.title.text);
         ASSERT_FALSE(title.empty()) << board.host.title.text;
         const int shown = NumberShownAt(board.root, "Core/LeftNumber") + NumberShownAt(board.root, "Core/RightNumber");
         EXPECT_LE(std::abs(shown - title[0]), 1) << shown << " for " << title[0];
@@ -75,7 +69,7 @@ TEST(NumberAdditionWorkPicks, CarryingPairsShowTheAskedTotalOrOneAway) {
 
     for (int task = 0; task < 12; ++task) {
         board.Play<MyProject::NumberAdditionCarryUp::NumberAdditionCarryUp3::NumberAdditionCarryUp3Controller>("NumberAdditionCarryUp3", 1);
-        const std::vector<int> title = Emphasised(board.host.title.text);
+        const std::vector<int> title = EmphasisedNumbers(board.host.title.text);
         ASSERT_FALSE(title.empty()) << board.host.title.text;
         std::multiset<int> sums;
         for (auto* button : Shown<MyProject::NumberAdditionCore::NumberAdditionCore3::NumberButton>(board.root)) {
@@ -99,7 +93,7 @@ TEST(NumberAdditionWorkPicks, TheArrowLineKeepsToSmallTotalsAndStartsAtTheLeftNu
     std::set<int> totals;
     for (int task = 0; task < 6; ++task) {
         board.Play<MyProject::NumberAdditionCarryUp::NumberAdditionCarryUp44::NumberAdditionCarryUp44Controller>("NumberAdditionCarryUp44", 31);
-        const std::vector<int> title = Emphasised(board.host.title.text);
+        const std::vector<int> title = EmphasisedNumbers(board.host.title.text);
         ASSERT_GE(title.size(), 2u) << board.host.title.text;
         const int left = title[0], right = title[1];
         EXPECT_LE(right, 8);
