@@ -46,6 +46,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_carry_up_24", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
         {"number_addition_carry_up_27", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
         {"number_addition_carry_up_32", "WorkMixScene", &NumberAdditionWorkFinders::Layout32},
+        {"number_addition_lack_1", "WorkMixScene", &NumberAdditionWorkFinders::Layout6, WorkResult::AllCorrect},
         {"number_addition_lack_2", "WorkMixScene", &NumberAdditionWorkFinders::Layout7},
         {"number_addition_carry_up_22", "WorkMixScene", &NumberAdditionWorkFinders::Layout22, WorkResult::AllCorrect},
         {"number_addition_carry_up_26", "WorkMixScene", &NumberAdditionWorkFinders::Layout26, WorkResult::AllCorrect},

@@ -15,6 +15,8 @@ ROOT = Path(__file__).resolve().parent.parent.parent
 MASTER = ROOT / "Resources/Master"
 TEMPLATES = ROOT / "Resources/Work/Common/NumberAddition"
 SHARED_PROBLEMS = "Master/work_number_addition_1_pattern"
+# Layout 6 takes any first press as right when the part to add is 0, so its work asks parts from 1.
+NO_ZERO_PROBLEMS = "Master/work_number_addition_no_zero_pattern"
 CARRY_PROBLEMS = "Master/work_number_addition_carry_up_pattern"
 CARRY_TASKS = "Master/work_number_addition_carry_up"
 CARRY_UTILS = "Work/Common/NumberAddition/NumberAdditionCarryUpUtils"
@@ -73,7 +75,7 @@ SHIPPED = {
     "number_addition_lack_3", "number_addition_lack_4", "number_addition_make_total_3",
     "number_addition_carry_up_1", "number_addition_carry_up_2", "number_addition_carry_up_3", "number_addition_carry_up_9",
     "number_addition_carry_up_24", "number_addition_carry_up_27", "number_addition_carry_up_32",
-    "number_addition_lack_2", "number_addition_carry_up_22", "number_addition_carry_up_26", "number_addition_carry_up_44",
+    "number_addition_lack_1", "number_addition_lack_2", "number_addition_carry_up_22", "number_addition_carry_up_26", "number_addition_carry_up_44",
     "number_addition_make_total_1", "number_addition_make_total_2", "number_addition_make_total_4",
     "number_addition_carry_up_11", "number_addition_carry_up_12", "number_addition_carry_up_14",
 }
@@ -114,7 +116,7 @@ def template(work):
     elif tables == "carry":
         first["m_masterTable"], first["m_patternMasterTable"] = CARRY_TASKS, CARRY_PROBLEMS
     else:
-        first["m_masterTable"], first["m_patternMasterTable"] = tables, SHARED_PROBLEMS
+        first["m_masterTable"], first["m_patternMasterTable"] = tables, NO_ZERO_PROBLEMS if layout == 6 else SHARED_PROBLEMS
     body = {
         "name": controller,
         "components": [first, {"type": f"{adapter}Controller", "m_coreController": {"node": "Core", "component": f"{core}Controller"}}],

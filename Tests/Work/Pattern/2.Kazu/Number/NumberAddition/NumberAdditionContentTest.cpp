@@ -149,9 +149,10 @@ TEST(NumberAdditionContent, EveryTaskOfTheLackMakeTotalAndCarryWorksHasAnswerabl
         // The arrow's line: of each row only totals below 18 count, and they need a right number below 9.
         bool onTheLine = false;
     };
-    const std::string shared = "Master/work_number_addition_1_pattern", carried = "Master/work_number_addition_carry_up_pattern";
+    const std::string shared = "Master/work_number_addition_1_pattern", carried = "Master/work_number_addition_carry_up_pattern",
+                      noZero = "Master/work_number_addition_no_zero_pattern";
     const std::vector<Work> works{
-        {"number_addition_lack_2", rowsOf(lack), shared.c_str(), 1, 10},
+        {"number_addition_lack_1", rowsOf(lack), noZero.c_str(), 2, 10}, {"number_addition_lack_2", rowsOf(lack), shared.c_str(), 1, 10},
         {"number_addition_lack_3", rowsOf(lack), shared.c_str(), 1, 10}, {"number_addition_lack_4", rowsOf(lack), shared.c_str(), 1, 10},
         // Picking both parts needs a third number below the total.
         {"number_addition_make_total_1", rowsOf(make), shared.c_str(), 4, 10}, {"number_addition_make_total_2", rowsOf(make), shared.c_str(), 4, 10},

@@ -9,6 +9,7 @@
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberSpriteCard.h"
+#include "Work/Scripts/Common/Common/Component/HalfSprite/HalfSprite.h"
 #include "Work/Scripts/Common/Common/Component/NumberSpriteButton/NumberSpriteButton.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore3/NumberButton.h"
 
@@ -110,6 +111,18 @@ int OutsidePair(const std::vector<int>& numbers, int total) {
     return -1;
 }
 }  // namespace
+
+WorkPlayerSupport::AnswerFinder Layout6() {
+    // One slot per unit to add; the count starts at 0 and minus there steps nothing.
+    return WorkPlayerSupport::StepperFinder("Core/Plus", "Core/Minus", [](Platform::Node* task) {
+        Platform::Node* core = task->Find("Core");
+        Platform::Node* slots = core ? core->Find("Slots") : nullptr;
+        int shown = 0;
+        if (slots)
+            for (auto* slot : slots->GetComponentsInChildren<HalfSprite>(false)) shown += slot->GetNode()->ActiveInHierarchy();
+        return shown - NumberShownAt(task, "Core/RightNumber");
+    });
+}
 
 WorkPlayerSupport::AnswerFinder Layout7() {
     return OneCardFinder([](Platform::Node* task) { return NumberShownAt(task, "Core/TotalNumber") - NumberShownAt(task, "Core/LeftNumber"); },

@@ -24,6 +24,8 @@ WorkPlayerSupport::AnswerFinder FormulaSum();
 // Layout 32: the button of how many more the larger number is.
 WorkPlayerSupport::AnswerFinder Layout32();
 
+// Layout 6: plus until the count fills the slots.
+WorkPlayerSupport::AnswerFinder Layout6();
 // Layout 7: the card of the total less the left number dragged onto the drop place.
 WorkPlayerSupport::AnswerFinder Layout7();
 // Layout 11: the card of the asked total less the left number dragged onto the drop place.
