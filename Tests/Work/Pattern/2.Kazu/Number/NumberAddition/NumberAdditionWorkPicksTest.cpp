@@ -87,8 +87,8 @@ TEST(NumberAdditionWorkPicks, CarryingPairsShowTheAskedTotalOrOneAway) {
 }
 
 // Task 31 lists 16, 17 and 18: the arrow's line takes only totals below 18 and right numbers below 9,
-// and starts at the left number.
-TEST(NumberAdditionWorkPicks, TheArrowLineKeepsToSmallTotalsAndStartsAtTheLeftNumber) {
+// and starts at the left number, as the other number-line works do.
+TEST(NumberAdditionWorkPicks, TheNumberLinesStartAtTheLeftNumberAndTheArrowKeepsToSmallTotals) {
     WorkBoard board;
     std::set<int> totals;
     for (int task = 0; task < 6; ++task) {
@@ -101,6 +101,15 @@ TEST(NumberAdditionWorkPicks, TheArrowLineKeepsToSmallTotalsAndStartsAtTheLeftNu
         EXPECT_EQ(NumberShownAt(board.root, "Core/NumberLine/Numbers/Number0"), left);
     }
     EXPECT_EQ(totals, (std::set<int>{16, 17}));
+
+    // The other number-line works start at the left number too.
+    for (const char* work : {"NumberAdditionCarryUp26", "NumberAdditionCarryUp27"}) {
+        SCOPED_TRACE(work);
+        board.Play<MyProject::IWorkMixPatternBase>(work, 31);
+        const int left = NumberShownAt(board.root, "Core/Formula/Left");
+        EXPECT_GE(left, 7);
+        EXPECT_EQ(NumberShownAt(board.root, "Core/NumberLine/Numbers/Number0"), left);
+    }
 }
 
 // Every task template of these works stands up its screen (the title is set) for the first and the
