@@ -25,7 +25,8 @@ struct PlayableWork {
     const char* workId;
     const char* sceneName;
     AnswerFinder (*finder)();
-    // The grade of a mission with one wrong answer in its second task (a handwriting retry is no miss).
+    // The grade of a mission with one wrong answer in its second task (a handwriting retry or a value
+    // stepped on the way is no miss).
     WorkResult oneWrongResult = WorkResult::FewMistakes;
 };
 
@@ -35,6 +36,27 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_and_1", "WorkMixScene", &NumberAdditionWorkFinders::Layout1},
         {"number_addition_and_2", "WorkMixScene", &NumberAdditionWorkFinders::Layout2},
         {"number_addition_and_3", "WorkMixScene", &NumberAdditionWorkFinders::Layout3},
+        {"number_addition_lack_3", "WorkMixScene", &NumberAdditionWorkFinders::Layout8},
+        {"number_addition_lack_4", "WorkMixScene", &NumberAdditionWorkFinders::Layout9},
+        {"number_addition_make_total_3", "WorkMixScene", &NumberAdditionWorkFinders::Layout13},
+        {"number_addition_carry_up_1", "WorkMixScene", &NumberAdditionWorkFinders::Layout1},
+        {"number_addition_carry_up_2", "WorkMixScene", &NumberAdditionWorkFinders::Layout2},
+        {"number_addition_carry_up_3", "WorkMixScene", &NumberAdditionWorkFinders::Layout3},
+        {"number_addition_carry_up_9", "WorkMixScene", &NumberAdditionWorkFinders::Layout9},
+        {"number_addition_carry_up_24", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
+        {"number_addition_carry_up_27", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
+        {"number_addition_carry_up_32", "WorkMixScene", &NumberAdditionWorkFinders::Layout32},
+        {"number_addition_lack_1", "WorkMixScene", &NumberAdditionWorkFinders::Layout6, WorkResult::AllCorrect},
+        {"number_addition_lack_2", "WorkMixScene", &NumberAdditionWorkFinders::Layout7},
+        {"number_addition_carry_up_22", "WorkMixScene", &NumberAdditionWorkFinders::Layout22, WorkResult::AllCorrect},
+        {"number_addition_carry_up_26", "WorkMixScene", &NumberAdditionWorkFinders::Layout26, WorkResult::AllCorrect},
+        {"number_addition_carry_up_44", "WorkMixScene", &NumberAdditionWorkFinders::Layout44},
+        {"number_addition_make_total_1", "WorkMixScene", &NumberAdditionWorkFinders::Layout11},
+        {"number_addition_make_total_2", "WorkMixScene", &NumberAdditionWorkFinders::Layout12},
+        {"number_addition_make_total_4", "WorkMixScene", &NumberAdditionWorkFinders::Layout14},
+        {"number_addition_carry_up_11", "WorkMixScene", &NumberAdditionWorkFinders::Layout11},
+        {"number_addition_carry_up_12", "WorkMixScene", &NumberAdditionWorkFinders::Layout12},
+        {"number_addition_carry_up_14", "WorkMixScene", &NumberAdditionWorkFinders::Layout14},
         {"draw_hiragana_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"draw_katakana_sample_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"draw_character_fill_hiragana_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},

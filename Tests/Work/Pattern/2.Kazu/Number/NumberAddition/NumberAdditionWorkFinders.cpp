@@ -1,10 +1,16 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include <string>
+#include <utility>
+#include <vector>
 #include "Base/Scripts/Work/Header/WorkHeaderTitleText.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberSpriteCard.h"
+#include "Work/Scripts/Common/Common/Component/HalfSprite/HalfSprite.h"
+#include "Work/Scripts/Common/Common/Component/NumberSpriteButton/NumberSpriteButton.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore3/NumberButton.h"
 
 namespace MyProject::NumberAdditionWorkFinders {
@@ -39,19 +45,173 @@ WorkPlayerSupport::AnswerFinder Layout3() {
     return {[answer](Platform::Node* task) { return answer(task, true); }, [answer](Platform::Node* task) { return answer(task, false); }};
 }
 
-int EmphasisedNumberInTitle() {
+WorkPlayerSupport::AnswerFinder Layout8() {
+    auto lacking = [](Platform::Node* task) { return NumberShownAt(task, "Core/TotalNumber") - NumberShownAt(task, "Core/LeftNumber"); };
+    auto button = [lacking](Platform::Node* task, bool right) -> Platform::Node* {
+        if (!task) return nullptr;
+        const int want = lacking(task);
+        for (auto* b : task->GetComponentsInChildren<NumberSpriteButton>(false))
+            if (b->GetNode()->ActiveInHierarchy() && (static_cast<int>(b->SpriteButtons().size()) == want) == right) return b->GetNode();
+        return nullptr;
+    };
+    return {[button](Platform::Node* task) { return button(task, true); }, [button](Platform::Node* task) { return button(task, false); }};
+}
+
+WorkPlayerSupport::AnswerFinder Layout9() {
+    return WorkPlayerSupport::NumberButtonFinder([](Platform::Node* task) { return EmphasisedNumberInTitle() - NumberShownAt(task, "Core/LeftNumber"); });
+}
+
+WorkPlayerSupport::AnswerFinder Layout13() {
+    return WorkPlayerSupport::NumberButtonFinder(
+        [](Platform::Node* task) { return NumberShownAt(task, "Core/Sentence/Total") - NumberShownAt(task, "Core/Sentence/Left"); });
+}
+
+WorkPlayerSupport::AnswerFinder FormulaSum() {
+    return WorkPlayerSupport::NumberButtonFinder(
+        [](Platform::Node* task) { return NumberShownAt(task, "Core/Formula/Left") + NumberShownAt(task, "Core/Formula/Right"); });
+}
+
+WorkPlayerSupport::AnswerFinder Layout32() {
+    return WorkPlayerSupport::NumberButtonFinder(
+        [](Platform::Node* task) { return NumberShownAt(task, "Core/Sentence/Total") - NumberShownAt(task, "Core/Sentence/Left"); });
+}
+
+namespace {
+// The shown number cards under the task.
+std::vector<DraggableNumberSpriteCard*> Cards(Platform::Node* task) {
+    std::vector<DraggableNumberSpriteCard*> out;
+    for (auto* c : task->GetComponentsInChildren<DraggableNumberSpriteCard>(false))
+        if (c->GetNode()->ActiveInHierarchy()) out.push_back(c);
+    return out;
+}
+
+// A card of one number onto a drop place: the right card, or any other for a wrong drop.
+WorkPlayerSupport::AnswerFinder OneCardFinder(int (*rightNumber)(Platform::Node* task), const char* drop) {
+    return WorkPlayerSupport::DragFinder([rightNumber, drop](Platform::Node* task, bool right) {
+        const int want = rightNumber(task);
+        for (DraggableNumberSpriteCard* c : Cards(task))
+            if ((c->Number() == want) == right) return WorkPlayerSupport::Moves{{c->GetNode()->Find("Plate"), task->Find(drop)}};
+        return WorkPlayerSupport::Moves{};
+    });
+}
+
+// The two of three numbers that make the total: their indices, or {-1, -1}.
+std::pair<int, int> PairMaking(const std::vector<int>& numbers, int total) {
+    for (size_t i = 0; i < numbers.size(); ++i)
+        for (size_t j = i + 1; j < numbers.size(); ++j)
+            if (numbers[i] + numbers[j] == total) return {static_cast<int>(i), static_cast<int>(j)};
+    return {-1, -1};
+}
+
+// The index that is in no pair making the total; -1 when there is none.
+int OutsidePair(const std::vector<int>& numbers, int total) {
+    const auto [a, b] = PairMaking(numbers, total);
+    for (int k = 0; k < static_cast<int>(numbers.size()); ++k)
+        if (a >= 0 && k != a && k != b) return k;
+    return -1;
+}
+}  // namespace
+
+WorkPlayerSupport::AnswerFinder Layout6() {
+    // One slot per unit to add; the count starts at 0 and minus there steps nothing.
+    return WorkPlayerSupport::StepperFinder("Core/Plus", "Core/Minus", [](Platform::Node* task) {
+        Platform::Node* core = task->Find("Core");
+        Platform::Node* slots = core ? core->Find("Slots") : nullptr;
+        int shown = 0;
+        if (slots)
+            for (auto* slot : slots->GetComponentsInChildren<HalfSprite>(false)) shown += slot->GetNode()->ActiveInHierarchy();
+        return shown - NumberShownAt(task, "Core/RightNumber");
+    });
+}
+
+WorkPlayerSupport::AnswerFinder Layout7() {
+    return OneCardFinder([](Platform::Node* task) { return NumberShownAt(task, "Core/TotalNumber") - NumberShownAt(task, "Core/LeftNumber"); },
+                         "Core/Drop");
+}
+
+WorkPlayerSupport::AnswerFinder Layout11() {
+    return OneCardFinder([](Platform::Node* task) { return EmphasisedNumberInTitle() - NumberShownAt(task, "Core/Left/Number"); }, "Core/Drop");
+}
+
+WorkPlayerSupport::AnswerFinder Layout12() {
+    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
+        std::vector<Platform::Node*> buttons;
+        std::vector<int> numbers;
+        for (auto* b : task->GetComponentsInChildren<NumberSpriteButton>(false))
+            if (b->GetNode()->ActiveInHierarchy()) buttons.push_back(b->GetNode()), numbers.push_back(static_cast<int>(b->SpriteButtons().size()));
+        const int total = EmphasisedNumberInTitle();
+        if (right) {
+            const auto [a, b] = PairMaking(numbers, total);
+            return a < 0 ? std::vector<Platform::Node*>{} : std::vector<Platform::Node*>{buttons[a], buttons[b]};
+        }
+        const int k = OutsidePair(numbers, total);
+        return k < 0 ? std::vector<Platform::Node*>{} : std::vector<Platform::Node*>{buttons[k]};
+    });
+}
+
+WorkPlayerSupport::AnswerFinder Layout14() {
+    return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool right) {
+        const std::vector<DraggableNumberSpriteCard*> cards = Cards(task);
+        std::vector<int> numbers;
+        for (DraggableNumberSpriteCard* c : cards) numbers.push_back(c->Number());
+        const int total = EmphasisedNumberInTitle();
+        auto plate = [&](int k) { return cards[k]->GetNode()->Find("Plate"); };
+        if (right) {
+            const auto [a, b] = PairMaking(numbers, total);
+            if (a < 0) return WorkPlayerSupport::Moves{};
+            return WorkPlayerSupport::Moves{{plate(a), task->Find("Core/Drops/Drop0")}, {plate(b), task->Find("Core/Drops/Drop1")}};
+        }
+        const int k = OutsidePair(numbers, total);
+        return k < 0 ? WorkPlayerSupport::Moves{} : WorkPlayerSupport::Moves{{plate(k), task->Find("Core/Drops/Drop0")}};
+    });
+}
+
+WorkPlayerSupport::AnswerFinder Layout22() {
+    return WorkPlayerSupport::StepperFinder("Core/Formula/PlusButton", "Core/Formula/MinusButton", [](Platform::Node* task) {
+        return EmphasisedNumberInTitle() - NumberShownAt(task, "Core/Formula/Total");
+    });
+}
+
+WorkPlayerSupport::AnswerFinder Layout26() {
+    return WorkPlayerSupport::StepperFinder("Core/Controls/PlusButton", "Core/Controls/MinusButton", [](Platform::Node*) {
+        const std::vector<int> title = EmphasisedNumbers(TitleText());
+        return title.size() >= 2 ? title[1] : -1;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder Layout44() {
+    // The line's numerals count on from the left number, so the sum is the right number's numeral.
+    return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool right) {
+        const std::vector<int> title = EmphasisedNumbers(TitleText());
+        if (title.size() < 2) return WorkPlayerSupport::Moves{};
+        return WorkPlayerSupport::Moves{
+            {task->Find("Core/NumberLine/Arrow"), task->Find("Core/NumberLine/Numbers/Number" + std::to_string(title[1] + (right ? 0 : 1)))}};
+    });
+}
+
+std::string TitleText() {
     Platform::Node* header = Platform::UITestInput::Find("WorkHeader");
     auto* title = header ? header->GetComponentInChildren<WorkHeaderTitleText>(true) : nullptr;
-    if (!title || !title->TitleText()) return -1;
-    const std::string& text = title->TitleText()->text();
+    return title && title->TitleText() ? title->TitleText()->text() : std::string();
+}
+
+std::vector<int> EmphasisedNumbers(const std::string& text) {
+    std::vector<int> out;
     const std::string open = "<style=em>";
     for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
         const size_t start = at + open.size();
         size_t end = start;
         while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
-        if (end > start && text.compare(end, 8, "</style>") == 0) return std::stoi(text.substr(start, end - start));
+        if (end > start && text.compare(end, 8, "</style>") == 0) out.push_back(std::stoi(text.substr(start, end - start)));
     }
-    return -1;
+    return out;
+}
+
+int EmphasisedNumberInTitle() { return EmphasisedNumber(TitleText()); }
+
+int EmphasisedNumber(const std::string& titleText) {
+    const std::vector<int> numbers = EmphasisedNumbers(titleText);
+    return numbers.empty() ? -1 : numbers.front();
 }
 
 }  // namespace MyProject::NumberAdditionWorkFinders

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 
 // How the work player finds the answers of the addition works, from the numbers their screens show.
@@ -11,7 +13,41 @@ WorkPlayerSupport::AnswerFinder Layout2();
 // Layout 3: the addition whose two numbers make the number the title asks about.
 WorkPlayerSupport::AnswerFinder Layout3();
 
+// Layout 8: the button with as many pictures as the total shown lacks beside the left group.
+WorkPlayerSupport::AnswerFinder Layout8();
+// Layout 9: the button of the asked total less the left number.
+WorkPlayerSupport::AnswerFinder Layout9();
+// Layout 13: the button of the sentence's total less its left number.
+WorkPlayerSupport::AnswerFinder Layout13();
+// Layouts 24 and 27: the button of the formula's sum.
+WorkPlayerSupport::AnswerFinder FormulaSum();
+// Layout 32: the button of how many more the larger number is.
+WorkPlayerSupport::AnswerFinder Layout32();
+
+// Layout 6: plus until the count fills the slots.
+WorkPlayerSupport::AnswerFinder Layout6();
+// Layout 7: the card of the total less the left number dragged onto the drop place.
+WorkPlayerSupport::AnswerFinder Layout7();
+// Layout 11: the card of the asked total less the left number dragged onto the drop place.
+WorkPlayerSupport::AnswerFinder Layout11();
+// Layout 12: the two buttons whose numbers make the asked total (a wrong one: the third).
+WorkPlayerSupport::AnswerFinder Layout12();
+// Layout 14: the two cards that make the asked total, one onto each place (a wrong one: the third).
+WorkPlayerSupport::AnswerFinder Layout14();
+// Layout 22: plus until the formula's total is the asked one.
+WorkPlayerSupport::AnswerFinder Layout22();
+// Layout 26: plus as many times as the asked number to count on.
+WorkPlayerSupport::AnswerFinder Layout26();
+// Layout 44: the arrow dragged to the numeral of the sum (a wrong one: the numeral after it).
+WorkPlayerSupport::AnswerFinder Layout44();
+
 // The first whole number the header's title marks as emphasised; -1 when there is none.
 int EmphasisedNumberInTitle();
+// The first whole number a title text marks as emphasised; -1 when there is none.
+int EmphasisedNumber(const std::string& titleText);
+// Every whole number it marks so, in order.
+std::vector<int> EmphasisedNumbers(const std::string& titleText);
+// The header's title text on screen; empty when there is none.
+std::string TitleText();
 
 }  // namespace MyProject::NumberAdditionWorkFinders

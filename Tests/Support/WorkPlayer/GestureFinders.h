@@ -1,0 +1,29 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+
+namespace Platform {
+class Node;
+}
+
+// Answer finders of works answered by a gesture rather than one tap on a target.
+namespace MyProject::WorkPlayerSupport {
+
+// A screen whose value is stepped with a plus and a minus button (paths below the task) and that
+// judges only the value it reaches: the right answer presses plus presses(task) times, read before
+// the first press; the wrong one presses minus once at the start, which steps nothing and is no miss.
+AnswerFinder StepperFinder(std::string plusPath, std::string minusPath, std::function<int(Platform::Node* task)> presses);
+
+// A screen answered by dragging pieces onto places: each (piece, place) of moves(task, isRight) is
+// dragged through the event system, in order; a wrong drop counts as a miss.
+using Moves = std::vector<std::pair<Platform::Node*, Platform::Node*>>;
+AnswerFinder DragFinder(std::function<Moves(Platform::Node* task, bool isRight)> moves);
+
+// A screen answered by several taps (both parts of a sum, say): each node of taps(task, isRight) is
+// tapped in order, each answer routine waited out; a wrong tap counts as a miss.
+AnswerFinder TapsFinder(std::function<std::vector<Platform::Node*>(Platform::Node* task, bool isRight)> taps);
+
+}  // namespace MyProject::WorkPlayerSupport
