@@ -5,7 +5,7 @@
       KANJIVG_DIR defaults to ../shared/data/kanjivg from the project root, OUT_FILE to
       Resources/StrokeData/strokes.json.
 
-Every stroke path (M, C, S and their relative forms; cubic Beziers) is sampled evenly along its length,
+Every stroke path (read by ../svg_path.py, as the trace templates read it) is sampled evenly along its length,
 about one sample per STEP units of the 109-unit box, and written in the unit square with y upward, the
 frame the recogniser works in. The centre of each stroke-number label is kept (same frame) for the
 stroke-order pictures. Same input, same bytes. Python standard library only.
@@ -18,6 +18,11 @@ import os
 import re
 import sys
 
+# The shared path reader sits one folder up; no bytecode is left beside it.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from svg_path import parse_path, stroke_paths  # noqa: E402
+
 BOX = 109.0
 STEP = 2.0
 # The labels' font is 8 units: a digit is about 4.4 wide and 5.8 tall.
@@ -27,9 +32,6 @@ SOURCE = ("derived from KanjiVG (http://kanjivg.tagaini.net), copyright Ulrich A
           "under the Creative Commons Attribution-Share Alike 3.0 licence; sampled into points by "
           "scripts/handwriting-patterns/convert-strokes.py")
 
-NUMBER = re.compile(r"[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?")
-TOKEN = re.compile(r"[MmCcSsLlZz]|" + NUMBER.pattern)
-STROKE_PATH = re.compile(r'<path[^>]*\sid="kvg:[0-9a-f]+-s(\d+)"[^>]*\sd="([^"]*)"')
 LABEL = re.compile(r'<text transform="matrix\(1 0 0 1 ([-0-9.]+) ([-0-9.]+)\)">(\d+)</text>')
 
 
@@ -38,63 +40,10 @@ def cubic(p0, p1, p2, p3, t):
     return tuple(u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d for a, b, c, d in zip(p0, p1, p2, p3))
 
 
-def segments(d):
-    """The path as cubic segments (lines become cubics with their ends as controls)."""
-    tokens = TOKEN.findall(d)
-    pos = 0
-    cmd = None
-    cur = (0.0, 0.0)
-    start = cur
-    last_ctrl = None
-    out = []
-
-    def num():
-        nonlocal pos
-        v = float(tokens[pos])
-        pos += 1
-        return v
-
-    while pos < len(tokens):
-        if re.fullmatch(r"[A-Za-z]", tokens[pos]):
-            cmd = tokens[pos]
-            pos += 1
-            if cmd in "Zz":
-                if cur != start:
-                    out.append((cur, cur, start, start))
-                cur = start
-                continue
-        if cmd is None:
-            raise ValueError("path data does not start with a command: " + d)
-        rel = cmd.islower()
-        base = cur if rel else (0.0, 0.0)
-        if cmd in "Mm":
-            cur = (base[0] + num(), base[1] + num())
-            start = cur
-            last_ctrl = None
-            cmd = "l" if rel else "L"  # further pairs are lines
-        elif cmd in "Ll":
-            p = (base[0] + num(), base[1] + num())
-            out.append((cur, cur, p, p))
-            cur, last_ctrl = p, None
-        elif cmd in "Cc":
-            c1 = (base[0] + num(), base[1] + num())
-            c2 = (base[0] + num(), base[1] + num())
-            p = (base[0] + num(), base[1] + num())
-            out.append((cur, c1, c2, p))
-            cur, last_ctrl = p, c2
-        elif cmd in "Ss":
-            c1 = (2 * cur[0] - last_ctrl[0], 2 * cur[1] - last_ctrl[1]) if last_ctrl else cur
-            c2 = (base[0] + num(), base[1] + num())
-            p = (base[0] + num(), base[1] + num())
-            out.append((cur, c1, c2, p))
-            cur, last_ctrl = p, c2
-    return out
-
-
 def sample(d):
     """Points evenly spaced along the path, the ends included."""
     fine = []
-    for seg in segments(d):
+    for seg in parse_path(d):
         for k in range(0 if not fine else 1, 65):
             fine.append(cubic(*seg, k / 64))
     if not fine:
@@ -124,7 +73,7 @@ def to_unit(p):
 
 def convert(path):
     text = open(path, encoding="utf-8").read()
-    strokes = sorted(((int(n), d) for n, d in STROKE_PATH.findall(text)), key=lambda s: s[0])
+    strokes = stroke_paths(text)
     if not strokes or [n for n, _ in strokes] != list(range(1, len(strokes) + 1)):
         raise ValueError(path + ": strokes are not numbered 1..n")
     # A label is placed by its baseline start; its digits are about LABEL_DIGIT wide and LABEL_HEIGHT tall.

@@ -7,13 +7,19 @@ stroke files.
 KANJIVG_DIR defaults to ../shared/data/kanjivg beside the project. Output goes to
 Resources/Templates/spline_group/, one <Category>/<name>.template.json per row of the trace template
 table, whose kana and kanji lists it reads from SplineGroupTemplateUtils.cpp (one list for both);
-each stroke of the SVG becomes one spline container in stroke order. The files are committed: neither
+each stroke of the SVG (read by ../svg_path.py, as the handwriting stroke data reads it) becomes one
+spline container in stroke order. The files are committed: neither
 the build nor the tests read the SVG folder.
 """
 import json
 import os
 import re
 import sys
+
+# The shared path reader sits one folder up; no bytecode is left beside it.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from svg_path import parse_path, stroke_paths  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -24,76 +30,10 @@ HEADER = ("// Derived from KanjiVG (http://kanjivg.tagaini.net), copyright Ulric
           "// under the Creative Commons Attribution-Share Alike 3.0 licence. Written by\n"
           "// scripts/trace-templates/make-trace-templates.py; do not edit by hand.\n")
 
-TOKEN = re.compile(r"[MmCcSsLlHhVvZz]|-?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?")
-
-
-def parse_path(d):
-    """The path as cubic segments [(p0, c1, c2, p3), ...] in SVG units."""
-    tokens = TOKEN.findall(d)
-    i = 0
-    cmd = None
-    cur = (0.0, 0.0)
-    start = cur
-    last_ctrl = None
-    segs = []
-
-    def num():
-        nonlocal i
-        v = float(tokens[i])
-        i += 1
-        return v
-
-    while i < len(tokens):
-        if re.fullmatch(r"[A-Za-z]", tokens[i]):
-            cmd = tokens[i]
-            i += 1
-        rel = cmd.islower()
-        c = cmd.upper()
-        ox, oy = cur if rel else (0.0, 0.0)
-        if c == "M":
-            cur = (ox + num(), oy + num())
-            start = cur
-            last_ctrl = None
-            cmd = "l" if rel else "L"  # further pairs are lines
-        elif c == "C":
-            c1 = (ox + num(), oy + num())
-            c2 = (ox + num(), oy + num())
-            p3 = (ox + num(), oy + num())
-            segs.append((cur, c1, c2, p3))
-            last_ctrl, cur = c2, p3
-        elif c == "S":
-            c1 = (2 * cur[0] - last_ctrl[0], 2 * cur[1] - last_ctrl[1]) if last_ctrl else cur
-            c2 = (ox + num(), oy + num())
-            p3 = (ox + num(), oy + num())
-            segs.append((cur, c1, c2, p3))
-            last_ctrl, cur = c2, p3
-        elif c in "LHV":
-            if c == "L":
-                p3 = (ox + num(), oy + num())
-            elif c == "H":
-                p3 = ((cur[0] if rel else 0.0) + num(), cur[1])
-            else:
-                p3 = (cur[0], (cur[1] if rel else 0.0) + num())
-            segs.append(line(cur, p3))
-            last_ctrl, cur = None, p3
-        elif c == "Z":
-            if cur != start:
-                segs.append(line(cur, start))
-            cur, last_ctrl = start, None
-        else:
-            raise ValueError("unsupported path command " + cmd)
-    return segs
-
-
-def line(a, b):
-    return (a, (a[0] + (b[0] - a[0]) / 3, a[1] + (b[1] - a[1]) / 3), (a[0] + 2 * (b[0] - a[0]) / 3, a[1] + 2 * (b[1] - a[1]) / 3), b)
-
-
 def strokes_of(svg_path):
     with open(svg_path, encoding="utf-8") as f:
         text = f.read()
-    paths = re.findall(r'<path[^>]*\sid="kvg:[0-9a-f]+-s(\d+)"[^>]*\sd="([^"]+)"', text)
-    return [parse_path(d) for _, d in sorted(paths, key=lambda p: int(p[0]))]
+    return [parse_path(d) for _, d in stroke_paths(text)]
 
 
 def to_world(p, scale=1.0, dx=0.0):

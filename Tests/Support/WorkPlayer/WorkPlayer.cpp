@@ -18,11 +18,14 @@
 #include "Base/Scripts/Work/Tween/TweenClearEffect.h"
 #include "Packages/Sorvel.Library/Runtime/Disposable/IDisposable.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
+#include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroup.h"
+#include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupRenderer.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/SceneFile.h"
+#include "Platform/Render/Camera.h"
 #include "Platform/Render/Screen.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/UI/UITestInput.h"
@@ -115,6 +118,21 @@ void DrawStrokes(Platform::Engine& engine, const std::vector<std::vector<glm::ve
     engine.Step();
     while (Platform::UITestInput::Pending()) engine.Step();
     engine.Step();
+}
+
+void WorkPlayer::TraceStrokes(const SplineGroup::SplineGroupRenderer& field, const Platform::Camera& camera) {
+    WorkPlayerSupport::TraceStrokes(Engine(), field, camera);
+}
+
+void TraceStrokes(Platform::Engine& engine, const SplineGroup::SplineGroupRenderer& field, const Platform::Camera& camera) {
+    const SplineGroup::SplineGroup* group = field.GetSplineGroup();
+    if (!group) return;
+    std::vector<std::vector<glm::vec2>> strokes;
+    for (const auto& stroke : group->PointsList()) {
+        std::vector<glm::vec2>& points = strokes.emplace_back();
+        for (const glm::vec3& p : stroke) points.push_back(glm::vec2(camera.WorldToScreenPoint(field.GetNode()->TransformPoint(p))));
+    }
+    DrawStrokes(engine, strokes);
 }
 
 bool WorkPlayer::StepUntil(const std::function<bool()>& done, int maxFrames, const std::string& what) {

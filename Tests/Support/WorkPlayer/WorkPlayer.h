@@ -13,9 +13,14 @@
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 
 namespace Platform {
+class Camera;
 class Engine;
 class Node;
 }  // namespace Platform
+
+namespace SplineGroup {
+class SplineGroupRenderer;
+}
 
 namespace MyProject {
 class MissionSelectSceneData;
@@ -118,8 +123,11 @@ public:
     Platform::Engine& Engine();
     FacadeTest::AccountLayer& Layer();
     void Step(int frames = 1);
-    // DrawStrokes on this player's engine.
+    // DrawStrokes and TraceStrokes on this player's engine.
     void DrawStrokes(const std::vector<std::vector<glm::vec2>>& strokes);
+    void TraceStrokes(const SplineGroup::SplineGroupRenderer& field, const Platform::Camera& camera);
+    // Steps until done (false after maxFrames, with what as the failure).
+    bool WaitUntil(const std::function<bool()>& done, int maxFrames, const std::string& what) { return StepUntil(done, maxFrames, what); }
     const std::string& Failure() const { return m_failure; }
 
 private:
@@ -132,5 +140,8 @@ private:
 // Strokes of screen points drawn through the event system, one point a frame: a press at each stroke's
 // first point, a release at its last; returns once the engine has delivered every event.
 void DrawStrokes(Platform::Engine& engine, const std::vector<std::vector<glm::vec2>>& strokes);
+// A finger follows every stroke of a tracing field in stroke order, point by point, as DrawStrokes
+// draws; the field's points reach the screen through the camera.
+void TraceStrokes(Platform::Engine& engine, const SplineGroup::SplineGroupRenderer& field, const Platform::Camera& camera);
 
 }  // namespace MyProject::WorkPlayerSupport

@@ -31,6 +31,8 @@
 #include "Work/Scripts/Common/DrawCharacterComponent/PaintManager.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/Sender.h"
 #include "Tests/Base/Scripts/MyProject.MojiDevTool/HandwritingBundleFixture.h"
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 
 namespace MyProject {
 namespace {
@@ -108,11 +110,7 @@ protected:
         host = std::make_unique<Host>(camera);
         const auto work = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() / "Resources" / "Work";
         library = Platform::TemplateLibrary::FromFolder(work.string());
-        canvas = Platform::Instantiate(*library->GetTemplate("Common/DrawCharacter/DrawCharacter"))->GetComponent<DrawCharacterComponent>();
-        Platform::Node* order = Platform::Node::Create("Order", canvas->GetNode());
-        order->AddComponent<FakeOrderController>();
-        order->SetActive(false);
-        canvas->SetOrderController(order);
+        NewCanvas();
         // Uploads go to a fake server; the device counts as online.
         AppSettings::Load(R"({"strokeData": {"host": "strokes.test", "path": "/send_stroke_data"}})");
         PingUtils::OnIsReachable = [] { return true; };
@@ -133,6 +131,15 @@ protected:
         BundleFixture::TearDown();
     }
 
+    // A canvas of its own for each task, as a work builds it.
+    void NewCanvas() {
+        if (canvas) Platform::DestroyImmediate(canvas->GetNode());
+        canvas = Platform::Instantiate(*library->GetTemplate("Common/DrawCharacter/DrawCharacter"))->GetComponent<DrawCharacterComponent>();
+        Platform::Node* order = Platform::Node::Create("Order", canvas->GetNode());
+        order->AddComponent<FakeOrderController>();
+        order->SetActive(false);
+        canvas->SetOrderController(order);
+    }
     void Setup(const std::string& character, bool isForceSuccess = false, std::vector<std::string> rivals = {}) {
         setupData = std::make_unique<WorkMixPatternSetupData>(host.get(), WorkId("W_DRAW_TEST"), MissionNumber(1), 1, 3, false, true);
         rivals.insert(rivals.begin(), character);
@@ -143,6 +150,21 @@ protected:
         // The patterns load on the bundle's worker: steps until they are in, however long that takes.
         ASSERT_TRUE(Finish(setup));
         setup.GetResult();
+    }
+    void SetupNumber(int number, bool isMultipleMatching) {
+        setupData = std::make_unique<WorkMixPatternSetupData>(host.get(), WorkId("W_DRAW_TEST"), MissionNumber(1), 1, 3, false, true);
+        auto setup = canvas->SetupAsync(*setupData, number, isMultipleMatching, [this]() -> Platform::Task<> {
+            ++feedbacks;
+            co_return;
+        }, false);
+        ASSERT_TRUE(Finish(setup));
+        setup.GetResult();
+    }
+    // The reference strokes of the text's characters side by side on the sheet, through the event system.
+    void Write(const std::string& text) {
+        const auto strokes = DrawCharacterWorks::StrokesOnSheet(canvas->GetNode(), text);
+        ASSERT_FALSE(strokes.empty()) << text;
+        WorkPlayerSupport::DrawStrokes(engine, strokes);
     }
     void Run(const std::function<bool()>& done, int limit = 600) {
         for (int i = 0; i < limit && !done(); ++i) engine.Step();
@@ -244,6 +266,44 @@ TEST_F(DrawCharacterComponentTest, ForcedSuccessShowsTheButtonRightPlaysTheFeedb
     const size_t before = Manager().Records().size();
     Stroke(200);
     EXPECT_EQ(Manager().Records().size(), before) << "an answered canvas no longer paints";
+}
+
+TEST_F(DrawCharacterComponentTest, ANumberOfTwoDigitsIsSplitIntoItsDigitsAndJudgedWhole) {
+    struct Case {
+        int number;
+        bool isMultipleMatching;
+        const char* written;
+        bool right;
+    };
+    const Case cases[] = {
+        {12, true, "12", true},
+        {17, false, "17", true},
+        {20, true, "20", true},
+        {12, true, "13", false},  // the 3 is a rival of the 2 and wins
+        {20, true, "21", false},
+        {12, true, "2", false},   // one digit for two
+        {17, true, "7", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.number) + " written as " + c.written);
+        NewCanvas();
+        host->answers.clear();
+        feedbacks = 0;
+        SetupNumber(c.number, c.isMultipleMatching);
+        ASSERT_GT(canvas->PatternCount(), 0u);
+        Write(c.written);
+        ASSERT_TRUE(Complete());
+        Run([&] { return !host->answers.empty() || (canvas->IsRetry() && !TapBlocker::IsBlock()); });
+        if (c.right) {
+            EXPECT_EQ(host->answers, (std::vector<std::pair<bool, bool>>{{true, true}}));
+            EXPECT_EQ(feedbacks, 1);
+            EXPECT_FALSE(canvas->IsRetry());
+        } else {
+            EXPECT_TRUE(canvas->IsRetry()) << "a wrong number is one more try over the model";
+            EXPECT_TRUE(host->answers.empty());
+            EXPECT_EQ(feedbacks, 0);
+        }
+    }
 }
 
 }  // namespace

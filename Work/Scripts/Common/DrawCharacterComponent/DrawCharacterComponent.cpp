@@ -5,6 +5,7 @@
 #include "Base/Scripts/MyProject.MojiDevTool/Data/StrokePoint.h"
 #include "Base/Scripts/MyProject.MojiDevTool/Data/WorkHandwritingRecognitionPatternData.h"
 #include "Base/Scripts/MyProject.MojiDevTool/Data/WorkHandwritingRecognitionPatternMasterExtensionMethods.h"
+#include "Base/Scripts/MyProject.MojiDevTool/HandwritingNumberMatching.h"
 #include "Base/Scripts/MyProject.MojiDevTool/HandwritingRecognitionMatching.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
@@ -53,16 +54,17 @@ Platform::Task<> DrawCharacterComponent::SetupAsync(const WorkMixPatternSetupDat
     m_isKanji = false;
     m_isForceSuccess = isForceSuccess;
     m_onPlayCorrectAsync = std::move(onPlayCorrectAsync);
-    Patterns patterns;
-    if (isMultipleMatching) {
-        std::vector<Platform::Task<Patterns>> loads;
-        for (int x = std::max(0, number - 1); x <= std::min(9, number + 1); ++x)
-            loads.push_back(DrawNumber::WorkHandwritingRecognitionPatternMasterExtensionMethods::CreateDatas(Rows(), this, x));
-        for (auto& part : co_await Platform::WhenAll(std::move(loads))) patterns.insert(patterns.end(), part.begin(), part.end());
-    } else {
-        patterns = co_await DrawNumber::WorkHandwritingRecognitionPatternMasterExtensionMethods::CreateDatas(Rows(), this, number);
+    m_isNumber = true;
+    std::vector<Platform::Task<Patterns>> loads;
+    for (const char digit : m_character) {
+        std::vector<std::string> characters{std::string(1, digit)};
+        if (isMultipleMatching && digit >= '0' && digit <= '9') {
+            if (digit > '0') characters.push_back(std::string(1, static_cast<char>(digit - 1)));
+            if (digit < '9') characters.push_back(std::string(1, static_cast<char>(digit + 1)));
+        }
+        loads.push_back(DrawNumber::WorkHandwritingRecognitionPatternMasterExtensionMethods::CreateDatas(Rows(), this, std::move(characters)));
     }
-    m_patternDatas = std::move(patterns);
+    m_patternDatas = co_await Platform::WhenAll(std::move(loads));
     SetupImpl();
 }
 
@@ -74,8 +76,16 @@ Platform::Task<> DrawCharacterComponent::SetupAsync(const WorkMixPatternSetupDat
     m_isKanji = isKanji;
     m_isForceSuccess = isForceSuccess;
     m_onPlayCorrectAsync = std::move(onPlayCorrectAsync);
-    m_patternDatas = co_await DrawNumber::WorkHandwritingRecognitionPatternMasterExtensionMethods::CreateDatas(Rows(), this, characters);
+    m_isNumber = false;
+    m_patternDatas.assign(1, {});
+    m_patternDatas[0] = co_await DrawNumber::WorkHandwritingRecognitionPatternMasterExtensionMethods::CreateDatas(Rows(), this, characters);
     SetupImpl();
+}
+
+size_t DrawCharacterComponent::PatternCount() const {
+    size_t count = 0;
+    for (const Patterns& patterns : m_patternDatas) count += patterns.size();
+    return count;
 }
 
 void DrawCharacterComponent::SetupImpl() {
@@ -106,7 +116,8 @@ Platform::Task<> DrawCharacterComponent::AnswerAsync() {
 
     auto* surface = m_paintCharacterComponent.Get();
     const std::vector<MojiDevTool::StrokePoint> strokeData = surface ? surface->CreateStrokeData() : std::vector<MojiDevTool::StrokePoint>{};
-    const auto result = HandwritingRecognition::HandwritingRecognitionMatching::Play(m_character, strokeData, m_patternDatas);
+    const auto result = m_isNumber ? HandwritingRecognition::HandwritingNumberMatching::Play(m_character, strokeData, m_patternDatas)
+                                   : HandwritingRecognition::HandwritingRecognitionMatching::Play(m_character, strokeData, m_patternDatas.front());
     const HandwritingRecognitionResultType type = m_isForceSuccess ? HandwritingRecognitionResultType::SUCCESS : result.ResultType();
 
     switch (type) {

@@ -27,7 +27,8 @@ class DrawCharacterComponent final : public Sorvel::CacheableBehaviour {
 public:
     using OnPlayCorrectAsync = std::function<Platform::Task<>()>;
 
-    // A numeral; with isMultipleMatching its neighbours' patterns (number - 1 .. number + 1 within 0..9) compete.
+    // A number of one or more digits written side by side; with isMultipleMatching each digit's
+    // neighbours (digit - 1 .. digit + 1 within 0..9) compete with it.
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, int number, bool isMultipleMatching,
                                 OnPlayCorrectAsync onPlayCorrectAsync, bool isForceSuccess);
     // A kana or kanji told apart from the other candidates.
@@ -36,7 +37,7 @@ public:
 
     bool IsRetry() const { return m_isRetry; }
     bool IsAnswered() const { return m_isAnswered; }
-    size_t PatternCount() const { return m_patternDatas.size(); }
+    size_t PatternCount() const;
     PaintCharacterComponent* GetPaintCharacterComponent() const { return m_paintCharacterComponent.Get(); }
 
     // The tracing screen's inactive scene node, for canvases whose template leaves it out.
@@ -66,7 +67,9 @@ private:
     std::string m_character;
     bool m_isKanji = false;
     bool m_isForceSuccess = false;
-    std::vector<DrawNumber::WorkHandwritingRecognitionPatternData> m_patternDatas;
+    bool m_isNumber = false;
+    // The candidates of each digit of a number; of a character, one list.
+    std::vector<std::vector<DrawNumber::WorkHandwritingRecognitionPatternData>> m_patternDatas;
     OnPlayCorrectAsync m_onPlayCorrectAsync;
 
     PLATFORM_FIELDS(DrawCharacterComponent, m_root, m_paintOriginalText, m_paintCompleteButton, m_paintCharacterComponent,

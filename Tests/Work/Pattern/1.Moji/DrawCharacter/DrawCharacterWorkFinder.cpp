@@ -1,4 +1,5 @@
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -69,23 +70,34 @@ std::string WrongCharacter(Platform::Node* task) {
     return FarFrom(asked);
 }
 
-std::vector<std::vector<glm::vec2>> StrokesOnSheet(Platform::Node* task, const std::string& character) {
+std::vector<std::vector<glm::vec2>> StrokesOnSheet(Platform::Node* task, const std::string& text) {
     DrawCharacterComponent* canvas = Canvas(task);
     Platform::Node* area = canvas ? canvas->GetNode()->Find("Root/Paint/Area") : nullptr;
     const auto* sheet = area ? area->GetComponent<Platform::SpriteRenderer>() : nullptr;
-    Platform::Camera* camera = canvas->GetPaintCharacterComponent()->GetPaintManager()->WorkCamera();
-    const auto found = ReferenceStrokes().find(character);
-    if (!sheet || !camera || found == ReferenceStrokes().end()) return {};
-    // The unit square (y up) over the middle of the sheet, as a child writes it.
+    Platform::Camera* camera = canvas ? canvas->GetPaintCharacterComponent()->GetPaintManager()->WorkCamera() : nullptr;
+    const std::vector<std::string> characters = Sorvel::StringExtensionMethods::SplitByOneCharacter(text);
+    if (!sheet || !camera || characters.empty()) return {};
+    // One character: the unit square (y up) over the middle of the sheet, as a child writes it.
+    // Several (a number): square cells side by side across that middle.
     const Platform::Bounds bounds = sheet->bounds();
     const glm::vec3 low = bounds.min() + bounds.size() * 0.15f;
     const glm::vec3 span = bounds.size() * 0.7f;
+    const size_t n = characters.size();
+    const float side = std::min(span.x / static_cast<float>(n), span.y);
     std::vector<std::vector<glm::vec2>> strokes;
-    for (const auto& stroke : found->second) {
-        std::vector<glm::vec2>& points = strokes.emplace_back();
-        for (const MojiDevTool::CGPoint& p : stroke) {
-            const glm::vec3 world{low.x + span.x * static_cast<float>(p.x), low.y + span.y * static_cast<float>(p.y), bounds.center.z};
-            points.push_back(glm::vec2(camera->WorldToScreenPoint(world)));
+    for (size_t i = 0; i < n; ++i) {
+        const auto found = ReferenceStrokes().find(characters[i]);
+        if (found == ReferenceStrokes().end()) return {};
+        const glm::vec2 size = n == 1 ? glm::vec2(span) : glm::vec2(side);
+        const glm::vec2 origin = n == 1 ? glm::vec2(low)
+                                        : glm::vec2(low.x + span.x * (static_cast<float>(i) + 0.5f) / static_cast<float>(n) - side / 2,
+                                                    low.y + (span.y - side) / 2);
+        for (const auto& stroke : found->second) {
+            std::vector<glm::vec2>& points = strokes.emplace_back();
+            for (const MojiDevTool::CGPoint& p : stroke) {
+                const glm::vec3 world{origin.x + size.x * static_cast<float>(p.x), origin.y + size.y * static_cast<float>(p.y), bounds.center.z};
+                points.push_back(glm::vec2(camera->WorldToScreenPoint(world)));
+            }
         }
     }
     return strokes;

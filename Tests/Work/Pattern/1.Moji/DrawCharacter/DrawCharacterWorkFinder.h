@@ -17,9 +17,9 @@ std::string AskedCharacter(Platform::Node* task);
 // A character the task takes as wrong: another of the samples shown beside the canvas, else a
 // drawing far from the asked kana.
 std::string WrongCharacter(Platform::Node* task);
-// The character's reference strokes in screen points over the task's sheet; empty when the stroke
-// data lacks the character or the task has no canvas.
-std::vector<std::vector<glm::vec2>> StrokesOnSheet(Platform::Node* task, const std::string& character);
+// The character's reference strokes in screen points over the task's sheet (several characters, as
+// the digits of a number, side by side); empty when the stroke data lacks one or the task has no canvas.
+std::vector<std::vector<glm::vec2>> StrokesOnSheet(Platform::Node* task, const std::string& text);
 // Writes the character and taps complete; false when it cannot be written there.
 bool Write(WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, const std::string& character);
 

@@ -1,6 +1,7 @@
 // Renders a handwriting work headless in its host while the work player writes on it: a wrong
 // character and the sheet cleared for one more try over the model, then the right character and its
-// feedback. MYPROJECT_WORK_SHOTS=<folder> keeps the pictures.
+// feedback; and a writing in the wrong stroke order, the stroke-order lesson it opens and its tracing.
+// MYPROJECT_WORK_SHOTS=<folder> keeps the pictures.
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -18,7 +19,12 @@
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupRenderer.h"
+#include "Platform/Render/Camera.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterComponent.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/PaintCharacterComponent.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/PaintManager.h"
+#include "Work/Scripts/Pattern/1.Moji/DrawCharacter/DrawCharacterOrder/Scripts/DrawCharacterOrderController.h"
 
 namespace MyProject {
 namespace {
@@ -73,6 +79,42 @@ TEST(DrawCharacterWorksScreenshot, AWrongCharacterClearsTheSheetAndTheRightOneFi
         ASSERT_TRUE(player.Engine().RunUntil([&] { return fullName->ActiveSelf(); }, 600)) << "the right character fills the name";
         player.Step(20);
         window->Device().ReadBackBuffer().WritePng((shots / "DrawCharacterFill_right.png").string());
+    }
+    Platform::Log::SetEcho(true);
+}
+
+TEST(DrawCharacterWorksScreenshot, AWrongStrokeOrderOpensTheLessonWhichThePlayerTracesToTheNextTask) {
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    ASSERT_TRUE(window);
+    Platform::Log::SetEcho(false);
+    {
+        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+        ASSERT_TRUE(player.Open(WorkId("draw_hiragana_1"), MissionNumber(1))) << player.Failure();
+        player.Step(60);
+        const auto shots = TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS");
+        Platform::Node* task = player.TaskRoot();
+        auto* canvas = task->GetComponentInChildren<DrawCharacterComponent>();
+        ASSERT_EQ(DrawCharacterWorks::AskedCharacter(task), "あ");
+
+        const auto strokes = DrawCharacterWorks::StrokesOnSheet(task, "あ");
+        player.DrawStrokes({strokes.rbegin(), strokes.rend()});
+        Platform::UITestInput::Tap(canvas->GetNode()->Find("Root/CompleteButton"));
+        DrawCharacterOrderController* lesson = nullptr;
+        ASSERT_TRUE(player.WaitUntil(
+            [&] { return (lesson = canvas->GetNode()->GetComponentInChildren<DrawCharacterOrderController>()) && !TapBlocker::IsBlock(); }, 2000,
+            "no lesson"));
+        player.Step(30);
+        window->Device().ReadBackBuffer().WritePng((shots / "DrawHiragana_lesson.png").string());
+
+        auto* field = lesson->GetNode()->GetComponentInChildren<SplineGroup::SplineGroupRenderer>();
+        Platform::Camera* camera = canvas->GetPaintCharacterComponent()->GetPaintManager()->WorkCamera();
+        ASSERT_TRUE(field && camera);
+        player.TraceStrokes(*field, *camera);
+        player.Step(10);
+        window->Device().ReadBackBuffer().WritePng((shots / "DrawHiragana_lesson_traced.png").string());
+        EXPECT_TRUE(player.WaitUntil([&] { return player.CurrentTaskNumber() == 2 && player.TaskRoot() != task; }, 3000, "task 2 did not come"))
+            << player.Failure();
+        EXPECT_EQ(player.MissCount(), 0) << "the lesson is no miss";
     }
     Platform::Log::SetEcho(true);
 }

@@ -32,11 +32,28 @@ Platform::Task<void> TraceCharacterSampleCoreController::SetupAsync(WorkMixPatte
     IWorkMixScene* scene = setupData.WorkMixScene();
     if (!scene) throw Platform::ArgumentNullException("the setup data has no work scene");
     m_setupData.emplace(std::move(setupData));
+    m_voiceToStop = &*m_setupData;
+    m_onTraced = nullptr;
+    co_await SetupImpl(*scene, std::move(character), kanjiVoiceMaster, isKanji);
+}
+
+Platform::Task<void> TraceCharacterSampleCoreController::SetupLessonAsync(IWorkMixScene& workMixScene, std::string character,
+                                                                          const KanjiVoiceMaster* kanjiVoiceMaster, bool isKanji,
+                                                                          std::function<void()> onTraced) {
+    m_setupData.reset();
+    m_voiceToStop = &workMixScene;
+    m_onTraced = std::move(onTraced);
+    co_await SetupImpl(workMixScene, std::move(character), kanjiVoiceMaster, isKanji);
+}
+
+Platform::Task<void> TraceCharacterSampleCoreController::SetupImpl(IWorkMixScene& scene, std::string character,
+                                                                   const KanjiVoiceMaster* kanjiVoiceMaster, bool isKanji) {
+    m_scene = &scene;
     m_character = std::move(character);
     m_kanjiVoiceMaster = kanjiVoiceMaster;
     m_isKanji = isKanji;
 
-    WorkArea& area = scene->WorkArea();
+    WorkArea& area = scene.WorkArea();
     auto trace = m_traceComponent->SetupAsync(m_character, false, area.Camera(), [&area] { return area.Rect(); },
                                               [this] { AnswerAsync().Forget(); });
     auto model = m_strokeOrderSpriteRenderer->SetupAsync(m_character);
@@ -54,10 +71,10 @@ Platform::Task<void> TraceCharacterSampleCoreController::SetupAsync(WorkMixPatte
 
 Platform::Task<void> TraceCharacterSampleCoreController::PlayVoiceAsync() {
     if (!m_isKanji) {
-        VoiceUtils::Play(this, m_character, &*m_setupData);
+        VoiceUtils::Play(this, m_character, m_voiceToStop);
         co_return;
     }
-    IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_setupData->WorkMixScene(), true);
+    IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_scene, true);
     if (m_kanjiVoiceMaster && IHasVoiceFileNameExtensionMethods::HasVoiceFileName(*m_kanjiVoiceMaster)) {
         auto started = VoicePlayer::PlayAsync(this, *m_kanjiVoiceMaster);
         co_await started;
@@ -74,7 +91,11 @@ Platform::Task<void> TraceCharacterSampleCoreController::AnswerAsync() {
     m_tweenSpriteCorrect->Play();
     Platform::Task<> delay = WorkMixConst::DelayCorrectSeconds(this);
     co_await delay;
-    Platform::Task<> answer = m_setupData->WorkMixScene()->Answer(true, true, nullptr);
+    if (m_onTraced) {
+        m_onTraced();
+        co_return;
+    }
+    Platform::Task<> answer = m_scene->Answer(true, true, nullptr);
     co_await answer;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 // The referenced components are complete here, as their serialised fields need.
@@ -14,8 +15,10 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 
 namespace MyProject {
+class IStoppableVoice;
+class IWorkMixScene;
 class KanjiVoiceMaster;
-}
+}  // namespace MyProject
 
 namespace MyProject::TraceCharacterSampleCore {
 
@@ -29,6 +32,10 @@ public:
     // kanjiVoiceMaster may be null; it must outlive the task (the master tables live for the run).
     Platform::Task<void> SetupAsync(WorkMixPatternSetupData setupData, std::string character, const KanjiVoiceMaster* kanjiVoiceMaster,
                                     bool isKanji);
+    // The same screen as a handwriting canvas's stroke-order lesson: after the feedback, onTraced
+    // instead of the host's answer.
+    Platform::Task<void> SetupLessonAsync(IWorkMixScene& workMixScene, std::string character, const KanjiVoiceMaster* kanjiVoiceMaster,
+                                          bool isKanji, std::function<void()> onTraced);
 
     Platform::Ref<ButtonEvent> m_sampleButton;
     Platform::Ref<StrokeOrderSpriteRenderer> m_strokeOrderSpriteRenderer;
@@ -37,11 +44,16 @@ public:
     Platform::Ref<TweenSpriteCorrect> m_tweenSpriteCorrect;
 
 private:
+    Platform::Task<void> SetupImpl(IWorkMixScene& scene, std::string character, const KanjiVoiceMaster* kanjiVoiceMaster, bool isKanji);
     // A kanji's voice is awaited until it has started; a kana's is not awaited at all.
     Platform::Task<void> PlayVoiceAsync();
     Platform::Task<void> AnswerAsync();
 
     std::optional<WorkMixPatternSetupData> m_setupData;
+    IWorkMixScene* m_scene = nullptr;
+    // The task's record, or the scene itself for a lesson.
+    IStoppableVoice* m_voiceToStop = nullptr;
+    std::function<void()> m_onTraced;
     std::string m_character;
     const KanjiVoiceMaster* m_kanjiVoiceMaster = nullptr;
     bool m_isKanji = false;
