@@ -118,11 +118,12 @@ TEST(NumberAdditionCore5, ShowsBothGroupsTheirCountsTheTitleAndAsksForTheTotal) 
     EXPECT_TRUE(board.host.answers.empty()) << "nothing is reported before the child writes";
 }
 
-// A neighbouring digit is another number: the sheet is cleared for one more try, nothing is counted
-// and nothing gathered; the total written then gathers, counts and reports one right answer.
+// A neighbouring number is another number: the sheet is cleared for one more try, nothing is counted
+// and nothing gathered; the total written then gathers, counts and reports one right answer. A total
+// of two digits is written and read digit by digit.
 TEST(NumberAdditionCore5, AWrongNumberGivesOneMoreTryAndTheTotalGathersCountsAndReports) {
     struct Case { int left, right; };
-    for (const Case c : {Case{3, 4}, Case{0, 5}}) {
+    for (const Case c : {Case{3, 4}, Case{0, 5}, Case{6, 7}, Case{9, 1}}) {
         HandwritingBoard board;
         Build<Core5>(board, kCore5, c.left, c.right);
         const int total = c.left + c.right;

@@ -11,7 +11,7 @@ int AskedNumber(Platform::Node* task) {
     return asked.empty() ? -1 : std::stoi(asked);
 }
 
-int WrongNumber(int asked) { return asked >= 9 ? 8 : asked + 1; }
+int WrongNumber(int asked) { return asked % 10 == 9 ? asked - 1 : asked + 1; }
 
 bool WriteNumber(WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, int number) {
     return DrawCharacterWorks::Write(player, task, std::to_string(number));

@@ -12,7 +12,8 @@ namespace MyProject::NumberAdditionHandwriting {
 
 // The number the task's canvas asks for; -1 without a canvas.
 int AskedNumber(Platform::Node* task);
-// A digit next to the asked one (its patterns compete on the canvas), so it is read as another number.
+// The asked number with its last digit moved by one (that digit's neighbours compete on the canvas),
+// so it is read as another number.
 int WrongNumber(int asked);
 // Writes the number's digits on the task's canvas and taps complete; false when it cannot be written.
 bool WriteNumber(WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, int number);

@@ -1,8 +1,5 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHandwriting.h"
-#include <algorithm>
-#include <string>
 #include <utility>
-#include <vector>
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
@@ -17,11 +14,7 @@ namespace MyProject::NumberAdditionCore::Handwriting {
 Platform::Task<> SetupCanvasAsync(DrawCharacterComponent* canvas, const WorkMixPatternSetupData& setupData, int number,
                                   std::function<Platform::Task<>()> onPlayCorrectAsync) {
     if (!canvas) throw Platform::InvalidOperationException("the handwriting screen has no canvas");
-    // The asked digit among its neighbours, as the canvas's numeral matching takes them.
-    std::vector<std::string> candidates;
-    for (int digit = std::max(0, number - 1); digit <= std::min(9, number + 1); ++digit) candidates.push_back(std::to_string(digit));
-    std::string asked = std::to_string(number);
-    co_await canvas->SetupAsync(setupData, std::move(asked), std::move(candidates), std::move(onPlayCorrectAsync), false, false);
+    co_await canvas->SetupAsync(setupData, number, true, std::move(onPlayCorrectAsync), false);
 }
 
 Platform::Component* ShowWrittenAnswer(const Platform::Component* core, IWorkMixScene* scene, Platform::TextBase* questionText, int number) {

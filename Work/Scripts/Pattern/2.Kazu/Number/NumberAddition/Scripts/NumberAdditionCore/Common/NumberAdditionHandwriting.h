@@ -17,8 +17,8 @@ class WorkMixPatternSetupData;
 // screen's correct show and reports the right answer itself, so these screens never count a miss.
 namespace MyProject::NumberAdditionCore::Handwriting {
 
-// The last setup step: the canvas asks for number, its neighbours' patterns competing, never forced
-// to succeed. InvalidOperationException when the template lacks the canvas.
+// The last setup step: the canvas asks for number (digit by digit, each among its neighbours), never
+// forced to succeed. InvalidOperationException when the template lacks the canvas.
 Platform::Task<> SetupCanvasAsync(DrawCharacterComponent* canvas, const WorkMixPatternSetupData& setupData, int number,
                                   std::function<Platform::Task<>()> onPlayCorrectAsync);
 
