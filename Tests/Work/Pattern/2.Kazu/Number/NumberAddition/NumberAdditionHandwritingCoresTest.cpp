@@ -17,6 +17,7 @@
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Template.h"
 #include "Platform/Resources/Resources.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberArrow.h"
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineAddition1.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit15/NumberAddition1Digit15Controller.h"
@@ -35,37 +36,9 @@ using MyProject::DrawCharacterComponent;
 using MyProject::SpriteButtonWithNumberSimple;
 using MyProject::WorkNumberAddition1PatternMaster;
 
-// The number each picture under the node shows, 0 for a hidden one.
-std::vector<int> CountShown(Platform::Node* under) {
-    std::vector<int> out;
-    for (SpriteButtonWithNumberSimple* p : Shown<SpriteButtonWithNumberSimple>(under)) {
-        Platform::Node* number = p->NumberEffect()->GetNode();
-        const std::string text = number->ActiveInHierarchy() ? TextOf(number->GetComponent<Platform::TextBase>()) : "";
-        out.push_back(text.empty() ? 0 : std::stoi(text));
-    }
-    return out;
-}
-
-std::vector<int> OneTo(int n) {
-    std::vector<int> out;
-    for (int k = 1; k <= n; ++k) out.push_back(k);
-    return out;
-}
-
 std::string LabelAt(Platform::Node* root, const char* path) {
     Platform::Node* node = root->Find(path);
     return node ? TextOf(node->GetComponent<Platform::TextBase>()) : "<none>";
-}
-
-
-// An adapter on a task root over a copy of the shipped template "Work/Common/NumberAddition/<core>".
-template <class Adapter>
-Adapter* MakeAdapter(HandwritingBoard& board, const std::string& adapterType, const std::string& core) {
-    const std::string json = R"({"name": "Task", "components": [{"type": ")" + adapterType + R"(", "m_coreController": {"node": "Core", "component": ")" +
-                             core + R"(Controller"}}], "children": [{"template": "Work/Common/NumberAddition/)" + core + R"(", "name": "Core"}]})";
-    auto task = Platform::Template::Parse(json, "Task", Platform::Resources::Templates().get());
-    board.root = Platform::Instantiate(*task);
-    return board.root->GetComponent<Adapter>();
 }
 
 glm::vec2 At(SpriteButtonWithNumberSimple* picture) { return glm::vec2(picture->GetNode()->LocalPosition()); }
@@ -181,7 +154,7 @@ using Core15 = MyProject::NumberAdditionCore::NumberAdditionCore15::NumberAdditi
 TEST(NumberAdditionCore15, TheFormulaStandsOverTheGridAndTheRightAnswerGathersBothGroups) {
     HandwritingBoard board;
     using One = MyProject::NumberAddition1Digit::NumberAddition1Digit15::NumberAddition1Digit15Controller;
-    auto* adapter = MakeAdapter<One>(board, "NumberAddition1Digit15Controller", "NumberAdditionCore15");
+    auto* adapter = MakeTask<One>(board, "NumberAddition1Digit15Controller", "NumberAdditionCore15");
     const WorkNumberAddition1PatternMaster row(4, 3);
     auto setup = adapter->SetupAsync(board.Setup(), row);
     board.Await(setup);
@@ -216,7 +189,7 @@ TEST(NumberAdditionCore15, TheFormulaStandsOverTheGridAndTheRightAnswerGathersBo
 TEST(NumberAdditionCore15, TheTwoDigitAdapterPlacesTheFormulaByTheCallersGrid) {
     HandwritingBoard board;
     using Two = MyProject::NumberAddition2Digit::NumberAddition2Digit15::NumberAddition2Digit15Controller;
-    auto* adapter = MakeAdapter<Two>(board, "NumberAddition2Digit15Controller", "NumberAdditionCore15");
+    auto* adapter = MakeTask<Two>(board, "NumberAddition2Digit15Controller", "NumberAdditionCore15");
     const WorkNumberAddition1PatternMaster row(8, 5);
     auto setup = adapter->SetupAsync(board.Setup(), row, 10, 2);
     board.Await(setup);
@@ -233,7 +206,7 @@ TEST(NumberAdditionCore40, TheRightAnswerSplitsTheGridIntoItsTwoParts) {
     struct Case { int left, right; };
     for (const Case c : {Case{3, 4}, Case{5, 1}}) {
         HandwritingBoard board;
-        auto* adapter = MakeAdapter<One40>(board, "NumberAddition1Digit40Controller", "NumberAdditionCore40");
+        auto* adapter = MakeTask<One40>(board, "NumberAddition1Digit40Controller", "NumberAdditionCore40");
         const int total = c.left + c.right;
         auto setup = adapter->SetupAsync(board.Setup(), c.left, c.right, total);
         board.Await(setup);
@@ -263,7 +236,7 @@ TEST(NumberAdditionCore40, TheRightAnswerSplitsTheGridIntoItsTwoParts) {
 // A subtraction a - b = c is the total a split into b and the number to write, c.
 TEST(NumberAdditionCore40, TheSubtractionRowSplitsItsFirstNumber) {
     HandwritingBoard board;
-    auto* adapter = MakeAdapter<One40>(board, "NumberAddition1Digit40Controller", "NumberAdditionCore40");
+    auto* adapter = MakeTask<One40>(board, "NumberAddition1Digit40Controller", "NumberAdditionCore40");
     const MyProject::WorkNumberSubtract1PatternMaster row(7, 3, 4);
     auto setup = adapter->SetupAsync(board.Setup(), row);
     board.Await(setup);
@@ -354,6 +327,29 @@ TEST(NumberAdditionScreen30, ALineThatCannotReachTheNumbersFailsTheSetup) {
     auto setup = screen->SetupAsync(board.Setup(), row, 4);
     ASSERT_TRUE(board.engine.RunUntil([&] { return setup.IsCompleted(); }, 1'000));
     EXPECT_THROW(setup.GetResult(), Platform::InvalidOperationException) << "a start above the left number";
+}
+
+// The number-line work on its shipped task: the line starts at 1 and every problem's left number
+// stands on it, though the problem table also holds additions to 0 (a line from 1 cannot show them).
+TEST(NumberAdditionDraw4, EveryTaskStartsItsLineAtOneWithTheLeftNumberOnIt) {
+    for (int taskId : {1, 6, 26, 41, 46}) {
+        for (int draw = 0; draw < 4; ++draw) {
+            HandwritingBoard board;
+            auto* work = board.Make<MyProject::IWorkMixPatternBase>("Work/Common/NumberAddition/NumberAdditionDraw4");
+            ASSERT_NE(work, nullptr);
+            const MyProject::WorkMixPatternSetupData data(&board.host, MyProject::WorkId("number_addition_draw_4"), MyProject::MissionNumber(1), taskId, 1,
+                                                          false, false);
+            auto setup = work->SetupAsync(data);
+            board.Await(setup);
+            Platform::Node* core = board.root->Find("Core");
+            const auto labels = core->Find("NumberLine")->GetComponent<MyProject::NumberLineAddition1>()->NumberTexts();
+            EXPECT_EQ(TextOf(labels[0]), "1") << taskId;
+            const int left = std::stoi(LabelAt(core, "Formula/Left"));
+            const int right = std::stoi(LabelAt(core, "Formula/Right"));
+            EXPECT_GE(left, 1) << taskId;
+            EXPECT_EQ(board.Model(), std::to_string(left + right)) << "the canvas asks for the total";
+        }
+    }
 }
 
 }  // namespace
