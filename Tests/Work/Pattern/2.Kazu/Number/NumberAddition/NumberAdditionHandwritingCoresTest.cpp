@@ -2,9 +2,12 @@
 // picture and pattern bundles: what each shows before the answer, that a neighbouring digit only
 // clears the sheet for one more try, and the correct show and the one right answer the canvas
 // reports after the asked number is written.
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Platform/Core/Node.h"
@@ -24,7 +27,10 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit25/NumberAddition1Digit25Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit30/NumberAddition1Digit30Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit40/NumberAddition1Digit40Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit10/NumberAddition2Digit10Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit15/NumberAddition2Digit15Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit40/NumberAddition2Digit40Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit5/NumberAddition2Digit5Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore10/NumberAdditionCore10Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore5/NumberAdditionCore5Controller.h"
 
@@ -144,6 +150,26 @@ TEST(NumberAdditionCore10, TheHiddenPartPopsInOnTheRightAnswerAndTheLabelShowsTh
         EXPECT_EQ(CountShown(board.root->Find("Pictures")), OneTo(total));
         EXPECT_EQ(LabelAt(board.root, "LeftNumber"), std::to_string(total));
     }
+}
+
+// Without a left label the screen shows no count and still ends its show with the right answer.
+TEST(NumberAdditionCore10, ATemplateWithoutTheLeftLabelShowsNoCountAndStillAnswers) {
+    HandwritingBoard board;
+    std::ifstream in(MasterTest::RepoDir() / "Resources" / "Work" / "Common" / "NumberAddition" / "NumberAdditionCore10.template.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json layout = nlohmann::json::parse(text.str(), nullptr, true, true);
+    layout["components"][0].erase("m_leftNumberText");
+    auto task = Platform::Template::Parse(layout.dump(), "NumberAdditionCore10", Platform::Resources::Templates().get());
+    board.root = Platform::Instantiate(*task);
+    const WorkNumberAddition1PatternMaster row(2, 3);
+    auto setup = board.root->GetComponent<Core10>()->SetupAsync(board.Setup(), row, MyProject::NumberEffectSpeedType::DEFAULT);
+    board.Await(setup);
+    EXPECT_EQ(LabelAt(board.root, "LeftNumber"), "");
+    board.Write(3);
+    EXPECT_EQ(board.host.answers, (std::vector<bool>{true}));
+    EXPECT_EQ(LabelAt(board.root, "LeftNumber"), "") << "the label not in the template stays untouched";
+    EXPECT_EQ(CountShown(board.root->Find("Pictures")), OneTo(5));
 }
 
 using Core15 = MyProject::NumberAdditionCore::NumberAdditionCore15::NumberAdditionCore15Controller;
@@ -349,6 +375,37 @@ TEST(NumberAdditionDraw4, EveryTaskStartsItsLineAtOneWithTheLeftNumberOnIt) {
             EXPECT_GE(left, 1) << taskId;
             EXPECT_EQ(board.Model(), std::to_string(left + right)) << "the canvas asks for the total";
         }
+    }
+}
+
+template <class Adapter>
+Platform::Task<> SetUpWith(HandwritingBoard& board, const std::string& type, const std::string& core, const WorkNumberAddition1PatternMaster& row) {
+    return MakeTask<Adapter>(board, type, core)->SetupAsync(board.Setup(), row);
+}
+
+// The two-digit adapters on sums up to twenty: the canvas asks for the layout's number (the total or
+// the part), a number of two digits is read digit by digit, and the screen counts every picture.
+TEST(NumberAdditionTwoDigitAdapters, AskTheirLayoutsNumberAndCountUpToTwenty) {
+    namespace Two = MyProject::NumberAddition2Digit;
+    using SetUp = Platform::Task<> (*)(HandwritingBoard&, const std::string&, const std::string&, const WorkNumberAddition1PatternMaster&);
+    struct Case { const char* adapter; const char* core; SetUp setUp; int left, right, asked; const char* counted; int countedTo; };
+    for (const Case& c : {Case{"NumberAddition2Digit5Controller", "NumberAdditionCore5", &SetUpWith<Two::NumberAddition2Digit5::NumberAddition2Digit5Controller>,
+                               8, 9, 17, "GatherFrame", 17},
+                          Case{"NumberAddition2Digit10Controller", "NumberAdditionCore10",
+                               &SetUpWith<Two::NumberAddition2Digit10::NumberAddition2Digit10Controller>, 6, 12, 12, "Pictures", 18},
+                          Case{"NumberAddition2Digit40Controller", "NumberAdditionCore40",
+                               &SetUpWith<Two::NumberAddition2Digit40::NumberAddition2Digit40Controller>, 7, 11, 11, "Board/RightPictures", 11}}) {
+        SCOPED_TRACE(c.adapter);
+        HandwritingBoard board;
+        const WorkNumberAddition1PatternMaster row(c.left, c.right);
+        auto setup = c.setUp(board, c.adapter, c.core, row);
+        board.Await(setup);
+        EXPECT_EQ(board.Model(), std::to_string(c.asked));
+        board.Write(c.asked + 1, false);
+        EXPECT_TRUE(board.host.answers.empty()) << "the last digit one off is another number";
+        board.Write(c.asked);
+        EXPECT_EQ(board.host.answers, (std::vector<bool>{true}));
+        EXPECT_EQ(CountShown(board.root->Find("Core")->Find(c.counted)), OneTo(c.countedTo));
     }
 }
 
