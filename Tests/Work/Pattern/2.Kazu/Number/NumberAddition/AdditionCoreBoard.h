@@ -168,17 +168,44 @@ inline MyProject::NumberButton* ButtonShowing(Platform::Node* under, int n) {
     return nullptr;
 }
 
+// The number each picture shows, 0 for one whose number is hidden.
+inline std::vector<int> NumbersShown(const std::vector<MyProject::SpriteButtonWithNumberSimple*>& pictures) {
+    std::vector<int> out;
+    for (MyProject::SpriteButtonWithNumberSimple* p : pictures) {
+        Platform::Node* number = p->NumberEffect()->GetNode();
+        const std::string text = number->ActiveInHierarchy() ? TextOf(number->GetComponent<Platform::TextBase>()) : "";
+        out.push_back(text.empty() ? 0 : std::stoi(text));
+    }
+    return out;
+}
+// The same for the shown pictures under a node, in tree order.
+inline std::vector<int> CountShown(Platform::Node* under) { return NumbersShown(Shown<MyProject::SpriteButtonWithNumberSimple>(under)); }
+
+inline std::vector<int> OneTo(int n) {
+    std::vector<int> out;
+    for (int k = 1; k <= n; ++k) out.push_back(k);
+    return out;
+}
+
+// A task root with the adapter on it over a copy of the shipped core template
+// "Work/Common/NumberAddition/<core>" as its child "Core"; the board's root, and the adapter.
+template <class Adapter>
+Adapter* MakeTask(Board& board, const std::string& adapterType, const std::string& core) {
+    const std::string json = R"({"name": "Task", "components": [{"type": ")" + adapterType + R"(", "m_coreController": {"node": "Core", "component": ")" +
+                             core + R"(Controller"}}], "children": [{"template": "Work/Common/NumberAddition/)" + core + R"(", "name": "Core"}]})";
+    auto task = Platform::Template::Parse(json, "Task", Platform::Resources::Templates().get());
+    board.root = Platform::Instantiate(*task);
+    return board.root->GetComponent<Adapter>();
+}
+
 // The choices an adapter hands to its core, sorted: the adapter on a task root over a copy of the
 // shipped core template "Work/Common/NumberAddition/<core>", set up with the row left + right.
 template <class Adapter>
 std::vector<int> AdapterChoices(const std::string& adapterType, const std::string& core, int left, int right) {
     Board board;
-    const std::string json = R"({"name": "Task", "components": [{"type": ")" + adapterType + R"(", "m_coreController": {"node": "Core", "component": ")" +
-                             core + R"(Controller"}}], "children": [{"template": "Work/Common/NumberAddition/)" + core + R"(", "name": "Core"}]})";
-    auto task = Platform::Template::Parse(json, "Task", Platform::Resources::Templates().get());
-    board.root = Platform::Instantiate(*task);
+    Adapter* adapter = MakeTask<Adapter>(board, adapterType, core);
     const MyProject::WorkNumberAddition1PatternMaster row(left, right);
-    auto setup = board.root->GetComponent<Adapter>()->SetupAsync(board.Setup(), row);
+    auto setup = adapter->SetupAsync(board.Setup(), row);
     board.Await(setup);
     std::vector<int> shown;
     for (MyProject::NumberButton* b : Shown<MyProject::NumberButton>(board.root)) shown.push_back(std::stoi(TextOf(b->NumberText())));

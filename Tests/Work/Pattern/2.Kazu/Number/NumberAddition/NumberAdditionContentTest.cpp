@@ -205,4 +205,51 @@ TEST(NumberAdditionContent, EveryTaskOfTheLackMakeTotalAndCarryWorksHasAnswerabl
     }
 }
 
+// The task rows of a table by task id, each id's totals (several rows for one id all listed).
+template <class TaskMaster>
+std::map<int, std::vector<std::vector<int>>> TotalsById(const std::string& table) {
+    std::map<int, std::vector<std::vector<int>>> out;
+    const auto rows = TaskMaster::LoadTableObject(table);
+    for (const TaskMaster& row : rows->All()) out[row.TaskId()].push_back(row.TotalNumbers());
+    return out;
+}
+
+// The works answered by a handwritten number: one row per task, and every total it can draw has a
+// problem and stays within its screen: ten at most where the total is written (two digits only for
+// ten), below ten where a part is written or the number line from 1 must reach the total.
+TEST(NumberAdditionContent, EveryTaskOfTheHandwritingWorksHasItsRowAndTotalsItsScreenTakes) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    const auto problems = WorkNumberAddition1PatternMasterTableObject::Load("Master/work_number_addition_1_pattern");
+    const auto and1 = TotalsById<WorkNumberAddition1Master>("Master/work_number_addition_1");
+    const auto draw = TotalsById<WorkNumberAddition3Master>("Master/work_number_addition_3");
+    const auto lack = TotalsById<WorkNumberLack1Master>("Master/work_number_lack_5");
+    const auto makeTotal = TotalsById<WorkNumberAddition2Master>("Master/work_number_make_total_5");
+    struct Work { const char* workId; const std::map<int, std::vector<std::vector<int>>>* rows; int maxTotal; };
+    for (const Work& work : {Work{"number_addition_and_5", &and1, 10}, Work{"number_addition_lack_5", &lack, 9},
+                             Work{"number_addition_make_total_5", &makeTotal, 9}, Work{"number_addition_draw_1", &draw, 9},
+                             Work{"number_addition_draw_2", &draw, 9}, Work{"number_addition_draw_3", &draw, 9}, Work{"number_addition_draw_4", &draw, 9},
+                             Work{"number_addition_draw_5", &draw, 9}}) {
+        SCOPED_TRACE(work.workId);
+        const auto missions = MissionTaskIds(work.workId, std::string(work.workId) + "_1");
+        ASSERT_EQ(missions.size(), 10u);
+        for (const auto& ids : missions) {
+            ASSERT_EQ(ids.size(), 5u);
+            for (int id : ids) {
+                SCOPED_TRACE(id);
+                const auto found = work.rows->find(id);
+                ASSERT_TRUE(found != work.rows->end() && found->second.size() == 1) << "one row per task id";
+                const std::vector<int>& totals = found->second.front();
+                ASSERT_FALSE(totals.empty());
+                for (int total : totals) {
+                    EXPECT_GE(total, 1);
+                    EXPECT_LE(total, work.maxTotal);
+                    int count = 0;
+                    for (const auto& p : problems->All()) count += p.TotalNumber() == total;
+                    EXPECT_GT(count, 0) << "no problem with the total " << total;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -29,17 +29,6 @@ std::vector<int> ShownNumbers(Platform::Node* root) {
     return out;
 }
 
-// The number each picture under the node shows, 0 for a hidden one.
-std::vector<int> CountShown(Platform::Node* under) {
-    std::vector<int> out;
-    for (SpriteButtonWithNumberSimple* p : Shown<SpriteButtonWithNumberSimple>(under)) {
-        Platform::Node* number = p->NumberEffect()->GetNode();
-        const std::string text = number->ActiveInHierarchy() ? TextOf(number->GetComponent<Platform::TextBase>()) : "";
-        out.push_back(text.empty() ? 0 : std::stoi(text));
-    }
-    return out;
-}
-
 bool CheckmarkShown(NumberButton* button) {
     auto* mark = button->GetNode()->GetComponentInChildren<MyProject::TweenCheckmark>(true);
     return mark && mark->GetNode()->ActiveInHierarchy();

@@ -16,22 +16,6 @@ using MyProject::WorkNumberAddition1PatternMaster;
 using Core2 = MyProject::NumberAdditionCore::NumberAdditionCore2::NumberAdditionCore2Controller;
 using Core9 = MyProject::NumberAddition2Digit::NumberAdditionCore9::NumberAdditionCore9Controller;
 
-std::vector<int> NumbersShown(const std::vector<SpriteButtonWithNumberSimple*>& pictures) {
-    std::vector<int> out;
-    for (SpriteButtonWithNumberSimple* p : pictures) {
-        Platform::Node* number = p->NumberEffect()->GetNode();
-        const std::string text = number->ActiveInHierarchy() ? TextOf(number->GetComponent<Platform::TextBase>()) : "";
-        out.push_back(text.empty() ? 0 : std::stoi(text));
-    }
-    return out;
-}
-
-std::vector<int> OneTo(int n) {
-    std::vector<int> out;
-    for (int k = 1; k <= n; ++k) out.push_back(k);
-    return out;
-}
-
 // Yes is right exactly when the groups make the asked number; a right no still counts the true sum.
 TEST(NumberAdditionCore2, YesOrNoIsJudgedAgainstTheAskedNumber) {
     struct Case { int left, right, asked; bool tapYes; bool isRight; };

@@ -1,0 +1,67 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit30/NumberAddition1Digit30Controller.h"
+#include <string>
+#include <vector>
+#include <utility>
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHandwriting.h"
+
+namespace MyProject::NumberAddition1Digit::NumberAddition1Digit30 {
+
+PLATFORM_REGISTER_COMPONENT(NumberAddition1Digit30Controller, NumberAddition1Digit30Controller);
+
+namespace {
+namespace Frame = NumberAdditionCore::Frame;
+constexpr float kHopInterval = 0.25f;
+}  // namespace
+
+Platform::Task<> NumberAddition1Digit30Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
+                                                              int startNumber) {
+    // Copies: the caller's records need not outlive the picture load, and the canvas reads the setup data last.
+    const WorkMixPatternSetupData data = setupData;
+    const WorkNumberAddition1PatternMaster row = patternMaster;
+    const int left = row.LeftNumber();
+    const int right = row.RightNumber();
+    NumberLineAddition1* line = m_numberLine.Get();
+    // The labels of the left number and of the total are found by their distance from the start.
+    if (startNumber > left || row.TotalNumber() - startNumber >= line->Count())
+        throw Platform::InvalidOperationException("the number line from " + std::to_string(startNumber) + " cannot show " + std::to_string(left) + " and " +
+                                                  std::to_string(row.TotalNumber()));
+    auto context = std::make_shared<AnswerContext>();
+    context->totalNumber = row.TotalNumber();
+    context->correctNumber = row.TotalNumber();
+    context->workMixScene = data.WorkMixScene();
+
+    Frame::ShowNumber(m_leftNumberText.Get(), left);
+    Frame::ShowNumber(m_rightNumberText.Get(), right);
+    line->SetStartNumber(startNumber, 1);
+    line->SetLeftNumber(left, CommonSpriteColorType::BLACK);
+
+    IWorkMixSceneExtensionMethods::SetTitleText(
+        *context->workMixScene,
+        StringExtensionMethods::Em(left) + " より  " + StringExtensionMethods::Em(right) + " おおきい  かずを  <style=em>かいて</style>  こたえてね",
+        std::vector<std::string>{Frame::NumberVoice(left), Frame::HeaderVoice(16), Frame::NumberVoice(right), Frame::HeaderVoice(31)});
+
+    DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
+    co_await NumberAdditionCore::Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), data, context->correctNumber, std::move(onPlayCorrect));
+}
+
+Platform::Task<> NumberAddition1Digit30Controller::OnPlayCorrectAsync(std::shared_ptr<AnswerContext> context) {
+    Platform::Component* question =
+        NumberAdditionCore::Handwriting::ShowWrittenAnswer(this, context->workMixScene, m_questionText.Get(), context->correctNumber);
+    m_tweenSpriteCorrect->PlayAnswer(true);
+    m_numberLine->SetTotalNumber(context->totalNumber);
+    co_await Frame::CorrectDelayAsync(this);
+    co_await m_numberLine->PlayAsync(kHopInterval);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
+    co_await Frame::CorrectDelayAsync(this);
+}
+
+}  // namespace MyProject::NumberAddition1Digit::NumberAddition1Digit30

@@ -1,0 +1,27 @@
+#pragma once
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Tasks/Task.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore40/NumberAdditionCore40Controller.h"
+
+namespace MyProject {
+class WorkNumberSubtract1PatternMaster;
+}
+
+namespace MyProject::NumberAddition1Digit::NumberAddition1Digit40 {
+
+// Layout 40 for sums up to 10: the total split into the left number and a written part.
+class NumberAddition1Digit40Controller final : public Sorvel::CacheableBehaviour {
+public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster);
+    // A subtraction a - b = c shown as the total a split into b and the number to write, c.
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& patternMaster);
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, int leftNumber, int rightNumber, int totalNumber);
+
+private:
+    Platform::Ref<NumberAdditionCore::NumberAdditionCore40::NumberAdditionCore40Controller> m_coreController;
+    PLATFORM_FIELDS(NumberAddition1Digit40Controller, m_coreController)
+};
+
+}  // namespace MyProject::NumberAddition1Digit::NumberAddition1Digit40

@@ -1,0 +1,70 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore10/NumberAdditionCore10Controller.h"
+#include <algorithm>
+#include <utility>
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHandwriting.h"
+
+namespace MyProject::NumberAdditionCore::NumberAdditionCore10 {
+
+PLATFORM_REGISTER_COMPONENT(NumberAdditionCore10Controller, NumberAdditionCore10Controller);
+
+Platform::Task<> NumberAdditionCore10Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
+                                                            NumberEffectSpeedType numberEffectSpeedType) {
+    // Copies: the caller's records need not outlive the picture load, and the canvas reads the setup data last.
+    const WorkMixPatternSetupData data = setupData;
+    const WorkNumberAddition1PatternMaster row = patternMaster;
+    auto context = std::make_shared<AnswerContext>();
+    context->correctNumber = row.RightNumber();
+    context->totalNumber = row.TotalNumber();
+    context->workMixScene = data.WorkMixScene();
+    context->numberEffectSpeedType = numberEffectSpeedType;
+
+    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+    context->spriteButtons = Frame::ClonePictures(m_spriteButtonSource.Get(), context->totalNumber, nullptr, m_spriteButtonColumn,
+                                                  m_spriteButtonLayoutSpacing, picture.sprite);
+    const auto split = context->spriteButtons.begin() + std::min(row.LeftNumber(), context->totalNumber);
+    context->leftSpriteButtons.assign(context->spriteButtons.begin(), split);
+    context->rightSpriteButtons.assign(split, context->spriteButtons.end());
+    for (SpriteButtonWithNumberSimple* hidden : context->rightSpriteButtons) hidden->GetNode()->SetLocalScale({0, 0, 1});
+    if (Platform::TextBase* left = m_leftNumberText.Get()) Frame::ShowNumber(left, row.LeftNumber());
+
+    const int total = context->totalNumber;
+    IWorkMixSceneExtensionMethods::SetTitleText(*context->workMixScene,
+                                                picture.row->Name() + "は  <style=em>あと  いくつ</style>で  " + StringExtensionMethods::Em(total) +
+                                                    " に  なるかな？\nすうじを  <style=em>かいて</style>  こたえてね",
+                                                std::vector<std::string>{picture.row->VoiceFileName(), Frame::HeaderVoice(6), Frame::NumberVoice(total),
+                                                                         Frame::HeaderVoice(2), Frame::HeaderVoice(5)});
+
+    DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
+    co_await Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), data, context->correctNumber, std::move(onPlayCorrect));
+}
+
+Platform::Task<> NumberAdditionCore10Controller::OnPlayCorrectAsync(std::shared_ptr<AnswerContext> context) {
+    VoiceUtils::Play(this, context->correctNumber, context->workMixScene);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(context->leftSpriteButtons);
+    co_await Frame::CorrectDelayAsync(this);
+    co_await SpriteButtonWithNumberSimpleExtensionMethods::PlayScaleInSequenceAsync(context->rightSpriteButtons, this);
+    co_await Frame::CorrectDelayAsync(this);
+    co_await Frame::CountUpAsync(this, context->spriteButtons, context->numberEffectSpeedType);
+    if (Platform::TextBase* left = m_leftNumberText.Get()) {
+        Frame::ShowNumber(left, context->totalNumber);
+        TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(left->AsComponent());
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(left->AsComponent());
+    } else {
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(context->spriteButtons);
+    }
+    co_await Frame::CorrectDelayAsync(this);
+}
+
+}  // namespace MyProject::NumberAdditionCore::NumberAdditionCore10

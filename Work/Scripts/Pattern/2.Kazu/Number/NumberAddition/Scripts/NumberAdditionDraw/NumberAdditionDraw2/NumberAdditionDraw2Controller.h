@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit5/NumberAddition1Digit5Controller.h"
+
+namespace MyProject::NumberAdditionDraw::NumberAdditionDraw2 {
+
+// Two groups put together, the total written by hand, on layout 5.
+class NumberAdditionDraw2Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+
+private:
+    Platform::Ref<NumberAddition1Digit::NumberAddition1Digit5::NumberAddition1Digit5Controller> m_coreController;
+    std::string m_masterTable;         // resource path of the task table
+    std::string m_patternMasterTable;  // resource path of the problem table
+    PLATFORM_FIELDS(NumberAdditionDraw2Controller, m_coreController, m_masterTable, m_patternMasterTable)
+};
+
+}  // namespace MyProject::NumberAdditionDraw::NumberAdditionDraw2
