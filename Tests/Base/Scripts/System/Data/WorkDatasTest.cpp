@@ -66,8 +66,14 @@ TEST_F(WorkDatasTest, ProgressIsReadFromTheChildAtEveryCall) {
 
 TEST_F(WorkDatasTest, SubListsKeepTableOrderAndAreKeptOnceAsked) {
     WorkDatas works(*child);
-    EXPECT_EQ(Ids(works.GetLevelDatas(1)), (std::vector<std::string>{"hiragana_table_1", "addition_1digit_1", "number_addition_and_1",
-                                                                     "number_addition_and_2", "number_addition_and_3"}));
+    // The catalogue's level-1 rows in table order; the works the menus know come first.
+    std::vector<std::string> level1;
+    for (const WorkMaster& row : WorkMasterTable::All())
+        if (row.WorkLevel() == 1) level1.push_back(row.WorkIdText());
+    ASSERT_GE(level1.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(level1.begin(), level1.begin() + 5), (std::vector<std::string>{"hiragana_table_1", "addition_1digit_1", "number_addition_and_1",
+                                                                                                  "number_addition_and_2", "number_addition_and_3"}));
+    EXPECT_EQ(Ids(works.GetLevelDatas(1)), level1);
     // The catalogue's rows of that type, and of the category named カタカナ (id "katakana"), in table order.
     std::vector<std::string> moji, katakana;
     for (const WorkMaster& row : WorkMasterTable::All()) {
@@ -130,16 +136,23 @@ TEST_F(WorkDatasTest, FiltersKeepTheOrderOfTheirInput) {
     // Any list, here the collection in reverse.
     const std::vector<const WorkData*> reversed(works.AllDatas().rbegin(), works.AllDatas().rend());
     namespace Ext = WorkDataExtensionMethods;
-    EXPECT_EQ(Ids(Ext::FindAllByWorkLevel(reversed, 1)), (std::vector<std::string>{"number_addition_and_3", "number_addition_and_2", "number_addition_and_1",
-                                                                                  "addition_1digit_1", "hiragana_table_1"}));
+    std::vector<std::string> level1, addition;
+    for (auto row = WorkMasterTable::All().rbegin(); row != WorkMasterTable::All().rend(); ++row) {
+        if (row->WorkLevel() == 1) level1.push_back(row->WorkIdText());
+        for (const std::string& category : row->WorkCategories())
+            if (category == "たしざん") addition.push_back(row->WorkIdText());
+    }
+    ASSERT_GE(addition.size(), 4u);
+    EXPECT_EQ(level1.back(), "hiragana_table_1");
+    EXPECT_EQ(Ids(Ext::FindAllByWorkLevel(reversed, 1)), level1);
     std::vector<std::string> moji;
     for (auto row = WorkMasterTable::All().rbegin(); row != WorkMasterTable::All().rend(); ++row)
         if (row->WorkType() == WorkType::MOJI) moji.push_back(row->WorkIdText());
     ASSERT_GE(moji.size(), 2u);
     EXPECT_EQ(moji.back(), "hiragana_table_1");
     EXPECT_EQ(Ids(Ext::FindAllByWorkType(reversed, WorkType::MOJI)), moji);
-    EXPECT_EQ(Ids(Ext::FindAllByWorkCategoryId(reversed, "addition")),
-              (std::vector<std::string>{"number_addition_and_3", "number_addition_and_2", "number_addition_and_1", "addition_1digit_1"}));
+    EXPECT_EQ(addition.back(), "addition_1digit_1");
+    EXPECT_EQ(Ids(Ext::FindAllByWorkCategoryId(reversed, "addition")), addition);
 
     EXPECT_EQ(Ext::GetTotalSealCount({}), 0);
     EXPECT_EQ(Ext::GetTotalMedalCount({}), 0);

@@ -4,6 +4,7 @@
 // set up or cannot be answered.
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include "Base/Master/AdditionWorkMaster/Master/Generated/Scripts/Runtime/WorkNumberAdditionTaskMasters.h"
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
@@ -95,6 +97,92 @@ TEST(NumberAdditionContent, EveryTaskOfTheAndWorksHasItsRowAndAnswerableTotals) 
                     const std::vector<int> choices = ChoiceNumbersCreator::Create(total, 5, 10, 3, 0);
                     EXPECT_EQ(std::count(choices.begin(), choices.end(), total), 1) << total;
                     EXPECT_EQ(choices.size(), 3u) << "three buttons for the total " << total;
+                }
+            }
+        }
+    }
+}
+
+// The carrying problems are two single digits that make ten or more, so every carrying screen can
+// show them and its choices stay within the fixed bounds.
+TEST(NumberAdditionContent, TheCarryingProblemsAreSingleDigitsMakingTenOrMore) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    const auto problems = WorkNumberAddition1PatternMasterTableObject::Load("Master/work_number_addition_carry_up_pattern");
+    std::set<std::pair<int, int>> facts;
+    for (const WorkNumberAddition1PatternMaster& row : problems->All()) {
+        SCOPED_TRACE(row.FormulaTextWithResultNumber());
+        EXPECT_GE(row.LeftNumber(), 1);
+        EXPECT_LE(row.LeftNumber(), 9);
+        EXPECT_GE(row.RightNumber(), 1);
+        EXPECT_LE(row.RightNumber(), 9);
+        EXPECT_GE(row.TotalNumber(), 10);
+        EXPECT_TRUE(facts.insert({row.LeftNumber(), row.RightNumber()}).second) << "twice";
+    }
+    EXPECT_EQ(facts.size(), 45u);
+}
+
+// The works of the other task tables: every task of their ten missions has one row, and every total
+// it can draw has a problem in the table the template names (and, for the pair picks, one next to
+// it).
+TEST(NumberAdditionContent, EveryTaskOfTheLackMakeTotalAndCarryWorksHasAnswerableTotals) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    const auto lack = WorkNumberLack1Master::LoadTableObject("Master/work_number_lack_1");
+    const auto make = WorkNumberAddition2Master::LoadTableObject("Master/work_number_addition_2");
+    const auto carry = WorkTaskPatternMaster::LoadTableObject("Master/work_number_addition_carry_up");
+    auto rowsOf = [](const auto& table) {
+        return std::function<std::vector<std::vector<int>>(int)>([table](int id) {
+            std::vector<std::vector<int>> out;
+            for (const auto& row : table->All())
+                if (row.TaskId() == id) {
+                    if constexpr (requires { row.PatternIds(); }) out.push_back(row.PatternIds());
+                    else out.push_back(row.TotalNumbers());
+                }
+            return out;
+        });
+    };
+    struct Work {
+        const char* workId;
+        std::function<std::vector<std::vector<int>>(int)> rows;
+        const char* problems;
+        int minTotal, maxTotal;
+        bool needsNear = false;
+    };
+    const std::string shared = "Master/work_number_addition_1_pattern", carried = "Master/work_number_addition_carry_up_pattern";
+    const std::vector<Work> works{
+        {"number_addition_lack_3", rowsOf(lack), shared.c_str(), 1, 10}, {"number_addition_lack_4", rowsOf(lack), shared.c_str(), 1, 10},
+        {"number_addition_make_total_3", rowsOf(make), shared.c_str(), 4, 10},
+        {"number_addition_carry_up_1", rowsOf(carry), carried.c_str(), 10, 18},
+        {"number_addition_carry_up_2", rowsOf(carry), carried.c_str(), 10, 18, true},
+        {"number_addition_carry_up_3", rowsOf(carry), carried.c_str(), 10, 18, true},
+        {"number_addition_carry_up_9", rowsOf(carry), carried.c_str(), 10, 18},
+        {"number_addition_carry_up_24", rowsOf(carry), carried.c_str(), 10, 18},
+        {"number_addition_carry_up_27", rowsOf(carry), carried.c_str(), 10, 18},
+        {"number_addition_carry_up_32", rowsOf(carry), carried.c_str(), 10, 18},
+    };
+    for (const Work& work : works) {
+        SCOPED_TRACE(work.workId);
+        const auto problems = WorkNumberAddition1PatternMasterTableObject::Load(work.problems);
+        const auto missions = MissionTaskIds(work.workId, std::string(work.workId) + "_1");
+        ASSERT_EQ(missions.size(), 10u);
+        for (const auto& ids : missions) {
+            ASSERT_EQ(ids.size(), 5u);
+            for (int id : ids) {
+                SCOPED_TRACE(id);
+                const auto rows = work.rows(id);
+                ASSERT_EQ(rows.size(), 1u) << "one row per task id";
+                ASSERT_FALSE(rows[0].empty());
+                for (int total : rows[0]) {
+                    EXPECT_GE(total, work.minTotal);
+                    EXPECT_LE(total, work.maxTotal);
+                    int found = 0, near = 0;
+                    for (const auto& p : problems->All()) {
+                        found += p.TotalNumber() == total;
+                        near += p.TotalNumber() == total - 1 || p.TotalNumber() == total + 1;
+                    }
+                    EXPECT_GT(found, 0) << "no problem with the total " << total;
+                    if (work.needsNear) {
+                        EXPECT_GT(near, 0) << "no problem next to the total " << total;
+                    }
                 }
             }
         }

@@ -5,6 +5,7 @@
 #include "Platform/Text/Text.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
+#include "Work/Scripts/Common/Common/Component/NumberSpriteButton/NumberSpriteButton.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore3/NumberButton.h"
 
 namespace MyProject::NumberAdditionWorkFinders {
@@ -39,11 +40,44 @@ WorkPlayerSupport::AnswerFinder Layout3() {
     return {[answer](Platform::Node* task) { return answer(task, true); }, [answer](Platform::Node* task) { return answer(task, false); }};
 }
 
+WorkPlayerSupport::AnswerFinder Layout8() {
+    auto lacking = [](Platform::Node* task) { return NumberShownAt(task, "Core/TotalNumber") - NumberShownAt(task, "Core/LeftNumber"); };
+    auto button = [lacking](Platform::Node* task, bool right) -> Platform::Node* {
+        if (!task) return nullptr;
+        const int want = lacking(task);
+        for (auto* b : task->GetComponentsInChildren<NumberSpriteButton>(false))
+            if (b->GetNode()->ActiveInHierarchy() && (static_cast<int>(b->SpriteButtons().size()) == want) == right) return b->GetNode();
+        return nullptr;
+    };
+    return {[button](Platform::Node* task) { return button(task, true); }, [button](Platform::Node* task) { return button(task, false); }};
+}
+
+WorkPlayerSupport::AnswerFinder Layout9() {
+    return WorkPlayerSupport::NumberButtonFinder([](Platform::Node* task) { return EmphasisedNumberInTitle() - NumberShownAt(task, "Core/LeftNumber"); });
+}
+
+WorkPlayerSupport::AnswerFinder Layout13() {
+    return WorkPlayerSupport::NumberButtonFinder(
+        [](Platform::Node* task) { return NumberShownAt(task, "Core/Sentence/Total") - NumberShownAt(task, "Core/Sentence/Left"); });
+}
+
+WorkPlayerSupport::AnswerFinder FormulaSum() {
+    return WorkPlayerSupport::NumberButtonFinder(
+        [](Platform::Node* task) { return NumberShownAt(task, "Core/Formula/Left") + NumberShownAt(task, "Core/Formula/Right"); });
+}
+
+WorkPlayerSupport::AnswerFinder Layout32() {
+    return WorkPlayerSupport::NumberButtonFinder(
+        [](Platform::Node* task) { return NumberShownAt(task, "Core/Sentence/Total") - NumberShownAt(task, "Core/Sentence/Left"); });
+}
+
 int EmphasisedNumberInTitle() {
     Platform::Node* header = Platform::UITestInput::Find("WorkHeader");
     auto* title = header ? header->GetComponentInChildren<WorkHeaderTitleText>(true) : nullptr;
-    if (!title || !title->TitleText()) return -1;
-    const std::string& text = title->TitleText()->text();
+    return title && title->TitleText() ? EmphasisedNumber(title->TitleText()->text()) : -1;
+}
+
+int EmphasisedNumber(const std::string& text) {
     const std::string open = "<style=em>";
     for (size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
         const size_t start = at + open.size();

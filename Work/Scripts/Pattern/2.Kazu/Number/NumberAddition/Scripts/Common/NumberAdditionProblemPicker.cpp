@@ -1,18 +1,24 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionProblemPicker.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 
 namespace MyProject::NumberAdditionProblemPicker {
 
 namespace {
-const WorkNumberAddition1PatternMaster& PickWhere(const Problems& problems, bool (*accept)(int, int), int total, const char* what) {
+const WorkNumberAddition1PatternMaster* FindWhere(const Problems& problems, bool (*accept)(int, int), int total) {
     std::vector<const WorkNumberAddition1PatternMaster*> rows;
     for (const WorkNumberAddition1PatternMaster& row : problems.All())
         if (accept(row.TotalNumber(), total)) rows.push_back(&row);
-    const WorkNumberAddition1PatternMaster* row = Sorvel::EnumerableExtensionMethods::ElementAtRandom(rows);
+    return Sorvel::EnumerableExtensionMethods::ElementAtRandom(rows);
+}
+const WorkNumberAddition1PatternMaster& PickWhere(const Problems& problems, bool (*accept)(int, int), int total, const char* what) {
+    const WorkNumberAddition1PatternMaster* row = FindWhere(problems, accept, total);
     if (!row) throw Platform::InvalidOperationException(std::string("addition work: no problem ") + what + " " + std::to_string(total));
     return *row;
 }
+bool SameTotal(int t, int want) { return t == want; }
 }  // namespace
 
 int DrawTotal(const std::vector<int>& totals) {
@@ -20,12 +26,26 @@ int DrawTotal(const std::vector<int>& totals) {
     return UsedValuesStatic::Get(totals);
 }
 
+int DrawPatternId(const std::vector<int>& patternIds) {
+    if (patternIds.empty()) throw Platform::InvalidOperationException("addition work: a task row without pattern ids");
+    return UsedPatternIds::Get(patternIds);
+}
+
+const WorkNumberAddition1PatternMaster* FindByTotal(const Problems& problems, int total) { return FindWhere(problems, &SameTotal, total); }
+
 const WorkNumberAddition1PatternMaster& PickByTotal(const Problems& problems, int total) {
-    return PickWhere(problems, [](int t, int want) { return t == want; }, total, "with the total");
+    return PickWhere(problems, &SameTotal, total, "with the total");
 }
 
 const WorkNumberAddition1PatternMaster& PickNearTotal(const Problems& problems, int total) {
     return PickWhere(problems, [](int t, int want) { return t == want - 1 || t == want + 1; }, total, "next to the total");
+}
+
+const WorkNumberAddition1PatternMaster& PickRightOrNear(const Problems& problems, int total) {
+    // Both are drawn first, so a table without a near problem fails whichever side the coin shows.
+    const WorkNumberAddition1PatternMaster& exact = PickByTotal(problems, total);
+    const WorkNumberAddition1PatternMaster& near = PickNearTotal(problems, total);
+    return Sorvel::RandomUtils::FalseOrTrue() ? exact : near;
 }
 
 }  // namespace MyProject::NumberAdditionProblemPicker

@@ -26,11 +26,18 @@ const auto& FindTaskRow(const TaskRows& rows, int taskId) {
 
 // A total of the list not drawn since the work scene started (the scene's shared value picker).
 int DrawTotal(const std::vector<int>& totals);
+// The same over the scene's pattern-id picker, for the tables whose pattern ids are totals.
+int DrawPatternId(const std::vector<int>& patternIds);
 
-// A random problem with that total; InvalidOperationException when the table has none.
+// A random problem with that total, or nullptr when the table has none.
+const WorkNumberAddition1PatternMaster* FindByTotal(const Problems& problems, int total);
+// The same; InvalidOperationException when the table has none.
 const WorkNumberAddition1PatternMaster& PickByTotal(const Problems& problems, int total);
 // A random problem whose total is one lower or one higher; InvalidOperationException when none.
 const WorkNumberAddition1PatternMaster& PickNearTotal(const Problems& problems, int total);
+
+// The yes-or-no screens' problem: on a fair coin one with the total, otherwise one a step away.
+const WorkNumberAddition1PatternMaster& PickRightOrNear(const Problems& problems, int total);
 
 // The task's problem by the common shape: task row, total, problem.
 template <class TaskRows>

@@ -1,7 +1,6 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionAnd/NumberAdditionAnd2/NumberAdditionAnd2Controller.h"
 #include "Base/Master/AdditionWorkMaster/Master/Generated/Scripts/Runtime/WorkNumberAdditionTaskMasters.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
-#include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionProblemPicker.h"
 
@@ -14,9 +13,7 @@ Platform::Task<> NumberAdditionAnd2Controller::SetupAsync(const WorkMixPatternSe
     const auto tasks = WorkNumberAddition1Master::LoadTableObject(m_masterTable);
     const auto problems = WorkNumberAddition1PatternMasterTableObject::Load(m_patternMasterTable);
     const int total = Picker::DrawTotal(Picker::FindTaskRow(tasks->All(), setupData.TaskId()).TotalNumbers());
-    const WorkNumberAddition1PatternMaster& exact = Picker::PickByTotal(*problems, total);
-    const WorkNumberAddition1PatternMaster& near = Picker::PickNearTotal(*problems, total);
-    co_await m_coreController->SetupAsync(setupData, Sorvel::RandomUtils::FalseOrTrue() ? exact : near, total);
+    co_await m_coreController->SetupAsync(setupData, Picker::PickRightOrNear(*problems, total), total);
 }
 
 }  // namespace MyProject::NumberAdditionAnd::NumberAdditionAnd2

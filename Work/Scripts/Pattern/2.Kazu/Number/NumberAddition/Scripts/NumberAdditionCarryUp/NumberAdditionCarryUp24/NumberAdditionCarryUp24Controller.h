@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+#include <string>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCarryUp/Common/NumberAdditionCarryUpUtils.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore24/NumberAdditionCore24Controller.h"  // the adapter's field needs it complete
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit24/NumberAddition2Digit24Controller.h"
+
+namespace MyProject::NumberAdditionCarryUp::NumberAdditionCarryUp24 {
+
+// A sum of ten or more picked from number buttons.
+class NumberAdditionCarryUp24Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+
+private:
+    Platform::Ref<NumberAddition2Digit::NumberAddition2Digit24::NumberAddition2Digit24Controller> m_coreController;
+    Platform::AssetRef<NumberAdditionCarryUpUtils> m_utils;  // the carrying problem picker
+    PLATFORM_FIELDS(NumberAdditionCarryUp24Controller, m_coreController, m_utils)
+};
+
+}  // namespace MyProject::NumberAdditionCarryUp::NumberAdditionCarryUp24

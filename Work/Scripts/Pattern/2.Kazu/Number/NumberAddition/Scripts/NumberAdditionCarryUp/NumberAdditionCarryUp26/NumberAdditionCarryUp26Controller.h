@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+#include <string>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCarryUp/Common/NumberAdditionCarryUpUtils.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore26/NumberAdditionCore26Controller.h"  // the adapter's field needs it complete
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit26/NumberAddition2Digit26Controller.h"
+
+namespace MyProject::NumberAdditionCarryUp::NumberAdditionCarryUp26 {
+
+// On the number line from the left number, moved to the sum with plus and minus buttons.
+class NumberAdditionCarryUp26Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+
+private:
+    Platform::Ref<NumberAddition2Digit::NumberAddition2Digit26::NumberAddition2Digit26Controller> m_coreController;
+    Platform::AssetRef<NumberAdditionCarryUpUtils> m_utils;  // the carrying problem picker
+    PLATFORM_FIELDS(NumberAdditionCarryUp26Controller, m_coreController, m_utils)
+};
+
+}  // namespace MyProject::NumberAdditionCarryUp::NumberAdditionCarryUp26

@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+"""Writes the addition works that drive one core layout each: their task templates, catalogue rows,
+pattern rows, missions, task rows and title voices. Run again after editing WORKS; rows of these works
+are replaced, everything else in the tables is kept.
+
+    scripts/addition-works/add-works.py
+"""
+import json
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent.parent
+MASTER = ROOT / "Resources/Master"
+TEMPLATES = ROOT / "Resources/Work/Common/NumberAddition"
+SHARED_PROBLEMS = "Master/work_number_addition_1_pattern"
+CARRY_PROBLEMS = "Master/work_number_addition_carry_up_pattern"
+CARRY_TASKS = "Master/work_number_addition_carry_up"
+CARRY_UTILS = "Work/Common/NumberAddition/NumberAdditionCarryUpUtils"
+
+# (work id, controller, adapter, core layout, how the controller reaches its tables, title, description, voice number)
+# tables: a task table path (with the shared problems), "carry" (the carrying task and problem tables) or
+# "utils" (the shared carrying picker asset).
+WORKS = [
+    ("number_addition_lack_1", "NumberAdditionLack1", "NumberAddition1Digit6", 6, "Master/work_number_lack_1",
+     "あと\nいくつ", "あと  いくつで  その  かずに  なるか  ふやしたり  へらしたりして  こたえよう", 60),
+    ("number_addition_lack_2", "NumberAdditionLack2", "NumberAddition1Digit7", 7, "Master/work_number_lack_1",
+     "あと\nいくつかな", "あと  いくつで  その  かずに  なるか  カードを  うごかして  こたえよう", 61),
+    ("number_addition_lack_3", "NumberAdditionLack3", "NumberAddition1Digit8", 8, "Master/work_number_lack_1",
+     "あと  いくつ\nえらぼう", "あと  いくつで  その  かずに  なるか  ボタンで  えらぼう", 62),
+    ("number_addition_lack_4", "NumberAdditionLack4", "NumberAddition1Digit9", 9, "Master/work_number_lack_1",
+     "あと  いくつで\nできるかな", "あと  いくつで  その  かずに  なるか  かずを  えらぼう", 63),
+    ("number_addition_make_total_1", "NumberAdditionMakeTotal1", "NumberAddition1Digit11", 11, "Master/work_number_addition_2",
+     "かずを\nつくろう", "カードを  うごかして  その  かずを  つくろう", 64),
+    ("number_addition_make_total_2", "NumberAdditionMakeTotal2", "NumberAddition1Digit12", 12, "Master/work_number_addition_2",
+     "ふたつで\nつくろう", "ふたつの  かずで  その  かずを  つくろう", 65),
+    ("number_addition_make_total_3", "NumberAdditionMakeTotal3", "NumberAddition1Digit13", 13, "Master/work_number_addition_2",
+     "たりない\nかずは", "その  かずに  なるには  いくつ  たりないかな", 66),
+    ("number_addition_make_total_4", "NumberAdditionMakeTotal4", "NumberAddition1Digit14", 14, "Master/work_number_addition_2",
+     "カードで\nつくろう", "カードを  ならべて  その  かずを  つくろう", 67),
+    ("number_addition_carry_up_1", "NumberAdditionCarryUp1", "NumberAddition2Digit1", 1, "utils",
+     "くりあがり\nあわせて  いくつ", "ふたつの  なかまを  あわせると  10より  おおきい  いくつに  なるかな", 70),
+    ("number_addition_carry_up_2", "NumberAdditionCarryUp2", "NumberAddition2Digit2", 2, "carry",
+     "くりあがり\nいくつかな", "あわせた  かずか  どうか  こたえよう", 71),
+    ("number_addition_carry_up_3", "NumberAdditionCarryUp3", "NumberAddition2Digit3", 3, "carry",
+     "くりあがり\nどっち", "あわせた  かずに  なる  ほうを  えらぼう", 72),
+    ("number_addition_carry_up_9", "NumberAdditionCarryUp9", "NumberAddition2Digit9", 9, "utils",
+     "くりあがり\nあと  いくつ", "あと  いくつで  その  かずに  なるか  えらぼう", 73),
+    ("number_addition_carry_up_11", "NumberAdditionCarryUp11", "NumberAddition2Digit11", 11, "utils",
+     "くりあがり\nかずを  つくろう", "カードを  うごかして  その  かずを  つくろう", 74),
+    ("number_addition_carry_up_12", "NumberAdditionCarryUp12", "NumberAddition2Digit12", 12, "utils",
+     "くりあがり\nふたつで  つくろう", "ふたつの  かずで  その  かずを  つくろう", 75),
+    ("number_addition_carry_up_14", "NumberAdditionCarryUp14", "NumberAddition2Digit14", 14, "utils",
+     "くりあがり\nカードで  つくろう", "カードを  ならべて  その  かずを  つくろう", 76),
+    ("number_addition_carry_up_22", "NumberAdditionCarryUp22", "NumberAddition2Digit22", 22, "utils",
+     "くりあがり\nしきを  つくろう", "ふやしたり  へらしたりして  たしざんの  しきを  つくろう", 77),
+    ("number_addition_carry_up_24", "NumberAdditionCarryUp24", "NumberAddition2Digit24", 24, "utils",
+     "くりあがり\nけいさん", "たしざんの  こたえを  えらぼう", 78),
+    ("number_addition_carry_up_26", "NumberAdditionCarryUp26", "NumberAddition2Digit26", 26, "utils",
+     "くりあがり\nかずのせん", "かずの  せんを  すすんで  こたえに  あわせよう", 79),
+    ("number_addition_carry_up_27", "NumberAdditionCarryUp27", "NumberAddition2Digit27", 27, "utils",
+     "くりあがり\nすすんで  いくつ", "かずの  せんを  すすむと  いくつに  なるかな", 80),
+    ("number_addition_carry_up_32", "NumberAdditionCarryUp32", "NumberAddition2Digit32", 32, "utils",
+     "くりあがり\nいくつ  おおい", "どちらが  いくつ  おおいかな", 81),
+    ("number_addition_carry_up_44", "NumberAdditionCarryUp44", "NumberAddition2Digit44", 44, "carry",
+     "くりあがり\nやじるしで  すすもう", "やじるしを  うごかして  こたえの  かずまで  すすもう", 82),
+]
+
+# The works the work player can play through so far; the others get their templates only, and no
+# catalogue row or missions, until they can.
+SHIPPED = {
+    "number_addition_lack_3", "number_addition_lack_4", "number_addition_make_total_3",
+    "number_addition_carry_up_1", "number_addition_carry_up_2", "number_addition_carry_up_3", "number_addition_carry_up_9",
+    "number_addition_carry_up_24", "number_addition_carry_up_27", "number_addition_carry_up_32",
+}
+
+# Totals of mission n (1 to 10): five tasks each, task ids 1-50 in every task table.
+ONE_DIGIT_TOTALS = [[2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8, 9], [8, 9, 10],
+                    [5, 6, 7, 8, 9, 10], [2, 3, 4, 5, 6, 7, 8, 9, 10], [6, 7, 8, 9, 10]]
+# Choosing two parts of the total needs a third number below it, so those works start at four.
+MAKE_TOTALS = [[4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8, 9], [8, 9, 10], [9, 10],
+               [4, 5, 6, 7], [7, 8, 9, 10], [4, 5, 6, 7, 8, 9, 10]]
+
+
+def task_rows(totals, lack):
+    rows = []
+    for mission, values in enumerate(totals):
+        for k in range(5):
+            row = {"a": mission * 5 + k + 1, "b": values}
+            if lack:
+                row["c"] = []
+            rows.append(row)
+    return rows
+
+
+def load(path):
+    return json.loads(path.read_text(encoding="utf-8"))
+
+
+def save(path, data):
+    path.write_text(json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+
+
+def template(work):
+    work_id, controller, adapter, layout, tables, title, _, _ = work
+    core = f"NumberAdditionCore{layout}"
+    first = {"type": f"{controller}Controller", "m_coreController": {"node": "", "component": f"{adapter}Controller"}}
+    if tables == "utils":
+        first["m_utils"] = CARRY_UTILS
+    elif tables == "carry":
+        first["m_masterTable"], first["m_patternMasterTable"] = CARRY_TASKS, CARRY_PROBLEMS
+    else:
+        first["m_masterTable"], first["m_patternMasterTable"] = tables, SHARED_PROBLEMS
+    body = {
+        "name": controller,
+        "components": [first, {"type": f"{adapter}Controller", "m_coreController": {"node": "Core", "component": f"{core}Controller"}}],
+        "children": [{"template": f"Work/Common/NumberAddition/{core}", "name": "Core"}],
+    }
+    head = f"// The task of the work \"{title.replace(chr(10), ' ')}\": the controller draws the problem, the adapter\n" \
+           f"// makes the choices, core layout {layout} lays out the screen and takes the answer. Written by\n" \
+           f"// scripts/addition-works/add-works.py.\n"
+    return head + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
+
+
+def catalogue_row(work, shape):
+    work_id, _, _, _, _, title, description, voice = work
+    row = dict(shape)
+    flat = title.replace("\n", "  ")
+    row.update({"a": work_id, "b": title, "j": description, "n": f"{voice:03d}_work_title", "a1": flat, "b1": title,
+                "d1": f"work_title/{voice:03d}_work_title.ogg", "g1": flat.replace(" ", "")})
+    return row
+
+
+def replace_rows(rows, new, key, ids):
+    kept = [r for r in rows if r[key] not in ids]
+    return kept + new
+
+
+def main():
+    ids = {w[0] for w in WORKS}
+    # Task tables of the one-digit families (the carrying tables are written by hand).
+    save(MASTER / "work_number_lack_1.json", {
+        "source": "written for this project: the tasks of the how-many-more works; mission n of ten asks totals within ten "
+                  "that rise with n, the last three missions mixing them (ids 1-50); no work reads the options",
+        "m_all": task_rows(ONE_DIGIT_TOTALS, True)})
+    save(MASTER / "work_number_addition_2.json", {
+        "source": "written for this project: the tasks of the works that make a given total; mission n of ten asks totals "
+                  "from 4 to 10 that rise with n, the last three missions mixing them (ids 1-50)",
+        "m_all": task_rows(MAKE_TOTALS, False)})
+
+    shipped = [w for w in WORKS if w[0] in SHIPPED]
+    for work in WORKS:
+        (TEMPLATES / f"{work[1]}.template.json").write_text(template(work), encoding="utf-8")
+
+    catalogue = load(MASTER / "work.json")
+    shape = next(r for r in catalogue["m_all"] if r["a"] == "number_addition_and_1")
+    catalogue["m_all"] = replace_rows(catalogue["m_all"], [catalogue_row(w, shape) for w in shipped], "a", ids)
+    save(MASTER / "work.json", catalogue)
+
+    patterns = load(MASTER / "work_pattern.json")
+    new = [{"a": f"{w[0]}_1", "b": f"Common/NumberAddition/{w[1]}.template.json", "a1": f"Work/Common/NumberAddition/{w[1]}"} for w in WORKS]
+    patterns["m_all"] = replace_rows(patterns["m_all"], [r for r in new if r["a"][:-2] in SHIPPED], "a", {r["a"] for r in new})
+    save(MASTER / "work_pattern.json", patterns)
+
+    missions_path = ROOT / "Resources/MasterSource/work_mission.json"
+    missions = load(missions_path)
+    new = [{"workId": w[0], "missions": [[[f"{w[0]}_1", m * 5 + k + 1] for k in range(5)] for m in range(10)]} for w in shipped]
+    missions["works"] = replace_rows(missions["works"], new, "workId", ids)
+    save(missions_path, missions)
+
+    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8") as rows:
+        json.dump({f"work_title/{w[7]:03d}_work_title": w[5].replace("\n", "  ") for w in shipped}, rows, ensure_ascii=False)
+    subprocess.run([sys.executable, str(ROOT / "scripts/add-content-rows.py"), "voice", rows.name, "--replace"], check=True)
+    Path(rows.name).unlink()
+
+
+if __name__ == "__main__":
+    main()
