@@ -10,6 +10,7 @@
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionKeypadFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
@@ -45,6 +46,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_carry_up_24", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
         {"number_addition_carry_up_27", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
         {"number_addition_carry_up_32", "WorkMixScene", &NumberAdditionWorkFinders::Layout32},
+        {"number_addition_carry_up_19", "WorkMixScene", &NumberAdditionKeypadFinders::Layout19},
+        {"number_addition_carry_up_41", "WorkMixScene", &NumberAdditionKeypadFinders::FormulaOnKeypad},
+        {"number_addition_carry_up_42", "WorkMixScene", &NumberAdditionKeypadFinders::GroupsOnKeypad},
+        {"number_addition_carry_up_43", "WorkMixScene", &NumberAdditionKeypadFinders::FormulaOnKeypad},
+        {"number_addition_2digit_28", "WorkMixScene", &NumberAdditionKeypadFinders::LineEnd},
         {"draw_hiragana_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"draw_katakana_sample_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"draw_character_fill_hiragana_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
