@@ -4,9 +4,7 @@
 #include <string>
 #include <gtest/gtest.h>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
-#include "Support/ShotFolder.h"
-#include "Tests/Platform/Render/HeadlessRenderFixture.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Work/Scripts/Common/Common/Component/NumberKeypad/NumberKeypad.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit28/NumberAddition2Digit28Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit41/NumberAddition2Digit41Controller.h"
@@ -20,39 +18,15 @@ namespace {
 
 using Row = MyProject::WorkNumberAddition1PatternMaster;
 
-class NumberAdditionKeypadShot : public HeadlessRender {
+class NumberAdditionKeypadShot : public AdditionCoreTest::CoreShot {
 protected:
-    NumberAdditionKeypadShot() : HeadlessRender(960, 540) {}
-
-    AdditionCoreTest::Board& MakeBoard() {
-        board = std::make_unique<AdditionCoreTest::Board>(&engine());
-        board->camera->SetOrthographicSize(5.4f);
-        board->camera->SetBackgroundColor(Color(0.88f, 0.93f, 0.97f, 1));
-        return *board;
-    }
-    void Write(const std::string& name) {
-        engine().Step();
-        shot = Frame();
-        shot.WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / name).string());
-    }
-    Color32 At(glm::vec3 world) {
-        const glm::vec3 p = board->camera->WorldToScreenPoint(world);
-        return shot.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
-    }
     // Types the number on the keypad key by key; the last key's judging runs to its end.
     void Type(MyProject::NumberKeypad* keypad, int number) {
         for (char c : std::to_string(number)) board->Tap(c == '0' ? keypad->ZeroButton()->GetNode() : keypad->NumberButton(c - '1')->GetNode());
     }
-    void TearDown() override {
-        board.reset();
-        HeadlessRender::TearDown();
-    }
-
-    std::unique_ptr<AdditionCoreTest::Board> board;
-    Image shot;
 };
 
-bool IsBackground(Color32 c) { return c.r > 215 && c.r < 235 && c.g > 228 && c.g < 245 && c.b > 240; }
+using AdditionCoreTest::IsBackground;
 
 TEST_F(NumberAdditionKeypadShot, TheFormulaScreenBeforeAndAfterTheRightTotal) {
     using Screen = MyProject::NumberAddition2Digit::NumberAddition2Digit41::NumberAddition2Digit41Controller;

@@ -1,23 +1,14 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore19/NumberAdditionCore19Controller.h"
 #include <string>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
-#include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
-#include "Base/Scripts/System/Setup/ISetup.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
-#include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Tween/Sequence.h"
-#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
-#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
-#include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
-#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
@@ -80,10 +71,8 @@ Platform::Task<> NumberAdditionCore19Controller::SetupAsync(const WorkMixPattern
     const std::vector<int>& choices = context->choiceNumbers;
     for (size_t i = choices.size(); i < buttons.size(); ++i) buttons[i]->GetNode()->SetActive(false);
     buttons.resize(choices.size());
-    ISetupWithButtonExtensionMethods::Setup(buttons, choices,
-                                            [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
-    NumberButtonExtensionMethods::SetColorAtRandom(TweenSequenceInExtensionMethods::AsComponents(buttons));
-    if (!buttons.empty()) TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
+    NumberAdditionSharedSteps::SetupChoiceButtons(buttons, choices,
+                                                  [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
     NumberAdditionSplitShow::SetTitle(*context->scene, context->totalNumber);
 }
 
@@ -93,31 +82,19 @@ Platform::Task<> NumberAdditionCore19Controller::AnswerAsync(std::shared_ptr<Con
     Platform::Component* answerPlace = m_rightNumberText->AsComponent();
     if (!co_await NumberAdditionSharedSteps::JudgeChoiceAsync(this, context->scene, number, context->correctNumber, button, m_spriteButtons, answerPlace))
         co_return;
-    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(answerPlace);
-    Sorvel::TextExtensionMethods::SetText(m_rightNumberText.Get(), context->rightNumber);
-    TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(answerPlace);
-    SetColorComponentExtensionMethods::MarkAsRed2(answerPlace);
+    NumberAdditionSharedSteps::ShowRightChoice(button, m_rightNumberText.Get(), context->rightNumber);
     co_await WorkMixConst::DelayCorrectSeconds(this);
 
-    const auto split = m_spriteButtons.begin() + context->leftNumber;
-    const std::vector<SpriteButtonWithNumberSimple*> left(m_spriteButtons.begin(), split);
-    const std::vector<SpriteButtonWithNumberSimple*> right(split, m_spriteButtons.end());
-    for (SpriteButtonWithNumberSimple* p : left) Sorvel::ComponentExtensionMethods::SetParent(p, m_leftCorrectSpriteButtonParent.Get());
-    for (SpriteButtonWithNumberSimple* p : right) Sorvel::ComponentExtensionMethods::SetParent(p, m_rightCorrectSpriteButtonParent.Get());
+    NumberAdditionSplitShow::Parts parts = NumberAdditionSplitShow::Split(m_spriteButtons, context->leftNumber, m_spriteButtonColumn, m_spriteButtonLayoutSpacing,
+                                                                          m_leftCorrectSpriteButtonParent.Get(), m_rightCorrectSpriteButtonParent.Get());
     if (auto* fade = m_correctFade.Get()) TweenFadeInOneShotExtensionMethods::PlayFadeInAll(fade);
-    Platform::Sequence sequence = Platform::Sequence::Create();
-    sequence = SequenceExtensionMethods::DOLayoutPositions(
-        sequence, SequenceExtensionMethods::Nodes(left), LayoutPositionCalculator::GetPositions(context->leftNumber, m_spriteButtonColumn, m_spriteButtonLayoutSpacing));
-    sequence = SequenceExtensionMethods::DOLayoutPositions(
-        sequence, SequenceExtensionMethods::Nodes(right), LayoutPositionCalculator::GetPositions(context->rightNumber, m_spriteButtonColumn, m_spriteButtonLayoutSpacing));
-    if (auto* message = m_messageTextParent.Get()) sequence = SequenceExtensionMethods::DOLayoutPositionY(sequence, message, m_messageTextMoveEndValue);
-    co_await TweenAddToExtensionMethods::AddTo(sequence, this);
-
-    co_await Frame::CountUpAsync(this, left, context->numberEffectSpeedType);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent());
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_andText->AsComponent(), std::string("common/042_common.ogg"));
-    co_await Frame::CountUpAsync(this, right, context->numberEffectSpeedType);
+    // The message moves down out of the parts' way while they move.
+    auto message = [this](Platform::Sequence sequence) {
+        Platform::Node* holder = m_messageTextParent.Get();
+        return holder ? SequenceExtensionMethods::DOLayoutPositionY(sequence, holder, m_messageTextMoveEndValue) : sequence;
+    };
+    co_await NumberAdditionSplitShow::MoveAndCountAsync(this, {nullptr, nullptr, m_leftNumberText->AsComponent(), m_andText->AsComponent()},
+                                                        std::move(parts.left), std::move(parts.right), context->numberEffectSpeedType, message);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(answerPlace);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await context->scene->Answer();
