@@ -11,6 +11,7 @@
 #include "Platform/Resources/TemplateAsset.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionHandwritingFinder.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionKeypadFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
@@ -66,6 +67,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_draw_3", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
         {"number_addition_draw_4", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
         {"number_addition_draw_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_addition_carry_up_19", "WorkMixScene", &NumberAdditionKeypadFinders::Layout19},
+        {"number_addition_carry_up_41", "WorkMixScene", &NumberAdditionKeypadFinders::FormulaOnKeypad},
+        {"number_addition_carry_up_42", "WorkMixScene", &NumberAdditionKeypadFinders::GroupsOnKeypad},
+        {"number_addition_carry_up_43", "WorkMixScene", &NumberAdditionKeypadFinders::FormulaOnKeypad},
+        {"number_addition_2digit_28", "WorkMixScene", &NumberAdditionKeypadFinders::LineEnd},
         {"draw_hiragana_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"draw_katakana_sample_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"draw_character_fill_hiragana_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},

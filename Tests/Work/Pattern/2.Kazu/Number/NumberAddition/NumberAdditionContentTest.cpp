@@ -170,6 +170,10 @@ TEST(NumberAdditionContent, EveryTaskOfTheLackMakeTotalAndCarryWorksHasAnswerabl
         {"number_addition_carry_up_24", rowsOf(carry), carried.c_str(), 10, 18},
         {"number_addition_carry_up_27", rowsOf(carry), carried.c_str(), 10, 18},
         {"number_addition_carry_up_32", rowsOf(carry), carried.c_str(), 10, 18},
+        {"number_addition_carry_up_19", rowsOf(carry), carried.c_str(), 10, 18},
+        {"number_addition_carry_up_41", rowsOf(carry), carried.c_str(), 10, 18},
+        {"number_addition_carry_up_42", rowsOf(carry), carried.c_str(), 10, 18},
+        {"number_addition_carry_up_43", rowsOf(carry), carried.c_str(), 10, 18},
     };
     for (const Work& work : works) {
         SCOPED_TRACE(work.workId);
@@ -250,6 +254,19 @@ TEST(NumberAdditionContent, EveryTaskOfTheHandwritingWorksHasItsRowAndTotalsItsS
             }
         }
     }
+}
+
+// The number-line keypad screen starts its line of eleven at the left number, so the sum of every
+// carrying problem must be on it; the one-problem line has missions like any work.
+TEST(NumberAdditionContent, TheKeypadLineHoldsEveryCarryingSumAndTheOneProblemLineHasItsMissions) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    const auto problems = WorkNumberAddition1PatternMasterTableObject::Load("Master/work_number_addition_carry_up_pattern");
+    constexpr int kLabels = 11;
+    for (const WorkNumberAddition1PatternMaster& row : problems->All())
+        EXPECT_LT(row.TotalNumber() - row.LeftNumber(), kLabels) << row.FormulaTextWithResultNumber();
+    const auto missions = MissionTaskIds("number_addition_2digit_28", "number_addition_2digit_28_1");
+    ASSERT_EQ(missions.size(), 10u);
+    for (const auto& ids : missions) EXPECT_EQ(ids.size(), 5u);
 }
 
 }  // namespace

@@ -27,11 +27,16 @@ inline std::filesystem::path Repo() {
 }
 
 struct CoreBoard : DragTest::DragBoard {
-    explicit CoreBoard(const std::string& layout) : root(MasterTest::ShippedRoot()), host(camera) {
+    explicit CoreBoard(const std::string& layout) : CoreBoard(TemplatePath{"Work/Common/NumberAddition/NumberAdditionCore" + layout}) {}
+    // Any shipped task template, by its resource path.
+    struct TemplatePath {
+        std::string path;
+    };
+    explicit CoreBoard(const TemplatePath& templatePath) : root(MasterTest::ShippedRoot()), host(camera) {
         Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
         MyProject::AssetLoader::IsEditor = true;
         auto library = Platform::TemplateLibrary::FromFolder((Repo() / "Resources").string());
-        task = Platform::Instantiate(*library->GetTemplate("Work/Common/NumberAddition/NumberAdditionCore" + layout));
+        task = Platform::Instantiate(*library->GetTemplate(templatePath.path));
         // Answers return at once: a right answer's routine ends with the report.
         host.answerGate.TrySetResult();
     }

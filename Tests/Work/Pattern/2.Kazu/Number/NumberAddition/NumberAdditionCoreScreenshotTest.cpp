@@ -4,9 +4,7 @@
 #include <string>
 #include <gtest/gtest.h>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
-#include "Support/ShotFolder.h"
-#include "Tests/Platform/Render/HeadlessRenderFixture.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore1/NumberAdditionCore1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore2/NumberAdditionCore2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore3/NumberAdditionCore3Controller.h"
@@ -21,35 +19,9 @@ using namespace RenderTest;
 
 namespace {
 
-class NumberAdditionCoreShot : public HeadlessRender {
-protected:
-    NumberAdditionCoreShot() : HeadlessRender(960, 540) {}
+class NumberAdditionCoreShot : public AdditionCoreTest::CoreShot {};
 
-    AdditionCoreTest::Board& MakeBoard() {
-        board = std::make_unique<AdditionCoreTest::Board>(&engine());
-        board->camera->SetOrthographicSize(5.4f);
-        board->camera->SetBackgroundColor(Color(0.88f, 0.93f, 0.97f, 1));
-        return *board;
-    }
-    void Write(const std::string& name) {
-        engine().Step();
-        shot = Frame();
-        shot.WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / name).string());
-    }
-    Color32 At(glm::vec3 world) {
-        const glm::vec3 p = board->camera->WorldToScreenPoint(world);
-        return shot.GetPixel(static_cast<int>(p.x), static_cast<int>(p.y));
-    }
-    void TearDown() override {
-        board.reset();
-        HeadlessRender::TearDown();
-    }
-
-    std::unique_ptr<AdditionCoreTest::Board> board;
-    Image shot;
-};
-
-bool IsBackground(Color32 c) { return c.r > 215 && c.r < 235 && c.g > 228 && c.g < 245 && c.b > 240; }
+using AdditionCoreTest::IsBackground;
 
 TEST_F(NumberAdditionCoreShot, Layout1BeforeAndAfterTheRightAnswer) {
     using Core1 = MyProject::NumberAdditionCore::NumberAdditionCore1::NumberAdditionCore1Controller;

@@ -24,6 +24,8 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeInOneShot/TweenFadeInOneShot.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
 
@@ -56,10 +58,23 @@ Platform::Task<bool> JudgeChoiceAsync(const Platform::Component* core, IWorkMixS
 std::vector<NumberButton*> MakeChoiceButtons(NumberButton* source, const std::vector<int>& choiceNumbers, int column, float spacing, OnTap onTap,
                                              bool isSequenceIn) {
     std::vector<NumberButton*> buttons = CloneExtensionMethods::Clone(source, static_cast<int>(choiceNumbers.size()), column, spacing);
+    SetupChoiceButtons(buttons, choiceNumbers, std::move(onTap), isSequenceIn);
+    return buttons;
+}
+
+void SetupChoiceButtons(const std::vector<NumberButton*>& buttons, const std::vector<int>& choiceNumbers, OnTap onTap, bool isSequenceIn) {
     ISetupWithButtonExtensionMethods::Setup(buttons, choiceNumbers, std::move(onTap));
     NumberButtonExtensionMethods::SetColorAtRandom(TweenSequenceInExtensionMethods::AsComponents(buttons));
     if (isSequenceIn && !buttons.empty()) TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
-    return buttons;
+}
+
+void ShowRightChoice(const NumberButton* button, Platform::TextBase* answerSlot, int number) {
+    Platform::Component* slot = answerSlot->AsComponent();
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(slot);
+    Sorvel::TextExtensionMethods::SetText(answerSlot, number);
+    TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(slot);
+    SetColorComponentExtensionMethods::MarkAsRed2(slot);
 }
 
 bool ShowCounter(const Platform::Component* core, IWorkMixScene* scene, int value, int correctNumber, Platform::TextBase* currentText,

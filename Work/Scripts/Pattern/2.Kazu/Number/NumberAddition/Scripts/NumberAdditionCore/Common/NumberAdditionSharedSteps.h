@@ -40,6 +40,12 @@ Groups MakeGroups(SpriteButtonWithNumberSimple* source, int leftNumber, Platform
 using OnTap = std::function<Platform::Task<>(int, NumberButton*)>;
 std::vector<NumberButton*> MakeChoiceButtons(NumberButton* source, const std::vector<int>& choiceNumbers, int column, float spacing, OnTap onTap,
                                              bool isSequenceIn = true);
+// The same on buttons that stand in the template already, one per choice.
+void SetupChoiceButtons(const std::vector<NumberButton*>& buttons, const std::vector<int>& choiceNumbers, OnTap onTap, bool isSequenceIn = true);
+
+// The right choice in the answer slot: the checkmark under the tapped button; the slot stops its
+// shake and shows the number, popping in, in red.
+void ShowRightChoice(const NumberButton* button, Platform::TextBase* answerSlot, int number);
 
 // The judging of a tapped choice under a tap block the caller holds: its voice (the title stops), the
 // right or wrong sound, the hop or shake of the button and of the pictures; when wrong the answer

@@ -1,6 +1,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSplitShow.h"
 #include <string>
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
@@ -14,17 +15,31 @@
 
 namespace MyProject::NumberAdditionSplitShow {
 
+Parts Split(const std::vector<SpriteButtonWithNumberSimple*>& pictures, int leftNumber, int column, glm::vec2 spacing, Platform::Node* leftParent,
+            Platform::Node* rightParent) {
+    const auto split = pictures.begin() + leftNumber;
+    const int rightNumber = static_cast<int>(pictures.size()) - leftNumber;
+    return {{{pictures.begin(), split}, LayoutPositionCalculator::GetPositions(leftNumber, column, spacing), leftParent},
+            {{split, pictures.end()}, LayoutPositionCalculator::GetPositions(rightNumber, column, spacing), rightParent}};
+}
+
 Platform::Task<> PlayAsync(const Platform::Component* core, int totalNumber, Texts texts, Part left, Part right,
                            NumberEffectSpeedType numberEffectSpeedType) {
     VoiceUtils::Play(core, totalNumber, nullptr);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(texts.total);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(texts.equal, std::string("common/041_common.ogg"));
+    co_await MoveAndCountAsync(core, texts, std::move(left), std::move(right), numberEffectSpeedType);
+}
+
+Platform::Task<> MoveAndCountAsync(const Platform::Component* core, Texts texts, Part left, Part right, NumberEffectSpeedType numberEffectSpeedType,
+                                   std::function<Platform::Sequence(Platform::Sequence)> alongside) {
     Platform::Sequence sequence = Platform::Sequence::Create();
     for (Part* part : {&left, &right}) {
         if (part->parent)
             for (SpriteButtonWithNumberSimple* picture : part->pictures) Sorvel::ComponentExtensionMethods::SetParent(picture, part->parent);
         sequence = SequenceExtensionMethods::DOLayoutPositions(sequence, SequenceExtensionMethods::Nodes(part->pictures), part->targets);
     }
+    if (alongside) sequence = alongside(sequence);
     co_await TweenAddToExtensionMethods::AddTo(sequence, core);
     co_await NumberAdditionCore::Frame::CountUpAsync(core, left.pictures, numberEffectSpeedType);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(texts.left);

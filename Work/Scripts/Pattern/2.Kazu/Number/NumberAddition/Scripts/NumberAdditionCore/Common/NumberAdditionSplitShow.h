@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <vector>
 #include <glm/vec2.hpp>
 #include "Platform/Tasks/Task.h"
+#include "Platform/Tween/Sequence.h"
 
 namespace Platform {
 class Component;
@@ -25,6 +27,13 @@ struct Part {
     // Taken as the part's parent just before it moves; none keeps the parent it has.
     Platform::Node* parent = nullptr;
 };
+// The first leftNumber pictures and the rest, each bound for the centred grid of its own count.
+struct Parts {
+    Part left;
+    Part right;
+};
+Parts Split(const std::vector<SpriteButtonWithNumberSimple*>& pictures, int leftNumber, int column, glm::vec2 spacing, Platform::Node* leftParent,
+            Platform::Node* rightParent);
 struct Texts {
     const Platform::Component* total = nullptr;
     const Platform::Component* equal = nullptr;
@@ -33,6 +42,10 @@ struct Texts {
 };
 Platform::Task<> PlayAsync(const Platform::Component* core, int totalNumber, Texts texts, Part left, Part right,
                            NumberEffectSpeedType numberEffectSpeedType);
+// The same without the total read out: the parts move (with whatever alongside adds to their
+// sequence), then each is counted with the left number and the joining word hopping between.
+Platform::Task<> MoveAndCountAsync(const Platform::Component* core, Texts texts, Part left, Part right, NumberEffectSpeedType numberEffectSpeedType,
+                                   std::function<Platform::Sequence(Platform::Sequence)> alongside = {});
 
 // The question of the split screens: what two numbers the total splits into.
 void SetTitle(IWorkMixScene& scene, int totalNumber);

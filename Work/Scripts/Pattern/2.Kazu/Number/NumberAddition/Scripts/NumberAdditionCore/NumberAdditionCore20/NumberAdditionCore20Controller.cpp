@@ -1,6 +1,5 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore20/NumberAdditionCore20Controller.h"
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
-#include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
@@ -8,9 +7,6 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
-#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
-#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
-#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSplitShow.h"
@@ -58,24 +54,15 @@ Platform::Task<> NumberAdditionCore20Controller::AnswerAsync(std::shared_ptr<Con
     Platform::Component* question = m_questionText->AsComponent();
     if (!co_await NumberAdditionSharedSteps::JudgeChoiceAsync(this, context->scene, number, context->correctNumber, button, m_spriteButtons, question))
         co_return;
-    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    Sorvel::TextExtensionMethods::SetText(m_questionText.Get(), number);
-    TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(question);
-    TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(question);
-    SetColorComponentExtensionMethods::MarkAsRed2(question);
+    NumberAdditionSharedSteps::ShowRightChoice(button, m_questionText.Get(), number);
     CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(m_spriteButtons);
     m_tweenSpriteCorrect->PlayAnswer(true);
-    const auto split = m_spriteButtons.begin() + context->leftNumber;
-    NumberAdditionSplitShow::Part left{{m_spriteButtons.begin(), split},
-                                       LayoutPositionCalculator::GetPositions(context->leftNumber, m_spriteButtonColumn, m_spriteButtonLayoutSpacing),
-                                       m_leftSpriteButtonParent.Get()};
-    NumberAdditionSplitShow::Part right{{split, m_spriteButtons.end()},
-                                        LayoutPositionCalculator::GetPositions(context->rightNumber, m_spriteButtonColumn, m_spriteButtonLayoutSpacing),
-                                        m_rightSpriteButtonParent.Get()};
+    NumberAdditionSplitShow::Parts parts = NumberAdditionSplitShow::Split(m_spriteButtons, context->leftNumber, m_spriteButtonColumn, m_spriteButtonLayoutSpacing,
+                                                                          m_leftSpriteButtonParent.Get(), m_rightSpriteButtonParent.Get());
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await NumberAdditionSplitShow::PlayAsync(
         this, context->totalNumber, {m_totalNumberText->AsComponent(), m_equalText->AsComponent(), m_leftNumberText->AsComponent(), m_andText->AsComponent()},
-        std::move(left), std::move(right), context->numberEffectSpeedType);
+        std::move(parts.left), std::move(parts.right), context->numberEffectSpeedType);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await context->scene->Answer();

@@ -1,0 +1,45 @@
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionKeypadFinders.h"
+#include <vector>
+#include "Platform/Core/Node.h"
+#include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
+#include "Tests/Support/WorkPlayer/NumberKeypadFinder.h"
+#include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
+
+namespace MyProject::NumberAdditionKeypadFinders {
+
+using WorkPlayerSupport::NumberShownAt;
+
+WorkPlayerSupport::AnswerFinder Layout19() {
+    return WorkPlayerSupport::NumberButtonFinder(
+        [](Platform::Node* task) { return NumberShownAt(task, "Core/Total") - NumberShownAt(task, "Core/Message/Left"); });
+}
+
+WorkPlayerSupport::AnswerFinder FormulaOnKeypad() {
+    return WorkPlayerSupport::NumberKeypadFinder(
+        [](Platform::Node* task) { return NumberShownAt(task, "Core/Formula/Left") + NumberShownAt(task, "Core/Formula/Right"); });
+}
+
+WorkPlayerSupport::AnswerFinder GroupsOnKeypad() {
+    return WorkPlayerSupport::NumberKeypadFinder(
+        [](Platform::Node* task) { return NumberShownAt(task, "Core/LeftNumber") + NumberShownAt(task, "Core/RightNumber"); });
+}
+
+WorkPlayerSupport::AnswerFinder LineEnd() {
+    auto shown = [](Platform::Node* task) {
+        std::vector<Platform::Node*> out;
+        if (!task) return out;
+        for (ClickableCharacterText* piece : task->GetComponentsInChildren<ClickableCharacterText>(false))
+            if (piece->GetNode()->ActiveInHierarchy()) out.push_back(piece->GetNode());
+        return out;
+    };
+    return {[shown](Platform::Node* task) {
+                const auto pieces = shown(task);
+                return pieces.empty() ? nullptr : pieces.back();
+            },
+            [shown](Platform::Node* task) {
+                const auto pieces = shown(task);
+                return pieces.empty() ? nullptr : pieces.front();
+            }};
+}
+
+}  // namespace MyProject::NumberAdditionKeypadFinders

@@ -1,0 +1,21 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/Common/NumberAdditionKeypadJudge.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Work/Scripts/Common/Common/Component/NumberKeypad/NumberKeypad.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+
+namespace MyProject::NumberAdditionKeypadJudge {
+
+Platform::Task<bool> JudgeAsync(IWorkMixScene& scene, NumberKeypad& keypad, int number, int correctNumber,
+                                const std::vector<const Platform::Component*>& feedback) {
+    const bool isCorrect = number == correctNumber;
+    SeTypeExtensionMethods::Play(isCorrect);
+    for (const Platform::Component* target : feedback) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(target, isCorrect);
+    if (!isCorrect) {
+        keypad.Clear();
+        co_await scene.Answer(false, false, nullptr);
+    }
+    co_return isCorrect;
+}
+
+}  // namespace MyProject::NumberAdditionKeypadJudge

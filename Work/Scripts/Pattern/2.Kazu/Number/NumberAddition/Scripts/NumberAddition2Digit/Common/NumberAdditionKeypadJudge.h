@@ -1,0 +1,23 @@
+#pragma once
+#include <vector>
+#include "Platform/Tasks/Task.h"
+
+namespace Platform {
+class Component;
+}
+
+namespace MyProject {
+
+class IWorkMixScene;
+class NumberKeypad;
+
+// How the keypad screens judge a typed number, under a tap block the caller holds: the right or
+// wrong chime and the hop or shake of each control given, in order; a wrong number empties the
+// keypad (which raises its hint) and counts one miss. No number voice: the keys have spoken it.
+namespace NumberAdditionKeypadJudge {
+
+Platform::Task<bool> JudgeAsync(IWorkMixScene& scene, NumberKeypad& keypad, int number, int correctNumber,
+                                const std::vector<const Platform::Component*>& feedback);
+
+}  // namespace NumberAdditionKeypadJudge
+}  // namespace MyProject

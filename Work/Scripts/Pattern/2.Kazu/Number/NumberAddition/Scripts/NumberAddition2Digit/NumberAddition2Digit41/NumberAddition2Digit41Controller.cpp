@@ -1,0 +1,62 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit41/NumberAddition2Digit41Controller.h"
+#include <string>
+#include <vector>
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/Common/NumberAdditionKeypadJudge.h"
+
+namespace MyProject::NumberAddition2Digit::NumberAddition2Digit41 {
+
+PLATFORM_REGISTER_COMPONENT(NumberAddition2Digit41Controller, NumberAddition2Digit41Controller);
+
+struct NumberAddition2Digit41Controller::Context {
+    int correctNumber = 0;
+    IWorkMixScene* scene = nullptr;
+    int leftNumber = 0;
+    int rightNumber = 0;
+};
+
+Platform::Task<> NumberAddition2Digit41Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
+                                                              const WorkNumberAddition1PatternMaster& patternMaster) {
+    auto context = std::make_shared<Context>();
+    context->correctNumber = patternMaster.TotalNumber();
+    context->scene = setupData.WorkMixScene();
+    context->leftNumber = patternMaster.LeftNumber();
+    context->rightNumber = patternMaster.RightNumber();
+    Sorvel::TextExtensionMethods::SetText(m_leftNumberText.Get(), context->leftNumber);
+    Sorvel::TextExtensionMethods::SetText(m_rightNumberText.Get(), context->rightNumber);
+    m_resultNumber->Setup(context->correctNumber);
+    m_numberKeypad->SetupAsyncEnd(context->correctNumber, [this, context](int number) { return AnswerAsync(context, number); });
+    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, "<style=em>たしざん</style>を  してね",
+                                                std::vector<std::string>{"work_header/192_work_header.ogg"});
+    co_return;
+}
+
+Platform::Task<> NumberAddition2Digit41Controller::AnswerAsync(std::shared_ptr<Context> context, int number) {
+    auto block = TapBlocker::Block("NumberAddition2Digit41.Answer");
+    const std::vector<const Platform::Component*> feedback{m_numberKeypad.Get(), m_resultNumber.Get()};
+    if (!co_await NumberAdditionKeypadJudge::JudgeAsync(*context->scene, *m_numberKeypad, number, context->correctNumber, feedback)) co_return;
+    SetColorComponentExtensionMethods::SetColor2All(m_resultNumber.Get(), CommonSpriteColorType::RED);
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), context->leftNumber);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_plusText->AsComponent(), std::string("common/040_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_rightNumberText->AsComponent(), context->rightNumber);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), std::string("common/041_common.ogg"));
+    VoiceUtils::Play(this, number, context->scene);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_resultNumber.Get());
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await context->scene->Answer();
+}
+
+}  // namespace MyProject::NumberAddition2Digit::NumberAddition2Digit41

@@ -1,0 +1,57 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <memory>
+#include <vector>
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Tasks/Task.h"
+#include "Platform/Text/TextBase.h"
+#include "Work/Scripts/Common/Common/Component/NumberKeypad/NumberKeypad.h"
+#include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
+#include "Work/Scripts/Common/Common/Tween/TweenFadeInOneShot/TweenFadeInOneShot.h"
+
+namespace MyProject {
+
+class WorkMixPatternSetupData;
+class WorkNumberAddition1PatternMaster;
+
+namespace NumberAddition2Digit::NumberAddition2Digit42 {
+
+// Two groups of one picture with the total typed on the keypad; the right total gathers the
+// pictures and counts them.
+class NumberAddition2Digit42Controller final : public Sorvel::CacheableBehaviour {
+public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster);
+
+    NumberKeypad* Keypad() const { return m_numberKeypad.Get(); }
+    const std::vector<SpriteButtonWithNumberSimple*>& LeftSpriteButtons() const { return m_leftSpriteButtons; }
+    const std::vector<SpriteButtonWithNumberSimple*>& RightSpriteButtons() const { return m_rightSpriteButtons; }
+
+private:
+    struct Context;
+    Platform::Task<> AnswerAsync(std::shared_ptr<Context> context, int number);
+
+    Platform::Ref<Platform::TextBase> m_leftNumberText;
+    Platform::Ref<Platform::TextBase> m_rightNumberText;
+    Platform::Ref<SpriteButtonWithNumberSimple> m_spriteButtonSource;
+    Platform::Ref<Platform::Node> m_leftSpriteButtonParent;
+    Platform::Ref<Platform::Node> m_rightSpriteButtonParent;
+    Platform::Ref<TweenFadeInOneShot> m_tweenFadeInOneShot;
+    Platform::Ref<NumberKeypad> m_numberKeypad;
+    glm::vec2 m_spriteButtonLayoutSpacing{1.0f, 1.0f};
+    int m_spriteButtonColumn = 5;
+    glm::vec2 m_correctSpriteButtonLayoutSpacing{1.0f, 1.0f};
+    int m_correctSpriteButtonColumn = 5;
+    float m_correctSpriteButtonScale = 1.0f;
+    PLATFORM_FIELDS(NumberAddition2Digit42Controller, m_leftNumberText, m_rightNumberText, m_spriteButtonSource, m_leftSpriteButtonParent,
+                    m_rightSpriteButtonParent, m_tweenFadeInOneShot, m_numberKeypad, m_spriteButtonLayoutSpacing, m_spriteButtonColumn,
+                    m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonColumn, m_correctSpriteButtonScale)
+
+    std::vector<SpriteButtonWithNumberSimple*> m_leftSpriteButtons;
+    std::vector<SpriteButtonWithNumberSimple*> m_rightSpriteButtons;
+};
+
+}  // namespace NumberAddition2Digit::NumberAddition2Digit42
+}  // namespace MyProject

@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Tasks/Task.h"
+#include "Platform/Text/TextBase.h"
+#include "Work/Scripts/Common/Common/Component/NumberKeypad/NumberKeypad.h"
+#include "Work/Scripts/Common/Common/Component/NumberKeypad/ResultNumber.h"
+#include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineAddition1.h"
+
+namespace MyProject {
+
+class WorkMixPatternSetupData;
+class WorkNumberAddition1PatternMaster;
+
+namespace NumberAddition2Digit::NumberAddition2Digit43 {
+
+// The number that is the right number more than the left one, found on a number line and typed on
+// the keypad; the right number hops along the line.
+class NumberAddition2Digit43Controller final : public Sorvel::CacheableBehaviour {
+public:
+    // startNumber is the line's first label, at most the left number.
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster, int startNumber);
+
+    NumberKeypad* Keypad() const { return m_numberKeypad.Get(); }
+    ResultNumber* Result() const { return m_resultNumber.Get(); }
+    NumberLineAddition1* NumberLine() const { return m_numberLine.Get(); }
+
+private:
+    struct Context;
+    Platform::Task<> AnswerAsync(std::shared_ptr<Context> context, int number);
+
+    Platform::Ref<Platform::TextBase> m_leftNumberText;
+    Platform::Ref<Platform::TextBase> m_rightNumberText;
+    Platform::Ref<NumberLineAddition1> m_numberLine;
+    Platform::Ref<NumberKeypad> m_numberKeypad;
+    Platform::Ref<ResultNumber> m_resultNumber;
+    PLATFORM_FIELDS(NumberAddition2Digit43Controller, m_leftNumberText, m_rightNumberText, m_numberLine, m_numberKeypad, m_resultNumber)
+};
+
+}  // namespace NumberAddition2Digit::NumberAddition2Digit43
+}  // namespace MyProject
