@@ -1,7 +1,8 @@
 // CPU per frame over all threads (the software rasteriser's included) at 1920x1080 headless: the
-// welcome screen, run as the program (its idle animation redraws only what moves), and the heaviest
-// dialog, drawn in full (as while it opens) and as shipped; what the paced frame loop costs on that dialog
-// once it is still; and, when there is a display, the welcome screen's share of a core in a 1280x720 window.
+// title, run as the program (its idle animation redraws only what moves), and the heaviest dialog, drawn
+// in full (as after the window was uncovered), drawn in full while its window moves over its fade (as
+// while it opens) and as shipped; what the paced frame loop costs on that dialog once it is still; and,
+// when there is a display, the title's share of a core in a 1280x720 window.
 // Targets: under 6 ms a frame on the software renderer; under 20 % of a core in the window.
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -57,9 +58,10 @@ double ProgramCpuSeconds(int frames) {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// The welcome screen moves every frame; the start-up cost falls out of the difference of two runs.
-void BM_WelcomeScreenFrame(benchmark::State& state) {
-    constexpr int kShort = 60, kLong = 360;
+// The title moves every frame; the start-up and the splash (about 200 frames) fall out of the
+// difference of two runs.
+void BM_TitleFrame(benchmark::State& state) {
+    constexpr int kShort = 400, kLong = 700;
     double perFrame = 0;
     for (auto _ : state) {
         const double a = ProgramCpuSeconds(kShort), b = ProgramCpuSeconds(kLong);
@@ -92,9 +94,9 @@ double ChildCpuSeconds(pid_t pid) {
 }
 
 // The program in a 1280x720 window on the display (run the benchmarks under
-// xvfb-run -s "-screen 0 1280x720x24"): its share of one core over 20 s of the welcome screen's idle
-// animation, after 3 s to start.
-void BM_WelcomeScreenWindowIdle(benchmark::State& state) {
+// xvfb-run -s "-screen 0 1280x720x24"): its share of one core over 20 s of the title's idle animation,
+// after 8 s for the start and the splash.
+void BM_TitleWindowIdle(benchmark::State& state) {
     if (!std::getenv("DISPLAY")) {
         state.SkipWithError("no display (run under xvfb-run)");
         return;
@@ -107,7 +109,7 @@ void BM_WelcomeScreenWindowIdle(benchmark::State& state) {
             state.SkipWithError("the program did not start");
             return;
         }
-        std::this_thread::sleep_for(std::chrono::seconds(3));
+        std::this_thread::sleep_for(std::chrono::seconds(8));
         const double cpu0 = ChildCpuSeconds(pid);
         const auto wall0 = std::chrono::steady_clock::now();
         std::this_thread::sleep_for(std::chrono::seconds(20));
@@ -126,7 +128,9 @@ void BM_WelcomeScreenWindowIdle(benchmark::State& state) {
     state.counters["core_percent"] = share * 100;
 }
 
-void SealDialogFrames(benchmark::State& state, bool fullRedraw) {
+enum class Redraw { AsShipped, Full, FullMoving };
+
+void SealDialogFrames(benchmark::State& state, Redraw redraw) {
     Platform::WindowSettings settings;
     settings.headless = true;
     auto window = Platform::Window::Create(settings);
@@ -137,10 +141,21 @@ void SealDialogFrames(benchmark::State& state, bool fullRedraw) {
         MyProject::DialogTest::OpenSealDialog seal(screen);
         screen.Settle();
         auto& render = screen.engine->GetSystem<Platform::RenderSystem>();
+        // The dialog's window moves over its fade, which holds still (as when the fade has come in first).
+        Platform::Node* panel = seal.dialog->GetNode()->Find("Window");
+        if (!panel) {
+            state.SkipWithError("the dialog has no window");
+            return;
+        }
+        const glm::vec3 at = panel->LocalPosition();
+        int frame = 0;
         for (auto _ : state) {
-            if (fullRedraw) render.Invalidate();
+            // A unit either way: every item of the window changes, nothing beneath it does.
+            if (redraw == Redraw::FullMoving) panel->SetLocalPosition(at + glm::vec3(static_cast<float>(++frame % 2), 0, 0));
+            if (redraw != Redraw::AsShipped) render.Invalidate();
             screen.Step();
         }
+        state.counters["still_items"] = render.LastFrame().stillItems;
         state.counters["draw_calls"] = render.LastFrame().drawCalls;
         state.counters["redrawn_pixels"] = static_cast<double>(render.LastFrame().pixels);
     }
@@ -176,14 +191,16 @@ void BM_StillDialogIdle(benchmark::State& state) {
     app.reset();
 }
 
-void BM_SealDialogFrameDrawnInFull(benchmark::State& state) { SealDialogFrames(state, true); }
-void BM_SealDialogFrameAsShipped(benchmark::State& state) { SealDialogFrames(state, false); }
+void BM_SealDialogFrameDrawnInFull(benchmark::State& state) { SealDialogFrames(state, Redraw::Full); }
+void BM_SealDialogFrameDrawnInFullMoving(benchmark::State& state) { SealDialogFrames(state, Redraw::FullMoving); }
+void BM_SealDialogFrameAsShipped(benchmark::State& state) { SealDialogFrames(state, Redraw::AsShipped); }
 
 }  // namespace
 
-BENCHMARK(BM_WelcomeScreenFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitleFrame)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 // Process CPU time: the rasteriser's threads count.
 BENCHMARK(BM_SealDialogFrameDrawnInFull)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SealDialogFrameDrawnInFullMoving)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SealDialogFrameAsShipped)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StillDialogIdle)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WelcomeScreenWindowIdle)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TitleWindowIdle)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

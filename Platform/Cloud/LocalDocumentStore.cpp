@@ -469,10 +469,10 @@ struct LocalDocumentStore::Impl {
         if (!col) return result;
         if (!UsesIndex(q)) return Scan(*col, q, fromCache);
 
+        if (q.orderBy && q.limit) return OrderedWithLimit(*col, q, fromCache);
         std::string sql;
         if (q.orderBy) {
-            // The index gives equal values in write order; the id order of ties is sorted from the index
-            // alone, so only the documents within the limit are read.
+            // No limit: every document is read anyway, and sorted once.
             const std::string dir = q.direction == Direction::Descending ? " DESC" : " ASC";
             const std::string order = " ORDER BY o.rank" + dir + ", o.value" + dir + ", o.id" + dir;
             sql = "SELECT d.id, d.fields, d.version FROM (SELECT o.document, o.rank, o.value, o.id FROM field_index AS o "
@@ -495,6 +495,89 @@ struct LocalDocumentStore::Impl {
                                           static_cast<uint64_t>(st.ColumnInt64(2)), fromCache);
         }
         return result;
+    }
+
+    struct Tie {
+        std::string id;
+        int64_t number;
+    };
+
+    // The order index yields values in order and the documents of one value in write order. The values
+    // before the last one the limit reaches hold fewer documents than the limit, so their id order is a
+    // short sort; a long run of the last value is taken in id order from the id index instead.
+    QueryResult OrderedWithLimit(int64_t col, const QuerySpec& q, bool fromCache) {
+        const bool desc = q.direction == Direction::Descending;
+        const std::string dir = desc ? " DESC" : " ASC";
+        const std::string_view field = q.orderBy->Segments()[0];
+        const auto limit = static_cast<size_t>(*q.limit);
+        auto byId = [desc](const Tie& a, const Tie& b) { return desc ? a.id > b.id : a.id < b.id; };
+        std::vector<Tie> taken, run;
+        IndexKey runKey;
+        bool walked = false;
+        auto closeRun = [&] {
+            const size_t n = std::min(run.size(), limit - taken.size());
+            std::partial_sort(run.begin(), run.begin() + static_cast<std::ptrdiff_t>(n), run.end(), byId);
+            taken.insert(taken.end(), std::make_move_iterator(run.begin()), std::make_move_iterator(run.begin() + static_cast<std::ptrdiff_t>(n)));
+            run.clear();
+        };
+        {
+            auto& walk = db->Prepare("SELECT o.rank, o.value, o.document, o.id FROM field_index AS o WHERE o.collection = ? AND o.field = ?" +
+                                     FilterSql(q.equalTo.size(), "o.document") + " ORDER BY o.rank" + dir + ", o.value" + dir);
+            StatementScope scope(walk);
+            BindFilters(walk.Bind(1, col).Bind(2, field), 3, q);
+            while (walk.Step()) {
+                IndexKey key = StoredKey(walk, 0, 1);
+                if (!run.empty() && CompareKeys(key, runKey) != 0) {
+                    closeRun();
+                    if (taken.size() == limit) break;
+                }
+                if (run.empty()) runKey = std::move(key);
+                run.push_back({std::string(walk.ColumnText(3)), walk.ColumnInt64(2)});
+                const size_t need = limit - taken.size();
+                if (!walked && run.size() > 4 * need + 64) {
+                    walked = true;
+                    if (TiesInIdOrder(col, q, runKey, need, taken)) {
+                        run.clear();
+                        break;
+                    }
+                }
+            }
+            if (!run.empty()) closeRun();
+        }
+        QueryResult result;
+        result.fromCache = fromCache;
+        auto& fetch = db->Prepare("SELECT id, fields, version FROM documents WHERE number = ?1");
+        for (const Tie& t : taken) {
+            StatementScope scope(fetch);
+            fetch.Bind(1, t.number);
+            if (!fetch.Step()) continue;
+            result.documents.emplace_back(q.collection.Document(fetch.ColumnText(0)), ValueCodec::Decode(fetch.ColumnText(1)),
+                                          static_cast<uint64_t>(fetch.ColumnInt64(2)), fromCache);
+        }
+        return result;
+    }
+
+    // The first `need` documents holding `key` in the order field, by id, walking the collection's id
+    // index. Gives up (false) when the value is too rare for that to beat a sort of its run.
+    bool TiesInIdOrder(int64_t col, const QuerySpec& q, const IndexKey& key, size_t need, std::vector<Tie>& out) {
+        const std::string dir = q.direction == Direction::Descending ? " DESC" : " ASC";
+        auto& st = db->Prepare("SELECT d.number, d.id, EXISTS (SELECT 1 FROM field_index AS o WHERE o.document = d.number AND o.field = ?2 "
+                               "AND o.rank = ?3 AND o.value IS ?4)" +
+                               FilterSql(q.equalTo.size(), "d.number") + " FROM documents AS d WHERE d.collection = ?1 ORDER BY d.id" + dir);
+        StatementScope scope(st);
+        st.Bind(1, col).Bind(2, std::string_view(q.orderBy->Segments()[0])).Bind(3, static_cast<int64_t>(key.rank));
+        BindKey(st, 4, key);
+        BindFilters(st, 5, q);
+        // About a microsecond a step: the walk may cost what a sort of a short run would.
+        const size_t budget = 4 * need + 256;
+        std::vector<Tie> found;
+        size_t steps = 0;
+        while (found.size() < need && st.Step()) {
+            if (++steps > budget) return false;
+            if (st.ColumnInt64(2)) found.push_back({std::string(st.ColumnText(1)), st.ColumnInt64(0)});
+        }
+        out.insert(out.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+        return true;
     }
 
     // Filters and orders in memory: every document of the collection is read.

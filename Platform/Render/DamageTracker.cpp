@@ -31,23 +31,51 @@ bool DamageTracker::Overlap(const ScissorRect& a, const ScissorRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
+void DamageTracker::Subtract(const ScissorRect& region, const ScissorRect& hole, std::vector<ScissorRect>& out) {
+    out.clear();
+    const int rx1 = region.x + region.width, ry1 = region.y + region.height;
+    const int hx0 = std::max(hole.x, region.x), hy0 = std::max(hole.y, region.y);
+    const int hx1 = std::min(hole.x + hole.width, rx1), hy1 = std::min(hole.y + hole.height, ry1);
+    if (hx0 >= hx1 || hy0 >= hy1) {
+        out.push_back(region);
+        return;
+    }
+    if (hy0 > region.y) out.push_back({region.x, region.y, region.width, hy0 - region.y});
+    if (ry1 > hy1) out.push_back({region.x, hy1, region.width, ry1 - hy1});
+    if (hx0 > region.x) out.push_back({region.x, hy0, hx0 - region.x, hy1 - hy0});
+    if (rx1 > hx1) out.push_back({hx1, hy0, rx1 - hx1, hy1 - hy0});
+}
+
 void DamageTracker::Merge(std::vector<ScissorRect>& rects, int maxCount) {
     std::erase_if(rects, Empty);
+    std::vector<ScissorRect> pieces;
     if (rects.size() > kManyBoxes) {
         ScissorRect all = rects.front();
         for (const ScissorRect& r : rects) all = Union(all, r);
         rects.assign(1, all);
         return;
     }
+    // Overlapping rectangles whose union would cost much more are cut apart instead: two crossing
+    // strips would otherwise grow into the square around them. Cuts shrink the overlap; past the bound
+    // (joins reaching over others again and again) overlaps are joined whatever the cost.
+    size_t cuts = 0;
     auto joinCheap = [&] {
         for (bool joined = true; joined;) {
             joined = false;
             for (size_t i = 0; i < rects.size() && !joined; ++i)
                 for (size_t j = i + 1; j < rects.size() && !joined; ++j) {
                     const ScissorRect u = Union(rects[i], rects[j]);
-                    if (Overlap(rects[i], rects[j]) || Area(u) <= Area(rects[i]) + Area(rects[j]) + kRegionCost) {
+                    const bool overlap = Overlap(rects[i], rects[j]);
+                    if (Area(u) <= Area(rects[i]) + Area(rects[j]) + kRegionCost || (overlap && cuts >= kManyBoxes)) {
                         rects[i] = u;
                         rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                        joined = true;
+                    } else if (overlap) {
+                        const ScissorRect cut = rects[j];
+                        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                        Subtract(cut, rects[i], pieces);
+                        rects.insert(rects.end(), pieces.begin(), pieces.end());
+                        ++cuts;
                         joined = true;
                     }
                 }

@@ -35,6 +35,9 @@ public:
     // The smallest rectangle holding both; whether they share a pixel.
     static ScissorRect Union(const ScissorRect& a, const ScissorRect& b);
     static bool Overlap(const ScissorRect& a, const ScissorRect& b);
+    // `region` less `hole` as up to four bands (below, above, left, right); `region` itself when they
+    // do not overlap.
+    static void Subtract(const ScissorRect& region, const ScissorRect& hole, std::vector<ScissorRect>& out);
 
 private:
     std::vector<Item> m_previous;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <vector>
+#include <glm/gtc/matrix_transform.hpp>
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Time.h"
@@ -58,6 +59,24 @@ in vec4 v_color;
 out vec4 o_color;
 void main() { o_color = v_color; }
 )"));
+    return material;
+}
+
+// The still layer's pixels as they are: one texel per pixel, no filtering and no blending, through the
+// rasteriser like any draw (a framebuffer blit makes a software rasteriser finish the frame so far).
+Material& LayerCopy() {
+    static Material material = [] {
+        Material m(Shader::Create("Hidden/LayerCopy", Shader::SpriteVertexSource(), R"(#version 300 es
+precision mediump float;
+uniform sampler2D u_mainTexture;
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 o_color;
+void main() { o_color = texelFetch(u_mainTexture, ivec2(gl_FragCoord.xy), 0); }
+)"));
+        m.SetBlendMode(BlendMode::Opaque);
+        return m;
+    }();
     return material;
 }
 
@@ -210,7 +229,33 @@ std::string GraphicsDevice::RendererName() const {
 
 void GraphicsDevice::SetRenderTarget(RenderTexture* target) {
     m_target = target;
-    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->NativeFramebuffer() : m_gl->frame);
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? target->NativeFramebuffer() : m_layer ? m_layer->NativeFramebuffer() : m_gl->frame);
+}
+
+void GraphicsDevice::SetBackBufferLayer(RenderTexture* layer) {
+    m_layer = layer;
+    SetRenderTarget(m_target);
+}
+
+void GraphicsDevice::CopyFromLayer(RenderTexture& layer, int x, int y, int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    DrawList list;
+    DrawItem state;
+    state.texture = &layer;
+    state.material = &LayerCopy();
+    const float x0 = static_cast<float>(x), y0 = static_cast<float>(y), x1 = static_cast<float>(x + width), y1 = static_cast<float>(y + height);
+    list.AddQuad(state, {{x0, y0, 0}, {x0, y1, 0}, {x1, y1, 0}, {x1, y0, 0}}, {{0, 0}, {0, 1}, {1, 1}, {1, 0}}, Color32(255, 255, 255, 255));
+    const uint32_t order[] = {0};
+    RenderTexture* target = m_target;
+    const int viewport[4] = {m_gl->viewport[0], m_gl->viewport[1], m_gl->viewport[2], m_gl->viewport[3]};
+    SetRenderTarget(nullptr);
+    SetViewport(0, 0, m_width, m_height);
+    // Not one of the frame's items: the figures count what the frame draws itself.
+    const Stats stats = m_stats;
+    Draw(list, order, glm::ortho(0.0f, static_cast<float>(m_width), 0.0f, static_cast<float>(m_height), -1.0f, 1.0f));
+    m_stats = stats;
+    SetViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    SetRenderTarget(target);
 }
 
 void GraphicsDevice::SetViewport(int x, int y, int width, int height) {

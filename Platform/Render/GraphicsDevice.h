@@ -42,6 +42,10 @@ public:
     // Every clear and draw stays inside this rectangle of the back buffer until ClearRedrawRect.
     void SetRedrawRect(int x, int y, int width, int height);
     void ClearRedrawRect();
+    // Internal (renderer): while set, what goes to the back buffer goes into `layer` (of its size) instead.
+    void SetBackBufferLayer(RenderTexture* layer);
+    // Copies a rectangle of `layer` to the same place on the back buffer.
+    void CopyFromLayer(RenderTexture& layer, int x, int y, int width, int height);
     void SetViewport(int x, int y, int width, int height);
     void Clear(bool color, bool depthAndStencil, const Color& background);
     // Draws the items in `order`; runs of items with the same state share one draw call.
@@ -79,6 +83,7 @@ private:
     int m_width;
     int m_height;
     RenderTexture* m_target = nullptr;
+    RenderTexture* m_layer = nullptr;
     Stats m_stats;
     bool m_keepsFrame = false;
 };

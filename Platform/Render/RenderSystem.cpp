@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <glm/gtc/matrix_transform.hpp>
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
@@ -402,17 +403,6 @@ ScissorRect OpaqueRect(const DrawItem& item, const DrawList& list, size_t quad, 
     return {px0, py0, px1 - px0, py1 - py0};
 }
 
-// `region` less `hole` as up to four bands (below, above, left, right).
-void Subtract(const ScissorRect& region, const ScissorRect& hole, std::vector<ScissorRect>& out) {
-    out.clear();
-    const int rx1 = region.x + region.width, ry1 = region.y + region.height;
-    const int hx0 = std::max(hole.x, region.x), hy0 = std::max(hole.y, region.y);
-    const int hx1 = std::min(hole.x + hole.width, rx1), hy1 = std::min(hole.y + hole.height, ry1);
-    if (hy0 > region.y) out.push_back({region.x, region.y, region.width, hy0 - region.y});
-    if (ry1 > hy1) out.push_back({region.x, hy1, region.width, ry1 - hy1});
-    if (hx0 > region.x) out.push_back({region.x, hy0, hx0 - region.x, hy1 - hy0});
-    if (rx1 > hx1) out.push_back({hx1, hy0, rx1 - hx1, hy1 - hy0});
-}
 }  // namespace
 
 void RenderSystem::FindOccluder() {
@@ -473,25 +463,97 @@ void RenderSystem::DrawSpan(const ScissorRect& rect, size_t fromPass, size_t fro
     device.ClearRedrawRect();
 }
 
+size_t RenderSystem::PrepareStillLayer() {
+    // A target texture is drawn whole, and depth or stencil would have to be kept with the colour. The
+    // frame must start on a cleared back buffer (no camera, or the first clears it all), or the layer
+    // could not stand for what lay there. Frames drawn in full for reference leave the layer as it is.
+    GraphicsDevice& device = *GraphicsDevice::Current();
+    const int width = device.BackBufferWidth(), height = device.BackBufferHeight();
+    bool usable = m_partial && !m_anyDepthStencil && m_passCount > 0;
+    for (size_t p = 0; p < m_passCount && usable; ++p) usable = !m_passes[p]->target;
+    if (usable && !m_cameras.empty()) {
+        const Pass& first = *m_passes[0];
+        usable = first.clearColor && first.x <= 0 && first.y <= 0 && first.x + first.width >= width && first.y + first.height >= height;
+    }
+    if (!usable) return 0;
+    Signature sig;
+    sig.Mix(m_framePasses);
+    m_prefix.clear();
+    // An item whose pixels change though it does not (new texels, the clock) ends what can be kept.
+    bool fresh = false;
+    for (size_t p = 0; p < m_passCount; ++p) {
+        const Pass& pass = *m_passes[p];
+        for (uint32_t i : pass.order) {
+            fresh = fresh || pass.fresh[i];
+            sig.Mix(pass.contents[i]);
+            m_prefix.push_back(fresh ? 0 : sig.h);
+        }
+    }
+    size_t same = 0;
+    while (same < m_prefix.size() && same < m_lastPrefix.size() && m_prefix[same] != 0 && m_prefix[same] == m_lastPrefix[same]) ++same;
+    std::swap(m_prefix, m_lastPrefix);
+    const auto& now = m_lastPrefix;
+    m_sameRun = same == m_lastSame ? m_sameRun + 1 : 0;
+    m_lastSame = same;
+    const bool valid = m_stillCount > 0 && m_stillCount <= now.size() && now[m_stillCount - 1] == m_stillSignature;
+    // A lone plain-colour item (a fade) is drawn as fast as the layer's texels are copied.
+    bool worth = same > 1;
+    for (size_t p = 0, seen = 0; p < m_passCount && !worth && seen < same; ++p)
+        for (size_t k = 0; k < m_passes[p]->order.size() && !worth && seen < same; ++k, ++seen)
+            worth = m_passes[p]->list.Items()[m_passes[p]->order[k]].texture != nullptr;
+    // Rebuilt only when the same first items held over three drawn frames: a run that changes length
+    // every frame or two would cost a full draw each time.
+    if (worth && m_sameRun >= 2 && (!valid || same != m_stillCount)) {
+        if (!m_still || m_still->width() != width || m_still->height() != height) m_still = RenderTexture::Create(width, height);
+        size_t pass = 0, item = 0;
+        Locate(same, pass, item);
+        device.SetBackBufferLayer(m_still.get());
+        m_stillCount = 0;
+        DrawSpan({0, 0, width, height}, 0, 0, pass, item);
+        device.SetBackBufferLayer(nullptr);
+        m_stillCount = same;
+        m_stillSignature = now[same - 1];
+        return same;
+    }
+    return valid ? m_stillCount : 0;
+}
+
+void RenderSystem::Locate(size_t position, size_t& pass, size_t& item) const {
+    pass = 0;
+    item = 0;
+    // Nothing kept: from the very start, the first pass's clear included.
+    if (position == 0) return;
+    while (pass < m_passCount && position >= m_passes[pass]->order.size()) position -= m_passes[pass++]->order.size();
+    item = pass < m_passCount ? position : 0;
+}
+
 void RenderSystem::DrawFrame(bool full) {
     GraphicsDevice& device = *GraphicsDevice::Current();
-    // Stencil and depth start clean every frame that uses them, whatever the cameras clear. A frame that
-    // never reads them leaves them alone: clearing a full-screen depth buffer costs a software
-    // rasteriser as much as drawing the sprites.
-    m_anyDepthStencil = false;
-    for (size_t p = 0; p < m_passCount; ++p) m_anyDepthStencil = m_anyDepthStencil || m_passes[p]->usesDepthStencil;
+    const size_t still = m_drawnStill;
+    size_t fromPass = 0, fromItem = 0;
+    Locate(still, fromPass, fromItem);
     FindOccluder();
+    // An occluder among the kept items is in the layer already.
+    if (m_occluder.found && still > 0) {
+        size_t at = m_occluder.position;
+        for (size_t p = 0; p < m_occluder.pass; ++p) at += m_passes[p]->order.size();
+        if (at < still) m_occluder.found = false;
+    }
+    auto drawBeneath = [&](const ScissorRect& rect, size_t toPass, size_t toItem) {
+        if (still > 0) device.CopyFromLayer(*m_still, rect.x, rect.y, rect.width, rect.height);
+        DrawSpan(rect, fromPass, fromItem, toPass, toItem);
+    };
     const ScissorRect screen{0, 0, device.BackBufferWidth(), device.BackBufferHeight()};
     const size_t regions = full ? 1 : m_regions.size();
     for (size_t r = 0; r < regions; ++r) {
         const ScissorRect& region = full ? screen : m_regions[r];
         if (!m_occluder.found || !DamageTracker::Overlap(region, m_occluder.rect)) {
-            DrawSpan(region, 0, 0, m_passCount, 0);
+            drawBeneath(region, m_passCount, 0);
             continue;
         }
         // Beneath the occluder nothing shows: what comes before it is drawn only around it.
-        Subtract(region, m_occluder.rect, m_pieces);
-        for (const ScissorRect& piece : m_pieces) DrawSpan(piece, 0, 0, m_occluder.pass, m_occluder.position);
+        DamageTracker::Subtract(region, m_occluder.rect, m_pieces);
+        for (const ScissorRect& piece : m_pieces) drawBeneath(piece, m_occluder.pass, m_occluder.position);
         DrawSpan(region, m_occluder.pass, m_occluder.position, m_passCount, 0);
     }
     for (size_t p = 0; p < m_passCount; ++p) device.CountPass();
@@ -511,6 +573,7 @@ void RenderSystem::RenderFrame() {
         const bool same = !m_invalid && !pendingChange && !device->FrameStats().readsTime && signature == m_lastSignature &&
                           serial == m_lastDevice;
         if (same) return;
+        if (serial != m_lastDevice) m_stillCount = 0;
         const bool mustDrawAll = !m_partial || m_invalid || serial != m_lastDevice || passSignature != m_lastPassSignature;
         const bool full = !FindRedrawRegions(width, height, mustDrawAll);
         // Changes only where nothing shows (off screen, fully clipped): the picture stands.
@@ -519,9 +582,18 @@ void RenderSystem::RenderFrame() {
             return;
         }
         attempted = true;
-        device->ResetFrameStats();
         // A failure half way leaves a broken picture: the next frame draws again.
         m_invalid = true;
+        // Stencil and depth start clean every frame that uses them, whatever the cameras clear. A frame that
+        // never reads them leaves them alone: clearing a full-screen depth buffer costs a software
+        // rasteriser as much as drawing the sprites.
+        m_anyDepthStencil = false;
+        for (size_t p = 0; p < m_passCount; ++p) m_anyDepthStencil = m_anyDepthStencil || m_passes[p]->usesDepthStencil;
+        m_framePasses = passSignature;
+        m_drawnStill = 0;
+        // Before the frame's figures start: the layer's own drawing is not the frame's.
+        m_drawnStill = PrepareStillLayer();
+        device->ResetFrameStats();
         DrawFrame(full);
         device->EndFrame();
         m_lastPassSignature = passSignature;
@@ -534,7 +606,9 @@ void RenderSystem::RenderFrame() {
     } catch (const std::exception& e) {
         device->SetRenderTarget(nullptr);
         device->ClearRedrawRect();
+        device->SetBackBufferLayer(nullptr);
         m_damage->Forget();
+        m_stillCount = 0;
         m_invalid = true;
         // A broken shader or target fails every frame; say so once.
         if (m_lastError != e.what()) {
@@ -544,7 +618,7 @@ void RenderSystem::RenderFrame() {
     }
     if (!attempted && !m_invalid) return;
     const auto& stats = device->FrameStats();
-    m_last = {Time::frameCount(), stats.passes, stats.items, stats.drawCalls, m_lastFull, 0, 0};
+    m_last = {Time::frameCount(), stats.passes, stats.items, stats.drawCalls, m_lastFull, 0, 0, static_cast<int>(m_drawnStill)};
     if (m_lastFull) {
         m_last.regions = 1;
         m_last.pixels = static_cast<int64_t>(device->BackBufferWidth()) * device->BackBufferHeight();

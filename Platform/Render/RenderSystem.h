@@ -11,6 +11,7 @@ namespace Platform {
 class Camera;
 class DamageTracker;
 class Renderer;
+class RenderTexture;
 
 // Something besides renderers that draws each frame (canvases, text, effects).
 class IRenderSource {
@@ -28,7 +29,9 @@ public:
 // values and texture contents, no shader reading the clock) is not drawn again: the target still holds
 // it. A frame that differs is drawn only inside the rectangles where its items changed (old and new
 // places), over the pixels kept from the last frame; a change of camera, size or target, or anything that
-// cannot be bounded, draws the whole frame. Without a graphics device nothing is drawn.
+// cannot be bounded, draws the whole frame. The first items of the frame that stayed the same over the
+// last drawn frames are kept drawn in a layer of their own and copied in, not drawn again. Without a
+// graphics device nothing is drawn.
 class RenderSystem final : public EngineSystem {
 public:
     RenderSystem();
@@ -62,6 +65,8 @@ public:
         bool full = true;
         int regions = 0;
         int64_t pixels = 0;
+        // Items copied in from the still layer instead of drawn.
+        int stillItems = 0;
     };
     // What the last drawn frame did (frames found unchanged leave it as it was).
     const FrameInfo& LastFrame() const { return m_last; }
@@ -85,6 +90,11 @@ private:
     void DrawFrame(bool full);
     // Passes and items from one place in the frame's draw order to another, inside `rect`.
     void DrawSpan(const ScissorRect& rect, size_t fromPass, size_t fromItem, size_t toPass, size_t toItem);
+    // How many first items of the frame come from the still layer (0: none), rebuilding it when the
+    // items that stay the same have changed.
+    size_t PrepareStillLayer();
+    // The pass and the place in its draw order of the item at `position` over all passes.
+    void Locate(size_t position, size_t& pass, size_t& item) const;
 
     std::vector<Camera*> m_cameras;
     std::vector<Renderer*> m_renderers;
@@ -106,6 +116,15 @@ private:
         ScissorRect rect;
     } m_occluder;
     bool m_anyDepthStencil = false;
+    std::shared_ptr<RenderTexture> m_still;
+    size_t m_stillCount = 0;   // items it holds, counted over the passes in draw order
+    uint64_t m_stillSignature = 0;
+    // By item position over the passes: a running hash of the items up to it.
+    std::vector<uint64_t> m_prefix, m_lastPrefix;
+    size_t m_lastSame = 0;
+    int m_sameRun = 0;   // drawn frames in a row that kept m_lastSame first items
+    size_t m_drawnStill = 0;
+    uint64_t m_framePasses = 0;   // the pass signature of the frame being drawn
     uint64_t m_lastDevice = 0;
     bool m_invalid = true;
     bool m_drewLast = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "Platform/Cloud/DocumentDatabase.h"
 #include "Platform/Cloud/LocalDocumentStore.h"
@@ -96,6 +97,45 @@ TEST_F(QueryTest, TiesGoByIdInTheQueryDirectionWhateverTheWriteOrder) {
         if (t.limit) q = q.Limit(*t.limit);
         EXPECT_EQ(Ids(Done(q.GetAsync())), t.expected) << (t.direction == Direction::Ascending ? "ascending" : "descending")
                                                         << " limit " << t.limit.value_or(0) << (t.filtered ? " filtered" : "");
+    }
+}
+
+// Long runs of one value are taken in id order from the id index, or sorted when the value is too rare
+// in its collection for that; either way the result is the value order, then the id order.
+TEST_F(QueryTest, LongRunsOfOneValueComeInIdOrderUnderALimit) {
+    struct Case {
+        int documents, before, run;   // values below the run, the run, then values above it
+        int64_t limit;
+        Direction direction;
+        bool filtered;
+    };
+    int collection = 0;
+    for (const Case& t : {Case{600, 5, 500, 50, Direction::Ascending, false}, Case{600, 5, 500, 120, Direction::Descending, false},
+                          Case{1500, 5, 1400, 50, Direction::Ascending, true}, Case{600, 0, 600, 100, Direction::Descending, false},
+                          Case{4000, 30, 150, 50, Direction::Ascending, false}, Case{4000, 30, 150, 3900, Direction::Descending, true}}) {
+        auto c = m_db->Collection("play/v1/users/u" + std::to_string(++collection) + "/logs");
+        struct Doc { int k; std::string id; int g; };
+        std::vector<Doc> docs;
+        auto batch = m_db->Batch();
+        for (int i = 0; i < t.documents; ++i) {
+            // Ids in neither the write order nor its reverse.
+            const std::string id = "d" + std::to_string(100000 + (i * 7919) % 100003);
+            const int k = i < t.before ? i : i < t.before + t.run ? 1000 : 2000 + i;
+            docs.push_back({k, id, i % 3 == 0});
+            batch.Set(c.Document(id), {{"k", k}, {"g", docs.back().g}});
+        }
+        Done(batch.CommitAsync());
+        const bool desc = t.direction == Direction::Descending;
+        std::erase_if(docs, [&](const Doc& d) { return t.filtered && d.g != 1; });
+        std::sort(docs.begin(), docs.end(), [desc](const Doc& a, const Doc& b) {
+            return desc ? std::tie(a.k, a.id) > std::tie(b.k, b.id) : std::tie(a.k, a.id) < std::tie(b.k, b.id);
+        });
+        std::vector<std::string> expected;
+        for (size_t i = 0; i < docs.size() && i < static_cast<size_t>(t.limit); ++i) expected.push_back(docs[i].id);
+        Query q = c.OrderBy("k", t.direction).Limit(t.limit);
+        if (t.filtered) q = q.WhereEqualTo("g", 1);
+        EXPECT_EQ(Ids(Done(q.GetAsync())), expected) << t.documents << " documents, run " << t.run << ", limit " << t.limit
+                                                     << (desc ? " descending" : " ascending") << (t.filtered ? " filtered" : "");
     }
 }
 

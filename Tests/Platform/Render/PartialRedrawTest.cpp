@@ -171,6 +171,57 @@ TEST_F(PartialRedraw, WhatAnOpaqueRectangleHidesIsNotNeededForThePicture) {
     StepAndCompare("the panel moves");
 }
 
+TEST_F(PartialRedraw, StillFirstItemsAreCopiedFromTheirLayerAndMatchAFullRedraw) {
+    MakeScene();
+    // Drawn over the mover's path each frame: what follows a moving item is never taken from the layer.
+    SpriteRenderer* top = MakeSquare("Top", {0, 0.2f, 0}, Color(0, 1, 0, 0.5f));
+    top->SetSortingOrder(3);
+    engine().Step();
+    auto step = [&](const std::string& label) {
+        engine().Step();
+        const RenderSystem::FrameInfo info = renderer().LastFrame();
+        const Image kept = device().ReadBackBuffer();
+        // The reference: everything drawn, nothing copied.
+        renderer().SetPartialRedraw(false);
+        renderer().Invalidate();
+        renderer().RenderFrame();
+        EXPECT_TRUE(SameImage(kept, device().ReadBackBuffer())) << label;
+        EXPECT_EQ(renderer().LastFrame().stillItems, 0) << label;
+        renderer().SetPartialRedraw(true);
+        return info;
+    };
+    int copied = 0;
+    for (int i = 1; i <= 8; ++i) {
+        mover->GetNode()->SetLocalPosition({-1.5f + 0.37f * i, 0.05f * i, 0});
+        const auto info = step("frame " + std::to_string(i));
+        // The four tiles and the cover lie beneath the mover; the top square follows it.
+        EXPECT_TRUE(info.stillItems == 0 || info.stillItems == 5) << i << ": " << info.stillItems;
+        if (info.stillItems == 5) ++copied;
+    }
+    EXPECT_GE(copied, 5) << "the layer serves once the first items held still for three frames";
+    // Partial frames copy the layer inside their regions; compared once at the end, so that every
+    // frame meets the picture the one before left.
+    for (int i = 1; i <= 4; ++i) {
+        mover->GetNode()->SetLocalPosition({1.5f - 0.3f * i, -0.1f * i, 0});
+        engine().Step();
+        // The reference frame before was not one to compare with.
+        EXPECT_EQ(renderer().LastFrame().full, i == 1) << i;
+        EXPECT_EQ(renderer().LastFrame().stillItems, 5) << i;
+    }
+    step("after partial frames");
+    cover->SetColor(Color(1, 0, 1, 0.6f));
+    EXPECT_EQ(step("kept item changed").stillItems, 0) << "a changed item makes the layer useless";
+    for (int i = 1; i <= 3; ++i) {
+        mover->GetNode()->SetLocalPosition({0.2f * i, 0.3f, 0});
+        step("moving after the change " + std::to_string(i));
+    }
+    EXPECT_EQ(renderer().LastFrame().stillItems, 0) << "the reference frame itself copies nothing";
+    mover->GetNode()->SetLocalPosition({1.0f, 0.3f, 0});
+    engine().Step();
+    EXPECT_EQ(renderer().LastFrame().stillItems, 5) << "rebuilt with the changed cover once it held still";
+    step("rebuilt layer");
+}
+
 TEST(DamageTracker, FindsWhatChangedCameAndWentOrWasReordered) {
     using Item = DamageTracker::Item;
     int a = 0, b = 0, c = 0;
@@ -209,6 +260,10 @@ TEST(DamageTracker, MergeKeepsRegionsFewAndDisjoint) {
         {"far apart stay apart", {{0, 0, 100, 100}, {300, 200, 100, 100}}, 8, {{0, 0, 100, 100}, {300, 200, 100, 100}}},
         {"overlapping join", {{0, 0, 100, 100}, {50, 50, 100, 100}}, 8, {{0, 0, 150, 150}}},
         {"near neighbours join", {{0, 0, 100, 100}, {102, 0, 100, 100}}, 8, {{0, 0, 202, 100}}},
+        {"crossing strips are cut apart, not joined into their square",
+         {{0, 200, 600, 100}, {250, 0, 100, 600}},
+         8,
+         {{0, 200, 600, 100}, {250, 0, 100, 200}, {250, 300, 100, 300}}},
         {"empty ones go", {{0, 0, 0, 10}, {5, 5, 10, 0}}, 8, {}},
         {"too many join the cheapest pair first",
          {{0, 0, 100, 100}, {150, 0, 100, 100}, {600, 600, 100, 100}},
