@@ -50,6 +50,7 @@ void RegisterScenes(SceneManager& scenes) {
     file("ModeSelectScene");
     file("WorkSelectScene");
     file("WorkSearchScene");
+    file("WorkSearchResultScene");
     file("AchievementScene");
     file("MissionSelectScene");
     file("ThemeWorkStageSelectScene");
