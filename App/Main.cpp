@@ -52,6 +52,7 @@ void RegisterScenes(SceneManager& scenes) {
     file("WorkSearchScene");
     file("WorkSearchResultScene");
     file("AchievementScene");
+    file("SpriteCollectionScene");
     file("MissionSelectScene");
     file("ThemeWorkStageSelectScene");
     file("ThemeWorkSelectScene");
