@@ -2,14 +2,12 @@
 #include <utility>
 #include "Base/Scenes/ModeSelectScene/ModeSelectSceneData.h"
 #include "Base/Scenes/SpriteCollectionScene/Scripts/UI/CommonSpriteCell.h"
-#include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Scene/Common/MenuSceneStart/MenuSceneStart.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
 #include "Base/Scripts/System/Fade/Fade.h"
 #include "Base/Scripts/System/Scene/SceneBaseLoader.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
-#include "Packages/Sorvel.StoppableAudioPlayer/Runtime/StoppableAudioHandle.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -82,28 +80,8 @@ void SpriteCollectionScene::OnClickCell(const SpriteCollectionData& data, Common
         pop->Play();
         if (cell) cell->SetTweenTextInOut(pop);
     }
-    StopVoice();
-    PlayNameVoiceAsync(master).Forget();
-}
-
-Platform::Task<void> SpriteCollectionScene::PlayNameVoiceAsync(const CommonSpriteMaster* master) {
-    Platform::Ref<SpriteCollectionScene> self(this);
-    Platform::Task<VoicePlayer::HandlePtr> play = VoicePlayer::PlayAsync(this, master->VoiceFileName(), std::nullopt, false);
-    VoicePlayer::HandlePtr handle = co_await std::move(play);
-    if (!self) {
-        if (handle) handle->Dispose();
-        co_return;
-    }
-    // A later tap may have started its own voice meanwhile: the last one wins.
-    StopVoice();
-    m_stoppableAudioHandle = std::move(handle);
-}
-
-bool SpriteCollectionScene::IsPlayingVoice() const { return m_stoppableAudioHandle && !m_stoppableAudioHandle->IsDisposed(); }
-
-void SpriteCollectionScene::StopVoice() {
-    if (m_stoppableAudioHandle) m_stoppableAudioHandle->Dispose();
-    m_stoppableAudioHandle.reset();
+    // The voice before stops first; on the scene's clock, like the name pop.
+    m_voice.Play(this, master->VoiceFileName(), {}, false);
 }
 
 void SpriteCollectionScene::LateUpdate() {
@@ -113,7 +91,7 @@ void SpriteCollectionScene::LateUpdate() {
 }
 
 void SpriteCollectionScene::OnDestroy() {
-    StopVoice();
+    m_voice.Stop();
     m_isAll.Dispose();
     m_selectedFilterType.Dispose();
     if (auto* touch = m_singleTouchEvent.Get()) touch->OnStarted().Unsubscribe(m_touchSubscription);

@@ -5,6 +5,7 @@
 #include "Base/Scenes/SpriteCollectionScene/Scripts/SceneData/SpriteCollectionSceneData.h"
 #include "Base/Scenes/SpriteCollectionScene/Scripts/UI/CommonSpriteCellGridView.h"
 #include "Base/Scenes/SpriteCollectionScene/Scripts/UI/SpriteCollectionFilterButton.h"
+#include "Base/Scripts/Audio/Audio/Player/OwnedVoice.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteCategoryFilterType.h"
 #include "Base/Scripts/System/PlayerRestTimeChecker/PlayerRestTimeChecker.h"
 #include "Base/Scripts/System/Scene/SceneBase.h"
@@ -21,10 +22,6 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Text/Text.h"
 
-namespace Sorvel {
-class StoppableAudioHandle;
-}
-
 namespace MyProject {
 
 class CommonSpriteCell;
@@ -40,7 +37,7 @@ public:
     const SpriteCollectionData::List& SpriteCollectionDatas() const { return m_spriteCollectionDatas; }
     CommonSpriteCategoryFilterType SelectedFilterType() const { return m_selectedFilterType.Value(); }
     CommonSpriteCell* TappedCell() const { return m_commonSpriteCell.Get(); }
-    bool IsPlayingVoice() const;
+    bool IsPlayingVoice() const { return m_voice.IsPlaying(); }
 
 protected:
     Platform::Task<void> DoStart(Platform::CancellationToken ct) override;
@@ -50,8 +47,6 @@ protected:
 
 private:
     void OnClickCell(const SpriteCollectionData& data, CommonSpriteCell* cell);
-    Platform::Task<void> PlayNameVoiceAsync(const CommonSpriteMaster* master);
-    void StopVoice();
 
     Platform::Ref<BackButton> m_backButton;
     Platform::Ref<PlayerIcon> m_playerIcon;
@@ -69,7 +64,7 @@ private:
     Sorvel::SelectableBool m_isAll{true};
     Sorvel::Selectable<CommonSpriteCategoryFilterType> m_selectedFilterType{CommonSpriteCategoryFilterType::ALL};
     std::shared_ptr<PlayerData> m_currentPlayerData;
-    std::shared_ptr<Sorvel::StoppableAudioHandle> m_stoppableAudioHandle;
+    OwnedVoice m_voice;
     Platform::Ref<CommonSpriteCell> m_commonSpriteCell;
     Platform::Ref<Platform::RectTransform> m_nameTextParent;
     SpriteCollectionData::List m_spriteCollectionDatas;

@@ -5,7 +5,6 @@
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryMaster.h"
 #include "Base/Scenes/WorkSearchResultScene/Scripts/SceneData/WorkSearchResultSceneLoader.h"
 #include "Base/Scenes/WorkSearchScene/Scripts/SceneData/WorkSearchSceneData.h"
-#include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/Scene/Common/MenuSceneStart/MenuSceneStart.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
@@ -13,7 +12,6 @@
 #include "Base/Scripts/System/Fade/Fade.h"
 #include "Base/Scripts/System/Scene/SceneBaseLoader.h"
 #include "Base/Scripts/System/Utils/MyProjectUtils.h"
-#include "Packages/Sorvel.StoppableAudioPlayer/Runtime/StoppableAudioHandle.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -125,40 +123,20 @@ void WorkSearchResultScene::SetupWorkFileOrFolderButtonGridView() {
     }
 }
 
-bool WorkSearchResultScene::IsPlayingVoice() const { return m_stoppableAudioHandle && !m_stoppableAudioHandle->IsDisposed(); }
-
 void WorkSearchResultScene::PlayVoice() {
-    if (!m_workCategoryMaster || !m_workCategoryMaster->HasVoiceFileName()) return;
-    PlayVoiceAsync().Forget();
-}
-
-Platform::Task<void> WorkSearchResultScene::PlayVoiceAsync() {
-    Platform::Ref<WorkSearchResultScene> self(this);
-    StopVoice();
-    Platform::Task<VoicePlayer::HandlePtr> play = VoicePlayer::PlayAsync(this, m_workCategoryMaster->VoiceFileName(), std::nullopt, true);
-    VoicePlayer::HandlePtr handle = co_await std::move(play);
-    if (!self || self->m_isLeaving) {
-        if (handle) handle->Dispose();
-        co_return;
-    }
-    StopVoice();
-    m_stoppableAudioHandle = std::move(handle);
-}
-
-void WorkSearchResultScene::StopVoice() {
-    if (m_stoppableAudioHandle) m_stoppableAudioHandle->Dispose();
-    m_stoppableAudioHandle.reset();
+    if (m_isLeaving || !m_workCategoryMaster || !m_workCategoryMaster->HasVoiceFileName()) return;
+    m_voice.Play(this, m_workCategoryMaster->VoiceFileName());
 }
 
 void WorkSearchResultScene::OnDestroy() {
-    StopVoice();
+    m_voice.Stop();
     MenuSceneBase::OnDestroy();
 }
 
 void WorkSearchResultScene::Teardown() {
     m_isLeaving = true;
     if (auto* checker = m_playerRestTimeChecker.Get()) checker->Stop();
-    StopVoice();
+    m_voice.Stop();
 }
 
 void WorkSearchResultScene::Reopen(const std::string& workCategoryId, bool isPlayVoice) const {

@@ -5,6 +5,7 @@
 #include <vector>
 #include "Base/Scenes/WorkSearchResultScene/Scripts/SceneData/WorkSearchResultSceneData.h"
 #include "Base/Scenes/WorkSelectScene/Scripts/WorkSelectSaveData.h"
+#include "Base/Scripts/Audio/Audio/Player/OwnedVoice.h"
 #include "Base/Scripts/Scene/Common/WorkGridScreen/WorkGridScreen.h"
 #include "Base/Scripts/System/Data/WorkFileOrFolderDatas.h"
 #include "Base/Scripts/System/LayoutRule/WorkCategoryColorImageBase.h"
@@ -25,10 +26,6 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Text/Text.h"
-
-namespace Sorvel {
-class StoppableAudioHandle;
-}
 
 namespace MyProject {
 
@@ -57,7 +54,7 @@ public:
     const std::shared_ptr<PlayerData>& CurrentPlayerData() const { return m_currentPlayerData; }
     const WorkCategoryMaster* CurrentWorkCategoryMaster() const { return m_workCategoryMaster; }
     const WorkFileOrFolderDatas::CellList& FilteredWorkFileOrFolderDatas() const { return m_filteredWorkFileOrFolderDatas; }
-    bool IsPlayingVoice() const;
+    bool IsPlayingVoice() const { return m_voice.IsPlaying(); }
 
 protected:
     Platform::Task<void> DoStart(Platform::CancellationToken ct) override;
@@ -71,8 +68,6 @@ private:
     Platform::Task<void> OnClickWorkFolderButtonAsync(const WorkFolderData* workFolderData, bool isPlayOpenAnimation);
     void OnClickBackButton();
     void PlayVoice();
-    Platform::Task<void> PlayVoiceAsync();
-    void StopVoice();
     void Teardown();
     void Reopen(const std::string& workCategoryId, bool isPlayVoice) const;
 
@@ -99,7 +94,7 @@ private:
     const WorkCategoryMaster* m_workCategoryMaster = nullptr;
     WorkId m_workId;
     std::function<void()> m_onBack;
-    std::shared_ptr<Sorvel::StoppableAudioHandle> m_stoppableAudioHandle;
+    OwnedVoice m_voice;
     bool m_isLeaving = false;
 
 public:

@@ -19,11 +19,14 @@
 #include "Platform/UI/Image.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scenes/ModeSelectScene/MenuSceneTestSupport.h"
+#include "Tests/Base/Scenes/WorkSelectScene/WorkGridTestSupport.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WaitFrames.h"
 
 namespace MyProject::MenuTest {
 namespace {
+
+using namespace WorkGridTest;
 
 // The window comes before the engine, so the engine draws into it (for the screenshot case).
 struct WindowFirst {
@@ -46,22 +49,6 @@ protected:
                                                              const std::string& workId = "", bool isPlayVoice = false,
                                                              std::function<void()> onBack = nullptr) {
         return std::make_shared<WorkSearchResultSceneData>(std::move(child), isReset, categoryId, WorkId(workId), isPlayVoice, std::move(onBack));
-    }
-    static WorkFileOrFolderButtonGridView* Grid() {
-        return Platform::UITestInput::Find("Canvas/Grid")->GetComponent<WorkFileOrFolderButtonGridView>();
-    }
-    static WorkFolderDialog* Dialog() { return Platform::UITestInput::Find("Canvas")->Find("WorkFolderDialog")->GetComponent<WorkFolderDialog>(); }
-    static WorkFileOrFolderButtonCell* CellOf(const std::string& id) {
-        for (auto* cell : Grid()->Cells()) {
-            const WorkFileOrFolderData* data = cell->IsVisible() ? cell->Data() : nullptr;
-            if (data && (data->IsFolder() ? data->WorkFolderId() : data->WorkId().Value()) == id) return cell;
-        }
-        return nullptr;
-    }
-    static WorkFileButtonCell* DialogCellOf(const std::string& workId) {
-        for (auto* cell : Dialog()->GridView()->Cells())
-            if (cell->Data() && cell->Data()->WorkId().Value() == workId) return cell;
-        return nullptr;
     }
     std::vector<const WorkFileOrFolderData*> Listed() const {
         std::vector<const WorkFileOrFolderData*> cells;
