@@ -50,7 +50,9 @@ void RegisterScenes(SceneManager& scenes) {
     file("ModeSelectScene");
     file("WorkSelectScene");
     file("WorkSearchScene");
+    file("WorkSearchResultScene");
     file("AchievementScene");
+    file("SpriteCollectionScene");
     file("MissionSelectScene");
     file("ThemeWorkStageSelectScene");
     file("ThemeWorkSelectScene");

@@ -59,6 +59,7 @@ struct TextLayout::Prepared {
     RichText rich;
     std::vector<Shaped> shaped;
     std::vector<uint8_t> breakBefore;  // a line may start at this character
+    std::vector<uint8_t> afterSpace;   // ... and it follows a space: a break between words
     std::vector<std::shared_ptr<Font>> fonts;
     float ascender = 1.16f, descender = -0.288f, lineGap = 0;
 
@@ -216,10 +217,12 @@ void TextLayout::Prepared::Build(const TextLayoutSettings& s) {
     }
 
     breakBefore.assign(n, 0);
+    afterSpace.assign(n, 0);
     for (size_t i = 1; i < n; ++i) {
         const RichCharacter& a = rich.characters[i - 1];
         const RichCharacter& b = rich.characters[i];
         breakBefore[i] = TC::CanBreakBetween(a.character, b.character) && !(a.nobr && b.nobr);
+        afterSpace[i] = breakBefore[i] && TC::IsWhitespace(a.character);
     }
 }
 
@@ -319,11 +322,12 @@ void Pass::BreakLines(float limit, bool wrap) {
     bool endsWithLineFeed = false;
     while (start < n) {
         float pen = 0, width = 0;
-        int lastBreak = -1, i = start;
+        int lastBreak = -1, lastWordBreak = -1, i = start;
         bool hard = false, inked = false;
         for (; i < n; ++i) {
             const Shaped& sh = m_p.shaped[i];
             if (i > start && m_p.breakBefore[i]) lastBreak = i;
+            if (i > start && m_p.afterSpace[i]) lastWordBreak = i;
             if (sh.kind == Kind::LineFeed) {
                 ++i;
                 hard = true;
@@ -333,7 +337,11 @@ void Pass::BreakLines(float limit, bool wrap) {
             float end = pen + m.pre + m.advance;
             bool ink = sh.kind == Kind::Glyph || sh.kind == Kind::Box;
             if (wrap && ink && inked && end > limit + kEpsilon) {
-                if (lastBreak > start) {
+                // Children's texts put spaces between words: a line with a space ends there, never inside a
+                // word; only a word longer than the line breaks between its characters.
+                if (lastWordBreak > start) {
+                    i = lastWordBreak;
+                } else if (lastBreak > start) {
                     i = lastBreak;
                 } else {
                     m_emergency = true;

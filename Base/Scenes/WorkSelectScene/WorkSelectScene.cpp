@@ -1,23 +1,19 @@
 #include "Base/Scenes/WorkSelectScene/WorkSelectScene.h"
 #include <algorithm>
 #include <utility>
-#include "Base/Scenes/MissionSelectScene/MissionSelectSceneData.h"
 #include "Base/Scenes/ModeSelectScene/ModeSelectSceneData.h"
 #include "Base/Scenes/WorkSearchScene/Scripts/SceneData/WorkSearchSceneData.h"
 #include "Base/Scenes/WorkSelectScene/WorkSelectSceneLoader.h"
 #include "Base/Scripts/Scene/Common/MenuSceneStart/MenuSceneStart.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
-#include "Base/Scripts/System/Data/MissionData.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
 #include "Base/Scripts/System/Data/WorkData.h"
 #include "Base/Scripts/System/Data/WorkDatas.h"
 #include "Base/Scripts/System/Data/WorkFileOrFolderData.h"
 #include "Base/Scripts/System/Data/WorkFolderData.h"
 #include "Base/Scripts/System/Fade/Fade.h"
-#include "Base/Scripts/System/PlayerDataWithFadeExtensionMethods/PlayerDataWithFadeCollectionsExtensionMethods.h"
 #include "Base/Scripts/System/Scene/SceneBaseLoader.h"
 #include "Base/Scripts/System/Utils/MyProjectUtils.h"
-#include "Base/Scripts/UI/DevelopmentDisplay/VisibleDisabledWork.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -45,32 +41,12 @@ Platform::Task<void> WorkSelectScene::DoStart(Platform::CancellationToken) {
     if (auto* icon = m_playerIcon.Get()) icon->Setup(*m_currentPlayerData);
     if (auto* panel = m_playTimePanel.Get()) panel->Setup(*m_currentPlayerData);
 
-    const WorkDatas& workDatas = m_currentPlayerData->WorkDatas();
-    const std::vector<std::string> hideWorkIds = m_currentPlayerData->GetHideWorkIds(workDatas.WorkMasters());
-    m_workFolderDatas = std::make_unique<WorkFolderDatas>(workDatas, hideWorkIds);
-    m_workFileOrFolderDatas = std::make_unique<WorkFileOrFolderDatas>(workDatas, *m_workFolderDatas, VisibleDisabledWork::Value(), hideWorkIds);
-
-    // Only a folder the menu shows holds the work for this screen: a work with a cell of its own, or listed by a
-    // folder row the menu leaves out, is found in the main grid or nowhere.
-    const WorkFolderData* folder = m_workFileOrFolderDatas->FindByWorkId(m_workId) ? nullptr : m_workFolderDatas->FindByWorkId(m_workId);
-    if (folder && !m_workFileOrFolderDatas->FindByWorkFolderId(folder->WorkFolderId())) folder = nullptr;
-    // A hidden work is in no folder for the child, so nothing opens for it.
-    if (folder && std::find(folder->WorkDatas().begin(), folder->WorkDatas().end(), workDatas.GetIdData(m_workId)) == folder->WorkDatas().end())
-        folder = nullptr;
-    const std::string workFolderId = folder ? folder->WorkFolderId() : std::string();
-    const bool isInFolder = !workFolderId.empty();
-
-    // A work inside a folder is marked in the folder's own grid on a return, and by its folder on a fresh entry.
-    const WorkFileOrFolderData* mark = nullptr;
-    if (m_workId.IsValid()) {
-        if (!isInFolder) {
-            mark = m_workFileOrFolderDatas->FindByWorkId(m_workId);
-        } else if (isReset) {
-            mark = m_workFileOrFolderDatas->FindByWorkFolderId(workFolderId);
-        } else if (auto* grid = m_workFileButtonGridView.Get()) {
-            grid->SetPlayWorkData(workDatas.GetIdData(m_workId));
-        }
-    }
+    m_menu = WorkGridScreen::MakeMenu(*m_currentPlayerData);
+    const WorkGridScreen::Placement placement = WorkGridScreen::FindPlacement(*m_currentPlayerData, m_menu, m_workId, isReset);
+    const WorkFolderData* folder = placement.Folder;
+    const WorkFileOrFolderData* mark = placement.Mark;
+    if (placement.FolderWork)
+        if (auto* grid = m_workFileButtonGridView.Get()) grid->SetPlayWorkData(placement.FolderWork);
     auto* mainGrid = m_workFileOrFolderButtonGridView.Get();
     if (mainGrid) mainGrid->SetPlayWorkFileOrFolderData(mark);
 
@@ -102,7 +78,7 @@ Platform::Task<void> WorkSelectScene::DoStart(Platform::CancellationToken) {
 
     if (mainGrid) mainGrid->JumpToIndex(m_filteredWorkFileOrFolderDatas, m_workId);
 
-    const bool isOpenFolder = isInFolder && !isReset;
+    const bool isOpenFolder = folder && !isReset;
     if (isOpenFolder) {
         if (auto* back = m_backButton.Get()) AndroidBackKey::Add(this, back);
         OnClickWorkFolderButtonAsync(folder, false).Forget();
@@ -134,7 +110,7 @@ void WorkSelectScene::SetupWorkFileOrFolderButtonGridView() {
     const WorkDatas& workDatas = m_currentPlayerData->WorkDatas();
     if (auto* text = m_sealCount.Get()) text->SetText(std::to_string(workDatas.TotalSealCount()));
     if (auto* text = m_medalCount.Get()) text->SetText(std::to_string(workDatas.TotalMedalCount()));
-    m_filteredWorkFileOrFolderDatas = m_workFileOrFolderDatas->FindAllByWorkLevel(level, nullptr);
+    m_filteredWorkFileOrFolderDatas = m_menu.Cells->FindAllByWorkLevel(level, nullptr);
     if (auto* grid = m_workFileOrFolderButtonGridView.Get()) grid->Setup(m_filteredWorkFileOrFolderDatas);
     if (auto* text = m_workShowSettingText.Get()) text->GetNode()->SetActive(m_filteredWorkFileOrFolderDatas.empty());
     if (auto* text = m_missingCategoryText.Get()) {
@@ -165,32 +141,16 @@ void WorkSelectScene::OnClickWorkFileButton(const WorkData& workData) {
 }
 
 Platform::Task<void> WorkSelectScene::OnClickWorkFileButtonAsync(std::string workId) {
-    Platform::Ref<WorkSelectScene> self(this);
     if (auto* grid = m_workFileButtonGridView.Get()) m_saveData.Mutable().Save(*grid);
-    Platform::Task<std::vector<std::shared_ptr<MissionData>>> load =
-        PlayerDataWithFadeExtensionMethods::GetOrLoadMissionDataArrayWithFadeAsync(m_currentPlayerData, this, WorkId(workId));
-    std::vector<std::shared_ptr<MissionData>> missions = co_await std::move(load);
-    if (!self) co_return;
-    SceneBaseLoader::Load(std::make_shared<MissionSelectSceneData>(m_currentPlayerData, WorkId(workId), std::string(), std::move(missions),
-                                                                   MakeBackToHere(WorkId(workId), false), false, std::vector<const WorkData*>{}));
+    return WorkGridScreen::OpenMissionSelectAsync(this, m_currentPlayerData, WorkId(workId), std::string(), MakeBackToHere(WorkId(workId), false));
 }
 
 Platform::Task<void> WorkSelectScene::OnClickWorkFolderButtonAsync(const WorkFolderData* workFolderData, bool isPlayOpenAnimation) {
     Platform::Ref<WorkSelectScene> self(this);
-    auto* dialog = m_workFolderDialog.Get();
-    if (!dialog || !workFolderData || dialog->IsOpen()) co_return;
-    if (auto* grid = m_workFileOrFolderButtonGridView.Get()) grid->Stop();
-    Platform::Task<const WorkData*> open = dialog->OpenAsync(m_currentPlayerData, workFolderData, isPlayOpenAnimation);
-    const WorkData* chosen = co_await std::move(open);
-    if (!self) co_return;
-    if (chosen) {
-        OnClickWorkFileButton(*chosen);
-        co_return;
-    }
-    if (auto* d = m_workFolderDialog.Get()) {
-        Platform::Task<void> close = d->CloseAsync();
-        co_await std::move(close);
-    }
+    return WorkGridScreen::OpenFolderAsync(m_workFolderDialog.Get(), m_workFileOrFolderButtonGridView.Get(), m_currentPlayerData, workFolderData,
+                                           isPlayOpenAnimation, [self](const WorkData& work) {
+                                               if (auto* scene = self.Get()) scene->OnClickWorkFileButton(work);
+                                           });
 }
 
 void WorkSelectScene::OnClickBackButton() {

@@ -19,6 +19,7 @@
 #include "Base/Scripts/UI/WorkGridView/WorkFileButtonGridView.h"
 #include "Base/Scripts/UI/WorkGridView/WorkFileOrFolderButtonGridView.h"
 #include "Base/Scripts/UI/WorkGridView/WorkFolderDialog.h"
+#include "Base/Scripts/Scene/Common/WorkGridScreen/WorkGridScreen.h"
 #include "Base/Scripts/UI/WorkLevelTabButtons/WorkLevelTabButtons.h"
 #include "Packages/Sorvel.Library/Runtime/Selectable/Selectable.h"
 #include "Platform/Core/EngineLocal.h"
@@ -77,8 +78,7 @@ private:
     Platform::Ref<PlayerRestTimeChecker> m_playerRestTimeChecker;
 
     std::shared_ptr<PlayerData> m_currentPlayerData;
-    std::unique_ptr<WorkFolderDatas> m_workFolderDatas;
-    std::unique_ptr<WorkFileOrFolderDatas> m_workFileOrFolderDatas;
+    WorkGridScreen::Menu m_menu;
     WorkFileOrFolderDatas::CellList m_filteredWorkFileOrFolderDatas;
     WorkId m_workId;
     std::function<void()> m_onBack;

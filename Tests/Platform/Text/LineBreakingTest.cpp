@@ -29,6 +29,25 @@ TEST(LineBreaking, JapaneseBreaksBetweenAnyCharactersButKeepsKinsoku) {
     }
 }
 
+TEST(LineBreaking, JapaneseWithSpacesBreaksOnlyBetweenWords) {
+    // Five full-width characters per line.
+    struct Case {
+        const char* text;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {"あいう えおか", "あいう |えおか"},            // not "あいう え|おか"
+        {"シールを 10まい あつめた", "シールを |10まい |あつめた"},
+        {"あい うえ。お", "あい |うえ。お"},            // kinsoku still holds inside the next line
+        {"あいうえおかき く", "あいうえお|かき く"},    // a word longer than the line is cut where it must
+        {"あいうえおか", "あいうえお|か"},              // without spaces, any character boundary as before
+    };
+    for (const Case& c : cases) {
+        TextInfo info = TextLayout::Compute(Settings(c.text, 10, 50));
+        EXPECT_EQ(Join(Lines(info)), c.lines) << c.text;
+    }
+}
+
 TEST(LineBreaking, LatinBreaksAtSpacesAndHangsTheSpace) {
     TextLayoutSettings probe = Settings("hello world", 10);
     probe.enableWordWrapping = false;

@@ -89,6 +89,7 @@ const std::vector<Sorvel::TextId>& TextIds::All() {
         Sorvel::TextId("ACCOUNT_CREATE.COMPLETE_MESSAGE"),
         Sorvel::TextId("MISSION_SELECT.PLAY_COUNT_LIMIT"),
         Sorvel::TextId("MISSION_SELECT.SIMILAR_WORK_TITLE"),
+        Sorvel::TextId("WORK_SEARCH_RESULT.TITLE"),
     };
     return all;
 }
@@ -177,5 +178,6 @@ const Sorvel::TextId& TextIds::TITLE_LEFT_REST_TIME() { return All()[80]; }
 const Sorvel::TextId& TextIds::ACCOUNT_CREATE_COMPLETE_MESSAGE() { return All()[81]; }
 const Sorvel::TextId& TextIds::MISSION_SELECT_PLAY_COUNT_LIMIT() { return All()[82]; }
 const Sorvel::TextId& TextIds::MISSION_SELECT_SIMILAR_WORK_TITLE() { return All()[83]; }
+const Sorvel::TextId& TextIds::WORK_SEARCH_RESULT_TITLE() { return All()[84]; }
 
 }  // namespace MyProject

@@ -94,8 +94,9 @@ public:
     static const Sorvel::TextId& ACCOUNT_CREATE_COMPLETE_MESSAGE();
     static const Sorvel::TextId& MISSION_SELECT_PLAY_COUNT_LIMIT();
     static const Sorvel::TextId& MISSION_SELECT_SIMILAR_WORK_TITLE();
+    static const Sorvel::TextId& WORK_SEARCH_RESULT_TITLE();
 
-    static constexpr int Count = 84;
+    static constexpr int Count = 85;
     // Every id in table order.
     static const std::vector<Sorvel::TextId>& All();
 };

@@ -16,10 +16,13 @@
 #include "Platform/Text/Text.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Tests/Base/Scenes/ModeSelectScene/MenuSceneTestSupport.h"
+#include "Tests/Base/Scenes/WorkSelectScene/WorkGridTestSupport.h"
 #include "Tests/Support/WaitFrames.h"
 
 namespace MyProject::MenuTest {
 namespace {
+
+using namespace WorkGridTest;
 
 // The shipped menu: the folder "kana_table" (hiragana_table_1 at level 1, katakana_table_1 at level 2) and
 // addition_1digit_1 (level 1) on their own rows; shape_select_1 (level 3) is switched off.
@@ -37,23 +40,6 @@ protected:
     }
     std::shared_ptr<WorkSelectSceneData> Record(std::shared_ptr<PlayerData> child, bool isReset, const std::string& workId, int level = 0) {
         return std::make_shared<WorkSelectSceneData>(std::move(child), isReset, WorkId(workId), level, nullptr, false);
-    }
-    static WorkFileOrFolderButtonGridView* Grid() {
-        return Platform::UITestInput::Find("Canvas/Grid")->GetComponent<WorkFileOrFolderButtonGridView>();
-    }
-    static WorkFolderDialog* Dialog() { return Platform::UITestInput::Find("Canvas")->Find("WorkFolderDialog")->GetComponent<WorkFolderDialog>(); }
-    // The main grid's cell showing a work or folder id.
-    static WorkFileOrFolderButtonCell* CellOf(const std::string& id) {
-        for (auto* cell : Grid()->Cells()) {
-            const WorkFileOrFolderData* data = cell->IsVisible() ? cell->Data() : nullptr;
-            if (data && (data->IsFolder() ? data->WorkFolderId() : data->WorkId().Value()) == id) return cell;
-        }
-        return nullptr;
-    }
-    static WorkFileButtonCell* DialogCellOf(const std::string& workId) {
-        for (auto* cell : Dialog()->GridView()->Cells())
-            if (cell->Data() && cell->Data()->WorkId().Value() == workId) return cell;
-        return nullptr;
     }
     // The ids of the filtered list, "-" for an empty cell.
     std::vector<std::string> Shown() const {

@@ -1,0 +1,204 @@
+// The picture collection: which pictures the list holds for a filter, and the scene played through its
+// scene file (filters, a tapped picture's name and voice, a recycled cell, Back).
+#include "Base/Scenes/SpriteCollectionScene/Scripts/SpriteCollectionScene.h"
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+#include "Base/Scenes/SpriteCollectionScene/Scripts/UI/CommonSpriteCell.h"
+#include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleManager.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
+#include "Platform/Render/GraphicsDevice.h"
+#include "Platform/Render/Image.h"
+#include "Platform/Render/Window.h"
+#include "Support/ShotFolder.h"
+#include "Tests/Base/Scenes/ModeSelectScene/MenuSceneTestSupport.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Support/WaitFrames.h"
+
+namespace MyProject::MenuTest {
+namespace {
+
+using Filter = CommonSpriteCategoryFilterType;
+
+std::set<int> CategoriesOf(const SpriteCollectionData::List& list) {
+    std::set<int> ids;
+    for (const auto& item : list) ids.insert(item->CommonSpriteMaster()->SpriteCategoryId());
+    return ids;
+}
+
+TEST(SpriteCollectionData, TheListHoldsEveryCategorisedPictureInCategoryOrder) {
+    size_t categorised = 0;
+    for (const CommonSpriteMaster& row : CommonSpriteMasterTable::All()) categorised += row.IsIndependent() ? 0 : 1;
+    ASSERT_LT(categorised, CommonSpriteMasterTable::All().size()) << "the table has pictures without a category";
+
+    const SpriteCollectionData::List all = SpriteCollectionData::MakeList(true, Filter::ALL, [] { return true; });
+    ASSERT_EQ(all.size(), categorised);
+    for (size_t k = 1; k < all.size(); ++k)
+        ASSERT_LE(all[k - 1]->CommonSpriteMaster()->SpriteCategoryId(), all[k]->CommonSpriteMaster()->SpriteCategoryId()) << k;
+    EXPECT_EQ(CategoriesOf(all).count(-1), 0u);
+
+    // Table order inside a category.
+    std::vector<std::string> animals;
+    for (const CommonSpriteMaster& row : CommonSpriteMasterTable::All())
+        if (row.SpriteCategoryId() == 1) animals.push_back(row.CommonSpriteId());
+    std::vector<std::string> listed;
+    for (const auto& item : all)
+        if (item->CommonSpriteMaster()->SpriteCategoryId() == 1) listed.push_back(item->CommonSpriteId());
+    EXPECT_EQ(listed, animals);
+}
+
+TEST(SpriteCollectionData, FiltersShowTheirOwnCategoriesAndHiddenPicturesOnlyWhenAllAreListed) {
+    struct Case {
+        Filter filter;
+        std::set<int> categories;
+    };
+    for (const Case& c : {Case{Filter::ANIMAL, {1}}, Case{Filter::WATER_ANIMAL, {3}}, Case{Filter::FRUIT_VEGETABLE, {5, 6}}, Case{Filter::PLANT, {7}},
+                          Case{Filter::OBJECT, {9}}}) {
+        SCOPED_TRACE(static_cast<int>(c.filter));
+        EXPECT_EQ(CategoriesOf(SpriteCollectionData::MakeList(true, c.filter, [] { return true; })), c.categories);
+    }
+
+    int draws = 0;
+    auto alternate = [&draws] { return ++draws % 2 == 0; };
+    const SpriteCollectionData::List mixed = SpriteCollectionData::MakeList(true, Filter::ALL, alternate);
+    EXPECT_TRUE(std::any_of(mixed.begin(), mixed.end(), [](auto& i) { return !i->IsVisible(); })) << "hidden pictures are listed too";
+    draws = 0;
+    const SpriteCollectionData::List visibleOnly = SpriteCollectionData::MakeList(false, Filter::ALL, alternate);
+    EXPECT_EQ(visibleOnly.size(), mixed.size() / 2);
+    for (const auto& item : visibleOnly) EXPECT_TRUE(item->IsVisible());
+}
+
+struct WindowFirst {
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+};
+
+class SpriteCollectionTest : public WindowFirst, public MenuFixture {
+protected:
+    SpriteCollectionTest() {
+        RegisterFile("SpriteCollectionScene");
+        RegisterStandIns();
+        RegisterStandIn<StandIns::ModeSelectScene>("ModeSelectScene", modeSelect);
+    }
+    MyProject::SpriteCollectionScene* Collection() const { return Scene<MyProject::SpriteCollectionScene>("SpriteCollectionScene"); }
+    void Open() {
+        Child();
+        // The splash reads the bundle index in the app; the pictures come from the build's bundles.
+        UserDataTest::Done(AssetBundleManager::InitializeAsync(Asker()));
+        SceneBaseLoader::Load(std::make_shared<SpriteCollectionSceneData>());
+        ASSERT_TRUE(WaitFor<MyProject::SpriteCollectionScene>("SpriteCollectionScene")) << Errors();
+    }
+    static std::vector<CommonSpriteCell*> Cells() {
+        std::vector<CommonSpriteCell*> cells;
+        for (auto* cell : Platform::UITestInput::Find("Canvas/Grid")->GetComponentsInChildren<CommonSpriteCell>())
+            if (cell->Data() && cell->GetNode()->ActiveInHierarchy()) cells.push_back(cell);
+        return cells;
+    }
+    static Platform::Node* Label() { return Platform::UITestInput::Find("Canvas/NameLabel"); }
+    static std::string LabelText() { return Platform::UITestInput::Find("Canvas/NameLabel/Text")->GetComponent<Platform::Text>()->text(); }
+    static bool IsSelected(int k) {
+        return Platform::UITestInput::Find("Canvas/Filters/Filter" + std::to_string(k))->GetComponent<SpriteCollectionFilterButton>()->IsSelected();
+    }
+    void TapFilter(int k) {
+        Platform::UITestInput::Tap("Canvas/Filters/Filter" + std::to_string(k));
+        engine.Step(2);
+    }
+    void TapCell(CommonSpriteCell* cell) {
+        Platform::UITestInput::Tap(cell->GetNode()->Find("Card"));
+        engine.Step(2);
+    }
+};
+
+TEST_F(SpriteCollectionTest, AFilterRebuildsTheGridAndTheSameFilterAgainDoesNothing) {
+    Open();
+    EXPECT_EQ(Collection()->SelectedFilterType(), Filter::ALL);
+    EXPECT_EQ(Collection()->SpriteCollectionDatas().size(), SpriteCollectionData::MakeList(true, Filter::ALL, [] { return true; }).size())
+        << "every categorised picture, hidden ones included";
+    EXPECT_TRUE(IsSelected(0));
+    ASSERT_FALSE(Cells().empty());
+
+    TapFilter(1);
+    EXPECT_EQ(Collection()->SelectedFilterType(), Filter::ANIMAL);
+    EXPECT_EQ(CategoriesOf(Collection()->SpriteCollectionDatas()), std::set<int>{1});
+    EXPECT_TRUE(IsSelected(1));
+    EXPECT_FALSE(IsSelected(0));
+    for (auto* cell : Cells()) EXPECT_EQ(cell->Data()->CommonSpriteMaster()->SpriteCategoryId(), 1);
+
+    const auto before = Collection()->SpriteCollectionDatas();
+    TapFilter(1);
+    EXPECT_EQ(Collection()->SpriteCollectionDatas(), before) << "the chosen filter again keeps the list and its looks";
+    EXPECT_EQ(Errors(), "");
+}
+
+TEST_F(SpriteCollectionTest, ATapPopsTheNameAboveTheCellAndSaysItAndASecondTapMovesTheName) {
+    Open();
+    std::vector<CommonSpriteCell*> cells = Cells();
+    ASSERT_GE(cells.size(), 2u);
+    CommonSpriteCell* first = cells[0];
+    CommonSpriteCell* second = cells[1];
+
+    TapCell(first);
+    EXPECT_EQ(LabelText(), first->Data()->CommonSpriteMaster()->Name());
+    engine.Step(20);
+    EXPECT_GT(Label()->LocalScale().x, 0.5f) << "the name pops in";
+    EXPECT_NEAR(Label()->Position().x, first->NameTextParent()->GetNode()->Position().x, 0.01f);
+    EXPECT_NEAR(Label()->Position().y, first->NameTextParent()->GetNode()->Position().y, 0.01f);
+    ASSERT_TRUE(engine.RunUntil([&] { return Collection()->IsPlayingVoice(); }, TestSupport::kWorkerWaitFrames)) << Errors();
+
+    TapCell(second);
+    EXPECT_EQ(Collection()->TappedCell(), second);
+    EXPECT_EQ(LabelText(), second->Data()->CommonSpriteMaster()->Name());
+    engine.Step(1);
+    EXPECT_NEAR(Label()->Position().x, second->NameTextParent()->GetNode()->Position().x, 0.01f) << "the name follows the second cell";
+    ASSERT_TRUE(engine.RunUntil([&] { return Collection()->IsPlayingVoice(); }, TestSupport::kWorkerWaitFrames)) << Errors();
+}
+
+TEST_F(SpriteCollectionTest, ACellRecycledForAnotherPictureStopsItsNamePop) {
+    Open();
+    CommonSpriteCell* cell = Cells().front();
+    const SpriteCollectionData* shown = cell->Data();
+    TapCell(cell);
+    engine.Step(10);
+    ASSERT_GT(Label()->LocalScale().x, 0.0f);
+    auto* grid = Platform::UITestInput::Find("Canvas/Grid")->GetComponent<CommonSpriteCellGridView>();
+    grid->SetNormalizedPosition(1.0f);
+    engine.Step(2);
+    ASSERT_NE(cell->Data(), shown) << "the cell shows another picture now";
+    EXPECT_EQ(Label()->LocalScale().x, 0.0f) << "its name went with it";
+}
+
+TEST_F(SpriteCollectionTest, BackOpensAPlainModeSelect) {
+    Open();
+    Platform::UITestInput::Tap("Canvas/BackButton");
+    ASSERT_TRUE(engine.RunUntil([&] { return !modeSelect.records.empty(); }, TestSupport::kWorkerWaitFrames)) << Errors();
+    EXPECT_EQ(modeSelect.Last()->Type, ModeSelectType::NONE);
+    EXPECT_EQ(modeSelect.Last()->PlayerData, nullptr);
+}
+
+// MYPROJECT_SCREENSHOT_DIR=<folder> keeps the picture.
+TEST_F(SpriteCollectionTest, TheScreenShowsPicturesInTheGrid) {
+    ASSERT_TRUE(window);
+    Open();
+    ASSERT_TRUE(engine.RunUntil([&] {
+        for (auto* cell : Cells())
+            if (cell->Data()->IsVisible()) return cell->GetNode()->Find("Card/Visible/Picture")->GetComponent<Platform::UI::Image>()->Enabled();
+        return false;
+    }, TestSupport::kWorkerWaitFrames)) << "a visible picture loads";
+    TapCell(Cells().front());
+    engine.Step(30);
+    Platform::Image image = window->Device().ReadBackBuffer();
+    image.WritePng((TestSupport::ShotFolder("MYPROJECT_SCREENSHOT_DIR") / "SpriteCollectionScene.png").string());
+    int coloured = 0;
+    for (int y = image.height / 4; y < image.height * 3 / 5; y += 8)
+        for (int x = image.width / 8; x < image.width * 7 / 8; x += 8) {
+            const Platform::Color32 p = image.GetPixel(x, y);
+            if (std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 60) ++coloured;
+        }
+    EXPECT_GT(coloured, 50) << "coloured pictures, not only white cards";
+}
+
+}  // namespace
+}  // namespace MyProject::MenuTest
