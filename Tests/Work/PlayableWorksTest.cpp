@@ -3,10 +3,14 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkOrderMaster.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMaster.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkPatternMaster.h"
+#include "Base/Scripts/UI/Work/WorkThumbnailImage.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Render/Sprite.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
@@ -119,6 +123,24 @@ TEST(PlayableWorks, EveryShippedWorkWhoseTemplatesAllExistHasARow) {
         if (!incomplete.count(workId) && !testWorks.count(workId)) {
             EXPECT_TRUE(listed.count(workId)) << workId << " can be played but has no row in PlayableWorks";
         }
+}
+
+// A child reaches a work only through the menu: every playable work that ships is on an enabled row
+// of the menu order (alone or in a folder) and its card has a picture that loads.
+TEST(PlayableWorks, EveryShippedPlayableWorkIsOnTheMenuWithAThumbnail) {
+    WorkPlayerSupport::WorkTestResources resources(TestWork::AllContents());
+    Platform::Engine engine;
+    std::set<std::string> onMenu;
+    for (const WorkId& id : WorkOrderMasterExtensionMethods::GetOrderedWorkIds(WorkOrderMasterTable::EnabledAll())) onMenu.insert(id.Value());
+    for (const PlayableWork& work : PlayableWorks()) {
+        if (std::string(work.workId) == TestWork::TEST_WORK_ID) continue;
+        EXPECT_TRUE(onMenu.count(work.workId)) << work.workId << " is missing from Master/work_order";
+        const WorkMaster* row = WorkMasterTable::FindByWorkIdCanBeNull(WorkId(work.workId));
+        ASSERT_NE(row, nullptr) << work.workId;
+        EXPECT_TRUE(row->HasThumbnail()) << work.workId << " has no thumbnail file";
+        EXPECT_TRUE(row->HasThumbnail() && Platform::Resources::Load<Platform::Sprite>(WorkThumbnailImage::ResourcePathOf(row->ThumbnailSpriteResourcesPath())))
+            << work.workId << ": " << row->ThumbnailSpriteResourcesPath() << " is not drawn";
+    }
 }
 
 }  // namespace

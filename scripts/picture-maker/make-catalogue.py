@@ -137,7 +137,8 @@ def seal_pictures():
         seals = json.load(f)["m_all"]
     out = []
     for seal in seals:
-        for folder, name, style in (("seal", seal["c"], "sticker"), ("seal_outline", seal["d"], "silhouette")):
+        # The outlined form is the one a seal pops onto a button with, and stays: an earned seal, in colour.
+        for folder, name, style in (("seal", seal["c"], "sticker"), ("seal_outline", seal["d"], "sticker")):
             if name in SEAL_SHAPES:
                 out.append({"path": f"{folder}/{name}", **SEAL_SHAPES[name], "style": style})
                 continue
@@ -176,6 +177,13 @@ THUMBNAIL_KINDS = {0: ("#f27a9b", "あ"), 1: ("#4a90d9", "123"), 2: ("#5cb85c", 
 THUMBNAIL_KIND_BY_WORD = {"addition": 1, "kazu": 1, "shape": 2, "chie": 2}
 
 
+# Works of one kind that sit side by side on the menu get a mark of their own, so their cards differ.
+THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
+                    "draw_character_fill_hiragana_1": "なまえ", "draw_character_fill_katakana_1": "ナマエ",
+                    "addition_1digit_1": "1+1", "number_addition_and_1": "2+1", "number_addition_and_2": "3+2",
+                    "number_addition_and_3": "4+3"}
+
+
 def thumbnail_kind_by_name(path):
     words = path.rsplit("/", 1)[1][:-len(".png")].split("_")
     return next((THUMBNAIL_KIND_BY_WORD[w] for w in words if w in THUMBNAIL_KIND_BY_WORD), 0)
@@ -196,6 +204,7 @@ def thumbnail_pictures():
                 continue
             kind = row.get(kind_field, 0) if kind_field else thumbnail_kind_by_name(path)
             colour, label = THUMBNAIL_KINDS.get(kind, THUMBNAIL_KINDS[0])
+            label = THUMBNAIL_LABELS.get(path.rsplit("/", 1)[1][:-len(".png")], label)
             paths[path] = {"path": path[:-len(".png")], "shape": "card", "color": colour, "label": label}
     return [paths[p] for p in sorted(paths)]
 

@@ -1,6 +1,7 @@
 // Every picture and voice the shipped tables and widgets name must be there when the app asks for
 // it: a picture in the resources (committed or rendered by the build), a voice as a recording or a
 // text for the speech service.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "Base/Scripts/UI/Icon/MedalIcon.h"
 #include "Base/Scripts/UI/Work/WorkFileImageType.h"
 #include "Base/Scripts/UI/Work/WorkPicturePaths.h"
+#include "Platform/Render/Image.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Resources/Resources.h"
 
@@ -164,6 +166,28 @@ TEST_F(ShippedContentPaths, EveryPictureTheWidgetsLoadResolves) {
     for (const std::string& p : paths)
         if (!PictureExists(p)) missing.push_back(p);
     EXPECT_TRUE(missing.empty()) << missing.size() << " widget pictures missing:" << Join(missing);
+}
+
+// A chosen seal pops onto its mission button in the outlined form and stays so: it must be the earned
+// seal in colour, not the grey shape of one still to earn.
+TEST_F(ShippedContentPaths, TheOutlinedSealIsTheSealInColour) {
+    auto colouredShare = [](const fs::path& file) {
+        const Platform::Image image = Platform::Image::Load(file.string());
+        int opaque = 0, coloured = 0;
+        for (const Platform::Color32& c : image.pixels) {
+            if (c.a < 128) continue;
+            ++opaque;
+            coloured += std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 60;
+        }
+        return opaque == 0 ? 0.0 : static_cast<double>(coloured) / opaque;
+    };
+    const auto seals = Parse<MyProject::SealMaster>("seal");
+    ASSERT_FALSE(seals.empty());
+    for (const auto& seal : seals) {
+        const double earned = colouredShare(Generated() / (seal.GetSpriteResourcesPath(false) + ".png"));
+        const double outlined = colouredShare(Generated() / (seal.GetSpriteResourcesPath(true) + ".png"));
+        EXPECT_GE(outlined, 0.5 * earned) << seal.GetSpriteResourcesPath(true);
+    }
 }
 
 TEST_F(ShippedContentPaths, EveryVoiceTheTablesNameHasARecordingOrAText) {

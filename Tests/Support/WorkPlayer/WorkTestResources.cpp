@@ -90,7 +90,6 @@ WorkTestResources::WorkTestResources(const std::vector<TestWorkContent>& content
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(missionBytes.data()), missionBytes.size()), "work_mission"));
     nlohmann::json works = nlohmann::json::parse(ReadFile(shipped / "Master" / "work.json"));
     const nlohmann::json firstWork = works["m_all"].at(0);
-    nlohmann::json order = nlohmann::json::parse(ReadFile(shipped / "Master" / "work_order.json"));
     for (const TestWorkContent& content : contents) {
         for (const WorkRow& row : content.works) {
             nlohmann::json work = firstWork;
@@ -101,8 +100,6 @@ WorkTestResources::WorkTestResources(const std::vector<TestWorkContent>& content
             work["d1"] = "";
             works["m_all"].push_back(std::move(work));
         }
-        for (const std::string& workId : content.menuOrder)
-            order["m_all"].push_back({{"a", workId}, {"b", ""}, {"c", true}, {"d", true}, {"a1", false}});
         for (const PatternRow& row : content.patterns) {
             std::string path = row.templateFileName;
             const std::string extension = ".template.json";
@@ -115,7 +112,6 @@ WorkTestResources::WorkTestResources(const std::vector<TestWorkContent>& content
     }
     WriteFile(m_folder.Path() / "Master" / "work_pattern.json", patterns.dump(1));
     WriteFile(m_folder.Path() / "Master" / "work.json", works.dump(1));
-    WriteFile(m_folder.Path() / "Master" / "work_order.json", order.dump(1));
     WriteFile(m_folder.Path() / "Master" / "work_mission.gz", Gzip(missions.dump()));
     std::vector<std::filesystem::path> folders;
     for (const TestWorkContent& content : contents)

@@ -32,8 +32,6 @@ struct TestWorkContent {
     std::vector<PatternRow> patterns;
     std::vector<MissionRow> missions;
     std::vector<WorkRow> works;
-    // Shipped works the menu order does not list yet, put at its end so work select shows them.
-    std::vector<std::string> menuOrder;
     std::filesystem::path folder;
 };
 

@@ -3,9 +3,11 @@
 // the store must still be there after a restart. MYPROJECT_SCREENSHOT_DIR=<folder> keeps a picture of
 // each screen.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
+#include "Base/Master/Generated/Scripts/Runtime/SealMaster.h"
 #include "Base/Scenes/MissionSelectScene/Scripts/MissionSelectScene.h"
 #include "Base/Scenes/MissionSelectScene/Scripts/UI/MissionButton.h"
 #include "Base/Scenes/ModeSelectScene/ModeSelectScene.h"
@@ -21,7 +23,10 @@
 #include "Base/Scripts/System/Scene/SceneBaseLoader.h"
 #include "Base/Scripts/System/TextIds/TextTable.h"
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
+#include "Base/Scripts/UI/Icon/SealIcon.h"
+#include "Base/Scripts/UI/Player/PlayerIcon.h"
 #include "Base/Scripts/UI/SealSelect/SealSelectDialog.h"
+#include "Base/Scripts/UI/Work/WorkThumbnailImage.h"
 #include "Base/Scripts/UI/WorkGridView/WorkFileOrFolderButtonCell.h"
 #include "Base/Scripts/UI/WorkGridView/WorkFileOrFolderButtonGridView.h"
 #include "Base/Scripts/UserData/Interface/ISelectionWorkPlayLog.h"
@@ -31,12 +36,15 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Core/RectTransform.h"
 #include "Platform/Core/SceneManager.h"
 #include "Platform/Core/Serialization/SceneFile.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
+#include "Platform/Render/Sprite.h"
 #include "Platform/Render/Window.h"
 #include "Platform/Resources/Resources.h"
+#include "Platform/UI/Image.h"
 #include "Platform/UI/UITestInput.h"
 #include "Support/ShotFolder.h"
 #include "Support/TempFolder.h"
@@ -53,6 +61,8 @@ namespace {
 constexpr const char* kWork = "number_addition_and_1";
 // Mode select waits for voices made on the wall clock, and the work's tasks are read by a worker.
 constexpr int kSceneFrames = 200000;
+// A picture read by a worker; each of these frames draws the whole screen.
+constexpr int kPictureFrames = 3000;
 
 template <class T>
 T* SceneOf(const std::string& name) {
@@ -76,6 +86,23 @@ WorkFileOrFolderButtonCell* WorkCell(const std::string& workId) {
         if (data && !data->IsFolder() && data->WorkId().Value() == workId) return cell;
     }
     return nullptr;
+}
+
+// The pictures come from a worker, so a screen shows them some frames after it is up: the first child
+// avatar under root that shows none yet, "" once all do.
+std::string AvatarWithoutPicture(const std::string& root) {
+    Platform::Node* node = Platform::UITestInput::Find(root);
+    if (!node) return root + " is not there";
+    const std::vector<PlayerIconBase*> icons = node->GetComponentsInChildren<PlayerIconBase>();
+    if (icons.empty()) return "no avatar under " + root;
+    for (PlayerIconBase* icon : icons)
+        if (!icon->Image()->Enabled() || !icon->Image()->sprite()) return icon->GetNode()->Name();
+    return "";
+}
+
+bool ThumbnailShown(WorkFileOrFolderButtonCell* cell) {
+    auto* thumbnail = cell ? cell->GetNode()->GetComponentInChildren<WorkThumbnailImage>() : nullptr;
+    return thumbnail && thumbnail->Image()->Enabled() && thumbnail->Image()->sprite();
 }
 
 SealSelectDialog* SealDialog() {
@@ -161,9 +188,12 @@ private:
 TEST_F(FirstRoad, TitleToAFirstClearedMissionWithItsSealAndTheStoreKeepsItAfterARestart) {
     FacadeTest::AccountLayer& layer = player->Layer();
     layer.SignIn();
-    const std::string childId = layer.AddChild("はな");
+    // As the app's child form adds one: with a title and an avatar.
+    const std::string childId = UserDataTest::Done(layer.Manager().GetUser()->AddPlayer("はな", 4, 2, 0));
     SceneBaseLoader::Load(std::make_shared<TitleSceneData>(nullptr, UserDataManagerWrapper::GetUser(), true, true, std::nullopt));
     ASSERT_TRUE(RunUntil([] { return IsUp<TitleScene>("TitleScene"); })) << Errors();
+    EXPECT_TRUE(RunUntil([] { return AvatarWithoutPicture("FrontCanvas/PlayerButtonArray").empty(); }, kPictureFrames))
+        << "the child's card shows the avatar: " << AvatarWithoutPicture("FrontCanvas/PlayerButtonArray");
     Shot("Road1_Title");
     Platform::Node* row = Platform::UITestInput::Find("FrontCanvas/PlayerButtonArray");
     ASSERT_NE(row, nullptr);
@@ -176,12 +206,16 @@ TEST_F(FirstRoad, TitleToAFirstClearedMissionWithItsSealAndTheStoreKeepsItAfterA
     ASSERT_TRUE(RunUntil([] { return IsUp<ModeSelectScene>("ModeSelectScene"); })) << Errors();
     ASSERT_TRUE(layer.Manager().CurrentPlayerId());
     EXPECT_EQ(*layer.Manager().CurrentPlayerId(), childId) << "the tapped child plays";
+    EXPECT_TRUE(RunUntil([] { return AvatarWithoutPicture("Canvas").empty(); }, kPictureFrames))
+        << "mode select shows the child's avatar: " << AvatarWithoutPicture("Canvas");
     Shot("Road2_ModeSelect");
     Platform::UITestInput::Tap("Canvas/Buttons/WorkSelectButton");
 
     ASSERT_TRUE(RunUntil([] { return IsUp<WorkSelectScene>("WorkSelectScene"); })) << Errors();
+    ASSERT_NE(WorkCell(kWork), nullptr) << "the shipped menu lists the work";
+    EXPECT_TRUE(RunUntil([] { return AvatarWithoutPicture("Canvas").empty() && ThumbnailShown(WorkCell(kWork)); }, kPictureFrames))
+        << "the avatar (" << AvatarWithoutPicture("Canvas") << ") and the work's thumbnail show";
     Shot("Road3_WorkSelect");
-    ASSERT_NE(WorkCell(kWork), nullptr);
     Platform::UITestInput::Tap(WorkCell(kWork)->GetNode()->Find("Content/WorkFileButton"));
 
     using MissionSelectTest::FindMissionSelect;
@@ -214,7 +248,24 @@ TEST_F(FirstRoad, TitleToAFirstClearedMissionWithItsSealAndTheStoreKeepsItAfterA
     buttons = FindMissionSelect()->ButtonArray()->Buttons();
     EXPECT_TRUE(buttons[1]->IsSelectable()) << "mission 2 is open";
     EXPECT_FALSE(buttons[2]->IsSelectable());
+    auto* sealImage = buttons[0]->GetNode()->GetComponentInChildren<SealIcon>()->GetNode()->GetComponent<Platform::UI::Image>();
+    ASSERT_TRUE(RunUntil([&] { return sealImage->sprite() != nullptr; }, kPictureFrames));
+    EXPECT_EQ(sealImage->sprite(), Platform::Resources::Load<Platform::Sprite>(SealMasterTable::FindBySealId(seal)->GetSpriteResourcesPath(true)))
+        << "the seal that popped on stays in its outlined form";
+    // Today's count slides up from below the screen and rests at its bottom, clear of the mission buttons.
+    Platform::Node* canvas = Platform::UITestInput::Find("Canvas");
+    auto* countPanel = canvas->Find("WorkPlayCountPanel/MoveBase")->GetComponent<Platform::RectTransform>();
+    const float screenBottom = canvas->GetComponent<Platform::RectTransform>()->GetWorldCorners()[0].y;
+    auto top = [](Platform::RectTransform* rect) { return rect->GetWorldCorners()[1].y; };
+    auto bottom = [](Platform::RectTransform* rect) { return rect->GetWorldCorners()[0].y; };
+    EXPECT_LE(top(countPanel), screenBottom) << "hidden below the screen before it moves";
+    ASSERT_TRUE(RunUntil([&] { return bottom(countPanel) > screenBottom; }, 600)) << "the count comes up";
+    player->Engine().Step(30);
     Shot("Road7_MissionSelectAfter");
+    float lowestButton = top(buttons[0]->GetNode()->GetComponent<Platform::RectTransform>());
+    for (MissionButton* b : buttons) lowestButton = std::min(lowestButton, bottom(b->GetNode()->GetComponent<Platform::RectTransform>()));
+    EXPECT_GT(bottom(countPanel), screenBottom) << "on screen";
+    EXPECT_LT(top(countPanel), lowestButton) << "below the mission buttons, from " << screenBottom;
 
     // The record, the play log and today's count, now and after a restart.
     const Stored before = ReadStore(layer, childId);

@@ -69,10 +69,7 @@ WorkPlayerSupport::AnswerFinder Finder() {
 }
 
 const std::vector<WorkPlayerSupport::TestWorkContent>& AllContents() {
-    // The first addition work is not in the shipped menu order yet; the road through the menus needs it there.
-    WorkPlayerSupport::TestWorkContent menu;
-    menu.menuOrder.push_back("number_addition_and_1");
-    static const std::vector<WorkPlayerSupport::TestWorkContent> contents{Content(), menu};
+    static const std::vector<WorkPlayerSupport::TestWorkContent> contents{Content()};
     return contents;
 }
 

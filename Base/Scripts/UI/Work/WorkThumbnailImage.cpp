@@ -8,6 +8,12 @@ namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(WorkThumbnailImage, WorkThumbnailImage);
 
+std::string WorkThumbnailImage::ResourcePathOf(const std::string& file) {
+    const size_t dot = file.find_last_of('.');
+    const size_t slash = file.find_last_of('/');
+    return dot != std::string::npos && (slash == std::string::npos || dot > slash) ? file.substr(0, dot) : file;
+}
+
 Platform::UI::Image* WorkThumbnailImage::Image() {
     auto* image = GetNode()->GetComponent<Platform::UI::Image>();
     return image ? image : GetNode()->AddComponent<Platform::UI::Image>();
@@ -34,7 +40,7 @@ void WorkThumbnailImage::Setup(bool hasThumbnail, const std::string& path, float
         const glm::vec3 s = image->GetNode()->LocalScale();
         image->GetNode()->SetLocalScale({scale, scale, s.z});
     }
-    ImageSpriteLoad::Start(this, image, m_loader, [path] { return path; });
+    ImageSpriteLoad::Start(this, image, m_loader, [path] { return ResourcePathOf(path); });
 }
 
 void WorkThumbnailImage::Dispose() {

@@ -29,6 +29,9 @@ public:
     }
     void Setup(bool hasThumbnail, const std::string& path, float scale, bool isScale);
     void Dispose() override;
+    // The tables name the picture file as the pictures bundle lists it ("work_thumbnail/x.png"); built-in
+    // resources are found by the path without its extension.
+    static std::string ResourcePathOf(const std::string& file);
 
     Platform::UI::Image* Image();
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkOrderMaster.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/System/Data/MissionData.h"
 #include "Base/Scripts/System/Data/WorkData.h"
@@ -24,8 +26,9 @@ namespace {
 
 using namespace WorkGridTest;
 
-// The shipped menu: the folder "kana_table" (hiragana_table_1 at level 1, katakana_table_1 at level 2) and
-// addition_1digit_1 (level 1) on their own rows; shape_select_1 (level 3) is switched off.
+// The shipped menu. Other works come and go; these stay: the folder "kana_table" (hiragana_table_1 at
+// level 1, katakana_table_1 at level 2) on the first row, addition_1digit_1 (level 1) opening the second;
+// shape_select_1 (level 3) is switched off.
 class WorkSelectTest : public MenuFixture {
 protected:
     WorkSelectTest() {
@@ -52,6 +55,15 @@ protected:
         auto* text = Platform::UITestInput::Find(path)->GetComponent<Platform::Text>();
         return text ? text->text() : "(none)";
     }
+    // How many cells the list names, fillers left out.
+    static size_t Listed(const std::vector<std::string>& shown) { return shown.size() - std::count(shown.begin(), shown.end(), "-"); }
+    static size_t EnabledRows() { return WorkOrderMasterTable::EnabledAll().size(); }
+    // Whether no enabled work of the shipped order is of that level (0: any level).
+    static bool NoWorkAtLevel(int level) {
+        for (const WorkId& id : WorkOrderMasterExtensionMethods::GetOrderedWorkIds(WorkOrderMasterTable::EnabledAll()))
+            if (level == 0 || WorkMasterTable::FindByWorkId(id)->WorkLevel() == level) return false;
+        return true;
+    }
     void PressBackKey() {
         Platform::UITestInput::PressKey(Platform::KeyCode::Escape);
         engine.Step(2);
@@ -62,8 +74,11 @@ TEST_F(WorkSelectTest, AFreshEntryShowsTheMenuInRowsPerLevelAndTypeAndScalesTheL
     auto child = Child();
     UserDataTest::Done(child->CompleteSelectionWorkForDebugAsync(Asker(), {"addition_1digit_1"}, {10}));
     Open(Record(child, true, "addition_1digit_1"));
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"kana_table", "-", "-", "-", "addition_1digit_1", "-", "-", "-"}))
+    const std::vector<std::string> shown = Shown();
+    ASSERT_GE(shown.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 5), (std::vector<std::string>{"kana_table", "-", "-", "-", "addition_1digit_1"}))
         << "each (level, type) group starts a row of four";
+    EXPECT_EQ(Listed(shown), EnabledRows()) << "one cell per enabled row";
     EXPECT_EQ(WorkSelectScene::m_selectedWorkLevel.Get().Value(), 0);
     EXPECT_EQ(TextOf("Canvas/Header/Counts/MedalCount"), "1");
     EXPECT_FALSE(Active("Canvas/WorkShowSettingText"));
@@ -83,7 +98,7 @@ TEST_F(WorkSelectTest, AFreshEntryShowsTheMenuInRowsPerLevelAndTypeAndScalesTheL
         EXPECT_EQ(group->alpha(), 0.0f);
         EXPECT_FALSE(group->blocksRaycasts()) << "an empty cell takes no taps";
     }
-    EXPECT_EQ(empty, 6);
+    EXPECT_GE(empty, static_cast<int>(shown.size() - Listed(shown))) << "every filler is an empty cell";
 }
 
 TEST_F(WorkSelectTest, AnEmptyRecordOpensForTheCurrentChildAtAllLevelsWithNothingMarked) {
@@ -91,7 +106,7 @@ TEST_F(WorkSelectTest, AnEmptyRecordOpensForTheCurrentChildAtAllLevelsWithNothin
     Open(std::make_shared<WorkSelectSceneData>());
     EXPECT_EQ(Menu()->CurrentPlayerData(), child) << "the current child";
     EXPECT_EQ(WorkSelectScene::m_selectedWorkLevel.Get().Value(), 0);
-    EXPECT_EQ(Shown().size(), 8u);
+    EXPECT_EQ(Listed(Shown()), EnabledRows());
     for (auto* cell : Grid()->Cells()) EXPECT_FALSE(cell->ScaleInTween().IsActive());
     EXPECT_FALSE(Dialog()->IsOpen());
 }
@@ -142,8 +157,8 @@ TEST_F(WorkSelectTest, TheLevelTabFiltersTheGridAndStaysChosenUntilAResetOrAName
         int expected;
         bool empty;
     };
-    for (const Case& c : {Case{"a return keeps the tab", false, 0, 2, false}, Case{"a named level wins", false, 3, 3, true},
-                          Case{"a reset goes back to all levels", true, 0, 0, false}}) {
+    for (const Case& c : {Case{"a return keeps the tab", false, 0, 2, NoWorkAtLevel(2)}, Case{"a named level wins", false, 5, 5, NoWorkAtLevel(5)},
+                          Case{"a reset goes back to all levels", true, 0, 0, NoWorkAtLevel(0)}}) {
         SCOPED_TRACE(c.name);
         Open(Record(child, c.isReset, "", c.level));
         EXPECT_EQ(WorkSelectScene::m_selectedWorkLevel.Get().Value(), c.expected);
@@ -232,7 +247,9 @@ TEST_F(WorkSelectTest, HiddenWorksAreLeftOutAndAHiddenLatestWorkGivesNoMark) {
     auto child = Child();
     UserDataTest::Done(child->SaveHideWorkIdsAsync(Asker(), {"addition_1digit_1"}));
     Open(Record(child, true, "addition_1digit_1"));
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"kana_table", "-", "-", "-"}));
+    const std::vector<std::string> shown = Shown();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "addition_1digit_1"), 0);
+    EXPECT_EQ(Listed(shown), EnabledRows() - 1) << "only the hidden work goes";
     for (auto* cell : Grid()->Cells()) EXPECT_FALSE(cell->ScaleInTween().IsActive());
 
     UserDataTest::Done(child->SaveHideWorkIdsAsync(Asker(), {"hiragana_table_1"}));
@@ -240,7 +257,9 @@ TEST_F(WorkSelectTest, HiddenWorksAreLeftOutAndAHiddenLatestWorkGivesNoMark) {
     EXPECT_FALSE(Dialog()->IsOpen()) << "a return to a hidden work opens no folder";
     for (auto* cell : Grid()->Cells()) EXPECT_FALSE(cell->ScaleInTween().IsActive());
 
-    UserDataTest::Done(child->SaveHideWorkIdsAsync(Asker(), {"hiragana_table_1", "katakana_table_1", "addition_1digit_1", "shape_select_1"}));
+    std::vector<std::string> everyWork;
+    for (const WorkId& id : WorkOrderMasterTable::WorkIds()) everyWork.push_back(id.Value());
+    UserDataTest::Done(child->SaveHideWorkIdsAsync(Asker(), everyWork));
     Open(Record(child, true, ""));
     EXPECT_TRUE(Menu()->FilteredWorkFileOrFolderDatas().empty());
     EXPECT_TRUE(Active("Canvas/WorkShowSettingText"));

@@ -155,11 +155,22 @@ TEST_F(ShippedWorkTables, WorkTableLookupsAndFolderSets) {
 }
 
 TEST_F(ShippedWorkTables, MenuOrderExpandsFoldersAndDropsDisabledRowsOnlyFromTheEnabledList) {
-    const std::vector<WorkId> all{WorkId("hiragana_table_1"), WorkId("katakana_table_1"), WorkId("addition_1digit_1"), WorkId("shape_select_1")};
+    // Worked out from the rows: a folder row stands for its works in the folder's order.
+    std::vector<WorkId> all, enabled;
+    for (const WorkOrderMaster& row : WorkOrderMasterTable::All()) {
+        std::vector<WorkId> ids;
+        if (!row.IsFolder()) ids.push_back(row.WorkId());
+        else
+            for (const std::string& id : WorkFolderMasterTable::FindByWorkFolderId(row.WorkFolderId())->WorkIds()) ids.emplace_back(id);
+        all.insert(all.end(), ids.begin(), ids.end());
+        if (row.IsEnable()) enabled.insert(enabled.end(), ids.begin(), ids.end());
+    }
+    ASSERT_LT(enabled.size(), all.size()) << "the shipped order has a disabled row";
     EXPECT_EQ(WorkOrderMasterTable::WorkIds(), all);
-    const auto& enabled = WorkOrderMasterTable::EnabledAll();
-    EXPECT_EQ(WorkOrderMasterExtensionMethods::GetOrderedWorkIds(enabled), std::vector<WorkId>(all.begin(), all.end() - 1));
+    EXPECT_EQ(WorkOrderMasterExtensionMethods::GetOrderedWorkIds(WorkOrderMasterTable::EnabledAll()), enabled);
     EXPECT_TRUE(WorkOrderMasterTable::All()[0].IsFolder());
+    EXPECT_EQ(all.front(), WorkId("hiragana_table_1"));
+    EXPECT_EQ(all.back(), WorkId("shape_select_1")) << "the disabled row";
 }
 
 TEST(WorkTableFile, DuplicateWrongTypeAndMissingTableFailNamingTheTable) {

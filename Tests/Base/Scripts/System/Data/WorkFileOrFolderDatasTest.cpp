@@ -1,9 +1,13 @@
 #include "Base/Scripts/System/Data/WorkFileOrFolderDatas.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <set>
 
 #include "Base/Master/ThemeWorkMaster/Master/Generated/Scripts/Runtime/ThemeWorkMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryMaster.h"
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkFolderMaster.h"
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkOrderMaster.h"
 #include "Base/Scripts/System/Data/ThemeWorkData.h"
 #include "Base/Scripts/System/Data/ThemeWorkFolderData.h"
 #include "Base/Scripts/System/Data/WorkData.h"
@@ -18,8 +22,8 @@ namespace {
 
 using namespace MyProject;
 
-// The shipped menu: the folder "kana_table" (hiragana, katakana), addition, and the disabled, unordered
-// shape work.
+// The shipped menu. Other works come and go; these stay: the folder "kana_table" (hiragana at level 1,
+// katakana at level 2) first, addition_1digit_1, and the disabled, unordered shape work last.
 class WorkFileOrFolderDatasTest : public CollectionsTest::StoreFixture {
 protected:
     void SetUp() override {
@@ -30,6 +34,36 @@ protected:
         std::vector<std::string> out;
         for (const WorkFileOrFolderData* cell : cells) out.push_back(!cell ? "-" : cell->IsFolder() ? cell->WorkFolderId() : cell->WorkId().Value());
         return out;
+    }
+    // The shipped order as the grid names its cells, enabled rows only unless all, without leftOut.
+    static std::vector<std::string> OrderNames(bool all, const std::vector<std::string>& leftOut = {}) {
+        std::vector<std::string> out;
+        for (const WorkOrderMaster& row : WorkOrderMasterTable::All()) {
+            const std::string name = row.IsFolder() ? row.WorkFolderId() : row.WorkId().Value();
+            if ((all || row.IsEnable()) && std::find(leftOut.begin(), leftOut.end(), name) == leftOut.end()) out.push_back(name);
+        }
+        return out;
+    }
+    // Each ordered group of one level and type starts a row of four and is padded to whole rows, one run
+    // per group; the unordered cells follow.
+    static void ExpectWholeGroupRows(const WorkFileOrFolderDatas::CellList& cells) {
+        constexpr size_t kColumns = 4;
+        std::set<std::pair<int, WorkType>> groups;
+        size_t k = 0;
+        while (k < cells.size() && cells[k] && cells[k]->IsOrder()) {
+            ASSERT_EQ(k % kColumns, 0u) << "a group starts a row";
+            const std::pair<int, WorkType> key{cells[k]->WorkLevel(), cells[k]->WorkType()};
+            EXPECT_TRUE(groups.insert(key).second) << "one run per group, at " << k;
+            while (k < cells.size() && cells[k] && cells[k]->IsOrder() && std::pair{cells[k]->WorkLevel(), cells[k]->WorkType()} == key) ++k;
+            for (; k % kColumns != 0; ++k) {
+                ASSERT_LT(k, cells.size()) << "the last row is padded";
+                EXPECT_EQ(cells[k], nullptr) << "padding at " << k;
+            }
+        }
+        for (; k < cells.size(); ++k) {
+            ASSERT_NE(cells[k], nullptr) << "no padding among the unordered cells";
+            EXPECT_FALSE(cells[k]->IsOrder());
+        }
     }
     std::unique_ptr<WorkDatas> works;
 };
@@ -74,32 +108,51 @@ TEST_F(WorkFileOrFolderDatasTest, HiddenWorksAndDisabledRowsLeaveNoCell) {
     const std::vector<std::string> allKana{"hiragana_table_1", "katakana_table_1"};
     WorkFolderDatas folders(*works, allKana);
     WorkFileOrFolderDatas grid(*works, folders, false, allKana);
-    EXPECT_EQ(Names(grid.Datas()), (std::vector<std::string>{"addition_1digit_1"}));
+    EXPECT_EQ(Names(grid.Datas()), OrderNames(false, {"kana_table"})) << "a folder whose works are all hidden goes";
     EXPECT_EQ(grid.Datas()[0]->Index(), 1) << "the index counts the rows taken before hidden cells go";
 
     WorkFolderDatas noHidden(*works, {});
     WorkFileOrFolderDatas enabled(*works, noHidden, false, {});
-    EXPECT_EQ(Names(enabled.Datas()), (std::vector<std::string>{"kana_table", "addition_1digit_1"}));
+    EXPECT_EQ(Names(enabled.Datas()), OrderNames(false));
     WorkFileOrFolderDatas all(*works, noHidden, true, {});
-    EXPECT_EQ(Names(all.Datas()), (std::vector<std::string>{"kana_table", "addition_1digit_1", "shape_select_1"}));
-    EXPECT_EQ(all.Datas()[2]->Index(), 2);
-    std::vector<std::string> flat;
+    const std::vector<std::string> allNames = OrderNames(true);
+    ASSERT_EQ(Names(all.Datas()), allNames);
+    ASSERT_NE(allNames, OrderNames(false)) << "the shipped order has a disabled row";
+    for (size_t k = 0; k < all.Datas().size(); ++k) EXPECT_EQ(all.Datas()[k]->Index(), static_cast<int>(k));
+    std::vector<std::string> flat, expectedFlat;
     for (const WorkData* w : all.WorkDatas()) flat.push_back(w->WorkIdText());
-    EXPECT_EQ(flat, (std::vector<std::string>{"hiragana_table_1", "katakana_table_1", "addition_1digit_1", "shape_select_1"}));
+    for (const WorkOrderMaster& row : WorkOrderMasterTable::All()) {
+        if (!row.IsFolder()) expectedFlat.push_back(row.WorkId().Value());
+        else for (const std::string& id : WorkFolderMasterTable::FindByWorkFolderId(row.WorkFolderId())->WorkIds()) expectedFlat.push_back(id);
+    }
+    EXPECT_EQ(flat, expectedFlat) << "folders open into their works in place";
     const std::vector<std::string> hideAddition{"addition_1digit_1"};
-    EXPECT_EQ(Names(WorkFileOrFolderDatas(*works, noHidden, true, hideAddition).Datas()), (std::vector<std::string>{"kana_table", "shape_select_1"}));
+    EXPECT_EQ(Names(WorkFileOrFolderDatas(*works, noHidden, true, hideAddition).Datas()), OrderNames(true, hideAddition));
 }
 
 TEST_F(WorkFileOrFolderDatasTest, OrderedGroupsFillWholeGridRowsAndUnorderedCellsFollow) {
     WorkFolderDatas folders(*works, {});
     WorkFileOrFolderDatas grid(*works, folders, true, {});
-    // Two groups (level 1 letters, level 1 numbers), each padded on its own, then the unordered cell.
-    EXPECT_EQ(Names(grid.FindAllByWorkLevel(0, nullptr)),
-              (std::vector<std::string>{"kana_table", "-", "-", "-", "addition_1digit_1", "-", "-", "-", "shape_select_1"}));
-    // The folder holds a level-2 work, so it shows on the level-2 tab too.
-    EXPECT_EQ(Names(grid.FindAllByWorkLevel(2, nullptr)), (std::vector<std::string>{"kana_table", "-", "-", "-"}));
-    EXPECT_EQ(Names(grid.FindAllByWorkLevel(3, nullptr)), (std::vector<std::string>{"shape_select_1"}));
-    EXPECT_TRUE(grid.FindAllByWorkLevel(5, nullptr).empty());
+    for (int level = 0; level <= 5; ++level) {
+        SCOPED_TRACE(level);
+        ExpectWholeGroupRows(grid.FindAllByWorkLevel(level, nullptr));
+    }
+    const auto everything = grid.FindAllByWorkLevel(0, nullptr);
+    std::vector<std::string> shown = Names(everything);
+    shown.erase(std::remove(shown.begin(), shown.end(), "-"), shown.end());
+    EXPECT_EQ(shown.size(), grid.Datas().size()) << "the all-levels tab shows every cell once";
+    EXPECT_EQ(shown.front(), "kana_table");
+    EXPECT_EQ(shown.back(), "shape_select_1") << "the unordered cell comes last";
+    auto lists = [&](int level, const std::string& name) {
+        const auto names = Names(grid.FindAllByWorkLevel(level, nullptr));
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    // The folder holds a level-1 and a level-2 work, so it shows on both tabs.
+    EXPECT_TRUE(lists(1, "kana_table"));
+    EXPECT_TRUE(lists(2, "kana_table"));
+    EXPECT_FALSE(lists(3, "kana_table"));
+    EXPECT_TRUE(lists(3, "shape_select_1"));
+    EXPECT_FALSE(lists(1, "shape_select_1"));
 }
 
 TEST_F(WorkFileOrFolderDatasTest, CategoryRowsPickCellsByTheirKind) {
@@ -108,7 +161,17 @@ TEST_F(WorkFileOrFolderDatasTest, CategoryRowsPickCellsByTheirKind) {
     auto category = [](const char* id) { return WorkCategoryMasterTable::FindByWorkCategoryId(id); };
     // A plain category matches by name: the folder lists カタカナ among its categories.
     ASSERT_FALSE(category("katakana")->IsNew() || category("katakana")->IsUpdate() || category("katakana")->IsDevelopment());
-    EXPECT_EQ(Names(grid.FindAllByWorkLevel(0, category("katakana"))), (std::vector<std::string>{"kana_table", "-", "-", "-"}));
+    const auto katakana = grid.FindAllByWorkLevel(0, category("katakana"));
+    ExpectWholeGroupRows(katakana);
+    ASSERT_FALSE(katakana.empty());
+    EXPECT_EQ(Names(katakana)[0], "kana_table");
+    int picked = 0;
+    for (const WorkFileOrFolderData* cell : grid.Datas()) {
+        const bool listed = std::find(katakana.begin(), katakana.end(), cell) != katakana.end();
+        EXPECT_EQ(listed, cell->ContainsWorkCategory("カタカナ")) << Names({cell})[0];
+        picked += listed;
+    }
+    EXPECT_LT(picked, static_cast<int>(grid.Datas().size())) << "the category leaves some cells out";
     // The development row asks for cells without a thumbnail: every shipped cell has one.
     ASSERT_TRUE(category("shape")->IsDevelopment());
     EXPECT_TRUE(grid.FindAllByWorkLevel(0, category("shape")).empty());
@@ -117,19 +180,21 @@ TEST_F(WorkFileOrFolderDatasTest, CategoryRowsPickCellsByTheirKind) {
     std::vector<std::string> updated;
     for (const WorkFileOrFolderData* cell : grid.Datas())
         if (cell->IsUpdate()) updated.push_back(cell->IsFolder() ? cell->WorkFolderId() : cell->WorkId().Value());
-    auto picked = Names(grid.FindAllByWorkLevel(0, category("addition")));
-    picked.erase(std::remove(picked.begin(), picked.end(), "-"), picked.end());
-    EXPECT_EQ(picked, updated);
+    auto pickedUpdates = Names(grid.FindAllByWorkLevel(0, category("addition")));
+    pickedUpdates.erase(std::remove(pickedUpdates.begin(), pickedUpdates.end(), "-"), pickedUpdates.end());
+    EXPECT_EQ(pickedUpdates, updated);
 }
 
 TEST_F(WorkFileOrFolderDatasTest, IndexLookupsSkipFillersAndFindWorksInsideFolders) {
     WorkFolderDatas folders(*works, {});
     WorkFileOrFolderDatas grid(*works, folders, true, {});
     const auto cells = grid.FindAllByWorkLevel(0, nullptr);
+    const std::vector<std::string> names = Names(cells);
+    auto at = [&](const std::string& name) { return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin()); };
     namespace Ext = WorkFileOrFolderDataExtensionMethods;
-    EXPECT_EQ(Ext::FindIndexByWorkId(cells, WorkId("katakana_table_1")), 0) << "the folder cell";
-    EXPECT_EQ(Ext::FindIndexByWorkId(cells, WorkId("addition_1digit_1")), 4);
-    EXPECT_EQ(Ext::FindIndexByWorkId(cells, WorkId("shape_select_1")), 8);
+    EXPECT_EQ(Ext::FindIndexByWorkId(cells, WorkId("katakana_table_1")), at("kana_table")) << "the folder cell";
+    EXPECT_EQ(Ext::FindIndexByWorkId(cells, WorkId("addition_1digit_1")), at("addition_1digit_1"));
+    EXPECT_EQ(Ext::FindIndexByWorkId(cells, WorkId("shape_select_1")), static_cast<int>(cells.size()) - 1);
     EXPECT_EQ(Ext::FindIndexByWorkId(cells, WorkId("nothing")), -1);
     EXPECT_EQ(Ext::FindIndexByWorkId(cells, WorkId()), -1) << "fillers never match";
     EXPECT_EQ(Ext::GetAllWorkDataForDebug(cells), nullptr);

@@ -24,7 +24,8 @@ struct FakeWorkData {
     int progress = 0;
     bool isNew = false, isUpdate = false, isSpeaker = false;
     bool hasThumbnail = true;
-    std::string thumbnail = "work_thumbnail/kazu_01";
+    // As the work table names it: the picture file, extension and all.
+    std::string thumbnail = "work_thumbnail/kazu_01.png";
     float scale = 0.8f;
     MyProject::WorkType WorkType() const { return type; }
     int WorkLevel() const { return level; }
