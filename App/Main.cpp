@@ -54,6 +54,7 @@ void RegisterScenes(SceneManager& scenes) {
     file("MissionSelectScene");
     file("ThemeWorkStageSelectScene");
     file("ThemeWorkSelectScene");
+    file("ThemeWorkCertificateScene");
 }
 
 }  // namespace

@@ -99,8 +99,22 @@ Platform::Task<void> ThemeWorkStageSelectScene::DoStart(Platform::CancellationTo
     const bool isPlayClearEffect = isCleared && !isAlreadyCleared;
     const bool isLastStagePerPage = Utils::IsPlayedLastStagePerPage(playedStageNumber);
     m_clearedStageNumber = isCleared ? playedStageNumber : -1;
+    auto* clearEffect = m_tweenClearEffect.Get();
+    auto* stampEffect = m_tweenClearStampEffect.Get();
+    if (isPlayClearEffect) {
+        const int position = Utils::GetStageButtonIndex(playedStageNumber - 1);
+        if (isLastStagePerPage && stampEffect) stampEffect->Ready(position);
+        else if (!isLastStagePerPage && clearEffect) clearEffect->Ready(position);
+    }
     co_await SelectSealAsync(isCleared, playedStageNumber, data->OldSealId());
 
+    if (isPlayClearEffect) {
+        // The effect is watched, so the screen is clear first.
+        co_await Fade::FadeInAsync();
+        if (isLastStagePerPage && stampEffect) co_await stampEffect->PlayAsync();
+        else if (!isLastStagePerPage && clearEffect) co_await clearEffect->PlayAsync();
+        m_isClearEffectPlayed = true;
+    }
     if (isPlayClearEffect && isLastStagePerPage) {
         if (m_selectedPageIndex.Value() >= Utils::PAGE_COUNT - 1) {
             MoveToCertificate();
