@@ -20,6 +20,7 @@
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/ThemeWorkStageSetButton.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/ThemeWorkStageStamp.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/Tween/TweenClearEffect.h"
+#include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/Tween/TweenStartTransition.h"
 #include "Base/Scripts/System/PlayerRestTimeChecker/PlayerRestTimeChecker.h"
 #include "Base/Scripts/UI/Navigation/BackButton.h"
 #include "Base/Scripts/UI/Player/PlayerIcon.h"
@@ -91,6 +92,7 @@ private:
     Platform::Ref<ThemeWorkStageSelect::SealSelectDialogPanel> m_sealSelectDialogPanel;
     Platform::Ref<ThemeWorkStageSelect::TweenClearEffect> m_tweenClearEffect;
     Platform::Ref<ThemeWorkStageSelect::TweenClearStampEffect> m_tweenClearStampEffect;
+    Platform::Ref<ThemeWorkStageSelect::TweenStartTransition> m_tweenStartTransition;
 
     Sorvel::Selectable<int> m_selectedPageIndex;
     std::shared_ptr<PlayerData> m_currentPlayerData;
@@ -112,7 +114,7 @@ public:
                     m_rightArrowButton, m_themeWorkStageSetButtons, m_themeWorkStageButtons, m_themeWorkStageButtonLines, m_tweenSealIcons,
                     m_selectSealAction, m_playerRestTimeChecker, m_moveToWorkSceneAction, m_groundBackgroundImage, m_skyBackgroundImage,
                     m_themeWorkStageButtonLineEditor, m_tweenStampEffect, m_themeWorkStageStamp, m_sealSelectDialogPanel, m_tweenClearEffect,
-                    m_tweenClearStampEffect)
+                    m_tweenClearStampEffect, m_tweenStartTransition)
 
 protected:
     void OnDestroy() override;

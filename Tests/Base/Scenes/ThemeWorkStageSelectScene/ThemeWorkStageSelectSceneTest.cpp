@@ -24,6 +24,8 @@
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Image.h"
 #include "Platform/Core/RectTransform.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/UIScrollRectExtension.h"
+#include "Platform/UI/ScrollRect.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scenes/TitleScene/TitleSceneTestSupport.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
@@ -179,6 +181,35 @@ TEST_F(StageMapTest, FromSelectWithNothingPlayedOnlyTheFirstStageIsOpen) {
     EXPECT_FALSE(Active("Canvas/LeftArrow/Label"));
     EXPECT_FALSE(Active("Canvas/RightArrow/Label"));
     Shot("ThemeWorkStageSelectScene_first_visit.png");
+}
+
+// From theme work select the map runs from its left end to the stage in focus, taps waiting meanwhile.
+TEST_F(StageMapTest, FromSelectTheMapScrollsFromItsLeftEndToTheFocusStage) {
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    {
+        const std::vector<std::shared_ptr<ThemeWorkStageData>> played(Map()->AllStages().begin(), Map()->AllStages().begin() + 6);
+        Platform::Task<> play = ThemeWorkStageDataExtensionMethods::AddThemeWorkPlayLogForDebugAsync(played, Map());
+        ASSERT_TRUE(engine.RunUntil([&] { return play.IsCompleted(); }, TestSupport::kWorkerWaitFrames));
+        play.GetResult();
+        // Sealed, so no seal choice holds the entry up.
+        Platform::Task<> seal = ThemeWorkStageDataExtensionMethods::UpdateThemeWorkStageSealForDebugAsync(played, Map());
+        ASSERT_TRUE(engine.RunUntil([&] { return seal.IsCompleted(); }, TestSupport::kWorkerWaitFrames));
+        seal.GetResult();
+    }
+    OpenFromSelect();
+    auto scroll = [] {
+        Platform::Node* node = Platform::UITestInput::Find("Canvas/Map");
+        return node ? node->GetComponent<Platform::ScrollRect>() : nullptr;
+    };
+    ASSERT_TRUE(engine.RunUntil([&] { return Map() && Map()->IsStarted(); }, TestSupport::kWorkerWaitFrames)) << Errors();
+    ASSERT_NE(scroll(), nullptr);
+    const float target = Sorvel::ScrollRectExtension::GetHorizontalNormalizedPosition(scroll(), Button(6));
+    ASSERT_GT(target, 0.05f) << "stage 7 lies beyond the first screen";
+    EXPECT_LT(scroll()->horizontalNormalizedPosition(), target) << "the run starts at the left end";
+    EXPECT_TRUE(TapBlocker::IsBlock()) << "taps wait for the run";
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    EXPECT_NEAR(scroll()->horizontalNormalizedPosition(), target, 1e-3) << "it ends on the focus stage";
 }
 
 TEST_F(StageMapTest, ALockedStageOpensNothing) {
