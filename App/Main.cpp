@@ -56,6 +56,7 @@ void RegisterScenes(SceneManager& scenes) {
     file("MissionSelectScene");
     file("ThemeWorkStageSelectScene");
     file("ThemeWorkSelectScene");
+    file("ThemeWorkCertificateScene");
 }
 
 }  // namespace

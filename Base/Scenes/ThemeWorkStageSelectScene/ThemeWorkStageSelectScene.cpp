@@ -87,20 +87,37 @@ Platform::Task<void> ThemeWorkStageSelectScene::DoStart(Platform::CancellationTo
 
     co_await SetupAsync(playedStageNumber, isAlreadyCleared, isCleared);
 
-    // Entered from theme work select on a finished theme the map shows the stamp; otherwise the focus stage.
+    // Entered from theme work select on a finished theme the map shows the stamp; otherwise the focus
+    // stage, scrolled to from the map's left end when the child comes from theme work select.
     if (auto* scroll = m_scrollRect.Get()) {
         const Platform::Component* target = nullptr;
+        const int index = Utils::GetStageButtonIndex(focusStageIndex);
         if (data->IsMoveFromThemeWorkSelect() && isCompleted) target = m_themeWorkStageStamp.Get();
-        else if (const int index = Utils::GetStageButtonIndex(focusStageIndex); index < static_cast<int>(m_themeWorkStageButtons.size()))
-            target = m_themeWorkStageButtons[index].Get();
-        if (target) Sorvel::ScrollRectExtension::JumpTo(scroll, target);
+        else if (index < static_cast<int>(m_themeWorkStageButtons.size())) target = m_themeWorkStageButtons[index].Get();
+        auto* transition = m_tweenStartTransition.Get();
+        if (target && transition && data->IsMoveFromThemeWorkSelect() && !isCompleted) transition->PlayAsync(index, target).Forget();
+        else if (target) Sorvel::ScrollRectExtension::JumpTo(scroll, target);
     }
 
     const bool isPlayClearEffect = isCleared && !isAlreadyCleared;
     const bool isLastStagePerPage = Utils::IsPlayedLastStagePerPage(playedStageNumber);
     m_clearedStageNumber = isCleared ? playedStageNumber : -1;
+    auto* clearEffect = m_tweenClearEffect.Get();
+    auto* stampEffect = m_tweenClearStampEffect.Get();
+    if (isPlayClearEffect) {
+        const int position = Utils::GetStageButtonIndex(playedStageNumber - 1);
+        if (isLastStagePerPage && stampEffect) stampEffect->Ready(position);
+        else if (!isLastStagePerPage && clearEffect) clearEffect->Ready(position);
+    }
     co_await SelectSealAsync(isCleared, playedStageNumber, data->OldSealId());
 
+    if (isPlayClearEffect) {
+        // The effect is watched, so the screen is clear first.
+        co_await Fade::FadeInAsync();
+        if (isLastStagePerPage && stampEffect) co_await stampEffect->PlayAsync();
+        else if (!isLastStagePerPage && clearEffect) co_await clearEffect->PlayAsync();
+        m_isClearEffectPlayed = true;
+    }
     if (isPlayClearEffect && isLastStagePerPage) {
         if (m_selectedPageIndex.Value() >= Utils::PAGE_COUNT - 1) {
             MoveToCertificate();

@@ -19,6 +19,8 @@
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/ThemeWorkStageButtonLineEditor.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/ThemeWorkStageSetButton.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/ThemeWorkStageStamp.h"
+#include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/Tween/TweenClearEffect.h"
+#include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/Tween/TweenStartTransition.h"
 #include "Base/Scripts/System/PlayerRestTimeChecker/PlayerRestTimeChecker.h"
 #include "Base/Scripts/UI/Navigation/BackButton.h"
 #include "Base/Scripts/UI/Player/PlayerIcon.h"
@@ -52,6 +54,8 @@ public:
     const Stages& AllStages() const { return m_allThemeWorkStageDatas; }
     // The start routine has run to its end (the certificate handover ends it early).
     bool IsStarted() const { return m_isStarted; }
+    // The clear effect of this visit has run to its end (false when there was none).
+    bool IsClearEffectPlayed() const { return m_isClearEffectPlayed; }
 
 protected:
     Platform::Task<void> DoStart(Platform::CancellationToken ct) override;
@@ -86,6 +90,9 @@ private:
     Platform::Ref<TweenStampEffect> m_tweenStampEffect;
     Platform::Ref<ThemeWorkStageSelect::ThemeWorkStageStamp> m_themeWorkStageStamp;
     Platform::Ref<ThemeWorkStageSelect::SealSelectDialogPanel> m_sealSelectDialogPanel;
+    Platform::Ref<ThemeWorkStageSelect::TweenClearEffect> m_tweenClearEffect;
+    Platform::Ref<ThemeWorkStageSelect::TweenClearStampEffect> m_tweenClearStampEffect;
+    Platform::Ref<ThemeWorkStageSelect::TweenStartTransition> m_tweenStartTransition;
 
     Sorvel::Selectable<int> m_selectedPageIndex;
     std::shared_ptr<PlayerData> m_currentPlayerData;
@@ -100,12 +107,14 @@ private:
     // The stage whose clear this visit follows; only its seal goes into the new play log.
     int m_clearedStageNumber = -1;
     bool m_isStarted = false;
+    bool m_isClearEffectPlayed = false;
 
 public:
     PLATFORM_FIELDS(ThemeWorkStageSelectScene, m_camera, m_backButton, m_playerIcon, m_restStartDialog, m_scrollRect, m_leftArrowButton,
                     m_rightArrowButton, m_themeWorkStageSetButtons, m_themeWorkStageButtons, m_themeWorkStageButtonLines, m_tweenSealIcons,
                     m_selectSealAction, m_playerRestTimeChecker, m_moveToWorkSceneAction, m_groundBackgroundImage, m_skyBackgroundImage,
-                    m_themeWorkStageButtonLineEditor, m_tweenStampEffect, m_themeWorkStageStamp, m_sealSelectDialogPanel)
+                    m_themeWorkStageButtonLineEditor, m_tweenStampEffect, m_themeWorkStageStamp, m_sealSelectDialogPanel, m_tweenClearEffect,
+                    m_tweenClearStampEffect, m_tweenStartTransition)
 
 protected:
     void OnDestroy() override;

@@ -10,6 +10,7 @@
 #include "Base/Scenes/ThemeWorkSelectScene/ThemeWorkSelectSceneLoader.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/ThemeWorkStageSelectSceneData.h"
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/UIScrollRectExtension.h"
 #include "Base/Scripts/Scene/Common/MenuSceneStart/MenuSceneStart.h"
 #include "Base/Scripts/System/Analytics/AnalyticsHelperWrapper.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
@@ -112,6 +113,7 @@ Platform::Task<void> ThemeWorkSelectScene::DoStart(Platform::CancellationToken) 
         if (auto* scene = self.Get()) scene->MoveToCertificate(theme);
     };
     if (auto* back = m_backButton.Get()) AndroidBackKey::Add(this, back);
+    if (!selectedThemeWorkId.empty()) JumpToThemeWork(selectedThemeWorkId);
 
     Platform::Task<void> fadeIn = Fade::FadeInAsync();
     co_await std::move(fadeIn);
@@ -129,6 +131,22 @@ ThemeWorkFolderCell* ThemeWorkSelectScene::FolderCellOf(const ThemeWorkFolderDat
     for (const auto& ref : m_themeWorkFolderCells)
         if (auto* cell = ref.Get(); cell && cell->Data() == &folder) return cell;
     return nullptr;
+}
+
+// The marked theme's cell pops in; it must stand in view, also in a folder below the first screen.
+void ThemeWorkSelectScene::JumpToThemeWork(const std::string& themeWorkId) {
+    for (const ThemeWorkFolderData* folder : m_themeWorkFolderDatas) {
+        const auto& links = folder->ThemeWorkLinkedDatas();
+        const auto it = std::find_if(links.begin(), links.end(), [&](const ThemeWorkLinkedData& link) {
+            return link.ThemeWorkData() && link.ThemeWorkData()->ThemeWorkId() == themeWorkId;
+        });
+        if (it == links.end()) continue;
+        ThemeWorkFolderCell* cell = FolderCellOf(*folder);
+        if (!cell) return;
+        if (auto* scroll = m_scrollRect.Get(); scroll && cell->Root()) Sorvel::ScrollRectExtension::JumpTo(scroll, cell->Root());
+        cell->JumpTo(static_cast<int>(it - links.begin()));
+        return;
+    }
 }
 
 void ThemeWorkSelectScene::SetupTabButtons() {
@@ -154,6 +172,7 @@ void ThemeWorkSelectScene::SetupThemeWorkFolderCells() {
         const bool isShown = std::find(m_themeWorkFolderDatas.begin(), m_themeWorkFolderDatas.end(), cell->Data()) != m_themeWorkFolderDatas.end();
         cell->SetVisible(isShown);
         if (!isShown) continue;
+        cell->ResetScrollPosition();
         if (auto* root = cell->Root()) root->SetAnchoredPosition({root->anchoredPosition().x, m_utils->GetFolderCellY(shown)});
         ++shown;
     }

@@ -45,6 +45,7 @@ protected:
 
 private:
     void SetupTabButtons();
+    void JumpToThemeWork(const std::string& themeWorkId);
     void SetupThemeWorkFolderCells();
     void MoveToThemeWorkStageSelectScene(const ThemeWorkData& themeWorkData);
     void MoveToCertificate(const ThemeWorkData& themeWorkData);

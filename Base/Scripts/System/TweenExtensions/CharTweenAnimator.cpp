@@ -56,4 +56,9 @@ Platform::Tween CharTweenAnimator::DORotateChar(int index, glm::vec3 eulerAngles
                      [](CharacterTransform& c, glm::vec3 v) { c.rotation = v; });
 }
 
+Platform::Tween CharTweenAnimator::DOFadeChar(int index, float alpha, float duration) const {
+    return CharTween(m_text, m_target, index, glm::vec3(alpha), duration, [](const CharacterTransform& c) { return glm::vec3(c.color.a); },
+                     [](CharacterTransform& c, glm::vec3 v) { c.color.a = v.x; });
+}
+
 }  // namespace MyProject

@@ -25,6 +25,8 @@ public:
     Platform::Tween DOOffsetChar(int index, glm::vec3 offset, float duration) const;
     Platform::Tween DOScaleChar(int index, float scale, float duration) const;
     Platform::Tween DORotateChar(int index, glm::vec3 eulerAngles, float duration) const;
+    // To an opacity (the alpha the character's colour is multiplied by).
+    Platform::Tween DOFadeChar(int index, float alpha, float duration) const;
 
     Platform::TextBase* Text() const { return m_text.Get(); }
 

@@ -1,6 +1,7 @@
 #include "Base/Scripts/UI/Navigation/TweenNumberScaleLoop.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Ref.h"
+#include "Base/Scripts/UI/TweenExtensions/TweenLoopStop.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Tween/Ease.h"
 #include "Platform/Tween/Tweens.h"
@@ -21,13 +22,7 @@ void TweenNumberScaleLoop::Setup(bool isPlay) {
                   .SetUpdate(true);
 }
 
-void TweenNumberScaleLoop::Stop() {
-    if (!m_tween.IsActive()) return;
-    Platform::Ref<TweenNumberScaleLoop> self(this);
-    m_tween.OnStepComplete([self] {
-        if (auto* live = self.Get()) live->Stop2();
-    });
-}
+void TweenNumberScaleLoop::Stop() { TweenLoopStop::AfterStep(m_tween, this); }
 
 void TweenNumberScaleLoop::Stop2() {
     if (m_tween.IsActive()) m_tween.Kill();

@@ -1,5 +1,6 @@
 #include "Base/Scenes/ThemeWorkSelectScene/Scripts/ThemeWorkSelectScene.h"
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,11 @@
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
+#include "Platform/UI/Image.h"
+#include "Platform/UI/ScrollRect.h"
+#include "Platform/Core/RectTransform.h"
+#include "Base/Scenes/ThemeWorkSelectScene/Scripts/UI/ThemeWorkFolderCell.h"
+#include "Base/Scripts/System/Data/PlayerData.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scenes/ModeSelectScene/MenuSceneTestSupport.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
@@ -24,7 +30,7 @@ namespace {
 
 constexpr const char* kCell = "Canvas/Folders/Content/ThemeWorkFolderCell/Row/Content/ThemeWorkButtonUnlockCell";
 
-// The shipped tables: one enabled folder "moji" (level 1) holding theme_moji_1; the folder "kazu" is switched off.
+// Over the shipped tables; expectations are read from the child's folders, so new content keeps them true.
 class ThemeWorkSelectTest : public MenuFixture {
 protected:
     ThemeWorkSelectTest() {
@@ -43,6 +49,16 @@ protected:
         for (const ThemeWorkFolderData* folder : Menu()->ShownFolders()) names.push_back(folder->ThemeWorkFolderName());
         return names;
     }
+    // The enabled folders of a level (0: every level) whose level the child may play, in table order.
+    static std::vector<std::string> Expected(const PlayerData& child, int level, const std::vector<int32_t>& allowed = {}) {
+        std::vector<std::string> names;
+        for (const auto& folder : child.GetThemeWorkFolderDatas()) {
+            if (!folder->IsEnable() || (level != 0 && folder->WorkLevel() != level)) continue;
+            if (!allowed.empty() && std::find(allowed.begin(), allowed.end(), folder->WorkLevel()) == allowed.end()) continue;
+            names.push_back(folder->ThemeWorkFolderName());
+        }
+        return names;
+    }
     static ThemeWorkButtonUnlockCell* UnlockCell() {
         Platform::Node* node = Platform::UITestInput::Find(kCell);
         return node ? node->GetComponent<ThemeWorkButtonUnlockCell>() : nullptr;
@@ -52,21 +68,25 @@ protected:
 
 TEST_F(ThemeWorkSelectTest, TheLevelTabListsOnlyTheEnabledFoldersOfThatLevel) {
     auto child = Child();
+    ASSERT_FALSE(Expected(*child, 1).empty());
+    ASSERT_FALSE(Expected(*child, 2).empty()) << "the shipped folders span two levels";
+    ASSERT_LT(Expected(*child, 1).size(), Expected(*child, 0).size());
     Open(std::make_shared<ThemeWorkSelectSceneData>(child, true, "", nullptr, std::vector<std::string>{}));
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"もじ の テーマ"})) << "the switched-off folder is never listed";
+    EXPECT_EQ(Shown(), Expected(*child, 0));
     EXPECT_FALSE(Active("Canvas/LockText"));
     auto* folderCell = Menu()->FolderCellOf(*Menu()->ShownFolders().front());
     ASSERT_NE(folderCell, nullptr);
+    ASSERT_EQ(Menu()->ShownFolders().front()->WorkLevel(), 1);
     EXPECT_TRUE(folderCell->IsVisible());
 
     Platform::UITestInput::Tap("Canvas/Tabs/Tab2");
     engine.Step(2);
     EXPECT_EQ(ThemeWorkSelectScene::m_selectedWorkLevel.Get().Value(), 2);
-    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(Shown(), Expected(*child, 2));
     EXPECT_FALSE(folderCell->IsVisible()) << "the level 1 folder is hidden and takes no taps";
     Platform::UITestInput::Tap("Canvas/Tabs/Tab1");
     engine.Step(2);
-    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown(), Expected(*child, 1));
     EXPECT_TRUE(folderCell->IsVisible());
 
     // A return from a certificate keeps the tab; a reset entry goes back to all levels.
@@ -74,24 +94,51 @@ TEST_F(ThemeWorkSelectTest, TheLevelTabListsOnlyTheEnabledFoldersOfThatLevel) {
     engine.Step(2);
     Open(std::make_shared<ThemeWorkSelectSceneData>(child, false, "", nullptr, std::vector<std::string>{}));
     EXPECT_EQ(ThemeWorkSelectScene::m_selectedWorkLevel.Get().Value(), 3);
-    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(Shown(), Expected(*child, 3));
     Open(std::make_shared<ThemeWorkSelectSceneData>(child, true, "", nullptr, std::vector<std::string>{}));
     EXPECT_EQ(ThemeWorkSelectScene::m_selectedWorkLevel.Get().Value(), 0);
-    EXPECT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown(), Expected(*child, 0));
+}
+
+// Below the first screen of folders the list scrolls, so the marked theme's cell comes into view.
+TEST_F(ThemeWorkSelectTest, TheMarkedThemeInTheLastFolderIsScrolledIntoViewAndPops) {
+    auto child = Child();
+    ASSERT_GE(Expected(*child, 0).size(), 3u) << "more folders than fit on the screen";
+    const ThemeWorkFolderData* last = nullptr;
+    for (const auto& folder : child->GetThemeWorkFolderDatas())
+        if (folder->IsEnable()) last = folder.get();
+    const std::string themeWorkId = last->ThemeWorkLinkedDatas().front().ThemeWorkData()->ThemeWorkId();
+    Open(std::make_shared<ThemeWorkSelectSceneData>(child, true, themeWorkId, nullptr, std::vector<std::string>{}));
+    EXPECT_TRUE(ThemeWorkButtonUnlockCell::SelectedThemeWorkId.empty()) << "its cell took the mark";
+    engine.Step(60);
+    ThemeWorkFolderCell* cell = Menu()->FolderCellOf(*last);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_FALSE(cell->Cells().empty());
+    Platform::RectTransform* theme = cell->Cells().front().Get();
+    Platform::RectTransform* view = Platform::UITestInput::Find("Canvas/Folders")->GetComponent<Platform::RectTransform>();
+    const auto themeCorners = theme->GetWorldCorners();
+    const auto viewCorners = view->GetWorldCorners();
+    const float centreY = (themeCorners[0].y + themeCorners[1].y) * 0.5f;
+    EXPECT_GT(centreY, viewCorners[0].y) << "the marked theme's cell stands inside the list's view";
+    EXPECT_LT(centreY, viewCorners[1].y);
+    EXPECT_NEAR(theme->GetNode()->LocalScale().x, 1.0f, 1e-3) << "its scale-in has played to the end";
+
+    // Without a mark the list starts at its top.
+    Open(std::make_shared<ThemeWorkSelectSceneData>(child, true, "", nullptr, std::vector<std::string>{}));
+    EXPECT_NEAR(Platform::UITestInput::Find("Canvas/Folders")->GetComponent<Platform::ScrollRect>()->verticalNormalizedPosition(), 1.0f, 1e-3);
 }
 
 TEST_F(ThemeWorkSelectTest, TheChildsAllowedLevelsFilterTheFoldersAndShowTheNotice) {
     auto child = Child();
     struct Case {
         std::vector<int32_t> levels;
-        size_t shown;
         bool notice;
     };
-    for (const Case& c : {Case{{2, 3}, 0, true}, Case{{1, 2}, 1, true}, Case{{1, 2, 3, 4, 5}, 1, false}}) {
+    for (const Case& c : {Case{{2, 3}, true}, Case{{1, 2}, true}, Case{{1, 2, 3, 4, 5}, false}}) {
         SCOPED_TRACE(testing::PrintToString(c.levels));
         ASSERT_TRUE(UserDataTest::Done(child->SaveCanPlayThemeWorkLevelsAsync(Asker(), c.levels)));
         Open(std::make_shared<ThemeWorkSelectSceneData>(child, true, "", nullptr, std::vector<std::string>{}));
-        EXPECT_EQ(Shown().size(), c.shown);
+        EXPECT_EQ(Shown(), Expected(*child, 0, c.levels));
         EXPECT_EQ(Active("Canvas/LockText"), c.notice);
     }
 }
@@ -107,6 +154,8 @@ TEST_F(ThemeWorkSelectTest, StarsCountPagesAndTheCertificateShowsAtFortyStages) 
         UserDataTest::Done(child->CompleteThemeWorkForDebugAsync(Asker(), {"theme_moji_1"}, {c.progress}));
         Open(std::make_shared<ThemeWorkSelectSceneData>(child, true, "", nullptr, std::vector<std::string>{}));
         ASSERT_NE(UnlockCell(), nullptr) << "the first theme work of a folder is never locked";
+        auto* thumbnail = Platform::UITestInput::Find(std::string(kCell) + "/Button/Thumbnail")->GetComponent<Platform::UI::Image>();
+        EXPECT_TRUE(thumbnail->Enabled() && thumbnail->sprite()) << "the theme's picture is shown";
         int on = 0;
         for (int k = 0; k < 4; ++k) on += Active(std::string(kCell) + "/Stars/Star" + std::to_string(k) + "/On") ? 1 : 0;
         EXPECT_EQ(on, c.stars);
@@ -169,8 +218,8 @@ TEST_F(ThemeWorkSelectScreenshot, TheFolderShowsItsThemeWorkWithTwoPagesOfStars)
     engine.Step(90);
     Platform::Image image = window->Device().ReadBackBuffer();
     image.WritePng((TestSupport::ShotFolder("MYPROJECT_SCREENSHOT_DIR") / "ThemeWorkSelectScene.png").string());
-    // Reference units from the screen's centre, y up: the theme work's white panel at the folder row's left end.
-    const Platform::Color32 panel = image.GetPixel(static_cast<int>(image.width / 2 - 570), static_cast<int>(image.height / 2 - 137));
+    // Reference units from the screen's centre, y up: the theme work's white panel at the folder row's left end, beside its picture.
+    const Platform::Color32 panel = image.GetPixel(static_cast<int>(image.width / 2 - 790), static_cast<int>(image.height / 2 - 137));
     EXPECT_TRUE(panel.r > 240 && panel.g > 240 && panel.b > 240) << "the open theme work's panel";
 }
 

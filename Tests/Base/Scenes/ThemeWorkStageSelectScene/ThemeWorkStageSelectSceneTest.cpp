@@ -21,6 +21,11 @@
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
+#include "Platform/UI/CanvasGroup.h"
+#include "Platform/UI/Image.h"
+#include "Platform/Core/RectTransform.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/UIScrollRectExtension.h"
+#include "Platform/UI/ScrollRect.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scenes/TitleScene/TitleSceneTestSupport.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
@@ -127,6 +132,24 @@ protected:
         for (const auto& [day, count] : UserDataTest::Done(layer.Child(childId)->LoadWorkPlayCounts())) total += count->Count();
         return total;
     }
+    // An open stage's balloon holds its work's picture; a stage whose work has none shows no balloon at all.
+    void ExpectBalloonsHoldPictures() {
+        for (int k = 0; k < 10; ++k) {
+            auto* button = Button(k);
+            ASSERT_NE(button, nullptr);
+            const ThemeWorkStageData& stage = *button->StageData();
+            SCOPED_TRACE(stage.StageNumber());
+            EXPECT_EQ(button->IsBalloonShown(), stage.CanSelect() && stage.HasThumbnail());
+            if (!button->IsBalloonShown()) continue;
+            ASSERT_TRUE(engine.RunUntil(
+                [&] {
+                    auto* image = button->Thumbnail()->GetNode()->GetComponent<Platform::UI::Image>();
+                    return image && image->Enabled() && image->sprite();
+                },
+                TestSupport::kWorkerWaitFrames))
+                << "no picture in the balloon of " << stage.WorkId().Value();
+        }
+    }
     void Shot(const std::string& name) {
         if (!window) return;
         window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_SCREENSHOT_DIR") / name).string());
@@ -152,11 +175,41 @@ TEST_F(StageMapTest, FromSelectWithNothingPlayedOnlyTheFirstStageIsOpen) {
     EXPECT_FALSE(Active(std::string(kContent) + "/Line0")) << "no segment before a clear";
     EXPECT_TRUE(Active(std::string(kContent) + "/Stamp/Off"));
     EXPECT_FALSE(Active("Canvas/SealSelectDialogPanel/ChangeButton")) << "no seal choice on a plain entry";
+    ExpectBalloonsHoldPictures();
     engine.Step(30);
     // Page 0 has no page before it, and its stages are not cleared.
     EXPECT_FALSE(Active("Canvas/LeftArrow/Label"));
     EXPECT_FALSE(Active("Canvas/RightArrow/Label"));
     Shot("ThemeWorkStageSelectScene_first_visit.png");
+}
+
+// From theme work select the map runs from its left end to the stage in focus, taps waiting meanwhile.
+TEST_F(StageMapTest, FromSelectTheMapScrollsFromItsLeftEndToTheFocusStage) {
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    {
+        const std::vector<std::shared_ptr<ThemeWorkStageData>> played(Map()->AllStages().begin(), Map()->AllStages().begin() + 6);
+        Platform::Task<> play = ThemeWorkStageDataExtensionMethods::AddThemeWorkPlayLogForDebugAsync(played, Map());
+        ASSERT_TRUE(engine.RunUntil([&] { return play.IsCompleted(); }, TestSupport::kWorkerWaitFrames));
+        play.GetResult();
+        // Sealed, so no seal choice holds the entry up.
+        Platform::Task<> seal = ThemeWorkStageDataExtensionMethods::UpdateThemeWorkStageSealForDebugAsync(played, Map());
+        ASSERT_TRUE(engine.RunUntil([&] { return seal.IsCompleted(); }, TestSupport::kWorkerWaitFrames));
+        seal.GetResult();
+    }
+    OpenFromSelect();
+    auto scroll = [] {
+        Platform::Node* node = Platform::UITestInput::Find("Canvas/Map");
+        return node ? node->GetComponent<Platform::ScrollRect>() : nullptr;
+    };
+    ASSERT_TRUE(engine.RunUntil([&] { return Map() && Map()->IsStarted(); }, TestSupport::kWorkerWaitFrames)) << Errors();
+    ASSERT_NE(scroll(), nullptr);
+    const float target = Sorvel::ScrollRectExtension::GetHorizontalNormalizedPosition(scroll(), Button(6));
+    ASSERT_GT(target, 0.05f) << "stage 7 lies beyond the first screen";
+    EXPECT_LT(scroll()->horizontalNormalizedPosition(), target) << "the run starts at the left end";
+    EXPECT_TRUE(TapBlocker::IsBlock()) << "taps wait for the run";
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    EXPECT_NEAR(scroll()->horizontalNormalizedPosition(), target, 1e-3) << "it ends on the focus stage";
 }
 
 TEST_F(StageMapTest, ALockedStageOpensNothing) {
@@ -193,6 +246,7 @@ TEST_F(StageMapTest, AClearedStageIsStoredWithItsSealAndTheMapShowsItCleared) {
     EXPECT_FALSE(Button(0)->IsLooping());
     EXPECT_TRUE(Active(std::string(kContent) + "/Line0")) << "the segment after the cleared stage is drawn";
     EXPECT_FALSE(Active(std::string(kContent) + "/Line1"));
+    ExpectBalloonsHoldPictures();
 
     const auto logs = PlayLogs();
     ASSERT_EQ(logs.size(), 1u);
@@ -208,6 +262,42 @@ TEST_F(StageMapTest, AClearedStageIsStoredWithItsSealAndTheMapShowsItCleared) {
     EXPECT_EQ(reloaded->Seals()[0], sealId);
     engine.Step(30);
     Shot("ThemeWorkStageSelectScene_after_clear.png");
+}
+
+// After the first clear the segment draws from the cleared stage and the next stage is revealed; the
+// segment stays empty until the effect's delay has passed, and taps wait for the end.
+TEST_F(StageMapTest, TheFirstClearDrawsTheSegmentAndRevealsTheNextStage) {
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    const std::shared_ptr<WorkSceneData> record = StartStage(0);
+    ASSERT_NE(record, nullptr) << Errors();
+    ClearWork(*record);
+    ASSERT_TRUE(engine.RunUntil([&] { return OpenSealDialog() && !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames)) << Errors();
+    auto* line = Platform::UITestInput::Find(std::string(kContent) + "/Line0")->GetComponent<ThemeWorkStageSelect::TweenThemeWorkStageButtonLine>();
+    auto* circle = Platform::UITestInput::Find(std::string(kContent) + "/Stage1/Circle")->GetComponent<Platform::CanvasGroup>();
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(circle, nullptr);
+    EXPECT_EQ(line->ShownLength(), 0.0f) << "nothing of the segment before the effect";
+    EXPECT_EQ(circle->alpha(), 0.0f) << "the next stage waits hidden";
+    engine.Step(60);
+    Platform::UITestInput::Tap(OpenSealDialog()->Buttons()[0].Get()->GetNode());
+
+    ASSERT_TRUE(engine.RunUntil([&] { return TapBlocker::IsBlock() && !OpenSealDialog(); }, TestSupport::kWorkerWaitFrames));
+    EXPECT_EQ(line->ShownLength(), 0.0f) << "still empty during the delay";
+    ASSERT_TRUE(engine.RunUntil([&] { return line->ShownLength() > 0.0f; }, 600)) << "the segment starts drawing";
+    EXPECT_TRUE(TapBlocker::IsBlock()) << "taps wait while the effect runs";
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    EXPECT_TRUE(Map()->IsClearEffectPlayed());
+    auto* rect = line->GetNode()->GetComponent<Platform::RectTransform>();
+    const glm::vec2 from = Button(0)->GetNode()->GetComponent<Platform::RectTransform>()->anchoredPosition();
+    const glm::vec2 to = Button(1)->GetNode()->GetComponent<Platform::RectTransform>()->anchoredPosition();
+    EXPECT_NEAR(line->ShownLength(), glm::length(to - from), 0.5f) << "drawn to the next stage";
+    EXPECT_NEAR(rect->anchoredPosition().x, from.x, 0.5f) << "from the cleared stage";
+    EXPECT_FLOAT_EQ(circle->alpha(), 1.0f);
+    EXPECT_NEAR(Platform::UITestInput::Find(std::string(kContent) + "/Stage1/Balloon")->LocalScale().x, 1.0f, 1e-3) << "the balloon has grown in";
+    EXPECT_TRUE(Button(1)->IsLooping()) << "the revealed stage is the one to play now";
+    engine.Step(30);
+    Shot("ThemeWorkStageSelectScene_clear_effect.png");
 }
 
 TEST_F(StageMapTest, AtTheDailyLimitNoStageStarts) {
@@ -300,6 +390,11 @@ TEST_F(StageMapTest, TheFirstClearOfTheFortiethStageHandsOverToTheCertificate) {
     ASSERT_TRUE(engine.RunUntil([&] { return OpenSealDialog() && !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames));
     engine.Step(60);
     Platform::UITestInput::Tap(OpenSealDialog()->Buttons()[0].Get()->GetNode());
+    // The page's stamp comes first and waits for the child's tap, with taps free.
+    ASSERT_TRUE(engine.RunUntil([&] { return Active("Canvas/StampEffect") && !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames)) << Errors();
+    engine.Step(120);
+    EXPECT_EQ(certificate.Last(), nullptr) << "the certificate waits for the stamp";
+    Platform::UITestInput::Tap("Canvas/StampEffect/Center/Button");
     ASSERT_TRUE(engine.RunUntil([&] { return certificate.Last() != nullptr; }, TestSupport::kWorkerWaitFrames)) << Errors();
 
     const auto record = certificate.Last();

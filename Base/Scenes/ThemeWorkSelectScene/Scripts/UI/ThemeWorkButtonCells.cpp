@@ -2,6 +2,7 @@
 #include "Base/Scripts/System/Data/ThemeWorkData.h"
 #include "Base/Scripts/System/Data/ThemeWorkFolderData.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Platform/UI/Image.h"
 #include "Base/Scripts/UI/Navigation/TweenScaleInPlayer.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/UICanvasGroupExtensionMethods.h"
 #include "Platform/Core/Node.h"
@@ -54,6 +55,11 @@ void ThemeWorkButtonUnlockCell::Setup(const ThemeWorkLinkedData& data) {
     const int progress = theme.Progress();
     for (size_t k = 0; k < m_progressStars.size(); ++k)
         if (auto* star = m_progressStars[k].Get()) star->Setup(progress >= STAGES_PER_STAR * static_cast<int>(k + 1));
+    // The picture arrives in the background; the image stays off until it does.
+    if (auto* thumbnail = m_thumbnailImage.Get()) {
+        const std::string path = theme.ThumbnailSpriteResourcesPath();
+        ImageSpriteLoad::Start(this, thumbnail, m_spriteLoader, [path] { return path; });
+    }
     // Only the first cell of the selected theme pops.
     if (!SelectedThemeWorkId.empty() && theme.ThemeWorkId() == SelectedThemeWorkId) {
         if (auto* tween = m_tweenButton.Get()) tween->Play();

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
@@ -11,6 +12,8 @@
 #include "Platform/Text/Text.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Graphic.h"
+#include "Platform/UI/Image.h"
+#include "Base/Scripts/UI/Common/ImageSpriteLoad.h"
 
 namespace MyProject {
 
@@ -43,6 +46,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override { ImageSpriteLoad::Release(m_spriteLoader); }
 
 private:
     Platform::Ref<TweenScaleInPlayer> m_tweenButton;
@@ -55,11 +59,13 @@ private:
     Platform::Ref<ButtonEvent> m_certificateButton;
     Platform::Ref<Platform::CanvasGroup> m_arrowCanvasGroup;
     Platform::Ref<Platform::Graphic> m_arrowImage;
+    Platform::Ref<Platform::UI::Image> m_thumbnailImage;
     const ThemeWorkData* m_themeWorkData = nullptr;
+    std::unique_ptr<SpriteLoader> m_spriteLoader;
 
 public:
     PLATFORM_FIELDS(ThemeWorkButtonUnlockCell, m_tweenButton, m_button, m_agingButton, m_nameText, m_progressStars, m_certificateOffBase,
-                    m_certificateOnBase, m_certificateButton, m_arrowCanvasGroup, m_arrowImage)
+                    m_certificateOnBase, m_certificateButton, m_arrowCanvasGroup, m_arrowImage, m_thumbnailImage)
 };
 
 // A theme work still behind the one before it in its folder: a silhouette, no tap.

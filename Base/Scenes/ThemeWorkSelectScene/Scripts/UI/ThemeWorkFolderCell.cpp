@@ -3,6 +3,7 @@
 #include "Base/Scripts/System/Data/ThemeWorkFolderData.h"
 #include "Base/Scripts/System/Utils/MyProjectUtils.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/UICanvasGroupExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/UIScrollRectExtension.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/RectTransform.h"
@@ -49,6 +50,16 @@ void ThemeWorkFolderCell::Setup(const ThemeWorkFolderData& themeWorkFolderData, 
         m_cells.emplace_back(rect);
     }
     if (parent) parent->SetSizeWithCurrentAnchors(0, utils.GetThemeWorkRowWidth(static_cast<int>(links.size())));
+}
+
+void ThemeWorkFolderCell::JumpTo(int index) {
+    auto* scroll = m_scrollRect.Get();
+    if (!scroll || index < 0 || index >= static_cast<int>(m_cells.size())) return;
+    if (auto* cell = m_cells[index].Get()) Sorvel::ScrollRectExtension::JumpTo(scroll, cell);
+}
+
+void ThemeWorkFolderCell::ResetScrollPosition() {
+    if (auto* scroll = m_scrollRect.Get()) scroll->SetHorizontalNormalizedPosition(0.0f);
 }
 
 void ThemeWorkFolderCell::SetVisible(bool isVisible) { Sorvel::CanvasGroupExtensionMethods::SetVisible(m_rootCanvasGroup.Get(), isVisible); }

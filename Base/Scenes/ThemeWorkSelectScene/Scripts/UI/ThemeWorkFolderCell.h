@@ -8,6 +8,7 @@
 #include "Platform/Text/Text.h"
 #include "Platform/UI/CanvasGroup.h"
 #include "Platform/UI/Graphic.h"
+#include "Platform/UI/ScrollRect.h"
 
 namespace MyProject {
 
@@ -42,6 +43,9 @@ public:
     // Hidden cells take no taps.
     void SetVisible(bool isVisible);
     bool IsVisible() const;
+    // Centres the row on the cell of the folder's theme work at `index`; any other index does nothing.
+    void JumpTo(int index);
+    void ResetScrollPosition();
     // The rectangles of the row's cells, in the folder's order.
     const std::vector<Platform::Ref<Platform::RectTransform>>& Cells() const { return m_cells; }
 
@@ -55,12 +59,13 @@ private:
     Platform::Ref<Platform::RectTransform> m_themeWorkButtonCellParent;
     Platform::Ref<Platform::Node> m_themeWorkButtonUnlockCellSource;
     Platform::Ref<Platform::Node> m_themeWorkButtonLockCellSource;
+    Platform::Ref<Platform::ScrollRect> m_scrollRect;
     std::vector<Platform::Ref<Platform::RectTransform>> m_cells;
     const ThemeWorkFolderData* m_themeWorkFolderData = nullptr;
 
 public:
     PLATFORM_FIELDS(ThemeWorkFolderCell, m_root, m_rootCanvasGroup, m_backgroundImage, m_nameText, m_detailText, m_levelText,
-                    m_themeWorkButtonCellParent, m_themeWorkButtonUnlockCellSource, m_themeWorkButtonLockCellSource)
+                    m_themeWorkButtonCellParent, m_themeWorkButtonUnlockCellSource, m_themeWorkButtonLockCellSource, m_scrollRect)
 };
 
 }  // namespace MyProject

@@ -35,12 +35,11 @@ void ThemeWorkStageButton::Setup(std::shared_ptr<ThemeWorkStageData> themeWorkSt
         const auto type = static_cast<size_t>(stage.WorkType());
         if (type < m_circleColors.size()) circle->SetColor(m_circleColors[type]);
     }
-    if (auto* balloon = m_balloonBase.Get()) balloon->SetActive(canSelect);
+    // A work without a picture would leave an empty frame over its stage.
+    if (auto* balloon = m_balloonBase.Get()) balloon->SetActive(canSelect && stage.HasThumbnail());
 
     // A loop is reset at once before it starts again, so a button that stops being the latest stands still.
-    m_isLooping = isLatest;
-    for (const auto& ref : m_tweenNumberScaleLoops)
-        if (auto* loop = ref.Get()) loop->Setup(isLatest);
+    SetupLoops(isLatest);
 
     if (auto* number = m_numberText.Get())
         number->SetText(std::to_string(ThemeWorkStageSelectSceneUtils::GetStageButtonIndex(stage.StageIndex()) + 1));
@@ -56,7 +55,8 @@ void ThemeWorkStageButton::Setup(std::shared_ptr<ThemeWorkStageData> themeWorkSt
     }
 
     // The stage just played pops in while the others stand still.
-    if (isPlayScaleIn) Platform::DOScale(GetNode(), 1.0f, 0.3f).From(0.6f).SetEase(Platform::Ease::OutBack).SetLink(GetNode());
+    if (isPlayScaleIn)
+        if (auto* tween = m_tweenStageButtonBackFromWorkScene.Get()) tween->Play();
 
     // A locked stage shows no thumbnail.
     if (auto* thumbnail = m_thumbnailImage.Get()) {
@@ -65,10 +65,46 @@ void ThemeWorkStageButton::Setup(std::shared_ptr<ThemeWorkStageData> themeWorkSt
     }
 }
 
+void ThemeWorkStageButton::SetupLoops(bool isPlay) {
+    m_isLooping = isPlay;
+    for (const auto& ref : m_tweenNumberScaleLoops)
+        if (auto* loop = ref.Get()) loop->Setup(isPlay);
+    for (const auto& ref : m_tweenBalloonMoveLoops)
+        if (auto* loop = ref.Get()) loop->Setup(isPlay);
+    for (const auto& ref : m_tweenCircleWhiteScaleLoops)
+        if (auto* loop = ref.Get()) loop->Setup(isPlay);
+}
+
 void ThemeWorkStageButton::Stop() {
     m_isLooping = false;
     for (const auto& ref : m_tweenNumberScaleLoops)
         if (auto* loop = ref.Get()) loop->Stop();
+    for (const auto& ref : m_tweenBalloonMoveLoops)
+        if (auto* loop = ref.Get()) loop->Stop();
+    for (const auto& ref : m_tweenCircleWhiteScaleLoops)
+        if (auto* loop = ref.Get()) loop->Stop();
+}
+
+void ThemeWorkStageButton::Ready() {
+    SetupLoops(false);
+    if (auto* tween = m_tweenCircleFadeIn.Get()) tween->Ready();
+    if (auto* tween = m_tweenCircleScaleIn.Get()) tween->Ready();
+    if (auto* tween = m_tweenCircleWhiteIn.Get()) tween->Ready();
+    if (auto* tween = m_tweenNumberScale.Get()) tween->Ready();
+    if (auto* tween = m_tweenBalloonScaleIn.Get()) tween->Ready();
+}
+
+Platform::Task<> ThemeWorkStageButton::PlayScaleInAsync() {
+    Platform::Ref<ThemeWorkStageButton> self(this);
+    if (auto* tween = m_tweenCircleFadeIn.Get()) tween->PlayAsync().Forget();
+    if (auto* tween = m_tweenCircleScaleIn.Get()) tween->PlayAsync().Forget();
+    if (auto* tween = m_tweenCircleWhiteIn.Get()) tween->PlayAsync().Forget();
+    if (auto* tween = m_tweenNumberScale.Get()) tween->PlayAsync().Forget();
+    if (auto* balloon = m_balloonBase.Get(); balloon && balloon->ActiveSelf())
+        if (auto* tween = m_tweenBalloonScaleIn.Get()) co_await tween->PlayAsync();
+    if (!self) co_return;
+    const bool isLatest = m_themeWorkStageData && m_themeWorkStageData->IsLatest();
+    SetupLoops(isLatest);
 }
 
 bool ThemeWorkStageButton::IsShown() const {

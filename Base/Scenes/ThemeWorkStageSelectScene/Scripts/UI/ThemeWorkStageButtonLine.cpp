@@ -24,7 +24,9 @@ void ThemeWorkStageButtonLine::Rebuild() {
     const glm::vec2 a = from->anchoredPosition();
     const glm::vec2 b = to->anchoredPosition();
     const glm::vec2 d = b - a;
-    rect->SetAnchoredPosition((a + b) * 0.5f);
+    // Pinned at its start, so a shorter bar is the first part of the path.
+    rect->SetPivot({0.0f, 0.5f});
+    rect->SetAnchoredPosition(a);
     rect->SetSizeDelta(glm::vec2(glm::length(d), m_thickness));
     GetNode()->SetLocalEulerAngles(glm::vec3(0.0f, 0.0f, glm::degrees(std::atan2(d.y, d.x))));
 }

@@ -17,4 +17,10 @@ void ThemeWorkStageStamp::Setup(bool isOn, std::function<void()> onClick) {
     if (auto* button = m_onButton.Get()) button->SetOnClick(std::move(onClick));
 }
 
+void ThemeWorkStageStamp::Show() {
+    m_isOn = true;
+    if (auto* off = m_offBase.Get()) off->SetActive(false);
+    if (auto* on = m_onBase.Get()) on->SetActive(true);
+}
+
 }  // namespace MyProject::ThemeWorkStageSelect

@@ -16,6 +16,8 @@ class ThemeWorkStageStamp final : public Sorvel::CacheableBehaviour {
 public:
     void Setup(bool isOn, std::function<void()> onClick);
     bool IsOn() const { return m_isOn; }
+    // The earned look, keeping the tap set up before.
+    void Show();
 
 private:
     Platform::Ref<Platform::Node> m_offBase;

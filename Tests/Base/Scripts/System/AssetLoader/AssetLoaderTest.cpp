@@ -80,6 +80,26 @@ TEST(AssetLoaderResources, HandlesOfOnePathShareOneObjectUntilTheLastIsReleased)
     again->Dispose();
 }
 
+// The tables name built-in pictures by their file; the file's name and the plain path share one picture.
+TEST(AssetLoaderResources, APictureNamedByItsFileLoadsTheSamePicture) {
+    Platform::Engine engine;
+    LoaderScope scope;
+    auto plain = AssetLoader::LoadFromResourcesAsync<Sprite>("AssetLoader/apple", CancellationToken::None());
+    auto named = AssetLoader::LoadFromResourcesAsync<Sprite>("AssetLoader/apple.png", CancellationToken::None());
+    auto a = plain->Task();
+    auto b = named->Task();
+    ASSERT_TRUE(a.IsCompleted() && b.IsCompleted());
+    ASSERT_TRUE(a.GetResult());
+    EXPECT_EQ(b.GetResult(), a.GetResult());
+    EXPECT_EQ(ResourcesCount("AssetLoader/apple"), 2) << "one entry for both names";
+    auto text = AssetLoader::LoadFromResourcesAsync<TextAsset>("AssetLoader/hello.txt", CancellationToken::None());
+    auto c = text->Task();
+    ASSERT_TRUE(c.IsCompleted());
+    EXPECT_EQ(c.GetResult(), nullptr) << "only picture files are named so";
+    for (auto* handle : {plain.get(), named.get()}) handle->Dispose();
+    text->Dispose();
+}
+
 TEST(AssetLoaderResources, TheOwnersDestructionReleasesHandlesTheCallerDropped) {
     Platform::Engine engine;
     LoaderScope scope;

@@ -8,7 +8,10 @@
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleManager.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleSetting.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetLoaderHooks.h"
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMasterExtras.h"
+#include "Base/Scripts/System/Data/PlayerData.h"
 #include "Base/Scripts/System/Data/ThemeWorkData.h"
+#include "Base/Scripts/System/Data/ThemeWorkFolderData.h"
 #include "Base/Scripts/System/Data/ThemeWorkStageData.h"
 #include "Base/Scripts/UserData/Interface/IThemeWorkRecord.h"
 #include "Platform/Core/Exceptions.h"
@@ -57,6 +60,10 @@ protected:
 
 TEST_F(StageListTest, TheShippedListsGiveFortyStagesInFileOrderOverOneRecord) {
     Pack(AssetLoaderTest::RepoDir() / "Resources" / "MasterSource" / "theme_work_data.json");
+    EXPECT_GE(child->ThemeWorkDatas().size(), 6u) << "the menu offers at least six theme works";
+    // Every theme a folder lists is one the child has, so no folder shows an empty place.
+    for (const auto& folder : child->GetThemeWorkFolderDatas())
+        for (const ThemeWorkLinkedData& link : folder->ThemeWorkLinkedDatas()) EXPECT_NE(link.ThemeWorkData(), nullptr) << folder->ThemeWorkFolderName();
     for (const ThemeWorkData* theme : child->ThemeWorkDatas()) {
         CollectionsTest::NetworkWatch watch;
         auto stages = Finish(PlayerDataExtensionMethods::LoadThemeWorkStageDatas(child, owner, *theme));
@@ -68,6 +75,8 @@ TEST_F(StageListTest, TheShippedListsGiveFortyStagesInFileOrderOverOneRecord) {
             EXPECT_NE(stages[k]->WorkMaster(), nullptr) << "every stage plays a shipped work";
             EXPECT_GE(stages[k]->MissionNumber(), 1);
             EXPECT_LE(stages[k]->MissionNumber(), 10);
+            EXPECT_NO_THROW(WorkMissionMasterTable::FindAllByWorkIdAndMissionNumber(stages[k]->WorkId(), MissionNumber(stages[k]->MissionNumber())))
+                << theme->ThemeWorkId() << " stage " << k + 1 << ": " << stages[k]->WorkId().Value() << " has no such mission";
         }
         EXPECT_EQ(watch.taken, (std::vector<std::string>{"LoadThemeWorkRecord"}));
     }

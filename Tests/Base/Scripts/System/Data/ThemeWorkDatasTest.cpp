@@ -84,7 +84,11 @@ TEST_F(ThemeWorkDatasTest, LookupsAndSubListsOfUnknownKeys) {
     const auto& none = themes.GetLevelDatas(4);
     EXPECT_TRUE(none.empty());
     EXPECT_EQ(&themes.GetLevelDatas(4), &none);
-    EXPECT_EQ(ThemeWorkDataExtensionMethods::GetThemeWorkIds(themes.GetTypeDatas(ThemeWorkType::MOJI)), (std::vector<std::string>{"theme_moji_1"}));
+    std::vector<std::string> letters;
+    for (const ThemeWorkMaster& row : ThemeWorkMasterTable::All())
+        if (row.ThemeWorkType() == ThemeWorkType::MOJI) letters.push_back(row.ThemeWorkId());
+    ASSERT_FALSE(letters.empty());
+    EXPECT_EQ(ThemeWorkDataExtensionMethods::GetThemeWorkIds(themes.GetTypeDatas(ThemeWorkType::MOJI)), letters) << "the letters themes in table order";
     EXPECT_EQ(ThemeWorkDataExtensionMethods::GetThemeWorkIds(themes.GetFolderIdDatas("kazu")), (std::vector<std::string>{"theme_kazu_1"}));
     EXPECT_EQ(themes.Count(), static_cast<int>(list.size()));
 }

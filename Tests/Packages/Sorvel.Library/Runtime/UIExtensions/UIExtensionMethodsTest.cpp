@@ -430,6 +430,59 @@ TEST_F(ScrollToElement, ContentThatFitsHasOnlyTheStart) {
     }
 }
 
+// A list one under another, content pinned at the view's top, items placed down from it.
+class ScrollToRow : public UIExtensions {
+protected:
+    ScrollToRow() {
+        Node* view = Node::Create("View", m_root);
+        Place(view, 0, 0, 100, 200);
+        scroll = view->AddComponent<Platform::ScrollRect>();
+        content = Place(Node::Create("Content", view), 0, 0, 100, 1000);
+        content->SetAnchorMin({0, 1});
+        content->SetAnchorMax({0, 1});
+        content->SetPivot({0, 1});
+        content->SetAnchoredPosition({0, 0});
+        scroll->SetContent(content);
+        scroll->SetHorizontal(false);
+        scroll->SetMovementType(Platform::ScrollRect::MovementType::Clamped);
+    }
+    // A row whose top edge is `top` below the content's top.
+    Node* Row(float top, float height) {
+        Node* n = Node::Create("Row", content->GetNode());
+        RectTransform* rt = n->AddComponent<RectTransform>();
+        rt->SetAnchorMin({0.5f, 1});
+        rt->SetAnchorMax({0.5f, 1});
+        rt->SetPivot({0.5f, 1});
+        rt->SetSizeDelta({100, height});
+        rt->SetAnchoredPosition({0, -top});
+        return n;
+    }
+    Platform::ScrollRect* scroll = nullptr;
+    RectTransform* content = nullptr;
+};
+
+TEST_F(ScrollToRow, CentresTheRowOrStopsAtAnEnd) {
+    namespace sx = Sorvel::ScrollRectExtension;
+    struct Case {
+        float top;
+        float expected;
+    } cases[] = {
+        {450, 0.5f},   // centre 500 of 1000: the middle
+        {250, 0.75f},  // centre 300: 200 below the top of 800 scrollable
+        {0, 1.0f},     // the first row cannot be centred: the top
+        {950, 0.0f},   // the last one: the bottom
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        Node* row = Row(c.top, 100);
+        EXPECT_NEAR(sx::GetVerticalNormalizedPosition(scroll, row), c.expected, 1e-4);
+        sx::JumpTo(scroll, row);
+        EXPECT_NEAR(scroll->verticalNormalizedPosition(), c.expected, 1e-4) << "a list that does not scroll sideways moves up or down";
+    }
+    content->SetSizeDelta({100, 150});
+    EXPECT_EQ(sx::GetVerticalNormalizedPosition(scroll, Row(20, 100)), 1.0f) << "content that fits stays at its top";
+}
+
 TEST_F(ScrollToElement, ResetsToEachEdge) {
     content->SetSizeDelta({1000, 300});
     scroll->SetVertical(true);
