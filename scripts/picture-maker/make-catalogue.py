@@ -181,7 +181,15 @@ THUMBNAIL_KIND_BY_WORD = {"addition": 1, "kazu": 1, "shape": 2, "chie": 2}
 THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "draw_character_fill_hiragana_1": "なまえ", "draw_character_fill_katakana_1": "ナマエ",
                     "addition_1digit_1": "1+1", "number_addition_and_1": "2+1", "number_addition_and_2": "3+2",
-                    "number_addition_and_3": "4+3"}
+                    "number_addition_and_3": "4+3", "number_addition_and_5": "5+3",
+                    "number_addition_lack_1": "2+□", "number_addition_lack_2": "3+□", "number_addition_lack_3": "4+□", "number_addition_lack_4": "5+□", "number_addition_lack_5": "6+□",
+                    "number_addition_make_total_1": "□+□=5", "number_addition_make_total_2": "□+□=6", "number_addition_make_total_3": "□+□=7", "number_addition_make_total_4": "□+□=8", "number_addition_make_total_5": "□+□=9",
+                    "number_addition_draw_1": "1+2=", "number_addition_draw_2": "2+3=", "number_addition_draw_3": "3+4=", "number_addition_draw_4": "4+5=", "number_addition_draw_5": "5+6=",
+                    "number_addition_carry_up_1": "9+2", "number_addition_carry_up_2": "9+3", "number_addition_carry_up_3": "9+4", "number_addition_carry_up_9": "9+5", "number_addition_carry_up_11": "9+6", "number_addition_carry_up_12": "9+7",
+                    "number_addition_carry_up_14": "9+8", "number_addition_carry_up_19": "9+9", "number_addition_carry_up_22": "8+3", "number_addition_carry_up_24": "8+4", "number_addition_carry_up_26": "8+5", "number_addition_carry_up_27": "8+6",
+                    "number_addition_carry_up_32": "8+7", "number_addition_carry_up_41": "8+8", "number_addition_carry_up_42": "7+4", "number_addition_carry_up_43": "7+5", "number_addition_carry_up_44": "7+6",
+                    "number_addition_2digit_28": "11+8",
+                    "addition_lack": "あと□", "addition_make_total": "□と□", "addition_draw": "かく", "addition_carry_up": "9+3"}
 
 
 def thumbnail_kind_by_name(path):

@@ -98,7 +98,10 @@ TEST_F(WorkSelectTest, AFreshEntryShowsTheMenuInRowsPerLevelAndTypeAndScalesTheL
         EXPECT_EQ(group->alpha(), 0.0f);
         EXPECT_FALSE(group->blocksRaycasts()) << "an empty cell takes no taps";
     }
-    EXPECT_GE(empty, static_cast<int>(shown.size() - Listed(shown))) << "every filler is an empty cell";
+    // The grid makes cells only for the rows on screen, which start at the top here.
+    const size_t onScreen = std::min(shown.size(), Grid()->Cells().size());
+    EXPECT_GE(empty, std::count(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(onScreen), std::string("-")))
+        << "every filler on screen is an empty cell";
 }
 
 TEST_F(WorkSelectTest, AnEmptyRecordOpensForTheCurrentChildAtAllLevelsWithNothingMarked) {
@@ -145,7 +148,15 @@ TEST_F(WorkSelectTest, TheLevelTabFiltersTheGridAndStaysChosenUntilAResetOrAName
     Platform::UITestInput::Tap(tab2);
     engine.Step(2);
     EXPECT_EQ(WorkSelectScene::m_selectedWorkLevel.Get().Value(), 2);
-    EXPECT_EQ(Shown(), (std::vector<std::string>{"kana_table", "-", "-", "-"})) << "the folder holds a level 2 work";
+    const std::vector<std::string> level2 = Shown();
+    ASSERT_GE(level2.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(level2.begin(), level2.begin() + 4), (std::vector<std::string>{"kana_table", "-", "-", "-"}))
+        << "the folder holds a level 2 work";
+    for (const std::string& id : level2) {
+        const WorkMaster* work = id == "-" ? nullptr : WorkMasterTable::FindByWorkId(WorkId(id));
+        if (work) EXPECT_EQ(work->WorkLevel(), 2) << id;
+    }
+    EXPECT_EQ(std::count(level2.begin(), level2.end(), std::string("addition_1digit_1")), 0) << "a level 1 work is filtered out";
     EXPECT_FALSE(tab2->GetComponent<ButtonEvent>()->GetNode()->GetComponent<Platform::UI::Image>()->raycastTarget())
         << "the selected tab takes no taps";
     EXPECT_TRUE(Platform::UITestInput::Find("Canvas/Tabs/Tab0")->GetComponent<Platform::UI::Image>()->raycastTarget());
