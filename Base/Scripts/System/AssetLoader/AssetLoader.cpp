@@ -69,16 +69,13 @@ int AssetLoader::LoadAssetInResourcesReferenceCount() { return CountOf(&Referenc
 Platform::CancellationToken AssetLoader::OwnerToken(const Platform::Component* owner) { return Sorvel::TaskOwner(owner).RequireDestroyToken(); }
 Platform::CancellationToken AssetLoader::OwnerToken(Platform::Node* owner) { return Sorvel::TaskOwner(owner).RequireDestroyToken(); }
 
-namespace {
 // Tables name built-in pictures by their file ("work_thumbnail/x.png"); built-in paths carry no extension.
-std::string ResourcesPathOf(const std::string& assetPath) {
+std::string AssetLoader::ResourcesPathOf(const std::string& assetPath) {
     for (std::string_view ext : {".png", ".jpg", ".jpeg"})
         if (assetPath.size() > ext.size() && assetPath.compare(assetPath.size() - ext.size(), ext.size(), ext) == 0)
             return assetPath.substr(0, assetPath.size() - ext.size());
     return assetPath;
 }
-
-}  // namespace
 
 std::shared_ptr<LoadObjectHandleBase> AssetLoader::MakeResourcesHandle(const std::string& assetPath, Platform::CancellationToken token,
                                                                        bool withLog, std::type_index type, TypeCheck isType) {

@@ -37,6 +37,9 @@ public:
     using Handle = std::shared_ptr<Sorvel::IAssetLoaderHandle<T>>;
     using ReferenceEntries = std::vector<std::shared_ptr<const Sorvel::IReadOnlyLoadObjectReferenceData>>;
 
+    // A built-in path from a table's picture file name ("work_thumbnail/x.png" -> "work_thumbnail/x").
+    static std::string ResourcesPathOf(const std::string& assetPath);
+
     // Built-in resources by resource path (no extension). The owner overloads throw
     // OperationCanceledException for a missing or destroyed owner, before any handle exists.
     template <class T>

@@ -1,4 +1,5 @@
 #include "Base/Scripts/UI/Work/WorkThumbnailImage.h"
+#include "Base/Scripts/System/AssetLoader/AssetLoader.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/UICanvasGroupExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/UI/CanvasGroup.h"
@@ -8,11 +9,7 @@ namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(WorkThumbnailImage, WorkThumbnailImage);
 
-std::string WorkThumbnailImage::ResourcePathOf(const std::string& file) {
-    const size_t dot = file.find_last_of('.');
-    const size_t slash = file.find_last_of('/');
-    return dot != std::string::npos && (slash == std::string::npos || dot > slash) ? file.substr(0, dot) : file;
-}
+std::string WorkThumbnailImage::ResourcePathOf(const std::string& file) { return AssetLoader::ResourcesPathOf(file); }
 
 Platform::UI::Image* WorkThumbnailImage::Image() {
     auto* image = GetNode()->GetComponent<Platform::UI::Image>();
