@@ -22,45 +22,41 @@ MatchedPointPair::MatchedPointPair(const FeaturePoint& source, std::vector<Featu
 
 namespace PointMatchUtils {
 
-int32_t nodeKey(int32_t i, int32_t j) { return i + 1000 * j; }
-
 Node getNode(PointMatchNodeMap& cells, std::span<const FeaturePoint> a, std::span<const FeaturePoint> b, int32_t i, int32_t j) {
-    const auto [it, added] = cells.try_emplace(nodeKey(i, j));
-    if (added) it->second = Node(i, j, CGPointExtensionMethods::squareDistanceTo(a[static_cast<size_t>(i)].point, b[static_cast<size_t>(j)].point));
-    return it->second;
+    Node& cell = cells.At(i, j);
+    if (cell.distance < 0.0) cell = Node(i, j, CGPointExtensionMethods::squareDistanceTo(a[static_cast<size_t>(i)].point, b[static_cast<size_t>(j)].point));
+    return cell;
 }
 
 }  // namespace PointMatchUtils
 
 PointMatchNodeMap PointMatchStartMatchingJob::Run(std::span<const FeaturePoint> a, std::span<const FeaturePoint> b) {
     using PointMatchUtils::getNode;
-    using PointMatchUtils::nodeKey;
-    PointMatchNodeMap cells;
-    if (a.empty() || b.empty()) return cells;
+    if (a.empty() || b.empty()) return PointMatchNodeMap();
+    PointMatchNodeMap cells(a.size(), b.size());
     const int32_t lastI = static_cast<int32_t>(a.size()) - 1;
     const int32_t lastJ = static_cast<int32_t>(b.size()) - 1;
-    cells.reserve(a.size() * b.size());
 
     Node start = getNode(cells, a, b, 0, 0);
     start.cost = start.distance;
-    cells[nodeKey(0, 0)] = start;
+    cells.At(0, 0) = start;
     Node end = getNode(cells, a, b, lastI, lastJ);
     end.cost = -1.0;
-    cells[nodeKey(lastI, lastJ)] = end;
+    cells.At(lastI, lastJ) = end;
 
     // Open cells by cost; equal costs leave in the order they were opened. Stale entries are skipped.
-    using Entry = std::tuple<double, uint64_t, int32_t>;
+    using Entry = std::tuple<double, uint64_t, int32_t, int32_t>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
     uint64_t opened = 0;
-    if (cells[nodeKey(0, 0)].cost >= 0.0) open.emplace(cells[nodeKey(0, 0)].cost, opened++, nodeKey(0, 0));
+    if (cells.At(0, 0).cost >= 0.0) open.emplace(cells.At(0, 0).cost, opened++, 0, 0);
 
     while (!open.empty()) {
-        const auto [cost, order, key] = open.top();
+        const auto [cost, order, ci, cj] = open.top();
         open.pop();
-        Node current = cells[key];
+        Node current = cells.At(ci, cj);
         if (current.isDone || current.cost != cost) continue;
         if (current == end) {
-            cells[key].isDone = true;
+            cells.At(ci, cj).isDone = true;
             break;
         }
         const int32_t steps[3][2] = {{1, 0}, {0, 1}, {1, 1}};
@@ -74,11 +70,11 @@ PointMatchNodeMap PointMatchStartMatchingJob::Run(std::span<const FeaturePoint> 
                 next.fromI = current.i;
                 next.fromJ = current.j;
                 next.cost = through;
-                cells[nodeKey(ni, nj)] = next;
-                open.emplace(through, opened++, nodeKey(ni, nj));
+                cells.At(ni, nj) = next;
+                open.emplace(through, opened++, ni, nj);
             }
         }
-        cells[key].isDone = true;
+        cells.At(ci, cj).isDone = true;
     }
     return cells;
 }
