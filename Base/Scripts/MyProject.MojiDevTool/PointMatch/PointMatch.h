@@ -65,7 +65,8 @@ namespace PointMatchUtils {
 Node getNode(PointMatchNodeMap& cells, std::span<const FeaturePoint> a, std::span<const FeaturePoint> b, int32_t i, int32_t j);
 }  // namespace PointMatchUtils
 
-// Lowest-cost-first search from (0, 0) to the last cell over the steps (i+1, j), (i, j+1), (i+1, j+1).
+// The cheapest cost of every cell from (0, 0) over the steps (i+1, j), (i, j+1), (i+1, j+1), and the step
+// each was reached by.
 struct PointMatchStartMatchingJob {
     static PointMatchNodeMap Run(std::span<const FeaturePoint> a, std::span<const FeaturePoint> b);
 };
