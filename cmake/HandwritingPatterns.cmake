@@ -22,3 +22,16 @@ add_custom_command(
     VERBATIM)
 add_custom_target(handwriting_recognition_bundle ALL DEPENDS ${MYPROJECT_HANDWRITING_BUNDLE})
 add_dependencies(myproject_base handwriting_recognition_bundle)
+
+# The jittered set the recogniser's accuracy is measured on (bench/HandwritingBench.cpp): reference
+# writings with small random shifts, scale, rotation and wobble, as input lines of myproject-recognize.
+# Generated into the build folder, never committed.
+set(MYPROJECT_JITTERED_SET ${CMAKE_BINARY_DIR}/handwriting/jittered.jsonl)
+add_custom_command(
+    OUTPUT ${MYPROJECT_JITTERED_SET}
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/scripts/handwriting-patterns/convert-strokes.py --jittered ${MYPROJECT_JITTERED_SET}
+    DEPENDS ${CMAKE_SOURCE_DIR}/scripts/handwriting-patterns/convert-strokes.py ${CMAKE_SOURCE_DIR}/Resources/StrokeData/strokes.json
+            ${CMAKE_SOURCE_DIR}/Resources/Master/work_handwriting_recognition_pattern.json
+    COMMENT "Making the jittered handwriting set"
+    VERBATIM)
+add_custom_target(handwriting_jittered_set DEPENDS ${MYPROJECT_JITTERED_SET})

@@ -4,6 +4,9 @@
   convert-strokes.py [KANJIVG_DIR] [OUT_FILE]
       KANJIVG_DIR defaults to ../shared/data/kanjivg from the project root, OUT_FILE to
       Resources/StrokeData/strokes.json.
+  convert-strokes.py --jittered OUT_FILE [PER_KIND]
+      A jittered set from the converted strokes, as input lines for myproject-recognize (see
+      jittered() below); PER_KIND writings of each kind per character, 5 by default.
 
 Every stroke path (read by ../svg_path.py, as the trace templates read it) is sampled evenly along its length,
 about one sample per STEP units of the 109-unit box, and written in the unit square with y upward, the
@@ -15,6 +18,7 @@ import glob
 import json
 import math
 import os
+import random
 import re
 import sys
 
@@ -88,8 +92,78 @@ def convert(path):
     }
 
 
+# The jittered set: what a tidy child's hand does to a reference writing. Fixed seed, same bytes.
+SEED = 20261227
+SCALE = 0.12       # each axis 1 +- this, around the centre
+ASPECT = 0.05      # the axes apart by up to this
+TURN = math.radians(8)
+SHIFT = 0.05
+STROKE_SHIFT = 0.02
+WOBBLE = 0.008     # a slow wave along each stroke
+NOISE = 0.002      # per sample
+
+
+def jitter(strokes, rnd):
+    sx = 1 + rnd.uniform(-SCALE, SCALE)
+    sy = sx * (1 + rnd.uniform(-ASPECT, ASPECT))
+    turn = rnd.uniform(-TURN, TURN)
+    dx, dy = rnd.uniform(-SHIFT, SHIFT), rnd.uniform(-SHIFT, SHIFT)
+    cos, sin = math.cos(turn), math.sin(turn)
+    out = []
+    for stroke in strokes:
+        ox, oy = rnd.uniform(-STROKE_SHIFT, STROKE_SHIFT), rnd.uniform(-STROKE_SHIFT, STROKE_SHIFT)
+        phase, waves = rnd.uniform(0, 2 * math.pi), rnd.uniform(0.5, 2.0)
+        points = []
+        for k, (x, y) in enumerate(stroke):
+            t = k / max(1, len(stroke) - 1)
+            wave = WOBBLE * math.sin(phase + 2 * math.pi * waves * t)
+            x, y = (x - 0.5) * sx, (y - 0.5) * sy
+            x, y = x * cos - y * sin, x * sin + y * cos
+            x += 0.5 + dx + ox + wave + rnd.uniform(-NOISE, NOISE)
+            y += 0.5 + dy + oy - wave + rnd.uniform(-NOISE, NOISE)
+            # The canvas never hands over a point outside its drawing area.
+            points.append([round(min(1.0, max(0.0, x)), 5), round(min(1.0, max(0.0, y)), 5)])
+        out.append(points)
+    return out
+
+
+def jittered(root, out, per_kind):
+    """Right writings of every character with patterns, and its reversed stroke order and mirror image
+    where the pattern table has that wrong writing; "expect" is the verdict meant for the line."""
+    strokes = json.load(open(os.path.join(root, "Resources", "StrokeData", "strokes.json"), encoding="utf-8"))["characters"]
+    table = json.load(open(os.path.join(root, "Resources", "Master", "work_handwriting_recognition_pattern.json"), encoding="utf-8"))
+    results = {}
+    for row in table["m_all"]:
+        results.setdefault(row["a"], set()).add(row["c"])
+    rnd = random.Random(SEED)
+    lines = 0
+    os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
+    with open(out, "w", encoding="utf-8") as f:
+        for c in strokes:
+            kinds = results.get(c["character"], set())
+            if "SUCCESS" not in kinds:
+                continue
+            writings = [("SUCCESS", c["strokes"])]
+            if "ERROR_ORDER" in kinds:
+                writings.append(("ERROR_ORDER", c["strokes"][::-1]))
+            if "ERROR_MIRROR" in kinds:
+                writings.append(("ERROR_MIRROR", [[[1.0 - x, y] for x, y in s] for s in c["strokes"]]))
+            for expect, base in writings:
+                for _ in range(per_kind):
+                    line = {"char": c["character"], "expect": expect, "strokes": jitter(base, rnd)}
+                    f.write(json.dumps(line, ensure_ascii=False, separators=(",", ":")) + "\n")
+                    lines += 1
+    print("%d jittered writings -> %s" % (lines, out))
+    return 0
+
+
 def main(argv):
     root = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+    if len(argv) > 1 and argv[1] == "--jittered":
+        if len(argv) < 3:
+            print(__doc__, file=sys.stderr)
+            return 2
+        return jittered(root, argv[2], int(argv[3]) if len(argv) > 3 else 5)
     src = argv[1] if len(argv) > 1 else os.path.join(root, "..", "shared", "data", "kanjivg")
     out = argv[2] if len(argv) > 2 else os.path.join(root, "Resources", "StrokeData", "strokes.json")
     files = sorted(glob.glob(os.path.join(src, "*.svg")))

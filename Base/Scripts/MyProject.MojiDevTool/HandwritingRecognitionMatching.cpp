@@ -18,11 +18,14 @@ std::vector<FeaturePoint> HandwritingRecognitionMatching::Normalize(std::span<co
     return NonLinearNormalizerJob::Run(featurePoints, kGridLength);
 }
 
-HandwritingRecognitionResultData HandwritingRecognitionMatching::Play(const std::string& character, std::span<const StrokePoint> strokeData,
-                                                                       std::span<const DrawNumber::WorkHandwritingRecognitionPatternData> patternDatas) {
+namespace {
+
+HandwritingRecognitionResultData Judge(const std::string& character, std::span<const StrokePoint> strokeData,
+                                       std::span<const DrawNumber::WorkHandwritingRecognitionPatternData> patternDatas,
+                                       HandwritingRecognitionMatching::ResultData* listing) {
     if (strokeData.empty()) return HandwritingRecognitionResultData(HandwritingRecognitionResultType::SUCCESS, std::string());
 
-    const std::vector<FeaturePoint> drawing = Normalize(strokeData);
+    const std::vector<FeaturePoint> drawing = HandwritingRecognitionMatching::Normalize(strokeData);
 
     const DrawNumber::WorkHandwritingRecognitionPatternData* best = nullptr;
     double bestScore = std::numeric_limits<double>::max();
@@ -30,6 +33,7 @@ HandwritingRecognitionResultData HandwritingRecognitionMatching::Play(const std:
     for (const DrawNumber::WorkHandwritingRecognitionPatternData& candidate : patternDatas) {
         const std::vector<FeaturePoint> reference = candidate.JsonFeaturePoints().ToFeaturePoints();
         const double score = PointMatch::startMatching(drawing, reference).score;
+        if (listing) listing->m_datas.push_back({candidate.Master().Character(), score});
         // NaN fails the comparison; on a tie the earlier candidate stays.
         if (score < bestScore) {
             best = &candidate;
@@ -38,11 +42,40 @@ HandwritingRecognitionResultData HandwritingRecognitionMatching::Play(const std:
         }
     }
 
+    if (listing) listing->m_minScore = bestScore;
     if (!best) return HandwritingRecognitionResultData(HandwritingRecognitionResultType::ERROR_MATCHING, std::nullopt);
     const std::string& closest = best->Master().Character();
     if (closest != character) return HandwritingRecognitionResultData(HandwritingRecognitionResultType::ERROR_MATCHING, closest);
-    if (bestScore < kThreshold) return HandwritingRecognitionResultData(bestType, closest);
+    if (bestScore < HandwritingRecognitionMatching::kThreshold) return HandwritingRecognitionResultData(bestType, closest);
     return HandwritingRecognitionResultData(HandwritingRecognitionResultType::ERROR_MATCHING, closest);
+}
+
+}  // namespace
+
+HandwritingRecognitionResultData HandwritingRecognitionMatching::Play(const std::string& character, std::span<const StrokePoint> strokeData,
+                                                                       std::span<const DrawNumber::WorkHandwritingRecognitionPatternData> patternDatas) {
+    return Judge(character, strokeData, patternDatas, nullptr);
+}
+
+HandwritingRecognitionResultData HandwritingRecognitionMatching::Play(const std::string& character, std::span<const StrokePoint> strokeData,
+                                                                       std::span<const DrawNumber::WorkHandwritingRecognitionPatternData> patternDatas,
+                                                                       ResultData& listing) {
+    listing = ResultData{};
+    listing.m_threshold = kThreshold;
+    HandwritingRecognitionResultData result = Judge(character, strokeData, patternDatas, &listing);
+    listing.m_result = ResultName(result.ResultType());
+    return result;
+}
+
+const char* HandwritingRecognitionMatching::ResultName(HandwritingRecognitionResultType type) {
+    switch (type) {
+        case HandwritingRecognitionResultType::NONE: return "NONE";
+        case HandwritingRecognitionResultType::SUCCESS: return "SUCCESS";
+        case HandwritingRecognitionResultType::ERROR_ORDER: return "ERROR_ORDER";
+        case HandwritingRecognitionResultType::ERROR_MIRROR: return "ERROR_MIRROR";
+        case HandwritingRecognitionResultType::ERROR_MATCHING: return "ERROR_MATCHING";
+    }
+    return "NONE";
 }
 
 }  // namespace MyProject::HandwritingRecognition

@@ -42,6 +42,13 @@ public:
     // candidates in the order CreateDatas builds them (the first of equal scores wins).
     static HandwritingRecognitionResultData Play(const std::string& character, std::span<const MojiDevTool::StrokePoint> strokeData,
                                                  std::span<const DrawNumber::WorkHandwritingRecognitionPatternData> patternDatas);
+    // The same verdict, and the score listing for tools: the verdict's name, the closest score, the
+    // threshold and one score per candidate in candidate order (none for an empty drawing).
+    static HandwritingRecognitionResultData Play(const std::string& character, std::span<const MojiDevTool::StrokePoint> strokeData,
+                                                 std::span<const DrawNumber::WorkHandwritingRecognitionPatternData> patternDatas, ResultData& listing);
+
+    // "SUCCESS", "ERROR_ORDER", ... as the pattern table writes them.
+    static const char* ResultName(HandwritingRecognitionResultType type);
 };
 
 }  // namespace MyProject::HandwritingRecognition

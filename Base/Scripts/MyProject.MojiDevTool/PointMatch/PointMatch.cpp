@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <queue>
-#include <tuple>
 
 #include "Base/Scripts/MyProject.MojiDevTool/Data/CGPointExtensionMethods.h"
 
@@ -22,63 +20,49 @@ MatchedPointPair::MatchedPointPair(const FeaturePoint& source, std::vector<Featu
 
 namespace PointMatchUtils {
 
-int32_t nodeKey(int32_t i, int32_t j) { return i + 1000 * j; }
-
 Node getNode(PointMatchNodeMap& cells, std::span<const FeaturePoint> a, std::span<const FeaturePoint> b, int32_t i, int32_t j) {
-    const auto [it, added] = cells.try_emplace(nodeKey(i, j));
-    if (added) it->second = Node(i, j, CGPointExtensionMethods::squareDistanceTo(a[static_cast<size_t>(i)].point, b[static_cast<size_t>(j)].point));
-    return it->second;
+    Node& cell = cells.At(i, j);
+    if (cell.distance < 0.0) cell = Node(i, j, CGPointExtensionMethods::squareDistanceTo(a[static_cast<size_t>(i)].point, b[static_cast<size_t>(j)].point));
+    return cell;
 }
 
 }  // namespace PointMatchUtils
 
 PointMatchNodeMap PointMatchStartMatchingJob::Run(std::span<const FeaturePoint> a, std::span<const FeaturePoint> b) {
-    using PointMatchUtils::getNode;
-    using PointMatchUtils::nodeKey;
-    PointMatchNodeMap cells;
-    if (a.empty() || b.empty()) return cells;
+    if (a.empty() || b.empty()) return PointMatchNodeMap();
+    PointMatchNodeMap cells(a.size(), b.size());
     const int32_t lastI = static_cast<int32_t>(a.size()) - 1;
     const int32_t lastJ = static_cast<int32_t>(b.size()) - 1;
-    cells.reserve(a.size() * b.size());
 
-    Node start = getNode(cells, a, b, 0, 0);
-    start.cost = start.distance;
-    cells[nodeKey(0, 0)] = start;
-    Node end = getNode(cells, a, b, lastI, lastJ);
-    end.cost = -1.0;
-    cells[nodeKey(lastI, lastJ)] = end;
-
-    // Open cells by cost; equal costs leave in the order they were opened. Stale entries are skipped.
-    using Entry = std::tuple<double, uint64_t, int32_t>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-    uint64_t opened = 0;
-    if (cells[nodeKey(0, 0)].cost >= 0.0) open.emplace(cells[nodeKey(0, 0)].cost, opened++, nodeKey(0, 0));
-
-    while (!open.empty()) {
-        const auto [cost, order, key] = open.top();
-        open.pop();
-        Node current = cells[key];
-        if (current.isDone || current.cost != cost) continue;
-        if (current == end) {
-            cells[key].isDone = true;
-            break;
-        }
-        const int32_t steps[3][2] = {{1, 0}, {0, 1}, {1, 1}};
-        for (const auto& step : steps) {
-            const int32_t ni = current.i + step[0];
-            const int32_t nj = current.j + step[1];
-            if (ni > lastI || nj > lastJ) continue;
-            Node next = getNode(cells, a, b, ni, nj);
-            const double through = current.cost + next.distance;
-            if (next.cost < 0.0 || through < next.cost) {
-                next.fromI = current.i;
-                next.fromJ = current.j;
-                next.cost = through;
-                cells[nodeKey(ni, nj)] = next;
-                open.emplace(through, opened++, nodeKey(ni, nj));
+    // The steps only ever go up in i and j, so the lowest-cost-first search settles every cell at
+    // the cost of its cheapest step in: filling the grid in order gives the same costs and paths at a
+    // fraction of the work. A cell's from is the step in with the lowest cost; on equal costs the
+    // cheaper predecessor (the one the search settles first), then the diagonal, then (i-1, j).
+    for (int32_t j = 0; j <= lastJ; ++j) {
+        const CGPoint& bj = b[static_cast<size_t>(j)].point;
+        for (int32_t i = 0; i <= lastI; ++i) {
+            Node& cell = cells.At(i, j);
+            cell = Node(i, j, CGPointExtensionMethods::squareDistanceTo(a[static_cast<size_t>(i)].point, bj));
+            cell.isDone = true;
+            if (i == 0 && j == 0) {
+                cell.cost = cell.distance;
+                continue;
             }
+            double fromCost = 0.0;
+            auto consider = [&](int32_t fi, int32_t fj) {
+                if (fi < 0 || fj < 0) return;
+                const double previous = cells.At(fi, fj).cost;
+                const double through = previous + cell.distance;
+                if (!(cell.cost < 0.0 || through < cell.cost || (through == cell.cost && previous < fromCost))) return;
+                cell.cost = through;
+                cell.fromI = fi;
+                cell.fromJ = fj;
+                fromCost = previous;
+            };
+            consider(i - 1, j - 1);
+            consider(i - 1, j);
+            consider(i, j - 1);
         }
-        cells[key].isDone = true;
     }
     return cells;
 }

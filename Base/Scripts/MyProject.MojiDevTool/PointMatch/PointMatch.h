@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 #include "Base/Scripts/MyProject.MojiDevTool/Data/FeaturePoint.h"
 
@@ -29,8 +28,21 @@ struct Node {
     std::string ToString() const;
 };
 
-// Key i + 1000 * j: unique while the drawing has fewer than 1000 points.
-using PointMatchNodeMap = std::unordered_map<int32_t, Node>;
+// The cells of the alignment grid, one per (i, j); a cell not reached yet has a negative distance.
+// Dense: a search touches most of a grid of a few hundred cells, where a hash map cost more than the
+// search itself.
+class PointMatchNodeMap {
+public:
+    PointMatchNodeMap() = default;
+    PointMatchNodeMap(size_t width, size_t height) : m_width(width), m_cells(width * height) {}
+
+    Node& At(int32_t i, int32_t j) { return m_cells[static_cast<size_t>(i) + m_width * static_cast<size_t>(j)]; }
+    bool IsEmpty() const { return m_cells.empty(); }
+
+private:
+    size_t m_width = 0;
+    std::vector<Node> m_cells;
+};
 
 // A reference point and the drawn points aligned to it; score is their mean squared distance to it.
 struct MatchedPointPair {
@@ -49,12 +61,12 @@ struct PointMatchResult {
 };
 
 namespace PointMatchUtils {
-int32_t nodeKey(int32_t i, int32_t j);
 // The stored cell (i, j), stored fresh with its distance when absent.
 Node getNode(PointMatchNodeMap& cells, std::span<const FeaturePoint> a, std::span<const FeaturePoint> b, int32_t i, int32_t j);
 }  // namespace PointMatchUtils
 
-// Lowest-cost-first search from (0, 0) to the last cell over the steps (i+1, j), (i, j+1), (i+1, j+1).
+// The cheapest cost of every cell from (0, 0) over the steps (i+1, j), (i, j+1), (i+1, j+1), and the step
+// each was reached by.
 struct PointMatchStartMatchingJob {
     static PointMatchNodeMap Run(std::span<const FeaturePoint> a, std::span<const FeaturePoint> b);
 };

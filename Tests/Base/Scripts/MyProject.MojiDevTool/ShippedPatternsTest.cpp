@@ -12,7 +12,7 @@
 #include "Base/Scripts/MyProject.MojiDevTool/Data/WorkHandwritingRecognitionPatternData.h"
 #include "Base/Scripts/MyProject.MojiDevTool/HandwritingRecognitionMatching.h"
 #include "Base/Scripts/MyProject.MojiDevTool/Tool/HandwritingPatternMaker.h"
-#include "Platform/Resources/Gzip.h"
+#include "Base/Scripts/MyProject.MojiDevTool/Tool/RecognizeCommand.h"
 
 namespace {
 
@@ -24,7 +24,6 @@ using R = HandwritingRecognitionResultType;
 namespace fs = std::filesystem;
 
 fs::path RepoDir() { return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path(); }
-fs::path PatternDir() { return RepoDir() / "Resources" / "Bundles" / "handwriting_recognition" / "TextAsset" / "handwriting_recognition"; }
 
 std::string ReadText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -36,33 +35,22 @@ std::string ReadText(const fs::path& path) {
 // Read once for the whole suite: the stroke data, the table rows and every pattern file they name.
 struct Shipped {
     std::map<std::string, ReferenceStrokeData> strokes;
+    RecognizeCommand::PatternSet set;
     std::vector<WorkHandwritingRecognitionPatternMaster> rows;
-    std::vector<WorkHandwritingRecognitionPatternData> patterns;
+    const std::vector<WorkHandwritingRecognitionPatternData>& patterns;
 
-    Shipped() {
+    Shipped() : set(RecognizeCommand::PatternSet::Read(RepoDir() / "Resources")), patterns(set.patterns) {
         const fs::path strokesPath = RepoDir() / "Resources" / "StrokeData" / "strokes.json";
         for (ReferenceStrokeData& data : ReferenceStrokeData::ReadAll(ReadText(strokesPath), strokesPath.string()))
             strokes.emplace(data.character, std::move(data));
-        const fs::path table = RepoDir() / "Resources" / "Master" / "work_handwriting_recognition_pattern.json";
-        rows = WorkHandwritingRecognitionPatternMaster::ParseTable(ReadText(table), "work_handwriting_recognition_pattern");
-        for (const auto& row : rows) {
-            const fs::path file = PatternDir() / (row.JsonFileName() + ".json");
-            patterns.emplace_back(row, JsonFeaturePoints::FromJson(Platform::Gzip::DecompressFileText(file.string()), file.string()));
-        }
+        for (const auto& pattern : patterns) rows.push_back(pattern.Master());
     }
     static const Shipped& Get() {
         static const Shipped shipped;
         return shipped;
     }
     // The candidates of these characters, in the order the loader builds them (sorted characters, table order).
-    std::vector<WorkHandwritingRecognitionPatternData> Candidates(std::vector<std::string> characters) const {
-        std::sort(characters.begin(), characters.end());
-        std::vector<WorkHandwritingRecognitionPatternData> out;
-        for (const std::string& c : characters)
-            for (const auto& p : patterns)
-                if (p.Master().Character() == c) out.push_back(p);
-        return out;
-    }
+    std::vector<WorkHandwritingRecognitionPatternData> Candidates(std::vector<std::string> characters) const { return set.Candidates(std::move(characters)); }
     const ReferenceStrokeData& Strokes(const std::string& character) const { return strokes.at(character); }
 };
 

@@ -268,6 +268,25 @@ TEST_F(DrawCharacterComponentTest, ForcedSuccessShowsTheButtonRightPlaysTheFeedb
     EXPECT_EQ(Manager().Records().size(), before) << "an answered canvas no longer paints";
 }
 
+TEST_F(DrawCharacterComponentTest, AnUploadThatNeverAnswersDoesNotHoldTheAnswerBack) {
+    Platform::TaskCompletionSource<Platform::Net::HttpResponse> silent;
+    int posts = 0;
+    Sender::OnSendRequestAsync = [&](Platform::Net::HttpRequest) -> Platform::Task<Platform::Net::HttpResponse> {
+        ++posts;
+        co_return co_await silent.GetTask();
+    };
+    Setup("あ");
+    Write("あ");
+    ASSERT_TRUE(Complete());
+    Run([&] { return !host->answers.empty(); });
+    EXPECT_EQ(posts, 1);
+    EXPECT_EQ(host->answers, (std::vector<std::pair<bool, bool>>{{true, true}}));
+    Run([] { return false; }, 5);
+    EXPECT_FALSE(TapBlocker::IsBlock());
+    silent.TrySetResult(Platform::Net::HttpResponse{});
+    Run([] { return false; }, 2);
+}
+
 TEST_F(DrawCharacterComponentTest, ANumberOfTwoDigitsIsSplitIntoItsDigitsAndJudgedWhole) {
     struct Case {
         int number;
