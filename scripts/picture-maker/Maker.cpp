@@ -10,8 +10,10 @@
 #include <stdexcept>
 #include <thread>
 #include <nlohmann/json.hpp>
+#include <zlib.h>
 #include "Canvas.h"
 #include "Glyphs.h"
+#include "Outline.h"
 #include "Picture.h"
 
 namespace PictureMaker {
@@ -40,7 +42,7 @@ void WriteIfChanged(const fs::path& file, const std::string& bytes) {
 
 bool IsPictureFile(const std::string& name) {
     auto ends = [&](const std::string& suffix) { return name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0; };
-    return ends(".png") || ends(".png.meta.json");
+    return ends(".png") || ends(".png.meta.json") || ends(".bytes");
 }
 
 void DrawChecker(Canvas& sheet) {
@@ -103,7 +105,13 @@ MakeResult MakePictures(const MakeOptions& options) {
         const std::string path = entry.at("path").get<std::string>();
         if (!IsSafeResourcePath(path)) throw std::invalid_argument("unsafe picture path '" + path + "'");
         if (!seen.insert(path).second) throw std::invalid_argument("picture path '" + path + "' appears twice");
+        if (!entry.contains("outline")) continue;
+        const std::string outline = entry["outline"].get<std::string>();
+        if (!IsSafeResourcePath(outline) || !outline.ends_with(".bytes")) throw std::invalid_argument("bad outline path '" + outline + "' (" + path + ")");
+        if (!seen.insert(outline).second) throw std::invalid_argument("outline path '" + outline + "' appears twice");
     }
+    // The side of the square the collection's outline polyline spans, in its own units.
+    const float outlineSize = manifest.value("outlineSize", 0.0f);
 
     const fs::path out(options.outDir);
     MakeResult result;
@@ -117,6 +125,7 @@ MakeResult MakePictures(const MakeOptions& options) {
     // faces are not shared between threads), and the files are written afterwards in manifest order.
     struct Rendered {
         std::string png;
+        std::string outline;  // gzip JSON, for entries that name an outline file
         std::vector<float> thumb;
         std::exception_ptr error;
     };
@@ -135,6 +144,12 @@ MakeResult MakePictures(const MakeOptions& options) {
                 const Canvas canvas = RenderPicture(pictures[i], settings, *fonts);
                 const std::vector<unsigned char> png = EncodePng(canvas);
                 rendered[i].png.assign(png.begin(), png.end());
+                if (pictures[i].contains("outline")) {
+                    if (outlineSize <= 0) throw std::invalid_argument("outlines need the manifest's \"outlineSize\"");
+                    // A pixel and a half drops the stair steps of the pixel edges, not the shape.
+                    const std::vector<OutlinePoint> points = SimplifyClosed(TraceOutline(canvas), 1.5f);
+                    rendered[i].outline = Gzip(OutlineJson(points, canvas.Width(), canvas.Height(), outlineSize));
+                }
                 if (onSheet(pictures[i]["path"].get<std::string>())) {
                     Canvas thumb(kThumb, kThumb);
                     // Wide and tall pictures keep their shape in the cell.
@@ -164,11 +179,21 @@ MakeResult MakePictures(const MakeOptions& options) {
     Canvas sheet(sheetCount ? kCell * kColumns : 1, sheetCount ? kCell * rows : 1);
     if (sheetCount) DrawChecker(sheet);
     int cell = 0;
+    uLong crc = crc32(0L, Z_NULL, 0);
+    auto write = [&](const fs::path& file, const std::string& bytes) {
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size()));
+        WriteIfChanged(file, bytes);
+    };
     for (size_t i = 0; i < pictures.size(); ++i) {
         const std::string path = pictures[i]["path"].get<std::string>();
-        WriteIfChanged(out / (path + ".png"), rendered[i].png);
-        WriteIfChanged(out / (path + ".png.meta.json"), meta);
+        write(out / (path + ".png"), rendered[i].png);
+        write(out / (path + ".png.meta.json"), meta);
         result.paths.push_back(path);
+        if (pictures[i].contains("outline")) {
+            const std::string outline = pictures[i]["outline"].get<std::string>();
+            write(out / outline, rendered[i].outline);
+            result.outlines.push_back(outline);
+        }
         if (!rendered[i].thumb.empty()) {
             const float x = static_cast<float>((cell % kColumns) * kCell + 4), y = static_cast<float>((cell / kColumns) * kCell + 4);
             sheet.DrawImage(rendered[i].thumb, kThumb, kThumb, x, y, kThumb, kThumb);
@@ -179,6 +204,7 @@ MakeResult MakePictures(const MakeOptions& options) {
     // Pictures the manifest no longer names would otherwise linger in the resources.
     std::set<std::string> keep;
     for (const std::string& p : result.paths) keep.insert(p + ".png"), keep.insert(p + ".png.meta.json");
+    keep.insert(result.outlines.begin(), result.outlines.end());
     std::error_code ec;
     std::vector<fs::path> stale;
     for (fs::recursive_directory_iterator it(out, ec), end; !ec && it != end; it.increment(ec)) {
@@ -188,7 +214,11 @@ MakeResult MakePictures(const MakeOptions& options) {
     for (const fs::path& p : stale) result.removed += fs::remove(p, ec) ? 1 : 0;
 
     nlohmann::ordered_json list{{"source", "generated by scripts/picture-maker from " + fs::path(options.manifestPath).filename().string()},
-                                {"pictures", result.paths}};
+                                {"pictures", result.paths},
+                                {"outlines", result.outlines},
+                                // The bundle is packed again only when this list changes: any changed
+                                // byte of what was written changes it.
+                                {"crc32", static_cast<uint32_t>(crc)}};
     WriteIfChanged(out / "pictures.json", list.dump(1) + "\n");
 
     if (sheetCount) {

@@ -15,11 +15,14 @@ struct MakeOptions {
 
 struct MakeResult {
     std::vector<std::string> paths;  // resource paths written, in manifest order
+    std::vector<std::string> outlines;  // outline files written (".bytes" paths), in manifest order
     int removed = 0;                 // stale pictures deleted from outDir
 };
 
 // Renders every picture of the manifest into outDir as "<path>.png" with its "<path>.png.meta.json",
-// writes "pictures.json" (the list of paths) and deletes pictures the manifest no longer names.
+// writes each entry's "outline" file (the picture's traced edge, gzip JSON), writes "pictures.json"
+// (the paths, the outlines and a CRC-32 of every byte written) and deletes pictures and outlines the
+// manifest no longer names.
 // Throws std::invalid_argument for a bad manifest (unsafe or repeated path, unknown kind).
 MakeResult MakePictures(const MakeOptions& options);
 

@@ -865,6 +865,10 @@ def main(argv):
         f.write("\n")
 
     pictures = [{"path": f"{SPRITE_DIRECTORY}/id{r['a']}", "emoji": emoji} for r, emoji in rows]
+    # The collection draws a hidden picture as its outline; pictures outside every category are not listed.
+    for (r, _), picture in zip(rows, pictures):
+        if r["h"] != -1:
+            picture["outline"] = f"TextAsset/common_sprite_outline_data/{r['a']}.bytes"
     for i, kana in enumerate(kana_table()):
         pictures.append({"path": f"hiragana_character/{i:03d}", "text": kana, "color": "#3a3f4b"})
         pictures.append({"path": f"katakana_character/{i:03d}", "text": katakana(kana), "color": "#3a3f4b"})
@@ -896,6 +900,8 @@ def main(argv):
     manifest = {
         "source": source + "; kana, numerals, shapes, the menu widgets' pictures and the pictures the work tables name listed there too",
         "size": 256, "margin": 12, "pixelsPerUnit": 100, "pivot": [0.5, 0.5],
+        # The collection card's outline box (Resources/Scenes/SpriteCollectionScene.scene.json).
+        "outlineSize": 220,
         "fonts": {"emoji": "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
                   "text": "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc", "textFaceIndex": 0},
         # The stroke-order pictures draw from it (KanjiVG, CC BY-SA 3.0: see Resources/StrokeData/README.md).

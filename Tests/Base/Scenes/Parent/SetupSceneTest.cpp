@@ -378,6 +378,37 @@ TEST_F(SetupSceneTest, TheAgeNeedsAPickAndTheCheckMarkFollowsIt) {
     EXPECT_FALSE(Shown("AgeQuestionPanel"));
 }
 
+// MYPROJECT_SETUP_SHOTS=<folder> keeps the pictures.
+TEST_F(SetupSceneTest, TheLastPagesButtonLeavesThePageDotsInSight) {
+    struct Case {
+        SetupSceneState state;
+        const char* panel;
+        int pages;
+    };
+    for (const Case& c : {Case{SetupSceneState::WALK_THROUGH_1, "WalkThroughPanel1", 3}, Case{SetupSceneState::WALK_THROUGH_2, "WalkThroughPanel2", 2}}) {
+        SCOPED_TRACE(c.panel);
+        Open(c.state);
+        const std::string panel = std::string(kPanels) + c.panel;
+        for (int i = 1; i < c.pages; ++i) app.Tap(panel + "/NextButton");
+        app.Step(30);
+        ASSERT_TRUE(Shown(std::string(c.panel) + "/RegisterButton"));
+        const auto button = app.Find(panel + "/RegisterButton")->Rect()->GetWorldCorners();
+        Platform::Node* dots = app.Find(panel + "/Dots");
+        int shown = 0;
+        for (int i = 0; i < dots->ChildCount(); ++i) {
+            Platform::Node* dot = dots->GetChild(i);
+            if (!dot->ActiveInHierarchy()) continue;
+            ++shown;
+            const auto corners = dot->Rect()->GetWorldCorners();
+            const bool apart = corners[1].y < button[0].y || corners[0].y > button[1].y || corners[2].x < button[0].x || corners[0].x > button[2].x;
+            EXPECT_TRUE(apart) << "dot " << i << " lies under the button";
+        }
+        EXPECT_EQ(shown, c.pages);
+        ASSERT_TRUE(app.window);
+        app.window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_SETUP_SHOTS") / (std::string("setup-") + c.panel + "-last.png")).string());
+    }
+}
+
 // MYPROJECT_SETUP_SHOTS=<folder> keeps the picture.
 TEST_F(SetupSceneTest, TheNamePanelIsDrawnOverThePage) {
     Open(SetupSceneState::NAME_INPUT);

@@ -7,13 +7,16 @@
 #include <set>
 #include <string>
 #include <vector>
+#include <glm/common.hpp>
 #include "Base/Scenes/SpriteCollectionScene/Scripts/UI/CommonSpriteCell.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleManager.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
+#include "Platform/Core/RectTransform.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
+#include "Platform/UI/UILineRenderer.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scenes/ModeSelectScene/MenuSceneTestSupport.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
@@ -178,15 +181,51 @@ TEST_F(SpriteCollectionTest, BackOpensAPlainModeSelect) {
     EXPECT_EQ(modeSelect.Last()->PlayerData, nullptr);
 }
 
+Platform::UILineRenderer* OutlineOf(CommonSpriteCell* cell) { return cell->GetNode()->Find("Card/Invisible/Outline")->GetComponent<Platform::UILineRenderer>(); }
+
+// The build traces every listed picture's outline; hidden cards draw it over the picture's own box.
+TEST_F(SpriteCollectionTest, HiddenPicturesShowTheOutlineTheBuildTracedWithinThePictureBox) {
+    Open();
+    std::vector<CommonSpriteCell*> hidden;
+    ASSERT_TRUE(engine.RunUntil([&] {
+        hidden.clear();
+        for (auto* cell : Cells())
+            if (!cell->Data()->IsVisible()) {
+                if (!OutlineOf(cell)->Enabled()) return false;
+                hidden.push_back(cell);
+            }
+        return !hidden.empty();
+    }, TestSupport::kWorkerWaitFrames)) << "the hidden cards' outlines load";
+    for (CommonSpriteCell* cell : hidden) {
+        SCOPED_TRACE(cell->Data()->CommonSpriteId());
+        const std::vector<glm::vec2>& points = OutlineOf(cell)->points();
+        ASSERT_GE(points.size(), 8u) << "a traced shape, not a box";
+        const Platform::Rect box = cell->GetNode()->Find("Card/Visible/Picture")->GetComponent<Platform::RectTransform>()->rect();
+        glm::vec2 low = points[0], high = points[0];
+        for (glm::vec2 p : points) {
+            EXPECT_GE(p.x, box.xMin());
+            EXPECT_LE(p.x, box.xMax());
+            EXPECT_GE(p.y, box.yMin());
+            EXPECT_LE(p.y, box.yMax());
+            low = glm::min(low, p), high = glm::max(high, p);
+        }
+        EXPECT_GT(high.x - low.x, box.width / 3) << "the outline spans the picture";
+        EXPECT_GT(high.y - low.y, box.height / 3);
+    }
+}
+
 // MYPROJECT_SCREENSHOT_DIR=<folder> keeps the picture.
 TEST_F(SpriteCollectionTest, TheScreenShowsPicturesInTheGrid) {
     ASSERT_TRUE(window);
     Open();
     ASSERT_TRUE(engine.RunUntil([&] {
-        for (auto* cell : Cells())
-            if (cell->Data()->IsVisible()) return cell->GetNode()->Find("Card/Visible/Picture")->GetComponent<Platform::UI::Image>()->Enabled();
-        return false;
-    }, TestSupport::kWorkerWaitFrames)) << "a visible picture loads";
+        bool picture = false, outline = false;
+        for (auto* cell : Cells()) {
+            if (cell->Data()->IsVisible()) picture = picture || cell->GetNode()->Find("Card/Visible/Picture")->GetComponent<Platform::UI::Image>()->Enabled();
+            else outline = outline || OutlineOf(cell)->Enabled();
+        }
+        return picture && outline;
+    }, TestSupport::kWorkerWaitFrames)) << "a visible picture and a hidden one's outline load";
     TapCell(Cells().front());
     engine.Step(30);
     Platform::Image image = window->Device().ReadBackBuffer();

@@ -131,6 +131,23 @@ TEST_F(WorkFileButtonTest, CompletedWorkShowsTheMedalAndSpeakerAndTheCardTaps) {
     EXPECT_EQ(clicks, 1) << "a hidden card lets taps pass";
 }
 
+// The grid clips at its edge, so the "new" and "updated" badges must stay inside the cell they top.
+TEST_F(WorkFileButtonTest, TheBadgesStayInsideTheGridCell) {
+    // The folder's own widgets name the build's pictures.
+    Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
+    Platform::Node* cell = Platform::Instantiate(*Platform::Resources::Templates()->GetTemplate("UI/WorkSelect/WorkFileOrFolderButtonCell"), canvas);
+    const auto box = cell->Rect()->GetWorldCorners();
+    for (const char* badge : {"Content/WorkFileButton/NewBadge", "Content/WorkFileButton/UpdateBadge", "Content/WorkFolderButton/NewBadge",
+                              "Content/WorkFolderButton/UpdateBadge"}) {
+        SCOPED_TRACE(badge);
+        const auto corners = cell->Find(badge)->Rect()->GetWorldCorners();
+        EXPECT_LE(corners[1].y, box[1].y + 0.01f) << "the top";
+        EXPECT_GE(corners[0].x, box[0].x);
+        EXPECT_LE(corners[2].x, box[2].x);
+        EXPECT_GT(corners[1].y, cell->Find(badge)->Parent()->Rect()->GetWorldCorners()[1].y) << "it still stands over the card's top edge";
+    }
+}
+
 class WorkProgressTest : public Testing::UITestCanvas {
 protected:
     void TearDown() override {
