@@ -105,4 +105,8 @@ Platform::Task<bool> UserData::DeletePlayerAsync(const Platform::Component* owne
 
 Platform::Task<std::chrono::system_clock::time_point> UserData::GetServerTimeStampAsync() { return m_user->GetServerTimeStampAsync(); }
 
+Platform::Task<bool> UserData::LoadIsSendStrokeDataAsync() { return m_user->LoadIsSendStrokeData(); }
+
+Platform::Task<bool> UserData::SaveIsSendStrokeDataAsync(bool value) { return m_user->SaveIsSendStrokeData(value); }
+
 }  // namespace MyProject

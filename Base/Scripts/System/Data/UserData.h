@@ -45,6 +45,9 @@ public:
     Platform::Task<bool> DeletePlayerAsync(const Platform::Component* owner, std::shared_ptr<IPlayer> player);
     // Not counted and tied to no owner.
     Platform::Task<std::chrono::system_clock::time_point> GetServerTimeStampAsync();
+    // The parent's switch for the upload of the children's handwriting; off by default. Not counted either.
+    Platform::Task<bool> LoadIsSendStrokeDataAsync();
+    Platform::Task<bool> SaveIsSendStrokeDataAsync(bool value);
 
 private:
     std::shared_ptr<IUser> m_user;

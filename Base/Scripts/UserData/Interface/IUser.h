@@ -29,6 +29,11 @@ public:
     virtual Platform::Task<bool> DeletePlayer(std::shared_ptr<IPlayer> player) = 0;
     // The storage server's time, or the device's when the server cannot be asked.
     virtual Platform::Task<std::chrono::system_clock::time_point> GetServerTimeStampAsync() = 0;
+    // Whether a parent allowed the children's handwriting to be uploaded; off until one turns it on.
+    // An account without stored settings (a stand-in) never allows it.
+    virtual Platform::Task<bool> LoadIsSendStrokeData() { co_return false; }
+    // False when it could not be stored.
+    virtual Platform::Task<bool> SaveIsSendStrokeData(bool) { co_return false; }
 };
 
 }  // namespace MyProject

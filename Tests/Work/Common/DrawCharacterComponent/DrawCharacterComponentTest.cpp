@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 #include <nlohmann/json.hpp>
@@ -31,6 +32,7 @@
 #include "Work/Scripts/Common/DrawCharacterComponent/PaintManager.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/Sender.h"
 #include "Tests/Base/Scripts/MyProject.MojiDevTool/HandwritingBundleFixture.h"
+#include "Tests/Base/Scripts/System/UserDataManagerWrapper/AccountLayerTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 
@@ -111,7 +113,8 @@ protected:
         const auto work = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() / "Resources" / "Work";
         library = Platform::TemplateLibrary::FromFolder(work.string());
         NewCanvas();
-        // Uploads go to a fake server; the device counts as online.
+        // Uploads go to a fake server, a parent allowed them and the device counts as online.
+        if (!UserDataTest::Done(layer.SignIn()->SaveIsSendStrokeData(true))) throw std::runtime_error("the upload switch was not stored");
         AppSettings::Load(R"({"strokeData": {"host": "strokes.test", "path": "/send_stroke_data"}})");
         PingUtils::OnIsReachable = [] { return true; };
         PingUtils::OnStartEcho = [](const std::string&, int) -> std::unique_ptr<PingUtils::IEcho> { return std::make_unique<Echo>(); };
@@ -190,6 +193,7 @@ protected:
     Platform::Node* Model() { return canvas->GetNode()->Find("Root/OriginalText"); }
     FakeOrderController* Tracing() { return canvas->GetNode()->GetComponentInChildren<FakeOrderController>(); }
 
+    FacadeTest::AccountLayer layer;
     Platform::Camera* camera = nullptr;
     std::unique_ptr<Host> host;
     std::shared_ptr<Platform::TemplateLibrary> library;

@@ -63,7 +63,7 @@ TEST_F(PaintManagerTest, ARestingFingerMakesNoRecords) {
 }
 
 TEST_F(PaintManagerTest, ATouchThatStartsOffTheSurfaceRecordsNothingEvenOnIt) {
-    board.Down({604, 400});  // inside the extended range, beside the surface
+    board.Down({604, 400});  // beside the sheet
     board.Move(Texel(10, 10));
     board.Move(Texel(200, 10));
     board.Up(Texel(200, 10));
@@ -71,25 +71,84 @@ TEST_F(PaintManagerTest, ATouchThatStartsOffTheSurfaceRecordsNothingEvenOnIt) {
     EXPECT_EQ(manager().Distance(), 0.0f);
 }
 
-TEST_F(PaintManagerTest, LeavingTheExtendedRangeBreaksTheLineAndTheGapCounts) {
-    board.Down(Texel(500, 256));
-    board.Move(Texel(511, 256));
-    board.Move(Texel(512 + 300, 256));  // past 1.5
-    EXPECT_EQ(Types(manager().Records()), "S0M0") << "nothing is recorded outside";
-    board.Move(Texel(500, 100));
-    EXPECT_EQ(Types(manager().Records()), "S0M0M0");
-    EXPECT_FALSE(board.core->IsPainted(505, 180)) << "the way back starts with a dot, not a line";
-    EXPECT_NEAR(manager().Distance(), 11.0f + std::hypot(11.0f, 156.0f), 0.01f);
+// The paint area over the middle half of the surface (texels 128..384), so that the painter could
+// paint where the canvas must not record.
+class HalfAreaPaintManagerTest : public PaintManagerTest {
+protected:
+    HalfAreaPaintManagerTest() {
+        board.canvas->Find("Area")->SetLocalScale({0.5f, 0.5f, 1.0f});
+        manager().OnUp().Subscribe([this] { ++ups; });
+    }
+    bool AllOnTheArea() const {
+        return std::all_of(board.manager->Records().begin(), board.manager->Records().end(), [](const PaintRecord& r) {
+            return r.ScreenPoint().x >= 0.0f && r.ScreenPoint().x <= 1.0f && r.ScreenPoint().y >= 0.0f && r.ScreenPoint().y <= 1.0f;
+        });
+    }
+    int ups = 0;
+};
+
+TEST_F(HalfAreaPaintManagerTest, ATouchOnTheSurfaceButOffTheAreaRecordsAndPaintsNothing) {
+    board.Down(Texel(100, 256));
+    board.Move(Texel(110, 256));
+    board.Up(Texel(110, 256));
+    EXPECT_TRUE(manager().Records().empty());
+    EXPECT_FALSE(board.core->IsPainted(100, 256));
+    EXPECT_EQ(ups, 0);
 }
 
-TEST_F(PaintManagerTest, AFingerLeavingTheWorkAreaKeepsItsStrokeGoing) {
-    board.workRect = {0, 0, 4, 4};  // screen 760..1160 by 340..740
+TEST_F(HalfAreaPaintManagerTest, LeavingTheAreaEndsTheStrokeWhereItWasLastDrawn) {
+    board.Down(Texel(256, 256));
+    board.Move(Texel(300, 256));
+    board.Move(Texel(400, 256));  // off the area, still on the surface
+    EXPECT_EQ(Types(manager().Records()), "S0M0E0");
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(manager().Records().back().ScreenPoint(), manager().Records()[1].ScreenPoint());
+    EXPECT_FALSE(board.core->IsPainted(400, 256));
+
+    // Back in without lifting: nothing until the finger is lifted and put down again.
+    board.Move(Texel(300, 300));
+    board.Move(Texel(200, 300));
+    board.Up(Texel(200, 300));
+    EXPECT_EQ(Types(manager().Records()), "S0M0E0");
+    EXPECT_FALSE(board.core->IsPainted(250, 300)) << "no line on the way back";
+    EXPECT_FLOAT_EQ(manager().Distance(), 44.0f);
+    EXPECT_EQ(ups, 1);
+
+    board.Down(Texel(200, 200));
+    board.Move(Texel(220, 200));
+    board.Up(Texel(220, 200));
+    EXPECT_EQ(Types(manager().Records()), "S0M0E0S1M1E1");
+    EXPECT_TRUE(AllOnTheArea());
+}
+
+TEST_F(HalfAreaPaintManagerTest, ALiftReportedOffTheAreaClosesTheStrokeAtItsLastPoint) {
+    board.Down(Texel(256, 256));
+    board.Move(Texel(300, 256));
+    board.Up(Texel(450, 256));  // moved off and lifted within one frame
+    EXPECT_EQ(Types(manager().Records()), "S0M0E0");
+    EXPECT_EQ(manager().Records().back().ScreenPoint(), manager().Records()[1].ScreenPoint());
+    EXPECT_TRUE(AllOnTheArea());
+}
+
+TEST_F(PaintManagerTest, AFingerLeavingTheWorkAreaEndsItsStroke) {
+    int ups = 0;
+    manager().OnUp().Subscribe([&] { ++ups; });
+    board.workRect = {0, 0, 4, 4};  // screen 760..1160 by 340..740, inside the sheet
     board.Down({800, 400});
-    board.Move({1300, 400});  // dropped without an end
-    board.Move({900, 400});
+    board.Move({850, 400});
+    board.Move({1300, 400});  // the touch input drops the finger
+    EXPECT_EQ(Types(manager().Records()), "S0M0E0");
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(manager().Records().back().ScreenPoint(), manager().Records()[1].ScreenPoint());
+
+    board.Move({900, 400});  // the same finger back in the work area
     board.Up({900, 400});
     EXPECT_EQ(Types(manager().Records()), "S0M0E0");
-    EXPECT_FLOAT_EQ(manager().Distance(), 100.0f);
+    EXPECT_FLOAT_EQ(manager().Distance(), 50.0f);
+    EXPECT_FALSE(board.core->IsPainted(180, 116)) << "no line joins the gap";
+
+    board.Down({900, 500});
+    EXPECT_EQ(Types(manager().Records()), "S0M0E0S1");
 }
 
 TEST_F(PaintManagerTest, CanDrawFalseStopsEveryKindOfEvent) {

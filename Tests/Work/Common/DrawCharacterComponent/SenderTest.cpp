@@ -1,4 +1,5 @@
-// The stroke upload on a fake network: what goes over the wire, and every way it is dropped quietly.
+// The stroke upload on a fake network and a local account: what goes over the wire, and every way it is
+// dropped quietly.
 #include "Work/Scripts/Common/DrawCharacterComponent/Sender.h"
 #include <gtest/gtest.h>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "Base/Scripts/System/ValueObject/Runtime/WorkId.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
+#include "Tests/Base/Scripts/System/UserDataManagerWrapper/AccountLayerTestSupport.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/SendData.h"
 
 namespace MyProject {
@@ -38,6 +40,13 @@ protected:
     }
     ~SenderTest() override { AppSettings::Reset(); }
 
+    void SignIn() { account = layer.SignIn(); }
+    // The parent's switch on the signed-in account (signed in first when none is).
+    void SetUpload(bool isOn) {
+        if (!account) SignIn();
+        ASSERT_TRUE(UserDataTest::Done(account->SaveIsSendStrokeData(isOn)));
+    }
+
     // Runs one upload to its end on the frame loop.
     void Upload(const std::string& csv, int taskNumber, bool isDisplayOriginal) {
         auto task = Sender::SendAsync("あ", csv, WorkId("W_DRAW_HIRAGANA"), MissionNumber(2), taskNumber, isDisplayOriginal);
@@ -47,12 +56,15 @@ protected:
     }
 
     Platform::Engine engine;
+    FacadeTest::AccountLayer layer;
+    std::shared_ptr<IUser> account;
     bool online = true;
     bool failRequest = false;
     std::vector<Platform::Net::HttpRequest> requests;
 };
 
 TEST_F(SenderTest, OneJudgedAttemptIsOnePostOfTheNineTextsInOrder) {
+    SetUpload(true);
     Upload("12,1,0,0.25,0.5\n13,3,0,0.5,0.5", 3, false);
     ASSERT_EQ(requests.size(), 1u);
     const auto& r = requests[0];
@@ -73,11 +85,13 @@ TEST_F(SenderTest, OneJudgedAttemptIsOnePostOfTheNineTextsInOrder) {
     EXPECT_EQ(body["work"], "W_DRAW_HIRAGANA");
     EXPECT_EQ(body["mission"], "2");
     EXPECT_EQ(body["task"], "3");
+    EXPECT_EQ(body["user_id"], account->UserId());
     EXPECT_EQ(body["player_id"], "") << "no current child still uploads";
     EXPECT_EQ(body["app_version"].get<std::string>().substr(1, 1), "-");
 }
 
 TEST_F(SenderTest, AnAttemptAfterTheModelWasShownMarksItsTaskAndEmptyStrokesGoAsEmptyText) {
+    SetUpload(true);
     Upload("", 4, true);
     ASSERT_EQ(requests.size(), 1u);
     const auto body = nlohmann::json::parse(requests[0].body);
@@ -86,12 +100,14 @@ TEST_F(SenderTest, AnAttemptAfterTheModelWasShownMarksItsTaskAndEmptyStrokesGoAs
 }
 
 TEST_F(SenderTest, OfflineMakesNoRequest) {
+    SetUpload(true);
     online = false;
     Upload("1,1,0,0.5,0.5", 1, false);
     EXPECT_TRUE(requests.empty());
 }
 
-TEST_F(SenderTest, WithoutAUsableServerSettingNothingIsSent) {
+TEST_F(SenderTest, WithoutAUsableServerSettingNothingIsSentEvenWithTheSwitchOn) {
+    SetUpload(true);
     for (const char* settings : {R"({})", R"({"strokeData": {"host": "", "path": "/send_stroke_data"}})",
                                  R"({"strokeData": {"host": "strokes.test"}})", R"({"strokeData": {"host": "http://strokes.test", "path": "/s"}})",
                                  R"({"strokeData": {"host": "strokes.test/x", "path": "/s"}})",
@@ -106,9 +122,27 @@ TEST_F(SenderTest, WithoutAUsableServerSettingNothingIsSent) {
 }
 
 TEST_F(SenderTest, AFailedRequestEndsQuietly) {
+    SetUpload(true);
     failRequest = true;
     Upload("1,1,0,0.5,0.5", 1, false);
     EXPECT_EQ(requests.size(), 1u);
+}
+
+TEST_F(SenderTest, OnlyTheParentsSwitchOnTheAccountLetsAnAttemptGo) {
+    SignIn();
+    // In this order: the first case is an account whose switch was never touched.
+    struct Case { const char* what; bool setOn; bool isOn; bool expected; };
+    for (const Case& c : {Case{"never set", false, false, false}, Case{"turned on", true, true, true}, Case{"turned off again", true, false, false}}) {
+        requests.clear();
+        if (c.setOn) SetUpload(c.isOn);
+        Upload("1,1,0,0.5,0.5", 1, false);
+        EXPECT_EQ(requests.size(), c.expected ? 1u : 0u) << c.what;
+    }
+}
+
+TEST_F(SenderTest, WithoutASignedInAccountNothingIsSent) {
+    Upload("1,1,0,0.5,0.5", 1, false);
+    EXPECT_TRUE(requests.empty());
 }
 
 TEST(SendData, TheDebugTextIsIndentedJsonOfTheSameMembers) {

@@ -37,6 +37,8 @@ void PaintManager::SetData(Platform::Camera* workCamera, std::function<Platform:
 
 void PaintManager::OnEnable() {
     auto& touch = Touch();
+    // A finger that leaves the work area counts as lifted, so its stroke ends.
+    touch.SetDefaultState(Sorvel::SingleTouchEvent::State::ENDED);
     m_startedId = touch.OnStarted().Subscribe([this](glm::vec2 p) { OnStarted(p); });
     m_movedId = touch.OnMoved().Subscribe([this](glm::vec2 p) { OnMoved(p); });
     m_endedId = touch.OnEnded().Subscribe([this](glm::vec2 p) { OnEnded(p); });
@@ -66,12 +68,10 @@ glm::vec2 PaintManager::ScreenPointTo01(glm::vec2 screenPoint) const {
     return PaintUtils::ScreenPointToScreenPoint01(m_camera.Get(), m_paintArea.Get(), screenPoint);
 }
 
-std::optional<glm::vec2> PaintManager::PointInRange(glm::vec2 screenPoint) {
+std::optional<glm::vec2> PaintManager::PointInside(glm::vec2 screenPoint) const {
     const glm::vec2 p = ScreenPointTo01(screenPoint);
-    if (!PaintUtils::IsOutside01(p)) return p;
-    // Far outside the sheet the line breaks: the way back starts with a dot.
-    if (auto* core = m_paintCore.Get()) core->OnEnded();
-    return std::nullopt;
+    if (PaintUtils::IsOutside01(p)) return std::nullopt;
+    return p;
 }
 
 bool PaintManager::Allowed() const { return !m_isDestroyed && (!CanDraw || CanDraw()); }
@@ -79,39 +79,47 @@ bool PaintManager::Allowed() const { return !m_isDestroyed && (!CanDraw || CanDr
 void PaintManager::OnStarted(glm::vec2 screenPoint) {
     if (!Allowed()) return;
     PaintCore* core = m_paintCore.Get();
-    const std::optional<glm::vec2> inside = PointInRange(screenPoint);
-    if (!inside) return;
-    const glm::vec2 p = *inside;
-    if (!core || !core->OnStarted(screenPoint)) return;
+    const std::optional<glm::vec2> inside = PointInside(screenPoint);
+    if (!inside || !core || !core->OnStarted(screenPoint)) return;
     m_isTouching = true;
     m_prevScreenPoint = screenPoint;
-    AddRecord(PaintRecordType::STARTED, p);
+    m_prevPoint01 = *inside;
+    AddRecord(PaintRecordType::STARTED, *inside);
     m_onDraw.Invoke();
 }
 
 void PaintManager::OnMoved(glm::vec2 screenPoint) {
     if (!Allowed() || !m_isTouching) return;
+    const std::optional<glm::vec2> inside = PointInside(screenPoint);
+    if (!inside) {
+        // Off the sheet the stroke is over; the finger must lift before it draws again.
+        EndStroke(m_prevPoint01);
+        return;
+    }
     PaintCore* core = m_paintCore.Get();
-    const std::optional<glm::vec2> inside = PointInRange(screenPoint);
-    if (!inside) return;
-    const glm::vec2 p = *inside;
     if (!core || !core->OnMoved(screenPoint)) return;
     if (m_prevScreenPoint) {
         const glm::vec2 d = screenPoint - *m_prevScreenPoint;
         m_distance += std::sqrt(d.x * d.x + d.y * d.y);
     }
     m_prevScreenPoint = screenPoint;
-    AddRecord(PaintRecordType::MOVED, p);
+    m_prevPoint01 = *inside;
+    AddRecord(PaintRecordType::MOVED, *inside);
     m_onDraw.Invoke();
 }
 
 void PaintManager::OnEnded(glm::vec2 screenPoint) {
     if (!Allowed() || !m_isTouching) return;
+    // A lift off the sheet, or a finger the touch input dropped (its report carries no real point),
+    // closes the stroke where it was last drawn.
+    EndStroke(PointInside(screenPoint).value_or(m_prevPoint01));
+}
+
+void PaintManager::EndStroke(glm::vec2 point01) {
     m_isTouching = false;
     m_prevScreenPoint.reset();
-    const glm::vec2 p = ScreenPointTo01(screenPoint);
     if (auto* core = m_paintCore.Get()) core->OnEnded();
-    AddRecord(PaintRecordType::ENDED, p);
+    AddRecord(PaintRecordType::ENDED, point01);
     ++m_touchIndex;
     m_onDraw.Invoke();
     m_onUp.Invoke();

@@ -28,7 +28,8 @@ namespace MyProject {
 class WorkArea;
 
 // Turns one finger on the canvas into brush strokes (through the painter), touch records and a drawn
-// length. A sample is recorded only when the painter painted something for it.
+// length. A sample is recorded only when the painter painted something for it and it lies on the
+// paint area; a finger that leaves the area ends its stroke, and only a new touch starts the next.
 class PaintManager final : public Platform::Component {
 public:
     static constexpr size_t MAX_RECORD = 3000;
@@ -72,8 +73,9 @@ public:
 
 private:
     bool Allowed() const;
-    // The canvas point, or nothing (and the painter's line broken) outside the extended range.
-    std::optional<glm::vec2> PointInRange(glm::vec2 screenPoint);
+    // The canvas point, or nothing off the paint area.
+    std::optional<glm::vec2> PointInside(glm::vec2 screenPoint) const;
+    void EndStroke(glm::vec2 point01);
     void AddRecord(PaintRecordType type, glm::vec2 point01);
     Sorvel::SingleTouchEvent& Touch();
 
@@ -87,6 +89,8 @@ private:
     bool m_isTouching = false;
     float m_distance = 0.0f;
     std::optional<glm::vec2> m_prevScreenPoint;
+    // The stroke's last accepted canvas point, where a finger that left the area closes it.
+    glm::vec2 m_prevPoint01{0.0f};
     uint64_t m_startedId = 0, m_movedId = 0, m_endedId = 0;
     bool m_isDestroyed = false;
     Platform::Event<> m_onDraw;

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <exception>
+#include <memory>
 #include "Base/Scripts/System/AgingTest/WorkAgingTest.h"
 #include "Base/Scripts/System/Const/AppSettings.h"
+#include "Base/Scripts/System/Data/UserData.h"
 #include "Base/Scripts/System/InternetChecker/InternetChecker.h"
+#include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
 #include "Base/Scripts/System/ValueObject/Runtime/MissionNumber.h"
 #include "Base/Scripts/System/ValueObject/Runtime/WorkId.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
@@ -26,6 +29,13 @@ bool IsHostName(const std::string& host) {
 bool IsPath(const std::string& path) {
     return path.size() > 1 && path[0] == '/' &&
            std::all_of(path.begin(), path.end(), [](unsigned char c) { return std::isgraph(c) && c != '?' && c != '#' && c != '\\'; });
+}
+
+// A child's writing leaves the device only when a parent of the signed-in account said yes.
+Platform::Task<bool> IsAllowedAsync() {
+    const std::shared_ptr<UserData> user = UserDataManagerWrapper::GetUser();
+    if (!user) co_return false;
+    co_return co_await user->LoadIsSendStrokeDataAsync();
 }
 
 }  // namespace
@@ -61,6 +71,7 @@ Platform::Task<> Sender::SendAsync(std::string character, std::string csv, WorkI
         if (WorkAgingTest::IsEnable) co_return;
         const std::optional<std::string> url = EndpointUrl();
         if (!url) co_return;
+        if (!co_await IsAllowedAsync()) co_return;
         if (co_await InternetChecker::IsOfflineAsync(true)) co_return;
         const SendData data = co_await SendData::CreateAsync(std::move(character), std::move(csv), workId, missionNumber, taskNumber,
                                                              isDisplayOriginal);

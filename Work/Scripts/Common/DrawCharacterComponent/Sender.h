@@ -15,7 +15,8 @@ class WorkId;
 class WorkMixPatternSetupData;
 
 // Posts the strokes of a judged handwriting attempt to the stroke-data server, fire and forget: nobody
-// waits, and offline, a missing server setting or any failure drops the attempt without a word.
+// waits, and without a parent's yes on the account, offline, a missing server setting or any failure
+// the attempt is dropped without a word.
 class Sender final {
 public:
     Sender() = delete;

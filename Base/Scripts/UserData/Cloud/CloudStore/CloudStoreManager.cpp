@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Base/Scripts/System/ErrorSignal/ErrorSignal.h"
+#include "Base/Scripts/UserData/Cloud/CloudStore/EntityFieldCodec.h"
 #include "Base/Scripts/UserData/Cloud/CloudStore/ServerTimeStampEntity.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Cloud/CloudError.h"
@@ -170,6 +171,7 @@ Task<bool> CloudStoreManager::DeleteUserData(std::string userId, std::vector<std
         }
         for (const std::string& playerId : playerIds) co_await CollectPlayerDocuments(userId, playerId, docs);
         docs.push_back(Db().Collection("timestamp/v1/users").Document(userId));
+        docs.push_back(GetPreferenceDocument(userId));
         const std::function<Task<void>(Transaction&)> body = [&docs](Transaction& t) -> Task<void> {
             for (const DocumentRef& doc : docs) t.Delete(doc);
             co_return;
@@ -209,6 +211,35 @@ std::shared_ptr<IUser> CloudStoreManager::InitializeUser(const std::string& user
 Task<bool> CloudStoreManager::UpdatePlayerPreference(std::string userId, std::string playerId, PlayerPreferenceEntity preference) {
     return Write([this, userId, playerId, values = preference.MakeUpdateDictionary()] {
         return PlayerDocument("preference", userId, playerId).UpdateAsync(values);
+    });
+}
+
+namespace {
+
+constexpr const char* kIsSendStrokeData = "isSendStrokeData";
+
+struct AccountPreference {
+    bool isSendStrokeData = false;
+    static AccountPreference FromMap(const Map& map) {
+        AccountPreference p;
+        EntityFieldCodec::Read(map, kIsSendStrokeData, p.isSendStrokeData);
+        return p;
+    }
+};
+
+}  // namespace
+
+Task<bool> CloudStoreManager::LoadIsSendStrokeData(std::string userId) {
+    // Named before the wait: a lambda made inside the awaited expression was destroyed twice.
+    std::function<DocumentRef()> document = [this, userId] { return GetPreferenceDocument(userId); };
+    const std::optional<AccountPreference> preference = co_await LoadSingle<AccountPreference>(std::move(document));
+    co_return preference && preference->isSendStrokeData;
+}
+
+Task<bool> CloudStoreManager::UpdateIsSendStrokeData(std::string userId, bool value) {
+    // Merged, so the document keeps carrying the children's collections and any later account field.
+    return Write([this, userId, value] {
+        return GetPreferenceDocument(userId).SetAsync(Map{{kIsSendStrokeData, Value(value)}}, Platform::Cloud::SetOptions::Merge);
     });
 }
 

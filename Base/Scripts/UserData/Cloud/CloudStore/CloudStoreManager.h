@@ -60,8 +60,8 @@ public:
     // document, in one transaction: all of them go or none. False (with a signal) when it failed.
     Platform::Task<bool> DeletePlayerWithData(std::string userId, std::string playerId);
 
-    // Every child of the account with all its data, and the account's server-time document, in one
-    // transaction. False (with a signal) when it failed; then nothing is deleted. deletedPlayerIds, when
+    // Every child of the account with all its data, and the account's server-time and settings documents,
+    // in one transaction. False (with a signal) when it failed; then nothing is deleted. deletedPlayerIds, when
     // given, receives the children that were deleted.
     Platform::Task<bool> DeleteUserData(std::string userId, std::vector<std::string>* deletedPlayerIds = nullptr);
 
@@ -71,6 +71,10 @@ public:
     std::shared_ptr<IUser> InitializeUser(const std::string& userId) override;
 
     Platform::Task<bool> UpdatePlayerPreference(std::string userId, std::string playerId, PlayerPreferenceEntity preference);
+    // The account's own settings sit in its preference document, above its children's: false while the
+    // document or the field is missing.
+    Platform::Task<bool> LoadIsSendStrokeData(std::string userId);
+    Platform::Task<bool> UpdateIsSendStrokeData(std::string userId, bool value);
     Platform::Cloud::DocumentRef GetPreferenceDocument(const std::string& userId) const;
     Platform::Cloud::DocumentRef GetPlayDocument(const std::string& userId) const;
     Platform::Task<EntityMap<PlayerPreferenceEntity>> LoadPlayerPreferenceEntities(std::string userId);

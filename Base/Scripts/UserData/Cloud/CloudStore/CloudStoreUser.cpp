@@ -131,4 +131,8 @@ Task<bool> CloudStoreUser::DeletePlayer(std::shared_ptr<IPlayer> player) {
 
 Task<std::chrono::system_clock::time_point> CloudStoreUser::GetServerTimeStampAsync() { return m_store.GetServerTimeStampAsync(m_userId); }
 
+Task<bool> CloudStoreUser::LoadIsSendStrokeData() { return m_store.LoadIsSendStrokeData(m_userId); }
+
+Task<bool> CloudStoreUser::SaveIsSendStrokeData(bool value) { return m_store.UpdateIsSendStrokeData(m_userId, value); }
+
 }  // namespace MyProject

@@ -45,6 +45,8 @@ public:
     // Removes every document of the child at once; never the account's last child.
     Platform::Task<bool> DeletePlayer(std::shared_ptr<IPlayer> player) override;
     Platform::Task<std::chrono::system_clock::time_point> GetServerTimeStampAsync() override;
+    Platform::Task<bool> LoadIsSendStrokeData() override;
+    Platform::Task<bool> SaveIsSendStrokeData(bool value) override;
 
 private:
     using PlayerMap = std::map<std::string, std::shared_ptr<IPlayer>, std::less<>>;

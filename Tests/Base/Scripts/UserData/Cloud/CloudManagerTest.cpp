@@ -345,6 +345,7 @@ TEST_F(CloudManagerTest, DeletingTheAccountDeletesEveryChildWithItsData) {
     auto child = Done(user->GetPlayer(a));
     Done(child->AddSelectionWorkPlayLog("w1", 1, WorkResult::AllCorrect, nullptr));
     Done(user->GetServerTimeStampAsync());
+    ASSERT_TRUE(Done(user->SaveIsSendStrokeData(true)));
     Platform::Cloud::DocumentDatabase db(UserDataTest::LocalStore::Open(folder.Path()));
     auto exists = [&](const std::string& path) { return Done(db.Document(path).GetAsync()).Exists(); };
     ASSERT_TRUE(exists("play/v1/users/" + id + "/players/" + a + "/selectionWorkRecords/w1"));
@@ -364,6 +365,7 @@ TEST_F(CloudManagerTest, DeletingTheAccountDeletesEveryChildWithItsData) {
             EXPECT_FALSE(exists(std::string(kind) + "/v1/users/" + id + "/players/" + child)) << kind;
     EXPECT_FALSE(exists("play/v1/users/" + id + "/players/" + a + "/selectionWorkRecords/w1"));
     EXPECT_FALSE(exists("timestamp/v1/users/" + id));
+    EXPECT_FALSE(exists("preference/v1/users/" + id)) << "the account's own settings";
     EXPECT_FALSE(Done(cloud.SignInWithMailAndPassword(kMail, kPassword))) << "the account is gone";
 }
 

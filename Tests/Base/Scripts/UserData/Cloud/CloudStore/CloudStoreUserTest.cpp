@@ -288,6 +288,19 @@ TEST_F(CloudStoreUserTest, ServerTimeIsTheStoresForThisAccount) {
     EXPECT_TRUE(Exists("timestamp/v1/users/u"));
 }
 
+TEST_F(CloudStoreUserTest, TheStrokeUploadSwitchIsOffUntilSetAndBelongsToTheAccount) {
+    PutChild("c", 10);
+    EXPECT_FALSE(Done(user.LoadIsSendStrokeData())) << "never set";
+    ASSERT_TRUE(Done(user.SaveIsSendStrokeData(true)));
+    EXPECT_TRUE(Done(user.LoadIsSendStrokeData()));
+    EXPECT_EQ(Ids(Done(user.LoadPlayers())), std::vector<std::string>{"c"}) << "the children under the account document stay";
+    CloudStoreUser other{"v", manager, RecordingFactory(manager)};
+    EXPECT_FALSE(Done(other.LoadIsSendStrokeData())) << "another account on the same store";
+    ASSERT_TRUE(Done(user.SaveIsSendStrokeData(false)));
+    EXPECT_FALSE(Done(user.LoadIsSendStrokeData()));
+    EXPECT_TRUE(signals.empty());
+}
+
 TEST(CloudStoreUserIds, NewIdsAreDistinctLowerHexGuids) {
     std::set<std::string> seen;
     for (int i = 0; i < 200; ++i) {
