@@ -80,6 +80,23 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"draw_katakana_sample_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"draw_character_fill_hiragana_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"draw_character_fill_katakana_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"number_addition_carry_up_10", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_addition_carry_up_15", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_addition_carry_up_40", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_addition_of_ten_1", "WorkMixScene", &NumberAdditionWorkFinders::Layout1},
+        {"number_addition_of_ten_3", "WorkMixScene", &NumberAdditionWorkFinders::Layout3},
+        {"number_addition_of_ten_9", "WorkMixScene", &NumberAdditionWorkFinders::Layout9},
+        {"number_addition_of_ten_12", "WorkMixScene", &NumberAdditionWorkFinders::Layout12},
+        {"number_addition_of_ten_14", "WorkMixScene", &NumberAdditionWorkFinders::Layout14},
+        {"number_addition_of_ten_15", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_addition_of_ten_17", "WorkMixScene", &NumberAdditionWorkFinders::Layout17, WorkResult::AllCorrect},
+        {"number_addition_of_ten_19", "WorkMixScene", &NumberAdditionKeypadFinders::Layout19},
+        {"number_addition_of_ten_20", "WorkMixScene", &NumberAdditionWorkFinders::Layout20},
+        {"number_addition_of_ten_22", "WorkMixScene", &NumberAdditionWorkFinders::Layout22, WorkResult::AllCorrect},
+        {"number_addition_of_ten_24", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
+        {"number_addition_of_ten_26", "WorkMixScene", &NumberAdditionWorkFinders::Layout26, WorkResult::AllCorrect},
+        {"number_addition_of_ten_27", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
+        {"number_addition_of_ten_32", "WorkMixScene", &NumberAdditionWorkFinders::Layout32},
     };
     return works;
 }

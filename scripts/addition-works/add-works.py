@@ -21,6 +21,12 @@ CARRY_PROBLEMS = "Master/work_number_addition_carry_up_pattern"
 CARRY_TASKS = "Master/work_number_addition_carry_up"
 CARRY_UTILS = "Work/Common/NumberAddition/NumberAdditionCarryUpUtils"
 
+# The works with ten: most make ten from two numbers from 1 (10 + 0 leaves nothing to join or split); the layouts of OF_TEN_AND_LAYOUTS show 10 + n
+# (their controllers take only such problems) and ask the totals above ten.
+MAKE_TEN_TASKS = "Master/work_number_addition_of_ten_1"
+OF_TEN_AND_TASKS = "Master/work_number_addition_of_ten_and"
+OF_TEN_AND_LAYOUTS = {15, 17, 22, 26, 27}
+
 # (work id, controller, adapter, core layout, how the controller reaches its tables, title, description, voice number)
 # tables: a task table path (with the shared problems), "carry" (the carrying task and problem tables) or
 # "utils" (the shared carrying picker asset).
@@ -67,7 +73,30 @@ WORKS = [
      "くりあがり\nいくつ  おおい", "どちらが  いくつ  おおいかな", 81),
     ("number_addition_carry_up_44", "NumberAdditionCarryUp44", "NumberAddition2Digit44", 44, "carry",
      "くりあがり\nやじるしで  すすもう", "やじるしを  うごかして  こたえの  かずまで  すすもう", 82),
-]
+    ("number_addition_carry_up_10", "NumberAdditionCarryUp10", "NumberAddition2Digit10", 10, "utils",
+     "くりあがり\nあと  いくつ  かこう", "あと  いくつで  その  かずに  なるか  かいて  こたえよう", 100),
+    ("number_addition_carry_up_15", "NumberAdditionCarryUp15", "NumberAddition2Digit15", 15, "utils",
+     "くりあがり\nたりない  かずを  かこう", "その  かずに  なるには  いくつ  たりないか  かいて  こたえよう", 101),
+    ("number_addition_carry_up_40", "NumberAdditionCarryUp40", "NumberAddition2Digit40", 40, "utils",
+     "くりあがり\nわけて  かこう", "10より  おおきい  かずを  ふたつに  わけて  かこう", 102),
+] + [(f"number_addition_of_ten_{n}", f"NumberAdditionOfTen{n}", f"NumberAddition2Digit{n}", n,
+      OF_TEN_AND_TASKS if n in OF_TEN_AND_LAYOUTS else MAKE_TEN_TASKS, title, description, voice)
+     for n, title, description, voice in [
+    (1, "10に  なる\nあわせて  いくつ", "ふたつの  なかまを  あわせると  いくつに  なるかな", 103),
+    (3, "10に  なる\nどっち", "あわせて  10に  なる  ほうを  えらぼう", 104),
+    (9, "10まで\nあと  いくつ", "あと  いくつで  10に  なるか  えらぼう", 105),
+    (12, "10を\nふたつで  つくろう", "ふたつの  かずで  10を  つくろう", 106),
+    (14, "10を\nカードで  つくろう", "カードを  ならべて  10を  つくろう", 107),
+    (15, "10と\nいくつ  かこう", "10と  いくつで  その  かずに  なるか  かいて  こたえよう", 108),
+    (17, "10と\nいくつに  わけよう", "その  かずを  10と  いくつに  わけよう", 109),
+    (19, "10は\nいくつと  いくつ", "10を  ふたつに  わけよう", 110),
+    (20, "10の  なかまを\nわけよう", "10の  なかまを  ふたつに  わけよう", 111),
+    (22, "10と\nしきを  つくろう", "ふやしたり  へらしたりして  10と  いくつの  しきを  つくろう", 112),
+    (24, "10に  なる\nけいさん", "たしざんの  こたえを  えらぼう", 113),
+    (26, "10から\nかずのせん", "10から  かずの  せんを  すすんで  こたえに  あわせよう", 114),
+    (27, "10から\nすすんで  いくつ", "10から  かずの  せんを  すすむと  いくつに  なるかな", 115),
+    (32, "10に  なる\nいくつ  おおい", "どちらが  いくつ  おおいかな", 116),
+]]
 
 # The works the work player can play through so far; the others get their templates only, and no
 # catalogue row or missions, until they can.
@@ -78,12 +107,23 @@ SHIPPED = {
     "number_addition_lack_1", "number_addition_lack_2", "number_addition_carry_up_22", "number_addition_carry_up_26", "number_addition_carry_up_44",
     "number_addition_make_total_1", "number_addition_make_total_2", "number_addition_make_total_4",
     "number_addition_carry_up_11", "number_addition_carry_up_12", "number_addition_carry_up_14",
-}
+    "number_addition_carry_up_10", "number_addition_carry_up_15", "number_addition_carry_up_40",
+} | {f"number_addition_of_ten_{n}" for n in (1, 3, 9, 12, 14, 15, 17, 19, 20, 22, 24, 26, 27, 32)}
+
+
+def level(work, row):
+    # Carrying is level 3, ten and more 2, making ten 1; the other works keep the level their row has.
+    if "_carry_up_" in work[0]:
+        return 3
+    return {OF_TEN_AND_TASKS: 2, MAKE_TEN_TASKS: 1}.get(work[4], row["g"])
 
 # Totals of mission n (1 to 10): five tasks each, task ids 1-50 in every task table.
 ONE_DIGIT_TOTALS = [[2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8, 9], [8, 9, 10],
                     [5, 6, 7, 8, 9, 10], [2, 3, 4, 5, 6, 7, 8, 9, 10], [6, 7, 8, 9, 10]]
 # Choosing two parts of the total needs a third number below it, so those works start at four.
+# Ten and more: 10 + n up to 19, rising with the mission, the last three mixing them.
+TEN_AND_TOTALS = [[11, 12, 13], [12, 13, 14], [13, 14, 15], [14, 15, 16], [15, 16, 17], [16, 17, 18], [17, 18, 19],
+                  [11, 12, 13, 14, 15], [15, 16, 17, 18, 19], [11, 12, 13, 14, 15, 16, 17, 18, 19]]
 MAKE_TOTALS = [[4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8, 9], [8, 9, 10], [9, 10],
                [4, 5, 6, 7], [7, 8, 9, 10], [4, 5, 6, 7, 8, 9, 10]]
 
@@ -116,7 +156,7 @@ def template(work):
     elif tables == "carry":
         first["m_masterTable"], first["m_patternMasterTable"] = CARRY_TASKS, CARRY_PROBLEMS
     else:
-        first["m_masterTable"], first["m_patternMasterTable"] = tables, NO_ZERO_PROBLEMS if layout == 6 else SHARED_PROBLEMS
+        first["m_masterTable"], first["m_patternMasterTable"] = tables, NO_ZERO_PROBLEMS if layout == 6 or tables == MAKE_TEN_TASKS else SHARED_PROBLEMS
     body = {
         "name": controller,
         "components": [first, {"type": f"{adapter}Controller", "m_coreController": {"node": "Core", "component": f"{core}Controller"}}],
@@ -128,9 +168,10 @@ def template(work):
     return head + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
 
 
-def catalogue_row(work, shape):
+def catalogue_row(work, shape, rows):
     work_id, _, _, _, _, title, description, voice = work
-    row = dict(shape)
+    row = dict(next((r for r in rows if r["a"] == work_id), shape))
+    row.update({"g": level(work, row), "k": f"{work_id}.png", "e1": f"work_thumbnail/{work_id}.png"})
     flat = title.replace("\n", "  ")
     row.update({"a": work_id, "b": title, "j": description, "n": f"{voice:03d}_work_title", "a1": flat, "b1": title,
                 "d1": f"work_title/{voice:03d}_work_title.ogg", "g1": flat.replace(" ", "")})
@@ -138,8 +179,10 @@ def catalogue_row(work, shape):
 
 
 def replace_rows(rows, new, key, ids):
-    kept = [r for r in rows if r[key] not in ids]
-    return kept + new
+    # Rows keep their place, so a run changes only the rows it changes; new works go to the end.
+    by_key = {r[key]: r for r in new}
+    out = [by_key.pop(r[key]) if r[key] in by_key else r for r in rows if r[key] not in ids or r[key] in by_key]
+    return out + [r for r in new if r[key] in by_key]
 
 
 def main():
@@ -154,13 +197,21 @@ def main():
                   "from 4 to 10 that rise with n, the last three missions mixing them (ids 1-50)",
         "m_all": task_rows(MAKE_TOTALS, False)})
 
+    save(MASTER / "work_number_addition_of_ten_1.json", {
+        "source": "written for this project: the tasks of the works that make ten; every task asks ten (ids 1-50)",
+        "m_all": task_rows([[10]] * 10, False)})
+    save(MASTER / "work_number_addition_of_ten_and.json", {
+        "source": "written for this project: the tasks of the works that show ten and some more; mission n of ten asks "
+                  "totals from 11 to 19 that rise with n, the last three missions mixing them (ids 1-50)",
+        "m_all": task_rows(TEN_AND_TOTALS, False)})
+
     shipped = [w for w in WORKS if w[0] in SHIPPED]
     for work in WORKS:
         (TEMPLATES / f"{work[1]}.template.json").write_text(template(work), encoding="utf-8")
 
     catalogue = load(MASTER / "work.json")
     shape = next(r for r in catalogue["m_all"] if r["a"] == "number_addition_and_1")
-    catalogue["m_all"] = replace_rows(catalogue["m_all"], [catalogue_row(w, shape) for w in shipped], "a", ids)
+    catalogue["m_all"] = replace_rows(catalogue["m_all"], [catalogue_row(w, shape, catalogue["m_all"]) for w in shipped], "a", ids)
     save(MASTER / "work.json", catalogue)
 
     patterns = load(MASTER / "work_pattern.json")

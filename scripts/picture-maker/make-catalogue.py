@@ -189,7 +189,8 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "number_addition_carry_up_14": "9+8", "number_addition_carry_up_19": "9+9", "number_addition_carry_up_22": "8+3", "number_addition_carry_up_24": "8+4", "number_addition_carry_up_26": "8+5", "number_addition_carry_up_27": "8+6",
                     "number_addition_carry_up_32": "8+7", "number_addition_carry_up_41": "8+8", "number_addition_carry_up_42": "7+4", "number_addition_carry_up_43": "7+5", "number_addition_carry_up_44": "7+6",
                     "number_addition_2digit_28": "11+8",
-                    "addition_lack": "あと□", "addition_make_total": "□と□", "addition_draw": "かく", "addition_carry_up": "9+3"}
+                    "addition_lack": "あと□", "addition_make_total": "□と□", "addition_draw": "かく", "addition_carry_up": "9+3",
+                    "number_addition_carry_up_10": "6+□", "number_addition_carry_up_15": "7+□=", "number_addition_carry_up_40": "6+6=", "number_addition_of_ten_1": "1+9", "number_addition_of_ten_3": "2+8", "number_addition_of_ten_9": "3+7", "number_addition_of_ten_12": "4+6", "number_addition_of_ten_14": "5+5", "number_addition_of_ten_19": "6+4", "number_addition_of_ten_20": "7+3", "number_addition_of_ten_24": "8+2", "number_addition_of_ten_32": "9+1", "number_addition_of_ten_15": "10+5", "number_addition_of_ten_17": "10+6", "number_addition_of_ten_22": "10+7", "number_addition_of_ten_26": "10+8", "number_addition_of_ten_27": "10+9", "addition_of_ten": "10+□"}
 
 
 def thumbnail_kind_by_name(path):

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -170,7 +171,9 @@ TEST_F(ShippedWorkTables, MenuOrderExpandsFoldersAndDropsDisabledRowsOnlyFromThe
     EXPECT_EQ(WorkOrderMasterExtensionMethods::GetOrderedWorkIds(WorkOrderMasterTable::EnabledAll()), enabled);
     EXPECT_TRUE(WorkOrderMasterTable::All()[0].IsFolder());
     EXPECT_EQ(all.front(), WorkId("hiragana_table_1"));
-    EXPECT_EQ(all.back(), WorkId("shape_select_1")) << "the disabled row";
+    // The disabled row is listed but not enabled, wherever later rows are appended.
+    EXPECT_NE(std::find(all.begin(), all.end(), WorkId("shape_select_1")), all.end()) << "the disabled row";
+    EXPECT_EQ(std::find(enabled.begin(), enabled.end(), WorkId("shape_select_1")), enabled.end()) << "the disabled row";
 }
 
 TEST(WorkTableFile, DuplicateWrongTypeAndMissingTableFailNamingTheTable) {

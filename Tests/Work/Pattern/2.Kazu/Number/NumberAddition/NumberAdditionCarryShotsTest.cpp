@@ -1,7 +1,8 @@
 // The carrying works' screens as a child sees them, headless at 960 x 540 over the full 19.2 x 10.8
 // view, set up from their shipped task templates on the last task (totals 10 to 18): every picture,
 // button and card stays on the screen with two-digit sums. The frames go to $MYPROJECT_WORK_SHOTS
-// (else the test's data folder) as number_addition_carry_up_NN.png.
+// (else the test's data folder) as number_addition_carry_up_NN.png, those of the works with ten as
+// number_addition_of_ten_NN.png.
 #include <cmath>
 #include <string>
 #include <gtest/gtest.h>
@@ -25,6 +26,7 @@ protected:
         board.reset();
         HeadlessRender::TearDown();
     }
+    void ShowLastTask(const std::string& controller, const std::string& shotName);
     std::unique_ptr<AdditionCoreTest::Board> board;
 };
 
@@ -37,29 +39,43 @@ void ExpectOnScreen(Platform::Node* root, const char* what) {
     }
 }
 
+// Sets up the shipped task template on the last task of mission 10, checks its pieces and writes the
+// frame as shotName.png.
+void NumberAdditionCarryShot::ShowLastTask(const std::string& controller, const std::string& shotName) {
+    board = std::make_unique<AdditionCoreTest::Board>(&engine());
+    board->camera->SetOrthographicSize(5.4f);
+    board->camera->SetBackgroundColor(Color(0.88f, 0.93f, 0.97f, 1));
+    auto* work = board->Make<MyProject::IWorkMixPatternBase>("Work/Common/NumberAddition/" + controller);
+    ASSERT_TRUE(work);
+    const MyProject::WorkMixPatternSetupData data(&board->host, MyProject::WorkId("number_addition_carry_shots"), MyProject::MissionNumber(10), 50, 5,
+                                                  false, false);
+    auto setup = work->SetupAsync(data);
+    board->Await(setup);
+    ExpectOnScreen<MyProject::SpriteButtonWithNumberSimple>(board->root, "picture");
+    ExpectOnScreen<MyProject::NumberButton>(board->root, "button");
+    ExpectOnScreen<MyProject::NumberSpriteButton>(board->root, "picture button");
+    ExpectOnScreen<MyProject::DraggableNumberSpriteCard>(board->root, "card");
+    engine().Step();
+    Frame().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (shotName + ".png")).string());
+    // The next screen starts on an empty scene: the board's nodes live on the shared engine.
+    Platform::DestroyImmediate(board->root);
+    Platform::DestroyImmediate(board->camera->GetNode());
+    if (Platform::Node* events = Platform::UITestInput::Find("EventSystem")) Platform::DestroyImmediate(events);
+    board.reset();
+}
+
 TEST_F(NumberAdditionCarryShot, EveryCarryingScreenKeepsItsPiecesOnScreen) {
     for (const char* number : {"1", "2", "3", "9", "11", "12", "14", "22", "24", "26", "27", "32", "44"}) {
         SCOPED_TRACE(number);
-        board = std::make_unique<AdditionCoreTest::Board>(&engine());
-        board->camera->SetOrthographicSize(5.4f);
-        board->camera->SetBackgroundColor(Color(0.88f, 0.93f, 0.97f, 1));
-        auto* work = board->Make<MyProject::IWorkMixPatternBase>(std::string("Work/Common/NumberAddition/NumberAdditionCarryUp") + number);
-        ASSERT_TRUE(work);
-        const MyProject::WorkMixPatternSetupData data(&board->host, MyProject::WorkId("number_addition_carry_shots"), MyProject::MissionNumber(10), 50, 5,
-                                                      false, false);
-        auto setup = work->SetupAsync(data);
-        board->Await(setup);
-        ExpectOnScreen<MyProject::SpriteButtonWithNumberSimple>(board->root, "picture");
-        ExpectOnScreen<MyProject::NumberButton>(board->root, "button");
-        ExpectOnScreen<MyProject::NumberSpriteButton>(board->root, "picture button");
-        ExpectOnScreen<MyProject::DraggableNumberSpriteCard>(board->root, "card");
-        engine().Step();
-        Frame().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (std::string("number_addition_carry_up_") + number + ".png")).string());
-        // The next screen starts on an empty scene: the board's nodes live on the shared engine.
-        Platform::DestroyImmediate(board->root);
-        Platform::DestroyImmediate(board->camera->GetNode());
-        if (Platform::Node* events = Platform::UITestInput::Find("EventSystem")) Platform::DestroyImmediate(events);
-        board.reset();
+        ShowLastTask(std::string("NumberAdditionCarryUp") + number, std::string("number_addition_carry_up_") + number);
+    }
+}
+
+// The works with ten on the same screens: ten made of two parts, or ten and some more up to 19.
+TEST_F(NumberAdditionCarryShot, EveryScreenOfTheWorksWithTenKeepsItsPiecesOnScreen) {
+    for (const char* number : {"1", "3", "9", "12", "14", "17", "20", "22", "24", "26", "27", "32"}) {
+        SCOPED_TRACE(number);
+        ShowLastTask(std::string("NumberAdditionOfTen") + number, std::string("number_addition_of_ten_") + number);
     }
 }
 

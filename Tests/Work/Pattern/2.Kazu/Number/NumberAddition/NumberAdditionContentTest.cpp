@@ -18,6 +18,7 @@
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionChoiceNumbers.h"
 
 namespace {
 
@@ -267,6 +268,96 @@ TEST(NumberAdditionContent, TheKeypadLineHoldsEveryCarryingSumAndTheOneProblemLi
     const auto missions = MissionTaskIds("number_addition_2digit_28", "number_addition_2digit_28_1");
     ASSERT_EQ(missions.size(), 10u);
     for (const auto& ids : missions) EXPECT_EQ(ids.size(), 5u);
+}
+
+
+// The tables a shipped task template names, read from the template itself.
+std::pair<std::string, std::string> TemplateTables(const std::string& controller) {
+    std::ifstream in(MasterTest::RepoDir() / "Resources" / "Work" / "Common" / "NumberAddition" / (controller + ".template.json"));
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json body = nlohmann::json::parse(text.str(), nullptr, false, true);
+    if (!body.is_object()) return {};
+    const nlohmann::json& first = body["components"][0];
+    return {first.value("m_masterTable", ""), first.value("m_patternMasterTable", "")};
+}
+
+// The works with ten: every task has one row; the works showing ten and some more ask 11 to 19 and find
+// a 10 + n for each (the line from ten and the formula builder stop below twenty); the others ask ten,
+// made of two numbers from 1, with both parts and a third number among the choices and (for the pair pick) a wrong pair a step
+// away. The written carrying works read the carrying tables like the other carrying works.
+TEST(NumberAdditionContent, EveryTaskOfTheWorksWithTenAndOfTheWrittenCarryingWorksFitsItsScreen) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    const std::set<int> tenAnd{15, 17, 22, 26, 27};
+    for (int n : {1, 3, 9, 12, 14, 15, 17, 19, 20, 22, 24, 26, 27, 32}) {
+        const std::string workId = "number_addition_of_ten_" + std::to_string(n);
+        SCOPED_TRACE(workId);
+        const auto [taskTable, problemTable] = TemplateTables("NumberAdditionOfTen" + std::to_string(n));
+        ASSERT_FALSE(taskTable.empty());
+        const auto tasks = TotalsById<WorkNumberAdditionOfTen1Master>(taskTable);
+        const auto problems = WorkNumberAddition1PatternMasterTableObject::Load(problemTable);
+        const auto missions = MissionTaskIds(workId, workId + "_1");
+        ASSERT_EQ(missions.size(), 10u);
+        for (const auto& ids : missions) {
+            ASSERT_EQ(ids.size(), 5u);
+            for (int id : ids) {
+                SCOPED_TRACE(id);
+                const auto found = tasks.find(id);
+                ASSERT_TRUE(found != tasks.end() && found->second.size() == 1) << "one row per task id";
+                ASSERT_FALSE(found->second.front().empty());
+                for (int total : found->second.front()) {
+                    SCOPED_TRACE(total);
+                    int rows = 0, near = 0;
+                    for (const WorkNumberAddition1PatternMaster& p : problems->All()) {
+                        near += p.TotalNumber() == total - 1 || p.TotalNumber() == total + 1;
+                        if (p.TotalNumber() != total || (tenAnd.contains(n) && p.LeftNumber() != 10)) continue;
+                        ++rows;
+                        if (tenAnd.contains(n)) continue;
+                        EXPECT_GE(p.LeftNumber(), 1) << p.FormulaTextWithResultNumber();
+                        EXPECT_GE(p.RightNumber(), 1) << p.FormulaTextWithResultNumber();
+                        if (n == 12) {
+                            const std::vector<int> choices = NumberAdditionChoiceNumbers::AddendsAndDistractorUpToTwenty(p.LeftNumber(), p.RightNumber(), 10);
+                            std::multiset<int> shown(choices.begin(), choices.end());
+                            ASSERT_EQ(shown.size(), 3u) << p.FormulaTextWithResultNumber();
+                            ASSERT_TRUE(shown.contains(p.LeftNumber())) << p.FormulaTextWithResultNumber();
+                            shown.erase(shown.find(p.LeftNumber()));
+                            ASSERT_TRUE(shown.contains(p.RightNumber())) << p.FormulaTextWithResultNumber();
+                            shown.erase(shown.find(p.RightNumber()));
+                            EXPECT_GE(*shown.begin(), 1) << "the third number";
+                            EXPECT_LT(*shown.begin(), 10) << "the third number";
+                        }
+                    }
+                    EXPECT_GT(rows, 0) << "no problem for the screen";
+                    if (tenAnd.contains(n)) {
+                        EXPECT_GE(total, 11);
+                        EXPECT_LE(total, 19);
+                    } else {
+                        EXPECT_EQ(total, 10);
+                    }
+                    if (n == 3) {
+                        EXPECT_GT(near, 0) << "no wrong pair";
+                    }
+                }
+            }
+        }
+    }
+    const auto carry = WorkTaskPatternMaster::LoadTableObject("Master/work_number_addition_carry_up");
+    for (const char* workId : {"number_addition_carry_up_10", "number_addition_carry_up_15", "number_addition_carry_up_40"}) {
+        SCOPED_TRACE(workId);
+        const auto missions = MissionTaskIds(workId, std::string(workId) + "_1");
+        ASSERT_EQ(missions.size(), 10u);
+        for (const auto& ids : missions) {
+            ASSERT_EQ(ids.size(), 5u);
+            for (int id : ids) {
+                const auto* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(carry->All(), id);
+                ASSERT_TRUE(row) << id;
+                for (int total : row->PatternIds()) {
+                    EXPECT_GE(total, 10);
+                    EXPECT_LE(total, 18);
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

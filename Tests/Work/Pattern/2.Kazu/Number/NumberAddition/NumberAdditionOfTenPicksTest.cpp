@@ -1,0 +1,93 @@
+// What the works with ten draw: totals that do not repeat within a work scene, only 10 + n where the
+// screen shows ten and some more, and a wrong pair a step away from the asked total.
+#include <set>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Exceptions.h"
+#include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionOfTen/Common/NumberAdditionOfTenPicks.h"
+
+namespace {
+
+using namespace MyProject;
+using NumberAdditionOfTen::RowRule;
+
+constexpr const char* kMakeTen = "Master/work_number_addition_of_ten_1";
+constexpr const char* kTenAnd = "Master/work_number_addition_of_ten_and";
+constexpr const char* kShared = "Master/work_number_addition_1_pattern";
+constexpr const char* kNoZero = "Master/work_number_addition_no_zero_pattern";
+
+class OfTenPicks : public ::testing::Test {
+protected:
+    OfTenPicks() { StartWorkScene(); }
+    static void StartWorkScene() { Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{}); }
+
+    Platform::Engine engine;
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+};
+
+TEST_F(OfTenPicks, TenAndNeverShowsAnotherFirstNumberOfTheSameTotal) {
+    const WorkNumberAddition1PatternMasterTableObject problems({{3, 8}, {10, 1}, {5, 6}, {9, 2}, {4, 3}});
+    for (int i = 0; i < 40; ++i) {
+        const WorkNumberAddition1PatternMaster& row = NumberAdditionOfTen::PickByTotal(problems, 11, RowRule::TenAnd);
+        EXPECT_EQ(row.LeftNumber(), 10);
+        EXPECT_EQ(row.RightNumber(), 1);
+    }
+    std::set<int> lefts;
+    for (int i = 0; i < 60; ++i) lefts.insert(NumberAdditionOfTen::PickByTotal(problems, 11, RowRule::AnyRow).LeftNumber());
+    EXPECT_EQ(lefts, (std::set<int>{3, 10, 5, 9})) << "the other works take any problem of the total";
+    EXPECT_THROW(NumberAdditionOfTen::PickByTotal(problems, 7, RowRule::TenAnd), Platform::InvalidOperationException);
+    EXPECT_THROW(NumberAdditionOfTen::PickByTotal(problems, 12, RowRule::AnyRow), Platform::InvalidOperationException);
+}
+
+// Task 1 of the ten-and table asks 11, 12 and 13; every drawn problem is 10 + n of the shared table.
+TEST_F(OfTenPicks, TotalsOfAWorkDoNotRepeatUntilAllWereAskedAndANewSceneStartsAfresh) {
+    std::vector<int> totals;
+    for (int task = 0; task < 4; ++task) {
+        const WorkNumberAddition1PatternMaster row = NumberAdditionOfTen::PickProblem(kTenAnd, kShared, 1, RowRule::TenAnd);
+        EXPECT_EQ(row.LeftNumber(), 10);
+        totals.push_back(row.TotalNumber());
+    }
+    EXPECT_EQ(std::set<int>(totals.begin(), totals.begin() + 3), (std::set<int>{11, 12, 13}));
+    EXPECT_NE(totals[3], totals[2]) << "the total asked last is not asked again at once";
+
+    // Another family drawing through the same picker in the same scene uses up totals here too.
+    StartWorkScene();
+    const std::vector<int> taskTotals{11, 12, 13};
+    const int usedElsewhere = UsedValuesStatic::Get(taskTotals);
+    std::set<int> next;
+    for (int task = 0; task < 2; ++task) next.insert(NumberAdditionOfTen::PickProblem(kTenAnd, kShared, 1, RowRule::TenAnd).TotalNumber());
+    EXPECT_FALSE(next.contains(usedElsewhere));
+    EXPECT_EQ(next.size(), 2u);
+}
+
+TEST_F(OfTenPicks, ATaskOfOneTotalAsksItEveryTime) {
+    for (int task = 0; task < 5; ++task) EXPECT_EQ(NumberAdditionOfTen::PickProblem(kMakeTen, kNoZero, 7, RowRule::AnyRow).TotalNumber(), 10);
+}
+
+// The make-ten problems stop at ten, so the wrong pair of a ten is always nine, never ten itself.
+TEST_F(OfTenPicks, TheWrongPairIsAStepAwayAndBelowWhenNothingIsAbove) {
+    for (int task = 0; task < 20; ++task) {
+        const auto [right, wrong] = NumberAdditionOfTen::PickProblemAndNeighbour(kMakeTen, kNoZero, 1);
+        EXPECT_EQ(right.TotalNumber(), 10);
+        EXPECT_EQ(wrong.TotalNumber(), 9);
+    }
+    std::set<int> wrongTotals;
+    for (int task = 0; task < 40; ++task) {
+        StartWorkScene();
+        wrongTotals.insert(NumberAdditionOfTen::PickProblemAndNeighbour(kMakeTen, kShared, 1).second.TotalNumber());
+    }
+    EXPECT_EQ(wrongTotals, (std::set<int>{9, 11})) << "with both sides in the table either may come";
+}
+
+TEST_F(OfTenPicks, ATaskIdWithoutARowFailsTheSetup) {
+    EXPECT_THROW(NumberAdditionOfTen::PickProblem(kMakeTen, kNoZero, 999, RowRule::AnyRow), Platform::InvalidOperationException);
+    EXPECT_THROW(NumberAdditionOfTen::PickProblemAndNeighbour(kMakeTen, kNoZero, 999), Platform::InvalidOperationException);
+}
+
+}  // namespace

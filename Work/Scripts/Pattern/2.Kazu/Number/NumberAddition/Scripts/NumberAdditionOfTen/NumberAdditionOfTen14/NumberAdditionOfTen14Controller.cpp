@@ -1,0 +1,15 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionOfTen/NumberAdditionOfTen14/NumberAdditionOfTen14Controller.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionOfTen/Common/NumberAdditionOfTenPicks.h"
+
+namespace MyProject::NumberAdditionOfTen::NumberAdditionOfTen14 {
+
+PLATFORM_REGISTER_COMPONENT(NumberAdditionOfTen14Controller, NumberAdditionOfTen14Controller);
+
+Platform::Task<> NumberAdditionOfTen14Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkNumberAddition1PatternMaster problem = PickProblem(m_masterTable, m_patternMasterTable, setupData.TaskId(), RowRule::AnyRow);
+    co_await m_coreController->SetupAsync(setupData, problem);
+}
+
+}  // namespace MyProject::NumberAdditionOfTen::NumberAdditionOfTen14

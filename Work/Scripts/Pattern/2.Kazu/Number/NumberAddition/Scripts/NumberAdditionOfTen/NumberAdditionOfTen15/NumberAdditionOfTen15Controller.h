@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit15/NumberAddition2Digit15Controller.h"
+
+namespace MyProject::NumberAdditionOfTen::NumberAdditionOfTen15 {
+
+// Ten and some more, the part written by hand beside ten places.
+class NumberAdditionOfTen15Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+
+private:
+    Platform::Ref<NumberAddition2Digit::NumberAddition2Digit15::NumberAddition2Digit15Controller> m_coreController;
+    std::string m_masterTable;         // resource path of the task table
+    std::string m_patternMasterTable;  // resource path of the problem table
+    PLATFORM_FIELDS(NumberAdditionOfTen15Controller, m_coreController, m_masterTable, m_patternMasterTable)
+};
+
+}  // namespace MyProject::NumberAdditionOfTen::NumberAdditionOfTen15

@@ -1,0 +1,15 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionOfTen/NumberAdditionOfTen24/NumberAdditionOfTen24Controller.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionOfTen/Common/NumberAdditionOfTenPicks.h"
+
+namespace MyProject::NumberAdditionOfTen::NumberAdditionOfTen24 {
+
+PLATFORM_REGISTER_COMPONENT(NumberAdditionOfTen24Controller, NumberAdditionOfTen24Controller);
+
+Platform::Task<> NumberAdditionOfTen24Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkNumberAddition1PatternMaster problem = PickProblem(m_masterTable, m_patternMasterTable, setupData.TaskId(), RowRule::AnyRow);
+    co_await m_coreController->SetupAsync(setupData, problem);
+}
+
+}  // namespace MyProject::NumberAdditionOfTen::NumberAdditionOfTen24
