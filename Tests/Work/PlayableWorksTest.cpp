@@ -80,6 +80,16 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"draw_katakana_sample_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"draw_character_fill_hiragana_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"draw_character_fill_katakana_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"number_addition_zero_1", "WorkMixScene", &NumberAdditionWorkFinders::Layout1},
+        {"number_addition_zero_3", "WorkMixScene", &NumberAdditionWorkFinders::Layout3},
+        {"number_addition_zero_7", "WorkMixScene", &NumberAdditionWorkFinders::Layout7},
+        {"number_addition_zero_13", "WorkMixScene", &NumberAdditionWorkFinders::Layout13},
+        {"number_addition_zero_17", "WorkMixScene", &NumberAdditionWorkFinders::Layout17, WorkResult::AllCorrect},
+        {"number_addition_zero_19", "WorkMixScene", &NumberAdditionKeypadFinders::Layout19},
+        {"number_addition_zero_22", "WorkMixScene", &NumberAdditionWorkFinders::Layout22, WorkResult::AllCorrect},
+        {"number_addition_zero_24", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
+        {"number_addition_zero_25", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_addition_zero_40", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
     };
     return works;
 }

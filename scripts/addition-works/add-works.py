@@ -20,10 +20,13 @@ NO_ZERO_PROBLEMS = "Master/work_number_addition_no_zero_pattern"
 CARRY_PROBLEMS = "Master/work_number_addition_carry_up_pattern"
 CARRY_TASKS = "Master/work_number_addition_carry_up"
 CARRY_UTILS = "Work/Common/NumberAddition/NumberAdditionCarryUpUtils"
+ZERO_TASKS = "Master/work_number_addition_zero_1"
+# The additions within ten with a part of 0, so every problem of those works adds zero.
+ZERO_PROBLEMS = "Master/work_number_addition_zero_pattern"
 
 # (work id, controller, adapter, core layout, how the controller reaches its tables, title, description, voice number)
-# tables: a task table path (with the shared problems), "carry" (the carrying task and problem tables) or
-# "utils" (the shared carrying picker asset).
+# tables: a task table path (with the shared problems), "carry" (the carrying task and problem tables),
+# "utils" (the shared carrying picker asset) or "zero" (the zero works' task and problem tables).
 WORKS = [
     ("number_addition_lack_1", "NumberAdditionLack1", "NumberAddition1Digit6", 6, "Master/work_number_lack_1",
      "あと\nいくつ", "あと  いくつで  その  かずに  なるか  ふやしたり  へらしたりして  こたえよう", 60),
@@ -69,6 +72,37 @@ WORKS = [
      "くりあがり\nやじるしで  すすもう", "やじるしを  うごかして  こたえの  かずまで  すすもう", 82),
 ]
 
+# The works that add zero, on the one-digit adapters (25 is a screen of its own).
+ZERO_WORKS = [
+    ("number_addition_zero_1", "NumberAdditionZero1", "NumberAddition1Digit1", 1, "zero",
+     "0の  たしざん\nあわせて  いくつ", "0の  なかまと  あわせると  いくつに  なるかな", 200),
+    ("number_addition_zero_3", "NumberAdditionZero3", "NumberAddition1Digit3", 3, "zero",
+     "0の  たしざん\nどっち", "あわせた  かずに  なる  ほうを  えらぼう", 201),
+    ("number_addition_zero_7", "NumberAdditionZero7", "NumberAddition1Digit7", 7, "zero",
+     "0の  たしざん\nあと  いくつ", "0から  あと  いくつで  その  かずに  なるか  カードを  うごかして  こたえよう", 202),
+    ("number_addition_zero_13", "NumberAdditionZero13", "NumberAddition1Digit13", 13, "zero",
+     "0の  たしざん\nたりない  かずは", "その  かずに  なるには  いくつ  たりないかな", 203),
+    ("number_addition_zero_17", "NumberAdditionZero17", "NumberAddition1Digit17", 17, "zero",
+     "0の  たしざん\n0と  いくつ", "その  かずを  0と  いくつに  わけよう", 204),
+    ("number_addition_zero_19", "NumberAdditionZero19", "NumberAddition1Digit19", 19, "zero",
+     "0の  たしざん\nわけよう", "その  かずを  ふたつに  わけて  ボタンで  えらぼう", 205),
+    ("number_addition_zero_22", "NumberAdditionZero22", "NumberAddition1Digit22", 22, "zero",
+     "0の  たしざん\nしきを  つくろう", "ふやしたり  へらしたりして  0から  はじまる  しきを  つくろう", 206),
+    ("number_addition_zero_24", "NumberAdditionZero24", "NumberAddition1Digit24", 24, "zero",
+     "0の  たしざん\nけいさん", "たしざんの  こたえを  えらぼう", 207),
+    ("number_addition_zero_25", "NumberAdditionZero25", "NumberAddition1Digit25", 25, "zero",
+     "0の  たしざん\nかいて  こたえよう", "あわせた  かずを  すうじで  かこう", 208),
+    ("number_addition_zero_40", "NumberAdditionZero40", "NumberAddition1Digit40", 40, "zero",
+     "0の  たしざん\nたりない  かずを  かこう", "たりない  かずを  すうじで  かこう", 209),
+]
+WORKS += ZERO_WORKS
+# The menu level of a new catalogue row (rows already there keep theirs): 1 unless listed.
+LEVELS = {"number_addition_zero_25": 2, "number_addition_zero_40": 2}
+# Mission n of ten asks totals from 1 to 9 that rise with n, the last three mixing them; below ten so
+# the which-addition work always has a wrong formula.
+ZERO_TOTALS = [[1, 2, 3], [2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8, 9],
+               [1, 2, 3, 4, 5], [5, 6, 7, 8, 9], [1, 2, 3, 4, 5, 6, 7, 8, 9]]
+
 # The works the work player can play through so far; the others get their templates only, and no
 # catalogue row or missions, until they can.
 SHIPPED = {
@@ -78,7 +112,7 @@ SHIPPED = {
     "number_addition_lack_1", "number_addition_lack_2", "number_addition_carry_up_22", "number_addition_carry_up_26", "number_addition_carry_up_44",
     "number_addition_make_total_1", "number_addition_make_total_2", "number_addition_make_total_4",
     "number_addition_carry_up_11", "number_addition_carry_up_12", "number_addition_carry_up_14",
-}
+} | {w[0] for w in ZERO_WORKS}
 
 # Totals of mission n (1 to 10): five tasks each, task ids 1-50 in every task table.
 ONE_DIGIT_TOTALS = [[2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8, 9], [8, 9, 10],
@@ -111,7 +145,17 @@ def template(work):
     work_id, controller, adapter, layout, tables, title, _, _ = work
     core = f"NumberAdditionCore{layout}"
     first = {"type": f"{controller}Controller", "m_coreController": {"node": "", "component": f"{adapter}Controller"}}
-    if tables == "utils":
+    if layout == 25:
+        # The screen of its own is the child; the controller feeds it there.
+        first["m_coreController"]["node"] = "Core"
+        first["m_masterTable"], first["m_patternMasterTable"] = ZERO_TASKS, ZERO_PROBLEMS
+        body = {"name": controller, "components": [first], "children": [{"template": f"Work/Common/NumberAddition/{adapter}", "name": "Core"}]}
+        head = f"// The task of the work \"{title.replace(chr(10), ' ')}\": the controller draws the problem, screen 25 of its own\n" \
+               f"// lays it out and takes the written answer. Written by scripts/addition-works/add-works.py.\n"
+        return head + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
+    if tables == "zero":
+        first["m_masterTable"], first["m_patternMasterTable"] = ZERO_TASKS, ZERO_PROBLEMS
+    elif tables == "utils":
         first["m_utils"] = CARRY_UTILS
     elif tables == "carry":
         first["m_masterTable"], first["m_patternMasterTable"] = CARRY_TASKS, CARRY_PROBLEMS
@@ -128,9 +172,10 @@ def template(work):
     return head + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
 
 
-def catalogue_row(work, shape):
+def catalogue_row(work, shape, old):
     work_id, _, _, _, _, title, description, voice = work
     row = dict(shape)
+    row.update({"g": old["g"] if old else LEVELS.get(work_id, 1), "k": f"{work_id}.png", "e1": f"work_thumbnail/{work_id}.png"})
     flat = title.replace("\n", "  ")
     row.update({"a": work_id, "b": title, "j": description, "n": f"{voice:03d}_work_title", "a1": flat, "b1": title,
                 "d1": f"work_title/{voice:03d}_work_title.ogg", "g1": flat.replace(" ", "")})
@@ -138,8 +183,10 @@ def catalogue_row(work, shape):
 
 
 def replace_rows(rows, new, key, ids):
-    kept = [r for r in rows if r[key] not in ids]
-    return kept + new
+    # Rows keep their places, so a run changes only what it writes; new works go at the end.
+    by_key = {r[key]: r for r in new}
+    out = [by_key.pop(r[key]) if r[key] in by_key else r for r in rows if r[key] not in ids or r[key] in by_key]
+    return out + [r for r in new if r[key] in by_key]
 
 
 def main():
@@ -153,6 +200,16 @@ def main():
         "source": "written for this project: the tasks of the works that make a given total; mission n of ten asks totals "
                   "from 4 to 10 that rise with n, the last three missions mixing them (ids 1-50)",
         "m_all": task_rows(MAKE_TOTALS, False)})
+    save(MASTER / "work_number_addition_zero_1.json", {
+        "source": "written for this project: the tasks of the works that add zero; mission n of ten asks totals from 1 to 9 "
+                  "that rise with n, the last three missions mixing them (ids 1-50)",
+        "m_all": task_rows(ZERO_TOTALS, False)})
+    # Only the stored fields; the content build works out the rest.
+    zero_problems = [(0, 0)] + [p for t in range(1, 11) for p in ((0, t), (t, 0))]
+    save(MASTER / "work_number_addition_zero_pattern.json", {
+        "source": "written for this project: the additions within ten with a part of 0 (0 + 0, then 0 + n and n + 0 by sum); "
+                  "rows as in work_number_addition_1_pattern",
+        "m_all": [{"a": left, "b": right, "c": left + right} for left, right in zero_problems]})
 
     shipped = [w for w in WORKS if w[0] in SHIPPED]
     for work in WORKS:
@@ -160,7 +217,8 @@ def main():
 
     catalogue = load(MASTER / "work.json")
     shape = next(r for r in catalogue["m_all"] if r["a"] == "number_addition_and_1")
-    catalogue["m_all"] = replace_rows(catalogue["m_all"], [catalogue_row(w, shape) for w in shipped], "a", ids)
+    old = {r["a"]: r for r in catalogue["m_all"]}
+    catalogue["m_all"] = replace_rows(catalogue["m_all"], [catalogue_row(w, shape, old.get(w[0])) for w in shipped], "a", ids)
     save(MASTER / "work.json", catalogue)
 
     patterns = load(MASTER / "work_pattern.json")

@@ -189,7 +189,9 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "number_addition_carry_up_14": "9+8", "number_addition_carry_up_19": "9+9", "number_addition_carry_up_22": "8+3", "number_addition_carry_up_24": "8+4", "number_addition_carry_up_26": "8+5", "number_addition_carry_up_27": "8+6",
                     "number_addition_carry_up_32": "8+7", "number_addition_carry_up_41": "8+8", "number_addition_carry_up_42": "7+4", "number_addition_carry_up_43": "7+5", "number_addition_carry_up_44": "7+6",
                     "number_addition_2digit_28": "11+8",
-                    "addition_lack": "あと□", "addition_make_total": "□と□", "addition_draw": "かく", "addition_carry_up": "9+3"}
+                    "addition_lack": "あと□", "addition_make_total": "□と□", "addition_draw": "かく", "addition_carry_up": "9+3",
+                    "number_addition_zero_1": "0+2", "number_addition_zero_3": "2+0", "number_addition_zero_7": "0+□", "number_addition_zero_13": "3+0", "number_addition_zero_17": "0と□", "number_addition_zero_19": "4+0", "number_addition_zero_22": "0+5", "number_addition_zero_24": "5+0", "number_addition_zero_25": "0+6", "number_addition_zero_40": "6+0", "addition_zero": "0+1",
+                    }
 
 
 def thumbnail_kind_by_name(path):

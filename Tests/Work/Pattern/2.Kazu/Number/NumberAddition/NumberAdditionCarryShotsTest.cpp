@@ -1,8 +1,11 @@
 // The carrying works' screens as a child sees them, headless at 960 x 540 over the full 19.2 x 10.8
 // view, set up from their shipped task templates on the last task (totals 10 to 18): every picture,
 // button and card stays on the screen with two-digit sums. The frames go to $MYPROJECT_WORK_SHOTS
-// (else the test's data folder) as number_addition_carry_up_NN.png.
+// (else the test's data folder) as number_addition_carry_up_NN.png; the works that add zero the same way
+// as number_addition_zero_NN.png.
 #include <cmath>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <gtest/gtest.h>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
@@ -25,6 +28,9 @@ protected:
         board.reset();
         HeadlessRender::TearDown();
     }
+    // Each task template `<templatePrefix><number>` set up on the last task, its pieces checked and
+    // its frame written as `<shotPrefix><number>.png`.
+    void ShootLastTasks(const std::string& templatePrefix, std::initializer_list<const char*> numbers, const std::string& shotPrefix);
     std::unique_ptr<AdditionCoreTest::Board> board;
 };
 
@@ -37,30 +43,44 @@ void ExpectOnScreen(Platform::Node* root, const char* what) {
     }
 }
 
-TEST_F(NumberAdditionCarryShot, EveryCarryingScreenKeepsItsPiecesOnScreen) {
-    for (const char* number : {"1", "2", "3", "9", "11", "12", "14", "22", "24", "26", "27", "32", "44"}) {
+void NumberAdditionCarryShot::ShootLastTasks(const std::string& templatePrefix, std::initializer_list<const char*> numbers,
+                                             const std::string& shotPrefix) {
+    for (const char* number : numbers) {
         SCOPED_TRACE(number);
         board = std::make_unique<AdditionCoreTest::Board>(&engine());
         board->camera->SetOrthographicSize(5.4f);
         board->camera->SetBackgroundColor(Color(0.88f, 0.93f, 0.97f, 1));
-        auto* work = board->Make<MyProject::IWorkMixPatternBase>(std::string("Work/Common/NumberAddition/NumberAdditionCarryUp") + number);
+        auto* work = board->Make<MyProject::IWorkMixPatternBase>(templatePrefix + number);
         ASSERT_TRUE(work);
-        const MyProject::WorkMixPatternSetupData data(&board->host, MyProject::WorkId("number_addition_carry_shots"), MyProject::MissionNumber(10), 50, 5,
+        const MyProject::WorkMixPatternSetupData data(&board->host, MyProject::WorkId("number_addition_shots"), MyProject::MissionNumber(10), 50, 5,
                                                       false, false);
         auto setup = work->SetupAsync(data);
         board->Await(setup);
+        EXPECT_FALSE(board->host.title.text.empty()) << "the screen sets the title";
         ExpectOnScreen<MyProject::SpriteButtonWithNumberSimple>(board->root, "picture");
         ExpectOnScreen<MyProject::NumberButton>(board->root, "button");
         ExpectOnScreen<MyProject::NumberSpriteButton>(board->root, "picture button");
         ExpectOnScreen<MyProject::DraggableNumberSpriteCard>(board->root, "card");
         engine().Step();
-        Frame().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (std::string("number_addition_carry_up_") + number + ".png")).string());
+        Frame().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (shotPrefix + number + ".png")).string());
         // The next screen starts on an empty scene: the board's nodes live on the shared engine.
         Platform::DestroyImmediate(board->root);
         Platform::DestroyImmediate(board->camera->GetNode());
         if (Platform::Node* events = Platform::UITestInput::Find("EventSystem")) Platform::DestroyImmediate(events);
         board.reset();
     }
+}
+
+TEST_F(NumberAdditionCarryShot, EveryCarryingScreenKeepsItsPiecesOnScreen) {
+    ShootLastTasks("Work/Common/NumberAddition/NumberAdditionCarryUp", {"1", "2", "3", "9", "11", "12", "14", "22", "24", "26", "27", "32", "44"},
+                   "number_addition_carry_up_");
+}
+
+// The works that add zero on the same last task (totals 1 to 9): an empty group or a part of 0 leaves
+// every piece on the screen too.
+TEST_F(NumberAdditionCarryShot, EveryZeroScreenKeepsItsPiecesOnScreen) {
+    ShootLastTasks("Work/Common/NumberAddition/NumberAdditionZero", {"1", "3", "7", "13", "17", "19", "22", "24", "25", "40"},
+                   "number_addition_zero_");
 }
 
 }  // namespace
