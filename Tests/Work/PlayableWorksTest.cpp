@@ -97,6 +97,16 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_of_ten_26", "WorkMixScene", &NumberAdditionWorkFinders::Layout26, WorkResult::AllCorrect},
         {"number_addition_of_ten_27", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
         {"number_addition_of_ten_32", "WorkMixScene", &NumberAdditionWorkFinders::Layout32},
+        {"number_addition_zero_1", "WorkMixScene", &NumberAdditionWorkFinders::Layout1},
+        {"number_addition_zero_3", "WorkMixScene", &NumberAdditionWorkFinders::Layout3},
+        {"number_addition_zero_7", "WorkMixScene", &NumberAdditionWorkFinders::Layout7},
+        {"number_addition_zero_13", "WorkMixScene", &NumberAdditionWorkFinders::Layout13},
+        {"number_addition_zero_17", "WorkMixScene", &NumberAdditionWorkFinders::Layout17, WorkResult::AllCorrect},
+        {"number_addition_zero_19", "WorkMixScene", &NumberAdditionKeypadFinders::Layout19},
+        {"number_addition_zero_22", "WorkMixScene", &NumberAdditionWorkFinders::Layout22, WorkResult::AllCorrect},
+        {"number_addition_zero_24", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
+        {"number_addition_zero_25", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_addition_zero_40", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
     };
     return works;
 }

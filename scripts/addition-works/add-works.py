@@ -20,6 +20,9 @@ NO_ZERO_PROBLEMS = "Master/work_number_addition_no_zero_pattern"
 CARRY_PROBLEMS = "Master/work_number_addition_carry_up_pattern"
 CARRY_TASKS = "Master/work_number_addition_carry_up"
 CARRY_UTILS = "Work/Common/NumberAddition/NumberAdditionCarryUpUtils"
+ZERO_TASKS = "Master/work_number_addition_zero_1"
+# The additions within ten with a part of 0, so every problem of those works adds zero.
+ZERO_PROBLEMS = "Master/work_number_addition_zero_pattern"
 
 # The works with ten: most make ten from two numbers from 1 (10 + 0 leaves nothing to join or split); the layouts of OF_TEN_AND_LAYOUTS show 10 + n
 # (their controllers take only such problems) and ask the totals above ten.
@@ -28,8 +31,8 @@ OF_TEN_AND_TASKS = "Master/work_number_addition_of_ten_and"
 OF_TEN_AND_LAYOUTS = {15, 17, 22, 26, 27}
 
 # (work id, controller, adapter, core layout, how the controller reaches its tables, title, description, voice number)
-# tables: a task table path (with the shared problems), "carry" (the carrying task and problem tables) or
-# "utils" (the shared carrying picker asset).
+# tables: a task table path (with the shared problems), "carry" (the carrying task and problem tables),
+# "utils" (the shared carrying picker asset) or "zero" (the zero works' task and problem tables).
 WORKS = [
     ("number_addition_lack_1", "NumberAdditionLack1", "NumberAddition1Digit6", 6, "Master/work_number_lack_1",
      "あと\nいくつ", "あと  いくつで  その  かずに  なるか  ふやしたり  へらしたりして  こたえよう", 60),
@@ -98,6 +101,37 @@ WORKS = [
     (32, "10に  なる\nいくつ  おおい", "どちらが  いくつ  おおいかな", 116),
 ]]
 
+# The works that add zero, on the one-digit adapters (25 is a screen of its own).
+ZERO_WORKS = [
+    ("number_addition_zero_1", "NumberAdditionZero1", "NumberAddition1Digit1", 1, "zero",
+     "0の  たしざん\nあわせて  いくつ", "0の  なかまと  あわせると  いくつに  なるかな", 200),
+    ("number_addition_zero_3", "NumberAdditionZero3", "NumberAddition1Digit3", 3, "zero",
+     "0の  たしざん\nどっち", "あわせた  かずに  なる  ほうを  えらぼう", 201),
+    ("number_addition_zero_7", "NumberAdditionZero7", "NumberAddition1Digit7", 7, "zero",
+     "0の  たしざん\nあと  いくつ", "0から  あと  いくつで  その  かずに  なるか  カードを  うごかして  こたえよう", 202),
+    ("number_addition_zero_13", "NumberAdditionZero13", "NumberAddition1Digit13", 13, "zero",
+     "0の  たしざん\nたりない  かずは", "その  かずに  なるには  いくつ  たりないかな", 203),
+    ("number_addition_zero_17", "NumberAdditionZero17", "NumberAddition1Digit17", 17, "zero",
+     "0の  たしざん\n0と  いくつ", "その  かずを  0と  いくつに  わけよう", 204),
+    ("number_addition_zero_19", "NumberAdditionZero19", "NumberAddition1Digit19", 19, "zero",
+     "0の  たしざん\nわけよう", "その  かずを  ふたつに  わけて  ボタンで  えらぼう", 205),
+    ("number_addition_zero_22", "NumberAdditionZero22", "NumberAddition1Digit22", 22, "zero",
+     "0の  たしざん\nしきを  つくろう", "ふやしたり  へらしたりして  0から  はじまる  しきを  つくろう", 206),
+    ("number_addition_zero_24", "NumberAdditionZero24", "NumberAddition1Digit24", 24, "zero",
+     "0の  たしざん\nけいさん", "たしざんの  こたえを  えらぼう", 207),
+    ("number_addition_zero_25", "NumberAdditionZero25", "NumberAddition1Digit25", 25, "zero",
+     "0の  たしざん\nかいて  こたえよう", "あわせた  かずを  すうじで  かこう", 208),
+    ("number_addition_zero_40", "NumberAdditionZero40", "NumberAddition1Digit40", 40, "zero",
+     "0の  たしざん\nたりない  かずを  かこう", "たりない  かずを  すうじで  かこう", 209),
+]
+WORKS += ZERO_WORKS
+# The menu level of a new catalogue row (rows already there keep theirs): 1 unless listed.
+LEVELS = {"number_addition_zero_25": 2, "number_addition_zero_40": 2}
+# Mission n of ten asks totals from 1 to 9 that rise with n, the last three mixing them; below ten so
+# the which-addition work always has a wrong formula.
+ZERO_TOTALS = [[1, 2, 3], [2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8, 9],
+               [1, 2, 3, 4, 5], [5, 6, 7, 8, 9], [1, 2, 3, 4, 5, 6, 7, 8, 9]]
+
 # The works the work player can play through so far; the others get their templates only, and no
 # catalogue row or missions, until they can.
 SHIPPED = {
@@ -108,13 +142,15 @@ SHIPPED = {
     "number_addition_make_total_1", "number_addition_make_total_2", "number_addition_make_total_4",
     "number_addition_carry_up_11", "number_addition_carry_up_12", "number_addition_carry_up_14",
     "number_addition_carry_up_10", "number_addition_carry_up_15", "number_addition_carry_up_40",
-} | {f"number_addition_of_ten_{n}" for n in (1, 3, 9, 12, 14, 15, 17, 19, 20, 22, 24, 26, 27, 32)}
+} | {f"number_addition_of_ten_{n}" for n in (1, 3, 9, 12, 14, 15, 17, 19, 20, 22, 24, 26, 27, 32)} | {w[0] for w in ZERO_WORKS}
 
 
 def level(work, row):
     # Carrying is level 3, ten and more 2, making ten 1; the other works keep the level their row has.
     if "_carry_up_" in work[0]:
         return 3
+    if work[0] in LEVELS:
+        return LEVELS[work[0]]
     return {OF_TEN_AND_TASKS: 2, MAKE_TEN_TASKS: 1}.get(work[4], row["g"])
 
 # Totals of mission n (1 to 10): five tasks each, task ids 1-50 in every task table.
@@ -151,7 +187,17 @@ def template(work):
     work_id, controller, adapter, layout, tables, title, _, _ = work
     core = f"NumberAdditionCore{layout}"
     first = {"type": f"{controller}Controller", "m_coreController": {"node": "", "component": f"{adapter}Controller"}}
-    if tables == "utils":
+    if layout == 25:
+        # The screen of its own is the child; the controller feeds it there.
+        first["m_coreController"]["node"] = "Core"
+        first["m_masterTable"], first["m_patternMasterTable"] = ZERO_TASKS, ZERO_PROBLEMS
+        body = {"name": controller, "components": [first], "children": [{"template": f"Work/Common/NumberAddition/{adapter}", "name": "Core"}]}
+        head = f"// The task of the work \"{title.replace(chr(10), ' ')}\": the controller draws the problem, screen 25 of its own\n" \
+               f"// lays it out and takes the written answer. Written by scripts/addition-works/add-works.py.\n"
+        return head + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
+    if tables == "zero":
+        first["m_masterTable"], first["m_patternMasterTable"] = ZERO_TASKS, ZERO_PROBLEMS
+    elif tables == "utils":
         first["m_utils"] = CARRY_UTILS
     elif tables == "carry":
         first["m_masterTable"], first["m_patternMasterTable"] = CARRY_TASKS, CARRY_PROBLEMS
@@ -196,6 +242,16 @@ def main():
         "source": "written for this project: the tasks of the works that make a given total; mission n of ten asks totals "
                   "from 4 to 10 that rise with n, the last three missions mixing them (ids 1-50)",
         "m_all": task_rows(MAKE_TOTALS, False)})
+    save(MASTER / "work_number_addition_zero_1.json", {
+        "source": "written for this project: the tasks of the works that add zero; mission n of ten asks totals from 1 to 9 "
+                  "that rise with n, the last three missions mixing them (ids 1-50)",
+        "m_all": task_rows(ZERO_TOTALS, False)})
+    # Only the stored fields; the content build works out the rest.
+    zero_problems = [(0, 0)] + [p for t in range(1, 11) for p in ((0, t), (t, 0))]
+    save(MASTER / "work_number_addition_zero_pattern.json", {
+        "source": "written for this project: the additions within ten with a part of 0 (0 + 0, then 0 + n and n + 0 by sum); "
+                  "rows as in work_number_addition_1_pattern",
+        "m_all": [{"a": left, "b": right, "c": left + right} for left, right in zero_problems]})
 
     save(MASTER / "work_number_addition_of_ten_1.json", {
         "source": "written for this project: the tasks of the works that make ten; every task asks ten (ids 1-50)",

@@ -87,6 +87,7 @@ std::map<std::string, Value> Make() {
         {"work_number_addition_1_pattern", &F<WorkNumberAddition1PatternMaster>::Run},
         {"work_number_addition_carry_up_pattern", &F<WorkNumberAddition1PatternMaster>::Run},
         {"work_number_addition_no_zero_pattern", &F<WorkNumberAddition1PatternMaster>::Run},
+        {"work_number_addition_zero_pattern", &F<WorkNumberAddition1PatternMaster>::Run},
     };
 }
 

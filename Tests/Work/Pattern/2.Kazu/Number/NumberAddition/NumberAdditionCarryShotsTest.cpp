@@ -2,7 +2,7 @@
 // view, set up from their shipped task templates on the last task (totals 10 to 18): every picture,
 // button and card stays on the screen with two-digit sums. The frames go to $MYPROJECT_WORK_SHOTS
 // (else the test's data folder) as number_addition_carry_up_NN.png, those of the works with ten as
-// number_addition_of_ten_NN.png.
+// number_addition_of_ten_NN.png and those that add zero as number_addition_zero_NN.png.
 #include <cmath>
 #include <string>
 #include <gtest/gtest.h>
@@ -51,6 +51,7 @@ void NumberAdditionCarryShot::ShowLastTask(const std::string& controller, const 
                                                   false, false);
     auto setup = work->SetupAsync(data);
     board->Await(setup);
+    EXPECT_FALSE(board->host.title.text.empty()) << "the screen sets the title";
     ExpectOnScreen<MyProject::SpriteButtonWithNumberSimple>(board->root, "picture");
     ExpectOnScreen<MyProject::NumberButton>(board->root, "button");
     ExpectOnScreen<MyProject::NumberSpriteButton>(board->root, "picture button");
@@ -76,6 +77,15 @@ TEST_F(NumberAdditionCarryShot, EveryScreenOfTheWorksWithTenKeepsItsPiecesOnScre
     for (const char* number : {"1", "3", "9", "12", "14", "17", "20", "22", "24", "26", "27", "32"}) {
         SCOPED_TRACE(number);
         ShowLastTask(std::string("NumberAdditionOfTen") + number, std::string("number_addition_of_ten_") + number);
+    }
+}
+
+// The works that add zero on the same last task (totals 1 to 9): an empty group or a part of 0 leaves
+// every piece on the screen too.
+TEST_F(NumberAdditionCarryShot, EveryZeroScreenKeepsItsPiecesOnScreen) {
+    for (const char* number : {"1", "3", "7", "13", "17", "19", "22", "24", "25", "40"}) {
+        SCOPED_TRACE(number);
+        ShowLastTask(std::string("NumberAdditionZero") + number, std::string("number_addition_zero_") + number);
     }
 }
 

@@ -360,4 +360,60 @@ TEST(NumberAdditionContent, EveryTaskOfTheWorksWithTenAndOfTheWrittenCarryingWor
     }
 }
 
+// The works that add zero: each template reads the zero tables, every task of the ten missions has
+// one row, and every total it can draw is below ten with a problem its rule accepts (0 + n for the
+// works from 0, a neighbour below ten for the pair). The problem table holds only true additions
+// with a part of 0.
+TEST(NumberAdditionContent, EveryTaskOfTheZeroWorksHasAProblemItsRuleAccepts) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    const auto problems = WorkNumberAddition1PatternMasterTableObject::Load("Master/work_number_addition_zero_pattern");
+    std::set<std::pair<int, int>> facts;
+    for (const WorkNumberAddition1PatternMaster& row : problems->All()) {
+        SCOPED_TRACE(row.FormulaTextWithResultNumber());
+        EXPECT_EQ(row.LeftNumber() + row.RightNumber(), row.TotalNumber());
+        EXPECT_TRUE(row.LeftNumber() == 0 || row.RightNumber() == 0);
+        EXPECT_LE(row.TotalNumber(), 10);
+        EXPECT_TRUE(facts.insert({row.LeftNumber(), row.RightNumber()}).second) << "twice";
+    }
+    const auto tasks = TotalsById<WorkNumberAdditionZero1Master>("Master/work_number_addition_zero_1");
+    enum class Rule { Any, FromZero, Pair };
+    struct Work { int variant; Rule rule; };
+    for (const Work work : {Work{1, Rule::Any}, Work{3, Rule::Pair}, Work{7, Rule::FromZero}, Work{13, Rule::Any}, Work{17, Rule::FromZero},
+                            Work{19, Rule::Any}, Work{22, Rule::FromZero}, Work{24, Rule::Any}, Work{25, Rule::Any}, Work{40, Rule::Any}}) {
+        const std::string workId = "number_addition_zero_" + std::to_string(work.variant);
+        SCOPED_TRACE(workId);
+        std::ifstream in(MasterTest::RepoDir() / "Resources" / "Work" / "Common" / "NumberAddition" /
+                         ("NumberAdditionZero" + std::to_string(work.variant) + ".template.json"));
+        std::stringstream text;
+        text << in.rdbuf();
+        const nlohmann::json controller = nlohmann::json::parse(text.str(), nullptr, true, true)["components"][0];
+        EXPECT_EQ(controller["m_masterTable"], "Master/work_number_addition_zero_1");
+        EXPECT_EQ(controller["m_patternMasterTable"], "Master/work_number_addition_zero_pattern");
+        const auto missions = MissionTaskIds(workId, workId + "_1");
+        ASSERT_EQ(missions.size(), 10u);
+        for (const auto& ids : missions) {
+            ASSERT_EQ(ids.size(), 5u);
+            for (int id : ids) {
+                SCOPED_TRACE(id);
+                const auto found = tasks.find(id);
+                ASSERT_TRUE(found != tasks.end() && found->second.size() == 1) << "one row per task id";
+                ASSERT_FALSE(found->second.front().empty());
+                for (int total : found->second.front()) {
+                    EXPECT_GE(total, 1);
+                    EXPECT_LT(total, 10);
+                    int accepted = 0, near = 0;
+                    for (const auto& p : problems->All()) {
+                        accepted += p.TotalNumber() == total && (work.rule != Rule::FromZero || p.LeftNumber() == 0);
+                        near += p.TotalNumber() < 10 && (p.TotalNumber() == total - 1 || p.TotalNumber() == total + 1);
+                    }
+                    EXPECT_GT(accepted, 0) << "no problem for the total " << total;
+                    if (work.rule == Rule::Pair) {
+                        EXPECT_GT(near, 0) << "no wrong formula for " << total;
+                    }
+                }
+            }
+        }
+    }
+}
+
 }  // namespace

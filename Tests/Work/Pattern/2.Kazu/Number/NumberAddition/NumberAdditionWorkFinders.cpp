@@ -166,6 +166,12 @@ WorkPlayerSupport::AnswerFinder Layout14() {
     });
 }
 
+WorkPlayerSupport::AnswerFinder Layout17() {
+    return WorkPlayerSupport::StepperFinder("Core/Controls/PlusButton", "Core/Controls/MinusButton", [](Platform::Node* task) {
+        return NumberShownAt(task, "Core/Pictures/Formula/Texts/Total") - NumberShownAt(task, "Core/Pictures/Formula/Texts/Left");
+    });
+}
+
 WorkPlayerSupport::AnswerFinder Layout22() {
     return WorkPlayerSupport::StepperFinder("Core/Formula/PlusButton", "Core/Formula/MinusButton", [](Platform::Node* task) {
         return EmphasisedNumberInTitle() - NumberShownAt(task, "Core/Formula/Total");

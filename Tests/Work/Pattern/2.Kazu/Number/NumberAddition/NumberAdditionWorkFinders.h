@@ -34,6 +34,8 @@ WorkPlayerSupport::AnswerFinder Layout11();
 WorkPlayerSupport::AnswerFinder Layout12();
 // Layout 14: the two cards that make the asked total, one onto each place (a wrong one: the third).
 WorkPlayerSupport::AnswerFinder Layout14();
+// Layout 17: plus from 0 until the counter is the total less the left part.
+WorkPlayerSupport::AnswerFinder Layout17();
 // Layout 22: plus until the formula's total is the asked one.
 WorkPlayerSupport::AnswerFinder Layout22();
 // Layout 26: plus as many times as the asked number to count on.

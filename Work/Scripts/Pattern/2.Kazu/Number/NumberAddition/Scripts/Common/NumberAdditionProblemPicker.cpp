@@ -41,6 +41,25 @@ const WorkNumberAddition1PatternMaster& PickNearTotal(const Problems& problems, 
     return PickWhere(problems, [](int t, int want) { return t == want - 1 || t == want + 1; }, total, "next to the total");
 }
 
+const WorkNumberAddition1PatternMaster& PickByTotalFromZero(const Problems& problems, int total) {
+    std::vector<const WorkNumberAddition1PatternMaster*> rows;
+    for (const WorkNumberAddition1PatternMaster& row : problems.All())
+        if (row.TotalNumber() == total && row.LeftNumber() == 0) rows.push_back(&row);
+    const WorkNumberAddition1PatternMaster* row = Sorvel::EnumerableExtensionMethods::ElementAtRandom(rows);
+    if (!row) throw Platform::InvalidOperationException("addition work: no problem from 0 with the total " + std::to_string(total));
+    return *row;
+}
+
+std::pair<WorkNumberAddition1PatternMaster, WorkNumberAddition1PatternMaster> PickRightAndNearBelow(const Problems& problems, int total,
+                                                                                                      int below) {
+    // Narrowed first, so the wrong formula of the highest total is always the one below it.
+    std::vector<WorkNumberAddition1PatternMaster> small;
+    for (const WorkNumberAddition1PatternMaster& row : problems.All())
+        if (row.TotalNumber() < below) small.push_back(row);
+    const Problems pool(std::move(small));
+    return {PickByTotal(pool, total), PickNearTotal(pool, total)};
+}
+
 const WorkNumberAddition1PatternMaster& PickRightOrNear(const Problems& problems, int total) {
     // Both are drawn first, so a table without a near problem fails whichever side the coin shows.
     const WorkNumberAddition1PatternMaster& exact = PickByTotal(problems, total);

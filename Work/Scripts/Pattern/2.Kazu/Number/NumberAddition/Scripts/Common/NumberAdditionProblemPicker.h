@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
@@ -35,6 +36,15 @@ const WorkNumberAddition1PatternMaster* FindByTotal(const Problems& problems, in
 const WorkNumberAddition1PatternMaster& PickByTotal(const Problems& problems, int total);
 // A random problem whose total is one lower or one higher; InvalidOperationException when none.
 const WorkNumberAddition1PatternMaster& PickNearTotal(const Problems& problems, int total);
+
+// A random problem with the total whose left number is 0; InvalidOperationException when none.
+const WorkNumberAddition1PatternMaster& PickByTotalFromZero(const Problems& problems, int total);
+
+// The which-addition-makes-it screen's two formulas, both among the problems with a total below
+// `below`: the right one with the total, the wrong one a step away. InvalidOperationException when
+// either is missing.
+std::pair<WorkNumberAddition1PatternMaster, WorkNumberAddition1PatternMaster> PickRightAndNearBelow(const Problems& problems, int total,
+                                                                                                      int below);
 
 // The yes-or-no screens' problem: on a fair coin one with the total, otherwise one a step away.
 const WorkNumberAddition1PatternMaster& PickRightOrNear(const Problems& problems, int total);

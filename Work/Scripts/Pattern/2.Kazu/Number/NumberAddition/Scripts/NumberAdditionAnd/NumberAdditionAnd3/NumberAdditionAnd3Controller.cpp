@@ -1,5 +1,4 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionAnd/NumberAdditionAnd3/NumberAdditionAnd3Controller.h"
-#include <vector>
 #include "Base/Master/AdditionWorkMaster/Master/Generated/Scripts/Runtime/WorkNumberAdditionTaskMasters.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -17,14 +16,9 @@ Platform::Task<> NumberAdditionAnd3Controller::SetupAsync(const WorkMixPatternSe
     namespace Picker = NumberAdditionProblemPicker;
     const auto tasks = WorkNumberAddition1Master::LoadTableObject(m_masterTable);
     const auto problems = WorkNumberAddition1PatternMasterTableObject::Load(m_patternMasterTable);
-    // Both formulas come from the problems below ten only.
-    std::vector<WorkNumberAddition1PatternMaster> small;
-    for (const WorkNumberAddition1PatternMaster& row : problems->All())
-        if (row.TotalNumber() < kTotalsBelow) small.push_back(row);
-    const Picker::Problems pool(std::move(small));
     const int total = Picker::DrawTotal(Picker::FindTaskRow(tasks->All(), setupData.TaskId()).TotalNumbers());
-    const WorkNumberAddition1PatternMaster& correct = Picker::PickByTotal(pool, total);
-    const WorkNumberAddition1PatternMaster& incorrect = Picker::PickNearTotal(pool, total);
+    // Both formulas come from the problems below ten only.
+    const auto [correct, incorrect] = Picker::PickRightAndNearBelow(*problems, total, kTotalsBelow);
     co_await m_coreController->SetupAsync(setupData, correct, incorrect);
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore13/NumberAdditionCore13Controller.h"  // the adapter's field needs it complete
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit13/NumberAddition1Digit13Controller.h"
+
+namespace MyProject::NumberAdditionZero::NumberAdditionZero13 {
+
+// The number that makes the total together with the shown group.
+class NumberAdditionZero13Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+
+private:
+    Platform::Ref<NumberAddition1Digit::NumberAddition1Digit13::NumberAddition1Digit13Controller> m_coreController;
+    std::string m_masterTable;         // resource path of the task table
+    std::string m_patternMasterTable;  // resource path of the problem table
+    PLATFORM_FIELDS(NumberAdditionZero13Controller, m_coreController, m_masterTable, m_patternMasterTable)
+};
+
+}  // namespace MyProject::NumberAdditionZero::NumberAdditionZero13
