@@ -220,12 +220,6 @@ int EmphasisedNumber(const std::string& titleText) {
     return numbers.empty() ? -1 : numbers.front();
 }
 
-WorkPlayerSupport::AnswerFinder Layout17() {
-    return WorkPlayerSupport::StepperFinder("Core/Controls/PlusButton", "Core/Controls/MinusButton", [](Platform::Node* task) {
-        return NumberShownAt(task, "Core/Pictures/Formula/Texts/Total") - NumberShownAt(task, "Core/Pictures/Formula/Texts/Left");
-    });
-}
-
 WorkPlayerSupport::AnswerFinder Layout20() {
     return WorkPlayerSupport::NumberButtonFinder(
         [](Platform::Node* task) { return NumberShownAt(task, "Core/Formula/Total") - NumberShownAt(task, "Core/Formula/Left"); });

@@ -52,8 +52,6 @@ std::vector<int> EmphasisedNumbers(const std::string& titleText);
 // The header's title text on screen; empty when there is none.
 std::string TitleText();
 
-// Layout 17: plus until the counter is the formula's total less its left part.
-WorkPlayerSupport::AnswerFinder Layout17();
 // Layout 20: the button of the formula's total less its left part.
 WorkPlayerSupport::AnswerFinder Layout20();
 
