@@ -189,7 +189,8 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "number_addition_carry_up_14": "9+8", "number_addition_carry_up_19": "9+9", "number_addition_carry_up_22": "8+3", "number_addition_carry_up_24": "8+4", "number_addition_carry_up_26": "8+5", "number_addition_carry_up_27": "8+6",
                     "number_addition_carry_up_32": "8+7", "number_addition_carry_up_41": "8+8", "number_addition_carry_up_42": "7+4", "number_addition_carry_up_43": "7+5", "number_addition_carry_up_44": "7+6",
                     "number_addition_2digit_28": "11+8",
-                    "addition_lack": "あと□", "addition_make_total": "□と□", "addition_draw": "かく", "addition_carry_up": "9+3"}
+                    "addition_lack": "あと□", "addition_make_total": "□と□", "addition_draw": "かく", "addition_carry_up": "9+3",
+                    "number_addition_up_to_twenty_1": "12+3", "number_addition_up_to_twenty_2": "13+2", "number_addition_up_to_twenty_3": "14+1", "number_addition_up_to_twenty_9": "11+□", "number_addition_up_to_twenty_10": "12+□", "number_addition_up_to_twenty_11": "13+□", "number_addition_up_to_twenty_12": "□+□=15", "number_addition_up_to_twenty_14": "□+□=16", "number_addition_up_to_twenty_15": "15+2=", "number_addition_up_to_twenty_19": "□と□", "number_addition_up_to_twenty_22": "11+6", "number_addition_up_to_twenty_24": "12+5", "number_addition_up_to_twenty_26": "13+4", "number_addition_up_to_twenty_27": "14+3", "number_addition_up_to_twenty_32": "15+1", "number_addition_up_to_twenty_40": "16+□", "number_addition_up_to_twenty_41": "11+7", "number_addition_up_to_twenty_42": "12+6", "number_addition_up_to_twenty_43": "13+5", "number_addition_up_to_twenty_44": "14+4", "addition_up_to_twenty": "12+5"}
 
 
 def thumbnail_kind_by_name(path):

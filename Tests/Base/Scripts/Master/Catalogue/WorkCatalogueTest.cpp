@@ -170,7 +170,9 @@ TEST_F(ShippedWorkTables, MenuOrderExpandsFoldersAndDropsDisabledRowsOnlyFromThe
     EXPECT_EQ(WorkOrderMasterExtensionMethods::GetOrderedWorkIds(WorkOrderMasterTable::EnabledAll()), enabled);
     EXPECT_TRUE(WorkOrderMasterTable::All()[0].IsFolder());
     EXPECT_EQ(all.front(), WorkId("hiragana_table_1"));
-    EXPECT_EQ(all.back(), WorkId("shape_select_1")) << "the disabled row";
+    // The disabled row stays in the whole list and is left out of the enabled one, wherever it stands.
+    EXPECT_NE(std::find(all.begin(), all.end(), WorkId("shape_select_1")), all.end());
+    EXPECT_EQ(std::find(enabled.begin(), enabled.end(), WorkId("shape_select_1")), enabled.end()) << "the disabled row";
 }
 
 TEST(WorkTableFile, DuplicateWrongTypeAndMissingTableFailNamingTheTable) {

@@ -25,6 +25,10 @@ protected:
         board.reset();
         HeadlessRender::TearDown();
     }
+public:
+    void WriteFrame(const std::string& path) { Frame().WritePng(path); }
+
+protected:
     std::unique_ptr<AdditionCoreTest::Board> board;
 };
 
@@ -37,29 +41,43 @@ void ExpectOnScreen(Platform::Node* root, const char* what) {
     }
 }
 
+// One work's task template on the last task, its pieces checked and its frame written as shotName.
+void ShootLastTask(NumberAdditionCarryShot& fixture, std::unique_ptr<AdditionCoreTest::Board>& board, Platform::Engine* engine,
+                   const std::string& templateName, const std::string& shotName) {
+    board = std::make_unique<AdditionCoreTest::Board>(engine);
+    board->camera->SetOrthographicSize(5.4f);
+    board->camera->SetBackgroundColor(Color(0.88f, 0.93f, 0.97f, 1));
+    auto* work = board->Make<MyProject::IWorkMixPatternBase>("Work/Common/NumberAddition/" + templateName);
+    ASSERT_TRUE(work);
+    const MyProject::WorkMixPatternSetupData data(&board->host, MyProject::WorkId("number_addition_carry_shots"), MyProject::MissionNumber(10), 50, 5,
+                                                  false, false);
+    auto setup = work->SetupAsync(data);
+    board->Await(setup);
+    ExpectOnScreen<MyProject::SpriteButtonWithNumberSimple>(board->root, "picture");
+    ExpectOnScreen<MyProject::NumberButton>(board->root, "button");
+    ExpectOnScreen<MyProject::NumberSpriteButton>(board->root, "picture button");
+    ExpectOnScreen<MyProject::DraggableNumberSpriteCard>(board->root, "card");
+    engine->Step();
+    fixture.WriteFrame((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (shotName + ".png")).string());
+    // The next screen starts on an empty scene: the board's nodes live on the shared engine.
+    Platform::DestroyImmediate(board->root);
+    Platform::DestroyImmediate(board->camera->GetNode());
+    if (Platform::Node* events = Platform::UITestInput::Find("EventSystem")) Platform::DestroyImmediate(events);
+    board.reset();
+}
+
 TEST_F(NumberAdditionCarryShot, EveryCarryingScreenKeepsItsPiecesOnScreen) {
     for (const char* number : {"1", "2", "3", "9", "11", "12", "14", "22", "24", "26", "27", "32", "44"}) {
         SCOPED_TRACE(number);
-        board = std::make_unique<AdditionCoreTest::Board>(&engine());
-        board->camera->SetOrthographicSize(5.4f);
-        board->camera->SetBackgroundColor(Color(0.88f, 0.93f, 0.97f, 1));
-        auto* work = board->Make<MyProject::IWorkMixPatternBase>(std::string("Work/Common/NumberAddition/NumberAdditionCarryUp") + number);
-        ASSERT_TRUE(work);
-        const MyProject::WorkMixPatternSetupData data(&board->host, MyProject::WorkId("number_addition_carry_shots"), MyProject::MissionNumber(10), 50, 5,
-                                                      false, false);
-        auto setup = work->SetupAsync(data);
-        board->Await(setup);
-        ExpectOnScreen<MyProject::SpriteButtonWithNumberSimple>(board->root, "picture");
-        ExpectOnScreen<MyProject::NumberButton>(board->root, "button");
-        ExpectOnScreen<MyProject::NumberSpriteButton>(board->root, "picture button");
-        ExpectOnScreen<MyProject::DraggableNumberSpriteCard>(board->root, "card");
-        engine().Step();
-        Frame().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (std::string("number_addition_carry_up_") + number + ".png")).string());
-        // The next screen starts on an empty scene: the board's nodes live on the shared engine.
-        Platform::DestroyImmediate(board->root);
-        Platform::DestroyImmediate(board->camera->GetNode());
-        if (Platform::Node* events = Platform::UITestInput::Find("EventSystem")) Platform::DestroyImmediate(events);
-        board.reset();
+        ShootLastTask(*this, board, &engine(), std::string("NumberAdditionCarryUp") + number, std::string("number_addition_carry_up_") + number);
+    }
+}
+
+// The works up to twenty on the same screens, with sums up to 19 (number_addition_up_to_twenty_NN.png).
+TEST_F(NumberAdditionCarryShot, EveryScreenUpToTwentyKeepsItsPiecesOnScreen) {
+    for (const char* number : {"1", "2", "3", "9", "11", "12", "14", "22", "24", "26", "27", "32", "44"}) {
+        SCOPED_TRACE(number);
+        ShootLastTask(*this, board, &engine(), std::string("NumberAdditionUpToTwenty") + number, std::string("number_addition_up_to_twenty_") + number);
     }
 }
 
