@@ -30,9 +30,18 @@ MAKE_TEN_TASKS = "Master/work_number_addition_of_ten_1"
 OF_TEN_AND_TASKS = "Master/work_number_addition_of_ten_and"
 OF_TEN_AND_LAYOUTS = {15, 17, 22, 26, 27}
 
+# The works up to twenty: a number from 10 and one from 1 to 9, totals 12 to 19 (so a left number above
+# ten always exists, and the arrow's line from 11 holds every sum).
+TWENTY_PROBLEMS = "Master/work_number_addition_up_to_twenty_pattern"
+TWENTY_TASKS = "Master/work_number_addition_up_to_twenty"
+TWENTY_UTILS = "Work/Common/NumberAddition/NumberAdditionUpToTwentyUtils"
+# The two-digit screens that come with their own template (no core layout below the adapter).
+OWN_SCREENS = {41, 42, 43}
+
 # (work id, controller, adapter, core layout, how the controller reaches its tables, title, description, voice number)
 # tables: a task table path (with the shared problems), "carry" (the carrying task and problem tables),
-# "utils" (the shared carrying picker asset) or "zero" (the zero works' task and problem tables).
+# "utils" (the shared carrying picker asset), "zero" (the zero works' task and problem tables),
+# "twenty" (the task and problem tables up to twenty) or "twenty_utils" (their picker asset).
 WORKS = [
     ("number_addition_lack_1", "NumberAdditionLack1", "NumberAddition1Digit6", 6, "Master/work_number_lack_1",
      "あと\nいくつ", "あと  いくつで  その  かずに  なるか  ふやしたり  へらしたりして  こたえよう", 60),
@@ -125,6 +134,55 @@ ZERO_WORKS = [
      "0の  たしざん\nたりない  かずを  かこう", "たりない  かずを  すうじで  かこう", 209),
 ]
 WORKS += ZERO_WORKS
+
+# The works up to twenty, on the two-digit adapters (41 to 43 are keypad screens of their own).
+TWENTY_WORKS = [
+    ("number_addition_up_to_twenty_1", "NumberAdditionUpToTwenty1", "NumberAddition2Digit1", 1, "twenty_utils",
+     "20まで\nあわせて  いくつ", "ふたつの  なかまを  あわせると  いくつに  なるかな", 160),
+    ("number_addition_up_to_twenty_2", "NumberAdditionUpToTwenty2", "NumberAddition2Digit2", 2, "twenty",
+     "20まで\nいくつかな", "あわせた  かずか  どうか  こたえよう", 161),
+    ("number_addition_up_to_twenty_3", "NumberAdditionUpToTwenty3", "NumberAddition2Digit3", 3, "twenty",
+     "20まで\nどっち", "あわせた  かずに  なる  ほうを  えらぼう", 162),
+    ("number_addition_up_to_twenty_9", "NumberAdditionUpToTwenty9", "NumberAddition2Digit9", 9, "twenty_utils",
+     "20まで\nあと  いくつ", "あと  いくつで  その  かずに  なるか  えらぼう", 163),
+    ("number_addition_up_to_twenty_10", "NumberAdditionUpToTwenty10", "NumberAddition2Digit10", 10, "twenty_utils",
+     "20まで\nあと  いくつ  かこう", "あと  いくつで  その  かずに  なるか  かいて  こたえよう", 164),
+    ("number_addition_up_to_twenty_11", "NumberAdditionUpToTwenty11", "NumberAddition2Digit11", 11, "twenty_utils",
+     "20まで\nかずを  つくろう", "カードを  うごかして  その  かずを  つくろう", 165),
+    ("number_addition_up_to_twenty_12", "NumberAdditionUpToTwenty12", "NumberAddition2Digit12", 12, "twenty_utils",
+     "20まで\nふたつで  つくろう", "ふたつの  かずで  その  かずを  つくろう", 166),
+    ("number_addition_up_to_twenty_14", "NumberAdditionUpToTwenty14", "NumberAddition2Digit14", 14, "twenty_utils",
+     "20まで\nカードで  つくろう", "カードを  ならべて  その  かずを  つくろう", 167),
+    ("number_addition_up_to_twenty_15", "NumberAdditionUpToTwenty15", "NumberAddition2Digit15", 15, "twenty_utils",
+     "20まで\nこたえを  かこう", "あわせた  かずを  かいて  こたえよう", 168),
+    ("number_addition_up_to_twenty_17", "NumberAdditionUpToTwenty17", "NumberAddition2Digit17", 17, "twenty_utils",
+     "20まで\nわけよう", "その  かずを  ふたつに  わけよう", 169),
+    ("number_addition_up_to_twenty_19", "NumberAdditionUpToTwenty19", "NumberAddition2Digit19", 19, "twenty_utils",
+     "20まで\nいくつと  いくつ", "その  かずは  いくつと  いくつかな", 170),
+    ("number_addition_up_to_twenty_20", "NumberAdditionUpToTwenty20", "NumberAddition2Digit20", 20, "twenty_utils",
+     "20まで\nえで  わけよう", "えを  みて  その  かずを  ふたつに  わけよう", 171),
+    ("number_addition_up_to_twenty_22", "NumberAdditionUpToTwenty22", "NumberAddition2Digit22", 22, "twenty_utils",
+     "20まで\nしきを  つくろう", "ふやしたり  へらしたりして  たしざんの  しきを  つくろう", 172),
+    ("number_addition_up_to_twenty_24", "NumberAdditionUpToTwenty24", "NumberAddition2Digit24", 24, "twenty_utils",
+     "20まで\nけいさん", "たしざんの  こたえを  えらぼう", 173),
+    ("number_addition_up_to_twenty_26", "NumberAdditionUpToTwenty26", "NumberAddition2Digit26", 26, "twenty_utils",
+     "20まで\nかずのせん", "かずの  せんを  すすんで  こたえに  あわせよう", 174),
+    ("number_addition_up_to_twenty_27", "NumberAdditionUpToTwenty27", "NumberAddition2Digit27", 27, "twenty_utils",
+     "20まで\nすすんで  いくつ", "かずの  せんを  すすむと  いくつに  なるかな", 175),
+    ("number_addition_up_to_twenty_32", "NumberAdditionUpToTwenty32", "NumberAddition2Digit32", 32, "twenty_utils",
+     "20まで\nいくつ  おおい", "どちらが  いくつ  おおいかな", 176),
+    ("number_addition_up_to_twenty_40", "NumberAdditionUpToTwenty40", "NumberAddition2Digit40", 40, "twenty_utils",
+     "20まで\nたりない  かずを  かこう", "たりない  かずを  かいて  こたえよう", 177),
+    ("number_addition_up_to_twenty_41", "NumberAdditionUpToTwenty41", "NumberAddition2Digit41", 41, "twenty_utils",
+     "20まで\nしきの  こたえ", "しきの  こたえを  キーで  うとう", 178),
+    ("number_addition_up_to_twenty_42", "NumberAdditionUpToTwenty42", "NumberAddition2Digit42", 42, "twenty_utils",
+     "20まで\nあわせて  うとう", "あわせた  かずを  キーで  うとう", 179),
+    ("number_addition_up_to_twenty_43", "NumberAdditionUpToTwenty43", "NumberAddition2Digit43", 43, "twenty_utils",
+     "20まで\nかずのせんで  うとう", "かずの  せんを  すすんだ  かずを  キーで  うとう", 180),
+    ("number_addition_up_to_twenty_44", "NumberAdditionUpToTwenty44", "NumberAddition2Digit44", 44, "twenty_utils",
+     "20まで\nやじるしで  すすもう", "やじるしを  うごかして  こたえの  かずまで  すすもう", 181),
+]
+WORKS += TWENTY_WORKS
 # The menu level of a new catalogue row (rows already there keep theirs): 1 unless listed.
 LEVELS = {"number_addition_zero_25": 2, "number_addition_zero_40": 2}
 # Mission n of ten asks totals from 1 to 9 that rise with n, the last three mixing them; below ten so
@@ -142,7 +200,7 @@ SHIPPED = {
     "number_addition_make_total_1", "number_addition_make_total_2", "number_addition_make_total_4",
     "number_addition_carry_up_11", "number_addition_carry_up_12", "number_addition_carry_up_14",
     "number_addition_carry_up_10", "number_addition_carry_up_15", "number_addition_carry_up_40",
-} | {f"number_addition_of_ten_{n}" for n in (1, 3, 9, 12, 14, 15, 17, 19, 20, 22, 24, 26, 27, 32)} | {w[0] for w in ZERO_WORKS}
+} | {f"number_addition_of_ten_{n}" for n in (1, 3, 9, 12, 14, 15, 17, 19, 20, 22, 24, 26, 27, 32)} | {w[0] for w in ZERO_WORKS} | {f"number_addition_up_to_twenty_{n}" for n in (1, 2, 3, 9, 10, 11, 12, 14, 15, 19, 22, 24, 26, 27, 32, 40, 41, 42, 43, 44)}
 
 
 def level(work, row):
@@ -151,6 +209,8 @@ def level(work, row):
         return 3
     if work[0] in LEVELS:
         return LEVELS[work[0]]
+    if "_up_to_twenty_" in work[0]:
+        return 2
     return {OF_TEN_AND_TASKS: 2, MAKE_TEN_TASKS: 1}.get(work[4], row["g"])
 
 # Totals of mission n (1 to 10): five tasks each, task ids 1-50 in every task table.
@@ -160,6 +220,10 @@ ONE_DIGIT_TOTALS = [[2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8
 # Ten and more: 10 + n up to 19, rising with the mission, the last three mixing them.
 TEN_AND_TOTALS = [[11, 12, 13], [12, 13, 14], [13, 14, 15], [14, 15, 16], [15, 16, 17], [16, 17, 18], [17, 18, 19],
                   [11, 12, 13, 14, 15], [15, 16, 17, 18, 19], [11, 12, 13, 14, 15, 16, 17, 18, 19]]
+TWENTY_TOTALS = [[12, 13, 14], [13, 14, 15], [14, 15, 16], [15, 16, 17], [16, 17, 18], [17, 18, 19],
+                 [12, 13, 14, 15], [16, 17, 18, 19], [12, 13, 14, 15, 16, 17, 18, 19], [14, 15, 16, 17, 18, 19]]
+MAKE_TOTALS = [[4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8, 9], [8, 9, 10], [9, 10],
+               [4, 5, 6, 7], [7, 8, 9, 10], [4, 5, 6, 7, 8, 9, 10]]
 MAKE_TOTALS = [[4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8, 9], [8, 9, 10], [9, 10],
                [4, 5, 6, 7], [7, 8, 9, 10], [4, 5, 6, 7, 8, 9, 10]]
 
@@ -185,8 +249,9 @@ def save(path, data):
 
 def template(work):
     work_id, controller, adapter, layout, tables, title, _, _ = work
-    core = f"NumberAdditionCore{layout}"
-    first = {"type": f"{controller}Controller", "m_coreController": {"node": "", "component": f"{adapter}Controller"}}
+    own_screen = adapter.startswith("NumberAddition2Digit") and layout in OWN_SCREENS
+    core = adapter if own_screen else f"NumberAdditionCore{layout}"
+    first = {"type": f"{controller}Controller", "m_coreController": {"node": "Core" if own_screen else "", "component": f"{adapter}Controller"}}
     if layout == 25:
         # The screen of its own is the child; the controller feeds it there.
         first["m_coreController"]["node"] = "Core"
@@ -199,18 +264,29 @@ def template(work):
         first["m_masterTable"], first["m_patternMasterTable"] = ZERO_TASKS, ZERO_PROBLEMS
     elif tables == "utils":
         first["m_utils"] = CARRY_UTILS
+    elif tables == "twenty_utils":
+        first["m_utils"] = TWENTY_UTILS
+    elif tables == "twenty":
+        first["m_masterTable"], first["m_patternMasterTable"] = TWENTY_TASKS, TWENTY_PROBLEMS
     elif tables == "carry":
         first["m_masterTable"], first["m_patternMasterTable"] = CARRY_TASKS, CARRY_PROBLEMS
     else:
         first["m_masterTable"], first["m_patternMasterTable"] = tables, NO_ZERO_PROBLEMS if layout == 6 or tables == MAKE_TEN_TASKS else SHARED_PROBLEMS
+    components = [first]
+    if not own_screen:
+        components.append({"type": f"{adapter}Controller", "m_coreController": {"node": "Core", "component": f"{core}Controller"}})
     body = {
         "name": controller,
-        "components": [first, {"type": f"{adapter}Controller", "m_coreController": {"node": "Core", "component": f"{core}Controller"}}],
+        "components": components,
         "children": [{"template": f"Work/Common/NumberAddition/{core}", "name": "Core"}],
     }
-    head = f"// The task of the work \"{title.replace(chr(10), ' ')}\": the controller draws the problem, the adapter\n" \
-           f"// makes the choices, core layout {layout} lays out the screen and takes the answer. Written by\n" \
-           f"// scripts/addition-works/add-works.py.\n"
+    if own_screen:
+        head = f"// The task of the work \"{title.replace(chr(10), ' ')}\": the controller draws the problem, the keypad\n" \
+               f"// screen {layout} lays it out and takes the typed answer. Written by scripts/addition-works/add-works.py.\n"
+    else:
+        head = f"// The task of the work \"{title.replace(chr(10), ' ')}\": the controller draws the problem, the adapter\n" \
+               f"// makes the choices, core layout {layout} lays out the screen and takes the answer. Written by\n" \
+               f"// scripts/addition-works/add-works.py.\n"
     return head + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
 
 
@@ -260,6 +336,18 @@ def main():
         "source": "written for this project: the tasks of the works that show ten and some more; mission n of ten asks "
                   "totals from 11 to 19 that rise with n, the last three missions mixing them (ids 1-50)",
         "m_all": task_rows(TEN_AND_TOTALS, False)})
+
+    save(MASTER / "work_number_addition_up_to_twenty.json", {
+        "source": "written for this project: the tasks of the works up to twenty; pattern ids are totals; mission n of ten "
+                  "asks totals from 12 to 19 that rise with n, the last four missions mixing them (ids 1-50)",
+        "m_all": task_rows(TWENTY_TOTALS, False)})
+    shared = load(MASTER / "work_number_addition_1_pattern.json")
+    save(MASTER / "work_number_addition_up_to_twenty_pattern.json", {
+        "source": "written for this project: the additions of a number from 10 and one from 1 to 9 with a sum up to 20, "
+                  "by sum and then by left number; rows as in work_number_addition_1_pattern",
+        "m_all": [r for r in shared["m_all"] if r["a"] >= 10 and 1 <= r["b"] <= 9 and r["c"] <= 20]})
+    (TEMPLATES / "NumberAdditionUpToTwentyUtils.uptotwenty.json").write_text(
+        json.dumps({"m_masterTable": TWENTY_TASKS, "m_patternMasterTable": TWENTY_PROBLEMS}, indent=1) + "\n", encoding="utf-8")
 
     shipped = [w for w in WORKS if w[0] in SHIPPED]
     for work in WORKS:

@@ -86,6 +86,7 @@ std::map<std::string, Value> Make() {
         {"work_grid_maze_1_pattern", &F<WorkGridMaze1PatternMaster>::Run},
         {"work_number_addition_1_pattern", &F<WorkNumberAddition1PatternMaster>::Run},
         {"work_number_addition_carry_up_pattern", &F<WorkNumberAddition1PatternMaster>::Run},
+        {"work_number_addition_up_to_twenty_pattern", &F<WorkNumberAddition1PatternMaster>::Run},
         {"work_number_addition_no_zero_pattern", &F<WorkNumberAddition1PatternMaster>::Run},
         {"work_number_addition_zero_pattern", &F<WorkNumberAddition1PatternMaster>::Run},
     };

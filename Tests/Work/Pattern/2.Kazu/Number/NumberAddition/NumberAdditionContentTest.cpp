@@ -416,4 +416,59 @@ TEST(NumberAdditionContent, EveryTaskOfTheZeroWorksHasAProblemItsRuleAccepts) {
     }
 }
 
+// The works up to twenty: every task the missions give has one row of their table; every total has
+// a problem by the work's rule (a left number above ten for most), the yes-or-no and which-one works
+// a problem a step away, and the sum stays on the lines of eleven labels from 10 and from 11.
+TEST(NumberAdditionContent, EveryTaskOfTheWorksUpToTwentyHasAFittingProblem) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    const auto tasks = WorkTaskPatternMaster::LoadTableObject("Master/work_number_addition_up_to_twenty");
+    const auto problems = WorkNumberAddition1PatternMasterTableObject::Load("Master/work_number_addition_up_to_twenty_pattern");
+    for (const WorkNumberAddition1PatternMaster& p : problems->All()) {
+        EXPECT_EQ(p.LeftNumber() + p.RightNumber(), p.TotalNumber()) << p.FormulaTextWithResultNumber();
+        EXPECT_GE(p.LeftNumber(), 10) << p.FormulaTextWithResultNumber();
+        EXPECT_GE(p.RightNumber(), 1) << p.FormulaTextWithResultNumber();
+        EXPECT_LE(p.TotalNumber(), 20) << p.FormulaTextWithResultNumber();
+    }
+    struct Work { int n; bool leftAboveTen; bool needsNear; int lineStart; int lineLabels; };
+    const std::vector<Work> works{
+        {1, false, false, 0, 0}, {2, false, true, 0, 0}, {3, false, true, 0, 0}, {9, true, false, 0, 0}, {10, true, false, 0, 0},
+        {11, false, false, 0, 0}, {12, true, false, 0, 0}, {14, false, false, 0, 0}, {15, true, false, 0, 0}, {19, false, false, 0, 0},
+        {22, true, false, 0, 0}, {24, false, false, 0, 0}, {26, true, false, 10, 11}, {27, true, false, 10, 11}, {32, true, false, 0, 0},
+        {40, true, false, 0, 0}, {41, false, false, 0, 0}, {42, false, false, 0, 0}, {43, true, false, 10, 11}, {44, true, false, 11, 11},
+    };
+    for (const Work& work : works) {
+        const std::string workId = "number_addition_up_to_twenty_" + std::to_string(work.n);
+        SCOPED_TRACE(workId);
+        const auto missions = MissionTaskIds(workId, workId + "_1");
+        ASSERT_EQ(missions.size(), 10u);
+        for (const auto& ids : missions) {
+            ASSERT_EQ(ids.size(), 5u);
+            for (int id : ids) {
+                SCOPED_TRACE(id);
+                int rows = 0;
+                for (const WorkTaskPatternMaster& row : tasks->All()) {
+                    if (row.TaskId() != id) continue;
+                    ++rows;
+                    ASSERT_FALSE(row.PatternIds().empty());
+                    for (int total : row.PatternIds()) {
+                        int found = 0, near = 0;
+                        for (const WorkNumberAddition1PatternMaster& p : problems->All()) {
+                            found += p.TotalNumber() == total && (!work.leftAboveTen || p.LeftNumber() > 10);
+                            near += p.TotalNumber() == total - 1 || p.TotalNumber() == total + 1;
+                        }
+                        EXPECT_GT(found, 0) << "no problem for the total " << total;
+                        if (work.needsNear) {
+                            EXPECT_GT(near, 0) << "no problem next to the total " << total;
+                        }
+                        if (work.lineLabels > 0) {
+                            EXPECT_LT(total - work.lineStart, work.lineLabels) << total << " is off the line";
+                        }
+                    }
+                }
+                EXPECT_EQ(rows, 1) << "one row per task id";
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -179,19 +179,21 @@ WorkPlayerSupport::AnswerFinder Layout22() {
 }
 
 WorkPlayerSupport::AnswerFinder Layout26() {
-    return WorkPlayerSupport::StepperFinder("Core/Controls/PlusButton", "Core/Controls/MinusButton", [](Platform::Node*) {
+    // Counted from the shown value: a line that starts below the left number lets a wrong minus move it.
+    return WorkPlayerSupport::StepperFinder("Core/Controls/PlusButton", "Core/Controls/MinusButton", [](Platform::Node* task) {
         const std::vector<int> title = EmphasisedNumbers(TitleText());
-        return title.size() >= 2 ? title[1] : -1;
+        return title.size() >= 2 ? title[0] + title[1] - WorkPlayerSupport::NumberShownAt(task, "Core/Controls/Current") : -1;
     });
 }
 
 WorkPlayerSupport::AnswerFinder Layout44() {
-    // The line's numerals count on from the left number, so the sum is the right number's numeral.
+    // The sum's numeral counted from the line's first one, which is the left number or a fixed start.
     return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool right) {
         const std::vector<int> title = EmphasisedNumbers(TitleText());
         if (title.size() < 2) return WorkPlayerSupport::Moves{};
+        const int sum = title[0] + title[1] - WorkPlayerSupport::NumberShownAt(task, "Core/NumberLine/Numbers/Number0");
         return WorkPlayerSupport::Moves{
-            {task->Find("Core/NumberLine/Arrow"), task->Find("Core/NumberLine/Numbers/Number" + std::to_string(title[1] + (right ? 0 : 1)))}};
+            {task->Find("Core/NumberLine/Arrow"), task->Find("Core/NumberLine/Numbers/Number" + std::to_string(sum + (right ? 0 : 1)))}};
     });
 }
 

@@ -130,4 +130,28 @@ TEST(NumberAdditionWorkPicks, EveryTaskTemplateSetsUpItsScreen) {
     }
 }
 
+// The works up to twenty: each template stands up its screen for the first and the last task (17 and
+// 20 too, not on the menu yet); the number lines start at 10 (26, 27) and at 11 (44), so the left
+// number, above ten, is on them.
+TEST(NumberAdditionWorkPicks, TheWorksUpToTwentySetUpAndTheirLinesStartAtTenOrEleven) {
+    WorkBoard board;
+    for (const char* number : {"1", "2", "3", "9", "11", "12", "14", "17", "19", "20", "22", "24", "26", "27", "32", "44"}) {
+        for (int taskId : {1, 50}) {
+            SCOPED_TRACE(std::string(number) + " task " + std::to_string(taskId));
+            board.host.title.text.clear();
+            board.Play<MyProject::IWorkMixPatternBase>(std::string("NumberAdditionUpToTwenty") + number, taskId);
+            EXPECT_FALSE(board.host.title.text.empty());
+        }
+    }
+    struct Line { const char* work; int start; };
+    for (const Line& line : {Line{"NumberAdditionUpToTwenty26", 10}, Line{"NumberAdditionUpToTwenty27", 10}, Line{"NumberAdditionUpToTwenty44", 11}}) {
+        SCOPED_TRACE(line.work);
+        board.Play<MyProject::IWorkMixPatternBase>(line.work, 50);
+        EXPECT_EQ(NumberShownAt(board.root, "Core/NumberLine/Numbers/Number0"), line.start);
+        const std::vector<int> title = EmphasisedNumbers(board.host.title.text);
+        ASSERT_GE(title.size(), 1u) << board.host.title.text;
+        EXPECT_GT(title[0], 10) << "the left number is above ten";
+    }
+}
+
 }  // namespace

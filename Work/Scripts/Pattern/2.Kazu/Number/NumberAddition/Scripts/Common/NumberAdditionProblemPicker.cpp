@@ -19,6 +19,7 @@ const WorkNumberAddition1PatternMaster& PickWhere(const Problems& problems, bool
     return *row;
 }
 bool SameTotal(int t, int want) { return t == want; }
+bool NearTotal(int t, int want) { return t == want - 1 || t == want + 1; }
 }  // namespace
 
 int DrawTotal(const std::vector<int>& totals) {
@@ -33,12 +34,14 @@ int DrawPatternId(const std::vector<int>& patternIds) {
 
 const WorkNumberAddition1PatternMaster* FindByTotal(const Problems& problems, int total) { return FindWhere(problems, &SameTotal, total); }
 
+const WorkNumberAddition1PatternMaster* FindNearTotal(const Problems& problems, int total) { return FindWhere(problems, &NearTotal, total); }
+
 const WorkNumberAddition1PatternMaster& PickByTotal(const Problems& problems, int total) {
     return PickWhere(problems, &SameTotal, total, "with the total");
 }
 
 const WorkNumberAddition1PatternMaster& PickNearTotal(const Problems& problems, int total) {
-    return PickWhere(problems, [](int t, int want) { return t == want - 1 || t == want + 1; }, total, "next to the total");
+    return PickWhere(problems, &NearTotal, total, "next to the total");
 }
 
 const WorkNumberAddition1PatternMaster& PickByTotalFromZero(const Problems& problems, int total) {

@@ -34,7 +34,9 @@ int DrawPatternId(const std::vector<int>& patternIds);
 const WorkNumberAddition1PatternMaster* FindByTotal(const Problems& problems, int total);
 // The same; InvalidOperationException when the table has none.
 const WorkNumberAddition1PatternMaster& PickByTotal(const Problems& problems, int total);
-// A random problem whose total is one lower or one higher; InvalidOperationException when none.
+// A random problem whose total is one lower or one higher, or nullptr when the table has none.
+const WorkNumberAddition1PatternMaster* FindNearTotal(const Problems& problems, int total);
+// The same; InvalidOperationException when none.
 const WorkNumberAddition1PatternMaster& PickNearTotal(const Problems& problems, int total);
 
 // A random problem with the total whose left number is 0; InvalidOperationException when none.

@@ -1,11 +1,11 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCarryUp/Common/NumberAdditionCarryUpUtils.h"
-#include <nlohmann/json.hpp>
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Resources/AssetLoaders.h"
 #include "Platform/Resources/TextDecoding.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionProblemPicker.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionTableNames.h"
 
 namespace MyProject::NumberAdditionCarryUp {
 
@@ -13,16 +13,8 @@ NumberAdditionCarryUpUtils::NumberAdditionCarryUpUtils(std::string masterTable, 
     : m_masterTable(std::move(masterTable)), m_patternMasterTable(std::move(patternMasterTable)) {}
 
 std::shared_ptr<NumberAdditionCarryUpUtils> NumberAdditionCarryUpUtils::Parse(const std::string& text, const std::string& sourceName) {
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false, true);
-    auto field = [&](const char* key) -> std::string {
-        if (!json.is_object() || !json.contains(key) || !json[key].is_string() || json[key].get<std::string>().empty())
-            throw Platform::InvalidOperationException(sourceName + ": \"" + key + "\" must name a table by resource path");
-        return json[key].get<std::string>();
-    };
-    // In file order, so the first bad field is the one named.
-    std::string masterTable = field("m_masterTable");
-    std::string patternMasterTable = field("m_patternMasterTable");
-    return std::make_shared<NumberAdditionCarryUpUtils>(std::move(masterTable), std::move(patternMasterTable));
+    NumberAdditionProblemPicker::TableNames names = NumberAdditionProblemPicker::ParseTableNames(text, sourceName);
+    return std::make_shared<NumberAdditionCarryUpUtils>(std::move(names.masterTable), std::move(names.patternMasterTable));
 }
 
 const WorkTaskPatternMasterTableObject& NumberAdditionCarryUpUtils::Tasks() const {

@@ -1,0 +1,23 @@
+#pragma once
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore20/NumberAdditionCore20Controller.h"  // the adapter's field needs it complete
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit20/NumberAddition2Digit20Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionUpToTwenty/Common/NumberAdditionUpToTwentyUtils.h"
+
+namespace MyProject::NumberAdditionUpToTwenty::NumberAdditionUpToTwenty20 {
+
+// The total shown as pictures and split; the second number picked from buttons.
+class NumberAdditionUpToTwenty20Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+
+private:
+    Platform::Ref<NumberAddition2Digit::NumberAddition2Digit20::NumberAddition2Digit20Controller> m_coreController;
+    Platform::AssetRef<NumberAdditionUpToTwentyUtils> m_utils;  // the family's problem picker
+    PLATFORM_FIELDS(NumberAdditionUpToTwenty20Controller, m_coreController, m_utils)
+};
+
+}  // namespace MyProject::NumberAdditionUpToTwenty::NumberAdditionUpToTwenty20

@@ -1,0 +1,23 @@
+#pragma once
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore27/NumberAdditionCore27Controller.h"  // the adapter's field needs it complete
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit27/NumberAddition2Digit27Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionUpToTwenty/Common/NumberAdditionUpToTwentyUtils.h"
+
+namespace MyProject::NumberAdditionUpToTwenty::NumberAdditionUpToTwenty27 {
+
+// On a number line from ten, the sum picked out of three buttons.
+class NumberAdditionUpToTwenty27Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+
+private:
+    Platform::Ref<NumberAddition2Digit::NumberAddition2Digit27::NumberAddition2Digit27Controller> m_coreController;
+    Platform::AssetRef<NumberAdditionUpToTwentyUtils> m_utils;  // the family's problem picker
+    PLATFORM_FIELDS(NumberAdditionUpToTwenty27Controller, m_coreController, m_utils)
+};
+
+}  // namespace MyProject::NumberAdditionUpToTwenty::NumberAdditionUpToTwenty27

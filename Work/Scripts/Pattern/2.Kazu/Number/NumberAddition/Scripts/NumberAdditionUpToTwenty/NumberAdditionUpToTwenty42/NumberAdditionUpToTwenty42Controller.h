@@ -1,0 +1,22 @@
+#pragma once
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit42/NumberAddition2Digit42Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionUpToTwenty/Common/NumberAdditionUpToTwentyUtils.h"
+
+namespace MyProject::NumberAdditionUpToTwenty::NumberAdditionUpToTwenty42 {
+
+// Two groups joined; the sum typed on the number keypad.
+class NumberAdditionUpToTwenty42Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+
+private:
+    Platform::Ref<NumberAddition2Digit::NumberAddition2Digit42::NumberAddition2Digit42Controller> m_coreController;
+    Platform::AssetRef<NumberAdditionUpToTwentyUtils> m_utils;  // the family's problem picker
+    PLATFORM_FIELDS(NumberAdditionUpToTwenty42Controller, m_coreController, m_utils)
+};
+
+}  // namespace MyProject::NumberAdditionUpToTwenty::NumberAdditionUpToTwenty42
