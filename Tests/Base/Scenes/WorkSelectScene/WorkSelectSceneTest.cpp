@@ -154,7 +154,9 @@ TEST_F(WorkSelectTest, TheLevelTabFiltersTheGridAndStaysChosenUntilAResetOrAName
         << "the folder holds a level 2 work";
     for (const std::string& id : level2) {
         const WorkMaster* work = id == "-" ? nullptr : WorkMasterTable::FindByWorkId(WorkId(id));
-        if (work) EXPECT_EQ(work->WorkLevel(), 2) << id;
+        if (work) {
+            EXPECT_EQ(work->WorkLevel(), 2) << id;
+        }
     }
     EXPECT_EQ(std::count(level2.begin(), level2.end(), std::string("addition_1digit_1")), 0) << "a level 1 work is filtered out";
     EXPECT_FALSE(tab2->GetComponent<ButtonEvent>()->GetNode()->GetComponent<Platform::UI::Image>()->raycastTarget())
