@@ -139,6 +139,11 @@ Platform::Task<void> ThemeWorkStageSelectScene::NextPageAsync() {
 
 void ThemeWorkStageSelectScene::MoveToCertificate() {
     struct Handover {
+        // Nothing shows the window again once open, so it goes instead of lingering outside the scenes.
+        static Platform::Task<void> OpenAsync(Platform::Ref<ThemeWorkStageSelect::TweenPageTransition> transition) {
+            if (auto* t = transition.Get()) co_await t->PlayInAsync();
+            if (auto* t = transition.Get()) Platform::Destroy(t->GetNode());
+        }
         static Platform::Task<void> RunAsync(ThemeWorkStageSelectScene* scene, std::shared_ptr<PlayerData> child, const ThemeWorkData* theme,
                                              ThemeWorkStageSelectSceneData::OnBackAction onBack, std::vector<std::string> ids) {
             auto block = TapBlocker::Block("ThemeWorkStageSelectScene.MoveToCertificate");
@@ -152,8 +157,18 @@ void ThemeWorkStageSelectScene::MoveToCertificate() {
                 }
                 ThemeWorkSelectSceneLoader::LoadWithFade(std::make_shared<ThemeWorkSelectSceneData>(child, true, themeWorkId, nullptr, ids));
             };
-            auto record = std::make_shared<ThemeWorkCertificateSceneData>(child, theme, finishedAt, false, nullptr, ids, std::move(back));
-            co_await SceneBaseLoader::LoadWithFadeAsync(std::move(record));
+            // The closed window covers the load and opens with the certificate's fade-in; without it the screen fades.
+            auto* transition = scene->m_tweenPageTransition.Get();
+            if (!transition) {
+                auto record = std::make_shared<ThemeWorkCertificateSceneData>(child, theme, finishedAt, false, nullptr, ids, std::move(back));
+                co_await SceneBaseLoader::LoadWithFadeAsync(std::move(record));
+                co_return;
+            }
+            Platform::DontDestroyOnLoad(transition->GetNode());
+            Platform::Ref<ThemeWorkStageSelect::TweenPageTransition> kept(transition);
+            co_await transition->PlayOutAsync();
+            std::function<Platform::Task<void>()> onFadeIn = [kept] { return OpenAsync(kept); };
+            SceneBaseLoader::Load(std::make_shared<ThemeWorkCertificateSceneData>(child, theme, finishedAt, false, std::move(onFadeIn), ids, std::move(back)));
         }
     };
     Handover::RunAsync(this, m_currentPlayerData, m_themeWorkData, m_onBack, EntryData()->CompletedAchievementIds()).Forget();
@@ -241,6 +256,9 @@ Platform::Task<void> ThemeWorkStageSelectScene::SetupAsync(int playedStageNumber
         if (auto* line = m_themeWorkStageButtonLines[k].Get()) line->Setup(*m_themeWorkStageDatas[k]);
 
     if (auto* effect = m_tweenStampEffect.Get()) effect->Ready();
+    for (const auto& loop : m_tweenArrowMoveLoops)
+        if (auto* l = loop.Get()) l->Play();
+    if (auto* loop = m_tweenThemeWorkStageStampLoop.Get()) loop->Play();
     if (auto* left = m_leftArrowButton.Get())
         left->Setup(&m_selectedPageIndex, [] { return true; }, [this] { SetPageIndex(m_selectedPageIndex.Value() - 1, 1.0f); });
     if (auto* right = m_rightArrowButton.Get()) {
@@ -256,6 +274,8 @@ void ThemeWorkStageSelectScene::SetPageIndex(int pageIndex, float horizontalNorm
 Platform::Task<void> ThemeWorkStageSelectScene::SetPageIndexAsync(int pageIndex, float horizontalNormalizedPosition) {
     if (pageIndex == m_selectedPageIndex.Value()) co_return;
     auto block = TapBlocker::Block("ThemeWorkStageSelectScene.SetPageIndexAsync");
+    Platform::Ref<ThemeWorkStageSelect::TweenPageTransition> transition(m_tweenPageTransition.Get());
+    if (auto* t = transition.Get()) co_await t->PlayOutAsync();
     if (auto* scroll = m_scrollRect.Get()) {
         scroll->StopMovement();
         scroll->SetHorizontalNormalizedPosition(0.0f);
@@ -263,6 +283,7 @@ Platform::Task<void> ThemeWorkStageSelectScene::SetPageIndexAsync(int pageIndex,
     m_selectedPageIndex.SetValue(pageIndex);
     co_await SetupAndSelectSeal();
     if (auto* scroll = m_scrollRect.Get()) scroll->SetHorizontalNormalizedPosition(horizontalNormalizedPosition);
+    if (auto* t = transition.Get()) co_await t->PlayInAsync();
 }
 
 Platform::Task<void> ThemeWorkStageSelectScene::SetupAndSelectSeal() {

@@ -20,6 +20,8 @@
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/ThemeWorkStageSetButton.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/ThemeWorkStageStamp.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/Tween/TweenClearEffect.h"
+#include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/Tween/TweenPageTransition.h"
+#include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/Tween/TweenStageButton.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/Tween/TweenStartTransition.h"
 #include "Base/Scripts/System/PlayerRestTimeChecker/PlayerRestTimeChecker.h"
 #include "Base/Scripts/UI/Navigation/BackButton.h"
@@ -93,6 +95,9 @@ private:
     Platform::Ref<ThemeWorkStageSelect::TweenClearEffect> m_tweenClearEffect;
     Platform::Ref<ThemeWorkStageSelect::TweenClearStampEffect> m_tweenClearStampEffect;
     Platform::Ref<ThemeWorkStageSelect::TweenStartTransition> m_tweenStartTransition;
+    Platform::Ref<ThemeWorkStageSelect::TweenPageTransition> m_tweenPageTransition;
+    std::vector<Platform::Ref<ThemeWorkStageSelect::TweenArrowMoveLoop>> m_tweenArrowMoveLoops;
+    Platform::Ref<ThemeWorkStageSelect::TweenThemeWorkStageStampLoop> m_tweenThemeWorkStageStampLoop;
 
     Sorvel::Selectable<int> m_selectedPageIndex;
     std::shared_ptr<PlayerData> m_currentPlayerData;
@@ -114,7 +119,8 @@ public:
                     m_rightArrowButton, m_themeWorkStageSetButtons, m_themeWorkStageButtons, m_themeWorkStageButtonLines, m_tweenSealIcons,
                     m_selectSealAction, m_playerRestTimeChecker, m_moveToWorkSceneAction, m_groundBackgroundImage, m_skyBackgroundImage,
                     m_themeWorkStageButtonLineEditor, m_tweenStampEffect, m_themeWorkStageStamp, m_sealSelectDialogPanel, m_tweenClearEffect,
-                    m_tweenClearStampEffect, m_tweenStartTransition)
+                    m_tweenClearStampEffect, m_tweenStartTransition, m_tweenPageTransition,
+                    m_tweenArrowMoveLoops, m_tweenThemeWorkStageStampLoop)
 
 protected:
     void OnDestroy() override;

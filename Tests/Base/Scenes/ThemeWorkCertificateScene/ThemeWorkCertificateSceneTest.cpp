@@ -13,7 +13,9 @@
 #include "Base/Scripts/System/Data/ThemeWorkData.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Render/GraphicsDevice.h"
+#include "Platform/Core/RectTransform.h"
 #include "Platform/Render/Image.h"
+#include "Platform/Render/Screen.h"
 #include "Platform/Render/Window.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/CanvasGroup.h"
@@ -34,12 +36,13 @@ constexpr const char* kBody = "Canvas/Certificate";
 constexpr int kSequenceFrames = 60 * 60;
 
 struct WindowFirst {
-    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    WindowFirst(int width, int height) : window(DialogTest::HeadlessWindow(width, height)) {}
+    std::unique_ptr<Platform::Window> window;
 };
 
 class CertificateTest : public WindowFirst, public TitleFixture {
 protected:
-    CertificateTest() {
+    explicit CertificateTest(int width = 1920, int height = 1080) : WindowFirst(width, height) {
         RegisterFile("ThemeWorkCertificateScene");
         engine.Scenes().Register("ThemeWorkSelectScene", [this](Platform::Scene&) {
             Platform::Node::Create("ThemeWorkSelectScene")->AddComponent<ThemeWorkSelectScene>()->catcher = &select;
@@ -85,8 +88,23 @@ protected:
         window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_SCREENSHOT_DIR") / name).string());
     }
 
+    // The certificate's width and height on the screen, in pixels.
+    glm::vec2 BodyOnScreen() const {
+        Platform::Node* body = Platform::UITestInput::Find(kBody);
+        const Platform::Rect canvas = Platform::UITestInput::Find("Canvas")->Rect()->rect();
+        const float pixelsPerUnit = static_cast<float>(Platform::Screen::width()) / canvas.width;
+        return body->Rect()->rect().size() * glm::vec2(body->LocalScale()) * pixelsPerUnit;
+    }
+
     int backs = 0;
     Catcher<ThemeWorkSelectSceneData> select;
+};
+
+// A 4:3 screen: taller than the layout, so the width is what limits the certificate.
+class CertificateOnSquarerScreenTest : public CertificateTest {
+protected:
+    // The shared fixture sets the app's screen to 1920 x 1080; this window is narrower.
+    CertificateOnSquarerScreenTest() : CertificateTest(1440, 1080) { Platform::Screen::SetSize(1440, 1080); }
 };
 
 TEST_F(CertificateTest, ItShowsTheThemeTheChildAndTheDayOfFinishing) {
@@ -171,6 +189,41 @@ TEST_F(CertificateTest, BackWithoutABackActionReturnsToThemeWorkSelectAtThisThem
     ASSERT_TRUE(engine.RunUntil([&] { return select.Last() != nullptr; }, TestSupport::kWorkerWaitFrames)) << Errors();
     EXPECT_FALSE(select.Last()->IsReset) << "the level tab stays";
     EXPECT_EQ(select.Last()->SelectedThemeWorkId, kTheme);
+}
+
+// The certificate scales evenly to fill the screen's limiting side and never spills past the screen.
+TEST_F(CertificateTest, TheCertificateGrowsToFillAWideScreen) {
+    Open(true);
+    engine.Step(2);
+    const Platform::Node* body = Platform::UITestInput::Find(kBody);
+    EXPECT_NEAR(body->LocalScale().x, 1.08f, 1e-3) << "the layout's 1680 x 1000 area fills the 1080 pixels of height";
+    EXPECT_FLOAT_EQ(body->LocalScale().y, body->LocalScale().x) << "proportions kept";
+    const glm::vec2 size = BodyOnScreen();
+    EXPECT_LE(size.x, 1920.0f);
+    EXPECT_LE(size.y, 1080.0f);
+    Platform::UITestInput::Tap("Canvas/SkipButton");
+    engine.Step(30);
+    Shot("ThemeWorkCertificateScene_1920x1080.png");
+}
+
+TEST_F(CertificateOnSquarerScreenTest, OnASquarerScreenTheWidthLimitsTheCertificate) {
+    Open(true);
+    engine.Step(2);
+    const Platform::Node* body = Platform::UITestInput::Find(kBody);
+    EXPECT_FLOAT_EQ(body->LocalScale().y, body->LocalScale().x);
+    const glm::vec2 size = BodyOnScreen();
+    EXPECT_NEAR(size.x / 1480.0f * 1680.0f, 1440.0f, 1.0f) << "the layout's area spans the screen's width";
+    EXPECT_LE(size.y, 1080.0f);
+    // The buttons keep to their corners, on the screen.
+    for (const char* button : {"Canvas/BackButton", "Canvas/SkipButton"}) {
+        const glm::vec2 at = Platform::UITestInput::ScreenPosition(Platform::UITestInput::Find(button));
+        EXPECT_GT(at.x, 0.0f) << button;
+        EXPECT_LT(at.x, 1440.0f) << button;
+    }
+    Platform::UITestInput::Tap("Canvas/SkipButton");
+    engine.Step(30);
+    EXPECT_TRUE(Scene()->IsCompleted()) << "skip is in reach";
+    Shot("ThemeWorkCertificateScene_1440x1080.png");
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/Tween/TweenStageButton.h"
+#include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/Tween/TweenWorkTransitionButton.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Platform/UI/PointerEventData.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/SceneManager.h"
 #include "Platform/Core/Serialization/SceneFile.h"
@@ -26,7 +29,14 @@ constexpr const char* kScene = R"({"roots": [{"name": "Button", "components": [
   "children": [
     {"name": "Number", "components": [{"type": "ThemeWorkStageSelectTweenNumberScale",
                                         "m_setting": {"node": "Button", "component": "ThemeWorkStageSelectTweenClearEffectSetting"}}]},
-    {"name": "Float", "components": [{"type": "ThemeWorkStageSelectTweenBalloonMoveLoop", "m_endValue": 16, "m_duration": 0.5}]}]}]})";
+    {"name": "Float", "components": [{"type": "ThemeWorkStageSelectTweenBalloonMoveLoop", "m_endValue": 16, "m_duration": 0.5}]},
+    {"name": "Drop", "components": [{"type": "ThemeWorkStageSelectTweenWorkTransitionBalloon", "m_duration": 0.5}]},
+    {"name": "Press", "components": [{"type": "ThemeWorkStageSelectTweenWorkTransitionButton", "m_offset": [0, -10], "m_smoothTime": 0.05}]},
+    {"name": "LeftArrow", "components": [{"type": "ThemeWorkStageSelectTweenArrowMoveLoop", "m_endValue": 16, "m_duration": 0.5}]},
+    {"name": "RightArrow", "components": [{"type": "ThemeWorkStageSelectTweenArrowMoveLoop", "m_endValue": 16, "m_duration": 0.5,
+                                           "m_isRight": true}]},
+    {"name": "Stamp", "components": [{"type": "ThemeWorkStageSelectTweenThemeWorkStageStampLoop", "m_scaleEndValue": 1.2,
+                                      "m_scaleDuration": 0.5}]}]}]})";
 
 class StageMapTweens : public TweenTest::FrameClockTest {
 protected:
@@ -39,6 +49,7 @@ protected:
     }
     ~StageMapTweens() override { Platform::Time::SetTimeScale(1.0f); }
     float BalloonY() const { return balloon->GetNode()->LocalPosition().y; }
+    glm::vec3 At(const char* name) const { return button->Find(name)->LocalPosition(); }
 
     Node* button = nullptr;
     TweenNumberScale* number = nullptr;
@@ -105,6 +116,70 @@ TEST_F(StageMapTweens, TheStageJustPlayedWaitsAtNothingThenPopsIn) {
     EXPECT_FLOAT_EQ(button->LocalScale().x, 0.0f) << "not at full size during the delay";
     StepSeconds(0.4);
     EXPECT_NEAR(button->LocalScale().x, 1.0f, 1e-3);
+}
+
+TEST_F(StageMapTweens, TheDroppedBalloonSwellsFromNothingAndFallsBehindTheButton) {
+    auto* drop = button->Find("Drop")->GetComponent<TweenWorkTransitionBalloon>();
+    auto play = drop->PlayAsync();
+    EXPECT_FLOAT_EQ(drop->GetNode()->LocalScale().x, 0.0f);
+    StepSeconds(0.25);
+    EXPECT_FALSE(play.IsCompleted());
+    StepSeconds(0.3);
+    EXPECT_TRUE(play.IsCompleted());
+    EXPECT_NEAR(drop->GetNode()->LocalScale().x, 1.0f, 1e-3);
+    EXPECT_NEAR(At("Drop").y, -96.0f, 1e-2);
+}
+
+// Held, the stage glides to its offset; let go or slid off, it glides back. A press while taps are
+// blocked does nothing.
+TEST_F(StageMapTweens, APressedStageGlidesToItsOffsetAndBackWhenLeft) {
+    auto* press = button->Find("Press")->GetComponent<TweenWorkTransitionButton>();
+    Platform::PointerEventData data;
+    {
+        auto block = TapBlocker::Block("test");
+        press->OnPointerDown(data);
+        StepSeconds(0.3);
+        EXPECT_FALSE(press->IsDown());
+        EXPECT_FLOAT_EQ(At("Press").y, 0.0f);
+    }
+    press->OnPointerDown(data);
+    engine.Step(2);
+    const float early = At("Press").y;
+    EXPECT_LT(early, 0.0f);
+    EXPECT_GT(early, -10.0f) << "it glides, not jumps";
+    StepSeconds(0.3);
+    EXPECT_NEAR(At("Press").y, -10.0f, 0.05f);
+    press->OnPointerExit(data);
+    StepSeconds(0.3);
+    EXPECT_NEAR(At("Press").y, 0.0f, 0.05f);
+    EXPECT_FLOAT_EQ(At("Press").z, 0.0f);
+    press->OnPointerDown(data);
+    StepSeconds(0.3);
+    press->OnPointerUp(data);
+    StepSeconds(0.3);
+    EXPECT_NEAR(At("Press").y, 0.0f, 0.05f);
+}
+
+// The arrows bob towards the way they turn; playing again restarts rather than stacks a second loop.
+TEST_F(StageMapTweens, ArrowsBobTheirOwnWayAndTheStampBreathes) {
+    auto* left = button->Find("LeftArrow")->GetComponent<TweenArrowMoveLoop>();
+    auto* right = button->Find("RightArrow")->GetComponent<TweenArrowMoveLoop>();
+    auto* stamp = button->Find("Stamp")->GetComponent<TweenThemeWorkStageStampLoop>();
+    for (auto* arrow : {left, right}) arrow->Play();
+    stamp->Play();
+    StepSeconds(kLoopStep);
+    EXPECT_NEAR(At("LeftArrow").x, -16.0f, 0.5f);
+    EXPECT_NEAR(At("RightArrow").x, 16.0f, 0.5f);
+    EXPECT_NEAR(button->Find("Stamp")->LocalScale().x, 1.2f, 0.01f);
+    StepSeconds(kLoopStep);
+    EXPECT_NEAR(At("RightArrow").x, 0.0f, 0.5f) << "and back";
+    EXPECT_NEAR(button->Find("Stamp")->LocalScale().x, 1.0f, 0.01f);
+    StepSeconds(kLoopStep * 0.5);
+    right->Play();
+    EXPECT_FLOAT_EQ(At("RightArrow").x, 0.0f) << "a new Play starts from rest";
+    StepSeconds(kLoopStep);
+    EXPECT_TRUE(right->IsPlaying());
+    EXPECT_NEAR(At("RightArrow").x, 16.0f, 0.5f);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // or the Back). MYPROJECT_SCREENSHOT_DIR=<folder> keeps the pictures of the map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,10 +72,10 @@ protected:
     bool WaitForMap() {
         return engine.RunUntil([&] { return Map() && Map()->IsStarted() && !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames);
     }
-    void OpenFromSelect() {
+    void OpenFromSelect(std::vector<std::string> completedAchievementIds = {}) {
         SceneBaseLoader::Load(std::make_shared<ThemeWorkStageSelectSceneData>(nullptr, kTheme, std::vector<std::shared_ptr<ThemeWorkStageData>>{},
                                                                               true, nullptr, -1, false, false, std::nullopt, nullptr,
-                                                                              std::vector<std::string>{}));
+                                                                              std::move(completedAchievementIds)));
     }
     ThemeWorkStageSelect::ThemeWorkStageButton* Button(int position) const {
         Platform::Node* node = Platform::UITestInput::Find(std::string(kContent) + "/Stage" + std::to_string(position));
@@ -150,6 +151,33 @@ protected:
                 << "no picture in the balloon of " << stage.WorkId().Value();
         }
     }
+    // Stages 1 to `count` played and sealed, so no seal choice holds the next entry up.
+    void PlayAndSeal(int count) {
+        const std::vector<std::shared_ptr<ThemeWorkStageData>> played(Map()->AllStages().begin(), Map()->AllStages().begin() + count);
+        Platform::Task<> play = ThemeWorkStageDataExtensionMethods::AddThemeWorkPlayLogForDebugAsync(played, Map());
+        ASSERT_TRUE(engine.RunUntil([&] { return play.IsCompleted(); }, TestSupport::kWorkerWaitFrames));
+        play.GetResult();
+        Platform::Task<> seal = ThemeWorkStageDataExtensionMethods::UpdateThemeWorkStageSealForDebugAsync(played, Map());
+        ASSERT_TRUE(engine.RunUntil([&] { return seal.IsCompleted(); }, TestSupport::kWorkerWaitFrames));
+        seal.GetResult();
+    }
+    // Only while shown.
+    ThemeWorkStageSelect::TweenPageTransition* PageTransition() const {
+        Platform::Node* node = Platform::UITestInput::Find("PageTransition");
+        return node ? node->GetComponent<ThemeWorkStageSelect::TweenPageTransition>() : nullptr;
+    }
+    static float WindowScale(const ThemeWorkStageSelect::TweenPageTransition* transition) {
+        return transition->GetNode()->Find("Window")->LocalScale().x;
+    }
+    // The covers' rectangles around the window, summed in reference units; the screen when it is closed.
+    float CoveredArea() const {
+        float area = 0.0f;
+        for (const char* name : {"Top", "Bottom", "Left", "Right"}) {
+            const Platform::Rect r = Platform::UITestInput::Find(std::string("PageTransition/") + name)->Rect()->rect();
+            area += std::max(r.width, 0.0f) * std::max(r.height, 0.0f);
+        }
+        return area;
+    }
     void Shot(const std::string& name) {
         if (!window) return;
         window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_SCREENSHOT_DIR") / name).string());
@@ -187,16 +215,7 @@ TEST_F(StageMapTest, FromSelectWithNothingPlayedOnlyTheFirstStageIsOpen) {
 TEST_F(StageMapTest, FromSelectTheMapScrollsFromItsLeftEndToTheFocusStage) {
     OpenFromSelect();
     ASSERT_TRUE(WaitForMap()) << Errors();
-    {
-        const std::vector<std::shared_ptr<ThemeWorkStageData>> played(Map()->AllStages().begin(), Map()->AllStages().begin() + 6);
-        Platform::Task<> play = ThemeWorkStageDataExtensionMethods::AddThemeWorkPlayLogForDebugAsync(played, Map());
-        ASSERT_TRUE(engine.RunUntil([&] { return play.IsCompleted(); }, TestSupport::kWorkerWaitFrames));
-        play.GetResult();
-        // Sealed, so no seal choice holds the entry up.
-        Platform::Task<> seal = ThemeWorkStageDataExtensionMethods::UpdateThemeWorkStageSealForDebugAsync(played, Map());
-        ASSERT_TRUE(engine.RunUntil([&] { return seal.IsCompleted(); }, TestSupport::kWorkerWaitFrames));
-        seal.GetResult();
-    }
+    ASSERT_NO_FATAL_FAILURE(PlayAndSeal(6));
     OpenFromSelect();
     auto scroll = [] {
         Platform::Node* node = Platform::UITestInput::Find("Canvas/Map");
@@ -368,19 +387,41 @@ TEST_F(StageMapTest, OnlyTheClearedStagesPickGoesIntoTheNewPlayLog) {
     }
 }
 
+// A page turn closes the window over the map to a point, sets the page up behind it and opens it again.
+TEST_F(StageMapTest, APageTurnClosesTheWindowSetsThePageUpAndOpensIt) {
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    ASSERT_NO_FATAL_FAILURE(PlayAndSeal(10));
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    ASSERT_EQ(Map()->SelectedPageIndex(), 1) << "the focus is stage 11";
+    EXPECT_EQ(PageTransition(), nullptr) << "hidden until a page turns";
+
+    Platform::UITestInput::Tap("Canvas/PageButtons/Page0");
+    // Three quarters of the closing: the window has shrunk inside the screen's width.
+    engine.Step(19);
+    auto* transition = PageTransition();
+    ASSERT_NE(transition, nullptr) << "shown";
+    EXPECT_GT(WindowScale(transition), 0.05f);
+    EXPECT_LT(WindowScale(transition), 2.45f) << "closing";
+    EXPECT_GT(CoveredArea(), 0.0f) << "the covers close in at the sides";
+    EXPECT_EQ(Map()->SelectedPageIndex(), 1) << "the old page shows while the window closes";
+    EXPECT_TRUE(TapBlocker::IsBlock());
+    Shot("ThemeWorkStageSelectScene_page_transition.png");
+
+    ASSERT_TRUE(engine.RunUntil([&] { return Map()->SelectedPageIndex() == 0; }, TestSupport::kWorkerWaitFrames));
+    const Platform::Rect screen = transition->GetNode()->Rect()->rect();
+    EXPECT_NEAR(CoveredArea(), screen.width * screen.height, 1.0f) << "closed, the covers fill the screen";
+    ASSERT_TRUE(engine.RunUntil([&] { return !transition->GetNode()->ActiveSelf(); }, TestSupport::kWorkerWaitFrames));
+    EXPECT_NEAR(WindowScale(transition), 2.5f, 1e-3) << "fully open when it hides";
+    EXPECT_EQ(Map()->PageStages()[0]->StageNumber(), 1);
+    EXPECT_TRUE(engine.RunUntil([&] { return !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames));
+}
+
 TEST_F(StageMapTest, TheFirstClearOfTheFortiethStageHandsOverToTheCertificate) {
     OpenFromSelect();
     ASSERT_TRUE(WaitForMap()) << Errors();
-    // Stages 1 to 39 played and sealed.
-    {
-        const std::vector<std::shared_ptr<ThemeWorkStageData>> before(Map()->AllStages().begin(), Map()->AllStages().begin() + 39);
-        Platform::Task<> play = ThemeWorkStageDataExtensionMethods::AddThemeWorkPlayLogForDebugAsync(before, Map());
-        ASSERT_TRUE(engine.RunUntil([&] { return play.IsCompleted(); }, TestSupport::kWorkerWaitFrames));
-        play.GetResult();
-        Platform::Task<> seal = ThemeWorkStageDataExtensionMethods::UpdateThemeWorkStageSealForDebugAsync(before, Map());
-        ASSERT_TRUE(engine.RunUntil([&] { return seal.IsCompleted(); }, TestSupport::kWorkerWaitFrames));
-        seal.GetResult();
-    }
+    ASSERT_NO_FATAL_FAILURE(PlayAndSeal(39));
     OpenFromSelect();
     ASSERT_TRUE(WaitForMap()) << Errors();
     ASSERT_EQ(Map()->SelectedPageIndex(), 3) << "the focus is stage 40";
@@ -398,6 +439,15 @@ TEST_F(StageMapTest, TheFirstClearOfTheFortiethStageHandsOverToTheCertificate) {
     ASSERT_TRUE(engine.RunUntil([&] { return certificate.Last() != nullptr; }, TestSupport::kWorkerWaitFrames)) << Errors();
 
     const auto record = certificate.Last();
+    // The window closed over the map and stays over the load until the certificate fades in.
+    ASSERT_NE(PageTransition(), nullptr) << "kept across the load, shown";
+    EXPECT_FLOAT_EQ(WindowScale(PageTransition()), 0.0f);
+    ASSERT_TRUE(record->OnFadeInAsync);
+    Platform::Task<> opening = record->OnFadeInAsync();
+    ASSERT_TRUE(engine.RunUntil([&] { return opening.IsCompleted(); }, TestSupport::kWorkerWaitFrames));
+    opening.GetResult();
+    engine.Step(1);
+    EXPECT_EQ(Platform::UITestInput::Find("PageTransition"), nullptr) << "gone once open";
     EXPECT_EQ(record->ThemeWorkId, kTheme);
     EXPECT_FALSE(record->CanSkip) << "the first sight of a certificate is watched to its end";
     EXPECT_TRUE(record->FinishedAt.has_value()) << "the theme was just finished";

@@ -20,6 +20,8 @@ PLATFORM_REGISTER_COMPONENT(TweenStageButtonBackFromWorkScene, TweenStageButtonB
 PLATFORM_REGISTER_COMPONENT(TweenBalloonMoveLoop, ThemeWorkStageSelectTweenBalloonMoveLoop);
 PLATFORM_REGISTER_COMPONENT(TweenCircleWhiteScaleLoop, ThemeWorkStageSelectTweenCircleWhiteScaleLoop);
 PLATFORM_REGISTER_COMPONENT(TweenThemeWorkStageStampIn, ThemeWorkStageSelectTweenThemeWorkStageStampIn);
+PLATFORM_REGISTER_COMPONENT(TweenArrowMoveLoop, ThemeWorkStageSelectTweenArrowMoveLoop);
+PLATFORM_REGISTER_COMPONENT(TweenThemeWorkStageStampLoop, ThemeWorkStageSelectTweenThemeWorkStageStampLoop);
 
 namespace {
 using TweenResetHandlerExtensionMethods::SetReset;
@@ -172,6 +174,37 @@ Platform::Task<> TweenThemeWorkStageStampIn::PlayAsync() {
     sequence.Join(Platform::DOLocalRotate(node, {0.0f, 0.0f, 0.0f}, m_scaleDuration).SetEase(m_scaleEase));
     co_await Await(sequence.SetLink(node), this);
     SeTypeExtensionMethods::Play(SeType::STAR_DISAPPEAR);
+}
+
+void TweenArrowMoveLoop::Play() {
+    if (m_tween.IsActive()) m_tween.Kill();
+    Platform::Node* node = GetNode();
+    const glm::vec3 p = node->LocalPosition();
+    node->SetLocalPosition({0.0f, p.y, p.z});
+    m_tween = Platform::DOLocalMoveX(node, m_isRight ? m_endValue : -m_endValue, m_duration)
+                  .SetEase(Platform::Ease::OutCubic)
+                  .SetLoops(-1, Platform::LoopType::Yoyo)
+                  .SetLink(node)
+                  .SetUpdate(true);
+}
+
+void TweenArrowMoveLoop::OnDestroy() {
+    if (m_tween.IsActive()) m_tween.Kill();
+}
+
+void TweenThemeWorkStageStampLoop::Play() {
+    if (m_tween.IsActive()) m_tween.Kill();
+    Platform::Node* node = GetNode();
+    node->SetLocalScale({1, 1, 1});
+    m_tween = Platform::DOScale(node, m_scaleEndValue, m_scaleDuration)
+                  .SetEase(m_scaleEase)
+                  .SetLoops(-1, Platform::LoopType::Yoyo)
+                  .SetLink(node)
+                  .SetUpdate(true);
+}
+
+void TweenThemeWorkStageStampLoop::OnDestroy() {
+    if (m_tween.IsActive()) m_tween.Kill();
 }
 
 }  // namespace MyProject::ThemeWorkStageSelect

@@ -152,4 +152,42 @@ public:
                     m_rotateFromValue)
 };
 
+// The page arrows bob sideways, pointing the way they turn. Play restarts the loop; it ends with the node.
+class TweenArrowMoveLoop final : public Sorvel::CacheableBehaviour {
+public:
+    void Play();
+    bool IsPlaying() const { return m_tween.IsActive(); }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    float m_endValue = 16.0f;
+    float m_duration = 0.5f;
+    bool m_isRight = false;
+    Platform::Tween m_tween;
+
+public:
+    PLATFORM_FIELDS(TweenArrowMoveLoop, m_endValue, m_duration, m_isRight)
+};
+
+// The earned stamp breathes. Play restarts the loop; it ends with the node.
+class TweenThemeWorkStageStampLoop final : public Sorvel::CacheableBehaviour {
+public:
+    void Play();
+    bool IsPlaying() const { return m_tween.IsActive(); }
+
+protected:
+    void OnDestroy() override;
+
+private:
+    float m_scaleEndValue = 1.1f;
+    float m_scaleDuration = 0.6f;
+    Platform::Ease m_scaleEase = Platform::Ease::InOutCubic;
+    Platform::Tween m_tween;
+
+public:
+    PLATFORM_FIELDS(TweenThemeWorkStageStampLoop, m_scaleEndValue, m_scaleDuration, m_scaleEase)
+};
+
 }  // namespace MyProject::ThemeWorkStageSelect
