@@ -200,7 +200,7 @@ SHIPPED = {
     "number_addition_make_total_1", "number_addition_make_total_2", "number_addition_make_total_4",
     "number_addition_carry_up_11", "number_addition_carry_up_12", "number_addition_carry_up_14",
     "number_addition_carry_up_10", "number_addition_carry_up_15", "number_addition_carry_up_40",
-} | {f"number_addition_of_ten_{n}" for n in (1, 3, 9, 12, 14, 15, 17, 19, 20, 22, 24, 26, 27, 32)} | {w[0] for w in ZERO_WORKS} | {f"number_addition_up_to_twenty_{n}" for n in (1, 2, 3, 9, 10, 11, 12, 14, 15, 19, 22, 24, 26, 27, 32, 40, 41, 42, 43, 44)}
+} | {f"number_addition_of_ten_{n}" for n in (1, 3, 9, 12, 14, 15, 17, 19, 20, 22, 24, 26, 27, 32)} | {w[0] for w in ZERO_WORKS} | {f"number_addition_up_to_twenty_{n}" for n in (1, 2, 3, 9, 10, 11, 12, 14, 15, 17, 19, 20, 22, 24, 26, 27, 32, 40, 41, 42, 43, 44)}
 
 
 def level(work, row):
