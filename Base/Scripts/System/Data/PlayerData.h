@@ -20,6 +20,8 @@ class Component;
 
 namespace MyProject {
 
+class ComprehensionTestData;
+class ComprehensionTestFolderData;
 class IHasWorkId;
 class IPlayerPreference;
 class IWorkPlayCount;
@@ -185,6 +187,16 @@ public:
     // One per theme-folder row, built on first request.
     const std::vector<std::shared_ptr<const ThemeWorkFolderData>>& GetThemeWorkFolderDatas() const;
 
+    // One per test level row and one per test folder row, in table order, built on first request and kept.
+    const std::vector<const ComprehensionTestData*>& ComprehensionTestDatas() const;
+    const std::vector<const ComprehensionTestFolderData*>& ComprehensionTestFolderDatas() const;
+    // The child's best count for a level; negative when never finished.
+    int32_t GetComprehensionTestCorrectAnswerCount(const std::string& comprehensionTestId) const;
+    // Stores a finished test (under the "Network" busy counter, cancelled with the owner); the levels keep
+    // only a count that beats the stored one.
+    Platform::Task<void> AddComprehensionTestPlayLogAsync(const Platform::Component* owner, std::string comprehensionTestId,
+                                                          int32_t correctAnswerCount);
+
     // The ten missions of a work over one freshly loaded record; nothing is cached.
     Platform::Task<std::vector<std::shared_ptr<MissionData>>> GetOrLoadMissionDataArrayAsync(const Platform::Component* owner, WorkId workId);
     Platform::Task<std::vector<std::shared_ptr<MissionData>>> GetOrLoadMissionDataArrayAsync(const Platform::Component* owner,
@@ -231,6 +243,10 @@ private:
     mutable std::optional<std::vector<const ThemeWorkData*>> m_themeWorkDatas;
     mutable std::shared_ptr<MyProject::ThemeWorkDatas> m_themeWorkDatas2Cache;
     mutable std::optional<std::vector<std::shared_ptr<const ThemeWorkFolderData>>> m_themeWorkFolderDatas;
+    mutable std::vector<std::shared_ptr<const ComprehensionTestData>> m_comprehensionTestDataOwners;
+    mutable std::optional<std::vector<const ComprehensionTestData*>> m_comprehensionTestDatas;
+    mutable std::vector<std::shared_ptr<const ComprehensionTestFolderData>> m_comprehensionTestFolderDataOwners;
+    mutable std::optional<std::vector<const ComprehensionTestFolderData*>> m_comprehensionTestFolderDatas;
     std::shared_ptr<const std::vector<WorkHistoryData>> m_workHistoryDatasCache;
     std::shared_ptr<const std::vector<WorkRecordData>> m_workRecordDatasCache;
     std::chrono::system_clock::time_point m_workPlayCountGetDate{};

@@ -4,8 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
+#include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Master/ThemeWorkMaster/Master/Generated/Scripts/Runtime/ThemeWorkMaster.h"
 #include "Base/Scripts/Generated/UserData/IPlayerExtensionMethods.h"
+#include "Base/Scripts/System/Data/ComprehensionTestData/ComprehensionTestData.h"
+#include "Base/Scripts/System/Data/ComprehensionTestData/ComprehensionTestFolderData.h"
 #include "Base/Scripts/System/Data/MissionData.h"
 #include "Base/Scripts/System/Data/ThemeWorkData.h"
 #include "Base/Scripts/System/Data/ThemeWorkDatas.h"
@@ -68,6 +72,46 @@ const std::vector<std::shared_ptr<const ThemeWorkFolderData>>& PlayerData::GetTh
         m_themeWorkFolderDatas = std::move(folders);
     }
     return *m_themeWorkFolderDatas;
+}
+
+// The levels read and write through this model, so a re-bound child's levels reach its new storage.
+const std::vector<const ComprehensionTestData*>& PlayerData::ComprehensionTestDatas() const {
+    if (!m_comprehensionTestDatas) {
+        auto& self = const_cast<PlayerData&>(*this);
+        std::vector<const ComprehensionTestData*> list;
+        for (const ComprehensionTestMaster& row : ComprehensionTestMasterTable::All()) {
+            m_comprehensionTestDataOwners.push_back(std::make_shared<const ComprehensionTestData>(
+                row, [&self](const std::string& id) { return self.GetComprehensionTestCorrectAnswerCount(id); },
+                [&self](const Platform::Component* owner, std::string id, int count) {
+                    return self.AddComprehensionTestPlayLogAsync(owner, std::move(id), count);
+                }));
+            list.push_back(m_comprehensionTestDataOwners.back().get());
+        }
+        m_comprehensionTestDatas = std::move(list);
+    }
+    return *m_comprehensionTestDatas;
+}
+
+const std::vector<const ComprehensionTestFolderData*>& PlayerData::ComprehensionTestFolderDatas() const {
+    if (!m_comprehensionTestFolderDatas) {
+        std::vector<const ComprehensionTestFolderData*> list;
+        for (const ComprehensionTestFolderMaster& row : ComprehensionTestFolderMasterTable::All()) {
+            m_comprehensionTestFolderDataOwners.push_back(std::make_shared<const ComprehensionTestFolderData>(
+                row, ComprehensionTestDataExtensionMethods::FindAllByComprehensionTestIds(ComprehensionTestDatas(), row.ComprehensionTestIds())));
+            list.push_back(m_comprehensionTestFolderDataOwners.back().get());
+        }
+        m_comprehensionTestFolderDatas = std::move(list);
+    }
+    return *m_comprehensionTestFolderDatas;
+}
+
+int32_t PlayerData::GetComprehensionTestCorrectAnswerCount(const std::string& comprehensionTestId) const {
+    return m_player->GetComprehensionTestCorrectAnswerCount(comprehensionTestId);
+}
+
+Platform::Task<void> PlayerData::AddComprehensionTestPlayLogAsync(const Platform::Component* owner, std::string comprehensionTestId,
+                                                                  int32_t correctAnswerCount) {
+    return Ext::AddComprehensionTestPlayLogWithLog(m_player, owner, std::move(comprehensionTestId), correctAnswerCount);
 }
 
 // --- missions ---------------------------------------------------------------------------------------------

@@ -443,6 +443,10 @@ Task<bool> CloudStoreManager::UpdateThemeWorkProgress(std::string userId, std::s
     return UpdateProgress(std::move(userId), std::move(playerId), "themeWorkProgress", std::move(values));
 }
 
+Task<bool> CloudStoreManager::UpdateComprehensionTestCorrectAnswerCount(std::string userId, std::string playerId, Map values) {
+    return UpdateProgress(std::move(userId), std::move(playerId), "comprehensionTestCorrectAnswerCount", std::move(values));
+}
+
 Task<bool> CloudStoreManager::UpdateWorkPlayCount(std::string userId, std::string playerId, std::string dateKey, WorkPlayCountEntity count) {
     return Write([this, userId, playerId, dateKey, data = count.ToMap()] {
         return PlayerDocument("play", userId, playerId).Collection("workPlayCounts").Document(dateKey).SetAsync(data);

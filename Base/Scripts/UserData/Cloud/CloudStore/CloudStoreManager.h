@@ -112,6 +112,8 @@ public:
     Platform::Task<std::optional<ThemeWorkRecordEntity>> LoadThemeWorkRecordEntity(std::string userId, std::string playerId, std::string themeId);
     Platform::Task<bool> UpdateThemeWorkRecord(std::string userId, std::string playerId, std::string themeId, ThemeWorkRecordEntity& record);
     Platform::Task<bool> UpdateThemeWorkProgress(std::string userId, std::string playerId, std::string themeId, Platform::Cloud::Map values);
+    // Each key (a test level id) becomes the field path "comprehensionTestCorrectAnswerCount.k".
+    Platform::Task<bool> UpdateComprehensionTestCorrectAnswerCount(std::string userId, std::string playerId, Platform::Cloud::Map values);
 
     Platform::Task<std::optional<WorkPlayCountEntity>> LoadWorkPlayCountEntity(std::string userId, std::string playerId, std::string dateKey);
     Platform::Task<bool> UpdateWorkPlayCount(std::string userId, std::string playerId, std::string dateKey, WorkPlayCountEntity count);

@@ -55,6 +55,7 @@ CloudStorePlayer::CloudStorePlayer(std::string userId, std::string playerId, con
       m_store(store),
       m_selectionWorkProgress(play.selectionWorkProgress),
       m_themeWorkProgress(play.themeWorkProgress),
+      m_comprehensionTestCorrectAnswerCount(play.comprehensionTestCorrectAnswerCount),
       m_preference(preference),
       m_state(state),
       m_achievement(achievement),
@@ -76,7 +77,10 @@ int32_t CloudStorePlayer::GetSelectionWorkProgress(const std::string& workId) co
 
 int32_t CloudStorePlayer::GetThemeWorkProgress(const std::string& themeId) const { return ReadProgress(m_themeWorkProgress, themeId); }
 
-int32_t CloudStorePlayer::GetComprehensionTestCorrectAnswerCount(const std::string&) const { throw Platform::NotImplementedException(); }
+int32_t CloudStorePlayer::GetComprehensionTestCorrectAnswerCount(const std::string& comprehensionTestId) const {
+    const Value* v = EntityFieldCodec::Find(m_comprehensionTestCorrectAnswerCount, comprehensionTestId);
+    return v ? v->AsInt32() : -1;
+}
 
 Task<bool> CloudStorePlayer::SavePreference() { return m_store.UpdatePlayerPreference(m_userId, m_playerId, m_preference.ToEntity()); }
 
@@ -281,7 +285,18 @@ std::optional<std::chrono::system_clock::time_point> CloudStorePlayer::GetAchiev
     return it->second.ToTimePoint();
 }
 
-Task<void> CloudStorePlayer::AddComprehensionTestPlayLog(std::string, int32_t) { throw Platform::NotImplementedException(); }
+Task<void> CloudStorePlayer::AddComprehensionTestPlayLog(std::string comprehensionTestId, int32_t correctAnswerCount) {
+    if (correctAnswerCount < 0) throw Platform::ArgumentOutOfRangeException("correctAnswerCount");
+    // The stored count is the child's best, so a weaker run leaves it as it is.
+    if (correctAnswerCount <= GetComprehensionTestCorrectAnswerCount(comprehensionTestId)) co_return;
+    const Map before = m_comprehensionTestCorrectAnswerCount;
+    m_comprehensionTestCorrectAnswerCount.insert_or_assign(comprehensionTestId, Value(correctAnswerCount));
+    Map updates;
+    updates.emplace(comprehensionTestId, Value(correctAnswerCount));
+    const bool written = co_await m_store.UpdateComprehensionTestCorrectAnswerCount(m_userId, m_playerId, std::move(updates));
+    if (!written) m_comprehensionTestCorrectAnswerCount = before;
+    RequireWritten(written);
+}
 
 // --- debug ----------------------------------------------------------------------------------------------
 

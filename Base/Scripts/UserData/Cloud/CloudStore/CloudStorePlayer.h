@@ -43,7 +43,7 @@ public:
     const IPlayerPreference::TextList& HideWorkIds() const override { return m_preference.HideWorkIds(); }
     int32_t GetSelectionWorkProgress(const std::string& workId) const override;
     int32_t GetThemeWorkProgress(const std::string& themeId) const override;
-    // Not provided: throws NotImplementedException.
+    // The best stored count of a level; -1 when the child never finished it.
     int32_t GetComprehensionTestCorrectAnswerCount(const std::string& comprehensionTestId) const override;
 
     Platform::Task<bool> SavePreference() override;
@@ -85,7 +85,7 @@ public:
     Platform::Task<bool> AddCollectionViewedAchievementIdsAsync(std::vector<std::string> achievementIds) override;
     Platform::Task<bool> RemoveCollectionViewedAchievementIdsAsync(std::vector<std::string> achievementIds) override;
     std::optional<std::chrono::system_clock::time_point> GetAchievementUnlockDateTime(const std::string& achievementId) const override;
-    // Not provided: throws NotImplementedException.
+    // Keeps the count only when it beats the stored one; throws when the store refuses the write.
     Platform::Task<void> AddComprehensionTestPlayLog(std::string comprehensionTestId, int32_t correctAnswerCount) override;
 
     Platform::Task<void> CompleteSelectionWorkForDebug(std::vector<std::string> workIds, std::vector<int32_t> progresses) override;
@@ -104,6 +104,7 @@ private:
     CloudStoreManager& m_store;
     Platform::Cloud::Map m_selectionWorkProgress;
     Platform::Cloud::Map m_themeWorkProgress;
+    Platform::Cloud::Map m_comprehensionTestCorrectAnswerCount;
     CloudStorePlayerPreference m_preference;
     CloudStorePlayerState m_state;
     CloudStorePlayerAchievement m_achievement;

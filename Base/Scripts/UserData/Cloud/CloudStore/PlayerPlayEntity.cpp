@@ -14,6 +14,7 @@ PlayerPlayEntity PlayerPlayEntity::FromMap(const Map& f) {
     PlayerPlayEntity e;
     Read(f, "selectionWorkProgress", e.selectionWorkProgress);
     Read(f, "themeWorkProgress", e.themeWorkProgress);
+    Read(f, "comprehensionTestCorrectAnswerCount", e.comprehensionTestCorrectAnswerCount);
     Read(f, "createdAt", e.createdAt);
     Read(f, "updatedAt", e.updatedAt);
     return e;
@@ -23,6 +24,7 @@ Map PlayerPlayEntity::ToMap() const {
     return Map{
         {"selectionWorkProgress", selectionWorkProgress},
         {"themeWorkProgress", themeWorkProgress},
+        {"comprehensionTestCorrectAnswerCount", comprehensionTestCorrectAnswerCount},
         {"createdAt", createdAt.ToValue()},
         {"updatedAt", updatedAt.ToValue()},
     };

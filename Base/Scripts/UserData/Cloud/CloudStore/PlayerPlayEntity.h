@@ -7,7 +7,8 @@
 
 namespace MyProject {
 
-// A child's progress: per-work entries "<id>_progress" (and "<id>_seal" once full) in two maps.
+// A child's progress: per-work entries "<id>_progress" (and "<id>_seal" once full) in two maps, and the best
+// correct-answer count of each finished test level, keyed by the level's id.
 class PlayerPlayEntity {
 public:
     static std::string ProgressKey(std::string_view workId) { return std::string(workId) + "_progress"; }
@@ -20,6 +21,7 @@ public:
 
     Platform::Cloud::Map selectionWorkProgress;
     Platform::Cloud::Map themeWorkProgress;
+    Platform::Cloud::Map comprehensionTestCorrectAnswerCount;
     TimeValue createdAt = TimeValue::ServerTimestamp();
     TimeValue updatedAt = TimeValue::ServerTimestamp();
 };

@@ -471,11 +471,18 @@ TEST_F(IPlayerExtensionMethodsStoreTest, AStateSaveWithAFiredTokenIsStillWritten
     EXPECT_EQ(reread[0]->State().LatestSelectionWorkId(), "w3");
 }
 
-TEST_F(IPlayerExtensionMethodsStoreTest, TheStoresMissingComprehensionLogFailsThroughTheWrapper) {
+TEST_F(IPlayerExtensionMethodsStoreTest, ATestResultReachesTheStoreAndARefusedOneFailsThroughTheWrapper) {
     ASSERT_NE(child, nullptr);
     auto task = E::AddComprehensionTestPlayLogWithLog(child, owner, "ct1", 3);
-    EXPECT_EQ(Outcome(task), "not implemented");
+    EXPECT_EQ(Outcome(task), "ok");
     EXPECT_EQ(watch.Events(), (std::vector<int>{1, 0}));
+    auto reread = UserDataTest::Done(account.manager.GetUser()->LoadPlayers());
+    ASSERT_EQ(reread.size(), 1u);
+    EXPECT_EQ(reread[0]->GetComprehensionTestCorrectAnswerCount("ct1"), 3);
+
+    auto refused = E::AddComprehensionTestPlayLogWithLog(child, owner, "ct1", -1);
+    EXPECT_EQ(Outcome(refused), "failed: correctAnswerCount");
+    EXPECT_EQ(watch.Count(), 0) << "the handle is given back on failure";
 }
 
 }  // namespace

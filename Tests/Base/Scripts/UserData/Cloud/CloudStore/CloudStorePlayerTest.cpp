@@ -174,8 +174,6 @@ TEST_F(CloudStorePlayerTest, RecordsAndCountsFromElsewhereAreRefused) {
     EXPECT_THROW(Done(player->AddSelectionWorkPlayLog("w1", 1, WorkResult::AllCorrect, foreign)), Platform::InvalidCastException);
     EXPECT_THROW(Done(player->UpdateThemeWorkStageSeal("t1", 1, 1, foreign)), Platform::InvalidCastException);
     EXPECT_THROW(Done(player->UpdateWorkPlayCount("2024-05-01", foreign)), Platform::InvalidCastException);
-    EXPECT_THROW(player->GetComprehensionTestCorrectAnswerCount("c1"), Platform::NotImplementedException);
-    EXPECT_THROW(Done(player->AddComprehensionTestPlayLog("c1", 3)), Platform::NotImplementedException);
 }
 
 TEST_F(CloudStorePlayerTest, DayCountsStartEmptyAndGrowByOnePerUpdate) {
@@ -281,6 +279,37 @@ TEST_F(CloudStorePlayerTest, ProgressReadsTheStoredIntegerAndZeroWithoutAnEntry)
     EXPECT_EQ(built.GetSelectionWorkProgress("w2"), 0);
     EXPECT_EQ(built.GetThemeWorkProgress("w1"), 0);
     EXPECT_FALSE(built.CreatedAt().has_value()) << "the server has not stamped it";
+}
+
+TEST_F(CloudStorePlayerTest, ATestLevelKeepsTheBestCountAndReadsItBackAfterARestart) {
+    EXPECT_EQ(player->GetComprehensionTestCorrectAnswerCount("hiragana_1"), -1) << "never finished";
+    Done(player->AddComprehensionTestPlayLog("hiragana_1", 0));
+    EXPECT_EQ(player->GetComprehensionTestCorrectAnswerCount("hiragana_1"), 0) << "a finished test with no right answer is played";
+    Done(player->AddComprehensionTestPlayLog("hiragana_1", 4));
+    Done(player->AddComprehensionTestPlayLog("hiragana_1", 2));
+    Done(player->AddComprehensionTestPlayLog("hiragana_2", 7));
+    EXPECT_EQ(player->GetComprehensionTestCorrectAnswerCount("hiragana_1"), 4) << "a weaker run leaves the best";
+    EXPECT_THROW(Done(player->AddComprehensionTestPlayLog("hiragana_1", -1)), Platform::ArgumentOutOfRangeException);
+
+    const Map stored = Progress("comprehensionTestCorrectAnswerCount");
+    EXPECT_EQ(stored.at("hiragana_1").AsInt32(), 4);
+    EXPECT_EQ(stored.at("hiragana_2").AsInt32(), 7);
+    CloudStoreUser again("u", manager, CloudStorePlayer::Factory(manager, playTime.context));
+    auto reloaded = Done(again.GetPlayer(player->PlayerId()));
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_EQ(reloaded->GetComprehensionTestCorrectAnswerCount("hiragana_1"), 4);
+    EXPECT_EQ(reloaded->GetComprehensionTestCorrectAnswerCount("addition_1"), -1);
+}
+
+TEST_F(CloudStorePlayerTest, ATestCountTheStoreRefusesFailsAndIsNotKept) {
+    Done(player->AddComprehensionTestPlayLog("hiragana_1", 2));
+    flaky->failCommits = true;
+    EXPECT_THROW(Done(player->AddComprehensionTestPlayLog("hiragana_1", 5)), Platform::OperationCanceledException);
+    EXPECT_EQ(player->GetComprehensionTestCorrectAnswerCount("hiragana_1"), 2) << "memory follows the store";
+    EXPECT_EQ(signals, (std::vector<std::string>{ErrorSignal::DiskFull}));
+    flaky->failCommits = false;
+    Done(player->AddComprehensionTestPlayLog("hiragana_1", 5));
+    EXPECT_EQ(Progress("comprehensionTestCorrectAnswerCount").at("hiragana_1").AsInt32(), 5);
 }
 
 TEST_F(CloudStorePlayerTest, DebugCompletionReplacesTheRecords) {
