@@ -1,0 +1,65 @@
+#pragma once
+#include <memory>
+#include <vector>
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
+
+namespace MyProject {
+
+class IChoiceIndexResultData {
+public:
+    virtual ~IChoiceIndexResultData() = default;
+    virtual int ChoiceIndex() const = 0;
+};
+
+// The result of a choice question: the problem record it was built from (so a review and the result screen
+// can rebuild it) and the index the child picked.
+template <class T>
+class ChoiceIndexResultData final : public IChoiceIndexResultData, public IComprehensionTestWorkPatternResultData {
+public:
+    ChoiceIndexResultData(ComprehensionTestWorkPatternStatus status, ComprehensionTestAnswerResultType answerResultType, T setupData, int choiceIndex)
+        : m_status(std::move(status)), m_answerResultType(answerResultType), m_setupData(std::move(setupData)), m_choiceIndex(choiceIndex) {}
+
+    const ComprehensionTestWorkPatternStatus& Status() const override { return m_status; }
+    ComprehensionTestAnswerResultType AnswerResultType() const override { return m_answerResultType; }
+    const T& SetupData() const { return m_setupData; }
+    int ChoiceIndex() const override { return m_choiceIndex; }
+
+private:
+    ComprehensionTestWorkPatternStatus m_status;
+    ComprehensionTestAnswerResultType m_answerResultType;
+    T m_setupData;
+    int m_choiceIndex;
+};
+
+namespace ChoiceIndexResultDataCreator {
+
+// A wrong index other than the right one, drawn at random; 0 when there is no other.
+int RandomIncorrectIndex(int correctIndex, int choiceCount);
+
+template <class T>
+std::shared_ptr<const ChoiceIndexResultData<T>> Create(const ComprehensionTestWorkPatternStatus& status, ComprehensionTestAnswerResultType answerResultType,
+                                                       T setupData, int choiceIndex) {
+    return std::make_shared<const ChoiceIndexResultData<T>>(status, answerResultType, std::move(setupData), choiceIndex);
+}
+template <class T>
+std::shared_ptr<const ChoiceIndexResultData<T>> Create(const ComprehensionTestWorkPatternStatus& status, bool isCorrect, T setupData, int choiceIndex) {
+    return Create(status, ComprehensionTestAnswerResultTypeExtensionMethods::ToAnswerResultType(isCorrect), std::move(setupData), choiceIndex);
+}
+// The forced results of a choice question: right at correctIndex, wrong at another index, no partial one.
+template <class T>
+ComprehensionTestWorkPatternSetupReturnData Create(const ComprehensionTestWorkPatternStatus& status, const T& setupData, int correctIndex,
+                                                   int choiceCount) {
+    return ComprehensionTestWorkPatternSetupReturnData(Create(status, ComprehensionTestAnswerResultType::CORRECT, setupData, correctIndex),
+                                                       Create(status, ComprehensionTestAnswerResultType::INCORRECT, setupData,
+                                                              RandomIncorrectIndex(correctIndex, choiceCount)),
+                                                       nullptr);
+}
+template <class T, class Choice>
+ComprehensionTestWorkPatternSetupReturnData Create(const ComprehensionTestWorkPatternStatus& status, const T& setupData, int correctIndex,
+                                                   const std::vector<Choice>& choices) {
+    return Create(status, setupData, correctIndex, static_cast<int>(choices.size()));
+}
+
+}  // namespace ChoiceIndexResultDataCreator
+
+}  // namespace MyProject
