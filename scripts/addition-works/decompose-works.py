@@ -241,7 +241,7 @@ def answer_row(name, y):
          "m_andText": ref(f"{base}/And"), "m_button": ref(name, "ButtonEvent"), "m_base": ref(base)}],
         "children": [
             {"name": "Base", "scale": [ROW_SCALE, ROW_SCALE, 1], "children": [source, sign("And", (0, 0), "と", 14)]},
-            {**checkmark(0.22), "position": [7.6, 0.7, 0]}]}
+            {**checkmark(0.35), "position": [7.5, 0.55, 0]}]}
 
 
 # A two-colour group on top and the two answer rows under it.

@@ -100,8 +100,18 @@ TEST_F(NumberDecomposeShot, TheMixedKindsStandInsideTheView) {
     Shoot<NumberDecompose::NumberDecompose14::NumberDecompose14Controller>("NumberDecompose14");
 }
 
-TEST_F(NumberDecomposeShot, TheColourGroupAndItsRowsStandInsideTheView) {
-    Shoot<NumberDecompose::NumberDecompose1::NumberDecompose1Controller>("NumberDecompose1");
+// One row is a miss, the other the answer: then the group stands in the row's shape over it.
+TEST_F(NumberDecomposeShot, TheColourGroupAndItsRowsStandInsideTheViewAndOneRowIsRight) {
+    AdditionCoreTest::Board& b = Shoot<NumberDecompose::NumberDecompose1::NumberDecompose1Controller>("NumberDecompose1");
+    b.Tap(b.root->Find("Row0"));
+    b.Seconds(1.0f);
+    if (b.host.answers == std::vector<bool>{false}) {
+        b.Tap(b.root->Find("Row1"));
+        EXPECT_EQ(b.host.answers, (std::vector<bool>{false, true}));
+    } else {
+        EXPECT_EQ(b.host.answers, std::vector<bool>{true});
+    }
+    Write("NumberDecompose1_answered.png");
 }
 
 TEST_F(NumberDecomposeShot, TheThreeNumeralsAndThePictureCardsStandInsideTheView) {
