@@ -18,6 +18,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionKeypadFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberDecompose/NumberDecomposeFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
 namespace MyProject {
@@ -129,6 +130,16 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_up_to_twenty_42", "WorkMixScene", &NumberAdditionKeypadFinders::GroupsOnKeypad},
         {"number_addition_up_to_twenty_43", "WorkMixScene", &NumberAdditionKeypadFinders::FormulaOnKeypad},
         {"number_addition_up_to_twenty_44", "WorkMixScene", &NumberAdditionWorkFinders::Layout44},
+        {"number_decompose_2", "WorkMixScene", &NumberAdditionWorkFinders::Layout17, WorkResult::AllCorrect},
+        {"number_decompose_4", "WorkMixScene", &NumberAdditionKeypadFinders::Layout19},
+        {"number_decompose_5", "WorkMixScene", &NumberAdditionWorkFinders::Layout20},
+        {"number_decompose_15", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_decompose_12", "WorkMixScene", &NumberDecomposeFinders::MissingPart},
+        {"number_decompose_3", "WorkMixScene", &NumberDecomposeFinders::SplitIntoBoxes},
+        {"number_decompose_14", "WorkMixScene", &NumberDecomposeFinders::KindCounts},
+        {"number_decompose_13", "WorkMixScene", &NumberDecomposeFinders::NumeralsOntoGroups},
+        {"number_decompose_1", "WorkMixScene", &NumberDecomposeFinders::ColourSplit},
+        {"number_decompose_11", "WorkMixScene", &NumberDecomposeFinders::PicturesOntoNumerals},
     };
     return works;
 }

@@ -183,8 +183,25 @@ TWENTY_WORKS = [
      "20まで\nやじるしで  すすもう", "やじるしを  うごかして  こたえの  かずまで  すすもう", 181),
 ]
 WORKS += TWENTY_WORKS
+
+# The decomposition works on the one-digit adapters; their task tables and the works on screens of
+# their own are written by decompose-works.py. A split has both parts from 1.
+DECOMPOSE_1_TASKS = "Master/work_number_deconstruct_new_1"
+DECOMPOSE_2_TASKS = "Master/work_number_deconstruct_new_2"
+DECOMPOSE_WORKS = [
+    ("number_decompose_2", "NumberDecompose2", "NumberAddition1Digit17", 17, DECOMPOSE_1_TASKS,
+     "いくつと\nいくつ", "ボタンで  かずを  かえて  その  かずを  ふたつに  わけよう", 400),
+    ("number_decompose_4", "NumberDecompose4", "NumberAddition1Digit19", 19, DECOMPOSE_1_TASKS,
+     "ふたつに\nわけよう", "その  かずを  ふたつに  わけて  ボタンで  えらぼう", 401),
+    ("number_decompose_5", "NumberDecompose5", "NumberAddition1Digit20", 20, DECOMPOSE_1_TASKS,
+     "なかまを\nわけよう", "えの  なかまを  ふたつに  わけて  ボタンで  えらぼう", 402),
+    ("number_decompose_15", "NumberDecompose15", "NumberAddition1Digit40", 40, DECOMPOSE_2_TASKS,
+     "わけて\nかこう", "その  かずを  ふたつに  わけて  たりない  かずを  すうじで  かこう", 403),
+]
+WORKS += DECOMPOSE_WORKS
 # The menu level of a new catalogue row (rows already there keep theirs): 1 unless listed.
 LEVELS = {"number_addition_zero_25": 2, "number_addition_zero_40": 2}
+LEVELS.update({"number_decompose_15": 2})
 # Mission n of ten asks totals from 1 to 9 that rise with n, the last three mixing them; below ten so
 # the which-addition work always has a wrong formula.
 ZERO_TOTALS = [[1, 2, 3], [2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8, 9],
@@ -201,6 +218,7 @@ SHIPPED = {
     "number_addition_carry_up_11", "number_addition_carry_up_12", "number_addition_carry_up_14",
     "number_addition_carry_up_10", "number_addition_carry_up_15", "number_addition_carry_up_40",
 } | {f"number_addition_of_ten_{n}" for n in (1, 3, 9, 12, 14, 15, 17, 19, 20, 22, 24, 26, 27, 32)} | {w[0] for w in ZERO_WORKS} | {f"number_addition_up_to_twenty_{n}" for n in (1, 2, 3, 9, 10, 11, 12, 14, 15, 17, 19, 20, 22, 24, 26, 27, 32, 40, 41, 42, 43, 44)}
+SHIPPED |= {w[0] for w in DECOMPOSE_WORKS}
 
 
 def level(work, row):
@@ -271,7 +289,7 @@ def template(work):
     elif tables == "carry":
         first["m_masterTable"], first["m_patternMasterTable"] = CARRY_TASKS, CARRY_PROBLEMS
     else:
-        first["m_masterTable"], first["m_patternMasterTable"] = tables, NO_ZERO_PROBLEMS if layout == 6 or tables == MAKE_TEN_TASKS else SHARED_PROBLEMS
+        first["m_masterTable"], first["m_patternMasterTable"] = tables, NO_ZERO_PROBLEMS if layout == 6 or tables in (MAKE_TEN_TASKS, DECOMPOSE_1_TASKS, DECOMPOSE_2_TASKS) else SHARED_PROBLEMS
     components = [first]
     if not own_screen:
         components.append({"type": f"{adapter}Controller", "m_coreController": {"node": "Core", "component": f"{core}Controller"}})

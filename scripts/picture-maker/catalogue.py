@@ -73,7 +73,7 @@ ROWS = [
     ("🚲", "じてんしゃ", 8, True, "#3a7fd0"), ("🚚", "とらっく", 8, True, "#4a8fd8"), ("🚒", "しょうぼうしゃ", 8, True, "#e0352b"),
     ("🚑", "きゅうきゅうしゃ", 8, True, "#f2f2f2"), ("🚓", "ぱとかー", 8, True, "#3a3f4b"), ("🚕", "たくしー", 8, True, "#f5c231"),
     ("🚁", "へりこぷたー", 8, True, "#3a8fd8"), ("🚀", "ろけっと", 8, True, "#d8dde3"), ("⛵", "よっと", 8, True, "#f2f2f2"),
-    ("🏍", "おーとばい", 8, True, "#3a3f4b"), ("🚜", "とらくたー", 8, True, "#4caf50"), ("🚂", "きかんしゃ", 8, True, "#3a3f4b"),
+    ("🏍", "おーとばい", 8, True, "#3a3f4b"), ("", "かさ", 9, True, "#e53935"), ("🚂", "きかんしゃ", 8, True, "#3a3f4b"),
     ("🛸", "ゆーふぉー", 8, True, "#9aa7b3"), ("🚙", "くるま", 8, True, "#3a7fd0"), ("🛴", "きっくぼーど", 8, True, "#e84a5a"),
     # 9 もの
     ("👒", "ぼうし", 9, True, "#f2d28a"), ("👟", "くつ", 9, True, "#3a7fd0"), ("☂", "かさ", 9, True, "#8e4fb0"),
@@ -91,7 +91,7 @@ ROWS = [
     ("💍", "ゆびわ", 9, True, "#f2c230"), ("🥄", "すぷーん", 9, True, "#c9ced6"), ("🧸", "ぬいぐるみ", 9, True, "#c98a4f"),
     ("🧩", "ぱずる", 9, True, "#4a8fd8"), ("🎒", "らんどせる", 9, True, "#e53935"), ("📮", "ぽすと", 9, True, "#e53935"),
     ("🔔", "すず", 9, True, "#f5c231"), ("🪀", "よーよー", 9, True, "#e53935"), ("🧲", "じしゃく", 9, True, "#e53935"),
-    ("🪜", "はしご", 9, True, "#c98a4f"), ("⌚", "うでどけい", 9, True, "#3a3f4b"),
+    ("", "はーと", 9, True, "#e53935"), ("⌚", "うでどけい", 9, True, "#3a3f4b"),
     # Added after the first release of the list, so earlier ids stay as they are.
     ("🌈", "にじ", 9, False, "#ef6c8a"),
     # People, outside every category: what the counting works count with にん.
@@ -103,8 +103,16 @@ ROWS = [
     ("📄", "かみ", 9, True, "#f2f2f2"), ("📓", "のーと", 9, True, "#4a8fd8"),
 ]
 
+# One thing drawn in several colours, for the works that split a group by colour: the row of the id
+# (its emoji left empty) is the first colour, "<id>_<k>" the k-th other, in the same picture group and
+# outside every category, so the collection lists the thing once. (shape, pattern, colours)
+COLOUR_VARIANTS = {
+    166: ("umbrella", "none", ["#e53935", "#1e88e5", "#fdd835", "#43a047"]),
+    216: ("heart", None, ["#e53935", "#fb8c00", "#fdd835", "#43a047", "#1e88e5", "#8e24aa", "#ec407a"]),
+}
+
 # Sizes the works place differently: small things and narrow things.
 SMALL = {"あり", "か", "はえ", "みみず", "てんとうむし", "あめ", "くり", "ゆびわ", "かぎ", "すず", "ひよこ"}
-SMALL_WIDTH = {"きりん", "えんぴつ", "ろうそく", "はしご", "もみのき", "とうもろこし", "たまご", "ようなし", "ふうせん", "にんじん",
+SMALL_WIDTH = {"きりん", "えんぴつ", "ろうそく", "もみのき", "とうもろこし", "たまご", "ようなし", "ふうせん", "にんじん",
                "かみ", "ほん", "のーと", "りす", "ぺんぎん", "ふくろう", "きっくぼーど", "おとこのこ", "おんなのこ", "おとうさん",
                "おかあさん", "おじいさん", "おばあさん", "あかちゃん", "おまわりさん", "おひめさま", "おうじさま"}

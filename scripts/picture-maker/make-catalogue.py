@@ -19,7 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.dirname(os.path.dirname(HERE))
 sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
-from catalogue import ROWS, SMALL, SMALL_WIDTH  # noqa: E402
+from catalogue import COLOUR_VARIANTS, ROWS, SMALL, SMALL_WIDTH  # noqa: E402
 
 SPRITE_DIRECTORY = "common_sprite"
 SMALL_KANA = {"ぁ": "あ", "ぃ": "い", "ぅ": "う", "ぇ": "え", "ぉ": "お", "っ": "つ", "ゃ": "や", "ゅ": "ゆ", "ょ": "よ", "ゎ": "わ"}
@@ -85,6 +85,15 @@ def build_rows():
             "i1": list(kata),
         })
         rows.append((row, emoji))
+        if index in COLOUR_VARIANTS:
+            shape, pattern, colours = COLOUR_VARIANTS[index]
+
+            def drawn(colour):
+                return {"shape": shape, "color": colour, **({"pattern": pattern} if pattern else {})}
+            rows[-1] = (row, drawn(colours[0]))
+            for k, colour in enumerate(colours[1:], start=1):
+                variant = dict(row, a=f"{sprite_id}_{k}", h=-1, j=False, o=color(colour), a1=f"{SPRITE_DIRECTORY}/id{sprite_id}_{k}.png")
+                rows.append((variant, drawn(colour)))
     return rows
 
 
@@ -193,6 +202,8 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "number_addition_carry_up_10": "6+□", "number_addition_carry_up_15": "7+□=", "number_addition_carry_up_40": "6+6=", "number_addition_of_ten_1": "1+9", "number_addition_of_ten_3": "2+8", "number_addition_of_ten_9": "3+7", "number_addition_of_ten_12": "4+6", "number_addition_of_ten_14": "5+5", "number_addition_of_ten_19": "6+4", "number_addition_of_ten_20": "7+3", "number_addition_of_ten_24": "8+2", "number_addition_of_ten_32": "9+1", "number_addition_of_ten_15": "10+5", "number_addition_of_ten_17": "10+6", "number_addition_of_ten_22": "10+7", "number_addition_of_ten_26": "10+8", "number_addition_of_ten_27": "10+9", "addition_of_ten": "10+□",
                     "number_addition_zero_1": "0+2", "number_addition_zero_3": "2+0", "number_addition_zero_7": "0+□", "number_addition_zero_13": "3+0", "number_addition_zero_17": "0と□", "number_addition_zero_19": "4+0", "number_addition_zero_22": "0+5", "number_addition_zero_24": "5+0", "number_addition_zero_25": "0+6", "number_addition_zero_40": "6+0", "addition_zero": "0+1",
                     "number_addition_up_to_twenty_1": "12+3", "number_addition_up_to_twenty_2": "13+2", "number_addition_up_to_twenty_3": "14+1", "number_addition_up_to_twenty_9": "11+□", "number_addition_up_to_twenty_10": "12+□", "number_addition_up_to_twenty_11": "13+□", "number_addition_up_to_twenty_12": "□+□=15", "number_addition_up_to_twenty_14": "□+□=16", "number_addition_up_to_twenty_15": "15+2=", "number_addition_up_to_twenty_17": "17=□+□", "number_addition_up_to_twenty_19": "□と□", "number_addition_up_to_twenty_20": "18=□+□", "number_addition_up_to_twenty_22": "11+6", "number_addition_up_to_twenty_24": "12+5", "number_addition_up_to_twenty_26": "13+4", "number_addition_up_to_twenty_27": "14+3", "number_addition_up_to_twenty_32": "15+1", "number_addition_up_to_twenty_40": "16+□", "number_addition_up_to_twenty_41": "11+7", "number_addition_up_to_twenty_42": "12+6", "number_addition_up_to_twenty_43": "13+5", "number_addition_up_to_twenty_44": "14+4", "addition_up_to_twenty": "12+5",
+                    "number_addition_up_to_twenty_1": "12+3", "number_addition_up_to_twenty_2": "13+2", "number_addition_up_to_twenty_3": "14+1", "number_addition_up_to_twenty_9": "11+□", "number_addition_up_to_twenty_10": "12+□", "number_addition_up_to_twenty_11": "13+□", "number_addition_up_to_twenty_12": "□+□=15", "number_addition_up_to_twenty_14": "□+□=16", "number_addition_up_to_twenty_15": "15+2=", "number_addition_up_to_twenty_19": "□と□", "number_addition_up_to_twenty_22": "11+6", "number_addition_up_to_twenty_24": "12+5", "number_addition_up_to_twenty_26": "13+4", "number_addition_up_to_twenty_27": "14+3", "number_addition_up_to_twenty_32": "15+1", "number_addition_up_to_twenty_40": "16+□", "number_addition_up_to_twenty_41": "11+7", "number_addition_up_to_twenty_42": "12+6", "number_addition_up_to_twenty_43": "13+5", "number_addition_up_to_twenty_44": "14+4", "addition_up_to_twenty": "12+5",
+                    "number_decompose_1": "2いろ", "number_decompose_2": "5は□と□", "number_decompose_3": "3と2", "number_decompose_4": "6は□と□", "number_decompose_5": "7は□と□", "number_decompose_11": "4=1+3", "number_decompose_12": "5=2+□", "number_decompose_13": "6=3+3", "number_decompose_14": "□と□", "number_decompose_15": "8=3+□", "addition_decompose": "5=2+3",
                     }
 
 
@@ -868,7 +879,8 @@ def main(argv):
         json.dump(table, f, ensure_ascii=False, indent=1)
         f.write("\n")
 
-    pictures = [{"path": f"{SPRITE_DIRECTORY}/id{r['a']}", "emoji": emoji} for r, emoji in rows]
+    # A colour variant is drawn from a shape; every other picture is its emoji.
+    pictures = [{"path": f"{SPRITE_DIRECTORY}/id{r['a']}", **(emoji if isinstance(emoji, dict) else {"emoji": emoji})} for r, emoji in rows]
     # The collection draws a hidden picture as its outline; pictures outside every category are not listed.
     for (r, _), picture in zip(rows, pictures):
         if r["h"] != -1:

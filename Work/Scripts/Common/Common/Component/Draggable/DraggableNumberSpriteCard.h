@@ -24,6 +24,8 @@ public:
         m_column = column;
     }
     int Number() const { return m_number; }
+    glm::vec2 LayoutSpacing() const { return m_layoutSpacing; }
+    int Column() const { return m_column; }
     const std::vector<SpriteButtonWithNumberSimple*>& SpriteButtons() const { return m_spriteButtons; }
 
 protected:

@@ -1,0 +1,33 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Scripts/Common/NumberDecomposeReplay.h"
+#include <string>
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+
+namespace MyProject::NumberDecompose::NumberDecomposeReplay {
+
+namespace Frame = NumberAdditionCore::Frame;
+
+Platform::Task<> PlayAsync(const Platform::Component* core, IWorkMixScene& scene, Replay replay) {
+    Frame::Gather gather;
+    gather.parent = replay.gatherParent;
+    gather.pictures = Frame::Concat({replay.groups[1], replay.groups[2]});
+    gather.targets = replay.gatherTargets;
+    co_await Frame::CorrectDelayAsync(core);
+    // Each count starts at 1 again: the total first, then each part.
+    co_await Frame::CountUpAsync(core, replay.groups[0], NumberEffectSpeedType::DEFAULT);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(replay.hops[0]);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(replay.equalText, std::string("common/041_common.ogg"));
+    if (replay.beforeGather) replay.beforeGather();
+    co_await Frame::GatherAsync(core, gather);
+    co_await Frame::CountUpAsync(core, replay.groups[1], NumberEffectSpeedType::DEFAULT);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(replay.hops[1]);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(replay.andText, std::string("common/042_common.ogg"));
+    co_await Frame::CountUpAsync(core, replay.groups[2], NumberEffectSpeedType::DEFAULT);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(replay.hops[2]);
+    co_await Frame::CorrectDelayAsync(core);
+    co_await scene.Answer();
+}
+
+}  // namespace MyProject::NumberDecompose::NumberDecomposeReplay

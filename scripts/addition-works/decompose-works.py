@@ -1,0 +1,373 @@
+#!/usr/bin/env python3
+"""Writes the task tables of the decomposition works and the rows of those on screens of their own
+(templates, catalogue, pattern, mission and title-voice rows). The works on the one-digit adapters are
+rows of add-works.py's DECOMPOSE_WORKS; run this first, then add-works.py.
+
+    scripts/addition-works/decompose-works.py
+"""
+import importlib.util
+import json
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+module_spec = importlib.util.spec_from_file_location("add_works", HERE / "add-works.py")
+add = importlib.util.module_from_spec(module_spec)
+module_spec.loader.exec_module(add)
+
+TEMPLATES = add.ROOT / "Resources/Work/Common/NumberDecompose"
+# Every split has both parts from 1: a group with a part of 0 has nothing to drag, colour or count.
+PROBLEMS = add.NO_ZERO_PROBLEMS
+
+INK = [0.23, 0.25, 0.29, 1]
+
+
+def text(name, position, size=10, rect=(2.4, 1.6), extra=()):
+    # A numeral or sign that hops, shakes and turns red like the addition core's texts.
+    return {"name": name, "position": [position[0], position[1], 0], "components": [
+        {"type": "TextMesh", "m_text": "", "m_fontSize": size, "m_color": INK, "m_horizontalAlignment": "Center",
+         "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": list(rect), "m_sortingOrder": 12},
+        {"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"}, {"type": "UITweenJumpOneShot"}, *extra]}
+
+
+def sign(name, position, value, size=8):
+    node = text(name, position, size)
+    node["components"][0]["m_text"] = value
+    return node
+
+
+def dots(name, position):
+    return {"template": "Work/Common/NumberDot/NumberDotLayout", "name": name, "position": [position[0], position[1], 0], "scale": [1.6, 1.6, 1]}
+
+
+def drop(name, position, size=(2.56, 2.56), scale=(1.0, 1.0)):
+    return {"name": name, "position": [position[0], position[1], 0], "scale": [scale[0], scale[1], 1], "components": [
+        {"type": "SpriteRenderer", "m_sprite": "Work/Common/DragAndDrop/drop_area", "m_sortingOrder": -6},
+        {"type": "BoxCollider2D", "m_size": list(size)}, {"type": "DropComponent"}]}
+
+
+def card(path, widget, fields, plate, plate_children, size=None, scale=None):
+    # A draggable card in the shape of Work/Common/Draggable's cards: a shadow that slides out while
+    # the card is held and a plate (or picture) that carries the collider and the feedback.
+    shadow = {"type": "SpriteRenderer", "m_sortingOrder": plate[0]["m_sortingOrder"] - 1, "m_color": [0, 0, 0, 0.3]}
+    shadow.update({k: v for k, v in plate[0].items() if k in ("m_sprite", "m_drawMode", "m_size")})
+    plate_name = "Plate" if size else "Sprite"
+    node = {"name": path.rsplit("/", 1)[1], "active": False, "components": [
+        {"type": "SortingGroup", "m_sortingOrder": 5}, {"type": "DragComponent"},
+        {"type": widget, "m_collider2D": {"node": f"{path}/{plate_name}", "component": "BoxCollider2D"},
+         "m_dragComponent": {"node": path, "component": "DragComponent"}, "m_sortingGroup": {"node": path, "component": "SortingGroup"},
+         "m_tweenSpriteCorrect": {"node": f"{path}/{plate_name}", "component": "TweenSpriteCorrect"}, **fields}],
+        "children": [
+        {"name": "Shadow", "components": [
+            shadow, {"type": "DragShadow", "m_spriteRenderer": {"node": f"{path}/Shadow", "component": "SpriteRenderer"}},
+            {"type": "TweenFadeOutOneShot"}]},
+        {"name": plate_name, "components": [*plate, {"type": "BoxCollider2D", "m_size": list(size or (1.6, 1.6))}, {"type": "TweenSpriteCorrect"}],
+         "children": plate_children}]}
+    if scale:
+        node["scale"] = [scale, scale, 1]
+    return node
+
+
+def plate(size, order=21):
+    return {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": list(size),
+            "m_color": [1, 1, 1, 1], "m_sortingOrder": order}
+
+
+def number_card(path):
+    # A numeral card; its numeral hops in the replays.
+    return card(path, "DraggableNumberCard", {"m_numberText": {"node": f"{path}/Plate/Number", "component": "TextMesh"}}, [plate((2.2, 2.2))], [
+        {"name": "Number", "components": [
+            {"type": "TextMesh", "m_text": "", "m_fontSize": 10, "m_color": [0.2, 0.35, 0.7, 1], "m_horizontalAlignment": "Center",
+             "m_verticalAlignment": "Middle", "m_rectSize": [2.2, 2.2], "m_sortingOrder": 22},
+            {"type": "UITweenJumpOneShot"}]}], size=(2.2, 2.2))
+
+
+def ref(node, component=None):
+    return {"node": node, "component": component} if component else {"node": node}
+
+
+# The missing part: the total and the given part over their dots, the gap after the and sign, and
+# the two cards below.
+DECOMPOSE_12 = {
+    "name": "NumberDecompose12",
+    "components": [{
+        "type": "NumberDecompose12Controller",
+        "m_dropComponent": ref("Gap", "DropComponent"),
+        "m_totalNumberText": ref("Total"), "m_totalNumberDotLayout": ref("TotalDots", "NumberDotLayout"),
+        "m_leftNumberText": ref("Left"), "m_leftNumberDotLayout": ref("LeftDots", "NumberDotLayout"),
+        "m_equalText": ref("Equal"), "m_andText": ref("And"),
+        "m_numberCardSource": ref("Cards/CardSource", "DraggableNumberCard"),
+        "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
+        "m_masterTable": add.DECOMPOSE_2_TASKS, "m_patternMasterTable": PROBLEMS,
+        "m_numberButtonLayoutSpacings": [3.2, 3.2]}],
+    "children": [
+        text("Total", (-5.4, 2.2)), dots("TotalDots", (-5.4, 0.7)),
+        sign("Equal", (-3.0, 2.2), "は"),
+        text("Left", (-0.6, 2.2)), dots("LeftDots", (-0.6, 0.7)),
+        sign("And", (1.8, 2.2), "と"),
+        drop("Gap", (4.4, 2.2), (2.56, 2.56), (1.0, 1.0)),
+        {"name": "Cards", "position": [0, -2.6, 0], "children": [number_card("Cards/CardSource")]},
+        {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"},
+    ]}
+
+def checkmark(scale=0.5):
+    return {"name": "Checkmark", "active": False, "scale": [scale, scale, 1], "components": [
+        {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30}, {"type": "TweenCheckmark"}]}
+
+
+def sprite_card(path, scale):
+    # A picture card without its label.
+    return card(path, "DraggableSpriteCard", {
+        "m_spriteRenderer": {"node": f"{path}/Sprite", "component": "SpriteRenderer"},
+        "m_boxCollider2D": {"node": f"{path}/Sprite", "component": "BoxCollider2D"},
+        "m_dragShadow": {"node": f"{path}/Shadow", "component": "DragShadow"}},
+        [{"type": "SpriteRenderer", "m_sprite": "common_sprite/id1", "m_sortingOrder": 21}], [], scale=scale)
+
+
+def box(name, position):
+    # A box of two rows of five places, its checkmark on the corner.
+    node = drop(name, position, (2.56, 2.56), (3.0, 1.3))
+    node["children"] = [{**checkmark(0.25), "position": [1.15, 0.95, 0]}]
+    return node
+
+
+# Two boxes: the pictures on top are dragged into the boxes until each holds its number.
+DECOMPOSE_3 = {
+    "name": "NumberDecompose3",
+    "components": [{
+        "type": "NumberDecompose3Controller",
+        "m_totalCountParent": ref("Cards"), "m_spriteCardSource": ref("Cards/CardSource", "DraggableSpriteCard"),
+        "m_dropComponents": [ref("Box0", "DropComponent"), ref("Box1", "DropComponent")],
+        "m_numberTexts": [ref("Number0"), ref("Number1")],
+        "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
+        "m_masterTable": add.DECOMPOSE_1_TASKS, "m_patternMasterTable": PROBLEMS,
+        "m_spriteCardLayoutSpacings": [3.4, 3.4]}],
+    "children": [
+        {"name": "Cards", "position": [0, 2.8, 0], "scale": [0.44, 0.44, 1], "children": [sprite_card("Cards/CardSource", None)]},
+        box("Box0", (-4.0, -1.2)), box("Box1", (4.0, -1.2)),
+        text("Number0", (-4.0, -3.6)), text("Number1", (4.0, -3.6)),
+        {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"},
+    ]}
+
+# The title pieces the split screens speak that no other work has added yet.
+HEADER_VOICES = {
+    "work_header/191_work_header": "は  いくつと  いくつに  わけられるかな",
+    "work_header_kazu_1/009_work_header_kazu_1": "に  なるように  ゆびで  うごかしてね",
+    "work_header_kazu_1/022_work_header_kazu_1": "を  いろで  わけると  いくつと  いくつに  なるかな",
+    "work_header_kazu_1/023_work_header_kazu_1": "の  かずが",
+    "work_header_kazu_1/024_work_header_kazu_1": "すうじに  あう  かずを  ゆびで  うごかしてね",
+    "work_header_kazu_1/025_work_header_kazu_1": "かずに  あう  すうじを  ゆびで  うごかしてね",
+    "work_header_kazu_1/026_work_header_kazu_1": "えに  あう  かずを  ゆびで  うごかしてね",
+}
+
+def picture_source(name="PictureSource"):
+    # A counted picture of the shared catalogue; it hops and shakes with the answer.
+    return {"template": "Work/Common/Counting/CountedPicture", "name": name, "active": False, "components": [{"type": "TweenSpriteCorrect"}]}
+
+
+def kind_box(name, position):
+    # A box with the picture of the kind it counts above it.
+    node = drop(name, position, (2.56, 2.56), (1.0, 1.0))
+    return node, {"name": f"{name}Mark", "position": [position[0], position[1] + 1.9, 0], "scale": [0.45, 0.45, 1],
+                  "components": [{"type": "SpriteRenderer", "m_sprite": "common_sprite/id1", "m_sortingOrder": 5}]}
+
+
+# Two kinds mixed on the left, a box for each kind on the right, the three cards below the boxes.
+DECOMPOSE_14 = {
+    "name": "NumberDecompose14",
+    "components": [{
+        "type": "NumberDecompose14Controller",
+        "m_spriteButtonParent": ref("Pictures"), "m_spriteButtonSource": ref("Pictures/PictureSource", "SpriteButtonWithNumberSimple"),
+        "m_spriteRenderers": [ref("Box0Mark", "SpriteRenderer"), ref("Box1Mark", "SpriteRenderer")],
+        "m_dropComponents": [ref("Box0", "DropComponent"), ref("Box1", "DropComponent")],
+        "m_numberCardSource": ref("Cards/CardSource", "DraggableNumberCard"),
+        "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
+        "m_masterTable": add.DECOMPOSE_2_TASKS, "m_patternMasterTable": PROBLEMS,
+        "m_spriteButtonLayoutSpacing": [2.4, 2.4], "m_numberCardLayoutSpacings": [2.6, 2.6]}],
+    "children": [
+        {"name": "Pictures", "position": [-3.8, 0.6, 0], "scale": [0.55, 0.55, 1], "children": [picture_source()]},
+        *kind_box("Box0", (2.4, 1.6)), *kind_box("Box1", (5.6, 1.6)),
+        {"name": "Cards", "position": [4.0, -2.5, 0], "children": [number_card("Cards/CardSource")]},
+        {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"},
+    ]}
+
+GROUP_SCALE = 0.5
+GROUP_X = (-6.0, -1.6, 2.8)
+
+
+def group(name, x):
+    return {"name": name, "position": [x, 1.5, 0], "scale": [GROUP_SCALE, GROUP_SCALE, 1]}
+
+
+# The total and its two parts as picture groups with a slot under each, the signs between them and
+# the column of numeral cards on the right.
+DECOMPOSE_13 = {
+    "name": "NumberDecompose13",
+    "components": [{
+        "type": "NumberDecompose13Controller",
+        "m_spriteParents": [ref("Group0"), ref("Group1"), ref("Group2")],
+        "m_spriteButtonSource": ref("PictureSource", "SpriteButtonWithNumberSimple"),
+        "m_dropComponents": [ref("Slot0", "DropComponent"), ref("Slot1", "DropComponent"), ref("Slot2", "DropComponent")],
+        "m_numberCardSource": ref("Cards/CardSource", "DraggableNumberCard"),
+        "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
+        "m_equalText": ref("Equal"), "m_andText": ref("And"), "m_leftRightSpriteButtonParent": ref("Gathered"),
+        "m_masterTable": add.DECOMPOSE_2_TASKS, "m_patternMasterTable": PROBLEMS,
+        "m_spriteButtonLayoutSpacings": [1.8, 1.8], "m_numberCardLayoutSpacings": 2.5}],
+    "children": [
+        {**picture_source(), "scale": [GROUP_SCALE, GROUP_SCALE, 1]},
+        *[group(f"Group{i}", x) for i, x in enumerate(GROUP_X)],
+        *[drop(f"Slot{i}", (x, -2.1), (2.56, 2.56), (1.0, 1.0)) for i, x in enumerate(GROUP_X)],
+        sign("Equal", (-3.8, 1.5), "は"), sign("And", (0.6, 1.5), "と"),
+        {"name": "Gathered", "position": [0.6, 1.5, 0], "scale": [GROUP_SCALE, GROUP_SCALE, 1]},
+        {"name": "Cards", "position": [6.9, 0.2, 0], "children": [number_card("Cards/CardSource")]},
+        {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"},
+    ]}
+
+ROW_SCALE = 0.55
+
+
+def answer_row(name, y):
+    # One answer row on a plate that takes the tap; its pictures and sign are laid out under Base.
+    base = f"{name}/Base"
+    source = picture_source()
+    source["overrides"] = [{"path": "", "component": "BoxCollider2D", "enabled": False}]
+    return {"name": name, "position": [0, y, 0], "components": [
+        {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [16.4, 2.1],
+         "m_color": [1, 1, 1, 1], "m_sortingOrder": -4},
+        {"type": "BoxCollider2D", "m_size": [16.4, 2.1]}, {"type": "ButtonEvent"},
+        {"type": "NumberDecompose1AnswerButton", "m_spriteButtonSource": ref(f"{base}/PictureSource", "SpriteButtonWithNumberSimple"),
+         "m_andText": ref(f"{base}/And"), "m_button": ref(name, "ButtonEvent"), "m_base": ref(base)}],
+        "children": [
+            {"name": "Base", "scale": [ROW_SCALE, ROW_SCALE, 1], "children": [source, sign("And", (0, 0), "と", 14)]},
+            {**checkmark(0.35), "position": [7.5, 0.55, 0]}]}
+
+
+# A two-colour group on top and the two answer rows under it.
+DECOMPOSE_1 = {
+    "name": "NumberDecompose1",
+    "components": [{
+        "type": "NumberDecompose1Controller",
+        "m_spriteButtonSource": ref("Group/PictureSource", "SpriteButtonWithNumberSimple"),
+        "m_answerButtons": [ref("Row0", "NumberDecompose1AnswerButton"), ref("Row1", "NumberDecompose1AnswerButton")],
+        "m_masterTable": add.DECOMPOSE_1_TASKS, "m_patternMasterTable": PROBLEMS,
+        "m_sampleSpriteButtonLayoutSpacing": [2.4, 2.6], "m_choiceSpriteButtonLayoutSpacing": 2.4, "m_maxColumn": 10, "m_maxRow": 2}],
+    "children": [
+        {"name": "Group", "position": [0, 2.3, 0], "scale": [ROW_SCALE, ROW_SCALE, 1], "children": [picture_source()]},
+        answer_row("Row0", -1.0), answer_row("Row1", -3.5),
+    ]}
+
+# Layouts the colour screen draws that the common table lacked: nine in two rows.
+LAYOUTS = [
+    ("9_5_4", [(x, 0.5) for x in (-2, -1, 0, 1, 2)] + [(x, -0.5) for x in (-1.5, -0.5, 0.5, 1.5)]),
+    ("9_4_5", [(x, 0.5) for x in (-1.5, -0.5, 0.5, 1.5)] + [(x, -0.5) for x in (-2, -1, 0, 1, 2)]),
+]
+LAYOUT_LETTERS = [chr(c) for c in range(ord("e"), ord("z") + 1)] + ["a4", "a5"]
+
+
+def layout_row(name, places):
+    row = {"a": len(places), "b": name, "c": max(sum(1 for _, y in places if y == level) for level in {y for _, y in places}),
+           "d": len({y for _, y in places})}
+    flat = [v for place in places for v in place] + [0.0] * (len(LAYOUT_LETTERS) - 2 * len(places))
+    row.update({letter: float(v) for letter, v in zip(LAYOUT_LETTERS, flat)})
+    return row
+
+def picture_card(path):
+    # A card of pictures (DraggableNumberSpriteCard) in five columns, its pictures without colliders.
+    return card(path, "DraggableNumberSpriteCard", {
+        "m_spriteButtonParent": {"node": f"{path}/Plate/Pictures"},
+        "m_spriteButtonSource": {"node": f"{path}/Plate/Pictures/Source", "component": "SpriteButtonWithNumberSimple"},
+        "m_layoutSpacing": [0.7, 0.75], "m_column": 5}, [plate((3.8, 2.1), -1), {"type": "UITweenJumpOneShot"}], [
+        {"name": "Pictures", "children": [
+            {"template": "Work/Common/Counting/CountedPicture", "name": "Source", "active": False, "scale": [0.26, 0.26, 1],
+             "overrides": [{"path": "", "component": "BoxCollider2D", "enabled": False}]}]}], size=(3.8, 2.1))
+
+
+# The numerals of the total and its parts with a slot under each, the signs between them and the
+# column of picture cards on the right; the parts gather under the frame between the slots.
+DECOMPOSE_11 = {
+    "name": "NumberDecompose11",
+    "components": [{
+        "type": "NumberDecompose11Controller",
+        "m_numberTexts": [ref("Number0"), ref("Number1"), ref("Number2")],
+        "m_dropComponents": [ref("Slot0", "DropComponent"), ref("Slot1", "DropComponent"), ref("Slot2", "DropComponent")],
+        "m_numberCardSource": ref("Cards/CardSource", "DraggableNumberSpriteCard"),
+        "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
+        "m_equalText": ref("Equal"), "m_andText": ref("And"), "m_leftRightSpriteButtonParent": ref("Gathered"),
+        "m_masterTable": add.DECOMPOSE_2_TASKS, "m_patternMasterTable": PROBLEMS, "m_numberCardLayoutSpacings": 2.5}],
+    "children": [
+        *[text(f"Number{i}", (x, 2.2)) for i, x in enumerate(GROUP_X)],
+        *[drop(f"Slot{i}", (x, -1.4), (2.56, 2.56), (1.55, 0.9)) for i, x in enumerate(GROUP_X)],
+        sign("Equal", (-3.8, 2.2), "は"), sign("And", (0.6, 2.2), "と"),
+        {"name": "Gathered", "position": [0.6, 0.5, 0], "children": [
+            {"name": "Frame", "scale": [0.7, 0.4, 1], "components": [
+                {"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberAddition/gather_frame", "m_color": [1, 1, 1, 0], "m_sortingOrder": -5},
+                {"type": "TweenFadeInOneShot"}]}]},
+        {"name": "Cards", "position": [7.2, 0.2, 0], "children": [picture_card("Cards/CardSource")]},
+        {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"},
+    ]}
+
+# (work id, controller, task table, title, description, voice number, template body)
+OWN_WORKS = [
+    ("number_decompose_11", "NumberDecompose11", add.DECOMPOSE_2_TASKS, "すうじに\nあう  かず",
+     "すうじに  あう  かずの  カードを  じゅんばんに  うごかそう", 406, DECOMPOSE_11),
+    ("number_decompose_1", "NumberDecompose1", add.DECOMPOSE_1_TASKS, "いろで\nわけよう",
+     "2つの  いろの  なかまを  いろで  わけると  いくつと  いくつに  なるかな", 404, DECOMPOSE_1),
+    ("number_decompose_13", "NumberDecompose13", add.DECOMPOSE_2_TASKS, "かずに\nあう  すうじ",
+     "えの  かずに  あう  すうじの  カードを  じゅんばんに  うごかそう", 408, DECOMPOSE_13),
+    ("number_decompose_14", "NumberDecompose14", add.DECOMPOSE_2_TASKS, "2しゅるいを\nかぞえよう",
+     "まざった  2しゅるいの  えを  かぞえて  カードを  うごかそう", 409, DECOMPOSE_14),
+    ("number_decompose_3", "NumberDecompose3", add.DECOMPOSE_1_TASKS, "ふたつの\nはこに  わけよう",
+     "えを  うごかして  ふたつの  はこに  かずの  とおりに  わけよう", 405, DECOMPOSE_3),
+    ("number_decompose_12", "NumberDecompose12", add.DECOMPOSE_2_TASKS, "たりない\nかずは  どれ",
+     "その  かずを  ふたつに  わけた  たりない  ほうの  カードを  うごかそう", 407, DECOMPOSE_12),
+]
+
+
+def main():
+    tables = [
+        (add.DECOMPOSE_1_TASKS, "the tasks of the split works that show one group (variants 1 to 5)"),
+        (add.DECOMPOSE_2_TASKS, "the tasks of the split works with cards and boxes (variants 11 to 15)"),
+    ]
+    for path, what in tables:
+        add.save(add.ROOT / "Resources" / f"{path}.json", {
+            "source": f"written for this project: {what}; mission n of ten asks totals from 2 to 10 that rise with n, "
+                      "the last three missions mixing them (ids 1-50)",
+            "m_all": add.task_rows(add.ONE_DIGIT_TOTALS, False)})
+    layouts = add.load(add.MASTER / "common_layout.json")
+    layouts["m_all"] = add.replace_rows(layouts["m_all"], [layout_row(name, places) for name, places in LAYOUTS], "b", {n for n, _ in LAYOUTS})
+    add.save(add.MASTER / "common_layout.json", layouts)
+    if not OWN_WORKS:
+        return
+    TEMPLATES.mkdir(exist_ok=True)
+    ids = {w[0] for w in OWN_WORKS}
+    for work_id, controller, tasks, title, _, _, body in OWN_WORKS:
+        head = f"// The task of the work \"{title.replace(chr(10), ' ')}\". Written by scripts/addition-works/decompose-works.py.\n"
+        (TEMPLATES / f"{controller}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+
+    catalogue = add.load(add.MASTER / "work.json")
+    shape = next(r for r in catalogue["m_all"] if r["a"] == "number_addition_and_1")
+    rows = [add.catalogue_row((w[0], w[1], "", 0, w[2], w[3], w[4], w[5]), shape, catalogue["m_all"]) for w in OWN_WORKS]
+    catalogue["m_all"] = add.replace_rows(catalogue["m_all"], rows, "a", ids)
+    add.save(add.MASTER / "work.json", catalogue)
+
+    patterns = add.load(add.MASTER / "work_pattern.json")
+    new = [{"a": f"{w[0]}_1", "b": f"Common/NumberDecompose/{w[1]}.template.json", "a1": f"Work/Common/NumberDecompose/{w[1]}"} for w in OWN_WORKS]
+    patterns["m_all"] = add.replace_rows(patterns["m_all"], new, "a", {r["a"] for r in new})
+    add.save(add.MASTER / "work_pattern.json", patterns)
+
+    missions_path = add.ROOT / "Resources/MasterSource/work_mission.json"
+    missions = add.load(missions_path)
+    new = [{"workId": w[0], "missions": [[[f"{w[0]}_1", m * 5 + k + 1] for k in range(5)] for m in range(10)]} for w in OWN_WORKS]
+    missions["works"] = add.replace_rows(missions["works"], new, "workId", ids)
+    add.save(missions_path, missions)
+
+    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8") as voice_rows:
+        json.dump({**{f"work_title/{w[5]:03d}_work_title": w[3].replace("\n", "  ") for w in OWN_WORKS}, **HEADER_VOICES}, voice_rows, ensure_ascii=False)
+    subprocess.run([sys.executable, str(add.ROOT / "scripts/add-content-rows.py"), "voice", voice_rows.name, "--replace"], check=True)
+    Path(voice_rows.name).unlink()
+
+
+if __name__ == "__main__":
+    main()
