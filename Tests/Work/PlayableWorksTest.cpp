@@ -18,6 +18,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionKeypadFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
+#include "Tests/Work/Pattern/1.Moji/Hiragana/CharacterFillWorkFinder.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
 namespace MyProject {
@@ -127,6 +128,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_up_to_twenty_42", "WorkMixScene", &NumberAdditionKeypadFinders::GroupsOnKeypad},
         {"number_addition_up_to_twenty_43", "WorkMixScene", &NumberAdditionKeypadFinders::FormulaOnKeypad},
         {"number_addition_up_to_twenty_44", "WorkMixScene", &NumberAdditionWorkFinders::Layout44},
+        {"character_fill_hiragana_1", "WorkMixScene", &CharacterFillWorks::Finder},
     };
     return works;
 }
