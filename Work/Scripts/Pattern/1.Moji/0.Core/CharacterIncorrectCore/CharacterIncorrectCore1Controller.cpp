@@ -1,7 +1,6 @@
 #include "Work/Scripts/Pattern/1.Moji/0.Core/CharacterIncorrectCore/CharacterIncorrectCore1Controller.h"
 
 #include <utility>
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/System/CommonSpriteLoader/CommonSpriteLoader.h"
@@ -20,6 +19,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaCoreAnswer/KanaCoreAnswer.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/CharacterIncorrectCore/CharacterIncorrectTurn.h"
 
 namespace MyProject {
@@ -60,14 +60,8 @@ Platform::Task<> CharacterIncorrectCore1Controller::AnswerAsync(int index) {
     const bool isCorrect = index == m_reverseIndex;
     ClickableCharacterText* button = m_characterButtons[static_cast<size_t>(index)];
     m_workVoicePlayer->Stop();
-    SeTypeExtensionMethods::Play(isCorrect);
     VoiceUtils::Play(this, m_characters[static_cast<size_t>(index)], m_scene);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    if (!isCorrect) {
-        co_await m_scene->Answer(false, false, nullptr);
-        co_return;
-    }
+    if (!co_await KanaCoreAnswer::JudgeTapAsync(m_scene, m_spriteRenderer.Get(), button, isCorrect)) co_return;
     SetColorComponentExtensionMethods::MarkAsRed2(button);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await CharacterIncorrectTurn::TurnBackAsync(button->Text());
