@@ -13,6 +13,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
@@ -38,6 +39,8 @@ Platform::Task<> CharacterIncorrectCore1Controller::SetupAsync(const WorkMixPatt
     const bool isKatakana = KatakanaUtils::IsKatakana(character);
     m_characters = Sorvel::StringExtensionMethods::SplitByOneCharacter(commonSpriteMaster->GetName(isKatakana));
     m_reverseIndex = CharacterIncorrectTurn::FirstIndexOf(m_characters, character);
+    // Without the kana in the name no tap could ever be right.
+    if (m_reverseIndex < 0) throw Platform::InvalidOperationException("the name " + commonSpriteMaster->GetName(isKatakana) + " does not hold " + character);
 
     std::shared_ptr<Platform::Sprite> sprite = co_await CommonSpriteLoader::LoadSpriteAndAudioClipAsync(this, commonSpriteMaster);
     m_spriteRenderer->SetSprite(std::move(sprite));

@@ -14,6 +14,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
@@ -40,6 +41,9 @@ Platform::Task<> DragCharacterCoreController::SetupAsync(const WorkMixPatternSet
     const size_t correctPosition = choices[0] == correctCharacter ? 0 : 1;
     const bool isKatakana = KatakanaUtils::IsKatakana(correctCharacter);
     const std::vector<std::string> name = Sorvel::StringExtensionMethods::SplitByOneCharacter(commonSpriteMaster->GetName(isKatakana));
+    // Without a gap no card could ever be dropped.
+    if (hideIndex < 0 || static_cast<size_t>(hideIndex) >= name.size())
+        throw Platform::InvalidOperationException("no kana " + std::to_string(hideIndex) + " in the name " + commonSpriteMaster->GetName(isKatakana));
 
     std::shared_ptr<Platform::Sprite> sprite = co_await CommonSpriteLoader::LoadSpriteAndAudioClipAsync(this, commonSpriteMaster);
     m_spriteRenderer->SetSprite(std::move(sprite));
@@ -60,8 +64,7 @@ Platform::Task<> DragCharacterCoreController::SetupAsync(const WorkMixPatternSet
     if (isKatakana) setupData.SetTitleText("なまえに  あう  カタカナを  <style=em>うごかしてね</style>", "work_header/235_work_header.ogg");
     else setupData.SetTitleText("なまえに  あう  ひらがなを  <style=em>うごかしてね</style>", "work_header/212_work_header.ogg");
 
-    if (hideIndex >= 0 && static_cast<size_t>(hideIndex) < m_slots.size())
-        m_dragTutorial->Setup(setupData.TaskId() == 1, m_cards[correctPosition], m_slots[static_cast<size_t>(hideIndex)]);
+    m_dragTutorial->Setup(setupData.TaskId() == 1, m_cards[correctPosition], m_slots[static_cast<size_t>(hideIndex)]);
 }
 
 Platform::Task<> DragCharacterCoreController::AnswerAsync(DraggableTextCard* card) {

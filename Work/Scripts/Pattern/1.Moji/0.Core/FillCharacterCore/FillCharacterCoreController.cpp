@@ -1,5 +1,6 @@
 #include "Work/Scripts/Pattern/1.Moji/0.Core/FillCharacterCore/FillCharacterCoreController.h"
 
+#include <algorithm>
 #include <utility>
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
@@ -13,6 +14,7 @@
 #include "Packages/Sorvel.StoppableAudioPlayer/Runtime/StoppableAudioHandle.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
@@ -42,6 +44,10 @@ Platform::Task<> FillCharacterCoreController::SetupAsync(const WorkMixPatternSet
     m_correctCharacter = std::move(correctCharacter);
     m_characters = std::move(characters);
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
+    m_name = commonSpriteMaster->GetName(isKatakana);
+    // A circle the name does not hold, or choices without its kana, leave no right tap.
+    if (m_name.find(m_correctCharacter) == std::string::npos || std::find(m_characters.begin(), m_characters.end(), m_correctCharacter) == m_characters.end())
+        throw Platform::InvalidOperationException("no right choice for " + m_correctCharacter + " in the name " + m_name);
 
     std::shared_ptr<Platform::Sprite> sprite = co_await CommonSpriteLoader::LoadSpriteAndAudioClipAsync(this, commonSpriteMaster);
     m_spriteRenderer->SetSprite(std::move(sprite));
@@ -51,7 +57,6 @@ Platform::Task<> FillCharacterCoreController::SetupAsync(const WorkMixPatternSet
     });
     m_nameButton->SetOnClick([this] { m_workVoicePlayer->Play(*m_commonSpriteMaster); });
 
-    m_name = commonSpriteMaster->GetName(isKatakana);
     m_hintText->SetText(m_name);
     m_nameText->SetText(DrawCharacterFillCoreController::BlankName(m_name, m_correctCharacter, &m_fillIndex));
 

@@ -11,6 +11,7 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
@@ -31,6 +32,9 @@ void Sentence1CoreController::Setup(const WorkMixPatternSetupData& setupData, st
     m_correctCharacter = std::move(correctCharacter);
     m_voiceFileName = std::move(voiceFileName);
     m_characters = Sorvel::StringExtensionMethods::SplitByOneCharacter(incorrectSentence);
+    // A position outside the sentence leaves no right tap.
+    if (correctIndex < 0 || static_cast<size_t>(correctIndex) >= m_characters.size())
+        throw Platform::InvalidOperationException("no character " + std::to_string(correctIndex) + " in " + incorrectSentence);
 
     SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), patternSprite);
     m_characterButtons = CloneExtensionMethods::Clone(m_characterButtonSource.Get(), static_cast<int>(m_characters.size()), LAYOUT_SPACING);
