@@ -16,17 +16,24 @@ ROOT = Path(__file__).resolve().parent.parent.parent
 MASTER = ROOT / "Resources/Master"
 MISSIONS = ROOT / "Resources/MasterSource/work_mission.json"
 FOLDER = "kana_core_works"
-FOLDER_TITLE = "ひらがなの\nカード"
+FOLDER_TITLE = "ひらがなで\nあそぼう"
 
 # Every picture category; the task rows grow the names from two kana to five.
 CATEGORIES = list(range(1, 10))
 # Name lengths by mission 1 to 10.
 FILL_LENGTHS = [[2], [2], [2, 3], [2, 3], [3], [3], [3, 4], [3, 4], [4], [4, 5]]
 
+# The kana order maze: grid (columns, rows) by mission; the starts walk through the table so that a
+# road through every cell still ends on a kana.
+MAZE_GRIDS = [(3, 2), (3, 2), (3, 2), (4, 2), (4, 2), (3, 3), (3, 3), (4, 3), (4, 3), (5, 3)]
+HIRAGANA = "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん"
+
 # (work id, pattern id, template, task table, title, description, voice number, level)
 WORKS = [
     ("character_fill_hiragana_1", "character_fill_hiragana_2_1", "CharacterFillHiragana2.template.json", "work_wisdom_fill_hiragana_1",
      "なまえを\nつくろう", "ひらがなの  カードを  うごかして  えの  なまえを  つくろう", 600, 2),
+    ("character_maze_1", "character_maze_1_1", "CharacterMaze1.template.json", "work_character_maze_1",
+     "あいうえおの\nめいろ", "ひらがなを  じゅんばんに  なぞって  ゴールまで  すすもう", 601, 2),
 ]
 
 
@@ -50,6 +57,17 @@ def fill_rows():
     return {"source": "written for this project: the fill-the-name tasks, one per task of each mission", "m_all": rows}
 
 
+def maze_rows():
+    rows = []
+    for mission, (column, row) in enumerate(MAZE_GRIDS, start=1):
+        last = len(HIRAGANA) - column * row
+        for task in range(1, 6):
+            task_id = (mission - 1) * 5 + task
+            start = ((task_id - 1) * 7) % (last + 1)
+            rows.append({"a": task_id, "b": column, "c": row, "d": HIRAGANA[start], "e": HIRAGANA})
+    return {"source": "written for this project: the kana order mazes, one per task of each mission", "m_all": rows}
+
+
 def replace_rows(table, key, rows, ids):
     kept = [r for r in table["m_all"] if r.get(key) not in ids]
     table["m_all"] = kept + rows
@@ -58,6 +76,7 @@ def replace_rows(table, key, rows, ids):
 def main():
     ids = {w[0] for w in WORKS}
     save(MASTER / "work_wisdom_fill_hiragana_1.json", fill_rows())
+    save(MASTER / "work_character_maze_1.json", maze_rows())
 
     patterns = load(MASTER / "work_pattern.json")
     replace_rows(patterns, "a", [{"a": w[1], "b": w[2]} for w in WORKS], {w[1] for w in WORKS})
