@@ -5,13 +5,13 @@
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaTaskMasters.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
-#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Common/Utils/SortPuzzleUtils.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
 
 namespace MyProject {
 
@@ -58,13 +58,7 @@ void CharacterFillHiragana2Controller::SetMasterTable(std::shared_ptr<const Tabl
 }
 
 Platform::Task<> CharacterFillHiragana2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    if (!m_table) {
-        auto loaded = WorkWisdomFillHiragana1Master::LoadTableObject(m_masterTable);
-        Validate(*loaded, m_masterTable);
-        m_table = std::move(loaded);
-    }
-    const WorkWisdomFillHiragana1Master* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(m_table->All(), setupData);
-    if (!row) throw Platform::InvalidOperationException(m_masterTable + ": no task " + std::to_string(setupData.TaskId()));
+    const WorkWisdomFillHiragana1Master* row = &KanaTaskTable::FindTaskRow(m_table, m_masterTable, &Validate, setupData);
     const int length = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row->Lengths());
     const std::vector<const CommonSpriteMaster*> candidates = Candidates(*row, length);
     const CommonSpriteMaster* picture = UsedCommonSpriteManager::UnusedElementAtRandom(candidates);

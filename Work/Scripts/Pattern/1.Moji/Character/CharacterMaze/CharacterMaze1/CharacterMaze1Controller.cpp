@@ -3,7 +3,6 @@
 #include <algorithm>
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaTaskMasters.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
-#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/System/Kana/HiraganaUtils.h"
 #include "Base/Scripts/System/Kana/KatakanaUtils.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
@@ -18,6 +17,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCharacters.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
 
 namespace MyProject {
 
@@ -101,13 +101,7 @@ void CharacterMaze1Controller::SetMasterTable(std::shared_ptr<const Table> table
 }
 
 Platform::Task<> CharacterMaze1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    if (!m_table) {
-        auto loaded = WorkCharacterMaze1Master::LoadTableObject(m_masterTable);
-        Validate(*loaded, m_masterTable);
-        m_table = std::move(loaded);
-    }
-    const WorkCharacterMaze1Master* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(m_table->All(), setupData);
-    if (!row) throw Platform::InvalidOperationException(m_masterTable + ": no task " + std::to_string(setupData.TaskId()));
+    const WorkCharacterMaze1Master* row = &KanaTaskTable::FindTaskRow(m_table, m_masterTable, &Validate, setupData);
 
     const NumberMaze1::GridMazeData grid = NumberMaze1::GridMazeData::Create(*row);
     std::vector<CharacterMaze1::MazeCell*> cells =
