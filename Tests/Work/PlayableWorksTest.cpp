@@ -13,12 +13,14 @@
 #include "Platform/Render/Sprite.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
+#include "Tests/Support/WorkPlayer/MazeTraceFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionHandwritingFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionKeypadFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberDecompose/NumberDecomposeFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Hiragana/CharacterFillWorkFinder.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
 namespace MyProject {
@@ -140,6 +142,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_decompose_13", "WorkMixScene", &NumberDecomposeFinders::NumeralsOntoGroups},
         {"number_decompose_1", "WorkMixScene", &NumberDecomposeFinders::ColourSplit},
         {"number_decompose_11", "WorkMixScene", &NumberDecomposeFinders::PicturesOntoNumerals},
+        {"character_fill_hiragana_1", "WorkMixScene", &CharacterFillWorks::Finder},
+        {"character_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
     };
     return works;
 }

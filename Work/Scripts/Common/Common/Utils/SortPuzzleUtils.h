@@ -24,18 +24,33 @@ template <class T>
 bool HasAnotherOrder(const std::vector<T>& items) {
     return items.size() >= 2 && std::any_of(items.begin(), items.end(), [&](const T& x) { return !(x == items.front()); });
 }
-// Reorders the given order with step until the items no longer read as given.
+inline constexpr int kMaxReorders = 64;
+// Reorders the given order with step until the items no longer read as given. The draws are
+// bounded: after kMaxReorders the first two neighbours of different items trade places.
 template <class T, class Step>
 std::vector<int> Reorder(const std::vector<T>& items, Step step) {
     std::vector<int> order(items.size());
     std::iota(order.begin(), order.end(), 0);
     if (!HasAnotherOrder(items)) return order;
-    do {
+    for (int k = 0; k < kMaxReorders; ++k) {
         step(order);
-    } while (ReadsAsGiven(items, order));
+        if (!ReadsAsGiven(items, order)) return order;
+    }
+    std::iota(order.begin(), order.end(), 0);
+    for (size_t i = 0; i + 1 < items.size(); ++i)
+        if (!(items[i] == items[i + 1])) {
+            std::swap(order[i], order[i + 1]);
+            break;
+        }
     return order;
 }
 }  // namespace Detail
+
+// Whether the items can be put in any order that reads otherwise than the given one.
+template <class T>
+bool HasAnotherOrder(const std::vector<T>& items) {
+    return Detail::HasAnotherOrder(items);
+}
 
 // A whole shuffle, again while the items read in the given order.
 template <class T>

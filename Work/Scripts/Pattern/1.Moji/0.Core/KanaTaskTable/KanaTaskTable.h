@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <utility>
+#include "Base/Scripts/Master/Framework/MasterTableObject.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/Diagnostics/Exceptions.h"
+
+namespace MyProject::KanaTaskTable {
+
+// The task row of the setup's task id. The table is loaded from its path and checked with validate
+// on first use; a table handed in beforehand is used as it is. No row for the task id:
+// InvalidOperationException naming the table.
+template <class Row, class Validate>
+const Row& FindTaskRow(std::shared_ptr<const MasterTableObject<Row>>& table, const std::string& path, Validate validate,
+                       const WorkMixPatternSetupData& setupData) {
+    if (!table) {
+        auto loaded = Row::LoadTableObject(path);
+        validate(*loaded, path);
+        table = std::move(loaded);
+    }
+    const Row* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table->All(), setupData);
+    if (!row) throw Platform::InvalidOperationException(path + ": no task " + std::to_string(setupData.TaskId()));
+    return *row;
+}
+
+}  // namespace MyProject::KanaTaskTable

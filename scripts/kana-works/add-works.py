@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Writes the works that drive the kana cores: their task rows, pattern rows, missions, catalogue rows,
+menu folder and title voices. Run again after editing WORKS; rows of these works are replaced,
+everything else in the tables is kept. Then run `master_content_build Resources` and
+`scripts/picture-maker/make-catalogue.py`.
+
+    scripts/kana-works/add-works.py
+"""
+import json
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent.parent
+MASTER = ROOT / "Resources/Master"
+MISSIONS = ROOT / "Resources/MasterSource/work_mission.json"
+FOLDER = "kana_core_works"
+FOLDER_TITLE = "ひらがなで\nあそぼう"
+
+# Every picture category; the task rows grow the names from two kana to five.
+CATEGORIES = list(range(1, 10))
+# Name lengths by mission 1 to 10.
+FILL_LENGTHS = [[2], [2], [2, 3], [2, 3], [3], [3], [3, 4], [3, 4], [4], [4, 5]]
+
+# The kana order maze: grid (columns, rows) by mission; the starts walk through the table so that a
+# road through every cell still ends on a kana.
+MAZE_GRIDS = [(3, 2), (3, 2), (3, 2), (4, 2), (4, 2), (3, 3), (3, 3), (4, 3), (4, 3), (5, 3)]
+HIRAGANA = "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん"
+
+# (work id, pattern id, template, task table, title, description, voice number, level)
+WORKS = [
+    ("character_fill_hiragana_1", "character_fill_hiragana_2_1", "CharacterFillHiragana2.template.json", "work_wisdom_fill_hiragana_1",
+     "なまえを\nつくろう", "ひらがなの  カードを  うごかして  えの  なまえを  つくろう", 600, 2),
+    ("character_maze_1", "character_maze_1_1", "CharacterMaze1.template.json", "work_character_maze_1",
+     "あいうえおの\nめいろ", "ひらがなを  じゅんばんに  なぞって  ゴールまで  すすもう", 601, 2),
+]
+
+
+def load(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def save(path, data):
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def fill_rows():
+    # Task id = (mission - 1) * 5 + task, so the hint of task 1 shows on the first task only.
+    rows = []
+    for mission, lengths in enumerate(FILL_LENGTHS, start=1):
+        for task in range(1, 6):
+            rows.append({"a": (mission - 1) * 5 + task, "b": CATEGORIES, "c": lengths, "d": False})
+    return {"source": "written for this project: the fill-the-name tasks, one per task of each mission", "m_all": rows}
+
+
+def maze_rows():
+    rows = []
+    for mission, (column, row) in enumerate(MAZE_GRIDS, start=1):
+        last = len(HIRAGANA) - column * row
+        for task in range(1, 6):
+            task_id = (mission - 1) * 5 + task
+            start = ((task_id - 1) * 7) % (last + 1)
+            rows.append({"a": task_id, "b": column, "c": row, "d": HIRAGANA[start], "e": HIRAGANA})
+    return {"source": "written for this project: the kana order mazes, one per task of each mission", "m_all": rows}
+
+
+def replace_rows(table, key, rows, ids):
+    kept = [r for r in table["m_all"] if r.get(key) not in ids]
+    table["m_all"] = kept + rows
+
+
+def main():
+    ids = {w[0] for w in WORKS}
+    save(MASTER / "work_wisdom_fill_hiragana_1.json", fill_rows())
+    save(MASTER / "work_character_maze_1.json", maze_rows())
+
+    patterns = load(MASTER / "work_pattern.json")
+    replace_rows(patterns, "a", [{"a": w[1], "b": w[2]} for w in WORKS], {w[1] for w in WORKS})
+    save(MASTER / "work_pattern.json", patterns)
+
+    missions = load(MISSIONS)
+    missions["works"] = [w for w in missions["works"] if w["workId"] not in ids]
+    for w in WORKS:
+        missions["works"].append({"workId": w[0], "missions": [[[w[1], (m - 1) * 5 + t] for t in range(1, 6)] for m in range(1, 11)]})
+    save(MISSIONS, missions)
+
+    works = load(MASTER / "work.json")
+    old = {r["a"]: r for r in works["m_all"]}
+    rows = []
+    for work_id, _, _, _, title, description, voice, level in WORKS:
+        row = dict(old.get(work_id, {}))
+        row.update({"a": work_id, "b": title, "c": ["ひらがな"], "d": ["ひらがな"], "e": "", "f": 1, "g": level, "h": "", "i": "",
+                    "j": description, "k": f"{work_id}.png", "l": 1.0, "m": True, "n": f"{voice:03d}_work_title", "o": True,
+                    "q": "WorkMixScene"})
+        rows.append(row)
+    replace_rows(works, "a", rows, ids)
+    save(MASTER / "work.json", works)
+
+    folders = load(MASTER / "work_folder.json")
+    replace_rows(folders, "a", [{"a": FOLDER, "b": FOLDER_TITLE, "c": ["ひらがな"], "d": [w[0] for w in WORKS], "e": f"{FOLDER}.png",
+                                 "f": 1.0, "g": True}], {FOLDER})
+    save(MASTER / "work_folder.json", folders)
+
+    order = load(MASTER / "work_order.json")
+    if not any(r.get("b") == FOLDER for r in order["m_all"]):
+        order["m_all"].append({"a": "", "b": FOLDER, "c": True, "d": True, "a1": True})
+        save(MASTER / "work_order.json", order)
+
+    voices = {f"work_title/{w[6]:03d}_work_title": w[4].replace("\n", "  ") for w in WORKS}
+    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8") as f:
+        json.dump(voices, f, ensure_ascii=False)
+    subprocess.run([sys.executable, str(ROOT / "scripts/add-content-rows.py"), "voice", f.name, "--replace"], check=True)
+    Path(f.name).unlink()
+
+
+if __name__ == "__main__":
+    main()
