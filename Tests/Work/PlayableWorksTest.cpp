@@ -134,6 +134,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_formula_3", "WorkMixScene", &NumberAdditionFormulaFinders::CardsOntoFormula},
         {"number_addition_formula_4", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
         {"number_addition_formula_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_addition_greater_than_1", "WorkMixScene", &NumberAdditionWorkFinders::Layout26, WorkResult::AllCorrect},
+        {"number_addition_greater_than_2", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
+        {"number_addition_greater_than_4", "WorkMixScene", &NumberAdditionFormulaFinders::CardsOntoSmallerPanels},
+        {"number_addition_greater_than_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_addition_greater_than_6", "WorkMixScene", &NumberAdditionWorkFinders::Layout44},
     };
     return works;
 }

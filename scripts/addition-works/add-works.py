@@ -197,6 +197,19 @@ FORMULA_WORKS = [
      "しきの  こたえを\nかこう", "たしざんの  しきの  こたえを  すうじで  かこう", 305),
 ]
 WORKS += FORMULA_WORKS
+
+# The greater-than works on the one-digit adapters (their lines start at 1, so no problem starts at
+# 0); 4 and 5 come from formula-works.py.
+GREATER_TASKS = "Master/work_number_greater_than_1"
+GREATER_WORKS = [
+    ("number_addition_greater_than_1", "NumberAdditionGreaterThan1", "NumberAddition1Digit26", 26, GREATER_TASKS,
+     "いくつ  おおきい\nかずを  つくろう", "ふやしたり  へらしたりして  いくつ  おおきい  かずに  しよう", 311),
+    ("number_addition_greater_than_2", "NumberAdditionGreaterThan2", "NumberAddition1Digit27", 27, GREATER_TASKS,
+     "いくつ  おおきい\nかずを  えらぼう", "その  かずより  いくつ  おおきい  かずを  えらぼう", 312),
+    ("number_addition_greater_than_6", "NumberAdditionGreaterThan6", "NumberAddition1Digit44", 44, GREATER_TASKS,
+     "いくつ  おおきい\nやじるしで  すすもう", "やじるしを  うごかして  いくつ  おおきい  かずまで  すすもう", 316),
+]
+WORKS += GREATER_WORKS
 # The menu level of a new catalogue row (rows already there keep theirs): 1 unless listed.
 LEVELS = {"number_addition_zero_25": 2, "number_addition_zero_40": 2}
 # Mission n of ten asks totals from 1 to 9 that rise with n, the last three mixing them; below ten so
@@ -214,7 +227,7 @@ SHIPPED = {
     "number_addition_make_total_1", "number_addition_make_total_2", "number_addition_make_total_4",
     "number_addition_carry_up_11", "number_addition_carry_up_12", "number_addition_carry_up_14",
     "number_addition_carry_up_10", "number_addition_carry_up_15", "number_addition_carry_up_40",
-} | {f"number_addition_of_ten_{n}" for n in (1, 3, 9, 12, 14, 15, 17, 19, 20, 22, 24, 26, 27, 32)} | {w[0] for w in ZERO_WORKS} | {w[0] for w in FORMULA_WORKS} | {f"number_addition_up_to_twenty_{n}" for n in (1, 2, 3, 9, 10, 11, 12, 14, 15, 19, 22, 24, 26, 27, 32, 40, 41, 42, 43, 44)}
+} | {f"number_addition_of_ten_{n}" for n in (1, 3, 9, 12, 14, 15, 17, 19, 20, 22, 24, 26, 27, 32)} | {w[0] for w in ZERO_WORKS} | {w[0] for w in FORMULA_WORKS} | {w[0] for w in GREATER_WORKS} | {f"number_addition_up_to_twenty_{n}" for n in (1, 2, 3, 9, 10, 11, 12, 14, 15, 19, 22, 24, 26, 27, 32, 40, 41, 42, 43, 44)}
 
 
 def level(work, row):
@@ -285,7 +298,7 @@ def template(work):
     elif tables == "carry":
         first["m_masterTable"], first["m_patternMasterTable"] = CARRY_TASKS, CARRY_PROBLEMS
     else:
-        first["m_masterTable"], first["m_patternMasterTable"] = tables, NO_ZERO_PROBLEMS if layout == 6 or tables in (MAKE_TEN_TASKS, FORMULA_TASKS) else SHARED_PROBLEMS
+        first["m_masterTable"], first["m_patternMasterTable"] = tables, NO_ZERO_PROBLEMS if layout == 6 or tables in (MAKE_TEN_TASKS, FORMULA_TASKS, GREATER_TASKS) else SHARED_PROBLEMS
     components = [first]
     if not own_screen:
         components.append({"type": f"{adapter}Controller", "m_coreController": {"node": "Core", "component": f"{core}Controller"}})

@@ -23,15 +23,19 @@ FORMULA_TOTALS = [[2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8, 
                   [5, 6, 7, 8, 9], [2, 3, 4, 5, 6, 7, 8, 9], [6, 7, 8, 9]]
 
 FOLDER = "addition_formula"
-FOLDER_TITLE = "たしざんの\nしき"
+FOLDER_TITLE = "しきと\nおおきい  かず"
 # The folder's works in menu order.
 FOLDER_WORKS = ["number_addition_and_4", "number_addition_formula_1", "number_addition_formula_2", "number_addition_formula_3", "number_addition_formula_4",
-                "number_addition_formula_5"]
+                "number_addition_formula_5", "number_addition_greater_than_1", "number_addition_greater_than_2",
+                "number_addition_greater_than_4", "number_addition_greater_than_5", "number_addition_greater_than_6"]
 
-# (work id, template and controller name, title, description, voice number)
+# (work id, template and controller name, title, description, voice number); the greater-than works
+# read the comparison task table written with the addition-table records.
 OWN_WORKS = [
     ("number_addition_and_4", "NumberAdditionAnd4", "えの  かずで\nしきを  つくろう", "えの  かずに  あう  カードで  たしざんの  しきを  つくろう", 300),
     ("number_addition_formula_1", "NumberAdditionFormula1", "たしざんは\nどれ", "ふたつの  かずの  たしざんの  しきを  えらぼう", 301),
+    ("number_addition_greater_than_4", "NumberAdditionGreaterThan4", "いくつ  おおきい\nかずを  うごかそう", "いくつ  おおきい  かずの  カードを  うごかそう", 314),
+    ("number_addition_greater_than_5", "NumberAdditionGreaterThan5", "いくつ  おおきい\nかずを  かこう", "その  かずより  いくつ  おおきい  かずを  すうじで  かこう", 315),
     ("number_addition_formula_3", "NumberAdditionFormula3", "しきに  あう\nかず", "しきの  かずに  あう  カードを  うごかそう", 303),
 ]
 
@@ -47,6 +51,10 @@ def main():
     catalogue = aw.load(aw.MASTER / "work.json")
     shape = next(r for r in catalogue["m_all"] if r["a"] == "number_addition_and_1")
     catalogue["m_all"] = aw.replace_rows(catalogue["m_all"], [aw.catalogue_row(w, shape, catalogue["m_all"]) for w in works], "a", ids)
+    # Finding the number some more than another comes after the formulas; add-works.py keeps a row's level.
+    for row in catalogue["m_all"]:
+        if row["a"].startswith("number_addition_greater_than_"):
+            row["g"] = 2
     aw.save(aw.MASTER / "work.json", catalogue)
 
     patterns = aw.load(aw.MASTER / "work_pattern.json")

@@ -5,8 +5,10 @@
 #include "Platform/Text/TextBase.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberSpriteCard.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DroppableNumberPanel.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Common/Common/Component/FormulaButton/FormulaButton.h"
 
@@ -86,6 +88,20 @@ WorkPlayerSupport::AnswerFinder CardsOntoGroups() {
             numbers.push_back(shown);
         }
         return CardMoves(ShownCards<DraggableNumberCard>(task), numbers, Places(task, "Formula"), right);
+    });
+}
+
+WorkPlayerSupport::AnswerFinder CardsOntoSmallerPanels() {
+    return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool right) {
+        const int amount = NumberAdditionWorkFinders::EmphasisedNumberInTitle();
+        std::vector<int> numbers;
+        std::vector<Platform::Node*> places;
+        for (auto* panel : task->GetComponentsInChildren<DroppableNumberPanel>(false)) {
+            if (!panel->GetNode()->ActiveInHierarchy()) continue;
+            numbers.push_back(NumberShownAt(panel->GetNode(), "Number") + amount);
+            places.push_back(panel->DropComponent()->GetNode());
+        }
+        return CardMoves(ShownCards<DraggableNumberCard>(task), numbers, places, right);
     });
 }
 

@@ -1,22 +1,18 @@
 // The formula works and the make-the-formula work: the task rows they ship and the rows they refuse, the formula buttons' texts,
 // and the two screens of their own played through the event system.
-#include <fstream>
 #include <memory>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include "Base/Master/AdditionWorkMaster/Master/Generated/Scripts/Runtime/WorkNumberAdditionTaskMasters.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
-#include "Packages/Sorvel.Library/Runtime/Disposable/IDisposable.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionProblemPicker.h"
 #include "Platform/Text/TextBase.h"
-#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/CardScreenBoard.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberSpriteCard.h"
 #include "Work/Scripts/Common/Common/Component/FormulaButton/FormulaButton.h"
@@ -38,19 +34,6 @@ using NumberAdditionFormula::NumberAdditionFormula1::MakeFormulaText;
 const std::string kTasks = "Master/work_number_addition_formula_1";
 const std::string kProblems = "Master/work_number_addition_no_zero_pattern";
 
-// The task ids the missions give a work.
-std::set<int> MissionTaskIds(const std::string& workId) {
-    std::ifstream in(MasterTest::RepoDir() / "Resources" / "MasterSource" / "work_mission.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::set<int> ids;
-    const nlohmann::json source = nlohmann::json::parse(text.str());
-    for (const auto& work : source["works"])
-        if (work["workId"] == workId)
-            for (const auto& mission : work["missions"])
-                for (const auto& task : mission) ids.insert(task[1].get<int>());
-    return ids;
-}
 
 // Every shipped task of every formula work has its row, and every total it can draw is a one-digit
 // total with a problem: the adapters' screens (formula builder up to 9, choices within 1 to 9) can
@@ -118,24 +101,6 @@ TEST(NumberAdditionFormula1, AFormatBecomesItsTextWithOneTermPerNumber) {
     }
 }
 
-struct FormulaBoard : Board {
-    FormulaBoard() {
-        Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{});
-        misses = Sorvel::MessageBroker::Add<IncorrectSignal>([this](const IncorrectSignal&) { ++cardMisses; });
-    }
-    ~FormulaBoard() { misses->Dispose(); }
-    WorkMixPatternSetupData Data(int taskId, int taskNumber) {
-        return WorkMixPatternSetupData(&host, WorkId("number_addition_formula_test"), MissionNumber(1), taskId, taskNumber, false, taskNumber == 1);
-    }
-    void Drop(Platform::Node* plate, Platform::Node* target) {
-        Platform::UITestInput::DragTo(plate, target, 20);
-        engine.Step(25);
-        engine.RunUntil([] { return !TapBlocker::IsBlock(); }, 6'000);
-        engine.Step(40);
-    }
-    int cardMisses = 0;
-    std::shared_ptr<Sorvel::IDisposable> misses;
-};
 
 std::string FormulaOf(FormulaButton* button) {
     std::string out;
@@ -148,7 +113,7 @@ std::string FormulaOf(FormulaButton* button) {
 TEST(NumberAdditionFormula1, TheButtonsGrowWithTheTaskAndOnlyThePlusIsRight) {
     for (const auto& [taskNumber, count] : std::vector<std::pair<int, size_t>>{{1, 2}, {2, 2}, {3, 4}, {4, 4}, {5, 6}}) {
         SCOPED_TRACE(taskNumber);
-        FormulaBoard board;
+        CardBoard board;
         Formula1* work = board.Make<Formula1>("Work/Common/NumberAddition/NumberAdditionFormula1");
         auto setup = work->SetupAsync(board.Data(50, taskNumber));
         board.Await(setup);
@@ -174,7 +139,7 @@ TEST(NumberAdditionFormula1, TheButtonsGrowWithTheTaskAndOnlyThePlusIsRight) {
 // The top card alone can be dragged; a wrong number is a miss; a placed card is fixed and the next
 // card of the column opens; the third card ends the task.
 TEST(NumberAdditionFormula3, CardsGoOntoTheFormulaTopFirstAndStayPlaced) {
-    FormulaBoard board;
+    CardBoard board;
     Formula3* work = board.Make<Formula3>("Work/Common/NumberAddition/NumberAdditionFormula3");
     auto setup = work->SetupAsync(board.Data(1, 1));
     board.Await(setup);
@@ -222,7 +187,7 @@ TEST(NumberAdditionFormula3, CardsGoOntoTheFormulaTopFirstAndStayPlaced) {
 // and shakes that group; each card then goes to a slot of its count, and from the third drop until
 // the answer the taps stay blocked.
 TEST(NumberAdditionAnd4, CardsFillTheSlotsByTheGroupsCountsTopFirst) {
-    FormulaBoard board;
+    CardBoard board;
     And4* work = board.Make<And4>("Work/Common/NumberAddition/NumberAdditionAnd4");
     auto setup = work->SetupAsync(board.Data(50, 1));
     board.Await(setup);

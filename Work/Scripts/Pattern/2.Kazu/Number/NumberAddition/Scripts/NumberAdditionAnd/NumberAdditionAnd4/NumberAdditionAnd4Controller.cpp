@@ -19,6 +19,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionTaskTables.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
 
 namespace MyProject::NumberAdditionAnd::NumberAdditionAnd4 {
 
@@ -85,13 +86,8 @@ Platform::Task<> NumberAdditionAnd4Controller::SetupAsync(const WorkMixPatternSe
 
 Platform::Task<> NumberAdditionAnd4Controller::AnswerAsync(std::shared_ptr<Context> context, int index, DraggableNumberCard* card) {
     auto block = TapBlocker::Block("NumberAdditionAnd4.Answer");
-    SeTypeExtensionMethods::Play(true);
-    IWorkMixSceneExtensionMethods::StopSpeechTitleText(*context->scene);
     card->SetSortingOrder(card->SortingOrder() - kSlotCount);
-    card->SetCanDrag(false);
-    CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(card);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectAll(card);
-    TweenFadeOutOneShotExtensionMethods::PlayFadeOutAll(card);
+    NumberAdditionSharedSteps::SettleRightCard(*context->scene, card);
     if (index < 0 || index >= kSlotCount || context->correctNumberCards[static_cast<size_t>(index)]) co_return;
     context->correctNumberCards[static_cast<size_t>(index)] = card;
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectAll(context->spriteButtonsArray[static_cast<size_t>(index)]);

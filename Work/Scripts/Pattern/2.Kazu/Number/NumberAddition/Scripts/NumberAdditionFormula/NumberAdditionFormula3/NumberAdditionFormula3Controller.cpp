@@ -21,6 +21,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionFormula/Common/NumberAdditionFormulaPicks.h"
 
 namespace MyProject::NumberAdditionFormula::NumberAdditionFormula3 {
@@ -82,13 +83,8 @@ Platform::Task<> NumberAdditionFormula3Controller::SetupAsync(const WorkMixPatte
 
 Platform::Task<> NumberAdditionFormula3Controller::AnswerAsync(std::shared_ptr<Context> context, int index, DraggableNumberSpriteCard* card) {
     auto block = TapBlocker::Block("NumberAdditionFormula3.Answer");
-    SeTypeExtensionMethods::Play(true);
-    IWorkMixSceneExtensionMethods::StopSpeechTitleText(*context->scene);
     card->SetSortingOrder(card->SortingOrder() - kCardCount);
-    card->SetCanDrag(false);
-    CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(card);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectAll(card);
-    TweenFadeOutOneShotExtensionMethods::PlayFadeOutAll(card);
+    NumberAdditionSharedSteps::SettleRightCard(*context->scene, card);
     if (index < 0 || index >= kCardCount || context->placedCards[static_cast<size_t>(index)]) co_return;
     Platform::TextBase* numberText = context->numberTexts[static_cast<size_t>(index)];
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(numberText->AsComponent());
