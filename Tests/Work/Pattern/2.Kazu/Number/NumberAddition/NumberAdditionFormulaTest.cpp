@@ -1,6 +1,10 @@
 // The formula works and the make-the-formula work: the task rows they ship and the rows they refuse, the formula buttons' texts,
 // and the two screens of their own played through the event system.
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +16,10 @@
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionProblemPicker.h"
 #include "Platform/Text/TextBase.h"
+#include "Platform/Core/Instantiate.h"
+#include "Platform/Core/Template.h"
+#include "Platform/Resources/Resources.h"
+#include "Support/TempFolder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/CardScreenBoard.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberSpriteCard.h"
@@ -134,6 +142,49 @@ TEST(NumberAdditionFormula1, TheButtonsGrowWithTheTaskAndOnlyThePlusIsRight) {
         EXPECT_TRUE(board.host.blockedAtRightAnswer);
         EXPECT_TRUE(right->GetNode()->Find("Checkmark")->ActiveSelf());
     }
+}
+
+// 12 + 3: the two characters of 12 hop together while twelve is read, and the plus waits its turn.
+TEST(NumberAdditionFormula1, ATwoDigitNumberHopsAsOneTerm) {
+    CardBoard board;
+    TestSupport::TempFolder tables;
+    std::filesystem::create_directories(tables.Path() / "Master");
+    std::ofstream(tables.Path() / "Master" / "formula_two_digit_tasks.json") << R"({"m_all": [{"a": 1, "b": [15]}]})";
+    std::ofstream(tables.Path() / "Master" / "formula_two_digit_problems.json")
+        << R"({"m_all": [{"a": 12, "b": 3, "c": 15, "a1": [12, 3, 15], "b1": [12, 3], "c1": "12+3", "d1": "12+3=15",)"
+        << R"( "e1": ["number_basic/012_number_basic.ogg", "common/040_common.ogg", "number_basic/003_number_basic.ogg"],)"
+        << R"( "f1": ["number_basic/012_number_basic.ogg", "common/040_common.ogg", "number_basic/003_number_basic.ogg", "common/041_common.ogg",)"
+        << R"( "number_basic/015_number_basic.ogg"]}]})";
+    Platform::Resources::AddSearchRoot(tables.Path().string());
+    std::ifstream in(MasterTest::RepoDir() / "Resources" / "Work" / "Common" / "NumberAddition" / "NumberAdditionFormula1.template.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string json = text.str();
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {"Master/work_number_addition_formula_1", "Master/formula_two_digit_tasks"},
+             {"Master/work_number_addition_no_zero_pattern", "Master/formula_two_digit_problems"}})
+        json.replace(json.find(from), from.size(), to);
+    board.root = Platform::Instantiate(*Platform::Template::Parse(json, "Formula1", Platform::Resources::Templates().get()));
+    auto setup = board.root->GetComponent<Formula1>()->SetupAsync(board.Data(1, 1));
+    board.Await(setup);
+    FormulaButton* right = nullptr;
+    for (FormulaButton* b : Shown<FormulaButton>(board.root))
+        if (FormulaOf(b) == "12+3") right = b;
+    ASSERT_NE(right, nullptr);
+    const auto& texts = right->Texts();
+    Platform::UITestInput::Tap(right->GetNode());
+    // The whole button hops as one while the check plays; the read-aloud then hops term by term.
+    ASSERT_EQ(texts.size(), 4u);
+    const auto lift = [&](size_t i) { return texts[i]->AsComponent()->GetNode()->LocalPosition().y; };
+    ASSERT_TRUE(board.engine.RunUntil([&] { return std::abs(lift(0) - lift(2)) > 1e-3f; }, 60 * 4)) << "the terms never hop apart";
+    EXPECT_GT(lift(0), 0.0f);
+    EXPECT_FLOAT_EQ(lift(1), lift(0)) << "both digits of 12 hop as one";
+    EXPECT_FLOAT_EQ(lift(2), 0.0f) << "the plus waits for twelve";
+    EXPECT_FLOAT_EQ(lift(3), 0.0f);
+    ASSERT_TRUE(board.engine.RunUntil([&] { return lift(2) > 0.0f; }, 60 * 2));
+    EXPECT_FLOAT_EQ(lift(3), 0.0f) << "three waits for the plus";
+    board.engine.RunUntil([&] { return board.host.Rights() == 1; }, 60 * 15);
+    EXPECT_EQ(board.host.Rights(), 1);
 }
 
 // The top card alone can be dragged; a wrong number is a miss; a placed card is fixed and the next
