@@ -15,6 +15,7 @@
 #include "Platform/Resources/TemplateAsset.h"
 #include "Tests/Support/WorkPlayer/MazeTraceFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionFormulaFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionHandwritingFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionKeypadFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
@@ -144,6 +145,17 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_decompose_11", "WorkMixScene", &NumberDecomposeFinders::PicturesOntoNumerals},
         {"character_fill_hiragana_1", "WorkMixScene", &CharacterFillWorks::Finder},
         {"character_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"number_addition_and_4", "WorkMixScene", &NumberAdditionFormulaFinders::CardsOntoGroups},
+        {"number_addition_formula_1", "WorkMixScene", &NumberAdditionFormulaFinders::FormulaButtons},
+        {"number_addition_formula_2", "WorkMixScene", &NumberAdditionWorkFinders::Layout22, WorkResult::AllCorrect},
+        {"number_addition_formula_3", "WorkMixScene", &NumberAdditionFormulaFinders::CardsOntoFormula},
+        {"number_addition_formula_4", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
+        {"number_addition_formula_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_addition_greater_than_1", "WorkMixScene", &NumberAdditionWorkFinders::Layout26, WorkResult::AllCorrect},
+        {"number_addition_greater_than_2", "WorkMixScene", &NumberAdditionWorkFinders::FormulaSum},
+        {"number_addition_greater_than_4", "WorkMixScene", &NumberAdditionFormulaFinders::CardsOntoSmallerPanels},
+        {"number_addition_greater_than_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_addition_greater_than_6", "WorkMixScene", &NumberAdditionWorkFinders::Layout44},
     };
     return works;
 }

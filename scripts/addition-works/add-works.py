@@ -199,6 +199,32 @@ DECOMPOSE_WORKS = [
      "わけて\nかこう", "その  かずを  ふたつに  わけて  たりない  かずを  すうじで  かこう", 403),
 ]
 WORKS += DECOMPOSE_WORKS
+# The formula works on the one-digit adapters (25 is a screen of its own); 1 and 3 have screens of
+# their own and their rows come from scripts/addition-works/formula-works.py. Their problems have no
+# part of 0: the formula builder cannot step to a second addend of 0.
+FORMULA_TASKS = "Master/work_number_addition_formula_1"
+FORMULA_WORKS = [
+    ("number_addition_formula_2", "NumberAdditionFormula2", "NumberAddition1Digit22", 22, FORMULA_TASKS,
+     "しきを\nつくろう", "ふやしたり  へらしたりして  たしざんの  しきを  つくろう", 302),
+    ("number_addition_formula_4", "NumberAdditionFormula4", "NumberAddition1Digit24", 24, FORMULA_TASKS,
+     "しきの\nこたえ", "たしざんの  しきの  こたえを  えらぼう", 304),
+    ("number_addition_formula_5", "NumberAdditionFormula5", "NumberAddition1Digit25", 25, FORMULA_TASKS,
+     "しきの  こたえを\nかこう", "たしざんの  しきの  こたえを  すうじで  かこう", 305),
+]
+WORKS += FORMULA_WORKS
+
+# The greater-than works on the one-digit adapters (their lines start at 1, so no problem starts at
+# 0); 4 and 5 come from formula-works.py.
+GREATER_TASKS = "Master/work_number_greater_than_1"
+GREATER_WORKS = [
+    ("number_addition_greater_than_1", "NumberAdditionGreaterThan1", "NumberAddition1Digit26", 26, GREATER_TASKS,
+     "いくつ  おおきい\nかずを  つくろう", "ふやしたり  へらしたりして  いくつ  おおきい  かずに  しよう", 311),
+    ("number_addition_greater_than_2", "NumberAdditionGreaterThan2", "NumberAddition1Digit27", 27, GREATER_TASKS,
+     "いくつ  おおきい\nかずを  えらぼう", "その  かずより  いくつ  おおきい  かずを  えらぼう", 312),
+    ("number_addition_greater_than_6", "NumberAdditionGreaterThan6", "NumberAddition1Digit44", 44, GREATER_TASKS,
+     "いくつ  おおきい\nやじるしで  すすもう", "やじるしを  うごかして  いくつ  おおきい  かずまで  すすもう", 316),
+]
+WORKS += GREATER_WORKS
 # The menu level of a new catalogue row (rows already there keep theirs): 1 unless listed.
 LEVELS = {"number_addition_zero_25": 2, "number_addition_zero_40": 2}
 LEVELS.update({"number_decompose_15": 2})
@@ -217,7 +243,7 @@ SHIPPED = {
     "number_addition_make_total_1", "number_addition_make_total_2", "number_addition_make_total_4",
     "number_addition_carry_up_11", "number_addition_carry_up_12", "number_addition_carry_up_14",
     "number_addition_carry_up_10", "number_addition_carry_up_15", "number_addition_carry_up_40",
-} | {f"number_addition_of_ten_{n}" for n in (1, 3, 9, 12, 14, 15, 17, 19, 20, 22, 24, 26, 27, 32)} | {w[0] for w in ZERO_WORKS} | {f"number_addition_up_to_twenty_{n}" for n in (1, 2, 3, 9, 10, 11, 12, 14, 15, 17, 19, 20, 22, 24, 26, 27, 32, 40, 41, 42, 43, 44)}
+} | {f"number_addition_of_ten_{n}" for n in (1, 3, 9, 12, 14, 15, 17, 19, 20, 22, 24, 26, 27, 32)} | {w[0] for w in ZERO_WORKS} | {w[0] for w in FORMULA_WORKS} | {w[0] for w in GREATER_WORKS} | {f"number_addition_up_to_twenty_{n}" for n in (1, 2, 3, 9, 10, 11, 12, 14, 15, 17, 19, 20, 22, 24, 26, 27, 32, 40, 41, 42, 43, 44)}
 SHIPPED |= {w[0] for w in DECOMPOSE_WORKS}
 
 
@@ -273,7 +299,7 @@ def template(work):
     if layout == 25:
         # The screen of its own is the child; the controller feeds it there.
         first["m_coreController"]["node"] = "Core"
-        first["m_masterTable"], first["m_patternMasterTable"] = ZERO_TASKS, ZERO_PROBLEMS
+        first["m_masterTable"], first["m_patternMasterTable"] = (ZERO_TASKS, ZERO_PROBLEMS) if tables == "zero" else (tables, NO_ZERO_PROBLEMS)
         body = {"name": controller, "components": [first], "children": [{"template": f"Work/Common/NumberAddition/{adapter}", "name": "Core"}]}
         head = f"// The task of the work \"{title.replace(chr(10), ' ')}\": the controller draws the problem, screen 25 of its own\n" \
                f"// lays it out and takes the written answer. Written by scripts/addition-works/add-works.py.\n"
@@ -289,7 +315,7 @@ def template(work):
     elif tables == "carry":
         first["m_masterTable"], first["m_patternMasterTable"] = CARRY_TASKS, CARRY_PROBLEMS
     else:
-        first["m_masterTable"], first["m_patternMasterTable"] = tables, NO_ZERO_PROBLEMS if layout == 6 or tables in (MAKE_TEN_TASKS, DECOMPOSE_1_TASKS, DECOMPOSE_2_TASKS) else SHARED_PROBLEMS
+        first["m_masterTable"], first["m_patternMasterTable"] = tables, NO_ZERO_PROBLEMS if layout == 6 or tables in (MAKE_TEN_TASKS, DECOMPOSE_1_TASKS, DECOMPOSE_2_TASKS, FORMULA_TASKS, GREATER_TASKS) else SHARED_PROBLEMS
     components = [first]
     if not own_screen:
         components.append({"type": f"{adapter}Controller", "m_coreController": {"node": "Core", "component": f"{core}Controller"}})

@@ -14,7 +14,11 @@
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Tween/Sequence.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DraggableCardBase.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
+#include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
+#include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
@@ -107,6 +111,15 @@ Platform::Task<> GatherCountAndAnswerAsync(const Platform::Component* core, IWor
         gather.numberEffectSpeedType);
     co_await WorkMixConst::DelayCorrectSeconds(core);
     co_await scene->Answer();
+}
+
+void SettleRightCard(IWorkMixScene& scene, DraggableCardBase* card) {
+    SeTypeExtensionMethods::Play(true);
+    IWorkMixSceneExtensionMethods::StopSpeechTitleText(scene);
+    card->SetCanDrag(false);
+    CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(card);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectAll(card);
+    TweenFadeOutOneShotExtensionMethods::PlayFadeOutAll(card);
 }
 
 }  // namespace MyProject::NumberAdditionSharedSteps

@@ -14,6 +14,8 @@ class TextBase;
 
 namespace MyProject {
 
+class DraggableCardBase;
+
 class CommonSpriteMaster;
 class IWorkMixScene;
 class NumberButton;
@@ -72,6 +74,10 @@ struct Gather {
 };
 Platform::Task<> GatherCountAndAnswerAsync(const Platform::Component* core, IWorkMixScene* scene, std::vector<SpriteButtonWithNumberSimple*> pictures,
                                            Gather gather);
+
+// A card dropped right: the correct sound, the title voice stopped, the card taken off the drag for
+// good (it stays where it settled) and its correct looks, hop and fade-outs.
+void SettleRightCard(IWorkMixScene& scene, DraggableCardBase* card);
 
 }  // namespace NumberAdditionSharedSteps
 }  // namespace MyProject

@@ -91,13 +91,8 @@ Platform::Task<> NumberAdditionCore14Controller::SetupAsync(const WorkMixPattern
 
 Platform::Task<> NumberAdditionCore14Controller::AnswerAsync(std::shared_ptr<Context> context, int dropIndex, DraggableNumberSpriteCard* card) {
     auto block = TapBlocker::Block("NumberAdditionCore14.Answer");
-    SeTypeExtensionMethods::Play(true);
-    IWorkMixSceneExtensionMethods::StopSpeechTitleText(*context->scene);
     // A placed card stays: counted once, on the area it was dropped on.
-    card->SetCanDrag(false);
-    CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(card);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectAll(card);
-    TweenFadeOutOneShotExtensionMethods::PlayFadeOutAll(card);
+    NumberAdditionSharedSteps::SettleRightCard(*context->scene, card);
     if (dropIndex < 0 || dropIndex >= 2 || context->placedCards[static_cast<size_t>(dropIndex)]) co_return;
     context->placedCards[static_cast<size_t>(dropIndex)] = card;
     if (++context->placedCount < 2) co_return;

@@ -16,6 +16,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore7 {
 
@@ -78,12 +79,7 @@ Platform::Task<> NumberAdditionCore7Controller::SetupAsync(const WorkMixPatternS
 Platform::Task<> NumberAdditionCore7Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, DraggableNumberSpriteCard* card) {
     auto block = Frame::BlockTaps();
     IWorkMixScene& scene = *context->workMixScene;
-    SeTypeExtensionMethods::Play(true);
-    IWorkMixSceneExtensionMethods::StopSpeechTitleText(scene);
-    card->SetCanDrag(false);
-    CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(card);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectAll(card);
-    TweenFadeOutOneShotExtensionMethods::PlayFadeOutAll(card);
+    NumberAdditionSharedSteps::SettleRightCard(scene, card);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(context->spriteButtons);
     for (const auto& tween : m_tweenSpriteCorrects)
         if (TweenSpriteCorrect* t = tween.Get()) t->Play();

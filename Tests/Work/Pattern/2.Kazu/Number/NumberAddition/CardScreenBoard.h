@@ -1,0 +1,51 @@
+#pragma once
+// What the tests of the formula and greater-than works share: the task ids the shipped missions give
+// a work, and a board for their card screens that counts the cards' misses and drops a card the way a
+// finger does, waiting until taps are free again.
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <nlohmann/json.hpp>
+#include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Packages/Sorvel.Library/Runtime/Disposable/IDisposable.h"
+#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
+
+namespace AdditionCoreTest {
+
+inline std::set<int> MissionTaskIds(const std::string& workId) {
+    std::ifstream in(MasterTest::RepoDir() / "Resources" / "MasterSource" / "work_mission.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    const nlohmann::json source = nlohmann::json::parse(text.str());
+    std::set<int> ids;
+    for (const auto& work : source["works"])
+        if (work["workId"] == workId)
+            for (const auto& mission : work["missions"])
+                for (const auto& task : mission) ids.insert(task[1].get<int>());
+    return ids;
+}
+
+struct CardBoard : Board {
+    CardBoard() {
+        Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
+        misses = Sorvel::MessageBroker::Add<MyProject::IncorrectSignal>([this](const MyProject::IncorrectSignal&) { ++cardMisses; });
+    }
+    ~CardBoard() { misses->Dispose(); }
+    MyProject::WorkMixPatternSetupData Data(int taskId, int taskNumber) {
+        return MyProject::WorkMixPatternSetupData(&host, MyProject::WorkId("number_addition_card_test"), MyProject::MissionNumber(1), taskId, taskNumber,
+                                                  false, taskNumber == 1);
+    }
+    void Drop(Platform::Node* plate, Platform::Node* target) {
+        Platform::UITestInput::DragTo(plate, target, 20);
+        engine.Step(25);
+        engine.RunUntil([] { return !MyProject::TapBlocker::IsBlock(); }, 6'000);
+        engine.Step(40);
+    }
+    int cardMisses = 0;
+    std::shared_ptr<Sorvel::IDisposable> misses;
+};
+
+}  // namespace AdditionCoreTest

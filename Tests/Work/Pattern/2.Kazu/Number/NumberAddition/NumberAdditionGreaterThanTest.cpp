@@ -1,0 +1,123 @@
+// The greater-than works: the task rows they ship and the rows they refuse, the fixed first task, and
+// the card screen played through the event system.
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
+#include "Platform/Core/Exceptions.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/CardScreenBoard.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DroppableNumberPanel.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionGreaterThan/Common/NumberAdditionGreaterThanPicks.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionGreaterThan/NumberAdditionGreaterThan4/NumberAdditionGreaterThan4Controller.h"
+
+namespace {
+
+using namespace MyProject;
+using namespace AdditionCoreTest;
+using NumberAdditionGreaterThan::GreaterThanTask;
+using GreaterThan4 = NumberAdditionGreaterThan::NumberAdditionGreaterThan4::NumberAdditionGreaterThan4Controller;
+
+const std::string kTasks = "Master/work_number_greater_than_1";
+const std::string kProblems = "Master/work_number_addition_no_zero_pattern";
+
+
+// Every task of every greater-than work has its row, every total has a problem on a line from 1, and
+// every amount of the card screen reaches two different totals.
+TEST(NumberAdditionGreaterThanContent, EveryShippedTaskHasARowWithAnAnswer) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    const auto problems = WorkNumberAddition1PatternMasterTableObject::Load(kProblems);
+    const std::vector<GreaterThanTask> rows = NumberAdditionGreaterThan::LoadTasks(kTasks);
+    EXPECT_NO_THROW(NumberAdditionGreaterThan::CheckTaskRows(rows, *problems, kTasks, true));
+    std::set<int> rowIds;
+    for (const GreaterThanTask& row : rows) rowIds.insert(row.taskId);
+    for (int n : {1, 2, 4, 5, 6}) {
+        const std::string workId = "number_addition_greater_than_" + std::to_string(n);
+        const std::set<int> ids = MissionTaskIds(workId);
+        EXPECT_EQ(ids.size(), 50u) << workId;
+        for (int id : ids) EXPECT_TRUE(rowIds.count(id)) << workId << " task " << id << " has no row";
+    }
+}
+
+TEST(NumberAdditionGreaterThanContent, ARowThatLeavesATaskWithoutAnAnswerIsRefusedByName) {
+    const WorkNumberAddition1PatternMasterTableObject problems(
+        std::vector<WorkNumberAddition1PatternMaster>{{1, 1, 2}, {2, 1, 3}, {1, 2, 3}, {3, 1, 4}, {8, 3, 11}});
+    struct Case { std::vector<int> amounts, totals; bool isPairs; const char* says; };
+    for (const Case& c : {Case{{1}, {}, false, "task 9: no totals"}, Case{{1}, {2, 11}, false, "task 9: total 11 is outside 1 to 10"},
+                          Case{{1}, {2, 5}, false, "task 9: no problem has the total 5"}, Case{{}, {2, 3}, true, "task 9: no amounts"},
+                          Case{{1, 2}, {2, 3, 4}, true, "task 9: fewer than two of its totals are 2 more than a number"}}) {
+        const std::vector<GreaterThanTask> rows{{1, {1}, {2, 3}}, {9, c.amounts, c.totals}};
+        try {
+            NumberAdditionGreaterThan::CheckTaskRows(rows, problems, "Master/test_tasks", c.isPairs);
+            ADD_FAILURE() << c.says << ": accepted";
+        } catch (const Platform::InvalidOperationException& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("Master/test_tasks ") + c.says), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_NO_THROW(NumberAdditionGreaterThan::CheckTaskRows({{9, {2}, {2, 3}}}, problems, "t", false)) << "the adapters read no amounts";
+}
+
+// The first task asks 1 more than 2 without reading a table; the card screen's two totals differ and
+// both are reached from the amount.
+TEST(NumberAdditionGreaterThanPicks, TheFirstTaskIsFixedAndTheTwoTotalsDiffer) {
+    Platform::Engine engine;
+    Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{});
+    const WorkNumberAddition1PatternMaster fixed = NumberAdditionGreaterThan::PickAdapterProblem("Master/no_such_table", "Master/no_such_problems", 1);
+    EXPECT_EQ(fixed.FirstNumber(), 2);
+    EXPECT_EQ(fixed.SecondNumber(), 1);
+    EXPECT_EQ(fixed.ResultNumber(), 3);
+    const WorkNumberAddition1PatternMasterTableObject problems(
+        std::vector<WorkNumberAddition1PatternMaster>{{1, 2, 3}, {2, 2, 4}, {3, 2, 5}, {4, 1, 5}, {1, 1, 2}});
+    const GreaterThanTask row{4, {2}, {3, 4, 5}};
+    for (int i = 0; i < 20; ++i) {
+        const auto pick = NumberAdditionGreaterThan::PickAmountAndTotals(row, problems);
+        EXPECT_EQ(pick.amount, 2);
+        EXPECT_NE(pick.totals.first, pick.totals.second);
+        for (int total : {pick.totals.first, pick.totals.second}) EXPECT_TRUE(total >= 3 && total <= 5) << total;
+    }
+}
+
+
+// Both cards can be picked up; a card on the wrong panel is a miss; after the first right drop only
+// the card still to place opens again, and the placed one cannot be dragged off.
+TEST(NumberAdditionGreaterThan4, EachCardGoesOntoThePanelTheAmountSmallerAndStaysThere) {
+    for (int taskId : {1, 50}) {
+        SCOPED_TRACE(taskId);
+        CardBoard board;
+        GreaterThan4* work = board.Make<GreaterThan4>("Work/Common/NumberAddition/NumberAdditionGreaterThan4");
+        auto setup = work->SetupAsync(board.Data(taskId, 1));
+        board.Await(setup);
+        const auto& cards = work->NumberCards();
+        const auto& panels = work->NumberPanels();
+        ASSERT_EQ(cards.size(), 2u);
+        ASSERT_EQ(panels.size(), 2u);
+        const int shown[2] = {std::stoi(TextOf(panels[0]->GetNode()->Find("Number")->GetComponent<Platform::TextBase>())),
+                              std::stoi(TextOf(panels[1]->GetNode()->Find("Number")->GetComponent<Platform::TextBase>()))};
+        EXPECT_NE(shown[0], shown[1]) << "the panels never show the same number";
+        const int amount = cards[0]->Number() - shown[0] == cards[1]->Number() - shown[1] ? cards[0]->Number() - shown[0] : cards[0]->Number() - shown[1];
+        auto panelFor = [&](DraggableNumberCard* card, bool right) {
+            for (int k = 0; k < 2; ++k)
+                if ((card->Number() - shown[k] == amount) == right) return panels[static_cast<size_t>(k)]->DropComponent()->GetNode();
+            return static_cast<Platform::Node*>(nullptr);
+        };
+        // The lower card first: both are free from the start.
+        board.Drop(cards[1]->GetNode()->Find("Plate"), panelFor(cards[1], false));
+        EXPECT_EQ(board.cardMisses, 1);
+        board.Drop(cards[1]->GetNode()->Find("Plate"), panelFor(cards[1], true));
+        const glm::vec3 placed = cards[1]->GetNode()->Position();
+        board.Drop(cards[1]->GetNode()->Find("Plate"), panelFor(cards[0], true));
+        EXPECT_EQ(cards[1]->GetNode()->Position(), placed) << "a placed card stays";
+        EXPECT_EQ(board.host.Rights(), 0);
+        board.Drop(cards[0]->GetNode()->Find("Plate"), panelFor(cards[0], true));
+        board.engine.RunUntil([&] { return board.host.Rights() == 1; }, 60 * 10);
+        EXPECT_EQ(board.host.Rights(), 1);
+        EXPECT_EQ(board.cardMisses, 1);
+        EXPECT_TRUE(board.host.blockedAtRightAnswer);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionGreaterThan/Common/NumberAdditionGreaterThanPicks.h"
+#include <algorithm>
+#include <map>
+#include <set>
+#include "Base/Master/AdditionTableMaster/Master/Generated/Scripts/Runtime/WorkNumberAdditionTableMasters.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Platform/Core/Exceptions.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionProblemPicker.h"
+
+namespace MyProject::NumberAdditionGreaterThan {
+
+namespace Picker = NumberAdditionProblemPicker;
+
+namespace {
+constexpr int kFixedTaskId = 1;
+const std::vector<int> kFixedTotals{3};
+
+// The first task asks 1 more than 2; its total is drawn all the same, so the scene's picker knows
+// it came up.
+WorkNumberAddition1PatternMaster FixedProblem() {
+    const int total = UsedValuesStatic::Get(kFixedTotals);
+    return WorkNumberAddition1PatternMaster(2, total - 2, total);
+}
+
+std::set<int> TotalsReaching(const GreaterThanTask& row, const WorkNumberAddition1PatternMasterTableObject& problems, int amount) {
+    std::set<int> out;
+    for (const WorkNumberAddition1PatternMaster& p : problems.All())
+        if (p.SecondNumber() == amount && std::find(row.totalNumbers.begin(), row.totalNumbers.end(), p.ResultNumber()) != row.totalNumbers.end())
+            out.insert(p.ResultNumber());
+    return out;
+}
+}  // namespace
+
+std::vector<GreaterThanTask> LoadTasks(const std::string& masterTable) {
+    std::vector<GreaterThanTask> out;
+    const auto table = WorkNumberGreaterThan1Master::LoadTableObject(masterTable);
+    for (const WorkNumberGreaterThan1Master& row : table->All())
+        out.push_back({row.TaskId(), row.RightNumbers(), row.TotalNumbers()});
+    return out;
+}
+
+void CheckTaskRows(const std::vector<GreaterThanTask>& rows, const WorkNumberAddition1PatternMasterTableObject& problems,
+                   const std::string& tableName, bool isPairs) {
+    for (const GreaterThanTask& row : rows) {
+        const std::string where = tableName + " task " + std::to_string(row.taskId);
+        if (row.totalNumbers.empty()) throw Platform::InvalidOperationException(where + ": no totals");
+        for (int total : row.totalNumbers) {
+            if (total < 1 || total > MAX_TOTAL)
+                throw Platform::InvalidOperationException(where + ": total " + std::to_string(total) + " is outside 1 to " + std::to_string(MAX_TOTAL));
+            if (!Picker::FindByTotal(problems, total)) throw Platform::InvalidOperationException(where + ": no problem has the total " + std::to_string(total));
+        }
+        if (!isPairs) continue;
+        if (row.rightNumbers.empty()) throw Platform::InvalidOperationException(where + ": no amounts");
+        for (int amount : row.rightNumbers)
+            if (TotalsReaching(row, problems, amount).size() < 2)
+                throw Platform::InvalidOperationException(where + ": fewer than two of its totals are " + std::to_string(amount) + " more than a number");
+    }
+}
+
+GreaterThanTask FindTask(const std::string& masterTable, const WorkNumberAddition1PatternMasterTableObject& problems, int taskId, bool isPairs) {
+    const std::vector<GreaterThanTask> rows = LoadTasks(masterTable);
+    CheckTaskRows(rows, problems, masterTable, isPairs);
+    const auto row = std::find_if(rows.begin(), rows.end(), [taskId](const GreaterThanTask& r) { return r.taskId == taskId; });
+    if (row == rows.end()) throw Platform::InvalidOperationException("greater-than work: no task row for task id " + std::to_string(taskId));
+    return *row;
+}
+
+WorkNumberAddition1PatternMaster PickProblem(const std::vector<GreaterThanTask>& rows, const WorkNumberAddition1PatternMasterTableObject& problems,
+                                             int taskId) {
+    if (taskId == kFixedTaskId) return FixedProblem();
+    const auto row = std::find_if(rows.begin(), rows.end(), [taskId](const GreaterThanTask& r) { return r.taskId == taskId; });
+    if (row == rows.end()) throw Platform::InvalidOperationException("greater-than work: no task row for task id " + std::to_string(taskId));
+    return Picker::PickByTotal(problems, Picker::DrawTotal(row->totalNumbers));
+}
+
+WorkNumberAddition1PatternMaster PickAdapterProblem(const std::string& masterTable, const std::string& patternMasterTable, int taskId) {
+    if (taskId == kFixedTaskId) return FixedProblem();
+    const auto problems = WorkNumberAddition1PatternMasterTableObject::Load(patternMasterTable);
+    const std::vector<GreaterThanTask> rows = LoadTasks(masterTable);
+    CheckTaskRows(rows, *problems, masterTable, false);
+    return PickProblem(rows, *problems, taskId);
+}
+
+AmountAndTotals PickAmountAndTotals(const GreaterThanTask& row, const WorkNumberAddition1PatternMasterTableObject& problems) {
+    AmountAndTotals out;
+    out.amount = Picker::DrawTotal(row.rightNumbers);
+    std::vector<int> totals;
+    for (int total : TotalsReaching(row, problems, out.amount)) totals.push_back(total);
+    if (totals.size() < 2)
+        throw Platform::InvalidOperationException("greater-than work: task " + std::to_string(row.taskId) + " has fewer than two totals " +
+                                                  std::to_string(out.amount) + " more than a number");
+    Sorvel::EnumerableExtensionMethods::Shuffle(totals);
+    out.totals = {totals[0], totals[1]};
+    return out;
+}
+
+}  // namespace MyProject::NumberAdditionGreaterThan

@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Writes the rows of the formula works: their task table, and for the works with screens of their own
+(templates written by hand under Resources/Work/Common/NumberAddition) the catalogue, pattern, mission
+and title-voice rows. The formula works on the core adapters are in add-works.py's FORMULA_WORKS.
+
+    scripts/addition-works/formula-works.py
+"""
+import importlib.util
+import json
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+spec = importlib.util.spec_from_file_location("add_works", HERE / "add-works.py")
+aw = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(aw)
+
+# Mission n of ten asks totals from 2 to 9 that rise with n, the last three mixing them; the screens
+# read one-digit numbers.
+FORMULA_TOTALS = [[2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8, 9], [2, 3, 4, 5],
+                  [5, 6, 7, 8, 9], [2, 3, 4, 5, 6, 7, 8, 9], [6, 7, 8, 9]]
+
+FOLDER = "addition_formula"
+FOLDER_TITLE = "しきと\nおおきい  かず"
+# The folder's works in menu order.
+FOLDER_WORKS = ["number_addition_and_4", "number_addition_formula_1", "number_addition_formula_2", "number_addition_formula_3", "number_addition_formula_4",
+                "number_addition_formula_5", "number_addition_greater_than_1", "number_addition_greater_than_2",
+                "number_addition_greater_than_4", "number_addition_greater_than_5", "number_addition_greater_than_6"]
+
+# (work id, template and controller name, title, description, voice number); the greater-than works
+# read the comparison task table written with the addition-table records.
+OWN_WORKS = [
+    ("number_addition_and_4", "NumberAdditionAnd4", "えの  かずで\nしきを  つくろう", "えの  かずに  あう  カードで  たしざんの  しきを  つくろう", 300),
+    ("number_addition_formula_1", "NumberAdditionFormula1", "たしざんは\nどれ", "ふたつの  かずの  たしざんの  しきを  えらぼう", 301),
+    ("number_addition_greater_than_4", "NumberAdditionGreaterThan4", "いくつ  おおきい\nかずを  うごかそう", "いくつ  おおきい  かずの  カードを  うごかそう", 314),
+    ("number_addition_greater_than_5", "NumberAdditionGreaterThan5", "いくつ  おおきい\nかずを  かこう", "その  かずより  いくつ  おおきい  かずを  すうじで  かこう", 315),
+    ("number_addition_formula_3", "NumberAdditionFormula3", "しきに  あう\nかず", "しきの  かずに  あう  カードを  うごかそう", 303),
+]
+
+
+def main():
+    aw.save(aw.MASTER / "work_number_addition_formula_1.json", {
+        "source": "written for this project: the tasks of the formula works; mission n of ten asks totals from 2 to 9 "
+                  "that rise with n, the last three missions mixing them (ids 1-50)",
+        "m_all": aw.task_rows(FORMULA_TOTALS, False)})
+
+    works = [(w[0], w[1], "", 0, "own", w[2], w[3], w[4]) for w in OWN_WORKS]
+    ids = {w[0] for w in works}
+    catalogue = aw.load(aw.MASTER / "work.json")
+    shape = next(r for r in catalogue["m_all"] if r["a"] == "number_addition_and_1")
+    catalogue["m_all"] = aw.replace_rows(catalogue["m_all"], [aw.catalogue_row(w, shape, catalogue["m_all"]) for w in works], "a", ids)
+    # Finding the number some more than another comes after the formulas; add-works.py keeps a row's level.
+    for row in catalogue["m_all"]:
+        if row["a"].startswith("number_addition_greater_than_"):
+            row["g"] = 2
+    aw.save(aw.MASTER / "work.json", catalogue)
+
+    patterns = aw.load(aw.MASTER / "work_pattern.json")
+    new = [{"a": f"{w[0]}_1", "b": f"Common/NumberAddition/{w[1]}.template.json", "a1": f"Work/Common/NumberAddition/{w[1]}"} for w in works]
+    patterns["m_all"] = aw.replace_rows(patterns["m_all"], new, "a", {r["a"] for r in new})
+    aw.save(aw.MASTER / "work_pattern.json", patterns)
+
+    missions_path = aw.ROOT / "Resources/MasterSource/work_mission.json"
+    missions = aw.load(missions_path)
+    new = [{"workId": w[0], "missions": [[[f"{w[0]}_1", m * 5 + k + 1] for k in range(5)] for m in range(10)]} for w in works]
+    missions["works"] = aw.replace_rows(missions["works"], new, "workId", ids)
+    aw.save(missions_path, missions)
+
+    folders = aw.load(aw.MASTER / "work_folder.json")
+    shape = next(r for r in folders["m_all"] if r["a"] == "addition_zero")
+    row = dict(next((r for r in folders["m_all"] if r["a"] == FOLDER), shape))
+    row.update({"a": FOLDER, "b": FOLDER_TITLE, "d": FOLDER_WORKS, "e": f"{FOLDER}.png", "a1": FOLDER_TITLE.replace("\n", "  "),
+                "b1": f"work_thumbnail/{FOLDER}.png"})
+    folders["m_all"] = aw.replace_rows(folders["m_all"], [row], "a", {FOLDER})
+    aw.save(aw.MASTER / "work_folder.json", folders)
+    order = aw.load(aw.MASTER / "work_order.json")
+    if not any(r["b"] == FOLDER for r in order["m_all"]):
+        order["m_all"].append({"a": "", "b": FOLDER, "c": True, "d": True, "a1": True})
+        aw.save(aw.MASTER / "work_order.json", order)
+
+    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8") as rows:
+        json.dump({f"work_title/{w[7]:03d}_work_title": w[5].replace("\n", "  ") for w in works}, rows, ensure_ascii=False)
+    subprocess.run([sys.executable, str(aw.ROOT / "scripts/add-content-rows.py"), "voice", rows.name, "--replace"], check=True)
+    Path(rows.name).unlink()
+
+
+if __name__ == "__main__":
+    main()
