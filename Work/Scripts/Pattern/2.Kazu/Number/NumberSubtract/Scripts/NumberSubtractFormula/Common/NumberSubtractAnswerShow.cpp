@@ -1,14 +1,29 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFormula/Common/NumberSubtractAnswerShow.h"
 #include <algorithm>
 #include <string>
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Text/TextBase.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFormula/Common/NumberSubtractFormulaPicks.h"
 
 namespace MyProject::NumberSubtractFormula::AnswerShow {
+
+Platform::Task<Question> SetupQuestionAsync(const Platform::Component* core, std::string masterTable, std::string patternMasterTable, int taskId,
+                                            Formula formula, QuestionLayout layout) {
+    const WorkNumberSubtract1PatternMaster row = PickProblem(masterTable, patternMasterTable, taskId);
+    Question question{row.LeftNumber(), row.RightNumber(), row.ResultNumber(), {}};
+    const auto sprite = (co_await NumberAdditionCore::Frame::ChoosePictureAsync(core)).sprite;
+    Sorvel::TextExtensionMethods::SetText(formula.left, question.leftNumber);
+    Sorvel::TextExtensionMethods::SetText(formula.right, question.rightNumber);
+    question.pictures =
+        NumberAdditionCore::Frame::ClonePictures(layout.source, question.leftNumber, layout.parent, layout.column, layout.spacing, sprite);
+    co_return question;
+}
 
 Platform::Task<> PlayAsync(const Platform::Component* core, const Formula& formula, const AnswerLayout& layout,
                            std::vector<SpriteButtonWithNumberSimple*> pictures, int leftNumber, int rightNumber) {

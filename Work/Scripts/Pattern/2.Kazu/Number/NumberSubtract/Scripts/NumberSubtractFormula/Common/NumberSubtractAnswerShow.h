@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 #include <glm/vec2.hpp>
 #include "Platform/Tasks/Task.h"
@@ -31,6 +32,23 @@ struct AnswerLayout {
     glm::vec2 spacing{1.0f, 1.0f};
     float scale = 1.0f;
 };
+
+// The question both screens show: the task's problem, the formula's two numbers and the left
+// number's pictures under parent on a centred grid of columns.
+struct Question {
+    int leftNumber = 0;
+    int rightNumber = 0;
+    int resultNumber = 0;
+    std::vector<SpriteButtonWithNumberSimple*> pictures;
+};
+struct QuestionLayout {
+    SpriteButtonWithNumberSimple* source = nullptr;
+    Platform::Node* parent = nullptr;
+    int column = 5;
+    glm::vec2 spacing{1.0f, 1.0f};
+};
+Platform::Task<Question> SetupQuestionAsync(const Platform::Component* core, std::string masterTable, std::string patternMasterTable, int taskId,
+                                            Formula formula, QuestionLayout layout);
 
 // The gather is not waited for: the read-out starts with it. Ends after the last correct delay.
 Platform::Task<> PlayAsync(const Platform::Component* core, const Formula& formula, const AnswerLayout& layout,

@@ -19,11 +19,8 @@ namespace MyProject::NumberSubtractFormula::NumberSubtractFormula4 {
 PLATFORM_REGISTER_COMPONENT(NumberSubtractFormula4Controller, NumberSubtractFormula4Controller);
 
 struct NumberSubtractFormula4Controller::Context {
-    int leftNumber = 0;
-    int rightNumber = 0;
-    int resultNumber = 0;
+    AnswerShow::Question question;
     std::vector<int> choiceNumbers;
-    std::vector<SpriteButtonWithNumberSimple*> pictures;
     IWorkMixScene* scene = nullptr;
 };
 
@@ -38,38 +35,36 @@ std::vector<int> NumberSubtractFormula4Controller::CreateChoiceNumbers(int resul
 }
 
 Platform::Task<> NumberSubtractFormula4Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkNumberSubtract1PatternMaster row = PickProblem(m_masterTable, m_patternMasterTable, setupData.TaskId());
     auto context = std::make_shared<Context>();
-    context->leftNumber = row.LeftNumber();
-    context->rightNumber = row.RightNumber();
-    context->resultNumber = row.ResultNumber();
     context->scene = setupData.WorkMixScene();
-    context->choiceNumbers = CreateChoiceNumbers(context->resultNumber);
-
-    const auto sprite = (co_await NumberAdditionCore::Frame::ChoosePictureAsync(this)).sprite;
-    Sorvel::TextExtensionMethods::SetText(m_leftNumberText.Get(), context->leftNumber);
-    Sorvel::TextExtensionMethods::SetText(m_rightNumberText.Get(), context->rightNumber);
-    context->pictures = NumberAdditionCore::Frame::ClonePictures(m_spriteButtonSource.Get(), context->leftNumber, m_leftSpriteButtonParent.Get(),
-                                                                 m_spriteButtonColumn, m_spriteButtonLayoutSpacing, sprite);
+    context->question = co_await AnswerShow::SetupQuestionAsync(this, m_masterTable, m_patternMasterTable, setupData.TaskId(), Formula(),
+                                                                {m_spriteButtonSource.Get(), m_leftSpriteButtonParent.Get(), m_spriteButtonColumn,
+                                                                 m_spriteButtonLayoutSpacing});
+    context->choiceNumbers = CreateChoiceNumbers(context->question.resultNumber);
     NumberAdditionSharedSteps::MakeChoiceButtons(m_numberButtonSource.Get(), context->choiceNumbers, m_numberButtonColumn, m_numberButtonLayoutSpacing,
                                                  [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
     IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, "<style=em>ひきざん</style>を  してね", "work_header_kazu_1/047_work_header_kazu_1.ogg");
 }
 
+AnswerShow::Formula NumberSubtractFormula4Controller::Formula() const {
+    return {m_leftNumberText.Get(), m_minusText.Get(), m_rightNumberText.Get(), m_equalText.Get(), m_questionText.Get()};
+}
+
 Platform::Task<> NumberSubtractFormula4Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
     auto block = TapBlocker::Block("NumberSubtractFormula4.Answer");
     const int chosen = context->choiceNumbers.at(static_cast<size_t>(index));
-    if (!co_await NumberAdditionSharedSteps::JudgeChoiceAsync(this, context->scene, chosen, context->resultNumber, button, context->pictures,
+    const AnswerShow::Question& question = context->question;
+    if (!co_await NumberAdditionSharedSteps::JudgeChoiceAsync(this, context->scene, chosen, question.resultNumber, button, question.pictures,
                                                               m_questionText->AsComponent()))
         co_return;
-    NumberAdditionSharedSteps::ShowRightChoice(button, m_questionText.Get(), context->resultNumber);
-    CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(context->pictures);
+    NumberAdditionSharedSteps::ShowRightChoice(button, m_questionText.Get(), question.resultNumber);
+    CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(question.pictures);
     if (TweenSpriteCorrect* tween = m_tweenSpriteCorrect.Get()) tween->PlayAnswer(true);
     co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await AnswerShow::PlayAsync(this, {m_leftNumberText.Get(), m_minusText.Get(), m_rightNumberText.Get(), m_equalText.Get(), m_questionText.Get()},
+    co_await AnswerShow::PlayAsync(this, Formula(),
                                    {m_correctSpriteButtonParent.Get(), m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing,
                                     m_correctSpriteButtonScale},
-                                   context->pictures, context->leftNumber, context->rightNumber);
+                                   question.pictures, question.leftNumber, question.rightNumber);
     co_await context->scene->Answer();
 }
 

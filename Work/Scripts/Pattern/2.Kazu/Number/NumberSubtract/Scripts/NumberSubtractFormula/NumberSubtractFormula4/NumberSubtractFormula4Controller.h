@@ -11,6 +11,7 @@
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFormula/Common/NumberSubtractAnswerShow.h"
 
 namespace Platform {
 class Node;
@@ -28,6 +29,7 @@ public:
 
 private:
     struct Context;
+    AnswerShow::Formula Formula() const;
     Platform::Task<> AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button);
 
     Platform::Ref<Platform::TextBase> m_leftNumberText;

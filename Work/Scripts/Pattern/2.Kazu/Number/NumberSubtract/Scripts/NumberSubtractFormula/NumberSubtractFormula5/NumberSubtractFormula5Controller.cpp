@@ -18,45 +18,41 @@ namespace MyProject::NumberSubtractFormula::NumberSubtractFormula5 {
 PLATFORM_REGISTER_COMPONENT(NumberSubtractFormula5Controller, NumberSubtractFormula5Controller);
 
 struct NumberSubtractFormula5Controller::Context {
-    int leftNumber = 0;
-    int rightNumber = 0;
-    int resultNumber = 0;
-    std::vector<SpriteButtonWithNumberSimple*> pictures;
+    AnswerShow::Question question;
     IWorkMixScene* scene = nullptr;
 };
 
-Platform::Task<> NumberSubtractFormula5Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkNumberSubtract1PatternMaster row = PickProblem(m_masterTable, m_patternMasterTable, setupData.TaskId());
-    auto context = std::make_shared<Context>();
-    context->leftNumber = row.LeftNumber();
-    context->rightNumber = row.RightNumber();
-    context->resultNumber = row.ResultNumber();
-    context->scene = setupData.WorkMixScene();
+AnswerShow::Formula NumberSubtractFormula5Controller::Formula() const {
+    return {m_leftNumberText.Get(), m_minusText.Get(), m_rightNumberText.Get(), m_equalText.Get(), m_questionText.Get()};
+}
 
-    const auto sprite = (co_await NumberAdditionCore::Frame::ChoosePictureAsync(this)).sprite;
-    Sorvel::TextExtensionMethods::SetText(m_leftNumberText.Get(), context->leftNumber);
-    Sorvel::TextExtensionMethods::SetText(m_rightNumberText.Get(), context->rightNumber);
-    context->pictures = NumberAdditionCore::Frame::ClonePictures(m_spriteButtonSource.Get(), context->leftNumber, m_leftSpriteButtonParent.Get(),
-                                                                 kSpriteButtonColumn, m_spriteButtonLayoutSpacing, sprite);
+Platform::Task<> NumberSubtractFormula5Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    auto context = std::make_shared<Context>();
+    context->scene = setupData.WorkMixScene();
+    context->question = co_await AnswerShow::SetupQuestionAsync(this, m_masterTable, m_patternMasterTable, setupData.TaskId(), Formula(),
+                                                                {m_spriteButtonSource.Get(), m_leftSpriteButtonParent.Get(), kSpriteButtonColumn,
+                                                                 m_spriteButtonLayoutSpacing});
+    const AnswerShow::Question& question = context->question;
     // The formula stands over the picture rows, half their height up.
     if (Platform::Node* formula = m_formulaBase.Get()) {
         glm::vec3 position = formula->LocalPosition();
-        position.y = m_spriteButtonLayoutSpacing.y * static_cast<float>((context->leftNumber + 1) / 2) * 0.5f;
+        position.y = m_spriteButtonLayoutSpacing.y * static_cast<float>((question.leftNumber + 1) / 2) * 0.5f;
         formula->SetLocalPosition(position);
     }
     IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, "<style=em>ひきざん</style>を  してね", "work_header_kazu_1/047_work_header_kazu_1.ogg");
     DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
-    co_await NumberAdditionCore::Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), setupData, context->resultNumber, std::move(onPlayCorrect));
+    co_await NumberAdditionCore::Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), setupData, question.resultNumber, std::move(onPlayCorrect));
 }
 
 Platform::Task<> NumberSubtractFormula5Controller::OnPlayCorrectAsync(std::shared_ptr<Context> context) {
-    NumberAdditionCore::Handwriting::ShowWrittenAnswer(this, context->scene, m_questionText.Get(), context->resultNumber);
+    const AnswerShow::Question& question = context->question;
+    NumberAdditionCore::Handwriting::ShowWrittenAnswer(this, context->scene, m_questionText.Get(), question.resultNumber);
     if (TweenSpriteCorrect* tween = m_tweenSpriteCorrect.Get()) tween->PlayAnswer(true);
     co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await AnswerShow::PlayAsync(this, {m_leftNumberText.Get(), m_minusText.Get(), m_rightNumberText.Get(), m_equalText.Get(), m_questionText.Get()},
+    co_await AnswerShow::PlayAsync(this, Formula(),
                                    {m_correctSpriteButtonParent.Get(), m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing,
                                     m_correctSpriteButtonScale},
-                                   context->pictures, context->leftNumber, context->rightNumber);
+                                   question.pictures, question.leftNumber, question.rightNumber);
 }
 
 }  // namespace MyProject::NumberSubtractFormula::NumberSubtractFormula5

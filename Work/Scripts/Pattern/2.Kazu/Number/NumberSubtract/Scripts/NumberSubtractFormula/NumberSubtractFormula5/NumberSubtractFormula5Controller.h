@@ -10,6 +10,7 @@
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterComponent.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFormula/Common/NumberSubtractAnswerShow.h"
 
 namespace Platform {
 class Node;
@@ -27,6 +28,7 @@ public:
 
 private:
     struct Context;
+    AnswerShow::Formula Formula() const;
     Platform::Task<> OnPlayCorrectAsync(std::shared_ptr<Context> context);
 
     Platform::Ref<Platform::TextBase> m_leftNumberText;

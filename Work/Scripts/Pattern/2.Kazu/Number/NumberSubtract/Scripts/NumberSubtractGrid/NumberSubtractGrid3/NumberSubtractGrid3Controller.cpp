@@ -22,8 +22,7 @@ PLATFORM_REGISTER_COMPONENT(NumberSubtractGrid3Controller, NumberSubtractGrid3Co
 namespace GridTable = NumberSubtractGridCore::GridTable;
 
 struct NumberSubtractGrid3Controller::Context {
-    GridTable::Table table;
-    GridTable::Texts<ClickableCharacterText> texts;
+    GridTable::Built<ClickableCharacterText> grid;
     int correctNumber = 0;
     int questionIndex = 0;
     IWorkMixScene* scene = nullptr;
@@ -36,24 +35,20 @@ Platform::Task<> NumberSubtractGrid3Controller::SetupAsync(const WorkMixPatternS
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
     const GridRows::Shape shape = GridRows::ShapeOf(*problem.master);
-    context->table = GridTable::Make(shape.column, shape.row, problem.patternMasters);
-    const GridTable::Places places = GridTable::Positions(shape.column, shape.row, m_numberTextLayoutSpacing);
-    GridTable::LaySquares(m_squareSource.Get(), places, {m_plusSquareColor, m_horizontalSquareColor, m_verticalSquareColor, m_answerSquareColor});
-    GridTable::PlaceSign(m_minusText.Get(), places.corner);
-    context->texts = GridTable::LayTexts(m_numberTextSource.Get(), places);
-    const GridTable::Table& table = context->table;
-    for (size_t i = 0; i < context->texts.top.size(); ++i) context->texts.top[i]->SetText(table.horizontalNumbers[i]);
-    for (size_t i = 0; i < context->texts.left.size(); ++i) context->texts.left[i]->SetText(table.verticalNumbers[i]);
-    for (size_t i = 0; i < context->texts.inner.size(); ++i) context->texts.inner[i]->SetText(table.answerNumbers[i]);
-    for (const auto* list : {&context->texts.top, &context->texts.left, &context->texts.inner})
+    context->grid = GridTable::Build(shape.column, shape.row, problem.patternMasters,
+                                     {m_squareSource.Get(), m_minusText.Get(), m_numberTextLayoutSpacing,
+                                      {m_plusSquareColor, m_horizontalSquareColor, m_verticalSquareColor, m_answerSquareColor}},
+                                     m_numberTextSource.Get());
+    const GridTable::Table& table = context->grid.table;
+    for (const auto* list : {&context->grid.texts.top, &context->grid.texts.left, &context->grid.texts.inner})
         ClickableCharacterTextExtensionMethods::SetCollider2DEnabled(*list, false);
 
     context->questionIndex = GridTable::ChooseAskedIndex(table.answerNumbers);
     context->correctNumber = table.answerNumbers[static_cast<size_t>(context->questionIndex)];
-    ClickableCharacterText* question = context->texts.inner[static_cast<size_t>(context->questionIndex)];
+    ClickableCharacterText* question = context->grid.texts.inner[static_cast<size_t>(context->questionIndex)];
     question->SetText("?");
     SetColorComponentExtensionMethods::SetColor2(question, CommonSpriteColorType::AQUA);
-    TweenSequenceInExtensionMethods::TweenSequenceIn(context->texts.inner);
+    TweenSequenceInExtensionMethods::TweenSequenceIn(context->grid.texts.inner);
     IWorkMixSceneExtensionMethods::SetTitleText(*context->scene,
                                                 "<style=em>ひだり</style>の  すうじから  <style=em>うえ</style>の  すうじを  <style=em>ひいた</style>"
                                                 "ときに\n「<style=em>?</style>」に  はいる  すうじを  かいて  こたえてね",
@@ -64,16 +59,13 @@ Platform::Task<> NumberSubtractGrid3Controller::SetupAsync(const WorkMixPatternS
 
 Platform::Task<> NumberSubtractGrid3Controller::OnPlayCorrectAsync(std::shared_ptr<Context> context) {
     VoiceUtils::Play(this, context->correctNumber, context->scene);
-    ClickableCharacterText* question = context->texts.inner[static_cast<size_t>(context->questionIndex)];
+    ClickableCharacterText* question = context->grid.texts.inner[static_cast<size_t>(context->questionIndex)];
     TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(question);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
     question->SetText(context->correctNumber);
     SetColorComponentExtensionMethods::MarkAsRed2(question);
     co_await WorkMixConst::DelayCorrectSeconds(this);
-    const GridTable::Table& table = context->table;
-    const int i = context->questionIndex;
-    co_await GridTable::ReadFormulaAsync(context->texts.left[static_cast<size_t>(i / table.column)], table.LeftNumberOf(i), m_minusText.Get(),
-                                         context->texts.top[static_cast<size_t>(i % table.column)], table.TopNumberOf(i), m_equalText.Get());
+    co_await GridTable::ReadCellFormulaAsync(context->grid, context->questionIndex, m_minusText.Get(), m_equalText.Get());
     VoiceUtils::Play(this, context->correctNumber, nullptr);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
     co_await WorkMixConst::DelayCorrectSeconds(this);

@@ -2,7 +2,10 @@
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Text/TextMesh.h"
+#include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 
 namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::GridTable {
@@ -62,6 +65,9 @@ void PlaceSign(const Platform::Component* sign, glm::vec2 corner) {
     const glm::vec3 at = node->LocalPosition();
     node->SetLocalPosition({corner.x, corner.y, at.z});
 }
+
+void ShowNumber(Platform::TextMesh* text, int number) { Sorvel::TextExtensionMethods::SetText(text, number); }
+void ShowNumber(ClickableCharacterText* text, int number) { text->SetText(number); }
 
 Platform::Task<> ReadFormulaAsync(const Platform::Component* left, int leftNumber, const Platform::Component* sign, const Platform::Component* top,
                                   int topNumber, const Platform::Component* equal) {

@@ -12,7 +12,12 @@ namespace Platform {
 class Component;
 }
 
+namespace Platform {
+class TextMesh;
+}
+
 namespace MyProject {
+class ClickableCharacterText;
 class WorkNumberSubtract1PatternMaster;
 }
 
@@ -76,9 +81,46 @@ Texts<Text> LayTexts(Text* source, const Places& places) {
     return texts;
 }
 
+void ShowNumber(Platform::TextMesh* text, int number);
+void ShowNumber(ClickableCharacterText* text, int number);
+
+struct Sources {
+    Platform::SpriteRenderer* square = nullptr;
+    const Platform::Component* sign = nullptr;
+    float spacing = 1.9375f;
+    Colors colors;
+};
+template <class Text>
+struct Built {
+    Table table;
+    Places places;
+    Texts<Text> texts;
+};
+// The whole table: squares, the sign on the corner and every heading and cell showing its number.
+template <class Text>
+Built<Text> Build(int column, int row, const std::vector<WorkNumberSubtract1PatternMaster>& patterns, const Sources& sources, Text* numberSource) {
+    Built<Text> built;
+    built.table = Make(column, row, patterns);
+    built.places = Positions(column, row, sources.spacing);
+    LaySquares(sources.square, built.places, sources.colors);
+    PlaceSign(sources.sign, built.places.corner);
+    built.texts = LayTexts(numberSource, built.places);
+    for (size_t i = 0; i < built.texts.top.size(); ++i) ShowNumber(built.texts.top[i], built.table.horizontalNumbers[i]);
+    for (size_t i = 0; i < built.texts.left.size(); ++i) ShowNumber(built.texts.left[i], built.table.verticalNumbers[i]);
+    for (size_t i = 0; i < built.texts.inner.size(); ++i) ShowNumber(built.texts.inner[i], built.table.answerNumbers[i]);
+    return built;
+}
+
 // The formula of an answered cell read aloud, each step awaited: its left number, the minus sign,
 // its top number and the equals sign, each hopping while its voice plays.
 Platform::Task<> ReadFormulaAsync(const Platform::Component* left, int leftNumber, const Platform::Component* sign, const Platform::Component* top,
                                   int topNumber, const Platform::Component* equal);
+// The same for inner cell i of a built table.
+template <class Text>
+Platform::Task<> ReadCellFormulaAsync(const Built<Text>& built, int i, const Platform::Component* sign, const Platform::Component* equal) {
+    const int column = built.table.column;
+    return ReadFormulaAsync(built.texts.left.at(static_cast<size_t>(i / column)), built.table.LeftNumberOf(i), sign,
+                            built.texts.top.at(static_cast<size_t>(i % column)), built.table.TopNumberOf(i), equal);
+}
 
 }  // namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::GridTable

@@ -28,8 +28,7 @@ PLATFORM_REGISTER_COMPONENT(NumberSubtractGridCore1Controller, NumberSubtractGri
 
 
 struct NumberSubtractGridCore1Controller::Context {
-    GridTable::Table table;
-    GridTable::Texts<Platform::TextMesh> texts;
+    GridTable::Built<Platform::TextMesh> grid;
     int correctNumber = 0;
     int questionIndex = 0;
     std::vector<int> numbers;
@@ -48,20 +47,16 @@ Platform::Task<> NumberSubtractGridCore1Controller::SetupAsync(const WorkMixPatt
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
     const GridRows::Shape shape = GridRows::ShapeOf(master);
-    context->table = GridTable::Make(shape.column, shape.row, patternMasters);
-    const GridTable::Places places = GridTable::Positions(shape.column, shape.row, m_numberTextLayoutSpacing);
-    GridTable::LaySquares(m_squareSource.Get(), places, {m_plusSquareColor, m_horizontalSquareColor, m_verticalSquareColor, m_answerSquareColor});
-    GridTable::PlaceSign(m_minusText.Get(), places.corner);
-    context->texts = GridTable::LayTexts(m_numberTextSource.Get(), places);
-    const GridTable::Table& table = context->table;
-    for (size_t i = 0; i < context->texts.top.size(); ++i) Sorvel::TextExtensionMethods::SetText(context->texts.top[i], table.horizontalNumbers[i]);
-    for (size_t i = 0; i < context->texts.left.size(); ++i) Sorvel::TextExtensionMethods::SetText(context->texts.left[i], table.verticalNumbers[i]);
-    for (size_t i = 0; i < context->texts.inner.size(); ++i) Sorvel::TextExtensionMethods::SetText(context->texts.inner[i], table.answerNumbers[i]);
+    context->grid = GridTable::Build(shape.column, shape.row, patternMasters,
+                                     {m_squareSource.Get(), m_minusText.Get(), m_numberTextLayoutSpacing,
+                                      {m_plusSquareColor, m_horizontalSquareColor, m_verticalSquareColor, m_answerSquareColor}},
+                                     m_numberTextSource.Get());
+    const GridTable::Table& table = context->grid.table;
 
     const std::vector<NumberButton*> buttons = CloneExtensionMethods::Clone(m_numberButtonSource.Get(), shape.choiceCount, 1, m_numberButtonLayoutSpacing);
     context->questionIndex = GridTable::ChooseAskedIndex(table.answerNumbers);
     context->correctNumber = table.answerNumbers[static_cast<size_t>(context->questionIndex)];
-    Platform::TextMesh* question = context->texts.inner[static_cast<size_t>(context->questionIndex)];
+    Platform::TextMesh* question = context->grid.texts.inner[static_cast<size_t>(context->questionIndex)];
     question->SetText("?");
     SetColorComponentExtensionMethods::SetColor2(question, CommonSpriteColorType::AQUA);
 
@@ -93,7 +88,7 @@ Platform::Task<> NumberSubtractGridCore1Controller::AnswerAsync(std::shared_ptr<
     VoiceUtils::Play(this, number, context->scene);
     const bool isCorrect = number == context->correctNumber;
     SeTypeExtensionMethods::Play(isCorrect);
-    Platform::TextMesh* question = context->texts.inner[static_cast<size_t>(context->questionIndex)];
+    Platform::TextMesh* question = context->grid.texts.inner[static_cast<size_t>(context->questionIndex)];
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(question, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     if (!isCorrect) {
@@ -105,10 +100,7 @@ Platform::Task<> NumberSubtractGridCore1Controller::AnswerAsync(std::shared_ptr<
     SetColorComponentExtensionMethods::MarkAsRed2(question);
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     co_await WorkMixConst::DelayCorrectSeconds(this);
-    const GridTable::Table& table = context->table;
-    const int i = context->questionIndex;
-    co_await GridTable::ReadFormulaAsync(context->texts.left[static_cast<size_t>(i / table.column)], table.LeftNumberOf(i), m_minusText.Get(),
-                                         context->texts.top[static_cast<size_t>(i % table.column)], table.TopNumberOf(i), m_equalText.Get());
+    co_await GridTable::ReadCellFormulaAsync(context->grid, context->questionIndex, m_minusText.Get(), m_equalText.Get());
     VoiceUtils::Play(this, context->correctNumber, nullptr);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
     co_await WorkMixConst::DelayCorrectSeconds(this);

@@ -24,8 +24,7 @@ namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractG
 PLATFORM_REGISTER_COMPONENT(NumberSubtractGridCore2Controller, NumberSubtractGridCore2Controller);
 
 struct NumberSubtractGridCore2Controller::Context {
-    GridTable::Table table;
-    GridTable::Texts<ClickableCharacterText> texts;
+    GridTable::Built<ClickableCharacterText> grid;
     int correctNumber = 0;
     int incorrectIndex = 0;
     std::vector<int> shown;  // the inner values with the wrong one written in
@@ -44,28 +43,25 @@ Platform::Task<> NumberSubtractGridCore2Controller::SetupAsync(const WorkMixPatt
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
     const GridRows::Shape shape = GridRows::ShapeOf(master);
-    context->table = GridTable::Make(shape.column, shape.row, patternMasters);
-    const GridTable::Places places = GridTable::Positions(shape.column, shape.row, m_numberTextLayoutSpacing);
-    GridTable::LaySquares(m_squareSource.Get(), places, {m_plusSquareColor, m_horizontalSquareColor, m_verticalSquareColor, m_answerSquareColor});
-    GridTable::PlaceSign(m_minusText.Get(), places.corner);
-    context->texts = GridTable::LayTexts(m_numberTextSource.Get(), places);
+    context->grid = GridTable::Build(shape.column, shape.row, patternMasters,
+                                     {m_squareSource.Get(), m_minusText.Get(), m_numberTextLayoutSpacing,
+                                      {m_plusSquareColor, m_horizontalSquareColor, m_verticalSquareColor, m_answerSquareColor}},
+                                     m_numberTextSource.Get());
 
-    context->incorrectIndex = GridTable::ChooseAskedIndex(context->table.answerNumbers);
-    context->correctNumber = context->table.answerNumbers[static_cast<size_t>(context->incorrectIndex)];
+    context->incorrectIndex = GridTable::ChooseAskedIndex(context->grid.table.answerNumbers);
+    context->correctNumber = context->grid.table.answerNumbers[static_cast<size_t>(context->incorrectIndex)];
     std::vector<int>& shown = context->shown;
-    shown = context->table.answerNumbers;
+    shown = context->grid.table.answerNumbers;
     shown[static_cast<size_t>(context->incorrectIndex)] = ChooseWrongValue(context->correctNumber, maxNumber);
 
-    for (size_t i = 0; i < context->texts.top.size(); ++i) context->texts.top[i]->SetText(context->table.horizontalNumbers[i]);
-    for (size_t i = 0; i < context->texts.left.size(); ++i) context->texts.left[i]->SetText(context->table.verticalNumbers[i]);
-    ClickableCharacterTextExtensionMethods::SetCollider2DEnabled(context->texts.top, false);
-    ClickableCharacterTextExtensionMethods::SetCollider2DEnabled(context->texts.left, false);
-    for (size_t i = 0; i < context->texts.inner.size(); ++i) {
-        ClickableCharacterText* text = context->texts.inner[i];
+    ClickableCharacterTextExtensionMethods::SetCollider2DEnabled(context->grid.texts.top, false);
+    ClickableCharacterTextExtensionMethods::SetCollider2DEnabled(context->grid.texts.left, false);
+    for (size_t i = 0; i < context->grid.texts.inner.size(); ++i) {
+        ClickableCharacterText* text = context->grid.texts.inner[i];
         const int index = static_cast<int>(i);
         text->Setup(shown[i], [this, context, index, text] { AnswerAsync(context, index, text).Forget(); });
     }
-    TweenSequenceInExtensionMethods::TweenSequenceIn(context->texts.inner);
+    TweenSequenceInExtensionMethods::TweenSequenceIn(context->grid.texts.inner);
     IWorkMixSceneExtensionMethods::SetTitleText(*context->scene,
                                                 "<style=em>ひだり</style>の  すうじから  <style=em>うえ</style>の  すうじを  <style=em>ひいた  "
                                                 "こたえ</style>が\n<style=em>まちがっている</style>  すうじは  どれかな？",
@@ -86,9 +82,7 @@ Platform::Task<> NumberSubtractGridCore2Controller::AnswerAsync(std::shared_ptr<
     SetColorComponentExtensionMethods::MarkAsRed2(text);
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(text);
     co_await WorkMixConst::DelayCorrectSeconds(this);
-    const GridTable::Table& table = context->table;
-    co_await GridTable::ReadFormulaAsync(context->texts.left[static_cast<size_t>(index / table.column)], table.LeftNumberOf(index), m_minusText.Get(),
-                                         context->texts.top[static_cast<size_t>(index % table.column)], table.TopNumberOf(index), m_equalText.Get());
+    co_await GridTable::ReadCellFormulaAsync(context->grid, index, m_minusText.Get(), m_equalText.Get());
     VoiceUtils::Play(this, context->correctNumber, nullptr);
     text->SetText(context->correctNumber);
     TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(text);

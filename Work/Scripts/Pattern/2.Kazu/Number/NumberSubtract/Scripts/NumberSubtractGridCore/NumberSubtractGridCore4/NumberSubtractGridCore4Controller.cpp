@@ -33,8 +33,7 @@ constexpr int kTutorialTaskId = 6;
 }
 
 struct NumberSubtractGridCore4Controller::Context {
-    GridTable::Table table;
-    GridTable::Texts<ClickableCharacterText> texts;
+    GridTable::Built<ClickableCharacterText> grid;
     int hideCount = 0;
     std::vector<int> hideIndexes;
     std::vector<int> hideNumbers;
@@ -58,16 +57,13 @@ Platform::Task<> NumberSubtractGridCore4Controller::SetupAsync(const WorkMixPatt
     context->scene = setupData.WorkMixScene();
     const GridRows::Shape shape = GridRows::ShapeOf(master);
     context->hideCount = shape.answerCount;
-    context->table = GridTable::Make(shape.column, shape.row, patternMasters);
-    const GridTable::Places places = GridTable::Positions(shape.column, shape.row, m_numberTextLayoutSpacing);
-    GridTable::LaySquares(m_squareSource.Get(), places, {m_plusSquareColor, m_horizontalSquareColor, m_verticalSquareColor, m_answerSquareColor});
-    GridTable::PlaceSign(m_plusText.Get(), places.corner);
-    context->texts = GridTable::LayTexts(m_numberTextSource.Get(), places);
-    const GridTable::Table& table = context->table;
-    for (size_t i = 0; i < context->texts.top.size(); ++i) context->texts.top[i]->SetText(table.horizontalNumbers[i]);
-    for (size_t i = 0; i < context->texts.left.size(); ++i) context->texts.left[i]->SetText(table.verticalNumbers[i]);
-    for (size_t i = 0; i < context->texts.inner.size(); ++i) context->texts.inner[i]->SetText(table.answerNumbers[i]);
-    for (const auto* list : {&context->texts.top, &context->texts.left, &context->texts.inner})
+    context->grid = GridTable::Build(shape.column, shape.row, patternMasters,
+                                     {m_squareSource.Get(), m_plusText.Get(), m_numberTextLayoutSpacing,
+                                      {m_plusSquareColor, m_horizontalSquareColor, m_verticalSquareColor, m_answerSquareColor}},
+                                     m_numberTextSource.Get());
+    const GridTable::Table& table = context->grid.table;
+    const GridTable::Places& places = context->grid.places;
+    for (const auto* list : {&context->grid.texts.top, &context->grid.texts.left, &context->grid.texts.inner})
         ClickableCharacterTextExtensionMethods::SetCollider2DEnabled(*list, false);
 
     const int cellCount = static_cast<int>(table.answerNumbers.size());
@@ -79,7 +75,7 @@ Platform::Task<> NumberSubtractGridCore4Controller::SetupAsync(const WorkMixPatt
     std::vector<glm::vec2> boxPlaces;
     for (int index : context->hideIndexes) {
         context->hideNumbers.push_back(table.answerNumbers[static_cast<size_t>(index)]);
-        context->texts.inner[static_cast<size_t>(index)]->GetNode()->SetActive(false);
+        context->grid.texts.inner[static_cast<size_t>(index)]->GetNode()->SetActive(false);
         boxPlaces.push_back(places.inner[static_cast<size_t>(index)]);
     }
     m_hidePanels = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_hideNumberPanelSource.Get(), boxPlaces);
@@ -127,10 +123,7 @@ Platform::Task<> NumberSubtractGridCore4Controller::AnswerAsync(std::shared_ptr<
 
     co_await WorkMixConst::DelayCorrectSeconds(this);
     if (context->hideCount == 1) {
-        const GridTable::Table& table = context->table;
-        const int i = context->hideIndexes.front();
-        co_await GridTable::ReadFormulaAsync(context->texts.left[static_cast<size_t>(i / table.column)], table.LeftNumberOf(i), m_plusText.Get(),
-                                             context->texts.top[static_cast<size_t>(i % table.column)], table.TopNumberOf(i), m_equalText.Get());
+        co_await GridTable::ReadCellFormulaAsync(context->grid, context->hideIndexes.front(), m_plusText.Get(), m_equalText.Get());
         VoiceUtils::Play(this, context->hideNumbers.front(), nullptr);
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(card);
         co_await WorkMixConst::DelayCorrectSeconds(this);
