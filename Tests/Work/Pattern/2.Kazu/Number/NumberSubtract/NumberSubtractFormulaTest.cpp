@@ -9,6 +9,7 @@
 #include "Platform/Physics/Collider2D.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/SubtractFormulaBoard.h"
+#include "Work/Scripts/Common/Common/Component/DragTutorial/DragTutorial.h"
 #include "Work/Scripts/Common/Common/Component/FormulaButton/FormulaButton.h"
 #include "Work/Scripts/Common/Common/Component/HalfSprite/HalfSprite.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
@@ -201,6 +202,19 @@ TEST(NumberSubtractFormula3, EqualNumbersFitEitherPlace) {
     board.Finale();
     EXPECT_EQ(misses.count, 0);
     EXPECT_EQ(board.host.answers, std::vector<bool>{true});
+}
+
+// The hand shows the drag only in the first task of missions 1 to 5.
+TEST(NumberSubtractFormula3, TheHandShowsOnlyInTheFirstTaskOfTheFirstMissions) {
+    struct Case { int taskNumber, mission; bool shown; };
+    for (const Case& c : {Case{1, 1, true}, Case{1, 5, true}, Case{2, 1, false}, Case{1, 6, false}}) {
+        FormulaBoard board;
+        F3* f3 = board.Make<F3>("NumberSubtractFormula3", "NumberSubtractFormula3Controller");
+        auto setup = f3->SetupAsync(board.Data(1, c.taskNumber, c.mission));
+        board.Await(setup);
+        board.engine.Step(90);
+        EXPECT_EQ(board.Node("DragTutorial")->GetComponent<DragTutorial>()->IsPlaying(), c.shown) << c.taskNumber << " " << c.mission;
+    }
 }
 
 std::vector<int> Sorted(std::vector<int> v) {

@@ -10,6 +10,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/SubtractFormulaBoard.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
+#include "Work/Scripts/Common/Common/Component/DragTutorial/DragTutorial.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Master/Generated/WorkNumberSubtractTaskMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGrid/Common/NumberSubtractGridRows.h"
@@ -262,6 +263,19 @@ TEST(NumberSubtractGridCore4, EqualHiddenCellsTakeEitherCard) {
     board.Finale();
     EXPECT_EQ(misses.count, 1);
     EXPECT_EQ(board.host.answers, std::vector<bool>{true});
+}
+
+// The hand shows the drag only for the task row with id 6.
+TEST(NumberSubtractGridCore4, TheHandShowsOnlyForTaskSix) {
+    for (int taskId : {6, 5}) {
+        GridBoard board;
+        Core4* core = board.Make<Core4>("Work/Common/NumberSubtract/NumberSubtractGridCore4");
+        const WorkMixPatternSetupData data(&board.host, WorkId("number_subtract_grid_test"), MissionNumber(2), taskId, 1, false, false);
+        auto setup = core->SetupAsync(data, Grid(taskId, {7}, 1, 3, 2, 2), {Fact(7, 2), Fact(9, 3)}, 9);
+        board.Await(setup);
+        board.engine.Step(90);
+        EXPECT_EQ(board.root->Find("DragTutorial")->GetComponent<DragTutorial>()->IsPlaying(), taskId == 6) << taskId;
+    }
 }
 
 }  // namespace
