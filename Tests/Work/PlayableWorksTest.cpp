@@ -19,6 +19,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionHandwritingFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionKeypadFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberDecompose/NumberDecomposeFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Hiragana/CharacterFillWorkFinder.h"
@@ -156,6 +157,18 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_greater_than_4", "WorkMixScene", &NumberAdditionFormulaFinders::CardsOntoSmallerPanels},
         {"number_addition_greater_than_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
         {"number_addition_greater_than_6", "WorkMixScene", &NumberAdditionWorkFinders::Layout44},
+        {"number_subtract_formula_1", "WorkMixScene", &NumberSubtractWorkFinders::ChooseFormula},
+        {"number_subtract_formula_2", "WorkMixScene", &NumberSubtractWorkFinders::MakeFormula, WorkResult::AllCorrect},
+        {"number_subtract_formula_3", "WorkMixScene", &NumberSubtractWorkFinders::DragQuantities},
+        {"number_subtract_formula_4", "WorkMixScene", &NumberSubtractWorkFinders::AnswerFormula},
+        {"number_subtract_formula_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_subtract_grid_1", "WorkMixScene", &NumberSubtractWorkFinders::GridMissing},
+        {"number_subtract_grid_2", "WorkMixScene", &NumberSubtractWorkFinders::GridWrongCell},
+        {"number_subtract_grid_3", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_subtract_grid_4", "WorkMixScene", &NumberSubtractWorkFinders::GridHidden},
+        {"number_subtract_grid_up_to_nineteen_1", "WorkMixScene", &NumberSubtractWorkFinders::GridMissing},
+        {"number_subtract_grid_up_to_nineteen_2", "WorkMixScene", &NumberSubtractWorkFinders::GridWrongCell},
+        {"number_subtract_grid_up_to_nineteen_4", "WorkMixScene", &NumberSubtractWorkFinders::GridHidden},
     };
     return works;
 }

@@ -77,6 +77,21 @@ const std::vector<std::string>& WorkNumberAdditionThree1PatternMaster::VoiceFile
     throw Platform::InvalidOperationException("WorkNumberAdditionThree1PatternMaster has no voice list (not implemented)");
 }
 
+void WorkNumberSubtractThree1PatternMaster::Import() {
+    a1 = {a, b, c};
+    a2 = {a, b, c, d};
+}
+
+std::string WorkNumberSubtractThree1PatternMaster::FormulaText() const { return Join(a1, "-"); }
+std::string WorkNumberSubtractThree1PatternMaster::FormulaTextWithResultNumber() const { return FormulaText() + "=" + std::to_string(d); }
+
+const std::vector<std::string>& WorkNumberSubtractThree1PatternMaster::VoiceFileNamesWithoutResult() const {
+    throw Platform::InvalidOperationException("WorkNumberSubtractThree1PatternMaster has no voice list (not implemented)");
+}
+const std::vector<std::string>& WorkNumberSubtractThree1PatternMaster::VoiceFileNames() const {
+    throw Platform::InvalidOperationException("WorkNumberSubtractThree1PatternMaster has no voice list (not implemented)");
+}
+
 void WorkNumberFormula1FormulaMaster::Import() {
     a1 = {a, b, c};
     b1 = {a, b};
@@ -102,5 +117,6 @@ std::shared_ptr<WorkNumberPatternMasterTableObject<Row>> WorkNumberPatternMaster
 template class WorkNumberPatternMasterTableObject<WorkNumberAddition1PatternMaster>;
 template class WorkNumberPatternMasterTableObject<WorkNumberSubtract1PatternMaster>;
 template class WorkNumberPatternMasterTableObject<WorkNumberAdditionThree1PatternMaster>;
+template class WorkNumberPatternMasterTableObject<WorkNumberSubtractThree1PatternMaster>;
 
 }  // namespace MyProject

@@ -45,6 +45,7 @@ private:
 using WorkNumberAddition1PatternMasterTableObject = WorkNumberPatternMasterTableObject<WorkNumberAddition1PatternMaster>;
 using WorkNumberSubtract1PatternMasterTableObject = WorkNumberPatternMasterTableObject<WorkNumberSubtract1PatternMaster>;
 using WorkNumberAdditionThree1PatternMasterTableObject = WorkNumberPatternMasterTableObject<WorkNumberAdditionThree1PatternMaster>;
+using WorkNumberSubtractThree1PatternMasterTableObject = WorkNumberPatternMasterTableObject<WorkNumberSubtractThree1PatternMaster>;
 
 namespace WorkNumberAddition1PatternMasterBaseExtensionMethods {
 // The rows whose result is resultNumber, in order.

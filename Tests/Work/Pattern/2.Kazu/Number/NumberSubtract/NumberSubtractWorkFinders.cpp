@@ -1,0 +1,154 @@
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
+#include <string>
+#include <utility>
+#include <vector>
+#include "Platform/Core/Node.h"
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
+#include "Platform/Text/TextMesh.h"
+#include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberSpriteCard.h"
+#include "Work/Scripts/Common/Common/Component/FormulaButton/FormulaButton.h"
+
+namespace MyProject::NumberSubtractWorkFinders {
+
+using WorkPlayerSupport::NumberShownAt;
+
+WorkPlayerSupport::AnswerFinder ChooseFormula() {
+    auto button = [](Platform::Node* task, bool right) -> Platform::Node* {
+        if (!task) return nullptr;
+        for (auto* b : task->GetComponentsInChildren<NumberAdditionFormula::NumberAdditionFormula1::FormulaButton>(false)) {
+            if (!b->GetNode()->ActiveInHierarchy()) continue;
+            std::string shown;
+            for (const Platform::TextBase* text : b->Texts()) shown += text->text();
+            if ((shown.find('-') != std::string::npos) == right) return b->GetNode();
+        }
+        return nullptr;
+    };
+    return {[button](Platform::Node* task) { return button(task, true); }, [button](Platform::Node* task) { return button(task, false); }};
+}
+
+WorkPlayerSupport::AnswerFinder MakeFormula() {
+    WorkPlayerSupport::AnswerFinder finder = WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
+        Platform::Node* plus = task->Find("Formula/PlusButton");
+        Platform::Node* minus = task->Find("Formula/MinusButton");
+        if (!right) return std::vector<Platform::Node*>{minus};
+        const int taken = NumberShownAt(task, "Formula/Left") - NumberAdditionWorkFinders::EmphasisedNumberInTitle();
+        if (taken < 0) return std::vector<Platform::Node*>{};
+        if (taken == 0) return std::vector<Platform::Node*>{plus, minus};
+        return std::vector<Platform::Node*>(static_cast<size_t>(taken), plus);
+    });
+    finder.wrongTaken = [](Platform::Node*) { return true; };
+    return finder;
+}
+
+WorkPlayerSupport::AnswerFinder DragQuantities() {
+    return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool right) {
+        const std::vector<int> slots{NumberShownAt(task, "Formula/Left"), NumberShownAt(task, "Formula/Right"), NumberShownAt(task, "Formula/Result")};
+        std::vector<DraggableNumberSpriteCard*> cards;
+        for (auto* card : task->GetComponentsInChildren<DraggableNumberSpriteCard>(false))
+            if (card->GetNode()->ActiveInHierarchy()) cards.push_back(card);
+        auto drop = [task](size_t slot) { return task->Find("Formula/Drop" + std::to_string(slot)); };
+        WorkPlayerSupport::Moves moves;
+        if (cards.size() != slots.size()) return moves;
+        if (!right) {
+            for (size_t s = 0; s < slots.size(); ++s)
+                if (slots[s] != cards.front()->Number()) return WorkPlayerSupport::Moves{{cards.front()->GetNode()->Find("Plate"), drop(s)}};
+            return moves;
+        }
+        std::vector<bool> taken(slots.size(), false);
+        for (DraggableNumberSpriteCard* card : cards)
+            for (size_t s = 0; s < slots.size(); ++s)
+                if (!taken[s] && slots[s] == card->Number()) {
+                    taken[s] = true;
+                    moves.emplace_back(card->GetNode()->Find("Plate"), drop(s));
+                    break;
+                }
+        return moves;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder AnswerFormula() {
+    return WorkPlayerSupport::NumberButtonFinder([](Platform::Node* task) {
+        return NumberShownAt(task, "Board/FormulaBase/Formula/Left") - NumberShownAt(task, "Board/FormulaBase/Formula/Right");
+    });
+}
+
+namespace {
+// The number texts of a 2 x 2 grid under "Core/Table" in the order the screen lays them: the two top
+// headings, the two left ones, the four inner cells (hidden ones included); the sign and the equals
+// sign left out.
+struct GridCells {
+    std::vector<Platform::TextMesh*> texts;
+    bool IsComplete() const { return texts.size() == 8; }
+    int Value(size_t inner) const { return std::stoi(texts[2 + inner / 2]->text()) - std::stoi(texts[inner % 2]->text()); }
+    Platform::TextMesh* Inner(size_t inner) const { return texts[4 + inner]; }
+};
+GridCells ReadGrid(Platform::Node* task) {
+    GridCells cells;
+    Platform::Node* table = task ? task->Find("Core/Table") : nullptr;
+    if (!table) return cells;
+    bool isSource = true;  // the copies carry the source's name and come after it
+    for (int k = 0; k < table->ChildCount(); ++k) {
+        Platform::Node* child = table->GetChild(k);
+        const std::string name = child->Name();
+        if (name == "Minus" || name == "Equal") continue;
+        if (name == "NumberSource" && std::exchange(isSource, false)) continue;
+        if (auto* text = child->GetComponent<Platform::TextMesh>()) cells.texts.push_back(text);
+    }
+    return cells;
+}
+}  // namespace
+
+WorkPlayerSupport::AnswerFinder GridMissing() {
+    return WorkPlayerSupport::NumberButtonFinder([](Platform::Node* task) {
+        const GridCells cells = ReadGrid(task);
+        if (!cells.IsComplete()) return -1;
+        for (size_t i = 0; i < 4; ++i)
+            if (cells.Inner(i)->text() == "?") return cells.Value(i);
+        return -1;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder GridWrongCell() {
+    auto cell = [](Platform::Node* task, bool right) -> Platform::Node* {
+        const GridCells cells = ReadGrid(task);
+        if (!cells.IsComplete()) return nullptr;
+        for (size_t i = 0; i < 4; ++i)
+            if ((cells.Inner(i)->text() != std::to_string(cells.Value(i))) == right) return cells.Inner(i)->GetNode();
+        return nullptr;
+    };
+    return {[cell](Platform::Node* task) { return cell(task, true); }, [cell](Platform::Node* task) { return cell(task, false); }};
+}
+
+WorkPlayerSupport::AnswerFinder GridHidden() {
+    return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool right) {
+        WorkPlayerSupport::Moves moves;
+        const GridCells cells = ReadGrid(task);
+        if (!cells.IsComplete()) return moves;
+        std::vector<DraggableNumberCard*> cards;
+        for (auto* card : task->GetComponentsInChildren<DraggableNumberCard>(false))
+            if (card->GetNode()->ActiveInHierarchy()) cards.push_back(card);
+        std::vector<bool> used(cards.size(), false);
+        for (auto* box : task->Find("Core/Table")->GetComponentsInChildren<DropComponent>(false)) {
+            if (!box->GetNode()->ActiveInHierarchy()) continue;
+            // The box stands where the cell it hides stands.
+            int value = -1;
+            for (size_t i = 0; i < 4; ++i)
+                if (glm::distance(glm::vec2(cells.Inner(i)->GetNode()->LocalPosition()), glm::vec2(box->GetNode()->LocalPosition())) < 1e-3f)
+                    value = cells.Value(i);
+            for (size_t c = 0; c < cards.size(); ++c)
+                if (!used[c] && (cards[c]->Number() == value) == right) {
+                    used[c] = true;
+                    moves.emplace_back(cards[c]->GetNode()->Find("Plate"), box->GetNode());
+                    break;
+                }
+            if (!right) break;
+        }
+        return moves;
+    });
+}
+
+}  // namespace MyProject::NumberSubtractWorkFinders

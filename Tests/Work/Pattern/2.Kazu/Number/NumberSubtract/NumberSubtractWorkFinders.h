@@ -1,0 +1,28 @@
+#pragma once
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+
+// How the work player finds the answers of the subtraction formula and grid works, from what their
+// screens show.
+namespace MyProject::NumberSubtractWorkFinders {
+
+// Choose the subtraction: the formula button with a minus sign (a wrong one: any other).
+WorkPlayerSupport::AnswerFinder ChooseFormula();
+// Make the subtraction: plus until the result is the asked one, or plus and back when nothing is to
+// be taken (a wrong try: minus at the start, which changes nothing and is no miss).
+WorkPlayerSupport::AnswerFinder MakeFormula();
+// Drag the quantities: each card from the top onto a free number it shows (a wrong one: the top card
+// onto a number it does not show).
+WorkPlayerSupport::AnswerFinder DragQuantities();
+// Answer the subtraction: the button of the formula's left number less its right number.
+WorkPlayerSupport::AnswerFinder AnswerFormula();
+
+// Grid with a missing number: the button of the "?" cell's left heading less its top heading.
+WorkPlayerSupport::AnswerFinder GridMissing();
+// Grid with a wrong cell: the inner cell that is not its left heading less its top heading (a wrong
+// one: a true cell).
+WorkPlayerSupport::AnswerFinder GridWrongCell();
+// Grid with hidden cells: for each box a card of the value it hides (a wrong one: a card of another
+// value onto the first box).
+WorkPlayerSupport::AnswerFinder GridHidden();
+
+}  // namespace MyProject::NumberSubtractWorkFinders

@@ -1,0 +1,26 @@
+#pragma once
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/AssetRef.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGrid/Common/NumberSubtractGridUtils.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/NumberSubtractGridCore4/NumberSubtractGridCore4Controller.h"
+
+namespace MyProject::NumberSubtractGrid::NumberSubtractGrid4 {
+
+// The hidden cells of a within-ten table, filled with number cards.
+class NumberSubtractGrid4Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+
+    // The bound of the wrong numbers the screen may offer.
+    static constexpr int kMaxNumber = 9;
+
+private:
+    Platform::Ref<NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractGridCore4::NumberSubtractGridCore4Controller> m_coreController;
+    Platform::AssetRef<NumberSubtractGridUtils> m_utils;
+    PLATFORM_FIELDS(NumberSubtractGrid4Controller, m_coreController, m_utils)
+};
+
+}  // namespace MyProject::NumberSubtractGrid::NumberSubtractGrid4

@@ -1,0 +1,110 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/NumberSubtractGridCore1/NumberSubtractGridCore1Controller.h"
+#include <string>
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGrid/Common/NumberSubtractGridRows.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/Common/NumberSubtractGridTable.h"
+
+namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractGridCore1 {
+
+PLATFORM_REGISTER_COMPONENT(NumberSubtractGridCore1Controller, NumberSubtractGridCore1Controller);
+
+
+struct NumberSubtractGridCore1Controller::Context {
+    GridTable::Built<Platform::TextMesh> grid;
+    int correctNumber = 0;
+    int questionIndex = 0;
+    std::vector<int> numbers;
+    IWorkMixScene* scene = nullptr;
+};
+
+std::vector<int> NumberSubtractGridCore1Controller::WrongCandidates(int correctNumber, int maxNumber) {
+    std::vector<int> out;
+    for (int n = correctNumber - 2; n < correctNumber + 3; ++n)
+        if (n != correctNumber && n >= 1 && n < maxNumber) out.push_back(n);
+    return out;
+}
+
+Platform::Task<> NumberSubtractGridCore1Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtractGrid1Master& master,
+                                                               const std::vector<WorkNumberSubtract1PatternMaster>& patternMasters, int maxNumber) {
+    auto context = std::make_shared<Context>();
+    context->scene = setupData.WorkMixScene();
+    const GridRows::Shape shape = GridRows::ShapeOf(master);
+    context->grid = GridTable::Build(shape.column, shape.row, patternMasters,
+                                     {m_squareSource.Get(), m_minusText.Get(), m_numberTextLayoutSpacing,
+                                      {m_plusSquareColor, m_horizontalSquareColor, m_verticalSquareColor, m_answerSquareColor}},
+                                     m_numberTextSource.Get());
+    const GridTable::Table& table = context->grid.table;
+
+    const std::vector<NumberButton*> buttons = CloneExtensionMethods::Clone(m_numberButtonSource.Get(), shape.choiceCount, 1, m_numberButtonLayoutSpacing);
+    context->questionIndex = GridTable::ChooseAskedIndex(table.answerNumbers);
+    context->correctNumber = table.answerNumbers[static_cast<size_t>(context->questionIndex)];
+    Platform::TextMesh* question = context->grid.texts.inner[static_cast<size_t>(context->questionIndex)];
+    question->SetText("?");
+    SetColorComponentExtensionMethods::SetColor2(question, CommonSpriteColorType::AQUA);
+
+    std::vector<int> wrongs = Sorvel::EnumerableExtensionMethods::ShuffleSafe(WrongCandidates(context->correctNumber, maxNumber));
+    if (static_cast<int>(wrongs.size()) > shape.choiceCount - shape.answerCount) wrongs.resize(static_cast<size_t>(shape.choiceCount - shape.answerCount));
+    context->numbers = wrongs;
+    context->numbers.push_back(context->correctNumber);
+    Sorvel::EnumerableExtensionMethods::Shuffle(context->numbers);
+    // A button without a number would leave the child a blank to tap.
+    if (context->numbers.size() != buttons.size())
+        throw Platform::InvalidOperationException("subtraction grid: " + std::to_string(context->numbers.size()) + " numbers for " +
+                                                  std::to_string(buttons.size()) + " buttons");
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        NumberButton* button = buttons[i];
+        const int index = static_cast<int>(i);
+        button->Setup(context->numbers[i], [this, context, index, button] { AnswerAsync(context, index, button).Forget(); });
+    }
+    TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
+    IWorkMixSceneExtensionMethods::SetTitleText(
+        *context->scene,
+        "<style=em>ひだり</style>の  すうじから  <style=em>うえ</style>の  すうじを  <style=em>ひいたら</style>\n「<style=em>?</style>」に  はいる  すうじは  どれに  なるかな？",
+        "work_header_kazu_1/059_work_header_kazu_1.ogg");
+    co_return;
+}
+
+Platform::Task<> NumberSubtractGridCore1Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
+    auto block = TapBlocker::Block("NumberSubtractGridCore1.Answer");
+    const int number = context->numbers.at(static_cast<size_t>(index));
+    VoiceUtils::Play(this, number, context->scene);
+    const bool isCorrect = number == context->correctNumber;
+    SeTypeExtensionMethods::Play(isCorrect);
+    Platform::TextMesh* question = context->grid.texts.inner[static_cast<size_t>(context->questionIndex)];
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(question, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    if (!isCorrect) {
+        co_await context->scene->Answer(false, false, nullptr);
+        co_return;
+    }
+    TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(question);
+    Sorvel::TextExtensionMethods::SetText(question, context->correctNumber);
+    SetColorComponentExtensionMethods::MarkAsRed2(question);
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await GridTable::ReadCellFormulaAsync(context->grid, context->questionIndex, m_minusText.Get(), m_equalText.Get());
+    VoiceUtils::Play(this, context->correctNumber, nullptr);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await context->scene->Answer();
+}
+
+}  // namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractGridCore1

@@ -1,0 +1,95 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/NumberSubtractGridCore2/NumberSubtractGridCore2Controller.h"
+#include <string>
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGrid/Common/NumberSubtractGridRows.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/Common/NumberSubtractGridTable.h"
+
+namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractGridCore2 {
+
+PLATFORM_REGISTER_COMPONENT(NumberSubtractGridCore2Controller, NumberSubtractGridCore2Controller);
+
+struct NumberSubtractGridCore2Controller::Context {
+    GridTable::Built<ClickableCharacterText> grid;
+    int correctNumber = 0;
+    int incorrectIndex = 0;
+    std::vector<int> shown;  // the inner values with the wrong one written in
+    IWorkMixScene* scene = nullptr;
+};
+
+int NumberSubtractGridCore2Controller::ChooseWrongValue(int correctNumber, int maxNumber) {
+    std::vector<int> candidates;
+    for (int n : {correctNumber - 1, correctNumber + 1})
+        if (n >= 1 && n < maxNumber) candidates.push_back(n);
+    return Sorvel::EnumerableExtensionMethods::ElementAtRandom(candidates, 0);
+}
+
+Platform::Task<> NumberSubtractGridCore2Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtractGrid1Master& master,
+                                                               const std::vector<WorkNumberSubtract1PatternMaster>& patternMasters, int maxNumber) {
+    auto context = std::make_shared<Context>();
+    context->scene = setupData.WorkMixScene();
+    const GridRows::Shape shape = GridRows::ShapeOf(master);
+    context->grid = GridTable::Build(shape.column, shape.row, patternMasters,
+                                     {m_squareSource.Get(), m_minusText.Get(), m_numberTextLayoutSpacing,
+                                      {m_plusSquareColor, m_horizontalSquareColor, m_verticalSquareColor, m_answerSquareColor}},
+                                     m_numberTextSource.Get());
+
+    context->incorrectIndex = GridTable::ChooseAskedIndex(context->grid.table.answerNumbers);
+    context->correctNumber = context->grid.table.answerNumbers[static_cast<size_t>(context->incorrectIndex)];
+    std::vector<int>& shown = context->shown;
+    shown = context->grid.table.answerNumbers;
+    shown[static_cast<size_t>(context->incorrectIndex)] = ChooseWrongValue(context->correctNumber, maxNumber);
+
+    ClickableCharacterTextExtensionMethods::SetCollider2DEnabled(context->grid.texts.top, false);
+    ClickableCharacterTextExtensionMethods::SetCollider2DEnabled(context->grid.texts.left, false);
+    for (size_t i = 0; i < context->grid.texts.inner.size(); ++i) {
+        ClickableCharacterText* text = context->grid.texts.inner[i];
+        const int index = static_cast<int>(i);
+        text->Setup(shown[i], [this, context, index, text] { AnswerAsync(context, index, text).Forget(); });
+    }
+    TweenSequenceInExtensionMethods::TweenSequenceIn(context->grid.texts.inner);
+    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene,
+                                                "<style=em>ひだり</style>の  すうじから  <style=em>うえ</style>の  すうじを  <style=em>ひいた  "
+                                                "こたえ</style>が\n<style=em>まちがっている</style>  すうじは  どれかな？",
+                                                "work_header_kazu_1/062_work_header_kazu_1.ogg");
+    co_return;
+}
+
+Platform::Task<> NumberSubtractGridCore2Controller::AnswerAsync(std::shared_ptr<Context> context, int index, ClickableCharacterText* text) {
+    auto block = TapBlocker::Block("NumberSubtractGridCore2.Answer");
+    VoiceUtils::Play(this, context->shown.at(static_cast<size_t>(index)), context->scene);
+    const bool isCorrect = index == context->incorrectIndex;
+    SeTypeExtensionMethods::Play(isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(text, isCorrect);
+    if (!isCorrect) {
+        co_await context->scene->Answer(false, false, nullptr);
+        co_return;
+    }
+    SetColorComponentExtensionMethods::MarkAsRed2(text);
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(text);
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await GridTable::ReadCellFormulaAsync(context->grid, index, m_minusText.Get(), m_equalText.Get());
+    VoiceUtils::Play(this, context->correctNumber, nullptr);
+    text->SetText(context->correctNumber);
+    TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(text);
+    co_await WorkMixConst::DelayCorrectSecondsShort(this);
+    TweenJumpOneShotExtensionMethods::PlayJumpOneShot(text);
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await context->scene->Answer();
+}
+
+}  // namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractGridCore2

@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <vector>
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Color.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Tasks/Task.h"
+#include "Platform/Text/TextMesh.h"
+#include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
+
+namespace MyProject {
+class IWorkMixScene;
+class WorkMixPatternSetupData;
+class WorkNumberSubtract1PatternMaster;
+class WorkNumberSubtractGrid1Master;
+}  // namespace MyProject
+
+namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractGridCore2 {
+
+// The subtraction table with one wrong inner cell: the child taps it. A true cell is a miss and
+// stays tappable; the headings cannot be tapped.
+class NumberSubtractGridCore2Controller final : public Sorvel::CacheableBehaviour {
+public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtractGrid1Master& master,
+                                const std::vector<WorkNumberSubtract1PatternMaster>& patternMasters, int maxNumber);
+
+    // The wrong value shown: one of correctNumber - 1 and + 1 that is at least 1 and below
+    // maxNumber; 0 when neither is.
+    static int ChooseWrongValue(int correctNumber, int maxNumber);
+
+private:
+    struct Context;
+    Platform::Task<> AnswerAsync(std::shared_ptr<Context> context, int index, ClickableCharacterText* text);
+
+    Platform::Ref<Platform::SpriteRenderer> m_squareSource;
+    Platform::Ref<Platform::TextMesh> m_minusText;
+    Platform::Ref<Platform::TextMesh> m_equalText;
+    Platform::Ref<ClickableCharacterText> m_numberTextSource;
+    float m_numberTextLayoutSpacing = 1.9375f;
+    Platform::Color m_plusSquareColor{1, 1, 1, 1};
+    Platform::Color m_horizontalSquareColor{1, 1, 1, 1};
+    Platform::Color m_verticalSquareColor{1, 1, 1, 1};
+    Platform::Color m_answerSquareColor{1, 1, 1, 1};
+    PLATFORM_FIELDS(NumberSubtractGridCore2Controller, m_squareSource, m_minusText, m_equalText, m_numberTextSource, m_numberTextLayoutSpacing,
+                    m_plusSquareColor, m_horizontalSquareColor, m_verticalSquareColor, m_answerSquareColor)
+};
+
+}  // namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractGridCore2

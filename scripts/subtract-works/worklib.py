@@ -1,0 +1,129 @@
+"""Helpers the subtraction work scripts share: reading and writing the tables, task rows per mission,
+and the rows that make a work playable (catalogue, pattern, missions, title voice, folder, menu order).
+
+    import importlib.util, pathlib
+    spec = importlib.util.spec_from_file_location("worklib", pathlib.Path(__file__).with_name("worklib.py"))
+    worklib = importlib.util.module_from_spec(spec); spec.loader.exec_module(worklib)
+
+A run writes again only the rows of the works it names; every other row keeps its place and its fields.
+"""
+import json
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent.parent
+MASTER = ROOT / "Resources/Master"
+MISSIONS = ROOT / "Resources/MasterSource/work_mission.json"
+# The shared subtraction problems: every fact with a left number from 0 to 20.
+SUBTRACT_PROBLEMS = "Master/work_number_subtract_1_pattern"
+MISSION_COUNT = 10
+TASK_COUNT = 5
+
+
+def load(path):
+    return json.loads(Path(path).read_text(encoding="utf-8"))
+
+
+def save(path, data):
+    Path(path).write_text(json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+
+
+def save_table(name, source, rows):
+    """Resources/Master/<name>.json with a line saying where its rows come from."""
+    save(MASTER / f"{name}.json", {"source": source, "m_all": rows})
+
+
+def subtract_facts(max_left=20):
+    """(left, right, result) of every subtraction with a left number up to max_left, by left then right."""
+    return [(left, right, left - right) for left in range(max_left + 1) for right in range(left + 1)]
+
+
+def task_rows(per_mission, columns):
+    """Task ids 1-50: mission m (0-9) gives its five tasks the columns columns(per_mission[m]), a list of
+    the row's values after the task id in stored order (b, c, ...)."""
+    if len(per_mission) != MISSION_COUNT:
+        raise ValueError(f"{len(per_mission)} missions given, {MISSION_COUNT} needed")
+    rows = []
+    for mission, values in enumerate(per_mission):
+        for k in range(TASK_COUNT):
+            row = {"a": mission * TASK_COUNT + k + 1}
+            for letter, value in zip("bcdefghij", columns(values)):
+                row[letter] = value
+            rows.append(row)
+    return rows
+
+
+def replace_rows(rows, new, key, ids):
+    """rows with those whose key is in ids replaced by new ones of the same key in place; the rows of ids
+    not in new are dropped, new keys go to the end."""
+    by_key = {r[key]: r for r in new}
+    out = [by_key.pop(r[key]) if r[key] in by_key else r for r in rows if r[key] not in ids or r[key] in by_key]
+    return out + [r for r in new if r[key] in by_key]
+
+
+class Work:
+    """One playable work: its id, the task template (Resources/Work/<template>.template.json), the
+    title shown on the card and spoken (a "\\n" breaks it), the description, the title voice number
+    of the engineer's block and the level."""
+
+    def __init__(self, work_id, template, title, description, voice, level):
+        self.work_id, self.template, self.title = work_id, template, title
+        self.description, self.voice, self.level = description, voice, level
+
+
+def catalogue_row(work, shape, rows):
+    row = dict(next((r for r in rows if r["a"] == work.work_id), shape))
+    flat = work.title.replace("\n", "  ")
+    row.update({"a": work.work_id, "b": work.title, "c": ["ひきざん"], "d": ["ひきざん"], "g": work.level,
+                "j": work.description, "k": f"{work.work_id}.png", "n": f"{work.voice:03d}_work_title",
+                "a1": flat, "b1": work.title, "d1": f"work_title/{work.voice:03d}_work_title.ogg",
+                "e1": f"work_thumbnail/{work.work_id}.png", "g1": flat.replace(" ", "")})
+    return row
+
+
+def write_works(works):
+    """Catalogue, pattern and mission rows and the title voices of the works (one pattern each, the
+    five tasks of mission m having task ids 5m+1 to 5m+5)."""
+    ids = {w.work_id for w in works}
+    catalogue = load(MASTER / "work.json")
+    shape = next(r for r in catalogue["m_all"] if r["a"] == "number_addition_and_1")
+    catalogue["m_all"] = replace_rows(catalogue["m_all"], [catalogue_row(w, shape, catalogue["m_all"]) for w in works], "a", ids)
+    save(MASTER / "work.json", catalogue)
+
+    patterns = load(MASTER / "work_pattern.json")
+    new = [{"a": f"{w.work_id}_1", "b": f"{w.template}.template.json", "a1": f"Work/{w.template}"} for w in works]
+    patterns["m_all"] = replace_rows(patterns["m_all"], new, "a", {r["a"] for r in new})
+    save(MASTER / "work_pattern.json", patterns)
+
+    missions = load(MISSIONS)
+    new = [{"workId": w.work_id, "missions": [[[f"{w.work_id}_1", m * TASK_COUNT + k + 1] for k in range(TASK_COUNT)]
+                                              for m in range(MISSION_COUNT)]} for w in works]
+    missions["works"] = replace_rows(missions["works"], new, "workId", ids)
+    save(MISSIONS, missions)
+
+    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8") as voices:
+        json.dump({f"work_title/{w.voice:03d}_work_title": w.title.replace("\n", "  ") for w in works}, voices, ensure_ascii=False)
+    try:
+        subprocess.run([sys.executable, str(ROOT / "scripts/add-content-rows.py"), "voice", voices.name, "--replace"], check=True)
+    finally:
+        Path(voices.name).unlink()
+
+
+def write_folder(folder_id, title, work_ids):
+    """A menu folder holding the works (its row shaped like addition_zero's) and its place at the end of
+    the menu order."""
+    folders = load(MASTER / "work_folder.json")
+    shape = next(r for r in folders["m_all"] if r["a"] == "addition_zero")
+    row = dict(next((r for r in folders["m_all"] if r["a"] == folder_id), shape))
+    flat = title.replace("\n", "  ")
+    row.update({"a": folder_id, "b": title, "c": ["ひきざん"], "d": list(work_ids), "e": f"{folder_id}.png",
+                "a1": flat, "b1": f"work_thumbnail/{folder_id}.png"})
+    folders["m_all"] = replace_rows(folders["m_all"], [row], "a", {folder_id})
+    save(MASTER / "work_folder.json", folders)
+
+    order = load(MASTER / "work_order.json")
+    if not any(r["a"] == "" and r["b"] == folder_id for r in order["m_all"]):
+        order["m_all"].append({"a": "", "b": folder_id, "c": True, "d": True, "a1": True})
+        save(MASTER / "work_order.json", order)
