@@ -13,6 +13,7 @@
 #include "Platform/Render/Sprite.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
+#include "Tests/Support/WorkPlayer/MazeTraceFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionHandwritingFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionKeypadFinders.h"
@@ -127,6 +128,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_up_to_twenty_42", "WorkMixScene", &NumberAdditionKeypadFinders::GroupsOnKeypad},
         {"number_addition_up_to_twenty_43", "WorkMixScene", &NumberAdditionKeypadFinders::FormulaOnKeypad},
         {"number_addition_up_to_twenty_44", "WorkMixScene", &NumberAdditionWorkFinders::Layout44},
+        {"number_addition_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"number_addition_carry_up_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"number_addition_of_ten_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"number_addition_up_to_twenty_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"number_addition_result_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
+
+namespace Platform {
+class TextMesh;
+}
+
+namespace MyProject {
+
+class IHasColumnRow;
+class IWorkNumberFormulaMaster;
+class WorkGridMaze1PatternMaster;
+class WorkGridMaze1PatternMasterTableObject;
+
+// What both addition maze cores and their cells share: the grid, the cells, the formula text and the
+// cells' reaction to the cursor.
+namespace NumberAdditionMazeSteps {
+
+// The addends joined by plus signs, without spaces.
+std::string AddendsText(const std::vector<int>& numbers);
+// The addends, the equals sign and the result shown.
+std::string FormulaText(const std::vector<int>& numbers, int resultNumber);
+// A short sound, the text turns the answer red and hops.
+void PlayEnter(const Platform::TextMesh* formulaText);
+
+// A layout of the asked size that the run has not shown yet. InvalidOperationException when the
+// table has none of that size.
+const WorkGridMaze1PatternMaster& ChooseGrid(const WorkGridMaze1PatternMasterTableObject& table, const IHasColumnRow& hasColumnRow);
+
+void PrepareSequenceIn(const std::vector<const Platform::Component*>& cells);
+
+// The cells cloned for the grid, hidden until the host has played the task in.
+template <class Cell>
+std::vector<Cell*> CloneCells(Cell* source, const IHasColumnRow& hasColumnRow, const WorkGridMaze1PatternMaster& grid,
+                              const GridMazeCore::GridMazeCore1::GridMazeCore1Controller& core) {
+    std::vector<Cell*> cells = GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(source, hasColumnRow, grid, core);
+    PrepareSequenceIn(std::vector<const Platform::Component*>(cells.begin(), cells.end()));
+    return cells;
+}
+
+template <class Cell>
+std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*> AsMazeCells(const std::vector<Cell*>& cells) {
+    return std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end());
+}
+
+}  // namespace NumberAdditionMazeSteps
+
+}  // namespace MyProject
