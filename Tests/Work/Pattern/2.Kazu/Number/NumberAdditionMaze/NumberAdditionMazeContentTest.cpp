@@ -11,6 +11,8 @@
 #include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMaster.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Tests/Support/WorkPlayer/WorkTestResources.h"
+#include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAdditionMaze/Common/NumberAdditionMazeWorks.h"
 
@@ -100,7 +102,9 @@ TEST_F(ShippedMazes, EveryResultMazeTotalHasAdditionsAndAdditionsAStepAway) {
     }
 }
 
-TEST_F(ShippedMazes, TheMissionsAskOnlyTasksTheTablesHold) {
+// The mission table is read once per process: with the contents every work test passes.
+TEST(ShippedMazeMissions, TheMissionsAskOnlyTasksTheTablesHold) {
+    WorkPlayerSupport::WorkTestResources resources(TestWork::AllContents());
     for (const char* work : {"number_addition_maze_1", "number_addition_carry_up_maze_1", "number_addition_of_ten_maze_1",
                              "number_addition_up_to_twenty_maze_1", "number_addition_result_maze_1"}) {
         int tasks = 0;

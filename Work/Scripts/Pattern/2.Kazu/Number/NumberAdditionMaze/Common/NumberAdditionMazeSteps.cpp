@@ -26,12 +26,6 @@ std::string AddendsText(const std::vector<int>& numbers) {
 
 std::string FormulaText(const std::vector<int>& numbers, int resultNumber) { return AddendsText(numbers) + kEquals + std::to_string(resultNumber); }
 
-void PlayEnter(const Platform::TextMesh* formulaText) {
-    SeTypeExtensionMethods::Play(SeType::POCO);
-    SetColorComponentExtensionMethods::MarkAsRed2(formulaText);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(formulaText);
-}
-
 const WorkGridMaze1PatternMaster& ChooseGrid(const WorkGridMaze1PatternMasterTableObject& table, const IHasColumnRow& hasColumnRow) {
     return *UsedWorkGridMaze1PatternMaster::Get(table.GetPatternMasters(hasColumnRow));
 }
@@ -41,3 +35,14 @@ void PrepareSequenceIn(const std::vector<const Platform::Component*>& cells) {
 }
 
 }  // namespace MyProject::NumberAdditionMazeSteps
+
+namespace MyProject {
+
+// A short sound, the text turns the answer red and hops; on and off the road alike.
+void NumberAdditionMazeCellBase::DoOnHit(Platform::Collider2D*) {
+    SeTypeExtensionMethods::Play(SeType::POCO);
+    SetColorComponentExtensionMethods::MarkAsRed2(m_formulaText.Get());
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_formulaText.Get());
+}
+
+}  // namespace MyProject

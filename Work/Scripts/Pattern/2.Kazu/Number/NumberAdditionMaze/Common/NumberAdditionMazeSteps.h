@@ -1,19 +1,33 @@
 #pragma once
+#include <concepts>
 #include <memory>
 #include <string>
 #include <vector>
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/IWorkNumberFormulaMaster.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
-
-namespace Platform {
-class TextMesh;
-}
 
 namespace MyProject {
 
 class IHasColumnRow;
-class IWorkNumberFormulaMaster;
 class WorkGridMaze1PatternMaster;
 class WorkGridMaze1PatternMasterTableObject;
+
+// The cell of both addition mazes: a formula text that turns red and hops when the cursor enters.
+class NumberAdditionMazeCellBase : public GridMazeCore::GridMazeCore1::MazeCellBase {
+public:
+    const Platform::TextMesh* FormulaText() const { return m_formulaText.Get(); }
+
+protected:
+    void SetFormulaText(const std::string& text) { m_formulaText->SetText(text); }
+    void DoOnHit(Platform::Collider2D* other) override;
+
+private:
+    Platform::Ref<Platform::TextMesh> m_formulaText;
+    PLATFORM_FIELDS_BASE(NumberAdditionMazeCellBase, GridMazeCellBase, m_formulaText)
+};
 
 // What both addition maze cores and their cells share: the grid, the cells, the formula text and the
 // cells' reaction to the cursor.
@@ -23,8 +37,12 @@ namespace NumberAdditionMazeSteps {
 std::string AddendsText(const std::vector<int>& numbers);
 // The addends, the equals sign and the result shown.
 std::string FormulaText(const std::vector<int>& numbers, int resultNumber);
-// A short sound, the text turns the answer red and hops.
-void PlayEnter(const Platform::TextMesh* formulaText);
+// The formula rows as the cores read them: their addends and result only.
+template <class T>
+    requires std::derived_from<T, IWorkNumberFormulaMaster>
+std::vector<const IWorkNumberFormulaMaster*> AsFormulas(const std::vector<const T*>& rows) {
+    return std::vector<const IWorkNumberFormulaMaster*>(rows.begin(), rows.end());
+}
 
 // A layout of the asked size that the run has not shown yet. InvalidOperationException when the
 // table has none of that size.

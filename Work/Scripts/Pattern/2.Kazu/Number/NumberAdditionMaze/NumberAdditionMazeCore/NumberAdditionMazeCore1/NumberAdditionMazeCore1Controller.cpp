@@ -22,10 +22,8 @@ constexpr const char* kTitleVoice = "work_header_2/524_work_header_2.ogg";
 }  // namespace
 
 void MazeCell::Setup(const std::vector<int>& numbers, int resultNumber) {
-    m_formulaText->SetText(NumberAdditionMazeSteps::FormulaText(numbers, resultNumber));
+    SetFormulaText(NumberAdditionMazeSteps::FormulaText(numbers, resultNumber));
 }
-
-void MazeCell::DoOnHit(Platform::Collider2D*) { NumberAdditionMazeSteps::PlayEnter(m_formulaText.Get()); }
 
 int NumberAdditionMazeCore1Controller::WrongResult(int resultNumber, std::span<const int> resultNumbers) {
     std::vector<int> candidates;

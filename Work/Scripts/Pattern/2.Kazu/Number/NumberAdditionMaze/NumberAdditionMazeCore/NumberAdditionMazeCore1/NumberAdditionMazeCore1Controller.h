@@ -8,8 +8,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tasks/Task.h"
-#include "Platform/Text/TextMesh.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAdditionMaze/Common/NumberAdditionMazeSteps.h"
 
 namespace MyProject {
 
@@ -19,17 +18,12 @@ class WorkMixPatternSetupData;
 namespace NumberAdditionMazeCore::NumberAdditionMazeCore1 {
 
 // A maze cell showing a whole formula, its result true on the road and one off elsewhere.
-class MazeCell final : public GridMazeCore::GridMazeCore1::MazeCellBase {
+class MazeCell final : public NumberAdditionMazeCellBase {
 public:
     void Setup(const std::vector<int>& numbers, int resultNumber);
-    const Platform::TextMesh* FormulaText() const { return m_formulaText.Get(); }
-
-protected:
-    void DoOnHit(Platform::Collider2D* other) override;
 
 private:
-    Platform::Ref<Platform::TextMesh> m_formulaText;
-    PLATFORM_FIELDS_BASE(MazeCell, GridMazeCellBase, m_formulaText)
+    PLATFORM_FIELDS_BASE(MazeCell, NumberAdditionMazeCellBase)
 };
 
 // The addition maze whose road runs through the right formulas: picks the grid and the formulas, sets
@@ -43,7 +37,7 @@ public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const IHasColumnRow& hasColumnRow, std::span<const int> resultNumbers,
                                 const std::vector<const T*>& allFormulaMasters) {
         return SetupFormulasAsync(setupData, hasColumnRow, std::vector<int>(resultNumbers.begin(), resultNumbers.end()),
-                                  std::vector<const IWorkNumberFormulaMaster*>(allFormulaMasters.begin(), allFormulaMasters.end()));
+                                  NumberAdditionMazeSteps::AsFormulas(allFormulaMasters));
     }
 
     // The result an off-road cell shows for a formula of result r: r - 1 or r + 1 where resultNumbers

@@ -30,9 +30,7 @@ Formulas WithResult(const Formulas& all, int low, int high) {
 }
 }  // namespace
 
-void MazeCell::Setup(const std::vector<int>& numbers) { m_formulaText->SetText(NumberAdditionMazeSteps::AddendsText(numbers)); }
-
-void MazeCell::DoOnHit(Platform::Collider2D*) { NumberAdditionMazeSteps::PlayEnter(m_formulaText.Get()); }
+void MazeCell::Setup(const std::vector<int>& numbers) { SetFormulaText(NumberAdditionMazeSteps::AddendsText(numbers)); }
 
 std::optional<float> NumberAdditionResultMazeCore1Controller::ScaleFor(const IHasColumnRow& grid) const {
     if (grid.Column() == kOverrideColumn && grid.Row() == kOverrideRow) return m_overrideScale;

@@ -9,8 +9,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tasks/Task.h"
-#include "Platform/Text/TextMesh.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAdditionMaze/Common/NumberAdditionMazeSteps.h"
 
 namespace MyProject {
 
@@ -20,17 +19,12 @@ class WorkMixPatternSetupData;
 namespace NumberAdditionResultMazeCore::NumberAdditionResultMazeCore1 {
 
 // A maze cell showing the addends of a formula without its result.
-class MazeCell final : public GridMazeCore::GridMazeCore1::MazeCellBase {
+class MazeCell final : public NumberAdditionMazeCellBase {
 public:
     void Setup(const std::vector<int>& numbers);
-    const Platform::TextMesh* FormulaText() const { return m_formulaText.Get(); }
-
-protected:
-    void DoOnHit(Platform::Collider2D* other) override;
 
 private:
-    Platform::Ref<Platform::TextMesh> m_formulaText;
-    PLATFORM_FIELDS_BASE(MazeCell, GridMazeCellBase, m_formulaText)
+    PLATFORM_FIELDS_BASE(MazeCell, NumberAdditionMazeCellBase)
 };
 
 // The addition maze whose road runs through the additions that make one target total, every other
@@ -45,7 +39,7 @@ public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const IHasColumnRow& hasColumnRow, std::span<const int> resultNumbers,
                                 const std::vector<const T*>& allFormulaMasters) {
         return SetupFormulasAsync(setupData, hasColumnRow, std::vector<int>(resultNumbers.begin(), resultNumbers.end()),
-                                  std::vector<const IWorkNumberFormulaMaster*>(allFormulaMasters.begin(), allFormulaMasters.end()));
+                                  NumberAdditionMazeSteps::AsFormulas(allFormulaMasters));
     }
 
     static constexpr int kOverrideColumn = 3;
