@@ -22,10 +22,12 @@ TEMPLATES = ROOT / "Resources/Work/Common/NumberAdditionMaze"
 NO_ZERO_PROBLEMS = "Master/work_number_addition_no_zero_pattern"
 SHARED_PROBLEMS = "Master/work_number_addition_1_pattern"
 CARRY_PROBLEMS = "Master/work_number_addition_carry_up_pattern"
+# Three numbers from 1 to 9 with a sum up to 18, written here (stored fields only).
+THREE_PROBLEMS = "Master/work_number_addition_three_1_pattern"
 FOLDER = "addition_maze"
-# Text sizes of the cells: a whole formula of two two-digit addends fits the first; the text keeps
+# Text sizes of the cells: a whole formula of two two-digit addends or three addends fits the first; the text keeps
 # clear of the road joints on the cell edges.
-CORE_FONT = 5
+CORE_FONT = 4.8
 RESULT_FONT = 7
 TEXT_WIDTH = 2.0
 # The grid maze core's own scales leave the work area mostly empty; the whole core is drawn larger.
@@ -43,14 +45,19 @@ WORKS = [
      "Master/work_number_addition_up_to_twenty_maze_1", SHARED_PROBLEMS, "20まで\nめいろ", "20までの  たしざんで  こたえが  ただしい  ものを  なぞろう", 353, 2),
     ("number_addition_result_maze_1", "NumberAdditionResultMaze1", "NumberAdditionResultMazeCore1", "Master/work_number_addition_result_maze_1",
      NO_ZERO_PROBLEMS, "こたえの\nめいろ", "こたえが  その  かずに  なる  たしざんを  なぞって  ゴールまで  すすもう", 354, 1),
+    ("number_addition_three_maze_1", "NumberAdditionThreeMaze1", "NumberAdditionMazeCore1", "Master/work_number_addition_three_maze_1",
+     THREE_PROBLEMS, "みっつの  たしざん\nめいろ", "みっつの  かずの  たしざんで  こたえが  ただしい  ものを  なぞろう", 358, 2),
+    ("number_addition_three_carry_up_maze_1", "NumberAdditionThreeCarryUpMaze1", "NumberAdditionMazeCore1",
+     "Master/work_number_addition_three_carry_up_maze_1", THREE_PROBLEMS, "みっつの  くりあがり\nめいろ",
+     "みっつの  かずの  くりあがりの  たしざんで  ただしい  ものを  なぞろう", 359, 3),
+    ("number_addition_three_result_maze_1", "NumberAdditionThreeResultMaze1", "NumberAdditionResultMazeCore1",
+     "Master/work_number_addition_three_result_maze_1", THREE_PROBLEMS, "みっつの  こたえの\nめいろ",
+     "こたえが  その  かずに  なる  みっつの  かずの  たしざんを  なぞろう", 360, 2),
 ]
-# Controllers whose formula tables are not shipped yet (sums up to a hundred, three addends): their
+# Controllers whose formula table is not shipped yet (sums up to a hundred): their
 # templates are written, with no task table, catalogue row or missions.
 TEMPLATE_ONLY = [
     ("NumberAdditionUpToHundredMaze1", "NumberAdditionMazeCore1"),
-    ("NumberAdditionThreeMaze1", "NumberAdditionMazeCore1"),
-    ("NumberAdditionThreeCarryUpMaze1", "NumberAdditionMazeCore1"),
-    ("NumberAdditionThreeResultMaze1", "NumberAdditionResultMazeCore1"),
 ]
 
 # Mission n (1 to 10) of each table: (column, row, totals) or, with first addends, (column, row, firsts,
@@ -72,6 +79,15 @@ TWENTY_TASKS = [(3, 3, [11, 12, 13], [14, 15, 16]), (3, 3, [11, 12, 13], [15, 16
 RESULT_TASKS = [(3, 3, [4, 5]), (3, 3, [5, 6]), (3, 3, [6, 7]), (4, 3, [7, 8]), (4, 3, [8, 9]), (4, 3, [4, 5, 6]),
                 (4, 3, [6, 7, 8]), (4, 4, [7, 8, 9]), (4, 4, [4, 5, 6, 7, 8, 9]), (4, 4, [3, 4, 5, 6, 7, 8, 9])]
 
+THREE_TASKS = [(3, 3, [4, 5, 6]), (3, 3, [5, 6, 7]), (4, 3, [6, 7, 8]), (4, 3, [7, 8, 9]), (4, 4, [8, 9, 10]),
+               (4, 4, [5, 6, 7, 8]), (4, 4, [7, 8, 9, 10]), (4, 4, [4, 5, 6, 7, 8, 9, 10]), (4, 4, [6, 7, 8, 9, 10]),
+               (4, 4, [3, 4, 5, 6, 7, 8, 9, 10])]
+THREE_CARRY_TASKS = [(3, 3, [11, 12, 13]), (3, 3, [12, 13, 14]), (4, 3, [13, 14, 15]), (4, 3, [14, 15, 16]), (4, 4, [15, 16, 17]),
+                     (4, 4, [11, 12, 13, 14]), (4, 4, [14, 15, 16, 17, 18]), (4, 4, [11, 12, 13, 14, 15, 16]),
+                     (4, 4, [13, 14, 15, 16, 17, 18]), (4, 4, list(range(11, 19)))]
+THREE_RESULT_TASKS = [(3, 3, [5, 6]), (3, 3, [6, 7]), (3, 3, [7, 8]), (4, 3, [8, 9]), (4, 3, [9, 10]), (4, 3, [5, 6, 7]),
+                      (4, 3, [7, 8, 9]), (4, 4, [8, 9, 10]), (4, 4, [5, 6, 7, 8, 9, 10]), (4, 4, [4, 5, 6, 7, 8, 9, 10])]
+
 TASK_TABLES = {
     "work_number_addition_maze_1": (MAZE_TASKS, "the additions within ten of two numbers from 1; mission n of ten asks totals that "
                                                 "rise with n on grids from 3 x 3 to 4 x 4, the last missions mixing them"),
@@ -81,6 +97,12 @@ TASK_TABLES = {
                                                          "11 to 19) in turn with making ten (first addends 1 to 9, totals 9 to 11)"),
     "work_number_addition_up_to_twenty_maze_1": (TWENTY_TASKS, "the additions up to twenty of a number from 10 and a small one; "
                                                                "mission n of ten asks first addends and totals that rise with n"),
+    "work_number_addition_three_maze_1": (THREE_TASKS, "the additions of three numbers from 1 within ten; mission n of ten "
+                                                       "asks totals that rise with n on grids from 3 x 3 to 4 x 4"),
+    "work_number_addition_three_carry_up_maze_1": (THREE_CARRY_TASKS, "the additions of three numbers from 1 to 9 with totals from 11 "
+                                                                      "to 18; mission n of ten asks totals that rise with n"),
+    "work_number_addition_three_result_maze_1": (THREE_RESULT_TASKS, "the totals the three-number result maze asks, within ten; "
+                                                                     "every total has additions and additions a step away"),
     "work_number_addition_result_maze_1": (RESULT_TASKS, "the totals the result maze asks, within ten; every total has additions "
                                                          "of two numbers from 1 and additions a step away"),
 }
@@ -146,6 +168,11 @@ def main():
     (TEMPLATES / "NumberAdditionResultMazeCore1.template.json").write_text(
         core_template("NumberAdditionResultMazeCore1", "NumberAdditionResultMazeCore1MazeCell", RESULT_FONT, {"m_overrideScale": 1.25},
                       "The addition maze of one total"), encoding="utf-8")
+    save(MASTER / "work_number_addition_three_1_pattern.json", {
+        "source": "written for this project by scripts/addition-works/maze-works.py: the additions of three numbers from 1 to 9 "
+                  "with a sum up to 18, by first, second and third number",
+        "m_all": [{"a": a, "b": b, "c": c, "d": a + b + c, "e": [a, b, c], "f": [a, b, c, a + b + c]}
+                  for a in range(1, 10) for b in range(1, 10) for c in range(1, 10) if a + b + c <= 18]})
     for work in WORKS:
         (TEMPLATES / f"{work[1]}.template.json").write_text(template(work[1], work[2], (work[3], work[4])), encoding="utf-8")
     for controller, core in TEMPLATE_ONLY:

@@ -59,16 +59,20 @@ struct ShippedMazes : ::testing::Test {
 };
 
 TEST_F(ShippedMazes, EveryFormulaMazeTaskHasALayoutAndAFormulaForEachCell) {
-    for (const char* controller : {"NumberAdditionMaze1", "NumberAdditionCarryUpMaze1"}) {
+    const auto check = [&]<class Formula>(const char* controller, Formula*) {
         const Tables tables = TablesOf(controller);
         const auto tasks = WorkTaskMazeMaster::LoadTableObject(tables.master);
-        const auto formulas = WorkNumberAddition1PatternMasterTableObject::Load(tables.formulas);
+        const auto formulas = WorkNumberPatternMasterTableObject<Formula>::Load(tables.formulas);
         ExpectFiftyTasks(tasks->All(), tables.master);
         for (const WorkTaskMazeMaster& task : *tasks) {
             ASSERT_FALSE(grids->GetPatternMasters(task).empty()) << controller << " task " << task.TaskId();
             EXPECT_GE(static_cast<int>(Works::KeptByPatternTotals(task, *formulas).size()), MostCells(task)) << controller << " task " << task.TaskId();
         }
-    }
+    };
+    check("NumberAdditionMaze1", static_cast<WorkNumberAddition1PatternMaster*>(nullptr));
+    check("NumberAdditionCarryUpMaze1", static_cast<WorkNumberAddition1PatternMaster*>(nullptr));
+    check("NumberAdditionThreeMaze1", static_cast<WorkNumberAdditionThree1PatternMaster*>(nullptr));
+    check("NumberAdditionThreeCarryUpMaze1", static_cast<WorkNumberAdditionThree1PatternMaster*>(nullptr));
     for (const char* controller : {"NumberAdditionOfTenMaze1", "NumberAdditionUpToTwentyMaze1"}) {
         const Tables tables = TablesOf(controller);
         const auto formulas = WorkNumberAddition1PatternMasterTableObject::Load(tables.formulas);
@@ -85,28 +89,33 @@ TEST_F(ShippedMazes, EveryFormulaMazeTaskHasALayoutAndAFormulaForEachCell) {
 }
 
 TEST_F(ShippedMazes, EveryResultMazeTotalHasAdditionsAndAdditionsAStepAway) {
-    const Tables tables = TablesOf("NumberAdditionResultMaze1");
-    const auto tasks = WorkTaskMazeMaster::LoadTableObject(tables.master);
-    const auto formulas = WorkNumberAddition1PatternMasterTableObject::Load(tables.formulas);
-    ExpectFiftyTasks(tasks->All(), tables.master);
-    const auto count = [&](int low, int high) {
-        return std::count_if(formulas->All().begin(), formulas->All().end(), [&](const auto& f) { return f.ResultNumber() >= low && f.ResultNumber() <= high; });
-    };
-    for (const WorkTaskMazeMaster& task : *tasks) {
-        ASSERT_FALSE(grids->GetPatternMasters(task).empty()) << "task " << task.TaskId();
-        ASSERT_FALSE(task.PatternIds().empty()) << "task " << task.TaskId();
-        for (int total : task.PatternIds()) {
-            EXPECT_GE(count(total, total), 1) << "task " << task.TaskId() << " total " << total;
-            EXPECT_GE(count(total - 1, total - 1) + count(total + 1, total + 1), 1) << "task " << task.TaskId() << " total " << total;
+    const auto check = [&]<class Formula>(const char* controller, Formula*) {
+        const Tables tables = TablesOf(controller);
+        const auto tasks = WorkTaskMazeMaster::LoadTableObject(tables.master);
+        const auto formulas = WorkNumberPatternMasterTableObject<Formula>::Load(tables.formulas);
+        ExpectFiftyTasks(tasks->All(), tables.master);
+        const auto count = [&](int total) {
+            return std::count_if(formulas->All().begin(), formulas->All().end(), [&](const auto& f) { return f.ResultNumber() == total; });
+        };
+        for (const WorkTaskMazeMaster& task : *tasks) {
+            ASSERT_FALSE(grids->GetPatternMasters(task).empty()) << controller << " task " << task.TaskId();
+            ASSERT_FALSE(task.PatternIds().empty()) << controller << " task " << task.TaskId();
+            for (int total : task.PatternIds()) {
+                EXPECT_GE(count(total), 1) << controller << " task " << task.TaskId() << " total " << total;
+                EXPECT_GE(count(total - 1) + count(total + 1), 1) << controller << " task " << task.TaskId() << " total " << total;
+            }
         }
-    }
+    };
+    check("NumberAdditionResultMaze1", static_cast<WorkNumberAddition1PatternMaster*>(nullptr));
+    check("NumberAdditionThreeResultMaze1", static_cast<WorkNumberAdditionThree1PatternMaster*>(nullptr));
 }
 
 // The mission table is read once per process: with the contents every work test passes.
 TEST(ShippedMazeMissions, TheMissionsAskOnlyTasksTheTablesHold) {
     WorkPlayerSupport::WorkTestResources resources(TestWork::AllContents());
     for (const char* work : {"number_addition_maze_1", "number_addition_carry_up_maze_1", "number_addition_of_ten_maze_1",
-                             "number_addition_up_to_twenty_maze_1", "number_addition_result_maze_1"}) {
+                             "number_addition_up_to_twenty_maze_1", "number_addition_result_maze_1", "number_addition_three_maze_1",
+                             "number_addition_three_carry_up_maze_1", "number_addition_three_result_maze_1"}) {
         int tasks = 0;
         for (const WorkMissionMaster& row : WorkMissionMasterTable::All()) {
             if (row.WorkId() != work) continue;
