@@ -20,6 +20,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionKeypadFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionMany/NumberAdditionManyFinders.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberDecompose/NumberDecomposeFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Hiragana/CharacterFillWorkFinder.h"
@@ -169,6 +170,17 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_grid_up_to_nineteen_1", "WorkMixScene", &NumberSubtractWorkFinders::GridMissing},
         {"number_subtract_grid_up_to_nineteen_2", "WorkMixScene", &NumberSubtractWorkFinders::GridWrongCell},
         {"number_subtract_grid_up_to_nineteen_4", "WorkMixScene", &NumberSubtractWorkFinders::GridHidden},
+        {"number_addition_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"number_addition_carry_up_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"number_addition_of_ten_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"number_addition_up_to_twenty_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"number_addition_result_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"number_addition_three_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"number_addition_three_carry_up_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"number_addition_three_result_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"number_addition_many_2", "WorkMixScene", &NumberAdditionWorkFinders::Layout32},
+        {"number_addition_many_3", "WorkMixScene", &NumberAdditionManyFinders::Layout33, WorkResult::AllCorrect},
+        {"number_addition_many_4", "WorkMixScene", &NumberAdditionManyFinders::Layout34},
     };
     return works;
 }

@@ -1,71 +1,81 @@
 #include "Tests/Support/WorkPlayer/MazeTraceFinder.h"
-
-#include <map>
-#include <queue>
-#include <vector>
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include <algorithm>
+#include <glm/vec2.hpp>
 #include "Platform/Core/Node.h"
-#include "Platform/UI/UITestInput.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCoreBase.h"
-#include "Work/Scripts/Pattern/4.Outsourcing/Maze/MazeNode.h"
+#include "Platform/Render/Camera.h"
+#include "Work/Scripts/Pattern/4.Outsourcing/Maze/MazeController.h"
 
 namespace MyProject::WorkPlayerSupport {
 
 namespace {
+// Short moves, as a finger reports them: the cursor follows a move only within its reach.
+constexpr int kStepsPerLink = 20;
+constexpr int kMaxLinks = 1000;
 
-constexpr int kMovesPerLink = 8;
+MazeNode* CursorNode(const MazeController& maze) { return maze.Route.empty() ? maze.StartNode.Get() : maze.Route.back(); }
 
-// The shortest chain of live links from start to goal, both ends included; empty when there is none.
-std::vector<MazeNode*> Road(MazeNode* start, MazeNode* goal) {
-    std::map<MazeNode*, MazeNode*> from{{start, nullptr}};
-    std::queue<MazeNode*> open;
-    open.push(start);
-    while (!open.empty() && !from.count(goal)) {
-        MazeNode* node = open.front();
-        open.pop();
-        for (MazeNode* next : node->Nexts())
-            if (from.emplace(next, node).second) open.push(next);
+// Presses on the cursor, slides through the nodes' places and lifts at the last.
+void Slide(WorkPlayer& player, const MazeController& maze, const std::vector<MazeNode*>& nodes) {
+    const Platform::Camera* camera = Platform::Camera::main();
+    std::vector<glm::vec2> stroke;
+    glm::vec3 at = maze.Cursor->GetNode()->Position();
+    stroke.push_back(glm::vec2(camera->WorldToScreenPoint(at)));
+    for (MazeNode* node : nodes) {
+        const glm::vec3 to = node->Position();
+        for (int i = 1; i <= kStepsPerLink; ++i)
+            stroke.push_back(glm::vec2(camera->WorldToScreenPoint(at + (to - at) * (static_cast<float>(i) / kStepsPerLink))));
+        at = to;
     }
-    std::vector<MazeNode*> road;
-    if (!from.count(goal)) return road;
-    for (MazeNode* node = goal; node; node = from[node]) road.insert(road.begin(), node);
+    player.DrawStrokes({stroke});
+    player.Step(10);
+}
+
+MazeController* MazeOf(Platform::Node* task) { return task ? task->GetComponentInChildren<MazeController>() : nullptr; }
+}  // namespace
+
+std::vector<MazeNode*> RoadToGoal(const MazeController& maze) {
+    MazeNode* from = CursorNode(maze);
+    if (!from || !maze.GoalNode) return {};
+    std::vector<MazeNode*> road = from->GetShortestPath(maze.GoalNode.Get(), kMaxLinks);
+    if (road.empty() || road.back() != maze.GoalNode.Get()) return {};
     return road;
 }
 
-glm::vec2 ScreenOf(MazeNode* node) { return Platform::UITestInput::ScreenPosition(node->GetNode()); }
-
-}  // namespace
+MazeNode* SideWayOff(const MazeController& maze, const std::vector<MazeNode*>& road) {
+    for (MazeNode* node : road) {
+        if (node == maze.GoalNode.Get()) break;
+        for (MazeNode* next : node->Nexts())
+            if (std::find(road.begin(), road.end(), next) == road.end()) return next;
+    }
+    return nullptr;
+}
 
 AnswerFinder MazeTraceFinder() {
     AnswerFinder finder;
     finder.answer = [](WorkPlayer& player, Platform::Node* task, bool isRight) {
-        auto* core = task ? task->GetComponentInChildren<GridMazeCoreBase>() : nullptr;
-        if (!core || !core->StartNode() || !core->GoalNode()) return false;
-        const std::vector<MazeNode*> road = Road(core->StartNode(), core->GoalNode());
-        if (road.size() < 2) return false;
-        glm::vec2 at = ScreenOf(road.front());
-        Platform::UITestInput::Press(at);
-        player.Step(2);
-        std::vector<glm::vec2> targets;
+        const MazeController* maze = MazeOf(task);
+        if (!maze || !maze->Cursor) return false;
+        const std::vector<MazeNode*> road = RoadToGoal(*maze);
+        if (road.empty()) return false;
         if (isRight) {
-            for (size_t k = 1; k < road.size(); ++k) targets.push_back(ScreenOf(road[k]));
-        } else {
-            // Off the road: straight down from the start arrow, left of the first column.
-            targets.push_back(at + glm::vec2(0, -120));
+            Slide(player, *maze, road);
+            return true;
         }
-        for (const glm::vec2 to : targets) {
-            const glm::vec2 from = at;
-            for (int i = 1; i <= kMovesPerLink; ++i) {
-                at = from + (to - from) * (static_cast<float>(i) / kMovesPerLink);
-                Platform::UITestInput::MoveTo(at);
-                player.Step(2);
-            }
+        MazeNode* side = SideWayOff(*maze, road);
+        if (!side) return false;
+        // Along the road up to the node the side way leaves from, then into it.
+        std::vector<MazeNode*> walk;
+        for (MazeNode* node : road) {
+            walk.push_back(node);
+            const auto nexts = node->Nexts();
+            if (std::find(nexts.begin(), nexts.end(), side) != nexts.end()) break;
         }
-        Platform::UITestInput::Release(at);
-        player.Step(3);
+        walk.push_back(side);
+        Slide(player, *maze, walk);
         return true;
     };
-    finder.wrongTaken = [](Platform::Node*) { return !TapBlocker::IsBlock(); };
+    // No maze counts a dead end as a miss; the cursor waits there for the next try.
+    finder.wrongTaken = [](Platform::Node*) { return true; };
     return finder;
 }
 

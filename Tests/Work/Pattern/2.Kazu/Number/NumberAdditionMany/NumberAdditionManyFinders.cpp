@@ -1,0 +1,21 @@
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionMany/NumberAdditionManyFinders.h"
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
+
+namespace MyProject::NumberAdditionManyFinders {
+
+namespace {
+int HowManyMore(Platform::Node* task) {
+    return WorkPlayerSupport::NumberShownAt(task, "Core/Question/Total") - WorkPlayerSupport::NumberShownAt(task, "Core/Question/Left");
+}
+}  // namespace
+
+WorkPlayerSupport::AnswerFinder Layout33() {
+    return WorkPlayerSupport::StepperFinder("Core/Controls/PlusButton", "Core/Controls/MinusButton", [](Platform::Node* task) {
+        return HowManyMore(task) - WorkPlayerSupport::NumberShownAt(task, "Core/Controls/Current");
+    });
+}
+
+WorkPlayerSupport::AnswerFinder Layout34() { return WorkPlayerSupport::NumberButtonFinder(&HowManyMore); }
+
+}  // namespace MyProject::NumberAdditionManyFinders

@@ -1,0 +1,30 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionMany/Common/NumberAdditionManyPicks.h"
+#include <algorithm>
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionProblemPicker.h"
+
+namespace MyProject::NumberAdditionMany {
+
+namespace Picker = NumberAdditionProblemPicker;
+
+void CheckTaskRow(const WorkTaskPatternMaster& row, const WorkNumberAddition1PatternMasterTableObject& problems, const std::string& masterTable) {
+    if (row.PatternIds().empty()) throw Platform::InvalidOperationException(masterTable + " task " + std::to_string(row.TaskId()) + ": no total");
+    for (int total : row.PatternIds()) {
+        const bool found = std::any_of(problems.All().begin(), problems.All().end(), [&](const auto& p) { return p.TotalNumber() == total; });
+        if (!found) {
+            throw Platform::InvalidOperationException(masterTable + " task " + std::to_string(row.TaskId()) + ": no addition makes the total " +
+                                                      std::to_string(total));
+        }
+    }
+}
+
+WorkNumberAddition1PatternMaster PickProblem(const std::string& masterTable, const std::string& patternMasterTable, int taskId) {
+    const auto tasks = WorkTaskPatternMaster::LoadTableObject(masterTable);
+    const auto problems = WorkNumberAddition1PatternMasterTableObject::Load(patternMasterTable);
+    const WorkTaskPatternMaster& row = Picker::FindTaskRow(tasks->All(), taskId);
+    // Every total of the row, not only the one drawn now, so a bad row fails on its first task.
+    CheckTaskRow(row, *problems, masterTable);
+    return Picker::PickByTotal(*problems, Picker::DrawPatternId(row.PatternIds()));
+}
+
+}  // namespace MyProject::NumberAdditionMany

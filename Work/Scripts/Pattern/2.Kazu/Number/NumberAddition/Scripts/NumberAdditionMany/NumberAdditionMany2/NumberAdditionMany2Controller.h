@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore32/NumberAdditionCore32Controller.h"  // the adapter's field needs it complete
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit32/NumberAddition1Digit32Controller.h"
+
+namespace MyProject::NumberAdditionMany::NumberAdditionMany2 {
+
+// The two rows of pictures; how many more is picked from three number buttons.
+class NumberAdditionMany2Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+
+private:
+    Platform::Ref<NumberAddition1Digit::NumberAddition1Digit32::NumberAddition1Digit32Controller> m_coreController;
+    std::string m_masterTable;         // resource path of the task table (pattern ids are totals)
+    std::string m_patternMasterTable;  // resource path of the problem table
+    PLATFORM_FIELDS(NumberAdditionMany2Controller, m_coreController, m_masterTable, m_patternMasterTable)
+};
+
+}  // namespace MyProject::NumberAdditionMany::NumberAdditionMany2

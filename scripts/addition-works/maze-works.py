@@ -1,0 +1,225 @@
+#!/usr/bin/env python3
+"""Writes the addition maze works: their task templates, task tables, catalogue, pattern, mission and
+title-voice rows, and their menu folder. Run again after editing the tables below; rows of these works
+are replaced, everything else in the tables is kept.
+
+    scripts/addition-works/maze-works.py
+"""
+import importlib.util
+import json
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+spec = importlib.util.spec_from_file_location("add_works", HERE / "add-works.py")
+add_works = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(add_works)
+ROOT, MASTER, load, save, replace_rows = add_works.ROOT, add_works.MASTER, add_works.load, add_works.save, add_works.replace_rows
+
+TEMPLATES = ROOT / "Resources/Work/Common/NumberAdditionMaze"
+NO_ZERO_PROBLEMS = "Master/work_number_addition_no_zero_pattern"
+SHARED_PROBLEMS = "Master/work_number_addition_1_pattern"
+CARRY_PROBLEMS = "Master/work_number_addition_carry_up_pattern"
+# Three numbers from 1 to 9 with a sum up to 18, written here (stored fields only).
+THREE_PROBLEMS = "Master/work_number_addition_three_1_pattern"
+FOLDER = "addition_maze"
+# Text sizes of the cells: a whole formula of two two-digit addends or three addends fits the first; the text keeps
+# clear of the road joints on the cell edges.
+CORE_FONT = 4.8
+RESULT_FONT = 7
+TEXT_WIDTH = 2.0
+# The grid maze core's own scales leave the work area mostly empty; the whole core is drawn larger.
+CORE_SCALE = 1.5
+
+# (work id, controller, core, task table, formula table, title, description, voice number, level)
+WORKS = [
+    ("number_addition_maze_1", "NumberAdditionMaze1", "NumberAdditionMazeCore1", "Master/work_number_addition_maze_1", NO_ZERO_PROBLEMS,
+     "たしざん\nめいろ", "こたえが  ただしい  たしざんを  なぞって  ゴールまで  すすもう", 350, 1),
+    ("number_addition_carry_up_maze_1", "NumberAdditionCarryUpMaze1", "NumberAdditionMazeCore1", "Master/work_number_addition_carry_up_maze_1",
+     CARRY_PROBLEMS, "くりあがり\nめいろ", "くりあがりの  たしざんで  こたえが  ただしい  ものを  なぞろう", 351, 3),
+    ("number_addition_of_ten_maze_1", "NumberAdditionOfTenMaze1", "NumberAdditionMazeCore1", "Master/work_number_addition_of_ten_maze_1",
+     SHARED_PROBLEMS, "10の  たしざん\nめいろ", "10と  いくつや  10に  なる  たしざんで  ただしい  ものを  なぞろう", 352, 2),
+    ("number_addition_up_to_twenty_maze_1", "NumberAdditionUpToTwentyMaze1", "NumberAdditionMazeCore1",
+     "Master/work_number_addition_up_to_twenty_maze_1", SHARED_PROBLEMS, "20まで\nめいろ", "20までの  たしざんで  こたえが  ただしい  ものを  なぞろう", 353, 2),
+    ("number_addition_result_maze_1", "NumberAdditionResultMaze1", "NumberAdditionResultMazeCore1", "Master/work_number_addition_result_maze_1",
+     NO_ZERO_PROBLEMS, "こたえの\nめいろ", "こたえが  その  かずに  なる  たしざんを  なぞって  ゴールまで  すすもう", 354, 1),
+    ("number_addition_three_maze_1", "NumberAdditionThreeMaze1", "NumberAdditionMazeCore1", "Master/work_number_addition_three_maze_1",
+     THREE_PROBLEMS, "みっつの  たしざん\nめいろ", "みっつの  かずの  たしざんで  こたえが  ただしい  ものを  なぞろう", 358, 2),
+    ("number_addition_three_carry_up_maze_1", "NumberAdditionThreeCarryUpMaze1", "NumberAdditionMazeCore1",
+     "Master/work_number_addition_three_carry_up_maze_1", THREE_PROBLEMS, "みっつの  くりあがり\nめいろ",
+     "みっつの  かずの  くりあがりの  たしざんで  ただしい  ものを  なぞろう", 359, 3),
+    ("number_addition_three_result_maze_1", "NumberAdditionThreeResultMaze1", "NumberAdditionResultMazeCore1",
+     "Master/work_number_addition_three_result_maze_1", THREE_PROBLEMS, "みっつの  こたえの\nめいろ",
+     "こたえが  その  かずに  なる  みっつの  かずの  たしざんを  なぞろう", 360, 2),
+]
+# Controllers whose formula table is not shipped yet (sums up to a hundred): their
+# templates are written, with no task table, catalogue row or missions.
+TEMPLATE_ONLY = [
+    ("NumberAdditionUpToHundredMaze1", "NumberAdditionMazeCore1"),
+]
+
+# Mission n (1 to 10) of each table: (column, row, totals) or, with first addends, (column, row, firsts,
+# totals). The formula rows kept must be at least the grid's cells (maze core 1 shows each once).
+MAZE_TASKS = [(3, 3, [4, 5, 6]), (3, 3, [5, 6, 7]), (4, 3, [6, 7, 8]), (4, 3, [7, 8, 9]), (4, 4, [8, 9, 10]),
+              (4, 3, [4, 5, 6, 7]), (4, 4, [6, 7, 8, 9]), (4, 4, [5, 6, 7, 8, 9, 10]), (4, 4, [3, 4, 5, 6, 7, 8, 9, 10]),
+              (4, 4, [2, 3, 4, 5, 6, 7, 8, 9, 10])]
+CARRY_TASKS = [(3, 3, [10, 11, 12]), (3, 3, [11, 12, 13]), (4, 3, [12, 13, 14]), (4, 3, [13, 14, 15]), (4, 3, [14, 15, 16]),
+               (4, 4, [10, 11, 12, 13]), (4, 4, [13, 14, 15, 16]), (4, 4, [10, 11, 12, 13, 14]), (4, 3, [14, 15, 16, 17, 18]),
+               (4, 4, [10, 11, 12, 13, 14, 15, 16, 17, 18])]
+TEN_AND = (3, 3, [10], list(range(11, 20)))
+MAKE_TEN = (4, 4, list(range(1, 10)), [9, 10, 11])
+OF_TEN_TASKS = [TEN_AND, TEN_AND, TEN_AND, MAKE_TEN, MAKE_TEN, MAKE_TEN, TEN_AND, MAKE_TEN, TEN_AND, MAKE_TEN]
+TWENTY_TASKS = [(3, 3, [11, 12, 13], [14, 15, 16]), (3, 3, [11, 12, 13], [15, 16, 17]), (3, 3, [12, 13, 14], [16, 17, 18]),
+                (3, 3, [13, 14, 15], [17, 18, 19]), (4, 3, [11, 12, 13, 14], [15, 16, 17, 18]), (4, 4, [11, 12, 13, 14], [15, 16, 17, 18]),
+                (4, 4, [12, 13, 14, 15], [16, 17, 18, 19]), (4, 4, [11, 12, 13, 14, 15], [16, 17, 18, 19]),
+                (4, 4, [10, 11, 12, 13, 14], [15, 16, 17, 18, 19]), (4, 4, [11, 12, 13, 14, 15, 16], [17, 18, 19, 20])]
+# The result maze asks one total; its road may repeat formulas, the cells off it need totals a step away.
+RESULT_TASKS = [(3, 3, [4, 5]), (3, 3, [5, 6]), (3, 3, [6, 7]), (4, 3, [7, 8]), (4, 3, [8, 9]), (4, 3, [4, 5, 6]),
+                (4, 3, [6, 7, 8]), (4, 4, [7, 8, 9]), (4, 4, [4, 5, 6, 7, 8, 9]), (4, 4, [3, 4, 5, 6, 7, 8, 9])]
+
+THREE_TASKS = [(3, 3, [4, 5, 6]), (3, 3, [5, 6, 7]), (4, 3, [6, 7, 8]), (4, 3, [7, 8, 9]), (4, 4, [8, 9, 10]),
+               (4, 4, [5, 6, 7, 8]), (4, 4, [7, 8, 9, 10]), (4, 4, [4, 5, 6, 7, 8, 9, 10]), (4, 4, [6, 7, 8, 9, 10]),
+               (4, 4, [3, 4, 5, 6, 7, 8, 9, 10])]
+THREE_CARRY_TASKS = [(3, 3, [11, 12, 13]), (3, 3, [12, 13, 14]), (4, 3, [13, 14, 15]), (4, 3, [14, 15, 16]), (4, 4, [15, 16, 17]),
+                     (4, 4, [11, 12, 13, 14]), (4, 4, [14, 15, 16, 17, 18]), (4, 4, [11, 12, 13, 14, 15, 16]),
+                     (4, 4, [13, 14, 15, 16, 17, 18]), (4, 4, list(range(11, 19)))]
+THREE_RESULT_TASKS = [(3, 3, [5, 6]), (3, 3, [6, 7]), (3, 3, [7, 8]), (4, 3, [8, 9]), (4, 3, [9, 10]), (4, 3, [5, 6, 7]),
+                      (4, 3, [7, 8, 9]), (4, 4, [8, 9, 10]), (4, 4, [5, 6, 7, 8, 9, 10]), (4, 4, [4, 5, 6, 7, 8, 9, 10])]
+
+TASK_TABLES = {
+    "work_number_addition_maze_1": (MAZE_TASKS, "the additions within ten of two numbers from 1; mission n of ten asks totals that "
+                                                "rise with n on grids from 3 x 3 to 4 x 4, the last missions mixing them"),
+    "work_number_addition_carry_up_maze_1": (CARRY_TASKS, "the carrying additions; mission n of ten asks totals from 10 to 18 that rise "
+                                                          "with n on grids from 3 x 3 to 4 x 4, the last missions mixing them"),
+    "work_number_addition_of_ten_maze_1": (OF_TEN_TASKS, "the additions with ten: ten and one more number (first addend 10, totals "
+                                                         "11 to 19) in turn with making ten (first addends 1 to 9, totals 9 to 11)"),
+    "work_number_addition_up_to_twenty_maze_1": (TWENTY_TASKS, "the additions up to twenty of a number from 10 and a small one; "
+                                                               "mission n of ten asks first addends and totals that rise with n"),
+    "work_number_addition_three_maze_1": (THREE_TASKS, "the additions of three numbers from 1 within ten; mission n of ten "
+                                                       "asks totals that rise with n on grids from 3 x 3 to 4 x 4"),
+    "work_number_addition_three_carry_up_maze_1": (THREE_CARRY_TASKS, "the additions of three numbers from 1 to 9 with totals from 11 "
+                                                                      "to 18; mission n of ten asks totals that rise with n"),
+    "work_number_addition_three_result_maze_1": (THREE_RESULT_TASKS, "the totals the three-number result maze asks, within ten; "
+                                                                     "every total has additions and additions a step away"),
+    "work_number_addition_result_maze_1": (RESULT_TASKS, "the totals the result maze asks, within ten; every total has additions "
+                                                         "of two numbers from 1 and additions a step away"),
+}
+
+
+def task_rows(missions):
+    rows = []
+    for mission, task in enumerate(missions):
+        for k in range(5):
+            row = {"a": mission * 5 + k + 1, "b": task[0], "c": task[1]}
+            if len(task) == 4:
+                row["d"], row["e"] = task[2], task[3]
+            else:
+                row["d"] = task[2]
+            rows.append(row)
+    return rows
+
+
+def template(controller, core, tables):
+    first = {"type": f"{controller}Controller", "m_coreController": {"node": "Core", "component": f"{core}Controller"}}
+    if tables:
+        first["m_masterTable"], first["m_formulaMasterTable"] = tables
+    body = {"name": controller, "components": [first], "children": [{"template": f"Work/Common/NumberAdditionMaze/{core}", "name": "Core"}]}
+    head = (f"// The task of the maze work {controller}: the controller keeps the formula rows its task allows, the\n"
+            f"// core {core} lays out the maze. Written by scripts/addition-works/maze-works.py.\n")
+    return head + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
+
+
+def core_template(core, cell, font, extra, about):
+    # The cell source stays hidden beside the grid maze; the core clones it under the maze's parent.
+    source = {"name": "CellSource", "active": False,
+              "components": [{"type": "BoxCollider2D", "m_isTrigger": True, "m_size": [2.5, 2.5]},
+                             {"type": cell, "m_formulaText": {"node": "CellSource/Text", "component": "TextMesh"}}],
+              "children": [{"name": "Text", "components": [
+                  {"type": "TextMesh", "m_text": "", "m_fontSize": font, "m_color": [0.23, 0.25, 0.29, 1], "m_horizontalAlignment": "Center",
+                   "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [TEXT_WIDTH, 1.6], "m_sortingOrder": 3},
+                  {"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"}]}]}
+    body = {"name": core, "scale": [CORE_SCALE, CORE_SCALE, 1],
+            "components": [dict({"type": f"{core}Controller", "m_coreController": {"node": "Maze", "component": "GridMazeCore1Controller"},
+                                 "m_mazeCellSource": {"node": "CellSource", "component": cell},
+                                 "m_gridPatternMasterTable": "Master/work_grid_maze_1_pattern"}, **extra)],
+            "children": [{"template": "Work/Common/GridMaze/GridMazeCore1", "name": "Maze"}, source]}
+    head = (f"// {about}: the core clones CellSource into the grid maze Maze, one cell per grid place, and hands them to\n"
+            f"// the grid maze core. Written by scripts/addition-works/maze-works.py.\n")
+    return head + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
+
+
+def catalogue_row(work, shape, rows):
+    work_id, _, _, _, _, title, description, voice, level = work
+    row = dict(next((r for r in rows if r["a"] == work_id), shape))
+    flat = title.replace("\n", "  ")
+    row.update({"a": work_id, "b": title, "g": level, "j": description, "k": f"{work_id}.png", "n": f"{voice:03d}_work_title", "a1": flat,
+                "b1": title, "d1": f"work_title/{voice:03d}_work_title.ogg", "e1": f"work_thumbnail/{work_id}.png", "g1": flat.replace(" ", "")})
+    return row
+
+
+def main():
+    for name, (missions, source) in TASK_TABLES.items():
+        save(MASTER / f"{name}.json", {"source": f"written for this project by scripts/addition-works/maze-works.py: {source} (ids 1-50)",
+                                       "m_all": task_rows(missions)})
+    (TEMPLATES / "NumberAdditionMazeCore1.template.json").write_text(
+        core_template("NumberAdditionMazeCore1", "NumberAdditionMazeCore1MazeCell", CORE_FONT, {}, "The addition maze of whole formulas"), encoding="utf-8")
+    (TEMPLATES / "NumberAdditionResultMazeCore1.template.json").write_text(
+        core_template("NumberAdditionResultMazeCore1", "NumberAdditionResultMazeCore1MazeCell", RESULT_FONT, {"m_overrideScale": 1.25},
+                      "The addition maze of one total"), encoding="utf-8")
+    save(MASTER / "work_number_addition_three_1_pattern.json", {
+        "source": "written for this project by scripts/addition-works/maze-works.py: the additions of three numbers from 1 to 9 "
+                  "with a sum up to 18, by first, second and third number",
+        "m_all": [{"a": a, "b": b, "c": c, "d": a + b + c, "e": [a, b, c], "f": [a, b, c, a + b + c]}
+                  for a in range(1, 10) for b in range(1, 10) for c in range(1, 10) if a + b + c <= 18]})
+    for work in WORKS:
+        (TEMPLATES / f"{work[1]}.template.json").write_text(template(work[1], work[2], (work[3], work[4])), encoding="utf-8")
+    for controller, core in TEMPLATE_ONLY:
+        (TEMPLATES / f"{controller}.template.json").write_text(template(controller, core, None), encoding="utf-8")
+
+    write_menu_rows(WORKS, "Common/NumberAdditionMaze", FOLDER, "たしざん\nめいろ", "たしざん  めいろ", {
+        # The maze cores' title voices.
+        "work_header_2/524_work_header_2": "こたえが  ただしい  たしざんを  なぞって  ゴールまで  すすもう",
+        "work_header_2/569_work_header_2": "こたえが", "work_header_2/570_work_header_2": "に  なる  たしざんを  なぞって  ゴールまで  すすもう"})
+
+
+def write_menu_rows(works, template_folder, folder_id, folder_title, folder_flat, voices):
+    """The catalogue, pattern and mission rows of works, their folder at the end of the menu order and
+    their title voices (with voices, more voice rows); works are rows of the WORKS shape."""
+    ids = {w[0] for w in works}
+    catalogue = load(MASTER / "work.json")
+    shape = next(r for r in catalogue["m_all"] if r["a"] == "number_addition_and_1")
+    catalogue["m_all"] = replace_rows(catalogue["m_all"], [catalogue_row(w, shape, catalogue["m_all"]) for w in works], "a", ids)
+    save(MASTER / "work.json", catalogue)
+
+    patterns = load(MASTER / "work_pattern.json")
+    new = [{"a": f"{w[0]}_1", "b": f"{template_folder}/{w[1]}.template.json", "a1": f"Work/{template_folder}/{w[1]}"} for w in works]
+    patterns["m_all"] = replace_rows(patterns["m_all"], new, "a", {r["a"] for r in new})
+    save(MASTER / "work_pattern.json", patterns)
+
+    missions_path = ROOT / "Resources/MasterSource/work_mission.json"
+    missions = load(missions_path)
+    new = [{"workId": w[0], "missions": [[[f"{w[0]}_1", m * 5 + k + 1] for k in range(5)] for m in range(10)]} for w in works]
+    missions["works"] = replace_rows(missions["works"], new, "workId", ids)
+    save(missions_path, missions)
+
+    folders = load(MASTER / "work_folder.json")
+    shape = next(r for r in folders["m_all"] if r["a"] == "addition_zero")
+    folder = dict(shape, a=folder_id, b=folder_title, d=[w[0] for w in works], e=f"{folder_id}.png", a1=folder_flat,
+                  b1=f"work_thumbnail/{folder_id}.png")
+    folders["m_all"] = replace_rows(folders["m_all"], [folder], "a", {folder_id})
+    save(MASTER / "work_folder.json", folders)
+    order = load(MASTER / "work_order.json")
+    if not any(r["b"] == folder_id for r in order["m_all"]):
+        order["m_all"].append({"a": "", "b": folder_id, "c": True, "d": True, "a1": True})
+        save(MASTER / "work_order.json", order)
+
+    rows = {f"work_title/{w[7]:03d}_work_title": w[5].replace("\n", "  ") for w in works} | voices
+    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8") as out:
+        json.dump(rows, out, ensure_ascii=False)
+    subprocess.run([sys.executable, str(ROOT / "scripts/add-content-rows.py"), "voice", out.name, "--replace"], check=True)
+    Path(out.name).unlink()
+
+if __name__ == "__main__":
+    main()
