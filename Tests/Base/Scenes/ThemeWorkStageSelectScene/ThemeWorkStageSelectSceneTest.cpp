@@ -11,6 +11,8 @@
 #include "Base/Scenes/ThemeWorkCertificateScene/ThemeWorkCertificateSceneData.h"
 #include "Base/Scenes/ThemeWorkSelectScene/ThemeWorkSelectSceneData.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/ThemeWorkStageSelectScene.h"
+#include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/Tween/TweenWorkTransition.h"
+#include "Base/Scripts/UI/Work/WorkNameText.h"
 #include "Base/Scripts/Scene/Common/WorkSceneData/WorkSceneData.h"
 #include "Base/Scripts/System/Data/ThemeWorkData.h"
 #include "Base/Scripts/System/Data/ThemeWorkStageData.h"
@@ -83,12 +85,23 @@ protected:
     }
     // The locked look stays under the circle, so it takes the tap of an open stage and a locked one alike.
     void TapStage(int position) { Platform::UITestInput::Tap(std::string(kContent) + "/Stage" + std::to_string(position) + "/Locked"); }
-    // Taps the stage and waits for the work host to be handed its record.
+    // Taps the stage, waits for the work host to be handed its record and, as the host does when its
+    // scene starts, runs the record's fade-in, which takes the stage's card off the screen.
     std::shared_ptr<WorkSceneData> StartStage(int position) {
         const size_t before = work.records.size();
         TapStage(position);
         if (!engine.RunUntil([&] { return work.records.size() > before; }, TestSupport::kWorkerWaitFrames)) return nullptr;
-        return work.Last();
+        std::shared_ptr<WorkSceneData> record = work.Last();
+        if (!record->OnWorkFadeInAsync) return nullptr;
+        Platform::Task<> fadeIn = record->OnWorkFadeInAsync();
+        if (!engine.RunUntil([&] { return fadeIn.IsCompleted() && !WorkTransition(); }, TestSupport::kWorkerWaitFrames)) return nullptr;
+        fadeIn.GetResult();
+        return record;
+    }
+    // Only while shown.
+    ThemeWorkStageSelect::TweenWorkTransition* WorkTransition() const {
+        Platform::Node* node = Platform::UITestInput::Find("WorkTransition");
+        return node && !node->IsDestroyQueued() ? node->GetComponent<ThemeWorkStageSelect::TweenWorkTransition>() : nullptr;
     }
     Platform::Component* Host() {
         Platform::Node* node = Platform::UITestInput::Find("WorkMixScene");
@@ -317,6 +330,45 @@ TEST_F(StageMapTest, TheFirstClearDrawsTheSegmentAndRevealsTheNextStage) {
     EXPECT_TRUE(Button(1)->IsLooping()) << "the revealed stage is the one to play now";
     engine.Step(30);
     Shot("ThemeWorkStageSelectScene_clear_effect.png");
+}
+
+// A tapped stage: the map glides to it while its circle pulses, then the stage's card sweeps over the
+// screen and only a covered screen opens the work; the work's fade-in sweeps the card off.
+TEST_F(StageMapTest, ATappedStageCoversTheMapWithItsCardBeforeTheWorkOpens) {
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    EXPECT_EQ(WorkTransition(), nullptr) << "hidden until a stage is tapped";
+    TapStage(0);
+    ASSERT_TRUE(engine.RunUntil([&] { return WorkTransition() != nullptr; }, 10));
+    auto* transition = WorkTransition();
+    ASSERT_TRUE(engine.RunUntil([&] { return !Button(0)->IsLooping(); }, 120)) << "the chosen stage stops its loops";
+    EXPECT_TRUE(TapBlocker::IsBlock()) << "taps wait while the button plays";
+    EXPECT_FLOAT_EQ(transition->WindowAmount(), 1.0f) << "the map stays in sight while the button plays";
+
+    ASSERT_TRUE(engine.RunUntil([&] { return transition->WindowAmount() < 0.5f; }, 300)) << Errors();
+    EXPECT_GT(transition->WindowAmount(), 0.0f);
+    EXPECT_TRUE(work.records.empty()) << "the work waits for the card to cover the screen";
+    const ThemeWorkStageData& stage = *Map()->PageStages()[0];
+    auto* name = Platform::UITestInput::Find("WorkTransition/Window/Name")->GetComponent<WorkNameText>();
+    EXPECT_EQ(name->Text()->text(), stage.WorkNameWithoutNewLine()) << "the card names the stage's work";
+    auto* card = Platform::UITestInput::Find("WorkTransition/Window")->GetComponent<Platform::UI::Image>();
+    EXPECT_NEAR(card->fillAmount(), 1.0f - transition->WindowAmount(), 1e-4) << "the card fills what the window leaves";
+    Shot("ThemeWorkStageSelectScene_work_transition.png");
+
+    ASSERT_TRUE(engine.RunUntil([&] { return !work.records.empty(); }, TestSupport::kWorkerWaitFrames)) << Errors();
+    EXPECT_FLOAT_EQ(transition->WindowAmount(), 0.0f) << "the work opens under a covered screen";
+    EXPECT_FALSE(TapBlocker::IsBlock()) << "the name is said with taps free";
+    const std::shared_ptr<WorkSceneData> record = work.Last();
+    ASSERT_TRUE(record->OnWorkFadeInAsync) << "the card uncovers the work instead of a fade";
+    ASSERT_EQ(WorkTransition(), transition) << "the card outlives the map";
+
+    Platform::Task<> fadeIn = record->OnWorkFadeInAsync();
+    ASSERT_TRUE(engine.RunUntil([&] { return fadeIn.IsCompleted(); }, 120));
+    fadeIn.GetResult();
+    EXPECT_EQ(transition->WindowOrigin(), 1) << "it opens from the other side";
+    EXPECT_GT(transition->WindowAmount(), 0.0f);
+    EXPECT_LT(transition->WindowAmount(), 1.0f) << "the work goes on while the card still sweeps off";
+    EXPECT_TRUE(engine.RunUntil([&] { return WorkTransition() == nullptr; }, 120)) << "gone once the work is uncovered";
 }
 
 TEST_F(StageMapTest, AtTheDailyLimitNoStageStarts) {
