@@ -306,7 +306,7 @@ TEST_F(StageMapTest, TheFirstClearDrawsTheSegmentAndRevealsTheNextStage) {
     ClearWork(*record);
     ASSERT_TRUE(engine.RunUntil([&] { return OpenSealDialog() && !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames)) << Errors();
     auto* line = Platform::UITestInput::Find(std::string(kContent) + "/Line0")->GetComponent<ThemeWorkStageSelect::TweenThemeWorkStageButtonLine>();
-    auto* circle = Platform::UITestInput::Find(std::string(kContent) + "/Stage1/Circle")->GetComponent<Platform::CanvasGroup>();
+    auto* circle = Platform::UITestInput::Find(std::string(kContent) + "/Stage1/Press/Circle")->GetComponent<Platform::CanvasGroup>();
     ASSERT_NE(line, nullptr);
     ASSERT_NE(circle, nullptr);
     EXPECT_EQ(line->ShownLength(), 0.0f) << "nothing of the segment before the effect";
@@ -326,13 +326,13 @@ TEST_F(StageMapTest, TheFirstClearDrawsTheSegmentAndRevealsTheNextStage) {
     EXPECT_NEAR(line->ShownLength(), glm::length(to - from), 0.5f) << "drawn to the next stage";
     EXPECT_NEAR(rect->anchoredPosition().x, from.x, 0.5f) << "from the cleared stage";
     EXPECT_FLOAT_EQ(circle->alpha(), 1.0f);
-    EXPECT_NEAR(Platform::UITestInput::Find(std::string(kContent) + "/Stage1/Balloon")->LocalScale().x, 1.0f, 1e-3) << "the balloon has grown in";
+    EXPECT_NEAR(Platform::UITestInput::Find(std::string(kContent) + "/Stage1/Press/Balloon")->LocalScale().x, 1.0f, 1e-3) << "the balloon has grown in";
     EXPECT_TRUE(Button(1)->IsLooping()) << "the revealed stage is the one to play now";
     engine.Step(30);
     Shot("ThemeWorkStageSelectScene_clear_effect.png");
 }
 
-// A tapped stage: the map glides to it while its circle pulses, then the stage's card sweeps over the
+// A tapped stage: the map glides to it while its balloon drops, then the stage's card sweeps over the
 // screen and only a covered screen opens the work; the work's fade-in sweeps the card off.
 TEST_F(StageMapTest, ATappedStageCoversTheMapWithItsCardBeforeTheWorkOpens) {
     OpenFromSelect();
@@ -341,8 +341,12 @@ TEST_F(StageMapTest, ATappedStageCoversTheMapWithItsCardBeforeTheWorkOpens) {
     TapStage(0);
     ASSERT_TRUE(engine.RunUntil([&] { return WorkTransition() != nullptr; }, 10));
     auto* transition = WorkTransition();
-    ASSERT_TRUE(engine.RunUntil([&] { return !Button(0)->IsLooping(); }, 120)) << "the chosen stage stops its loops";
+    Platform::Node* drop = Platform::UITestInput::Find(std::string(kContent) + "/Stage0/Press/Balloon/Float/Drop");
+    ASSERT_NE(drop, nullptr);
+    ASSERT_TRUE(engine.RunUntil([&] { return drop->LocalPosition().y < -10.0f; }, 120)) << "the balloon drops";
     EXPECT_TRUE(TapBlocker::IsBlock()) << "taps wait while the button plays";
+    EXPECT_TRUE(Button(0)->IsLooping()) << "its loops run on while the balloon drops";
+    ASSERT_TRUE(engine.RunUntil([&] { return !Button(0)->IsLooping(); }, 120)) << "then the chosen stage stops its loops";
     EXPECT_FLOAT_EQ(transition->WindowAmount(), 1.0f) << "the map stays in sight while the button plays";
 
     ASSERT_TRUE(engine.RunUntil([&] { return transition->WindowAmount() < 0.5f; }, 300)) << Errors();
@@ -369,6 +373,28 @@ TEST_F(StageMapTest, ATappedStageCoversTheMapWithItsCardBeforeTheWorkOpens) {
     EXPECT_GT(transition->WindowAmount(), 0.0f);
     EXPECT_LT(transition->WindowAmount(), 1.0f) << "the work goes on while the card still sweeps off";
     EXPECT_TRUE(engine.RunUntil([&] { return WorkTransition() == nullptr; }, 120)) << "gone once the work is uncovered";
+}
+
+// Held, a stage glides down by its offset; slid off, it glides back and nothing starts.
+TEST_F(StageMapTest, APressedStageSinksAndRisesAgainWhenTheFingerSlidesOff) {
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    Platform::Node* press = Platform::UITestInput::Find(std::string(kContent) + "/Stage0/Press");
+    ASSERT_NE(press, nullptr);
+    const glm::vec2 at = Platform::UITestInput::ScreenPosition(press);
+    Platform::UITestInput::Press(at);
+    engine.Step(2);
+    EXPECT_LT(press->LocalPosition().y, 0.0f) << "it starts to sink";
+    engine.Step(30);
+    EXPECT_NEAR(press->LocalPosition().y, -12.0f, 0.1f);
+    Shot("ThemeWorkStageSelectScene_stage_pressed.png");
+    Platform::UITestInput::MoveTo(at + glm::vec2(0.0f, 400.0f));
+    engine.Step(30);
+    EXPECT_NEAR(press->LocalPosition().y, 0.0f, 0.1f) << "off the stage it rises again";
+    Platform::UITestInput::Release(at + glm::vec2(0.0f, 400.0f));
+    engine.Step(30);
+    EXPECT_TRUE(work.records.empty());
+    EXPECT_EQ(WorkTransition(), nullptr) << "a press that slid off starts nothing";
 }
 
 TEST_F(StageMapTest, AtTheDailyLimitNoStageStarts) {
