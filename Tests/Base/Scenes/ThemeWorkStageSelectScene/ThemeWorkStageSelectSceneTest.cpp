@@ -71,8 +71,24 @@ protected:
         Platform::Node* node = Platform::UITestInput::Find("ThemeWorkStageSelectScene");
         return node && !node->IsDestroyQueued() ? node->GetComponent<ThemeWorkStageSelectScene>() : nullptr;
     }
+    // Waits for the map to stand; achievements the visit brings are closed as a child does, a tap on
+    // next or close every half second.
     bool WaitForMap() {
-        return engine.RunUntil([&] { return Map() && Map()->IsStarted() && !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames);
+        int frame = 0;
+        return engine.RunUntil(
+            [&] {
+                if (Map() && Map()->IsStarted() && !TapBlocker::IsBlock()) return true;
+                if (++frame % 30 == 0) TapThroughUnlockEffect();
+                return false;
+            },
+            TestSupport::kWorkerWaitFrames);
+    }
+    static Platform::Node* UnlockEffect() { return Platform::UITestInput::Find("AchievementUnlockEffect"); }
+    void TapThroughUnlockEffect() {
+        Platform::Node* effect = UnlockEffect();
+        if (!effect) return;
+        for (const char* button : {"MainPanel/NextButton", "MainPanel/CloseButton"})
+            if (Platform::Node* b = effect->Find(button); b && b->ActiveInHierarchy()) Platform::UITestInput::Tap(b);
     }
     void OpenFromSelect(std::vector<std::string> completedAchievementIds = {}) {
         SceneBaseLoader::Load(std::make_shared<ThemeWorkStageSelectSceneData>(nullptr, kTheme, std::vector<std::shared_ptr<ThemeWorkStageData>>{},
@@ -242,6 +258,57 @@ TEST_F(StageMapTest, FromSelectTheMapScrollsFromItsLeftEndToTheFocusStage) {
     EXPECT_TRUE(TapBlocker::IsBlock()) << "taps wait for the run";
     ASSERT_TRUE(WaitForMap()) << Errors();
     EXPECT_NEAR(scroll()->horizontalNormalizedPosition(), target, 1e-3) << "it ends on the focus stage";
+}
+
+// Achievements the record brings show once the map stands, and the map's start waits for the child to
+// close them; after a first clear they follow the clear effect.
+TEST_F(StageMapTest, TheRecordsAchievementsPlayOverTheMapBeforeItTakesTaps) {
+    OpenFromSelect({"achievement_001"});
+    ASSERT_TRUE(engine.RunUntil([&] { return UnlockEffect() != nullptr; }, TestSupport::kWorkerWaitFrames)) << Errors();
+    engine.Step(120);
+    EXPECT_FALSE(Map()->IsStarted()) << "the effect is awaited";
+    Shot("ThemeWorkStageSelectScene_unlock_effect.png");
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    EXPECT_EQ(UnlockEffect(), nullptr);
+}
+
+TEST_F(StageMapTest, AnAchievementTheFirstClearCompletedFollowsTheClearEffect) {
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    const std::shared_ptr<WorkSceneData> record = StartStage(0);
+    ASSERT_NE(record, nullptr) << Errors();
+    ClearWork(*record);
+    ASSERT_TRUE(PickSeal(1, 0)) << Errors();
+    ASSERT_TRUE(engine.RunUntil([&] { return UnlockEffect() != nullptr; }, TestSupport::kWorkerWaitFrames)) << "the first seal of a theme";
+    EXPECT_TRUE(Map()->IsClearEffectPlayed()) << "after the clear effect";
+    EXPECT_FALSE(Map()->IsStarted());
+    ASSERT_TRUE(WaitForMap()) << Errors();
+}
+
+// After a page's tenth stage the map turns to the next page first and shows the achievements there.
+TEST_F(StageMapTest, AfterAPagesLastStageTheAchievementsShowOnTheNextPage) {
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    ASSERT_NO_FATAL_FAILURE(PlayAndSeal(9));
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    const std::shared_ptr<WorkSceneData> record = StartStage(9);
+    ASSERT_NE(record, nullptr) << Errors();
+    ClearWork(*record);
+    ASSERT_TRUE(PickSeal(10, 0)) << Errors();
+    ASSERT_TRUE(engine.RunUntil([&] { return Active("Canvas/StampEffect") && !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames)) << Errors();
+    engine.Step(60);
+    Platform::UITestInput::Tap("Canvas/StampEffect/Center/Button");
+    ASSERT_TRUE(engine.RunUntil([&] { return UnlockEffect() != nullptr; }, TestSupport::kWorkerWaitFrames)) << Errors();
+    EXPECT_EQ(Map()->SelectedPageIndex(), 1) << "the page has turned first";
+    EXPECT_EQ(PageTransition(), nullptr) << "and the window is open again";
+    int frame = 0;
+    EXPECT_TRUE(engine.RunUntil(
+        [&] {
+            if (++frame % 30 == 0) TapThroughUnlockEffect();
+            return UnlockEffect() == nullptr;
+        },
+        TestSupport::kWorkerWaitFrames));
 }
 
 TEST_F(StageMapTest, ALockedStageOpensNothing) {
