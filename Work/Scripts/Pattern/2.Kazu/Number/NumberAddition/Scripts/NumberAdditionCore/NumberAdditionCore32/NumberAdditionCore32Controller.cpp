@@ -16,6 +16,7 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Text/TextBase.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
@@ -40,6 +41,7 @@ namespace {
 constexpr const char* kHaVoice = "common/041_common.ogg";
 constexpr const char* kYoriVoice = "work_header_kazu_1/016_work_header_kazu_1.ogg";
 constexpr const char* kOoiVoice = "work_header_kazu_1/037_work_header_kazu_1.ogg";
+constexpr int kColumns = 10;
 }  // namespace
 
 struct NumberAdditionCore32Controller::Context {
@@ -70,7 +72,11 @@ Platform::Task<> NumberAdditionCore32Controller::SetupAsync(const WorkMixPattern
     if (rows.size() < 2) throw Platform::InvalidOperationException("two number pictures are needed, the catalogue has " + std::to_string(rows.size()));
     const auto sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(rows), this);
 
-    const std::vector<glm::vec2> positions = LayoutPositionCalculator::GetPositions(context->totalNumber, 10, m_spriteButtonLayoutSpacing);
+    // Both groups share one scale, so each left picture stays over its total picture.
+    const float scale = Frame::FitGroup(m_totalNumberParent.Get(), context->totalNumber, kColumns,
+                                        {m_spriteButtonLayoutSpacing, m_spriteButtonLayoutSpacing}, m_spriteButtonGroupArea);
+    if (Platform::Node* left = m_leftNumberParent.Get()) left->SetLocalScale({scale, scale, left->LocalScale().z});
+    const std::vector<glm::vec2> positions = LayoutPositionCalculator::GetPositions(context->totalNumber, kColumns, m_spriteButtonLayoutSpacing);
     m_totalSpriteButtons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_spriteButtonSource.Get(), context->totalNumber,
                                                                                      m_totalNumberParent.Get(), positions);
     m_leftSpriteButtons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(
