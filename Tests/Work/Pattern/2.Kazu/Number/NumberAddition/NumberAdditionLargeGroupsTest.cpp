@@ -114,6 +114,9 @@ TEST_F(NumberAdditionLargeGroups, TheHowManyMoreScreenKeepsTheTotalsRowsClearOfT
         EXPECT_FALSE(Overlap(*total, *left));
         EXPECT_FALSE(Overlap(*left, *sentence));
         EXPECT_TRUE(Inside(*total, kWorkArea)) << "under the header";
+        std::vector<int> shown;
+        for (auto* button : core->NumberButtons()) shown.push_back(std::stoi(TextOf(button->NumberText())));
+        EXPECT_EQ(shown, (std::vector<int>{c.right, c.right + 1, c.right + 2})) << "the choices outlive the pictures' load";
         for (size_t i = 0; i < core->LeftSpriteButtons().size(); ++i)
             EXPECT_NEAR(core->LeftSpriteButtons()[i]->GetNode()->Position().x, core->TotalSpriteButtons()[i]->GetNode()->Position().x, 1e-4)
                 << "each left picture stands under its total picture";

@@ -1,5 +1,6 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore32/NumberAdditionCore32Controller.h"
 #include <string>
+#include <utility>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
@@ -56,9 +57,9 @@ struct NumberAdditionCore32Controller::Context {
 
 Platform::Task<> NumberAdditionCore32Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
                                                             const WorkNumberAddition1PatternMaster& patternMaster,
-                                                            const std::vector<int>& choiceNumbers, NumberEffectSpeedType numberEffectSpeedType) {
+                                                            std::vector<int> choiceNumbers, NumberEffectSpeedType numberEffectSpeedType) {
     auto context = std::make_shared<Context>();
-    context->choiceNumbers = choiceNumbers;
+    context->choiceNumbers = std::move(choiceNumbers);
     context->correctNumber = patternMaster.RightNumber();
     context->scene = setupData.WorkMixScene();
     context->totalNumber = patternMaster.TotalNumber();
@@ -92,7 +93,7 @@ Platform::Task<> NumberAdditionCore32Controller::SetupAsync(const WorkMixPattern
     if (!m_leftSpriteButtons.empty()) TweenSequenceInExtensionMethods::TweenSequenceIn(m_leftSpriteButtons, false);
 
     m_numberButtons = NumberAdditionSharedSteps::MakeChoiceButtons(
-        m_numberButtonSource.Get(), choiceNumbers, CloneExtensionMethods::kNoColumnLimit, m_numberButtonLayoutSpacing,
+        m_numberButtonSource.Get(), context->choiceNumbers, CloneExtensionMethods::kNoColumnLimit, m_numberButtonLayoutSpacing,
         [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); }, false);
 
     const std::string text = rows[0]->Name() + "は  " + rows[1]->Name() + "より\nいくつ  <style=em>おおい</style>  かな？";

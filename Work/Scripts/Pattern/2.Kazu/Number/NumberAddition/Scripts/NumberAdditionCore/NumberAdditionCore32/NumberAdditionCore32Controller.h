@@ -24,7 +24,7 @@ namespace NumberAdditionCore::NumberAdditionCore32 {
 class NumberAdditionCore32Controller final : public Sorvel::CacheableBehaviour {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
-                                const std::vector<int>& choiceNumbers, NumberEffectSpeedType numberEffectSpeedType);
+                                std::vector<int> choiceNumbers, NumberEffectSpeedType numberEffectSpeedType);
 
     const std::vector<NumberButton*>& NumberButtons() const { return m_numberButtons; }
     const std::vector<SpriteButtonWithNumberSimple*>& TotalSpriteButtons() const { return m_totalSpriteButtons; }
