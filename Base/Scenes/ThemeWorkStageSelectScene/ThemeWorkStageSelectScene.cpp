@@ -126,14 +126,30 @@ Platform::Task<void> ThemeWorkStageSelectScene::DoStart(Platform::CancellationTo
         NextPageAsync().Forget();
     }
     co_await Fade::FadeInAsync();
-    if (!(isPlayClearEffect && isLastStagePerPage))
-        if (auto* checker = m_playerRestTimeChecker.Get()) checker->Play(m_currentPlayerData, m_restStartDialog.Get());
+    // A turning page shows the achievements on the new page instead.
+    if (!(isPlayClearEffect && isLastStagePerPage)) {
+        Platform::Ref<ThemeWorkStageSelectScene> self(this);
+        co_await PlayUnlockEffectAndCheckRestAsync();
+        if (!self) co_return;
+    }
     AndroidBackKey::Add(this, m_backButton.Get());
     m_isStarted = true;
 }
 
 Platform::Task<void> ThemeWorkStageSelectScene::NextPageAsync() {
+    Platform::Ref<ThemeWorkStageSelectScene> self(this);
     co_await SetPageIndexAsync(m_selectedPageIndex.Value() + 1, 0.0f);
+    if (!self) co_return;
+    co_await PlayUnlockEffectAndCheckRestAsync();
+}
+
+Platform::Task<void> ThemeWorkStageSelectScene::PlayUnlockEffectAndCheckRestAsync() {
+    Platform::Ref<ThemeWorkStageSelectScene> self(this);
+    if (auto* player = m_achievementUnlockEffectPlayer.Get()) {
+        Platform::Task<void> unlock = player->SendAndPlayAsync(m_currentPlayerData, EntryData()->CompletedAchievementIds());
+        co_await std::move(unlock);
+    }
+    if (!self) co_return;
     if (auto* checker = m_playerRestTimeChecker.Get()) checker->Play(m_currentPlayerData, m_restStartDialog.Get());
 }
 

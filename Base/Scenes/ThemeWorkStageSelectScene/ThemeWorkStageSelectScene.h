@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "Base/Scenes/ThemeWorkStageSelectScene/ThemeWorkStageSelectSceneData.h"
+#include "Base/Scenes/AchievementUnlockEffect/Scripts/AchievementUnlockEffectPlayer.h"
 #include "Base/Scripts/System/AssetLoader/AssetLoader.h"
 #include "Base/Scripts/System/Scene/SceneBase.h"
 #include "Packages/Sorvel.Library/Runtime/Selectable/Selectable.h"
@@ -69,6 +70,8 @@ private:
     Platform::Task<void> SelectSealAsync(bool isClear, int clearNumber, int oldSealId);
     Platform::Task<const SealMaster*> OpenSelectSealDialogAsync(bool isCompleteOpen, int number, std::optional<int> oldSealId);
     Platform::Task<void> NextPageAsync();
+    // The achievements the record brings, then the rest-time checker.
+    Platform::Task<void> PlayUnlockEffectAndCheckRestAsync();
     void MoveToCertificate();
     void ReleaseHandles();
 
@@ -98,6 +101,7 @@ private:
     Platform::Ref<ThemeWorkStageSelect::TweenPageTransition> m_tweenPageTransition;
     std::vector<Platform::Ref<ThemeWorkStageSelect::TweenArrowMoveLoop>> m_tweenArrowMoveLoops;
     Platform::Ref<ThemeWorkStageSelect::TweenThemeWorkStageStampLoop> m_tweenThemeWorkStageStampLoop;
+    Platform::Ref<AchievementUnlockEffectPlayer> m_achievementUnlockEffectPlayer;
 
     Sorvel::Selectable<int> m_selectedPageIndex;
     std::shared_ptr<PlayerData> m_currentPlayerData;
@@ -120,7 +124,7 @@ public:
                     m_selectSealAction, m_playerRestTimeChecker, m_moveToWorkSceneAction, m_groundBackgroundImage, m_skyBackgroundImage,
                     m_themeWorkStageButtonLineEditor, m_tweenStampEffect, m_themeWorkStageStamp, m_sealSelectDialogPanel, m_tweenClearEffect,
                     m_tweenClearStampEffect, m_tweenStartTransition, m_tweenPageTransition,
-                    m_tweenArrowMoveLoops, m_tweenThemeWorkStageStampLoop)
+                    m_tweenArrowMoveLoops, m_tweenThemeWorkStageStampLoop, m_achievementUnlockEffectPlayer)
 
 protected:
     void OnDestroy() override;

@@ -89,7 +89,19 @@ TEST(ThemeStagePlay, TheFirstStageIsPlayedToItsClearAndTheMapShowsItCleared) {
     ASSERT_TRUE(engine.RunUntil([] { return OpenSealDialog() && !TapBlocker::IsBlock(); }, kFrames)) << "the seal choice for the stage";
     engine.Step(60);
     Platform::UITestInput::Tap(OpenSealDialog()->Buttons()[0].Get()->GetNode());
-    ASSERT_TRUE(engine.RunUntil([&] { return mapUp() && Map()->PageStages()[0]->SealId() > 0; }, kFrames)) << "the seal goes on stage 1";
+    // The clear earns the first seal of a theme: its card shows over the map, which waits for it to be closed.
+    ASSERT_TRUE(engine.RunUntil([] { return Platform::UITestInput::Find("AchievementUnlockEffect") != nullptr; }, kFrames));
+    EXPECT_FALSE(mapUp());
+    int frame = 0;
+    ASSERT_TRUE(engine.RunUntil(
+        [&] {
+            if (Platform::Node* effect = Platform::UITestInput::Find("AchievementUnlockEffect"); effect && ++frame % 30 == 0)
+                for (const char* button : {"MainPanel/NextButton", "MainPanel/CloseButton"})
+                    if (Platform::Node* b = effect->Find(button); b && b->ActiveInHierarchy()) Platform::UITestInput::Tap(b);
+            return mapUp() && Map()->PageStages()[0]->SealId() > 0;
+        },
+        kFrames))
+        << "the seal goes on stage 1";
 
     EXPECT_EQ(Map()->ThemeWork()->Progress(), 1);
     EXPECT_TRUE(Map()->PageStages()[0]->IsCompleted());

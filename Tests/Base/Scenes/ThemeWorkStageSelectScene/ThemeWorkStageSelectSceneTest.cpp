@@ -11,6 +11,8 @@
 #include "Base/Scenes/ThemeWorkCertificateScene/ThemeWorkCertificateSceneData.h"
 #include "Base/Scenes/ThemeWorkSelectScene/ThemeWorkSelectSceneData.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/ThemeWorkStageSelectScene.h"
+#include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/Tween/TweenWorkTransition.h"
+#include "Base/Scripts/UI/Work/WorkNameText.h"
 #include "Base/Scripts/Scene/Common/WorkSceneData/WorkSceneData.h"
 #include "Base/Scripts/System/Data/ThemeWorkData.h"
 #include "Base/Scripts/System/Data/ThemeWorkStageData.h"
@@ -69,8 +71,24 @@ protected:
         Platform::Node* node = Platform::UITestInput::Find("ThemeWorkStageSelectScene");
         return node && !node->IsDestroyQueued() ? node->GetComponent<ThemeWorkStageSelectScene>() : nullptr;
     }
+    // Waits for the map to stand; achievements the visit brings are closed as a child does, a tap on
+    // next or close every half second.
     bool WaitForMap() {
-        return engine.RunUntil([&] { return Map() && Map()->IsStarted() && !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames);
+        int frame = 0;
+        return engine.RunUntil(
+            [&] {
+                if (Map() && Map()->IsStarted() && !TapBlocker::IsBlock()) return true;
+                if (++frame % 30 == 0) TapThroughUnlockEffect();
+                return false;
+            },
+            TestSupport::kWorkerWaitFrames);
+    }
+    static Platform::Node* UnlockEffect() { return Platform::UITestInput::Find("AchievementUnlockEffect"); }
+    void TapThroughUnlockEffect() {
+        Platform::Node* effect = UnlockEffect();
+        if (!effect) return;
+        for (const char* button : {"MainPanel/NextButton", "MainPanel/CloseButton"})
+            if (Platform::Node* b = effect->Find(button); b && b->ActiveInHierarchy()) Platform::UITestInput::Tap(b);
     }
     void OpenFromSelect(std::vector<std::string> completedAchievementIds = {}) {
         SceneBaseLoader::Load(std::make_shared<ThemeWorkStageSelectSceneData>(nullptr, kTheme, std::vector<std::shared_ptr<ThemeWorkStageData>>{},
@@ -83,12 +101,23 @@ protected:
     }
     // The locked look stays under the circle, so it takes the tap of an open stage and a locked one alike.
     void TapStage(int position) { Platform::UITestInput::Tap(std::string(kContent) + "/Stage" + std::to_string(position) + "/Locked"); }
-    // Taps the stage and waits for the work host to be handed its record.
+    // Taps the stage, waits for the work host to be handed its record and, as the host does when its
+    // scene starts, runs the record's fade-in, which takes the stage's card off the screen.
     std::shared_ptr<WorkSceneData> StartStage(int position) {
         const size_t before = work.records.size();
         TapStage(position);
         if (!engine.RunUntil([&] { return work.records.size() > before; }, TestSupport::kWorkerWaitFrames)) return nullptr;
-        return work.Last();
+        std::shared_ptr<WorkSceneData> record = work.Last();
+        if (!record->OnWorkFadeInAsync) return nullptr;
+        Platform::Task<> fadeIn = record->OnWorkFadeInAsync();
+        if (!engine.RunUntil([&] { return fadeIn.IsCompleted() && !WorkTransition(); }, TestSupport::kWorkerWaitFrames)) return nullptr;
+        fadeIn.GetResult();
+        return record;
+    }
+    // Only while shown.
+    ThemeWorkStageSelect::TweenWorkTransition* WorkTransition() const {
+        Platform::Node* node = Platform::UITestInput::Find("WorkTransition");
+        return node && !node->IsDestroyQueued() ? node->GetComponent<ThemeWorkStageSelect::TweenWorkTransition>() : nullptr;
     }
     Platform::Component* Host() {
         Platform::Node* node = Platform::UITestInput::Find("WorkMixScene");
@@ -231,6 +260,57 @@ TEST_F(StageMapTest, FromSelectTheMapScrollsFromItsLeftEndToTheFocusStage) {
     EXPECT_NEAR(scroll()->horizontalNormalizedPosition(), target, 1e-3) << "it ends on the focus stage";
 }
 
+// Achievements the record brings show once the map stands, and the map's start waits for the child to
+// close them; after a first clear they follow the clear effect.
+TEST_F(StageMapTest, TheRecordsAchievementsPlayOverTheMapBeforeItTakesTaps) {
+    OpenFromSelect({"achievement_001"});
+    ASSERT_TRUE(engine.RunUntil([&] { return UnlockEffect() != nullptr; }, TestSupport::kWorkerWaitFrames)) << Errors();
+    engine.Step(120);
+    EXPECT_FALSE(Map()->IsStarted()) << "the effect is awaited";
+    Shot("ThemeWorkStageSelectScene_unlock_effect.png");
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    EXPECT_EQ(UnlockEffect(), nullptr);
+}
+
+TEST_F(StageMapTest, AnAchievementTheFirstClearCompletedFollowsTheClearEffect) {
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    const std::shared_ptr<WorkSceneData> record = StartStage(0);
+    ASSERT_NE(record, nullptr) << Errors();
+    ClearWork(*record);
+    ASSERT_TRUE(PickSeal(1, 0)) << Errors();
+    ASSERT_TRUE(engine.RunUntil([&] { return UnlockEffect() != nullptr; }, TestSupport::kWorkerWaitFrames)) << "the first seal of a theme";
+    EXPECT_TRUE(Map()->IsClearEffectPlayed()) << "after the clear effect";
+    EXPECT_FALSE(Map()->IsStarted());
+    ASSERT_TRUE(WaitForMap()) << Errors();
+}
+
+// After a page's tenth stage the map turns to the next page first and shows the achievements there.
+TEST_F(StageMapTest, AfterAPagesLastStageTheAchievementsShowOnTheNextPage) {
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    ASSERT_NO_FATAL_FAILURE(PlayAndSeal(9));
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    const std::shared_ptr<WorkSceneData> record = StartStage(9);
+    ASSERT_NE(record, nullptr) << Errors();
+    ClearWork(*record);
+    ASSERT_TRUE(PickSeal(10, 0)) << Errors();
+    ASSERT_TRUE(engine.RunUntil([&] { return Active("Canvas/StampEffect") && !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames)) << Errors();
+    engine.Step(60);
+    Platform::UITestInput::Tap("Canvas/StampEffect/Center/Button");
+    ASSERT_TRUE(engine.RunUntil([&] { return UnlockEffect() != nullptr; }, TestSupport::kWorkerWaitFrames)) << Errors();
+    EXPECT_EQ(Map()->SelectedPageIndex(), 1) << "the page has turned first";
+    EXPECT_EQ(PageTransition(), nullptr) << "and the window is open again";
+    int frame = 0;
+    EXPECT_TRUE(engine.RunUntil(
+        [&] {
+            if (++frame % 30 == 0) TapThroughUnlockEffect();
+            return UnlockEffect() == nullptr;
+        },
+        TestSupport::kWorkerWaitFrames));
+}
+
 TEST_F(StageMapTest, ALockedStageOpensNothing) {
     OpenFromSelect();
     ASSERT_TRUE(WaitForMap()) << Errors();
@@ -293,7 +373,7 @@ TEST_F(StageMapTest, TheFirstClearDrawsTheSegmentAndRevealsTheNextStage) {
     ClearWork(*record);
     ASSERT_TRUE(engine.RunUntil([&] { return OpenSealDialog() && !TapBlocker::IsBlock(); }, TestSupport::kWorkerWaitFrames)) << Errors();
     auto* line = Platform::UITestInput::Find(std::string(kContent) + "/Line0")->GetComponent<ThemeWorkStageSelect::TweenThemeWorkStageButtonLine>();
-    auto* circle = Platform::UITestInput::Find(std::string(kContent) + "/Stage1/Circle")->GetComponent<Platform::CanvasGroup>();
+    auto* circle = Platform::UITestInput::Find(std::string(kContent) + "/Stage1/Press/Circle")->GetComponent<Platform::CanvasGroup>();
     ASSERT_NE(line, nullptr);
     ASSERT_NE(circle, nullptr);
     EXPECT_EQ(line->ShownLength(), 0.0f) << "nothing of the segment before the effect";
@@ -313,10 +393,75 @@ TEST_F(StageMapTest, TheFirstClearDrawsTheSegmentAndRevealsTheNextStage) {
     EXPECT_NEAR(line->ShownLength(), glm::length(to - from), 0.5f) << "drawn to the next stage";
     EXPECT_NEAR(rect->anchoredPosition().x, from.x, 0.5f) << "from the cleared stage";
     EXPECT_FLOAT_EQ(circle->alpha(), 1.0f);
-    EXPECT_NEAR(Platform::UITestInput::Find(std::string(kContent) + "/Stage1/Balloon")->LocalScale().x, 1.0f, 1e-3) << "the balloon has grown in";
+    EXPECT_NEAR(Platform::UITestInput::Find(std::string(kContent) + "/Stage1/Press/Balloon")->LocalScale().x, 1.0f, 1e-3) << "the balloon has grown in";
     EXPECT_TRUE(Button(1)->IsLooping()) << "the revealed stage is the one to play now";
     engine.Step(30);
     Shot("ThemeWorkStageSelectScene_clear_effect.png");
+}
+
+// A tapped stage: the map glides to it while its balloon drops, then the stage's card sweeps over the
+// screen and only a covered screen opens the work; the work's fade-in sweeps the card off.
+TEST_F(StageMapTest, ATappedStageCoversTheMapWithItsCardBeforeTheWorkOpens) {
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    EXPECT_EQ(WorkTransition(), nullptr) << "hidden until a stage is tapped";
+    TapStage(0);
+    ASSERT_TRUE(engine.RunUntil([&] { return WorkTransition() != nullptr; }, 10));
+    auto* transition = WorkTransition();
+    Platform::Node* drop = Platform::UITestInput::Find(std::string(kContent) + "/Stage0/Press/Balloon/Float/Drop");
+    ASSERT_NE(drop, nullptr);
+    ASSERT_TRUE(engine.RunUntil([&] { return drop->LocalPosition().y < -10.0f; }, 120)) << "the balloon drops";
+    EXPECT_TRUE(TapBlocker::IsBlock()) << "taps wait while the button plays";
+    EXPECT_TRUE(Button(0)->IsLooping()) << "its loops run on while the balloon drops";
+    ASSERT_TRUE(engine.RunUntil([&] { return !Button(0)->IsLooping(); }, 120)) << "then the chosen stage stops its loops";
+    EXPECT_FLOAT_EQ(transition->WindowAmount(), 1.0f) << "the map stays in sight while the button plays";
+
+    ASSERT_TRUE(engine.RunUntil([&] { return transition->WindowAmount() < 0.5f; }, 300)) << Errors();
+    EXPECT_GT(transition->WindowAmount(), 0.0f);
+    EXPECT_TRUE(work.records.empty()) << "the work waits for the card to cover the screen";
+    const ThemeWorkStageData& stage = *Map()->PageStages()[0];
+    auto* name = Platform::UITestInput::Find("WorkTransition/Window/Name")->GetComponent<WorkNameText>();
+    EXPECT_EQ(name->Text()->text(), stage.WorkNameWithoutNewLine()) << "the card names the stage's work";
+    auto* card = Platform::UITestInput::Find("WorkTransition/Window")->GetComponent<Platform::UI::Image>();
+    EXPECT_NEAR(card->fillAmount(), 1.0f - transition->WindowAmount(), 1e-4) << "the card fills what the window leaves";
+    Shot("ThemeWorkStageSelectScene_work_transition.png");
+
+    ASSERT_TRUE(engine.RunUntil([&] { return !work.records.empty(); }, TestSupport::kWorkerWaitFrames)) << Errors();
+    EXPECT_FLOAT_EQ(transition->WindowAmount(), 0.0f) << "the work opens under a covered screen";
+    EXPECT_FALSE(TapBlocker::IsBlock()) << "the name is said with taps free";
+    const std::shared_ptr<WorkSceneData> record = work.Last();
+    ASSERT_TRUE(record->OnWorkFadeInAsync) << "the card uncovers the work instead of a fade";
+    ASSERT_EQ(WorkTransition(), transition) << "the card outlives the map";
+
+    Platform::Task<> fadeIn = record->OnWorkFadeInAsync();
+    ASSERT_TRUE(engine.RunUntil([&] { return fadeIn.IsCompleted(); }, 120));
+    fadeIn.GetResult();
+    EXPECT_EQ(transition->WindowOrigin(), 1) << "it opens from the other side";
+    EXPECT_GT(transition->WindowAmount(), 0.0f);
+    EXPECT_LT(transition->WindowAmount(), 1.0f) << "the work goes on while the card still sweeps off";
+    EXPECT_TRUE(engine.RunUntil([&] { return WorkTransition() == nullptr; }, 120)) << "gone once the work is uncovered";
+}
+
+// Held, a stage glides down by its offset; slid off, it glides back and nothing starts.
+TEST_F(StageMapTest, APressedStageSinksAndRisesAgainWhenTheFingerSlidesOff) {
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    Platform::Node* press = Platform::UITestInput::Find(std::string(kContent) + "/Stage0/Press");
+    ASSERT_NE(press, nullptr);
+    const glm::vec2 at = Platform::UITestInput::ScreenPosition(press);
+    Platform::UITestInput::Press(at);
+    engine.Step(2);
+    EXPECT_LT(press->LocalPosition().y, 0.0f) << "it starts to sink";
+    engine.Step(30);
+    EXPECT_NEAR(press->LocalPosition().y, -12.0f, 0.1f);
+    Shot("ThemeWorkStageSelectScene_stage_pressed.png");
+    Platform::UITestInput::MoveTo(at + glm::vec2(0.0f, 400.0f));
+    engine.Step(30);
+    EXPECT_NEAR(press->LocalPosition().y, 0.0f, 0.1f) << "off the stage it rises again";
+    Platform::UITestInput::Release(at + glm::vec2(0.0f, 400.0f));
+    engine.Step(30);
+    EXPECT_TRUE(work.records.empty());
+    EXPECT_EQ(WorkTransition(), nullptr) << "a press that slid off starts nothing";
 }
 
 TEST_F(StageMapTest, AtTheDailyLimitNoStageStarts) {

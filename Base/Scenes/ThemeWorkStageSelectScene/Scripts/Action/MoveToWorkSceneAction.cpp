@@ -1,11 +1,14 @@
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/Action/MoveToWorkSceneAction.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "Base/Master/Generated/Scripts/Runtime/WorkBackgroundMaster.h"
 #include "Base/Master/ThemeWorkMaster/Master/Generated/Scripts/Runtime/ThemeWorkMaster.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/Action/IPlayCountLimitNotice.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/ThemeWorkStageSelectSceneUtils.h"
+#include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/Tween/TweenWorkTransition.h"
+#include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/ThemeWorkStageButton.h"
 #include "Base/Scripts/Achievement/AchievementUtils/AchievementUtils.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Scene/Common/WorkSceneData/WorkSceneData.h"
@@ -75,6 +78,11 @@ Platform::Task<void> MoveToWorkSceneAction::RunAsync(std::shared_ptr<PlayerData>
         co_return;
     }
 
+    ThemeWorkStageButton* button = nullptr;
+    const auto place = std::find(themeWorkStageDatas.begin(), themeWorkStageDatas.end(), themeWorkStageData);
+    const auto index = static_cast<size_t>(place - themeWorkStageDatas.begin());
+    if (place != themeWorkStageDatas.end() && index < m_themeWorkStageButtons.size()) button = m_themeWorkStageButtons[index].Get();
+
     // The Back key does nothing until the work's load has been asked for (released on every path).
     auto transition = ReferenceCounters::Transition().Refer();
     if (auto* checker = m_playerRestTimeChecker.Get()) checker->Stop();
@@ -90,23 +98,36 @@ Platform::Task<void> MoveToWorkSceneAction::RunAsync(std::shared_ptr<PlayerData>
     state->isAlreadyCleared = themeWorkStageData->IsCompleted();
     state->oldSealId = themeWorkStageData->SealId();
 
-    // The screen is covered before the work scene replaces the map.
-    co_await Fade::FadeOutAsync();
+    // The screen is covered before the work scene replaces the map: by the stage's card, or a fade without one.
+    Platform::Ref<TweenWorkTransition> workTransition(m_tweenWorkTransition.Get());
+    if (auto* tween = workTransition.Get()) {
+        Platform::Task<> out = tween->PlayOutAsync(button, themeWorkStageData);
+        co_await std::move(out);
+    } else {
+        co_await Fade::FadeOutAsync();
+    }
     state->onUpdateThemeWorkPlayLog = nullptr;
-    SceneBaseLoader::Load(themeWorkStageData->WorkSceneName(), CreateWorkSceneData(state));
+    SceneBaseLoader::Load(themeWorkStageData->WorkSceneName(), CreateWorkSceneData(state, workTransition));
     AnalyticsHelper::LogStartThemeWorkStage(state->themeWorkId, state->stageNumber);
 }
 
-std::shared_ptr<WorkSceneData> MoveToWorkSceneAction::CreateWorkSceneData(std::shared_ptr<RunState> state) {
+std::shared_ptr<WorkSceneData> MoveToWorkSceneAction::CreateWorkSceneData(std::shared_ptr<RunState> state,
+                                                                           Platform::Ref<TweenWorkTransition> transition) {
     const ThemeWorkStageData& stage = *state->themeWorkStageData;
     WorkSceneData::ComponentAction onBack = [state](Platform::Component* component) { ReturnAsync(state, component, false).Forget(); };
     WorkSceneData::ComponentAction onClear = [state](Platform::Component* component) { ReturnAsync(state, component, true).Forget(); };
     WorkCommon::OnAddPlayLogAsync onAddPlayLog = [state](Platform::Component* component, WorkResult workResult) {
         return OnAddPlayLogAsync(state, component, workResult);
     };
+    // The card uncovers the work; without it the host fades in as usual.
+    WorkSceneData::FadeInAsync onFadeIn;
+    if (transition) onFadeIn = [transition]() -> Platform::Task<> {
+        if (auto* tween = transition.Get()) return tween->PlayInAsync();
+        return Fade::FadeInAsync();
+    };
     return std::make_shared<WorkSceneData>(stage.WorkId(), MissionNumber(stage.MissionNumber()), state->playerData->IsLeftHanded(), true,
                                            GetWorkBackgroundTemplatePath(stage), std::move(onBack), std::move(onClear), std::move(onAddPlayLog),
-                                           nullptr);
+                                           std::move(onFadeIn));
 }
 
 Platform::Task<void> MoveToWorkSceneAction::OnAddPlayLogAsync(std::shared_ptr<RunState> state, Platform::Component* component,

@@ -10,6 +10,8 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tasks/Task.h"
 #include "Base/Scripts/System/PlayerRestTimeChecker/PlayerRestTimeChecker.h"
+#include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/Tween/TweenWorkTransition.h"
+#include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/ThemeWorkStageButton.h"
 
 namespace MyProject {
 
@@ -41,17 +43,20 @@ public:
 
 private:
     struct RunState;
-    static std::shared_ptr<WorkSceneData> CreateWorkSceneData(std::shared_ptr<RunState> state);
+    static std::shared_ptr<WorkSceneData> CreateWorkSceneData(std::shared_ptr<RunState> state, Platform::Ref<TweenWorkTransition> transition);
     static Platform::Task<void> OnAddPlayLogAsync(std::shared_ptr<RunState> state, Platform::Component* component, WorkResult workResult);
     static Platform::Task<void> ReturnAsync(std::shared_ptr<RunState> state, Platform::Component* component, bool isCleared);
 
+    // The page's buttons in page order: the tapped stage's button is the one at its place on the page.
+    std::vector<Platform::Ref<ThemeWorkStageButton>> m_themeWorkStageButtons;
     Platform::Ref<PlayerRestTimeChecker> m_playerRestTimeChecker;
+    Platform::Ref<TweenWorkTransition> m_tweenWorkTransition;
     Platform::Ref<Platform::Component> m_playCountLimitNoticeComponent;
     // Set by code where the notice is not a scene component (tests).
     IPlayCountLimitNotice* m_playCountLimitNotice = nullptr;
 
 public:
-    PLATFORM_FIELDS(MoveToWorkSceneAction, m_playerRestTimeChecker, m_playCountLimitNoticeComponent)
+    PLATFORM_FIELDS(MoveToWorkSceneAction, m_themeWorkStageButtons, m_playerRestTimeChecker, m_tweenWorkTransition, m_playCountLimitNoticeComponent)
 };
 
 }  // namespace ThemeWorkStageSelect

@@ -90,9 +90,8 @@ TEST_F(NumberAdditionCarryShot, EveryZeroScreenKeepsItsPiecesOnScreen) {
 }
 
 // The works up to twenty on the same screens, with sums up to 19 (number_addition_up_to_twenty_NN.png).
-// Screen 3 is left out: its formula cards grow past the screen's edge with a left number above ten.
 TEST_F(NumberAdditionCarryShot, EveryScreenUpToTwentyKeepsItsPiecesOnScreen) {
-    for (const char* number : {"1", "2", "9", "11", "12", "14", "17", "20", "22", "24", "26", "27", "32", "44"}) {
+    for (const char* number : {"1", "2", "3", "9", "11", "12", "14", "17", "20", "22", "24", "26", "27", "32", "44"}) {
         SCOPED_TRACE(number);
         ShowLastTask(std::string("NumberAdditionUpToTwenty") + number, std::string("number_addition_up_to_twenty_") + number);
     }

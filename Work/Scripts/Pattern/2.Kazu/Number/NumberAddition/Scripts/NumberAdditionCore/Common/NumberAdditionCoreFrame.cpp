@@ -1,4 +1,5 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+#include <algorithm>
 #include <cstdio>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
@@ -48,6 +49,19 @@ Pictures ClonePictures(SpriteButtonWithNumberSimple* source, int count, Platform
                                : CloneExtensionMethods::Clone(source, count, columns, spacing);
     SpriteButtonWithNumberSimpleExtensionMethods::Setup(pictures, sprite);
     return pictures;
+}
+
+float FitGroup(Platform::Node* parent, int count, int columns, glm::vec2 spacing, glm::vec2 area) {
+    if (!parent) return 1.0f;
+    const glm::vec3 own = parent->LocalScale();
+    if (count <= 0 || columns <= 0) return own.x;
+    const int rows = (count + columns - 1) / columns;
+    const int used = std::min(count, columns);
+    float scale = own.x;
+    if (spacing.x > 0.0f && area.x > 0.0f) scale = std::min(scale, area.x / (static_cast<float>(used) * spacing.x));
+    if (spacing.y > 0.0f && area.y > 0.0f) scale = std::min(scale, area.y / (static_cast<float>(rows) * spacing.y));
+    parent->SetLocalScale({scale, scale, own.z});
+    return scale;
 }
 
 void ShowNumber(Platform::TextBase* text, int number) { Sorvel::TextExtensionMethods::SetText(text, number); }

@@ -46,6 +46,10 @@ Platform::Task<PictureChoice> ChoosePictureAsync(const Platform::Component* core
 Pictures ClonePictures(SpriteButtonWithNumberSimple* source, int count, Platform::Node* parent, int columns, glm::vec2 spacing,
                        const std::shared_ptr<Platform::Sprite>& sprite);
 
+// Fitting a group: shrinks parent (never grows it) so the grid of count pictures, columns to a row and
+// spacing in the parent's units, fits in area (in the units parent stands in); returns the scale.
+float FitGroup(Platform::Node* parent, int count, int columns, glm::vec2 spacing, glm::vec2 area);
+
 // Number labels, in decimal.
 void ShowNumber(Platform::TextBase* text, int number);
 

@@ -33,6 +33,8 @@ Platform::Task<> NumberAdditionCore1Controller::SetupAsync(const WorkMixPatternS
     Frame::ShowNumber(m_leftNumberText.Get(), patternMaster.LeftNumber());
     Frame::ShowNumber(m_rightNumberText.Get(), patternMaster.RightNumber());
 
+    Frame::FitGroup(m_leftSpriteButtonParent.Get(), patternMaster.LeftNumber(), kGroupColumn, m_spriteButtonLayoutSpacing, m_spriteButtonGroupArea);
+    Frame::FitGroup(m_rightSpriteButtonParent.Get(), patternMaster.RightNumber(), kGroupColumn, m_spriteButtonLayoutSpacing, m_spriteButtonGroupArea);
     context->leftSpriteButtons = Frame::ClonePictures(m_spriteButtonSource.Get(), patternMaster.LeftNumber(), m_leftSpriteButtonParent.Get(), kGroupColumn,
                                                       m_spriteButtonLayoutSpacing, picture.sprite);
     context->rightSpriteButtons = Frame::ClonePictures(m_spriteButtonSource.Get(), patternMaster.RightNumber(), m_rightSpriteButtonParent.Get(),

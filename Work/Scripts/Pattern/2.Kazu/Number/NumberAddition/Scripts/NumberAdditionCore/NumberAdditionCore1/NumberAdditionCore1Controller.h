@@ -51,9 +51,13 @@ private:
     glm::vec2 m_correctSpriteButtonLayoutSpacing{1.5f, 1.5f};
     int m_correctSpriteButtonColumn = 5;
     float m_correctSpriteButtonScale = 0.8f;
+    // The grid one group may take: its tray, less the strip its count overlaps (a picture is a little
+    // larger than its cell). A group with more rows than fit is made smaller.
+    glm::vec2 m_spriteButtonGroupArea{7.2f, 3.1f};
     PLATFORM_FIELDS(NumberAdditionCore1Controller, m_leftNumberText, m_rightNumberText, m_numberButtonSource, m_spriteButtonSource,
                     m_leftSpriteButtonParent, m_rightSpriteButtonParent, m_tweenFadeInOneShot, m_spriteButtonLayoutSpacing,
-                    m_numberButtonLayoutSpacing, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonColumn, m_correctSpriteButtonScale)
+                    m_numberButtonLayoutSpacing, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonColumn, m_correctSpriteButtonScale,
+                    m_spriteButtonGroupArea)
 
     std::vector<NumberButton*> m_numberButtons;
 };

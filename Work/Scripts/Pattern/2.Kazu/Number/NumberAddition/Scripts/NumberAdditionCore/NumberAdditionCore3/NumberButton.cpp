@@ -1,4 +1,5 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore3/NumberButton.h"
+#include <algorithm>
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Node.h"
@@ -44,9 +45,39 @@ void NumberButton::Setup(int leftNumber, int rightNumber, int maxNumber, const s
 
     if (Platform::Node* moveBase = m_moveBase.Get()) {
         const glm::vec3 at = moveBase->LocalPosition();
-        const int column = m_spriteButtonColumn;
-        moveBase->SetLocalPosition({at.x, m_spriteButtonLayoutPosition.y * static_cast<float>((places + 1) / column) / static_cast<float>(column), at.z});
+        moveBase->SetLocalPosition({at.x, MoveBaseY(places), at.z});
     }
+    FitContent(places);
+}
+
+float NumberButton::MoveBaseY(int places) const {
+    const int column = std::max(m_spriteButtonColumn, 1);
+    return m_spriteButtonLayoutPosition.y * static_cast<float>((places + 1) / column) / static_cast<float>(column);
+}
+
+NumberButton::Extent NumberButton::ContentExtent(int places) const {
+    const float half = m_spriteButtonLayoutPosition.y * 0.5f;
+    float lowest = 0.0f;
+    for (const glm::vec2& p : LayoutPositionCalculator::GetPositions(places, m_spriteButtonColumn, m_spriteButtonLayoutPosition))
+        lowest = std::min(lowest, p.y);
+    Platform::TextBase* number = m_leftNumberText.Get();
+    const float numberY = number ? number->AsComponent()->GetNode()->LocalPosition().y : 0.0f;
+    return {MoveBaseY(places) + numberY + half, lowest - half};
+}
+
+// A grid taller than the card allows shrinks the content and centres it on the card, so a left number
+// above ten stays on the card (and the card on the screen); a smaller one stands as drawn.
+void NumberButton::FitContent(int places) {
+    Platform::Node* content = m_content.Get();
+    if (!content) return;
+    const Extent extent = ContentExtent(places);
+    const float height = extent.top - extent.bottom;
+    const glm::vec3 at = content->LocalPosition();
+    const glm::vec3 scale = content->LocalScale();
+    if (height <= 0.0f || height * scale.y <= m_contentHeight) return;
+    const float fit = m_contentHeight / height;
+    content->SetLocalScale({scale.x * fit / scale.y, fit, scale.z});
+    content->SetLocalPosition({at.x, -fit * (extent.top + extent.bottom) * 0.5f, at.z});
 }
 
 }  // namespace MyProject::NumberAdditionCore::NumberAdditionCore3

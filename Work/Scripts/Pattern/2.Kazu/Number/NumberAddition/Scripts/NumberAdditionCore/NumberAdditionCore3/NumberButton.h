@@ -39,8 +39,22 @@ private:
     Platform::Ref<SpriteButtonWithNumberSimple> m_spriteButtonSource;
     glm::vec2 m_spriteButtonLayoutPosition{1.0f, 1.0f};
     int m_spriteButtonColumn = 2;
+    // The numbers over the two groups, and the height of the card they may take (in the card's units,
+    // centred on it): a grid that would stand taller makes the content smaller.
+    Platform::Ref<Platform::Node> m_content;
+    float m_contentHeight = 6.8f;
     PLATFORM_FIELDS(NumberButton, m_button, m_moveBase, m_leftNumberText, m_rightNumberText, m_leftSpriteButtonParent, m_rightSpriteButtonParent,
-                    m_correctSpriteButtonParent, m_spriteButtonSource, m_spriteButtonLayoutPosition, m_spriteButtonColumn)
+                    m_correctSpriteButtonParent, m_spriteButtonSource, m_spriteButtonLayoutPosition, m_spriteButtonColumn, m_content,
+                    m_contentHeight)
+
+    struct Extent {
+        float top = 0.0f;
+        float bottom = 0.0f;
+    };
+    // From the numbers' top to the lowest row's bottom, in the content's units.
+    Extent ContentExtent(int places) const;
+    float MoveBaseY(int places) const;
+    void FitContent(int places);
 
     std::vector<SpriteButtonWithNumberSimple*> m_spriteButtons;
 };

@@ -1,5 +1,6 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore32/NumberAdditionCore32Controller.h"
 #include <string>
+#include <utility>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
@@ -16,6 +17,7 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Text/TextBase.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
@@ -40,6 +42,7 @@ namespace {
 constexpr const char* kHaVoice = "common/041_common.ogg";
 constexpr const char* kYoriVoice = "work_header_kazu_1/016_work_header_kazu_1.ogg";
 constexpr const char* kOoiVoice = "work_header_kazu_1/037_work_header_kazu_1.ogg";
+constexpr int kColumns = 10;
 }  // namespace
 
 struct NumberAdditionCore32Controller::Context {
@@ -54,9 +57,9 @@ struct NumberAdditionCore32Controller::Context {
 
 Platform::Task<> NumberAdditionCore32Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
                                                             const WorkNumberAddition1PatternMaster& patternMaster,
-                                                            const std::vector<int>& choiceNumbers, NumberEffectSpeedType numberEffectSpeedType) {
+                                                            std::vector<int> choiceNumbers, NumberEffectSpeedType numberEffectSpeedType) {
     auto context = std::make_shared<Context>();
-    context->choiceNumbers = choiceNumbers;
+    context->choiceNumbers = std::move(choiceNumbers);
     context->correctNumber = patternMaster.RightNumber();
     context->scene = setupData.WorkMixScene();
     context->totalNumber = patternMaster.TotalNumber();
@@ -70,7 +73,11 @@ Platform::Task<> NumberAdditionCore32Controller::SetupAsync(const WorkMixPattern
     if (rows.size() < 2) throw Platform::InvalidOperationException("two number pictures are needed, the catalogue has " + std::to_string(rows.size()));
     const auto sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(rows), this);
 
-    const std::vector<glm::vec2> positions = LayoutPositionCalculator::GetPositions(context->totalNumber, 10, m_spriteButtonLayoutSpacing);
+    // Both groups share one scale, so each left picture stays over its total picture.
+    const float scale = Frame::FitGroup(m_totalNumberParent.Get(), context->totalNumber, kColumns,
+                                        {m_spriteButtonLayoutSpacing, m_spriteButtonLayoutSpacing}, m_spriteButtonGroupArea);
+    if (Platform::Node* left = m_leftNumberParent.Get()) left->SetLocalScale({scale, scale, left->LocalScale().z});
+    const std::vector<glm::vec2> positions = LayoutPositionCalculator::GetPositions(context->totalNumber, kColumns, m_spriteButtonLayoutSpacing);
     m_totalSpriteButtons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_spriteButtonSource.Get(), context->totalNumber,
                                                                                      m_totalNumberParent.Get(), positions);
     m_leftSpriteButtons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(
@@ -86,7 +93,7 @@ Platform::Task<> NumberAdditionCore32Controller::SetupAsync(const WorkMixPattern
     if (!m_leftSpriteButtons.empty()) TweenSequenceInExtensionMethods::TweenSequenceIn(m_leftSpriteButtons, false);
 
     m_numberButtons = NumberAdditionSharedSteps::MakeChoiceButtons(
-        m_numberButtonSource.Get(), choiceNumbers, CloneExtensionMethods::kNoColumnLimit, m_numberButtonLayoutSpacing,
+        m_numberButtonSource.Get(), context->choiceNumbers, CloneExtensionMethods::kNoColumnLimit, m_numberButtonLayoutSpacing,
         [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); }, false);
 
     const std::string text = rows[0]->Name() + "は  " + rows[1]->Name() + "より\nいくつ  <style=em>おおい</style>  かな？";

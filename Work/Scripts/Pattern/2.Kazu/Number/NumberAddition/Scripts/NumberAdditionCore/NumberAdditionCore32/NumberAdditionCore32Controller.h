@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/vec2.hpp>
 #include <memory>
 #include <vector>
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
@@ -23,7 +24,7 @@ namespace NumberAdditionCore::NumberAdditionCore32 {
 class NumberAdditionCore32Controller final : public Sorvel::CacheableBehaviour {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
-                                const std::vector<int>& choiceNumbers, NumberEffectSpeedType numberEffectSpeedType);
+                                std::vector<int> choiceNumbers, NumberEffectSpeedType numberEffectSpeedType);
 
     const std::vector<NumberButton*>& NumberButtons() const { return m_numberButtons; }
     const std::vector<SpriteButtonWithNumberSimple*>& TotalSpriteButtons() const { return m_totalSpriteButtons; }
@@ -45,9 +46,12 @@ private:
     Platform::Ref<Platform::TextBase> m_ooiText;
     float m_spriteButtonLayoutSpacing = 0;
     float m_numberButtonLayoutSpacing = 0;
+    // The grid each group may take: a little less than the 2.2 between the two groups' centres (a picture
+    // is larger than its cell), so two rows of the total stay clear of the left group.
+    glm::vec2 m_spriteButtonGroupArea{18.0f, 2.0f};
     PLATFORM_FIELDS(NumberAdditionCore32Controller, m_spriteButtonSource, m_totalNumberParent, m_leftNumberParent, m_questionText,
                     m_numberButtonSource, m_totalNumberText, m_haText, m_leftNumberText, m_yoriText, m_ooiText, m_spriteButtonLayoutSpacing,
-                    m_numberButtonLayoutSpacing)
+                    m_numberButtonLayoutSpacing, m_spriteButtonGroupArea)
 
     std::vector<NumberButton*> m_numberButtons;
     std::vector<SpriteButtonWithNumberSimple*> m_totalSpriteButtons;
