@@ -144,6 +144,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_decompose_11", "WorkMixScene", &NumberDecomposeFinders::PicturesOntoNumerals},
         {"character_fill_hiragana_1", "WorkMixScene", &CharacterFillWorks::Finder},
         {"character_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"character_sample_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
     };
     return works;
 }

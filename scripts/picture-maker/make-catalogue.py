@@ -205,6 +205,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "number_addition_up_to_twenty_1": "12+3", "number_addition_up_to_twenty_2": "13+2", "number_addition_up_to_twenty_3": "14+1", "number_addition_up_to_twenty_9": "11+□", "number_addition_up_to_twenty_10": "12+□", "number_addition_up_to_twenty_11": "13+□", "number_addition_up_to_twenty_12": "□+□=15", "number_addition_up_to_twenty_14": "□+□=16", "number_addition_up_to_twenty_15": "15+2=", "number_addition_up_to_twenty_19": "□と□", "number_addition_up_to_twenty_22": "11+6", "number_addition_up_to_twenty_24": "12+5", "number_addition_up_to_twenty_26": "13+4", "number_addition_up_to_twenty_27": "14+3", "number_addition_up_to_twenty_32": "15+1", "number_addition_up_to_twenty_40": "16+□", "number_addition_up_to_twenty_41": "11+7", "number_addition_up_to_twenty_42": "12+6", "number_addition_up_to_twenty_43": "13+5", "number_addition_up_to_twenty_44": "14+4", "addition_up_to_twenty": "12+5",
                     "number_decompose_1": "2いろ", "number_decompose_2": "5は□と□", "number_decompose_3": "3と2", "number_decompose_4": "6は□と□", "number_decompose_5": "7は□と□", "number_decompose_11": "4=1+3", "number_decompose_12": "5=2+□", "number_decompose_13": "6=3+3", "number_decompose_14": "□と□", "number_decompose_15": "8=3+□", "addition_decompose": "5=2+3",
                     "character_fill_hiragana_1": "い・ぬ", "character_maze_1": "あ→い", "kana_core_works": "かな",
+                    "character_sample_maze_1": "め・ぬ",
                     }
 
 
