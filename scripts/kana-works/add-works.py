@@ -34,7 +34,14 @@ WORKS = [
      "なまえを\nつくろう", "ひらがなの  カードを  うごかして  えの  なまえを  つくろう", 600, 2),
     ("character_maze_1", "character_maze_1_1", "CharacterMaze1.template.json", "work_character_maze_1",
      "あいうえおの\nめいろ", "ひらがなを  じゅんばんに  なぞって  ゴールまで  すすもう", 601, 2),
+    ("character_sample_maze_1", "character_sample_maze_1_1", "CharacterSampleMaze1.template.json", "work_character_sample_maze_1",
+     "みほんと\nおなじ  もじ", "みほんと  おなじ  ひらがなを  なぞって  ゴールまで  すすもう", 602, 2),
 ]
+
+# The sample maze: stored grids by mission (only sizes the grid table holds), four kana per task row
+# walking through the kana that have look-alikes.
+SAMPLE_GRIDS = [(3, 3), (3, 3), (4, 3), (4, 3), (4, 4), (4, 4), (5, 4), (5, 4), (5, 5), (5, 5)]
+SAMPLE_PER_TASK = 4
 
 
 def load(path):
@@ -68,6 +75,24 @@ def maze_rows():
     return {"source": "written for this project: the kana order mazes, one per task of each mission", "m_all": rows}
 
 
+def sample_patterns():
+    # The look-alike kana of the kana tests, hiragana only.
+    similar = load(MASTER / "comprehension_test_character_similar.json")["m_all"]
+    rows = [{"a": r["a"], "b": [c for c in r["a1"] if c != r["a"]], "c": False, "d": False} for r in similar if not r["a2"]]
+    return {"source": "written for this project: the look-alike hiragana of the kana tests", "m_all": [r for r in rows if r["b"]]}
+
+
+def sample_rows(patterns):
+    kana = [r["a"] for r in patterns["m_all"]]
+    rows = []
+    for mission, (column, row) in enumerate(SAMPLE_GRIDS, start=1):
+        for task in range(1, 6):
+            task_id = (mission - 1) * 5 + task
+            start = (task_id - 1) * SAMPLE_PER_TASK % len(kana)
+            rows.append({"a": task_id, "b": column, "c": row, "d": [kana[(start + k) % len(kana)] for k in range(SAMPLE_PER_TASK)]})
+    return {"source": "written for this project: the sample mazes, one per task of each mission", "m_all": rows}
+
+
 def replace_rows(table, key, rows, ids):
     kept = [r for r in table["m_all"] if r.get(key) not in ids]
     table["m_all"] = kept + rows
@@ -77,6 +102,9 @@ def main():
     ids = {w[0] for w in WORKS}
     save(MASTER / "work_wisdom_fill_hiragana_1.json", fill_rows())
     save(MASTER / "work_character_maze_1.json", maze_rows())
+    patterns = sample_patterns()
+    save(MASTER / "work_character_sample_maze_1_pattern.json", patterns)
+    save(MASTER / "work_character_sample_maze_1.json", sample_rows(patterns))
 
     patterns = load(MASTER / "work_pattern.json")
     replace_rows(patterns, "a", [{"a": w[1], "b": w[2]} for w in WORKS], {w[1] for w in WORKS})

@@ -64,6 +64,8 @@ std::map<std::string, Value> Make() {
         {"work_draw_character_fill_character", &F<WorkDrawCharacterFillCharacterMaster>::Run},
         {"work_wisdom_fill_hiragana_1", &F<WorkWisdomFillHiragana1Master>::Run},
         {"work_character_maze_1", &F<WorkCharacterMaze1Master>::Run},
+        {"work_character_sample_maze_1", &F<WorkTaskMazeCharactersMaster>::Run},
+        {"work_character_sample_maze_1_pattern", &F<WorkCharacterSampleMaze1PatternMaster>::Run},
         {"work_correct_hiragana_1_pattern", &F<WorkCorrectHiragana1PatternMaster>::Run},
         {"comprehension_test_character_similar", &F<ComprehensionTestCharacterSimilarMaster>::Run},
         {"work_handwriting_recognition_pattern", &F<WorkHandwritingRecognitionPatternMaster>::Run},

@@ -1,5 +1,5 @@
-// The kana order maze headless in its host at 1920 x 1080, traced from the start to the second road
-// cell. The frame is written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
+// The kana mazes headless in their host at 1920 x 1080, each traced from the start to the second road
+// cell. The frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
 #include <memory>
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
@@ -13,22 +13,23 @@
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
-#include "Work/Scripts/Pattern/1.Moji/Character/CharacterMaze/CharacterMaze1/CharacterMaze1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCoreBase.h"
 #include "Work/Scripts/Pattern/4.Outsourcing/Maze/MazeController.h"
 
 namespace MyProject {
 namespace {
 
-TEST(CharacterMaze1Screenshot, TheMazeTracedToItsSecondKana) {
+TEST(CharacterMaze1Screenshot, EachMazeTracedToItsSecondRoadCell) {
     std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
     ASSERT_TRUE(window);
     Platform::Log::SetEcho(false);
-    {
+    for (auto [workId, shot] : {std::pair{"character_maze_1", "kana_maze_traced.png"}, std::pair{"character_sample_maze_1", "sample_maze_traced.png"}}) {
+        SCOPED_TRACE(workId);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
-        ASSERT_TRUE(player.Open(WorkId("character_maze_1"), MissionNumber(1))) << player.Failure();
+        ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(1))) << player.Failure();
         player.Step(60);
         Platform::Node* task = player.TaskRoot();
-        auto* core = task->GetComponentInChildren<GridSequenceMazeCore::GridSequenceMazeCore1::GridSequenceMazeCore1Controller>();
+        auto* core = task->GetComponentInChildren<GridMazeCoreBase>();
         ASSERT_NE(core, nullptr);
         auto* maze = task->GetComponentInChildren<MazeController>();
         ASSERT_NE(maze, nullptr);
@@ -55,7 +56,7 @@ TEST(CharacterMaze1Screenshot, TheMazeTracedToItsSecondKana) {
             node = next;
         }
         player.Step(30);
-        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "kana_maze_traced.png").string());
+        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / shot).string());
         Platform::UITestInput::Release(at);
         player.Step(2);
         const glm::vec3 cursor = maze->Cursor->GetNode()->Position();

@@ -1,18 +1,16 @@
 // The kana order maze: what its cells read on random roads, and its shipped task rows, every one of
 // which must leave a road that ends on a kana; rows that would not are refused naming their task.
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaTaskMasters.h"
-#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMaster.h"
-#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/System/Kana/HiraganaUtils.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
+#include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Data/GridMazeData.h"
 #include "Work/Scripts/Pattern/1.Moji/Character/CharacterMaze/CharacterMaze1/CharacterMaze1Controller.h"
@@ -62,14 +60,7 @@ protected:
 TEST_F(CharacterMaze1Content, EveryShippedRowLeavesARoadThroughEveryCellOnTheTableAndTenMissionsUseThem) {
     ASSERT_FALSE(rows->All().empty());
     EXPECT_NO_THROW(Controller::Validate(*rows, "work_character_maze_1"));
-    std::map<int, int> tasksPerMission;
-    for (const WorkMissionMaster& mission : WorkMissionMasterTable::All()) {
-        if (mission.WorkId() != "character_maze_1") continue;
-        ++tasksPerMission[mission.MissionNumber()];
-        EXPECT_NE(IHasTaskIdMasterExtensionMethods::FindByTaskId(rows->All(), mission.TaskId()), nullptr) << "task id " << mission.TaskId();
-    }
-    ASSERT_EQ(tasksPerMission.size(), 10u);
-    for (const auto& [mission, count] : tasksPerMission) EXPECT_EQ(count, 5) << "mission " << mission;
+    KanaWorkMissions::ExpectTenMissionsOfFiveWithRows("character_maze_1", rows->All());
 }
 
 TEST_F(CharacterMaze1Content, ARowWhoseRoadCouldRunOffTheTableOrThatHasNothingElseToShowIsRefusedByTask) {

@@ -1,0 +1,126 @@
+#include "Work/Scripts/Pattern/1.Moji/Character/CharacterMaze/CharacterSampleMaze1/CharacterSampleMaze1Controller.h"
+
+#include <algorithm>
+#include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaTaskMasters.h"
+#include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Diagnostics/Exceptions.h"
+#include "Work/Scripts/Common/Common/Data/UsedWorkGridMaze1PatternMaster.h"
+#include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterCellDatas.h"
+#include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedCharacters.h"
+#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(CharacterSampleMaze1::MazeCell, CharacterSampleMaze1MazeCell);
+PLATFORM_REGISTER_COMPONENT(CharacterSampleMaze1Controller, CharacterSampleMaze1Controller);
+
+namespace CharacterSampleMaze1 {
+
+void MazeCell::Setup(const std::string& character) {
+    m_character = character;
+    m_characterText->SetText(character);
+}
+
+void MazeCell::DoOnHit(Platform::Collider2D*) {
+    TweenJumpOneShotExtensionMethods::PlayJumpOneShot(m_characterText.Get());
+    SetColorComponentExtensionMethods::MarkAsRed2(m_characterText.Get());
+    SeTypeExtensionMethods::Play(SeType::POCO);
+}
+
+}  // namespace CharacterSampleMaze1
+
+const WorkCharacterSampleMaze1PatternMaster* CharacterSampleMaze1Controller::FindPattern(const PatternTable& patterns, const std::string& character) {
+    for (const WorkCharacterSampleMaze1PatternMaster& row : patterns)
+        if (row.Character() == character) return &row;
+    return nullptr;
+}
+
+std::vector<std::string> CharacterSampleMaze1Controller::Similars(const WorkCharacterSampleMaze1PatternMaster& pattern) {
+    std::vector<std::string> out;
+    for (const std::string& c : pattern.SimilarCharacters())
+        if (c != pattern.Character() && !c.empty()) out.push_back(c);
+    return out;
+}
+
+std::vector<std::string> CharacterSampleMaze1Controller::CellCharacters(const WorkGridMaze1PatternMaster& grid,
+                                                                        const WorkCharacterSampleMaze1PatternMaster& pattern) {
+    // One look-alike for the whole task.
+    const std::string similar = Sorvel::EnumerableExtensionMethods::ElementAtRandom(Similars(pattern));
+    return WorkGridMaze1PatternMasterExtensionMethods::CreateDatas2(grid, pattern.Character(), similar);
+}
+
+std::optional<float> CharacterSampleMaze1Controller::ScaleFor(int column, int row) const {
+    if (column == 3 && row == 2) return m_overrideScale32;
+    if (column == 4 && row == 3) return m_overrideScale43;
+    return std::nullopt;
+}
+
+void CharacterSampleMaze1Controller::Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
+                                              const WorkGridMaze1PatternMasterTableObject& grids) {
+    for (const WorkTaskMazeCharactersMaster& row : table) {
+        const std::string where = tableName + " task " + std::to_string(row.TaskId()) + ": ";
+        if (row.Characters().empty()) throw Platform::InvalidOperationException(where + "no character to ask");
+        for (const std::string& character : row.Characters()) {
+            const WorkCharacterSampleMaze1PatternMaster* pattern = FindPattern(patterns, character);
+            if (!pattern) throw Platform::InvalidOperationException(where + "no character row for " + character);
+            // Without a look-alike every cell would show the sample and the road could not be told.
+            if (Similars(*pattern).empty()) throw Platform::InvalidOperationException(where + character + " has no look-alike character");
+        }
+        try {
+            grids.GetPatternMasters(row);
+        } catch (const Platform::InvalidOperationException&) {
+            throw Platform::InvalidOperationException(where + "no stored grid of " + std::to_string(row.Column()) + " by " +
+                                                      std::to_string(row.Row()));
+        }
+    }
+}
+
+void CharacterSampleMaze1Controller::SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
+                                                     std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids) {
+    Validate(*table, "the given task table", *patterns, *grids);
+    m_table = std::move(table);
+    m_patterns = std::move(patterns);
+    m_grids = std::move(grids);
+}
+
+Platform::Task<> CharacterSampleMaze1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    if (!m_patterns) m_patterns = WorkCharacterSampleMaze1PatternMaster::LoadTableObject(m_patternMasterTable);
+    if (!m_grids) m_grids = WorkGridMaze1PatternMasterTableObject::Load(m_gridPatternMasterTable);
+    const WorkTaskMazeCharactersMaster& row = KanaTaskTable::FindTaskRow(
+        m_table, m_masterTable,
+        [this](const Table& table, const std::string& name) { Validate(table, name, *m_patterns, *m_grids); }, setupData);
+
+    const std::string character = UsedCharacters::UnusedElementAtRandom(row.Characters());
+    const WorkCharacterSampleMaze1PatternMaster& pattern = *FindPattern(*m_patterns, character);
+    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(m_grids->GetPatternMasters(row));
+
+    std::vector<CharacterSampleMaze1::MazeCell*> cells =
+        GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), row, grid, *m_coreController.Get());
+    const std::vector<std::string> characters = CellCharacters(grid, pattern);
+    for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(characters[i]);
+    m_sampleCharacterText->SetText(character);
+    TweenSequenceInExtensionMethods::TweenSequenceIn(cells);
+
+    const char* script = pattern.IsKanji() ? "かんじ" : pattern.IsKatakana() ? "カタカナ" : "ひらがな";
+    const char* voice = pattern.IsKanji()      ? "work_header_2/528_work_header_2.ogg"
+                        : pattern.IsKatakana() ? "work_header_2/527_work_header_2.ogg"
+                                               : "work_header_2/526_work_header_2.ogg";
+    IWorkMixSceneExtensionMethods::SetTitleText(*setupData.WorkMixScene(),
+                                                std::string("<style=em>みほんと  おなじ  ") + script +
+                                                    "</style>を  なぞって  <style=em>ゴール</style>まで  すすもう",
+                                                std::string(voice));
+    co_await m_coreController->SetupAsync(setupData, grid, std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()),
+                                          ScaleFor(grid.Column(), grid.Row()));
+}
+
+}  // namespace MyProject
