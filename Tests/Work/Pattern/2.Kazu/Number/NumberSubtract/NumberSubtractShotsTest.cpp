@@ -1,0 +1,95 @@
+// The subtraction screens as a child sees them, headless at 960 x 540 over the full 19.2 x 10.8 view:
+// each set up, and again after the right answer's show. The frames go to $MYPROJECT_WORK_SHOTS (else
+// the test's data folder) to be looked at.
+#include <functional>
+#include <memory>
+#include <string>
+#include <gtest/gtest.h>
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
+#include "Support/ShotFolder.h"
+#include "Tests/Platform/Render/HeadlessRenderFixture.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/HandwritingCoreBoard.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtract1/NumberSubtract1Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/NumberSubtractCore2/NumberSubtractCore2Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/NumberSubtractCore3/NumberSubtractCore3Controller.h"
+
+using namespace RenderTest;
+
+namespace {
+
+using MyProject::WorkMixPatternSetupData;
+using MyProject::WorkNumberSubtract1PatternMaster;
+
+class NumberSubtractShot : public HeadlessRender {
+protected:
+    NumberSubtractShot() : HeadlessRender(960, 540) {}
+
+    AdditionCoreTest::HandwritingBoard& MakeBoard() {
+        board = std::make_unique<AdditionCoreTest::HandwritingBoard>(&engine());
+        board->camera->SetOrthographicSize(5.4f);
+        board->camera->SetBackgroundColor(Color(0.88f, 0.93f, 0.97f, 1));
+        return *board;
+    }
+    void Write(const std::string& name) {
+        engine().Step();
+        Frame().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / name).string());
+    }
+    // A handwritten screen: built, the number written (shot), then the right answer's end (shot).
+    template <class Screen>
+    void ShootWritten(const char* templatePath, const std::string& name, int number,
+                      const std::function<Platform::Task<>(Screen*, const WorkMixPatternSetupData&)>& setup) {
+        AdditionCoreTest::HandwritingBoard& b = MakeBoard();
+        Screen* screen = b.Make<Screen>(templatePath);
+        auto task = setup(screen, b.Setup());
+        b.Await(task);
+        MyProject::WorkPlayerSupport::DrawStrokes(b.engine, MyProject::DrawCharacterWorks::StrokesOnSheet(b.root, std::to_string(number)));
+        Write(name + ".png");
+        Platform::UITestInput::Tap(b.Canvas()->GetNode()->Find("Root/CompleteButton"));
+        b.engine.RunUntil([&] { return !b.host.answers.empty(); }, 6'000);
+        Write(name + "_answered.png");
+        EXPECT_EQ(b.host.answers, (std::vector<bool>{true})) << name;
+    }
+    void TearDown() override {
+        board.reset();
+        HeadlessRender::TearDown();
+    }
+
+    std::unique_ptr<AdditionCoreTest::HandwritingBoard> board;
+    WorkNumberSubtract1PatternMaster row{7, 3, 4};
+};
+
+TEST_F(NumberSubtractShot, Core2) {
+    ShootWritten<MyProject::NumberSubtractCore::NumberSubtractCore2::NumberSubtractCore2Controller>(
+        "Work/Common/NumberSubtract/NumberSubtractCore2", "number_subtract_core2", 4, [&](auto* core, const WorkMixPatternSetupData& data) {
+            return core->SetupAsync(data, row, 1, 9);
+        });
+}
+
+TEST_F(NumberSubtractShot, Core3) {
+    ShootWritten<MyProject::NumberSubtractCore::NumberSubtractCore3::NumberSubtractCore3Controller>(
+        "Work/Common/NumberSubtract/NumberSubtractCore3", "number_subtract_core3", 4,
+        [&](auto* core, const WorkMixPatternSetupData& data) { return core->SetupAsync(data, row); });
+}
+
+// The last task of the picture screen, with its largest first numbers; answered by its right button.
+TEST_F(NumberSubtractShot, PictureSubtraction) {
+    AdditionCoreTest::HandwritingBoard& b = MakeBoard();
+    Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
+    auto* screen = b.Make<MyProject::NumberSubtract::NumberSubtract1Controller>("Work/Common/NumberSubtract/NumberSubtract1");
+    WorkMixPatternSetupData data(&b.host, MyProject::WorkId("number_subtract_1"), MyProject::MissionNumber(6), 30, 5, false, false);
+    auto task = screen->SetupAsync(data);
+    b.Await(task);
+    Write("number_subtract_1.png");
+    const int first = std::stoi(AdditionCoreTest::TextOf(b.root->Find("Formula/First")->GetComponent<Platform::TextBase>()));
+    const int second = std::stoi(AdditionCoreTest::TextOf(b.root->Find("Formula/Second")->GetComponent<Platform::TextBase>()));
+    MyProject::NumberButton* right = AdditionCoreTest::ButtonShowing(b.root, first - second);
+    ASSERT_NE(right, nullptr);
+    Platform::UITestInput::Tap(right->GetNode());
+    b.engine.RunUntil([&] { return !b.host.answers.empty(); }, 6'000);
+    Write("number_subtract_1_answered.png");
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
+}
+
+}  // namespace
