@@ -14,6 +14,8 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtract1/NumberSubtract1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/NumberSubtractCore2/NumberSubtractCore2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/NumberSubtractCore3/NumberSubtractCore3Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/NumberSubtractCore4/NumberSubtractCore4Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/NumberSubtractCore5/NumberSubtractCore5Controller.h"
 
 using namespace RenderTest;
 
@@ -71,6 +73,21 @@ TEST_F(NumberSubtractShot, Core3) {
     ShootWritten<MyProject::NumberSubtractCore::NumberSubtractCore3::NumberSubtractCore3Controller>(
         "Work/Common/NumberSubtract/NumberSubtractCore3", "number_subtract_core3", 4,
         [&](auto* core, const WorkMixPatternSetupData& data) { return core->SetupAsync(data, row); });
+}
+
+// The largest groups the within-ten works show.
+TEST_F(NumberSubtractShot, Core4) {
+    const WorkNumberSubtract1PatternMaster large(9, 6, 3);
+    ShootWritten<MyProject::NumberSubtractCore::NumberSubtractCore4::NumberSubtractCore4Controller>(
+        "Work/Common/NumberSubtract/NumberSubtractCore4", "number_subtract_core4", 3,
+        [&](auto* core, const WorkMixPatternSetupData& data) { return core->SetupAsync(data, large); });
+}
+
+TEST_F(NumberSubtractShot, Core5) {
+    const WorkNumberSubtract1PatternMaster large(9, 6, 3);
+    ShootWritten<MyProject::NumberSubtractCore::NumberSubtractCore5::NumberSubtractCore5Controller>(
+        "Work/Common/NumberSubtract/NumberSubtractCore5", "number_subtract_core5", 3,
+        [&](auto* core, const WorkMixPatternSetupData& data) { return core->SetupAsync(data, large); });
 }
 
 // The last task of the picture screen, with its largest first numbers; answered by its right button.
