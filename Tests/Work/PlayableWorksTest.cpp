@@ -17,6 +17,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionHandwritingFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionKeypadFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
@@ -127,6 +128,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_up_to_twenty_42", "WorkMixScene", &NumberAdditionKeypadFinders::GroupsOnKeypad},
         {"number_addition_up_to_twenty_43", "WorkMixScene", &NumberAdditionKeypadFinders::FormulaOnKeypad},
         {"number_addition_up_to_twenty_44", "WorkMixScene", &NumberAdditionWorkFinders::Layout44},
+        {"number_subtract_1", "WorkMixScene", &NumberSubtractWorkFinders::PictureSubtraction},
+        {"number_subtract_up_to_ten_1", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_subtract_up_to_ten_2", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_subtract_up_to_ten_3", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_subtract_up_to_ten_4", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_subtract_up_to_ten_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
     };
     return works;
 }

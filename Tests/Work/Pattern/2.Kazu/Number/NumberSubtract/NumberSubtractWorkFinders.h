@@ -1,0 +1,10 @@
+#pragma once
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+
+// Where the subtraction works' answers are on screen, for the work player.
+namespace MyProject::NumberSubtractWorkFinders {
+
+// The picture subtraction screen: the button of the first number less the second, both read off the formula.
+WorkPlayerSupport::AnswerFinder PictureSubtraction();
+
+}  // namespace MyProject::NumberSubtractWorkFinders
