@@ -52,6 +52,14 @@ WORKS = [
 ]
 
 
+# The difference screen: per mission (differences, first numbers); the same limits as the picture screen.
+DIFFERENCE_TASKS = PICTURE_TASKS
+COMPARE_WORKS = [
+    worklib.Work("number_subtract_2", "Common/NumberSubtract/NumberSubtract2", "かずの\nちがい",
+                 "ふたつの  ならびを  くらべて  かずの  ちがいを  えらぼう", 456, 1),
+]
+
+
 def up_to_ten_template(variant):
     screen, core_template, core = UP_TO_TEN_SCREENS[variant]
     controller = {"type": f"NumberSubtractUpToTen{variant}Controller", "m_coreController": {"node": "" if core else "Core", "component": screen},
@@ -87,8 +95,13 @@ def main():
     for variant in UP_TO_TEN_SCREENS:
         (TEMPLATES / f"NumberSubtractUpToTen{variant}.template.json").write_text(up_to_ten_template(variant), encoding="utf-8")
 
-    worklib.write_works(WORKS)
+    worklib.save_table("work_number_subtraction_2",
+                       "written for this project: the tasks of the difference screen; mission n of ten asks differences "
+                       "and first numbers that rise with n, the last missions mixing them (ids 1-50)",
+                       worklib.task_rows(DIFFERENCE_TASKS, lambda lists: [lists[0], lists[1]]))
+    worklib.write_works(WORKS + COMPARE_WORKS)
     worklib.write_folder("subtract_within_ten", "10までの\nひきざん", [w.work_id for w in WORKS])
+    worklib.write_folder("subtract_compare", "ひきざんで\nくらべよう", [w.work_id for w in COMPARE_WORKS])
 
 
 if __name__ == "__main__":

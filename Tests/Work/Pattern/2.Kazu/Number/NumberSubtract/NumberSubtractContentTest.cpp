@@ -50,15 +50,16 @@ nlohmann::json Controller(const std::string& templateName) {
     return ReadJson(MasterTest::RepoDir() / "Resources" / "Work" / "Common" / "NumberSubtract" / (templateName + ".template.json"))["components"][0];
 }
 
-// The screen asks facts with both numbers from 1 to 9; the fact picker keeps the last fact out of the
-// next draw, so a row needs two of them to vary at all.
-TEST(NumberSubtractContent, EveryPictureSubtractionTaskAdmitsAtLeastTwoFacts) {
-    MasterTest::RootScope root{MasterTest::ShippedRoot()};
-    const std::string tableName = Controller("NumberSubtract1")["m_masterTable"];
-    const auto tasks = WorkNumberSubtraction1Master::LoadTableObject(tableName);
-    for (int id : MissionTaskIds("number_subtract_1")) {
+// The picture and difference screens ask facts with both numbers from 1 to 9; the fact picker keeps
+// the last fact out of the next draw, so a row needs two of them to vary at all.
+template <class Row>
+void ExpectTwoFactsPerTask(const std::string& templateName, const std::string& workId) {
+    SCOPED_TRACE(workId);
+    const std::string tableName = Controller(templateName)["m_masterTable"];
+    const auto tasks = Row::LoadTableObject(tableName);
+    for (int id : MissionTaskIds(workId)) {
         SCOPED_TRACE(id);
-        const WorkNumberSubtraction1Master* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), id);
+        const Row* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), id);
         ASSERT_NE(row, nullptr);
         int facts = 0;
         for (const NumberSubtractDatas::Data& fact : NumberSubtractDatas::Datas()) {
@@ -68,6 +69,12 @@ TEST(NumberSubtractContent, EveryPictureSubtractionTaskAdmitsAtLeastTwoFacts) {
         }
         EXPECT_GE(facts, 2);
     }
+}
+
+TEST(NumberSubtractContent, EveryPictureAndDifferenceTaskAdmitsAtLeastTwoFacts) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    ExpectTwoFactsPerTask<WorkNumberSubtraction1Master>("NumberSubtract1", "number_subtract_1");
+    ExpectTwoFactsPerTask<WorkNumberSubtraction2Master>("NumberSubtract2", "number_subtract_2");
 }
 
 // Each within-ten work reads the shared picker, and every row of its table meets the rule of its screen.

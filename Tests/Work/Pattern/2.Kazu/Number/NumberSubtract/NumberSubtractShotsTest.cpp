@@ -12,6 +12,7 @@
 #include "Tests/Platform/Render/HeadlessRenderFixture.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/HandwritingCoreBoard.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtract1/NumberSubtract1Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtract2/NumberSubtract2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/NumberSubtractCore2/NumberSubtractCore2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/NumberSubtractCore3/NumberSubtractCore3Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/NumberSubtractCore4/NumberSubtractCore4Controller.h"
@@ -53,6 +54,27 @@ protected:
         Write(name + "_answered.png");
         EXPECT_EQ(b.host.answers, (std::vector<bool>{true})) << name;
     }
+    // The last task of a button screen of its own, with its largest first numbers; answered by its right
+    // button. first and second name the two numbers' labels.
+    template <class Screen>
+    void ShootButtons(const char* templatePath, const std::string& name, const char* first, const char* second) {
+        AdditionCoreTest::HandwritingBoard& b = MakeBoard();
+        Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
+        auto* screen = b.Make<Screen>(templatePath);
+        WorkMixPatternSetupData data(&b.host, MyProject::WorkId(name), MyProject::MissionNumber(6), 30, 5, false, false);
+        auto task = screen->SetupAsync(data);
+        b.Await(task);
+        b.Seconds(2);
+        Write(name + ".png");
+        const int a = std::stoi(AdditionCoreTest::TextOf(b.root->Find(first)->GetComponent<Platform::TextBase>()));
+        const int c = std::stoi(AdditionCoreTest::TextOf(b.root->Find(second)->GetComponent<Platform::TextBase>()));
+        MyProject::NumberButton* right = AdditionCoreTest::ButtonShowing(b.root, a - c);
+        ASSERT_NE(right, nullptr);
+        Platform::UITestInput::Tap(right->GetNode());
+        b.engine.RunUntil([&] { return !b.host.answers.empty(); }, 6'000);
+        Write(name + "_answered.png");
+        EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
+    }
     void TearDown() override {
         board.reset();
         HeadlessRender::TearDown();
@@ -90,23 +112,14 @@ TEST_F(NumberSubtractShot, Core5) {
         [&](auto* core, const WorkMixPatternSetupData& data) { return core->SetupAsync(data, large); });
 }
 
-// The last task of the picture screen, with its largest first numbers; answered by its right button.
 TEST_F(NumberSubtractShot, PictureSubtraction) {
-    AdditionCoreTest::HandwritingBoard& b = MakeBoard();
-    Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
-    auto* screen = b.Make<MyProject::NumberSubtract::NumberSubtract1Controller>("Work/Common/NumberSubtract/NumberSubtract1");
-    WorkMixPatternSetupData data(&b.host, MyProject::WorkId("number_subtract_1"), MyProject::MissionNumber(6), 30, 5, false, false);
-    auto task = screen->SetupAsync(data);
-    b.Await(task);
-    Write("number_subtract_1.png");
-    const int first = std::stoi(AdditionCoreTest::TextOf(b.root->Find("Formula/First")->GetComponent<Platform::TextBase>()));
-    const int second = std::stoi(AdditionCoreTest::TextOf(b.root->Find("Formula/Second")->GetComponent<Platform::TextBase>()));
-    MyProject::NumberButton* right = AdditionCoreTest::ButtonShowing(b.root, first - second);
-    ASSERT_NE(right, nullptr);
-    Platform::UITestInput::Tap(right->GetNode());
-    b.engine.RunUntil([&] { return !b.host.answers.empty(); }, 6'000);
-    Write("number_subtract_1_answered.png");
-    EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
+    ShootButtons<MyProject::NumberSubtract::NumberSubtract1Controller>("Work/Common/NumberSubtract/NumberSubtract1", "number_subtract_1",
+                                                                       "Formula/First", "Formula/Second");
+}
+
+TEST_F(NumberSubtractShot, Difference) {
+    ShootButtons<MyProject::NumberSubtract2::NumberSubtract2Controller>("Work/Common/NumberSubtract/NumberSubtract2", "number_subtract_2",
+                                                                        "FirstRow/Count", "SecondRow/Count");
 }
 
 }  // namespace

@@ -3,12 +3,18 @@
 
 namespace MyProject::NumberSubtractWorkFinders {
 
-WorkPlayerSupport::AnswerFinder PictureSubtraction() {
-    return WorkPlayerSupport::NumberButtonFinder([](Platform::Node* task) {
-        const int first = WorkPlayerSupport::NumberShownAt(task, "Formula/First");
-        const int second = WorkPlayerSupport::NumberShownAt(task, "Formula/Second");
-        return first < 0 || second < 0 ? -1 : first - second;
+namespace {
+WorkPlayerSupport::AnswerFinder FirstLessSecond(const char* first, const char* second) {
+    return WorkPlayerSupport::NumberButtonFinder([first, second](Platform::Node* task) {
+        const int a = WorkPlayerSupport::NumberShownAt(task, first);
+        const int b = WorkPlayerSupport::NumberShownAt(task, second);
+        return a < 0 || b < 0 ? -1 : a - b;
     });
 }
+}  // namespace
+
+WorkPlayerSupport::AnswerFinder PictureSubtraction() { return FirstLessSecond("Formula/First", "Formula/Second"); }
+
+WorkPlayerSupport::AnswerFinder Difference() { return FirstLessSecond("FirstRow/Count", "SecondRow/Count"); }
 
 }  // namespace MyProject::NumberSubtractWorkFinders

@@ -6,5 +6,7 @@ namespace MyProject::NumberSubtractWorkFinders {
 
 // The picture subtraction screen: the button of the first number less the second, both read off the formula.
 WorkPlayerSupport::AnswerFinder PictureSubtraction();
+// The difference screen: the first row's count less the second's.
+WorkPlayerSupport::AnswerFinder Difference();
 
 }  // namespace MyProject::NumberSubtractWorkFinders
