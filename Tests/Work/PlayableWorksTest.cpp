@@ -135,6 +135,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_up_to_ten_4", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
         {"number_subtract_up_to_ten_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
         {"number_subtract_2", "WorkMixScene", &NumberSubtractWorkFinders::Difference},
+        {"number_subtract_few_2", "WorkMixScene", &NumberSubtractWorkFinders::HowManyFewer},
     };
     return works;
 }

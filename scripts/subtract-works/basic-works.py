@@ -54,9 +54,14 @@ WORKS = [
 
 # The difference screen: per mission (differences, first numbers); the same limits as the picture screen.
 DIFFERENCE_TASKS = PICTURE_TASKS
+# How many fewer: per mission the left numbers (the larger group); the shared problems with something in
+# each group and something fewer are drawn for them.
+FEW_TASKS = [[3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [9, 10], [3, 4, 5, 6], [6, 7, 8, 9, 10], [3, 4, 5, 6, 7, 8, 9, 10]]
 COMPARE_WORKS = [
     worklib.Work("number_subtract_2", "Common/NumberSubtract/NumberSubtract2", "かずの\nちがい",
                  "ふたつの  ならびを  くらべて  かずの  ちがいを  えらぼう", 456, 1),
+    worklib.Work("number_subtract_few_2", "Common/NumberSubtract/NumberSubtractFew2", "いくつ\nすくない",
+                 "ふたつの  えを  くらべて  いくつ  すくないか  えらぼう", 457, 1),
 ]
 
 
@@ -99,6 +104,10 @@ def main():
                        "written for this project: the tasks of the difference screen; mission n of ten asks differences "
                        "and first numbers that rise with n, the last missions mixing them (ids 1-50)",
                        worklib.task_rows(DIFFERENCE_TASKS, lambda lists: [lists[0], lists[1]]))
+    worklib.save_table("work_number_subtract_few",
+                       "written for this project: the tasks of the how-many-fewer works; a pattern id is the larger group's "
+                       "count; mission n of ten asks counts that rise with n, the last missions mixing them (ids 1-50)",
+                       worklib.task_rows(FEW_TASKS, lambda lefts: [lefts]))
     worklib.write_works(WORKS + COMPARE_WORKS)
     worklib.write_folder("subtract_within_ten", "10までの\nひきざん", [w.work_id for w in WORKS])
     worklib.write_folder("subtract_compare", "ひきざんで\nくらべよう", [w.work_id for w in COMPARE_WORKS])

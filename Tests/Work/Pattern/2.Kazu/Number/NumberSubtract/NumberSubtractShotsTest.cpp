@@ -13,6 +13,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/HandwritingCoreBoard.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtract1/NumberSubtract1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtract2/NumberSubtract2Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew2/NumberSubtractFew2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/NumberSubtractCore2/NumberSubtractCore2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/NumberSubtractCore3/NumberSubtractCore3Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/NumberSubtractCore4/NumberSubtractCore4Controller.h"
@@ -120,6 +121,11 @@ TEST_F(NumberSubtractShot, PictureSubtraction) {
 TEST_F(NumberSubtractShot, Difference) {
     ShootButtons<MyProject::NumberSubtract2::NumberSubtract2Controller>("Work/Common/NumberSubtract/NumberSubtract2", "number_subtract_2",
                                                                         "FirstRow/Count", "SecondRow/Count");
+}
+
+TEST_F(NumberSubtractShot, HowManyFewer) {
+    ShootButtons<MyProject::NumberSubtractFew::NumberSubtractFew2::NumberSubtractFew2Controller>(
+        "Work/Common/NumberSubtract/NumberSubtractFew2", "number_subtract_few_2", "Sentence/Left", "Sentence/Right");
 }
 
 }  // namespace

@@ -17,4 +17,6 @@ WorkPlayerSupport::AnswerFinder PictureSubtraction() { return FirstLessSecond("F
 
 WorkPlayerSupport::AnswerFinder Difference() { return FirstLessSecond("FirstRow/Count", "SecondRow/Count"); }
 
+WorkPlayerSupport::AnswerFinder HowManyFewer() { return FirstLessSecond("Sentence/Left", "Sentence/Right"); }
+
 }  // namespace MyProject::NumberSubtractWorkFinders

@@ -8,5 +8,7 @@ namespace MyProject::NumberSubtractWorkFinders {
 WorkPlayerSupport::AnswerFinder PictureSubtraction();
 // The difference screen: the first row's count less the second's.
 WorkPlayerSupport::AnswerFinder Difference();
+// How many fewer with number buttons: the larger group's count less the smaller's, read off the sentence.
+WorkPlayerSupport::AnswerFinder HowManyFewer();
 
 }  // namespace MyProject::NumberSubtractWorkFinders
