@@ -136,6 +136,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_up_to_ten_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
         {"number_subtract_2", "WorkMixScene", &NumberSubtractWorkFinders::Difference},
         {"number_subtract_few_2", "WorkMixScene", &NumberSubtractWorkFinders::HowManyFewer},
+        {"number_subtract_few_4", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
+        {"number_subtract_few_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
     };
     return works;
 }

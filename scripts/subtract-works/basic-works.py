@@ -57,11 +57,17 @@ DIFFERENCE_TASKS = PICTURE_TASKS
 # How many fewer: per mission the left numbers (the larger group); the shared problems with something in
 # each group and something fewer are drawn for them.
 FEW_TASKS = [[3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [9, 10], [3, 4, 5, 6], [6, 7, 8, 9, 10], [3, 4, 5, 6, 7, 8, 9, 10]]
+# The same on the number line from 1 to 9.
+FEW_LINE_TASKS = [[2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8, 9], [3, 4, 5, 6], [6, 7, 8, 9], list(range(2, 10)), list(range(2, 10))]
 COMPARE_WORKS = [
     worklib.Work("number_subtract_2", "Common/NumberSubtract/NumberSubtract2", "かずの\nちがい",
                  "ふたつの  ならびを  くらべて  かずの  ちがいを  えらぼう", 456, 1),
     worklib.Work("number_subtract_few_2", "Common/NumberSubtract/NumberSubtractFew2", "いくつ\nすくない",
                  "ふたつの  えを  くらべて  いくつ  すくないか  えらぼう", 457, 1),
+    worklib.Work("number_subtract_few_4", "Common/NumberSubtract/NumberSubtractFew4", "いくつ\nちいさいかな",
+                 "かずの  せんを  みて  いくつ  ちいさいか  えらぼう", 458, 1),
+    worklib.Work("number_subtract_few_5", "Common/NumberSubtract/NumberSubtractFew5", "いくつ\nちいさいか  かこう",
+                 "かずの  せんを  みて  いくつ  ちいさいか  かこう", 459, 1),
 ]
 
 
@@ -108,6 +114,10 @@ def main():
                        "written for this project: the tasks of the how-many-fewer works; a pattern id is the larger group's "
                        "count; mission n of ten asks counts that rise with n, the last missions mixing them (ids 1-50)",
                        worklib.task_rows(FEW_TASKS, lambda lefts: [lefts]))
+    worklib.save_table("work_number_subtract_few_line",
+                       "written for this project: the tasks of the how-much-smaller works on the number line from 1 to 9; a "
+                       "pattern id is the larger number, from 2 so something is smaller; rising with the mission (ids 1-50)",
+                       worklib.task_rows(FEW_LINE_TASKS, lambda lefts: [lefts]))
     worklib.write_works(WORKS + COMPARE_WORKS)
     worklib.write_folder("subtract_within_ten", "10までの\nひきざん", [w.work_id for w in WORKS])
     worklib.write_folder("subtract_compare", "ひきざんで\nくらべよう", [w.work_id for w in COMPARE_WORKS])

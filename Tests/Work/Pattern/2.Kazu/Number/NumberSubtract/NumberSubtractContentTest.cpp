@@ -13,6 +13,7 @@
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Work/Scripts/Common/Common/UsedValues/NumberSubtractDatas.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Master/Generated/WorkNumberSubtractTaskMasters.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/Common/NumberSubtractFewPicks.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractUpToTen/Common/NumberSubtractUpToTenUtils.h"
 
 namespace {
@@ -97,6 +98,28 @@ TEST(NumberSubtractContent, EveryWithinTenTaskHasAProblemItsScreenCanShow) {
         EXPECT_EQ(Controller("NumberSubtractUpToTen" + std::to_string(work.variant))["m_utils"], "Work/Common/NumberSubtract/NumberSubtractUpToTenUtils");
         EXPECT_NO_THROW(NumberSubtractUpToTen::CheckTasks(tasks->All(), tableName, *problems, work.rule));
         for (int id : MissionTaskIds(workId)) EXPECT_NE(IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), id), nullptr) << id;
+    }
+}
+
+// The how-many-fewer works: each template's tables, every row's left numbers reachable as its screen
+// shows them, and a row for every task of the ten missions.
+TEST(NumberSubtractContent, EveryHowManyFewerTaskHasAProblemItsScreenCanShow) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    using NumberSubtractFew::Shown;
+    struct Work {
+        const char* workId;
+        const char* templateName;
+        Shown shown;
+    };
+    for (const Work& work : {Work{"number_subtract_few_2", "NumberSubtractFew2", Shown::Pictures}, Work{"number_subtract_few_4", "NumberSubtractFew4", Shown::OnLine},
+                             Work{"number_subtract_few_5", "NumberSubtractFew5", Shown::OnLine}}) {
+        SCOPED_TRACE(work.workId);
+        const nlohmann::json controller = Controller(work.templateName);
+        const std::string tableName = controller["m_masterTable"];
+        const auto tasks = WorkTaskPatternMaster::LoadTableObject(tableName);
+        const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(controller["m_patternMasterTable"]);
+        EXPECT_NO_THROW(NumberSubtractFew::CheckTasks(tasks->All(), tableName, *problems, work.shown));
+        for (int id : MissionTaskIds(work.workId)) EXPECT_NE(IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), id), nullptr) << id;
     }
 }
 

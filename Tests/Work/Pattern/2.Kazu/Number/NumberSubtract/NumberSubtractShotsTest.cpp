@@ -14,6 +14,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtract1/NumberSubtract1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtract2/NumberSubtract2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew2/NumberSubtractFew2Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew4/NumberSubtractFew4Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/NumberSubtractCore2/NumberSubtractCore2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/NumberSubtractCore3/NumberSubtractCore3Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/NumberSubtractCore4/NumberSubtractCore4Controller.h"
@@ -126,6 +127,11 @@ TEST_F(NumberSubtractShot, Difference) {
 TEST_F(NumberSubtractShot, HowManyFewer) {
     ShootButtons<MyProject::NumberSubtractFew::NumberSubtractFew2::NumberSubtractFew2Controller>(
         "Work/Common/NumberSubtract/NumberSubtractFew2", "number_subtract_few_2", "Sentence/Left", "Sentence/Right");
+}
+
+TEST_F(NumberSubtractShot, HowMuchSmallerOnTheLine) {
+    ShootButtons<MyProject::NumberSubtractFew::NumberSubtractFew4::NumberSubtractFew4Controller>(
+        "Work/Common/NumberSubtract/NumberSubtractFew4", "number_subtract_few_4", "Formula/Left", "Formula/Right");
 }
 
 }  // namespace

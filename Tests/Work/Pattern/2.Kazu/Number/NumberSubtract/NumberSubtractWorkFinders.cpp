@@ -19,4 +19,6 @@ WorkPlayerSupport::AnswerFinder Difference() { return FirstLessSecond("FirstRow/
 
 WorkPlayerSupport::AnswerFinder HowManyFewer() { return FirstLessSecond("Sentence/Left", "Sentence/Right"); }
 
+WorkPlayerSupport::AnswerFinder HowMuchSmaller() { return FirstLessSecond("Formula/Left", "Formula/Right"); }
+
 }  // namespace MyProject::NumberSubtractWorkFinders

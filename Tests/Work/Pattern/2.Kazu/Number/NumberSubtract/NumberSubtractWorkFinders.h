@@ -10,5 +10,7 @@ WorkPlayerSupport::AnswerFinder PictureSubtraction();
 WorkPlayerSupport::AnswerFinder Difference();
 // How many fewer with number buttons: the larger group's count less the smaller's, read off the sentence.
 WorkPlayerSupport::AnswerFinder HowManyFewer();
+// How much smaller on the number line with number buttons: the left number less the right, off the formula.
+WorkPlayerSupport::AnswerFinder HowMuchSmaller();
 
 }  // namespace MyProject::NumberSubtractWorkFinders

@@ -13,33 +13,38 @@
 namespace MyProject::NumberSubtractFew {
 
 namespace {
-bool Fits(const WorkNumberSubtract1PatternMaster& p, int leftNumber) {
-    // The smaller group needs a picture and the larger one more of them.
-    return p.LeftNumber() == leftNumber && p.RightNumber() >= 1 && p.ResultNumber() >= 1 && p.LeftNumber() - p.RightNumber() == p.ResultNumber();
+constexpr int kLineEnd = 9;
+
+bool Fits(const WorkNumberSubtract1PatternMaster& p, int leftNumber, Shown shown) {
+    // The smaller group needs a picture and the larger one more of them; the line ends at 9.
+    return p.LeftNumber() == leftNumber && p.RightNumber() >= 1 && p.ResultNumber() >= 1 && p.LeftNumber() - p.RightNumber() == p.ResultNumber() &&
+           (shown == Shown::Pictures || p.LeftNumber() <= kLineEnd);
 }
 }  // namespace
 
-void CheckTasks(const std::vector<WorkTaskPatternMaster>& tasks, const std::string& tableName, const WorkNumberSubtract1PatternMasterTableObject& problems) {
+void CheckTasks(const std::vector<WorkTaskPatternMaster>& tasks, const std::string& tableName, const WorkNumberSubtract1PatternMasterTableObject& problems,
+                Shown shown) {
     for (const WorkTaskPatternMaster& task : tasks) {
         if (task.PatternIds().empty()) throw Platform::InvalidOperationException(tableName + ": task " + std::to_string(task.TaskId()) + " has no left number");
         for (int left : task.PatternIds()) {
-            const bool found = std::any_of(problems.All().begin(), problems.All().end(), [&](const auto& p) { return Fits(p, left); });
+            const bool found = std::any_of(problems.All().begin(), problems.All().end(), [&](const auto& p) { return Fits(p, left, shown); });
             if (!found)
                 throw Platform::InvalidOperationException(tableName + ": task " + std::to_string(task.TaskId()) + " may draw the left number " +
-                                                          std::to_string(left) + ", but no problem takes some and leaves some of it");
+                                                          std::to_string(left) + ", but no problem takes some and leaves some of it" +
+                                                          (shown == Shown::OnLine ? " on the number line from 1 to 9" : ""));
         }
     }
 }
 
-WorkNumberSubtract1PatternMaster PickProblem(const std::string& masterTable, const std::string& patternMasterTable, int taskId) {
+WorkNumberSubtract1PatternMaster PickProblem(const std::string& masterTable, const std::string& patternMasterTable, int taskId, Shown shown) {
     const auto tasks = WorkTaskPatternMaster::LoadTableObject(masterTable);
     const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(patternMasterTable);
-    CheckTasks(tasks->All(), masterTable, *problems);
+    CheckTasks(tasks->All(), masterTable, *problems, shown);
     const WorkTaskPatternMaster& task = NumberSubtractTaskRow::Find(*tasks, masterTable, taskId);
     const int left = UsedPatternIds::GetUnusedPatternId(task);
     std::vector<const WorkNumberSubtract1PatternMaster*> rows;
     for (const WorkNumberSubtract1PatternMaster& p : problems->All())
-        if (Fits(p, left)) rows.push_back(&p);
+        if (Fits(p, left, shown)) rows.push_back(&p);
     return *Sorvel::EnumerableExtensionMethods::ElementAtRandom(rows);
 }
 
