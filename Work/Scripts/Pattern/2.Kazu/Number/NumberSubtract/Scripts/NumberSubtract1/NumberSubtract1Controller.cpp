@@ -30,37 +30,17 @@ constexpr const char* kMinusVoice = "common/064_common.ogg";
 constexpr const char* kEqualVoice = "common/041_common.ogg";
 }  // namespace
 
-struct NumberSubtract1Controller::Context {
-    int firstNumber = 0;
-    int secondNumber = 0;
-    int correctCount = 0;
-    std::vector<int> choices;
-    IWorkMixScene* scene = nullptr;
-};
-
 std::vector<NumberButton*> NumberSubtract1Controller::NumberButtons() const {
-    std::vector<NumberButton*> out;
-    for (const auto& ref : m_numberButtons)
-        if (NumberButton* b = ref.Get()) out.push_back(b);
-    return out;
+    return NumberSubtractPictureChoices::ChoiceButtons(m_numberButtons, "the picture subtraction screen");
 }
 
 Platform::Task<> NumberSubtract1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const auto table = WorkNumberSubtraction1Master::LoadTableObject(m_masterTable);
     const WorkNumberSubtraction1Master& row = NumberSubtractTaskRow::Find(*table, m_masterTable, setupData.TaskId());
-    const NumberSubtractDatas::Data& fact = NumberSubtractPictureChoices::PickFact(row.CorrectCounts(), row.FirstCounts());
-    auto context = std::make_shared<Context>();
-    context->firstNumber = fact.LeftNumber;
-    context->secondNumber = fact.RightNumber;
-    context->correctCount = fact.ResultNumber;
-    context->choices = NumberSubtractPictureChoices::CreateChoices(fact.ResultNumber);
-    context->scene = setupData.WorkMixScene();
+    auto context = std::make_shared<Context>(NumberSubtractPictureChoices::PickProblem(row.CorrectCounts(), row.FirstCounts(), setupData.WorkMixScene()));
     std::vector<NumberButton*> buttons = NumberButtons();
-    if (buttons.size() != context->choices.size())
-        throw Platform::InvalidOperationException("the picture subtraction screen needs three number buttons, not " + std::to_string(buttons.size()));
 
-    const CommonSpriteMaster* picture = NumberUsedCommonSpriteIds::Get();
-    if (!picture) throw Platform::InvalidOperationException("the picture table has none of the counting pictures");
+    const CommonSpriteMaster* picture = &NumberSubtractPictureChoices::PickPicture();
     // The effect's two sign voices are loaded with the picture, so the formula is read without a gap.
     auto sprite = CommonSpriteLoader::LoadAsyncFromMaster(this, picture);
     auto voices = VoicePlayer::LoadAsync(this, std::vector<std::string>{kMinusVoice, kEqualVoice});

@@ -8,6 +8,7 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Text/TextBase.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractPictureChoices.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtract1/SpriteButtonLayout.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtract1/TweenCorrect.h"
 
@@ -22,7 +23,7 @@ public:
     std::vector<NumberButton*> NumberButtons() const;
 
 private:
-    struct Context;
+    using Context = NumberSubtractPictureChoices::Problem;
     Platform::Task<> AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button);
 
     std::vector<Platform::Ref<NumberButton>> m_numberButtons;

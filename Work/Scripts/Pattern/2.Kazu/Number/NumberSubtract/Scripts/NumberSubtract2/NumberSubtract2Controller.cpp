@@ -29,37 +29,17 @@ constexpr const char* kTitleVoice = "work_header/215_work_header.ogg";
 constexpr int kRowColumn = 10;
 }  // namespace
 
-struct NumberSubtract2Controller::Context {
-    int firstNumber = 0;
-    int secondNumber = 0;
-    int correctCount = 0;
-    std::vector<int> choices;
-    IWorkMixScene* scene = nullptr;
-};
-
 std::vector<NumberButton*> NumberSubtract2Controller::NumberButtons() const {
-    std::vector<NumberButton*> out;
-    for (const auto& ref : m_numberButtons)
-        if (NumberButton* b = ref.Get()) out.push_back(b);
-    return out;
+    return NumberSubtractPictureChoices::ChoiceButtons(m_numberButtons, "the difference screen");
 }
 
 Platform::Task<> NumberSubtract2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const auto table = WorkNumberSubtraction2Master::LoadTableObject(m_masterTable);
     const WorkNumberSubtraction2Master& row = NumberSubtractTaskRow::Find(*table, m_masterTable, setupData.TaskId());
-    const NumberSubtractDatas::Data& fact = NumberSubtractPictureChoices::PickFact(row.CorrectCounts(), row.FirstCounts());
-    auto context = std::make_shared<Context>();
-    context->firstNumber = fact.LeftNumber;
-    context->secondNumber = fact.RightNumber;
-    context->correctCount = fact.ResultNumber;
-    context->choices = NumberSubtractPictureChoices::CreateChoices(fact.ResultNumber);
-    context->scene = setupData.WorkMixScene();
+    auto context = std::make_shared<Context>(NumberSubtractPictureChoices::PickProblem(row.CorrectCounts(), row.FirstCounts(), setupData.WorkMixScene()));
     std::vector<NumberButton*> buttons = NumberButtons();
-    if (buttons.size() != context->choices.size())
-        throw Platform::InvalidOperationException("the difference screen needs three number buttons, not " + std::to_string(buttons.size()));
 
-    const CommonSpriteMaster* picture = NumberUsedCommonSpriteIds::Get();
-    if (!picture) throw Platform::InvalidOperationException("the picture table has none of the counting pictures");
+    const CommonSpriteMaster* picture = &NumberSubtractPictureChoices::PickPicture();
     const std::shared_ptr<Platform::Sprite> sprite = co_await CommonSpriteLoader::LoadAsyncFromMaster(this, picture);
 
     IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, kTitle, std::string(kTitleVoice));

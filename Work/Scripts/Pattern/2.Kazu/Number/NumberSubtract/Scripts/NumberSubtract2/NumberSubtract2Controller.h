@@ -7,6 +7,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractPictureChoices.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtract2/SpriteButtonLayout.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtract2/TweenCorrect.h"
 
@@ -21,7 +22,7 @@ public:
     std::vector<NumberButton*> NumberButtons() const;
 
 private:
-    struct Context;
+    using Context = NumberSubtractPictureChoices::Problem;
     Platform::Task<> AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button);
 
     std::vector<Platform::Ref<NumberButton>> m_numberButtons;
