@@ -138,6 +138,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_few_2", "WorkMixScene", &NumberSubtractWorkFinders::HowManyFewer},
         {"number_subtract_few_4", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
         {"number_subtract_few_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_subtract_less_than_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
+        {"number_subtract_less_than_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -59,6 +59,11 @@ DIFFERENCE_TASKS = PICTURE_TASKS
 FEW_TASKS = [[3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [9, 10], [3, 4, 5, 6], [6, 7, 8, 9, 10], [3, 4, 5, 6, 7, 8, 9, 10]]
 # The same on the number line from 1 to 9.
 FEW_LINE_TASKS = [[2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8, 9], [3, 4, 5, 6], [6, 7, 8, 9], list(range(2, 10)), list(range(2, 10))]
+# Less than on the number line from 1 to 9: per mission (left numbers, amounts taken); the line screens
+# read the left numbers and draw any problem that leaves at least 1.
+LESS_THAN_TASKS = [([3, 4, 5], [1, 2]), ([4, 5, 6], [1, 2, 3]), ([5, 6, 7], [1, 2, 3]), ([6, 7, 8], [2, 3, 4]), ([7, 8, 9], [2, 3, 4, 5]),
+                   ([2, 3, 4, 5], [1, 2, 3]), ([5, 6, 7, 8, 9], [1, 2, 3, 4]), ([6, 7, 8, 9], [3, 4, 5]), (list(range(2, 10)), list(range(1, 9))),
+                   (list(range(2, 10)), list(range(1, 9)))]
 COMPARE_WORKS = [
     worklib.Work("number_subtract_2", "Common/NumberSubtract/NumberSubtract2", "かずの\nちがい",
                  "ふたつの  ならびを  くらべて  かずの  ちがいを  えらぼう", 456, 1),
@@ -68,6 +73,10 @@ COMPARE_WORKS = [
                  "かずの  せんを  みて  いくつ  ちいさいか  えらぼう", 458, 1),
     worklib.Work("number_subtract_few_5", "Common/NumberSubtract/NumberSubtractFew5", "いくつ\nちいさいか  かこう",
                  "かずの  せんを  みて  いくつ  ちいさいか  かこう", 459, 1),
+    worklib.Work("number_subtract_less_than_2", "Common/NumberSubtract/NumberSubtractLessThan2", "ちいさい\nかずは  どれ",
+                 "かずの  せんで  その  かずより  ちいさい  かずを  えらぼう", 460, 1),
+    worklib.Work("number_subtract_less_than_5", "Common/NumberSubtract/NumberSubtractLessThan5", "ちいさい\nかずを  かこう",
+                 "かずの  せんで  その  かずより  ちいさい  かずを  かこう", 461, 1),
 ]
 
 
@@ -118,6 +127,10 @@ def main():
                        "written for this project: the tasks of the how-much-smaller works on the number line from 1 to 9; a "
                        "pattern id is the larger number, from 2 so something is smaller; rising with the mission (ids 1-50)",
                        worklib.task_rows(FEW_LINE_TASKS, lambda lefts: [lefts]))
+    worklib.save_table("work_number_subtract_less_than_1",
+                       "written for this project: the tasks of the less-than works; mission n of ten asks left numbers and "
+                       "amounts taken that rise with n, the last missions mixing them (ids 1-50)",
+                       worklib.task_rows(LESS_THAN_TASKS, lambda lists: [lists[0], lists[1]]))
     worklib.write_works(WORKS + COMPARE_WORKS)
     worklib.write_folder("subtract_within_ten", "10までの\nひきざん", [w.work_id for w in WORKS])
     worklib.write_folder("subtract_compare", "ひきざんで\nくらべよう", [w.work_id for w in COMPARE_WORKS])

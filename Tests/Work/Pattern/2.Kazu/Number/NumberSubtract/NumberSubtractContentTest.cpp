@@ -14,6 +14,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/NumberSubtractDatas.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Master/Generated/WorkNumberSubtractTaskMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/Common/NumberSubtractFewPicks.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/Common/NumberSubtractLessThanPicks.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractUpToTen/Common/NumberSubtractUpToTenUtils.h"
 
 namespace {
@@ -120,6 +121,21 @@ TEST(NumberSubtractContent, EveryHowManyFewerTaskHasAProblemItsScreenCanShow) {
         const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(controller["m_patternMasterTable"]);
         EXPECT_NO_THROW(NumberSubtractFew::CheckTasks(tasks->All(), tableName, *problems, work.shown));
         for (int id : MissionTaskIds(work.workId)) EXPECT_NE(IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), id), nullptr) << id;
+    }
+}
+
+// The less-than works on the line from 1: every left number of their rows leaves a result on the line.
+TEST(NumberSubtractContent, EveryLessThanTaskHasAProblemWithItsResultOnTheLine) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    for (const char* name : {"NumberSubtractLessThan2", "NumberSubtractLessThan5"}) {
+        SCOPED_TRACE(name);
+        const nlohmann::json controller = Controller(name);
+        const std::string tableName = controller["m_masterTable"];
+        const auto tasks = WorkNumberSubtractLessThan1Master::LoadTableObject(tableName);
+        const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(controller["m_patternMasterTable"]);
+        EXPECT_NO_THROW(NumberSubtractLessThan::CheckTasks(tasks->All(), tableName, *problems));
+        const std::string workId = std::string(name) == "NumberSubtractLessThan2" ? "number_subtract_less_than_2" : "number_subtract_less_than_5";
+        for (int id : MissionTaskIds(workId)) EXPECT_NE(IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), id), nullptr) << id;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtract2/NumberSubtract2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew2/NumberSubtractFew2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew4/NumberSubtractFew4Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/NumberSubtractLessThan2/NumberSubtractLessThan2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/NumberSubtractCore2/NumberSubtractCore2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/NumberSubtractCore3/NumberSubtractCore3Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/NumberSubtractCore4/NumberSubtractCore4Controller.h"
@@ -132,6 +133,11 @@ TEST_F(NumberSubtractShot, HowManyFewer) {
 TEST_F(NumberSubtractShot, HowMuchSmallerOnTheLine) {
     ShootButtons<MyProject::NumberSubtractFew::NumberSubtractFew4::NumberSubtractFew4Controller>(
         "Work/Common/NumberSubtract/NumberSubtractFew4", "number_subtract_few_4", "Formula/Left", "Formula/Right");
+}
+
+TEST_F(NumberSubtractShot, LessThanOnTheLine) {
+    ShootButtons<MyProject::NumberSubtractLessThan::NumberSubtractLessThan2::NumberSubtractLessThan2Controller>(
+        "Work/Common/NumberSubtract/NumberSubtractLessThan2", "number_subtract_less_than_2", "Formula/Left", "Formula/Right");
 }
 
 }  // namespace

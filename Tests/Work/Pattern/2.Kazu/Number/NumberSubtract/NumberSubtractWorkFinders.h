@@ -10,7 +10,8 @@ WorkPlayerSupport::AnswerFinder PictureSubtraction();
 WorkPlayerSupport::AnswerFinder Difference();
 // How many fewer with number buttons: the larger group's count less the smaller's, read off the sentence.
 WorkPlayerSupport::AnswerFinder HowManyFewer();
-// How much smaller on the number line with number buttons: the left number less the right, off the formula.
+// The number-line screens with number buttons (how much smaller, less than): the left number less the
+// right, off the formula.
 WorkPlayerSupport::AnswerFinder HowMuchSmaller();
 
 }  // namespace MyProject::NumberSubtractWorkFinders
