@@ -11,6 +11,7 @@
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLineAnswer.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/Common/NumberSubtractFewPicks.h"
 
 namespace MyProject::NumberSubtractFew::NumberSubtractFew4 {
@@ -54,17 +55,9 @@ Platform::Task<> NumberSubtractFew4Controller::SetupAsync(const WorkMixPatternSe
 
 Platform::Task<> NumberSubtractFew4Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
     auto block = TapBlocker::Block("NumberSubtractFew4.Answer");
-    const int number = context->choiceNumbers[static_cast<size_t>(index)];
-    if (!co_await NumberAdditionSharedSteps::JudgeChoiceAsync(this, context->scene, number, context->correctNumber, button, {},
-                                                              m_questionText->AsComponent()))
-        co_return;
-    NumberAdditionSharedSteps::ShowRightChoice(button, m_questionText.Get(), context->correctNumber);
-    if (auto* tween = m_tweenSpriteCorrect.Get()) tween->PlayAnswer(true);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await m_numberLine->PlayAsync(kHopInterval);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_questionText->AsComponent());
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await context->scene->Answer();
+    NumberSubtractLineAnswer::Screen screen{this, context->scene, m_questionText.Get(), m_tweenSpriteCorrect.Get(), {},
+                                            [this] { return m_numberLine->PlayAsync(kHopInterval); }};
+    co_await NumberSubtractLineAnswer::AnswerAsync(screen, context->choiceNumbers[static_cast<size_t>(index)], context->correctNumber, button);
 }
 
 }  // namespace MyProject::NumberSubtractFew::NumberSubtractFew4

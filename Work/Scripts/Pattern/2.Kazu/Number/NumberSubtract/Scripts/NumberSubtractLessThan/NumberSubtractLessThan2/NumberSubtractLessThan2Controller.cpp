@@ -11,6 +11,7 @@
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLineAnswer.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/Common/NumberSubtractLessThanPicks.h"
 
 namespace MyProject::NumberSubtractLessThan::NumberSubtractLessThan2 {
@@ -55,18 +56,10 @@ Platform::Task<> NumberSubtractLessThan2Controller::SetupAsync(const WorkMixPatt
 
 Platform::Task<> NumberSubtractLessThan2Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
     auto block = TapBlocker::Block("NumberSubtractLessThan2.Answer");
-    const int number = context->choiceNumbers[static_cast<size_t>(index)];
-    const int correct = context->correctNumber;
-    if (!co_await NumberAdditionSharedSteps::JudgeChoiceAsync(this, context->scene, number, correct, button, {}, m_questionText->AsComponent()))
-        co_return;
-    NumberAdditionSharedSteps::ShowRightChoice(button, m_questionText.Get(), correct);
-    if (auto* tween = m_tweenSpriteCorrect.Get()) tween->PlayAnswer(true);
-    m_numberLine->HighlightResultNumberText(correct);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await m_numberLine->PlayAsync(context->rightNumber, correct, kHopInterval);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_questionText->AsComponent());
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await context->scene->Answer();
+    NumberSubtractLineAnswer::Screen screen{this, context->scene, m_questionText.Get(), m_tweenSpriteCorrect.Get(),
+                                            [this, context] { m_numberLine->HighlightResultNumberText(context->correctNumber); },
+                                            [this, context] { return m_numberLine->PlayAsync(context->rightNumber, context->correctNumber, kHopInterval); }};
+    co_await NumberSubtractLineAnswer::AnswerAsync(screen, context->choiceNumbers[static_cast<size_t>(index)], context->correctNumber, button);
 }
 
 }  // namespace MyProject::NumberSubtractLessThan::NumberSubtractLessThan2
