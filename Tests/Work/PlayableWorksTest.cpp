@@ -182,6 +182,18 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_many_3", "WorkMixScene", &NumberAdditionManyFinders::Layout33, WorkResult::AllCorrect},
         {"number_addition_many_4", "WorkMixScene", &NumberAdditionManyFinders::Layout34},
         {"character_sample_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"number_subtract_1", "WorkMixScene", &NumberSubtractWorkFinders::PictureSubtraction},
+        {"number_subtract_up_to_ten_1", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_subtract_up_to_ten_2", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_subtract_up_to_ten_3", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_subtract_up_to_ten_4", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_subtract_up_to_ten_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_subtract_2", "WorkMixScene", &NumberSubtractWorkFinders::Difference},
+        {"number_subtract_few_2", "WorkMixScene", &NumberSubtractWorkFinders::HowManyFewer},
+        {"number_subtract_few_4", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
+        {"number_subtract_few_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_subtract_less_than_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
+        {"number_subtract_less_than_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -5,11 +5,92 @@ less-than subtraction works. Run again after editing; rows of other works are ke
     scripts/subtract-works/basic-works.py
 """
 import importlib.util
+import json
 from pathlib import Path
 
 _spec = importlib.util.spec_from_file_location("worklib", Path(__file__).with_name("worklib.py"))
 worklib = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(worklib)
+
+
+# The picture subtraction screen: per mission (results, first numbers), rising with the mission; the screen
+# takes firsts and taken amounts from 1 to 9, so every pair here admits at least two facts.
+PICTURE_TASKS = [([0, 1, 2], [2, 3, 4]), ([1, 2, 3], [3, 4, 5]), ([1, 2, 3, 4], [4, 5, 6]), ([2, 3, 4], [5, 6, 7]),
+                 ([2, 3, 4, 5], [6, 7, 8]), ([3, 4, 5, 6], [7, 8, 9]), ([0, 1, 2, 3, 4, 5], [5, 6, 7]),
+                 ([1, 2, 3, 4, 5, 6, 7, 8], [6, 7, 8, 9]), (list(range(9)), list(range(2, 10))), (list(range(9)), list(range(1, 10)))]
+
+
+# The works within ten: per mission (left numbers, results); every result has a left number above it,
+# so each problem takes at least one and leaves at least one, as the number-line screens need.
+UP_TO_TEN_TASKS = [([2, 3, 4], [1, 2]), ([3, 4, 5], [1, 2, 3]), ([4, 5, 6], [1, 2, 3]), ([5, 6, 7], [2, 3, 4]),
+                   ([6, 7, 8], [2, 3, 4, 5]), ([7, 8, 9], [3, 4, 5, 6]), ([5, 6, 7, 8, 9], [1, 2, 3, 4]),
+                   ([6, 7, 8, 9], [4, 5, 6, 7]), (list(range(2, 10)), list(range(1, 9))), (list(range(2, 10)), list(range(1, 9)))]
+UP_TO_TEN_UTILS = "Work/Common/NumberSubtract/NumberSubtractUpToTenUtils"
+# variant: (the screen's adapter or core, its template, the core under the adapter if any)
+UP_TO_TEN_SCREENS = {
+    1: ("NumberAddition1Digit40Controller", "Work/Common/NumberAddition/NumberAdditionCore40", "NumberAdditionCore40Controller"),
+    2: ("NumberSubtractCore2Controller", "Work/Common/NumberSubtract/NumberSubtractCore2", None),
+    3: ("NumberSubtractCore3Controller", "Work/Common/NumberSubtract/NumberSubtractCore3", None),
+    4: ("NumberSubtractCore4Controller", "Work/Common/NumberSubtract/NumberSubtractCore4", None),
+    5: ("NumberSubtractCore5Controller", "Work/Common/NumberSubtract/NumberSubtractCore5", None),
+}
+TEMPLATES = worklib.ROOT / "Resources/Work/Common/NumberSubtract"
+
+WORKS = [
+    worklib.Work("number_subtract_1", "Common/NumberSubtract/NumberSubtract1", "ひきざん\nえを  みて",
+                 "えの  かずから  とると  のこりは  いくつかな", 450, 1),
+    worklib.Work("number_subtract_up_to_ten_1", "Common/NumberSubtract/NumberSubtractUpToTen1", "ひきざん\nわけて  かこう",
+                 "かずを  ふたつに  わけて  たりない  かずを  かこう", 451, 1),
+    worklib.Work("number_subtract_up_to_ten_2", "Common/NumberSubtract/NumberSubtractUpToTen2", "ひきざん\nかずの  せん",
+                 "かずの  せんで  ちいさい  かずを  かこう", 452, 1),
+    worklib.Work("number_subtract_up_to_ten_3", "Common/NumberSubtract/NumberSubtractUpToTen3", "いくつ\nちいさい",
+                 "かずの  せんで  いくつ  ちいさいかを  かこう", 453, 1),
+    worklib.Work("number_subtract_up_to_ten_4", "Common/NumberSubtract/NumberSubtractUpToTen4", "のこりは\nいくつ",
+                 "えを  とって  のこりの  かずを  かこう", 454, 1),
+    worklib.Work("number_subtract_up_to_ten_5", "Common/NumberSubtract/NumberSubtractUpToTen5", "ひきざんの\nしき",
+                 "しきを  みて  こたえを  かこう", 455, 1),
+]
+
+
+# The difference screen: per mission (differences, first numbers); the same limits as the picture screen.
+DIFFERENCE_TASKS = PICTURE_TASKS
+# How many fewer: per mission the left numbers (the larger group); the shared problems with something in
+# each group and something fewer are drawn for them.
+FEW_TASKS = [[3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [9, 10], [3, 4, 5, 6], [6, 7, 8, 9, 10], [3, 4, 5, 6, 7, 8, 9, 10]]
+# The same on the number line from 1 to 9.
+FEW_LINE_TASKS = [[2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8, 9], [3, 4, 5, 6], [6, 7, 8, 9], list(range(2, 10)), list(range(2, 10))]
+# Less than on the number line from 1 to 9: per mission (left numbers, amounts taken); the line screens
+# read the left numbers and draw any problem that leaves at least 1.
+LESS_THAN_TASKS = [([3, 4, 5], [1, 2]), ([4, 5, 6], [1, 2, 3]), ([5, 6, 7], [1, 2, 3]), ([6, 7, 8], [2, 3, 4]), ([7, 8, 9], [2, 3, 4, 5]),
+                   ([2, 3, 4, 5], [1, 2, 3]), ([5, 6, 7, 8, 9], [1, 2, 3, 4]), ([6, 7, 8, 9], [3, 4, 5]), (list(range(2, 10)), list(range(1, 9))),
+                   (list(range(2, 10)), list(range(1, 9)))]
+COMPARE_WORKS = [
+    worklib.Work("number_subtract_2", "Common/NumberSubtract/NumberSubtract2", "かずの\nちがい",
+                 "ふたつの  ならびを  くらべて  かずの  ちがいを  えらぼう", 456, 1),
+    worklib.Work("number_subtract_few_2", "Common/NumberSubtract/NumberSubtractFew2", "いくつ\nすくない",
+                 "ふたつの  えを  くらべて  いくつ  すくないか  えらぼう", 457, 1),
+    worklib.Work("number_subtract_few_4", "Common/NumberSubtract/NumberSubtractFew4", "いくつ\nちいさいかな",
+                 "かずの  せんを  みて  いくつ  ちいさいか  えらぼう", 458, 1),
+    worklib.Work("number_subtract_few_5", "Common/NumberSubtract/NumberSubtractFew5", "いくつ\nちいさいか  かこう",
+                 "かずの  せんを  みて  いくつ  ちいさいか  かこう", 459, 1),
+    worklib.Work("number_subtract_less_than_2", "Common/NumberSubtract/NumberSubtractLessThan2", "ちいさい\nかずは  どれ",
+                 "かずの  せんで  その  かずより  ちいさい  かずを  えらぼう", 460, 1),
+    worklib.Work("number_subtract_less_than_5", "Common/NumberSubtract/NumberSubtractLessThan5", "ちいさい\nかずを  かこう",
+                 "かずの  せんで  その  かずより  ちいさい  かずを  かこう", 461, 1),
+]
+
+
+def up_to_ten_template(variant):
+    screen, core_template, core = UP_TO_TEN_SCREENS[variant]
+    controller = {"type": f"NumberSubtractUpToTen{variant}Controller", "m_coreController": {"node": "" if core else "Core", "component": screen},
+                  "m_utils": UP_TO_TEN_UTILS}
+    components = [controller]
+    if core:
+        components.append({"type": screen, "m_coreController": {"node": "Core", "component": core}})
+    body = {"name": f"NumberSubtractUpToTen{variant}", "components": components, "children": [{"template": core_template, "name": "Core"}]}
+    head = (f"// The task of the work within ten number {variant}: the controller draws the problem and the screen under\n"
+            f"// it lays it out and takes the written answer. Written by scripts/subtract-works/basic-works.py.\n")
+    return head + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
 
 
 def main():
@@ -18,6 +99,41 @@ def main():
                        "written for this project: every subtraction with a left number from 0 to 20 and a right number "
                        "from 0 to the left number, by left number and then right number",
                        [{"a": left, "b": right, "c": result} for left, right, result in worklib.subtract_facts()])
+
+    worklib.save_table("work_number_subtraction_1",
+                       "written for this project: the tasks of the picture subtraction screen; mission n of ten asks results "
+                       "and first numbers that rise with n, the last missions mixing them (ids 1-50)",
+                       worklib.task_rows(PICTURE_TASKS, lambda lists: [lists[0], lists[1]]))
+
+    worklib.save_table("work_number_subtract_up_to_ten_1",
+                       "written for this project: the tasks of the works within ten; mission n of ten asks left numbers and "
+                       "results that rise with n, each result below a left number of its row (ids 1-50)",
+                       worklib.task_rows(UP_TO_TEN_TASKS, lambda lists: [lists[0], lists[1]]))
+    (TEMPLATES / "NumberSubtractUpToTenUtils.uptoten.json").write_text(
+        json.dumps({"m_masterTable": "Master/work_number_subtract_up_to_ten_1", "m_patternMasterTable": worklib.SUBTRACT_PROBLEMS}, indent=1) + "\n",
+        encoding="utf-8")
+    for variant in UP_TO_TEN_SCREENS:
+        (TEMPLATES / f"NumberSubtractUpToTen{variant}.template.json").write_text(up_to_ten_template(variant), encoding="utf-8")
+
+    worklib.save_table("work_number_subtraction_2",
+                       "written for this project: the tasks of the difference screen; mission n of ten asks differences "
+                       "and first numbers that rise with n, the last missions mixing them (ids 1-50)",
+                       worklib.task_rows(DIFFERENCE_TASKS, lambda lists: [lists[0], lists[1]]))
+    worklib.save_table("work_number_subtract_few",
+                       "written for this project: the tasks of the how-many-fewer works; a pattern id is the larger group's "
+                       "count; mission n of ten asks counts that rise with n, the last missions mixing them (ids 1-50)",
+                       worklib.task_rows(FEW_TASKS, lambda lefts: [lefts]))
+    worklib.save_table("work_number_subtract_few_line",
+                       "written for this project: the tasks of the how-much-smaller works on the number line from 1 to 9; a "
+                       "pattern id is the larger number, from 2 so something is smaller; rising with the mission (ids 1-50)",
+                       worklib.task_rows(FEW_LINE_TASKS, lambda lefts: [lefts]))
+    worklib.save_table("work_number_subtract_less_than_1",
+                       "written for this project: the tasks of the less-than works; mission n of ten asks left numbers and "
+                       "amounts taken that rise with n, the last missions mixing them (ids 1-50)",
+                       worklib.task_rows(LESS_THAN_TASKS, lambda lists: [lists[0], lists[1]]))
+    worklib.write_works(WORKS + COMPARE_WORKS)
+    worklib.write_folder("subtract_within_ten", "10までの\nひきざん", [w.work_id for w in WORKS])
+    worklib.write_folder("subtract_compare", "ひきざんで\nくらべよう", [w.work_id for w in COMPARE_WORKS])
 
 
 if __name__ == "__main__":

@@ -83,9 +83,36 @@ def catalogue_row(work, shape, rows):
     return row
 
 
+SUBTRACTION_CATEGORY = "subtraction"
+SUBTRACTION_CATEGORY_VOICE = "work_category/003_work_category"
+
+
+def write_category():
+    """The work category ひきざん that every subtraction work names (shaped like addition's), with its voice."""
+    categories = load(MASTER / "work_category.json")
+    if any(r["a"] == SUBTRACTION_CATEGORY for r in categories["m_all"]):
+        return
+    row = dict(next(r for r in categories["m_all"] if r["a"] == "addition"))
+    row.update({"a": SUBTRACTION_CATEGORY, "b": "ひきざん", "c": f"{SUBTRACTION_CATEGORY}.png", "m": f"{SUBTRACTION_CATEGORY_VOICE}.ogg",
+                "a1": "ひきざん", "a2": f"work_search_icon/{SUBTRACTION_CATEGORY}.png"})
+    categories["m_all"].append(row)
+    save(MASTER / "work_category.json", categories)
+    add_voices({SUBTRACTION_CATEGORY_VOICE: "ひきざん"})
+
+
+def add_voices(rows):
+    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8") as voices:
+        json.dump(rows, voices, ensure_ascii=False)
+    try:
+        subprocess.run([sys.executable, str(ROOT / "scripts/add-content-rows.py"), "voice", voices.name, "--replace"], check=True)
+    finally:
+        Path(voices.name).unlink()
+
+
 def write_works(works):
     """Catalogue, pattern and mission rows and the title voices of the works (one pattern each, the
-    five tasks of mission m having task ids 5m+1 to 5m+5)."""
+    five tasks of mission m having task ids 5m+1 to 5m+5), and the category they name."""
+    write_category()
     ids = {w.work_id for w in works}
     catalogue = load(MASTER / "work.json")
     shape = next(r for r in catalogue["m_all"] if r["a"] == "number_addition_and_1")
@@ -103,12 +130,7 @@ def write_works(works):
     missions["works"] = replace_rows(missions["works"], new, "workId", ids)
     save(MISSIONS, missions)
 
-    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8") as voices:
-        json.dump({f"work_title/{w.voice:03d}_work_title": w.title.replace("\n", "  ") for w in works}, voices, ensure_ascii=False)
-    try:
-        subprocess.run([sys.executable, str(ROOT / "scripts/add-content-rows.py"), "voice", voices.name, "--replace"], check=True)
-    finally:
-        Path(voices.name).unlink()
+    add_voices({f"work_title/{w.voice:03d}_work_title": w.title.replace("\n", "  ") for w in works})
 
 
 def write_folder(folder_id, title, work_ids):

@@ -1,8 +1,7 @@
 #pragma once
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 
-// How the work player finds the answers of the subtraction formula and grid works, from what their
-// screens show.
+// How the work player finds the answers of the subtraction works, from what their screens show.
 namespace MyProject::NumberSubtractWorkFinders {
 
 // Choose the subtraction: the formula button with a minus sign (a wrong one: any other).
@@ -24,5 +23,15 @@ WorkPlayerSupport::AnswerFinder GridWrongCell();
 // Grid with hidden cells: for each box a card of the value it hides (a wrong one: a card of another
 // value onto the first box).
 WorkPlayerSupport::AnswerFinder GridHidden();
+
+// The picture subtraction screen: the button of the first number less the second, both read off the formula.
+WorkPlayerSupport::AnswerFinder PictureSubtraction();
+// The difference screen: the first row's count less the second's.
+WorkPlayerSupport::AnswerFinder Difference();
+// How many fewer with number buttons: the larger group's count less the smaller's, read off the sentence.
+WorkPlayerSupport::AnswerFinder HowManyFewer();
+// The number-line screens with number buttons (how much smaller, less than): the left number less the
+// right, off the formula.
+WorkPlayerSupport::AnswerFinder HowMuchSmaller();
 
 }  // namespace MyProject::NumberSubtractWorkFinders

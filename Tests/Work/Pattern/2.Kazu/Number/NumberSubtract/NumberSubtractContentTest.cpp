@@ -1,0 +1,142 @@
+// The shipped rows of the picture subtraction and within-ten works: every task the missions give a
+// work has its row, and every value a row can draw has a problem its screen can show and answer.
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMastersExtras.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
+#include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Work/Scripts/Common/Common/UsedValues/NumberSubtractDatas.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Master/Generated/WorkNumberSubtractTaskMasters.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/Common/NumberSubtractFewPicks.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/Common/NumberSubtractLessThanPicks.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractUpToTen/Common/NumberSubtractUpToTenUtils.h"
+
+namespace {
+
+using namespace MyProject;
+
+nlohmann::json ReadJson(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return nlohmann::json::parse(text.str(), nullptr, true, true);
+}
+
+// The task ids of the ten missions of a work, each mission's tasks on the work's one pattern.
+std::vector<int> MissionTaskIds(const std::string& workId) {
+    std::vector<int> ids;
+    int missions = 0;
+    const nlohmann::json source = ReadJson(MasterTest::RepoDir() / "Resources" / "MasterSource" / "work_mission.json");
+    for (const auto& work : source["works"]) {
+        if (work["workId"] != workId) continue;
+        for (const auto& mission : work["missions"]) {
+            ++missions;
+            EXPECT_EQ(mission.size(), 5u) << workId;
+            for (const auto& task : mission) {
+                EXPECT_EQ(task[0], workId + "_1");
+                ids.push_back(task[1].get<int>());
+            }
+        }
+    }
+    EXPECT_EQ(missions, 10) << workId;
+    return ids;
+}
+
+nlohmann::json Controller(const std::string& templateName) {
+    return ReadJson(MasterTest::RepoDir() / "Resources" / "Work" / "Common" / "NumberSubtract" / (templateName + ".template.json"))["components"][0];
+}
+
+// The picture and difference screens ask facts with both numbers from 1 to 9; the fact picker keeps
+// the last fact out of the next draw, so a row needs two of them to vary at all.
+template <class Row>
+void ExpectTwoFactsPerTask(const std::string& templateName, const std::string& workId) {
+    SCOPED_TRACE(workId);
+    const std::string tableName = Controller(templateName)["m_masterTable"];
+    const auto tasks = Row::LoadTableObject(tableName);
+    for (int id : MissionTaskIds(workId)) {
+        SCOPED_TRACE(id);
+        const Row* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), id);
+        ASSERT_NE(row, nullptr);
+        int facts = 0;
+        for (const NumberSubtractDatas::Data& fact : NumberSubtractDatas::Datas()) {
+            const bool inRow = std::count(row->CorrectCounts().begin(), row->CorrectCounts().end(), fact.ResultNumber) &&
+                               std::count(row->FirstCounts().begin(), row->FirstCounts().end(), fact.LeftNumber);
+            if (inRow && fact.LeftNumber <= 9 && fact.RightNumber >= 1 && fact.RightNumber <= 9) ++facts;
+        }
+        EXPECT_GE(facts, 2);
+    }
+}
+
+TEST(NumberSubtractContent, EveryPictureAndDifferenceTaskAdmitsAtLeastTwoFacts) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    ExpectTwoFactsPerTask<WorkNumberSubtraction1Master>("NumberSubtract1", "number_subtract_1");
+    ExpectTwoFactsPerTask<WorkNumberSubtraction2Master>("NumberSubtract2", "number_subtract_2");
+}
+
+// Each within-ten work reads the shared picker, and every row of its table meets the rule of its screen.
+TEST(NumberSubtractContent, EveryWithinTenTaskHasAProblemItsScreenCanShow) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    const nlohmann::json utils = ReadJson(MasterTest::RepoDir() / "Resources" / "Work" / "Common" / "NumberSubtract" / "NumberSubtractUpToTenUtils.uptoten.json");
+    const std::string tableName = utils["m_masterTable"];
+    EXPECT_EQ(utils["m_patternMasterTable"], "Master/work_number_subtract_1_pattern");
+    const auto tasks = WorkNumberSubtractUpToTen1Master::LoadTableObject(tableName);
+    const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(utils["m_patternMasterTable"]);
+    struct Work {
+        int variant;
+        const NumberSubtractUpToTen::ScreenRule& rule;
+    };
+    for (const Work& work : {Work{1, NumberSubtractUpToTen::AnyFact()}, Work{2, NumberSubtractUpToTen::ResultOnLine()},
+                             Work{3, NumberSubtractUpToTen::BothOnLine()}, Work{4, NumberSubtractUpToTen::AnyFact()},
+                             Work{5, NumberSubtractUpToTen::AnyFact()}}) {
+        const std::string workId = "number_subtract_up_to_ten_" + std::to_string(work.variant);
+        SCOPED_TRACE(workId);
+        EXPECT_EQ(Controller("NumberSubtractUpToTen" + std::to_string(work.variant))["m_utils"], "Work/Common/NumberSubtract/NumberSubtractUpToTenUtils");
+        EXPECT_NO_THROW(NumberSubtractUpToTen::CheckTasks(tasks->All(), tableName, *problems, work.rule));
+        for (int id : MissionTaskIds(workId)) EXPECT_NE(IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), id), nullptr) << id;
+    }
+}
+
+// The how-many-fewer works: each template's tables, every row's left numbers reachable as its screen
+// shows them, and a row for every task of the ten missions.
+TEST(NumberSubtractContent, EveryHowManyFewerTaskHasAProblemItsScreenCanShow) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    using NumberSubtractFew::Shown;
+    struct Work {
+        const char* workId;
+        const char* templateName;
+        Shown shown;
+    };
+    for (const Work& work : {Work{"number_subtract_few_2", "NumberSubtractFew2", Shown::Pictures}, Work{"number_subtract_few_4", "NumberSubtractFew4", Shown::OnLine},
+                             Work{"number_subtract_few_5", "NumberSubtractFew5", Shown::OnLine}}) {
+        SCOPED_TRACE(work.workId);
+        const nlohmann::json controller = Controller(work.templateName);
+        const std::string tableName = controller["m_masterTable"];
+        const auto tasks = WorkTaskPatternMaster::LoadTableObject(tableName);
+        const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(controller["m_patternMasterTable"]);
+        EXPECT_NO_THROW(NumberSubtractFew::CheckTasks(tasks->All(), tableName, *problems, work.shown));
+        for (int id : MissionTaskIds(work.workId)) EXPECT_NE(IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), id), nullptr) << id;
+    }
+}
+
+// The less-than works on the line from 1: every left number of their rows leaves a result on the line.
+TEST(NumberSubtractContent, EveryLessThanTaskHasAProblemWithItsResultOnTheLine) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    for (const char* name : {"NumberSubtractLessThan2", "NumberSubtractLessThan5"}) {
+        SCOPED_TRACE(name);
+        const nlohmann::json controller = Controller(name);
+        const std::string tableName = controller["m_masterTable"];
+        const auto tasks = WorkNumberSubtractLessThan1Master::LoadTableObject(tableName);
+        const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(controller["m_patternMasterTable"]);
+        EXPECT_NO_THROW(NumberSubtractLessThan::CheckTasks(tasks->All(), tableName, *problems));
+        const std::string workId = std::string(name) == "NumberSubtractLessThan2" ? "number_subtract_less_than_2" : "number_subtract_less_than_5";
+        for (int id : MissionTaskIds(workId)) EXPECT_NE(IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), id), nullptr) << id;
+    }
+}
+
+}  // namespace

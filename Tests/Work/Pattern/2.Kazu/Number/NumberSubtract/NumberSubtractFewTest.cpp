@@ -1,0 +1,150 @@
+// The how-many-fewer screen with number buttons: its problems and choices, rows it could not answer
+// refused naming the row, and a task played on the shipped template through the event system.
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Node.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
+#include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
+#include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberArrow.h"
+#include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineRunTime.h"
+#include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/Common/NumberSubtractFewPicks.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew2/NumberSubtractFew2Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew4/NumberSubtractFew4Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew5/NumberSubtractFew5Controller.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/HandwritingCoreBoard.h"
+
+namespace {
+
+using namespace AdditionCoreTest;
+using AdditionCoreTest::HandwritingBoard;
+using MyProject::NumberButton;
+using MyProject::SpriteButtonWithNumberSimple;
+using Pictures = std::vector<SpriteButtonWithNumberSimple*>;
+
+TEST(NumberSubtractFew, ProblemsTakeSomeAndLeaveSomeOfTheDrawnLeftNumber) {
+    Platform::Engine engine;
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
+    std::set<int> lefts;
+    for (int k = 0; k < 2; ++k) {  // mission 1 asks 3 or 4, not the same one twice running
+        const auto p = MyProject::NumberSubtractFew::PickProblem("Master/work_number_subtract_few", "Master/work_number_subtract_1_pattern", 1 + k);
+        EXPECT_TRUE(p.RightNumber() >= 1 && p.ResultNumber() >= 1) << p.FormulaTextWithResultNumber();
+        lefts.insert(p.LeftNumber());
+    }
+    EXPECT_EQ(lefts, (std::set<int>{3, 4}));
+}
+
+TEST(NumberSubtractFew, ALeftNumberWithNothingFewerIsRefusedNamingTheRow) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    const auto problems = MyProject::WorkNumberSubtract1PatternMasterTableObject::Load("Master/work_number_subtract_1_pattern");
+    using MyProject::NumberSubtractFew::Shown;
+    struct Case {
+        std::vector<int> lefts;
+        Shown shown;
+    };
+    for (const Case& c : {Case{{1}, Shown::Pictures}, Case{{4, 30}, Shown::Pictures}, Case{{}, Shown::Pictures}, Case{{10}, Shown::OnLine},
+                          Case{{1, 5}, Shown::OnLine}}) {
+        const std::vector<MyProject::WorkTaskPatternMaster> tasks{MyProject::WorkTaskPatternMaster(1, {4}), MyProject::WorkTaskPatternMaster(9, c.lefts)};
+        try {
+            MyProject::NumberSubtractFew::CheckTasks(tasks, "Master/work_number_subtract_few", *problems, c.shown);
+            ADD_FAILURE() << "accepted";
+        } catch (const Platform::InvalidOperationException& e) {
+            EXPECT_NE(std::string(e.what()).find("work_number_subtract_few: task 9"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(NumberSubtractFew2, AWrongTapIsAMissAndTheRightOneCountsTheYPicturesWithoutAnX) {
+    for (int taskId : {1, 31, 46}) {
+        SCOPED_TRACE(taskId);
+        Board board;
+        Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
+        auto* controller = board.Make<MyProject::NumberSubtractFew::NumberSubtractFew2::NumberSubtractFew2Controller>(
+            "Work/Common/NumberSubtract/NumberSubtractFew2");
+        MyProject::WorkMixPatternSetupData data(&board.host, MyProject::WorkId("number_subtract_few_2"), MyProject::MissionNumber(1), taskId, 1, false, false);
+        auto setup = controller->SetupAsync(data);
+        board.Await(setup);
+        board.Seconds(2);
+        const int right = std::stoi(TextOf(board.root->Find("Sentence/Right")->GetComponent<Platform::TextBase>()));
+        const int left = std::stoi(TextOf(board.root->Find("Sentence/Left")->GetComponent<Platform::TextBase>()));
+        const Pictures x = Shown<SpriteButtonWithNumberSimple>(board.root->Find("Board/XPictures"));
+        const Pictures y = Shown<SpriteButtonWithNumberSimple>(board.root->Find("Board/YPictures"));
+        ASSERT_EQ(x.size(), static_cast<size_t>(right));
+        ASSERT_EQ(y.size(), static_cast<size_t>(left));
+        for (int k = 0; k < right; ++k) EXPECT_NEAR(x[k]->GetNode()->LocalPosition().x, y[k]->GetNode()->LocalPosition().x, 1e-4);
+        EXPECT_NE(board.host.title.text.find("より\nいくつ  <style=em>すくない</style>  かな？"), std::string::npos) << board.host.title.text;
+        ASSERT_EQ(board.host.title.voiceFileNames.size(), 4u);
+        EXPECT_EQ(board.host.title.voiceFileNames[3], "work_header_kazu_1/042_work_header_kazu_1.ogg");
+
+        const auto shownButtons = Shown<NumberButton>(board.root);
+        ASSERT_EQ(shownButtons.size(), 3u);
+        NumberButton* rightButton = ButtonShowing(board.root, left - right);
+        ASSERT_NE(rightButton, nullptr);
+        NumberButton* wrong = *std::find_if(shownButtons.begin(), shownButtons.end(), [&](NumberButton* b) { return b != rightButton; });
+        board.Tap(wrong->GetNode());
+        EXPECT_EQ(board.host.answers, (std::vector<bool>{false}));
+
+        Platform::UITestInput::Tap(rightButton->GetNode());
+        ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 6'000));
+        EXPECT_EQ(board.host.answers, (std::vector<bool>{false, true}));
+        EXPECT_EQ(TextOf(board.root->Find("Sentence/Question")->GetComponent<Platform::TextBase>()), std::to_string(left - right));
+        EXPECT_EQ(NumbersShown(Pictures(y.begin() + right, y.end())), OneTo(left - right)) << "the Y pictures past the X group are counted";
+    }
+}
+
+TEST(NumberSubtractFew4, ButtonsOnTheLineFromOneToNineAndTheRightOneHopsBackToTheSmallerNumber) {
+    for (int taskId : {1, 46}) {
+        SCOPED_TRACE(taskId);
+        Board board;
+        Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
+        auto* controller = board.Make<MyProject::NumberSubtractFew::NumberSubtractFew4::NumberSubtractFew4Controller>(
+            "Work/Common/NumberSubtract/NumberSubtractFew4");
+        MyProject::WorkMixPatternSetupData data(&board.host, MyProject::WorkId("number_subtract_few_4"), MyProject::MissionNumber(1), taskId, 1, false, false);
+        auto setup = controller->SetupAsync(data);
+        board.Await(setup);
+        const int right = std::stoi(TextOf(board.root->Find("Formula/Right")->GetComponent<Platform::TextBase>()));
+        const int left = std::stoi(TextOf(board.root->Find("Formula/Left")->GetComponent<Platform::TextBase>()));
+        EXPECT_TRUE(1 <= right && right < left && left <= 9) << right << " " << left;
+        EXPECT_EQ(board.host.title.text, "<style=em>" + std::to_string(right) + "</style> は  <style=em>" + std::to_string(left) +
+                                             "</style> より  いくつ  <style=em>ちいさい</style>  かな？");
+        const auto buttons = Shown<NumberButton>(board.root);
+        ASSERT_EQ(buttons.size(), 3u);
+        NumberButton* rightButton = ButtonShowing(board.root, left - right);
+        ASSERT_NE(rightButton, nullptr);
+        board.Tap((*std::find_if(buttons.begin(), buttons.end(), [&](NumberButton* b) { return b != rightButton; }))->GetNode());
+        EXPECT_EQ(board.host.answers, (std::vector<bool>{false}));
+        Platform::UITestInput::Tap(rightButton->GetNode());
+        ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 6'000));
+        EXPECT_EQ(board.host.answers, (std::vector<bool>{false, true}));
+        // Arrow i joins the numerals i + 1 and i + 2: the hops run from left back to right.
+        const auto& arrows = board.root->Find("NumberLine")->GetComponent<MyProject::NumberLineRunTime>()->NumberArrows();
+        for (int i = 0; i < static_cast<int>(arrows.size()); ++i)
+            EXPECT_EQ(arrows[static_cast<size_t>(i)]->ArrowSpriteRenderer()->color().a > 0.5f, right - 1 <= i && i < left - 1) << i;
+    }
+}
+
+TEST(NumberSubtractFew5, FeedsCoreThreeAProblemOnItsLineAndTheCanvasReportsTheWrittenAnswer) {
+    HandwritingBoard board;
+    Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
+    auto* controller = board.Make<MyProject::NumberSubtractFew::NumberSubtractFew5::NumberSubtractFew5Controller>("Work/Common/NumberSubtract/NumberSubtractFew5");
+    MyProject::WorkMixPatternSetupData data(&board.host, MyProject::WorkId("number_subtract_few_5"), MyProject::MissionNumber(1), 41, 1, false, false);
+    auto setup = controller->SetupAsync(data);
+    board.Await(setup);
+    const int right = std::stoi(TextOf(board.root->Find("Core/Formula/Right")->GetComponent<Platform::TextBase>()));
+    const int left = std::stoi(TextOf(board.root->Find("Core/Formula/Left")->GetComponent<Platform::TextBase>()));
+    EXPECT_TRUE(1 <= right && right < left && left <= 9);
+    ASSERT_EQ(board.host.title.voiceFileNames.size(), 5u);
+    EXPECT_EQ(board.host.title.voiceFileNames.back(), "work_header_kazu_1/005_work_header_kazu_1.ogg");
+    EXPECT_EQ(board.Model(), std::to_string(left - right));
+    board.Write(left - right);
+    EXPECT_EQ(board.host.answers, (std::vector<bool>{true}));
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+// The number-line subtraction cores on their shipped templates: the line and title each builds, a
+// neighbouring number only clears the sheet, and the result written hops back along the line and
+// reports one right answer; numbers the line cannot show are refused at setup.
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/HandwritingCoreBoard.h"
+#include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberArrow.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/NumberSubtractCore2/NumberSubtractCore2Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/NumberSubtractCore3/NumberSubtractCore3Controller.h"
+
+namespace {
+
+using namespace AdditionCoreTest;
+using MyProject::NumberArrow;
+using MyProject::WorkNumberSubtract1PatternMaster;
+using Core2 = MyProject::NumberSubtractCore::NumberSubtractCore2::NumberSubtractCore2Controller;
+using Core3 = MyProject::NumberSubtractCore::NumberSubtractCore3::NumberSubtractCore3Controller;
+using Strings = std::vector<std::string>;
+constexpr const char* kCore2 = "Work/Common/NumberSubtract/NumberSubtractCore2";
+constexpr const char* kCore3 = "Work/Common/NumberSubtract/NumberSubtractCore3";
+
+std::string Number(int n) {
+    char name[48];
+    std::snprintf(name, sizeof name, "number_basic/%03d_number_basic.ogg", n);
+    return name;
+}
+std::string Header(int n) {
+    char name[64];
+    std::snprintf(name, sizeof name, "work_header_kazu_1/%03d_work_header_kazu_1.ogg", n);
+    return name;
+}
+std::string LabelAt(Platform::Node* root, const char* path) { return TextOf(root->Find(path)->GetComponent<Platform::TextBase>()); }
+Platform::Color Colour(MyProject::CommonSpriteColorType type) { return MyProject::CommonSpriteColorTypeExtensionMethods::GetColor(type); }
+
+// The numerals of the line in order.
+Strings Numerals(Platform::Node* root) {
+    Strings out;
+    for (Platform::TextBase* t : root->Find("NumberLine")->GetComponent<MyProject::NumberLineRunTime>()->NumberTexts()) out.push_back(t->text());
+    return out;
+}
+Platform::TextBase* NumeralOf(Platform::Node* root, int index) {
+    return root->Find("NumberLine")->GetComponent<MyProject::NumberLineRunTime>()->NumberTexts().at(static_cast<size_t>(index));
+}
+
+// The arrows that have shown, by index, with the step each shows.
+std::vector<std::pair<int, std::string>> ShownHops(Platform::Node* root) {
+    std::vector<std::pair<int, std::string>> out;
+    const auto& arrows = root->Find("NumberLine")->GetComponent<MyProject::NumberLineRunTime>()->NumberArrows();
+    for (size_t i = 0; i < arrows.size(); ++i)
+        if (arrows[i]->ArrowSpriteRenderer()->color().a > 0.5f) out.emplace_back(static_cast<int>(i), arrows[i]->NumberText()->text());
+    return out;
+}
+
+TEST(NumberSubtractCore2, AsksForTheSmallerNumberAndHopsBackFromTheLeftNumberToIt) {
+    HandwritingBoard board;
+    Core2* core = board.Make<Core2>(kCore2);
+    auto setup = core->SetupAsync(board.Setup(), WorkNumberSubtract1PatternMaster(7, 3, 4), 1, 9);
+    board.Await(setup);
+    Platform::Node* root = board.root;
+    EXPECT_EQ(LabelAt(root, "Formula/Left"), "7");
+    EXPECT_EQ(LabelAt(root, "Formula/Right"), "3");
+    EXPECT_EQ(Numerals(root), (Strings{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    EXPECT_EQ(NumeralOf(root, 6)->color(), Colour(MyProject::CommonSpriteColorType::RED)) << "the left number is marked";
+    EXPECT_EQ(board.host.title.text, "<style=em>7</style> より  <style=em>3</style> ちいさい  かずを  <style=em>かいて</style>  こたえてね");
+    EXPECT_EQ(board.host.title.voiceFileNames, (Strings{Number(7), Header(16), Number(3), Header(41)}));
+    EXPECT_EQ(board.Model(), "4");
+    EXPECT_TRUE(ShownHops(root).empty());
+
+    board.Write(5, false);
+    EXPECT_TRUE(board.host.answers.empty()) << "a neighbouring number is never a miss";
+    EXPECT_TRUE(ShownHops(root).empty()) << "nothing hops before the answer";
+
+    board.Write(4);
+    EXPECT_EQ(board.host.answers, (std::vector<bool>{true}));
+    EXPECT_TRUE(board.host.blockedAtRightAnswer);
+    EXPECT_EQ(LabelAt(root, "Formula/Question"), "4");
+    EXPECT_EQ(NumeralOf(root, 3)->color(), Colour(MyProject::CommonSpriteColorType::RED)) << "the result is marked";
+    // Arrow i joins numerals i and i + 1: three steps back from 7, counted from the left number's side.
+    EXPECT_EQ(ShownHops(root), (std::vector<std::pair<int, std::string>>{{3, "3"}, {4, "2"}, {5, "1"}}));
+}
+
+// A result of 0 needs a line from 0; the line's ends are the adapter's.
+TEST(NumberSubtractCore2, AResultOfZeroIsAskedOnALineFromZero) {
+    HandwritingBoard board;
+    Core2* core = board.Make<Core2>(kCore2);
+    auto setup = core->SetupAsync(board.Setup(), 3, 3, 0, 0, 9);
+    board.Await(setup);
+    EXPECT_EQ(Numerals(board.root).front(), "0");
+    EXPECT_EQ(board.Model(), "0");
+    board.Write(0);
+    EXPECT_EQ(board.host.answers, (std::vector<bool>{true}));
+    EXPECT_EQ(ShownHops(board.root), (std::vector<std::pair<int, std::string>>{{0, "3"}, {1, "2"}, {2, "1"}}));
+}
+
+TEST(NumberSubtractLineCores, NumbersTheLineCannotShowAreRefusedAtSetup) {
+    struct Case {
+        const char* what;
+        int left, right, result, min, max;
+    };
+    for (const Case& c : {Case{"a result of 0 on a line from 1", 3, 3, 0, 1, 9}, Case{"a left number past the line", 12, 3, 9, 1, 9},
+                          Case{"a left number before the line", 4, 1, 3, 5, 9}}) {
+        SCOPED_TRACE(c.what);
+        HandwritingBoard board;
+        Core2* core = board.Make<Core2>(kCore2);
+        EXPECT_THROW(core->SetupAsync(board.Setup(), c.left, c.right, c.result, c.min, c.max).GetResult(), Platform::InvalidOperationException);
+    }
+    struct Pair {
+        int left, right;
+    };
+    for (const Pair p : {Pair{10, 3}, Pair{5, 0}}) {
+        SCOPED_TRACE(std::to_string(p.left) + "-" + std::to_string(p.right));
+        HandwritingBoard board;
+        Core3* core = board.Make<Core3>(kCore3);
+        EXPECT_THROW(core->SetupAsync(board.Setup(), p.left, p.right, p.left - p.right).GetResult(), Platform::InvalidOperationException);
+    }
+}
+
+TEST(NumberSubtractCore3, AsksHowMuchSmallerAndHopsFromTheLeftNumberBackToTheRightOne) {
+    HandwritingBoard board;
+    Core3* core = board.Make<Core3>(kCore3);
+    auto setup = core->SetupAsync(board.Setup(), WorkNumberSubtract1PatternMaster(7, 3, 4));
+    board.Await(setup);
+    Platform::Node* root = board.root;
+    EXPECT_EQ(LabelAt(root, "Formula/Right"), "3");
+    EXPECT_EQ(LabelAt(root, "Formula/Left"), "7");
+    EXPECT_EQ(Numerals(root), (Strings{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+    const Platform::Color black = Colour(MyProject::CommonSpriteColorType::BLACK);
+    EXPECT_EQ(NumeralOf(root, 6)->color(), black);
+    EXPECT_EQ(NumeralOf(root, 2)->color(), black);
+    EXPECT_NE(NumeralOf(root, 3)->color(), black);
+    EXPECT_EQ(board.host.title.text,
+              "<style=em>3</style> は  <style=em>7</style> より  いくつ  <style=em>ちいさい</style>  かな？\nすうじを  <style=em>かいて</style>  こたえてね");
+    EXPECT_EQ(board.host.title.voiceFileNames, (Strings{Number(3), "common/041_common.ogg", Number(7), Header(43), Header(5)}));
+    EXPECT_EQ(board.Model(), "4");
+
+    board.Write(3, false);
+    EXPECT_TRUE(board.host.answers.empty());
+    EXPECT_TRUE(ShownHops(root).empty());
+
+    board.Write(4);
+    EXPECT_EQ(board.host.answers, (std::vector<bool>{true}));
+    EXPECT_TRUE(board.host.blockedAtRightAnswer);
+    EXPECT_EQ(LabelAt(root, "Formula/Question"), "4");
+    EXPECT_EQ(ShownHops(root), (std::vector<std::pair<int, std::string>>{{2, "4"}, {3, "3"}, {4, "2"}, {5, "1"}}));
+}
+
+}  // namespace

@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Tasks/Task.h"
+#include "Platform/Text/TextBase.h"
+#include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineSubtractLessThan.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterComponent.h"
+
+namespace MyProject {
+class IWorkMixScene;
+class WorkMixPatternSetupData;
+class WorkNumberSubtract1PatternMaster;
+}  // namespace MyProject
+
+namespace MyProject::NumberSubtractCore::NumberSubtractCore2 {
+
+// Write the number that is right smaller than left, on a number line from minNumber to maxNumber; the
+// right answer hops back from the left number to it.
+class NumberSubtractCore2Controller final : public Sorvel::CacheableBehaviour {
+public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& patternMaster, int minNumber,
+                                int maxNumber);
+    // The child writes resultNumber; left and result must be labels of the line (InvalidOperationException).
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, int leftNumber, int rightNumber, int resultNumber, int minNumber,
+                                int maxNumber);
+
+private:
+    struct AnswerContext {
+        int rightNumber = 0;
+        int resultNumber = 0;
+        IWorkMixScene* workMixScene = nullptr;
+    };
+    Platform::Task<> OnPlayCorrectAsync(std::shared_ptr<AnswerContext> context);
+
+    Platform::Ref<DrawCharacterComponent> m_drawCharacterComponent;
+    Platform::Ref<Platform::TextBase> m_leftNumberText;
+    Platform::Ref<Platform::TextBase> m_rightNumberText;
+    Platform::Ref<Platform::TextBase> m_questionText;
+    Platform::Ref<NumberLineSubtractLessThan> m_numberLine;
+    PLATFORM_FIELDS(NumberSubtractCore2Controller, m_drawCharacterComponent, m_leftNumberText, m_rightNumberText, m_questionText, m_numberLine)
+};
+
+}  // namespace MyProject::NumberSubtractCore::NumberSubtractCore2

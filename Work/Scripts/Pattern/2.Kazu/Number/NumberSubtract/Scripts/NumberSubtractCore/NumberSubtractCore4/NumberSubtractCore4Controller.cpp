@@ -1,0 +1,103 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/NumberSubtractCore4/NumberSubtractCore4Controller.h"
+#include <algorithm>
+#include <string>
+#include <utility>
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
+#include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Tasks/WhenAll.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHandwriting.h"
+
+namespace MyProject::NumberSubtractCore::NumberSubtractCore4 {
+
+PLATFORM_REGISTER_COMPONENT(NumberSubtractCore4Controller, NumberSubtractCore4Controller);
+
+namespace {
+namespace Frame = NumberAdditionCore::Frame;
+using Pictures = std::vector<SpriteButtonWithNumberSimple*>;
+}  // namespace
+
+Platform::Task<> NumberSubtractCore4Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& patternMaster) {
+    return SetupAsync(setupData, patternMaster.LeftNumber(), patternMaster.RightNumber(), patternMaster.ResultNumber());
+}
+
+Pictures NumberSubtractCore4Controller::MakeGroup(int count, Platform::Node* parent, const std::shared_ptr<Platform::Sprite>& sprite) const {
+    if (count <= 0) return {};
+    // Always a full row wide, so a short group starts at the row's left end like a long one.
+    std::vector<glm::vec2> positions =
+        LayoutPositionCalculator::GetPositions(std::max(count, m_spriteButtonColumn), m_spriteButtonColumn, m_spriteButtonLayoutSpacing);
+    positions.resize(static_cast<size_t>(count));
+    Pictures pictures = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_spriteButtonSource.Get(), count, parent, positions);
+    SpriteButtonWithNumberSimpleExtensionMethods::Setup(pictures, sprite);
+    return pictures;
+}
+
+Platform::Task<> NumberSubtractCore4Controller::SetupAsync(const WorkMixPatternSetupData& setupData, int leftNumber, int rightNumber, int resultNumber) {
+    const WorkMixPatternSetupData data = setupData;
+    // The taken pictures come out of the start group, so there must be as many to take.
+    if (rightNumber < 0 || rightNumber > leftNumber)
+        throw Platform::InvalidOperationException("take-away: " + std::to_string(rightNumber) + " cannot be taken from " + std::to_string(leftNumber));
+    auto context = std::make_shared<AnswerContext>();
+    context->leftNumber = leftNumber;
+    context->rightNumber = rightNumber;
+    context->resultNumber = resultNumber;
+    context->workMixScene = data.WorkMixScene();
+
+    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+    context->leftSpriteButtons = MakeGroup(leftNumber, m_leftNumberParent.Get(), picture.sprite);
+    context->rightSpriteButtons = MakeGroup(rightNumber, m_rightNumberParent.Get(), picture.sprite);
+    Frame::ShowNumber(m_leftNumberText.Get(), leftNumber);
+    Frame::ShowNumber(m_rightNumberText.Get(), rightNumber);
+
+    IWorkMixSceneExtensionMethods::SetTitleText(*context->workMixScene,
+                                                StringExtensionMethods::Em(leftNumber) + " から  " + StringExtensionMethods::Em(rightNumber) +
+                                                    " とると  いくつ  <style=em>のこる</style>  かな？\nすうじを  <style=em>かいて</style>  こたえてね",
+                                                std::vector<std::string>{Frame::NumberVoice(leftNumber), Frame::HeaderVoice(48), Frame::NumberVoice(rightNumber),
+                                                                         Frame::HeaderVoice(49), Frame::HeaderVoice(5)});
+
+    DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
+    co_await NumberAdditionCore::Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), data, resultNumber, std::move(onPlayCorrect));
+}
+
+Platform::Task<> NumberSubtractCore4Controller::OnPlayCorrectAsync(std::shared_ptr<AnswerContext> context) {
+    Platform::Component* question =
+        NumberAdditionCore::Handwriting::ShowWrittenAnswer(this, context->workMixScene, m_questionText.Get(), context->resultNumber);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(context->leftSpriteButtons);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(context->rightSpriteButtons);
+    co_await Frame::CorrectDelayAsync(this);
+
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), context->leftNumber);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_karaText->AsComponent(), Frame::HeaderVoice(48));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_rightNumberText->AsComponent(), context->rightNumber);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_torutoText->AsComponent(), Frame::HeaderVoice(52));
+
+    // The taken ones leave both groups at once; only the start group sounds.
+    std::vector<Platform::Task<>> together;
+    together.push_back(SpriteButtonWithNumberSimpleExtensionMethods::PlaySequenceScaleOutAsync(context->leftSpriteButtons, this, context->rightNumber));
+    together.push_back(SpriteButtonWithNumberSimpleExtensionMethods::PlaySequenceScaleOutAsync(context->rightSpriteButtons, this, context->rightNumber, true));
+    co_await Platform::WhenAll(std::move(together));
+
+    const int remain = std::max(0, context->leftNumber - context->rightNumber);
+    Pictures rest(context->leftSpriteButtons.begin(), context->leftSpriteButtons.begin() + remain);
+    SpriteButtonWithNumberSimpleExtensionMethods::FastOptions count;
+    count.isSkipVoice = true;
+    count.fastNumber = context->resultNumber;
+    co_await SpriteButtonWithNumberSimpleExtensionMethods::PlaySequenceFastAsync(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(rest), this, count);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(question, context->resultNumber);
+    VoicePlayer::Play(this, Frame::HeaderVoice(53));
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_remainText->AsComponent());
+    co_await Frame::CorrectDelayAsync(this);
+}
+
+}  // namespace MyProject::NumberSubtractCore::NumberSubtractCore4

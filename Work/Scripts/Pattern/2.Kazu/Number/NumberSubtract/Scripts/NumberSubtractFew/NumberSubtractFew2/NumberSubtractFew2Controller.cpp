@@ -1,0 +1,105 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew2/NumberSubtractFew2Controller.h"
+#include <utility>
+#include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
+#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/Common/NumberSubtractFewPicks.h"
+
+namespace MyProject::NumberSubtractFew::NumberSubtractFew2 {
+
+PLATFORM_REGISTER_COMPONENT(NumberSubtractFew2Controller, NumberSubtractFew2Controller);
+
+namespace {
+namespace Frame = NumberAdditionCore::Frame;
+using Pictures = std::vector<SpriteButtonWithNumberSimple*>;
+constexpr int kRowColumn = 10;
+constexpr const char* kHaVoice = "common/041_common.ogg";
+constexpr float kAfterQuestionSeconds = 0.5f;
+}  // namespace
+
+struct NumberSubtractFew2Controller::Context {
+    int leftNumber = 0;
+    int rightNumber = 0;
+    int correctNumber = 0;
+    std::vector<int> choiceNumbers;
+    Pictures pictures;  // X then Y
+    Pictures manySpriteButtons;
+    IWorkMixScene* scene = nullptr;
+};
+
+Platform::Task<> NumberSubtractFew2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkNumberSubtract1PatternMaster problem = PickProblem(m_masterTable, m_patternMasterTable, setupData.TaskId());
+    auto context = std::make_shared<Context>();
+    context->leftNumber = problem.LeftNumber();
+    context->rightNumber = problem.RightNumber();
+    context->correctNumber = problem.ResultNumber();
+    context->choiceNumbers = ChoiceNumbersCreator::Create(context->correctNumber, 5, 10, 3, 0);
+    context->scene = setupData.WorkMixScene();
+
+    const std::vector<const CommonSpriteMaster*> xy = PickPictures(PictureSize::Small);
+    const auto sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(xy), this);
+
+    // One layout for both groups, so X picture i stands beside Y picture i and X's gap shows the answer.
+    const std::vector<glm::vec2> positions = LayoutPositionCalculator::GetPositions(context->leftNumber, kRowColumn, glm::vec2(m_spriteButtonLayoutSpacing));
+    const Pictures x = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(
+        m_spriteButtonSource.Get(), context->rightNumber, m_rightNumberParent.Get(),
+        std::vector<glm::vec2>(positions.begin(), positions.begin() + context->rightNumber));
+    const Pictures y =
+        CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_spriteButtonSource.Get(), context->leftNumber, m_leftNumberParent.Get(), positions);
+    context->manySpriteButtons.assign(y.begin() + context->rightNumber, y.end());
+    context->pictures = x;
+    context->pictures.insert(context->pictures.end(), y.begin(), y.end());
+    Frame::ShowNumber(m_rightNumberText.Get(), context->rightNumber);
+    Frame::ShowNumber(m_leftNumberText.Get(), context->leftNumber);
+    SpriteButtonWithNumberSimpleExtensionMethods::Setup(x, sprites[0]);
+    SpriteButtonWithNumberSimpleExtensionMethods::Setup(y, sprites[1]);
+    // One sound for the pop-in of both groups.
+    TweenSequenceInExtensionMethods::TweenSequenceIn(x, false);
+    TweenSequenceInExtensionMethods::TweenSequenceIn(y, true);
+
+    const std::vector<NumberButton*> buttons =
+        CloneExtensionMethods::Clone(m_numberButtonSource.Get(), static_cast<int>(context->choiceNumbers.size()), m_numberButtonLayoutSpacing);
+    NumberAdditionSharedSteps::SetupChoiceButtons(buttons, context->choiceNumbers,
+                                                  [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); }, false);
+    SetTitle(*context->scene, *xy[0], *xy[1]);
+}
+
+Platform::Task<> NumberSubtractFew2Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
+    auto block = TapBlocker::Block("NumberSubtractFew2.Answer");
+    const int number = context->choiceNumbers[static_cast<size_t>(index)];
+    if (!co_await NumberAdditionSharedSteps::JudgeChoiceAsync(this, context->scene, number, context->correctNumber, button, context->pictures,
+                                                              m_questionText->AsComponent()))
+        co_return;
+    NumberAdditionSharedSteps::ShowRightChoice(button, m_questionText.Get(), context->correctNumber);
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_rightNumberText->AsComponent(), context->rightNumber);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_haText->AsComponent(), std::string(kHaVoice));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), context->leftNumber);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_yoriText->AsComponent(), Frame::HeaderVoice(16));
+    co_await SpriteButtonWithNumberSimpleExtensionMethods::PlaySequenceFastAsync(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(context->manySpriteButtons),
+                                                                               this);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_questionText->AsComponent());
+    co_await Sorvel::TaskDelaySecondsExtensionMethods::DelaySeconds(this, kAfterQuestionSeconds);
+    VoicePlayer::Play(this, Frame::HeaderVoice(71));
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_fewText->AsComponent());
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await context->scene->Answer();
+}
+
+}  // namespace MyProject::NumberSubtractFew::NumberSubtractFew2

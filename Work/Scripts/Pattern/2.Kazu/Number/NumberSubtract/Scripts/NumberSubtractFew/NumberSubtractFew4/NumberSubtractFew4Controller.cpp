@@ -1,0 +1,63 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew4/NumberSubtractFew4Controller.h"
+#include <utility>
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLineAnswer.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/Common/NumberSubtractFewPicks.h"
+
+namespace MyProject::NumberSubtractFew::NumberSubtractFew4 {
+
+PLATFORM_REGISTER_COMPONENT(NumberSubtractFew4Controller, NumberSubtractFew4Controller);
+
+namespace {
+namespace Frame = NumberAdditionCore::Frame;
+constexpr int kLineStart = 1;
+constexpr int kLineEnd = 9;
+constexpr float kHopInterval = 0.25f;
+}  // namespace
+
+struct NumberSubtractFew4Controller::Context {
+    int correctNumber = 0;
+    std::vector<int> choiceNumbers;
+    IWorkMixScene* scene = nullptr;
+};
+
+Platform::Task<> NumberSubtractFew4Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkNumberSubtract1PatternMaster problem = PickProblem(m_masterTable, m_patternMasterTable, setupData.TaskId(), Shown::OnLine);
+    auto context = std::make_shared<Context>();
+    context->correctNumber = problem.ResultNumber();
+    context->choiceNumbers = ChoiceNumbersCreator::Create(context->correctNumber, 5, 10, 3, 0);
+    context->scene = setupData.WorkMixScene();
+
+    Frame::ShowNumber(m_rightNumberText.Get(), problem.RightNumber());
+    Frame::ShowNumber(m_leftNumberText.Get(), problem.LeftNumber());
+    m_numberLine->Setup(kLineStart, kLineEnd, problem, 1);
+    const std::vector<NumberButton*> buttons =
+        CloneExtensionMethods::Clone(m_numberButtonSource.Get(), static_cast<int>(context->choiceNumbers.size()), m_layoutSpacing);
+    NumberAdditionSharedSteps::SetupChoiceButtons(buttons, context->choiceNumbers,
+                                                  [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
+    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene,
+                                                StringExtensionMethods::Em(problem.RightNumber()) + " は  " + StringExtensionMethods::Em(problem.LeftNumber()) +
+                                                    " より  いくつ  <style=em>ちいさい</style>  かな？",
+                                                std::vector<std::string>{Frame::NumberVoice(problem.RightNumber()), "common/041_common.ogg",
+                                                                         Frame::NumberVoice(problem.LeftNumber()), Frame::HeaderVoice(43)});
+    co_return;
+}
+
+Platform::Task<> NumberSubtractFew4Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
+    auto block = TapBlocker::Block("NumberSubtractFew4.Answer");
+    NumberSubtractLineAnswer::Screen screen{this, context->scene, m_questionText.Get(), m_tweenSpriteCorrect.Get(), {},
+                                            [this] { return m_numberLine->PlayAsync(kHopInterval); }};
+    co_await NumberSubtractLineAnswer::AnswerAsync(screen, context->choiceNumbers[static_cast<size_t>(index)], context->correctNumber, button);
+}
+
+}  // namespace MyProject::NumberSubtractFew::NumberSubtractFew4

@@ -1,0 +1,104 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractUpToTen/Common/NumberSubtractUpToTenUtils.h"
+#include <algorithm>
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Resources/AssetLoaders.h"
+#include "Platform/Resources/TextDecoding.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionTableNames.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractTaskRow.h"
+
+namespace MyProject::NumberSubtractUpToTen {
+
+namespace {
+bool Contains(const std::vector<int>& values, int value) { return std::find(values.begin(), values.end(), value) != values.end(); }
+
+std::vector<const WorkNumberSubtract1PatternMaster*> Candidates(const WorkNumberSubtract1PatternMasterTableObject& problems,
+                                                                const WorkNumberSubtractUpToTen1Master& task, int result, const ScreenRule& rule) {
+    std::vector<const WorkNumberSubtract1PatternMaster*> out;
+    for (const WorkNumberSubtract1PatternMaster& problem : problems.All())
+        if (problem.ResultNumber() == result && Contains(task.LeftNumbers(), problem.LeftNumber()) && rule.fits(problem)) out.push_back(&problem);
+    return out;
+}
+}  // namespace
+
+const ScreenRule& AnyFact() {
+    static const ScreenRule rule{"has something to take from",
+                                 [](const WorkNumberSubtract1PatternMaster& p) { return p.RightNumber() >= 0 && p.RightNumber() <= p.LeftNumber(); }};
+    return rule;
+}
+
+const ScreenRule& ResultOnLine() {
+    static const ScreenRule rule{"has its left number and result on the number line from 1 to 9", [](const WorkNumberSubtract1PatternMaster& p) {
+                                     return kLineStart <= p.ResultNumber() && p.LeftNumber() <= kLineEnd && p.RightNumber() >= 0;
+                                 }};
+    return rule;
+}
+
+const ScreenRule& BothOnLine() {
+    static const ScreenRule rule{"has its left and right numbers on the number line from 1 to 9", [](const WorkNumberSubtract1PatternMaster& p) {
+                                     return kLineStart <= p.RightNumber() && p.RightNumber() <= p.LeftNumber() && p.LeftNumber() <= kLineEnd;
+                                 }};
+    return rule;
+}
+
+void CheckTasks(const std::vector<WorkNumberSubtractUpToTen1Master>& tasks, const std::string& tableName,
+                const WorkNumberSubtract1PatternMasterTableObject& problems, const ScreenRule& rule) {
+    for (const WorkNumberSubtractUpToTen1Master& task : tasks) {
+        if (task.ResultNumbers().empty() || task.LeftNumbers().empty())
+            throw Platform::InvalidOperationException(tableName + ": task " + std::to_string(task.TaskId()) + " has an empty list");
+        for (int result : task.ResultNumbers())
+            if (Candidates(problems, task, result, rule).empty())
+                throw Platform::InvalidOperationException(tableName + ": task " + std::to_string(task.TaskId()) + " may draw the result " +
+                                                          std::to_string(result) + ", but no problem with one of its left numbers " + rule.name);
+    }
+}
+
+NumberSubtractUpToTenUtils::NumberSubtractUpToTenUtils(std::string masterTable, std::string patternMasterTable)
+    : m_masterTable(std::move(masterTable)), m_patternMasterTable(std::move(patternMasterTable)) {}
+
+std::shared_ptr<NumberSubtractUpToTenUtils> NumberSubtractUpToTenUtils::Parse(const std::string& text, const std::string& sourceName) {
+    NumberAdditionProblemPicker::TableNames names = NumberAdditionProblemPicker::ParseTableNames(text, sourceName);
+    return std::make_shared<NumberSubtractUpToTenUtils>(std::move(names.masterTable), std::move(names.patternMasterTable));
+}
+
+const WorkNumberSubtract1PatternMaster& NumberSubtractUpToTenUtils::GetPatternMaster(const WorkMixPatternSetupData& setupData,
+                                                                                     const ScreenRule& rule) const {
+    if (!m_tasks) m_tasks = WorkNumberSubtractUpToTen1Master::LoadTableObject(m_masterTable);
+    if (!m_problems) m_problems = WorkNumberSubtract1PatternMasterTableObject::Load(m_patternMasterTable);
+    if (!m_checkedRules.count(rule.name)) {
+        CheckTasks(m_tasks->All(), m_masterTable, *m_problems, rule);
+        m_checkedRules.insert(rule.name);
+    }
+    const WorkNumberSubtractUpToTen1Master& task = NumberSubtractTaskRow::Find(*m_tasks, m_masterTable, setupData.TaskId());
+    const int result = UsedValuesStatic::Get(task.ResultNumbers());
+    return *Sorvel::EnumerableExtensionMethods::ElementAtRandom(Candidates(*m_problems, task, result, rule));
+}
+
+const WorkNumberSubtract1PatternMaster& PickPatternMaster(const Platform::AssetRef<NumberSubtractUpToTenUtils>& utils,
+                                                          const WorkMixPatternSetupData& setupData, const ScreenRule& rule) {
+    if (!utils) throw Platform::InvalidOperationException("subtraction within ten: the template names no problem picker");
+    return utils->GetPatternMaster(setupData, rule);
+}
+
+namespace {
+
+struct UpToTenUtilsLoader {
+    UpToTenUtilsLoader() {
+        Platform::AssetTypeLoader loader;
+        loader.typeName = "NumberSubtractUpToTenUtils";
+        loader.extensions = {".uptoten.json"};
+        loader.decode = [](const Platform::AssetSource& source) -> std::shared_ptr<Platform::Object> {
+            auto utils = NumberSubtractUpToTenUtils::Parse(Platform::DecodeTextWithBom(source.bytes), source.sourceName);
+            utils->SetName(source.assetName);
+            return utils;
+        };
+        Platform::AssetLoaders::Register<NumberSubtractUpToTenUtils>(std::move(loader));
+    }
+};
+const UpToTenUtilsLoader s_loader;
+
+}  // namespace
+
+}  // namespace MyProject::NumberSubtractUpToTen
