@@ -21,6 +21,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberDecompose/NumberDecomposeFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Hiragana/CharacterFillWorkFinder.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
@@ -156,6 +157,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_greater_than_4", "WorkMixScene", &NumberAdditionFormulaFinders::CardsOntoSmallerPanels},
         {"number_addition_greater_than_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
         {"number_addition_greater_than_6", "WorkMixScene", &NumberAdditionWorkFinders::Layout44},
+        {"money_coin_select_1", "WorkMixScene", &MoneyWorkFinders::Select},
     };
     return works;
 }

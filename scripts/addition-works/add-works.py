@@ -351,6 +351,20 @@ def replace_rows(rows, new, key, ids):
     return out + [r for r in new if r[key] in by_key]
 
 
+def save_pattern_and_mission_rows(works):
+    # (work id, template path under Work/ without its extension): one pattern per work and ten
+    # missions of five tasks, task ids 1-50 in order.
+    patterns = load(MASTER / "work_pattern.json")
+    new = [{"a": f"{w}_1", "b": f"{t}.template.json", "a1": f"Work/{t}"} for w, t in works]
+    patterns["m_all"] = replace_rows(patterns["m_all"], new, "a", {r["a"] for r in new})
+    save(MASTER / "work_pattern.json", patterns)
+    missions_path = ROOT / "Resources/MasterSource/work_mission.json"
+    missions = load(missions_path)
+    new = [{"workId": w, "missions": [[[f"{w}_1", m * 5 + k + 1] for k in range(5)] for m in range(10)]} for w, _ in works]
+    missions["works"] = replace_rows(missions["works"], new, "workId", {w for w, _ in works})
+    save(missions_path, missions)
+
+
 def main():
     ids = {w[0] for w in WORKS}
     # Task tables of the one-digit families (the carrying tables are written by hand).

@@ -57,16 +57,7 @@ def main():
             row["g"] = 2
     aw.save(aw.MASTER / "work.json", catalogue)
 
-    patterns = aw.load(aw.MASTER / "work_pattern.json")
-    new = [{"a": f"{w[0]}_1", "b": f"Common/NumberAddition/{w[1]}.template.json", "a1": f"Work/Common/NumberAddition/{w[1]}"} for w in works]
-    patterns["m_all"] = aw.replace_rows(patterns["m_all"], new, "a", {r["a"] for r in new})
-    aw.save(aw.MASTER / "work_pattern.json", patterns)
-
-    missions_path = aw.ROOT / "Resources/MasterSource/work_mission.json"
-    missions = aw.load(missions_path)
-    new = [{"workId": w[0], "missions": [[[f"{w[0]}_1", m * 5 + k + 1] for k in range(5)] for m in range(10)]} for w in works]
-    missions["works"] = aw.replace_rows(missions["works"], new, "workId", ids)
-    aw.save(missions_path, missions)
+    aw.save_pattern_and_mission_rows([(w[0], f"Common/NumberAddition/{w[1]}") for w in works])
 
     folders = aw.load(aw.MASTER / "work_folder.json")
     shape = next(r for r in folders["m_all"] if r["a"] == "addition_zero")

@@ -206,6 +206,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "number_decompose_1": "2いろ", "number_decompose_2": "5は□と□", "number_decompose_3": "3と2", "number_decompose_4": "6は□と□", "number_decompose_5": "7は□と□", "number_decompose_11": "4=1+3", "number_decompose_12": "5=2+□", "number_decompose_13": "6=3+3", "number_decompose_14": "□と□", "number_decompose_15": "8=3+□", "addition_decompose": "5=2+3",
                     "character_fill_hiragana_1": "い・ぬ", "character_maze_1": "あ→い", "kana_core_works": "かな",
                     "number_addition_and_4": "□+□=□", "number_addition_formula_1": "2+3?", "number_addition_formula_2": "□+□", "number_addition_formula_3": "2+1=3", "number_addition_formula_4": "3+4=", "number_addition_formula_5": "4+2=", "number_addition_greater_than_1": "2より1", "number_addition_greater_than_2": "3より2", "number_addition_greater_than_4": "4より1", "number_addition_greater_than_5": "5より3", "number_addition_greater_than_6": "6より2", "addition_formula": "1+2",
+                    "money_coin_select_1": "10えん", "money_works": "えん",
                     }
 
 
@@ -331,7 +332,7 @@ def counting_pictures():
             {"path": "Work/Common/NumberLine/tick", "shape": "panel", "color": "#6d4c41", "fill": "#6d4c41", "line": 0.02,
              "width": 32, "height": 96},
             {"path": "Work/Common/NumberDot/dot", "shape": "circle", "color": "#ffffff"}] + \
-        [{"path": f"Work/Common/MoneyButton/bill_{value}", "shape": "card", "color": colour, "label": str(value), "width": 384, "height": 192}
+        [{"path": f"Work/Common/MoneyButton/bill_{value}", "shape": "bill", "color": colour, "label": str(value), "width": 384, "height": 192}
          for value, colour in ((1000, "#7cb3d9"), (5000, "#b39ddb"), (10000, "#c8a26a"))]
 CLOCK_RIMS = {"red": "#ef5350", "blue": "#42a5f5", "yellow": "#fbc02d", "green": "#66bb6a", "orange": "#ffa726",
               "purple": "#ab47bc", "pink": "#f48fb1", "aqua": "#4dd0e1"}
