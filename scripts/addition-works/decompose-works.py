@@ -7,9 +7,6 @@ rows of add-works.py's DECOMPOSE_WORKS; run this first, then add-works.py.
 """
 import importlib.util
 import json
-import subprocess
-import sys
-import tempfile
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -354,10 +351,7 @@ def main():
 
     add.save_pattern_and_mission_rows([(w[0], f"Common/NumberDecompose/{w[1]}") for w in OWN_WORKS])
 
-    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8") as voice_rows:
-        json.dump({**{f"work_title/{w[5]:03d}_work_title": w[3].replace("\n", "  ") for w in OWN_WORKS}, **HEADER_VOICES}, voice_rows, ensure_ascii=False)
-    subprocess.run([sys.executable, str(add.ROOT / "scripts/add-content-rows.py"), "voice", voice_rows.name, "--replace"], check=True)
-    Path(voice_rows.name).unlink()
+    add.save_voice_rows({**{f"work_title/{w[5]:03d}_work_title": w[3].replace("\n", "  ") for w in OWN_WORKS}, **HEADER_VOICES})
 
 
 if __name__ == "__main__":

@@ -7,9 +7,6 @@ and `scripts/picture-maker/make-catalogue.py`.
 """
 import importlib.util
 import json
-import subprocess
-import sys
-import tempfile
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -111,21 +108,8 @@ def main():
 
     add.save_pattern_and_mission_rows([(w[0], f"Common/Money/{w[1]}") for w in WORKS])
 
-    folders = add.load(add.MASTER / "work_folder.json")
-    shape = next(r for r in folders["m_all"] if r["a"] == "addition_zero")
-    folder = dict(shape, a=FOLDER, b="おかね", c=[], d=[w[0] for w in WORKS], e=f"{FOLDER}.png", a1="おかね", b1=f"work_thumbnail/{FOLDER}.png")
-    folders["m_all"] = add.replace_rows(folders["m_all"], [folder], "a", {FOLDER})
-    add.save(add.MASTER / "work_folder.json", folders)
-
-    order = add.load(add.MASTER / "work_order.json")
-    if not any(r["b"] == FOLDER for r in order["m_all"]):
-        order["m_all"].append({"a": "", "b": FOLDER, "c": True, "d": True, "a1": True})
-        add.save(add.MASTER / "work_order.json", order)
-
-    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8") as voice_rows:
-        json.dump({**{f"work_title/{w[4]:03d}_work_title": w[2].replace("\n", "  ") for w in WORKS}, **HEADER_VOICES}, voice_rows, ensure_ascii=False)
-    subprocess.run([sys.executable, str(add.ROOT / "scripts/add-content-rows.py"), "voice", voice_rows.name, "--replace"], check=True)
-    Path(voice_rows.name).unlink()
+    add.save_folder(FOLDER, "おかね", [w[0] for w in WORKS], categories=[])
+    add.save_voice_rows({**{f"work_title/{w[4]:03d}_work_title": w[2].replace("\n", "  ") for w in WORKS}, **HEADER_VOICES})
 
 
 if __name__ == "__main__":
