@@ -351,6 +351,46 @@ def replace_rows(rows, new, key, ids):
     return out + [r for r in new if r[key] in by_key]
 
 
+def save_pattern_and_mission_rows(works):
+    # (work id, template path under Work/ without its extension): one pattern per work and ten
+    # missions of five tasks, task ids 1-50 in order.
+    patterns = load(MASTER / "work_pattern.json")
+    new = [{"a": f"{w}_1", "b": f"{t}.template.json", "a1": f"Work/{t}"} for w, t in works]
+    patterns["m_all"] = replace_rows(patterns["m_all"], new, "a", {r["a"] for r in new})
+    save(MASTER / "work_pattern.json", patterns)
+    missions_path = ROOT / "Resources/MasterSource/work_mission.json"
+    missions = load(missions_path)
+    new = [{"workId": w, "missions": [[[f"{w}_1", m * 5 + k + 1] for k in range(5)] for m in range(10)]} for w, _ in works]
+    missions["works"] = replace_rows(missions["works"], new, "workId", {w for w, _ in works})
+    save(missions_path, missions)
+
+
+def save_folder(folder, title, work_ids, categories=None):
+    # A menu folder in the shape of addition_zero's, kept in place when it is there, and its row at
+    # the end of the menu order.
+    folders = load(MASTER / "work_folder.json")
+    shape = next(r for r in folders["m_all"] if r["a"] == "addition_zero")
+    row = dict(next((r for r in folders["m_all"] if r["a"] == folder), shape))
+    row.update({"a": folder, "b": title, "d": list(work_ids), "e": f"{folder}.png", "a1": title.replace("\n", "  "),
+                "b1": f"work_thumbnail/{folder}.png"})
+    if categories is not None:
+        row["c"] = list(categories)
+    folders["m_all"] = replace_rows(folders["m_all"], [row], "a", {folder})
+    save(MASTER / "work_folder.json", folders)
+    order = load(MASTER / "work_order.json")
+    if not any(r["b"] == folder for r in order["m_all"]):
+        order["m_all"].append({"a": "", "b": folder, "c": True, "d": True, "a1": True})
+        save(MASTER / "work_order.json", order)
+
+
+def save_voice_rows(rows):
+    # Voice texts by key, through the one writer of the voice table.
+    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8") as voice_rows:
+        json.dump(rows, voice_rows, ensure_ascii=False)
+    subprocess.run([sys.executable, str(ROOT / "scripts/add-content-rows.py"), "voice", voice_rows.name, "--replace"], check=True)
+    Path(voice_rows.name).unlink()
+
+
 def main():
     ids = {w[0] for w in WORKS}
     # Task tables of the one-digit families (the carrying tables are written by hand).

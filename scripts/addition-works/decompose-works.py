@@ -7,9 +7,6 @@ rows of add-works.py's DECOMPOSE_WORKS; run this first, then add-works.py.
 """
 import importlib.util
 import json
-import subprocess
-import sys
-import tempfile
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -352,21 +349,9 @@ def main():
     catalogue["m_all"] = add.replace_rows(catalogue["m_all"], rows, "a", ids)
     add.save(add.MASTER / "work.json", catalogue)
 
-    patterns = add.load(add.MASTER / "work_pattern.json")
-    new = [{"a": f"{w[0]}_1", "b": f"Common/NumberDecompose/{w[1]}.template.json", "a1": f"Work/Common/NumberDecompose/{w[1]}"} for w in OWN_WORKS]
-    patterns["m_all"] = add.replace_rows(patterns["m_all"], new, "a", {r["a"] for r in new})
-    add.save(add.MASTER / "work_pattern.json", patterns)
+    add.save_pattern_and_mission_rows([(w[0], f"Common/NumberDecompose/{w[1]}") for w in OWN_WORKS])
 
-    missions_path = add.ROOT / "Resources/MasterSource/work_mission.json"
-    missions = add.load(missions_path)
-    new = [{"workId": w[0], "missions": [[[f"{w[0]}_1", m * 5 + k + 1] for k in range(5)] for m in range(10)]} for w in OWN_WORKS]
-    missions["works"] = add.replace_rows(missions["works"], new, "workId", ids)
-    add.save(missions_path, missions)
-
-    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8") as voice_rows:
-        json.dump({**{f"work_title/{w[5]:03d}_work_title": w[3].replace("\n", "  ") for w in OWN_WORKS}, **HEADER_VOICES}, voice_rows, ensure_ascii=False)
-    subprocess.run([sys.executable, str(add.ROOT / "scripts/add-content-rows.py"), "voice", voice_rows.name, "--replace"], check=True)
-    Path(voice_rows.name).unlink()
+    add.save_voice_rows({**{f"work_title/{w[5]:03d}_work_title": w[3].replace("\n", "  ") for w in OWN_WORKS}, **HEADER_VOICES})
 
 
 if __name__ == "__main__":

@@ -7,9 +7,6 @@ and title-voice rows. The formula works on the core adapters are in add-works.py
 """
 import importlib.util
 import json
-import subprocess
-import sys
-import tempfile
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
@@ -57,33 +54,10 @@ def main():
             row["g"] = 2
     aw.save(aw.MASTER / "work.json", catalogue)
 
-    patterns = aw.load(aw.MASTER / "work_pattern.json")
-    new = [{"a": f"{w[0]}_1", "b": f"Common/NumberAddition/{w[1]}.template.json", "a1": f"Work/Common/NumberAddition/{w[1]}"} for w in works]
-    patterns["m_all"] = aw.replace_rows(patterns["m_all"], new, "a", {r["a"] for r in new})
-    aw.save(aw.MASTER / "work_pattern.json", patterns)
+    aw.save_pattern_and_mission_rows([(w[0], f"Common/NumberAddition/{w[1]}") for w in works])
 
-    missions_path = aw.ROOT / "Resources/MasterSource/work_mission.json"
-    missions = aw.load(missions_path)
-    new = [{"workId": w[0], "missions": [[[f"{w[0]}_1", m * 5 + k + 1] for k in range(5)] for m in range(10)]} for w in works]
-    missions["works"] = aw.replace_rows(missions["works"], new, "workId", ids)
-    aw.save(missions_path, missions)
-
-    folders = aw.load(aw.MASTER / "work_folder.json")
-    shape = next(r for r in folders["m_all"] if r["a"] == "addition_zero")
-    row = dict(next((r for r in folders["m_all"] if r["a"] == FOLDER), shape))
-    row.update({"a": FOLDER, "b": FOLDER_TITLE, "d": FOLDER_WORKS, "e": f"{FOLDER}.png", "a1": FOLDER_TITLE.replace("\n", "  "),
-                "b1": f"work_thumbnail/{FOLDER}.png"})
-    folders["m_all"] = aw.replace_rows(folders["m_all"], [row], "a", {FOLDER})
-    aw.save(aw.MASTER / "work_folder.json", folders)
-    order = aw.load(aw.MASTER / "work_order.json")
-    if not any(r["b"] == FOLDER for r in order["m_all"]):
-        order["m_all"].append({"a": "", "b": FOLDER, "c": True, "d": True, "a1": True})
-        aw.save(aw.MASTER / "work_order.json", order)
-
-    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8") as rows:
-        json.dump({f"work_title/{w[7]:03d}_work_title": w[5].replace("\n", "  ") for w in works}, rows, ensure_ascii=False)
-    subprocess.run([sys.executable, str(aw.ROOT / "scripts/add-content-rows.py"), "voice", rows.name, "--replace"], check=True)
-    Path(rows.name).unlink()
+    aw.save_folder(FOLDER, FOLDER_TITLE, FOLDER_WORKS)
+    aw.save_voice_rows({f"work_title/{w[7]:03d}_work_title": w[5].replace("\n", "  ") for w in works})
 
 
 if __name__ == "__main__":

@@ -704,18 +704,20 @@ void DrawShape(Canvas& canvas, const Fonts& fonts, const Json& entry, const Pict
         const auto star = StarPoints(sc, half * 1.02f, half * 0.45f, points);
         FillPolygon(canvas, star, edge);
         FillPolygon(canvas, Scaled(star, sc, 1 - line * 1.6f / half), color);
-    } else if (shape == "card") {
-        // A thumbnail: a coloured card with a short text on it.
-        const float r = half * 0.22f;
-        auto rounded = [&](float h) {
+    } else if (shape == "card" || shape == "bill") {
+        // A thumbnail: a coloured card with a short text on it. A bill (a note) fills its whole
+        // canvas, however wide; a card stays square in it.
+        const bool isBill = shape == "bill";
+        const float r = half * 0.22f, hw = isBill ? area.width / 2 : half, hh = isBill ? area.height / 2 : half;
+        auto rounded = [&](float inset) {
             return [=](float x, float y) {
-                const float dx = std::max(std::abs(x - c.x) - (h - r), 0.0f), dy = std::max(std::abs(y - c.y) - (h - r), 0.0f);
+                const float dx = std::max(std::abs(x - c.x) - (hw - inset - r), 0.0f), dy = std::max(std::abs(y - c.y) - (hh - inset - r), 0.0f);
                 return dx * dx + dy * dy <= r * r;
             };
         };
-        canvas.Fill(rounded(half), edge);
-        canvas.Fill(rounded(half - line), color);
-        DrawText(canvas, fonts, entry.at("label").get<std::string>(), ColorOf(entry, "labelColor", "#ffffff"), c, half * 1.5f, half * 1.0f);
+        canvas.Fill(rounded(0), edge);
+        canvas.Fill(rounded(line), color);
+        DrawText(canvas, fonts, entry.at("label").get<std::string>(), ColorOf(entry, "labelColor", "#ffffff"), c, hw * 1.5f, hh * 1.0f);
     } else if (shape == "dragonfly") {
         DrawDragonfly(canvas, color, c, half);
     } else if (shape == "block") {

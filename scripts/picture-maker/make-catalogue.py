@@ -210,6 +210,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "number_addition_maze_1": "めいろ", "number_addition_carry_up_maze_1": "9+3=12", "number_addition_of_ten_maze_1": "10+4=14", "number_addition_up_to_twenty_maze_1": "13+5=18", "number_addition_result_maze_1": "□+□=7", "addition_maze": "めいろ", "number_addition_many_2": "5は3より", "number_addition_many_3": "6は4より", "number_addition_many_4": "7は5より", "addition_many": "いくつ おおい", "number_addition_three_maze_1": "2+3+4", "number_addition_three_carry_up_maze_1": "5+6+3", "number_addition_three_result_maze_1": "□+□+□",
                     "character_sample_maze_1": "め・ぬ",
                     "number_subtract_1": "5-2", "number_subtract_up_to_ten_1": "6-□", "number_subtract_up_to_ten_2": "7-3", "number_subtract_up_to_ten_3": "8-5", "number_subtract_up_to_ten_4": "9-4", "number_subtract_up_to_ten_5": "6-2=", "subtract_within_ten": "7-3", "subtraction": "7-3", "number_subtract_2": "5と3", "subtract_compare": "ちがい", "number_subtract_few_2": "3と5", "number_subtract_few_4": "4は7より", "number_subtract_few_5": "2は6より", "number_subtract_less_than_2": "7より2", "number_subtract_less_than_5": "8より3",
+                    "money_coin_select_1": "10えん", "money_works": "えん",
                     }
 
 
@@ -335,7 +336,7 @@ def counting_pictures():
             {"path": "Work/Common/NumberLine/tick", "shape": "panel", "color": "#6d4c41", "fill": "#6d4c41", "line": 0.02,
              "width": 32, "height": 96},
             {"path": "Work/Common/NumberDot/dot", "shape": "circle", "color": "#ffffff"}] + \
-        [{"path": f"Work/Common/MoneyButton/bill_{value}", "shape": "card", "color": colour, "label": str(value), "width": 384, "height": 192}
+        [{"path": f"Work/Common/MoneyButton/bill_{value}", "shape": "bill", "color": colour, "label": str(value), "width": 384, "height": 192}
          for value, colour in ((1000, "#7cb3d9"), (5000, "#b39ddb"), (10000, "#c8a26a"))]
 CLOCK_RIMS = {"red": "#ef5350", "blue": "#42a5f5", "yellow": "#fbc02d", "green": "#66bb6a", "orange": "#ffa726",
               "purple": "#ab47bc", "pink": "#f48fb1", "aqua": "#4dd0e1"}

@@ -14,6 +14,8 @@ public:
     static std::vector<std::string> GetVoiceFileNames(int amount);
     // The sum of the amounts, read as above.
     static std::vector<std::string> GetVoiceFileNames(std::span<const int> amounts);
+    // One file by its number, at least three digits: 7 -> "money_coin/007_money_coin.ogg".
+    static std::string GetFileName(int index);
 };
 
 }  // namespace MyProject

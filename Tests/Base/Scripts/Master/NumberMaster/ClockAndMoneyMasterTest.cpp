@@ -147,19 +147,30 @@ TEST(MoneyMasterTable, LookupByValueFailsForAnythingButACoinOrNote) {
 }
 
 TEST(MoneyCoinVoicePlayer, ReadsAmountsByTheVoiceNumbering) {
+    const auto file = [](int n) { return MoneyCoinVoicePlayer::GetFileName(n); };
+    EXPECT_EQ(file(7), "money_coin/007_money_coin.ogg");
+    EXPECT_EQ(file(120), "money_coin/120_money_coin.ogg");
     struct Case {
         int amount;
-        Strings voices;
+        std::vector<int> files;
     };
-    for (const Case& c : {Case{0, {"money_coin/117_money_coin.ogg"}}, Case{1, {"money_coin/000_money_coin.ogg"}},
-                          Case{99, {"money_coin/098_money_coin.ogg"}}, Case{100, {"money_coin/099_money_coin.ogg"}},
-                          Case{160, {"money_coin/108_money_coin.ogg", "money_coin/059_money_coin.ogg"}},
-                          Case{999, {"money_coin/116_money_coin.ogg", "money_coin/098_money_coin.ogg"}},
-                          Case{5000, {"money_coin/119_money_coin.ogg"}}, Case{10000, {"money_coin/120_money_coin.ogg"}}, Case{2000, {}}}) {
-        EXPECT_EQ(MoneyCoinVoicePlayer::GetVoiceFileNames(c.amount), c.voices) << c.amount;
+    // 0 has a file of its own (not 000); amounts above 999 other than the three notes are not read.
+    for (const Case& c : {Case{0, {117}}, Case{1, {0}}, Case{10, {9}}, Case{99, {98}}, Case{100, {99}}, Case{300, {101}},
+                          Case{900, {107}}, Case{101, {108, 0}}, Case{150, {108, 49}}, Case{199, {108, 98}}, Case{901, {116, 0}},
+                          Case{999, {116, 98}}, Case{1000, {118}}, Case{5000, {119}}, Case{10000, {120}}, Case{1001, {}},
+                          Case{1100, {}}, Case{1500, {}}, Case{2000, {}}, Case{9999, {}}, Case{10001, {}}}) {
+        Strings expected;
+        for (int n : c.files) expected.push_back(file(n));
+        EXPECT_EQ(MoneyCoinVoicePlayer::GetVoiceFileNames(c.amount), expected) << c.amount;
     }
-    const std::vector<int> coins{500, 500};
+    for (int amount = 1; amount <= 99; ++amount) EXPECT_EQ(MoneyCoinVoicePlayer::GetVoiceFileNames(amount), Strings{file(amount - 1)}) << amount;
+}
+
+TEST(MoneyCoinVoicePlayer, ReadsAGroupAsItsTotal) {
+    const std::vector<int> coins{500, 500}, mixed{500, 100, 50}, none;
     EXPECT_EQ(MoneyCoinVoicePlayer::GetVoiceFileNames(coins), Strings{"money_coin/118_money_coin.ogg"});
+    EXPECT_EQ(MoneyCoinVoicePlayer::GetVoiceFileNames(mixed), (Strings{"money_coin/113_money_coin.ogg", "money_coin/049_money_coin.ogg"}));
+    EXPECT_EQ(MoneyCoinVoicePlayer::GetVoiceFileNames(none), Strings{"money_coin/117_money_coin.ogg"});
 }
 
 TEST(CoinWorkRows, SelectCorrectTotalsAndSpeaksItsAmount) {

@@ -1,0 +1,110 @@
+#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinSelect/MoneyCoinSelectController.h"
+#include <algorithm>
+#include "Base/Master/MoneyMaster/Master/Generated/Scripts/Runtime/WorkMoneyCoinMasters.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
+#include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
+#include "Base/Scripts/Master/MoneyMaster/MoneyMaster.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/Random/EngineRandom.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Tasks/WhenAll.h"
+#include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
+#include "Work/Scripts/Common/Common/CommonLayout/CorrectIndices.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
+#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinSelect/MoneyCoinSelectRows.h"
+
+namespace MyProject::MoneyCoinSelect {
+
+PLATFORM_REGISTER_COMPONENT(MoneyCoinSelectController, MoneyCoinSelectController);
+
+struct MoneyCoinSelectController::AnswerContext {
+    std::vector<const MoneyMaster*> shown;
+    std::vector<MoneyButton*> buttons;
+    const MoneyMaster* asked = nullptr;
+    CorrectIndices correctIndices = CorrectIndices::Create(0);
+    IWorkMixScene* scene = nullptr;
+    std::shared_ptr<WorkVoicePlayer> voicePlayer;
+};
+
+Platform::Task<> MoneyCoinSelectController::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    auto context = std::make_shared<AnswerContext>();
+    context->scene = setupData.WorkMixScene();
+    context->voicePlayer = WorkVoicePlayer::Create(this, context->scene);
+
+    const auto table = WorkMoneyCoinSelectMaster::LoadTableObject(m_masterTable);
+    MoneyCoinSelectRows::Check(m_masterTable, table->All());
+    const WorkMoneyCoinSelectMaster* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table->All(), setupData.TaskId());
+    if (!row) throw Platform::InvalidOperationException(m_masterTable + ": no row for task id " + std::to_string(setupData.TaskId()));
+    const int askedValue = UsedValuesStatic::Get(row->CorrectValues());
+
+    const bool withBill = std::any_of(row->Values().begin(), row->Values().end(), [](int v) { return v > 999; });
+    MoneyButton* source = withBill ? m_billButtonSource.Get() : m_coinButtonSource.Get();
+    (withBill ? m_coinButtonSource : m_billButtonSource)->GetNode()->SetActive(false);
+    const glm::vec2 spacing = withBill ? m_layoutSpacingWithinBill : m_layoutSpacingWithoutBill;
+    const ColumnRowData limits = withBill ? ColumnRowData(m_maxColumnWithinBill, m_maxRowWithinBill) : ColumnRowData(m_maxColumnWithoutBill, m_maxRowWithoutBill);
+
+    context->shown = MoneyMasterTable::FindByValues(row->Values());
+    Sorvel::EnumerableExtensionMethods::Shuffle(context->shown);
+    if (askedValue == 0) {
+        context->asked = context->shown[static_cast<size_t>(Sorvel::EngineRandom::Range(0, static_cast<int>(context->shown.size())))];
+    } else {
+        const auto it = std::find_if(context->shown.begin(), context->shown.end(), [askedValue](const MoneyMaster* m) { return m->Value() == askedValue; });
+        context->asked = *it;  // the row check makes sure it is shown
+    }
+    context->correctIndices = CorrectIndices::Create(context->shown, context->asked);
+    const bool isSeveral = context->correctIndices.Indices().size() > 1;
+
+    std::vector<Platform::Task<VoicePlayer::ClipPtr>> loads;
+    for (const MoneyMaster* m : context->shown) loads.push_back(VoicePlayer::LoadAsync(this, *m));
+    const CommonLayoutMaster* layout = co_await CommonLayoutLoaderStatic::LoadAsync(static_cast<int>(context->shown.size()), limits);
+    co_await Platform::WhenAll(std::move(loads));
+    if (!layout) throw Platform::InvalidOperationException("money select: no layout for " + std::to_string(context->shown.size()) + " pieces");
+
+    context->buttons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(source, static_cast<int>(context->shown.size()), layout->GetLocalPositions(spacing));
+    for (size_t i = 0; i < context->buttons.size(); ++i) {
+        MoneyButton* button = context->buttons[i];
+        const int index = static_cast<int>(i);
+        button->Setup(*context->shown[i], [this, context, index, button] { AnswerAsync(context, index, button).Forget(); });
+    }
+    TweenSequenceInExtensionMethods::TweenSequenceIn(context->buttons);
+
+    setupData.SetTitleText(StringExtensionMethods::Em(context->asked->Name()) + (isSeveral ? "を  すべて  えらんでね" : "を  えらんでね"),
+                           std::vector<std::string>{context->asked->VoiceFileName(),
+                                                    isSeveral ? "work_header/121_work_header.ogg" : "work_header/014_work_header.ogg"});
+}
+
+Platform::Task<> MoneyCoinSelectController::AnswerAsync(std::shared_ptr<AnswerContext> context, int index, MoneyButton* button) {
+    auto block = TapBlocker::Block("MoneyCoinSelect.Answer");
+    TweenTextInOutExtensionMethods::PlayTweenTextInOut(button, context->buttons);
+    const MoneyMaster* money = context->shown[static_cast<size_t>(index)];
+    co_await context->voicePlayer->PlayAsync(*money);
+    const bool isCorrect = money == context->asked;
+    SeTypeExtensionMethods::Play(isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    if (!isCorrect) {
+        co_await context->scene->Answer(false, false, nullptr);
+        co_return;
+    }
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    context->correctIndices.Remove(index);
+    if (context->correctIndices.IsNotEmpty()) co_return;
+    co_await context->voicePlayer->Task();
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await context->scene->Answer();
+}
+
+}  // namespace MyProject::MoneyCoinSelect
