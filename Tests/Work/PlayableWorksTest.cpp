@@ -18,6 +18,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionKeypadFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
 namespace MyProject {
@@ -127,6 +128,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_up_to_twenty_42", "WorkMixScene", &NumberAdditionKeypadFinders::GroupsOnKeypad},
         {"number_addition_up_to_twenty_43", "WorkMixScene", &NumberAdditionKeypadFinders::FormulaOnKeypad},
         {"number_addition_up_to_twenty_44", "WorkMixScene", &NumberAdditionWorkFinders::Layout44},
+        {"number_subtract_trump_1", "WorkMixScene", &NumberSubtractWorkFinders::Trump1},
+        {"number_subtract_trump_2", "WorkMixScene", &NumberSubtractWorkFinders::Trump2},
+        {"number_subtract_trump_5", "WorkMixScene", &NumberSubtractWorkFinders::Trump5},
+        {"number_subtract_remain_3", "WorkMixScene", &NumberSubtractWorkFinders::Remain3},
+        {"number_subtract_remain_4", "WorkMixScene", &NumberSubtractWorkFinders::Remain4},
     };
     return works;
 }

@@ -193,6 +193,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "number_addition_carry_up_10": "6+□", "number_addition_carry_up_15": "7+□=", "number_addition_carry_up_40": "6+6=", "number_addition_of_ten_1": "1+9", "number_addition_of_ten_3": "2+8", "number_addition_of_ten_9": "3+7", "number_addition_of_ten_12": "4+6", "number_addition_of_ten_14": "5+5", "number_addition_of_ten_19": "6+4", "number_addition_of_ten_20": "7+3", "number_addition_of_ten_24": "8+2", "number_addition_of_ten_32": "9+1", "number_addition_of_ten_15": "10+5", "number_addition_of_ten_17": "10+6", "number_addition_of_ten_22": "10+7", "number_addition_of_ten_26": "10+8", "number_addition_of_ten_27": "10+9", "addition_of_ten": "10+□",
                     "number_addition_zero_1": "0+2", "number_addition_zero_3": "2+0", "number_addition_zero_7": "0+□", "number_addition_zero_13": "3+0", "number_addition_zero_17": "0と□", "number_addition_zero_19": "4+0", "number_addition_zero_22": "0+5", "number_addition_zero_24": "5+0", "number_addition_zero_25": "0+6", "number_addition_zero_40": "6+0", "addition_zero": "0+1",
                     "number_addition_up_to_twenty_1": "12+3", "number_addition_up_to_twenty_2": "13+2", "number_addition_up_to_twenty_3": "14+1", "number_addition_up_to_twenty_9": "11+□", "number_addition_up_to_twenty_10": "12+□", "number_addition_up_to_twenty_11": "13+□", "number_addition_up_to_twenty_12": "□+□=15", "number_addition_up_to_twenty_14": "□+□=16", "number_addition_up_to_twenty_15": "15+2=", "number_addition_up_to_twenty_19": "□と□", "number_addition_up_to_twenty_22": "11+6", "number_addition_up_to_twenty_24": "12+5", "number_addition_up_to_twenty_26": "13+4", "number_addition_up_to_twenty_27": "14+3", "number_addition_up_to_twenty_32": "15+1", "number_addition_up_to_twenty_40": "16+□", "number_addition_up_to_twenty_41": "11+7", "number_addition_up_to_twenty_42": "12+6", "number_addition_up_to_twenty_43": "13+5", "number_addition_up_to_twenty_44": "14+4", "addition_up_to_twenty": "12+5",
+                    "number_subtract_trump_1": "5-2=3", "number_subtract_trump_2": "□-□=□", "number_subtract_trump_3": "6-2=□", "number_subtract_trump_4": "5は□と□", "number_subtract_trump_5": "7-3=?", "subtract_trump": "8-3", "number_subtract_remain_1": "のこり", "number_subtract_remain_2": "3だい", "number_subtract_remain_3": "□-□=□", "number_subtract_remain_4": "5-2", "number_subtract_remain_5": "4-1=", "subtract_remain": "のこり",
                     }
 
 
@@ -343,6 +344,27 @@ def clock_pictures():
     for n in range(1, 13):
         out.append({"path": f"Work/Common/Clock/number_{n}", "text": str(n), "color": "#33363d", "width": 88, "height": 72})
         out.append({"path": f"Work/Common/Clock/number_red_{n}", "text": str(n), "color": "#e53935", "width": 88, "height": 72})
+    return out
+
+
+# Playing cards: each row of the card table as a white card with its number large, in its suit's ink,
+# over the suit; the back a blue card with a lattice of stars.
+TRUMP_SUIT_EMOJI = {1: "\u2663\ufe0f", 2: "\u2666\ufe0f", 3: "\u2665\ufe0f", 4: "\u2660\ufe0f"}
+
+
+def trump_pictures():
+    out = []
+    for row in table_rows("work_trump_sprite"):
+        ink = "#{:02x}{:02x}{:02x}".format(*(round(row["d"][k] * 255) for k in "rgb"))
+        suit = TRUMP_SUIT_EMOJI[row["a"]]
+        out.append({"path": f"Sprites/trump_sprite/{row['c']}", "ground": "#ffffff", "width": 180, "height": 256,
+                    "layers": [{"text": str(row["b"]), "color": ink, "at": [0.5, 0.36], "size": [0.8, 0.42]},
+                               {"emoji": suit, "at": [0.5, 0.76], "size": [0.42, 0.3]},
+                               {"emoji": suit, "at": [0.17, 0.1], "size": [0.18, 0.13]}]})
+    if out:
+        out.append({"path": "Sprites/trump_sprite/back", "ground": "#3a6fd0", "width": 180, "height": 256,
+                    "layers": [{"emoji": "\u2b50", "at": [x, y], "size": [0.26, 0.2]}
+                               for x in (0.3, 0.7) for y in (0.2, 0.5, 0.8)]})
     return out
 
 
@@ -888,6 +910,7 @@ def main(argv):
     pictures += draw_character_pictures()
     pictures += counting_pictures()
     pictures += clock_pictures()
+    pictures += trump_pictures()
     pictures += grid_maze_pictures()
     pictures += draw_square_pictures()
     pictures += number_addition_pictures()

@@ -83,9 +83,9 @@ protected:
 
 TEST_F(WorkSearchSceneTest, AFreshEntryListsTheReleasedCategoriesOneColourGroupPerRowRun) {
     Open(std::make_shared<WorkSearchSceneData>(nullptr, true, "", nullptr));
-    // Four per row: the two letter categories, then the number category on a row of its own; the
-    // shape category is switched off and never listed.
-    EXPECT_EQ(ShownIds(), (std::vector<std::string>{"hiragana", "katakana", "-", "-", "addition", "-", "-", "-"}));
+    // Four per row: the two letter categories, then the two number categories on a row of their own;
+    // the shape category is switched off and never listed.
+    EXPECT_EQ(ShownIds(), (std::vector<std::string>{"hiragana", "katakana", "-", "-", "addition", "subtraction", "-", "-"}));
     ASSERT_NE(CellOf("hiragana"), nullptr);
     app.Step(120);
     auto* name = Frame(CellOf("katakana"))->GetChild(2)->GetComponent<Platform::Text>();
