@@ -130,7 +130,10 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_up_to_twenty_44", "WorkMixScene", &NumberAdditionWorkFinders::Layout44},
         {"number_subtract_trump_1", "WorkMixScene", &NumberSubtractWorkFinders::Trump1},
         {"number_subtract_trump_2", "WorkMixScene", &NumberSubtractWorkFinders::Trump2},
+        {"number_subtract_trump_3", "WorkMixScene", &NumberSubtractWorkFinders::Trump3},
+        {"number_subtract_trump_4", "WorkMixScene", &NumberSubtractWorkFinders::Trump4},
         {"number_subtract_trump_5", "WorkMixScene", &NumberSubtractWorkFinders::Trump5},
+        {"number_subtract_remain_2", "WorkMixScene", &NumberSubtractWorkFinders::Remain2},
         {"number_subtract_remain_3", "WorkMixScene", &NumberSubtractWorkFinders::Remain3},
         {"number_subtract_remain_4", "WorkMixScene", &NumberSubtractWorkFinders::Remain4},
     };

@@ -12,6 +12,8 @@ spec.loader.exec_module(worklib)
 
 TEMPLATES = worklib.ROOT / "Resources/Work/Common/NumberSubtract"
 SHARED_PROBLEMS = worklib.SUBTRACT_PROBLEMS
+# The vehicles work takes at least one away: the counter table names 1 to 10 vehicles.
+REMAIN_2_PROBLEMS = "Master/work_number_subtract_remain_2_pattern"
 
 # Suits as stored (TrumpType), the file name's word and the ink.
 SUITS = [(1, "club", "#2b2f36"), (2, "diamond", "#e53935"), (3, "heart", "#e53935"), (4, "spade", "#2b2f36")]
@@ -46,14 +48,16 @@ WORKS = [
      553, 2, "subtract_trump", "trump_4", LEFT_FROM_THREE),
     ("number_subtract_trump_5", "NumberSubtractTrump5", "うらがえしの\nとらんぷ", "うらがえしの  とらんぷの  かずを  こたえよう",
      554, 2, "subtract_trump", "trump_5", LEFT_RISING),
+    ("number_subtract_remain_2", "NumberSubtractRemain2", "のりものが\nいなくなると", "いなくなった  あとに  なんだい  のこるか  こたえよう",
+     556, 1, "subtract_remain", "remain_2", LEFT_RISING),
     ("number_subtract_remain_3", "NumberSubtractRemain3", "のこりの\nしきを  つくろう", "かずに  あう  すうじで  ひきざんの  しきを  つくろう",
      557, 2, "subtract_remain", "remain_3", LEFT_RISING),
     ("number_subtract_remain_4", "NumberSubtractRemain4", "いくつ\nのこるかな", "とった  あとに  いくつ  のこるか  こたえよう",
      558, 1, "subtract_remain", "remain_4", LEFT_RISING),
 ]
 # Works the work player plays; the others get their template only.
-SHIPPED = {"number_subtract_trump_1", "number_subtract_trump_2",
-           "number_subtract_trump_5", "number_subtract_remain_3", "number_subtract_remain_4"}
+SHIPPED = {"number_subtract_trump_1", "number_subtract_trump_2", "number_subtract_trump_3", "number_subtract_trump_4",
+           "number_subtract_trump_5", "number_subtract_remain_2", "number_subtract_remain_3", "number_subtract_remain_4"}
 FOLDERS = [("subtract_trump", "とらんぷで\nひきざん"), ("subtract_remain", "いくつ\nのこる")]
 
 
@@ -268,6 +272,21 @@ def remain3_template():
         json.dumps(body, ensure_ascii=False, indent=1) + "\n"
 
 
+def remain2_template():
+    controller = {"type": "NumberSubtractRemain2Controller",
+                  "m_spriteButtonSource": ref("Vehicles/PictureSource", "SpriteButtonWithNumberSimple"),
+                  "m_numberButtonSource": ref("Buttons/NumberButtonSource", "NumberButton"),
+                  "m_masterTable": TASKS.format("remain_2"), "m_patternMasterTable": REMAIN_2_PROBLEMS,
+                  # In the vehicles' own units (half the world's): they drive 12 world units in and out.
+                  "m_spriteButtonLayoutSpacing": [3.0, 2.8], "m_spriteButtonColumn": 3, "m_numberSpriteButtonLayoutSpacing": 2.6,
+                  "m_moveEndValue": 24.0, "m_moveDuration": 1.2, "m_leftEdge": -18.0}
+    children = [{"name": "Vehicles", "position": [0, 0.9, 0], "scale": [0.5, 0.5, 1], "children": [PICTURE_SOURCE]},
+                {"name": "Buttons", "position": [0, -3.0, 0], "children": [number_button_source()]}]
+    body = {"name": "NumberSubtractRemain2", "components": [controller], "children": children}
+    return "// A how-many-remain task: vehicles drive in, the title says how many leave, and a row of number buttons.\n" \
+        "// Written by scripts/subtract-works/trump-remain.py.\n" + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
+
+
 def main():
     worklib.save_table("work_trump_sprite", "written for this project by scripts/subtract-works/trump-remain.py: every suit with the "
                        "numbers 0 to 13; pictures drawn by scripts/picture-maker/make-catalogue.py", trump_rows())
@@ -275,6 +294,11 @@ def main():
     for n in range(1, 6):
         (TEMPLATES / f"NumberSubtractTrump{n}.template.json").write_text(trump_template(n), encoding="utf-8")
     (TEMPLATES / "NumberSubtractRemain3.template.json").write_text(remain3_template(), encoding="utf-8")
+    (TEMPLATES / "NumberSubtractRemain2.template.json").write_text(remain2_template(), encoding="utf-8")
+    shared = worklib.load(worklib.MASTER / "work_number_subtract_1_pattern.json")["m_all"]
+    worklib.save_table("work_number_subtract_remain_2_pattern", "written for this project by scripts/subtract-works/trump-remain.py: the "
+                       "subtractions of work_number_subtract_1_pattern from 2 to 10 that take at least one away",
+                       [r for r in shared if 2 <= r["a"] <= 10 and r["b"] >= 1])
     (TEMPLATES / "NumberSubtractRemain4.template.json").write_text(remain_template(4), encoding="utf-8")
     for work in WORKS:
         worklib.save_table(f"work_number_subtract_{work[7]}", "written for this project by scripts/subtract-works/trump-remain.py: the tasks "

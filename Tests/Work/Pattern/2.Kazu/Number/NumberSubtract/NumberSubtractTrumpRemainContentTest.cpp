@@ -18,8 +18,14 @@
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Base/Master/HowToCountMaster/Master/Generated/Scripts/Runtime/HowToCountMasters.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
+#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRemain/NumberSubtractRemain2/NumberSubtractRemain2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRemain/NumberSubtractRemain4/NumberSubtractRemain4Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/Common/NumberSubtractTrumpCards.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/NumberSubtractTrump3/NumberSubtractTrump3Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/NumberSubtractTrump4/NumberSubtractTrump4Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/NumberSubtractTrump5/NumberSubtractTrump5Controller.h"
 
 namespace {
@@ -47,22 +53,35 @@ std::set<int> MissionTaskIds(const std::string& workId) {
 struct Screen {
     const char* workId;
     const char* taskTable;
+    const char* problemTable;
     std::function<std::vector<int>(const WorkNumberSubtract1PatternMaster&)> choices;  // empty: no offered numbers
     size_t choiceCount;
-    enum class Cards { None, FormulaCards } cards;
+    // What else a row needs: different playing cards for its numbers, or a counter word for the vehicles that leave.
+    enum class Cards { None, FormulaCards, PanelsAndOffered, Vehicles } cards;
 };
 
 const std::vector<Screen>& Screens() {
+    using NumberSubtractTrump::NumberSubtractTrump3::NumberSubtractTrump3Controller;
+    using NumberSubtractTrump::NumberSubtractTrump4::NumberSubtractTrump4Controller;
     using NumberSubtractTrump::NumberSubtractTrump5::NumberSubtractTrump5Controller;
     using NumberSubtractRemain::NumberSubtractRemain4::NumberSubtractRemain4Controller;
+    using NumberSubtractRemain::NumberSubtractRemain2::NumberSubtractRemain2Controller;
     static const std::vector<Screen> screens{
-        {"number_subtract_trump_1", "Master/work_number_subtract_trump_1", {}, 0, Screen::Cards::FormulaCards},
-        {"number_subtract_trump_2", "Master/work_number_subtract_trump_2", {}, 0, Screen::Cards::FormulaCards},
-        {"number_subtract_trump_5", "Master/work_number_subtract_trump_5",
+        {"number_subtract_trump_1", "Master/work_number_subtract_trump_1", kProblems, {}, 0, Screen::Cards::FormulaCards},
+        {"number_subtract_trump_2", "Master/work_number_subtract_trump_2", kProblems, {}, 0, Screen::Cards::FormulaCards},
+        {"number_subtract_trump_3", "Master/work_number_subtract_trump_3", kProblems,
+         [](const WorkNumberSubtract1PatternMaster& r) { return NumberSubtractTrump3Controller::CreateChoiceNumbers(r.ResultNumber()); }, 3,
+         Screen::Cards::PanelsAndOffered},
+        {"number_subtract_trump_4", "Master/work_number_subtract_trump_4", kProblems,
+         [](const WorkNumberSubtract1PatternMaster& r) { return NumberSubtractTrump4Controller::CreateChoiceNumbers(r.LeftNumber(), r.ResultNumber()); },
+         2, Screen::Cards::PanelsAndOffered},
+        {"number_subtract_trump_5", "Master/work_number_subtract_trump_5", kProblems,
          [](const WorkNumberSubtract1PatternMaster& r) { return NumberSubtractTrump5Controller::CreateChoiceNumbers(r.ResultNumber()); }, 3,
          Screen::Cards::FormulaCards},
-        {"number_subtract_remain_3", "Master/work_number_subtract_remain_3", {}, 0, Screen::Cards::None},
-        {"number_subtract_remain_4", "Master/work_number_subtract_remain_4",
+        {"number_subtract_remain_2", "Master/work_number_subtract_remain_2", "Master/work_number_subtract_remain_2_pattern",
+         [](const WorkNumberSubtract1PatternMaster& r) { return ChoiceNumbersCreator::Create(r.ResultNumber(), 5, 10, 3, 0); }, 3, Screen::Cards::Vehicles},
+        {"number_subtract_remain_3", "Master/work_number_subtract_remain_3", kProblems, {}, 0, Screen::Cards::None},
+        {"number_subtract_remain_4", "Master/work_number_subtract_remain_4", kProblems,
          [](const WorkNumberSubtract1PatternMaster& r) { return NumberSubtractRemain4Controller::CreateChoiceNumbers(r.ResultNumber()); }, 3,
          Screen::Cards::None},
     };
@@ -86,13 +105,13 @@ TEST(NumberSubtractTrumpRemainContent, TheCardCatalogueHoldsEverySuitWithZeroToT
 
 TEST(NumberSubtractTrumpRemainContent, EveryTaskOfEveryMissionDrawsOnlyProblemsItsScreenCanAsk) {
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
-    const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(kProblems);
     const Cards::Catalogue catalogue = Cards::Load("Master/work_trump_sprite");
     for (const Screen& screen : Screens()) {
         SCOPED_TRACE(screen.workId);
         const std::set<int> taskIds = MissionTaskIds(screen.workId);
         EXPECT_EQ(taskIds.size(), 50u) << "ten missions of five tasks";
         const auto tasks = WorkTaskPatternMaster::LoadTableObject(screen.taskTable);
+        const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(screen.problemTable);
         for (int taskId : taskIds) {
             const WorkTaskPatternMaster* task = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), taskId);
             ASSERT_NE(task, nullptr) << "task " << taskId;
@@ -110,11 +129,39 @@ TEST(NumberSubtractTrumpRemainContent, EveryTaskOfEveryMissionDrawsOnlyProblemsI
                         EXPECT_EQ(std::count(choices.begin(), choices.end(), row.ResultNumber()), 1) << "the right number is offered once";
                     }
                     if (screen.cards == Screen::Cards::None) continue;
-                    EXPECT_NO_THROW(Cards::FindAllByNumbersUnique(catalogue.cards, row.Numbers())) << "a different card for each number";
+                    if (screen.cards == Screen::Cards::Vehicles) {
+                        EXPECT_NO_THROW(NumberSubtractRemain::NumberSubtractRemain2::NumberSubtractRemain2Controller::CounterRow(row.LeftNumber(), row.RightNumber()));
+                        continue;
+                    }
+                    Cards::Cards panels;
+                    EXPECT_NO_THROW(panels = Cards::FindAllByNumbersUnique(catalogue.cards, row.Numbers())) << "a different card for each number";
+                    if (screen.cards == Screen::Cards::PanelsAndOffered) {
+                        EXPECT_NO_THROW(Cards::FindAllByNumbersExcept(catalogue.cards, panels, screen.choices(row))) << "offered cards beside the panels";
+                    }
                 }
                 EXPECT_GT(rows, 0) << "task " << taskId << ": no subtraction from " << left;
             }
         }
+    }
+}
+
+TEST(NumberSubtractTrumpRemainContent, TheVehiclesTheVehicleWorkNamesAreVehiclesAndAVehicleCountNeedsItsCounterRow) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    using NumberSubtractRemain::NumberSubtractRemain2::NumberSubtractRemain2Controller;
+    int found = 0;
+    for (std::string_view id : NumberSubtractRemain2Controller::COMMON_SPRITE_IDS) {
+        const CommonSpriteMaster* row = CommonSpriteMasterTable::FindByCommonSpriteId(std::string(id));
+        if (!row) continue;
+        ++found;
+        EXPECT_EQ(row->SpriteCategoryId(), 8) << id << " (" << row->Name() << ") is no vehicle";
+    }
+    EXPECT_GE(found, 1);
+    EXPECT_EQ(NumberSubtractRemain2Controller::CounterRow(7, 3).Text(), "さんだい");
+    try {
+        NumberSubtractRemain2Controller::CounterRow(5, 0);
+        ADD_FAILURE() << "no counter row counts 0 vehicles";
+    } catch (const Platform::InvalidOperationException& e) {
+        EXPECT_NE(std::string(e.what()).find("5-0"), std::string::npos) << e.what();
     }
 }
 

@@ -21,7 +21,7 @@ namespace {
 
 TEST(NumberSubtractTrumpRemainShot, EveryPieceOfTheFirstTaskIsOnTheScreen) {
     Platform::Log::SetEcho(false);
-    for (const char* workId : {"number_subtract_trump_1", "number_subtract_trump_2", "number_subtract_trump_5", "number_subtract_remain_3",
+    for (const char* workId : {"number_subtract_trump_1", "number_subtract_trump_2", "number_subtract_trump_3", "number_subtract_trump_4", "number_subtract_trump_5", "number_subtract_remain_2", "number_subtract_remain_3",
                                "number_subtract_remain_4"}) {
         SCOPED_TRACE(workId);
         // The window comes before the engine, so the engine draws into it.

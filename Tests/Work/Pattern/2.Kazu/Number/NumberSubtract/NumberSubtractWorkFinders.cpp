@@ -6,6 +6,7 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
@@ -108,6 +109,15 @@ WorkPlayerSupport::AnswerFinder Trump4() {
 WorkPlayerSupport::AnswerFinder Trump5() {
     return WorkPlayerSupport::NumberButtonFinder(
         [](Platform::Node* task) { return TrumpNumberShownBy(task->Find("Formula/FirstCard")) - TrumpNumberShownBy(task->Find("Formula/SecondCard")); });
+}
+
+WorkPlayerSupport::AnswerFinder Remain2() {
+    return WorkPlayerSupport::NumberButtonFinder([](Platform::Node* task) {
+        int vehicles = 0;
+        for (auto* picture : task->Find("Vehicles")->GetComponentsInChildren<SpriteButtonWithNumberSimple>(false))
+            vehicles += picture->GetNode()->ActiveInHierarchy() ? 1 : 0;
+        return vehicles - NumberAdditionWorkFinders::EmphasisedNumberInTitle();
+    });
 }
 
 WorkPlayerSupport::AnswerFinder Remain3() {

@@ -24,6 +24,8 @@ WorkPlayerSupport::AnswerFinder Trump3();
 WorkPlayerSupport::AnswerFinder Trump4();
 // The number button of the first card less the second.
 WorkPlayerSupport::AnswerFinder Trump5();
+// The number button of the vehicles on screen less the number the title says leave.
+WorkPlayerSupport::AnswerFinder Remain2();
 // Each number card of the pile into the slot under the group of as many pictures.
 WorkPlayerSupport::AnswerFinder Remain3();
 // The number button of the sentence's first number less its second.

@@ -1,6 +1,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/Common/NumberSubtractTrumpMissingCard.h"
 #include <algorithm>
 #include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMaster.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEventExtensionMethods.h"
@@ -14,6 +15,7 @@
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 
 namespace MyProject::NumberSubtractTrump::NumberSubtractTrumpMissingCard {
@@ -80,6 +82,14 @@ Platform::Task<> SetupAsync(const Platform::Component* owner, const WorkMixPatte
     const auto panelPictures = co_await Cards::LoadSpritesAsync(panelCards, owner);
     const auto offeredPictures = co_await Cards::LoadSpritesAsync(offeredCards, owner);
     Wire(setupData, screen, layout, panelPictures, offeredPictures, onCorrect);
+}
+
+void Place(Screen& screen, DraggableSpriteCard* card, TweenCheckmark* checkmark, Platform::Node* parent) {
+    SeTypeExtensionMethods::Play(true);
+    screen.workVoicePlayer->Stop();
+    card->SetCanDrag(false);
+    if (checkmark) checkmark->Play();
+    card->GetNode()->SetParent(parent);
 }
 
 }  // namespace MyProject::NumberSubtractTrump::NumberSubtractTrumpMissingCard

@@ -10,7 +10,8 @@
 
 namespace Platform {
 class Component;
-}
+class Node;
+}  // namespace Platform
 
 namespace MyProject {
 class DragTutorial;
@@ -18,6 +19,7 @@ class DraggableSpriteCard;
 class DropComponent;
 class IWorkMixScene;
 class SetSpriteComponent;
+class TweenCheckmark;
 class WorkMixPatternSetupData;
 class WorkVoicePlayer;
 }  // namespace MyProject
@@ -55,5 +57,9 @@ std::shared_ptr<Screen> NewScreen(Platform::Component* owner, const WorkMixPatte
 // A right drop starts onCorrect(card) without waiting.
 Platform::Task<> SetupAsync(const Platform::Component* owner, const WorkMixPatternSetupData& setupData, std::shared_ptr<Screen> screen,
                             const Layout& layout, std::function<Platform::Task<>(DraggableSpriteCard*)> onCorrect);
+
+// The right card taken: the right chime, the voices stopped, the card fixed and hung under parent (which
+// then hops it), the slot's checkmark in.
+void Place(Screen& screen, DraggableSpriteCard* card, TweenCheckmark* checkmark, Platform::Node* parent);
 
 }  // namespace MyProject::NumberSubtractTrump::NumberSubtractTrumpMissingCard

@@ -1,5 +1,5 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/NumberSubtractTrump3/NumberSubtractTrump3Controller.h"
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include <functional>
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
@@ -35,19 +35,16 @@ Platform::Task<> NumberSubtractTrump3Controller::SetupAsync(const WorkMixPattern
     layout.dragTutorial = m_dragTutorial.Get();
     layout.cardLayoutSpacing = m_trumpCardLayoutSpacing;
     layout.dragSortingOrder = kDragSortingOrder;
-    co_await NumberSubtractTrumpMissingCard::SetupAsync(this, setupData, screen, layout,
-                                                        [this, screen](DraggableSpriteCard* card) { return AnswerAsync(screen, card); });
+    // Named, not a temporary of the co_await: the compiler destroys such a temporary twice.
+    std::function<Platform::Task<>(DraggableSpriteCard*)> onCorrect = [this, screen](DraggableSpriteCard* card) { return AnswerAsync(screen, card); };
+    co_await NumberSubtractTrumpMissingCard::SetupAsync(this, setupData, screen, layout, onCorrect);
     IWorkMixSceneExtensionMethods::SetTitleText(*screen->scene, "とらんぷで  <style=em>ひきざん</style>を  してね",
                                                 std::string("work_header_2/706_work_header_2.ogg"));
 }
 
 Platform::Task<> NumberSubtractTrump3Controller::AnswerAsync(std::shared_ptr<NumberSubtractTrumpMissingCard::Screen> screen, DraggableSpriteCard* card) {
     auto block = TapBlocker::Block("NumberSubtractTrump3.Answer");
-    SeTypeExtensionMethods::Play(true);
-    screen->workVoicePlayer->Stop();
-    card->SetCanDrag(false);
-    if (TweenCheckmark* checkmark = m_tweenCheckmark.Get()) checkmark->Play();
-    card->GetNode()->SetParent(m_parent->GetNode());
+    NumberSubtractTrumpMissingCard::Place(*screen, card, m_tweenCheckmark.Get(), m_parent->GetNode());
     co_await WorkMixConst::DelayCorrectSeconds(this);
 
     const NumberSubtractLeftNumberPick::Problem& problem = screen->problem;

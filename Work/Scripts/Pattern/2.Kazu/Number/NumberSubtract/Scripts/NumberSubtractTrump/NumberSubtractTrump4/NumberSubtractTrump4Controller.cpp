@@ -1,6 +1,6 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/NumberSubtractTrump4/NumberSubtractTrump4Controller.h"
+#include <functional>
 #include <algorithm>
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
@@ -44,9 +44,11 @@ Platform::Task<> NumberSubtractTrump4Controller::SetupAsync(const WorkMixPattern
     layout.cardLayoutSpacing = m_trumpCardLayoutSpacings;
     layout.dragSortingOrder = kDragSortingOrder;
     const bool isLeftHanded = setupData.IsLeftHanded();
-    co_await NumberSubtractTrumpMissingCard::SetupAsync(this, setupData, screen, layout, [this, screen, isLeftHanded](DraggableSpriteCard* card) {
+    // Named, not a temporary of the co_await: the compiler destroys such a temporary twice.
+    std::function<Platform::Task<>(DraggableSpriteCard*)> onCorrect = [this, screen, isLeftHanded](DraggableSpriteCard* card) {
         return AnswerAsync(screen, isLeftHanded, card);
-    });
+    };
+    co_await NumberSubtractTrumpMissingCard::SetupAsync(this, setupData, screen, layout, onCorrect);
     const int totalNumber = screen->problem.firstNumber;
     IWorkMixSceneExtensionMethods::SetTitleText(*screen->scene,
                                                 StringExtensionMethods::Em(totalNumber) + " は  <style=em>いくつと  いくつ</style>に  わけられるかな？",
@@ -56,11 +58,7 @@ Platform::Task<> NumberSubtractTrump4Controller::SetupAsync(const WorkMixPattern
 Platform::Task<> NumberSubtractTrump4Controller::AnswerAsync(std::shared_ptr<NumberSubtractTrumpMissingCard::Screen> screen, bool isLeftHanded,
                                                              DraggableSpriteCard* card) {
     auto block = TapBlocker::Block("NumberSubtractTrump4.Answer");
-    SeTypeExtensionMethods::Play(true);
-    screen->workVoicePlayer->Stop();
-    card->SetCanDrag(false);
-    if (TweenCheckmark* checkmark = m_tweenCheckmark.Get()) checkmark->Play();
-    card->GetNode()->SetParent(m_parent->GetNode());
+    NumberSubtractTrumpMissingCard::Place(*screen, card, m_tweenCheckmark.Get(), m_parent->GetNode());
     co_await WorkMixConst::DelayCorrectSeconds(this);
 
     // The parts are read in the order they stand on screen, which follows the hand.
