@@ -136,6 +136,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_remain_2", "WorkMixScene", &NumberSubtractWorkFinders::Remain2},
         {"number_subtract_remain_3", "WorkMixScene", &NumberSubtractWorkFinders::Remain3},
         {"number_subtract_remain_4", "WorkMixScene", &NumberSubtractWorkFinders::Remain4},
+        {"number_subtract_remain_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
     };
     return works;
 }

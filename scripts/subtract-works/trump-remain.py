@@ -54,10 +54,13 @@ WORKS = [
      557, 2, "subtract_remain", "remain_3", LEFT_RISING),
     ("number_subtract_remain_4", "NumberSubtractRemain4", "いくつ\nのこるかな", "とった  あとに  いくつ  のこるか  こたえよう",
      558, 1, "subtract_remain", "remain_4", LEFT_RISING),
+    ("number_subtract_remain_5", "NumberSubtractRemain5", "のこりの  かずを\nかこう", "とった  あとに  のこる  かずを  かいて  こたえよう",
+     559, 2, "subtract_remain", "remain_5", LEFT_RISING),
 ]
 # Works the work player plays; the others get their template only.
 SHIPPED = {"number_subtract_trump_1", "number_subtract_trump_2", "number_subtract_trump_3", "number_subtract_trump_4",
-           "number_subtract_trump_5", "number_subtract_remain_2", "number_subtract_remain_3", "number_subtract_remain_4"}
+           "number_subtract_trump_5", "number_subtract_remain_2", "number_subtract_remain_3", "number_subtract_remain_4",
+           "number_subtract_remain_5"}
 FOLDERS = [("subtract_trump", "とらんぷで\nひきざん"), ("subtract_remain", "いくつ\nのこる")]
 
 
@@ -287,6 +290,26 @@ def remain2_template():
         "// Written by scripts/subtract-works/trump-remain.py.\n" + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
 
 
+def remain5_template():
+    body = json.loads(remain_template(5).split("\n", 2)[2])
+    controller = body["components"][0]
+    for field in ("m_numberButtonSource", "m_tweenSpriteCorrect", "m_numberButtonLayoutSpacing", "m_numberButtonColumn"):
+        controller.pop(field)
+    controller["m_drawCharacterComponent"] = ref("DrawCharacter", "DrawCharacterComponent")
+    # One grid: the taken pictures lie over the first places of the group.
+    body["children"] = [c for c in body["children"] if c["name"] not in ("Buttons", "RightTray")]
+    for c in body["children"]:
+        if c["name"] in ("LeftTray", "LeftGroup", "RightGroup"):
+            c["position"] = [-3.2, -1.2, 0]
+        if c["name"] == "Sentence":
+            c["position"] = [-1.4, 2.4, 0]
+    body["children"].append({"template": "Work/Common/DrawCharacter/DrawCharacter", "name": "DrawCharacter", "position": [5.4, 0.45, 0],
+                             "scale": [0.75, 0.75, 1]})
+    return "// A how-many-remain task written by hand: the sentence, the group with the pictures taken from it laid over its\n" \
+        "// first places, and the handwriting canvas. Written by scripts/subtract-works/trump-remain.py.\n" + \
+        json.dumps(body, ensure_ascii=False, indent=1) + "\n"
+
+
 def main():
     worklib.save_table("work_trump_sprite", "written for this project by scripts/subtract-works/trump-remain.py: every suit with the "
                        "numbers 0 to 13; pictures drawn by scripts/picture-maker/make-catalogue.py", trump_rows())
@@ -295,6 +318,7 @@ def main():
         (TEMPLATES / f"NumberSubtractTrump{n}.template.json").write_text(trump_template(n), encoding="utf-8")
     (TEMPLATES / "NumberSubtractRemain3.template.json").write_text(remain3_template(), encoding="utf-8")
     (TEMPLATES / "NumberSubtractRemain2.template.json").write_text(remain2_template(), encoding="utf-8")
+    (TEMPLATES / "NumberSubtractRemain5.template.json").write_text(remain5_template(), encoding="utf-8")
     shared = worklib.load(worklib.MASTER / "work_number_subtract_1_pattern.json")["m_all"]
     worklib.save_table("work_number_subtract_remain_2_pattern", "written for this project by scripts/subtract-works/trump-remain.py: the "
                        "subtractions of work_number_subtract_1_pattern from 2 to 10 that take at least one away",

@@ -81,6 +81,7 @@ const std::vector<Screen>& Screens() {
         {"number_subtract_remain_2", "Master/work_number_subtract_remain_2", "Master/work_number_subtract_remain_2_pattern",
          [](const WorkNumberSubtract1PatternMaster& r) { return ChoiceNumbersCreator::Create(r.ResultNumber(), 5, 10, 3, 0); }, 3, Screen::Cards::Vehicles},
         {"number_subtract_remain_3", "Master/work_number_subtract_remain_3", kProblems, {}, 0, Screen::Cards::None},
+        {"number_subtract_remain_5", "Master/work_number_subtract_remain_5", kProblems, {}, 0, Screen::Cards::None},
         {"number_subtract_remain_4", "Master/work_number_subtract_remain_4", kProblems,
          [](const WorkNumberSubtract1PatternMaster& r) { return NumberSubtractRemain4Controller::CreateChoiceNumbers(r.ResultNumber()); }, 3,
          Screen::Cards::None},

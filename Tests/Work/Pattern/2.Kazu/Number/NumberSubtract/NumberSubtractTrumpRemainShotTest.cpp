@@ -22,7 +22,7 @@ namespace {
 TEST(NumberSubtractTrumpRemainShot, EveryPieceOfTheFirstTaskIsOnTheScreen) {
     Platform::Log::SetEcho(false);
     for (const char* workId : {"number_subtract_trump_1", "number_subtract_trump_2", "number_subtract_trump_3", "number_subtract_trump_4", "number_subtract_trump_5", "number_subtract_remain_2", "number_subtract_remain_3",
-                               "number_subtract_remain_4"}) {
+                               "number_subtract_remain_4", "number_subtract_remain_5"}) {
         SCOPED_TRACE(workId);
         // The window comes before the engine, so the engine draws into it.
         std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);

@@ -9,7 +9,6 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Platform/Tasks/WhenAll.h"
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
@@ -20,6 +19,7 @@
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLeftNumberPick.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRemain/Common/NumberSubtractRemainTakeAway.h"
 
 namespace MyProject::NumberSubtractRemain::NumberSubtractRemain4 {
 
@@ -95,12 +95,9 @@ Platform::Task<> NumberSubtractRemain4Controller::AnswerAsync(std::shared_ptr<Co
     co_await WorkMixConst::DelayCorrectSeconds(this);
 
     const NumberSubtractLeftNumberPick::Problem& problem = context->problem;
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), problem.firstNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_karaText->AsComponent(), Frame::HeaderVoice(48));
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_rightNumberText->AsComponent(), problem.secondNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_torutoText->AsComponent(), Frame::HeaderVoice(52));
-    co_await Platform::WhenAll(Sprites::PlaySequenceScaleOutAsync(context->leftPictures, this, problem.secondNumber),
-                               Sprites::PlaySequenceScaleOutAsync(context->rightPictures, this, problem.secondNumber, true));
+    const NumberSubtractRemainTakeAway::Sentence sentence{m_leftNumberText.Get(), m_karaText.Get(), m_rightNumberText.Get(), m_torutoText.Get()};
+    co_await NumberSubtractRemainTakeAway::ReadAndTakeAwayAsync(this, sentence, context->leftPictures, context->rightPictures, problem.firstNumber,
+                                                                problem.secondNumber);
     const Frame::Pictures remaining(context->leftPictures.begin(), context->leftPictures.begin() + correctNumber);
     co_await Sprites::PlaySequenceFastAsync(Sprites::AsItems(remaining), this);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(question);
