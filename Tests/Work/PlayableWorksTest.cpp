@@ -25,6 +25,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberDecompose/NumberDecomposeFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Hiragana/CharacterFillWorkFinder.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
 namespace MyProject {
@@ -196,6 +197,15 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_less_than_2", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmaller},
         {"number_subtract_less_than_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
         {"money_coin_select_1", "WorkMixScene", &MoneyWorkFinders::Select},
+        {"number_subtract_trump_1", "WorkMixScene", &NumberSubtractWorkFinders::Trump1},
+        {"number_subtract_trump_2", "WorkMixScene", &NumberSubtractWorkFinders::Trump2},
+        {"number_subtract_trump_3", "WorkMixScene", &NumberSubtractWorkFinders::Trump3},
+        {"number_subtract_trump_4", "WorkMixScene", &NumberSubtractWorkFinders::Trump4},
+        {"number_subtract_trump_5", "WorkMixScene", &NumberSubtractWorkFinders::Trump5},
+        {"number_subtract_remain_2", "WorkMixScene", &NumberSubtractWorkFinders::Remain2},
+        {"number_subtract_remain_3", "WorkMixScene", &NumberSubtractWorkFinders::Remain3},
+        {"number_subtract_remain_4", "WorkMixScene", &NumberSubtractWorkFinders::Remain4},
+        {"number_subtract_remain_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
     };
     return works;
 }

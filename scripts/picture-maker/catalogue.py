@@ -3,6 +3,8 @@
 (emoji, hiragana name, category id, usable by number works, colour of the thing)
 Categories: 1 animals, 2 insects, 3 water animals, 4 food, 5 fruit, 6 vegetables, 7 plants,
 8 vehicles, 9 objects; -1 outside every category (people). A name repeated within a category marks a second picture of one thing.
+Ids 130, 134 to 138, 140 and 146 hold vehicles, since the works that show vehicles name them by id; the plants
+and vegetables they replaced sit where those vehicles were.
 """
 
 ROWS = [
@@ -58,20 +60,20 @@ ROWS = [
     ("🌽", "とうもろこし", 6, True, "#f5cf3a"), ("🥒", "きゅうり", 6, True, "#5c9e3a"), ("🥔", "じゃがいも", 6, True, "#c99a5a"),
     ("🧅", "たまねぎ", 6, True, "#d99a5a"), ("🥦", "ぶろっこりー", 6, True, "#4f9a3a"), ("🫑", "ぴーまん", 6, True, "#4caf50"),
     ("🍄", "きのこ", 6, True, "#e0533d"), ("🧄", "にんにく", 6, True, "#f0ebe0"), ("🍠", "やきいも", 6, True, "#a0485a"),
-    ("🥬", "はくさい", 6, True, "#8bc34a"), ("🌶", "とうがらし", 6, True, "#e0352b"), ("🫛", "えんどうまめ", 6, True, "#7cb342"),
+    ("🚗", "くるま", 8, True, "#e53935"), ("🌶", "とうがらし", 6, True, "#e0352b"), ("🫛", "えんどうまめ", 6, True, "#7cb342"),
     ("🌰", "くり", 6, True, "#8a5030"),
     # 7 しょくぶつ
-    ("🌸", "さくら", 7, True, "#f7b6c8"), ("🌻", "ひまわり", 7, True, "#f7c531"), ("🌷", "ちゅーりっぷ", 7, True, "#ef5a7a"),
-    ("🌹", "ばら", 7, True, "#d32f3a"), ("🌳", "き", 7, True, "#4f9a3a"), ("🌵", "さぼてん", 7, True, "#5c9e3a"),
-    ("🍀", "くろーばー", 7, True, "#43a047"), ("🍁", "もみじ", 7, True, "#e0532b"), ("🌲", "もみのき", 7, True, "#2e7d32"),
+    ("🚌", "ばす", 8, True, "#f5b431"), ("🚚", "とらっく", 8, True, "#4a8fd8"), ("🚒", "しょうぼうしゃ", 8, True, "#e0352b"),
+    ("🚑", "きゅうきゅうしゃ", 8, True, "#f2f2f2"), ("🚓", "ぱとかー", 8, True, "#3a3f4b"), ("🌵", "さぼてん", 7, True, "#5c9e3a"),
+    ("🚕", "たくしー", 8, True, "#f5c231"), ("🍁", "もみじ", 7, True, "#e0532b"), ("🌲", "もみのき", 7, True, "#2e7d32"),
     ("🌴", "やしのき", 7, True, "#4caf50"), ("🌺", "はいびすかす", 7, True, "#e84a6a"), ("🌾", "いなほ", 7, False, "#d9b44a"),
-    ("🌱", "ふたば", 7, True, "#7cb342"), ("🪴", "はちうえ", 7, True, "#5c9e3a"), ("💐", "はなたば", 7, True, "#f28aa8"),
+    ("🚜", "とらくたー", 8, True, "#4caf50"), ("🪴", "はちうえ", 7, True, "#5c9e3a"), ("💐", "はなたば", 7, True, "#f28aa8"),
     ("🪷", "はす", 7, True, "#f2a6c2"),
     # 8 のりもの
-    ("🚗", "くるま", 8, True, "#e53935"), ("🚌", "ばす", 8, True, "#f5b431"), ("🚃", "でんしゃ", 8, True, "#f2c230"),
+    ("🥬", "はくさい", 6, True, "#8bc34a"), ("🌸", "さくら", 7, True, "#f7b6c8"), ("🚃", "でんしゃ", 8, True, "#f2c230"),
     ("🚄", "しんかんせん", 8, True, "#f2f2f2"), ("✈", "ひこうき", 8, True, "#d8e0e8"), ("🚢", "ふね", 8, True, "#3f6fb0"),
-    ("🚲", "じてんしゃ", 8, True, "#3a7fd0"), ("🚚", "とらっく", 8, True, "#4a8fd8"), ("🚒", "しょうぼうしゃ", 8, True, "#e0352b"),
-    ("🚑", "きゅうきゅうしゃ", 8, True, "#f2f2f2"), ("🚓", "ぱとかー", 8, True, "#3a3f4b"), ("🚕", "たくしー", 8, True, "#f5c231"),
+    ("🚲", "じてんしゃ", 8, True, "#3a7fd0"), ("🌻", "ひまわり", 7, True, "#f7c531"), ("🌷", "ちゅーりっぷ", 7, True, "#ef5a7a"),
+    ("🌹", "ばら", 7, True, "#d32f3a"), ("🌳", "き", 7, True, "#4f9a3a"), ("🍀", "くろーばー", 7, True, "#43a047"),
     ("🚁", "へりこぷたー", 8, True, "#3a8fd8"), ("🚀", "ろけっと", 8, True, "#d8dde3"), ("⛵", "よっと", 8, True, "#f2f2f2"),
     ("🏍", "おーとばい", 8, True, "#3a3f4b"), ("", "かさ", 9, True, "#e53935"), ("🚂", "きかんしゃ", 8, True, "#3a3f4b"),
     ("🛸", "ゆーふぉー", 8, True, "#9aa7b3"), ("🚙", "くるま", 8, True, "#3a7fd0"), ("🛴", "きっくぼーど", 8, True, "#e84a5a"),
@@ -101,6 +103,8 @@ ROWS = [
     ("🤴", "おうじさま", -1, False, "#e53935"),
     # Flat things counted with まい and さつ.
     ("📄", "かみ", 9, True, "#f2f2f2"), ("📓", "のーと", 9, True, "#4a8fd8"),
+    # Moved here when its place became the umbrella of the colour works.
+    ("🌱", "ふたば", 7, True, "#7cb342"),
 ]
 
 # One thing drawn in several colours, for the works that split a group by colour: the row of the id

@@ -211,6 +211,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "character_sample_maze_1": "め・ぬ",
                     "number_subtract_1": "5-2", "number_subtract_up_to_ten_1": "6-□", "number_subtract_up_to_ten_2": "7-3", "number_subtract_up_to_ten_3": "8-5", "number_subtract_up_to_ten_4": "9-4", "number_subtract_up_to_ten_5": "6-2=", "subtract_within_ten": "7-3", "subtraction": "7-3", "number_subtract_2": "5と3", "subtract_compare": "ちがい", "number_subtract_few_2": "3と5", "number_subtract_few_4": "4は7より", "number_subtract_few_5": "2は6より", "number_subtract_less_than_2": "7より2", "number_subtract_less_than_5": "8より3",
                     "money_coin_select_1": "10えん", "money_works": "えん",
+                    "number_subtract_trump_1": "5-2=3", "number_subtract_trump_2": "□-□=□", "number_subtract_trump_3": "6-2=□", "number_subtract_trump_4": "5は□と□", "number_subtract_trump_5": "7-3=?", "subtract_trump": "8-3", "number_subtract_remain_1": "のこり", "number_subtract_remain_2": "3だい", "number_subtract_remain_3": "□-□=□", "number_subtract_remain_4": "5-2", "number_subtract_remain_5": "4-1=", "subtract_remain": "のこり",
                     }
 
 
@@ -361,6 +362,27 @@ def clock_pictures():
     for n in range(1, 13):
         out.append({"path": f"Work/Common/Clock/number_{n}", "text": str(n), "color": "#33363d", "width": 88, "height": 72})
         out.append({"path": f"Work/Common/Clock/number_red_{n}", "text": str(n), "color": "#e53935", "width": 88, "height": 72})
+    return out
+
+
+# Playing cards: each row of the card table as a white card with its number large, in its suit's ink,
+# over the suit; the back a blue card with a lattice of stars.
+TRUMP_SUIT_EMOJI = {1: "\u2663\ufe0f", 2: "\u2666\ufe0f", 3: "\u2665\ufe0f", 4: "\u2660\ufe0f"}
+
+
+def trump_pictures():
+    out = []
+    for row in table_rows("work_trump_sprite"):
+        ink = "#{:02x}{:02x}{:02x}".format(*(round(row["d"][k] * 255) for k in "rgb"))
+        suit = TRUMP_SUIT_EMOJI[row["a"]]
+        out.append({"path": f"Sprites/trump_sprite/{row['c']}", "ground": "#ffffff", "width": 180, "height": 256,
+                    "layers": [{"text": str(row["b"]), "color": ink, "at": [0.5, 0.36], "size": [0.8, 0.42]},
+                               {"emoji": suit, "at": [0.5, 0.76], "size": [0.42, 0.3]},
+                               {"emoji": suit, "at": [0.17, 0.1], "size": [0.18, 0.13]}]})
+    if out:
+        out.append({"path": "Sprites/trump_sprite/back", "ground": "#3a6fd0", "width": 180, "height": 256,
+                    "layers": [{"emoji": "\u2b50", "at": [x, y], "size": [0.26, 0.2]}
+                               for x in (0.3, 0.7) for y in (0.2, 0.5, 0.8)]})
     return out
 
 
@@ -907,6 +929,7 @@ def main(argv):
     pictures += draw_character_pictures()
     pictures += counting_pictures()
     pictures += clock_pictures()
+    pictures += trump_pictures()
     pictures += grid_maze_pictures()
     pictures += draw_square_pictures()
     pictures += number_addition_pictures()

@@ -12,6 +12,7 @@
 #include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
 #include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/WorkSentencePatternMasters.h"
 #include "Base/Master/ThemeWorkMaster/Master/Generated/Scripts/Runtime/ThemeWorkMaster.h"
+#include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMaster.h"
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkOnomatopoeia1PatternMaster.h"
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkParticlePatternMasters.h"
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkThingPatternMasters.h"
@@ -50,6 +51,7 @@ std::map<std::string, Value> Make() {
         {"work_pattern", &F<WorkPatternMaster>::Run},
         {"work_task_pattern", &F<WorkTaskPatternMaster>::Run},
         {"work_task_choice_count_pattern", &F<WorkTaskChoiceCountPatternMaster>::Run},
+        {"work_trump_sprite", &F<WorkTrumpSpriteMaster>::Run},
         {"theme_work", &F<ThemeWorkMaster>::Run},
         {"theme_work_folder", &F<ThemeWorkFolderMaster>::Run},
         {"theme_work_folder_color", &F<ThemeWorkFolderColorMaster>::Run},
@@ -95,6 +97,7 @@ std::map<std::string, Value> Make() {
         {"work_number_addition_zero_pattern", &F<WorkNumberAddition1PatternMaster>::Run},
         {"work_number_subtract_1_pattern", &F<WorkNumberSubtract1PatternMaster>::Run},
         {"work_number_subtract_carry_down_pattern", &F<WorkNumberSubtract1PatternMaster>::Run},
+        {"work_number_subtract_remain_2_pattern", &F<WorkNumberSubtract1PatternMaster>::Run},
     };
 }
 

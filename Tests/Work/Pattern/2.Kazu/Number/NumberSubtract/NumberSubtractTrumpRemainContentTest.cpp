@@ -1,0 +1,169 @@
+// The shipped rows the playing-card and how-many-remain works read: the card catalogue holds every suit
+// with 0 to 13 once, every task the missions give a work has its row, and every subtraction a row can
+// draw can be laid out and answered on that work's screen (its right number offered, enough different
+// cards for its numbers). A row that breaks one of these makes a task that cannot be set up or answered.
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMaster.h"
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
+#include "Platform/Core/Exceptions.h"
+#include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Base/Master/HowToCountMaster/Master/Generated/Scripts/Runtime/HowToCountMasters.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
+#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRemain/NumberSubtractRemain2/NumberSubtractRemain2Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRemain/NumberSubtractRemain4/NumberSubtractRemain4Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/Common/NumberSubtractTrumpCards.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/NumberSubtractTrump3/NumberSubtractTrump3Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/NumberSubtractTrump4/NumberSubtractTrump4Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/NumberSubtractTrump5/NumberSubtractTrump5Controller.h"
+
+namespace {
+
+using namespace MyProject;
+namespace Cards = NumberSubtractTrump::NumberSubtractTrumpCards;
+
+const char* const kProblems = "Master/work_number_subtract_1_pattern";
+
+// The task ids the missions give a work, from the readable mission source the build packs.
+std::set<int> MissionTaskIds(const std::string& workId) {
+    std::ifstream in(MasterTest::RepoDir() / "Resources" / "MasterSource" / "work_mission.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    std::set<int> ids;
+    const nlohmann::json source = nlohmann::json::parse(text.str());
+    for (const auto& work : source["works"])
+        if (work["workId"] == workId)
+            for (const auto& mission : work["missions"])
+                for (const auto& task : mission) ids.insert(task[1].get<int>());
+    return ids;
+}
+
+// What a screen offers for a problem, and whether its cards come from the catalogue.
+struct Screen {
+    const char* workId;
+    const char* taskTable;
+    const char* problemTable;
+    std::function<std::vector<int>(const WorkNumberSubtract1PatternMaster&)> choices;  // empty: no offered numbers
+    size_t choiceCount;
+    // What else a row needs: different playing cards for its numbers, or a counter word for the vehicles that leave.
+    enum class Cards { None, FormulaCards, PanelsAndOffered, Vehicles } cards;
+};
+
+const std::vector<Screen>& Screens() {
+    using NumberSubtractTrump::NumberSubtractTrump3::NumberSubtractTrump3Controller;
+    using NumberSubtractTrump::NumberSubtractTrump4::NumberSubtractTrump4Controller;
+    using NumberSubtractTrump::NumberSubtractTrump5::NumberSubtractTrump5Controller;
+    using NumberSubtractRemain::NumberSubtractRemain4::NumberSubtractRemain4Controller;
+    using NumberSubtractRemain::NumberSubtractRemain2::NumberSubtractRemain2Controller;
+    static const std::vector<Screen> screens{
+        {"number_subtract_trump_1", "Master/work_number_subtract_trump_1", kProblems, {}, 0, Screen::Cards::FormulaCards},
+        {"number_subtract_trump_2", "Master/work_number_subtract_trump_2", kProblems, {}, 0, Screen::Cards::FormulaCards},
+        {"number_subtract_trump_3", "Master/work_number_subtract_trump_3", kProblems,
+         [](const WorkNumberSubtract1PatternMaster& r) { return NumberSubtractTrump3Controller::CreateChoiceNumbers(r.ResultNumber()); }, 3,
+         Screen::Cards::PanelsAndOffered},
+        {"number_subtract_trump_4", "Master/work_number_subtract_trump_4", kProblems,
+         [](const WorkNumberSubtract1PatternMaster& r) { return NumberSubtractTrump4Controller::CreateChoiceNumbers(r.LeftNumber(), r.ResultNumber()); },
+         2, Screen::Cards::PanelsAndOffered},
+        {"number_subtract_trump_5", "Master/work_number_subtract_trump_5", kProblems,
+         [](const WorkNumberSubtract1PatternMaster& r) { return NumberSubtractTrump5Controller::CreateChoiceNumbers(r.ResultNumber()); }, 3,
+         Screen::Cards::FormulaCards},
+        {"number_subtract_remain_2", "Master/work_number_subtract_remain_2", "Master/work_number_subtract_remain_2_pattern",
+         [](const WorkNumberSubtract1PatternMaster& r) { return ChoiceNumbersCreator::Create(r.ResultNumber(), 5, 10, 3, 0); }, 3, Screen::Cards::Vehicles},
+        {"number_subtract_remain_3", "Master/work_number_subtract_remain_3", kProblems, {}, 0, Screen::Cards::None},
+        {"number_subtract_remain_5", "Master/work_number_subtract_remain_5", kProblems, {}, 0, Screen::Cards::None},
+        {"number_subtract_remain_4", "Master/work_number_subtract_remain_4", kProblems,
+         [](const WorkNumberSubtract1PatternMaster& r) { return NumberSubtractRemain4Controller::CreateChoiceNumbers(r.ResultNumber()); }, 3,
+         Screen::Cards::None},
+    };
+    return screens;
+}
+
+TEST(NumberSubtractTrumpRemainContent, TheCardCatalogueHoldsEverySuitWithZeroToThirteenOnce) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    const Cards::Catalogue catalogue = Cards::Load("Master/work_trump_sprite");
+    std::set<std::pair<TrumpType, int>> cards;
+    std::set<std::string> pictures;
+    for (const WorkTrumpSpriteMaster* card : catalogue.cards) {
+        EXPECT_TRUE(cards.insert({card->GetTrumpType(), card->Number()}).second) << card->SpriteFileName() << " twice";
+        EXPECT_TRUE(pictures.insert(card->SpritePath()).second) << card->SpritePath() << " shared";
+        EXPECT_EQ(card->SpritePath(), "Sprites/trump_sprite/" + card->SpriteFileName() + ".png");
+        EXPECT_GE(card->Number(), 0);
+        EXPECT_LE(card->Number(), 13);
+    }
+    EXPECT_EQ(cards.size(), 4u * 14u);
+}
+
+TEST(NumberSubtractTrumpRemainContent, EveryTaskOfEveryMissionDrawsOnlyProblemsItsScreenCanAsk) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    const Cards::Catalogue catalogue = Cards::Load("Master/work_trump_sprite");
+    for (const Screen& screen : Screens()) {
+        SCOPED_TRACE(screen.workId);
+        const std::set<int> taskIds = MissionTaskIds(screen.workId);
+        EXPECT_EQ(taskIds.size(), 50u) << "ten missions of five tasks";
+        const auto tasks = WorkTaskPatternMaster::LoadTableObject(screen.taskTable);
+        const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(screen.problemTable);
+        for (int taskId : taskIds) {
+            const WorkTaskPatternMaster* task = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), taskId);
+            ASSERT_NE(task, nullptr) << "task " << taskId;
+            ASSERT_FALSE(task->PatternIds().empty()) << "task " << taskId;
+            for (int left : task->PatternIds()) {
+                int rows = 0;
+                for (const WorkNumberSubtract1PatternMaster& row : problems->All()) {
+                    if (row.LeftNumber() != left) continue;
+                    ++rows;
+                    SCOPED_TRACE(row.FormulaTextWithResultNumber());
+                    EXPECT_LE(left, 10) << "a group of pictures or a card fits at most ten";
+                    if (screen.choices) {
+                        const std::vector<int> choices = screen.choices(row);
+                        EXPECT_EQ(choices.size(), screen.choiceCount);
+                        EXPECT_EQ(std::count(choices.begin(), choices.end(), row.ResultNumber()), 1) << "the right number is offered once";
+                    }
+                    if (screen.cards == Screen::Cards::None) continue;
+                    if (screen.cards == Screen::Cards::Vehicles) {
+                        EXPECT_NO_THROW(NumberSubtractRemain::NumberSubtractRemain2::NumberSubtractRemain2Controller::CounterRow(row.LeftNumber(), row.RightNumber()));
+                        continue;
+                    }
+                    Cards::Cards panels;
+                    EXPECT_NO_THROW(panels = Cards::FindAllByNumbersUnique(catalogue.cards, row.Numbers())) << "a different card for each number";
+                    if (screen.cards == Screen::Cards::PanelsAndOffered) {
+                        EXPECT_NO_THROW(Cards::FindAllByNumbersExcept(catalogue.cards, panels, screen.choices(row))) << "offered cards beside the panels";
+                    }
+                }
+                EXPECT_GT(rows, 0) << "task " << taskId << ": no subtraction from " << left;
+            }
+        }
+    }
+}
+
+TEST(NumberSubtractTrumpRemainContent, TheVehiclesTheVehicleWorkNamesAreVehiclesAndAVehicleCountNeedsItsCounterRow) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    using NumberSubtractRemain::NumberSubtractRemain2::NumberSubtractRemain2Controller;
+    int found = 0;
+    for (std::string_view id : NumberSubtractRemain2Controller::COMMON_SPRITE_IDS) {
+        const CommonSpriteMaster* row = CommonSpriteMasterTable::FindByCommonSpriteId(std::string(id));
+        if (!row) continue;
+        ++found;
+        EXPECT_EQ(row->SpriteCategoryId(), 8) << id << " (" << row->Name() << ") is no vehicle";
+    }
+    EXPECT_GE(found, 1);
+    EXPECT_EQ(NumberSubtractRemain2Controller::CounterRow(7, 3).Text(), "さんだい");
+    try {
+        NumberSubtractRemain2Controller::CounterRow(5, 0);
+        ADD_FAILURE() << "no counter row counts 0 vehicles";
+    } catch (const Platform::InvalidOperationException& e) {
+        EXPECT_NE(std::string(e.what()).find("5-0"), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace

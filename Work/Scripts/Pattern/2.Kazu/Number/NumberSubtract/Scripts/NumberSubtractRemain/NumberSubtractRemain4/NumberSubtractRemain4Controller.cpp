@@ -1,0 +1,110 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRemain/NumberSubtractRemain4/NumberSubtractRemain4Controller.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLeftNumberPick.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRemain/Common/NumberSubtractRemainTakeAway.h"
+
+namespace MyProject::NumberSubtractRemain::NumberSubtractRemain4 {
+
+PLATFORM_REGISTER_COMPONENT(NumberSubtractRemain4Controller, NumberSubtractRemain4Controller);
+
+namespace Frame = NumberAdditionCore::Frame;
+namespace Sprites = SpriteButtonWithNumberSimpleExtensionMethods;
+
+struct NumberSubtractRemain4Controller::Context {
+    NumberSubtractLeftNumberPick::Problem problem;
+    std::vector<int> choiceNumbers;
+    Frame::Pictures leftPictures;
+    Frame::Pictures rightPictures;
+    IWorkMixScene* scene = nullptr;
+};
+
+std::vector<int> NumberSubtractRemain4Controller::CreateChoiceNumbers(int correctNumber) {
+    std::vector<int> choices;
+    if (correctNumber == 0) choices = {0, 1, 2};
+    else if (correctNumber <= 2) choices = {1, 2, 3};
+    else return ChoiceNumbersCreator::Create(correctNumber, 5, 10, 3, 0);
+    return Sorvel::EnumerableExtensionMethods::Shuffle(choices);
+}
+
+Platform::Task<> NumberSubtractRemain4Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    auto context = std::make_shared<Context>();
+    context->scene = setupData.WorkMixScene();
+    context->problem = NumberSubtractLeftNumberPick::Pick(m_masterTable, m_patternMasterTable, setupData.TaskId());
+    context->choiceNumbers = CreateChoiceNumbers(context->problem.resultNumber);
+    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+
+    const int left = context->problem.firstNumber, right = context->problem.secondNumber;
+    Frame::ShowNumber(m_leftNumberText.Get(), left);
+    Frame::ShowNumber(m_rightNumberText.Get(), right);
+    context->leftPictures = Frame::ClonePictures(m_spriteButtonSource.Get(), left, m_leftSpriteButtonParent.Get(), m_spriteButtonColumn,
+                                                 m_spriteButtonLayoutSpacing, picture.sprite);
+    context->rightPictures = Frame::ClonePictures(m_spriteButtonSource.Get(), right, m_rightSpriteButtonParent.Get(), m_spriteButtonColumn,
+                                                  m_spriteButtonLayoutSpacing, picture.sprite);
+
+    std::vector<NumberButton*> buttons = CloneExtensionMethods::Clone(m_numberButtonSource.Get(), static_cast<int>(context->choiceNumbers.size()),
+                                                                      m_numberButtonColumn, m_numberButtonLayoutSpacing);
+    ISetupWithButtonExtensionMethods::Setup(buttons, context->choiceNumbers,
+                                            [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
+    NumberButtonExtensionMethods::SetColorAtRandom(std::vector<const Platform::Component*>(buttons.begin(), buttons.end()));
+    TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
+
+    IWorkMixSceneExtensionMethods::SetTitleText(
+        *context->scene,
+        StringExtensionMethods::Em(left) + " から  " + StringExtensionMethods::Em(right) + " とると  いくつ  <style=em>のこる</style>  かな？",
+        std::vector<std::string>{Frame::NumberVoice(left), Frame::HeaderVoice(48), Frame::NumberVoice(right), Frame::HeaderVoice(49)});
+}
+
+Platform::Task<> NumberSubtractRemain4Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
+    auto block = TapBlocker::Block("NumberSubtractRemain4.Answer");
+    const int number = context->choiceNumbers.at(static_cast<size_t>(index));
+    VoiceUtils::Play(this, number, context->scene);
+    const int correctNumber = context->problem.resultNumber;
+    const bool isCorrect = number == correctNumber;
+    SeTypeExtensionMethods::Play(isCorrect);
+    Frame::PlayCorrectIncorrect(button, {context->leftPictures, context->rightPictures}, isCorrect);
+    Platform::Component* question = m_questionText->AsComponent();
+    if (!isCorrect) {
+        TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(question);
+        co_await context->scene->Answer(false, false, nullptr);
+        co_return;
+    }
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    Frame::ShowNumber(m_questionText.Get(), correctNumber);
+    TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(question);
+    TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(question);
+    SetColorComponentExtensionMethods::MarkAsRed2(question);
+    if (TweenSpriteCorrect* piece = m_tweenSpriteCorrect.Get()) piece->PlayAnswer(true);
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+
+    const NumberSubtractLeftNumberPick::Problem& problem = context->problem;
+    const NumberSubtractRemainTakeAway::Sentence sentence{m_leftNumberText.Get(), m_karaText.Get(), m_rightNumberText.Get(), m_torutoText.Get()};
+    co_await NumberSubtractRemainTakeAway::ReadAndTakeAwayAsync(this, sentence, context->leftPictures, context->rightPictures, problem.firstNumber,
+                                                                problem.secondNumber);
+    const Frame::Pictures remaining(context->leftPictures.begin(), context->leftPictures.begin() + correctNumber);
+    co_await Sprites::PlaySequenceFastAsync(Sprites::AsItems(remaining), this);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(question);
+    VoicePlayer::Play(this, Frame::HeaderVoice(53));
+    TweenJumpOneShotExtensionMethods::PlayJumpOneShot(m_remainText->AsComponent());
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await context->scene->Answer();
+}
+
+}  // namespace MyProject::NumberSubtractRemain::NumberSubtractRemain4

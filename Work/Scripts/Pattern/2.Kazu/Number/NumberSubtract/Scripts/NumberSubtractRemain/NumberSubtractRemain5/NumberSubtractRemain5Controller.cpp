@@ -1,0 +1,74 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRemain/NumberSubtractRemain5/NumberSubtractRemain5Controller.h"
+#include <functional>
+#include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHandwriting.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLeftNumberPick.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRemain/Common/NumberSubtractRemainTakeAway.h"
+
+namespace MyProject::NumberSubtractRemain::NumberSubtractRemain5 {
+
+PLATFORM_REGISTER_COMPONENT(NumberSubtractRemain5Controller, NumberSubtractRemain5Controller);
+
+namespace Frame = NumberAdditionCore::Frame;
+namespace Sprites = SpriteButtonWithNumberSimpleExtensionMethods;
+
+struct NumberSubtractRemain5Controller::Context {
+    NumberSubtractLeftNumberPick::Problem problem;
+    Frame::Pictures leftPictures;
+    Frame::Pictures rightPictures;
+    IWorkMixScene* scene = nullptr;
+};
+
+Platform::Task<> NumberSubtractRemain5Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    auto context = std::make_shared<Context>();
+    context->scene = setupData.WorkMixScene();
+    context->problem = NumberSubtractLeftNumberPick::Pick(m_masterTable, m_patternMasterTable, setupData.TaskId());
+    const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
+
+    const int left = context->problem.firstNumber, right = context->problem.secondNumber;
+    Frame::ShowNumber(m_leftNumberText.Get(), left);
+    Frame::ShowNumber(m_rightNumberText.Get(), right);
+    context->leftPictures = Frame::ClonePictures(m_spriteButtonSource.Get(), left, m_leftSpriteButtonParent.Get(), m_spriteButtonColumn,
+                                                 m_spriteButtonLayoutSpacing, picture.sprite);
+    context->rightPictures = Frame::ClonePictures(m_spriteButtonSource.Get(), right, m_rightSpriteButtonParent.Get(), m_spriteButtonColumn,
+                                                  m_spriteButtonLayoutSpacing, picture.sprite);
+
+    IWorkMixSceneExtensionMethods::SetTitleText(
+        *context->scene,
+        StringExtensionMethods::Em(left) + " から  " + StringExtensionMethods::Em(right) + " とると  いくつ  <style=em>のこる</style>  かな？\nすうじを  <style=em>かいて</style>  こたえてね",
+        std::vector<std::string>{Frame::NumberVoice(left), Frame::HeaderVoice(48), Frame::NumberVoice(right), Frame::HeaderVoice(49), Frame::HeaderVoice(5)});
+    // The canvas answers: named first, not made inside the co_await (the compiler destroys such a temporary twice).
+    std::function<Platform::Task<>()> onPlayCorrectAsync = [this, context] { return PlayCorrectAsync(context); };
+    co_await NumberAdditionCore::Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), setupData, context->problem.resultNumber, onPlayCorrectAsync);
+}
+
+Platform::Task<> NumberSubtractRemain5Controller::PlayCorrectAsync(std::shared_ptr<Context> context) {
+    const NumberSubtractLeftNumberPick::Problem& problem = context->problem;
+    Platform::Component* question = NumberAdditionCore::Handwriting::ShowWrittenAnswer(this, context->scene, m_questionText.Get(), problem.resultNumber);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(context->leftPictures);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(context->rightPictures);
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+
+    const NumberSubtractRemainTakeAway::Sentence sentence{m_leftNumberText.Get(), m_karaText.Get(), m_rightNumberText.Get(), m_torutoText.Get()};
+    co_await NumberSubtractRemainTakeAway::ReadAndTakeAwayAsync(this, sentence, context->leftPictures, context->rightPictures, problem.firstNumber,
+                                                                problem.secondNumber);
+    const Frame::Pictures remaining(context->leftPictures.begin(), context->leftPictures.begin() + problem.resultNumber);
+    Sprites::FastOptions quiet;
+    quiet.isSkipVoice = true;
+    co_await Sprites::PlaySequenceFastAsync(Sprites::AsItems(remaining), this, quiet);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(question, problem.resultNumber);
+    VoicePlayer::Play(this, Frame::HeaderVoice(53));
+    TweenJumpOneShotExtensionMethods::PlayJumpOneShot(m_remainText->AsComponent());
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+}
+
+}  // namespace MyProject::NumberSubtractRemain::NumberSubtractRemain5

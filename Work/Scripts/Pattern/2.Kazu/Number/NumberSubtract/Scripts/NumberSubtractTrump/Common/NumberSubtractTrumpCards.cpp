@@ -1,0 +1,35 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/Common/NumberSubtractTrumpCards.h"
+#include <algorithm>
+#include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMaster.h"
+#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Platform/Core/Exceptions.h"
+
+namespace MyProject::NumberSubtractTrump::NumberSubtractTrumpCards {
+
+Catalogue Load(const std::string& spriteMasterTable) {
+    Catalogue catalogue;
+    catalogue.table = WorkTrumpSpriteMaster::LoadTableObject(spriteMasterTable);
+    catalogue.cards = WorkTrumpSpriteMasterExtensionMethods::AsCards(catalogue.table->All());
+    return catalogue;
+}
+
+Cards FindAllByNumbersUnique(const Cards& cards, const std::vector<int>& numbers) {
+    Cards picks = WorkTrumpSpriteMasterExtensionMethods::FindAllByNumbersUnique(cards, numbers);
+    for (size_t i = 0; i < picks.size(); ++i)
+        if (!picks[i]) throw Platform::InvalidOperationException("playing-card work: no free card of number " + std::to_string(numbers[i]));
+    return picks;
+}
+
+Cards FindAllByNumbersExcept(const Cards& cards, const Cards& excluded, const std::vector<int>& numbers) {
+    Cards rest;
+    for (const WorkTrumpSpriteMaster* card : cards)
+        if (std::find(excluded.begin(), excluded.end(), card) == excluded.end()) rest.push_back(card);
+    return WorkTrumpSpriteMasterExtensionMethods::FindAllByNumbers(rest, numbers);
+}
+
+Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>> LoadSpritesAsync(const Cards& cards, const Platform::Component* owner) {
+    std::vector<const ILoadableSprite*> items(cards.begin(), cards.end());
+    return ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::move(items), owner);
+}
+
+}  // namespace MyProject::NumberSubtractTrump::NumberSubtractTrumpCards

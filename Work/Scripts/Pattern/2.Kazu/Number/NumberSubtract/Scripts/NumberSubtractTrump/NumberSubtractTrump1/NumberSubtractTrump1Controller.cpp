@@ -1,0 +1,118 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/NumberSubtractTrump1/NumberSubtractTrump1Controller.h"
+#include <algorithm>
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/ICanDrag.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLeftNumberPick.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/Common/NumberSubtractTrumpCards.h"
+
+namespace MyProject::NumberSubtractTrump::NumberSubtractTrump1 {
+
+PLATFORM_REGISTER_COMPONENT(NumberSubtractTrump1Controller, NumberSubtractTrump1Controller);
+
+namespace {
+// Behind the formula's numbers once placed.
+constexpr int kPlacedSortingOrder = -47;
+}  // namespace
+
+struct NumberSubtractTrump1Controller::Context {
+    NumberSubtractLeftNumberPick::Problem problem;
+    std::vector<int> choiceNumbers;
+    std::vector<DraggableSpriteCard*> trumpCards;
+    int currentIndex = 0;
+    IWorkMixScene* scene = nullptr;
+    std::shared_ptr<WorkVoicePlayer> workVoicePlayer;
+};
+
+Platform::Task<> NumberSubtractTrump1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    auto context = std::make_shared<Context>();
+    context->scene = setupData.WorkMixScene();
+    context->workVoicePlayer = WorkVoicePlayer::Create(this, context->scene);
+    context->problem = NumberSubtractLeftNumberPick::Pick(m_masterTable, m_patternMasterTable, setupData.TaskId());
+    context->choiceNumbers = Sorvel::EnumerableExtensionMethods::ShuffleSafe(context->problem.sampleNumbers);
+    const auto catalogue = NumberSubtractTrumpCards::Load(m_spriteMasterTable);
+    const auto cards = NumberSubtractTrumpCards::FindAllByNumbersUnique(catalogue.cards, context->choiceNumbers);
+    const auto sprites = co_await NumberSubtractTrumpCards::LoadSpritesAsync(cards, this);
+
+    const std::vector<int>& sampleNumbers = context->problem.sampleNumbers;
+    for (size_t i = 0; i < m_numberTexts.size(); ++i) m_numberTexts[i]->SetText(std::to_string(sampleNumbers.at(i)));
+    context->trumpCards = CloneExtensionMethods::Clone(m_trumpCardSource.Get(), 3, 1, m_numberCardLayoutSpacings);
+    ICanDragExtensionMethods::SetCanDrag(context->trumpCards, false);
+    context->trumpCards.front()->SetCanDrag(true);
+
+    std::vector<DropComponent*> drops;
+    for (const auto& drop : m_dropComponents) drops.push_back(drop.Get());
+    const WorkArea& area = context->scene->WorkArea();
+    std::weak_ptr<Context> weak = context;
+    for (size_t i = 0; i < context->trumpCards.size(); ++i) {
+        DraggableSpriteCard* card = context->trumpCards[i];
+        const int number = context->choiceNumbers[i];
+        card->Setup<DropComponent>(
+            drops, sprites.at(i), [number, sampleNumbers](DraggableData<DropComponent> slot) { return number == sampleNumbers.at(static_cast<size_t>(slot.Index)); },
+            [weak, number] {
+                if (auto c = weak.lock()) c->workVoicePlayer->PlayAsync(VoiceUtils::GetVoiceFileName(number), true).Forget();
+            },
+            // The drops hold the task's state: nothing else keeps it once the set-up has returned.
+            {}, [this, context, card](DraggableData<DropComponent> slot) { AnswerAsync(context, slot.Index, card).Forget(); },
+            [this](DraggableData<DropComponent> slot) {
+                TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(m_numberTexts.at(static_cast<size_t>(slot.Index))->AsComponent());
+            });
+        card->SetSortingOrder(card->SortingOrder() - static_cast<int>(i));
+        if (DragComponent* drag = card->Drag()) drag->SetWorkArea(area);
+    }
+    TweenSequenceInExtensionMethods::TweenSequenceIn(context->trumpCards);
+    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, "<style=em>ひきざんの  しき</style>に  あう  とらんぷを\nゆびで  うごかしてね",
+                                                std::string("work_header_2/704_work_header_2.ogg"));
+    const size_t slot = static_cast<size_t>(std::find(sampleNumbers.begin(), sampleNumbers.end(), context->choiceNumbers.front()) - sampleNumbers.begin());
+    if (DragTutorial* tutorial = m_dragTutorial.Get())
+        tutorial->Setup(setupData.IsFirstHalfMissionAndFirstTask(), context->trumpCards.front(), drops.at(slot));
+}
+
+Platform::Task<> NumberSubtractTrump1Controller::AnswerAsync(std::shared_ptr<Context> context, int slotIndex, DraggableSpriteCard* card) {
+    auto block = TapBlocker::Block("NumberSubtractTrump1.Answer");
+    SeTypeExtensionMethods::Play(true);
+    context->workVoicePlayer->Stop();
+    const size_t slot = static_cast<size_t>(slotIndex);
+    card->SetSortingOrder(kPlacedSortingOrder);
+    card->SetCanDrag(false);
+    card->GetNode()->SetParent(m_parents.at(slot)->GetNode());
+    const Platform::Component* numberText = m_numberTexts.at(slot)->AsComponent();
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(numberText);
+    SetColorComponentExtensionMethods::MarkAsRed2(numberText);
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(m_dropComponents.at(slot).Get());
+
+    if (++context->currentIndex <= 2) {
+        context->trumpCards.at(static_cast<size_t>(context->currentIndex))->SetCanDrag(true);
+        co_return;
+    }
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    const NumberSubtractLeftNumberPick::Problem& problem = context->problem;
+    TweenJumpOneShotExtensionMethods::PlayJumpOneShot(m_parents.at(0).Get());
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), problem.firstNumber);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_symbolText->AsComponent(), std::string("common/064_common.ogg"));
+    TweenJumpOneShotExtensionMethods::PlayJumpOneShot(m_parents.at(1).Get());
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_rightNumberText->AsComponent(), problem.secondNumber);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), std::string("common/041_common.ogg"));
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_parents.at(2).Get());
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_totalNumberText->AsComponent());
+    co_await context->workVoicePlayer->PlayAsync(VoiceUtils::GetVoiceFileName(problem.resultNumber), false);
+
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await context->scene->Answer();
+}
+
+}  // namespace MyProject::NumberSubtractTrump::NumberSubtractTrump1

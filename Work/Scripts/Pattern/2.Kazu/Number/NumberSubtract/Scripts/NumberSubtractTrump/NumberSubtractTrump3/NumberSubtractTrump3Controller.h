@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Text/TextBase.h"
+#include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
+#include "Work/Scripts/Common/Common/Component/DragTutorial/DragTutorial.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
+#include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+
+namespace MyProject::NumberSubtractTrump::NumberSubtractTrumpMissingCard {
+struct Screen;
+}
+
+namespace MyProject::NumberSubtractTrump::NumberSubtractTrump3 {
+
+// The first card minus the second card: the child drags the card of the result, among three, into the slot.
+class NumberSubtractTrump3Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+
+    // ChoiceNumbersCreator over the five numbers around the result, below 9; three at most.
+    static std::vector<int> CreateChoiceNumbers(int resultNumber);
+
+private:
+    Platform::Task<> AnswerAsync(std::shared_ptr<NumberSubtractTrumpMissingCard::Screen> screen, DraggableSpriteCard* card);
+
+    Platform::Ref<SetSpriteComponent> m_firstTrumpPanel;
+    Platform::Ref<Platform::TextBase> m_symbolText;
+    Platform::Ref<SetSpriteComponent> m_secondTrumpPanel;
+    Platform::Ref<Platform::TextBase> m_equalText;
+    std::vector<Platform::Ref<SetSpriteComponent>> m_trumpPanels;
+    Platform::Ref<DraggableSpriteCard> m_trumpCardSource;
+    Platform::Ref<DropComponent> m_dropComponent;
+    Platform::Ref<TweenJumpOneShot> m_parent;
+    Platform::Ref<DragTutorial> m_dragTutorial;
+    Platform::Ref<TweenCheckmark> m_tweenCheckmark;
+    std::string m_masterTable;
+    std::string m_patternMasterTable;
+    std::string m_spriteMasterTable;
+    float m_trumpCardLayoutSpacing = 3.25f;
+    PLATFORM_FIELDS(NumberSubtractTrump3Controller, m_firstTrumpPanel, m_symbolText, m_secondTrumpPanel, m_equalText, m_trumpPanels, m_trumpCardSource,
+                    m_dropComponent, m_parent, m_dragTutorial, m_tweenCheckmark, m_masterTable, m_patternMasterTable, m_spriteMasterTable,
+                    m_trumpCardLayoutSpacing)
+};
+
+}  // namespace MyProject::NumberSubtractTrump::NumberSubtractTrump3

@@ -1,0 +1,340 @@
+#!/usr/bin/env python3
+"""Writes the rows of the playing-card and how-many-remain subtraction works: the playing-card catalogue,
+the task tables, the task templates' pattern rows, the catalogue rows, the missions and the title voices.
+Edit the tables below and run it again; rows it writes again keep their place."""
+import importlib.util
+import json
+from pathlib import Path
+
+spec = importlib.util.spec_from_file_location("worklib", Path(__file__).with_name("worklib.py"))
+worklib = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(worklib)
+
+TEMPLATES = worklib.ROOT / "Resources/Work/Common/NumberSubtract"
+SHARED_PROBLEMS = worklib.SUBTRACT_PROBLEMS
+# The vehicles work takes at least one away: the counter table names 1 to 10 vehicles.
+REMAIN_2_PROBLEMS = "Master/work_number_subtract_remain_2_pattern"
+
+# Suits as stored (TrumpType), the file name's word and the ink.
+SUITS = [(1, "club", "#2b2f36"), (2, "diamond", "#e53935"), (3, "heart", "#e53935"), (4, "spade", "#2b2f36")]
+# 0 is offered as an answer where a problem's result is 0.
+TRUMP_NUMBERS = range(0, 14)
+
+
+def colour(hex_text):
+    return {"r": int(hex_text[1:3], 16) / 255, "g": int(hex_text[3:5], 16) / 255, "b": int(hex_text[5:7], 16) / 255, "a": 1.0}
+
+
+def trump_rows():
+    return [{"a": suit, "b": n, "c": f"{word}_{n}", "d": colour(ink), "a1": f"Sprites/trump_sprite/{word}_{n}.png"}
+            for suit, word, ink in SUITS for n in TRUMP_NUMBERS]
+
+
+# (work id, task template, title, description, title voice number, level, folder, task table, left numbers by mission)
+TASKS = "Master/work_number_subtract_{}"
+LEFT_RISING = [[2, 3], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [9, 10], [5, 6, 7, 8, 9, 10], [2, 3, 4, 5, 6, 7, 8, 9, 10]]
+# The missing-result card offers numbers below 9 besides the answer, so results stay within 9.
+LEFT_TO_NINE = [[2, 3], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [6, 7, 8, 9], [4, 5, 6, 7, 8, 9], [2, 3, 4, 5, 6, 7, 8, 9]]
+# A whole of 2 offers only 1 and 2, which cannot answer 2 - 2: the splits start at 3.
+LEFT_FROM_THREE = [[3], [3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [9, 10], [5, 6, 7, 8, 9, 10], [3, 4, 5, 6, 7, 8, 9, 10]]
+WORKS = [
+    ("number_subtract_trump_1", "NumberSubtractTrump1", "とらんぷを\nしきに  あわせよう", "ひきざんの  しきに  あう  とらんぷを  うごかそう",
+     550, 2, "subtract_trump", "trump_1", LEFT_RISING),
+    ("number_subtract_trump_2", "NumberSubtractTrump2", "とらんぷに\nすうじを  あわせよう", "とらんぷに  あう  すうじで  ひきざんの  しきを  つくろう",
+     551, 2, "subtract_trump", "trump_2", LEFT_RISING),
+    ("number_subtract_trump_3", "NumberSubtractTrump3", "とらんぷで\nひきざん", "こたえの  とらんぷを  うごかそう",
+     552, 2, "subtract_trump", "trump_3", LEFT_TO_NINE),
+    ("number_subtract_trump_4", "NumberSubtractTrump4", "とらんぷで\nいくつと  いくつ", "かずを  ふたつに  わける  とらんぷを  さがそう",
+     553, 2, "subtract_trump", "trump_4", LEFT_FROM_THREE),
+    ("number_subtract_trump_5", "NumberSubtractTrump5", "うらがえしの\nとらんぷ", "うらがえしの  とらんぷの  かずを  こたえよう",
+     554, 2, "subtract_trump", "trump_5", LEFT_RISING),
+    ("number_subtract_remain_2", "NumberSubtractRemain2", "のりものが\nいなくなると", "いなくなった  あとに  なんだい  のこるか  こたえよう",
+     556, 1, "subtract_remain", "remain_2", LEFT_RISING),
+    ("number_subtract_remain_3", "NumberSubtractRemain3", "のこりの\nしきを  つくろう", "かずに  あう  すうじで  ひきざんの  しきを  つくろう",
+     557, 2, "subtract_remain", "remain_3", LEFT_RISING),
+    ("number_subtract_remain_4", "NumberSubtractRemain4", "いくつ\nのこるかな", "とった  あとに  いくつ  のこるか  こたえよう",
+     558, 1, "subtract_remain", "remain_4", LEFT_RISING),
+    ("number_subtract_remain_5", "NumberSubtractRemain5", "のこりの  かずを\nかこう", "とった  あとに  のこる  かずを  かいて  こたえよう",
+     559, 2, "subtract_remain", "remain_5", LEFT_RISING),
+]
+# Works the work player plays; the others get their template only.
+SHIPPED = {"number_subtract_trump_1", "number_subtract_trump_2", "number_subtract_trump_3", "number_subtract_trump_4",
+           "number_subtract_trump_5", "number_subtract_remain_2", "number_subtract_remain_3", "number_subtract_remain_4",
+           "number_subtract_remain_5"}
+FOLDERS = [("subtract_trump", "とらんぷで\nひきざん"), ("subtract_remain", "いくつ\nのこる")]
+
+
+# Task templates, in world units about the origin (the screen is 19.2 by 10.8, the header over its top).
+INK = [0.23, 0.25, 0.29, 1]
+CARD_SIZE = [1.8, 2.56]
+
+
+def text_node(name, x, y, text="", size=12, extra=()):
+    return {"name": name, "position": [x, y, 0], "components": [
+        {"type": "TextMesh", "m_text": text, "m_fontSize": size, "m_color": INK, "m_horizontalAlignment": "Center",
+         "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [1.6, 1.6], "m_sortingOrder": 8},
+        {"type": "UITweenJumpOneShot"}, {"type": "TweenSpriteCorrect"}, {"type": "SetColorComponent"}, *extra]}
+
+
+def panel_node(name, x, y):
+    return {"name": name, "position": [x, y, 0], "components": [
+        {"type": "SpriteRenderer", "m_sprite": "Sprites/trump_sprite/back", "m_sortingOrder": 5},
+        {"type": "SetSpriteComponent"}, {"type": "BoxCollider2D", "m_size": CARD_SIZE}, {"type": "ButtonEvent"},
+        {"type": "UITweenJumpOneShot"}, {"type": "TweenSpriteCorrect"}]}
+
+
+def checkmark(x=0.7, y=-1.0):
+    return {"name": "Checkmark", "active": False, "position": [x, y, 0], "scale": [0.5, 0.5, 1], "components": [
+        {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30}, {"type": "TweenCheckmark"}]}
+
+
+def drop_node(name, x, y, children=()):
+    return {"name": name, "position": [x, y, 0], "components": [
+        {"type": "BoxCollider2D", "m_size": CARD_SIZE}, {"type": "DropComponent"}], "children": [
+        {"name": "Frame", "scale": [0.78, 1.1, 1], "components": [
+            {"type": "SpriteRenderer", "m_sprite": "Work/Common/DragAndDrop/drop_area", "m_sortingOrder": -60}]}, *children]}
+
+
+def parent_node(name, x, y):
+    return {"name": name, "position": [x, y, 0], "components": [{"type": "UITweenJumpOneShot"}]}
+
+
+def trump_card_source(name="TrumpCardSource"):
+    return {"template": "Work/Common/Draggable/DraggableSpriteCard", "name": name, "active": False, "overrides": [
+        {"path": "Sprite", "component": "BoxCollider2D", "fields": {"m_size": CARD_SIZE}},
+        {"path": "Sprite", "component": "SpriteRenderer", "fields": {"m_sprite": "Sprites/trump_sprite/back"}},
+        {"path": "Shadow", "component": "SpriteRenderer", "fields": {"m_sprite": "Sprites/trump_sprite/back"}}]}
+
+
+def number_button_source():
+    return {"template": "Work/Common/NumberButton/NumberButton", "name": "NumberButtonSource", "active": False, "children": [checkmark(0.6, -0.6)]}
+
+
+def tables(n):
+    return {"m_masterTable": TASKS.format(f"trump_{n}"), "m_patternMasterTable": SHARED_PROBLEMS, "m_spriteMasterTable": "Master/work_trump_sprite"}
+
+
+def ref(node, component=None):
+    return {"node": node, "component": component} if component else {"node": node}
+
+
+def trump_template(n):
+    xs = [-6.4, -3.2, 0.0, 3.2, 6.4]
+    tutorial = {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}
+    if n == 1:
+        names = ["LeftNumber", "Minus", "RightNumber", "Equal", "TotalNumber"]
+        slots = [0, 2, 4]
+        controller = {"type": "NumberSubtractTrump1Controller", **{f: ref(f"Formula/{names[i]}", "TextMesh") for f, i in
+                      (("m_leftNumberText", 0), ("m_symbolText", 1), ("m_rightNumberText", 2), ("m_equalText", 3), ("m_totalNumberText", 4))},
+                      "m_numberTexts": [ref(f"Formula/{names[i]}", "TextMesh") for i in slots],
+                      "m_dropComponents": [ref(f"Formula/Drop{k}", "DropComponent") for k in range(3)],
+                      "m_parents": [ref(f"Formula/Parent{k}", "UITweenJumpOneShot") for k in range(3)],
+                      "m_trumpCardSource": ref("Cards/TrumpCardSource", "DraggableSpriteCard"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
+                      **tables(1), "m_numberCardLayoutSpacings": 0.375}
+        formula = [text_node(names[i], xs[i], 0, "" if i in slots else ("−" if i == 1 else "="), 12) for i in range(5)]
+        formula += [drop_node(f"Drop{k}", xs[i], 0, [checkmark()]) for k, i in enumerate(slots)]
+        formula += [parent_node(f"Parent{k}", xs[i], 0) for k, i in enumerate(slots)]
+        children = [{"name": "Formula", "position": [0, 1.7, 0], "children": formula},
+                    {"name": "Cards", "position": [0, -2.2, 0], "children": [trump_card_source()]}, tutorial]
+        head = "the formula in numbers over three card slots, and a pile of three playing cards dragged onto them one by one"
+    elif n == 2:
+        controller = {"type": "NumberSubtractTrump2Controller",
+                      "m_trumpPanels": [ref(f"Formula/Card{k}", "SetSpriteComponent") for k in range(3)],
+                      "m_dropComponents": [ref(f"Formula/Drop{k}", "DropComponent") for k in range(3)],
+                      "m_numberCardSource": ref("Cards/NumberCardSource", "DraggableNumberCard"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
+                      "m_symbolText": ref("Formula/Minus", "TextMesh"), "m_equalText": ref("Formula/Equal", "TextMesh"),
+                      **tables(2), "m_numberCardLayoutSpacings": 0.375}
+        formula = [panel_node(f"Card{k}", xs[i], 1.2) for k, i in enumerate((0, 2, 4))]
+        formula += [text_node("Minus", xs[1], 1.2, "−"), text_node("Equal", xs[3], 1.2, "=")]
+        formula += [{"name": f"Drop{k}", "position": [xs[i], -1.3, 0], "components": [
+            {"type": "SpriteRenderer", "m_sprite": "Work/Common/DragAndDrop/drop_area", "m_sortingOrder": -6},
+            {"type": "BoxCollider2D", "m_size": [2.56, 2.56]}, {"type": "DropComponent"}], "scale": [0.7, 0.7, 1]} for k, i in enumerate((0, 2, 4))]
+        card = {"template": "Work/Common/Draggable/DraggableNumberCard", "name": "NumberCardSource", "active": False,
+                "components": [{"type": "UITweenJumpOneShot"}]}
+        children = [{"name": "Formula", "position": [-1.4, 0.4, 0], "children": formula},
+                    {"name": "Cards", "position": [7.4, -0.6, 0], "children": [card]}, tutorial]
+        head = "three playing cards as the formula with a slot under each, and a pile of three number cards dragged under them one by one"
+    elif n == 3:
+        controller = {"type": "NumberSubtractTrump3Controller", "m_firstTrumpPanel": ref("Formula/FirstCard", "SetSpriteComponent"),
+                      "m_symbolText": ref("Formula/Minus", "TextMesh"), "m_secondTrumpPanel": ref("Formula/SecondCard", "SetSpriteComponent"),
+                      "m_equalText": ref("Formula/Equal", "TextMesh"),
+                      "m_trumpPanels": [ref("Formula/FirstCard", "SetSpriteComponent"), ref("Formula/SecondCard", "SetSpriteComponent")],
+                      "m_trumpCardSource": ref("Cards/TrumpCardSource", "DraggableSpriteCard"), "m_dropComponent": ref("Formula/Drop", "DropComponent"),
+                      "m_parent": ref("Formula/Parent", "UITweenJumpOneShot"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
+                      "m_tweenCheckmark": ref("Formula/Drop/Checkmark", "TweenCheckmark"), **tables(3), "m_trumpCardLayoutSpacing": 2.6}
+        formula = [panel_node("FirstCard", xs[0], 0), text_node("Minus", xs[1], 0, "−"), panel_node("SecondCard", xs[2], 0),
+                   text_node("Equal", xs[3], 0, "="), drop_node("Drop", xs[4], 0, [checkmark()]), parent_node("Parent", xs[4], 0)]
+        children = [{"name": "Formula", "position": [0, 1.3, 0], "children": formula},
+                    {"name": "Cards", "position": [0, -2.9, 0], "children": [trump_card_source()]}, tutorial]
+        head = "the first card minus the second card equals a slot, and a row of three offered cards under them"
+    elif n == 4:
+        controller = {"type": "NumberSubtractTrump4Controller", "m_dropComponent": ref("Formula/Drop", "DropComponent"),
+                      "m_trumpPanels": [ref("Formula/Whole", "SetSpriteComponent"), ref("Formula/Part", "SetSpriteComponent")],
+                      "m_equalText": ref("Formula/Is", "TextMesh"), "m_andText": ref("Formula/And", "TextMesh"),
+                      "m_trumpCardSource": ref("Cards/TrumpCardSource", "DraggableSpriteCard"),
+                      "m_parent": ref("Formula/Parent", "UITweenJumpOneShot"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
+                      "m_tweenCheckmark": ref("Formula/Drop/Checkmark", "TweenCheckmark"), **tables(4), "m_trumpCardLayoutSpacings": 3.2}
+        # The shown part stands first for a right-handed child; the template keeps that order.
+        formula = [panel_node("Whole", xs[0], 0), text_node("Is", xs[1], 0, "は", 9), panel_node("Part", xs[2], 0),
+                   text_node("And", xs[3], 0, "と", 9), drop_node("Drop", xs[4], 0, [checkmark()]), parent_node("Parent", xs[4], 0)]
+        children = [{"name": "Formula", "position": [0, 1.3, 0], "children": formula},
+                    {"name": "Cards", "position": [0, -2.9, 0], "children": [trump_card_source()]}, tutorial]
+        head = "the whole, one part and a slot for the other part as cards, and a row of two offered cards under them"
+    else:
+        controller = {"type": "NumberSubtractTrump5Controller",
+                      "m_trumpPanels": [ref("Formula/FirstCard", "SetSpriteComponent"), ref("Formula/SecondCard", "SetSpriteComponent")],
+                      "m_minusText": ref("Formula/Minus", "TextMesh"), "m_equalText": ref("Formula/Equal", "TextMesh"),
+                      "m_numberButtonSource": ref("Buttons/NumberButtonSource", "NumberButton"),
+                      "m_resultParent": ref("Formula/ResultCard", "MemoryCardComponent"), **tables(5),
+                      "m_numberButtonLayoutSpacing": 2.3, "m_numberButtonColumn": 1,
+                      "m_correctRotateEndValue": 0, "m_correctRotateDuration": 0.6, "m_correctRotateEase": 4}
+        formula = [panel_node("FirstCard", -4.8, 0), text_node("Minus", -2.4, 0, "−"), panel_node("SecondCard", 0, 0), text_node("Equal", 2.4, 0, "="),
+                   {"template": "Work/Common/MemoryCard/TrumpMemoryCard", "name": "ResultCard", "position": [4.8, 0, 0], "rotation": [0, 180, 0]}]
+        children = [{"name": "Formula", "position": [-2.2, -0.4, 0], "children": formula},
+                    {"name": "Buttons", "position": [7.0, -0.4, 0], "children": [number_button_source()]}]
+        head = "two face-up cards minus a face-down one and a column of number buttons; the right answer turns the card over"
+    body = {"name": f"NumberSubtractTrump{n}", "components": [controller], "children": children}
+    return f"// A playing-card subtraction task: {head}.\n// Written by scripts/subtract-works/trump-remain.py.\n" + \
+        json.dumps(body, ensure_ascii=False, indent=1) + "\n"
+
+
+def word_node(name, x, y, text, size=9, width=2.6):
+    node = text_node(name, x, y, text, size)
+    node["components"][0]["m_rectSize"] = [width, 1.6]
+    return node
+
+
+def tray(name, x, y):
+    return {"name": name, "position": [x, y, 0], "scale": [0.85, 0.75, 1], "components": [
+        {"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberAddition/group_tray", "m_sortingOrder": -10}]}
+
+
+def picture_group(name, x, y):
+    return {"name": name, "position": [x, y, 0], "scale": [0.45, 0.45, 1]}
+
+
+PICTURE_SOURCE = {"template": "Work/Common/Counting/CountedPicture", "name": "PictureSource", "active": False,
+                  "components": [{"type": "TweenSpriteCorrect"}]}
+
+
+def remain_template(n):
+    sentence = [text_node("LeftNumber", -6.8, 0, "", 12), word_node("Kara", -5.2, 0, "から"), text_node("RightNumber", -3.6, 0, "", 12),
+                word_node("Toruto", -1.9, 0, "とると"),
+                text_node("Question", 0.6, 0, "", 12, [{"type": "TweenScaleOneShot0To1"}]),
+                {"name": "Box", "position": [0.6, 0, 0], "scale": [0.62, 0.62, 1], "components": [
+                    {"type": "SpriteRenderer", "m_sprite": "Work/Common/DragAndDrop/drop_area", "m_sortingOrder": -6},
+                    {"type": "TweenSpriteCorrect"}]},
+                word_node("Remain", 2.6, 0, "のこる")]
+    controller = {"type": f"NumberSubtractRemain{n}Controller",
+                  "m_leftNumberText": ref("Sentence/LeftNumber", "TextMesh"), "m_karaText": ref("Sentence/Kara", "TextMesh"),
+                  "m_rightNumberText": ref("Sentence/RightNumber", "TextMesh"), "m_torutoText": ref("Sentence/Toruto", "TextMesh"),
+                  "m_questionText": ref("Sentence/Question", "TextMesh"), "m_remainText": ref("Sentence/Remain", "TextMesh"),
+                  "m_numberButtonSource": ref("Buttons/NumberButtonSource", "NumberButton"),
+                  "m_spriteButtonSource": ref("PictureSource", "SpriteButtonWithNumberSimple"),
+                  "m_leftSpriteButtonParent": ref("LeftGroup"), "m_rightSpriteButtonParent": ref("RightGroup"),
+                  "m_tweenSpriteCorrect": ref("Sentence/Box", "TweenSpriteCorrect"),
+                  "m_masterTable": TASKS.format(f"remain_{n}"), "m_patternMasterTable": SHARED_PROBLEMS,
+                  "m_spriteButtonLayoutSpacing": [2.6, 2.6], "m_spriteButtonColumn": 5, "m_numberButtonLayoutSpacing": 2.3, "m_numberButtonColumn": 1}
+    children = [{"name": "Sentence", "position": [-1.0, 2.4, 0], "children": sentence},
+                tray("LeftTray", -4.0, -1.2), picture_group("LeftGroup", -4.0, -1.2), tray("RightTray", 2.4, -1.2),
+                picture_group("RightGroup", 2.4, -1.2), PICTURE_SOURCE,
+                {"name": "Buttons", "position": [7.7, -0.6, 0], "children": [number_button_source()]}]
+    head = "the sentence \"n から m とると □ のこる\", the group and the pictures taken from it, and a column of number buttons"
+    body = {"name": f"NumberSubtractRemain{n}", "components": [controller], "children": children}
+    return f"// A how-many-remain task: {head}.\n// Written by scripts/subtract-works/trump-remain.py.\n" + \
+        json.dumps(body, ensure_ascii=False, indent=1) + "\n"
+
+
+def remain3_template():
+    xs = [-5.6, -3.2, -0.8, 1.6, 4.0]
+    controller = {"type": "NumberSubtractRemain3Controller",
+                  "m_spriteParents": [ref(f"Groups/Group{k}") for k in range(3)],
+                  "m_spriteButtonSource": ref("PictureSource", "SpriteButtonWithNumberSimple"),
+                  "m_dropComponents": [ref(f"Formula/Drop{k}", "DropComponent") for k in range(3)],
+                  "m_numberCardSource": ref("Cards/NumberCardSource", "DraggableNumberCard"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
+                  "m_minusText": ref("Formula/Minus", "TextMesh"), "m_equalText": ref("Formula/Equal", "TextMesh"),
+                  "m_masterTable": TASKS.format("remain_3"), "m_patternMasterTable": SHARED_PROBLEMS,
+                  "m_spriteButtonLayoutSpacings": [2.6, 2.6], "m_numberCardLayoutSpacings": 0.375}
+    groups = [tray(f"Tray{k}", xs[2 * k], 0) for k in range(3)]
+    for t in groups:
+        t["scale"] = [0.5, 1.05, 1]
+    groups += [{"name": f"Group{k}", "position": [xs[2 * k], 0, 0], "scale": [0.33, 0.33, 1]} for k in range(3)]
+    formula = [{"name": f"Drop{k}", "position": [xs[2 * k], 0, 0], "components": [
+        {"type": "SpriteRenderer", "m_sprite": "Work/Common/DragAndDrop/drop_area", "m_sortingOrder": -6},
+        {"type": "BoxCollider2D", "m_size": [2.56, 2.56]}, {"type": "DropComponent"}], "scale": [0.7, 0.7, 1]} for k in range(3)]
+    formula += [text_node("Minus", xs[1], 0, "−"), text_node("Equal", xs[3], 0, "=")]
+    card = {"template": "Work/Common/Draggable/DraggableNumberCard", "name": "NumberCardSource", "active": False,
+            "components": [{"type": "UITweenJumpOneShot"}]}
+    children = [{"name": "Groups", "position": [0, 1.5, 0], "children": groups}, PICTURE_SOURCE,
+                {"name": "Formula", "position": [0, -2.7, 0], "children": formula},
+                {"name": "Cards", "position": [7.8, -1.0, 0], "children": [card]},
+                {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"}]
+    body = {"name": "NumberSubtractRemain3", "components": [controller], "children": children}
+    return "// A how-many-remain task: three groups for the first number, the number taken and the rest over the slots of a\n" \
+        "// subtraction, and a pile of three number cards dragged into them one by one.\n// Written by scripts/subtract-works/trump-remain.py.\n" + \
+        json.dumps(body, ensure_ascii=False, indent=1) + "\n"
+
+
+def remain2_template():
+    controller = {"type": "NumberSubtractRemain2Controller",
+                  "m_spriteButtonSource": ref("Vehicles/PictureSource", "SpriteButtonWithNumberSimple"),
+                  "m_numberButtonSource": ref("Buttons/NumberButtonSource", "NumberButton"),
+                  "m_masterTable": TASKS.format("remain_2"), "m_patternMasterTable": REMAIN_2_PROBLEMS,
+                  # In the vehicles' own units (half the world's): they drive 12 world units in and out.
+                  "m_spriteButtonLayoutSpacing": [3.0, 2.8], "m_spriteButtonColumn": 3, "m_numberSpriteButtonLayoutSpacing": 2.6,
+                  "m_moveEndValue": 24.0, "m_moveDuration": 1.2, "m_leftEdge": -18.0}
+    children = [{"name": "Vehicles", "position": [0, 0.9, 0], "scale": [0.5, 0.5, 1], "children": [PICTURE_SOURCE]},
+                {"name": "Buttons", "position": [0, -3.0, 0], "children": [number_button_source()]}]
+    body = {"name": "NumberSubtractRemain2", "components": [controller], "children": children}
+    return "// A how-many-remain task: vehicles drive in, the title says how many leave, and a row of number buttons.\n" \
+        "// Written by scripts/subtract-works/trump-remain.py.\n" + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
+
+
+def remain5_template():
+    body = json.loads(remain_template(5).split("\n", 2)[2])
+    controller = body["components"][0]
+    for field in ("m_numberButtonSource", "m_tweenSpriteCorrect", "m_numberButtonLayoutSpacing", "m_numberButtonColumn"):
+        controller.pop(field)
+    controller["m_drawCharacterComponent"] = ref("DrawCharacter", "DrawCharacterComponent")
+    # One grid: the taken pictures lie over the first places of the group.
+    body["children"] = [c for c in body["children"] if c["name"] not in ("Buttons", "RightTray")]
+    for c in body["children"]:
+        if c["name"] in ("LeftTray", "LeftGroup", "RightGroup"):
+            c["position"] = [-3.2, -1.2, 0]
+        if c["name"] == "Sentence":
+            c["position"] = [-1.4, 2.4, 0]
+    body["children"].append({"template": "Work/Common/DrawCharacter/DrawCharacter", "name": "DrawCharacter", "position": [5.4, 0.45, 0],
+                             "scale": [0.75, 0.75, 1]})
+    return "// A how-many-remain task written by hand: the sentence, the group with the pictures taken from it laid over its\n" \
+        "// first places, and the handwriting canvas. Written by scripts/subtract-works/trump-remain.py.\n" + \
+        json.dumps(body, ensure_ascii=False, indent=1) + "\n"
+
+
+def main():
+    worklib.save_table("work_trump_sprite", "written for this project by scripts/subtract-works/trump-remain.py: every suit with the "
+                       "numbers 0 to 13; pictures drawn by scripts/picture-maker/make-catalogue.py", trump_rows())
+    TEMPLATES.mkdir(parents=True, exist_ok=True)
+    for n in range(1, 6):
+        (TEMPLATES / f"NumberSubtractTrump{n}.template.json").write_text(trump_template(n), encoding="utf-8")
+    (TEMPLATES / "NumberSubtractRemain3.template.json").write_text(remain3_template(), encoding="utf-8")
+    (TEMPLATES / "NumberSubtractRemain2.template.json").write_text(remain2_template(), encoding="utf-8")
+    (TEMPLATES / "NumberSubtractRemain5.template.json").write_text(remain5_template(), encoding="utf-8")
+    shared = worklib.load(worklib.MASTER / "work_number_subtract_1_pattern.json")["m_all"]
+    worklib.save_table("work_number_subtract_remain_2_pattern", "written for this project by scripts/subtract-works/trump-remain.py: the "
+                       "subtractions of work_number_subtract_1_pattern from 2 to 10 that take at least one away",
+                       [r for r in shared if 2 <= r["a"] <= 10 and r["b"] >= 1])
+    (TEMPLATES / "NumberSubtractRemain4.template.json").write_text(remain_template(4), encoding="utf-8")
+    for work in WORKS:
+        worklib.save_table(f"work_number_subtract_{work[7]}", "written for this project by scripts/subtract-works/trump-remain.py: the tasks "
+                           f"of {work[0]}; pattern ids are left numbers, rising with the mission, the last two mixing them (ids 1-50)",
+                           worklib.task_rows(work[8], lambda lefts: [lefts]))
+    shipped = [w for w in WORKS if w[0] in SHIPPED]
+    worklib.write_works([worklib.Work(w[0], f"Common/NumberSubtract/{w[1]}", w[2], w[3], w[4], w[5]) for w in shipped])
+    for folder, title in FOLDERS:
+        works = [w[0] for w in shipped if w[6] == folder]
+        if works:
+            worklib.write_folder(folder, title, works)
+
+
+if __name__ == "__main__":
+    main()
