@@ -21,6 +21,7 @@
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberDecompose/NumberDecomposeFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Hiragana/CharacterFillWorkFinder.h"
+#include "Tests/Work/Pattern/2.Kazu/Clock/ClockWorkFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
 namespace MyProject {
@@ -144,6 +145,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_decompose_11", "WorkMixScene", &NumberDecomposeFinders::PicturesOntoNumerals},
         {"character_fill_hiragana_1", "WorkMixScene", &CharacterFillWorks::Finder},
         {"character_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"clock_analog_2", "WorkMixScene", &ClockWorkFinders::FindTheClock},
+        {"clock_minute_analog_2", "WorkMixScene", &ClockWorkFinders::FindTheClock},
     };
     return works;
 }

@@ -36,7 +36,14 @@ MINUTE_HOURS = list(range(1, 13))
 ALL_MINUTES = list(range(5, 60, 5))
 
 # (work id, pattern id, template, title, description, voice number, level)
-WORKS = []
+WORKS = [
+    ("clock_analog_2", "clock_analog_2_1", "ClockAnalog2.template.json", "なんじの\nとけい",
+     "いわれた  じかんの  とけいを  みつけよう", 650, 3),
+    ("clock_minute_analog_2", "clock_minute_analog_2_1", "ClockMinuteAnalog2.template.json", "なんぷんの\nとけい",
+     "いわれた  なんじ  なんぷんの  とけいを  みつけよう", 651, 4),
+]
+# The header voices the clock screens speak after the time.
+HEADER_VOICES = {"work_header_2/014_work_header_2": "の  とけいは  どれかな"}
 
 
 def load(path):
@@ -108,6 +115,7 @@ def write_works():
         save(MASTER / "work_order.json", order)
 
     voices = {f"work_title/{w[5]:03d}_work_title": w[3].replace("\n", "  ") for w in WORKS}
+    voices.update(HEADER_VOICES)
     with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8") as f:
         json.dump(voices, f, ensure_ascii=False)
     subprocess.run([sys.executable, str(ROOT / "scripts/add-content-rows.py"), "voice", f.name, "--replace"], check=True)
