@@ -147,6 +147,10 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"character_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"clock_analog_2", "WorkMixScene", &ClockWorkFinders::FindTheClock},
         {"clock_minute_analog_2", "WorkMixScene", &ClockWorkFinders::FindTheClock},
+        {"clock_analog_3", "WorkMixScene", &ClockWorkFinders::FindTheTime},
+        {"clock_minute_analog_3", "WorkMixScene", &ClockWorkFinders::FindTheTime},
+        {"clock_analog_1", "WorkMixScene", &ClockWorkFinders::TapEveryClock, WorkResult::AllCorrect},
+        {"clock_minute_analog_1", "WorkMixScene", &ClockWorkFinders::TapEveryClock, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -41,9 +41,25 @@ WORKS = [
      "いわれた  じかんの  とけいを  みつけよう", 650, 3),
     ("clock_minute_analog_2", "clock_minute_analog_2_1", "ClockMinuteAnalog2.template.json", "なんぷんの\nとけい",
      "いわれた  なんじ  なんぷんの  とけいを  みつけよう", 651, 4),
+    ("clock_analog_3", "clock_analog_3_1", "ClockAnalog3.template.json", "なんじか\nよもう",
+     "とけいを  みて  なんじか  えらぼう", 652, 3),
+    ("clock_minute_analog_3", "clock_minute_analog_3_1", "ClockMinuteAnalog3.template.json", "なんぷんか\nよもう",
+     "とけいを  みて  なんじ  なんぷんか  えらぼう", 653, 4),
+    ("clock_analog_1", "clock_analog_1_1", "ClockAnalog1.template.json", "とけいを\nきこう",
+     "とけいに  さわって  なんじか  きいてみよう", 654, 2),
+    ("clock_minute_analog_1", "clock_minute_analog_1_1", "ClockMinuteAnalog1.template.json", "なんぷんを\nきこう",
+     "とけいに  さわって  なんじ  なんぷんか  きいてみよう", 655, 3),
 ]
 # The header voices the clock screens speak after the time.
-HEADER_VOICES = {"work_header_2/014_work_header_2": "の  とけいは  どれかな"}
+HEADER_VOICES = {
+    "work_header_2/013_work_header_2": "なんじ  かな？  さわって  かくにん  してみよう",
+    "work_header_2/014_work_header_2": "の  とけいは  どれかな",
+    "work_header_2/015_work_header_2": "なんじ  かな",
+    "work_header_2/018_work_header_2": "なんじ  はん  かな？  さわって  かくにん  してみよう",
+    "work_header_2/019_work_header_2": "なんじ  はん  かな",
+    "work_header_2/024_work_header_2": "なんじ  なんぷん  かな？  さわって  かくにん  してみよう",
+    "work_header_2/025_work_header_2": "なんじ  なんぷん  かな",
+}
 
 
 def load(path):

@@ -2,11 +2,14 @@
 
 #include <regex>
 #include <string>
+#include <vector>
 #include "Base/Scripts/Work/Header/WorkHeaderTitleText.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Scene.h"
 #include "Platform/Text/Text.h"
 #include "Platform/Text/TextMesh.h"
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberButton.h"
 
 namespace MyProject::ClockWorkFinders {
@@ -36,7 +39,53 @@ Platform::Node* Clock(Platform::Node* task, bool isRight) {
     return nullptr;
 }
 
+// Full-width digits as ASCII and runs of spaces as one, so a label and a choice compare.
+std::string Plain(const std::string& text) {
+    static const std::string kZero = "０";  // the full-width digits follow it in one block
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        if (text.compare(i, 2, kZero, 0, 2) == 0 && i + 2 < text.size()) {
+            const int d = static_cast<unsigned char>(text[i + 2]) - static_cast<unsigned char>(kZero[2]);
+            if (d >= 0 && d < 10) {
+                out += static_cast<char>('0' + d);
+                i += 3;
+                continue;
+            }
+        }
+        if (text[i] == ' ' && !out.empty() && out.back() == ' ') {
+            ++i;
+            continue;
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
+Platform::Node* Choice(Platform::Node* task, bool isRight) {
+    const auto* clock = task->GetComponentInChildren<ClockWithNumberButton>();
+    if (!clock) return nullptr;
+    const std::string shown = Plain(clock->GetNode()->Find("Name")->GetComponent<Platform::TextMesh>()->text());
+    for (auto* choice : task->GetComponentsInChildren<ClickableCharacterText>())
+        if ((Plain(choice->Text()->text()) == shown) == isRight) return choice->GetNode();
+    return nullptr;
+}
+
 }  // namespace
+
+WorkPlayerSupport::AnswerFinder TapEveryClock() {
+    WorkPlayerSupport::AnswerFinder finder = WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool isRight) {
+        std::vector<Platform::Node*> taps;
+        for (auto* button : task->GetComponentsInChildren<ClockWithNumberButton>()) taps.push_back(button->GetNode());
+        if (!isRight && !taps.empty()) taps.resize(1);
+        return taps;
+    });
+    finder.wrongTaken = [](Platform::Node*) { return true; };
+    return finder;
+}
+
+WorkPlayerSupport::AnswerFinder FindTheTime() {
+    return {[](Platform::Node* task) { return Choice(task, true); }, [](Platform::Node* task) { return Choice(task, false); }};
+}
 
 WorkPlayerSupport::AnswerFinder FindTheClock() {
     return {[](Platform::Node* task) { return Clock(task, true); }, [](Platform::Node* task) { return Clock(task, false); }};
