@@ -10,12 +10,12 @@
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Common/Component/ClockButton/ClockSpriteLoader.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberButton.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockCoreSetup.h"
 
 namespace MyProject {
 
@@ -35,16 +35,10 @@ Platform::Task<> ClockAnalog1CoreController::SetupAsync(const WorkMixPatternSetu
     m_toFind = CorrectIndices::Create(count);
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
 
-    auto faces = ClockSpriteLoader::LoadSpriteAtRandomAsync(this, count, kMaxFaceSizeId);
-    auto voices = ClockUtils::LoadVoiceAsync(this, m_times);
-    std::vector<std::shared_ptr<Platform::Sprite>> sprites = co_await std::move(faces);
-    co_await std::move(voices);
+    const std::vector<std::shared_ptr<Platform::Sprite>> faces = co_await ClockCoreSetup::LoadFacesAndVoicesAsync(this, m_times, count, kMaxFaceSizeId);
 
     m_buttons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(clockButtonSource, count, m_parent.Get(), positions);
-    std::vector<IClockButton*> buttons(m_buttons.begin(), m_buttons.end());
-    std::vector<const ClockMaster*> rows;
-    for (const ClockTime& time : m_times) rows.push_back(time.get());
-    IClockButtonExtensionMethods::Setup(buttons, sprites, rows, std::function<Platform::Task<>(int)>([this](int index) { return AnswerAsync(index); }));
+    ClockCoreSetup::SetupButtons(m_buttons, faces, m_times, [this](int index) { return AnswerAsync(index); });
 }
 
 Platform::Task<> ClockAnalog1CoreController::AnswerAsync(int index) {

@@ -13,13 +13,12 @@
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Platform/Diagnostics/Exceptions.h"
-#include "Work/Scripts/Common/Common/Component/ClockButton/ClockSpriteLoader.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockCoreSetup.h"
 
 namespace MyProject {
 
@@ -31,26 +30,17 @@ constexpr int kMaxFaceSizeId = 2;
 }  // namespace
 
 Platform::Task<> ClockAnalog2CoreController::SetupAsync(const WorkMixPatternSetupData& setupData, std::vector<ClockTime> times, ClockTime correct) {
-    if (static_cast<int>(times.size()) != m_clockButtonCount)
-        throw Platform::InvalidOperationException("find the clock: " + std::to_string(times.size()) + " times for " + std::to_string(m_clockButtonCount) + " clocks");
-    if (std::find(times.begin(), times.end(), correct) == times.end())
-        throw Platform::InvalidOperationException("find the clock: the right time is not among the times");
+    ClockCoreSetup::CheckChoices(times, correct, static_cast<std::size_t>(std::max(m_clockButtonCount, 0)), "find the clock");
     m_scene = setupData.WorkMixScene();
     m_times = std::move(times);
     m_correct = std::move(correct);
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
 
-    auto faces = ClockSpriteLoader::LoadSpriteAtRandomAsync(this, m_clockButtonCount, kMaxFaceSizeId);
-    auto voices = ClockUtils::LoadVoiceAsync(this, m_times);
-    std::vector<std::shared_ptr<Platform::Sprite>> sprites = co_await std::move(faces);
-    co_await std::move(voices);
+    const std::vector<std::shared_ptr<Platform::Sprite>> faces = co_await ClockCoreSetup::LoadFacesAndVoicesAsync(this, m_times, m_clockButtonCount, kMaxFaceSizeId);
 
     m_buttons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_clockButtonSource.Get(), m_clockButtonCount,
                                                                           ClockUtils::GetPositions(setupData.TaskId(), m_clockButtonCount));
-    std::vector<IClockButton*> buttons(m_buttons.begin(), m_buttons.end());
-    std::vector<const ClockMaster*> rows;
-    for (const ClockTime& time : m_times) rows.push_back(time.get());
-    IClockButtonExtensionMethods::Setup(buttons, sprites, rows, std::function<Platform::Task<>(int)>([this](int index) { return AnswerAsync(index); }));
+    ClockCoreSetup::SetupButtons(m_buttons, faces, m_times, [this](int index) { return AnswerAsync(index); });
 
     IWorkMixSceneExtensionMethods::SetTitleText(*m_scene, "「" + StringExtensionMethods::Em(m_correct->FullWidthText()) + "」の  とけいは  どれかな？",
                                                 {m_correct->HourVoiceFileName(), m_correct->MinuteVoiceFileName(), "work_header_2/014_work_header_2.ogg"});

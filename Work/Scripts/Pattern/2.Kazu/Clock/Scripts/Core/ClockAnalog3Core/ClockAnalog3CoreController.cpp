@@ -1,6 +1,5 @@
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockAnalog3Core/ClockAnalog3CoreController.h"
 
-#include <algorithm>
 #include <limits>
 #include <utility>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
@@ -11,11 +10,10 @@
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Platform/Diagnostics/Exceptions.h"
-#include "Work/Scripts/Common/Common/Component/ClockButton/ClockSpriteLoader.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockCoreSetup.h"
 
 namespace MyProject {
 
@@ -27,28 +25,23 @@ constexpr int kAnySizeId = std::numeric_limits<int>::max();
 }  // namespace
 
 std::string ClockAnalog3CoreController::ChoiceText(const ClockMaster& time) {
-    std::string text = time.Text();
-    for (auto at = text.find("  "); at != std::string::npos; at = text.find("  ", at + 1)) text.replace(at, 2, " ");
+    std::string text;
+    for (char c : time.Text())
+        if (c != ' ' || text.empty() || text.back() != ' ') text += c;
     return text;
 }
 
 Platform::Task<> ClockAnalog3CoreController::SetupAsync(const WorkMixPatternSetupData& setupData, std::vector<ClockTime> times, ClockTime correct,
                                                         std::optional<float> textButtonFontSizeMax) {
-    if (times.size() != m_textButtons.size())
-        throw Platform::InvalidOperationException("find the time: " + std::to_string(times.size()) + " times for " + std::to_string(m_textButtons.size()) + " texts");
-    if (std::find(times.begin(), times.end(), correct) == times.end())
-        throw Platform::InvalidOperationException("find the time: the right time is not among the times");
+    ClockCoreSetup::CheckChoices(times, correct, m_textButtons.size(), "find the time");
     m_scene = setupData.WorkMixScene();
     m_times = std::move(times);
     m_correct = std::move(correct);
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
 
-    auto faces = ClockSpriteLoader::LoadSpriteAtRandomAsync(this, 1, kAnySizeId);
-    auto voices = ClockUtils::LoadVoiceAsync(this, m_times);
-    std::vector<std::shared_ptr<Platform::Sprite>> sprites = co_await std::move(faces);
-    co_await std::move(voices);
+    const std::vector<std::shared_ptr<Platform::Sprite>> faces = co_await ClockCoreSetup::LoadFacesAndVoicesAsync(this, m_times, 1, kAnySizeId);
 
-    m_clockButton->Setup(sprites.at(0), *m_correct, nullptr);
+    m_clockButton->Setup(faces.at(0), *m_correct, nullptr);
     for (size_t i = 0; i < m_textButtons.size(); ++i) {
         ClickableCharacterText* button = m_textButtons[i].Get();
         if (textButtonFontSizeMax) button->SetFontSizeMax(*textButtonFontSizeMax);
