@@ -26,6 +26,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Hiragana/CharacterFillWorkFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Clock/ClockWorkFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
 namespace MyProject {
@@ -206,6 +207,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_remain_3", "WorkMixScene", &NumberSubtractWorkFinders::Remain3},
         {"number_subtract_remain_4", "WorkMixScene", &NumberSubtractWorkFinders::Remain4},
         {"number_subtract_remain_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"clock_analog_2", "WorkMixScene", &ClockWorkFinders::FindTheClock},
+        {"clock_minute_analog_2", "WorkMixScene", &ClockWorkFinders::FindTheClock},
+        {"clock_analog_3", "WorkMixScene", &ClockWorkFinders::FindTheTime},
+        {"clock_minute_analog_3", "WorkMixScene", &ClockWorkFinders::FindTheTime},
+        {"clock_analog_1", "WorkMixScene", &ClockWorkFinders::TapEveryClock, WorkResult::AllCorrect},
+        {"clock_minute_analog_1", "WorkMixScene", &ClockWorkFinders::TapEveryClock, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -64,7 +64,7 @@ SELECT = {
         "m_coinButtonSource": ref("Pieces/Coin", "MoneyButton"),
         "m_billButtonSource": ref("Pieces/Bill", "MoneyButton"),
         "m_masterTable": SELECT_TASKS,
-        "m_layoutSpacingWithoutBill": [3.2, 3.6], "m_layoutSpacingWithinBill": [5.2, 3.8],
+        "m_layoutSpacingWithoutBill": [3.2, 3.6], "m_layoutSpacingWithinBill": [5.2, 3.5],
         "m_maxColumnWithoutBill": COIN_LIMITS[0], "m_maxRowWithoutBill": COIN_LIMITS[1],
         "m_maxColumnWithinBill": BILL_LIMITS[0], "m_maxRowWithinBill": BILL_LIMITS[1]}],
     "children": [{"name": "Pieces", "position": [0, -0.4, 0], "children": [money_button("Coin", 1.2, (2.0, 2.0)), money_button("Bill", 1.2, (3.8, 2.0))]}],

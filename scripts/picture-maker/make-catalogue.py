@@ -212,6 +212,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "number_subtract_1": "5-2", "number_subtract_up_to_ten_1": "6-□", "number_subtract_up_to_ten_2": "7-3", "number_subtract_up_to_ten_3": "8-5", "number_subtract_up_to_ten_4": "9-4", "number_subtract_up_to_ten_5": "6-2=", "subtract_within_ten": "7-3", "subtraction": "7-3", "number_subtract_2": "5と3", "subtract_compare": "ちがい", "number_subtract_few_2": "3と5", "number_subtract_few_4": "4は7より", "number_subtract_few_5": "2は6より", "number_subtract_less_than_2": "7より2", "number_subtract_less_than_5": "8より3",
                     "money_coin_select_1": "10えん", "money_works": "えん",
                     "number_subtract_trump_1": "5-2=3", "number_subtract_trump_2": "□-□=□", "number_subtract_trump_3": "6-2=□", "number_subtract_trump_4": "5は□と□", "number_subtract_trump_5": "7-3=?", "subtract_trump": "8-3", "number_subtract_remain_1": "のこり", "number_subtract_remain_2": "3だい", "number_subtract_remain_3": "□-□=□", "number_subtract_remain_4": "5-2", "number_subtract_remain_5": "4-1=", "subtract_remain": "のこり",
+                    "clock_analog_2": "3じ", "clock_minute_analog_2": "3じ15ふん", "clock_analog_3": "なんじ", "clock_minute_analog_3": "なんぷん", "clock_analog_1": "きく", "clock_minute_analog_1": "ふんを きく", "clock_works": "とけい",
                     }
 
 

@@ -1,0 +1,14 @@
+#pragma once
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+
+namespace MyProject::ClockWorkFinders {
+
+// Find the clock: the right clock is the one whose label reads the time the header title asks.
+WorkPlayerSupport::AnswerFinder FindTheClock();
+// Find the time: the right text reads what the clock's own label holds.
+WorkPlayerSupport::AnswerFinder FindTheTime();
+// Tap to check: the right answer taps every clock; the wrong one taps the first clock only, which
+// checks it without a miss and leaves the task open.
+WorkPlayerSupport::AnswerFinder TapEveryClock();
+
+}  // namespace MyProject::ClockWorkFinders

@@ -1,0 +1,64 @@
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockAnalog1Core/ClockAnalog1CoreController.h"
+
+#include <functional>
+#include <utility>
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Master/ClockMaster/ClockMaster.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberButton.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockCoreSetup.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(ClockAnalog1CoreController, ClockAnalog1CoreController);
+
+namespace {
+constexpr int kMaxFaceSizeId = 2;
+}  // namespace
+
+Platform::Task<> ClockAnalog1CoreController::SetupAsync(const WorkMixPatternSetupData& setupData, ClockWithNumberButton* clockButtonSource,
+                                                        std::vector<ClockTime> times) {
+    const int count = static_cast<int>(times.size());
+    // Checked before anything loads: one time has no place of its own.
+    const std::vector<glm::vec2> positions = ClockUtils::GetPositions(setupData.TaskId(), count);
+    m_scene = setupData.WorkMixScene();
+    m_times = std::move(times);
+    m_toFind = CorrectIndices::Create(count);
+    m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
+
+    const std::vector<std::shared_ptr<Platform::Sprite>> faces = co_await ClockCoreSetup::LoadFacesAndVoicesAsync(this, m_times, count, kMaxFaceSizeId);
+
+    m_buttons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(clockButtonSource, count, m_parent.Get(), positions);
+    ClockCoreSetup::SetupButtons(m_buttons, faces, m_times, [this](int index) { return AnswerAsync(index); });
+}
+
+Platform::Task<> ClockAnalog1CoreController::AnswerAsync(int index) {
+    auto block = TapBlocker::Block("ClockAnalog1Core.Answer");
+    ClockWithNumberButton* button = m_buttons.at(static_cast<size_t>(index));
+    const ClockTime& time = m_times.at(static_cast<size_t>(index));
+
+    TweenTextInOutExtensionMethods::StopTweenTextInOut(m_buttons);
+    TweenTextInOutExtensionMethods::PlayTweenTextInOut(button);
+    SeTypeExtensionMethods::Play(true);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, true);
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    button->Play(*time);
+    // A new tap cuts this voice short; only the last clock waits for it.
+    co_await m_workVoicePlayer->PlayAsync(time->VoiceFileNames());
+    m_toFind->Remove(index);
+    if (m_toFind->IsNotEmpty()) co_return;
+    co_await m_workVoicePlayer->Task();
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await m_scene->Answer();
+}
+
+}  // namespace MyProject

@@ -1,0 +1,73 @@
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockAnalog2Core/ClockAnalog2CoreController.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Master/ClockMaster/ClockMaster.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
+#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockCoreSetup.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(ClockAnalog2CoreController, ClockAnalog2CoreController);
+
+namespace {
+// The faces of a row of three clocks stay below the largest size.
+constexpr int kMaxFaceSizeId = 2;
+}  // namespace
+
+Platform::Task<> ClockAnalog2CoreController::SetupAsync(const WorkMixPatternSetupData& setupData, std::vector<ClockTime> times, ClockTime correct) {
+    ClockCoreSetup::CheckChoices(times, correct, static_cast<std::size_t>(std::max(m_clockButtonCount, 0)), "find the clock");
+    m_scene = setupData.WorkMixScene();
+    m_times = std::move(times);
+    m_correct = std::move(correct);
+    m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
+
+    const std::vector<std::shared_ptr<Platform::Sprite>> faces = co_await ClockCoreSetup::LoadFacesAndVoicesAsync(this, m_times, m_clockButtonCount, kMaxFaceSizeId);
+
+    m_buttons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_clockButtonSource.Get(), m_clockButtonCount,
+                                                                          ClockUtils::GetPositions(setupData.TaskId(), m_clockButtonCount));
+    ClockCoreSetup::SetupButtons(m_buttons, faces, m_times, [this](int index) { return AnswerAsync(index); });
+
+    IWorkMixSceneExtensionMethods::SetTitleText(*m_scene, "「" + StringExtensionMethods::Em(m_correct->FullWidthText()) + "」の  とけいは  どれかな？",
+                                                {m_correct->HourVoiceFileName(), m_correct->MinuteVoiceFileName(), "work_header_2/014_work_header_2.ogg"});
+}
+
+Platform::Task<> ClockAnalog2CoreController::AnswerAsync(int index) {
+    auto block = TapBlocker::Block("ClockAnalog2Core.Answer");
+    const ClockTime& tapped = m_times.at(static_cast<size_t>(index));
+    const bool isCorrect = tapped == m_correct;
+    ClockWithNumberButton* button = m_buttons.at(static_cast<size_t>(index));
+
+    TweenTextInOutExtensionMethods::StopTweenTextInOut(m_buttons);
+    TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(m_buttons);
+    TweenTextInOutExtensionMethods::PlayTweenTextInOut(button);
+    SeTypeExtensionMethods::Play(isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    // Right or wrong, the tapped time is read aloud.
+    co_await m_workVoicePlayer->PlayAsync(tapped->VoiceFileNames());
+    if (!isCorrect) {
+        co_await m_scene->Answer(false, false, nullptr);
+        co_return;
+    }
+    button->Play(*tapped);
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    co_await m_workVoicePlayer->Task();
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await m_scene->Answer();
+}
+
+}  // namespace MyProject

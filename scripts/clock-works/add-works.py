@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""Writes the clock works: the shared hour and minute task rows, and the works' pattern rows,
+missions, catalogue rows, menu folder and title voices. Run again after editing the lists below; rows
+of these works are replaced, everything else in the tables is kept. Then run
+`master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
+
+    scripts/clock-works/add-works.py
+"""
+import json
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent.parent
+MASTER = ROOT / "Resources/Master"
+MISSIONS = ROOT / "Resources/MasterSource/work_mission.json"
+FOLDER = "clock_works"
+FOLDER_TITLE = "とけいを\nよもう"
+
+# Hour tasks by mission 1 to 10: the hours a task draws from, and half past or not. Every list holds
+# at least three hours, so each hour screen (tap to check, one of three, two to match) can use it.
+HOUR_MISSIONS = [
+    ([1, 2, 3, 4], False), ([3, 4, 5, 6], False), ([6, 7, 8, 9], False), ([9, 10, 11, 12], False),
+    (list(range(1, 13)), False),
+    ([1, 2, 3, 4], True), ([3, 4, 5, 6], True), ([6, 7, 8, 9], True), ([9, 10, 11, 12], True),
+    (list(range(1, 13)), True),
+]
+# Minute tasks by mission: the minutes of the right times; wrong minutes are all five-minute steps.
+MINUTE_MISSIONS = [
+    [5, 10, 15], [15, 20, 25], [25, 30, 35], [35, 40, 45], [45, 50, 55],
+    [5, 10, 15, 20, 25], [30, 35, 40, 45, 50, 55], [10, 20, 30, 40, 50], [5, 15, 25, 35, 45, 55],
+    list(range(5, 60, 5)),
+]
+MINUTE_HOURS = list(range(1, 13))
+ALL_MINUTES = list(range(5, 60, 5))
+
+# (work id, pattern id, template, title, description, voice number, level)
+WORKS = [
+    ("clock_analog_2", "clock_analog_2_1", "ClockAnalog2.template.json", "なんじの\nとけい",
+     "いわれた  じかんの  とけいを  みつけよう", 650, 3),
+    ("clock_minute_analog_2", "clock_minute_analog_2_1", "ClockMinuteAnalog2.template.json", "なんぷんの\nとけい",
+     "いわれた  なんじ  なんぷんの  とけいを  みつけよう", 651, 4),
+    ("clock_analog_3", "clock_analog_3_1", "ClockAnalog3.template.json", "なんじか\nよもう",
+     "とけいを  みて  なんじか  えらぼう", 652, 3),
+    ("clock_minute_analog_3", "clock_minute_analog_3_1", "ClockMinuteAnalog3.template.json", "なんぷんか\nよもう",
+     "とけいを  みて  なんじ  なんぷんか  えらぼう", 653, 4),
+    ("clock_analog_1", "clock_analog_1_1", "ClockAnalog1.template.json", "とけいを\nきこう",
+     "とけいに  さわって  なんじか  きいてみよう", 654, 2),
+    ("clock_minute_analog_1", "clock_minute_analog_1_1", "ClockMinuteAnalog1.template.json", "なんぷんを\nきこう",
+     "とけいに  さわって  なんじ  なんぷんか  きいてみよう", 655, 3),
+]
+# The header voices the clock screens speak after the time.
+HEADER_VOICES = {
+    "work_header_2/013_work_header_2": "なんじ  かな？  さわって  かくにん  してみよう",
+    "work_header_2/014_work_header_2": "の  とけいは  どれかな",
+    "work_header_2/015_work_header_2": "なんじ  かな",
+    "work_header_2/018_work_header_2": "なんじ  はん  かな？  さわって  かくにん  してみよう",
+    "work_header_2/019_work_header_2": "なんじ  はん  かな",
+    "work_header_2/024_work_header_2": "なんじ  なんぷん  かな？  さわって  かくにん  してみよう",
+    "work_header_2/025_work_header_2": "なんじ  なんぷん  かな",
+}
+
+
+def load(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def save(path, data):
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def task_ids(mission):
+    return [(mission - 1) * 5 + task for task in range(1, 6)]
+
+
+def hour_rows():
+    rows = []
+    for mission, (hours, half) in enumerate(HOUR_MISSIONS, start=1):
+        rows += [{"a": task_id, "b": hours, "c": half} for task_id in task_ids(mission)]
+    return {"source": "written for this project: the hour clock tasks, one per task of each mission", "m_all": rows}
+
+
+def minute_rows():
+    rows = []
+    for mission, minutes in enumerate(MINUTE_MISSIONS, start=1):
+        rows += [{"a": task_id, "b": MINUTE_HOURS, "c": minutes, "d": ALL_MINUTES} for task_id in task_ids(mission)]
+    return {"source": "written for this project: the minute clock tasks, one per task of each mission", "m_all": rows}
+
+
+def replace_rows(table, key, rows, ids):
+    kept = [r for r in table["m_all"] if r.get(key) not in ids]
+    table["m_all"] = kept + rows
+
+
+def write_works():
+    ids = {w[0] for w in WORKS}
+    patterns = load(MASTER / "work_pattern.json")
+    replace_rows(patterns, "a", [{"a": w[1], "b": w[2]} for w in WORKS], {w[1] for w in WORKS})
+    save(MASTER / "work_pattern.json", patterns)
+
+    missions = load(MISSIONS)
+    missions["works"] = [w for w in missions["works"] if w["workId"] not in ids]
+    for w in WORKS:
+        missions["works"].append({"workId": w[0], "missions": [[[w[1], t] for t in task_ids(m)] for m in range(1, 11)]})
+    save(MISSIONS, missions)
+
+    works = load(MASTER / "work.json")
+    old = {r["a"]: r for r in works["m_all"]}
+    rows = []
+    for work_id, _, _, title, description, voice, level in WORKS:
+        row = dict(old.get(work_id, {}))
+        row.update({"a": work_id, "b": title, "c": ["とけい"], "d": ["とけい"], "e": "", "f": 1, "g": level, "h": "", "i": "",
+                    "j": description, "k": f"{work_id}.png", "l": 1.0, "m": True, "n": f"{voice:03d}_work_title", "o": True,
+                    "q": "WorkMixScene"})
+        rows.append(row)
+    replace_rows(works, "a", rows, ids)
+    save(MASTER / "work.json", works)
+
+    folders = load(MASTER / "work_folder.json")
+    replace_rows(folders, "a", [{"a": FOLDER, "b": FOLDER_TITLE, "c": ["とけい"], "d": [w[0] for w in WORKS], "e": f"{FOLDER}.png",
+                                 "f": 1.0, "g": True}], {FOLDER})
+    save(MASTER / "work_folder.json", folders)
+
+    order = load(MASTER / "work_order.json")
+    if not any(r.get("b") == FOLDER for r in order["m_all"]):
+        order["m_all"].append({"a": "", "b": FOLDER, "c": True, "d": True, "a1": True})
+        save(MASTER / "work_order.json", order)
+
+    voices = {f"work_title/{w[5]:03d}_work_title": w[3].replace("\n", "  ") for w in WORKS}
+    voices.update(HEADER_VOICES)
+    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8") as f:
+        json.dump(voices, f, ensure_ascii=False)
+    subprocess.run([sys.executable, str(ROOT / "scripts/add-content-rows.py"), "voice", f.name, "--replace"], check=True)
+    Path(f.name).unlink()
+
+
+def main():
+    save(MASTER / "work_clock_hour_1.json", hour_rows())
+    save(MASTER / "work_clock_minute_1.json", minute_rows())
+    if WORKS:
+        write_works()
+
+
+if __name__ == "__main__":
+    main()
