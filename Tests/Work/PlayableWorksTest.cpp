@@ -181,6 +181,9 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_many_2", "WorkMixScene", &NumberAdditionWorkFinders::Layout32},
         {"number_addition_many_3", "WorkMixScene", &NumberAdditionManyFinders::Layout33, WorkResult::AllCorrect},
         {"number_addition_many_4", "WorkMixScene", &NumberAdditionManyFinders::Layout34},
+        {"number_addition_many_1", "WorkMixScene", &NumberAdditionManyFinders::PictureChoices},
+        {"number_addition_many_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_addition_up_to_hundred_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
     };
     return works;
 }
