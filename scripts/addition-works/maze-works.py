@@ -95,7 +95,7 @@ THREE_RESULT_TASKS = [(3, 3, [5, 6]), (3, 3, [6, 7]), (3, 3, [7, 8]), (4, 3, [8,
 # Tens and tens first, then tens and ones, then both mixed; every total keeps at least the grid's cells.
 HUNDRED_TASKS = [(3, 3, [30, 40, 50]), (3, 3, [50, 60, 70]), (4, 3, [70, 80, 90]), (4, 4, [80, 90, 100]), (3, 3, [23, 24, 25, 26]),
                  (4, 3, [35, 36, 37, 38]), (4, 4, [46, 47, 48, 49]), (4, 4, [57, 58, 59, 67, 68, 69]), (4, 4, [60, 70, 80, 90, 100]),
-                 (4, 4, [28, 39, 49, 58, 69, 79, 89, 99])]
+                 (4, 4, [36, 37, 38, 47, 48, 49, 57, 58, 59])]
 
 TASK_TABLES = {
     "work_number_addition_maze_1": (MAZE_TASKS, "the additions within ten of two numbers from 1; mission n of ten asks totals that "
