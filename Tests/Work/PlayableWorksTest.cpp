@@ -213,6 +213,9 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"clock_minute_analog_3", "WorkMixScene", &ClockWorkFinders::FindTheTime},
         {"clock_analog_1", "WorkMixScene", &ClockWorkFinders::TapEveryClock, WorkResult::AllCorrect},
         {"clock_minute_analog_1", "WorkMixScene", &ClockWorkFinders::TapEveryClock, WorkResult::AllCorrect},
+        {"number_addition_many_1", "WorkMixScene", &NumberAdditionManyFinders::PictureChoices},
+        {"number_addition_many_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"number_addition_up_to_hundred_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the how-many-more works on the one-digit screens 32 to 34: their task templates, task table,
-catalogue, pattern, mission and title-voice rows, and their menu folder. Run again after editing the
+catalogue, pattern, mission and title-voice rows, and their menu folder; for the works with screens of
+their own (SCREEN_WORKS, templates written by hand) the rows only. Run again after editing the
 tables below; rows of these works are replaced, everything else in the tables is kept.
 
     scripts/addition-works/many-works.py
@@ -32,6 +33,11 @@ WORKS = [
     ("number_addition_many_3", "NumberAdditionMany3", "NumberAddition1Digit33", 33, "いくつ  おおきい\nふやして", "かずの  せんを  みて  いくつ  おおきいか  ふやしたり  へらしたりして  こたえよう", 356),
     ("number_addition_many_4", "NumberAdditionMany4", "NumberAddition1Digit34", 34, "いくつ  おおきい\nえらぼう", "かずの  せんを  みて  いくつ  おおきいか  ボタンで  えらぼう", 357),
 ]
+# The works with screens of their own, in the same shape (no adapter, no layout).
+SCREEN_WORKS = [
+    ("number_addition_many_1", "NumberAdditionMany1", None, None, "いくつ  おおい\nえで  えらぼう", "えを  くらべて  いくつ  おおいか  えの  ボタンで  えらぼう", 361),
+    ("number_addition_many_5", "NumberAdditionMany5", None, None, "いくつ  おおきい\nかいて", "かずの  せんを  みて  いくつ  おおきいか  すうじを  かいて  こたえよう", 362),
+]
 # Mission n of ten: totals within ten that rise with n, the last missions mixing them.
 TOTALS = [[3, 4], [4, 5], [5, 6], [6, 7], [7, 8], [8, 9], [9, 10], [3, 4, 5, 6], [6, 7, 8, 9, 10], [3, 4, 5, 6, 7, 8, 9, 10]]
 
@@ -57,7 +63,7 @@ def main():
     for work in WORKS:
         (TEMPLATES / f"{work[1]}.template.json").write_text(template(work), encoding="utf-8")
     # The catalogue, pattern, mission, folder and voice rows are written as for the mazes.
-    maze_works.write_menu_rows([(w[0], w[1], None, TASKS, PROBLEMS, w[4], w[5], w[6], 1) for w in WORKS], "Common/NumberAddition", FOLDER,
+    maze_works.write_menu_rows([(w[0], w[1], None, TASKS, PROBLEMS, w[4], w[5], w[6], 1) for w in sorted(SCREEN_WORKS + WORKS)], "Common/NumberAddition", FOLDER,
                                "いくつ\nおおい", "いくつ  おおい", {})
 
 

@@ -24,6 +24,9 @@ SHARED_PROBLEMS = "Master/work_number_addition_1_pattern"
 CARRY_PROBLEMS = "Master/work_number_addition_carry_up_pattern"
 # Three numbers from 1 to 9 with a sum up to 18, written here (stored fields only).
 THREE_PROBLEMS = "Master/work_number_addition_three_1_pattern"
+# Sums up to a hundred without carrying (stored fields only): tens and tens, and a two-digit number and
+# a one-digit one whose ones stay within nine.
+HUNDRED_PROBLEMS = "Master/work_number_addition_up_to_hundred_pattern"
 FOLDER = "addition_maze"
 # Text sizes of the cells: a whole formula of two two-digit addends or three addends fits the first; the text keeps
 # clear of the road joints on the cell edges.
@@ -53,12 +56,13 @@ WORKS = [
     ("number_addition_three_result_maze_1", "NumberAdditionThreeResultMaze1", "NumberAdditionResultMazeCore1",
      "Master/work_number_addition_three_result_maze_1", THREE_PROBLEMS, "みっつの  こたえの\nめいろ",
      "こたえが  その  かずに  なる  みっつの  かずの  たしざんを  なぞろう", 360, 2),
+    ("number_addition_up_to_hundred_maze_1", "NumberAdditionUpToHundredMaze1", "NumberAdditionMazeCore1",
+     "Master/work_number_addition_up_to_hundred_maze_1", HUNDRED_PROBLEMS, "100まで\nめいろ",
+     "100までの  おおきな  かずの  たしざんで  こたえが  ただしい  ものを  なぞろう", 363, 3),
 ]
-# Controllers whose formula table is not shipped yet (sums up to a hundred): their
-# templates are written, with no task table, catalogue row or missions.
-TEMPLATE_ONLY = [
-    ("NumberAdditionUpToHundredMaze1", "NumberAdditionMazeCore1"),
-]
+# Controllers whose formula table is not shipped yet: their templates are written, with no task table,
+# catalogue row or missions.
+TEMPLATE_ONLY = []
 
 # Mission n (1 to 10) of each table: (column, row, totals) or, with first addends, (column, row, firsts,
 # totals). The formula rows kept must be at least the grid's cells (maze core 1 shows each once).
@@ -88,6 +92,11 @@ THREE_CARRY_TASKS = [(3, 3, [11, 12, 13]), (3, 3, [12, 13, 14]), (4, 3, [13, 14,
 THREE_RESULT_TASKS = [(3, 3, [5, 6]), (3, 3, [6, 7]), (3, 3, [7, 8]), (4, 3, [8, 9]), (4, 3, [9, 10]), (4, 3, [5, 6, 7]),
                       (4, 3, [7, 8, 9]), (4, 4, [8, 9, 10]), (4, 4, [5, 6, 7, 8, 9, 10]), (4, 4, [4, 5, 6, 7, 8, 9, 10])]
 
+# Tens and tens first, then tens and ones, then both mixed; every total keeps at least the grid's cells.
+HUNDRED_TASKS = [(3, 3, [30, 40, 50]), (3, 3, [50, 60, 70]), (4, 3, [70, 80, 90]), (4, 4, [80, 90, 100]), (3, 3, [23, 24, 25, 26]),
+                 (4, 3, [35, 36, 37, 38]), (4, 4, [46, 47, 48, 49]), (4, 4, [57, 58, 59, 67, 68, 69]), (4, 4, [60, 70, 80, 90, 100]),
+                 (4, 4, [36, 37, 38, 47, 48, 49, 57, 58, 59])]
+
 TASK_TABLES = {
     "work_number_addition_maze_1": (MAZE_TASKS, "the additions within ten of two numbers from 1; mission n of ten asks totals that "
                                                 "rise with n on grids from 3 x 3 to 4 x 4, the last missions mixing them"),
@@ -103,9 +112,21 @@ TASK_TABLES = {
                                                                       "to 18; mission n of ten asks totals that rise with n"),
     "work_number_addition_three_result_maze_1": (THREE_RESULT_TASKS, "the totals the three-number result maze asks, within ten; "
                                                                      "every total has additions and additions a step away"),
+    "work_number_addition_up_to_hundred_maze_1": (HUNDRED_TASKS, "the additions up to a hundred without carrying; mission n of ten "
+                                                                 "asks tens and tens, then tens and ones, then both mixed"),
     "work_number_addition_result_maze_1": (RESULT_TASKS, "the totals the result maze asks, within ten; every total has additions "
                                                          "of two numbers from 1 and additions a step away"),
 }
+
+
+def hundred_problems():
+    out = []
+    for total in range(11, 101):
+        if total % 10 == 0:
+            out += [(a, total - a) for a in range(total - 10, 9, -10)]
+        else:
+            out += [(total - b, b) for b in range(1, total % 10 + 1)]
+    return out
 
 
 def task_rows(missions):
@@ -173,6 +194,10 @@ def main():
                   "with a sum up to 18, by first, second and third number",
         "m_all": [{"a": a, "b": b, "c": c, "d": a + b + c, "e": [a, b, c], "f": [a, b, c, a + b + c]}
                   for a in range(1, 10) for b in range(1, 10) for c in range(1, 10) if a + b + c <= 18]})
+    save(MASTER / "work_number_addition_up_to_hundred_pattern.json", {
+        "source": "written for this project by scripts/addition-works/maze-works.py: the additions up to a hundred without carrying, "
+                  "by sum: tens and tens, and a two-digit number and a one-digit one; rows as in work_number_addition_1_pattern",
+        "m_all": [{"a": a, "b": b, "c": a + b} for a, b in hundred_problems()]})
     for work in WORKS:
         (TEMPLATES / f"{work[1]}.template.json").write_text(template(work[1], work[2], (work[3], work[4])), encoding="utf-8")
     for controller, core in TEMPLATE_ONLY:

@@ -94,6 +94,7 @@ std::map<std::string, Value> Make() {
         {"work_number_addition_carry_up_pattern", &F<WorkNumberAddition1PatternMaster>::Run},
         {"work_number_addition_up_to_twenty_pattern", &F<WorkNumberAddition1PatternMaster>::Run},
         {"work_number_addition_no_zero_pattern", &F<WorkNumberAddition1PatternMaster>::Run},
+        {"work_number_addition_up_to_hundred_pattern", &F<WorkNumberAddition1PatternMaster>::Run},
         {"work_number_addition_zero_pattern", &F<WorkNumberAddition1PatternMaster>::Run},
         {"work_number_subtract_1_pattern", &F<WorkNumberSubtract1PatternMaster>::Run},
         {"work_number_subtract_carry_down_pattern", &F<WorkNumberSubtract1PatternMaster>::Run},

@@ -45,17 +45,18 @@ WorkPlayerSupport::AnswerFinder Layout3() {
     return {[answer](Platform::Node* task) { return answer(task, true); }, [answer](Platform::Node* task) { return answer(task, false); }};
 }
 
-WorkPlayerSupport::AnswerFinder Layout8() {
-    auto lacking = [](Platform::Node* task) { return NumberShownAt(task, "Core/TotalNumber") - NumberShownAt(task, "Core/LeftNumber"); };
-    auto button = [lacking](Platform::Node* task, bool right) -> Platform::Node* {
+WorkPlayerSupport::AnswerFinder PictureButtons(std::string totalPath, std::string leftPath) {
+    auto button = [totalPath, leftPath](Platform::Node* task, bool right) -> Platform::Node* {
         if (!task) return nullptr;
-        const int want = lacking(task);
+        const int want = NumberShownAt(task, totalPath) - NumberShownAt(task, leftPath);
         for (auto* b : task->GetComponentsInChildren<NumberSpriteButton>(false))
             if (b->GetNode()->ActiveInHierarchy() && (static_cast<int>(b->SpriteButtons().size()) == want) == right) return b->GetNode();
         return nullptr;
     };
     return {[button](Platform::Node* task) { return button(task, true); }, [button](Platform::Node* task) { return button(task, false); }};
 }
+
+WorkPlayerSupport::AnswerFinder Layout8() { return PictureButtons("Core/TotalNumber", "Core/LeftNumber"); }
 
 WorkPlayerSupport::AnswerFinder Layout9() {
     return WorkPlayerSupport::NumberButtonFinder([](Platform::Node* task) { return EmphasisedNumberInTitle() - NumberShownAt(task, "Core/LeftNumber"); });

@@ -13,6 +13,9 @@ WorkPlayerSupport::AnswerFinder Layout2();
 // Layout 3: the addition whose two numbers make the number the title asks about.
 WorkPlayerSupport::AnswerFinder Layout3();
 
+// The picture button with as many pictures as the total shown at totalPath is more than the number at
+// leftPath (the wrong one: any other shown button).
+WorkPlayerSupport::AnswerFinder PictureButtons(std::string totalPath, std::string leftPath);
 // Layout 8: the button with as many pictures as the total shown lacks beside the left group.
 WorkPlayerSupport::AnswerFinder Layout8();
 // Layout 9: the button of the asked total less the left number.

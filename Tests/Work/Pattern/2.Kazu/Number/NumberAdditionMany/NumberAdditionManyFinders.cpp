@@ -1,6 +1,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionMany/NumberAdditionManyFinders.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 
 namespace MyProject::NumberAdditionManyFinders {
 
@@ -17,5 +18,7 @@ WorkPlayerSupport::AnswerFinder Layout33() {
 }
 
 WorkPlayerSupport::AnswerFinder Layout34() { return WorkPlayerSupport::NumberButtonFinder(&HowManyMore); }
+
+WorkPlayerSupport::AnswerFinder PictureChoices() { return NumberAdditionWorkFinders::PictureButtons("Sentence/Total", "Sentence/Left"); }
 
 }  // namespace MyProject::NumberAdditionManyFinders

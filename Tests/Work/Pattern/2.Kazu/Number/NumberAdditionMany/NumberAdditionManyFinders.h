@@ -9,5 +9,7 @@ namespace MyProject::NumberAdditionManyFinders {
 WorkPlayerSupport::AnswerFinder Layout33();
 // Screen 34: the button of the total less the left number.
 WorkPlayerSupport::AnswerFinder Layout34();
+// The picture-choice screen: the button carrying as many pictures as the total is more than the left number.
+WorkPlayerSupport::AnswerFinder PictureChoices();
 
 }  // namespace MyProject::NumberAdditionManyFinders

@@ -71,6 +71,7 @@ TEST_F(ShippedMazes, EveryFormulaMazeTaskHasALayoutAndAFormulaForEachCell) {
     };
     check("NumberAdditionMaze1", static_cast<WorkNumberAddition1PatternMaster*>(nullptr));
     check("NumberAdditionCarryUpMaze1", static_cast<WorkNumberAddition1PatternMaster*>(nullptr));
+    check("NumberAdditionUpToHundredMaze1", static_cast<WorkNumberAddition1PatternMaster*>(nullptr));
     check("NumberAdditionThreeMaze1", static_cast<WorkNumberAdditionThree1PatternMaster*>(nullptr));
     check("NumberAdditionThreeCarryUpMaze1", static_cast<WorkNumberAdditionThree1PatternMaster*>(nullptr));
     for (const char* controller : {"NumberAdditionOfTenMaze1", "NumberAdditionUpToTwentyMaze1"}) {
@@ -111,11 +112,23 @@ TEST_F(ShippedMazes, EveryResultMazeTotalHasAdditionsAndAdditionsAStepAway) {
 }
 
 // The mission table is read once per process: with the contents every work test passes.
+TEST_F(ShippedMazes, TheSumsUpToAHundredCarryNothing) {
+    const auto formulas = WorkNumberAddition1PatternMasterTableObject::Load(TablesOf("NumberAdditionUpToHundredMaze1").formulas);
+    ASSERT_FALSE(formulas->All().empty());
+    for (const WorkNumberAddition1PatternMaster& f : *formulas) {
+        EXPECT_EQ(f.LeftNumber() + f.RightNumber(), f.TotalNumber()) << f.FormulaTextWithResultNumber();
+        EXPECT_LE(f.TotalNumber(), 100) << f.FormulaTextWithResultNumber();
+        EXPECT_GE(f.RightNumber(), 1) << f.FormulaTextWithResultNumber();
+        EXPECT_LE(f.LeftNumber() % 10 + f.RightNumber() % 10, 9) << f.FormulaTextWithResultNumber();
+    }
+}
+
 TEST(ShippedMazeMissions, TheMissionsAskOnlyTasksTheTablesHold) {
     WorkPlayerSupport::WorkTestResources resources(TestWork::AllContents());
     for (const char* work : {"number_addition_maze_1", "number_addition_carry_up_maze_1", "number_addition_of_ten_maze_1",
                              "number_addition_up_to_twenty_maze_1", "number_addition_result_maze_1", "number_addition_three_maze_1",
-                             "number_addition_three_carry_up_maze_1", "number_addition_three_result_maze_1"}) {
+                             "number_addition_three_carry_up_maze_1", "number_addition_three_result_maze_1",
+                             "number_addition_up_to_hundred_maze_1"}) {
         int tasks = 0;
         for (const WorkMissionMaster& row : WorkMissionMasterTable::All()) {
             if (row.WorkId() != work) continue;

@@ -24,7 +24,8 @@ TEST(NumberAdditionMazeWorkShot, EveryFormulaFitsItsCellAndTheMazeStaysOnTheScre
     Platform::Log::SetEcho(false);
     for (const char* workId : {"number_addition_maze_1", "number_addition_carry_up_maze_1", "number_addition_of_ten_maze_1",
                                "number_addition_up_to_twenty_maze_1", "number_addition_result_maze_1", "number_addition_three_maze_1",
-                               "number_addition_three_carry_up_maze_1", "number_addition_three_result_maze_1"}) {
+                               "number_addition_three_carry_up_maze_1", "number_addition_three_result_maze_1",
+                               "number_addition_up_to_hundred_maze_1"}) {
         SCOPED_TRACE(workId);
         // The window comes before the engine, so the engine draws into it.
         std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);

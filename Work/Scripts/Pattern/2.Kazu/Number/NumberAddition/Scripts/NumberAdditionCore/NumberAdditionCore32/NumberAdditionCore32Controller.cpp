@@ -33,6 +33,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHowManyMoreRead.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore32 {
 
@@ -40,7 +41,6 @@ PLATFORM_REGISTER_COMPONENT(NumberAdditionCore32Controller, NumberAdditionCore32
 
 namespace {
 constexpr const char* kHaVoice = "common/041_common.ogg";
-constexpr const char* kYoriVoice = "work_header_kazu_1/016_work_header_kazu_1.ogg";
 constexpr const char* kOoiVoice = "work_header_kazu_1/037_work_header_kazu_1.ogg";
 constexpr int kColumns = 10;
 }  // namespace
@@ -123,10 +123,8 @@ Platform::Task<> NumberAdditionCore32Controller::AnswerAsync(std::shared_ptr<Con
     SetColorComponentExtensionMethods::MarkAsRed2(question);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
     co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_totalNumberText->AsComponent(), context->totalNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_haText->AsComponent(), std::string(kHaVoice));
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), context->leftNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_yoriText->AsComponent(), std::string(kYoriVoice));
+    co_await NumberAdditionCore::HowManyMore::ReadSentenceAsync(m_totalNumberText.Get(), context->totalNumber, m_haText.Get(), m_leftNumberText.Get(),
+                                                                context->leftNumber, m_yoriText.Get());
     co_await NumberAdditionCore::Frame::CountUpAsync(this, context->extraSpriteButtons, context->numberEffectSpeedType);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(question);
     VoicePlayer::Play(this, kOoiVoice);

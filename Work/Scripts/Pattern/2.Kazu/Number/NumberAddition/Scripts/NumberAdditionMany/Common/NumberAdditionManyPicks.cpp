@@ -7,23 +7,31 @@ namespace MyProject::NumberAdditionMany {
 
 namespace Picker = NumberAdditionProblemPicker;
 
-void CheckTaskRow(const WorkTaskPatternMaster& row, const WorkNumberAddition1PatternMasterTableObject& problems, const std::string& masterTable) {
-    if (row.PatternIds().empty()) throw Platform::InvalidOperationException(masterTable + " task " + std::to_string(row.TaskId()) + ": no total");
+void CheckTaskRow(const WorkTaskPatternMaster& row, const WorkNumberAddition1PatternMasterTableObject& problems, const std::string& masterTable,
+                  const AnswerRule& isAnswerable) {
+    const std::string task = masterTable + " task " + std::to_string(row.TaskId());
+    if (row.PatternIds().empty()) throw Platform::InvalidOperationException(task + ": no total");
     for (int total : row.PatternIds()) {
         const bool found = std::any_of(problems.All().begin(), problems.All().end(), [&](const auto& p) { return p.TotalNumber() == total; });
         if (!found) {
-            throw Platform::InvalidOperationException(masterTable + " task " + std::to_string(row.TaskId()) + ": no addition makes the total " +
-                                                      std::to_string(total));
+            throw Platform::InvalidOperationException(task + ": no addition makes the total " + std::to_string(total));
+        }
+        if (!isAnswerable) continue;
+        for (const WorkNumberAddition1PatternMaster& p : problems.All()) {
+            if (p.TotalNumber() != total || isAnswerable(p)) continue;
+            throw Platform::InvalidOperationException(task + ": " + std::to_string(p.LeftNumber()) + " + " + std::to_string(p.RightNumber()) + " = " +
+                                                      std::to_string(total) + " has no right answer among its choices");
         }
     }
 }
 
-WorkNumberAddition1PatternMaster PickProblem(const std::string& masterTable, const std::string& patternMasterTable, int taskId) {
+WorkNumberAddition1PatternMaster PickProblem(const std::string& masterTable, const std::string& patternMasterTable, int taskId,
+                                             const AnswerRule& isAnswerable) {
     const auto tasks = WorkTaskPatternMaster::LoadTableObject(masterTable);
     const auto problems = WorkNumberAddition1PatternMasterTableObject::Load(patternMasterTable);
     const WorkTaskPatternMaster& row = Picker::FindTaskRow(tasks->All(), taskId);
     // Every total of the row, not only the one drawn now, so a bad row fails on its first task.
-    CheckTaskRow(row, *problems, masterTable);
+    CheckTaskRow(row, *problems, masterTable, isAnswerable);
     return Picker::PickByTotal(*problems, Picker::DrawPatternId(row.PatternIds()));
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMastersExtras.h"
 
@@ -11,11 +12,17 @@ class WorkTaskPatternMaster;
 
 namespace MyProject::NumberAdditionMany {
 
-// InvalidOperationException naming the table and the task when the row has no total or a total that
-// no addition row makes: such a task could never be answered.
-void CheckTaskRow(const WorkTaskPatternMaster& row, const WorkNumberAddition1PatternMasterTableObject& problems, const std::string& masterTable);
+// Whether a screen can take the answer of a problem; an empty rule takes every problem.
+using AnswerRule = std::function<bool(const WorkNumberAddition1PatternMaster&)>;
 
-// InvalidOperationException for a task id without a row or a total without an addition row.
-WorkNumberAddition1PatternMaster PickProblem(const std::string& masterTable, const std::string& patternMasterTable, int taskId);
+// InvalidOperationException naming the table and the task when the row has no total or a total that
+// no addition row makes, and naming the addition row too when a row with one of its totals breaks
+// isAnswerable: such a task could never be answered.
+void CheckTaskRow(const WorkTaskPatternMaster& row, const WorkNumberAddition1PatternMasterTableObject& problems, const std::string& masterTable,
+                  const AnswerRule& isAnswerable = {});
+
+// InvalidOperationException for a task id without a row or a row CheckTaskRow refuses.
+WorkNumberAddition1PatternMaster PickProblem(const std::string& masterTable, const std::string& patternMasterTable, int taskId,
+                                             const AnswerRule& isAnswerable = {});
 
 }  // namespace MyProject::NumberAdditionMany

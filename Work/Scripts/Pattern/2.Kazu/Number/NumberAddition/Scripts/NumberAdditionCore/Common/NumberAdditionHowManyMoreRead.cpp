@@ -1,0 +1,16 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHowManyMoreRead.h"
+#include <string>
+#include "Platform/Text/TextBase.h"
+#include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
+
+namespace MyProject::NumberAdditionCore::HowManyMore {
+
+Platform::Task<> ReadSentenceAsync(Platform::TextBase* totalText, int totalNumber, Platform::TextBase* haText, Platform::TextBase* leftText, int leftNumber,
+                                   Platform::TextBase* yoriText) {
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(totalText->AsComponent(), totalNumber);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(haText->AsComponent(), std::string("common/041_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(leftText->AsComponent(), leftNumber);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(yoriText->AsComponent(), std::string("work_header_kazu_1/016_work_header_kazu_1.ogg"));
+}
+
+}  // namespace MyProject::NumberAdditionCore::HowManyMore

@@ -1,0 +1,61 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionMany/NumberAdditionMany5/NumberAdditionMany5Controller.h"
+#include <utility>
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHandwriting.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionMany/Common/NumberAdditionManyPicks.h"
+
+namespace MyProject::NumberAdditionMany::NumberAdditionMany5 {
+
+PLATFORM_REGISTER_COMPONENT(NumberAdditionMany5Controller, NumberAdditionMany5Controller);
+
+namespace Frame = NumberAdditionCore::Frame;
+
+namespace {
+constexpr int kLineLength = 10;
+}  // namespace
+
+bool WritesOneDigit(const WorkNumberAddition1PatternMaster& problem) {
+    return problem.RightNumber() >= 0 && problem.RightNumber() <= 9 && problem.LeftNumber() >= 1 && problem.TotalNumber() <= kLineLength;
+}
+
+Platform::Task<> NumberAdditionMany5Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    // A copy: the canvas reads the setup data last.
+    const WorkMixPatternSetupData data = setupData;
+    const WorkNumberAddition1PatternMaster problem = PickProblem(m_masterTable, m_patternMasterTable, data.TaskId(), &WritesOneDigit);
+    auto context = std::make_shared<Context>();
+    context->correctNumber = problem.RightNumber();
+    context->scene = data.WorkMixScene();
+    const int total = problem.TotalNumber(), left = problem.LeftNumber();
+
+    Frame::ShowNumber(m_totalNumberText.Get(), total);
+    Frame::ShowNumber(m_leftNumberText.Get(), left);
+    m_numberLine->Setup(left, total);
+
+    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene,
+                                                StringExtensionMethods::Em(total) + " は  " + StringExtensionMethods::Em(left) +
+                                                    " より  いくつ  <style=em>おおきい</style>  かな？\nすうじを  <style=em>かいて</style>  こたえてね",
+                                                std::vector<std::string>{Frame::NumberVoice(total), "common/041_common.ogg", Frame::NumberVoice(left),
+                                                                         Frame::HeaderVoice(20), Frame::HeaderVoice(5)});
+
+    DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
+    co_await NumberAdditionCore::Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), data, context->correctNumber, std::move(onPlayCorrect));
+}
+
+Platform::Task<> NumberAdditionMany5Controller::OnPlayCorrectAsync(std::shared_ptr<Context> context) {
+    for (const Platform::Ref<TweenSpriteCorrect>& tween : m_tweenSpriteCorrects)
+        if (tween) tween->PlayAnswer(true);
+    Platform::Component* question =
+        NumberAdditionCore::Handwriting::ShowWrittenAnswer(this, context->scene, m_questionText.Get(), context->correctNumber);
+    co_await Frame::CorrectDelayAsync(this);
+    co_await m_numberLine->PlayAsync();
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
+    co_await Frame::CorrectDelayAsync(this);
+}
+
+}  // namespace MyProject::NumberAdditionMany::NumberAdditionMany5
