@@ -213,7 +213,8 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "money_coin_select_1": "10えん", "money_works": "えん",
                     "number_subtract_trump_1": "5-2=3", "number_subtract_trump_2": "□-□=□", "number_subtract_trump_3": "6-2=□", "number_subtract_trump_4": "5は□と□", "number_subtract_trump_5": "7-3=?", "subtract_trump": "8-3", "number_subtract_remain_1": "のこり", "number_subtract_remain_2": "3だい", "number_subtract_remain_3": "□-□=□", "number_subtract_remain_4": "5-2", "number_subtract_remain_5": "4-1=", "subtract_remain": "のこり",
                     "clock_analog_2": "3じ", "clock_minute_analog_2": "3じ15ふん", "clock_analog_3": "なんじ", "clock_minute_analog_3": "なんぷん", "clock_analog_1": "きく", "clock_minute_analog_1": "ふんを きく", "clock_works": "とけい",
-                    "number_addition_many_1": "3は1より", "number_addition_many_5": "8は5より", "number_addition_up_to_hundred_maze_1": "40+30"
+                    "number_addition_many_1": "3は1より", "number_addition_many_5": "8は5より", "number_addition_up_to_hundred_maze_1": "40+30",
+                    "number_subtract_less_than_4": "5→3",
                     }
 
 

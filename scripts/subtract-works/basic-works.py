@@ -64,6 +64,11 @@ FEW_LINE_TASKS = [[2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [7, 8, 
 LESS_THAN_TASKS = [([3, 4, 5], [1, 2]), ([4, 5, 6], [1, 2, 3]), ([5, 6, 7], [1, 2, 3]), ([6, 7, 8], [2, 3, 4]), ([7, 8, 9], [2, 3, 4, 5]),
                    ([2, 3, 4, 5], [1, 2, 3]), ([5, 6, 7, 8, 9], [1, 2, 3, 4]), ([6, 7, 8, 9], [3, 4, 5]), (list(range(2, 10)), list(range(1, 9))),
                    (list(range(2, 10)), list(range(1, 9)))]
+# The card screen: per mission (left numbers, amounts); each amount leaves at least 1 from two or more of
+# the left numbers, since both cards of a task need a panel of their own.
+LESS_THAN_CARD_TASKS = [([3, 4, 5], [1]), ([3, 4, 5], [1, 2]), ([4, 5, 6], [1, 2, 3]), ([5, 6, 7], [2, 3]), ([6, 7, 8], [2, 3, 4]),
+                        ([7, 8, 9], [3, 4, 5]), ([4, 5, 6, 7, 8], [1, 2, 3]), ([6, 7, 8, 9], [2, 3, 4, 5]), (list(range(3, 10)), list(range(1, 7))),
+                        (list(range(3, 10)), list(range(1, 8)))]
 COMPARE_WORKS = [
     worklib.Work("number_subtract_2", "Common/NumberSubtract/NumberSubtract2", "かずの\nちがい",
                  "ふたつの  ならびを  くらべて  かずの  ちがいを  えらぼう", 456, 1),
@@ -77,6 +82,8 @@ COMPARE_WORKS = [
                  "かずの  せんで  その  かずより  ちいさい  かずを  えらぼう", 460, 1),
     worklib.Work("number_subtract_less_than_5", "Common/NumberSubtract/NumberSubtractLessThan5", "ちいさい\nかずを  かこう",
                  "かずの  せんで  その  かずより  ちいさい  かずを  かこう", 461, 1),
+    worklib.Work("number_subtract_less_than_4", "Common/NumberSubtract/NumberSubtractLessThan4", "ちいさい\nかずを  うごかそう",
+                 "ちいさい  かずの  カードを  おおきい  かずへ  うごかそう", 462, 1),
 ]
 
 
@@ -131,6 +138,10 @@ def main():
                        "written for this project: the tasks of the less-than works; mission n of ten asks left numbers and "
                        "amounts taken that rise with n, the last missions mixing them (ids 1-50)",
                        worklib.task_rows(LESS_THAN_TASKS, lambda lists: [lists[0], lists[1]]))
+    worklib.save_table("work_number_subtract_less_than_4",
+                       "written for this project: the tasks of the less-than card screen; mission n of ten asks left numbers and "
+                       "amounts that rise with n, every amount leaving at least 1 from two left numbers of its row (ids 1-50)",
+                       worklib.task_rows(LESS_THAN_CARD_TASKS, lambda lists: [lists[0], lists[1]]))
     worklib.write_works(WORKS + COMPARE_WORKS)
     worklib.write_folder("subtract_within_ten", "10までの\nひきざん", [w.work_id for w in WORKS])
     worklib.write_folder("subtract_compare", "ひきざんで\nくらべよう", [w.work_id for w in COMPARE_WORKS])

@@ -91,9 +91,12 @@ WorkPlayerSupport::AnswerFinder CardsOntoGroups() {
     });
 }
 
-WorkPlayerSupport::AnswerFinder CardsOntoSmallerPanels() {
-    return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool right) {
-        const int amount = NumberAdditionWorkFinders::EmphasisedNumberInTitle();
+WorkPlayerSupport::AnswerFinder CardsOntoSmallerPanels() { return CardsOntoPanelsBy(-1); }
+
+WorkPlayerSupport::AnswerFinder CardsOntoPanelsBy(int panelOffset) {
+    return WorkPlayerSupport::DragFinder([panelOffset](Platform::Node* task, bool right) {
+        // A panel takes the card of its number less panelOffset times the amount.
+        const int amount = -panelOffset * NumberAdditionWorkFinders::EmphasisedNumberInTitle();
         std::vector<int> numbers;
         std::vector<Platform::Node*> places;
         for (auto* panel : task->GetComponentsInChildren<DroppableNumberPanel>(false)) {

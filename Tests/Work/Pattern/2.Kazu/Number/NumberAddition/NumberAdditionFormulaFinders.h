@@ -13,5 +13,8 @@ WorkPlayerSupport::AnswerFinder CardsOntoFormula();
 WorkPlayerSupport::AnswerFinder CardsOntoGroups();
 // The greater-than cards: each onto the panel that shows its number less the amount the title asks.
 WorkPlayerSupport::AnswerFinder CardsOntoSmallerPanels();
+// Number cards onto number panels, each onto the panel showing its number plus the title's amount times
+// panelOffset (-1 for greater-than, +1 for less-than).
+WorkPlayerSupport::AnswerFinder CardsOntoPanelsBy(int panelOffset);
 
 }  // namespace MyProject::NumberAdditionFormulaFinders

@@ -5,6 +5,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionFormulaFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
@@ -297,5 +298,7 @@ WorkPlayerSupport::AnswerFinder Remain4() {
     return WorkPlayerSupport::NumberButtonFinder(
         [](Platform::Node* task) { return NumberShownAt(task, "Sentence/LeftNumber") - NumberShownAt(task, "Sentence/RightNumber"); });
 }
+
+WorkPlayerSupport::AnswerFinder CardsOntoLargerPanels() { return NumberAdditionFormulaFinders::CardsOntoPanelsBy(1); }
 
 }  // namespace MyProject::NumberSubtractWorkFinders

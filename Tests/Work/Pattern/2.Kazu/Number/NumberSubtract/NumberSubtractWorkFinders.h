@@ -60,5 +60,7 @@ WorkPlayerSupport::AnswerFinder Remain2();
 WorkPlayerSupport::AnswerFinder Remain3();
 // The number button of the sentence's first number less its second.
 WorkPlayerSupport::AnswerFinder Remain4();
+// The less-than cards: each onto the panel that shows its number plus the amount the title asks.
+WorkPlayerSupport::AnswerFinder CardsOntoLargerPanels();
 
 }  // namespace MyProject::NumberSubtractWorkFinders

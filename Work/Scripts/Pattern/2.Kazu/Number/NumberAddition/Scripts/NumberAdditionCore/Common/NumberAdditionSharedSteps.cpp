@@ -16,6 +16,9 @@
 #include "Platform/Tween/Sequence.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableCardBase.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DroppableNumberPanel.h"
+#include <algorithm>
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
@@ -120,6 +123,22 @@ void SettleRightCard(IWorkMixScene& scene, DraggableCardBase* card) {
     CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(card);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectAll(card);
     TweenFadeOutOneShotExtensionMethods::PlayFadeOutAll(card);
+}
+
+bool PlaceMatchingCard(IWorkMixScene& scene, const std::vector<DraggableNumberCard*>& cards, std::array<bool, 2>& placed,
+                       DraggableNumberCard* card, DroppableNumberPanel* panel) {
+    SettleRightCard(scene, card);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectAll(panel);
+    CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(panel);
+    const auto at = std::find(cards.begin(), cards.end(), card);
+    if (at == cards.end() || static_cast<size_t>(at - cards.begin()) >= placed.size() || placed[static_cast<size_t>(at - cards.begin())]) return false;
+    placed[static_cast<size_t>(at - cards.begin())] = true;
+    if (std::count(placed.begin(), placed.end(), true) < static_cast<long>(placed.size())) {
+        for (size_t i = 0; i < cards.size() && i < placed.size(); ++i)
+            if (!placed[i]) cards[i]->SetCanDrag(true);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace MyProject::NumberAdditionSharedSteps

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,6 +16,8 @@ class TextBase;
 namespace MyProject {
 
 class DraggableCardBase;
+class DraggableNumberCard;
+class DroppableNumberPanel;
 
 class CommonSpriteMaster;
 class IWorkMixScene;
@@ -78,6 +81,12 @@ Platform::Task<> GatherCountAndAnswerAsync(const Platform::Component* core, IWor
 // A card dropped right: the correct sound, the title voice stopped, the card taken off the drag for
 // good (it stays where it settled) and its correct looks, hop and fade-outs.
 void SettleRightCard(IWorkMixScene& scene, DraggableCardBase* card);
+
+// A right drop on a screen of two cards for two panels: the card settled, the panel's correct looks, the
+// card marked in placed. Only the cards still to place open again, so a placed card cannot be dragged
+// off. True once the drop placed the last card.
+bool PlaceMatchingCard(IWorkMixScene& scene, const std::vector<DraggableNumberCard*>& cards, std::array<bool, 2>& placed,
+                       DraggableNumberCard* card, DroppableNumberPanel* panel);
 
 }  // namespace NumberAdditionSharedSteps
 }  // namespace MyProject

@@ -73,18 +73,7 @@ Platform::Task<> NumberAdditionGreaterThan4Controller::SetupAsync(const WorkMixP
 
 Platform::Task<> NumberAdditionGreaterThan4Controller::AnswerAsync(std::shared_ptr<Context> context, DraggableNumberCard* card, DroppableNumberPanel* panel) {
     auto block = TapBlocker::Block("NumberAdditionGreaterThan4.Answer");
-    NumberAdditionSharedSteps::SettleRightCard(*context->scene, card);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectAll(panel);
-    CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(panel);
-    const auto at = std::find(m_numberCards.begin(), m_numberCards.end(), card);
-    if (at == m_numberCards.end() || context->placed[static_cast<size_t>(at - m_numberCards.begin())]) co_return;
-    context->placed[static_cast<size_t>(at - m_numberCards.begin())] = true;
-    if (std::count(context->placed.begin(), context->placed.end(), true) < kCount) {
-        // Only the cards still to place open again: a placed card stays where it was put.
-        for (size_t i = 0; i < m_numberCards.size(); ++i)
-            if (!context->placed[i]) m_numberCards[i]->SetCanDrag(true);
-        co_return;
-    }
+    if (!NumberAdditionSharedSteps::PlaceMatchingCard(*context->scene, m_numberCards, context->placed, card, panel)) co_return;
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await context->scene->Answer();
 }

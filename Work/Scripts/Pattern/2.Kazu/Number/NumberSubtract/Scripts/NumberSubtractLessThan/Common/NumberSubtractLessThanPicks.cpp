@@ -12,6 +12,18 @@ bool Fits(const WorkNumberSubtract1PatternMaster& p, int leftNumber) {
     return p.LeftNumber() == leftNumber && p.LeftNumber() <= kLineEnd && p.RightNumber() >= 1 && p.ResultNumber() >= kLineStart &&
            p.LeftNumber() - p.RightNumber() == p.ResultNumber();
 }
+// One problem per left number of the task that takes amount and leaves at least 1, in table order.
+std::vector<const WorkNumberSubtract1PatternMaster*> CardProblems(const WorkNumberSubtractLessThan1Master& task, int amount,
+                                                                  const WorkNumberSubtract1PatternMasterTableObject& problems) {
+    std::vector<const WorkNumberSubtract1PatternMaster*> out;
+    for (const WorkNumberSubtract1PatternMaster& p : problems.All()) {
+        const bool ofTask = std::find(task.LeftNumbers().begin(), task.LeftNumbers().end(), p.LeftNumber()) != task.LeftNumbers().end();
+        const bool seen = std::any_of(out.begin(), out.end(), [&](const auto* q) { return q->LeftNumber() == p.LeftNumber(); });
+        if (ofTask && !seen && p.RightNumber() == amount && amount >= 1 && p.ResultNumber() >= 1 && p.LeftNumber() - p.RightNumber() == p.ResultNumber())
+            out.push_back(&p);
+    }
+    return out;
+}
 }  // namespace
 
 void CheckTasks(const std::vector<WorkNumberSubtractLessThan1Master>& tasks, const std::string& tableName,
@@ -36,6 +48,35 @@ WorkNumberSubtract1PatternMaster PickProblem(const std::string& masterTable, con
     for (const WorkNumberSubtract1PatternMaster& p : problems->All())
         if (Fits(p, left)) rows.push_back(&p);
     return *Sorvel::EnumerableExtensionMethods::ElementAtRandom(rows);
+}
+
+void CheckCardTasks(const std::vector<WorkNumberSubtractLessThan1Master>& tasks, const std::string& tableName,
+                    const WorkNumberSubtract1PatternMasterTableObject& problems) {
+    for (const WorkNumberSubtractLessThan1Master& task : tasks) {
+        const std::string where = tableName + ": task " + std::to_string(task.TaskId());
+        if (std::none_of(task.RightNumbers().begin(), task.RightNumbers().end(), [](int r) { return r != -1; }))
+            throw Platform::InvalidOperationException(where + " has no amount");
+        for (int amount : task.RightNumbers())
+            if (amount != -1 && CardProblems(task, amount, problems).size() < 2)
+                throw Platform::InvalidOperationException(where + " may draw the amount " + std::to_string(amount) +
+                                                          ", but fewer than two of its left numbers leave at least 1 after it");
+    }
+}
+
+CardPick PickCardProblems(const std::string& masterTable, const std::string& patternMasterTable, int taskId) {
+    const auto tasks = WorkNumberSubtractLessThan1Master::LoadTableObject(masterTable);
+    const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(patternMasterTable);
+    CheckCardTasks(tasks->All(), masterTable, *problems);
+    const WorkNumberSubtractLessThan1Master& task = NumberSubtractTaskRow::Find(*tasks, masterTable, taskId);
+    std::vector<int> amounts;
+    for (int r : task.RightNumbers())
+        if (r != -1) amounts.push_back(r);
+    CardPick pick;
+    pick.amount = UsedValuesStatic::Get(amounts);
+    std::vector<const WorkNumberSubtract1PatternMaster*> rows = CardProblems(task, pick.amount, *problems);
+    Sorvel::EnumerableExtensionMethods::Shuffle(rows);
+    pick.results = {rows[0]->ResultNumber(), rows[1]->ResultNumber()};
+    return pick;
 }
 
 }  // namespace MyProject::NumberSubtractLessThan

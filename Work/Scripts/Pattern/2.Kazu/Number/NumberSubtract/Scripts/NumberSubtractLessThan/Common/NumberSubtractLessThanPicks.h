@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMastersExtras.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Master/Generated/WorkNumberSubtractTaskMasters.h"
@@ -19,5 +20,19 @@ void CheckTasks(const std::vector<WorkNumberSubtractLessThan1Master>& tasks, con
 
 // The rows checked, the task's row, a left number not drawn yet in this work scene, and a random problem with it.
 WorkNumberSubtract1PatternMaster PickProblem(const std::string& masterTable, const std::string& patternMasterTable, int taskId);
+
+// The card screen: an amount R and the results of two problems taking it from different left numbers.
+struct CardPick {
+    int amount = 0;
+    std::pair<int, int> results;
+};
+
+// Every row of the card screen needs an amount and, for each amount, problems taking it from at least two
+// of its left numbers and leaving at least 1; otherwise InvalidOperationException naming the table and the task.
+void CheckCardTasks(const std::vector<WorkNumberSubtractLessThan1Master>& tasks, const std::string& tableName,
+                    const WorkNumberSubtract1PatternMasterTableObject& problems);
+
+// The rows checked, the task's row, an amount not drawn yet in this work scene, and two problems with it.
+CardPick PickCardProblems(const std::string& masterTable, const std::string& patternMasterTable, int taskId);
 
 }  // namespace MyProject::NumberSubtractLessThan
