@@ -16,6 +16,7 @@
 #include "Platform/Tween/Sequence.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableCardBase.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DraggableData.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DroppableNumberPanel.h"
 #include <algorithm>
@@ -139,6 +140,25 @@ bool PlaceMatchingCard(IWorkMixScene& scene, const std::vector<DraggableNumberCa
         return false;
     }
     return true;
+}
+
+void WireCardsOntoPanels(const std::vector<DroppableNumberPanel*>& panels, const std::vector<DraggableNumberCard*>& cards,
+                         std::array<int, 2> sampleNumbers, const std::vector<int>& choiceNumbers,
+                         std::function<void(DraggableNumberCard*, DroppableNumberPanel*)> onRight) {
+    for (size_t i = 0; i < cards.size(); ++i) {
+        DraggableNumberCard* card = cards[i];
+        card->Setup<DroppableNumberPanel>(
+            panels, choiceNumbers[i],
+            [card, sampleNumbers](DraggableData<DroppableNumberPanel> data) {
+                return data.Index >= 0 && data.Index < static_cast<int>(sampleNumbers.size()) &&
+                       card->Number() == sampleNumbers[static_cast<size_t>(data.Index)];
+            },
+            [cards, card] { DraggableNumberCardExtensionMethods::Detail::BringToFrontAndSay(cards, card, false); },
+            [card, onRight](DraggableData<DroppableNumberPanel> data) { onRight(card, data.Component); },
+            [](DraggableData<DroppableNumberPanel> data) { TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(data.Component); });
+        card->SetSortingOrder(card->SortingOrder() - static_cast<int>(i));
+        card->SetCanDrag(true);
+    }
 }
 
 }  // namespace MyProject::NumberAdditionSharedSteps

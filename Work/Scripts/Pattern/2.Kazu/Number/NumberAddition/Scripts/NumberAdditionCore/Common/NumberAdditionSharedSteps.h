@@ -88,5 +88,12 @@ void SettleRightCard(IWorkMixScene& scene, DraggableCardBase* card);
 bool PlaceMatchingCard(IWorkMixScene& scene, const std::vector<DraggableNumberCard*>& cards, std::array<bool, 2>& placed,
                        DraggableNumberCard* card, DroppableNumberPanel* panel);
 
+// The two cards of such a screen: card i shows choiceNumbers[i] and is right on the panel whose sample
+// number it shows; a right drop runs onRight, a wrong one shakes the panel. Leaves the cards draggable,
+// the first on top.
+void WireCardsOntoPanels(const std::vector<DroppableNumberPanel*>& panels, const std::vector<DraggableNumberCard*>& cards,
+                         std::array<int, 2> sampleNumbers, const std::vector<int>& choiceNumbers,
+                         std::function<void(DraggableNumberCard*, DroppableNumberPanel*)> onRight);
+
 }  // namespace NumberAdditionSharedSteps
 }  // namespace MyProject

@@ -44,19 +44,10 @@ Platform::Task<> NumberSubtractLessThan4Controller::SetupAsync(const WorkMixPatt
     m_numberPanels = CloneExtensionMethods::Clone(m_numberPanelSource.Get(), kCount, kPanelColumns, m_numberPanelLayoutSpacings);
     for (size_t i = 0; i < m_numberPanels.size(); ++i) m_numberPanels[i]->Setup(context->sampleNumbers[i] + amount);
     m_numberCards = CloneExtensionMethods::Clone(m_numberCardSource.Get(), kCount, 1, m_numberCardLayoutSpacings);
-    for (size_t i = 0; i < m_numberCards.size(); ++i) {
-        DraggableNumberCard* card = m_numberCards[i];
-        card->Setup<DroppableNumberPanel>(
-            m_numberPanels, choiceNumbers[i],
-            [card, context](DraggableData<DroppableNumberPanel> data) {
-                return data.Index >= 0 && data.Index < kCount && card->Number() == context->sampleNumbers[static_cast<size_t>(data.Index)];
-            },
-            [this, card] { DraggableNumberCardExtensionMethods::Detail::BringToFrontAndSay(m_numberCards, card, false); },
-            [this, card, context](DraggableData<DroppableNumberPanel> data) { AnswerAsync(context, card, data.Component).Forget(); },
-            [](DraggableData<DroppableNumberPanel> data) { TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(data.Component); });
-        card->SetSortingOrder(card->SortingOrder() - static_cast<int>(i));
-        card->SetCanDrag(true);
-    }
+    NumberAdditionSharedSteps::WireCardsOntoPanels(m_numberPanels, m_numberCards, context->sampleNumbers, choiceNumbers,
+                                                   [this, context](DraggableNumberCard* card, DroppableNumberPanel* panel) {
+                                                       AnswerAsync(context, card, panel).Forget();
+                                                   });
     m_numberLine->Setup(kLineStart, kLineEnd, 1);
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_numberCards);
     IWorkMixSceneExtensionMethods::SetTitleText(*context->scene,
