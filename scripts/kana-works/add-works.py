@@ -6,15 +6,11 @@ everything else in the tables is kept. Then run `master_content_build Resources`
 
     scripts/kana-works/add-works.py
 """
-import json
-import subprocess
 import sys
-import tempfile
 from pathlib import Path
 
-ROOT = Path(__file__).resolve().parent.parent.parent
-MASTER = ROOT / "Resources/Master"
-MISSIONS = ROOT / "Resources/MasterSource/work_mission.json"
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import MASTER, load, save, task_ids, write_work_rows  # noqa: E402
 FOLDER = "kana_core_works"
 FOLDER_TITLE = "ひらがなで\nあそぼう"
 
@@ -42,17 +38,6 @@ WORKS = [
 # walking through the kana that have look-alikes.
 SAMPLE_GRIDS = [(3, 3), (3, 3), (4, 3), (4, 3), (4, 4), (4, 4), (5, 4), (5, 4), (5, 5), (5, 5)]
 SAMPLE_PER_TASK = 4
-
-
-def load(path):
-    with open(path, encoding="utf-8") as f:
-        return json.load(f)
-
-
-def save(path, data):
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(data, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 def fill_rows():
@@ -93,57 +78,14 @@ def sample_rows(patterns):
     return {"source": "written for this project: the sample mazes, one per task of each mission", "m_all": rows}
 
 
-def replace_rows(table, key, rows, ids):
-    kept = [r for r in table["m_all"] if r.get(key) not in ids]
-    table["m_all"] = kept + rows
-
-
 def main():
-    ids = {w[0] for w in WORKS}
     save(MASTER / "work_wisdom_fill_hiragana_1.json", fill_rows())
     save(MASTER / "work_character_maze_1.json", maze_rows())
     patterns = sample_patterns()
     save(MASTER / "work_character_sample_maze_1_pattern.json", patterns)
     save(MASTER / "work_character_sample_maze_1.json", sample_rows(patterns))
 
-    patterns = load(MASTER / "work_pattern.json")
-    replace_rows(patterns, "a", [{"a": w[1], "b": w[2]} for w in WORKS], {w[1] for w in WORKS})
-    save(MASTER / "work_pattern.json", patterns)
-
-    missions = load(MISSIONS)
-    missions["works"] = [w for w in missions["works"] if w["workId"] not in ids]
-    for w in WORKS:
-        missions["works"].append({"workId": w[0], "missions": [[[w[1], (m - 1) * 5 + t] for t in range(1, 6)] for m in range(1, 11)]})
-    save(MISSIONS, missions)
-
-    works = load(MASTER / "work.json")
-    old = {r["a"]: r for r in works["m_all"]}
-    rows = []
-    for work_id, _, _, _, title, description, voice, level in WORKS:
-        row = dict(old.get(work_id, {}))
-        row.update({"a": work_id, "b": title, "c": ["ひらがな"], "d": ["ひらがな"], "e": "", "f": 1, "g": level, "h": "", "i": "",
-                    "j": description, "k": f"{work_id}.png", "l": 1.0, "m": True, "n": f"{voice:03d}_work_title", "o": True,
-                    "q": "WorkMixScene"})
-        rows.append(row)
-    replace_rows(works, "a", rows, ids)
-    save(MASTER / "work.json", works)
-
-    folders = load(MASTER / "work_folder.json")
-    replace_rows(folders, "a", [{"a": FOLDER, "b": FOLDER_TITLE, "c": ["ひらがな"], "d": [w[0] for w in WORKS], "e": f"{FOLDER}.png",
-                                 "f": 1.0, "g": True}], {FOLDER})
-    save(MASTER / "work_folder.json", folders)
-
-    order = load(MASTER / "work_order.json")
-    if not any(r.get("b") == FOLDER for r in order["m_all"]):
-        order["m_all"].append({"a": "", "b": FOLDER, "c": True, "d": True, "a1": True})
-        save(MASTER / "work_order.json", order)
-
-    voices = {f"work_title/{w[6]:03d}_work_title": w[4].replace("\n", "  ") for w in WORKS}
-    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8") as f:
-        json.dump(voices, f, ensure_ascii=False)
-    subprocess.run([sys.executable, str(ROOT / "scripts/add-content-rows.py"), "voice", f.name, "--replace"], check=True)
-    Path(f.name).unlink()
-
+    write_work_rows([(w[0], w[1], w[2], w[4], w[5], w[6], w[7]) for w in WORKS], "ひらがな", FOLDER, FOLDER_TITLE)
 
 if __name__ == "__main__":
     main()

@@ -1,0 +1,75 @@
+"""The menu and mission rows of a family of works, shared by the family scripts: pattern rows, ten missions
+of five tasks, catalogue rows, one folder on the work order and the title voices. Rows of these works
+are replaced, everything else in the tables is kept."""
+import json
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+MASTER = ROOT / "Resources/Master"
+MISSIONS = ROOT / "Resources/MasterSource/work_mission.json"
+
+
+def load(path):
+    with open(path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def save(path, data):
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def replace_rows(table, key, rows, ids):
+    kept = [r for r in table["m_all"] if r.get(key) not in ids]
+    table["m_all"] = kept + rows
+
+
+def task_ids(mission):
+    return [(mission - 1) * 5 + task for task in range(1, 6)]
+
+
+def write_work_rows(works, category, folder, folder_title, extra_voices=None):
+    """works: (work id, pattern id, template file, title, description, title voice number, level)."""
+    ids = {w[0] for w in works}
+    patterns = load(MASTER / "work_pattern.json")
+    replace_rows(patterns, "a", [{"a": w[1], "b": w[2]} for w in works], {w[1] for w in works})
+    save(MASTER / "work_pattern.json", patterns)
+
+    missions = load(MISSIONS)
+    missions["works"] = [w for w in missions["works"] if w["workId"] not in ids]
+    for w in works:
+        missions["works"].append({"workId": w[0], "missions": [[[w[1], t] for t in task_ids(m)] for m in range(1, 11)]})
+    save(MISSIONS, missions)
+
+    catalogue = load(MASTER / "work.json")
+    old = {r["a"]: r for r in catalogue["m_all"]}
+    rows = []
+    for work_id, _, _, title, description, voice, level in works:
+        row = dict(old.get(work_id, {}))
+        row.update({"a": work_id, "b": title, "c": [category], "d": [category], "e": "", "f": 1, "g": level, "h": "", "i": "",
+                    "j": description, "k": f"{work_id}.png", "l": 1.0, "m": True, "n": f"{voice:03d}_work_title", "o": True,
+                    "q": "WorkMixScene"})
+        rows.append(row)
+    replace_rows(catalogue, "a", rows, ids)
+    save(MASTER / "work.json", catalogue)
+
+    folders = load(MASTER / "work_folder.json")
+    replace_rows(folders, "a", [{"a": folder, "b": folder_title, "c": [category], "d": [w[0] for w in works], "e": f"{folder}.png",
+                                 "f": 1.0, "g": True}], {folder})
+    save(MASTER / "work_folder.json", folders)
+
+    order = load(MASTER / "work_order.json")
+    if not any(r.get("b") == folder for r in order["m_all"]):
+        order["m_all"].append({"a": "", "b": folder, "c": True, "d": True, "a1": True})
+        save(MASTER / "work_order.json", order)
+
+    voices = {f"work_title/{w[5]:03d}_work_title": w[3].replace("\n", "  ") for w in works}
+    voices.update(extra_voices or {})
+    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8") as f:
+        json.dump(voices, f, ensure_ascii=False)
+    subprocess.run([sys.executable, str(ROOT / "scripts/add-content-rows.py"), "voice", f.name, "--replace"], check=True)
+    Path(f.name).unlink()
