@@ -331,6 +331,16 @@ def work_common_pictures():
             {"path": "Work/Common/DragTutorial/hand", "emoji": "\U0001F446"}]
 
 
+def comprehension_test_pictures():
+    """The tests' pictures: the answer marks (white, tinted by the result: right, partly right, wrong) and
+    the three badges of a level's best score."""
+    marks = [{"path": f"ComprehensionTest/AnswerResult/{name}", "text": glyph, "color": "#ffffff"}
+             for name, glyph in (("correct", "\u25ef"), ("partially_correct", "\u25b3"), ("incorrect", "\u00d7"))]
+    badges = [{"path": f"comprehension_test_badge/{metal}", "shape": "medal", "metal": metal, "color": ribbon}
+              for metal, ribbon in (("bronze", "#f46a5e"), ("silver", "#3bb4cf"), ("gold", "#66bb6a"))]
+    return marks + badges
+
+
 def counting_pictures():
     """The counting widgets' pictures: the hop of a number line, its base line and ticks, and the dot
     of a dot block (white, so the block takes any colour), and the notes of the money button."""
@@ -928,6 +938,7 @@ def main(argv):
     pictures += widget_pictures()
     pictures += title_pictures()
     pictures += work_common_pictures()
+    pictures += comprehension_test_pictures()
     pictures += keypad_pictures()
     pictures += draw_character_pictures()
     pictures += counting_pictures()
