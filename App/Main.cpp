@@ -57,6 +57,7 @@ void RegisterScenes(SceneManager& scenes) {
     file("ThemeWorkStageSelectScene");
     file("ThemeWorkSelectScene");
     file("ThemeWorkCertificateScene");
+    file("ComprehensionTestWorkScene");
 }
 
 }  // namespace

@@ -335,7 +335,7 @@ def comprehension_test_pictures():
     """The tests' pictures: the answer marks (white, tinted by the result: right, partly right, wrong) and
     the three badges of a level's best score."""
     marks = [{"path": f"ComprehensionTest/AnswerResult/{name}", "text": glyph, "color": "#ffffff"}
-             for name, glyph in (("correct", "\u25ef"), ("partially_correct", "\u25b3"), ("incorrect", "\u00d7"))]
+             for name, glyph in (("correct", "\u3007"), ("partially_correct", "\u25b3"), ("incorrect", "\u00d7"))]
     badges = [{"path": f"comprehension_test_badge/{metal}", "shape": "medal", "metal": metal, "color": ribbon}
               for metal, ribbon in (("bronze", "#f46a5e"), ("silver", "#3bb4cf"), ("gold", "#66bb6a"))]
     return marks + badges

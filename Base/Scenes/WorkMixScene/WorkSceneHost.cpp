@@ -172,15 +172,14 @@ Platform::Task<> WorkSceneHost::AnswerAsync(bool isCorrect, Platform::Ref<Platfo
         if (afterStar) afterStar();
     }
     if (m_taskNumber.IsFinish()) {
-        SwitchOffControllerInput();
+        SwitchOffInputBelow(m_controllerNode.Get());
         ClearAsync(std::move(playClearEffect), std::move(onStopSpeechTitleText)).Forget();
         co_return;
     }
     co_await nextTask();
 }
 
-void WorkSceneHost::SwitchOffControllerInput() {
-    Platform::Node* root = m_controllerNode.Get();
+void WorkSceneHost::SwitchOffInputBelow(Platform::Node* root) {
     if (!root) return;
     for (ButtonEvent* button : root->GetComponentsInChildren<ButtonEvent>(true))
         if (button->GetNode() != root) button->SetEnabled(false);

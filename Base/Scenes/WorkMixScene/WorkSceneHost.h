@@ -101,6 +101,10 @@ public:
     // The clear music, the clear-effect camera on, then the effect until its button is pressed.
     static Platform::Task<> PlayClearEffectAsync(Platform::Ref<Platform::Camera> clearEffectCamera, Platform::Ref<Platform::Component> clearEffect);
 
+    // Every button and single touch below root (root itself excluded, inactive ones included) off: the
+    // last answer's question takes no more touches while the run is stored.
+    static void SwitchOffInputBelow(Platform::Node* root);
+
     // The log line of a failed task set-up.
     static std::string SetupFailureText(const MyProject::WorkId& workId, MyProject::MissionNumber missionNumber, int taskId, int taskNumber,
                                         const std::string& what);
@@ -108,7 +112,6 @@ public:
 private:
     void CopyEntry(const std::shared_ptr<WorkSceneData>& data);
     void Subscribe(IWorkMixScene& scene);
-    void SwitchOffControllerInput();
     Platform::Task<> ClearAsync(std::function<Platform::Task<>()> playClearEffect, std::function<void()> onStopSpeechTitleText);
 
     Platform::Ref<Platform::Component> m_owner;
