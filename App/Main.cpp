@@ -58,6 +58,7 @@ void RegisterScenes(SceneManager& scenes) {
     file("ThemeWorkSelectScene");
     file("ThemeWorkCertificateScene");
     file("ComprehensionTestWorkScene");
+    file("ComprehensionTestResultScene");
 }
 
 }  // namespace

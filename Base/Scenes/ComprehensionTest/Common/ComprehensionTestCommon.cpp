@@ -9,6 +9,7 @@
 
 #include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestCast.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestPreviewScene.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
 #include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
 #include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkPatternResultData.h"
@@ -19,6 +20,13 @@
 #include "Platform/Tasks/Waits.h"
 
 namespace MyProject {
+
+Platform::Task<> ComprehensionTestPreviewScene::Answer(ComprehensionTestAnswerResultType, ComprehensionTestResultPtr,
+                                                       std::function<Platform::Task<>()>) {
+    throw Platform::NotImplementedException();
+}
+
+Platform::Task<> ComprehensionTestPreviewScene::OpenChildCloseDialogAsync(const std::string&) { throw Platform::NotImplementedException(); }
 
 std::string ComprehensionTestWorkPatternStatus::ToString() const {
     const nlohmann::ordered_json json{{"m_comprehensionTestId", m_comprehensionTestId},
