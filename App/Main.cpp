@@ -59,6 +59,7 @@ void RegisterScenes(SceneManager& scenes) {
     file("ThemeWorkCertificateScene");
     file("ComprehensionTestWorkScene");
     file("ComprehensionTestResultScene");
+    file("ComprehensionTestFolderSelectScene");
 }
 
 }  // namespace

@@ -27,7 +27,7 @@
 #include "Support/ShotFolder.h"
 #include "Support/TempFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
-#include "Tests/Base/Scenes/TitleScene/TitleSceneTestSupport.h"
+#include "Tests/Base/Scenes/ComprehensionTest/ComprehensionTestSceneTestSupport.h"
 #include "Tests/Support/WaitFrames.h"
 
 namespace MyProject {
@@ -82,46 +82,30 @@ class ComprehensionTestWorkScene final : public TitleTest::StandIn<Comprehension
 class ComprehensionTestLevelSelectScene final : public TitleTest::StandIn<ComprehensionTestLevelSelectSceneData> {};
 class WorkSearchResultScene final : public TitleTest::StandIn<WorkSearchResultSceneData> {};
 
-class ComprehensionTestResultSceneTest : public ::testing::Test {
+// A family's cell: its number plate and mark fill themselves from the result.
+constexpr const char* kCell = R"({"name": "Cell", "components": [{"type": "RectTransform", "m_sizeDelta": [180, 220]},
+    {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1}, {"type": "ComprehensionTestResultSceneTestFakeCell"}],
+  "children": [
+   {"name": "Plate", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 60], "m_sizeDelta": [90, 90]},
+      {"type": "Image", "m_sprite": "UI/Common/circle"}, {"type": "TaskNumberText", "m_base": {"node": "Plate", "component": "Image"}, "m_text": {"node": "Plate/Number"}}],
+    "children": [{"name": "Number", "components": [{"type": "RectTransform", "m_sizeDelta": [90, 90]},
+      {"type": "Text", "m_fontSize": 52, "m_color": [1, 1, 1, 1], "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": "NotoSansCJK-Bold"}]}]},
+   {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -45], "m_sizeDelta": [110, 110]}, {"type": "Image", "m_preserveAspect": true},
+      {"type": "ComprehensionTestAnswerResultIcon", "m_setting": {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
+       "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct", "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]}]})";
+
+class ComprehensionTestResultSceneTest : public ComprehensionTestSceneTest::ChildFixture {
 public:
     ComprehensionTestResultSceneTest() {
-        Platform::Resources::AddSearchRoot(fixtures.Path().string());
-        Write("ComprehensionTest/ResultCell/HiraganaResultCell.template.json",
-              R"({"name": "Cell", "components": [{"type": "RectTransform", "m_sizeDelta": [180, 220]}, {"type": "Image", "m_sprite": "UI/Common/rounded_panel", "m_type": 1},
-                  {"type": "ComprehensionTestResultSceneTestFakeCell"}],
-                 "children": [
-                  {"name": "Plate", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, 60], "m_sizeDelta": [90, 90]},
-                     {"type": "Image", "m_sprite": "UI/Common/circle"}, {"type": "TaskNumberText", "m_base": {"node": "Plate", "component": "Image"}, "m_text": {"node": "Plate/Number"}}],
-                   "children": [{"name": "Number", "components": [{"type": "RectTransform", "m_sizeDelta": [90, 90]},
-                     {"type": "Text", "m_fontSize": 52, "m_color": [1, 1, 1, 1], "m_horizontalAlignment": 1, "m_verticalAlignment": 1, "m_font": "NotoSansCJK-Bold"}]}]},
-                  {"name": "Mark", "components": [{"type": "RectTransform", "m_anchoredPosition": [0, -45], "m_sizeDelta": [110, 110]}, {"type": "Image", "m_preserveAspect": true},
-                     {"type": "ComprehensionTestAnswerResultIcon", "m_setting": {"m_correctSprite": "ComprehensionTest/AnswerResult/correct",
-                      "m_partiallyCorrectSprite": "ComprehensionTest/AnswerResult/partially_correct", "m_incorrectSprite": "ComprehensionTest/AnswerResult/incorrect"}}]}]})");
+        Write("ComprehensionTest/ResultCell/HiraganaResultCell.template.json", kCell);
         Write("ComprehensionTest/Controller/HiraganaTest1.template.json", R"({"name": "Question", "components": [{"type": "ComprehensionTestResultSceneTestFakeQuestion"}]})");
         FakeQuestion::Built() = 0;
-        TextTable::Install(TextTable::LoadFromResources());
-        AppStartup::RunBeforeFirstScene();
-        engine.Scenes().Register("ComprehensionTestResultScene",
-                                 Platform::SceneFileBuilder(Platform::Resources::Templates(), "Scenes/ComprehensionTestResultScene"));
-        engine.Scenes().Register("ComprehensionTestWorkScene",
-                                 [this](Platform::Scene&) { Platform::Node::Create("Work")->AddComponent<ComprehensionTestWorkScene>()->catcher = &work; });
-        engine.Scenes().Register("ComprehensionTestLevelSelectScene",
-                                 [this](Platform::Scene&) { Platform::Node::Create("Levels")->AddComponent<ComprehensionTestLevelSelectScene>()->catcher = &levels; });
-        engine.Scenes().Register("WorkSearchResultScene",
-                                 [this](Platform::Scene&) { Platform::Node::Create("Search")->AddComponent<WorkSearchResultScene>()->catcher = &search; });
-        layer.SignIn();
-        layer.AddChild("はな");
-        auto owner = Platform::Node::Create("Asker")->AddComponent<FacadeTest::Owner>();
-        child = UserDataTest::Done(UserDataManagerWrapper::GetUser()->LoadPlayersAsync(owner)).front();
-        UserDataManagerWrapper::SelectCurrentPlayer(child, false);
-        SceneInitializer::IsInitialized = true;
+        UseSceneFile("ComprehensionTestResultScene");
+        UseStandIn<ComprehensionTestWorkScene>("ComprehensionTestWorkScene", &work);
+        UseStandIn<ComprehensionTestLevelSelectScene>("ComprehensionTestLevelSelectScene", &levels);
+        UseStandIn<WorkSearchResultScene>("WorkSearchResultScene", &search);
     }
 
-    void Write(const std::string& path, const std::string& text) {
-        const auto file = fixtures.Path() / path;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
     ComprehensionTestResultScene* Scene() const {
         Platform::Node* node = Platform::UITestInput::Find("ComprehensionTestResultScene");
         return node && !node->IsDestroyQueued() ? node->GetComponent<ComprehensionTestResultScene>() : nullptr;
@@ -146,19 +130,6 @@ public:
         return node && node->ActiveInHierarchy();
     }
 
-    // Put back after the resources scope drops them, for the tests after this one in the same run.
-    struct SearchRootsKeep {
-        std::vector<std::string> roots = Platform::Resources::SearchRoots();
-        ~SearchRootsKeep() {
-            for (const std::string& root : roots) Platform::Resources::AddSearchRoot(root);
-        }
-    } keep;
-    TitleTest::ResourcesScope resources;
-    SaveDataTest::DataFolder data;
-    TestSupport::TempFolder fixtures{"myproject-ctest"};
-    Platform::Engine engine;
-    FacadeTest::AccountLayer layer;
-    std::shared_ptr<PlayerData> child;
     TitleTest::Catcher<ComprehensionTestWorkSceneData> work;
     TitleTest::Catcher<ComprehensionTestLevelSelectSceneData> levels;
     TitleTest::Catcher<WorkSearchResultSceneData> search;
