@@ -60,6 +60,7 @@ void RegisterScenes(SceneManager& scenes) {
     file("ComprehensionTestWorkScene");
     file("ComprehensionTestResultScene");
     file("ComprehensionTestFolderSelectScene");
+    file("ComprehensionTestLevelSelectScene");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace MyProject {
 PLATFORM_REGISTER_COMPONENT(WorkCategoryColorImage, WorkCategoryColorImage);
 
 void WorkCategoryColorImage::DoSetup(const WorkCategoryColorMaster& master) {
-    if (auto* g = m_graphic.Get()) g->SetColor(master.Color());
+    if (auto* g = dynamic_cast<Platform::IColorTarget*>(m_graphic.Get())) g->SetColor(master.Color());
 }
 
 }  // namespace MyProject

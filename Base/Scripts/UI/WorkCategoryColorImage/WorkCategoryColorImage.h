@@ -6,13 +6,13 @@
 
 namespace MyProject {
 
-// Tints its graphic with the category's main colour.
+// Tints its graphic (a UI graphic or a sprite renderer) with the category's main colour.
 class WorkCategoryColorImage final : public WorkCategoryColorImageBase {
 protected:
     void DoSetup(const WorkCategoryColorMaster& master) override;
 
 private:
-    Platform::Ref<Platform::Graphic> m_graphic;
+    Platform::Ref<Platform::Component> m_graphic;
 
 public:
     PLATFORM_FIELDS(WorkCategoryColorImage, m_graphic)
