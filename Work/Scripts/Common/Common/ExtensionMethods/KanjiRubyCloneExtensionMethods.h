@@ -2,8 +2,9 @@
 #include <vector>
 
 namespace Platform {
+class Text;
 class TextMesh;
-}
+}  // namespace Platform
 
 namespace MyProject {
 
@@ -16,6 +17,9 @@ namespace KanjiRubyCloneExtensionMethods {
 // and writes piece i into copy i.
 std::vector<Platform::TextMesh*> CloneKanjiRubyTexts(Platform::TextMesh* textSource, const std::vector<KanjiRubyData>& kanjiRubyDatas,
                                                      float layoutSpacing, const IRubySetting& rubySetting);
+// The same row of canvas texts.
+std::vector<Platform::Text*> CloneKanjiRubyTexts(Platform::Text* textSource, const std::vector<KanjiRubyData>& kanjiRubyDatas, float layoutSpacing,
+                                                 const IRubySetting& rubySetting);
 }  // namespace KanjiRubyCloneExtensionMethods
 
 }  // namespace MyProject
