@@ -75,6 +75,10 @@ std::vector<std::vector<glm::vec2>> StrokesOnSheet(Platform::Node* task, const s
     Platform::Node* area = canvas ? canvas->GetNode()->Find("Root/Paint/Area") : nullptr;
     const auto* sheet = area ? area->GetComponent<Platform::SpriteRenderer>() : nullptr;
     Platform::Camera* camera = canvas ? canvas->GetPaintCharacterComponent()->GetPaintManager()->WorkCamera() : nullptr;
+    return StrokesOnSheet(sheet, camera, text);
+}
+
+std::vector<std::vector<glm::vec2>> StrokesOnSheet(const Platform::SpriteRenderer* sheet, const Platform::Camera* camera, const std::string& text) {
     const std::vector<std::string> characters = Sorvel::StringExtensionMethods::SplitByOneCharacter(text);
     if (!sheet || !camera || characters.empty()) return {};
     // One character: the unit square (y up) over the middle of the sheet, as a child writes it.

@@ -5,8 +5,10 @@
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 
 namespace Platform {
+class Camera;
 class Node;
-}
+class SpriteRenderer;
+}  // namespace Platform
 
 // How the work player writes on the handwriting works: the reference strokes of a character (the
 // stroke data the recogniser's patterns are made from) drawn on the task's canvas, then complete.
@@ -20,6 +22,8 @@ std::string WrongCharacter(Platform::Node* task);
 // The character's reference strokes in screen points over the task's sheet (several characters, as
 // the digits of a number, side by side); empty when the stroke data lacks one or the task has no canvas.
 std::vector<std::vector<glm::vec2>> StrokesOnSheet(Platform::Node* task, const std::string& text);
+// The same over any sheet seen by that camera.
+std::vector<std::vector<glm::vec2>> StrokesOnSheet(const Platform::SpriteRenderer* sheet, const Platform::Camera* camera, const std::string& text);
 // Writes the character and taps complete; false when it cannot be written there.
 bool Write(WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, const std::string& character);
 

@@ -1,0 +1,185 @@
+#include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
+#include <utility>
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
+#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMasters.h"
+#include "Base/Scripts/MyProject.MojiDevTool/Data/WorkHandwritingRecognitionPatternData.h"
+#include "Base/Scripts/MyProject.MojiDevTool/Data/WorkHandwritingRecognitionPatternMasterExtensionMethods.h"
+#include "Base/Scripts/MyProject.MojiDevTool/HandwritingRecognitionMatching.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
+#include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(WriteFillControllerCore1, WriteFillControllerCore1);
+
+// What the setup and the three buttons share for one question.
+struct WriteFillControllerCore1::Question {
+    IComprehensionTestWorkScene* scene = nullptr;
+    IWorkVoicePlayer* workVoicePlayer = nullptr;
+    ComprehensionTestWorkPatternStatus status;
+    bool isPreview = false;
+    std::string correctCharacter;
+    std::vector<std::string> choiceCharacters;
+    std::vector<DrawNumber::WorkHandwritingRecognitionPatternData> patterns;
+    bool isSkipVoice = false;
+    OnDeleteDelegate onDelete;
+    OnDecideDelegate onDecide;
+    OnAnswerDelegate onAnswer;
+    ResultMaker makeResult;
+    bool isDecide = false;
+};
+
+std::string WriteFillControllerCore1::DefaultTitleText(const std::vector<std::string>& choiceCharacters) {
+    return "<style=em>○</style> に  はいるのは  " + StringExtensionMethods::ToRedQuotedString(choiceCharacters) +
+           "の  どちら  かな？\n<style=em>かいて</style>  こたえてね";
+}
+
+void WriteFillControllerCore1::SetDefaultTitleText(const ComprehensionTestWorkPatternSetupData& setupData, const std::vector<std::string>& choiceCharacters) {
+    std::vector<std::string> voices{"comprehension_test_header/120_comprehension_test_header.ogg"};
+    for (const std::string& character : choiceCharacters)
+        if (auto voice = VoiceUtils::GetVoiceFileName(character)) voices.push_back(*voice);
+    voices.push_back("comprehension_test_header/121_comprehension_test_header.ogg");
+    if (IComprehensionTestWorkScene* scene = setupData.WorkScene()) scene->SetTitleText(DefaultTitleText(choiceCharacters), voices);
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> WriteFillControllerCore1::SetupCoreAsync(
+    ComprehensionTestWorkPatternSetupData setupData, ResultMaker makeResult, ComprehensionTestWorkPatternSetupReturnData forced, std::string correctCharacter,
+    std::vector<std::string> choiceCharacters, bool isSkipVoice, OnDeleteDelegate onDelete, OnDecideDelegate onDecide, OnAnswerDelegate onAnswer) {
+    Platform::Ref<WriteFillControllerCore1> self(this);
+    auto question = std::make_shared<Question>();
+    question->correctCharacter = std::move(correctCharacter);
+    question->choiceCharacters = std::move(choiceCharacters);
+    question->isSkipVoice = isSkipVoice;
+    question->onDelete = std::move(onDelete);
+    question->onDecide = std::move(onDecide);
+    question->onAnswer = std::move(onAnswer);
+    question->makeResult = std::move(makeResult);
+    m_question = question;
+    Sorvel::MessageBroker::Send(SetupSignal{});
+
+    question->scene = setupData.WorkScene();
+    if (!question->scene) throw Platform::ArgumentNullException("setupData.WorkScene");
+    question->workVoicePlayer = question->scene->WorkVoicePlayer();
+    question->status = setupData.Status();
+    question->isPreview = question->scene->IsPreview();
+
+    question->patterns = co_await DrawNumber::WorkHandwritingRecognitionPatternMasterExtensionMethods::CreateDatas(
+        WorkHandwritingRecognitionPatternMasterTable::All(), this, question->choiceCharacters);
+    if (!self) throw Platform::OperationCanceledException();
+
+    SetDecided(false);
+    if (PaintCharacterComponent* surface = m_paintCharacterComponent.Get()) {
+        surface->Setup(
+            question->scene->Camera(), PaintDrawArea::AreaGetter(m_paintDrawArea.Get()),
+            [self, question] { return !self || self->m_isAnswered || question->isPreview || question->scene->IsOpenDialog(); });
+        if (m_onDrawId) surface->RemoveOnDraw(m_onDrawId);
+        m_onDrawId = surface->AddOnDraw([self] {
+            if (self) self->SetDecided(false);
+        });
+    }
+    if (auto* button = m_paintDeleteButton.Get()) button->OnClick = [self] {
+        if (self) self->Delete();
+    };
+    if (auto* button = m_paintDecideButton.Get()) button->OnClick = [self] {
+        if (self) self->DecideAsync().Forget();
+    };
+    if (auto* button = m_paintCheckButton.Get()) button->OnClick = [self] {
+        if (self) self->CheckAsync().Forget();
+    };
+    co_return forced;
+}
+
+bool WriteFillControllerCore1::IsDecided() const { return m_question && m_question->isDecide; }
+
+void WriteFillControllerCore1::SetDecided(bool isDecide) {
+    if (m_question) m_question->isDecide = isDecide;
+    // Decide while nothing is decided, check once something is.
+    if (auto* button = m_paintDecideButton.Get()) button->GetNode()->SetActive(!isDecide);
+    if (auto* button = m_paintCheckButton.Get()) button->GetNode()->SetActive(isDecide);
+}
+
+int WriteFillControllerCore1::IndexOf(const std::string& character) const {
+    if (!m_question) return -1;
+    const auto& choices = m_question->choiceCharacters;
+    for (size_t i = 0; i < choices.size(); ++i)
+        if (choices[i] == character) return static_cast<int>(i);
+    return -1;
+}
+
+void WriteFillControllerCore1::Delete() {
+    m_resultType = HandwritingRecognitionResultType::NONE;
+    m_choiceCharacter.clear();
+    Sorvel::MessageBroker::Send(DeleteSignal{});
+    if (m_question && m_question->onDelete) m_question->onDelete();
+    if (IsDecided()) SetDecided(false);
+}
+
+Platform::Task<> WriteFillControllerCore1::DecideAsync() {
+    std::shared_ptr<Question> question = m_question;
+    PaintCharacterComponent* surface = m_paintCharacterComponent.Get();
+    if (!question || !surface) co_return;
+    Platform::Ref<WriteFillControllerCore1> self(this);
+    if (PaintWarningDialog* warning = m_paintWarningDialog.Get()) {
+        IComprehensionTestWorkScene* scene = question->scene;
+        PaintWarningDialog::OpenDialogAsync openDialog = [scene](const std::string& message) { return scene->OpenChildCloseDialogAsync(message); };
+        const bool isWarned = co_await warning->OpenAsync(question->correctCharacter, std::move(openDialog));
+        if (!self || isWarned) co_return;
+    }
+    if (!surface->IsDraw()) co_return;
+    HandwritingRecognitionResultType type = HandwritingRecognitionResultType::NONE;
+    std::string character;
+    {
+        const std::vector<MojiDevTool::StrokePoint> strokes = surface->CreateStrokeData();
+        const auto result = HandwritingRecognition::HandwritingRecognitionMatching::Play(question->correctCharacter, strokes, question->patterns);
+        type = result.ResultType();
+        character = result.Character().value_or("");
+    }
+    m_resultType = type;
+    m_choiceCharacter = character;
+    const OnDecideData data{IndexOf(character), character};
+    Sorvel::MessageBroker::Send(DecideSignal{data});
+    if (question->onDecide) question->onDecide(data);
+    SetDecided(true);
+    if (IWorkVoicePlayer* player = question->workVoicePlayer) {
+        player->Stop();
+        if (!question->isSkipVoice)
+            if (auto voice = VoiceUtils::GetVoiceFileName(character)) player->PlayAsync(*voice, true).Forget();
+    }
+}
+
+Platform::Task<> WriteFillControllerCore1::CheckAsync() {
+    std::shared_ptr<Question> question = m_question;
+    if (!question || m_resultType == HandwritingRecognitionResultType::NONE || m_choiceCharacter.find_first_not_of(" \t\n") == std::string::npos) co_return;
+    Platform::Ref<WriteFillControllerCore1> self(this);
+    m_isAnswered = true;
+    auto block = TapBlocker::Block("WriteFillControllerCore1.Check");
+    const int index = IndexOf(m_choiceCharacter);
+    const ComprehensionTestAnswerResultType type =
+        HandwritingRecognitionResultTypeToComprehensionTestAnswerResultTypeExtensionMethods::ToComprehensionTestAnswerResultTypeLenient(m_resultType);
+    const bool isCorrect = ComprehensionTestAnswerResultTypeExtensionMethods::IsCorrect(type);
+    if (IWorkVoicePlayer* player = question->workVoicePlayer) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*player, isCorrect);
+    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(this, type);
+    const OnAnswerData data{isCorrect, index, m_choiceCharacter};
+    Sorvel::MessageBroker::Send(AnswerSignal{data});
+    if (question->onAnswer) question->onAnswer(data);
+    co_await ComprehensionTestWorkUtils::DelayAnswerAsync(this, isCorrect);
+    if (!self) co_return;
+    ComprehensionTestResultPtr result = question->makeResult(question->status, type, index);
+    co_await question->scene->Answer(type, std::move(result), nullptr);
+}
+
+void WriteFillControllerCore1::OnDestroy() {
+    if (PaintCharacterComponent* surface = m_paintCharacterComponent.Get(); surface && m_onDrawId) surface->RemoveOnDraw(m_onDrawId);
+    m_onDrawId = 0;
+}
+
+}  // namespace MyProject
