@@ -1,0 +1,299 @@
+#include "ComprehensionTest/Common/Controller/CharacterFillControllerCores.h"
+#include <utility>
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkUtils.h"
+#include "Base/Scenes/ComprehensionTest/Common/IComprehensionTestWorkScene.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
+#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/UI/ButtonEvent/ButtonEventExtensionMethods.h"
+#include "Base/Scripts/UI/CharTween/CharTweenScale.h"
+#include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
+#include "Base/Scripts/UI/Setter/SetAlphaComponent.h"
+#include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
+#include "Base/Scripts/Work/Audio/IWorkVoicePlayerExtensionMethods.h"
+#include "ComprehensionTest/Common/Misc/ComprehensionTestAnswerResultIconExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Render/Sprite.h"
+#include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
+#include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(CharacterFillControllerCore1, CharacterFillControllerCore1);
+PLATFORM_REGISTER_COMPONENT(CharacterFillControllerCore2, CharacterFillControllerCore2);
+PLATFORM_REGISTER_COMPONENT(CharacterFillControllerCore3, CharacterFillControllerCore3);
+PLATFORM_REGISTER_COMPONENT(CharacterFillControllerCore4, CharacterFillControllerCore4);
+PLATFORM_REGISTER_COMPONENT(CharacterFillControllerCore5, CharacterFillControllerCore5);
+
+struct CharacterFillCore::Question {
+    IComprehensionTestWorkScene* scene = nullptr;
+    IWorkVoicePlayer* workVoicePlayer = nullptr;
+    ComprehensionTestWorkPatternStatus status;
+    int correctIndex = 0;
+    ResultMaker makeResult;
+    std::vector<ChoiceButtonComponent*> buttons;
+    std::vector<std::string> choices;                  // captions (1) or kana (3)
+    const CommonSpriteMaster* picture = nullptr;       // 1, 3
+    std::vector<const CommonSpriteMaster*> pictures;   // 2, 4
+    Platform::Ref<Platform::TextMesh> hiddenText;      // 3
+    std::vector<int> hideIndexes;                      // 4
+    bool isKatakana = false;                           // 4
+};
+
+namespace {
+
+using CharacterFillCore::Question;
+using QuestionPtr = std::shared_ptr<Question>;
+
+QuestionPtr NewQuestion(const ComprehensionTestWorkPatternSetupData& setupData, CharacterFillCore::ResultMaker makeResult, int correctIndex) {
+    auto question = std::make_shared<Question>();
+    question->scene = setupData.WorkScene();
+    if (!question->scene) throw Platform::ArgumentNullException("setupData.WorkScene");
+    question->workVoicePlayer = question->scene->WorkVoicePlayer();
+    question->status = setupData.Status();
+    question->correctIndex = correctIndex;
+    question->makeResult = std::move(makeResult);
+    return question;
+}
+
+std::vector<const Platform::Component*> Targets(const std::vector<ChoiceButtonComponent*>& buttons) {
+    return std::vector<const Platform::Component*>(buttons.begin(), buttons.end());
+}
+
+// Every button answers with its own index; the first answer is the one reported.
+template <class Core>
+void BindAnswers(Core* core, const QuestionPtr& question, std::function<Platform::Task<>(Core*, QuestionPtr, int)> answer) {
+    Platform::Ref<Core> self(core);
+    for (size_t i = 0; i < question->buttons.size(); ++i) {
+        const int index = static_cast<int>(i);
+        ButtonEventExtensionMethods::SetOnClick2(question->buttons[i], [self, question, answer, index] {
+            if (self) answer(self.Get(), question, index).Forget();
+        });
+    }
+}
+
+// The delay, then the result to the scene.
+Platform::Task<> ReportAsync(const Platform::Component* core, QuestionPtr question, bool isCorrect, int index) {
+    co_await ComprehensionTestWorkUtils::DelayAnswerAsync(core, isCorrect);
+    co_await question->scene->Answer(isCorrect, question->makeResult(question->status, isCorrect, index), nullptr);
+}
+
+void PlaySe(const QuestionPtr& question, bool isCorrect) {
+    if (IWorkVoicePlayer* player = question->workVoicePlayer) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*player, isCorrect);
+}
+
+// The picture's name spoken while the tapped caption hops, when right.
+Platform::Task<> NameJumpIfAsync(const Platform::Component* button, bool isCorrect, const QuestionPtr& question, const CommonSpriteMaster* picture) {
+    // A preview host has no voices.
+    if (!isCorrect || !picture || !question->workVoicePlayer) co_return;
+    co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpIfAsync(button, true, question->workVoicePlayer, picture->VoiceFileName(), std::nullopt, true);
+}
+
+void ColorByPictures(const QuestionPtr& question) {
+    for (size_t i = 0; i < question->buttons.size(); ++i) {
+        SetColorComponentExtensionMethods::SetColor2(question->buttons[i], *question->pictures[i]);
+        SetAlphaComponentExtensionMethods::SetAlpha2(question->buttons[i], question->pictures[i]->HasBackground() ? 0.0f : 1.0f);
+    }
+}
+
+}  // namespace
+
+// --- 1: the name of the picture -------------------------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillControllerCore1::SetupCoreAsync(
+    ComprehensionTestWorkPatternSetupData setupData, CharacterFillCore::ResultMaker makeResult, ComprehensionTestWorkPatternSetupReturnData forced,
+    int correctIndex, std::vector<std::string> choiceNames, const CommonSpriteMaster& commonSpriteMaster) {
+    Platform::Ref<CharacterFillControllerCore1> self(this);
+    QuestionPtr question = NewQuestion(setupData, std::move(makeResult), correctIndex);
+    question->choices = choiceNames;
+    question->picture = &commonSpriteMaster;
+    question->buttons = CloneExtensionMethods::CloneVerticalFromBottom(m_choiceButtonSource.Get(), static_cast<int>(choiceNames.size()));
+    std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(commonSpriteMaster, this);
+    if (!self) throw Platform::OperationCanceledException();
+    SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
+    const auto targets = Targets(question->buttons);
+    SetTextComponentExtensionMethods::SetText2(targets, choiceNames);
+    BindAnswers<CharacterFillControllerCore1>(this, question, [](CharacterFillControllerCore1* core, QuestionPtr q, int index) { return core->AnswerAsync(q, index); });
+    NumberButtonExtensionMethods::SetColorAtRandom(targets);
+    question->scene->SetTitleText(TITLE, {TITLE_VOICE});
+    co_return forced;
+}
+
+Platform::Task<> CharacterFillControllerCore1::AnswerAsync(QuestionPtr question, int index) {
+    auto block = TapBlocker::Block("CharacterFillControllerCore1.Answer");
+    const bool isCorrect = index == question->correctIndex;
+    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
+    PlaySe(question, isCorrect);
+    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrectIf(button, !isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
+    co_await NameJumpIfAsync(button, isCorrect, question, question->picture);
+    co_await ReportAsync(this, question, isCorrect, index);
+}
+
+// --- 2: the rightly written caption ---------------------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillControllerCore2::SetupCoreAsync(
+    ComprehensionTestWorkPatternSetupData setupData, CharacterFillCore::ResultMaker makeResult, ComprehensionTestWorkPatternSetupReturnData forced,
+    int correctIndex, std::vector<const CommonSpriteMaster*> choices, std::vector<std::string> pairNames) {
+    Platform::Ref<CharacterFillControllerCore2> self(this);
+    if (pairNames.size() != choices.size()) throw Platform::ArgumentException("one caption per picture");
+    QuestionPtr question = NewQuestion(setupData, std::move(makeResult), correctIndex);
+    question->pictures = choices;
+    question->buttons = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), static_cast<int>(choices.size()), m_layoutSpacing);
+    std::vector<std::shared_ptr<Platform::Sprite>> sprites =
+        co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(choices), this);
+    if (!self) throw Platform::OperationCanceledException();
+    const auto targets = Targets(question->buttons);
+    SetSpriteComponentExtensionMethods::SetSpriteAndScale2(targets, sprites);
+    SetTextComponentExtensionMethods::SetText2(targets, pairNames);
+    BindAnswers<CharacterFillControllerCore2>(this, question, [](CharacterFillControllerCore2* core, QuestionPtr q, int index) { return core->AnswerAsync(q, index); });
+    ColorByPictures(question);
+    question->scene->SetTitleText(TITLE, {TITLE_VOICE});
+    co_return forced;
+}
+
+Platform::Task<> CharacterFillControllerCore2::AnswerAsync(QuestionPtr question, int index) {
+    auto block = TapBlocker::Block("CharacterFillControllerCore2.Answer");
+    const bool isCorrect = index == question->correctIndex;
+    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
+    PlaySe(question, isCorrect);
+    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    co_await NameJumpIfAsync(button, isCorrect, question, question->pictures.at(static_cast<size_t>(index)));
+    co_await ReportAsync(this, question, isCorrect, index);
+}
+
+// --- 3: the kana of the ○ ------------------------------------------------------------------------------
+
+std::string CharacterFillControllerCore3::Title(bool isKatakana) {
+    return std::string("<style=em>○</style> に  はいる  <style=em>") + (isKatakana ? "カタカナ" : "ひらがな") + "</style>を  えらんでね";
+}
+
+const char* CharacterFillControllerCore3::TitleVoice(bool isKatakana) {
+    return isKatakana ? "comprehension_test_header/000_comprehension_test_header.ogg" : "comprehension_test_header/001_comprehension_test_header.ogg";
+}
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillControllerCore3::SetupCoreAsync(
+    ComprehensionTestWorkPatternSetupData setupData, CharacterFillCore::ResultMaker makeResult, ComprehensionTestWorkPatternSetupReturnData forced,
+    int correctIndex, const CommonSpriteMaster& commonSpriteMaster, bool isKatakana, int hideIndex, std::vector<std::string> choiceCharacters) {
+    Platform::Ref<CharacterFillControllerCore3> self(this);
+    QuestionPtr question = NewQuestion(setupData, std::move(makeResult), correctIndex);
+    question->choices = choiceCharacters;
+    question->picture = &commonSpriteMaster;
+    const std::vector<std::string>& characters = commonSpriteMaster.GetNameCharacters(isKatakana);
+    if (hideIndex < 0 || hideIndex >= static_cast<int>(characters.size())) throw Platform::ArgumentOutOfRangeException("hideIndex");
+    std::vector<Platform::TextMesh*> nameTexts = CloneExtensionMethods::CloneHorizontal(m_characterTextSource.Get(), characters);
+    question->buttons = CloneExtensionMethods::CloneVerticalFromBottom(m_choiceButtonSource.Get(), static_cast<int>(choiceCharacters.size()));
+    question->hiddenText = nameTexts[static_cast<size_t>(hideIndex)];
+    std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(commonSpriteMaster, this);
+    if (!self) throw Platform::OperationCanceledException();
+    SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
+    for (size_t i = 0; i < nameTexts.size(); ++i) nameTexts[i]->SetText(characters[i]);
+    // The ○ stands where the hidden kana is, which waits at scale 0.
+    if (Platform::Node* circle = m_circleText.Get()) circle->SetLocalPosition(question->hiddenText->GetNode()->LocalPosition());
+    Sorvel::ComponentExtensionMethods::SetLocalScale0(question->hiddenText.Get());
+    const auto targets = Targets(question->buttons);
+    SetTextComponentExtensionMethods::SetText2(targets, choiceCharacters);
+    BindAnswers<CharacterFillControllerCore3>(this, question, [](CharacterFillControllerCore3* core, QuestionPtr q, int index) { return core->AnswerAsync(q, index); });
+    NumberButtonExtensionMethods::SetColorAtRandom(targets);
+    question->scene->SetTitleText(Title(isKatakana), {TitleVoice(isKatakana)});
+    co_return forced;
+}
+
+Platform::Task<> CharacterFillControllerCore3::AnswerAsync(QuestionPtr question, int index) {
+    auto block = TapBlocker::Block("CharacterFillControllerCore3.Answer");
+    Platform::Ref<CharacterFillControllerCore3> self(this);
+    const bool isCorrect = index == question->correctIndex;
+    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
+    PlaySe(question, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
+    if (Platform::Node* circle = m_circleText.Get(); circle && isCorrect) circle->SetActive(false);
+    if (Platform::TextMesh* hidden = question->hiddenText.Get()) {
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(hidden, isCorrect);
+        TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1If(hidden, isCorrect);
+        SetColorComponentExtensionMethods::MarkAsRed2If(hidden, isCorrect);
+    }
+    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    // The tapped kana is spoken, right or wrong.
+    if (IWorkVoicePlayer* player = question->workVoicePlayer)
+        if (auto voice = VoiceUtils::GetVoiceFileName(question->choices.at(static_cast<size_t>(index)))) {
+            co_await player->PlayAsync(*voice, true);
+            co_await player->Task();
+        }
+    if (!self) co_return;
+    co_await ReportAsync(this, question, isCorrect, index);
+}
+
+// --- 4: the caption hiding the named kana ---------------------------------------------------------------
+
+Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillControllerCore4::SetupCoreAsync(
+    ComprehensionTestWorkPatternSetupData setupData, CharacterFillCore::ResultMaker makeResult, ComprehensionTestWorkPatternSetupReturnData forced,
+    int correctIndex, const CommonSpriteMaster& correctCommonSpriteMaster, std::vector<const CommonSpriteMaster*> choices, std::vector<std::string> hideNames,
+    std::vector<int> hideIndexes, bool isKatakana) {
+    Platform::Ref<CharacterFillControllerCore4> self(this);
+    if (hideNames.size() != choices.size() || hideIndexes.size() != choices.size()) throw Platform::ArgumentException("one caption and gap per picture");
+    QuestionPtr question = NewQuestion(setupData, std::move(makeResult), correctIndex);
+    question->pictures = choices;
+    question->picture = &correctCommonSpriteMaster;
+    question->hideIndexes = hideIndexes;
+    question->isKatakana = isKatakana;
+    question->buttons = CloneExtensionMethods::Clone(m_choiceButtonSource.Get(), static_cast<int>(choices.size()), m_layoutSpacing);
+    std::vector<std::shared_ptr<Platform::Sprite>> sprites =
+        co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(choices), this);
+    if (!self) throw Platform::OperationCanceledException();
+    const auto targets = Targets(question->buttons);
+    SetSpriteComponentExtensionMethods::SetSpriteAndScale2(targets, sprites);
+    SetTextComponentExtensionMethods::SetText2(targets, hideNames);
+    BindAnswers<CharacterFillControllerCore4>(this, question, [](CharacterFillControllerCore4* core, QuestionPtr q, int index) { return core->AnswerAsync(q, index); });
+    ColorByPictures(question);
+    co_return forced;
+}
+
+Platform::Task<> CharacterFillControllerCore4::AnswerAsync(QuestionPtr question, int index) {
+    auto block = TapBlocker::Block("CharacterFillControllerCore4.Answer");
+    const bool isCorrect = index == question->correctIndex;
+    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
+    PlaySe(question, isCorrect);
+    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
+    SetTextComponentExtensionMethods::SetText2If(button, question->picture->GetName(question->isKatakana), isCorrect);
+    CharTweenScaleExtensionMethods::PlayCharTweenScaleIf(button, isCorrect, nullptr, question->hideIndexes.at(static_cast<size_t>(index)));
+    if (isCorrect && question->workVoicePlayer) {
+        co_await question->workVoicePlayer->PlayAsync(*question->pictures.at(static_cast<size_t>(index)), true);
+        co_await question->workVoicePlayer->Task();
+    }
+    co_await ReportAsync(this, question, isCorrect, index);
+}
+
+// --- 5: the kana written into the name ------------------------------------------------------------------
+
+Platform::Task<> CharacterFillControllerCore5::PrepareAsync(const ComprehensionTestWorkPatternSetupData& setupData, const CommonSpriteMaster& commonSpriteMaster,
+                                                            bool isKatakana, int hideIndex, const std::vector<std::string>& choiceCharacters) {
+    Platform::Ref<CharacterFillControllerCore5> self(this);
+    const std::string name = commonSpriteMaster.GetName(isKatakana);
+    if (hideIndex < 0 || hideIndex >= static_cast<int>(commonSpriteMaster.GetNameCharacters(isKatakana).size()))
+        throw Platform::ArgumentOutOfRangeException("hideIndex");
+    auto sentence = [name, hideIndex](const std::string& text) { return Sorvel::StringExtensionMethods::ReplaceAt(name, hideIndex, text); };
+    const std::string hidden = sentence(SentenceLevel5Utils::AquaCircle());
+    std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(commonSpriteMaster, this);
+    if (!self) throw Platform::OperationCanceledException();
+    SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
+    if (auto* text = m_writeSentenceText.Get()) text->Setup(hideIndex, hidden, sentence);
+    WriteFillControllerCore1::SetDefaultTitleText(setupData, choiceCharacters);
+}
+
+}  // namespace MyProject

@@ -1,0 +1,182 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+#include "Base/Scenes/ComprehensionTest/Common/ChoiceIndexResultData.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupData.h"
+#include "Base/Scenes/ComprehensionTest/Common/ComprehensionTestWorkPatternSetupReturnData.h"
+#include "Base/Scripts/UI/ScreenHelpers/ChoiceButtonComponent.h"
+#include "ComprehensionTest/Common/Controller/WriteFillControllerCore1.h"
+#include "ComprehensionTest/Common/Controller/WriteFillTexts.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Tasks/Task.h"
+#include "Platform/Text/TextMesh.h"
+
+namespace MyProject {
+
+class CommonSpriteMaster;
+
+// The kana question screens a level hands its question to. Each builds the screen, sets its title, takes
+// the child's one answer, plays the feedback and reports to the scene itself; the caller's record T goes
+// into every result unchanged, so a review rebuilds the very question.
+//   1: a picture and a column of names; tap the name of the picture.
+//   2: a row of captioned pictures; tap the one whose caption is written right.
+//   3: a picture with its name, one kana a ○, and a column of kana; tap the kana of the ○.
+//   4: a row of pictures whose captions each hide a kana; tap the one whose hidden kana the title names.
+//   5: a picture with its name, one kana an aqua ○; write it (the write-fill core).
+namespace CharacterFillCore {
+
+using ResultMaker = std::function<ComprehensionTestResultPtr(const ComprehensionTestWorkPatternStatus&, bool isCorrect, int choiceIndex)>;
+
+template <class T>
+ResultMaker MakeResultMaker(T record) {
+    return [record = std::move(record)](const ComprehensionTestWorkPatternStatus& status, bool isCorrect, int choiceIndex) -> ComprehensionTestResultPtr {
+        return ChoiceIndexResultDataCreator::Create(status, isCorrect, record, choiceIndex);
+    };
+}
+
+// What a choice screen keeps for its one question.
+struct Question;
+
+}  // namespace CharacterFillCore
+
+class CharacterFillControllerCore1 final : public Sorvel::CacheableBehaviour {
+public:
+    template <class T>
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, T patternSetupData, int correctIndex,
+                                                                           std::vector<std::string> choiceNames, const CommonSpriteMaster& commonSpriteMaster) {
+        auto forced = ChoiceIndexResultDataCreator::Create(setupData.Status(), patternSetupData, correctIndex, choiceNames);
+        return SetupCoreAsync(std::move(setupData), CharacterFillCore::MakeResultMaker(std::move(patternSetupData)), std::move(forced), correctIndex,
+                              std::move(choiceNames), commonSpriteMaster);
+    }
+    static constexpr const char* TITLE = "えに  あう  <style=em>なまえ</style>を  えらんでね";
+    static constexpr const char* TITLE_VOICE = "comprehension_test_header/053_comprehension_test_header.ogg";
+
+private:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupCoreAsync(ComprehensionTestWorkPatternSetupData setupData, CharacterFillCore::ResultMaker makeResult,
+                                                                               ComprehensionTestWorkPatternSetupReturnData forced, int correctIndex,
+                                                                               std::vector<std::string> choiceNames, const CommonSpriteMaster& commonSpriteMaster);
+    Platform::Task<> AnswerAsync(std::shared_ptr<CharacterFillCore::Question> question, int index);
+
+    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+
+public:
+    PLATFORM_FIELDS(CharacterFillControllerCore1, m_spriteRenderer, m_choiceButtonSource)
+};
+
+class CharacterFillControllerCore2 final : public Sorvel::CacheableBehaviour {
+public:
+    template <class T>
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, T patternSetupData, int correctIndex,
+                                                                           std::vector<const CommonSpriteMaster*> choiceCommonSpriteMasters,
+                                                                           std::vector<std::string> pairNames) {
+        auto forced = ChoiceIndexResultDataCreator::Create(setupData.Status(), patternSetupData, correctIndex, choiceCommonSpriteMasters);
+        return SetupCoreAsync(std::move(setupData), CharacterFillCore::MakeResultMaker(std::move(patternSetupData)), std::move(forced), correctIndex,
+                              std::move(choiceCommonSpriteMasters), std::move(pairNames));
+    }
+    static constexpr const char* TITLE = "<style=em>なまえ</style>が  <style=em>ただしい</style>  ものは  <style=em>どちら</style>  かな";
+    static constexpr const char* TITLE_VOICE = "comprehension_test_header/002_comprehension_test_header.ogg";
+
+private:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupCoreAsync(ComprehensionTestWorkPatternSetupData setupData, CharacterFillCore::ResultMaker makeResult,
+                                                                               ComprehensionTestWorkPatternSetupReturnData forced, int correctIndex,
+                                                                               std::vector<const CommonSpriteMaster*> choices, std::vector<std::string> pairNames);
+    Platform::Task<> AnswerAsync(std::shared_ptr<CharacterFillCore::Question> question, int index);
+
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    float m_layoutSpacing = 5.5f;
+
+public:
+    PLATFORM_FIELDS(CharacterFillControllerCore2, m_choiceButtonSource, m_layoutSpacing)
+};
+
+class CharacterFillControllerCore3 final : public Sorvel::CacheableBehaviour {
+public:
+    template <class T>
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, T patternSetupData, int correctIndex,
+                                                                           const CommonSpriteMaster& commonSpriteMaster, bool isKatakana, int hideIndex,
+                                                                           std::vector<std::string> choiceCharacters) {
+        auto forced = ChoiceIndexResultDataCreator::Create(setupData.Status(), patternSetupData, correctIndex, choiceCharacters);
+        return SetupCoreAsync(std::move(setupData), CharacterFillCore::MakeResultMaker(std::move(patternSetupData)), std::move(forced), correctIndex,
+                              commonSpriteMaster, isKatakana, hideIndex, std::move(choiceCharacters));
+    }
+    static std::string Title(bool isKatakana);
+    static const char* TitleVoice(bool isKatakana);
+
+private:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupCoreAsync(ComprehensionTestWorkPatternSetupData setupData, CharacterFillCore::ResultMaker makeResult,
+                                                                               ComprehensionTestWorkPatternSetupReturnData forced, int correctIndex,
+                                                                               const CommonSpriteMaster& commonSpriteMaster, bool isKatakana, int hideIndex,
+                                                                               std::vector<std::string> choiceCharacters);
+    Platform::Task<> AnswerAsync(std::shared_ptr<CharacterFillCore::Question> question, int index);
+
+    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
+    Platform::Ref<Platform::TextMesh> m_characterTextSource;
+    Platform::Ref<Platform::Node> m_circleText;
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+
+public:
+    PLATFORM_FIELDS(CharacterFillControllerCore3, m_spriteRenderer, m_characterTextSource, m_circleText, m_choiceButtonSource)
+};
+
+class CharacterFillControllerCore4 final : public Sorvel::CacheableBehaviour {
+public:
+    // Sets no title: the caller's.
+    template <class T>
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, T patternSetupData, int correctIndex,
+                                                                           const CommonSpriteMaster& correctCommonSpriteMaster,
+                                                                           std::vector<const CommonSpriteMaster*> choiceCommonSpriteMasters,
+                                                                           std::vector<std::string> hideNames, std::vector<int> hideIndexes, bool isKatakana) {
+        auto forced = ChoiceIndexResultDataCreator::Create(setupData.Status(), patternSetupData, correctIndex, choiceCommonSpriteMasters);
+        return SetupCoreAsync(std::move(setupData), CharacterFillCore::MakeResultMaker(std::move(patternSetupData)), std::move(forced), correctIndex,
+                              correctCommonSpriteMaster, std::move(choiceCommonSpriteMasters), std::move(hideNames), std::move(hideIndexes), isKatakana);
+    }
+
+private:
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupCoreAsync(ComprehensionTestWorkPatternSetupData setupData, CharacterFillCore::ResultMaker makeResult,
+                                                                               ComprehensionTestWorkPatternSetupReturnData forced, int correctIndex,
+                                                                               const CommonSpriteMaster& correctCommonSpriteMaster,
+                                                                               std::vector<const CommonSpriteMaster*> choices, std::vector<std::string> hideNames,
+                                                                               std::vector<int> hideIndexes, bool isKatakana);
+    Platform::Task<> AnswerAsync(std::shared_ptr<CharacterFillCore::Question> question, int index);
+
+    Platform::Ref<ChoiceButtonComponent> m_choiceButtonSource;
+    float m_layoutSpacing = 5.5f;
+
+public:
+    PLATFORM_FIELDS(CharacterFillControllerCore4, m_choiceButtonSource, m_layoutSpacing)
+};
+
+class CharacterFillControllerCore5 final : public Sorvel::CacheableBehaviour {
+public:
+    template <class T>
+    Platform::Task<ComprehensionTestWorkPatternSetupReturnData> SetupAsync(ComprehensionTestWorkPatternSetupData setupData, T patternSetupData, int correctIndex,
+                                                                           const CommonSpriteMaster& commonSpriteMaster, bool isKatakana, int hideIndex,
+                                                                           std::vector<std::string> choiceCharacters) {
+        if (correctIndex < 0 || correctIndex >= static_cast<int>(choiceCharacters.size())) throw Platform::ArgumentOutOfRangeException("correctIndex");
+        const std::string correct = choiceCharacters[static_cast<size_t>(correctIndex)];
+        co_await PrepareAsync(setupData, commonSpriteMaster, isKatakana, hideIndex, choiceCharacters);
+        WriteFillControllerCore1* core = m_coreController.Get();
+        if (!core) throw Platform::NullReferenceException("CharacterFillControllerCore5 has no write core");
+        co_return co_await core->SetupAsync(std::move(setupData), std::move(patternSetupData), correctIndex, correct, std::move(choiceCharacters), false);
+    }
+
+private:
+    // Picture, sentence with the aqua ○ and the default title.
+    Platform::Task<> PrepareAsync(const ComprehensionTestWorkPatternSetupData& setupData, const CommonSpriteMaster& commonSpriteMaster, bool isKatakana,
+                                  int hideIndex, const std::vector<std::string>& choiceCharacters);
+
+    Platform::Ref<WriteFillControllerCore1> m_coreController;
+    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
+    Platform::Ref<WriteSentenceText> m_writeSentenceText;
+
+public:
+    PLATFORM_FIELDS(CharacterFillControllerCore5, m_coreController, m_spriteRenderer, m_writeSentenceText)
+};
+
+}  // namespace MyProject
