@@ -221,6 +221,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"clock_basic_1", "WorkMixScene", &ClockBasicFinders::ClockAmongThings},
         {"clock_basic_2", "WorkMixScene", &ClockBasicFinders::RightDial},
         {"clock_basic_3", "WorkMixScene", &ClockBasicFinders::RightDrawnClock},
+        {"clock_basic_4", "WorkMixScene", &ClockBasicFinders::HiddenNumeral},
+        {"clock_basic_5", "WorkMixScene", &ClockBasicFinders::RightlyMovingHands},
     };
     return works;
 }

@@ -23,11 +23,17 @@ BASIC_WORKS = [
      "すうじが  ただしく  ならんだ  とけいを  えらぼう", 851, 2),
     ("clock_basic_3", "clock_basic_3_1", "ClockBasic3.template.json", "ただしい\nとけい",
      "おかしな  ところの  ない  とけいを  えらぼう", 852, 2),
+    ("clock_basic_4", "clock_basic_4_1", "ClockBasic4.template.json", "かくれた\nすうじ",
+     "まるに  はいる  とけいの  すうじを  えらぼう", 853, 2),
+    ("clock_basic_5", "clock_basic_5_1", "ClockBasic5.template.json", "はりの\nうごき",
+     "はりが  ただしく  うごく  とけいを  えらぼう", 854, 3),
 ]
 # The header voices these screens speak.
 HEADER_VOICES = {
     "work_header_2/011_work_header_2": "ただしい  とけいは  どちらかな？",
+    "work_header_2/012_work_header_2": "まるに  はいる  すうじを  えらんでね",
     "work_header_2/016_work_header_2": "とけいを  えらんでね",
+    "work_header_2/017_work_header_2": "はりの  うごきが  ただしい  とけいは  どちらかな？",
 }
 
 

@@ -1,13 +1,18 @@
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockBasicFinders.h"
 
 #include <algorithm>
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
+#include "Platform/UI/UITestInput.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberButton.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockBasic/ClockBasic1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockBasic/ClockBasic3Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockBasic/ClockBasic4Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockBasic/ClockBasic5Controller.h"
 
 namespace MyProject::ClockBasicFinders {
 
@@ -24,6 +29,23 @@ bool HasRightDial(const ClockWithNumberButton* button) {
     for (size_t i = 0; i < renderers.size(); ++i)
         if (renderers[i]->sprite() != numbers->NumberSpriteSetting().GetSprite(static_cast<int>(i) + 1)) return false;
     return true;
+}
+
+// Degrees about the view axis, within [0, 360).
+float Turn(float degrees) {
+    const float d = std::fmod(degrees, 360.0f);
+    return d < 0 ? d + 360.0f : d;
+}
+bool SameTurn(float a, float b) {
+    const float d = std::fabs(Turn(a) - Turn(b));
+    return std::min(d, 360.0f - d) < 0.5f;
+}
+float AngleZ(Platform::Node* node) { return glm::degrees(glm::eulerAngles(node->LocalRotation()).z); }
+
+bool MovesRightly(ClockBasic5::ClockPanel* panel) {
+    const float minute = panel->Minute();
+    return SameTurn(AngleZ(panel->LongHand()->GetNode()), ClockLongHand::GetEulerAngleZ(minute)) &&
+           SameTurn(AngleZ(panel->ShortHand()->GetNode()), ClockShortHand::GetEulerAngleZ(minute));
 }
 
 template <class Keep>
@@ -61,6 +83,39 @@ WorkPlayerSupport::AnswerFinder RightDrawnClock() {
         return nullptr;
     };
     return {[find](Platform::Node* task) { return find(task, true); }, [find](Platform::Node* task) { return find(task, false); }};
+}
+
+WorkPlayerSupport::AnswerFinder HiddenNumeral() {
+    auto find = [](Platform::Node* task, bool isRight) -> Platform::Node* {
+        int hidden = 0;
+        for (auto* number : task->GetComponentsInChildren<ClockBasic4::ClockNumber>())
+            if (number->IsHidden()) hidden = number->Number();
+        if (hidden == 0) return nullptr;
+        for (auto* button : task->GetComponentsInChildren<NumberButton>())
+            if ((button->NumberText()->text() == std::to_string(hidden)) == isRight) return button->GetNode();
+        return nullptr;
+    };
+    return {[find](Platform::Node* task) { return find(task, true); }, [find](Platform::Node* task) { return find(task, false); }};
+}
+
+WorkPlayerSupport::AnswerFinder RightlyMovingHands() {
+    // A wrong mover may pass through the right places for a frame (a stuck long hand at each full
+    // hour): a target only while exactly one clock stands right.
+    auto find = [](Platform::Node* task, bool isRight) -> Platform::Node* {
+        Platform::Node* right = nullptr;
+        Platform::Node* wrong = nullptr;
+        for (auto* panel : task->GetComponentsInChildren<ClockBasic5::ClockPanel>()) (MovesRightly(panel) ? right : wrong) = panel->GetNode();
+        return right && wrong ? (isRight ? right : wrong) : nullptr;
+    };
+    WorkPlayerSupport::AnswerFinder finder{[find](Platform::Node* task) { return find(task, true); },
+                                           [find](Platform::Node* task) { return find(task, false); }};
+    finder.answer = [find](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        Platform::Node* target = nullptr;
+        if (!player.WaitUntil([&] { return (target = find(task, isRight)) != nullptr; }, 10, "one clock moving rightly")) return false;
+        Platform::UITestInput::Tap(target);
+        return true;
+    };
+    return finder;
 }
 
 }  // namespace MyProject::ClockBasicFinders

@@ -9,5 +9,9 @@ WorkPlayerSupport::AnswerFinder ClockAmongThings();
 WorkPlayerSupport::AnswerFinder RightDial();
 // The right drawn clock: the shown clock named "Right" in the template.
 WorkPlayerSupport::AnswerFinder RightDrawnClock();
+// The hidden numeral: the number button that shows the numeral under the circle.
+WorkPlayerSupport::AnswerFinder HiddenNumeral();
+// The right running clock: the panel whose hands stand where its own clock time puts them.
+WorkPlayerSupport::AnswerFinder RightlyMovingHands();
 
 }  // namespace MyProject::ClockBasicFinders
