@@ -223,6 +223,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"clock_basic_3", "WorkMixScene", &ClockBasicFinders::RightDrawnClock},
         {"clock_basic_4", "WorkMixScene", &ClockBasicFinders::HiddenNumeral},
         {"clock_basic_5", "WorkMixScene", &ClockBasicFinders::RightlyMovingHands},
+        {"clock_sentence_1", "WorkMixScene", &ClockBasicFinders::TimeOfTheSentence},
     };
     return works;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the basic clock works: their pattern rows, missions, catalogue rows, menu folder and title
-voices. These works have no task table: a task follows from its task id and number. Run again after
+"""Writes the basic clock works and the clock sentence work: the sentence work's task rows and
+sentences, and the works' pattern rows, missions, catalogue rows, menu folder and title voices (the
+basic works have no task table: a task follows from its task id and number). Run again after
 editing the lists below; rows of these works are replaced, everything else in the tables is kept. Then
 run `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
 
@@ -10,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import write_work_rows  # noqa: E402
+from work_rows import MASTER, save, task_ids, write_work_rows  # noqa: E402
 
 BASIC_FOLDER = "clock_works_3"
 BASIC_FOLDER_TITLE = "とけいを\nしろう"
@@ -27,17 +28,57 @@ BASIC_WORKS = [
      "まるに  はいる  とけいの  すうじを  えらぼう", 853, 2),
     ("clock_basic_5", "clock_basic_5_1", "ClockBasic5.template.json", "はりの\nうごき",
      "はりが  ただしく  うごく  とけいを  えらぼう", 854, 3),
+    ("clock_sentence_1", "clock_sentence_1_1", "ClockSentence1.template.json", "なんじに\nなるかな",
+     "ぶんしょうを  よんで  あう  とけいを  えらぼう", 855, 4),
 ]
+
+# Sentences: (id, creator, sentence). Creators: 1 hours later, 2 hours earlier, 3 minutes later,
+# 4 minutes earlier, 5 five minutes before the hour. {0} the starting time, {1} the difference, {2}
+# the minute reading.
+SENTENCES = [
+    (1, 1, "いまは  {0}です。\n{1}じかん  たつと  なんじかな？"),
+    (2, 1, "{0}に  こうえんへ  いきました。\n{1}じかん  あそんで  かえったのは  なんじかな？"),
+    (3, 2, "いまは  {0}です。\n{1}じかん  まえは  なんじかな？"),
+    (4, 2, "{0}に  いえに  つきました。\n{1}じかん  まえに  でかけたのは  なんじかな？"),
+    (5, 3, "いまは  {0}です。\n{1}{2}  たつと  なんじ  なんぷんかな？"),
+    (6, 3, "{0}に  おやつを  たべはじめました。\n{1}{2}で  たべおわったのは  なんじ  なんぷんかな？"),
+    (7, 4, "いまは  {0}です。\n{1}{2}  まえは  なんじ  なんぷんかな？"),
+    (8, 4, "{0}に  えきに  つきました。\n{1}{2}  まえに  いえを  でたのは  なんじ  なんぷんかな？"),
+    (9, 5, "{0}の  5ふん  まえは  なんじ  なんぷんかな？"),
+    (10, 5, "{0}に  ばすが  きます。\nその  5ふん  まえは  なんじ  なんぷんかな？"),
+]
+# Tasks by mission: (sentence ids, differences, how far below and above the right value a wrong one may lie).
+SENTENCE_MISSIONS = [
+    ([1, 2], [1, 2], 2, 2), ([1, 2], [2, 3, 4], 3, 3), ([3, 4], [1, 2], 2, 2), ([3, 4], [2, 3, 4], 3, 3),
+    ([1, 2, 3, 4], [1, 2, 3, 4, 5], 3, 3),
+    ([5, 6], [5, 10], 10, 10), ([5, 6], [10, 15, 20], 15, 15), ([7, 8], [5, 10, 15], 10, 10), ([9, 10], [], 0, 0),
+    ([5, 6, 7, 8, 9, 10], [5, 10, 15, 20], 15, 15),
+]
+
+
+def sentence_rows():
+    rows = []
+    for mission, (ids, deltas, low, high) in enumerate(SENTENCE_MISSIONS, start=1):
+        rows += [{"a": task_id, "b": ids, "c": deltas, "d": low, "e": high} for task_id in task_ids(mission)]
+    return {"source": "written for this project: the clock sentence tasks, one per task of each mission", "m_all": rows}
+
+
+def sentence_patterns():
+    return {"source": "written for this project: the clock sentences",
+            "m_all": [{"a": i, "b": creator, "c": text} for i, creator, text in SENTENCES]}
 # The header voices these screens speak.
 HEADER_VOICES = {
     "work_header_2/011_work_header_2": "ただしい  とけいは  どちらかな？",
     "work_header_2/012_work_header_2": "まるに  はいる  すうじを  えらんでね",
     "work_header_2/016_work_header_2": "とけいを  えらんでね",
     "work_header_2/017_work_header_2": "はりの  うごきが  ただしい  とけいは  どちらかな？",
+    "work_header_2/449_work_header_2": "ぶんしょうに  あう  とけいを  えらんでね",
 }
 
 
 def main():
+    save(MASTER / "work_clock_sentence_1.json", sentence_rows())
+    save(MASTER / "work_clock_sentence_1_sentence_pattern.json", sentence_patterns())
     write_work_rows(BASIC_WORKS, "とけい", BASIC_FOLDER, BASIC_FOLDER_TITLE, HEADER_VOICES)
 
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
+#include "Base/Scripts/Master/ClockMaster/ClockMaster.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/UITestInput.h"
@@ -13,6 +15,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockBasic/ClockBasic3Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockBasic/ClockBasic4Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockBasic/ClockBasic5Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockSentence/ClockSentence1Controller.h"
 
 namespace MyProject::ClockBasicFinders {
 
@@ -46,6 +49,20 @@ bool MovesRightly(ClockBasic5::ClockPanel* panel) {
     const float minute = panel->Minute();
     return SameTurn(AngleZ(panel->LongHand()->GetNode()), ClockLongHand::GetEulerAngleZ(minute)) &&
            SameTurn(AngleZ(panel->ShortHand()->GetNode()), ClockShortHand::GetEulerAngleZ(minute));
+}
+
+// The reading the sentence asks for, "" when it names no time.
+std::string SentenceAnswer(const std::string& sentence) {
+    std::smatch start;
+    if (!std::regex_search(sentence, start, std::regex("([0-9]+)じ(([0-9]+)(ふん|ぷん))?"))) return "";
+    const std::string rest = start.suffix().str();
+    int total = std::stoi(start[1].str()) * 60 + (start[3].matched ? std::stoi(start[3].str()) : 0);
+    std::smatch delta;
+    int by = 0;
+    if (std::regex_search(rest, delta, std::regex("([0-9]+)じかん"))) by = std::stoi(delta[1].str()) * 60;
+    else if (std::regex_search(rest, delta, std::regex("([0-9]+)(ふん|ぷん)"))) by = std::stoi(delta[1].str());
+    total += rest.find("まえ") == std::string::npos ? by : -by;
+    return ClockMaster::CreateByMinute(total / 60, total % 60).FullWidthText();
 }
 
 template <class Keep>
@@ -116,6 +133,18 @@ WorkPlayerSupport::AnswerFinder RightlyMovingHands() {
         return true;
     };
     return finder;
+}
+
+WorkPlayerSupport::AnswerFinder TimeOfTheSentence() {
+    auto find = [](Platform::Node* task, bool isRight) -> Platform::Node* {
+        const auto* sentence = task->GetComponent<ClockSentence1Controller>();
+        if (!sentence || !sentence->m_sentenceText) return nullptr;
+        const std::string asked = SentenceAnswer(sentence->m_sentenceText->text());
+        for (auto* button : task->GetComponentsInChildren<ClockWithNumberButton>())
+            if ((button->GetNode()->Find("Name")->GetComponent<Platform::TextMesh>()->text() == asked) == isRight) return button->GetNode();
+        return nullptr;
+    };
+    return {[find](Platform::Node* task) { return find(task, true); }, [find](Platform::Node* task) { return find(task, false); }};
 }
 
 }  // namespace MyProject::ClockBasicFinders

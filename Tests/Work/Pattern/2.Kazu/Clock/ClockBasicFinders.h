@@ -14,4 +14,8 @@ WorkPlayerSupport::AnswerFinder HiddenNumeral();
 // The right running clock: the panel whose hands stand where its own clock time puts them.
 WorkPlayerSupport::AnswerFinder RightlyMovingHands();
 
+// The sentence's time: the clock whose label reads the starting time of the sentence moved by its
+// difference (hours or minutes, later unless the sentence says まえ).
+WorkPlayerSupport::AnswerFinder TimeOfTheSentence();
+
 }  // namespace MyProject::ClockBasicFinders
