@@ -224,6 +224,10 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"clock_basic_4", "WorkMixScene", &ClockBasicFinders::HiddenNumeral},
         {"clock_basic_5", "WorkMixScene", &ClockBasicFinders::RightlyMovingHands},
         {"clock_sentence_1", "WorkMixScene", &ClockBasicFinders::TimeOfTheSentence},
+        {"clock_analog_order_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"clock_analog_order_maze_2", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"clock_digital_order_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"clock_digital_order_maze_2", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
     };
     return works;
 }

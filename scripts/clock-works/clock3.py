@@ -15,6 +15,8 @@ from work_rows import MASTER, save, task_ids, write_work_rows  # noqa: E402
 
 BASIC_FOLDER = "clock_works_3"
 BASIC_FOLDER_TITLE = "とけいを\nしろう"
+MAZE_FOLDER = "clock_mazes"
+MAZE_FOLDER_TITLE = "とけいの\nめいろ"
 
 # (work id, pattern id, template, title, description, voice number, level)
 BASIC_WORKS = [
@@ -31,6 +33,38 @@ BASIC_WORKS = [
     ("clock_sentence_1", "clock_sentence_1_1", "ClockSentence1.template.json", "なんじに\nなるかな",
      "ぶんしょうを  よんで  あう  とけいを  えらぼう", 855, 4),
 ]
+
+MAZE_WORKS = [
+    ("clock_analog_order_maze_1", "clock_analog_order_maze_1_1", "ClockAnalogOrderMaze1.template.json", "じゅんばん\nめいろ",
+     "1じかんずつ  すすむ  とけいを  なぞろう", 860, 3),
+    ("clock_analog_order_maze_2", "clock_analog_order_maze_2_1", "ClockAnalogOrderMaze2.template.json", "5ふんずつ\nめいろ",
+     "5ふんずつ  すすむ  とけいを  なぞろう", 861, 4),
+    ("clock_digital_order_maze_1", "clock_digital_order_maze_1_1", "ClockDigitalOrderMaze1.template.json", "でじたる\nじゅんばん",
+     "1じかんずつ  すすむ  でじたるどけいを  なぞろう", 862, 3),
+    ("clock_digital_order_maze_2", "clock_digital_order_maze_2_1", "ClockDigitalOrderMaze2.template.json", "でじたる\n5ふんずつ",
+     "5ふんずつ  すすむ  でじたるどけいを  なぞろう", 863, 4),
+]
+# Order mazes by mission: (columns, rows, start hour, half past) and (columns, rows, start minute); a
+# road through every cell stays within the twelve hours (minutes 0 to 55).
+ORDER_HOUR_MISSIONS = [(3, 2, 1, False), (3, 2, 4, False), (3, 2, 6, False), (4, 2, 1, False), (4, 2, 3, False),
+                       (3, 2, 1, True), (3, 2, 5, True), (4, 2, 2, True), (3, 3, 1, False), (3, 3, 3, True)]
+ORDER_MINUTE_MISSIONS = [(3, 2, 0), (3, 2, 10), (3, 2, 20), (3, 2, 30), (4, 2, 0), (4, 2, 10), (4, 2, 20), (3, 3, 0), (3, 3, 5), (3, 3, 15)]
+
+
+def order_hour_rows():
+    rows = []
+    for mission, (column, row, start, half) in enumerate(ORDER_HOUR_MISSIONS, start=1):
+        rows += [{"a": t, "b": column, "c": row, "d": start, "e": half} for t in task_ids(mission)]
+    return {"source": "written for this project: the clock order maze tasks by hours", "m_all": rows}
+
+
+def order_minute_rows():
+    rows = []
+    for mission, (column, row, start) in enumerate(ORDER_MINUTE_MISSIONS, start=1):
+        # The hour moves on from task to task, so a mission shows several hours.
+        rows += [{"a": t, "b": column, "c": row, "d": (t * 5) % 12 + 1, "e": start} for t in task_ids(mission)]
+    return {"source": "written for this project: the clock order maze tasks by five minutes", "m_all": rows}
+
 
 # Sentences: (id, creator, sentence). Creators: 1 hours later, 2 hours earlier, 3 minutes later,
 # 4 minutes earlier, 5 five minutes before the hour. {0} the starting time, {1} the difference, {2}
@@ -67,6 +101,10 @@ def sentence_patterns():
     return {"source": "written for this project: the clock sentences",
             "m_all": [{"a": i, "b": creator, "c": text} for i, creator, text in SENTENCES]}
 # The header voices these screens speak.
+MAZE_HEADER_VOICES = {
+    "work_header_2/553_work_header_2": "から  1じかんずつ  すすんだ  とけいを  じゅんばんに  なぞって  ゴールまで  すすもう",
+    "work_header_2/554_work_header_2": "から  5ふんずつ  すすんだ  とけいを  じゅんばんに  なぞって  ゴールまで  すすもう",
+}
 HEADER_VOICES = {
     "work_header_2/011_work_header_2": "ただしい  とけいは  どちらかな？",
     "work_header_2/012_work_header_2": "まるに  はいる  すうじを  えらんでね",
@@ -79,7 +117,12 @@ HEADER_VOICES = {
 def main():
     save(MASTER / "work_clock_sentence_1.json", sentence_rows())
     save(MASTER / "work_clock_sentence_1_sentence_pattern.json", sentence_patterns())
+    for name in ("work_clock_analog_order_maze_1", "work_clock_digital_order_maze_1"):
+        save(MASTER / f"{name}.json", order_hour_rows())
+    for name in ("work_clock_analog_order_maze_2", "work_clock_digital_order_maze_2"):
+        save(MASTER / f"{name}.json", order_minute_rows())
     write_work_rows(BASIC_WORKS, "とけい", BASIC_FOLDER, BASIC_FOLDER_TITLE, HEADER_VOICES)
+    write_work_rows(MAZE_WORKS, "とけい", MAZE_FOLDER, MAZE_FOLDER_TITLE, MAZE_HEADER_VOICES)
 
 
 if __name__ == "__main__":
