@@ -35,6 +35,18 @@ BASIC_WORKS = [
 ]
 
 MAZE_WORKS = [
+    ("clock_analog_maze_1", "clock_analog_maze_1_1", "ClockAnalogMaze1.template.json", "なんじの\nめいろ",
+     "いわれた  じかんの  とけいを  なぞろう", 856, 3),
+    ("clock_analog_maze_2", "clock_analog_maze_2_1", "ClockAnalogMaze2.template.json", "なんぷんの\nめいろ",
+     "いわれた  なんじ  なんぷんの  とけいを  なぞろう", 857, 4),
+    ("clock_analog_maze_3", "clock_analog_maze_3_1", "ClockAnalogMaze3.template.json", "ながい\nはりの  めいろ",
+     "ながい  はりが  おなじ  ところを  さす  とけいを  なぞろう", 858, 4),
+    ("clock_analog_maze_4", "clock_analog_maze_4_1", "ClockAnalogMaze4.template.json", "みじかい\nはりの  めいろ",
+     "みじかい  はりが  おなじ  じを  さす  とけいを  なぞろう", 859, 4),
+    ("clock_digital_maze_1", "clock_digital_maze_1_1", "ClockDigitalMaze1.template.json", "でじたる\nなんじ",
+     "いわれた  じかんの  でじたるどけいを  なぞろう", 864, 3),
+    ("clock_digital_maze_2", "clock_digital_maze_2_1", "ClockDigitalMaze2.template.json", "でじたる\nなんぷん",
+     "いわれた  なんじ  なんぷんの  でじたるどけいを  なぞろう", 865, 4),
     ("clock_analog_order_maze_1", "clock_analog_order_maze_1_1", "ClockAnalogOrderMaze1.template.json", "じゅんばん\nめいろ",
      "1じかんずつ  すすむ  とけいを  なぞろう", 860, 3),
     ("clock_analog_order_maze_2", "clock_analog_order_maze_2_1", "ClockAnalogOrderMaze2.template.json", "5ふんずつ\nめいろ",
@@ -44,6 +56,43 @@ MAZE_WORKS = [
     ("clock_digital_order_maze_2", "clock_digital_order_maze_2_1", "ClockDigitalOrderMaze2.template.json", "でじたる\n5ふんずつ",
      "5ふんずつ  すすむ  でじたるどけいを  なぞろう", 863, 4),
 ]
+ALL_HOURS = list(range(1, 13))
+ALL_MINUTES = list(range(0, 60, 5))
+# The stored grids by mission: 3 by 3, then 4 by 3, then 4 by 4.
+MAZE_GRIDS = [(3, 3)] * 3 + [(4, 3)] * 4 + [(4, 4)] * 3
+# Hour mazes by mission: (hours asked, half past, only the hours next to it off the road).
+HOUR_MAZE_MISSIONS = [([1, 2, 3, 4], False, False), ([5, 6, 7, 8], False, False), ([9, 10, 11, 12], False, False),
+                      (ALL_HOURS, False, True), (ALL_HOURS, False, True), ([1, 2, 3, 4, 5, 6], True, False),
+                      ([7, 8, 9, 10, 11, 12], True, False), (ALL_HOURS, True, True), (ALL_HOURS, False, True), (ALL_HOURS, True, True)]
+# Minute mazes by mission: (minutes asked, only the minutes next to it off the road).
+MINUTE_MAZE_MISSIONS = [([5, 10, 15], False), ([20, 25, 30], False), ([35, 40, 45], False), ([50, 55, 0], False),
+                        (ALL_MINUTES, False), ([5, 10, 15, 20], True), ([25, 30, 35, 40], True), ([45, 50, 55, 0], True),
+                        (ALL_MINUTES, True), (ALL_MINUTES, True)]
+
+
+def maze_rows(fields_of):
+    rows = []
+    for mission in range(1, 11):
+        column, row = MAZE_GRIDS[mission - 1]
+        rows += [dict({"a": t, "b": column, "c": row}, **fields_of(mission)) for t in task_ids(mission)]
+    return {"source": "written for this project: the clock maze tasks, one per task of each mission", "m_all": rows}
+
+
+def hour_maze(mission):
+    hours, half, near = HOUR_MAZE_MISSIONS[mission - 1]
+    return {"d": hours, "e": half, "f": near}
+
+
+def minute_maze(mission):
+    return {"d": ALL_HOURS, "e": MINUTE_MAZE_MISSIONS[mission - 1][0]}
+
+
+def hand_maze(mission, asks_minutes):
+    minutes, near = MINUTE_MAZE_MISSIONS[mission - 1]
+    hours = HOUR_MAZE_MISSIONS[mission - 1][0]
+    return {"d": ALL_HOURS, "e": minutes, "f": near} if asks_minutes else {"d": hours, "e": ALL_MINUTES, "f": HOUR_MAZE_MISSIONS[mission - 1][2]}
+
+
 # Order mazes by mission: (columns, rows, start hour, half past) and (columns, rows, start minute); a
 # road through every cell stays within the twelve hours (minutes 0 to 55).
 ORDER_HOUR_MISSIONS = [(3, 2, 1, False), (3, 2, 4, False), (3, 2, 6, False), (4, 2, 1, False), (4, 2, 3, False),
@@ -102,6 +151,10 @@ def sentence_patterns():
             "m_all": [{"a": i, "b": creator, "c": text} for i, creator, text in SENTENCES]}
 # The header voices these screens speak.
 MAZE_HEADER_VOICES = {
+    "work_header_2/555_work_header_2": "の  とけいを  なぞって  ゴールまで  すすもう",
+    "work_header_2/556_work_header_2": "ながい  はりが",
+    "work_header_2/557_work_header_2": "を  さしている  とけいを  なぞって  ゴールまで  すすもう",
+    "work_header_2/558_work_header_2": "みじかい  はりが",
     "work_header_2/553_work_header_2": "から  1じかんずつ  すすんだ  とけいを  じゅんばんに  なぞって  ゴールまで  すすもう",
     "work_header_2/554_work_header_2": "から  5ふんずつ  すすんだ  とけいを  じゅんばんに  なぞって  ゴールまで  すすもう",
 }
@@ -117,6 +170,12 @@ HEADER_VOICES = {
 def main():
     save(MASTER / "work_clock_sentence_1.json", sentence_rows())
     save(MASTER / "work_clock_sentence_1_sentence_pattern.json", sentence_patterns())
+    save(MASTER / "work_clock_analog_maze_1.json", maze_rows(hour_maze))
+    save(MASTER / "work_clock_digital_maze_1.json", maze_rows(hour_maze))
+    save(MASTER / "work_clock_analog_maze_2.json", maze_rows(minute_maze))
+    save(MASTER / "work_clock_analog_maze_3.json", maze_rows(lambda m: hand_maze(m, True)))
+    save(MASTER / "work_clock_analog_maze_4.json", maze_rows(lambda m: hand_maze(m, False)))
+    save(MASTER / "work_clock_digital_maze_2.json", maze_rows(lambda m: dict(minute_maze(m), f=ALL_MINUTES)))
     for name in ("work_clock_analog_order_maze_1", "work_clock_digital_order_maze_1"):
         save(MASTER / f"{name}.json", order_hour_rows())
     for name in ("work_clock_analog_order_maze_2", "work_clock_digital_order_maze_2"):
