@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <regex>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
@@ -65,6 +66,11 @@ std::string SentenceAnswer(const std::string& sentence) {
     return ClockMaster::CreateByMinute(total / 60, total % 60).FullWidthText();
 }
 
+// The right and the wrong target from one search.
+WorkPlayerSupport::AnswerFinder Both(std::function<Platform::Node*(Platform::Node*, bool)> find) {
+    return {[find](Platform::Node* task) { return find(task, true); }, [find](Platform::Node* task) { return find(task, false); }};
+}
+
 template <class Keep>
 Platform::Node* First(Platform::Node* task, Keep keep) {
     for (auto* button : task->GetComponentsInChildren<SpriteButtonWithCheckmark>())
@@ -81,7 +87,7 @@ WorkPlayerSupport::AnswerFinder ClockAmongThings() {
             return IsClockName(label->text()) == isRight;
         });
     };
-    return {[find](Platform::Node* task) { return find(task, true); }, [find](Platform::Node* task) { return find(task, false); }};
+    return Both(find);
 }
 
 WorkPlayerSupport::AnswerFinder RightDial() {
@@ -90,7 +96,7 @@ WorkPlayerSupport::AnswerFinder RightDial() {
             if (HasRightDial(button) == isRight) return button->GetNode();
         return nullptr;
     };
-    return {[find](Platform::Node* task) { return find(task, true); }, [find](Platform::Node* task) { return find(task, false); }};
+    return Both(find);
 }
 
 WorkPlayerSupport::AnswerFinder RightDrawnClock() {
@@ -99,7 +105,7 @@ WorkPlayerSupport::AnswerFinder RightDrawnClock() {
             if ((clock->GetNode()->Name() == "Right") == isRight) return clock->GetNode();
         return nullptr;
     };
-    return {[find](Platform::Node* task) { return find(task, true); }, [find](Platform::Node* task) { return find(task, false); }};
+    return Both(find);
 }
 
 WorkPlayerSupport::AnswerFinder HiddenNumeral() {
@@ -112,7 +118,7 @@ WorkPlayerSupport::AnswerFinder HiddenNumeral() {
             if ((button->NumberText()->text() == std::to_string(hidden)) == isRight) return button->GetNode();
         return nullptr;
     };
-    return {[find](Platform::Node* task) { return find(task, true); }, [find](Platform::Node* task) { return find(task, false); }};
+    return Both(find);
 }
 
 WorkPlayerSupport::AnswerFinder RightlyMovingHands() {
@@ -124,8 +130,7 @@ WorkPlayerSupport::AnswerFinder RightlyMovingHands() {
         for (auto* panel : task->GetComponentsInChildren<ClockBasic5::ClockPanel>()) (MovesRightly(panel) ? right : wrong) = panel->GetNode();
         return right && wrong ? (isRight ? right : wrong) : nullptr;
     };
-    WorkPlayerSupport::AnswerFinder finder{[find](Platform::Node* task) { return find(task, true); },
-                                           [find](Platform::Node* task) { return find(task, false); }};
+    WorkPlayerSupport::AnswerFinder finder = Both(find);
     finder.answer = [find](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
         Platform::Node* target = nullptr;
         if (!player.WaitUntil([&] { return (target = find(task, isRight)) != nullptr; }, 10, "one clock moving rightly")) return false;
@@ -144,7 +149,7 @@ WorkPlayerSupport::AnswerFinder TimeOfTheSentence() {
             if ((button->GetNode()->Find("Name")->GetComponent<Platform::TextMesh>()->text() == asked) == isRight) return button->GetNode();
         return nullptr;
     };
-    return {[find](Platform::Node* task) { return find(task, true); }, [find](Platform::Node* task) { return find(task, false); }};
+    return Both(find);
 }
 
 }  // namespace MyProject::ClockBasicFinders
