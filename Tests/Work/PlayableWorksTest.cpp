@@ -27,6 +27,7 @@
 #include "Tests/Work/Pattern/1.Moji/Hiragana/CharacterFillWorkFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockWorkFinders.h"
+#include "Tests/Work/Pattern/2.Kazu/Clock/ClockBasicFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
 namespace MyProject {
@@ -217,6 +218,22 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_many_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
         {"number_addition_up_to_hundred_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"number_subtract_less_than_4", "WorkMixScene", &NumberSubtractWorkFinders::CardsOntoLargerPanels},
+        {"clock_basic_1", "WorkMixScene", &ClockBasicFinders::ClockAmongThings},
+        {"clock_basic_2", "WorkMixScene", &ClockBasicFinders::RightDial},
+        {"clock_basic_3", "WorkMixScene", &ClockBasicFinders::RightDrawnClock},
+        {"clock_basic_4", "WorkMixScene", &ClockBasicFinders::HiddenNumeral},
+        {"clock_basic_5", "WorkMixScene", &ClockBasicFinders::RightlyMovingHands},
+        {"clock_sentence_1", "WorkMixScene", &ClockBasicFinders::TimeOfTheSentence},
+        {"clock_analog_order_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"clock_analog_order_maze_2", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"clock_digital_order_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"clock_digital_order_maze_2", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"clock_analog_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"clock_analog_maze_2", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"clock_analog_maze_3", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"clock_analog_maze_4", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"clock_digital_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"clock_digital_maze_2", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
     };
     return works;
 }

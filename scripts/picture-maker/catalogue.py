@@ -105,6 +105,8 @@ ROWS = [
     ("📄", "かみ", 9, True, "#f2f2f2"), ("📓", "のーと", 9, True, "#4a8fd8"),
     # Moved here when its place became the umbrella of the colour works.
     ("🌱", "ふたば", 7, True, "#7cb342"),
+    # Clocks for the find-the-clock work, beside the alarm clock and the watch.
+    ("🕰", "おきどけい", 9, False, "#c9843f"), ("⏳", "すなどけい", 9, False, "#d9a54a"), ("⏱", "すとっぷうぉっち", 9, False, "#9aa3ad"),
 ]
 
 # One thing drawn in several colours, for the works that split a group by colour: the row of the id

@@ -14,6 +14,8 @@ class Sprite;
 namespace MyProject {
 
 class ClockWithNumberButton;
+class IWorkMixScene;
+class WorkVoicePlayer;
 
 // What the clock cores share while they build their screen.
 namespace ClockCoreSetup {
@@ -30,6 +32,13 @@ Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>> LoadFacesAndVoice
 // Button i gets face i and time i; a tap starts onClickAsync(i) without waiting for it.
 void SetupButtons(const std::vector<ClockWithNumberButton*>& buttons, const std::vector<std::shared_ptr<Platform::Sprite>>& faces,
                   const std::vector<ClockTime>& times, std::function<Platform::Task<>(int)> onClickAsync);
+
+// The answer to a tap on clock index of a choice: its label pops, the verdict's sound and feedback,
+// its time read aloud; a miss when wrong, or its numerals marked, the checkmark, the voice's end, one
+// second and the host's answer. A tap block holds from the first step to the end.
+Platform::Task<> AnswerAsync(const Platform::Component* owner, IWorkMixScene& scene, WorkVoicePlayer& voicePlayer,
+                             std::vector<ClockWithNumberButton*> buttons, std::vector<ClockTime> times, ClockTime correct, int index,
+                             std::string blockReason);
 
 }  // namespace ClockCoreSetup
 

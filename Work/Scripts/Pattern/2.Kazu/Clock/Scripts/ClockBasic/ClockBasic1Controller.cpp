@@ -1,0 +1,97 @@
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockBasic/ClockBasic1Controller.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteCategoryMasterTable.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterExtensionMethods.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
+#include "Base/Scripts/System/CommonSpriteLoader/CommonSpriteLoader.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Platform/Diagnostics/Exceptions.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
+#include "Work/Scripts/Common/Common/UsedValues/ExcludeCommonSpriteInChieManager.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockBasic/ClockBasicAnswer.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(ClockBasic1Controller, ClockBasic1Controller);
+
+namespace {
+constexpr int kThingsCategoryId = 9;
+
+bool IsClock(const CommonSpriteMaster& row) {
+    return std::any_of(ClockBasic1Controller::CLOCK_NAMES.begin(), ClockBasic1Controller::CLOCK_NAMES.end(),
+                       [&](const char* name) { return row.Name() == name; });
+}
+}  // namespace
+
+struct ClockBasic1Controller::AnswerContext {
+    IWorkMixScene* scene = nullptr;
+    std::shared_ptr<WorkVoicePlayer> voicePlayer;
+    Pictures pictures;
+    std::vector<SpriteButtonWithCheckmark*> buttons;
+};
+
+ClockBasic1Controller::Pictures ClockBasic1Controller::ChoosePictures(int taskId) {
+    using namespace CommonSpriteMasterExtensionMethods;
+    const char* clockName = CLOCK_NAMES[static_cast<size_t>(((taskId - 1) % 5 + 5) % 5)];
+    const CommonSpriteMaster* right = FindByName(AsPictures(CommonSpriteMasterTable::All()), clockName);
+    if (!right) throw Platform::InvalidOperationException(std::string("clock pictures: the catalogue has no ") + clockName);
+    const CommonSpriteCategoryMaster* things = CommonSpriteCategoryMasterTable::FindBy(kThingsCategoryId);
+    if (!things) throw Platform::InvalidOperationException("clock pictures: the catalogue has no category of things");
+
+    std::vector<const CommonSpriteMaster*> others;
+    for (const CommonSpriteMaster* row : WhereNotByGroup(WhereByCategory(CommonSpriteMasterTable::DistinctAll(), *things), *right))
+        if (!IsClock(*row) && ExcludeCommonSpriteInChieManager::CanUse(*row)) others.push_back(row);
+    const size_t count = taskId <= 5 ? 3 : 5;
+    if (others.size() < count) throw Platform::InvalidOperationException("clock pictures: too few things besides the clocks");
+    Sorvel::EnumerableExtensionMethods::Shuffle(others);
+    others.resize(count);
+    others.push_back(right);
+    Sorvel::EnumerableExtensionMethods::Shuffle(others);
+    return {std::move(others), right};
+}
+
+Platform::Task<> ClockBasic1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    auto context = std::make_shared<AnswerContext>();
+    context->scene = setupData.WorkMixScene();
+    context->voicePlayer = WorkVoicePlayer::Create(this, context->scene);
+    context->pictures = ChoosePictures(setupData.TaskId());
+    const int count = static_cast<int>(context->pictures.Shown.size());
+
+    auto sprites = CommonSpriteLoader::LoadSpritesAndAudioClipsAsync(this, context->pictures.Shown);
+    const CommonLayoutMaster* layout = co_await CommonLayoutLoaderStatic::LoadAsync(count, ColumnRowData(m_maxColumn, m_maxRow));
+    const std::vector<SpritePtr> pictures = co_await std::move(sprites);
+    if (!layout) throw Platform::InvalidOperationException("clock pictures: no layout for " + std::to_string(count) + " pictures");
+
+    context->buttons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_spriteButtonSource.Get(), count, layout->GetLocalPositions(m_layoutSpacing));
+    SpriteButtonWithCheckmarkExtensionMethods::Names names(std::in_place);
+    for (const CommonSpriteMaster* row : context->pictures.Shown) names->push_back(row->Name());
+    SpriteButtonWithCheckmarkExtensionMethods::Setup(context->buttons, names, pictures,
+                                                     SpriteButtonWithCheckmarkExtensionMethods::OnClickAsync(
+                                                         [this, context](int index, SpriteButtonWithCheckmark* button) { return AnswerAsync(context, index, button); }));
+    TweenSequenceInExtensionMethods::TweenSequenceIn(context->buttons);
+    setupData.SetTitleText("<style=em>とけい</style>を  えらんでね", "work_header_2/016_work_header_2.ogg");
+}
+
+Platform::Task<> ClockBasic1Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, int index, SpriteButtonWithCheckmark* button) {
+    auto block = TapBlocker::Block("ClockBasic1.Answer");
+    const CommonSpriteMaster* tapped = context->pictures.Shown.at(static_cast<size_t>(index));
+    co_await context->voicePlayer->PlayAsync(*tapped);
+    TweenTextInOutExtensionMethods::PlayTweenTextInOut(button, context->buttons);
+    co_await ClockBasicAnswer::FinishAsync(this, *context->scene, tapped == context->pictures.Right, button, button, {},
+                                           [context] { return context->voicePlayer->Task(); });
+}
+
+}  // namespace MyProject

@@ -1,0 +1,48 @@
+#pragma once
+#include <string>
+#include <vector>
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Common/ClockUtils.h"
+
+namespace MyProject {
+
+class WorkClockAnalogMaze1Master;
+class WorkClockAnalogMaze2Master;
+class WorkClockAnalogMaze3Master;
+class WorkClockAnalogMaze4Master;
+class WorkClockDigitalMaze1Master;
+class WorkClockDigitalMaze2Master;
+class WorkGridMaze1PatternMaster;
+
+// The problems of the clock mazes: every cell on the stored grid's road shows the asked time (or hand),
+// every other cell a distractor drawn per cell, repeats allowed.
+namespace ClockMaze {
+
+struct Problem {
+    std::vector<ClockTime> Cells;  // one per grid cell, in cell order
+    std::string Title;
+    std::vector<std::string> Voices;
+};
+
+// The two hours a digital hour maze sets beside an hour when only near ones may show.
+const std::vector<int>& DigitalIncorrectHours(int hour);
+
+Problem Create(const WorkClockAnalogMaze1Master& row, const WorkGridMaze1PatternMaster& grid);
+Problem Create(const WorkClockAnalogMaze2Master& row, const WorkGridMaze1PatternMaster& grid);
+Problem Create(const WorkClockAnalogMaze3Master& row, const WorkGridMaze1PatternMaster& grid);
+Problem Create(const WorkClockAnalogMaze4Master& row, const WorkGridMaze1PatternMaster& grid);
+Problem Create(const WorkClockDigitalMaze1Master& row, const WorkGridMaze1PatternMaster& grid);
+Problem Create(const WorkClockDigitalMaze2Master& row, const WorkGridMaze1PatternMaster& grid);
+
+// InvalidOperationException naming the table and the task when a row could leave a task without its
+// asked time or without a distractor: an empty or repeating list, an hour outside 1 to 12, a minute
+// that is no five-minute step from 0 to 55, or (digital minutes) no wrong minute beside an asked one.
+void Validate(const WorkClockAnalogMaze1Master& row, const std::string& tableName);
+void Validate(const WorkClockAnalogMaze2Master& row, const std::string& tableName);
+void Validate(const WorkClockAnalogMaze3Master& row, const std::string& tableName);
+void Validate(const WorkClockAnalogMaze4Master& row, const std::string& tableName);
+void Validate(const WorkClockDigitalMaze1Master& row, const std::string& tableName);
+void Validate(const WorkClockDigitalMaze2Master& row, const std::string& tableName);
+
+}  // namespace ClockMaze
+
+}  // namespace MyProject

@@ -1,0 +1,87 @@
+#pragma once
+#include <memory>
+#include <string>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+// The referenced components are complete here, as their serialised fields need.
+#include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberSpriteRenderer.h"
+#include "Work/Scripts/Common/Common/Component/ClockButton/DigitalClockSpriteRenderer.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Common/ClockUtils.h"
+
+namespace MyProject {
+
+namespace ClockAnalogMaze {
+
+// A cell of an analog clock maze: pops, marks its numerals red, hops and checks when the cursor enters.
+class ClockAnalogMazeCell final : public GridMazeCore::GridMazeCore1::MazeCellBase {
+public:
+    void Setup(const std::shared_ptr<Platform::Sprite>& sprite, ClockTime clockMaster);
+    const ClockTime& Time() const { return m_clockMaster; }
+
+    Platform::Ref<ClockWithNumberSpriteRenderer> m_clockSpriteRenderer;
+
+protected:
+    void DoOnHit(Platform::Collider2D* other) override;
+
+private:
+    ClockTime m_clockMaster;
+
+public:
+    PLATFORM_FIELDS(ClockAnalogMazeCell, m_clockSpriteRenderer)
+};
+
+}  // namespace ClockAnalogMaze
+
+namespace ClockDigitalMaze {
+
+// A cell of a digital clock maze: pops, hops and checks when the cursor enters.
+class ClockDigitalMazeCell final : public GridMazeCore::GridMazeCore1::MazeCellBase {
+public:
+    void Setup(const std::shared_ptr<Platform::Sprite>& sprite, ClockTime clockMaster);
+    const ClockTime& Time() const { return m_clockMaster; }
+
+    Platform::Ref<DigitalClockSpriteRenderer> m_clockSpriteRenderer;
+
+protected:
+    void DoOnHit(Platform::Collider2D* other) override;
+
+private:
+    ClockTime m_clockMaster;
+
+public:
+    PLATFORM_FIELDS(ClockDigitalMazeCell, m_clockSpriteRenderer)
+};
+
+}  // namespace ClockDigitalMaze
+
+// The six clock mazes: trace the clocks that show the asked time (or hand) from the start to the goal.
+#define MYPROJECT_CLOCK_MAZE_CONTROLLER(Name, Cell)                                                       \
+    class Name final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {                  \
+    public:                                                                                             \
+        Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;                 \
+        Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;           \
+        Platform::Ref<Cell> m_mazeCellSource;                                                           \
+        std::string m_masterTable;                                                                      \
+        std::string m_gridPatternMasterTable;                                                           \
+        PLATFORM_FIELDS(Name, m_coreController, m_mazeCellSource, m_masterTable, m_gridPatternMasterTable) \
+    };
+
+// A full or half hour.
+MYPROJECT_CLOCK_MAZE_CONTROLLER(ClockAnalogMaze1Controller, ClockAnalogMaze::ClockAnalogMazeCell)
+// An hour and minutes.
+MYPROJECT_CLOCK_MAZE_CONTROLLER(ClockAnalogMaze2Controller, ClockAnalogMaze::ClockAnalogMazeCell)
+// The long hand at a minute mark, whatever the hour.
+MYPROJECT_CLOCK_MAZE_CONTROLLER(ClockAnalogMaze3Controller, ClockAnalogMaze::ClockAnalogMazeCell)
+// The short hand at an hour, whatever the minutes.
+MYPROJECT_CLOCK_MAZE_CONTROLLER(ClockAnalogMaze4Controller, ClockAnalogMaze::ClockAnalogMazeCell)
+// A full or half hour on digital clocks.
+MYPROJECT_CLOCK_MAZE_CONTROLLER(ClockDigitalMaze1Controller, ClockDigitalMaze::ClockDigitalMazeCell)
+// An hour and minutes on digital clocks.
+MYPROJECT_CLOCK_MAZE_CONTROLLER(ClockDigitalMaze2Controller, ClockDigitalMaze::ClockDigitalMazeCell)
+
+#undef MYPROJECT_CLOCK_MAZE_CONTROLLER
+
+}  // namespace MyProject

@@ -1,0 +1,53 @@
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockSentence/ClockSentence1Controller.h"
+
+#include <algorithm>
+#include <utility>
+#include "Base/Master/ClockMaster/Master/Generated/Scripts/Runtime/ClockSentenceMasters.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Diagnostics/Exceptions.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockCoreSetup.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(ClockSentence1Controller, ClockSentence1Controller);
+
+namespace {
+// The faces of a row of clocks stay small enough to stand side by side.
+constexpr int kMaxFaceSizeId = 1;
+
+}  // namespace
+
+Platform::Task<> ClockSentence1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    m_scene = setupData.WorkMixScene();
+    m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
+    const auto rows = WorkClockSentence1Master::LoadTableObject(m_masterTable);
+    const auto patternRows = WorkClockSentence1SentencePatternMaster::LoadTableObject(m_patternMasterTable);
+    ClockSentenceCreator::Validate(rows->All(), patternRows->All(), m_masterTable);
+    const WorkClockSentence1Master* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(rows->All(), setupData.TaskId());
+    if (!row) throw Platform::InvalidOperationException(m_masterTable + ": no row for task id " + std::to_string(setupData.TaskId()));
+    const int patternId = UsedPatternIds::GetUnusedPatternId(*row);
+    const auto& patterns = patternRows->All();
+    const auto pattern = std::find_if(patterns.begin(), patterns.end(), [patternId](const auto& p) { return p.SentenceId() == patternId; });
+    if (pattern == patterns.end()) throw Platform::InvalidOperationException(m_patternMasterTable + ": no sentence " + std::to_string(patternId));
+    m_data = ClockSentenceCreator::Create(*row, *pattern);
+
+    const int count = static_cast<int>(m_data.ClockMasters.size());
+    const auto faces = co_await ClockCoreSetup::LoadFacesAndVoicesAsync(this, m_data.ClockMasters, count, kMaxFaceSizeId);
+    m_sentenceText->SetText(m_data.Sentence);
+    m_buttons = CloneExtensionMethods::Clone(m_clockButtonSource.Get(), count, m_layoutSpacing);
+    ClockCoreSetup::SetupButtons(m_buttons, faces, m_data.ClockMasters, [this](int index) { return AnswerAsync(index); });
+    setupData.SetTitleText("<style=em>ぶんしょうに  あう</style>  とけいを  えらんでね", "work_header_2/449_work_header_2.ogg");
+}
+
+Platform::Task<> ClockSentence1Controller::AnswerAsync(int index) {
+    return ClockCoreSetup::AnswerAsync(this, *m_scene, *m_workVoicePlayer, m_buttons, m_data.ClockMasters, m_data.CorrectClockMaster, index,
+                                       "ClockSentence1.Answer");
+}
+
+}  // namespace MyProject
