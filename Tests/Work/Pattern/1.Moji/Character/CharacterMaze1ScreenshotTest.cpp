@@ -23,7 +23,9 @@ TEST(CharacterMaze1Screenshot, EachMazeTracedToItsSecondRoadCell) {
     std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
     ASSERT_TRUE(window);
     Platform::Log::SetEcho(false);
-    for (auto [workId, shot] : {std::pair{"character_maze_1", "kana_maze_traced.png"}, std::pair{"character_sample_maze_1", "sample_maze_traced.png"}}) {
+    for (auto [workId, shot] : {std::pair{"character_maze_1", "kana_maze_traced.png"}, std::pair{"character_sample_maze_1", "sample_maze_traced.png"},
+                                std::pair{"character_dakuon_handakuon_maze_1", "voiced_mark_maze_traced.png"},
+                                std::pair{"character_name_find_maze_1", "name_find_maze_traced.png"}}) {
         SCOPED_TRACE(workId);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(1))) << player.Failure();
