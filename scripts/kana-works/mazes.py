@@ -37,6 +37,8 @@ WORKS = [
      "にている\nもじの  めいろ", "にている  もじに  きを  つけて  なまえを  なぞって  ゴールまで  すすもう", 616, 3),
     ("character_small_maze_1", "CharacterSmallMaze1", "work_character_small_maze_1", "pattern",
      "ちいさい  もじの\nめいろ", "ちいさい  もじが  ただしい  なまえを  なぞって  ゴールまで  すすもう", 617, 3),
+    ("character_transform_1", "CharacterTransform1", "work_character_transform_1", "pattern",
+     "もじを\nふやそう", "ひだりの  ことばに  もじを  ひとつ  ふやして  あたらしい  ことばに  しよう", 618, 3),
 ]
 
 # Smallest grid of the stored layouts (3 by 3): a picture maze needs this many pictures.
@@ -197,7 +199,8 @@ def transform_patterns():
             if len(second) != len(first) + 1:
                 continue
             hide = next((i for i in range(len(second)) if second[:i] + second[i + 1:] == first), None)
-            if hide is None:
+            # The added kana must be one a button can offer: "ー" alone is no kana to tap.
+            if hide is None or second[hide] == "ー":
                 continue
             # A wrong kana never makes another picture's name, wherever it would go.
             wrong = [k for k in TRANSFORM_KANA if k != second[hide]
@@ -226,6 +229,9 @@ def main():
     small = small_patterns()
     save(MASTER / "work_character_small_maze_1_pattern.json", small)
     save(MASTER / "work_character_small_maze_1.json", small_rows(small))
+    transform = transform_patterns()
+    save(MASTER / "work_character_transform_1_pattern.json", transform)
+    save(MASTER / "work_character_transform_1.json", transform_rows(transform))
 
     write_work_rows([(w[0], w[0] + "_1", w[1] + ".template.json", w[4], w[5], w[6], w[7]) for w in WORKS], "ひらがな", FOLDER, FOLDER_TITLE)
 

@@ -4,6 +4,7 @@
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Master/KanaMazeMaster/Master/Generated/Scripts/Runtime/KanaMazeMasters.h"
+#include "Base/Master/KanaMazeMaster/Master/Generated/Scripts/Runtime/WorkCharacterTransform1PatternMaster.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaTaskMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/WorkCorrectHiragana1PatternMaster.h"
@@ -80,6 +81,8 @@ std::map<std::string, Value> Make() {
         {"work_character_similar_maze_1_pattern", &F<WorkCharacterSimilarMaze1PatternMaster>::Run},
         {"work_character_small_maze_1", &F<WorkTaskMazeCharactersMaster>::Run},
         {"work_character_small_maze_1_pattern", &F<WorkCharacterSmallMaze1PatternMaster>::Run},
+        {"work_character_transform_1", &F<WorkTaskPatternMaster>::Run},
+        {"work_character_transform_1_pattern", &F<WorkCharacterTransform1PatternMaster>::Run},
         {"work_correct_hiragana_1_pattern", &F<WorkCorrectHiragana1PatternMaster>::Run},
         {"comprehension_test_character_similar", &F<ComprehensionTestCharacterSimilarMaster>::Run},
         {"work_handwriting_recognition_pattern", &F<WorkHandwritingRecognitionPatternMaster>::Run},
