@@ -167,7 +167,7 @@ std::vector<std::pair<std::string, std::vector<MazeTask>>> ShippedPictureMazes(c
                 const bool isKatakana = pattern.IsKatakana();
                 const Pictures pool = C::Pool(pattern);
                 tasks.push_back({where("small", row.TaskId(), kana), Pools{pool, pool}, grids.GetPatternMastersByCellCount(row, pattern.CommonSpriteCount()),
-                                 [=](const CommonSpriteMaster& p, bool isRoad) { return isRoad ? p.GetName(isKatakana) : p.GetSmallCharacterName(isKatakana); },
+                                 [=](const CommonSpriteMaster& p, bool isRoad) { return isRoad ? p.GetName(isKatakana) : C::WrongName(p, isKatakana); },
                                  [=](const CommonSpriteMaster& p, const std::string& label) { return ReadsItsName(isKatakana, p, label); }});
             }
         works.emplace_back("character_small_maze_1", std::move(tasks));

@@ -31,6 +31,8 @@ Pictures Controller::Pool(const WorkCharacterSmallMaze1PatternMaster& pattern) {
     return pool;
 }
 
+const std::string& Controller::WrongName(const CommonSpriteMaster& picture, bool isKatakana) { return picture.GetSmallCharacterName(isKatakana); }
+
 void Controller::Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
                           const WorkGridMaze1PatternMasterTableObject& grids) {
     KanaMazeRows::ForEachAskedCharacter(table, tableName, patterns, [&](const WorkTaskMazeCharactersMaster& row, const std::string& where,
@@ -50,7 +52,7 @@ Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData
     const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(GridPatterns().GetPatternMastersByCellCount(row, pattern.CommonSpriteCount()));
     const Pictures pool = Pool(pattern);
     auto label = [isKatakana](const CommonSpriteMaster& picture, bool isRoad) {
-        return isRoad ? picture.GetName(isKatakana) : picture.GetSmallCharacterName(isKatakana);
+        return isRoad ? picture.GetName(isKatakana) : WrongName(picture, isKatakana);
     };
     const std::string title = RIGHT_NAME_TITLE;
     const std::vector<std::string> voices{RIGHT_NAME_TITLE_VOICE};

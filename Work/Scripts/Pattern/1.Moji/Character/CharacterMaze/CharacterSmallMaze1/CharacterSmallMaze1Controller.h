@@ -22,6 +22,8 @@ public:
 
     // The pictures with a misspelled small-kana name holding the small or the full-size kana.
     static CharacterPictureMaze::Pictures Pool(const WorkCharacterSmallMaze1PatternMaster& pattern);
+    // The name with one kana in the wrong size, as the catalogue writes it.
+    static const std::string& WrongName(const CommonSpriteMaster& picture, bool isKatakana);
     // InvalidOperationException naming the table and the first task that asks no kana, a kana without
     // a row, or whose pictures leave a cell of an offered grid empty.
     static void Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
