@@ -3,6 +3,8 @@
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
+#include "Base/Master/KanaMazeMaster/Master/Generated/Scripts/Runtime/KanaMazeMasters.h"
+#include "Base/Master/KanaMazeMaster/Master/Generated/Scripts/Runtime/WorkCharacterTransform1PatternMaster.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaTaskMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/WorkCorrectHiragana1PatternMaster.h"
@@ -68,6 +70,19 @@ std::map<std::string, Value> Make() {
         {"work_character_maze_1", &F<WorkCharacterMaze1Master>::Run},
         {"work_character_sample_maze_1", &F<WorkTaskMazeCharactersMaster>::Run},
         {"work_character_sample_maze_1_pattern", &F<WorkCharacterSampleMaze1PatternMaster>::Run},
+        {"work_character_capital_maze_1", &F<WorkCharacterCapitalMaze1Master>::Run},
+        {"work_character_dakuon_handakuon_maze_1", &F<WorkTaskMazeCharactersMaster>::Run},
+        {"work_character_dakuon_handakuon_maze_1_pattern", &F<WorkCharacterDakuonHandakuonMaze1PatternMaster>::Run},
+        {"work_character_long_vowel_maze_1", &F<WorkCharacterLongVowelMaze1Master>::Run},
+        {"work_character_name_empty_maze_1", &F<WorkCharacterNameEmptyMaze1Master>::Run},
+        {"work_character_name_find_maze_1", &F<WorkCharacterNameFindMaze1Master>::Run},
+        {"work_character_name_sprite_maze_1", &F<WorkCharacterNameSpriteMaze1Master>::Run},
+        {"work_character_similar_maze_1", &F<WorkTaskMazeCharactersMaster>::Run},
+        {"work_character_similar_maze_1_pattern", &F<WorkCharacterSimilarMaze1PatternMaster>::Run},
+        {"work_character_small_maze_1", &F<WorkTaskMazeCharactersMaster>::Run},
+        {"work_character_small_maze_1_pattern", &F<WorkCharacterSmallMaze1PatternMaster>::Run},
+        {"work_character_transform_1", &F<WorkTaskPatternMaster>::Run},
+        {"work_character_transform_1_pattern", &F<WorkCharacterTransform1PatternMaster>::Run},
         {"work_correct_hiragana_1_pattern", &F<WorkCorrectHiragana1PatternMaster>::Run},
         {"comprehension_test_character_similar", &F<ComprehensionTestCharacterSimilarMaster>::Run},
         {"work_handwriting_recognition_pattern", &F<WorkHandwritingRecognitionPatternMaster>::Run},

@@ -13,7 +13,9 @@
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCoreBase.h"
+#include "Work/Scripts/Pattern/1.Moji/Character/CharacterMaze/Common/CharacterPictureMaze.h"
 #include "Work/Scripts/Pattern/4.Outsourcing/Maze/MazeController.h"
 
 namespace MyProject {
@@ -23,7 +25,10 @@ TEST(CharacterMaze1Screenshot, EachMazeTracedToItsSecondRoadCell) {
     std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
     ASSERT_TRUE(window);
     Platform::Log::SetEcho(false);
-    for (auto [workId, shot] : {std::pair{"character_maze_1", "kana_maze_traced.png"}, std::pair{"character_sample_maze_1", "sample_maze_traced.png"}}) {
+    for (auto [workId, shot] : {std::pair{"character_maze_1", "kana_maze_traced.png"}, std::pair{"character_sample_maze_1", "sample_maze_traced.png"},
+                                std::pair{"character_dakuon_handakuon_maze_1", "voiced_mark_maze_traced.png"},
+                                std::pair{"character_name_find_maze_1", "name_find_maze_traced.png"},
+                                std::pair{"character_name_empty_maze_1", "hole_maze_traced.png"}}) {
         SCOPED_TRACE(workId);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(1))) << player.Failure();
@@ -61,6 +66,17 @@ TEST(CharacterMaze1Screenshot, EachMazeTracedToItsSecondRoadCell) {
         player.Step(2);
         const glm::vec3 cursor = maze->Cursor->GetNode()->Position();
         EXPECT_GT(glm::distance(cursor, start->GetNode()->Position()), 1.0f) << "the cursor left the start along the road";
+        // A picture cell the cursor entered reads its picture's whole name (the hole maze fills its hole).
+        const auto pictureCells = task->GetComponentsInChildren<CharacterPictureMaze::MazeCell>();
+        int entered = 0;
+        for (auto* cell : pictureCells) {
+            if (!cell->IsHit()) continue;
+            ++entered;
+            EXPECT_TRUE(cell->Name() == cell->Picture()->Name() || cell->Name() == cell->Picture()->KatakanaName()) << cell->Name();
+        }
+        if (!pictureCells.empty()) {
+            EXPECT_GE(entered, 2) << "both road cells the cursor passed reacted";
+        }
     }
     Platform::Log::SetEcho(true);
 }

@@ -18,6 +18,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedCharacters.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
+#include "Work/Scripts/Pattern/1.Moji/Character/CharacterMaze/Common/KanaMazeRows.h"
 
 namespace MyProject {
 
@@ -39,23 +40,10 @@ void MazeCell::DoOnHit(Platform::Collider2D*) {
 
 }  // namespace CharacterSampleMaze1
 
-const WorkCharacterSampleMaze1PatternMaster* CharacterSampleMaze1Controller::FindPattern(const PatternTable& patterns, const std::string& character) {
-    for (const WorkCharacterSampleMaze1PatternMaster& row : patterns)
-        if (row.Character() == character) return &row;
-    return nullptr;
-}
-
-std::vector<std::string> CharacterSampleMaze1Controller::Similars(const WorkCharacterSampleMaze1PatternMaster& pattern) {
-    std::vector<std::string> out;
-    for (const std::string& c : pattern.SimilarCharacters())
-        if (c != pattern.Character() && !c.empty()) out.push_back(c);
-    return out;
-}
-
 std::vector<std::string> CharacterSampleMaze1Controller::CellCharacters(const WorkGridMaze1PatternMaster& grid,
                                                                         const WorkCharacterSampleMaze1PatternMaster& pattern) {
     // One look-alike for the whole task.
-    const std::string similar = Sorvel::EnumerableExtensionMethods::ElementAtRandom(Similars(pattern));
+    const std::string similar = Sorvel::EnumerableExtensionMethods::ElementAtRandom(KanaMazeRows::Similars(pattern));
     return WorkGridMaze1PatternMasterExtensionMethods::CreateDatas2(grid, pattern.Character(), similar);
 }
 
@@ -67,20 +55,17 @@ std::optional<float> CharacterSampleMaze1Controller::ScaleFor(int column, int ro
 
 void CharacterSampleMaze1Controller::Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
                                               const WorkGridMaze1PatternMasterTableObject& grids) {
+    KanaMazeRows::ForEachAskedCharacter(table, tableName, patterns, [](const WorkTaskMazeCharactersMaster&, const std::string& where,
+                                                                       const std::string& character, const WorkCharacterSampleMaze1PatternMaster& pattern) {
+        // Without a look-alike every cell would show the sample and the road could not be told.
+        if (KanaMazeRows::Similars(pattern).empty()) throw Platform::InvalidOperationException(where + character + " has no look-alike character");
+    });
     for (const WorkTaskMazeCharactersMaster& row : table) {
-        const std::string where = tableName + " task " + std::to_string(row.TaskId()) + ": ";
-        if (row.Characters().empty()) throw Platform::InvalidOperationException(where + "no character to ask");
-        for (const std::string& character : row.Characters()) {
-            const WorkCharacterSampleMaze1PatternMaster* pattern = FindPattern(patterns, character);
-            if (!pattern) throw Platform::InvalidOperationException(where + "no character row for " + character);
-            // Without a look-alike every cell would show the sample and the road could not be told.
-            if (Similars(*pattern).empty()) throw Platform::InvalidOperationException(where + character + " has no look-alike character");
-        }
         try {
             grids.GetPatternMasters(row);
         } catch (const Platform::InvalidOperationException&) {
-            throw Platform::InvalidOperationException(where + "no stored grid of " + std::to_string(row.Column()) + " by " +
-                                                      std::to_string(row.Row()));
+            throw Platform::InvalidOperationException(tableName + " task " + std::to_string(row.TaskId()) + ": no stored grid of " +
+                                                      std::to_string(row.Column()) + " by " + std::to_string(row.Row()));
         }
     }
 }
@@ -101,7 +86,7 @@ Platform::Task<> CharacterSampleMaze1Controller::SetupAsync(const WorkMixPattern
         [this](const Table& table, const std::string& name) { Validate(table, name, *m_patterns, *m_grids); }, setupData);
 
     const std::string character = UsedCharacters::UnusedElementAtRandom(row.Characters());
-    const WorkCharacterSampleMaze1PatternMaster& pattern = *FindPattern(*m_patterns, character);
+    const WorkCharacterSampleMaze1PatternMaster& pattern = *KanaMazeRows::FindByCharacter(*m_patterns, character);
     const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(m_grids->GetPatternMasters(row));
 
     std::vector<CharacterSampleMaze1::MazeCell*> cells =

@@ -53,10 +53,6 @@ public:
     void SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
                          std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids);
 
-    // The first character row of the character; nullptr when there is none.
-    static const WorkCharacterSampleMaze1PatternMaster* FindPattern(const PatternTable& patterns, const std::string& character);
-    // The look-alikes of a row without the character itself.
-    static std::vector<std::string> Similars(const WorkCharacterSampleMaze1PatternMaster& pattern);
     // One character per grid cell in cell order: the row's character on the road, one look-alike drawn
     // for the task on every other cell.
     static std::vector<std::string> CellCharacters(const WorkGridMaze1PatternMaster& grid, const WorkCharacterSampleMaze1PatternMaster& pattern);

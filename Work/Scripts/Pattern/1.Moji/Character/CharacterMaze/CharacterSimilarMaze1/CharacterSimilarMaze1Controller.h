@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+#include "Base/Scripts/Master/Framework/MasterTableObject.h"
+#include "Platform/Core/Serialization/Fields.h"
+// The referenced components are complete here, as their serialised fields need.
+#include "Work/Scripts/Pattern/1.Moji/Character/CharacterMaze/Common/CharacterPictureMaze.h"
+
+namespace MyProject {
+
+class WorkCharacterSimilarMaze1PatternMaster;
+class WorkTaskMazeCharactersMaster;
+
+// Every name holds the asked kana; the road cells spell it right, the other cells write a look-alike
+// kana in its place.
+class CharacterSimilarMaze1Controller final : public CharacterPictureMaze::ControllerBase {
+public:
+    using Table = MasterTableObject<WorkTaskMazeCharactersMaster>;
+    using PatternTable = MasterTableObject<WorkCharacterSimilarMaze1PatternMaster>;
+
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+
+    // The pictures whose name in the kana's script holds the kana.
+    static CharacterPictureMaze::Pictures Pool(const std::string& character);
+    // The name with the kana's first place written as a look-alike drawn for this cell.
+    static std::string WrongName(const std::string& name, const std::string& character, const std::vector<std::string>& similars);
+    // InvalidOperationException naming the table and the first task that asks no kana, a kana without
+    // a row or a look-alike, or whose pictures leave a cell of an offered grid empty.
+    static void Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
+                         const WorkGridMaze1PatternMasterTableObject& grids);
+
+    std::string m_patternMasterTable;  // resource path of the kana rows
+
+private:
+    std::shared_ptr<const Table> m_table;
+    std::shared_ptr<const PatternTable> m_patterns;
+
+public:
+    PLATFORM_FIELDS_BASE(CharacterSimilarMaze1Controller, CharacterPictureMaze::ControllerBase, m_patternMasterTable)
+};
+
+}  // namespace MyProject

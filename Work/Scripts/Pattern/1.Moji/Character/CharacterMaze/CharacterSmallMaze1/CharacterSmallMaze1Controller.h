@@ -1,0 +1,42 @@
+#pragma once
+#include <memory>
+#include <string>
+#include "Base/Scripts/Master/Framework/MasterTableObject.h"
+#include "Platform/Core/Serialization/Fields.h"
+// The referenced components are complete here, as their serialised fields need.
+#include "Work/Scripts/Pattern/1.Moji/Character/CharacterMaze/Common/CharacterPictureMaze.h"
+
+namespace MyProject {
+
+class WorkCharacterSmallMaze1PatternMaster;
+class WorkTaskMazeCharactersMaster;
+
+// Pictures whose names hold a small kana or its full-size kana: the road cells spell the name right,
+// the other cells with one kana in the wrong size.
+class CharacterSmallMaze1Controller final : public CharacterPictureMaze::ControllerBase {
+public:
+    using Table = MasterTableObject<WorkTaskMazeCharactersMaster>;
+    using PatternTable = MasterTableObject<WorkCharacterSmallMaze1PatternMaster>;
+
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+
+    // The pictures with a misspelled small-kana name holding the small or the full-size kana.
+    static CharacterPictureMaze::Pictures Pool(const WorkCharacterSmallMaze1PatternMaster& pattern);
+    // The name with one kana in the wrong size, as the catalogue writes it.
+    static const std::string& WrongName(const CommonSpriteMaster& picture, bool isKatakana);
+    // InvalidOperationException naming the table and the first task that asks no kana, a kana without
+    // a row, or whose pictures leave a cell of an offered grid empty.
+    static void Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
+                         const WorkGridMaze1PatternMasterTableObject& grids);
+
+    std::string m_patternMasterTable;  // resource path of the kana rows
+
+private:
+    std::shared_ptr<const Table> m_table;
+    std::shared_ptr<const PatternTable> m_patterns;
+
+public:
+    PLATFORM_FIELDS_BASE(CharacterSmallMaze1Controller, CharacterPictureMaze::ControllerBase, m_patternMasterTable)
+};
+
+}  // namespace MyProject
