@@ -72,6 +72,8 @@ LESS_THAN_CARD_TASKS = [([3, 4, 5], [1]), ([3, 4, 5], [1, 2]), ([4, 5, 6], [1, 2
 COMPARE_WORKS = [
     worklib.Work("number_subtract_2", "Common/NumberSubtract/NumberSubtract2", "かずの\nちがい",
                  "ふたつの  ならびを  くらべて  かずの  ちがいを  えらぼう", 456, 1),
+    worklib.Work("number_subtract_few_1", "Common/NumberSubtract/NumberSubtractFew1", "いくつ\nすくないか  ならべよう",
+                 "えを  すきまに  ならべて  いくつ  すくないか  えらぼう", 800, 1),
     worklib.Work("number_subtract_few_2", "Common/NumberSubtract/NumberSubtractFew2", "いくつ\nすくない",
                  "ふたつの  えを  くらべて  いくつ  すくないか  えらぼう", 457, 1),
     worklib.Work("number_subtract_few_4", "Common/NumberSubtract/NumberSubtractFew4", "いくつ\nちいさいかな",

@@ -301,4 +301,8 @@ WorkPlayerSupport::AnswerFinder Remain4() {
 
 WorkPlayerSupport::AnswerFinder CardsOntoLargerPanels() { return NumberAdditionFormulaFinders::CardsOntoPanelsBy(1); }
 
+WorkPlayerSupport::AnswerFinder HowManyFewerPictures() { return NumberAdditionWorkFinders::PictureButtons("Sentence/Left", "Sentence/Right"); }
+
+WorkPlayerSupport::AnswerFinder Remain1() { return NumberAdditionWorkFinders::PictureButtons("Sentence/LeftNumber", "Sentence/RightNumber"); }
+
 }  // namespace MyProject::NumberSubtractWorkFinders

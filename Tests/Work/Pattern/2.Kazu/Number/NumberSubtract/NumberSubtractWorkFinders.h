@@ -36,6 +36,9 @@ WorkPlayerSupport::AnswerFinder PictureSubtraction();
 WorkPlayerSupport::AnswerFinder Difference();
 // How many fewer with number buttons: the larger group's count less the smaller's, read off the sentence.
 WorkPlayerSupport::AnswerFinder HowManyFewer();
+// How many fewer with picture buttons: the button of as many pictures as the larger group's count less
+// the smaller's, read off the sentence.
+WorkPlayerSupport::AnswerFinder HowManyFewerPictures();
 // The number-line screens with number buttons (how much smaller, less than): the left number less the
 // right, off the formula.
 WorkPlayerSupport::AnswerFinder HowMuchSmaller();
@@ -60,6 +63,8 @@ WorkPlayerSupport::AnswerFinder Remain2();
 WorkPlayerSupport::AnswerFinder Remain3();
 // The number button of the sentence's first number less its second.
 WorkPlayerSupport::AnswerFinder Remain4();
+// The picture button of as many pictures as the sentence's first number less its second.
+WorkPlayerSupport::AnswerFinder Remain1();
 // The less-than cards: each onto the panel that shows its number plus the amount the title asks.
 WorkPlayerSupport::AnswerFinder CardsOntoLargerPanels();
 

@@ -1,0 +1,80 @@
+// The shipped rows of the subtraction works answered with picture buttons, a counter or a dragged arrow:
+// every task of the ten missions has its row, and every value a row can draw has a problem that its
+// screen can show and that leaves it a right answer to give.
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMastersExtras.h"
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
+#include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/Common/NumberSubtractFewPicks.h"
+
+namespace {
+
+using namespace MyProject;
+
+nlohmann::json ReadJson(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return nlohmann::json::parse(text.str(), nullptr, true, true);
+}
+
+nlohmann::json Controller(const std::string& templateName) {
+    return ReadJson(MasterTest::RepoDir() / "Resources" / "Work" / "Common" / "NumberSubtract" / (templateName + ".template.json"))["components"][0];
+}
+
+// The task ids the ten missions of a work ask, five each on the work's one pattern.
+std::vector<int> MissionTaskIds(const std::string& workId) {
+    std::vector<int> ids;
+    int missions = 0;
+    const nlohmann::json source = ReadJson(MasterTest::RepoDir() / "Resources" / "MasterSource" / "work_mission.json");
+    for (const auto& work : source["works"]) {
+        if (work["workId"] != workId) continue;
+        for (const auto& mission : work["missions"]) {
+            ++missions;
+            EXPECT_EQ(mission.size(), 5u) << workId;
+            for (const auto& task : mission) {
+                EXPECT_EQ(task[0], workId + "_1");
+                ids.push_back(task[1].get<int>());
+            }
+        }
+    }
+    EXPECT_EQ(missions, 10) << workId;
+    return ids;
+}
+
+// The problems of the shared table with that left number that take at least one and leave at least one.
+std::vector<const WorkNumberSubtract1PatternMaster*> TakeAndLeave(const WorkNumberSubtract1PatternMasterTableObject& problems, int left) {
+    std::vector<const WorkNumberSubtract1PatternMaster*> out;
+    for (const auto& p : problems.All())
+        if (p.LeftNumber() == left && p.RightNumber() >= 1 && p.ResultNumber() >= 1 && p.LeftNumber() - p.RightNumber() == p.ResultNumber()) out.push_back(&p);
+    return out;
+}
+
+// How many fewer with picture buttons: both groups in one row of the grid (the button's pictures slide
+// straight up), so the larger group holds 2 up to the row's length.
+TEST(NumberSubtractPictureButtonContent, EveryHowManyFewerPictureTaskFitsOneRowAndHasAProblem) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    const nlohmann::json controller = Controller("NumberSubtractFew1");
+    const std::string tableName = controller["m_masterTable"];
+    const int column = controller["m_spriteButtonColumn"];
+    const auto tasks = WorkTaskPatternMaster::LoadTableObject(tableName);
+    const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(controller["m_patternMasterTable"]);
+    EXPECT_NO_THROW(NumberSubtractFew::CheckTasks(tasks->All(), tableName, *problems, NumberSubtractFew::Shown::Pictures));
+    for (int id : MissionTaskIds("number_subtract_few_1")) {
+        const WorkTaskPatternMaster* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), id);
+        ASSERT_NE(row, nullptr) << id;
+        for (int left : row->PatternIds()) {
+            EXPECT_TRUE(2 <= left && left <= column) << "task " << id << " left " << left;
+            EXPECT_FALSE(TakeAndLeave(*problems, left).empty()) << "task " << id << " left " << left;
+        }
+    }
+}
+
+}  // namespace

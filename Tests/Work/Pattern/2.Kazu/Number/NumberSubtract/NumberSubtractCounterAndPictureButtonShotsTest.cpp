@@ -1,0 +1,75 @@
+// The subtraction screens answered with picture buttons, a counter or a dragged arrow as a child sees
+// them, headless at 960 x 540 over the full 19.2 x 10.8 view: each set up on a task of mission 6, and
+// again after the right answer's show. The frames go to $MYPROJECT_WORK_SHOTS (else the test's data
+// folder) to be looked at.
+#include <functional>
+#include <memory>
+#include <string>
+#include <gtest/gtest.h>
+#include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
+#include "Support/ShotFolder.h"
+#include "Tests/Platform/Render/HeadlessRenderFixture.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/HandwritingCoreBoard.h"
+#include "Work/Scripts/Common/Common/Component/NumberSpriteButton/NumberSpriteButton.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew1/NumberSubtractFew1Controller.h"
+
+using namespace RenderTest;
+
+namespace {
+
+using MyProject::WorkMixPatternSetupData;
+
+class NumberSubtractGestureShot : public HeadlessRender {
+protected:
+    NumberSubtractGestureShot() : HeadlessRender(960, 540) {}
+
+    void Write(const std::string& name) {
+        engine().Step();
+        Frame().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / name).string());
+    }
+    // The screen set up on task 30 (mission 6) and shot; answer(board) gives the right answer, then the
+    // end of its show is shot.
+    template <class Screen>
+    void Shoot(const char* templatePath, const std::string& name, const std::function<void(AdditionCoreTest::HandwritingBoard&)>& answer) {
+        board = std::make_unique<AdditionCoreTest::HandwritingBoard>(&engine());
+        board->camera->SetOrthographicSize(5.4f);
+        board->camera->SetBackgroundColor(Color(0.88f, 0.93f, 0.97f, 1));
+        AdditionCoreTest::HandwritingBoard& b = *board;
+        Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
+        auto* screen = b.Make<Screen>(templatePath);
+        WorkMixPatternSetupData data(&b.host, MyProject::WorkId(name), MyProject::MissionNumber(6), 30, 5, false, false);
+        auto task = screen->SetupAsync(data);
+        b.Await(task);
+        b.Seconds(2);
+        Write(name + ".png");
+        answer(b);
+        b.engine.RunUntil([&] { return !b.host.answers.empty(); }, 6'000);
+        Write(name + "_answered.png");
+        EXPECT_EQ(b.host.answers, (std::vector<bool>{true})) << name;
+    }
+    static int Shown(AdditionCoreTest::HandwritingBoard& b, const char* path) {
+        return std::stoi(AdditionCoreTest::TextOf(b.root->Find(path)->GetComponent<Platform::TextBase>()));
+    }
+    // Taps the picture button carrying as many pictures as the first number less the second.
+    static void TapPictureButton(AdditionCoreTest::HandwritingBoard& b, const char* first, const char* second) {
+        const int want = Shown(b, first) - Shown(b, second);
+        for (auto* button : AdditionCoreTest::Shown<MyProject::NumberSpriteButton>(b.root))
+            if (static_cast<int>(button->SpriteButtons().size()) == want) return Platform::UITestInput::Tap(button->GetNode());
+        ADD_FAILURE() << "no button of " << want;
+    }
+    void TearDown() override {
+        board.reset();
+        HeadlessRender::TearDown();
+    }
+
+    std::unique_ptr<AdditionCoreTest::HandwritingBoard> board;
+};
+
+TEST_F(NumberSubtractGestureShot, HowManyFewerWithPictureButtons) {
+    Shoot<MyProject::NumberSubtractFew::NumberSubtractFew1::NumberSubtractFew1Controller>(
+        "Work/Common/NumberSubtract/NumberSubtractFew1", "number_subtract_few_1",
+        [](AdditionCoreTest::HandwritingBoard& b) { TapPictureButton(b, "Sentence/Left", "Sentence/Right"); });
+}
+
+}  // namespace
