@@ -218,6 +218,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_up_to_hundred_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"number_subtract_less_than_4", "WorkMixScene", &NumberSubtractWorkFinders::CardsOntoLargerPanels},
         {"number_subtract_few_1", "WorkMixScene", &NumberSubtractWorkFinders::HowManyFewerPictures},
+        {"number_subtract_few_3", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmallerCounter, WorkResult::AllCorrect},
     };
     return works;
 }

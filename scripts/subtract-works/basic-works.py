@@ -76,6 +76,8 @@ COMPARE_WORKS = [
                  "えを  すきまに  ならべて  いくつ  すくないか  えらぼう", 800, 1),
     worklib.Work("number_subtract_few_2", "Common/NumberSubtract/NumberSubtractFew2", "いくつ\nすくない",
                  "ふたつの  えを  くらべて  いくつ  すくないか  えらぼう", 457, 1),
+    worklib.Work("number_subtract_few_3", "Common/NumberSubtract/NumberSubtractFew3", "いくつ\nちいさいか  かぞえよう",
+                 "かずの  せんを  みて  いくつ  ちいさいか  かぞえよう", 801, 1),
     worklib.Work("number_subtract_few_4", "Common/NumberSubtract/NumberSubtractFew4", "いくつ\nちいさいかな",
                  "かずの  せんを  みて  いくつ  ちいさいか  えらぼう", 458, 1),
     worklib.Work("number_subtract_few_5", "Common/NumberSubtract/NumberSubtractFew5", "いくつ\nちいさいか  かこう",

@@ -77,4 +77,23 @@ TEST(NumberSubtractPictureButtonContent, EveryHowManyFewerPictureTaskFitsOneRowA
     }
 }
 
+// How much smaller with the counter: the counter starts at 0 and only a change is judged, so every
+// problem leaves at least 1; both numbers stand on the line from 1 to 9.
+TEST(NumberSubtractCounterContent, EveryHowMuchSmallerCounterTaskHasAProblemOnTheLineLeavingOne) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    const nlohmann::json controller = Controller("NumberSubtractFew3");
+    const std::string tableName = controller["m_masterTable"];
+    const auto tasks = WorkTaskPatternMaster::LoadTableObject(tableName);
+    const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(controller["m_patternMasterTable"]);
+    EXPECT_NO_THROW(NumberSubtractFew::CheckTasks(tasks->All(), tableName, *problems, NumberSubtractFew::Shown::OnLine));
+    for (int id : MissionTaskIds("number_subtract_few_3")) {
+        const WorkTaskPatternMaster* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), id);
+        ASSERT_NE(row, nullptr) << id;
+        for (int left : row->PatternIds()) {
+            EXPECT_TRUE(2 <= left && left <= 9) << "task " << id << " left " << left;
+            EXPECT_FALSE(TakeAndLeave(*problems, left).empty()) << "task " << id << " left " << left;
+        }
+    }
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/HandwritingCoreBoard.h"
 #include "Work/Scripts/Common/Common/Component/NumberSpriteButton/NumberSpriteButton.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew1/NumberSubtractFew1Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew3/NumberSubtractFew3Controller.h"
 
 using namespace RenderTest;
 
@@ -70,6 +71,18 @@ TEST_F(NumberSubtractGestureShot, HowManyFewerWithPictureButtons) {
     Shoot<MyProject::NumberSubtractFew::NumberSubtractFew1::NumberSubtractFew1Controller>(
         "Work/Common/NumberSubtract/NumberSubtractFew1", "number_subtract_few_1",
         [](AdditionCoreTest::HandwritingBoard& b) { TapPictureButton(b, "Sentence/Left", "Sentence/Right"); });
+}
+
+// Shot after two presses on the way, so the counter shows a value short of the answer.
+TEST_F(NumberSubtractGestureShot, HowMuchSmallerWithTheCounter) {
+    Shoot<MyProject::NumberSubtractFew::NumberSubtractFew3::NumberSubtractFew3Controller>(
+        "Work/Common/NumberSubtract/NumberSubtractFew3", "number_subtract_few_3", [this](AdditionCoreTest::HandwritingBoard& b) {
+            const int answer = Shown(b, "Formula/Left") - Shown(b, "Formula/Right");
+            Platform::Node* plus = b.root->Find("Controls/PlusButton");
+            for (int k = 1; k < answer; ++k) b.Tap(plus);
+            Write("number_subtract_few_3_counting.png");
+            Platform::UITestInput::Tap(plus);
+        });
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "Work/Scripts/Common/Common/Component/NumberSpriteButton/NumberSpriteButton.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew1/NumberSubtractFew1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew2/NumberSubtractFew2Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew3/NumberSubtractFew3Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew4/NumberSubtractFew4Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew5/NumberSubtractFew5Controller.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/HandwritingCoreBoard.h"
@@ -153,6 +154,42 @@ TEST(NumberSubtractFew1, TheRightButtonFillsTheGapOfTheSmallerGroupAndSlidesInto
             EXPECT_NEAR(p->GetNode()->LocalPosition().y, x[0]->GetNode()->LocalPosition().y, 1e-3);
         }
         EXPECT_EQ(NumbersShown(moved), OneTo(left - right)) << "counted from the first slot of the gap";
+    }
+}
+
+TEST(NumberSubtractFew3, TheCounterFromZeroCountsNoMissOnTheWayAndEndsAtTheAnswer) {
+    for (int taskId : {1, 46}) {
+        SCOPED_TRACE(taskId);
+        Board board;
+        Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
+        auto* controller = board.Make<MyProject::NumberSubtractFew::NumberSubtractFew3::NumberSubtractFew3Controller>(
+            "Work/Common/NumberSubtract/NumberSubtractFew3");
+        MyProject::WorkMixPatternSetupData data(&board.host, MyProject::WorkId("number_subtract_few_3"), MyProject::MissionNumber(1), taskId, 1, false, false);
+        auto setup = controller->SetupAsync(data);
+        board.Await(setup);
+        auto text = [&](const char* path) { return TextOf(board.root->Find(path)->GetComponent<Platform::TextBase>()); };
+        const int right = std::stoi(text("Formula/Right"));
+        const int left = std::stoi(text("Formula/Left"));
+        ASSERT_TRUE(1 <= right && right < left && left <= 9) << right << " " << left;
+        EXPECT_EQ(board.host.title.text, "<style=em>" + std::to_string(right) + "</style> は  <style=em>" + std::to_string(left) +
+                                             "</style> より  いくつ  <style=em>ちいさい</style>  かな？");
+        EXPECT_EQ(text("Controls/Current"), "0");
+        Platform::Node* plus = board.root->Find("Controls/PlusButton");
+        board.Tap(board.root->Find("Controls/MinusButton"));
+        EXPECT_EQ(text("Controls/Current"), "0") << "minus at 0 changes nothing";
+        EXPECT_EQ(text("Formula/Question"), "？") << "and starts no routine";
+        for (int value = 1; value < left - right; ++value) {
+            board.Tap(plus);
+            EXPECT_EQ(text("Controls/Current"), std::to_string(value));
+            EXPECT_EQ(text("Formula/Question"), std::to_string(value));
+        }
+        EXPECT_TRUE(board.host.answers.empty()) << "a value short of the answer is no miss";
+        Platform::UITestInput::Tap(plus);
+        ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 6'000));
+        EXPECT_EQ(board.host.answers, (std::vector<bool>{true}));
+        const auto& arrows = board.root->Find("NumberLine")->GetComponent<MyProject::NumberLineRunTime>()->NumberArrows();
+        for (int i = 0; i < static_cast<int>(arrows.size()); ++i)
+            EXPECT_EQ(arrows[static_cast<size_t>(i)]->ArrowSpriteRenderer()->color().a > 0.5f, right - 1 <= i && i < left - 1) << i;
     }
 }
 

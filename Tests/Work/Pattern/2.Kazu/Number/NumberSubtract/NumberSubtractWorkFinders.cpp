@@ -305,4 +305,10 @@ WorkPlayerSupport::AnswerFinder HowManyFewerPictures() { return NumberAdditionWo
 
 WorkPlayerSupport::AnswerFinder Remain1() { return NumberAdditionWorkFinders::PictureButtons("Sentence/LeftNumber", "Sentence/RightNumber"); }
 
+WorkPlayerSupport::AnswerFinder HowMuchSmallerCounter() {
+    return WorkPlayerSupport::StepperFinder("Controls/PlusButton", "Controls/MinusButton", [](Platform::Node* task) {
+        return NumberShownAt(task, "Formula/Left") - NumberShownAt(task, "Formula/Right") - NumberShownAt(task, "Controls/Current");
+    });
+}
+
 }  // namespace MyProject::NumberSubtractWorkFinders

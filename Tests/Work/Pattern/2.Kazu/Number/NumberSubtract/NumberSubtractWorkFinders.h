@@ -39,6 +39,9 @@ WorkPlayerSupport::AnswerFinder HowManyFewer();
 // How many fewer with picture buttons: the button of as many pictures as the larger group's count less
 // the smaller's, read off the sentence.
 WorkPlayerSupport::AnswerFinder HowManyFewerPictures();
+// How much smaller with the counter from 0: plus until the larger number less the smaller (a wrong try:
+// minus at 0, which changes nothing and is no miss).
+WorkPlayerSupport::AnswerFinder HowMuchSmallerCounter();
 // The number-line screens with number buttons (how much smaller, less than): the left number less the
 // right, off the formula.
 WorkPlayerSupport::AnswerFinder HowMuchSmaller();

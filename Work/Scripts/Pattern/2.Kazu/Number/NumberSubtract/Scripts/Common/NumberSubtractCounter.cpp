@@ -1,0 +1,56 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractCounter.h"
+#include <algorithm>
+#include <vector>
+#include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/Master/SeMaster/SeType.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Packages/Sorvel.Library/Runtime/Selectable/Selectable.h"
+#include "Platform/Text/TextBase.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot1To1/TweenScaleOneShot1To1.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+
+namespace MyProject::NumberSubtractCounter {
+
+void WireButtons(ButtonEvent* plus, ButtonEvent* minus, Sorvel::Selectable<int>* value, int minNumber, int maxNumber) {
+    plus->SetOnClick([value, minNumber, maxNumber] { value->SetValueIfNotEqual(std::clamp(value->Value() + 1, minNumber, maxNumber)); });
+    minus->SetOnClick([value, minNumber, maxNumber] { value->SetValueIfNotEqual(std::clamp(value->Value() - 1, minNumber, maxNumber)); });
+    TweenSequenceInExtensionMethods::TweenSequenceIn(std::vector<const Platform::Component*>{minus, plus});
+}
+
+Platform::Task<> OnValueAsync(Screen screen, int value, int correctNumber) {
+    auto block = TapBlocker::Block("NumberSubtractCounter.OnValue");
+    VoiceUtils::Play(screen.owner, value, screen.scene);
+    NumberAdditionCore::Frame::ShowNumber(screen.currentText, value);
+    NumberAdditionCore::Frame::ShowNumber(screen.questionText, value);
+    Platform::Component* current = screen.currentText->AsComponent();
+    Platform::Component* question = screen.questionText->AsComponent();
+    SetColorComponentExtensionMethods::SetColor2(question, CommonSpriteColorType::BLACK);
+    if (screen.follow) screen.follow(value);
+    if (value != correctNumber) {
+        TweenScaleOneShot1To1ExtensionMethods::PlayScaleOneShot1To1(current);
+        TweenScaleOneShot1To1ExtensionMethods::PlayScaleOneShot1To1(question);
+        co_return;
+    }
+    SeTypeExtensionMethods::Play(SeType::CORRECT);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(current);
+    SetColorComponentExtensionMethods::MarkAsRed2(current);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
+    SetColorComponentExtensionMethods::MarkAsRed2(question);
+    if (screen.markAnswer) screen.markAnswer();
+    co_await WorkMixConst::DelayCorrectSeconds(screen.owner);
+    if (screen.beforeHops) screen.beforeHops();
+    co_await screen.hopsAsync();
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
+    co_await WorkMixConst::DelayCorrectSeconds(screen.owner);
+    co_await screen.scene->Answer();
+}
+
+}  // namespace MyProject::NumberSubtractCounter
