@@ -219,6 +219,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_less_than_4", "WorkMixScene", &NumberSubtractWorkFinders::CardsOntoLargerPanels},
         {"number_subtract_few_1", "WorkMixScene", &NumberSubtractWorkFinders::HowManyFewerPictures},
         {"number_subtract_few_3", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmallerCounter, WorkResult::AllCorrect},
+        {"number_subtract_less_than_1", "WorkMixScene", &NumberSubtractWorkFinders::LessThanCounter, WorkResult::AllCorrect},
+        {"number_subtract_less_than_3", "WorkMixScene", &NumberSubtractWorkFinders::LessThanArrow},
     };
     return works;
 }

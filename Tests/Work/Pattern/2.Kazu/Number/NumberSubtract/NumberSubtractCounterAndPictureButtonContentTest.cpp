@@ -12,7 +12,9 @@
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Master/Generated/WorkNumberSubtractTaskMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/Common/NumberSubtractFewPicks.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/Common/NumberSubtractLessThanPicks.h"
 
 namespace {
 
@@ -92,6 +94,47 @@ TEST(NumberSubtractCounterContent, EveryHowMuchSmallerCounterTaskHasAProblemOnTh
         for (int left : row->PatternIds()) {
             EXPECT_TRUE(2 <= left && left <= 9) << "task " << id << " left " << left;
             EXPECT_FALSE(TakeAndLeave(*problems, left).empty()) << "task " << id << " left " << left;
+        }
+    }
+}
+
+// The numerals a template lays out on its line (the dragged-arrow screen labels them from 1).
+int NumeralsOnLine(const std::string& templateName) {
+    const nlohmann::json body =
+        ReadJson(MasterTest::RepoDir() / "Resources" / "Work" / "Common" / "NumberSubtract" / (templateName + ".template.json"));
+    for (const auto& child : body["children"])
+        if (child["name"] == "NumberLine")
+            for (const auto& part : child["children"])
+                if (part["name"] == "Numbers") return static_cast<int>(part["children"].size());
+    return 0;
+}
+
+// Less than with the counter (1 to 9, starting at L, only a change judged) and with the dragged arrow (a line
+// labelled from 1): every left number of a row has a problem taking at least one and leaving at least 1,
+// both on the line.
+TEST(NumberSubtractCounterContent, EveryLessThanCounterAndArrowTaskHasAProblemOnItsLine) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    struct Work {
+        const char* workId;
+        const char* templateName;
+        int lineEnd;
+    };
+    for (const Work& work : {Work{"number_subtract_less_than_1", "NumberSubtractLessThan1", 9},
+                             Work{"number_subtract_less_than_3", "NumberSubtractLessThan3", NumeralsOnLine("NumberSubtractLessThan3")}}) {
+        SCOPED_TRACE(work.workId);
+        const nlohmann::json controller = Controller(work.templateName);
+        const std::string tableName = controller["m_masterTable"];
+        const auto tasks = WorkNumberSubtractLessThan1Master::LoadTableObject(tableName);
+        const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(controller["m_patternMasterTable"]);
+        EXPECT_NO_THROW(NumberSubtractLessThan::CheckTasks(tasks->All(), tableName, *problems));
+        EXPECT_GE(work.lineEnd, 9);
+        for (int id : MissionTaskIds(work.workId)) {
+            const WorkNumberSubtractLessThan1Master* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), id);
+            ASSERT_NE(row, nullptr) << id;
+            for (int left : row->LeftNumbers()) {
+                EXPECT_TRUE(2 <= left && left <= std::min(work.lineEnd, 9)) << "task " << id << " left " << left;
+                EXPECT_FALSE(TakeAndLeave(*problems, left).empty()) << "task " << id << " left " << left;
+            }
         }
     }
 }

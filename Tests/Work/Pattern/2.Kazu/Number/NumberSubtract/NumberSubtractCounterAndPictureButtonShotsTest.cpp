@@ -14,6 +14,8 @@
 #include "Work/Scripts/Common/Common/Component/NumberSpriteButton/NumberSpriteButton.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew1/NumberSubtractFew1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew3/NumberSubtractFew3Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/NumberSubtractLessThan1/NumberSubtractLessThan1Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/NumberSubtractLessThan3/NumberSubtractLessThan3Controller.h"
 
 using namespace RenderTest;
 
@@ -82,6 +84,31 @@ TEST_F(NumberSubtractGestureShot, HowMuchSmallerWithTheCounter) {
             for (int k = 1; k < answer; ++k) b.Tap(plus);
             Write("number_subtract_few_3_counting.png");
             Platform::UITestInput::Tap(plus);
+        });
+}
+
+// Shot after the first minus, so the arrow has left the left number.
+TEST_F(NumberSubtractGestureShot, LessThanWithTheCounter) {
+    Shoot<MyProject::NumberSubtractLessThan::NumberSubtractLessThan1::NumberSubtractLessThan1Controller>(
+        "Work/Common/NumberSubtract/NumberSubtractLessThan1", "number_subtract_less_than_1", [this](AdditionCoreTest::HandwritingBoard& b) {
+            const int right = Shown(b, "Formula/Right");
+            Platform::Node* minus = b.root->Find("Controls/MinusButton");
+            for (int k = 1; k < right; ++k) {
+                b.Tap(minus);
+                if (k == 1) Write("number_subtract_less_than_1_counting.png");
+            }
+            Platform::UITestInput::Tap(minus);
+        });
+}
+
+TEST_F(NumberSubtractGestureShot, LessThanWithTheDraggedArrow) {
+    Shoot<MyProject::NumberSubtractLessThan::NumberSubtractLessThan3::NumberSubtractLessThan3Controller>(
+        "Work/Common/NumberSubtract/NumberSubtractLessThan3", "number_subtract_less_than_3", [](AdditionCoreTest::HandwritingBoard& b) {
+            const std::string& title = b.host.title.text;
+            const size_t first = title.find("<style=em>");
+            const size_t second = title.find("<style=em>", first + 1);
+            const int answer = std::stoi(title.substr(first + 10)) - std::stoi(title.substr(second + 10));
+            Platform::UITestInput::DragTo(b.root->Find("NumberLine/Arrow"), b.root->Find("NumberLine/Numbers/Number" + std::to_string(answer - 1)), 10);
         });
 }
 
