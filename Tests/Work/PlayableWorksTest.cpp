@@ -221,6 +221,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_few_3", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmallerCounter, WorkResult::AllCorrect},
         {"number_subtract_less_than_1", "WorkMixScene", &NumberSubtractWorkFinders::LessThanCounter, WorkResult::AllCorrect},
         {"number_subtract_less_than_3", "WorkMixScene", &NumberSubtractWorkFinders::LessThanArrow},
+        {"number_subtract_remain_1", "WorkMixScene", &NumberSubtractWorkFinders::Remain1},
     };
     return works;
 }

@@ -12,6 +12,7 @@
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionMany/NumberAdditionMany1/NumberAdditionMany1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Master/Generated/WorkNumberSubtractTaskMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/Common/NumberSubtractFewPicks.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/Common/NumberSubtractLessThanPicks.h"
@@ -134,6 +135,37 @@ TEST(NumberSubtractCounterContent, EveryLessThanCounterAndArrowTaskHasAProblemOn
             for (int left : row->LeftNumbers()) {
                 EXPECT_TRUE(2 <= left && left <= std::min(work.lineEnd, 9)) << "task " << id << " left " << left;
                 EXPECT_FALSE(TakeAndLeave(*problems, left).empty()) << "task " << id << " left " << left;
+            }
+        }
+    }
+}
+
+// How many remain with picture buttons: the group fits the grid of two rows, every left number has a problem
+// that takes some and leaves some (a button of no pictures has nothing to show), and each such problem's two
+// buttons offer its answer once.
+TEST(NumberSubtractPictureButtonContent, EveryRemainPictureTaskOffersItsAnswerOnOneOfTwoButtons) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    const nlohmann::json controller = Controller("NumberSubtractRemain1");
+    const std::string tableName = controller["m_masterTable"];
+    const int column = controller["m_spriteButtonColumn"];
+    const auto tasks = WorkTaskPatternMaster::LoadTableObject(tableName);
+    const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(controller["m_patternMasterTable"]);
+    EXPECT_NO_THROW(NumberSubtractFew::CheckTasks(tasks->All(), tableName, *problems, NumberSubtractFew::Shown::Pictures));
+    for (int id : MissionTaskIds("number_subtract_remain_1")) {
+        const WorkTaskPatternMaster* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), id);
+        ASSERT_NE(row, nullptr) << id;
+        for (int left : row->PatternIds()) {
+            EXPECT_TRUE(2 <= left && left <= 2 * column) << "task " << id << " left " << left;
+            const auto drawn = TakeAndLeave(*problems, left);
+            EXPECT_FALSE(drawn.empty()) << "task " << id << " left " << left;
+            for (const WorkNumberSubtract1PatternMaster* p : drawn) {
+                for (int k = 0; k < 10; ++k) {
+                    const std::vector<int> choices = NumberAdditionMany::NumberAdditionMany1::ChoiceNumbers(left, p->ResultNumber());
+                    ASSERT_EQ(choices.size(), 2u) << p->FormulaTextWithResultNumber();
+                    EXPECT_EQ(std::count(choices.begin(), choices.end(), p->ResultNumber()), 1) << p->FormulaTextWithResultNumber();
+                    // A group of 2 offers 1 and 2; a larger one only numbers below it.
+                    for (int n : choices) EXPECT_TRUE(0 < n && (n < left || left == 2)) << p->FormulaTextWithResultNumber() << " offers " << n;
+                }
             }
         }
     }

@@ -16,6 +16,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew3/NumberSubtractFew3Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/NumberSubtractLessThan1/NumberSubtractLessThan1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/NumberSubtractLessThan3/NumberSubtractLessThan3Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRemain/NumberSubtractRemain1/NumberSubtractRemain1Controller.h"
 
 using namespace RenderTest;
 
@@ -110,6 +111,12 @@ TEST_F(NumberSubtractGestureShot, LessThanWithTheDraggedArrow) {
             const int answer = std::stoi(title.substr(first + 10)) - std::stoi(title.substr(second + 10));
             Platform::UITestInput::DragTo(b.root->Find("NumberLine/Arrow"), b.root->Find("NumberLine/Numbers/Number" + std::to_string(answer - 1)), 10);
         });
+}
+
+TEST_F(NumberSubtractGestureShot, RemainWithPictureButtons) {
+    Shoot<MyProject::NumberSubtractRemain::NumberSubtractRemain1::NumberSubtractRemain1Controller>(
+        "Work/Common/NumberSubtract/NumberSubtractRemain1", "number_subtract_remain_1",
+        [](AdditionCoreTest::HandwritingBoard& b) { TapPictureButton(b, "Sentence/LeftNumber", "Sentence/RightNumber"); });
 }
 
 }  // namespace

@@ -131,7 +131,7 @@ TEST(NumberSubtractFew1, TheRightButtonFillsTheGapOfTheSmallerGroupAndSlidesInto
         for (MyProject::NumberSpriteButton* b : buttons) {
             const int n = static_cast<int>(b->SpriteButtons().size());
             offered.insert(n);
-            EXPECT_TRUE(0 < n && n < left) << n;
+            EXPECT_TRUE(0 < n && (n < left || left == 2)) << n;
             if (n == left - right) rightButton = b;
         }
         ASSERT_NE(rightButton, nullptr);
