@@ -2,8 +2,6 @@
 // every task of the ten missions has its row, and every value a row can draw has a problem that its
 // screen can show and that leaves it a right answer to give.
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -12,6 +10,7 @@
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/SubtractShippedRows.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionMany/NumberAdditionMany1/NumberAdditionMany1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Master/Generated/WorkNumberSubtractTaskMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/Common/NumberSubtractFewPicks.h"
@@ -20,37 +19,8 @@
 namespace {
 
 using namespace MyProject;
-
-nlohmann::json ReadJson(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return nlohmann::json::parse(text.str(), nullptr, true, true);
-}
-
-nlohmann::json Controller(const std::string& templateName) {
-    return ReadJson(MasterTest::RepoDir() / "Resources" / "Work" / "Common" / "NumberSubtract" / (templateName + ".template.json"))["components"][0];
-}
-
-// The task ids the ten missions of a work ask, five each on the work's one pattern.
-std::vector<int> MissionTaskIds(const std::string& workId) {
-    std::vector<int> ids;
-    int missions = 0;
-    const nlohmann::json source = ReadJson(MasterTest::RepoDir() / "Resources" / "MasterSource" / "work_mission.json");
-    for (const auto& work : source["works"]) {
-        if (work["workId"] != workId) continue;
-        for (const auto& mission : work["missions"]) {
-            ++missions;
-            EXPECT_EQ(mission.size(), 5u) << workId;
-            for (const auto& task : mission) {
-                EXPECT_EQ(task[0], workId + "_1");
-                ids.push_back(task[1].get<int>());
-            }
-        }
-    }
-    EXPECT_EQ(missions, 10) << workId;
-    return ids;
-}
+using SubtractShippedRows::Controller;
+using SubtractShippedRows::MissionTaskIds;
 
 // The problems of the shared table with that left number that take at least one and leave at least one.
 std::vector<const WorkNumberSubtract1PatternMaster*> TakeAndLeave(const WorkNumberSubtract1PatternMasterTableObject& problems, int left) {
@@ -101,8 +71,7 @@ TEST(NumberSubtractCounterContent, EveryHowMuchSmallerCounterTaskHasAProblemOnTh
 
 // The numerals a template lays out on its line (the dragged-arrow screen labels them from 1).
 int NumeralsOnLine(const std::string& templateName) {
-    const nlohmann::json body =
-        ReadJson(MasterTest::RepoDir() / "Resources" / "Work" / "Common" / "NumberSubtract" / (templateName + ".template.json"));
+    const nlohmann::json body = SubtractShippedRows::Template(templateName);
     for (const auto& child : body["children"])
         if (child["name"] == "NumberLine")
             for (const auto& part : child["children"])

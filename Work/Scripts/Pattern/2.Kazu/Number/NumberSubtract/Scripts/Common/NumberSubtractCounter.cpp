@@ -19,12 +19,32 @@
 
 namespace MyProject::NumberSubtractCounter {
 
-void WireButtons(ButtonEvent* plus, ButtonEvent* minus, Sorvel::Selectable<int>* value, int minNumber, int maxNumber) {
+struct Counter {
+    Sorvel::Selectable<int> value{0};
+    int correctNumber = 0;
+};
+
+namespace {
+// One change of the value, under taps blocked until it ends.
+Platform::Task<> OnValueAsync(Screen screen, int value, int correctNumber);
+}  // namespace
+
+std::shared_ptr<Counter> Start(Screen screen, ButtonEvent* plus, ButtonEvent* minus, int startNumber, int minNumber, int maxNumber, int correctNumber) {
+    auto counter = std::make_shared<Counter>();
+    counter->value.SetValueWithoutCallback(startNumber);
+    counter->correctNumber = correctNumber;
+    // Weak: the value holds its own callback, and the counter holds the value.
+    counter->value.OnChange() = [screen = std::move(screen), weak = std::weak_ptr<Counter>(counter)] {
+        if (auto c = weak.lock()) OnValueAsync(screen, c->value.Value(), c->correctNumber).Forget();
+    };
+    Sorvel::Selectable<int>* value = &counter->value;
     plus->SetOnClick([value, minNumber, maxNumber] { value->SetValueIfNotEqual(std::clamp(value->Value() + 1, minNumber, maxNumber)); });
     minus->SetOnClick([value, minNumber, maxNumber] { value->SetValueIfNotEqual(std::clamp(value->Value() - 1, minNumber, maxNumber)); });
     TweenSequenceInExtensionMethods::TweenSequenceIn(std::vector<const Platform::Component*>{minus, plus});
+    return counter;
 }
 
+namespace {
 Platform::Task<> OnValueAsync(Screen screen, int value, int correctNumber) {
     auto block = TapBlocker::Block("NumberSubtractCounter.OnValue");
     VoiceUtils::Play(screen.owner, value, screen.scene);
@@ -52,5 +72,6 @@ Platform::Task<> OnValueAsync(Screen screen, int value, int correctNumber) {
     co_await WorkMixConst::DelayCorrectSeconds(screen.owner);
     co_await screen.scene->Answer();
 }
+}  // namespace
 
 }  // namespace MyProject::NumberSubtractCounter

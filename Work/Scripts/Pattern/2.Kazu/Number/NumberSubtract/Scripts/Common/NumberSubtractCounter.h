@@ -8,11 +8,6 @@ class Component;
 class TextBase;
 }  // namespace Platform
 
-namespace Sorvel {
-template <class T>
-class Selectable;
-}  // namespace Sorvel
-
 namespace MyProject {
 class ButtonEvent;
 class IWorkMixScene;
@@ -22,10 +17,6 @@ class IWorkMixScene;
 // press at a bound does nothing, a value short of the answer only sounds and pulses (never a miss),
 // and the answer plays the line's show and reports.
 namespace MyProject::NumberSubtractCounter {
-
-// Plus and minus step value within minNumber .. maxNumber; both pop in, minus first. value must outlive
-// the buttons' actions (the controller's task context holds both).
-void WireButtons(ButtonEvent* plus, ButtonEvent* minus, Sorvel::Selectable<int>* value, int minNumber, int maxNumber);
 
 struct Screen {
     const Platform::Component* owner = nullptr;
@@ -38,7 +29,12 @@ struct Screen {
     std::function<Platform::Task<>()> hopsAsync;
 };
 
-// One change of the value, under taps blocked until it ends.
-Platform::Task<> OnValueAsync(Screen screen, int value, int correctNumber);
+// A counter of one task: its value and the answer that ends it.
+struct Counter;
+
+// The counter from startNumber: plus and minus step it within minNumber .. maxNumber (both pop in, minus
+// first), and each stored change runs the screen's routine. The buttons' actions point at the counter, so
+// the controller keeps the returned counter for as long as the buttons live.
+std::shared_ptr<Counter> Start(Screen screen, ButtonEvent* plus, ButtonEvent* minus, int startNumber, int minNumber, int maxNumber, int correctNumber);
 
 }  // namespace MyProject::NumberSubtractCounter

@@ -1,25 +1,19 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew1/NumberSubtractFew1Controller.h"
 #include <algorithm>
 #include <utility>
-#include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/SortingGroup.h"
-#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
-#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
-#include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHowManyMoreRead.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionMany/NumberAdditionMany1/NumberAdditionMany1Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractPictureButtons.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/Common/NumberSubtractFewPicks.h"
 
 namespace MyProject::NumberSubtractFew::NumberSubtractFew1 {
@@ -69,36 +63,21 @@ Platform::Task<> NumberSubtractFew1Controller::SetupAsync(const WorkMixPatternSe
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_rightSpriteButtons, false);
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_leftSpriteButtons, true);
 
-    const std::vector<NumberSpriteButton*> buttons = CloneExtensionMethods::Clone(m_numberSpriteButtonSource.Get(), static_cast<int>(choices.size()), 1,
-                                                                                   glm::vec2(m_numberSpriteButtonLayoutSpacing));
-    m_numberSpriteButtonSource->GetNode()->SetActive(false);
-    for (size_t k = 0; k < buttons.size(); ++k) {
-        NumberSpriteButton* button = buttons[k];
-        const int number = choices[k];
-        // The last places of the grid: the right number fills exactly the X group's gap.
-        button->Setup(number, std::vector<glm::vec2>(reversed.begin(), reversed.begin() + std::min<size_t>(static_cast<size_t>(number), reversed.size())),
-                      sprites[0], [this, context, button, number] { AnswerAsync(context, button, number).Forget(); });
-    }
+    // The last places of the grid: the right number fills exactly the X group's gap.
+    NumberSubtractPictureButtons::Clone(
+        m_numberSpriteButtonSource.Get(), choices, m_numberSpriteButtonLayoutSpacing,
+        [reversed](int number) {
+            return std::vector<glm::vec2>(reversed.begin(), reversed.begin() + std::min<size_t>(static_cast<size_t>(number), reversed.size()));
+        },
+        sprites[0], [this, context](NumberSpriteButton* button, int number) { AnswerAsync(context, button, number).Forget(); });
     SetTitle(*context->scene, *xy[0], *xy[1]);
 }
 
 Platform::Task<> NumberSubtractFew1Controller::AnswerAsync(std::shared_ptr<Context> context, NumberSpriteButton* button, int number) {
     auto block = Frame::BlockTaps();
     IWorkMixScene& scene = *context->scene;
-    const bool isCorrect = number == context->correctNumber;
-    Frame::PlayNumberAndChime(this, scene, number, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(m_rightSpriteButtons, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(m_leftSpriteButtons, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
-    if (!isCorrect) {
-        co_await Frame::WrongPathAsync(scene);
-        co_return;
-    }
-
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
-    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    SetColorComponentExtensionMethods::MarkAsRed2(button);
-    co_await Frame::CorrectDelayAsync(this);
+    std::vector<NumberSubtractPictureButtons::Pictures> groups{m_rightSpriteButtons, m_leftSpriteButtons};
+    if (!co_await NumberSubtractPictureButtons::JudgeAsync(this, scene, button, number, context->correctNumber, std::move(groups))) co_return;
     co_await NumberAdditionCore::HowManyMore::ReadSentenceAsync(m_rightNumberText.Get(), context->rightNumber, m_haText.Get(), m_leftNumberText.Get(),
                                                                 context->leftNumber, m_yoriText.Get());
 
@@ -115,14 +94,7 @@ Platform::Task<> NumberSubtractFew1Controller::AnswerAsync(std::shared_ptr<Conte
     co_await Frame::GatherAsync(this, gather);
     co_await Frame::CountUpAsync(this, gather.pictures, NumberEffectSpeedType::DEFAULT);
 
-    if (Platform::Node* numeral = button->GetNode()->Find("Numeral"))
-        co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(numeral->GetComponent<Platform::TextBase>()->AsComponent());
-    co_await WorkMixConst::DelayCorrectSecondsShort(this);
-    VoicePlayer::Play(this, kSukunaiVoice);
-    if (Platform::Node* sukunai = button->GetNode()->Find("Button/sukunai"))
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(sukunai->GetComponent<Platform::TextBase>()->AsComponent());
-    co_await Frame::CorrectDelayAsync(this);
-    co_await scene.Answer();
+    co_await NumberSubtractPictureButtons::CloseAsync(this, scene, button, kSukunaiVoice, "Button/sukunai");
 }
 
 }  // namespace MyProject::NumberSubtractFew::NumberSubtractFew1

@@ -3,7 +3,6 @@
 #include <vector>
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
-#include "Packages/Sorvel.Library/Runtime/Selectable/Selectable.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
@@ -21,17 +20,9 @@ constexpr int kLineEnd = 9;
 constexpr float kHopInterval = 0.25f;
 }  // namespace
 
-struct NumberSubtractFew3Controller::Context {
-    Sorvel::Selectable<int> resultNumber{0};
-    int correctNumber = 0;
-};
-
 Platform::Task<> NumberSubtractFew3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     // The problem leaves at least 1, so the counter from 0 has a change to reach it with.
     const WorkNumberSubtract1PatternMaster problem = PickProblem(m_masterTable, m_patternMasterTable, setupData.TaskId(), Shown::OnLine);
-    auto context = std::make_shared<Context>();
-    context->correctNumber = problem.ResultNumber();
-    m_context = context;
     IWorkMixScene* scene = setupData.WorkMixScene();
 
     Frame::ShowNumber(m_rightNumberText.Get(), problem.RightNumber());
@@ -41,12 +32,9 @@ Platform::Task<> NumberSubtractFew3Controller::SetupAsync(const WorkMixPatternSe
 
     NumberSubtractCounter::Screen screen{this, scene, m_currentNumberText.Get(), m_questionText.Get(), {}, {}, {},
                                          [this] { return m_numberLine->PlayAsync(kHopInterval); }};
-    // Weak: the value holds its own callback, and the context holds the value.
-    context->resultNumber.OnChange() = [screen, weak = std::weak_ptr<Context>(context)] {
-        if (auto c = weak.lock()) NumberSubtractCounter::OnValueAsync(screen, c->resultNumber.Value(), c->correctNumber).Forget();
-    };
     // The counter cannot pass the answer.
-    NumberSubtractCounter::WireButtons(m_plusButton.Get(), m_minusButton.Get(), &context->resultNumber, 0, context->correctNumber);
+    m_counter = NumberSubtractCounter::Start(std::move(screen), m_plusButton.Get(), m_minusButton.Get(), 0, 0, problem.ResultNumber(),
+                                             problem.ResultNumber());
 
     IWorkMixSceneExtensionMethods::SetTitleText(*scene,
                                                 StringExtensionMethods::Em(problem.RightNumber()) + " は  " + StringExtensionMethods::Em(problem.LeftNumber()) +

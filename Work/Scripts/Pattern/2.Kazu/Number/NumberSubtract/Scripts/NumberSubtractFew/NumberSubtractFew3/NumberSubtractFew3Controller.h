@@ -9,6 +9,10 @@
 #include "Platform/Text/TextBase.h"
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineSubtractSmall.h"
 
+namespace MyProject::NumberSubtractCounter {
+struct Counter;
+}
+
 namespace MyProject::NumberSubtractFew::NumberSubtractFew3 {
 
 // How much smaller the smaller number is, on the line from 1 to 9: a counter from 0 with plus and minus
@@ -18,8 +22,6 @@ public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
 private:
-    struct Context;
-
     Platform::Ref<Platform::TextBase> m_rightNumberText;
     Platform::Ref<Platform::TextBase> m_leftNumberText;
     Platform::Ref<Platform::TextBase> m_questionText;
@@ -32,7 +34,7 @@ private:
     PLATFORM_FIELDS(NumberSubtractFew3Controller, m_rightNumberText, m_leftNumberText, m_questionText, m_currentNumberText, m_plusButton, m_minusButton,
                     m_numberLine, m_masterTable, m_patternMasterTable)
 
-    std::shared_ptr<Context> m_context;
+    std::shared_ptr<NumberSubtractCounter::Counter> m_counter;
 };
 
 }  // namespace MyProject::NumberSubtractFew::NumberSubtractFew3

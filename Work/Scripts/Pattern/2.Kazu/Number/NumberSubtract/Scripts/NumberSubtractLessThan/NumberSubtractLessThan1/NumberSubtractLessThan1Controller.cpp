@@ -3,7 +3,6 @@
 #include <vector>
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
-#include "Packages/Sorvel.Library/Runtime/Selectable/Selectable.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Tween/Tweens.h"
@@ -25,18 +24,9 @@ constexpr float kArrowSeconds = 0.375f;
 constexpr float kHopInterval = 0.25f;
 }  // namespace
 
-struct NumberSubtractLessThan1Controller::Context {
-    Sorvel::Selectable<int> currentNumber{0};
-    int correctNumber = 0;
-};
-
 Platform::Task<> NumberSubtractLessThan1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     // The problem takes at least one and leaves at least 1: the counter starts at L, and only a change is judged.
     const WorkNumberSubtract1PatternMaster problem = PickProblem(m_masterTable, m_patternMasterTable, setupData.TaskId());
-    auto context = std::make_shared<Context>();
-    context->correctNumber = problem.ResultNumber();
-    context->currentNumber.SetValueWithoutCallback(problem.LeftNumber());
-    m_context = context;
     IWorkMixScene* scene = setupData.WorkMixScene();
 
     Frame::ShowNumber(m_leftNumberText.Get(), problem.LeftNumber());
@@ -56,11 +46,8 @@ Platform::Task<> NumberSubtractLessThan1Controller::SetupAsync(const WorkMixPatt
                                          },
                                          [this] { TweenFadeOutOneShotExtensionMethods::PlayFadeOut(m_currentNumberArrow.Get()); },
                                          [this, problem] { return m_numberLine->PlayAsync(problem, kHopInterval); }};
-    // Weak: the value holds its own callback, and the context holds the value.
-    context->currentNumber.OnChange() = [screen, weak = std::weak_ptr<Context>(context)] {
-        if (auto c = weak.lock()) NumberSubtractCounter::OnValueAsync(screen, c->currentNumber.Value(), c->correctNumber).Forget();
-    };
-    NumberSubtractCounter::WireButtons(m_plusButton.Get(), m_minusButton.Get(), &context->currentNumber, kLineStart, kLineEnd);
+    m_counter = NumberSubtractCounter::Start(std::move(screen), m_plusButton.Get(), m_minusButton.Get(), problem.LeftNumber(), kLineStart, kLineEnd,
+                                             problem.ResultNumber());
 
     IWorkMixSceneExtensionMethods::SetTitleText(*scene,
                                                 StringExtensionMethods::Em(problem.LeftNumber()) + " より  " + StringExtensionMethods::Em(problem.RightNumber()) +

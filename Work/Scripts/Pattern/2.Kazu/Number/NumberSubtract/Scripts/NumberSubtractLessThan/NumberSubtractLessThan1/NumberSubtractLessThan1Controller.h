@@ -11,6 +11,10 @@
 #include "Platform/Tween/Tween.h"
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineSubtractLessThan.h"
 
+namespace MyProject::NumberSubtractCounter {
+struct Counter;
+}
+
 namespace MyProject::NumberSubtractLessThan::NumberSubtractLessThan1 {
 
 // The number R smaller than L on the line from 1 to 9: a counter that starts at L, with plus and minus
@@ -20,7 +24,6 @@ public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
 private:
-    struct Context;
     // Points the arrow at the value's numeral, stopping a move still running.
     void Follow(int value);
     void OnDestroy() override { m_tween.Kill(); }
@@ -39,7 +42,7 @@ private:
                     m_minusButton, m_numberLine, m_currentNumberArrow, m_masterTable, m_patternMasterTable)
 
     Platform::Tween m_tween;
-    std::shared_ptr<Context> m_context;
+    std::shared_ptr<NumberSubtractCounter::Counter> m_counter;
 };
 
 }  // namespace MyProject::NumberSubtractLessThan::NumberSubtractLessThan1

@@ -1,23 +1,17 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRemain/NumberSubtractRemain1/NumberSubtractRemain1Controller.h"
 #include <algorithm>
 #include <utility>
-#include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
-#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
-#include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionMany/NumberAdditionMany1/NumberAdditionMany1Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractPictureButtons.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/Common/NumberSubtractFewPicks.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRemain/Common/NumberSubtractRemainTakeAway.h"
 
@@ -68,15 +62,13 @@ Platform::Task<> NumberSubtractRemain1Controller::SetupAsync(const WorkMixPatter
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->leftPictures, true);
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->rightPictures, false);
 
-    const std::vector<NumberSpriteButton*> buttons = CloneExtensionMethods::Clone(m_numberSpriteButtonSource.Get(), static_cast<int>(choices.size()), 1,
-                                                                                   glm::vec2(m_numberSpriteButtonLayoutSpacing));
-    m_numberSpriteButtonSource->GetNode()->SetActive(false);
-    for (size_t k = 0; k < buttons.size(); ++k) {
-        NumberSpriteButton* button = buttons[k];
-        const int number = choices[k];
-        button->Setup(number, std::vector<glm::vec2>(positions.begin(), positions.begin() + std::min<size_t>(static_cast<size_t>(number), positions.size())),
-                      picture.sprite, [this, context, button, number] { AnswerAsync(context, button, number).Forget(); });
-    }
+    // A button's pictures stand on the group's first places.
+    NumberSubtractPictureButtons::Clone(
+        m_numberSpriteButtonSource.Get(), choices, m_numberSpriteButtonLayoutSpacing,
+        [positions](int number) {
+            return std::vector<glm::vec2>(positions.begin(), positions.begin() + std::min<size_t>(static_cast<size_t>(number), positions.size()));
+        },
+        picture.sprite, [this, context](NumberSpriteButton* button, int number) { AnswerAsync(context, button, number).Forget(); });
 
     IWorkMixSceneExtensionMethods::SetTitleText(
         *context->scene,
@@ -89,34 +81,15 @@ Platform::Task<> NumberSubtractRemain1Controller::SetupAsync(const WorkMixPatter
 Platform::Task<> NumberSubtractRemain1Controller::AnswerAsync(std::shared_ptr<Context> context, NumberSpriteButton* button, int number) {
     auto block = Frame::BlockTaps();
     IWorkMixScene& scene = *context->scene;
-    const bool isCorrect = number == context->correctNumber;
-    Frame::PlayNumberAndChime(this, scene, number, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(context->leftPictures, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(context->rightPictures, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
-    if (!isCorrect) {
-        co_await Frame::WrongPathAsync(scene);
-        co_return;
-    }
-
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
-    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    SetColorComponentExtensionMethods::MarkAsRed2(button);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
+    std::vector<NumberSubtractPictureButtons::Pictures> groups{context->leftPictures, context->rightPictures};
+    if (!co_await NumberSubtractPictureButtons::JudgeAsync(this, scene, button, number, context->correctNumber, std::move(groups))) co_return;
 
     const NumberSubtractRemainTakeAway::Sentence sentence{m_leftNumberText.Get(), m_karaText.Get(), m_rightNumberText.Get(), m_torutoText.Get()};
     co_await NumberSubtractRemainTakeAway::ReadAndTakeAwayAsync(this, sentence, context->leftPictures, context->rightPictures, context->leftNumber,
                                                                 context->rightNumber);
     const Frame::Pictures remaining(context->leftPictures.begin(), context->leftPictures.begin() + context->correctNumber);
     co_await Sprites::PlaySequenceFastAllAsync(Sprites::AsItems(button->SpriteButtons()), this, Sprites::AsItems(remaining));
-    if (Platform::Node* numeral = button->GetNode()->Find("Numeral"))
-        co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(numeral->GetComponent<Platform::TextBase>()->AsComponent());
-    co_await WorkMixConst::DelayCorrectSecondsShort(this);
-    VoicePlayer::Play(this, Frame::HeaderVoice(53));
-    if (Platform::Node* remain = button->GetNode()->Find("Button/Remain"))
-        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(remain->GetComponent<Platform::TextBase>()->AsComponent());
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await scene.Answer();
+    co_await NumberSubtractPictureButtons::CloseAsync(this, scene, button, Frame::HeaderVoice(53), "Button/Remain");
 }
 
 }  // namespace MyProject::NumberSubtractRemain::NumberSubtractRemain1
