@@ -244,6 +244,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"character_similar_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"character_small_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"character_transform_1", "WorkMixScene", &CharacterTransformWorks::Finder},
+        {"number_subtract_few_1", "WorkMixScene", &NumberSubtractWorkFinders::HowManyFewerPictures},
+        {"number_subtract_few_3", "WorkMixScene", &NumberSubtractWorkFinders::HowMuchSmallerCounter, WorkResult::AllCorrect},
+        {"number_subtract_less_than_1", "WorkMixScene", &NumberSubtractWorkFinders::LessThanCounter, WorkResult::AllCorrect},
+        {"number_subtract_less_than_3", "WorkMixScene", &NumberSubtractWorkFinders::LessThanArrow},
+        {"number_subtract_remain_1", "WorkMixScene", &NumberSubtractWorkFinders::Remain1},
     };
     return works;
 }

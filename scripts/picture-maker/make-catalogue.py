@@ -217,6 +217,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "number_addition_many_1": "3は1より", "number_addition_many_5": "8は5より", "number_addition_up_to_hundred_maze_1": "40+30",
                     "number_subtract_less_than_4": "5→3",
                     "clock_basic_1": "どれ", "clock_basic_2": "1から12", "clock_basic_3": "ただしい", "clock_basic_4": "○", "clock_basic_5": "はり", "clock_sentence_1": "2じかんご", "clock_works_3": "しろう", "clock_analog_order_maze_1": "1じ→2じ", "clock_analog_order_maze_2": "5ふんずつ", "clock_digital_order_maze_1": "1:00→2:00", "clock_digital_order_maze_2": "1:05→1:10", "clock_analog_maze_1": "3じ", "clock_analog_maze_2": "3じ10ぷん", "clock_analog_maze_3": "ながい はり", "clock_analog_maze_4": "みじかい はり", "clock_digital_maze_1": "3:00", "clock_digital_maze_2": "3:10", "clock_mazes": "めいろ",
+                    "number_subtract_few_1": "3と5", "number_subtract_few_3": "±2", "number_subtract_less_than_1": "7より−2", "number_subtract_less_than_3": "7→5", "number_subtract_remain_1": "5から2",
                     }
 
 

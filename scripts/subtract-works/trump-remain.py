@@ -48,6 +48,8 @@ WORKS = [
      553, 2, "subtract_trump", "trump_4", LEFT_FROM_THREE),
     ("number_subtract_trump_5", "NumberSubtractTrump5", "うらがえしの\nとらんぷ", "うらがえしの  とらんぷの  かずを  こたえよう",
      554, 2, "subtract_trump", "trump_5", LEFT_RISING),
+    ("number_subtract_remain_1", "NumberSubtractRemain1", "のこりを\nえで  えらぼう", "とった  あとに  のこる  えの  ボタンを  えらぼう",
+     804, 1, "subtract_remain", "remain_1", LEFT_RISING),
     ("number_subtract_remain_2", "NumberSubtractRemain2", "のりものが\nいなくなると", "いなくなった  あとに  なんだい  のこるか  こたえよう",
      556, 1, "subtract_remain", "remain_2", LEFT_RISING),
     ("number_subtract_remain_3", "NumberSubtractRemain3", "のこりの\nしきを  つくろう", "かずに  あう  すうじで  ひきざんの  しきを  つくろう",
@@ -58,7 +60,7 @@ WORKS = [
      559, 2, "subtract_remain", "remain_5", LEFT_RISING),
 ]
 # Works the work player plays; the others get their template only.
-SHIPPED = {"number_subtract_trump_1", "number_subtract_trump_2", "number_subtract_trump_3", "number_subtract_trump_4",
+SHIPPED = {"number_subtract_remain_1", "number_subtract_trump_1", "number_subtract_trump_2", "number_subtract_trump_3", "number_subtract_trump_4",
            "number_subtract_trump_5", "number_subtract_remain_2", "number_subtract_remain_3", "number_subtract_remain_4",
            "number_subtract_remain_5"}
 FOLDERS = [("subtract_trump", "とらんぷで\nひきざん"), ("subtract_remain", "いくつ\nのこる")]
@@ -245,6 +247,67 @@ def remain_template(n):
         json.dumps(body, ensure_ascii=False, indent=1) + "\n"
 
 
+# A taken picture's place: the counted picture, dimmed.
+SILHOUETTE_TINT = [0.15, 0.17, 0.22, 0.6]
+
+
+def silhouette_template():
+    text = (worklib.ROOT / "Resources/Work/Common/Counting/CountedPicture.template.json").read_text(encoding="utf-8")
+    picture = json.loads(text[text.index("{"):])
+    picture["name"] = "RemainSilhouette"
+    picture["children"][0]["children"][0]["components"][0]["m_color"] = SILHOUETTE_TINT
+    return "// The place of a taken picture: the counted picture, its sprite drawn dim.\n" \
+        "// Written by scripts/subtract-works/trump-remain.py.\n" + json.dumps(picture, ensure_ascii=False, indent=1) + "\n"
+
+
+def picture_button_source(column):
+    """A choice button that shows its number as pictures on the group's grid (NumberSpriteButton), the number and
+    "のこる" at its left."""
+    base = "Choices/Source"
+    label = text_node("Remain", 0, 0, "のこる", 5)
+    label["components"] = [label["components"][0], {"type": "TweenSpriteCorrect"}]
+    label["components"][0]["m_rectSize"] = [2.4, 1.2]
+    return {"name": "Source", "components": [
+        {"type": "BoxCollider2D", "m_size": [7.2, 2.3]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"},
+        {"type": "NumberSpriteButton", "m_button": ref(base, "ButtonEvent"), "m_spriteButtonParent": ref(f"{base}/Pictures"),
+         "m_spriteButtonSource": ref(f"{base}/Pictures/Source", "SpriteButtonWithNumberSimple"), "m_numberText": ref(f"{base}/Numeral"),
+         "m_layoutSpacing": [2.6, 2.6], "m_column": column}],
+        "children": [
+            {"name": "Plate", "position": [0.9, 0, 0], "scale": [0.72, 0.52, 1], "components": [
+                {"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberAddition/group_tray", "m_sortingOrder": -8, "m_color": [1, 1, 1, 1]}]},
+            {"name": "Pictures", "position": [0.9, 0, 0], "scale": [0.33, 0.33, 1], "children": [dict(PICTURE_SOURCE, name="Source")]},
+            text_node("Numeral", -2.6, 0.3, "", 9),
+            {"name": "Button", "position": [-2.6, -0.6, 0], "children": [label]},
+            {"name": "Checkmark", "active": False, "position": [-3.3, -0.6, 0], "scale": [0.5, 0.5, 1], "components": [
+                {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30}, {"type": "TweenCheckmark"}]}]}
+
+
+def remain1_template():
+    column = 5
+    sentence = [text_node("LeftNumber", -6.8, 0, "", 12), word_node("Kara", -5.2, 0, "から"), text_node("RightNumber", -3.6, 0, "", 12),
+                word_node("Toruto", -1.6, 0, "とると")]
+    controller = {"type": "NumberSubtractRemain1Controller",
+                  "m_spriteButtonSource": ref("PictureSource", "SpriteButtonWithNumberSimple"),
+                  "m_silhouetteButtonSource": ref("SilhouetteSource", "SpriteButtonWithNumberSimple"),
+                  "m_leftNumberParent": ref("LeftGroup"), "m_rightNumberParent": ref("RightGroup"),
+                  "m_leftNumberText": ref("Sentence/LeftNumber", "TextMesh"), "m_karaText": ref("Sentence/Kara", "TextMesh"),
+                  "m_rightNumberText": ref("Sentence/RightNumber", "TextMesh"), "m_torutoText": ref("Sentence/Toruto", "TextMesh"),
+                  "m_numberSpriteButtonSource": ref("Choices/Source", "NumberSpriteButton"),
+                  "m_masterTable": TASKS.format("remain_1"), "m_patternMasterTable": SHARED_PROBLEMS,
+                  "m_spriteButtonLayoutSpacing": [2.6, 2.6], "m_spriteButtonColumn": column, "m_numberSpriteButtonLayoutSpacing": 2.7}
+    silhouette = {"template": "Work/Common/NumberSubtract/RemainSilhouette", "name": "SilhouetteSource", "active": False,
+                  "components": [{"type": "TweenSpriteCorrect"}]}
+    # The silhouettes lie over the group's last places, so both groups share one place.
+    children = [{"name": "Sentence", "position": [0.3, 2.4, 0], "children": sentence},
+                tray("LeftTray", -4.0, -1.2), picture_group("LeftGroup", -4.0, -1.2), picture_group("RightGroup", -4.0, -1.2),
+                PICTURE_SOURCE, silhouette,
+                {"name": "Choices", "position": [5.0, -1.2, 0], "children": [picture_button_source(column)]}]
+    body = {"name": "NumberSubtractRemain1", "components": [controller], "children": children}
+    return "// A how-many-remain task with picture buttons: the sentence \"n から m とると\", the group with the taken pictures'\n" \
+        "// places dimmed, and a column of two buttons that show their number as pictures on the group's grid.\n" \
+        "// Written by scripts/subtract-works/trump-remain.py.\n" + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
+
+
 def remain3_template():
     xs = [-5.6, -3.2, -0.8, 1.6, 4.0]
     controller = {"type": "NumberSubtractRemain3Controller",
@@ -316,6 +379,8 @@ def main():
     TEMPLATES.mkdir(parents=True, exist_ok=True)
     for n in range(1, 6):
         (TEMPLATES / f"NumberSubtractTrump{n}.template.json").write_text(trump_template(n), encoding="utf-8")
+    (TEMPLATES / "RemainSilhouette.template.json").write_text(silhouette_template(), encoding="utf-8")
+    (TEMPLATES / "NumberSubtractRemain1.template.json").write_text(remain1_template(), encoding="utf-8")
     (TEMPLATES / "NumberSubtractRemain3.template.json").write_text(remain3_template(), encoding="utf-8")
     (TEMPLATES / "NumberSubtractRemain2.template.json").write_text(remain2_template(), encoding="utf-8")
     (TEMPLATES / "NumberSubtractRemain5.template.json").write_text(remain5_template(), encoding="utf-8")

@@ -1,9 +1,7 @@
 // The shipped rows of the picture subtraction and within-ten works: every task the missions give a
 // work has its row, and every value a row can draw has a problem its screen can show and answer.
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -11,6 +9,7 @@
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMastersExtras.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/SubtractShippedRows.h"
 #include "Work/Scripts/Common/Common/UsedValues/NumberSubtractDatas.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Master/Generated/WorkNumberSubtractTaskMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/Common/NumberSubtractFewPicks.h"
@@ -20,37 +19,9 @@
 namespace {
 
 using namespace MyProject;
-
-nlohmann::json ReadJson(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return nlohmann::json::parse(text.str(), nullptr, true, true);
-}
-
-// The task ids of the ten missions of a work, each mission's tasks on the work's one pattern.
-std::vector<int> MissionTaskIds(const std::string& workId) {
-    std::vector<int> ids;
-    int missions = 0;
-    const nlohmann::json source = ReadJson(MasterTest::RepoDir() / "Resources" / "MasterSource" / "work_mission.json");
-    for (const auto& work : source["works"]) {
-        if (work["workId"] != workId) continue;
-        for (const auto& mission : work["missions"]) {
-            ++missions;
-            EXPECT_EQ(mission.size(), 5u) << workId;
-            for (const auto& task : mission) {
-                EXPECT_EQ(task[0], workId + "_1");
-                ids.push_back(task[1].get<int>());
-            }
-        }
-    }
-    EXPECT_EQ(missions, 10) << workId;
-    return ids;
-}
-
-nlohmann::json Controller(const std::string& templateName) {
-    return ReadJson(MasterTest::RepoDir() / "Resources" / "Work" / "Common" / "NumberSubtract" / (templateName + ".template.json"))["components"][0];
-}
+using SubtractShippedRows::Controller;
+using SubtractShippedRows::MissionTaskIds;
+using SubtractShippedRows::ReadJson;
 
 // The picture and difference screens ask facts with both numbers from 1 to 9; the fact picker keeps
 // the last fact out of the next draw, so a row needs two of them to vary at all.

@@ -1,6 +1,7 @@
 // The how-many-fewer screen with number buttons: its problems and choices, rows it could not answer
 // refused naming the row, and a task played on the shipped template through the event system.
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,7 +16,10 @@
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineRunTime.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/Common/NumberSubtractFewPicks.h"
+#include "Work/Scripts/Common/Common/Component/NumberSpriteButton/NumberSpriteButton.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew1/NumberSubtractFew1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew2/NumberSubtractFew2Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew3/NumberSubtractFew3Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew4/NumberSubtractFew4Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew5/NumberSubtractFew5Controller.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/HandwritingCoreBoard.h"
@@ -96,6 +100,96 @@ TEST(NumberSubtractFew2, AWrongTapIsAMissAndTheRightOneCountsTheYPicturesWithout
         EXPECT_EQ(board.host.answers, (std::vector<bool>{false, true}));
         EXPECT_EQ(TextOf(board.root->Find("Sentence/Question")->GetComponent<Platform::TextBase>()), std::to_string(left - right));
         EXPECT_EQ(NumbersShown(Pictures(y.begin() + right, y.end())), OneTo(left - right)) << "the Y pictures past the X group are counted";
+    }
+}
+
+// The X group's gap is the slots from right on; a button's pictures take the last slots of the grid.
+TEST(NumberSubtractFew1, TheRightButtonFillsTheGapOfTheSmallerGroupAndSlidesIntoIt) {
+    for (int taskId : {1, 31, 46}) {
+        SCOPED_TRACE(taskId);
+        Board board;
+        Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
+        auto* controller = board.Make<MyProject::NumberSubtractFew::NumberSubtractFew1::NumberSubtractFew1Controller>(
+            "Work/Common/NumberSubtract/NumberSubtractFew1");
+        MyProject::WorkMixPatternSetupData data(&board.host, MyProject::WorkId("number_subtract_few_1"), MyProject::MissionNumber(1), taskId, 1, false, false);
+        auto setup = controller->SetupAsync(data);
+        board.Await(setup);
+        board.Seconds(2);
+        const int right = std::stoi(TextOf(board.root->Find("Sentence/Right")->GetComponent<Platform::TextBase>()));
+        const int left = std::stoi(TextOf(board.root->Find("Sentence/Left")->GetComponent<Platform::TextBase>()));
+        const Pictures x = Shown<SpriteButtonWithNumberSimple>(board.root->Find("XPictures"));
+        const Pictures y = Shown<SpriteButtonWithNumberSimple>(board.root->Find("YPictures"));
+        ASSERT_EQ(x.size(), static_cast<size_t>(right));
+        ASSERT_EQ(y.size(), static_cast<size_t>(left));
+        ASSERT_TRUE(1 <= right && right < left);
+        EXPECT_NE(board.host.title.text.find("より\nいくつ  <style=em>すくない</style>  かな？"), std::string::npos) << board.host.title.text;
+
+        std::vector<MyProject::NumberSpriteButton*> buttons = Shown<MyProject::NumberSpriteButton>(board.root);
+        ASSERT_EQ(buttons.size(), 2u);
+        std::set<int> offered;
+        MyProject::NumberSpriteButton* rightButton = nullptr;
+        for (MyProject::NumberSpriteButton* b : buttons) {
+            const int n = static_cast<int>(b->SpriteButtons().size());
+            offered.insert(n);
+            EXPECT_TRUE(0 < n && (n < left || left == 2)) << n;
+            if (n == left - right) rightButton = b;
+        }
+        ASSERT_NE(rightButton, nullptr);
+        EXPECT_EQ(offered.size(), 2u);
+        // In world x the right button's pictures stand under Y's pictures right .. left - 1.
+        std::set<float> gapX, buttonX;
+        for (int k = right; k < left; ++k) gapX.insert(std::round(y[static_cast<size_t>(k)]->GetNode()->Position().x * 100) / 100);
+        for (auto* p : rightButton->SpriteButtons()) buttonX.insert(std::round(p->GetNode()->Position().x * 100) / 100);
+        EXPECT_EQ(buttonX, gapX);
+
+        MyProject::NumberSpriteButton* wrong = buttons[0] == rightButton ? buttons[1] : buttons[0];
+        board.Tap(wrong->GetNode());
+        EXPECT_EQ(board.host.answers, (std::vector<bool>{false}));
+        Platform::UITestInput::Tap(rightButton->GetNode());
+        ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 6'000));
+        EXPECT_EQ(board.host.answers, (std::vector<bool>{false, true}));
+        Pictures moved(rightButton->SpriteButtons().rbegin(), rightButton->SpriteButtons().rend());
+        for (auto* p : moved) {
+            EXPECT_EQ(p->GetNode()->Parent(), board.root->Find("XPictures")) << "joined the smaller group";
+            EXPECT_NEAR(p->GetNode()->LocalPosition().y, x[0]->GetNode()->LocalPosition().y, 1e-3);
+        }
+        EXPECT_EQ(NumbersShown(moved), OneTo(left - right)) << "counted from the first slot of the gap";
+    }
+}
+
+TEST(NumberSubtractFew3, TheCounterFromZeroCountsNoMissOnTheWayAndEndsAtTheAnswer) {
+    for (int taskId : {1, 46}) {
+        SCOPED_TRACE(taskId);
+        Board board;
+        Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
+        auto* controller = board.Make<MyProject::NumberSubtractFew::NumberSubtractFew3::NumberSubtractFew3Controller>(
+            "Work/Common/NumberSubtract/NumberSubtractFew3");
+        MyProject::WorkMixPatternSetupData data(&board.host, MyProject::WorkId("number_subtract_few_3"), MyProject::MissionNumber(1), taskId, 1, false, false);
+        auto setup = controller->SetupAsync(data);
+        board.Await(setup);
+        auto text = [&](const char* path) { return TextOf(board.root->Find(path)->GetComponent<Platform::TextBase>()); };
+        const int right = std::stoi(text("Formula/Right"));
+        const int left = std::stoi(text("Formula/Left"));
+        ASSERT_TRUE(1 <= right && right < left && left <= 9) << right << " " << left;
+        EXPECT_EQ(board.host.title.text, "<style=em>" + std::to_string(right) + "</style> は  <style=em>" + std::to_string(left) +
+                                             "</style> より  いくつ  <style=em>ちいさい</style>  かな？");
+        EXPECT_EQ(text("Controls/Current"), "0");
+        Platform::Node* plus = board.root->Find("Controls/PlusButton");
+        board.Tap(board.root->Find("Controls/MinusButton"));
+        EXPECT_EQ(text("Controls/Current"), "0") << "minus at 0 changes nothing";
+        EXPECT_EQ(text("Formula/Question"), "？") << "and starts no routine";
+        for (int value = 1; value < left - right; ++value) {
+            board.Tap(plus);
+            EXPECT_EQ(text("Controls/Current"), std::to_string(value));
+            EXPECT_EQ(text("Formula/Question"), std::to_string(value));
+        }
+        EXPECT_TRUE(board.host.answers.empty()) << "a value short of the answer is no miss";
+        Platform::UITestInput::Tap(plus);
+        ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 6'000));
+        EXPECT_EQ(board.host.answers, (std::vector<bool>{true}));
+        const auto& arrows = board.root->Find("NumberLine")->GetComponent<MyProject::NumberLineRunTime>()->NumberArrows();
+        for (int i = 0; i < static_cast<int>(arrows.size()); ++i)
+            EXPECT_EQ(arrows[static_cast<size_t>(i)]->ArrowSpriteRenderer()->color().a > 0.5f, right - 1 <= i && i < left - 1) << i;
     }
 }
 

@@ -9,13 +9,17 @@
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/UI/UITestInput.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/HandwritingCoreBoard.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberArrow.h"
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineRunTime.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/Common/NumberSubtractLessThanPicks.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/NumberSubtractLessThan1/NumberSubtractLessThan1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/NumberSubtractLessThan2/NumberSubtractLessThan2Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/NumberSubtractLessThan3/NumberSubtractLessThan3Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/NumberSubtractLessThan5/NumberSubtractLessThan5Controller.h"
 
 namespace {
@@ -96,6 +100,87 @@ TEST(NumberSubtractLessThan5, FeedsCoreTwoOnTheLineFromOneAndTheCanvasReportsThe
     EXPECT_EQ(board.Model(), std::to_string(left - right));
     board.Write(left - right);
     EXPECT_EQ(board.host.answers, (std::vector<bool>{true}));
+}
+
+// The counter starts at L: a plus first is spoken and moves the arrow up, no miss; minus down to the answer ends it.
+TEST(NumberSubtractLessThan1, TheCounterFromTheLeftNumberMovesTheArrowAndTheAnswerHopsBack) {
+    Board board;
+    Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
+    auto* controller =
+        board.Make<LessThan::NumberSubtractLessThan1::NumberSubtractLessThan1Controller>("Work/Common/NumberSubtract/NumberSubtractLessThan1");
+    MyProject::WorkMixPatternSetupData data(&board.host, MyProject::WorkId("number_subtract_less_than_1"), MyProject::MissionNumber(1), 36, 1, false, false);
+    auto setup = controller->SetupAsync(data);
+    board.Await(setup);
+    auto text = [&](const char* path) { return TextOf(board.root->Find(path)->GetComponent<Platform::TextBase>()); };
+    const int left = std::stoi(text("Formula/Left"));
+    const int right = std::stoi(text("Formula/Right"));
+    ASSERT_TRUE(1 <= right && right < left && left <= 9) << left << " " << right;
+    EXPECT_EQ(board.host.title.text, "<style=em>" + std::to_string(left) + "</style> より  <style=em>" + std::to_string(right) +
+                                         "</style> ちいさい  かずに  してね");
+    EXPECT_EQ(board.host.title.voiceFileNames.back(), "work_header_kazu_1/038_work_header_kazu_1.ogg");
+    EXPECT_EQ(text("Controls/Current"), std::to_string(left));
+    Platform::Node* arrow = board.root->Find("Pointer/Arrow");
+    const auto numerals = board.root->Find("NumberLine")->GetComponent<MyProject::NumberLineRunTime>()->NumberTexts();
+    auto numeralX = [&](int value) { return numerals[static_cast<size_t>(value - 1)]->AsComponent()->GetNode()->LocalPosition().x; };
+    EXPECT_NEAR(arrow->LocalPosition().x, numeralX(left), 1e-3) << "the arrow starts under the left number";
+
+    // Plus at 9 does nothing.
+    const int up = std::min(left + 1, 9);
+    board.Tap(board.root->Find("Controls/PlusButton"));
+    board.Seconds(1);
+    EXPECT_EQ(text("Controls/Current"), std::to_string(up));
+    EXPECT_NEAR(arrow->LocalPosition().x, numeralX(up), 1e-3);
+    EXPECT_TRUE(board.host.answers.empty()) << "a value above the left number is no miss";
+    Platform::Node* minus = board.root->Find("Controls/MinusButton");
+    for (int k = 0; k < up - (left - right) - 1; ++k) board.Tap(minus);
+    EXPECT_TRUE(board.host.answers.empty());
+    Platform::UITestInput::Tap(minus);
+    ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 6'000));
+    EXPECT_EQ(board.host.answers, (std::vector<bool>{true}));
+    EXPECT_EQ(text("Formula/Question"), std::to_string(left - right));
+    EXPECT_NEAR(arrow->LocalPosition().x, numeralX(left - right), 1e-3);
+    EXPECT_LT(arrow->GetComponent<Platform::SpriteRenderer>()->color().a, 0.1f) << "the arrow fades before the hops";
+    const auto& arrows = board.root->Find("NumberLine")->GetComponent<MyProject::NumberLineRunTime>()->NumberArrows();
+    for (int i = 0; i < static_cast<int>(arrows.size()); ++i)
+        EXPECT_EQ(arrows[static_cast<size_t>(i)]->ArrowSpriteRenderer()->color().a > 0.5f, left - right - 1 <= i && i < left - 1) << i;
+}
+
+TEST(NumberSubtractLessThan3, LettingGoOnTheLeftNumberIsAMissAndOnTheAnswerHopsBack) {
+    Board board;
+    Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
+    auto* controller =
+        board.Make<LessThan::NumberSubtractLessThan3::NumberSubtractLessThan3Controller>("Work/Common/NumberSubtract/NumberSubtractLessThan3");
+    MyProject::WorkMixPatternSetupData data(&board.host, MyProject::WorkId("number_subtract_less_than_3"), MyProject::MissionNumber(1), 46, 1, false, false);
+    auto setup = controller->SetupAsync(data);
+    board.Await(setup);
+    board.Seconds(1);
+    auto numeral = [&](int value) { return board.root->Find("NumberLine/Numbers/Number" + std::to_string(value - 1)); };
+    EXPECT_EQ(TextOf(numeral(1)->GetComponent<Platform::TextBase>()), "1") << "labelled from 1";
+    const std::vector<int> title = [&] {
+        std::vector<int> out;
+        const std::string& t = board.host.title.text;
+        for (size_t at = t.find("<style=em>"); at != std::string::npos; at = t.find("<style=em>", at + 1)) out.push_back(std::stoi(t.substr(at + 10)));
+        return out;
+    }();
+    ASSERT_EQ(title.size(), 2u) << board.host.title.text;
+    const int left = title[0], right = title[1];
+    ASSERT_TRUE(1 <= right && right < left && left <= 9) << left << " " << right;
+    Platform::Node* arrow = board.root->Find("NumberLine/Arrow");
+    EXPECT_NEAR(arrow->LocalPosition().x, numeral(left)->LocalPosition().x, 1e-3) << "the arrow starts under the left number";
+
+    Platform::UITestInput::DragTo(arrow, numeral(left), 10);
+    board.Seconds(2);
+    EXPECT_EQ(board.host.answers, (std::vector<bool>{false})) << "letting go on the left number is a wrong drop";
+    Platform::UITestInput::DragTo(arrow, numeral(left - right), 10);
+    ASSERT_TRUE(board.engine.RunUntil([&] { return board.host.Rights() > 0; }, 6'000));
+    EXPECT_EQ(board.host.answers, (std::vector<bool>{false, true}));
+    // Arrow i joins the numerals i + 1 and i + 2: the hops run back from left to the answer.
+    for (int i = 0; i < 10; ++i) {
+        Platform::Node* hop = board.root->Find("NumberLine/Arrows/Arrow" + std::to_string(i) + "/Label");
+        ASSERT_NE(hop, nullptr);
+        const bool hopped = left - right - 1 <= i && i < left - 1;
+        EXPECT_EQ(TextOf(hop->GetComponent<Platform::TextBase>()).empty(), !hopped) << i;
+    }
 }
 
 }  // namespace

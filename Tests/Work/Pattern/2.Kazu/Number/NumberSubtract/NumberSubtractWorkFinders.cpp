@@ -301,4 +301,31 @@ WorkPlayerSupport::AnswerFinder Remain4() {
 
 WorkPlayerSupport::AnswerFinder CardsOntoLargerPanels() { return NumberAdditionFormulaFinders::CardsOntoPanelsBy(1); }
 
+WorkPlayerSupport::AnswerFinder HowManyFewerPictures() { return NumberAdditionWorkFinders::PictureButtons("Sentence/Left", "Sentence/Right"); }
+
+WorkPlayerSupport::AnswerFinder Remain1() { return NumberAdditionWorkFinders::PictureButtons("Sentence/LeftNumber", "Sentence/RightNumber"); }
+
+WorkPlayerSupport::AnswerFinder HowMuchSmallerCounter() {
+    return WorkPlayerSupport::StepperFinder("Controls/PlusButton", "Controls/MinusButton", [](Platform::Node* task) {
+        return NumberShownAt(task, "Formula/Left") - NumberShownAt(task, "Formula/Right") - NumberShownAt(task, "Controls/Current");
+    });
+}
+
+WorkPlayerSupport::AnswerFinder LessThanCounter() {
+    // Counted from the shown value, after the wrong try has moved it.
+    return WorkPlayerSupport::StepperFinder("Controls/MinusButton", "Controls/PlusButton", [](Platform::Node* task) {
+        return NumberShownAt(task, "Controls/Current") - (NumberShownAt(task, "Formula/Left") - NumberShownAt(task, "Formula/Right"));
+    });
+}
+
+WorkPlayerSupport::AnswerFinder LessThanArrow() {
+    return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool right) {
+        const std::vector<int> title = NumberAdditionWorkFinders::EmphasisedNumbers(NumberAdditionWorkFinders::TitleText());
+        if (title.size() < 2) return WorkPlayerSupport::Moves{};
+        // The line is labelled from 1: numeral n is Number{n - 1}.
+        const int target = right ? title[0] - title[1] : title[0];
+        return WorkPlayerSupport::Moves{{task->Find("NumberLine/Arrow"), task->Find("NumberLine/Numbers/Number" + std::to_string(target - 1))}};
+    });
+}
+
 }  // namespace MyProject::NumberSubtractWorkFinders

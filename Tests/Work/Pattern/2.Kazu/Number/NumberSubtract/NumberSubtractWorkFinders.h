@@ -36,6 +36,18 @@ WorkPlayerSupport::AnswerFinder PictureSubtraction();
 WorkPlayerSupport::AnswerFinder Difference();
 // How many fewer with number buttons: the larger group's count less the smaller's, read off the sentence.
 WorkPlayerSupport::AnswerFinder HowManyFewer();
+// How many fewer with picture buttons: the button of as many pictures as the larger group's count less
+// the smaller's, read off the sentence.
+WorkPlayerSupport::AnswerFinder HowManyFewerPictures();
+// How much smaller with the counter from 0: plus until the larger number less the smaller (a wrong try:
+// minus at 0, which changes nothing and is no miss).
+WorkPlayerSupport::AnswerFinder HowMuchSmallerCounter();
+// Less than with the counter from the left number: minus until the counter shows the left number less the
+// right (a wrong try: plus, which moves the counter away from the answer and is no miss).
+WorkPlayerSupport::AnswerFinder LessThanCounter();
+// Less than with the dragged arrow: the arrow onto the numeral of the title's first number less its second
+// (a wrong one: onto the first number's own numeral).
+WorkPlayerSupport::AnswerFinder LessThanArrow();
 // The number-line screens with number buttons (how much smaller, less than): the left number less the
 // right, off the formula.
 WorkPlayerSupport::AnswerFinder HowMuchSmaller();
@@ -60,6 +72,8 @@ WorkPlayerSupport::AnswerFinder Remain2();
 WorkPlayerSupport::AnswerFinder Remain3();
 // The number button of the sentence's first number less its second.
 WorkPlayerSupport::AnswerFinder Remain4();
+// The picture button of as many pictures as the sentence's first number less its second.
+WorkPlayerSupport::AnswerFinder Remain1();
 // The less-than cards: each onto the panel that shows its number plus the amount the title asks.
 WorkPlayerSupport::AnswerFinder CardsOntoLargerPanels();
 

@@ -1,0 +1,73 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/NumberSubtractLessThan1/NumberSubtractLessThan1Controller.h"
+#include <utility>
+#include <vector>
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Tween/Tweens.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot1To1/TweenScaleOneShot1To1.h"
+#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractCounter.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/Common/NumberSubtractLessThanPicks.h"
+
+namespace MyProject::NumberSubtractLessThan::NumberSubtractLessThan1 {
+
+PLATFORM_REGISTER_COMPONENT(NumberSubtractLessThan1Controller, NumberSubtractLessThan1Controller);
+
+namespace {
+namespace Frame = NumberAdditionCore::Frame;
+constexpr float kArrowSeconds = 0.375f;
+constexpr float kHopInterval = 0.25f;
+}  // namespace
+
+Platform::Task<> NumberSubtractLessThan1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    // The problem takes at least one and leaves at least 1: the counter starts at L, and only a change is judged.
+    const WorkNumberSubtract1PatternMaster problem = PickProblem(m_masterTable, m_patternMasterTable, setupData.TaskId());
+    IWorkMixScene* scene = setupData.WorkMixScene();
+
+    Frame::ShowNumber(m_leftNumberText.Get(), problem.LeftNumber());
+    Frame::ShowNumber(m_rightNumberText.Get(), problem.RightNumber());
+    Frame::ShowNumber(m_currentNumberText.Get(), problem.LeftNumber());
+    m_numberLine->Setup(kLineStart, kLineEnd, 1);
+    m_numberLine->HighlightLeftNumberText(problem);
+    Platform::Node* arrow = m_currentNumberArrow->GetNode();
+    const glm::vec3 at = arrow->LocalPosition();
+    const float leftX = m_numberLine->NumberTexts()[static_cast<size_t>(problem.LeftNumber() - kLineStart)]->AsComponent()->GetNode()->LocalPosition().x;
+    arrow->SetLocalPosition({leftX, at.y, at.z});
+
+    NumberSubtractCounter::Screen screen{this, scene, m_currentNumberText.Get(), m_questionText.Get(), [this](int value) { Follow(value); },
+                                         [this, problem] {
+                                             m_numberLine->HighlightResultNumberText(problem);
+                                             SetColorComponentExtensionMethods::MarkAsRed2(m_currentNumberArrow.Get());
+                                         },
+                                         [this] { TweenFadeOutOneShotExtensionMethods::PlayFadeOut(m_currentNumberArrow.Get()); },
+                                         [this, problem] { return m_numberLine->PlayAsync(problem, kHopInterval); }};
+    m_counter = NumberSubtractCounter::Start(std::move(screen), m_plusButton.Get(), m_minusButton.Get(), problem.LeftNumber(), kLineStart, kLineEnd,
+                                             problem.ResultNumber());
+
+    IWorkMixSceneExtensionMethods::SetTitleText(*scene,
+                                                StringExtensionMethods::Em(problem.LeftNumber()) + " より  " + StringExtensionMethods::Em(problem.RightNumber()) +
+                                                    " ちいさい  かずに  してね",
+                                                std::vector<std::string>{Frame::NumberVoice(problem.LeftNumber()), Frame::HeaderVoice(16),
+                                                                         Frame::NumberVoice(problem.RightNumber()), Frame::HeaderVoice(38)});
+    co_return;
+}
+
+void NumberSubtractLessThan1Controller::Follow(int value) {
+    const std::vector<Platform::TextBase*> numerals = m_numberLine->NumberTexts();
+    const int index = value - kLineStart;
+    if (index < 0 || index >= static_cast<int>(numerals.size())) return;
+    Platform::Component* numeral = numerals[static_cast<size_t>(index)]->AsComponent();
+    TweenScaleOneShot1To1ExtensionMethods::PlayScaleOneShot1To1(numeral);
+    Platform::SpriteRenderer* arrow = m_currentNumberArrow.Get();
+    m_tween.Kill();
+    m_tween =
+        Platform::DOLocalMoveX(arrow->GetNode(), numeral->GetNode()->LocalPosition().x, kArrowSeconds).SetEase(Platform::Ease::OutCubic).SetLink(GetNode());
+    Platform::DOFade(arrow, 1.0f, kArrowSeconds).SetLink(GetNode());
+}
+
+}  // namespace MyProject::NumberSubtractLessThan::NumberSubtractLessThan1

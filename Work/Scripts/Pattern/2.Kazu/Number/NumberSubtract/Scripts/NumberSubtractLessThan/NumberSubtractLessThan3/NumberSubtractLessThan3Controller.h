@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <string>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Work/Scripts/Common/Common/Component/DragTutorial/DragTutorial.h"
+#include "Work/Scripts/Common/Common/Component/DraggableArrow/DraggableArrow.h"
+#include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineAddition1.h"
+
+namespace MyProject::NumberSubtractLessThan::NumberSubtractLessThan3 {
+
+// The number R smaller than L on a line labelled from 1: the child slides an arrow from L and lets go
+// at the answer; a drop anywhere else is a miss, and the right one hops back from L to it.
+class NumberSubtractLessThan3Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+
+private:
+    struct Context;
+    Platform::Task<> AnswerAsync(std::shared_ptr<Context> context, int index);
+
+    Platform::Ref<NumberLineAddition1> m_numberLine;
+    Platform::Ref<DraggableArrow> m_draggableArrow;
+    Platform::Ref<DragTutorial> m_dragTutorial;
+    std::string m_masterTable;
+    std::string m_patternMasterTable;
+    PLATFORM_FIELDS(NumberSubtractLessThan3Controller, m_numberLine, m_draggableArrow, m_dragTutorial, m_masterTable, m_patternMasterTable)
+
+    std::shared_ptr<Context> m_context;
+};
+
+}  // namespace MyProject::NumberSubtractLessThan::NumberSubtractLessThan3
