@@ -90,8 +90,16 @@ Platform::Task<> ReportAsync(const Platform::Component* core, QuestionPtr questi
     co_await question->scene->Answer(isCorrect, question->makeResult(question->status, isCorrect, index), nullptr);
 }
 
-void PlaySe(const QuestionPtr& question, bool isCorrect) {
-    if (IWorkVoicePlayer* player = question->workVoicePlayer) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*player, isCorrect);
+// The tap judged by index (two choices may read the same), its sound and the tapped button's mark.
+struct Tapped {
+    bool isCorrect;
+    const Platform::Component* button;
+};
+Tapped Judge(const QuestionPtr& question, int index) {
+    const Tapped tapped{index == question->correctIndex, question->buttons.at(static_cast<size_t>(index))};
+    if (IWorkVoicePlayer* player = question->workVoicePlayer) IWorkVoicePlayerExtensionMethods::PlayAnswerSe(*player, tapped.isCorrect);
+    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(tapped.button, tapped.isCorrect);
+    return tapped;
 }
 
 // The picture's name spoken while the tapped caption hops, when right.
@@ -133,10 +141,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillControl
 
 Platform::Task<> CharacterFillControllerCore1::AnswerAsync(QuestionPtr question, int index) {
     auto block = TapBlocker::Block("CharacterFillControllerCore1.Answer");
-    const bool isCorrect = index == question->correctIndex;
-    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    PlaySe(question, isCorrect);
-    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+    const auto [isCorrect, button] = Judge(question, index);
     TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrectIf(button, !isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
     co_await NameJumpIfAsync(button, isCorrect, question, question->picture);
@@ -167,10 +172,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillControl
 
 Platform::Task<> CharacterFillControllerCore2::AnswerAsync(QuestionPtr question, int index) {
     auto block = TapBlocker::Block("CharacterFillControllerCore2.Answer");
-    const bool isCorrect = index == question->correctIndex;
-    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    PlaySe(question, isCorrect);
-    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+    const auto [isCorrect, button] = Judge(question, index);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     co_await NameJumpIfAsync(button, isCorrect, question, question->pictures.at(static_cast<size_t>(index)));
     co_await ReportAsync(this, question, isCorrect, index);
@@ -216,9 +218,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillControl
 Platform::Task<> CharacterFillControllerCore3::AnswerAsync(QuestionPtr question, int index) {
     auto block = TapBlocker::Block("CharacterFillControllerCore3.Answer");
     Platform::Ref<CharacterFillControllerCore3> self(this);
-    const bool isCorrect = index == question->correctIndex;
-    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    PlaySe(question, isCorrect);
+    const auto [isCorrect, button] = Judge(question, index);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
     if (Platform::Node* circle = m_circleText.Get(); circle && isCorrect) circle->SetActive(false);
     if (Platform::TextMesh* hidden = question->hiddenText.Get()) {
@@ -226,7 +226,6 @@ Platform::Task<> CharacterFillControllerCore3::AnswerAsync(QuestionPtr question,
         TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1If(hidden, isCorrect);
         SetColorComponentExtensionMethods::MarkAsRed2If(hidden, isCorrect);
     }
-    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     // The tapped kana is spoken, right or wrong.
     if (IWorkVoicePlayer* player = question->workVoicePlayer)
@@ -265,10 +264,7 @@ Platform::Task<ComprehensionTestWorkPatternSetupReturnData> CharacterFillControl
 
 Platform::Task<> CharacterFillControllerCore4::AnswerAsync(QuestionPtr question, int index) {
     auto block = TapBlocker::Block("CharacterFillControllerCore4.Answer");
-    const bool isCorrect = index == question->correctIndex;
-    const Platform::Component* button = question->buttons.at(static_cast<size_t>(index));
-    PlaySe(question, isCorrect);
-    ComprehensionTestAnswerResultIconExtensionMethods::PlayAnswerResultIcon(button, isCorrect);
+    const auto [isCorrect, button] = Judge(question, index);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
     SetTextComponentExtensionMethods::SetText2If(button, question->picture->GetName(question->isKatakana), isCorrect);
     CharTweenScaleExtensionMethods::PlayCharTweenScaleIf(button, isCorrect, nullptr, question->hideIndexes.at(static_cast<size_t>(index)));
