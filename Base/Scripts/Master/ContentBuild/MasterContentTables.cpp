@@ -64,6 +64,8 @@ std::map<std::string, Value> Make() {
         {"work_katakana_level_3", &F<WorkKatakanaLevel3Master>::Run},
         {"work_dakuten_handakuten_table", &F<WorkDakutenHandakutenTableMaster>::Run},
         {"work_draw_character_fill_character", &F<WorkDrawCharacterFillCharacterMaster>::Run},
+        {"work_character_table_1", &F<WorkDrawCharacterFillCharacterMaster>::Run},
+        {"work_dakuten_handakuten_table_1", &F<WorkDakutenHandakutenTableMaster>::Run},
         {"work_wisdom_fill_hiragana_1", &F<WorkWisdomFillHiragana1Master>::Run},
         {"work_character_maze_1", &F<WorkCharacterMaze1Master>::Run},
         {"work_character_sample_maze_1", &F<WorkTaskMazeCharactersMaster>::Run},
