@@ -215,7 +215,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "clock_analog_2": "3じ", "clock_minute_analog_2": "3じ15ふん", "clock_analog_3": "なんじ", "clock_minute_analog_3": "なんぷん", "clock_analog_1": "きく", "clock_minute_analog_1": "ふんを きく", "clock_works": "とけい",
                     "number_addition_many_1": "3は1より", "number_addition_many_5": "8は5より", "number_addition_up_to_hundred_maze_1": "40+30",
                     "number_subtract_less_than_4": "5→3",
-                    "character_table_select_1": "あ□う", "character_table_find_1": "「か」", "character_table_draw_1": "あ○う", "dakuten_handakuten_table_select_1": "が□ぐ", "dakuten_handakuten_table_find_1": "「ぱ」", "dakuten_handakuten_table_draw_1": "が○ぐ", "kana_tables": "あかさ",
+                    "character_table_select_1": "あ□う", "character_table_find_1": "「か」", "character_table_draw_1": "あ○う", "dakuten_handakuten_table_select_1": "が□ぐ", "dakuten_handakuten_table_find_1": "「ぱ」", "dakuten_handakuten_table_draw_1": "が○ぐ", "character_table_picture_1": "え・あ", "kana_tables": "あかさ",
                     }
 
 
@@ -860,7 +860,19 @@ SCENES = {
     "Sprites/sentence_time/009": _scene("room", ("👨", 0.34, 0.46, 0.56), ("📰", 0.72, 0.7, 0.36)),
     "Sprites/sentence_time/010": _scene("road", ("🐕", 0.34, 0.66, 0.42), ("🏠", 0.74, 0.46, 0.44), ("👣", 0.12, 0.84, 0.14)),
 }
-SCENE_TABLES = {"work_particle_1_pattern": ("f",), "work_particle_2_pattern": ("i", "j"), "work_sentence_adjective_3_pattern": ("a1",),
+# The table picture work's pictures: square scenes with one large friend, cut into the table's cells.
+TABLE_PICTURE_SCENES = {
+    "Sprites/character_table_picture/001": _scene("park", ("🐕", 0.5, 0.58, 0.62), ("☀", 0.82, 0.16, 0.22)),
+    "Sprites/character_table_picture/002": _scene("river", ("🐳", 0.5, 0.64, 0.6), ("⛵", 0.2, 0.3, 0.24)),
+    "Sprites/character_table_picture/003": _scene("forest", ("🐻", 0.5, 0.58, 0.6), ("🌳", 0.16, 0.42, 0.3)),
+    "Sprites/character_table_picture/004": _scene("sky", ("🎈", 0.5, 0.4, 0.56), ("🐦", 0.18, 0.2, 0.2)),
+    "Sprites/character_table_picture/005": _scene("room", ("🐈", 0.5, 0.6, 0.58), ("🧶", 0.82, 0.8, 0.22)),
+    "Sprites/character_table_picture/006": _scene("field", ("🐘", 0.5, 0.58, 0.62), ("🌻", 0.14, 0.74, 0.24)),
+    "Sprites/character_table_picture/007": _scene("pool", ("🐢", 0.5, 0.62, 0.56), ("🐟", 0.8, 0.34, 0.22)),
+    "Sprites/character_table_picture/008": _scene("sand", ("🦀", 0.5, 0.64, 0.54), ("🌴", 0.18, 0.36, 0.34)),
+}
+SCENES.update({path: {**scene, "width": 600, "height": 600} for path, scene in TABLE_PICTURE_SCENES.items()})
+SCENE_TABLES = {"work_particle_1_pattern": ("f",), "work_character_table_picture_1_pattern": ("b",), "work_particle_2_pattern": ("i", "j"), "work_sentence_adjective_3_pattern": ("a1",),
                 "work_sentence_particle_2_pattern": ("a1",), "work_sentence_time_1_pattern": ("a1",)}
 
 

@@ -1,6 +1,7 @@
 #include "Base/Scripts/Master/ContentBuild/MasterContentTables.h"
 #include "Base/Scripts/Achievement/AchievementMaster/AchievementMaster.h"
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Master/CharacterTableMaster/Master/Generated/Scripts/Runtime/CharacterTablePictureMasters.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMasters.h"
@@ -66,6 +67,8 @@ std::map<std::string, Value> Make() {
         {"work_draw_character_fill_character", &F<WorkDrawCharacterFillCharacterMaster>::Run},
         {"work_character_table_1", &F<WorkDrawCharacterFillCharacterMaster>::Run},
         {"work_dakuten_handakuten_table_1", &F<WorkDakutenHandakutenTableMaster>::Run},
+        {"work_character_table_picture_1", &F<WorkCharacterTablePicture1Master>::Run},
+        {"work_character_table_picture_1_pattern", &F<WorkCharacterTablePicture1PatternMaster>::Run},
         {"work_wisdom_fill_hiragana_1", &F<WorkWisdomFillHiragana1Master>::Run},
         {"work_character_maze_1", &F<WorkCharacterMaze1Master>::Run},
         {"work_character_sample_maze_1", &F<WorkTaskMazeCharactersMaster>::Run},

@@ -1,4 +1,4 @@
-// The kana table works headless in their host at 1920 x 1080, on the first task of a mission of each
+// The kana table works and the table picture work headless in their host at 1920 x 1080, on the first task of a mission of each
 // script. The frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked
 // at; each shot checks that the table's cells stand inside the work area, clear of the header.
 #include <memory>
@@ -28,7 +28,8 @@ TEST(CharacterTableWorksScreenshot, EachScreenShowsItsWholeTableBelowTheHeader) 
                              Shot{"character_table_draw_1", 1, "kana_table_draw.png"},
                              Shot{"dakuten_handakuten_table_select_1", 9, "kana_table_voiced_select.png"},
                              Shot{"dakuten_handakuten_table_find_1", 2, "kana_table_voiced_find.png"},
-                             Shot{"dakuten_handakuten_table_draw_1", 8, "kana_table_voiced_draw.png"}}) {
+                             Shot{"dakuten_handakuten_table_draw_1", 8, "kana_table_voiced_draw.png"},
+                             Shot{"character_table_picture_1", 10, "kana_table_picture.png"}}) {
         SCOPED_TRACE(shot.workId);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(shot.workId), MissionNumber(shot.mission))) << player.Failure();
