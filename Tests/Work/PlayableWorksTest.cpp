@@ -26,6 +26,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Hiragana/CharacterFillWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/CharacterTable/CharacterTableWorkFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Character/CharacterFitPuzzleWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterTablePictureWorkFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockWorkFinders.h"
@@ -226,6 +227,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"dakuten_handakuten_table_find_1", "WorkMixScene", &CharacterTableWorkFinders::Find},
         {"dakuten_handakuten_table_draw_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"character_table_picture_1", "WorkMixScene", &CharacterTablePictureWorkFinder::Finder},
+        {"character_fit_puzzle_1", "WorkMixScene", &CharacterFitPuzzleWorkFinder::Finder},
     };
     return works;
 }

@@ -9,10 +9,11 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, save, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, write_work_rows  # noqa: E402
 
 FOLDER = "kana_tables"
 FOLDER_TITLE = "もじの\nひょう"
+STROKES = ROOT / "Resources/StrokeData/strokes.json"
 
 
 def katakana(text):
@@ -41,6 +42,27 @@ WORKS = [
     ("character_table_picture_1", "character_table_picture_1_1", "CharacterTablePicture1.template.json",
      "ひょうで\nえを  つくろう", "もじの  カードを  ひょうに  はめて  えを  かんせいさせよう", 636, 2),
 ]
+
+# The fit puzzle, in a folder of its own.
+PUZZLE_FOLDER = "kana_puzzles"
+PUZZLE_FOLDER_TITLE = "もじの\nパズル"
+PUZZLES = [
+    ("character_fit_puzzle_1", "character_fit_puzzle_1_1", "CharacterFitPuzzle1.template.json",
+     "もじの\nパズル", "あう  ピースを  はめて  もじを  かんせいさせよう", 637, 2),
+]
+
+# The fit puzzle: (script, characters, holes, decoys, cut) by mission; hiragana, then katakana, then
+# first-grade kanji, with more holes and decoys.
+HIRAGANA, KATAKANA, KANJI = 1, 2, 3
+FIT_TASKS = [(HIRAGANA, "あいうえおかきくけこ", 1, 1, 3), (HIRAGANA, "さしすせそたちつてと", 1, 2, 3), (HIRAGANA, "なにぬねのはひふへほ", 2, 1, 3),
+             (HIRAGANA, "まみむめもやゆよらりるれろわをん", 2, 2, 3), (KATAKANA, "アイウエオカキクケコ", 1, 2, 3),
+             (KATAKANA, "サシスセソタチツテトナニヌネノ", 2, 2, 3), (KATAKANA, "ハヒフヘホマミムメモヤユヨラリルレロワヲン", 2, 2, 3),
+             (KANJI, "一二三四五六七八九十", 2, 2, 3), (KANJI, "日月火水木金土山川田", 2, 2, 4), (KANJI, "天気空雨花草林森竹虫", 3, 2, 4)]
+# The panels' colours (common colour types), one per character in turn.
+FIT_COLOURS = [3, 2, 7, 4, 10, 8, 6, 5]
+# The stroke-order picture as the picture maker draws it: the reference strokes in a square of the
+# picture less its margin, 5 % of it wide, each stroke's number in a box 13 % of it high.
+STROKE_PICTURE, STROKE_MARGIN = 256, 12
 
 # The table picture work: (table, cells per row, cards) by mission, both halves of the table in turn
 # with more cards; a square picture cut into five or six columns and five rows tiles the square table.
@@ -77,6 +99,56 @@ def picture_rows():
             {"source": "written for this project: the pictures of the table picture work", "m_all": patterns})
 
 
+def inked_pieces(character, strokes, columns, rows):
+    """The pieces of a columns x rows cut of the character's stroke-order picture that any stroke or
+    number touches."""
+    side = STROKE_PICTURE - 2 * STROKE_MARGIN
+    reach = side * 0.025
+
+    def pixel(p):
+        return STROKE_MARGIN + p[0] * side, STROKE_MARGIN + (1 - p[1]) * side
+
+    inked = set()
+
+    def mark(x, y, r):
+        for cx in range(columns):
+            for cy in range(rows):
+                left, top = cx * STROKE_PICTURE / columns, cy * STROKE_PICTURE / rows
+                if left - r <= x <= left + STROKE_PICTURE / columns + r and top - r <= y <= top + STROKE_PICTURE / rows + r:
+                    inked.add(cy * columns + cx)
+
+    for stroke in strokes["strokes"]:
+        points = [pixel(p) for p in stroke]
+        for (x0, y0), (x1, y1) in zip(points, points[1:] or points):
+            steps = max(1, int(max(abs(x1 - x0), abs(y1 - y0))))
+            for k in range(steps + 1):
+                mark(x0 + (x1 - x0) * k / steps, y0 + (y1 - y0) * k / steps, reach)
+    for label in strokes.get("labels", []):
+        x, y = pixel(label)
+        mark(x, y, side * 0.065)
+    return inked
+
+
+def fit_rows():
+    data = {c["character"]: c for c in load(STROKES)["characters"]}
+    tasks, patterns, seen = [], [], {}
+    for mission, (script, characters, holes, decoys, cut) in enumerate(FIT_TASKS, start=1):
+        for character in characters:
+            if character in seen:
+                continue
+            inked = inked_pieces(character, data[character], cut, cut)
+            excluded = [i for i in range(cut * cut) if i not in inked]
+            seen[character] = len(inked)
+            patterns.append({"a": character, "b": excluded, "c": cut, "d": cut, "e": FIT_COLOURS[len(patterns) % len(FIT_COLOURS)]})
+        # Only characters with enough inked pieces for the holes and the decoys.
+        usable = [c for c in characters if seen[c] >= holes + decoys]
+        for task in range(1, 6):
+            tasks.append({"a": (mission - 1) * 5 + task, "b": script, "c": usable, "d": holes, "e": decoys})
+    return ({"source": "written for this project: the fit puzzle tasks, one per task of each mission", "m_all": tasks},
+            {"source": "written for this project from the KanjiVG-derived stroke data (CC BY-SA 3.0, see Resources/StrokeData/README.md): "
+                       "how the fit puzzle cuts each character, the pieces without ink excluded", "m_all": patterns})
+
+
 def main():
     save(MASTER / "work_character_table_1.json",
          task_rows(BASIC, "written for this project: the kana of the basic kana table asked by the table works, one row per task"))
@@ -85,7 +157,11 @@ def main():
     tasks, patterns = picture_rows()
     save(MASTER / "work_character_table_picture_1.json", tasks)
     save(MASTER / "work_character_table_picture_1_pattern.json", patterns)
+    tasks, patterns = fit_rows()
+    save(MASTER / "work_character_fit_puzzle_1.json", tasks)
+    save(MASTER / "work_character_fit_puzzle_1_pattern.json", patterns)
     write_work_rows(WORKS, "ひらがな", FOLDER, FOLDER_TITLE)
+    write_work_rows(PUZZLES, "ひらがな", PUZZLE_FOLDER, PUZZLE_FOLDER_TITLE)
 
 
 if __name__ == "__main__":

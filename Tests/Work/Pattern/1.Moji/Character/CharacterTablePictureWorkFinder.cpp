@@ -5,7 +5,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextBase.h"
 #include "Platform/Text/TextMesh.h"
-#include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
+#include "Tests/Work/Pattern/1.Moji/Character/SpriteCardHoles.h"
 #include "Work/Scripts/Pattern/1.Moji/Character/CharacterTablePicture/CharacterTablePicture1SpritePanel.h"
 
 namespace MyProject::CharacterTablePictureWorkFinder {
@@ -21,23 +21,7 @@ std::string Label(Platform::Node* card) {
 }  // namespace
 
 WorkPlayerSupport::Holes Holes() {
-    WorkPlayerSupport::Holes holes;
-    holes.pieces = [](Platform::Node* task) {
-        std::vector<Platform::Node*> out;
-        for (DraggableSpriteCard* card : task->GetComponentsInChildren<DraggableSpriteCard>()) out.push_back(card->GetNode());
-        return out;
-    };
-    holes.holes = [](Platform::Node* task) {
-        std::vector<Platform::Node*> out;
-        for (Panel* panel : task->GetComponentsInChildren<Panel>())
-            if (!panel->IsVisible()) out.push_back(panel->InvisibleBase());
-        return out;
-    };
-    holes.fits = [](Platform::Node* card, Platform::Node* hole) {
-        const Panel* panel = hole->GetComponentInParent<Panel>(true);
-        return panel && panel->CharacterText()->text() == Label(card);
-    };
-    return holes;
+    return SpriteCardHoles::Of<Panel>([](Platform::Node* card, const Panel& panel) { return panel.CharacterText()->text() == Label(card); });
 }
 
 WorkPlayerSupport::AnswerFinder Finder() { return WorkPlayerSupport::HoleFinder(Holes()); }

@@ -3,19 +3,14 @@
 #include <algorithm>
 #include <utility>
 #include "Base/Master/CharacterTableMaster/Master/Generated/Scripts/Runtime/CharacterTablePictureMasters.h"
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
-#include "Base/Scripts/Master/SeMaster/SeType.h"
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/System/Utils/SpritesHandle.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ColorExtensionMethods.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -24,13 +19,13 @@
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/IHasSortingOrder.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Common/Utils/SpriteCreator.h"
 #include "Work/Scripts/Common/Common/Utils/TrayOrder.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
+#include "Work/Scripts/Pattern/1.Moji/Character/PieceAnswer/PieceAnswer.h"
 #include "Work/Scripts/Pattern/1.Moji/CharacterTable/CharacterTableData.h"
 
 namespace MyProject {
@@ -145,22 +140,7 @@ Platform::Task<> CharacterTablePicture1Controller::SetupAsync(const WorkMixPatte
 }
 
 Platform::Task<> CharacterTablePicture1Controller::AnswerAsync(int index, DraggableSpriteCard* card) {
-    auto block = TapBlocker::Block("CharacterTablePicture1.Answer");
-    IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_scene);
-    card->SetCanDrag(false);
-    TweenFadeOutOneShotExtensionMethods::PlayFadeOut(card);
-    m_correctIndices.Remove(index);
-    if (m_correctIndices.IsNotEmpty()) {
-        SeTypeExtensionMethods::Play(SeType::POCO);
-        co_return;
-    }
-    SeTypeExtensionMethods::Play(true);
-    m_tweenCheckmark->Play();
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    Sorvel::ComponentExtensionMethods::SetParent(m_cards, m_tweenSpriteCorrect.Get());
-    m_tweenSpriteCorrect->Play();
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await m_scene->Answer();
+    return PieceAnswer::PlaceAsync(this, m_scene, card, &m_correctIndices, index, m_tweenCheckmark.Get(), m_tweenSpriteCorrect.Get(), m_cards, {});
 }
 
 }  // namespace MyProject
