@@ -26,6 +26,9 @@
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Hiragana/CharacterFillWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterTransformWorkFinder.h"
+#include "Tests/Work/Pattern/1.Moji/CharacterTable/CharacterTableWorkFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Character/CharacterFitPuzzleWorkFinder.h"
+#include "Tests/Work/Pattern/1.Moji/Character/CharacterTablePictureWorkFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockBasicFinders.h"
@@ -249,6 +252,14 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_less_than_1", "WorkMixScene", &NumberSubtractWorkFinders::LessThanCounter, WorkResult::AllCorrect},
         {"number_subtract_less_than_3", "WorkMixScene", &NumberSubtractWorkFinders::LessThanArrow},
         {"number_subtract_remain_1", "WorkMixScene", &NumberSubtractWorkFinders::Remain1},
+        {"character_table_select_1", "WorkMixScene", &CharacterTableWorkFinders::Select},
+        {"character_table_find_1", "WorkMixScene", &CharacterTableWorkFinders::Find},
+        {"character_table_draw_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"dakuten_handakuten_table_select_1", "WorkMixScene", &CharacterTableWorkFinders::Select},
+        {"dakuten_handakuten_table_find_1", "WorkMixScene", &CharacterTableWorkFinders::Find},
+        {"dakuten_handakuten_table_draw_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"character_table_picture_1", "WorkMixScene", &CharacterTablePictureWorkFinder::Finder},
+        {"character_fit_puzzle_1", "WorkMixScene", &CharacterFitPuzzleWorkFinder::Finder},
     };
     return works;
 }

@@ -218,6 +218,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "number_subtract_less_than_4": "5→3",
                     "clock_basic_1": "どれ", "clock_basic_2": "1から12", "clock_basic_3": "ただしい", "clock_basic_4": "○", "clock_basic_5": "はり", "clock_sentence_1": "2じかんご", "clock_works_3": "しろう", "clock_analog_order_maze_1": "1じ→2じ", "clock_analog_order_maze_2": "5ふんずつ", "clock_digital_order_maze_1": "1:00→2:00", "clock_digital_order_maze_2": "1:05→1:10", "clock_analog_maze_1": "3じ", "clock_analog_maze_2": "3じ10ぷん", "clock_analog_maze_3": "ながい はり", "clock_analog_maze_4": "みじかい はり", "clock_digital_maze_1": "3:00", "clock_digital_maze_2": "3:10", "clock_mazes": "めいろ",
                     "number_subtract_few_1": "3と5", "number_subtract_few_3": "±2", "number_subtract_less_than_1": "7より−2", "number_subtract_less_than_3": "7→5", "number_subtract_remain_1": "5から2",
+                    "character_table_select_1": "あ□う", "character_table_find_1": "「か」", "character_table_draw_1": "あ○う", "dakuten_handakuten_table_select_1": "が□ぐ", "dakuten_handakuten_table_find_1": "「ぱ」", "dakuten_handakuten_table_draw_1": "が○ぐ", "character_table_picture_1": "え・あ", "kana_tables": "あかさ", "character_fit_puzzle_1": "ピース", "kana_puzzles": "パズル",
                     }
 
 
@@ -872,7 +873,19 @@ SCENES = {
     "Sprites/sentence_time/009": _scene("room", ("👨", 0.34, 0.46, 0.56), ("📰", 0.72, 0.7, 0.36)),
     "Sprites/sentence_time/010": _scene("road", ("🐕", 0.34, 0.66, 0.42), ("🏠", 0.74, 0.46, 0.44), ("👣", 0.12, 0.84, 0.14)),
 }
-SCENE_TABLES = {"work_particle_1_pattern": ("f",), "work_particle_2_pattern": ("i", "j"), "work_sentence_adjective_3_pattern": ("a1",),
+# The table picture work's pictures: square scenes with one large friend, cut into the table's cells.
+TABLE_PICTURE_SCENES = {
+    "Sprites/character_table_picture/001": _scene("park", ("🐕", 0.5, 0.58, 0.62), ("☀", 0.82, 0.16, 0.22)),
+    "Sprites/character_table_picture/002": _scene("river", ("🐳", 0.5, 0.64, 0.6), ("⛵", 0.2, 0.3, 0.24)),
+    "Sprites/character_table_picture/003": _scene("forest", ("🐻", 0.5, 0.58, 0.6), ("🌳", 0.16, 0.42, 0.3)),
+    "Sprites/character_table_picture/004": _scene("sky", ("🎈", 0.5, 0.4, 0.56), ("🐦", 0.18, 0.2, 0.2)),
+    "Sprites/character_table_picture/005": _scene("room", ("🐈", 0.5, 0.6, 0.58), ("🧶", 0.82, 0.8, 0.22)),
+    "Sprites/character_table_picture/006": _scene("field", ("🐘", 0.5, 0.58, 0.62), ("🌻", 0.14, 0.74, 0.24)),
+    "Sprites/character_table_picture/007": _scene("pool", ("🐢", 0.5, 0.62, 0.56), ("🐟", 0.8, 0.34, 0.22)),
+    "Sprites/character_table_picture/008": _scene("sand", ("🦀", 0.5, 0.64, 0.54), ("🌴", 0.18, 0.36, 0.34)),
+}
+SCENES.update({path: {**scene, "width": 600, "height": 600} for path, scene in TABLE_PICTURE_SCENES.items()})
+SCENE_TABLES = {"work_particle_1_pattern": ("f",), "work_character_table_picture_1_pattern": ("b",), "work_particle_2_pattern": ("i", "j"), "work_sentence_adjective_3_pattern": ("a1",),
                 "work_sentence_particle_2_pattern": ("a1",), "work_sentence_time_1_pattern": ("a1",)}
 
 

@@ -1,6 +1,8 @@
 #include "Base/Scripts/Master/ContentBuild/MasterContentTables.h"
 #include "Base/Scripts/Achievement/AchievementMaster/AchievementMaster.h"
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Master/CharacterTableMaster/Master/Generated/Scripts/Runtime/CharacterFitPuzzleMasters.h"
+#include "Base/Master/CharacterTableMaster/Master/Generated/Scripts/Runtime/CharacterTablePictureMasters.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Master/KanaMazeMaster/Master/Generated/Scripts/Runtime/KanaMazeMasters.h"
@@ -66,6 +68,12 @@ std::map<std::string, Value> Make() {
         {"work_katakana_level_3", &F<WorkKatakanaLevel3Master>::Run},
         {"work_dakuten_handakuten_table", &F<WorkDakutenHandakutenTableMaster>::Run},
         {"work_draw_character_fill_character", &F<WorkDrawCharacterFillCharacterMaster>::Run},
+        {"work_character_table_1", &F<WorkDrawCharacterFillCharacterMaster>::Run},
+        {"work_dakuten_handakuten_table_1", &F<WorkDakutenHandakutenTableMaster>::Run},
+        {"work_character_table_picture_1", &F<WorkCharacterTablePicture1Master>::Run},
+        {"work_character_table_picture_1_pattern", &F<WorkCharacterTablePicture1PatternMaster>::Run},
+        {"work_character_fit_puzzle_1", &F<WorkCharacterFitPuzzle1Master>::Run},
+        {"work_character_fit_puzzle_1_pattern", &F<WorkCharacterFitPuzzle1PatternMaster>::Run},
         {"work_wisdom_fill_hiragana_1", &F<WorkWisdomFillHiragana1Master>::Run},
         {"work_character_maze_1", &F<WorkCharacterMaze1Master>::Run},
         {"work_character_sample_maze_1", &F<WorkTaskMazeCharactersMaster>::Run},

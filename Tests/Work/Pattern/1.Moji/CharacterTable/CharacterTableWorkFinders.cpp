@@ -1,0 +1,35 @@
+#include "Tests/Work/Pattern/1.Moji/CharacterTable/CharacterTableWorkFinders.h"
+
+#include <string>
+#include "Platform/Core/Node.h"
+#include "Platform/Text/TextBase.h"
+#include "Platform/Text/TextMesh.h"
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Tests/Support/WorkPlayer/TextTapFinder.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DraggableTextCard.h"
+#include "Work/Scripts/Pattern/1.Moji/CharacterTable/CharacterTableCharacterIcon.h"
+
+namespace MyProject::CharacterTableWorkFinders {
+
+WorkPlayerSupport::AnswerFinder Select() {
+    return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool isRight) {
+        WorkPlayerSupport::Moves moves;
+        for (auto* icon : task->GetComponentsInChildren<CharacterTableCharacterIcon>()) {
+            if (!icon->IsHide()) continue;
+            // The blank keeps its kana, hidden under it.
+            const std::string asked = icon->CharacterText()->text();
+            for (auto* card : task->GetComponentsInChildren<DraggableTextCard>())
+                if ((card->CharacterText()->text() == asked) == isRight) {
+                    moves.emplace_back(card->GetNode(), icon->HideBase());
+                    break;
+                }
+        }
+        return moves;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder Find() {
+    return WorkPlayerSupport::TextTapFinder([](Platform::Node*) { return WorkPlayerSupport::EmphasisedTitleText(); });
+}
+
+}  // namespace MyProject::CharacterTableWorkFinders

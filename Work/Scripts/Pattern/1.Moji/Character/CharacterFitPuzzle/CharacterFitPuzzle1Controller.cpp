@@ -1,0 +1,175 @@
+#include "Work/Scripts/Pattern/1.Moji/Character/CharacterFitPuzzle/CharacterFitPuzzle1Controller.h"
+
+#include <algorithm>
+#include <utility>
+#include "Base/Master/CharacterTableMaster/Master/Generated/Scripts/Runtime/CharacterFitPuzzleMasters.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
+#include "Base/Scripts/Master/MojiType/MojiTypeVoice.h"
+#include "Base/Scripts/MyProject.MojiDevTool/StrokeOrder/StrokeOrderSpriteLoader.h"
+#include "Base/Scripts/System/Utils/SpritesHandle.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Diagnostics/Exceptions.h"
+#include "Platform/Render/Sprite.h"
+#include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
+#include "Work/Scripts/Common/Common/Component/DragComponent/IHasSortingOrder.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedCharacters.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
+#include "Work/Scripts/Common/Common/Utils/SpriteCreator.h"
+#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Utils/TrayOrder.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
+#include "Work/Scripts/Pattern/1.Moji/Character/PieceAnswer/PieceAnswer.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(CharacterFitPuzzle1Controller, CharacterFitPuzzle1Controller);
+
+using CharacterFitPuzzle::CharacterFitPuzzle1::SpritePanel;
+
+namespace {
+
+const WorkCharacterFitPuzzle1PatternMaster* FindPattern(const CharacterFitPuzzle1Controller::PatternTable& patterns, const std::string& character) {
+    for (const WorkCharacterFitPuzzle1PatternMaster& p : patterns)
+        if (p.Character() == character) return &p;
+    return nullptr;
+}
+
+const CharacterFitPuzzle1Controller::LayoutData* FindLayout(const std::vector<CharacterFitPuzzle1Controller::LayoutData>& layouts, int width,
+                                                            int height) {
+    for (const auto& layout : layouts)
+        if (layout.Width == width && layout.Height == height) return &layout;
+    return nullptr;
+}
+
+const char* TitleVoice(MojiType type) {
+    switch (type) {
+        case MojiType::HIRAGANA: return "work_header_2/544_work_header_2.ogg";
+        case MojiType::KATAKANA: return "work_header_2/545_work_header_2.ogg";
+        case MojiType::KANJI: return "work_header_2/546_work_header_2.ogg";
+        default: throw Platform::ArgumentOutOfRangeException("MojiType");
+    }
+}
+
+}  // namespace
+
+std::vector<int> CharacterFitPuzzle1Controller::FreePieces(const WorkCharacterFitPuzzle1PatternMaster& pattern) {
+    std::vector<int> out;
+    const auto& excluded = pattern.ExcludeIndexes();
+    for (int i = 0; i < pattern.Width() * pattern.Height(); ++i)
+        if (std::find(excluded.begin(), excluded.end(), i) == excluded.end()) out.push_back(i);
+    return out;
+}
+
+void CharacterFitPuzzle1Controller::Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
+                                             const std::vector<LayoutData>& layouts) {
+    for (const WorkCharacterFitPuzzle1Master& row : table) {
+        const std::string where = tableName + " task " + std::to_string(row.TaskId()) + ": ";
+        const MojiType type = row.MojiType();
+        if (type != MojiType::HIRAGANA && type != MojiType::KATAKANA && type != MojiType::KANJI)
+            throw Platform::InvalidOperationException(where + "script " + std::to_string(static_cast<int>(type)) + " has no title");
+        if (row.CorrectCount() < 1) throw Platform::InvalidOperationException(where + "no hole to fill");
+        if (row.IncorrectCount() < 0) throw Platform::InvalidOperationException(where + "a negative count of decoys");
+        if (row.Characters().empty()) throw Platform::InvalidOperationException(where + "no character");
+        for (const std::string& c : row.Characters()) {
+            const WorkCharacterFitPuzzle1PatternMaster* pattern = FindPattern(patterns, c);
+            if (!pattern) throw Platform::InvalidOperationException(where + "no cut of " + c);
+            if (!StrokeOrderSpriteLoader::FindSpritePath(c)) throw Platform::InvalidOperationException(where + "no stroke-order picture of " + c);
+            if (!FindLayout(layouts, pattern->Width(), pattern->Height()))
+                throw Platform::InvalidOperationException(where + "no tray for a cut of " + std::to_string(pattern->Width()) + " by " +
+                                                          std::to_string(pattern->Height()));
+            // Holes and decoys are distinct free pieces; fewer and the draw could never end.
+            if (static_cast<int>(FreePieces(*pattern).size()) < row.CorrectCount() + row.IncorrectCount())
+                throw Platform::InvalidOperationException(where + "too few free pieces of " + c + " for its holes and decoys");
+        }
+    }
+}
+
+Platform::Task<> CharacterFitPuzzle1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    m_scene = setupData.WorkMixScene();
+    if (!m_patterns) m_patterns = WorkCharacterFitPuzzle1PatternMaster::LoadTableObject(m_patternMasterTable);
+    const auto validate = [this](const Table& table, const std::string& name) { Validate(table, name, *m_patterns, m_layoutDatas); };
+    m_row = &KanaTaskTable::FindTaskRow(m_table, m_masterTable, validate, setupData);
+    m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
+
+    m_character = UsedCharacters::UnusedElementAtRandom(m_row->Characters());
+    const WorkCharacterFitPuzzle1PatternMaster& pattern = *FindPattern(*m_patterns, m_character);
+    const int width = pattern.Width(), height = pattern.Height();
+    const int count = width * height;
+    const Platform::Color panelColor = CommonSpriteColorTypeExtensionMethods::GetColor(pattern.ColorType());
+    const std::string title = "「<style=em>?</style>」に  あう  ピースを  <style=em>はめて</style>  " +
+                              MojiTypeExtensionMethods::GetText(m_row->MojiType()) + "を  かんせい  させてね";
+    const char* voice = TitleVoice(m_row->MojiType());
+
+    Platform::Task<std::shared_ptr<Platform::Sprite>> load = StrokeOrderSpriteLoader::LoadAsync(this, m_character);
+    std::shared_ptr<Platform::Sprite> picture = co_await load;
+    if (!picture) throw Platform::InvalidOperationException("no stroke-order picture of " + m_character);
+    m_pieces = SpriteCreator::Create(*picture, width, height, static_cast<float>(m_defaultTextureSize));
+    const std::vector<std::shared_ptr<Platform::Sprite>>& pieces = m_pieces->Sprites();
+
+    const std::vector<int> free = FreePieces(pattern);
+    const std::vector<int> holes = UsedValuesStatic::GetMultiple(free, m_row->CorrectCount());
+    const glm::vec2 pieceSize = glm::vec2(pieces.front()->bounds().size());
+    for (const auto& renderer : m_frameSpriteRenderers)
+        if (auto* r = renderer.Get()) r->SetSize(pieceSize);
+    std::vector<int> others;
+    for (int i : free)
+        if (std::find(holes.begin(), holes.end(), i) == holes.end()) others.push_back(i);
+    std::vector<int> tray = Sorvel::EnumerableExtensionMethods::RandomElements(others, m_row->IncorrectCount());
+    tray.insert(tray.end(), holes.begin(), holes.end());
+    tray = TrayOrder::OddFirst(std::move(tray));
+    std::vector<int> isHole(static_cast<size_t>(count), 0);
+    for (int i : holes) isHole[static_cast<size_t>(i)] = 1;
+    m_correctIndices = CorrectIndices::Create(isHole, 1);
+
+    // The source is inactive until it is copied.
+    SetColorComponentExtensionMethods::SetColor2All(m_spritePanelSource.Get(), panelColor);
+    const glm::vec2 spacing{m_spritePanelLayoutSpacing / static_cast<float>(width), m_spritePanelLayoutSpacing / static_cast<float>(height)};
+    m_panels = CloneExtensionMethods::Clone(m_spritePanelSource.Get(), count, width, spacing);
+    for (int i = 0; i < count; ++i) m_panels[static_cast<size_t>(i)]->Setup(pieces[static_cast<size_t>(i)], !isHole[static_cast<size_t>(i)]);
+
+    const LayoutData& layout = *FindLayout(m_layoutDatas, width, height);
+    m_cards = CloneExtensionMethods::Clone(m_spriteCardSource.Get(), static_cast<int>(tray.size()), layout.Column, layout.LayoutSpacing);
+    m_correctCards.clear();
+    for (size_t k = 0; k < m_cards.size(); ++k) {
+        DraggableSpriteCard* card = m_cards[k];
+        const int number = tray[k];
+        if (isHole[static_cast<size_t>(number)]) m_correctCards.push_back(card);
+        const std::shared_ptr<Platform::Sprite>& piece = pieces[static_cast<size_t>(number)];
+        card->Setup(m_panels, piece, [number](DraggableData<SpritePanel> drop) { return drop.Index == number; },
+                    [this, card] { IHasSortingOrderExtensionMethods::SetSortingOrders(m_cards, card, 5); }, {},
+                    [this, card, number](DraggableData<SpritePanel>) { AnswerAsync(number, card).Forget(); });
+        card->SetShadowSprite(piece);
+        card->SetBoxCollider2DSize(glm::vec2(piece->bounds().size()));
+    }
+    TweenSequenceInExtensionMethods::TweenSequenceIn(m_cards);
+
+    setupData.SetTitleText(title, voice);
+
+    // The hint shows a piece going into its own hole.
+    DraggableSpriteCard* hinted = m_correctCards.empty() ? nullptr : m_correctCards.front();
+    if (hinted) {
+        const int number = tray[static_cast<size_t>(std::find(m_cards.begin(), m_cards.end(), hinted) - m_cards.begin())];
+        m_dragTutorial->Setup(setupData.IsFirstMissionAndFirstTask(), hinted, m_panels[static_cast<size_t>(number)]);
+    }
+}
+
+Platform::Task<> CharacterFitPuzzle1Controller::AnswerAsync(int pieceNumber, DraggableSpriteCard* card) {
+    return PieceAnswer::PlaceAsync(this, m_scene, card, &m_correctIndices, pieceNumber, m_tweenCheckmark.Get(), m_tweenSpriteCorrect.Get(),
+                                   m_correctCards, [this] {
+                                       const std::string voice = MojiTypeExtensionMethods::GetVoiceFileName(
+                                           m_row->MojiType(), m_character,
+                                           [](const std::string& c) { return VoiceUtils::GetVoiceFileName(c).value_or(std::string()); });
+                                       if (!voice.empty()) m_workVoicePlayer->PlayAsync(voice, true).Forget();
+                                   });
+}
+
+}  // namespace MyProject
