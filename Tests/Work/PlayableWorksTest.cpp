@@ -217,6 +217,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_many_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
         {"number_addition_up_to_hundred_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"number_subtract_less_than_4", "WorkMixScene", &NumberSubtractWorkFinders::CardsOntoLargerPanels},
+        {"clock_digital_1", "WorkMixScene", &ClockWorkFinders::TapEveryClock, WorkResult::AllCorrect},
+        {"clock_minute_digital_1", "WorkMixScene", &ClockWorkFinders::TapEveryClock, WorkResult::AllCorrect},
+        {"clock_digital_2", "WorkMixScene", &ClockWorkFinders::FindTheClock},
+        {"clock_minute_digital_2", "WorkMixScene", &ClockWorkFinders::FindTheClock},
+        {"clock_digital_3", "WorkMixScene", &ClockWorkFinders::SameTimeDigital},
+        {"clock_minute_digital_3", "WorkMixScene", &ClockWorkFinders::SameTimeDigital},
     };
     return works;
 }

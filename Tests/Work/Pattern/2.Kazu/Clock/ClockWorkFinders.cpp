@@ -11,6 +11,7 @@
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberButton.h"
+#include "Work/Scripts/Common/Common/Component/ClockButton/DigitalClockButton.h"
 
 namespace MyProject::ClockWorkFinders {
 
@@ -30,12 +31,29 @@ std::string AskedTime(Platform::Node* task) {
     return title.substr(open + std::string("「").size(), close - open - std::string("「").size());
 }
 
+std::string Label(const Platform::Component* button) { return button->GetNode()->Find("Name")->GetComponent<Platform::TextMesh>()->text(); }
+
+// The clocks to tap, analog or digital.
+std::vector<Platform::Node*> Clocks(Platform::Node* task) {
+    std::vector<Platform::Node*> clocks;
+    for (auto* button : task->GetComponentsInChildren<ClockWithNumberButton>()) clocks.push_back(button->GetNode());
+    for (auto* button : task->GetComponentsInChildren<DigitalClockButton>()) clocks.push_back(button->GetNode());
+    return clocks;
+}
+
 Platform::Node* Clock(Platform::Node* task, bool isRight) {
     const std::string asked = AskedTime(task);
-    for (auto* button : task->GetComponentsInChildren<ClockWithNumberButton>()) {
-        const std::string label = button->GetNode()->Find("Name")->GetComponent<Platform::TextMesh>()->text();
-        if ((label == asked) == isRight) return button->GetNode();
-    }
+    for (Platform::Node* clock : Clocks(task))
+        if ((clock->Find("Name")->GetComponent<Platform::TextMesh>()->text() == asked) == isRight) return clock;
+    return nullptr;
+}
+
+// The digital clock whose label reads what the analog clock's label holds.
+Platform::Node* SameDigital(Platform::Node* task, bool isRight) {
+    const auto* clock = task->GetComponentInChildren<ClockWithNumberButton>();
+    if (!clock) return nullptr;
+    for (auto* button : task->GetComponentsInChildren<DigitalClockButton>())
+        if ((Label(button) == Label(clock)) == isRight) return button->GetNode();
     return nullptr;
 }
 
@@ -64,7 +82,7 @@ std::string Plain(const std::string& text) {
 Platform::Node* Choice(Platform::Node* task, bool isRight) {
     const auto* clock = task->GetComponentInChildren<ClockWithNumberButton>();
     if (!clock) return nullptr;
-    const std::string shown = Plain(clock->GetNode()->Find("Name")->GetComponent<Platform::TextMesh>()->text());
+    const std::string shown = Plain(Label(clock));
     for (auto* choice : task->GetComponentsInChildren<ClickableCharacterText>())
         if ((Plain(choice->Text()->text()) == shown) == isRight) return choice->GetNode();
     return nullptr;
@@ -74,8 +92,7 @@ Platform::Node* Choice(Platform::Node* task, bool isRight) {
 
 WorkPlayerSupport::AnswerFinder TapEveryClock() {
     WorkPlayerSupport::AnswerFinder finder = WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool isRight) {
-        std::vector<Platform::Node*> taps;
-        for (auto* button : task->GetComponentsInChildren<ClockWithNumberButton>()) taps.push_back(button->GetNode());
+        std::vector<Platform::Node*> taps = Clocks(task);
         if (!isRight && !taps.empty()) taps.resize(1);
         return taps;
     });
@@ -89,6 +106,10 @@ WorkPlayerSupport::AnswerFinder FindTheTime() {
 
 WorkPlayerSupport::AnswerFinder FindTheClock() {
     return {[](Platform::Node* task) { return Clock(task, true); }, [](Platform::Node* task) { return Clock(task, false); }};
+}
+
+WorkPlayerSupport::AnswerFinder SameTimeDigital() {
+    return {[](Platform::Node* task) { return SameDigital(task, true); }, [](Platform::Node* task) { return SameDigital(task, false); }};
 }
 
 }  // namespace MyProject::ClockWorkFinders

@@ -3,12 +3,16 @@
 
 namespace MyProject::ClockWorkFinders {
 
-// Find the clock: the right clock is the one whose label reads the time the header title asks.
+// Find the clock, analog or digital: the right clock is the one whose label reads the time the header
+// title asks.
 WorkPlayerSupport::AnswerFinder FindTheClock();
 // Find the time: the right text reads what the clock's own label holds.
 WorkPlayerSupport::AnswerFinder FindTheTime();
-// Tap to check: the right answer taps every clock; the wrong one taps the first clock only, which
-// checks it without a miss and leaves the task open.
+// Tap to check, analog or digital clocks: the right answer taps every clock; the wrong one taps the
+// first clock only, which checks it without a miss and leaves the task open.
 WorkPlayerSupport::AnswerFinder TapEveryClock();
+
+// Analog to digital: the right digital clock's label reads what the analog clock's label holds.
+WorkPlayerSupport::AnswerFinder SameTimeDigital();
 
 }  // namespace MyProject::ClockWorkFinders

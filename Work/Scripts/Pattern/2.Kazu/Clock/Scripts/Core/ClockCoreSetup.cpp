@@ -5,6 +5,7 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockSpriteLoader.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberButton.h"
+#include "Work/Scripts/Common/Common/Component/ClockButton/DigitalClockButton.h"
 
 namespace MyProject::ClockCoreSetup {
 
@@ -24,12 +25,34 @@ Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>> LoadFacesAndVoice
     co_return sprites;
 }
 
-void SetupButtons(const std::vector<ClockWithNumberButton*>& buttons, const std::vector<std::shared_ptr<Platform::Sprite>>& faces,
-                  const std::vector<ClockTime>& times, std::function<Platform::Task<>(int)> onClickAsync) {
+Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>> LoadDigitalFacesAndVoicesAsync(const Platform::Component* component,
+                                                                                              const std::vector<ClockTime>& times, int count) {
+    auto faces = ClockDigitalSpriteLoader::LoadSpriteAtRandomAsync(component, count);
+    auto voices = ClockUtils::LoadVoiceAsync(component, times);
+    std::vector<std::shared_ptr<Platform::Sprite>> sprites = co_await std::move(faces);
+    co_await std::move(voices);
+    co_return sprites;
+}
+
+namespace {
+template <class Button>
+void SetupClocks(const std::vector<Button*>& buttons, const std::vector<std::shared_ptr<Platform::Sprite>>& faces, const std::vector<ClockTime>& times,
+                 std::function<Platform::Task<>(int)> onClickAsync) {
     std::vector<IClockButton*> clocks(buttons.begin(), buttons.end());
     std::vector<const ClockMaster*> rows;
     for (const ClockTime& time : times) rows.push_back(time.get());
     IClockButtonExtensionMethods::Setup(clocks, faces, rows, std::move(onClickAsync));
+}
+}  // namespace
+
+void SetupButtons(const std::vector<ClockWithNumberButton*>& buttons, const std::vector<std::shared_ptr<Platform::Sprite>>& faces,
+                  const std::vector<ClockTime>& times, std::function<Platform::Task<>(int)> onClickAsync) {
+    SetupClocks(buttons, faces, times, std::move(onClickAsync));
+}
+
+void SetupButtons(const std::vector<DigitalClockButton*>& buttons, const std::vector<std::shared_ptr<Platform::Sprite>>& faces,
+                  const std::vector<ClockTime>& times, std::function<Platform::Task<>(int)> onClickAsync) {
+    SetupClocks(buttons, faces, times, std::move(onClickAsync));
 }
 
 }  // namespace MyProject::ClockCoreSetup

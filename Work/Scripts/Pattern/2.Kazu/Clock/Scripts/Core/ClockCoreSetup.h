@@ -14,6 +14,7 @@ class Sprite;
 namespace MyProject {
 
 class ClockWithNumberButton;
+class DigitalClockButton;
 
 // What the clock cores share while they build their screen.
 namespace ClockCoreSetup {
@@ -27,8 +28,14 @@ void CheckChoices(const std::vector<ClockTime>& times, const ClockTime& correct,
 Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>> LoadFacesAndVoicesAsync(const Platform::Component* component,
                                                                                        const std::vector<ClockTime>& times, int count, int maxSizeId);
 
+// count different digital faces and the voices of times, loaded together.
+Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>> LoadDigitalFacesAndVoicesAsync(const Platform::Component* component,
+                                                                                              const std::vector<ClockTime>& times, int count);
+
 // Button i gets face i and time i; a tap starts onClickAsync(i) without waiting for it.
 void SetupButtons(const std::vector<ClockWithNumberButton*>& buttons, const std::vector<std::shared_ptr<Platform::Sprite>>& faces,
+                  const std::vector<ClockTime>& times, std::function<Platform::Task<>(int)> onClickAsync);
+void SetupButtons(const std::vector<DigitalClockButton*>& buttons, const std::vector<std::shared_ptr<Platform::Sprite>>& faces,
                   const std::vector<ClockTime>& times, std::function<Platform::Task<>(int)> onClickAsync);
 
 }  // namespace ClockCoreSetup
