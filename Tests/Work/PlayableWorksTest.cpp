@@ -223,6 +223,9 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"clock_minute_digital_2", "WorkMixScene", &ClockWorkFinders::FindTheClock},
         {"clock_digital_3", "WorkMixScene", &ClockWorkFinders::SameTimeDigital},
         {"clock_minute_digital_3", "WorkMixScene", &ClockWorkFinders::SameTimeDigital},
+        {"clock_hand_1", "WorkMixScene", &ClockWorkFinders::SetTheHands, WorkResult::AllCorrect},
+        {"clock_minute_hand_1", "WorkMixScene", &ClockWorkFinders::SetTheHands, WorkResult::AllCorrect},
+        {"clock_adjust_1", "WorkMixScene", &ClockWorkFinders::SetTheHands, WorkResult::AllCorrect},
     };
     return works;
 }

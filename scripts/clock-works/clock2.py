@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the digital clock works and the other clock works of the folder clock_works_2: their pattern
-rows, missions, catalogue rows, menu folder and title voices (the hour and minute task rows they share
-are written by add-works.py). Run again after editing the lists below; rows of these works are
+"""Writes the digital clock works and the other clock works of the folder clock_works_2: the task rows
+of the hand-setting works, and the works' pattern rows, missions, catalogue rows, menu folder and title
+voices (the hour and minute task rows the choice works share are written by add-works.py). Run again after editing the lists below; rows of these works are
 replaced, everything else in the tables is kept. Then run `master_content_build Resources` and
 `scripts/picture-maker/make-catalogue.py`.
 
@@ -11,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import write_work_rows  # noqa: E402
+from work_rows import MASTER, save, task_ids, write_work_rows  # noqa: E402
 
 FOLDER = "clock_works_2"
 FOLDER_TITLE = "いろいろな\nとけい"
@@ -30,17 +30,57 @@ WORKS = [
      "とけいと  おなじ  じかんの  デジタル  どけいを  えらぼう", 834, 3),
     ("clock_minute_digital_3", "clock_minute_digital_3_1", "ClockMinuteDigital3.template.json", "おなじ\nなんぷん",
      "とけいと  おなじ  なんじ  なんぷんの  デジタル  どけいを  えらぼう", 835, 4),
+    ("clock_hand_1", "clock_hand_1_1", "ClockHand1.template.json", "はりを\nうごかそう",
+     "とけいの  はりを  うごかして  いわれた  じかんに  しよう", 836, 3),
+    ("clock_minute_hand_1", "clock_minute_hand_1_1", "ClockMinuteHand1.template.json", "なんぷんに\nあわせよう",
+     "とけいの  はりを  うごかして  なんじ  なんぷんに  しよう", 837, 4),
+    ("clock_adjust_1", "clock_adjust_1_1", "ClockAdjust1.template.json", "とけいを\nあわせよう",
+     "１２じから  はりを  まわして  とけいを  あわせよう", 838, 4),
 ]
 
+# Hand-setting tasks by mission: the right hours, how wide the window of start hours is, half past.
+HAND_MISSIONS = [
+    ([1, 2, 3, 4], 3, False), ([3, 4, 5, 6], 3, False), ([6, 7, 8, 9], 3, False), ([9, 10, 11, 12], 3, False),
+    (list(range(1, 13)), 5, False),
+    ([1, 2, 3, 4], 3, True), ([3, 4, 5, 6], 3, True), ([6, 7, 8, 9], 3, True), ([9, 10, 11, 12], 3, True),
+    (list(range(1, 13)), 5, True),
+]
+# Minute hand-setting tasks by mission: the minutes of the right time, and the start window.
+MINUTE_HAND_MISSIONS = [
+    ([5, 10, 15], 3), ([15, 20, 25], 3), ([25, 30, 35], 3), ([35, 40, 45], 3), ([45, 50, 55], 3),
+    ([5, 10, 15, 20, 25], 5), ([30, 35, 40, 45, 50, 55], 5), ([10, 20, 30, 40, 50], 5), ([5, 15, 25, 35, 45, 55], 5),
+    (list(range(5, 60, 5)), 5),
+]
+# Set-from-twelve tasks by mission: hours, minutes, half past. Twelve o'clock is never asked, as the
+# hands start there.
+ADJUST_MISSIONS = [
+    ([1, 2, 3, 4, 5, 6], [0], False), ([6, 7, 8, 9, 10, 11], [0], False), (list(range(1, 12)), [0], False),
+    ([1, 2, 3, 4, 5, 6], [0], True), (list(range(1, 13)), [0], True),
+    (list(range(1, 13)), [15, 30, 45], False), (list(range(1, 13)), [5, 10, 15, 20, 25], False),
+    (list(range(1, 13)), [30, 35, 40, 45, 50, 55], False), (list(range(1, 13)), list(range(5, 60, 5)), False),
+    (list(range(1, 12)), list(range(0, 60, 5)), False),
+]
 # The header voices these screens speak.
 HEADER_VOICES = {
     "work_header_2/022_work_header_2": "なんじ  かな？  デジタル  どけいを  えらんでね",
     "work_header_2/023_work_header_2": "なんじ  はん  かな？  デジタル  どけいを  えらんでね",
     "work_header_2/026_work_header_2": "なんじ  なんぷん  かな？  デジタル  どけいを  えらんでね",
+    "work_header_2/020_work_header_2": "とけいの  はりを  ゆびで  うごかして",
+    "work_header_2/021_work_header_2": "に  してね",
 }
 
 
+def table(source, rows):
+    return {"source": f"written for this project: {source}, one per task of each mission", "m_all": rows}
+
+
 def main():
+    save(MASTER / "work_clock_hand_1.json", table("the hour hand-setting tasks", [
+        {"a": t, "b": hours, "c": width, "d": half} for m, (hours, width, half) in enumerate(HAND_MISSIONS, 1) for t in task_ids(m)]))
+    save(MASTER / "work_clock_minute_hand_1.json", table("the minute hand-setting tasks", [
+        {"a": t, "b": list(range(1, 13)), "c": minutes, "d": width} for m, (minutes, width) in enumerate(MINUTE_HAND_MISSIONS, 1) for t in task_ids(m)]))
+    save(MASTER / "work_clock_adjust_1.json", table("the set-from-twelve tasks", [
+        {"a": t, "b": hours, "c": minutes, "d": half} for m, (hours, minutes, half) in enumerate(ADJUST_MISSIONS, 1) for t in task_ids(m)]))
     write_work_rows(WORKS, "とけい", FOLDER, FOLDER_TITLE, HEADER_VOICES)
 
 

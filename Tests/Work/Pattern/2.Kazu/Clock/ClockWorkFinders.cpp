@@ -1,5 +1,6 @@
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockWorkFinders.h"
 
+#include <cmath>
 #include <regex>
 #include <string>
 #include <vector>
@@ -88,7 +89,57 @@ Platform::Node* Choice(Platform::Node* task, bool isRight) {
     return nullptr;
 }
 
+// "3じ", "3じ  はん" or "3じ15ふん" as minutes from twelve; -1 when it reads otherwise.
+int TimeOf(const std::string& text) {
+    std::smatch m;
+    if (!std::regex_search(text, m, std::regex("^(\\d+)じ\\s*(はん|(\\d+)(ふ|ぷ)ん)?$"))) return -1;
+    const int minute = m[2].matched ? (m[3].matched ? std::stoi(m[3].str()) : 30) : 0;
+    return std::stoi(m[1].str()) * 60 + minute;
+}
+
+// "h:mm" of the read-out under the hands.
+int ReadingOf(const std::string& text) {
+    std::smatch m;
+    if (!std::regex_match(text, m, std::regex("(\\d+):(\\d\\d)"))) return -1;
+    return std::stoi(m[1].str()) * 60 + std::stoi(m[2].str());
+}
+
+int WrappedHour(float totalMinutes) { return ((static_cast<int>(std::floor(totalMinutes / 60.0f)) - 1) % 12 + 12) % 12 + 1; }
+bool Reads(float totalMinutes, int target) {
+    return WrappedHour(totalMinutes) == target / 60 && static_cast<int>(std::fmod(totalMinutes, 60.0f)) == target % 60;
+}
+float Angle(float totalMinutes) { return std::fmod(totalMinutes, 60.0f) * 6.0f; }
+
+WorkPlayerSupport::Turn HandsTurn(Platform::Node* task, bool isRight) {
+    Platform::Node* dial = task->Find("Core/Dial");
+    Platform::Node* readout = task->Find("Core/Digital/Time");
+    const int target = TimeOf(AskedTime(task));
+    const int shown = readout ? ReadingOf(readout->GetComponent<Platform::TextMesh>()->text()) : -1;
+    if (!dial || target < 0 || shown < 0) return {};
+    // Half a minute past the mark, as the reading rounds down; a counter at 0 reads hour 0.
+    const float from = static_cast<float>(shown) + 0.5f;
+    WorkPlayerSupport::Turn turn{dial, 150.0f, {Angle(from)}};
+    if (!isRight) {
+        // A small turn that misses the time: no miss, the hands just move.
+        const float step = Reads(from + 2.0f, target) ? -2.0f : 2.0f;
+        turn.angles.push_back(Angle(from + step));
+        return turn;
+    }
+    // Mark by mark, half a minute past each: the time lies on a five-minute mark.
+    for (float at = from; !Reads(at, target) && at < from + 13 * 60;) {
+        at = std::floor(at / 5.0f) * 5.0f + 5.5f;
+        turn.angles.push_back(Angle(at));
+    }
+    return turn;
+}
+
 }  // namespace
+
+WorkPlayerSupport::AnswerFinder SetTheHands() {
+    WorkPlayerSupport::AnswerFinder finder = WorkPlayerSupport::TurnFinder(HandsTurn);
+    finder.wrongTaken = [](Platform::Node*) { return true; };
+    return finder;
+}
 
 WorkPlayerSupport::AnswerFinder TapEveryClock() {
     WorkPlayerSupport::AnswerFinder finder = WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool isRight) {

@@ -15,4 +15,8 @@ WorkPlayerSupport::AnswerFinder TapEveryClock();
 // Analog to digital: the right digital clock's label reads what the analog clock's label holds.
 WorkPlayerSupport::AnswerFinder SameTimeDigital();
 
+// Set the clock: turns the hands clockwise from the read-out to the time the title asks, five minutes a
+// frame; the wrong answer turns them two minutes where the time is not, which is no miss.
+WorkPlayerSupport::AnswerFinder SetTheHands();
+
 }  // namespace MyProject::ClockWorkFinders
