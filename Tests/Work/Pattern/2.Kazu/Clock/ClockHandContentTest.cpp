@@ -8,6 +8,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Tests/Work/Pattern/2.Kazu/Clock/ClockContentSupport.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockHand/ClockHand1Controller.h"
 
 namespace {
@@ -22,13 +23,7 @@ protected:
 
 template <class Row>
 void ExpectEveryTaskOfTenMissions(const std::string& path) {
-    const auto table = Row::LoadTableObject(path);
-    for (int taskId = 1; taskId <= 50; ++taskId) {
-        int count = 0;
-        for (const Row& row : table->All()) count += row.TaskId() == taskId;
-        EXPECT_EQ(count, 1) << path << " task " << taskId;
-    }
-    for (const Row& row : table->All()) EXPECT_NO_THROW(ClockHandRows::Validate(row, path));
+    ClockContentTest::ExpectEveryTaskOfTenMissions<Row>(path, [](const Row& row, const std::string& name) { ClockHandRows::Validate(row, name); });
 }
 
 TEST_F(ClockHandContent, ShippedRowsServeEveryTask) {

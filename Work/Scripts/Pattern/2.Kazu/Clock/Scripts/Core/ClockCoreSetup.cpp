@@ -2,7 +2,18 @@
 
 #include <algorithm>
 #include <utility>
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Master/ClockMaster/ClockMaster.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Platform/Diagnostics/Exceptions.h"
+#include "Work/Scripts/Common/Common/CommonLayout/CorrectIndices.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockSpriteLoader.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberButton.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/DigitalClockButton.h"
@@ -53,6 +64,46 @@ void SetupButtons(const std::vector<ClockWithNumberButton*>& buttons, const std:
 void SetupButtons(const std::vector<DigitalClockButton*>& buttons, const std::vector<std::shared_ptr<Platform::Sprite>>& faces,
                   const std::vector<ClockTime>& times, std::function<Platform::Task<>(int)> onClickAsync) {
     SetupClocks(buttons, faces, times, std::move(onClickAsync));
+}
+
+Platform::Task<> TapToCheckAsync(ClockAnswer answer, IClockButton& clock, int index, ClockTime time, CorrectIndices& toFind) {
+    auto block = TapBlocker::Block("ClockCore.TapToCheck");
+    const Platform::Component* button = answer.buttons.at(static_cast<size_t>(index));
+    TweenTextInOutExtensionMethods::PlayTweenTextInOut(button, answer.buttons);
+    SeTypeExtensionMethods::Play(true);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    clock.Play(*time);
+    // A new tap cuts this voice short; only the last clock waits for it.
+    co_await answer.player.PlayAsync(time->VoiceFileNames());
+    toFind.Remove(index);
+    if (toFind.IsNotEmpty()) co_return;
+    co_await answer.player.Task();
+    co_await WorkMixConst::DelayCorrectSeconds(answer.owner);
+    co_await answer.scene.Answer();
+}
+
+Platform::Task<> FindTheClockAsync(ClockAnswer answer, IClockButton& clock, int index, ClockTime tapped, ClockTime correct, bool stopTitle) {
+    auto block = TapBlocker::Block("ClockCore.FindTheClock");
+    const bool isCorrect = tapped == correct;
+    const Platform::Component* button = answer.buttons.at(static_cast<size_t>(index));
+    TweenTextInOutExtensionMethods::StopTweenTextInOut(answer.buttons);
+    TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(answer.buttons);
+    TweenTextInOutExtensionMethods::PlayTweenTextInOut(button);
+    if (stopTitle) IWorkMixSceneExtensionMethods::StopSpeechTitleText(answer.scene);
+    SeTypeExtensionMethods::Play(isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    // Right or wrong, the tapped time is read aloud.
+    co_await answer.player.PlayAsync(tapped->VoiceFileNames());
+    if (!isCorrect) {
+        co_await answer.scene.Answer(false, false, nullptr);
+        co_return;
+    }
+    clock.Play(*tapped);
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    co_await answer.player.Task();
+    co_await WorkMixConst::DelayCorrectSeconds(answer.owner);
+    co_await answer.scene.Answer();
 }
 
 }  // namespace MyProject::ClockCoreSetup

@@ -14,7 +14,11 @@ class Sprite;
 namespace MyProject {
 
 class ClockWithNumberButton;
+class CorrectIndices;
 class DigitalClockButton;
+class IClockButton;
+class IWorkMixScene;
+class WorkVoicePlayer;
 
 // What the clock cores share while they build their screen.
 namespace ClockCoreSetup {
@@ -37,6 +41,27 @@ void SetupButtons(const std::vector<ClockWithNumberButton*>& buttons, const std:
                   const std::vector<ClockTime>& times, std::function<Platform::Task<>(int)> onClickAsync);
 void SetupButtons(const std::vector<DigitalClockButton*>& buttons, const std::vector<std::shared_ptr<Platform::Sprite>>& faces,
                   const std::vector<ClockTime>& times, std::function<Platform::Task<>(int)> onClickAsync);
+
+// The answers of the choice screens, the same for analog and digital clocks. Each holds a tap block
+// to its end. buttons are all clocks of the screen, clock the tapped one.
+struct ClockAnswer {
+    Platform::Component* owner;
+    IWorkMixScene& scene;
+    WorkVoicePlayer& player;
+    std::vector<const Platform::Component*> buttons;
+};
+// Tap to check: the clock pops its label, hops, is checked and read aloud; the task ends after the
+// voice of the last clock not yet tapped and a pause.
+Platform::Task<> TapToCheckAsync(ClockAnswer answer, IClockButton& clock, int index, ClockTime time, CorrectIndices& toFind);
+// Find the clock: the tapped clock pops its label, hops or shakes and is read aloud; a wrong one is a
+// miss at once, the right one is checked and answers after its voice and a pause. stopTitle also cuts
+// the header's voice at the tap.
+Platform::Task<> FindTheClockAsync(ClockAnswer answer, IClockButton& clock, int index, ClockTime tapped, ClockTime correct, bool stopTitle);
+
+template <class Button>
+std::vector<const Platform::Component*> AsComponents(const std::vector<Button*>& buttons) {
+    return std::vector<const Platform::Component*>(buttons.begin(), buttons.end());
+}
 
 }  // namespace ClockCoreSetup
 

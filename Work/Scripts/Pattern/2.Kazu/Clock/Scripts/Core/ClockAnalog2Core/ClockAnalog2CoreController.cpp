@@ -4,19 +4,13 @@
 #include <functional>
 #include <string>
 #include <utility>
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/ClockMaster/ClockMaster.h"
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockCoreSetup.h"
 
@@ -47,27 +41,8 @@ Platform::Task<> ClockAnalog2CoreController::SetupAsync(const WorkMixPatternSetu
 }
 
 Platform::Task<> ClockAnalog2CoreController::AnswerAsync(int index) {
-    auto block = TapBlocker::Block("ClockAnalog2Core.Answer");
-    const ClockTime& tapped = m_times.at(static_cast<size_t>(index));
-    const bool isCorrect = tapped == m_correct;
-    ClockWithNumberButton* button = m_buttons.at(static_cast<size_t>(index));
-
-    TweenTextInOutExtensionMethods::StopTweenTextInOut(m_buttons);
-    TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(m_buttons);
-    TweenTextInOutExtensionMethods::PlayTweenTextInOut(button);
-    SeTypeExtensionMethods::Play(isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    // Right or wrong, the tapped time is read aloud.
-    co_await m_workVoicePlayer->PlayAsync(tapped->VoiceFileNames());
-    if (!isCorrect) {
-        co_await m_scene->Answer(false, false, nullptr);
-        co_return;
-    }
-    button->Play(*tapped);
-    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    co_await m_workVoicePlayer->Task();
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await m_scene->Answer();
+    return ClockCoreSetup::FindTheClockAsync({this, *m_scene, *m_workVoicePlayer, ClockCoreSetup::AsComponents(m_buttons)}, *m_buttons.at(static_cast<size_t>(index)),
+                                             index, m_times.at(static_cast<size_t>(index)), m_correct, false);
 }
 
 }  // namespace MyProject
