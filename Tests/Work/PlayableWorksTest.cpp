@@ -226,6 +226,10 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"clock_hand_1", "WorkMixScene", &ClockWorkFinders::SetTheHands, WorkResult::AllCorrect},
         {"clock_minute_hand_1", "WorkMixScene", &ClockWorkFinders::SetTheHands, WorkResult::AllCorrect},
         {"clock_adjust_1", "WorkMixScene", &ClockWorkFinders::SetTheHands, WorkResult::AllCorrect},
+        {"clock_analog_listen_1", "WorkMixScene", &ClockWorkFinders::ListenAndChoose},
+        {"clock_digital_listen_1", "WorkMixScene", &ClockWorkFinders::ListenAndChoose},
+        {"clock_analog_listen_2", "WorkMixScene", &ClockWorkFinders::ListenAndChoose},
+        {"clock_digital_listen_2", "WorkMixScene", &ClockWorkFinders::ListenAndChoose},
     };
     return works;
 }

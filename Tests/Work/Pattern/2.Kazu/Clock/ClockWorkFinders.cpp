@@ -4,15 +4,18 @@
 #include <regex>
 #include <string>
 #include <vector>
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Header/WorkHeaderTitleText.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Scene.h"
 #include "Platform/Text/Text.h"
 #include "Platform/Text/TextMesh.h"
+#include "Platform/UI/UITestInput.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberButton.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/DigitalClockButton.h"
+#include "Work/Scripts/Common/Common/Component/ListenButton/ListenButton.h"
 
 namespace MyProject::ClockWorkFinders {
 
@@ -133,7 +136,39 @@ WorkPlayerSupport::Turn HandsTurn(Platform::Node* task, bool isRight) {
     return turn;
 }
 
+// The clock whose label reads the listening screen's hidden text.
+Platform::Node* HeardClock(Platform::Node* task, bool isRight) {
+    Platform::Node* sentence = task->Find("Core/Sentence");
+    if (!sentence) return nullptr;
+    const std::string heard = Plain(sentence->GetComponent<Platform::TextMesh>()->text());
+    for (Platform::Node* clock : Clocks(task))
+        if ((Plain(clock->Find("Name")->GetComponent<Platform::TextMesh>()->text()) == heard) == isRight) return clock;
+    return nullptr;
+}
+
 }  // namespace
+
+WorkPlayerSupport::AnswerFinder ListenAndChoose() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        if (!task) return false;
+        auto* listen = task->GetComponentInChildren<ListenButton>();
+        Platform::Node* target = HeardClock(task, isRight);
+        if (!listen || !target) return false;
+        // The clocks come in once the time has been heard to its end.
+        if (target->LocalScale().x < 1.0f) {
+            Platform::UITestInput::Tap(listen->GetNode());
+            for (int k = 0; k < 1200 && target->LocalScale().x < 1.0f; ++k) player.Step();
+        }
+        Platform::UITestInput::Tap(target);
+        if (!isRight) {
+            player.Step(3);
+            for (int k = 0; k < 600 && TapBlocker::IsBlock(); ++k) player.Step();
+        }
+        return true;
+    };
+    return finder;
+}
 
 WorkPlayerSupport::AnswerFinder SetTheHands() {
     WorkPlayerSupport::AnswerFinder finder = WorkPlayerSupport::TurnFinder(HandsTurn);

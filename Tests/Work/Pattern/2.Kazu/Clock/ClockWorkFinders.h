@@ -19,4 +19,8 @@ WorkPlayerSupport::AnswerFinder SameTimeDigital();
 // frame; the wrong answer turns them two minutes where the time is not, which is no miss.
 WorkPlayerSupport::AnswerFinder SetTheHands();
 
+// Listen and choose: taps the listen button, waits for the clocks to come in, then taps the clock whose
+// label reads the time's hidden text (a wrong one: another clock, one miss).
+WorkPlayerSupport::AnswerFinder ListenAndChoose();
+
 }  // namespace MyProject::ClockWorkFinders
