@@ -230,6 +230,10 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"clock_digital_listen_1", "WorkMixScene", &ClockWorkFinders::ListenAndChoose},
         {"clock_analog_listen_2", "WorkMixScene", &ClockWorkFinders::ListenAndChoose},
         {"clock_digital_listen_2", "WorkMixScene", &ClockWorkFinders::ListenAndChoose},
+        {"clock_analog_4", "WorkMixScene", &ClockWorkFinders::JoinTheClocks},
+        {"clock_minute_analog_4", "WorkMixScene", &ClockWorkFinders::JoinTheClocks},
+        {"clock_digital_4", "WorkMixScene", &ClockWorkFinders::JoinTheClocks},
+        {"clock_minute_digital_4", "WorkMixScene", &ClockWorkFinders::JoinTheClocks},
     };
     return works;
 }

@@ -44,6 +44,14 @@ WORKS = [
      "なんじ  なんぷんを  きいて  あう  とけいを  えらぼう", 841, 4),
     ("clock_digital_listen_2", "clock_digital_listen_2_1", "ClockDigitalListen2.template.json", "きいて\nなんぷん",
      "なんじ  なんぷんを  きいて  あう  デジタル  どけいを  えらぼう", 842, 4),
+    ("clock_analog_4", "clock_analog_4_1", "ClockAnalog4.template.json", "とけいと\nじかん",
+     "とけいと  じかんを  せんで  つなごう", 843, 3),
+    ("clock_minute_analog_4", "clock_minute_analog_4_1", "ClockMinuteAnalog4.template.json", "なんぷんを\nつなごう",
+     "とけいと  なんじ  なんぷんを  せんで  つなごう", 844, 4),
+    ("clock_digital_4", "clock_digital_4_1", "ClockDigital4.template.json", "デジタルと\nつなごう",
+     "とけいと  デジタル  どけいを  せんで  つなごう", 845, 3),
+    ("clock_minute_digital_4", "clock_minute_digital_4_1", "ClockMinuteDigital4.template.json", "なんぷんの\nデジタル2",
+     "とけいと  なんじ  なんぷんの  デジタル  どけいを  せんで  つなごう", 846, 4),
 ]
 
 # Hand-setting tasks by mission: the right hours, how wide the window of start hours is, half past.
@@ -90,6 +98,7 @@ HEADER_VOICES = {
     "work_header_2/020_work_header_2": "とけいの  はりを  ゆびで  うごかして",
     "work_header_2/021_work_header_2": "に  してね",
     "work_header_2/599_work_header_2": "じかんを  きいて  じかんに  あう  とけいを  えらんでね",
+    "work_header/246_work_header": "ただしい  くみあわせに  なるように  てんと  てんを  すべて  せんで  つなげてね",
 }
 
 

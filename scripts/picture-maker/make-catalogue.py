@@ -215,7 +215,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "clock_analog_2": "3じ", "clock_minute_analog_2": "3じ15ふん", "clock_analog_3": "なんじ", "clock_minute_analog_3": "なんぷん", "clock_analog_1": "きく", "clock_minute_analog_1": "ふんを きく", "clock_works": "とけい",
                     "number_addition_many_1": "3は1より", "number_addition_many_5": "8は5より", "number_addition_up_to_hundred_maze_1": "40+30",
                     "number_subtract_less_than_4": "5→3",
-                    "clock_digital_1": "3:00", "clock_minute_digital_1": "3:15", "clock_digital_2": "4:00", "clock_minute_digital_2": "4:25", "clock_digital_3": "5:30", "clock_minute_digital_3": "5:40", "clock_hand_1": "はり", "clock_minute_hand_1": "はり15", "clock_adjust_1": "12→3", "clock_analog_listen_1": "きく", "clock_digital_listen_1": "きく 3:00", "clock_analog_listen_2": "きく ふん", "clock_digital_listen_2": "きく 3:15", "clock_works_2": "12:00",
+                    "clock_digital_1": "3:00", "clock_minute_digital_1": "3:15", "clock_digital_2": "4:00", "clock_minute_digital_2": "4:25", "clock_digital_3": "5:30", "clock_minute_digital_3": "5:40", "clock_hand_1": "はり", "clock_minute_hand_1": "はり15", "clock_adjust_1": "12→3", "clock_analog_listen_1": "きく", "clock_digital_listen_1": "きく 3:00", "clock_analog_listen_2": "きく ふん", "clock_digital_listen_2": "きく 3:15", "clock_analog_4": "3じ─", "clock_minute_analog_4": "3じ15ふん─", "clock_digital_4": "─3:00", "clock_minute_digital_4": "─3:15", "clock_works_2": "12:00",
                     }
 
 

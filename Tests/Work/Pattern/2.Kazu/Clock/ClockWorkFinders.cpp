@@ -16,6 +16,7 @@
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberButton.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/DigitalClockButton.h"
 #include "Work/Scripts/Common/Common/Component/ListenButton/ListenButton.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockPanelCore/ClockPanels.h"
 
 namespace MyProject::ClockWorkFinders {
 
@@ -146,7 +147,60 @@ Platform::Node* HeardClock(Platform::Node* task, bool isRight) {
     return nullptr;
 }
 
+// The matching screen's moves: from each clock's dot to the dot of the partner that reads its time
+// (a wrong one: the first clock to the other partner).
+WorkPlayerSupport::Moves Joins(Platform::Node* task, bool isRight) {
+    Platform::Node* core = task->Find("Core");
+    if (!core) return {};
+    std::vector<Platform::Node*> clocks, partners;
+    for (int i = 0; i < core->ChildCount(); ++i) {
+        Platform::Node* child = core->GetChild(i);
+        if (!child->Find("Dot")) continue;
+        (child->GetComponent<ClockAnalog4Core::ClockPanel>() ? clocks : partners).push_back(child);
+    }
+    const auto reads = [](Platform::Node* panel) {
+        Platform::Node* label = panel->Find("Clock/Name") ? panel->Find("Clock/Name") : panel->Find("Name");
+        return label ? Plain(label->GetComponent<Platform::TextMesh>()->text()) : std::string();
+    };
+    WorkPlayerSupport::Moves moves;
+    for (Platform::Node* clock : clocks) {
+        for (Platform::Node* partner : partners)
+            if ((reads(clock) == reads(partner)) == isRight) {
+                moves.emplace_back(clock->Find("Dot"), partner->Find("Dot"));
+                break;
+            }
+        if (!isRight) break;
+    }
+    return moves;
+}
+
 }  // namespace
+
+WorkPlayerSupport::AnswerFinder JoinTheClocks() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        if (!task) return false;
+        const WorkPlayerSupport::Moves moves = Joins(task, isRight);
+        if (moves.empty()) return false;
+        for (size_t k = 0; k < moves.size(); ++k) {
+            // A line is judged while the finger rests on the end dot, so it lifts a frame later.
+            const glm::vec2 from = Platform::UITestInput::ScreenPosition(moves[k].first);
+            const glm::vec2 to = Platform::UITestInput::ScreenPosition(moves[k].second);
+            Platform::UITestInput::Press(from);
+            for (int f = 1; f <= 8; ++f) Platform::UITestInput::MoveTo(from + (to - from) * (static_cast<float>(f) / 8.0f), 0, f);
+            Platform::UITestInput::Release(to, 0, 10);
+            player.Step(12);
+            if (!isRight || k + 1 < moves.size()) {
+                player.Step(3);
+                for (int f = 0; f < 600 && TapBlocker::IsBlock(); ++f) player.Step();
+                // The panels' hop or shake carries their dots off their places for a moment.
+                player.Step(90);
+            }
+        }
+        return true;
+    };
+    return finder;
+}
 
 WorkPlayerSupport::AnswerFinder ListenAndChoose() {
     WorkPlayerSupport::AnswerFinder finder;

@@ -23,4 +23,8 @@ WorkPlayerSupport::AnswerFinder SetTheHands();
 // label reads the time's hidden text (a wrong one: another clock, one miss).
 WorkPlayerSupport::AnswerFinder ListenAndChoose();
 
+// Join the clocks: draws a line from each clock's dot to the partner that reads its time; the wrong
+// answer joins the first clock to the other partner, one miss.
+WorkPlayerSupport::AnswerFinder JoinTheClocks();
+
 }  // namespace MyProject::ClockWorkFinders
