@@ -25,15 +25,7 @@ namespace {
 
 namespace Random = Sorvel::EnumerableExtensionMethods;
 
-std::string Where(const std::string& tableName, int taskId) { return tableName + " task " + std::to_string(taskId) + ": "; }
 
-void CheckList(const std::vector<int>& values, int low, int high, int step, const std::string& what, const std::string& where) {
-    if (values.empty()) throw Platform::InvalidOperationException(where + "has no " + what);
-    if (std::set<int>(values.begin(), values.end()).size() != values.size()) throw Platform::InvalidOperationException(where + "repeats one of its " + what);
-    for (int value : values)
-        if (value < low || value > high || value % step != 0)
-            throw Platform::InvalidOperationException(where + "has " + std::to_string(value) + " among its " + what);
-}
 
 std::vector<int> Without(const std::vector<int>& values, int without) {
     std::vector<int> others;
@@ -75,21 +67,21 @@ const Row& FindRow(std::shared_ptr<const MasterTableObject<Row>>& table, const s
 }  // namespace
 
 void ClockListenRows::Validate(const WorkClockListen1Master& row, const std::string& tableName) {
-    const std::string where = Where(tableName, row.TaskId());
+    const std::string where = ClockUtils::TaskPlace(tableName, row.TaskId());
     CheckChoiceCount(row.ChoiceCount(), where);
-    CheckList(row.CorrectHours(), 1, 12, 1, "right hours", where);
+    ClockUtils::CheckValues(row.CorrectHours(), 1, 1, 12, 1, "right hours", where);
     if (row.ChoiceCount() == 1) return;
-    CheckList(row.IncorrectHours(), 1, 12, 1, "other hours", where);
+    ClockUtils::CheckValues(row.IncorrectHours(), 1, 1, 12, 1, "other hours", where);
     CheckOthers(row.CorrectHours(), row.IncorrectHours(), row.ChoiceCount() - 1, "other hours", where);
 }
 
 void ClockListenRows::Validate(const WorkClockListen2Master& row, const std::string& tableName) {
-    const std::string where = Where(tableName, row.TaskId());
+    const std::string where = ClockUtils::TaskPlace(tableName, row.TaskId());
     CheckChoiceCount(row.ChoiceCount(), where);
-    CheckList(row.Hours(), 1, 12, 1, "hours", where);
-    CheckList(row.CorrectMinutes(), 5, 55, 5, "right minutes", where);
+    ClockUtils::CheckValues(row.Hours(), 1, 1, 12, 1, "hours", where);
+    ClockUtils::CheckValues(row.CorrectMinutes(), 1, 5, 55, 5, "right minutes", where);
     if (row.ChoiceCount() == 1) return;
-    CheckList(row.IncorrectMinutes(), 5, 55, 5, "other minutes", where);
+    ClockUtils::CheckValues(row.IncorrectMinutes(), 1, 5, 55, 5, "other minutes", where);
     CheckOthers(row.CorrectMinutes(), row.IncorrectMinutes(), row.ChoiceCount() - 1, "other minutes", where);
     // The digital work also moves the hour of some clocks: it needs other hours as well.
     if (row.Hours().size() < static_cast<size_t>(row.ChoiceCount()))

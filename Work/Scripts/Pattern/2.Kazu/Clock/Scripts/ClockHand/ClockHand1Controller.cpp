@@ -22,15 +22,7 @@ PLATFORM_REGISTER_COMPONENT(ClockAdjust1Controller, ClockAdjust1Controller);
 
 namespace {
 
-std::string Where(const std::string& tableName, int taskId) { return tableName + " task " + std::to_string(taskId) + ": "; }
 
-void CheckList(const std::vector<int>& values, int low, int high, int step, const std::string& what, const std::string& where) {
-    if (values.empty()) throw Platform::InvalidOperationException(where + "has no " + what);
-    if (std::set<int>(values.begin(), values.end()).size() != values.size()) throw Platform::InvalidOperationException(where + "repeats one of its " + what);
-    for (int value : values)
-        if (value < low || value > high || value % step != 0)
-            throw Platform::InvalidOperationException(where + "has " + std::to_string(value) + " among its " + what);
-}
 
 // Below 2 the window holds no hour but the right one and the hands would start on hour 0.
 void CheckRange(int range, const std::string& where) {
@@ -54,23 +46,23 @@ UsedValues& UsedMinutes() {
 }  // namespace
 
 void ClockHandRows::Validate(const WorkClockHand1Master& row, const std::string& tableName) {
-    const std::string where = Where(tableName, row.TaskId());
-    CheckList(row.Hours(), 1, 12, 1, "hours", where);
+    const std::string where = ClockUtils::TaskPlace(tableName, row.TaskId());
+    ClockUtils::CheckValues(row.Hours(), 1, 1, 12, 1, "hours", where);
     CheckRange(row.StartHourRange(), where);
 }
 
 void ClockHandRows::Validate(const WorkClockMinuteHand1Master& row, const std::string& tableName) {
-    const std::string where = Where(tableName, row.TaskId());
-    CheckList(row.Hours(), 1, 12, 1, "hours", where);
-    CheckList(row.Minutes(), 0, 55, 5, "minutes", where);
+    const std::string where = ClockUtils::TaskPlace(tableName, row.TaskId());
+    ClockUtils::CheckValues(row.Hours(), 1, 1, 12, 1, "hours", where);
+    ClockUtils::CheckValues(row.Minutes(), 1, 0, 55, 5, "minutes", where);
     CheckRange(row.StartHourRange(), where);
 }
 
 void ClockHandRows::Validate(const WorkClockAdjust1Master& row, const std::string& tableName) {
-    const std::string where = Where(tableName, row.TaskId());
-    CheckList(row.Hours(), 1, 12, 1, "hours", where);
+    const std::string where = ClockUtils::TaskPlace(tableName, row.TaskId());
+    ClockUtils::CheckValues(row.Hours(), 1, 1, 12, 1, "hours", where);
     // The minutes are drawn in every task, half hours too.
-    CheckList(row.Minutes(), 0, 55, 5, "minutes", where);
+    ClockUtils::CheckValues(row.Minutes(), 1, 0, 55, 5, "minutes", where);
     // The hands start at twelve: twelve o'clock would be set by the first touch at the top.
     const bool twelve = std::count(row.Hours().begin(), row.Hours().end(), 12) > 0;
     const bool zero = std::count(row.Minutes().begin(), row.Minutes().end(), 0) > 0;
