@@ -260,6 +260,23 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"dakuten_handakuten_table_draw_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"character_table_picture_1", "WorkMixScene", &CharacterTablePictureWorkFinder::Finder},
         {"character_fit_puzzle_1", "WorkMixScene", &CharacterFitPuzzleWorkFinder::Finder},
+        {"clock_digital_1", "WorkMixScene", &ClockWorkFinders::TapEveryClock, WorkResult::AllCorrect},
+        {"clock_minute_digital_1", "WorkMixScene", &ClockWorkFinders::TapEveryClock, WorkResult::AllCorrect},
+        {"clock_digital_2", "WorkMixScene", &ClockWorkFinders::FindTheClock},
+        {"clock_minute_digital_2", "WorkMixScene", &ClockWorkFinders::FindTheClock},
+        {"clock_digital_3", "WorkMixScene", &ClockWorkFinders::SameTimeDigital},
+        {"clock_minute_digital_3", "WorkMixScene", &ClockWorkFinders::SameTimeDigital},
+        {"clock_hand_1", "WorkMixScene", &ClockWorkFinders::SetTheHands, WorkResult::AllCorrect},
+        {"clock_minute_hand_1", "WorkMixScene", &ClockWorkFinders::SetTheHands, WorkResult::AllCorrect},
+        {"clock_adjust_1", "WorkMixScene", &ClockWorkFinders::SetTheHands, WorkResult::AllCorrect},
+        {"clock_analog_listen_1", "WorkMixScene", &ClockWorkFinders::ListenAndChoose},
+        {"clock_digital_listen_1", "WorkMixScene", &ClockWorkFinders::ListenAndChoose},
+        {"clock_analog_listen_2", "WorkMixScene", &ClockWorkFinders::ListenAndChoose},
+        {"clock_digital_listen_2", "WorkMixScene", &ClockWorkFinders::ListenAndChoose},
+        {"clock_analog_4", "WorkMixScene", &ClockWorkFinders::JoinTheClocks},
+        {"clock_minute_analog_4", "WorkMixScene", &ClockWorkFinders::JoinTheClocks},
+        {"clock_digital_4", "WorkMixScene", &ClockWorkFinders::JoinTheClocks},
+        {"clock_minute_digital_4", "WorkMixScene", &ClockWorkFinders::JoinTheClocks},
     };
     return works;
 }

@@ -1,4 +1,5 @@
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include <cmath>
 #include <utility>
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Node.h"
@@ -71,6 +72,28 @@ AnswerFinder TapsFinder(std::function<std::vector<Platform::Node*>(Platform::Nod
             Platform::UITestInput::Tap(all[k]);
             if (!isRight || k + 1 < all.size()) Settle(player);
         }
+        return true;
+    };
+    return finder;
+}
+
+AnswerFinder TurnFinder(std::function<Turn(Platform::Node* task, bool isRight)> turn) {
+    AnswerFinder finder;
+    finder.answer = [turn = std::move(turn)](WorkPlayer& player, Platform::Node* task, bool isRight) {
+        if (!task) return false;
+        const Turn path = turn(task, isRight);
+        if (!path.centre || path.angles.empty()) return false;
+        const glm::vec2 centre = Platform::UITestInput::ScreenPosition(path.centre);
+        const auto at = [&](float degrees) {
+            const float radians = degrees * 3.14159265f / 180.0f;
+            return centre + path.radius * glm::vec2(std::sin(radians), std::cos(radians));
+        };
+        const int count = static_cast<int>(path.angles.size());
+        Platform::UITestInput::Press(at(path.angles.front()));
+        for (int k = 1; k < count; ++k) Platform::UITestInput::MoveTo(at(path.angles[static_cast<size_t>(k)]), 0, k);
+        Platform::UITestInput::Release(at(path.angles.back()), 0, count);
+        player.Step(count + 3);
+        if (!isRight) Settle(player);
         return true;
     };
     return finder;

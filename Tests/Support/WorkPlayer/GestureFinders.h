@@ -26,4 +26,14 @@ AnswerFinder DragFinder(std::function<Moves(Platform::Node* task, bool isRight)>
 // tapped in order, each answer routine waited out; a wrong tap counts as a miss.
 AnswerFinder TapsFinder(std::function<std::vector<Platform::Node*>(Platform::Node* task, bool isRight)> taps);
 
+// A screen answered by turning something about a centre (the hands of a clock): the finger goes down
+// radius pixels from the centre node at the first of the angles (degrees clockwise from the top), moves
+// through the others one frame each and lifts. No angles: the task offers no such answer.
+struct Turn {
+    Platform::Node* centre = nullptr;
+    float radius = 0.0f;
+    std::vector<float> angles;
+};
+AnswerFinder TurnFinder(std::function<Turn(Platform::Node* task, bool isRight)> turn);
+
 }  // namespace MyProject::WorkPlayerSupport

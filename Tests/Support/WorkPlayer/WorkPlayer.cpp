@@ -4,7 +4,9 @@
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetBundleSetting.h"
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetLoaderHooks.h"
 #include "Base/Scenes/WorkMixScene/WorkMixScene.h"
+#include "Base/Scripts/Audio/Audio/Player/BgmPlayer.h"
 #include "Base/Scripts/System/GlobalInstance/AppStartup.h"
+#include "Platform/Audio/AudioSource.h"
 #include "Base/Scripts/Scene/Common/SceneInitializer/SceneInitializer.h"
 #include "Base/Scripts/Scene/Common/WorkSceneData/WorkSceneData.h"
 #include "Base/Scripts/System/Scene/SceneBaseLoader.h"
@@ -93,6 +95,10 @@ WorkPlayer::WorkPlayer(const std::vector<TestWorkContent>& contents, const std::
         if (type == Platform::LogType::Error || type == Platform::LogType::Exception) state->lastError = message;
     });
     state->playedInSubscription = Sorvel::MessageBroker::Add<AfterPlayInSignal>([state](const AfterPlayInSignal&) { ++state->playedIn; });
+    // The app's music player, which a listen button turns down while it speaks.
+    Platform::Node* music = Platform::Node::Create("BgmPlayer");
+    Platform::DontDestroyOnLoad(music);
+    BgmPlayer::SetInstance(music, music->AddComponent<BgmPlayer>());
 }
 
 WorkPlayer::~WorkPlayer() = default;

@@ -4,6 +4,7 @@
 #include "Base/Master/ClockMaster/Master/Generated/Scripts/Runtime/ClockTaskMasters.h"
 #include "Platform/Core/Engine.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Tests/Work/Pattern/2.Kazu/Clock/ClockContentSupport.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Common/ClockUtils.h"
 
 namespace {
@@ -20,14 +21,9 @@ protected:
 
 template <class Row>
 void ExpectEveryTaskOfTenMissions(const std::string& path) {
-    const auto table = Row::LoadTableObject(path);
-    for (int taskId = 1; taskId <= 50; ++taskId) {
-        int count = 0;
-        for (const Row& row : table->All()) count += row.TaskId() == taskId;
-        EXPECT_EQ(count, 1) << path << " task " << taskId;
-    }
-    for (const Row& row : table->All())
-        for (ClockTaskScreen screen : kScreens) EXPECT_NO_THROW(ClockUtils::Validate(row, screen, path));
+    ClockContentTest::ExpectEveryTaskOfTenMissions<Row>(path, [](const Row& row, const std::string& name) {
+        for (ClockTaskScreen screen : kScreens) ClockUtils::Validate(row, screen, name);
+    });
 }
 
 TEST_F(ClockContent, HourRowsServeEveryScreen) { ExpectEveryTaskOfTenMissions<WorkClockHour1Master>("Master/work_clock_hour_1"); }

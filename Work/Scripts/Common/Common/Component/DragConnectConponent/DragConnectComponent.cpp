@@ -105,7 +105,9 @@ void DragConnectComponent::OnMoved(glm::vec2 screenPoint) {
 }
 
 void DragConnectComponent::OnEnded(glm::vec2 /*screenPoint*/) {
-    if (!CanTouch() || !IsStartedTouch()) return;
+    // A lift always ends the line, also while a wrong line's answer blocks taps: else the stale line
+    // would keep every later touch from starting one.
+    if (!IsStartedTouch()) return;
     m_startDot = nullptr;
     m_isHit = false;
     if (DragConnectComponentLine* line = m_currentLine.Get()) {

@@ -46,8 +46,9 @@ Platform::Task<> ClockSentence1Controller::SetupAsync(const WorkMixPatternSetupD
 }
 
 Platform::Task<> ClockSentence1Controller::AnswerAsync(int index) {
-    return ClockCoreSetup::AnswerAsync(this, *m_scene, *m_workVoicePlayer, m_buttons, m_data.ClockMasters, m_data.CorrectClockMaster, index,
-                                       "ClockSentence1.Answer");
+    return ClockCoreSetup::FindTheClockAsync({this, *m_scene, *m_workVoicePlayer, ClockCoreSetup::AsComponents(m_buttons)},
+                                             *m_buttons.at(static_cast<size_t>(index)), index, m_data.ClockMasters.at(static_cast<size_t>(index)),
+                                             m_data.CorrectClockMaster, false);
 }
 
 }  // namespace MyProject

@@ -36,15 +36,6 @@ std::vector<int> Without(const std::vector<int>& values, int without) {
 
 int MinimumTimes(ClockTaskScreen screen) { return screen == ClockTaskScreen::OneOfThree ? 1 : 2; }
 
-void CheckList(const std::vector<int>& values, int minCount, int low, int high, int step, const std::string& what, const std::string& where) {
-    if (static_cast<int>(values.size()) < minCount)
-        throw Platform::InvalidOperationException(where + "needs at least " + std::to_string(minCount) + " " + what);
-    if (std::set<int>(values.begin(), values.end()).size() != values.size())
-        throw Platform::InvalidOperationException(where + "repeats one of its " + what);
-    for (int value : values)
-        if (value < low || value > high || value % step != 0)
-            throw Platform::InvalidOperationException(where + "has " + std::to_string(value) + " among its " + what);
-}
 
 template <class Row>
 const Row& FindChecked(std::shared_ptr<const MasterTableObject<Row>>& table, const std::string& path, ClockTaskScreen screen,
@@ -55,8 +46,19 @@ const Row& FindChecked(std::shared_ptr<const MasterTableObject<Row>>& table, con
     return KanaTaskTable::FindTaskRow(table, path, validate, setupData);
 }
 
-std::string Where(const std::string& tableName, int taskId) { return tableName + " task " + std::to_string(taskId) + ": "; }
 }  // namespace
+
+void ClockUtils::CheckValues(const std::vector<int>& values, int minCount, int low, int high, int step, const std::string& what, const std::string& where) {
+    if (static_cast<int>(values.size()) < minCount)
+        throw Platform::InvalidOperationException(where + "needs at least " + std::to_string(minCount) + " " + what);
+    if (std::set<int>(values.begin(), values.end()).size() != values.size())
+        throw Platform::InvalidOperationException(where + "repeats one of its " + what);
+    for (int value : values)
+        if (value < low || value > high || value % step != 0)
+            throw Platform::InvalidOperationException(where + "has " + std::to_string(value) + " among its " + what);
+}
+
+std::string ClockUtils::TaskPlace(const std::string& tableName, int taskId) { return tableName + " task " + std::to_string(taskId) + ": "; }
 
 std::vector<int> ClockUtils::HourNumbers() { return {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}; }
 
@@ -143,15 +145,15 @@ std::vector<ClockTime> ClockUtils::TwoToMatchTimes(const WorkClockMinute1Master&
 }
 
 void ClockUtils::Validate(const WorkClockHour1Master& row, ClockTaskScreen screen, const std::string& tableName) {
-    CheckList(row.Hours(), MinimumTimes(screen), 1, 12, 1, "hours", Where(tableName, row.TaskId()));
+    ClockUtils::CheckValues(row.Hours(), MinimumTimes(screen), 1, 12, 1, "hours", ClockUtils::TaskPlace(tableName, row.TaskId()));
 }
 
 void ClockUtils::Validate(const WorkClockMinute1Master& row, ClockTaskScreen screen, const std::string& tableName) {
-    const std::string where = Where(tableName, row.TaskId());
-    CheckList(row.Hours(), 1, 1, 12, 1, "hours", where);
-    CheckList(row.Minutes(), MinimumTimes(screen), 0, 55, 5, "minutes", where);
+    const std::string where = ClockUtils::TaskPlace(tableName, row.TaskId());
+    ClockUtils::CheckValues(row.Hours(), 1, 1, 12, 1, "hours", where);
+    ClockUtils::CheckValues(row.Minutes(), MinimumTimes(screen), 0, 55, 5, "minutes", where);
     if (screen != ClockTaskScreen::OneOfThree) return;
-    CheckList(row.IncorrectMinutes(), 0, 0, 55, 5, "wrong minutes", where);
+    ClockUtils::CheckValues(row.IncorrectMinutes(), 0, 0, 55, 5, "wrong minutes", where);
     for (int right : row.Minutes()) {
         if (Without(row.IncorrectMinutes(), right).size() < 2) throw Platform::InvalidOperationException(where + "has fewer than two wrong minutes besides " + std::to_string(right));
     }

@@ -74,6 +74,11 @@ public:
     static void Validate(const WorkClockHour1Master& row, ClockTaskScreen screen, const std::string& tableName);
     static void Validate(const WorkClockMinute1Master& row, ClockTaskScreen screen, const std::string& tableName);
 
+    // The row checks share these: InvalidOperationException naming where ("<table> task <id>: ") for
+    // fewer than minCount values, a repeated one, or one outside low to high or off the step.
+    static void CheckValues(const std::vector<int>& values, int minCount, int low, int high, int step, const std::string& what, const std::string& where);
+    static std::string TaskPlace(const std::string& tableName, int taskId);
+
     // The row of the setup's task. The table is loaded from path and every row checked for the screen
     // on first use; a table handed in beforehand is used as it is. No row: InvalidOperationException.
     static const WorkClockHour1Master& FindTaskRow(std::shared_ptr<const MasterTableObject<WorkClockHour1Master>>& table,

@@ -7,13 +7,16 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Platform/Diagnostics/Exceptions.h"
+#include "Work/Scripts/Common/Common/CommonLayout/CorrectIndices.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockSpriteLoader.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberButton.h"
+#include "Work/Scripts/Common/Common/Component/ClockButton/DigitalClockButton.h"
 
 namespace MyProject::ClockCoreSetup {
 
@@ -33,38 +36,75 @@ Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>> LoadFacesAndVoice
     co_return sprites;
 }
 
-void SetupButtons(const std::vector<ClockWithNumberButton*>& buttons, const std::vector<std::shared_ptr<Platform::Sprite>>& faces,
-                  const std::vector<ClockTime>& times, std::function<Platform::Task<>(int)> onClickAsync) {
+Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>> LoadDigitalFacesAndVoicesAsync(const Platform::Component* component,
+                                                                                              const std::vector<ClockTime>& times, int count) {
+    auto faces = ClockDigitalSpriteLoader::LoadSpriteAtRandomAsync(component, count);
+    auto voices = ClockUtils::LoadVoiceAsync(component, times);
+    std::vector<std::shared_ptr<Platform::Sprite>> sprites = co_await std::move(faces);
+    co_await std::move(voices);
+    co_return sprites;
+}
+
+namespace {
+template <class Button>
+void SetupClocks(const std::vector<Button*>& buttons, const std::vector<std::shared_ptr<Platform::Sprite>>& faces, const std::vector<ClockTime>& times,
+                 std::function<Platform::Task<>(int)> onClickAsync) {
     std::vector<IClockButton*> clocks(buttons.begin(), buttons.end());
     std::vector<const ClockMaster*> rows;
     for (const ClockTime& time : times) rows.push_back(time.get());
     IClockButtonExtensionMethods::Setup(clocks, faces, rows, std::move(onClickAsync));
 }
+}  // namespace
 
-Platform::Task<> AnswerAsync(const Platform::Component* owner, IWorkMixScene& scene, WorkVoicePlayer& voicePlayer,
-                             std::vector<ClockWithNumberButton*> buttons, std::vector<ClockTime> times, ClockTime correct, int index,
-                             std::string blockReason) {
-    auto block = TapBlocker::Block(blockReason);
-    const ClockTime& tapped = times.at(static_cast<size_t>(index));
+void SetupButtons(const std::vector<ClockWithNumberButton*>& buttons, const std::vector<std::shared_ptr<Platform::Sprite>>& faces,
+                  const std::vector<ClockTime>& times, std::function<Platform::Task<>(int)> onClickAsync) {
+    SetupClocks(buttons, faces, times, std::move(onClickAsync));
+}
+
+void SetupButtons(const std::vector<DigitalClockButton*>& buttons, const std::vector<std::shared_ptr<Platform::Sprite>>& faces,
+                  const std::vector<ClockTime>& times, std::function<Platform::Task<>(int)> onClickAsync) {
+    SetupClocks(buttons, faces, times, std::move(onClickAsync));
+}
+
+Platform::Task<> TapToCheckAsync(ClockAnswer answer, IClockButton& clock, int index, ClockTime time, CorrectIndices& toFind) {
+    auto block = TapBlocker::Block("ClockCore.TapToCheck");
+    const Platform::Component* button = answer.buttons.at(static_cast<size_t>(index));
+    TweenTextInOutExtensionMethods::PlayTweenTextInOut(button, answer.buttons);
+    SeTypeExtensionMethods::Play(true);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    clock.Play(*time);
+    // A new tap cuts this voice short; only the last clock waits for it.
+    co_await answer.player.PlayAsync(time->VoiceFileNames());
+    toFind.Remove(index);
+    if (toFind.IsNotEmpty()) co_return;
+    co_await answer.player.Task();
+    co_await WorkMixConst::DelayCorrectSeconds(answer.owner);
+    co_await answer.scene.Answer();
+}
+
+Platform::Task<> FindTheClockAsync(ClockAnswer answer, IClockButton& clock, int index, ClockTime tapped, ClockTime correct, bool stopTitle) {
+    auto block = TapBlocker::Block("ClockCore.FindTheClock");
     const bool isCorrect = tapped == correct;
-    ClockWithNumberButton* button = buttons.at(static_cast<size_t>(index));
-
-    TweenTextInOutExtensionMethods::StopTweenTextInOut(buttons);
-    TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(buttons);
+    const Platform::Component* button = answer.buttons.at(static_cast<size_t>(index));
+    TweenTextInOutExtensionMethods::StopTweenTextInOut(answer.buttons);
+    TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(answer.buttons);
     TweenTextInOutExtensionMethods::PlayTweenTextInOut(button);
+    if (stopTitle) IWorkMixSceneExtensionMethods::StopSpeechTitleText(answer.scene);
     SeTypeExtensionMethods::Play(isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     // Right or wrong, the tapped time is read aloud.
-    co_await voicePlayer.PlayAsync(tapped->VoiceFileNames());
+    co_await answer.player.PlayAsync(tapped->VoiceFileNames());
     if (!isCorrect) {
-        co_await scene.Answer(false, false, nullptr);
+        co_await answer.scene.Answer(false, false, nullptr);
         co_return;
     }
-    button->Play(*tapped);
+    clock.Play(*tapped);
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    co_await voicePlayer.Task();
-    co_await WorkMixConst::DelayCorrectSeconds(owner);
-    co_await scene.Answer();
+    co_await answer.player.Task();
+    co_await WorkMixConst::DelayCorrectSeconds(answer.owner);
+    co_await answer.scene.Answer();
 }
+
 
 }  // namespace MyProject::ClockCoreSetup

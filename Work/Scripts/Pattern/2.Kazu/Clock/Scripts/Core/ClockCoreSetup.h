@@ -14,6 +14,9 @@ class Sprite;
 namespace MyProject {
 
 class ClockWithNumberButton;
+class CorrectIndices;
+class DigitalClockButton;
+class IClockButton;
 class IWorkMixScene;
 class WorkVoicePlayer;
 
@@ -29,16 +32,37 @@ void CheckChoices(const std::vector<ClockTime>& times, const ClockTime& correct,
 Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>> LoadFacesAndVoicesAsync(const Platform::Component* component,
                                                                                        const std::vector<ClockTime>& times, int count, int maxSizeId);
 
+// count different digital faces and the voices of times, loaded together.
+Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>> LoadDigitalFacesAndVoicesAsync(const Platform::Component* component,
+                                                                                              const std::vector<ClockTime>& times, int count);
+
 // Button i gets face i and time i; a tap starts onClickAsync(i) without waiting for it.
 void SetupButtons(const std::vector<ClockWithNumberButton*>& buttons, const std::vector<std::shared_ptr<Platform::Sprite>>& faces,
                   const std::vector<ClockTime>& times, std::function<Platform::Task<>(int)> onClickAsync);
+void SetupButtons(const std::vector<DigitalClockButton*>& buttons, const std::vector<std::shared_ptr<Platform::Sprite>>& faces,
+                  const std::vector<ClockTime>& times, std::function<Platform::Task<>(int)> onClickAsync);
 
-// The answer to a tap on clock index of a choice: its label pops, the verdict's sound and feedback,
-// its time read aloud; a miss when wrong, or its numerals marked, the checkmark, the voice's end, one
-// second and the host's answer. A tap block holds from the first step to the end.
-Platform::Task<> AnswerAsync(const Platform::Component* owner, IWorkMixScene& scene, WorkVoicePlayer& voicePlayer,
-                             std::vector<ClockWithNumberButton*> buttons, std::vector<ClockTime> times, ClockTime correct, int index,
-                             std::string blockReason);
+// The answers of the choice screens, the same for analog and digital clocks. Each holds a tap block
+// to its end. buttons are all clocks of the screen, clock the tapped one.
+struct ClockAnswer {
+    Platform::Component* owner;
+    IWorkMixScene& scene;
+    WorkVoicePlayer& player;
+    std::vector<const Platform::Component*> buttons;
+};
+// Tap to check: the clock pops its label, hops, is checked and read aloud; the task ends after the
+// voice of the last clock not yet tapped and a pause.
+Platform::Task<> TapToCheckAsync(ClockAnswer answer, IClockButton& clock, int index, ClockTime time, CorrectIndices& toFind);
+// Find the clock: the tapped clock pops its label, hops or shakes and is read aloud; a wrong one is a
+// miss at once, the right one is checked and answers after its voice and a pause. stopTitle also cuts
+// the header's voice at the tap.
+Platform::Task<> FindTheClockAsync(ClockAnswer answer, IClockButton& clock, int index, ClockTime tapped, ClockTime correct, bool stopTitle);
+
+template <class Button>
+std::vector<const Platform::Component*> AsComponents(const std::vector<Button*>& buttons) {
+    return std::vector<const Platform::Component*>(buttons.begin(), buttons.end());
+}
+
 
 }  // namespace ClockCoreSetup
 

@@ -2,19 +2,13 @@
 
 #include <functional>
 #include <utility>
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/ClockMaster/ClockMaster.h"
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberButton.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockCoreSetup.h"
 
 namespace MyProject {
@@ -42,23 +36,8 @@ Platform::Task<> ClockAnalog1CoreController::SetupAsync(const WorkMixPatternSetu
 }
 
 Platform::Task<> ClockAnalog1CoreController::AnswerAsync(int index) {
-    auto block = TapBlocker::Block("ClockAnalog1Core.Answer");
-    ClockWithNumberButton* button = m_buttons.at(static_cast<size_t>(index));
-    const ClockTime& time = m_times.at(static_cast<size_t>(index));
-
-    TweenTextInOutExtensionMethods::StopTweenTextInOut(m_buttons);
-    TweenTextInOutExtensionMethods::PlayTweenTextInOut(button);
-    SeTypeExtensionMethods::Play(true);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, true);
-    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    button->Play(*time);
-    // A new tap cuts this voice short; only the last clock waits for it.
-    co_await m_workVoicePlayer->PlayAsync(time->VoiceFileNames());
-    m_toFind->Remove(index);
-    if (m_toFind->IsNotEmpty()) co_return;
-    co_await m_workVoicePlayer->Task();
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await m_scene->Answer();
+    return ClockCoreSetup::TapToCheckAsync({this, *m_scene, *m_workVoicePlayer, ClockCoreSetup::AsComponents(m_buttons)}, *m_buttons.at(static_cast<size_t>(index)),
+                                           index, m_times.at(static_cast<size_t>(index)), *m_toFind);
 }
 
 }  // namespace MyProject

@@ -41,7 +41,8 @@ Platform::Task<> ClockAnalog2CoreController::SetupAsync(const WorkMixPatternSetu
 }
 
 Platform::Task<> ClockAnalog2CoreController::AnswerAsync(int index) {
-    return ClockCoreSetup::AnswerAsync(this, *m_scene, *m_workVoicePlayer, m_buttons, m_times, m_correct, index, "ClockAnalog2Core.Answer");
+    return ClockCoreSetup::FindTheClockAsync({this, *m_scene, *m_workVoicePlayer, ClockCoreSetup::AsComponents(m_buttons)}, *m_buttons.at(static_cast<size_t>(index)),
+                                             index, m_times.at(static_cast<size_t>(index)), m_correct, false);
 }
 
 }  // namespace MyProject

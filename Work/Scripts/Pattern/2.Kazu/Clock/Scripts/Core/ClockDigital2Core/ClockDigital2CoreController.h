@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <vector>
+// The referenced component is complete here, as its serialised field needs.
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Tasks/Task.h"
+#include "Work/Scripts/Common/Common/Component/ClockButton/DigitalClockButton.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Common/ClockUtils.h"
+
+namespace MyProject {
+
+class IWorkMixScene;
+class WorkMixPatternSetupData;
+class WorkVoicePlayer;
+
+// Find the named time on digital clocks: the title names a time and the child taps the clock that
+// shows it. The core owns the title and its voice, the judging, one miss per wrong tap and Answer().
+class ClockDigital2CoreController final : public Sorvel::CacheableBehaviour {
+public:
+    // correct must be one of times, by pointer; as many times as m_clockButtonCount, else
+    // InvalidOperationException. The setup task ends once the screen is ready.
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, std::vector<ClockTime> times, ClockTime correct);
+
+    const std::vector<DigitalClockButton*>& Buttons() const { return m_buttons; }
+
+    Platform::Ref<DigitalClockButton> m_digitalClockButtonSource;
+    int m_clockButtonCount = 3;
+
+private:
+    Platform::Task<> AnswerAsync(int index);
+
+    std::shared_ptr<WorkVoicePlayer> m_workVoicePlayer;
+    IWorkMixScene* m_scene = nullptr;
+    std::vector<ClockTime> m_times;
+    ClockTime m_correct;
+    std::vector<DigitalClockButton*> m_buttons;
+
+public:
+    PLATFORM_FIELDS(ClockDigital2CoreController, m_digitalClockButtonSource, m_clockButtonCount)
+};
+
+}  // namespace MyProject
