@@ -217,6 +217,10 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_many_5", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
         {"number_addition_up_to_hundred_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"number_subtract_less_than_4", "WorkMixScene", &NumberSubtractWorkFinders::CardsOntoLargerPanels},
+        {"money_coin_select_large_1", "WorkMixScene", &MoneyWorkFinders::SelectLarge1},
+        {"money_coin_basic_1", "WorkMixScene", &MoneyWorkFinders::Basic, WorkResult::AllCorrect},
+        {"money_coin_select_correct_1", "WorkMixScene", &MoneyWorkFinders::TotalAmount},
+        {"money_coin_select_correct_2", "WorkMixScene", &MoneyWorkFinders::TotalAmount},
     };
     return works;
 }
