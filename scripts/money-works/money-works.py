@@ -91,10 +91,10 @@ def coin_or_bill(path, scale):
             "children": [money_button("Coin", 1.0, (2.0, 2.0), feedback=False), money_button("Bill", 1.0, (3.8, 2.0), feedback=False, active=False)]}
 
 
-PIECE_LIMITS = {
+PIECE_LIMITS = {"m_pieceLayout": {
     "m_layoutSpacingWithoutBill": [3.2, 3.6], "m_layoutSpacingWithinBill": [5.2, 3.5],
     "m_maxColumnWithoutBill": COIN_LIMITS[0], "m_maxRowWithoutBill": COIN_LIMITS[1],
-    "m_maxColumnWithinBill": BILL_LIMITS[0], "m_maxRowWithinBill": BILL_LIMITS[1]}
+    "m_maxColumnWithinBill": BILL_LIMITS[0], "m_maxRowWithinBill": BILL_LIMITS[1]}}
 
 
 def two_sources(controller, **fields):

@@ -72,7 +72,8 @@ TEST(MoneyContent, EveryReadableAmountAndEveryCoinHasItsVoices) {
 // The column and row limits a picking template sets for pieces with or without a note.
 ColumnRowData LimitsOf(const nlohmann::json& controller, bool withBill) {
     const char* kind = withBill ? "WithinBill" : "WithoutBill";
-    return ColumnRowData(controller.at(std::string("m_maxColumn") + kind), controller.at(std::string("m_maxRow") + kind));
+    const nlohmann::json& layout = controller.at("m_pieceLayout");
+    return ColumnRowData(layout.at(std::string("m_maxColumn") + kind), layout.at(std::string("m_maxRow") + kind));
 }
 
 // Pieces of one task that fit the template's limits and the shared layout table.

@@ -4,6 +4,9 @@
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
 #include "Base/Scripts/Master/MoneyMaster/MoneyMaster.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Tasks/WhenAll.h"
@@ -25,6 +28,12 @@ Platform::Task<std::vector<glm::vec2>> LoadAsync(const Platform::Component* owne
         throw Platform::InvalidOperationException("money pieces: no layout for " + std::to_string(pieces.size()) + " pieces within " +
                                                   std::to_string(limits.Column()) + " x " + std::to_string(limits.Row()));
     co_return layout->GetLocalPositions(spacing);
+}
+
+Platform::Task<> FinishRightAsync(const Platform::Component* owner, WorkVoicePlayer& voicePlayer, IWorkMixScene& scene) {
+    co_await voicePlayer.Task();
+    co_await WorkMixConst::DelayCorrectSeconds(owner);
+    co_await scene.Answer();
 }
 
 }  // namespace MyProject::MoneyPieces

@@ -6,7 +6,6 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
@@ -59,9 +58,7 @@ Platform::Task<> MoneyCoinBasicController::SetupAsync(const WorkMixPatternSetupD
     MoneyButton* source = withBill ? m_billButtonSource.Get() : m_coinButtonSource.Get();
     (withBill ? m_coinButtonSource : m_billButtonSource)->GetNode()->SetActive(false);
     const std::vector<glm::vec2> positions =
-        co_await MoneyPieces::LoadAsync(this, context->shown, withBill ? m_layoutSpacingWithinBill : m_layoutSpacingWithoutBill,
-                                        withBill ? ColumnRowData(m_maxColumnWithinBill, m_maxRowWithinBill)
-                                                 : ColumnRowData(m_maxColumnWithoutBill, m_maxRowWithoutBill));
+        co_await MoneyPieces::LoadAsync(this, context->shown, m_pieceLayout.Spacing(withBill), m_pieceLayout.Limits(withBill));
 
     context->buttons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(source, positions);
     for (size_t i = 0; i < context->buttons.size(); ++i) {
@@ -84,9 +81,7 @@ Platform::Task<> MoneyCoinBasicController::AnswerAsync(std::shared_ptr<AnswerCon
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     context->correctIndices.Remove(index);
     if (context->correctIndices.IsNotEmpty()) co_return;
-    co_await context->voicePlayer->Task();
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await context->scene->Answer();
+    co_await MoneyPieces::FinishRightAsync(this, *context->voicePlayer, *context->scene);
 }
 
 }  // namespace MyProject::MoneyCoinBasic

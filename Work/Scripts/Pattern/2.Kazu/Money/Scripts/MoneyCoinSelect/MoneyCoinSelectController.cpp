@@ -8,7 +8,6 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/EngineRandom.h"
@@ -55,8 +54,6 @@ Platform::Task<> MoneyCoinSelectController::SetupAsync(const WorkMixPatternSetup
     const bool withBill = MoneyPieces::HasBill(row->Values());
     MoneyButton* source = withBill ? m_billButtonSource.Get() : m_coinButtonSource.Get();
     (withBill ? m_coinButtonSource : m_billButtonSource)->GetNode()->SetActive(false);
-    const glm::vec2 spacing = withBill ? m_layoutSpacingWithinBill : m_layoutSpacingWithoutBill;
-    const ColumnRowData limits = withBill ? ColumnRowData(m_maxColumnWithinBill, m_maxRowWithinBill) : ColumnRowData(m_maxColumnWithoutBill, m_maxRowWithoutBill);
 
     context->shown = MoneyMasterTable::FindByValues(row->Values());
     Sorvel::EnumerableExtensionMethods::Shuffle(context->shown);
@@ -69,7 +66,7 @@ Platform::Task<> MoneyCoinSelectController::SetupAsync(const WorkMixPatternSetup
     context->correctIndices = CorrectIndices::Create(context->shown, context->asked);
     const bool isSeveral = context->correctIndices.Indices().size() > 1;
 
-    const std::vector<glm::vec2> positions = co_await MoneyPieces::LoadAsync(this, context->shown, spacing, limits);
+    const std::vector<glm::vec2> positions = co_await MoneyPieces::LoadAsync(this, context->shown, m_pieceLayout.Spacing(withBill), m_pieceLayout.Limits(withBill));
     context->buttons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(source, positions);
     for (size_t i = 0; i < context->buttons.size(); ++i) {
         MoneyButton* button = context->buttons[i];
@@ -98,9 +95,7 @@ Platform::Task<> MoneyCoinSelectController::AnswerAsync(std::shared_ptr<AnswerCo
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     context->correctIndices.Remove(index);
     if (context->correctIndices.IsNotEmpty()) co_return;
-    co_await context->voicePlayer->Task();
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await context->scene->Answer();
+    co_await MoneyPieces::FinishRightAsync(this, *context->voicePlayer, *context->scene);
 }
 
 }  // namespace MyProject::MoneyCoinSelect

@@ -6,7 +6,6 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -16,6 +15,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
+#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyPieces.h"
 
 namespace MyProject {
 
@@ -79,9 +79,7 @@ Platform::Task<> MoneyAmountChoices::AnswerAsync(int amount, ClickableCharacterT
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    co_await m_voicePlayer->Task();
-    co_await WorkMixConst::DelayCorrectSeconds(m_owner);
-    co_await m_scene->Answer();
+    co_await MoneyPieces::FinishRightAsync(m_owner, *m_voicePlayer, *m_scene);
 }
 
 }  // namespace MyProject

@@ -8,7 +8,6 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
@@ -59,9 +58,7 @@ Platform::Task<> MoneyCoinSelectLarge1Controller::SetupAsync(const WorkMixPatter
 
     const bool withBill = MoneyPieces::HasBill(values);
     const std::vector<glm::vec2> positions =
-        co_await MoneyPieces::LoadAsync(this, shown, withBill ? m_layoutSpacingWithinBill : m_layoutSpacingWithoutBill,
-                                        withBill ? ColumnRowData(m_maxColumnWithinBill, m_maxRowWithinBill)
-                                                 : ColumnRowData(m_maxColumnWithoutBill, m_maxRowWithoutBill));
+        co_await MoneyPieces::LoadAsync(this, shown, m_pieceLayout.Spacing(withBill), m_pieceLayout.Limits(withBill));
 
     context->buttons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_moneyButtonSource.Get(), positions);
     for (size_t i = 0; i < context->buttons.size(); ++i) {
@@ -88,9 +85,7 @@ Platform::Task<> MoneyCoinSelectLarge1Controller::AnswerAsync(std::shared_ptr<An
         co_return;
     }
     button->PlayCheckmarkIn();
-    co_await context->voicePlayer->Task();
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await context->scene->Answer();
+    co_await MoneyPieces::FinishRightAsync(this, *context->voicePlayer, *context->scene);
 }
 
 }  // namespace MyProject::MoneyCoinSelectLarge1

@@ -1,11 +1,11 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <glm/vec2.hpp>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
+#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyPieces.h"
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinSelect/MoneyButtonCoinOrBill.h"
 
 namespace MyProject {
@@ -31,14 +31,8 @@ private:
 
     Platform::Ref<MoneyButtonCoinOrBill> m_moneyButtonSource;
     std::string m_masterTable;  // resource path of the task table
-    glm::vec2 m_layoutSpacingWithoutBill{3.2f, 3.6f};
-    glm::vec2 m_layoutSpacingWithinBill{5.2f, 3.5f};
-    int m_maxColumnWithoutBill = 5;
-    int m_maxRowWithoutBill = 2;
-    int m_maxColumnWithinBill = 3;
-    int m_maxRowWithinBill = 2;
-    PLATFORM_FIELDS(MoneyCoinSelectLarge1Controller, m_moneyButtonSource, m_masterTable, m_layoutSpacingWithoutBill, m_layoutSpacingWithinBill,
-                    m_maxColumnWithoutBill, m_maxRowWithoutBill, m_maxColumnWithinBill, m_maxRowWithinBill)
+    MoneyPieceLayout m_pieceLayout;
+    PLATFORM_FIELDS(MoneyCoinSelectLarge1Controller, m_moneyButtonSource, m_masterTable, m_pieceLayout)
 };
 
 }  // namespace MyProject::MoneyCoinSelectLarge1
