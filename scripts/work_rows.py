@@ -33,7 +33,10 @@ def task_ids(mission):
 
 
 def write_work_rows(works, category, folder, folder_title, extra_voices=None):
-    """works: (work id, pattern id, template file, title, description, title voice number, level)."""
+    """works: (work id, pattern id, template file, title, description, title voice number, level[, missions]);
+    missions, when given, are ten lists of five task ids (a work with fewer tasks than 50), else mission m
+    plays task ids 5m-4 to 5m. category None puts the works and the folder under no category."""
+    categories = [category] if category else []
     ids = {w[0] for w in works}
     patterns = load(MASTER / "work_pattern.json")
     replace_rows(patterns, "a", [{"a": w[1], "b": w[2]} for w in works], {w[1] for w in works})
@@ -42,15 +45,16 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None):
     missions = load(MISSIONS)
     missions["works"] = [w for w in missions["works"] if w["workId"] not in ids]
     for w in works:
-        missions["works"].append({"workId": w[0], "missions": [[[w[1], t] for t in task_ids(m)] for m in range(1, 11)]})
+        tasks = w[7] if len(w) > 7 else [task_ids(m) for m in range(1, 11)]
+        missions["works"].append({"workId": w[0], "missions": [[[w[1], t] for t in mission] for mission in tasks]})
     save(MISSIONS, missions)
 
     catalogue = load(MASTER / "work.json")
     old = {r["a"]: r for r in catalogue["m_all"]}
     rows = []
-    for work_id, _, _, title, description, voice, level in works:
+    for work_id, _, _, title, description, voice, level, *_ in works:
         row = dict(old.get(work_id, {}))
-        row.update({"a": work_id, "b": title, "c": [category], "d": [category], "e": "", "f": 1, "g": level, "h": "", "i": "",
+        row.update({"a": work_id, "b": title, "c": categories, "d": categories, "e": "", "f": 1, "g": level, "h": "", "i": "",
                     "j": description, "k": f"{work_id}.png", "l": 1.0, "m": True, "n": f"{voice:03d}_work_title", "o": True,
                     "q": "WorkMixScene"})
         rows.append(row)
@@ -58,7 +62,7 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None):
     save(MASTER / "work.json", catalogue)
 
     folders = load(MASTER / "work_folder.json")
-    replace_rows(folders, "a", [{"a": folder, "b": folder_title, "c": [category], "d": [w[0] for w in works], "e": f"{folder}.png",
+    replace_rows(folders, "a", [{"a": folder, "b": folder_title, "c": categories, "d": [w[0] for w in works], "e": f"{folder}.png",
                                  "f": 1.0, "g": True}], {folder})
     save(MASTER / "work_folder.json", folders)
 

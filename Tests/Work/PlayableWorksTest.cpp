@@ -277,6 +277,10 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"clock_minute_analog_4", "WorkMixScene", &ClockWorkFinders::JoinTheClocks},
         {"clock_digital_4", "WorkMixScene", &ClockWorkFinders::JoinTheClocks},
         {"clock_minute_digital_4", "WorkMixScene", &ClockWorkFinders::JoinTheClocks},
+        {"money_coin_select_large_1", "WorkMixScene", &MoneyWorkFinders::SelectLarge1},
+        {"money_coin_basic_1", "WorkMixScene", &MoneyWorkFinders::Basic, WorkResult::AllCorrect},
+        {"money_coin_select_correct_1", "WorkMixScene", &MoneyWorkFinders::TotalAmount},
+        {"money_coin_select_correct_2", "WorkMixScene", &MoneyWorkFinders::TotalAmount},
     };
     return works;
 }

@@ -220,6 +220,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "number_subtract_few_1": "3と5", "number_subtract_few_3": "±2", "number_subtract_less_than_1": "7より−2", "number_subtract_less_than_3": "7→5", "number_subtract_remain_1": "5から2",
                     "character_table_select_1": "あ□う", "character_table_find_1": "「か」", "character_table_draw_1": "あ○う", "dakuten_handakuten_table_select_1": "が□ぐ", "dakuten_handakuten_table_find_1": "「ぱ」", "dakuten_handakuten_table_draw_1": "が○ぐ", "character_table_picture_1": "え・あ", "kana_tables": "あかさ", "character_fit_puzzle_1": "ピース", "kana_puzzles": "パズル",
                     "clock_digital_1": "3:00", "clock_minute_digital_1": "3:15", "clock_digital_2": "4:00", "clock_minute_digital_2": "4:25", "clock_digital_3": "5:30", "clock_minute_digital_3": "5:40", "clock_hand_1": "はり", "clock_minute_hand_1": "はり15", "clock_adjust_1": "12→3", "clock_analog_listen_1": "きく", "clock_digital_listen_1": "きく 3:00", "clock_analog_listen_2": "きく ふん", "clock_digital_listen_2": "きく 3:15", "clock_analog_4": "3じ─", "clock_minute_analog_4": "3じ15ふん─", "clock_digital_4": "─3:00", "clock_minute_digital_4": "─3:15", "clock_works_2": "12:00",
+                    "money_coin_select_large_1": "おおきい", "money_coin_basic_1": "1えん", "money_coin_select_correct_1": "いくら", "money_coin_select_correct_2": "10+5",
                     }
 
 

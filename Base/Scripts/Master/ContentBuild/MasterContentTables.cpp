@@ -14,6 +14,7 @@
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
 #include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
+#include "Base/Master/MoneyMaster/Master/Generated/Scripts/Runtime/WorkMoneyCoinMasters.h"
 #include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/WorkSentencePatternMasters.h"
 #include "Base/Master/ThemeWorkMaster/Master/Generated/Scripts/Runtime/ThemeWorkMaster.h"
 #include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMaster.h"
@@ -122,6 +123,7 @@ std::map<std::string, Value> Make() {
         {"work_number_subtract_1_pattern", &F<WorkNumberSubtract1PatternMaster>::Run},
         {"work_number_subtract_carry_down_pattern", &F<WorkNumberSubtract1PatternMaster>::Run},
         {"work_number_subtract_remain_2_pattern", &F<WorkNumberSubtract1PatternMaster>::Run},
+        {"work_money_coin_select_correct_1", &F<WorkMoneyCoinSelectCorrect1Master>::Run},
     };
 }
 

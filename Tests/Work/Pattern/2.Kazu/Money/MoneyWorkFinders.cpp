@@ -1,4 +1,5 @@
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
+#include <algorithm>
 #include <string>
 #include <vector>
 #include "Platform/Core/Node.h"
@@ -23,7 +24,40 @@ std::string NameOf(Platform::Node* button) {
     auto* text = name ? name->GetComponent<Platform::TextBase>() : nullptr;
     return text ? text->text() : std::string();
 }
+
+std::vector<Platform::Node*> ShownPieces(Platform::Node* task) {
+    std::vector<Platform::Node*> out;
+    for (auto* button : task->GetComponentsInChildren<MoneyButton>(false))
+        if (button->GetNode()->ActiveInHierarchy()) out.push_back(button->GetNode());
+    return out;
+}
 }  // namespace
+
+int YenOf(const std::string& text) {
+    int value = 0;
+    bool any = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        int digit = -1;
+        if (c >= '0' && c <= '9') {
+            digit = c - '0';
+        } else if (c == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBC) {
+            // Full-width digits are U+FF10 to U+FF19: EF BC 90 to EF BC 99.
+            const unsigned char last = static_cast<unsigned char>(text[i + 2]);
+            if (last >= 0x90 && last <= 0x99) {
+                digit = last - 0x90;
+                i += 2;
+            }
+        }
+        if (digit >= 0) {
+            value = value * 10 + digit;
+            any = true;
+        } else if (any) {
+            break;
+        }
+    }
+    return value;
+}
 
 WorkPlayerSupport::AnswerFinder Select() {
     return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
@@ -35,6 +69,63 @@ WorkPlayerSupport::AnswerFinder Select() {
             if (!node->ActiveInHierarchy() || (NameOf(node) == asked) != right) continue;
             taps.push_back(node);
             if (!right) break;
+        }
+        return taps;
+    });
+}
+
+}  // namespace MyProject::MoneyWorkFinders
+
+namespace MyProject::MoneyWorkFinders {
+
+WorkPlayerSupport::AnswerFinder SelectLarge1() {
+    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
+        const bool isLarge = NumberAdditionWorkFinders::TitleText().find("おおきい") != std::string::npos;
+        const std::vector<Platform::Node*> pieces = ShownPieces(task);
+        std::vector<int> values;
+        for (Platform::Node* piece : pieces) values.push_back(YenOf(NameOf(piece)));
+        std::vector<Platform::Node*> taps;
+        if (values.empty()) return taps;
+        const int best = isLarge ? *std::max_element(values.begin(), values.end()) : *std::min_element(values.begin(), values.end());
+        for (size_t i = 0; i < pieces.size(); ++i)
+            if ((values[i] == best) == right) {
+                taps.push_back(pieces[i]);
+                break;
+            }
+        return taps;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder Basic() {
+    auto finder = WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
+        std::vector<Platform::Node*> pieces = ShownPieces(task);
+        if (!right && !pieces.empty()) pieces.resize(1);
+        return pieces;
+    });
+    finder.wrongTaken = [](Platform::Node*) { return true; };
+    return finder;
+}
+
+int ShownSum(Platform::Node* node) {
+    int sum = 0;
+    if (!node) return sum;
+    for (Platform::Node* piece : ShownPieces(node)) sum += YenOf(NameOf(piece));
+    return sum;
+}
+
+WorkPlayerSupport::AnswerFinder TotalAmount() {
+    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
+        const std::string sum = std::to_string(ShownSum(task->Find("Pieces"))) + "えん";
+        std::vector<Platform::Node*> taps;
+        Platform::Node* amounts = task->Find("Amounts");
+        if (!amounts) return taps;
+        for (int k = 0; k < amounts->ChildCount(); ++k) {
+            Platform::Node* button = amounts->GetChild(k);
+            auto* text = button->GetComponent<Platform::TextBase>();
+            if (text && (text->text() == sum) == right) {
+                taps.push_back(button);
+                break;
+            }
         }
         return taps;
     });

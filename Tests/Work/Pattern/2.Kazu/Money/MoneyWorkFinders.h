@@ -1,10 +1,30 @@
 #pragma once
+#include <string>
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 
+namespace Platform {
+class Node;
+}
+
 namespace MyProject::MoneyWorkFinders {
+
+// The yen value of a money name or amount ("１０えん", "10えん"); 0 when it holds no digit.
+int YenOf(const std::string& text);
 
 // The picking screen: the right answer taps every piece whose name the title marks, the wrong one a
 // piece of another name.
 WorkPlayerSupport::AnswerFinder Select();
+// The largest-or-smallest screen: the right answer taps a piece of the largest (title "おおきい") or
+// smallest value, the wrong one a piece of another value.
+WorkPlayerSupport::AnswerFinder SelectLarge1();
+// The learn-the-money screen: the right answer touches every piece; the wrong one touches one piece
+// only, which is no miss and leaves the task open.
+WorkPlayerSupport::AnswerFinder Basic();
+// The how-much-in-all screens: the right answer taps the amount button ("Amounts/...") that reads the
+// sum of the shown pieces, the wrong one another amount.
+WorkPlayerSupport::AnswerFinder TotalAmount();
+
+// The sum of the face values of the shown pieces under node.
+int ShownSum(Platform::Node* node);
 
 }  // namespace MyProject::MoneyWorkFinders

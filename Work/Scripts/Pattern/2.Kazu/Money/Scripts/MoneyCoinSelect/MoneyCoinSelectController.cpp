@@ -2,21 +2,18 @@
 #include <algorithm>
 #include "Base/Master/MoneyMaster/Master/Generated/Scripts/Runtime/WorkMoneyCoinMasters.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
-#include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
 #include "Base/Scripts/Master/MoneyMaster/MoneyMaster.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/EngineRandom.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Platform/Tasks/WhenAll.h"
-#include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CorrectIndices.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
@@ -25,6 +22,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyPieces.h"
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinSelect/MoneyCoinSelectRows.h"
 
 namespace MyProject::MoneyCoinSelect {
@@ -41,6 +39,8 @@ struct MoneyCoinSelectController::AnswerContext {
 };
 
 Platform::Task<> MoneyCoinSelectController::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    // Kept: the caller's record need not outlive the first suspension.
+    const WorkMixPatternSetupData setup = setupData;
     auto context = std::make_shared<AnswerContext>();
     context->scene = setupData.WorkMixScene();
     context->voicePlayer = WorkVoicePlayer::Create(this, context->scene);
@@ -51,11 +51,9 @@ Platform::Task<> MoneyCoinSelectController::SetupAsync(const WorkMixPatternSetup
     if (!row) throw Platform::InvalidOperationException(m_masterTable + ": no row for task id " + std::to_string(setupData.TaskId()));
     const int askedValue = UsedValuesStatic::Get(row->CorrectValues());
 
-    const bool withBill = std::any_of(row->Values().begin(), row->Values().end(), [](int v) { return v > 999; });
+    const bool withBill = MoneyPieces::HasBill(row->Values());
     MoneyButton* source = withBill ? m_billButtonSource.Get() : m_coinButtonSource.Get();
     (withBill ? m_coinButtonSource : m_billButtonSource)->GetNode()->SetActive(false);
-    const glm::vec2 spacing = withBill ? m_layoutSpacingWithinBill : m_layoutSpacingWithoutBill;
-    const ColumnRowData limits = withBill ? ColumnRowData(m_maxColumnWithinBill, m_maxRowWithinBill) : ColumnRowData(m_maxColumnWithoutBill, m_maxRowWithoutBill);
 
     context->shown = MoneyMasterTable::FindByValues(row->Values());
     Sorvel::EnumerableExtensionMethods::Shuffle(context->shown);
@@ -68,13 +66,8 @@ Platform::Task<> MoneyCoinSelectController::SetupAsync(const WorkMixPatternSetup
     context->correctIndices = CorrectIndices::Create(context->shown, context->asked);
     const bool isSeveral = context->correctIndices.Indices().size() > 1;
 
-    std::vector<Platform::Task<VoicePlayer::ClipPtr>> loads;
-    for (const MoneyMaster* m : context->shown) loads.push_back(VoicePlayer::LoadAsync(this, *m));
-    const CommonLayoutMaster* layout = co_await CommonLayoutLoaderStatic::LoadAsync(static_cast<int>(context->shown.size()), limits);
-    co_await Platform::WhenAll(std::move(loads));
-    if (!layout) throw Platform::InvalidOperationException("money select: no layout for " + std::to_string(context->shown.size()) + " pieces");
-
-    context->buttons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(source, static_cast<int>(context->shown.size()), layout->GetLocalPositions(spacing));
+    const std::vector<glm::vec2> positions = co_await MoneyPieces::LoadAsync(this, context->shown, m_pieceLayout.Spacing(withBill), m_pieceLayout.Limits(withBill));
+    context->buttons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(source, positions);
     for (size_t i = 0; i < context->buttons.size(); ++i) {
         MoneyButton* button = context->buttons[i];
         const int index = static_cast<int>(i);
@@ -82,7 +75,7 @@ Platform::Task<> MoneyCoinSelectController::SetupAsync(const WorkMixPatternSetup
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->buttons);
 
-    setupData.SetTitleText(StringExtensionMethods::Em(context->asked->Name()) + (isSeveral ? "を  すべて  えらんでね" : "を  えらんでね"),
+    setup.SetTitleText(StringExtensionMethods::Em(context->asked->Name()) + (isSeveral ? "を  すべて  えらんでね" : "を  えらんでね"),
                            std::vector<std::string>{context->asked->VoiceFileName(),
                                                     isSeveral ? "work_header/121_work_header.ogg" : "work_header/014_work_header.ogg"});
 }
@@ -102,9 +95,7 @@ Platform::Task<> MoneyCoinSelectController::AnswerAsync(std::shared_ptr<AnswerCo
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     context->correctIndices.Remove(index);
     if (context->correctIndices.IsNotEmpty()) co_return;
-    co_await context->voicePlayer->Task();
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await context->scene->Answer();
+    co_await MoneyPieces::FinishRightAsync(this, *context->voicePlayer, *context->scene);
 }
 
 }  // namespace MyProject::MoneyCoinSelect

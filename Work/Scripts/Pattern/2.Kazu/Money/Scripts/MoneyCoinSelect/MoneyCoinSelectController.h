@@ -2,11 +2,11 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include <glm/vec2.hpp>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
+#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyPieces.h"
 #include "Work/Scripts/Common/Common/Component/MoneyButton/MoneyButton.h"
 
 namespace MyProject {
@@ -29,14 +29,8 @@ private:
     Platform::Ref<MoneyButton> m_coinButtonSource;
     Platform::Ref<MoneyButton> m_billButtonSource;
     std::string m_masterTable;  // resource path of the task table
-    glm::vec2 m_layoutSpacingWithoutBill{2.6f, 3.2f};
-    glm::vec2 m_layoutSpacingWithinBill{4.6f, 3.4f};
-    int m_maxColumnWithoutBill = 5;
-    int m_maxRowWithoutBill = 2;
-    int m_maxColumnWithinBill = 3;
-    int m_maxRowWithinBill = 2;
-    PLATFORM_FIELDS(MoneyCoinSelectController, m_coinButtonSource, m_billButtonSource, m_masterTable, m_layoutSpacingWithoutBill,
-                    m_layoutSpacingWithinBill, m_maxColumnWithoutBill, m_maxRowWithoutBill, m_maxColumnWithinBill, m_maxRowWithinBill)
+    MoneyPieceLayout m_pieceLayout;
+    PLATFORM_FIELDS(MoneyCoinSelectController, m_coinButtonSource, m_billButtonSource, m_masterTable, m_pieceLayout)
 };
 
 }  // namespace MyProject::MoneyCoinSelect

@@ -11,13 +11,27 @@ bool IsMoney(int value) {
     const auto& all = MoneyMasterTable::All();
     return std::any_of(all.begin(), all.end(), [value](const MoneyMaster& m) { return m.Value() == value; });
 }
+
+template <class Row>
+void CheckRows(const std::string& table, std::span<const Row> rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::string fault = Fault(rows[i]);
+        if (!fault.empty())
+            throw MasterDataException(table + ": row " + std::to_string(i) + " (task id " + std::to_string(rows[i].TaskId()) + ") " + fault);
+    }
+}
 }  // namespace
+
+std::string ValuesFault(std::span<const int> values) {
+    if (values.empty()) return "shows no money";
+    for (int value : values)
+        if (!IsMoney(value)) return "shows " + std::to_string(value) + " yen, which is no coin or note";
+    return {};
+}
 
 std::string Fault(const WorkMoneyCoinSelectMaster& row) {
     const std::vector<int>& shown = row.Values();
-    if (shown.empty()) return "shows no money";
-    for (int value : shown)
-        if (!IsMoney(value)) return "shows " + std::to_string(value) + " yen, which is no coin or note";
+    if (std::string fault = ValuesFault(shown); !fault.empty()) return fault;
     // An empty list would keep the value picker drawing for ever.
     if (row.CorrectValues().empty()) return "asks for nothing";
     for (int value : row.CorrectValues())
@@ -26,12 +40,10 @@ std::string Fault(const WorkMoneyCoinSelectMaster& row) {
     return {};
 }
 
-void Check(const std::string& table, std::span<const WorkMoneyCoinSelectMaster> rows) {
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const std::string fault = Fault(rows[i]);
-        if (!fault.empty())
-            throw MasterDataException(table + ": row " + std::to_string(i) + " (task id " + std::to_string(rows[i].TaskId()) + ") " + fault);
-    }
-}
+// The largest or smallest shown piece is always there to pick.
+std::string Fault(const WorkMoneyCoinSelectLarge1Master& row) { return ValuesFault(row.Values()); }
+
+void Check(const std::string& table, std::span<const WorkMoneyCoinSelectMaster> rows) { CheckRows(table, rows); }
+void Check(const std::string& table, std::span<const WorkMoneyCoinSelectLarge1Master> rows) { CheckRows(table, rows); }
 
 }  // namespace MyProject::MoneyCoinSelectRows

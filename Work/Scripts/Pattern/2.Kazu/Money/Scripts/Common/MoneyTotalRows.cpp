@@ -1,0 +1,50 @@
+#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyTotalRows.h"
+#include <algorithm>
+#include <numeric>
+#include <set>
+#include <vector>
+#include "Base/Master/MoneyMaster/Master/Generated/Scripts/Runtime/WorkMoneyCoinMasters.h"
+#include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinSelect/MoneyCoinSelectRows.h"
+
+namespace MyProject::MoneyTotalRows {
+
+namespace {
+int Sum(const std::vector<int>& values) { return std::accumulate(values.begin(), values.end(), 0); }
+
+[[noreturn]] void Reject(const std::string& table, size_t i, const std::string& which, const std::string& fault) {
+    throw MasterDataException(table + ": row " + std::to_string(i) + " (" + which + ") " + fault);
+}
+
+std::string TaskOf(int taskId) { return "task id " + std::to_string(taskId); }
+
+}  // namespace
+
+void Check(const std::string& table, std::span<const WorkMoneyCoinSelectCorrect1Master> rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::string which = "mission " + std::to_string(rows[i].GetMissionNumber().Value());
+        if (std::string fault = MoneyCoinSelectRows::ValuesFault(rows[i].Values()); !fault.empty()) Reject(table, i, which, fault);
+        std::set<int> totals;
+        for (const WorkMoneyCoinSelectCorrect1Master& other : rows)
+            if (other.GetMissionNumber().Value() == rows[i].GetMissionNumber().Value()) totals.insert(Sum(other.Values()));
+        if (totals.size() < 3) Reject(table, i, which, "has " + std::to_string(totals.size()) + " different totals in its mission, fewer than three amounts");
+    }
+}
+
+void Check(const std::string& table, std::span<const WorkMoneyCoinSelectCorrect2Master> rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto& row = rows[i];
+        const std::vector<int>* groups[] = {&row.Values1(), &row.Values2(), &row.Values3(), &row.Values4(), &row.Values5()};
+        std::set<std::vector<int>> distinct;
+        for (int g = 0; g < 5; ++g) {
+            std::vector<int> pieces;
+            std::copy_if(groups[g]->begin(), groups[g]->end(), std::back_inserter(pieces), [](int v) { return v != 0; });
+            if (std::string fault = MoneyCoinSelectRows::ValuesFault(pieces); !fault.empty())
+                Reject(table, i, TaskOf(row.TaskId()), "group " + std::to_string(g + 1) + " " + fault);
+            distinct.insert(*groups[g]);
+        }
+        if (distinct.size() < 3) Reject(table, i, TaskOf(row.TaskId()), "has " + std::to_string(distinct.size()) + " different groups, fewer than three");
+    }
+}
+
+}  // namespace MyProject::MoneyTotalRows

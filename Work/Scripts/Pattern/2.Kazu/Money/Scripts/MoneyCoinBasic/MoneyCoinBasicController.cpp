@@ -1,0 +1,87 @@
+#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinBasic/MoneyCoinBasicController.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
+#include "Base/Scripts/Master/MoneyMaster/MoneyMaster.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CommonLayout/CorrectIndices.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
+#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyPieces.h"
+
+namespace MyProject::MoneyCoinBasic {
+
+PLATFORM_REGISTER_COMPONENT(MoneyCoinBasicController, MoneyCoinBasicController);
+
+struct MoneyCoinBasicController::AnswerContext {
+    std::vector<const MoneyMaster*> shown;
+    std::vector<MoneyButton*> buttons;
+    CorrectIndices correctIndices = CorrectIndices::Create(0);
+    IWorkMixScene* scene = nullptr;
+    std::shared_ptr<WorkVoicePlayer> voicePlayer;
+};
+
+std::vector<int> MoneyCoinBasicController::GetValues(int taskId) {
+    // Three of one kind, then the three kinds side by side, for the small coins, the large coins and the notes.
+    static const std::vector<int> kValues[kTaskCount] = {
+        {1, 1, 1},          {5, 5, 5},       {10, 10, 10},      {1, 5, 10},          {1, 5, 10},
+        {50, 50, 50},       {100, 100, 100}, {500, 500, 500},   {50, 100, 500},      {50, 100, 500},
+        {1000, 1000, 1000}, {5000, 5000, 5000}, {10000, 10000, 10000}, {1000, 5000, 10000}, {1000, 5000, 10000},
+    };
+    if (taskId < 1 || taskId > kTaskCount) throw Platform::ArgumentOutOfRangeException("taskId");
+    return kValues[taskId - 1];
+}
+
+Platform::Task<> MoneyCoinBasicController::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    // Kept: the caller's record need not outlive the first suspension.
+    const WorkMixPatternSetupData setup = setupData;
+    auto context = std::make_shared<AnswerContext>();
+    context->scene = setupData.WorkMixScene();
+    context->voicePlayer = WorkVoicePlayer::Create(this, context->scene);
+
+    const std::vector<int> values = GetValues(setupData.TaskId());
+    context->shown = MoneyMasterTable::FindByValues(values);
+    Sorvel::EnumerableExtensionMethods::Shuffle(context->shown);
+    context->correctIndices = CorrectIndices::Create(context->shown);
+
+    const bool withBill = MoneyPieces::HasBill(values);
+    MoneyButton* source = withBill ? m_billButtonSource.Get() : m_coinButtonSource.Get();
+    (withBill ? m_coinButtonSource : m_billButtonSource)->GetNode()->SetActive(false);
+    const std::vector<glm::vec2> positions =
+        co_await MoneyPieces::LoadAsync(this, context->shown, m_pieceLayout.Spacing(withBill), m_pieceLayout.Limits(withBill));
+
+    context->buttons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(source, positions);
+    for (size_t i = 0; i < context->buttons.size(); ++i) {
+        MoneyButton* button = context->buttons[i];
+        const int index = static_cast<int>(i);
+        button->Setup(*context->shown[i], [this, context, index, button] { AnswerAsync(context, index, button).Forget(); });
+    }
+    TweenSequenceInExtensionMethods::TweenSequenceIn(context->buttons);
+
+    setup.SetTitleText("<style=em>なんえん</style>の  <style=em>おかね</style>かな？\nさわって  かくにん  してみよう", "work_header/172_work_header.ogg");
+}
+
+Platform::Task<> MoneyCoinBasicController::AnswerAsync(std::shared_ptr<AnswerContext> context, int index, MoneyButton* button) {
+    auto block = TapBlocker::Block("MoneyCoinBasic.Answer");
+    TweenTextInOutExtensionMethods::PlayTweenTextInOut(button, context->buttons);
+    IWorkMixSceneExtensionMethods::StopSpeechTitleText(*context->scene);
+    co_await context->voicePlayer->PlayAsync(*context->shown[static_cast<size_t>(index)]);
+    SeTypeExtensionMethods::Play(true);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, true);
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    context->correctIndices.Remove(index);
+    if (context->correctIndices.IsNotEmpty()) co_return;
+    co_await MoneyPieces::FinishRightAsync(this, *context->voicePlayer, *context->scene);
+}
+
+}  // namespace MyProject::MoneyCoinBasic

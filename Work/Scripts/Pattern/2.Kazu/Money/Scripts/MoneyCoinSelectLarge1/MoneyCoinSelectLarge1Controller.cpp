@@ -1,0 +1,91 @@
+#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinSelectLarge1/MoneyCoinSelectLarge1Controller.h"
+#include <algorithm>
+#include "Base/Master/MoneyMaster/Master/Generated/Scripts/Runtime/WorkMoneyCoinMasters.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
+#include "Base/Scripts/Master/MoneyMaster/MoneyMaster.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
+#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyPieces.h"
+#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinSelect/MoneyCoinSelectRows.h"
+
+namespace MyProject::MoneyCoinSelectLarge1 {
+
+PLATFORM_REGISTER_COMPONENT(MoneyCoinSelectLarge1Controller, MoneyCoinSelectLarge1Controller);
+
+struct MoneyCoinSelectLarge1Controller::AnswerContext {
+    std::vector<MoneyButtonCoinOrBill*> buttons;
+    int rightValue = 0;
+    IWorkMixScene* scene = nullptr;
+    std::shared_ptr<WorkVoicePlayer> voicePlayer;
+};
+
+MoneyCoinSelectLarge1Controller::Title MoneyCoinSelectLarge1Controller::TitleOf(int count, bool isLarge) {
+    const std::string size = isLarge ? "<style=em>おおきい</style>" : "<style=em>ちいさい</style>";
+    if (count <= 2)
+        return {"<style=em>きんがく</style>が  " + size + "  おかねを  えらんでね", isLarge ? "work_header/174_work_header.ogg" : "work_header/175_work_header.ogg"};
+    return {"<style=em>きんがく</style>が  いちばん  " + size + "  おかねを  えらんでね",
+            isLarge ? "work_header/176_work_header.ogg" : "work_header/177_work_header.ogg"};
+}
+
+Platform::Task<> MoneyCoinSelectLarge1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    // Kept: the caller's record need not outlive the first suspension.
+    const WorkMixPatternSetupData setup = setupData;
+    auto context = std::make_shared<AnswerContext>();
+    context->scene = setupData.WorkMixScene();
+    context->voicePlayer = WorkVoicePlayer::Create(this, context->scene);
+
+    const auto table = WorkMoneyCoinSelectLarge1Master::LoadTableObject(m_masterTable);
+    MoneyCoinSelectRows::Check(m_masterTable, table->All());
+    const WorkMoneyCoinSelectLarge1Master* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table->All(), setupData.TaskId());
+    if (!row) throw Platform::InvalidOperationException(m_masterTable + ": no row for task id " + std::to_string(setupData.TaskId()));
+
+    const std::vector<int>& values = row->Values();
+    context->rightValue = row->IsLarge() ? *std::max_element(values.begin(), values.end()) : *std::min_element(values.begin(), values.end());
+    std::vector<const MoneyMaster*> shown = MoneyMasterTable::FindByValues(values);
+    Sorvel::EnumerableExtensionMethods::Shuffle(shown);
+
+    const bool withBill = MoneyPieces::HasBill(values);
+    const std::vector<glm::vec2> positions =
+        co_await MoneyPieces::LoadAsync(this, shown, m_pieceLayout.Spacing(withBill), m_pieceLayout.Limits(withBill));
+
+    context->buttons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_moneyButtonSource.Get(), positions);
+    for (size_t i = 0; i < context->buttons.size(); ++i) {
+        MoneyButtonCoinOrBill* button = context->buttons[i];
+        const MoneyMaster* money = shown[i];
+        button->Setup(*money, [this, context, money, button] { AnswerAsync(context, money, button).Forget(); });
+    }
+    TweenSequenceInExtensionMethods::TweenSequenceIn(context->buttons);
+
+    const Title title = TitleOf(static_cast<int>(shown.size()), row->IsLarge());
+    setup.SetTitleText(title.text, title.voice);
+}
+
+Platform::Task<> MoneyCoinSelectLarge1Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, const MoneyMaster* money,
+                                                             MoneyButtonCoinOrBill* button) {
+    auto block = TapBlocker::Block("MoneyCoinSelectLarge1.Answer");
+    TweenTextInOutExtensionMethods::PlayTweenTextInOut(button, context->buttons);
+    co_await context->voicePlayer->PlayAsync(*money);
+    const bool isCorrect = money->Value() == context->rightValue;
+    SeTypeExtensionMethods::Play(isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    if (!isCorrect) {
+        co_await context->scene->Answer(false, false, nullptr);
+        co_return;
+    }
+    button->PlayCheckmarkIn();
+    co_await MoneyPieces::FinishRightAsync(this, *context->voicePlayer, *context->scene);
+}
+
+}  // namespace MyProject::MoneyCoinSelectLarge1

@@ -1,0 +1,38 @@
+#pragma once
+#include <memory>
+#include <string>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyPieces.h"
+#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinSelect/MoneyButtonCoinOrBill.h"
+
+namespace MyProject {
+class MoneyMaster;
+}
+
+namespace MyProject::MoneyCoinSelectLarge1 {
+
+// Coins and notes lie side by side; the child picks one of the largest (or smallest) face value.
+class MoneyCoinSelectLarge1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+
+    // The title and its voice for a screen of `count` pieces.
+    struct Title {
+        std::string text, voice;
+    };
+    static Title TitleOf(int count, bool isLarge);
+
+private:
+    struct AnswerContext;
+    Platform::Task<> AnswerAsync(std::shared_ptr<AnswerContext> context, const MoneyMaster* money, MoneyButtonCoinOrBill* button);
+
+    Platform::Ref<MoneyButtonCoinOrBill> m_moneyButtonSource;
+    std::string m_masterTable;  // resource path of the task table
+    MoneyPieceLayout m_pieceLayout;
+    PLATFORM_FIELDS(MoneyCoinSelectLarge1Controller, m_moneyButtonSource, m_masterTable, m_pieceLayout)
+};
+
+}  // namespace MyProject::MoneyCoinSelectLarge1
