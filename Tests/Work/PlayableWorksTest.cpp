@@ -26,6 +26,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Hiragana/CharacterFillWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/SortPuzzle/CharacterNameSortPuzzleFinder.h"
+#include "Tests/Work/Pattern/1.Moji/LongVowel/LongVowelWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockWorkFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
@@ -219,6 +220,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_addition_up_to_hundred_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"number_subtract_less_than_4", "WorkMixScene", &NumberSubtractWorkFinders::CardsOntoLargerPanels},
         {"character_name_sort_puzzle_1", "WorkMixScene", &CharacterNameSortPuzzleWorks::Finder, WorkResult::AllCorrect},
+        {"long_vowel_select_1", "WorkMixScene", &LongVowelWorks::GapCards},
+        {"long_vowel_select_2", "WorkMixScene", &LongVowelWorks::Lines},
     };
     return works;
 }

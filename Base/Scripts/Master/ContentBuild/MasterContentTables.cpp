@@ -70,6 +70,7 @@ std::map<std::string, Value> Make() {
         {"work_character_sample_maze_1", &F<WorkTaskMazeCharactersMaster>::Run},
         {"work_character_sample_maze_1_pattern", &F<WorkCharacterSampleMaze1PatternMaster>::Run},
         {"work_character_name_sort_puzzle_1", &F<WorkCharacterNameSortPuzzle1Master>::Run},
+        {"work_long_vowel_select_2", &F<WorkLongVowelSelect2Master>::Run},
         {"work_correct_hiragana_1_pattern", &F<WorkCorrectHiragana1PatternMaster>::Run},
         {"comprehension_test_character_similar", &F<ComprehensionTestCharacterSimilarMaster>::Run},
         {"work_handwriting_recognition_pattern", &F<WorkHandwritingRecognitionPatternMaster>::Run},
