@@ -27,6 +27,7 @@
 #include "Tests/Work/Pattern/1.Moji/Hiragana/CharacterFillWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/SortPuzzle/CharacterNameSortPuzzleFinder.h"
 #include "Tests/Work/Pattern/1.Moji/LongVowel/LongVowelWorkFinders.h"
+#include "Tests/Work/Pattern/1.Moji/LongVowelSmallCharacter/LongVowelSmallCharacterWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockWorkFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
@@ -222,6 +223,9 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"character_name_sort_puzzle_1", "WorkMixScene", &CharacterNameSortPuzzleWorks::Finder, WorkResult::AllCorrect},
         {"long_vowel_select_1", "WorkMixScene", &LongVowelWorks::GapCards},
         {"long_vowel_select_2", "WorkMixScene", &LongVowelWorks::Lines},
+        {"long_vowel_small_character_1", "WorkMixScene", &LongVowelSmallCharacterWorks::ChooseSentence},
+        {"long_vowel_small_character_2", "WorkMixScene", &LongVowelSmallCharacterWorks::WrongKana},
+        {"long_vowel_small_character_3", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
     };
     return works;
 }
