@@ -27,6 +27,7 @@
 #include "Tests/Work/Pattern/1.Moji/Hiragana/CharacterFillWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/SortPuzzle/CharacterNameSortPuzzleFinder.h"
 #include "Tests/Work/Pattern/1.Moji/LongVowel/LongVowelWorkFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Character/CharacterOverlap/CharacterOverlapWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/LongVowelSmallCharacter/LongVowelSmallCharacterWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockWorkFinders.h"
@@ -226,6 +227,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"long_vowel_small_character_1", "WorkMixScene", &LongVowelSmallCharacterWorks::ChooseSentence},
         {"long_vowel_small_character_2", "WorkMixScene", &LongVowelSmallCharacterWorks::WrongKana},
         {"long_vowel_small_character_3", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"character_overlap_2", "WorkMixScene", &CharacterOverlapWorks::EveryKana},
     };
     return works;
 }

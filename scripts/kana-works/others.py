@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the name sort puzzle (in the folder of the kana core works), the long vowel works and the long
-vowel and small kana sentence works: their task rows, pattern rows, missions, catalogue rows, menu
-folders and title voices (and the sentences' voices). Run again after editing the lists below; rows of these works are replaced, everything else in the tables is kept.
+"""Writes the name sort puzzle (in the folder of the kana core works), the long vowel works, the long
+vowel and small kana sentence works and the overlapped kana work: their task rows, pattern rows,
+missions, catalogue rows, menu folders and title voices (and the sentences' voices). Run again after
+editing the lists below; rows of these works are replaced, everything else in the tables is kept.
 Then run `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
 
     scripts/kana-works/others.py
@@ -114,6 +115,28 @@ def sentence_rows(missions):
     return {"source": "written for this project: the kana a sentence task decides on, one row per task of each mission", "m_all": rows}
 
 
+OVERLAP_FOLDER = "kana_overlap"
+OVERLAP_FOLDER_TITLE = "かさなった\nひらがな"
+# The overlapped kana by mission 1 to 10: how many kana lie on one another and how many buttons.
+OVERLAP_MISSIONS = [(2, 4), (2, 4), (2, 6), (2, 6), (3, 6), (3, 6), (3, 8), (3, 8), (4, 8), (4, 8)]
+OVERLAP_WORKS = [
+    ("character_overlap_2", "character_overlap_2_1", "CharacterOverlap2.template.json", "かさなった\nひらがな",
+     "かさなっている  ひらがなを  ぜんぶ  みつけよう", 876, 3),
+]
+OVERLAP_HEADER_VOICES = {
+    "work_header_2/226_work_header_2": "かさなっている  カタカナを  すべて  えらんでね",
+    "work_header_2/228_work_header_2": "かさなっている  ひらがなを  すべて  えらんでね",
+}
+
+
+def overlap_rows():
+    rows = []
+    for mission, (count, choices) in enumerate(OVERLAP_MISSIONS, start=1):
+        for task in range(1, 6):
+            rows.append({"a": (mission - 1) * 5 + task, "b": count, "c": choices, "d": False})
+    return {"source": "written for this project: the overlapped kana tasks, one per task of each mission", "m_all": rows}
+
+
 SORT_HEADER_VOICES = {
     "work_header_2/550_work_header_2": "ひらがなを  ゆびで  ならべかえて  えに  あう  なまえを  つくってね",
     "work_header_2/551_work_header_2": "カタカナを  ゆびで  ならべかえて  えに  あう  なまえを  つくってね",
@@ -136,6 +159,8 @@ def main():
     save(MASTER / "work_long_vowel_small_character_1_pattern.json", sentence_patterns())
     save(MASTER / "work_long_vowel_small_character_1.json", sentence_rows(SENTENCE_MISSIONS))
     save(MASTER / "work_long_vowel_small_character_3.json", sentence_rows(SENTENCE_DRAW_MISSIONS))
+    save(MASTER / "work_character_overlap_1.json", overlap_rows())
+    write_work_rows(OVERLAP_WORKS, "ひらがな", OVERLAP_FOLDER, OVERLAP_FOLDER_TITLE, extra_voices=OVERLAP_HEADER_VOICES)
     write_work_rows(SENTENCE_WORKS, "ひらがな", SENTENCE_FOLDER, SENTENCE_FOLDER_TITLE, extra_voices={**SENTENCE_HEADER_VOICES, **sentence_voices()})
 
 
