@@ -28,6 +28,7 @@
 #include "Tests/Work/Pattern/1.Moji/SortPuzzle/CharacterNameSortPuzzleFinder.h"
 #include "Tests/Work/Pattern/1.Moji/LongVowel/LongVowelWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterOverlap/CharacterOverlapWorkFinder.h"
+#include "Tests/Work/Pattern/1.Moji/Character/CharacterFind/CharacterFindWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/LongVowelSmallCharacter/LongVowelSmallCharacterWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockWorkFinders.h"
@@ -228,6 +229,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"long_vowel_small_character_2", "WorkMixScene", &LongVowelSmallCharacterWorks::WrongKana},
         {"long_vowel_small_character_3", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"character_overlap_2", "WorkMixScene", &CharacterOverlapWorks::EveryKana},
+        {"character_find_1", "WorkMixScene", &CharacterFindWorks::NameInGrid},
     };
     return works;
 }

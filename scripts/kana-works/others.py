@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the name sort puzzle (in the folder of the kana core works), the long vowel works, the long
-vowel and small kana sentence works and the overlapped kana work: their task rows, pattern rows,
-missions, catalogue rows, menu folders and title voices (and the sentences' voices). Run again after
-editing the lists below; rows of these works are replaced, everything else in the tables is kept.
-Then run `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
+vowel and small kana sentence works, the overlapped kana work and the find-the-name work: their task
+rows, pattern rows, missions, catalogue rows, menu folders and title voices (and the sentences'
+voices). Run again after editing the lists below; rows of these works are replaced, everything else
+in the tables is kept. Then run `master_content_build Resources` and
+`scripts/picture-maker/make-catalogue.py`.
 
     scripts/kana-works/others.py
 """
@@ -116,7 +117,7 @@ def sentence_rows(missions):
 
 
 OVERLAP_FOLDER = "kana_overlap"
-OVERLAP_FOLDER_TITLE = "かさなった\nひらがな"
+OVERLAP_FOLDER_TITLE = "ひらがなを\nみつけよう"
 # The overlapped kana by mission 1 to 10: how many kana lie on one another and how many buttons.
 OVERLAP_MISSIONS = [(2, 4), (2, 4), (2, 6), (2, 6), (3, 6), (3, 6), (3, 8), (3, 8), (4, 8), (4, 8)]
 OVERLAP_WORKS = [
@@ -135,6 +136,23 @@ def overlap_rows():
         for task in range(1, 6):
             rows.append({"a": (mission - 1) * 5 + task, "b": count, "c": choices, "d": False})
     return {"source": "written for this project: the overlapped kana tasks, one per task of each mission", "m_all": rows}
+
+
+# The find-the-name work by mission 1 to 10: name lengths and grid sizes; in the overlap folder.
+FIND_MISSIONS = [([2], [3]), ([2], [3]), ([2, 3], [3]), ([3], [3, 4]), ([3], [4]), ([3, 4], [4]), ([4], [4]), ([3, 4], [4, 5]), ([4], [5]), ([4, 5], [5])]
+FIND_WORKS = [
+    ("character_find_1", "character_find_1_1", "CharacterFind.template.json", "なまえを\nさがそう",
+     "ひらがなの  なかから  えの  なまえを  さがそう", 877, 3),
+]
+FIND_HEADER_VOICES = {"work_header/249_work_header": "えに  あう  なまえを  みつけて  えらんでね"}
+
+
+def find_rows():
+    rows = []
+    for mission, (lengths, sizes) in enumerate(FIND_MISSIONS, start=1):
+        for task in range(1, 6):
+            rows.append({"a": (mission - 1) * 5 + task, "b": lengths, "c": sizes, "d": False})
+    return {"source": "written for this project: the find-the-name tasks, one per task of each mission", "m_all": rows}
 
 
 SORT_HEADER_VOICES = {
@@ -160,7 +178,8 @@ def main():
     save(MASTER / "work_long_vowel_small_character_1.json", sentence_rows(SENTENCE_MISSIONS))
     save(MASTER / "work_long_vowel_small_character_3.json", sentence_rows(SENTENCE_DRAW_MISSIONS))
     save(MASTER / "work_character_overlap_1.json", overlap_rows())
-    write_work_rows(OVERLAP_WORKS, "ひらがな", OVERLAP_FOLDER, OVERLAP_FOLDER_TITLE, extra_voices=OVERLAP_HEADER_VOICES)
+    save(MASTER / "work_character_find.json", find_rows())
+    write_work_rows(OVERLAP_WORKS + FIND_WORKS, "ひらがな", OVERLAP_FOLDER, OVERLAP_FOLDER_TITLE, extra_voices={**OVERLAP_HEADER_VOICES, **FIND_HEADER_VOICES})
     write_work_rows(SENTENCE_WORKS, "ひらがな", SENTENCE_FOLDER, SENTENCE_FOLDER_TITLE, extra_voices={**SENTENCE_HEADER_VOICES, **sentence_voices()})
 
 

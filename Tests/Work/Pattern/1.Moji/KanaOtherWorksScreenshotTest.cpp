@@ -1,4 +1,4 @@
-// The kana sort puzzle, the long vowel, sentence and overlapped kana works headless in their host at 1920 x 1080, one task each after
+// The kana sort puzzle, the long vowel, sentence, overlapped kana and find-the-name works headless in their host at 1920 x 1080, one task each after
 // its play-in (the sort puzzle with a card held halfway to its neighbour's place). The frames are
 // written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
 #include <algorithm>
@@ -31,7 +31,8 @@ TEST(KanaOtherWorksScreenshot, OneTaskOfEachScreen) {
                                          std::tuple{"long_vowel_small_character_1", 10, "sentence_choose.png"},
                                          std::tuple{"long_vowel_small_character_2", 10, "sentence_wrong_kana.png"},
                                          std::tuple{"long_vowel_small_character_3", 10, "sentence_write.png"},
-                                         std::tuple{"character_overlap_2", 10, "overlap_every_kana.png"}}) {
+                                         std::tuple{"character_overlap_2", 10, "overlap_every_kana.png"},
+                                         std::tuple{"character_find_1", 10, "find_the_name.png"}}) {
         SCOPED_TRACE(workId);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();
