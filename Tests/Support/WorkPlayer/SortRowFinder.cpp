@@ -1,5 +1,7 @@
 #include "Tests/Support/WorkPlayer/SortRowFinder.h"
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Node.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
@@ -52,7 +54,15 @@ AnswerFinder SortRowFinder(std::function<SortRow(Platform::Node* task)> row) {
         std::stable_sort(sort.cards.begin(), sort.cards.end(), [](const auto& a, const auto& b) { return a.first->Position().x < b.first->Position().x; });
         return isRight ? RightMoves(sort.cards, sort.solution) : WrongMove(sort.cards, sort.solution);
     });
-    finder.wrongTaken = [](Platform::Node*) { return !TapBlocker::IsBlock(); };
+    // The next try reads the row from where the cards stand: wait until they have stopped sliding.
+    auto last = std::make_shared<std::vector<float>>();
+    finder.wrongTaken = [row, last](Platform::Node* task) {
+        std::vector<float> xs;
+        for (const auto& card : row(task).cards) xs.push_back(card.first->Position().x);
+        const bool still = xs.size() == last->size() && std::equal(xs.begin(), xs.end(), last->begin(), [](float a, float b) { return std::abs(a - b) < 1e-3f; });
+        *last = std::move(xs);
+        return still && !TapBlocker::IsBlock();
+    };
     return finder;
 }
 
