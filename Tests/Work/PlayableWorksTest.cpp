@@ -229,6 +229,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"long_vowel_small_character_2", "WorkMixScene", &LongVowelSmallCharacterWorks::WrongKana},
         {"long_vowel_small_character_3", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"character_overlap_2", "WorkMixScene", &CharacterOverlapWorks::EveryKana},
+        {"character_overlap_1", "WorkMixScene", &CharacterOverlapWorks::WhichPicture},
         {"character_find_1", "WorkMixScene", &CharacterFindWorks::NameInGrid},
     };
     return works;

@@ -120,19 +120,25 @@ OVERLAP_FOLDER = "kana_overlap"
 OVERLAP_FOLDER_TITLE = "ひらがなを\nみつけよう"
 # The overlapped kana by mission 1 to 10: how many kana lie on one another and how many buttons.
 OVERLAP_MISSIONS = [(2, 4), (2, 4), (2, 6), (2, 6), (3, 6), (3, 6), (3, 8), (3, 8), (4, 8), (4, 8)]
+# The which-picture screen holds one row of four pictures at most.
+OVERLAP_CHOICE_MISSIONS = [(2, 3), (2, 3), (2, 4), (2, 4), (3, 3), (3, 4), (3, 4), (3, 4), (4, 4), (4, 4)]
 OVERLAP_WORKS = [
+    ("character_overlap_1", "character_overlap_1_1", "CharacterOverlap1.template.json", "かくれた\nなまえ",
+     "かさなっている  ひらがなに  かくれている  なまえの  えを  えらぼう", 878, 3),
     ("character_overlap_2", "character_overlap_2_1", "CharacterOverlap2.template.json", "かさなった\nひらがな",
      "かさなっている  ひらがなを  ぜんぶ  みつけよう", 876, 3),
 ]
 OVERLAP_HEADER_VOICES = {
+    "work_header_2/224_work_header_2": "かさなっている  カタカナに  かくれているのは  どれの  なまえかな",
+    "work_header_2/225_work_header_2": "かさなっている  ひらがなに  かくれているのは  どれの  なまえかな",
     "work_header_2/226_work_header_2": "かさなっている  カタカナを  すべて  えらんでね",
     "work_header_2/228_work_header_2": "かさなっている  ひらがなを  すべて  えらんでね",
 }
 
 
-def overlap_rows():
+def overlap_rows(missions):
     rows = []
-    for mission, (count, choices) in enumerate(OVERLAP_MISSIONS, start=1):
+    for mission, (count, choices) in enumerate(missions, start=1):
         for task in range(1, 6):
             rows.append({"a": (mission - 1) * 5 + task, "b": count, "c": choices, "d": False})
     return {"source": "written for this project: the overlapped kana tasks, one per task of each mission", "m_all": rows}
@@ -177,7 +183,8 @@ def main():
     save(MASTER / "work_long_vowel_small_character_1_pattern.json", sentence_patterns())
     save(MASTER / "work_long_vowel_small_character_1.json", sentence_rows(SENTENCE_MISSIONS))
     save(MASTER / "work_long_vowel_small_character_3.json", sentence_rows(SENTENCE_DRAW_MISSIONS))
-    save(MASTER / "work_character_overlap_1.json", overlap_rows())
+    save(MASTER / "work_character_overlap_1.json", overlap_rows(OVERLAP_MISSIONS))
+    save(MASTER / "work_character_overlap_1_choice.json", overlap_rows(OVERLAP_CHOICE_MISSIONS))
     save(MASTER / "work_character_find.json", find_rows())
     write_work_rows(OVERLAP_WORKS + FIND_WORKS, "ひらがな", OVERLAP_FOLDER, OVERLAP_FOLDER_TITLE, extra_voices={**OVERLAP_HEADER_VOICES, **FIND_HEADER_VOICES})
     write_work_rows(SENTENCE_WORKS, "ひらがな", SENTENCE_FOLDER, SENTENCE_FOLDER_TITLE, extra_voices={**SENTENCE_HEADER_VOICES, **sentence_voices()})

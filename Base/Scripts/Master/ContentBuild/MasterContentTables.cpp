@@ -72,6 +72,7 @@ std::map<std::string, Value> Make() {
         {"work_character_name_sort_puzzle_1", &F<WorkCharacterNameSortPuzzle1Master>::Run},
         {"work_long_vowel_select_2", &F<WorkLongVowelSelect2Master>::Run},
         {"work_character_overlap_1", &F<WorkCharacterOverlap1Master>::Run},
+        {"work_character_overlap_1_choice", &F<WorkCharacterOverlap1Master>::Run},
         {"work_character_find", &F<WorkCharacterFindMaster>::Run},
         {"work_long_vowel_small_character_1", &F<WorkLongVowelSmallCharacter1Master>::Run},
         {"work_long_vowel_small_character_3", &F<WorkLongVowelSmallCharacter1Master>::Run},

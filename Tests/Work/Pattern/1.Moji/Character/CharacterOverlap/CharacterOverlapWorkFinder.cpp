@@ -7,6 +7,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
+#include "Work/Scripts/Pattern/1.Moji/Character/CharacterOverlap/CharacterOverlap1/CharacterOverlap1Controller.h"
 
 namespace MyProject::CharacterOverlapWorks {
 
@@ -25,6 +26,20 @@ WorkPlayerSupport::AnswerFinder EveryKana() {
         }
         return taps;
     });
+}
+
+namespace {
+Platform::Node* Picture(Platform::Node* task, bool isRight) {
+    auto* work = task ? task->GetComponent<CharacterOverlap::CharacterOverlap1::CharacterOverlap1Controller>() : nullptr;
+    if (!work) return nullptr;
+    for (size_t i = 0; i < work->SpriteButtons().size(); ++i)
+        if ((work->Choices()[i] == work->Answer()) == isRight) return work->SpriteButtons()[i]->GetNode();
+    return nullptr;
+}
+}  // namespace
+
+WorkPlayerSupport::AnswerFinder WhichPicture() {
+    return {[](Platform::Node* task) { return Picture(task, true); }, [](Platform::Node* task) { return Picture(task, false); }};
 }
 
 }  // namespace MyProject::CharacterOverlapWorks
