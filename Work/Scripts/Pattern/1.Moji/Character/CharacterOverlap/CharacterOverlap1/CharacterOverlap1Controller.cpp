@@ -26,7 +26,6 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
-#include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
 
 namespace MyProject::CharacterOverlap::CharacterOverlap1 {
@@ -63,16 +62,9 @@ void CharacterOverlap1Controller::SetMasterTable(std::shared_ptr<const Character
 
 Platform::Task<> CharacterOverlap1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkCharacterOverlap1Master& row = KanaTaskTable::FindTaskRow(m_table, m_masterTable, &Validate, setupData);
-    const int count = row.CharacterCount();
-    const size_t at = static_cast<size_t>(count - CharacterOverlapText::kMinCharacterCount);
-    if (at >= m_characterTextLayoutSpacings.size() || at >= m_characterTextFontSizes.size() || m_colorTypes.size() < static_cast<size_t>(count))
-        throw Platform::InvalidOperationException("CharacterOverlap1: no spacing, font size or colours for " + std::to_string(count) + " kana");
     m_scene = setupData.WorkMixScene();
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
-    m_commonSpriteMaster = UsedCommonSpriteManager::UnusedElementAtRandom(CharacterOverlapText::Candidates(row.IsKatakana(), count));
-    if (!m_commonSpriteMaster) throw Platform::InvalidOperationException(m_masterTable + " task " + std::to_string(row.TaskId()) + ": no picture");
-    const std::vector<std::string> name = m_commonSpriteMaster->GetNameCharacters(row.IsKatakana());
-    const CommonLayoutMaster& layout = CharacterOverlapText::PickLayout(count);
+    m_commonSpriteMaster = &CharacterOverlapText::PickPicture(row, m_masterTable);
 
     m_choices = Sorvel::EnumerableExtensionMethods::RandomElements(WrongChoices(*m_commonSpriteMaster, row.IsKatakana()), row.ChoiceCount() - 1);
     m_choices.push_back(m_commonSpriteMaster);
@@ -81,8 +73,8 @@ Platform::Task<> CharacterOverlap1Controller::SetupAsync(const WorkMixPatternSet
         CommonLayoutLoaderStatic::Load(static_cast<int>(m_choices.size()), ColumnRowData(m_spriteButtonMaxColumn, m_spriteButtonMaxRow), {"4_2_2_a1", "4_2_2_a2"});
     std::vector<std::shared_ptr<Platform::Sprite>> sprites = co_await CommonSpriteLoader::LoadSpritesAndAudioClipsAsync(this, m_choices);
 
-    m_overlap = CharacterOverlapText::Create(m_characterTextSource.Get(), name, layout, m_characterTextLayoutSpacings[at], m_characterTextFontSizes[at],
-                                             m_colorTypes);
+    m_overlap = CharacterOverlapText::CreateFor(m_characterTextSource.Get(), row, *m_commonSpriteMaster, m_colorTypes, m_characterTextLayoutSpacings,
+                                                m_characterTextFontSizes);
     m_spriteButtons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_spriteButtonSource.Get(), static_cast<int>(m_choices.size()),
                                                                                 choiceLayout->GetLocalPositions(m_spriteButtonLayoutSpacing));
     for (size_t i = 0; i < m_spriteButtons.size(); ++i) {

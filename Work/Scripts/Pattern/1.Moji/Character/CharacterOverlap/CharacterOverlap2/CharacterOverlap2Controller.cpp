@@ -27,7 +27,6 @@
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
 
 namespace MyProject::CharacterOverlap::CharacterOverlap2 {
@@ -50,15 +49,10 @@ void CharacterOverlap2Controller::SetMasterTable(std::shared_ptr<const Character
 Platform::Task<> CharacterOverlap2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkCharacterOverlap1Master& row = KanaTaskTable::FindTaskRow(m_table, m_masterTable, &Validate, setupData);
     const int count = row.CharacterCount();
-    const size_t at = static_cast<size_t>(count - CharacterOverlapText::kMinCharacterCount);
-    if (at >= m_characterTextLayoutSpacings.size() || at >= m_characterTextFontSizes.size() || m_colorTypes.size() < static_cast<size_t>(count))
-        throw Platform::InvalidOperationException("CharacterOverlap2: no spacing, font size or colours for " + std::to_string(count) + " kana");
     m_scene = setupData.WorkMixScene();
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
-    m_commonSpriteMaster = UsedCommonSpriteManager::UnusedElementAtRandom(CharacterOverlapText::Candidates(row.IsKatakana(), count));
-    if (!m_commonSpriteMaster) throw Platform::InvalidOperationException(m_masterTable + " task " + std::to_string(row.TaskId()) + ": no picture");
+    m_commonSpriteMaster = &CharacterOverlapText::PickPicture(row, m_masterTable);
     m_name = m_commonSpriteMaster->GetNameCharacters(row.IsKatakana());
-    const CommonLayoutMaster& layout = CharacterOverlapText::PickLayout(count);
 
     std::vector<std::string> others;
     for (const std::string& kana : row.IsKatakana() ? KatakanaUtils::Katakanas() : HiraganaUtils::Hiraganas())
@@ -69,8 +63,8 @@ Platform::Task<> CharacterOverlap2Controller::SetupAsync(const WorkMixPatternSet
     m_correctIndices = CorrectIndices::Create(m_choices, [this](const std::string& kana) { return Contains(m_name, kana); });
     const CommonLayoutMaster* choiceLayout = CommonLayoutLoaderStatic::Load(row.ChoiceCount(), ColumnRowData(m_spriteButtonMaxColumn, m_spriteButtonMaxRow));
 
-    m_overlap = CharacterOverlapText::Create(m_characterTextSource.Get(), m_name, layout, m_characterTextLayoutSpacings[at], m_characterTextFontSizes[at],
-                                             m_colorTypes);
+    m_overlap = CharacterOverlapText::CreateFor(m_characterTextSource.Get(), row, *m_commonSpriteMaster, m_colorTypes, m_characterTextLayoutSpacings,
+                                                m_characterTextFontSizes);
     m_characterButtons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_characterButtonSource.Get(), row.ChoiceCount(),
                                                                                    choiceLayout->GetLocalPositions(m_spriteButtonLayoutSpacing));
     ISetupWithButtonExtensionMethods::Setup(m_characterButtons, m_choices,

@@ -21,6 +21,7 @@
 #include "Platform/Tween/Tweens.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
 
@@ -84,6 +85,21 @@ Overlap Create(Platform::TextMesh* source, const std::vector<std::string>& name,
         overlap.texts[i]->SetFontSize(fontSize);
     }
     return overlap;
+}
+
+const CommonSpriteMaster& PickPicture(const WorkCharacterOverlap1Master& row, const std::string& tableName) {
+    const CommonSpriteMaster* picture = UsedCommonSpriteManager::UnusedElementAtRandom(Candidates(row.IsKatakana(), row.CharacterCount()));
+    if (!picture) throw Platform::InvalidOperationException(tableName + " task " + std::to_string(row.TaskId()) + ": no picture");
+    return *picture;
+}
+
+Overlap CreateFor(Platform::TextMesh* source, const WorkCharacterOverlap1Master& row, const CommonSpriteMaster& picture,
+                  const std::vector<CommonSpriteColorType>& colorTypes, const std::vector<float>& spacings, const std::vector<float>& fontSizes) {
+    const int count = row.CharacterCount();
+    const size_t at = static_cast<size_t>(count - kMinCharacterCount);
+    if (at >= spacings.size() || at >= fontSizes.size() || colorTypes.size() < static_cast<size_t>(count))
+        throw Platform::InvalidOperationException("no spacing, font size or colours for " + std::to_string(count) + " overlapped kana");
+    return Create(source, picture.GetNameCharacters(row.IsKatakana()), PickLayout(count), spacings[at], fontSizes[at], colorTypes);
 }
 
 Platform::Task<> RevealAsync(const Platform::Component* owner, const std::vector<Platform::TextMesh*>& texts, float rowSpacing, float fontSize,

@@ -46,6 +46,15 @@ struct Overlap {
 Overlap Create(Platform::TextMesh* source, const std::vector<std::string>& name, const CommonLayoutMaster& layout, float spacing, float fontSize,
                const std::vector<CommonSpriteColorType>& colorTypes);
 
+// The task's picture: one of Candidates not shown before in this run while others remain;
+// InvalidOperationException naming the table and the task when there is none.
+const CommonSpriteMaster& PickPicture(const WorkCharacterOverlap1Master& row, const std::string& tableName);
+// Create for the row's kana count with the template's settings by count (index count - 2): one of
+// the count's layouts, its spacing and font size; InvalidOperationException when a setting or
+// colours are missing.
+Overlap CreateFor(Platform::TextMesh* source, const WorkCharacterOverlap1Master& row, const CommonSpriteMaster& picture,
+                  const std::vector<CommonSpriteColorType>& colorTypes, const std::vector<float>& spacings, const std::vector<float>& fontSizes);
+
 // After the correct wait the kana slide into one row in reading order and grow to fontSize, then
 // hop along the picture's name.
 Platform::Task<> RevealAsync(const Platform::Component* owner, const std::vector<Platform::TextMesh*>& texts, float rowSpacing, float fontSize,
