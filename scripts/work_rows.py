@@ -32,10 +32,11 @@ def task_ids(mission):
     return [(mission - 1) * 5 + task for task in range(1, 6)]
 
 
-def write_work_rows(works, category, folder, folder_title, extra_voices=None):
+def write_work_rows(works, category, folder, folder_title, extra_voices=None, shared_folder=False):
     """works: (work id, pattern id, template file, title, description, title voice number, level[, missions]);
     missions, when given, are ten lists of five task ids (a work with fewer tasks than 50), else mission m
-    plays task ids 5m-4 to 5m. category None puts the works and the folder under no category."""
+    plays task ids 5m-4 to 5m. category None puts the works and the folder under no category.
+    shared_folder: the folder holds other families' works too; they are kept, these follow them."""
     categories = [category] if category else []
     ids = {w[0] for w in works}
     patterns = load(MASTER / "work_pattern.json")
@@ -62,7 +63,11 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None):
     save(MASTER / "work.json", catalogue)
 
     folders = load(MASTER / "work_folder.json")
-    replace_rows(folders, "a", [{"a": folder, "b": folder_title, "c": categories, "d": [w[0] for w in works], "e": f"{folder}.png",
+    members = [w[0] for w in works]
+    if shared_folder:
+        old_folder = next((r for r in folders["m_all"] if r.get("a") == folder), None)
+        members = [m for m in (old_folder["d"] if old_folder else []) if m not in ids] + members
+    replace_rows(folders, "a", [{"a": folder, "b": folder_title, "c": categories, "d": members, "e": f"{folder}.png",
                                  "f": 1.0, "g": True}], {folder})
     save(MASTER / "work_folder.json", folders)
 

@@ -29,6 +29,11 @@
 #include "Tests/Work/Pattern/1.Moji/CharacterTable/CharacterTableWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterFitPuzzleWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterTablePictureWorkFinder.h"
+#include "Tests/Work/Pattern/1.Moji/SortPuzzle/CharacterNameSortPuzzleFinder.h"
+#include "Tests/Work/Pattern/1.Moji/LongVowel/LongVowelWorkFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Character/CharacterOverlap/CharacterOverlapWorkFinder.h"
+#include "Tests/Work/Pattern/1.Moji/Character/CharacterFind/CharacterFindWorkFinder.h"
+#include "Tests/Work/Pattern/1.Moji/LongVowelSmallCharacter/LongVowelSmallCharacterWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockBasicFinders.h"
@@ -281,6 +286,15 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"money_coin_basic_1", "WorkMixScene", &MoneyWorkFinders::Basic, WorkResult::AllCorrect},
         {"money_coin_select_correct_1", "WorkMixScene", &MoneyWorkFinders::TotalAmount},
         {"money_coin_select_correct_2", "WorkMixScene", &MoneyWorkFinders::TotalAmount},
+        {"character_name_sort_puzzle_1", "WorkMixScene", &CharacterNameSortPuzzleWorks::Finder, WorkResult::AllCorrect},
+        {"long_vowel_select_1", "WorkMixScene", &LongVowelWorks::GapCards},
+        {"long_vowel_select_2", "WorkMixScene", &LongVowelWorks::Lines},
+        {"long_vowel_small_character_1", "WorkMixScene", &LongVowelSmallCharacterWorks::ChooseSentence},
+        {"long_vowel_small_character_2", "WorkMixScene", &LongVowelSmallCharacterWorks::WrongKana},
+        {"long_vowel_small_character_3", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"character_overlap_2", "WorkMixScene", &CharacterOverlapWorks::EveryKana},
+        {"character_overlap_1", "WorkMixScene", &CharacterOverlapWorks::WhichPicture},
+        {"character_find_1", "WorkMixScene", &CharacterFindWorks::NameInGrid},
     };
     return works;
 }

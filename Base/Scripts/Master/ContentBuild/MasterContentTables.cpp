@@ -8,6 +8,7 @@
 #include "Base/Master/KanaMazeMaster/Master/Generated/Scripts/Runtime/KanaMazeMasters.h"
 #include "Base/Master/KanaMazeMaster/Master/Generated/Scripts/Runtime/WorkCharacterTransform1PatternMaster.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMasters.h"
+#include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaSortLongVowelMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaTaskMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/WorkCorrectHiragana1PatternMaster.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiVoiceMaster.h"
@@ -92,6 +93,14 @@ std::map<std::string, Value> Make() {
         {"work_character_small_maze_1_pattern", &F<WorkCharacterSmallMaze1PatternMaster>::Run},
         {"work_character_transform_1", &F<WorkTaskPatternMaster>::Run},
         {"work_character_transform_1_pattern", &F<WorkCharacterTransform1PatternMaster>::Run},
+        {"work_character_name_sort_puzzle_1", &F<WorkCharacterNameSortPuzzle1Master>::Run},
+        {"work_long_vowel_select_2", &F<WorkLongVowelSelect2Master>::Run},
+        {"work_character_overlap_1", &F<WorkCharacterOverlap1Master>::Run},
+        {"work_character_overlap_1_choice", &F<WorkCharacterOverlap1Master>::Run},
+        {"work_character_find", &F<WorkCharacterFindMaster>::Run},
+        {"work_long_vowel_small_character_1", &F<WorkLongVowelSmallCharacter1Master>::Run},
+        {"work_long_vowel_small_character_3", &F<WorkLongVowelSmallCharacter1Master>::Run},
+        {"work_long_vowel_small_character_1_pattern", &F<WorkLongVowelSmallCharacter1PatternMaster>::Run},
         {"work_correct_hiragana_1_pattern", &F<WorkCorrectHiragana1PatternMaster>::Run},
         {"comprehension_test_character_similar", &F<ComprehensionTestCharacterSimilarMaster>::Run},
         {"work_handwriting_recognition_pattern", &F<WorkHandwritingRecognitionPatternMaster>::Run},

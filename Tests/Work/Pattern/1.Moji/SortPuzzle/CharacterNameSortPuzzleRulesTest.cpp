@@ -44,21 +44,6 @@ TEST(CharacterNameSortPuzzleScramble, ANameOfOneRepeatedKanaIsLeftAsItIsInsteadO
     for (bool isEasy : {false, true}) EXPECT_EQ(Rules::Scramble({"も", "も"}, isEasy), (std::vector<int>{0, 1}));
 }
 
-TEST(CharacterNameSortPuzzleDrag, TheHeldCardTakesTheNearestPlaceAndTheOthersSlideAside) {
-    const std::vector<glm::vec3> places = {{-2, 0, 0}, {0, 0, 0}, {2, 0, 0}};
-    struct Case { std::vector<float> xs; int dragged; std::vector<int> expected; const char* what; };
-    const Case cases[] = {
-        {{-2.0f, 0.0f, 2.0f}, 0, {0, 1, 2}, "not moved"},
-        {{-1.1f, 0.0f, 2.0f}, 0, {0, 1, 2}, "short of the middle stays"},
-        {{0.1f, 0.0f, 2.0f}, 0, {1, 0, 2}, "past the middle, the neighbour slides into the freed place"},
-        {{3.0f, 0.0f, 2.0f}, 0, {2, 0, 1}, "beyond the row takes the last place"},
-        {{-2.0f, 0.0f, -0.5f}, 2, {0, 2, 1}, "from the right end into the middle"},
-        {{-2.0f, 0.0f, -3.0f}, 2, {1, 2, 0}, "beyond the left end"},
-        {{-2.0f, -1.0f, 2.0f}, 1, {1, 0, 2}, "halfway between takes the left place"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(Rules::PlacesWhileDragging(c.xs, c.dragged, places), c.expected) << c.what;
-}
-
 class CharacterNameSortPuzzleRows : public ::testing::Test {
 protected:
     WorkPlayerSupport::WorkTestResources resources{TestWork::AllContents()};

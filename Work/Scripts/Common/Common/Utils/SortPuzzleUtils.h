@@ -72,4 +72,8 @@ std::vector<int> ShuffleOneDistinctSafe(const std::vector<T>& items) {
 // InvalidOperationException.
 int NearestIndex(std::span<const glm::vec3> positions, float target);
 
+// The place of every card while card `dragged` is held at its x: the cards in x order with the
+// dragged one moved to the place nearest its x, so the others slide aside.
+std::vector<int> PlacesWhileDragging(std::span<const float> cardXs, int dragged, std::span<const glm::vec3> places);
+
 }  // namespace MyProject::SortPuzzleUtils

@@ -1,7 +1,6 @@
 #include "Work/Scripts/Pattern/1.Moji/SortPuzzle/CharacterNameSortPuzzle1/CharacterNameSortPuzzleRules.h"
 
 #include <algorithm>
-#include <numeric>
 #include <string_view>
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
@@ -53,18 +52,6 @@ std::vector<int> Scramble(const std::vector<std::string>& name, bool isEasy) {
     std::vector<int> order{0};
     for (int index : SortPuzzleUtils::ShuffleOneDistinctSafe(tail)) order.push_back(index + 1);
     return order;
-}
-
-std::vector<int> PlacesWhileDragging(std::span<const float> cardXs, int dragged, std::span<const glm::vec3> places) {
-    std::vector<int> byX(cardXs.size());
-    std::iota(byX.begin(), byX.end(), 0);
-    std::stable_sort(byX.begin(), byX.end(), [&](int a, int b) { return cardXs[static_cast<size_t>(a)] < cardXs[static_cast<size_t>(b)]; });
-    byX.erase(std::find(byX.begin(), byX.end(), dragged));
-    const int target = SortPuzzleUtils::NearestIndex(places, cardXs[static_cast<size_t>(dragged)]);
-    byX.insert(byX.begin() + std::min<int>(target, static_cast<int>(byX.size())), dragged);
-    std::vector<int> placeOf(cardXs.size());
-    for (size_t place = 0; place < byX.size(); ++place) placeOf[static_cast<size_t>(byX[place])] = static_cast<int>(place);
-    return placeOf;
 }
 
 }  // namespace MyProject::CharacterNameSortPuzzleRules

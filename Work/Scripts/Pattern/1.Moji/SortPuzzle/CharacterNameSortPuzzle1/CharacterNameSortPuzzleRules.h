@@ -2,14 +2,13 @@
 #include <span>
 #include <string>
 #include <vector>
-#include <glm/vec3.hpp>
 
 namespace MyProject {
 class CommonSpriteMaster;
 }
 
-// The rules of the name sort puzzle apart from its screen: the task rows' limits, the scramble of a
-// name and the places the cards take while one is dragged.
+// The rules of the name sort puzzle apart from its screen: the task rows' limits and the scramble of a
+// name. The cards and the places they take while one is dragged are the shared sort puzzle card's.
 namespace MyProject::CharacterNameSortPuzzleRules {
 
 inline constexpr int kHiragana = 1;
@@ -37,9 +36,5 @@ void Validate(std::span<const TaskRow> rows, const std::string& tableName);
 // name when the name has another order at all; the easy scramble swaps neighbours and keeps the
 // first kana in place from four kana on.
 std::vector<int> Scramble(const std::vector<std::string>& name, bool isEasy);
-
-// The place of every card while card `dragged` is held at its x: the cards in x order with the
-// dragged one moved to the place nearest its x, so the others slide aside.
-std::vector<int> PlacesWhileDragging(std::span<const float> cardXs, int dragged, std::span<const glm::vec3> places);
 
 }  // namespace MyProject::CharacterNameSortPuzzleRules

@@ -1,0 +1,45 @@
+#include "Tests/Work/Pattern/1.Moji/Character/CharacterOverlap/CharacterOverlapWorkFinder.h"
+
+#include <set>
+#include <string>
+#include <vector>
+#include "Platform/Core/Node.h"
+#include "Platform/Text/TextMesh.h"
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
+#include "Work/Scripts/Pattern/1.Moji/Character/CharacterOverlap/CharacterOverlap1/CharacterOverlap1Controller.h"
+
+namespace MyProject::CharacterOverlapWorks {
+
+WorkPlayerSupport::AnswerFinder EveryKana() {
+    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool isRight) {
+        std::vector<Platform::Node*> taps;
+        Platform::Node* overlap = task->Find("Overlap");
+        if (!overlap) return taps;
+        // The overlapped kana as drawn: the live copies under the overlap.
+        std::set<std::string> shown;
+        for (auto* text : overlap->GetComponentsInChildren<Platform::TextMesh>()) shown.insert(text->text());
+        for (auto* button : task->GetComponentsInChildren<ClickableCharacterText>()) {
+            if (shown.count(button->Text()->text()) == 0 ? isRight : !isRight) continue;
+            taps.push_back(button->GetNode());
+            if (!isRight) break;
+        }
+        return taps;
+    });
+}
+
+namespace {
+Platform::Node* Picture(Platform::Node* task, bool isRight) {
+    auto* work = task ? task->GetComponent<CharacterOverlap::CharacterOverlap1::CharacterOverlap1Controller>() : nullptr;
+    if (!work) return nullptr;
+    for (size_t i = 0; i < work->SpriteButtons().size(); ++i)
+        if ((work->Choices()[i] == work->Answer()) == isRight) return work->SpriteButtons()[i]->GetNode();
+    return nullptr;
+}
+}  // namespace
+
+WorkPlayerSupport::AnswerFinder WhichPicture() {
+    return {[](Platform::Node* task) { return Picture(task, true); }, [](Platform::Node* task) { return Picture(task, false); }};
+}
+
+}  // namespace MyProject::CharacterOverlapWorks

@@ -1,0 +1,85 @@
+#include "Work/Scripts/Common/Common/Component/SortPuzzle/SortPuzzleNumberCard.h"
+#include <algorithm>
+#include "Base/Scripts/UI/Button/UISmoothButtonAnimation.h"
+#include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
+#include "Platform/Core/Time.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Render/SortingGroup.h"
+#include "Platform/UI/PointerEventData.h"
+#include "Work/Scripts/Common/Common/Component/DragComponent/DragShadowBase.h"
+#include "Work/Scripts/Common/Common/Component/DragComponent/PointerEventDataExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Utils/SortPuzzleUtils.h"
+
+namespace MyProject::SortPuzzle {
+
+PLATFORM_REGISTER_COMPONENT(NumberCard, SortPuzzleNumberCard);
+
+void NumberCard::Setup(std::vector<NumberCard*> numberCards, int index, std::vector<glm::vec3> layoutPositions, std::function<void()> onPointerDown,
+                       std::function<void(NumberCard*)> onDrag, std::function<void()> onPointerUp) {
+    m_numberCards = std::move(numberCards);
+    m_index = index;
+    m_layoutPositions = std::move(layoutPositions);
+    m_onPointerDown = std::move(onPointerDown);
+    m_onDrag = std::move(onDrag);
+    m_onPointerUp = std::move(onPointerUp);
+    m_isSetup = true;
+}
+
+void NumberCard::SetSortingOrder(int order) {
+    if (Platform::SortingGroup* group = m_sortingGroup.Get()) group->SetSortingOrder(order);
+}
+
+void NumberCard::OnPointerDown(Platform::PointerEventData& eventData) {
+    if (!IsAlive() || !m_isSetup || !m_state.Start(eventData.pointerId)) return;
+    IsDown = true;
+    SetPositionX(PointerEventDataExtensionMethods::GetWorldPositionX(eventData));
+    for (NumberCard* card : m_numberCards) card->SetSortingOrder(SORTING_ORDER);
+    SetSortingOrder(SORTING_ORDER + 1);
+    if (DragShadowBase* shadow = m_dragShadow.Get()) shadow->Show();
+    // The hint hand and the voices stop as for every other piece picked up.
+    Sorvel::MessageBroker::Send(BeginDragSignal{});
+    if (m_onPointerDown) m_onPointerDown();
+}
+
+void NumberCard::OnDrag(Platform::PointerEventData& eventData) {
+    if (!IsAlive() || !m_isSetup || !m_state.IsHeldBy(eventData.pointerId)) return;
+    SetPositionX(PointerEventDataExtensionMethods::GetWorldPositionX(eventData));
+    if (m_onDrag) m_onDrag(this);
+}
+
+void NumberCard::OnPointerUp(Platform::PointerEventData& eventData) {
+    if (!IsAlive() || !m_isSetup || !m_state.IsHeldBy(eventData.pointerId) || !m_state.End()) return;
+    IsDown = false;
+    if (DragShadowBase* shadow = m_dragShadow.Get()) shadow->Hide();
+    if (m_onPointerUp) m_onPointerUp();
+}
+
+void NumberCard::Update() {
+    if (!m_isSetup || IsDown || IsStop || m_index < 0 || static_cast<size_t>(m_index) >= m_layoutPositions.size()) return;
+    const glm::vec3 here = localPosition();
+    glm::vec3 velocity{m_currentVelocity, 0.0f, 0.0f};
+    const glm::vec3 next = UISmoothButtonAnimation::SmoothDamp({here.x, 0.0f, 0.0f}, {m_layoutPositions[static_cast<size_t>(m_index)].x, 0.0f, 0.0f}, velocity,
+                                                               SMOOTH_TIME, Platform::Time::unscaledDeltaTime());
+    m_currentVelocity = velocity.x;
+    SetLocalPositionX(next.x);
+}
+
+void NumberCard::Reorder(const std::vector<NumberCard*>& cards, const NumberCard* dragged, const std::vector<glm::vec3>& layoutPositions) {
+    std::vector<float> xs;
+    int draggedIndex = -1;
+    for (size_t i = 0; i < cards.size(); ++i) {
+        xs.push_back(cards[i]->localPosition().x);
+        if (cards[i] == dragged) draggedIndex = static_cast<int>(i);
+    }
+    if (draggedIndex < 0 || layoutPositions.empty()) return;
+    const std::vector<int> places = SortPuzzleUtils::PlacesWhileDragging(xs, draggedIndex, layoutPositions);
+    for (size_t i = 0; i < cards.size(); ++i) cards[i]->SetIndex(places[i]);
+}
+
+std::vector<NumberCard*> NumberCard::InPlaceOrder(std::vector<NumberCard*> cards) {
+    std::stable_sort(cards.begin(), cards.end(), [](const NumberCard* a, const NumberCard* b) { return a->Index() < b->Index(); });
+    return cards;
+}
+
+}  // namespace MyProject::SortPuzzle

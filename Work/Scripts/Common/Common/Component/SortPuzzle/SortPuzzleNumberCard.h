@@ -1,0 +1,65 @@
+#pragma once
+#include <functional>
+#include <vector>
+#include <glm/vec3.hpp>
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/UI/EventInterfaces.h"
+// The referenced components are complete here, as their serialised fields need.
+#include "Platform/Render/SortingGroup.h"
+#include "Work/Scripts/Common/Common/Component/DragComponent/DragShadowBase.h"
+#include "Work/Scripts/Common/Common/Component/DragComponent/DragState.h"
+
+namespace MyProject::SortPuzzle {
+
+// A card of a sort puzzle row: slid sideways by one finger, it settles on the place of its index
+// whenever it is let go; the cards it is set up with make way for it while it is held.
+class NumberCard final : public Sorvel::CacheableBehaviour,
+                         public Platform::IPointerDownHandler,
+                         public Platform::IDragHandler,
+                         public Platform::IPointerUpHandler {
+public:
+    static constexpr float SMOOTH_TIME = 0.1f;
+    // Every card draws at this order, the held one just above.
+    static constexpr int SORTING_ORDER = 5;
+
+    void Setup(std::vector<NumberCard*> numberCards, int index, std::vector<glm::vec3> layoutPositions, std::function<void()> onPointerDown,
+               std::function<void(NumberCard*)> onDrag, std::function<void()> onPointerUp);
+    int Index() const { return m_index; }
+    void SetIndex(int index) { m_index = index; }
+    void SetSortingOrder(int order);
+
+    bool IsDown = false;
+    // Frozen after the solution: only the closing tween moves it.
+    bool IsStop = false;
+
+    void OnPointerDown(Platform::PointerEventData& eventData) override;
+    void OnDrag(Platform::PointerEventData& eventData) override;
+    void OnPointerUp(Platform::PointerEventData& eventData) override;
+    void Update() override;
+
+    // The held card takes the place nearest its x; every card gets its place in x order.
+    static void Reorder(const std::vector<NumberCard*>& cards, const NumberCard* dragged, const std::vector<glm::vec3>& layoutPositions);
+    // The cards in the order of their places, left to right.
+    static std::vector<NumberCard*> InPlaceOrder(std::vector<NumberCard*> cards);
+
+    Platform::Ref<Platform::SortingGroup> m_sortingGroup;
+    Platform::Ref<DragShadowBase> m_dragShadow;
+
+private:
+    DragState m_state;
+    bool m_isSetup = false;
+    float m_currentVelocity = 0.0f;
+    std::function<void()> m_onPointerDown;
+    std::function<void(NumberCard*)> m_onDrag;
+    std::function<void()> m_onPointerUp;
+    std::vector<NumberCard*> m_numberCards;
+    std::vector<glm::vec3> m_layoutPositions;
+    int m_index = 0;
+
+public:
+    PLATFORM_FIELDS(NumberCard, m_sortingGroup, m_dragShadow)
+};
+
+}  // namespace MyProject::SortPuzzle

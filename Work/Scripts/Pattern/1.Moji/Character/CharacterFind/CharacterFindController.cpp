@@ -1,0 +1,179 @@
+#include "Work/Scripts/Pattern/1.Moji/Character/CharacterFind/CharacterFindController.h"
+
+#include <algorithm>
+#include <set>
+#include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaSortLongVowelMasters.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
+#include "Base/Scripts/System/CommonSpriteLoader/CommonSpriteLoader.h"
+#include "Base/Scripts/System/Kana/DakutenHandakutenUtils.h"
+#include "Base/Scripts/System/Kana/HiraganaUtils.h"
+#include "Base/Scripts/System/Kana/KatakanaUtils.h"
+#include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
+#include "Base/Scripts/System/Setup/ISetup.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/UI/StringSplitter/SmallCharacterUtils.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Tween/Tweens.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
+#include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
+#include "Work/Scripts/Common/Common/Tween/TweenScaleOutOneShot/TweenScaleOutOneShot.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(CharacterFindController, CharacterFindController);
+
+namespace {
+constexpr float kMoveSeconds = 0.5f;
+// The found name closes up a little as it slides to the middle.
+constexpr float kClosedSpacing = 0.875f;
+constexpr double kHopPause = 0.125;
+
+// The fillers: every kana of the script, voiced ones included, but the name's.
+std::vector<std::string> Fillers(bool isKatakana, const std::vector<std::string>& name) {
+    std::vector<std::string> all = isKatakana ? KatakanaUtils::Katakanas() : HiraganaUtils::Hiraganas();
+    const std::vector<std::string>& voiced = DakutenHandakutenUtils::Get(isKatakana);
+    all.insert(all.end(), voiced.begin(), voiced.end());
+    std::vector<std::string> out;
+    for (const std::string& kana : all)
+        if (std::find(name.begin(), name.end(), kana) == name.end()) out.push_back(kana);
+    return out;
+}
+}  // namespace
+
+std::vector<const CommonSpriteMaster*> CharacterFindController::Candidates(bool isKatakana, int length) {
+    std::vector<const CommonSpriteMaster*> out;
+    for (const CommonSpriteMaster* picture : CommonSpriteMasterTable::DistinctAll()) {
+        if (isKatakana && !picture->HasKatakanaName()) continue;
+        if (static_cast<int>(picture->GetNameCharacters(isKatakana).size()) != length) continue;
+        if (picture->HasProlongedSoundMark(isKatakana) || SmallCharacterUtils::HasSmallCharacter(picture->GetName(isKatakana))) continue;
+        out.push_back(picture);
+    }
+    return out;
+}
+
+void CharacterFindController::Validate(const Table& table, const std::string& tableName) {
+    for (const WorkCharacterFindMaster& row : table) {
+        const std::string where = tableName + " task " + std::to_string(row.TaskId()) + ": ";
+        if (row.Lengths().empty() || row.TableSize().empty()) throw Platform::InvalidOperationException(where + "no name length or grid size");
+        const int longest = *std::max_element(row.Lengths().begin(), row.Lengths().end());
+        for (int size : row.TableSize()) {
+            if (size < 2 || size > MAX_TABLE_SIZE) throw Platform::InvalidOperationException(where + "a grid of " + std::to_string(size) + " does not fit the screen");
+            if (longest > size) throw Platform::InvalidOperationException(where + "a name of " + std::to_string(longest) + " kana does not fit a grid of " + std::to_string(size));
+            // A name of distinct kana leaves the fewest fillers.
+            if (size * size > static_cast<int>(Fillers(row.IsKatakana(), {}).size()) - longest)
+                throw Platform::InvalidOperationException(where + "too few fillers for a grid of " + std::to_string(size));
+        }
+        for (int length : row.Lengths())
+            if (length < 1 || Candidates(row.IsKatakana(), length).empty())
+                throw Platform::InvalidOperationException(where + "no picture has a name of " + std::to_string(length) + " kana");
+    }
+}
+
+void CharacterFindController::SetMasterTable(std::shared_ptr<const Table> table) {
+    Validate(*table, "the given task table");
+    m_table = std::move(table);
+}
+
+Platform::Task<> CharacterFindController::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    m_scene = setupData.WorkMixScene();
+    m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
+    const WorkCharacterFindMaster& row = KanaTaskTable::FindTaskRow(m_table, m_masterTable, &Validate, setupData);
+    const int length = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.Lengths());
+    const int size = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.TableSize());
+    m_commonSpriteMaster = UsedCommonSpriteManager::UnusedElementAtRandom(Candidates(row.IsKatakana(), length));
+    if (!m_commonSpriteMaster) throw Platform::InvalidOperationException(m_masterTable + " task " + std::to_string(row.TaskId()) + ": no picture");
+    const std::vector<std::string>& name = m_commonSpriteMaster->GetNameCharacters(row.IsKatakana());
+
+    m_isVertical = Sorvel::RandomUtils::FalseOrTrue();
+    const int startRow = Sorvel::RandomUtils::Range(0, m_isVertical ? size - length + 1 : size);
+    const int startColumn = Sorvel::RandomUtils::Range(0, m_isVertical ? size : size - length + 1);
+    m_grid = Sorvel::EnumerableExtensionMethods::RandomElements(Fillers(row.IsKatakana(), name), size * size);
+    std::vector<int> nameCells;
+    for (int j = 0; j < length; ++j) {
+        const int cell = m_isVertical ? (startRow + j) * size + startColumn : startRow * size + startColumn + j;
+        m_grid[static_cast<size_t>(cell)] = name[static_cast<size_t>(j)];
+        nameCells.push_back(cell);
+    }
+
+    std::shared_ptr<Platform::Sprite> sprite = co_await CommonSpriteLoader::LoadSpriteAndAudioClipAsync(this, m_commonSpriteMaster);
+    m_nameText->SetText(m_commonSpriteMaster->GetName(row.IsKatakana()));
+    m_spriteRenderer->SetSprite(std::move(sprite));
+    m_spriteButton->SetOnClick([this] {
+        m_tweenTextInOut->Play();
+        m_workVoicePlayer->Play(*m_commonSpriteMaster);
+    });
+
+    m_characterButtons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_characterButtonSource.Get(), size * size,
+                                                                                   LayoutPositionCalculator::GetPositions(size * size, size, m_layoutSpacing));
+    ISetupWithButtonExtensionMethods::Setup(m_characterButtons, m_grid, [this](int index, ClickableCharacterText* button) { return AnswerAsync(index, button); });
+    m_nameButtons.clear();
+    for (int cell : nameCells) m_nameButtons.push_back(m_characterButtons[static_cast<size_t>(cell)]);
+    m_found = 0;
+    TweenSequenceInExtensionMethods::TweenSequenceIn(m_characterButtons);
+    setupData.SetTitleText("えに  あう  <style=em>なまえ</style>を  みつけて  えらんでね", "work_header/249_work_header.ogg");
+}
+
+Platform::Task<> CharacterFindController::AnswerAsync(int index, ClickableCharacterText* button) {
+    auto block = TapBlocker::Block("CharacterFind.Answer");
+    m_workVoicePlayer->Stop();
+    VoiceUtils::Play(this, m_grid[static_cast<size_t>(index)], m_scene);
+    const auto foundEnd = m_nameButtons.begin() + static_cast<std::ptrdiff_t>(m_found);
+    if (std::find(m_nameButtons.begin(), foundEnd, button) != foundEnd) {
+        TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
+        co_return;
+    }
+    // Only the next kana of the name counts; the same kana elsewhere, or later in the name, is wrong.
+    const bool isCorrect = m_found < m_nameButtons.size() && m_nameButtons[m_found] == button;
+    SeTypeExtensionMethods::Play(isCorrect);
+    m_tweenSpriteCorrect->PlayAnswer(isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    if (!isCorrect) {
+        co_await m_scene->Answer(false, false, nullptr);
+        co_return;
+    }
+    SetColorComponentExtensionMethods::MarkAsRed2(button);
+    if (++m_found < m_nameButtons.size()) co_return;
+
+    for (ClickableCharacterText* other : m_characterButtons)
+        if (std::find(m_nameButtons.begin(), m_nameButtons.end(), other) == m_nameButtons.end()) TweenScaleOutOneShotExtensionMethods::PlayScaleOut(other);
+    TweenFadeOutOneShotExtensionMethods::PlayFadeOut(m_characterButtons);
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(m_nameButtons);
+    float averageX = 0.0f;
+    float averageY = 0.0f;
+    for (ClickableCharacterText* letter : m_nameButtons) {
+        averageX += letter->GetNode()->LocalPosition().x / static_cast<float>(m_nameButtons.size());
+        averageY += letter->GetNode()->LocalPosition().y / static_cast<float>(m_nameButtons.size());
+    }
+    for (ClickableCharacterText* letter : m_nameButtons) {
+        const glm::vec3 at = letter->GetNode()->LocalPosition();
+        const glm::vec3 to = m_isVertical ? glm::vec3(0.0f, (at.y - averageY) * kClosedSpacing, at.z) : glm::vec3((at.x - averageX) * kClosedSpacing, 0.0f, at.z);
+        Platform::DOLocalMove(letter->GetNode(), to, kMoveSeconds).SetEase(Platform::Ease::OutCubic).SetLink(GetNode());
+    }
+    co_await WorkMixConst::DelayCorrectSecondsShort(this);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(TweenSequenceInExtensionMethods::AsComponents(m_nameButtons), m_workVoicePlayer.get(),
+                                                                    *m_commonSpriteMaster);
+    co_await Sorvel::TaskDelaySecondsExtensionMethods::DelaySeconds(this, kHopPause);
+    m_tweenSpriteCorrect->Play();
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await m_scene->Answer();
+}
+
+}  // namespace MyProject

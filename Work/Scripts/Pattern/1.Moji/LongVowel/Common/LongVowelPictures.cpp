@@ -1,0 +1,49 @@
+#include "Work/Scripts/Pattern/1.Moji/LongVowel/Common/LongVowelPictures.h"
+
+#include <algorithm>
+#include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaSortLongVowelMasters.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
+#include "Base/Scripts/Master/MasterText/MasterText.h"
+#include "Platform/Core/Exceptions.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
+
+namespace MyProject::LongVowelPictures {
+
+namespace {
+bool Differ(const CommonSpriteMaster& picture) {
+    // Both forms the same length, differing somewhere: the gap and the wrong kana exist.
+    return picture.HasLongVowelName() && picture.LongVowelName() != picture.Name() &&
+           MasterText::Length(picture.Name()) == MasterText::Length(picture.LongVowelName());
+}
+}  // namespace
+
+std::vector<const CommonSpriteMaster*> Candidates(const WorkLongVowelSelect2Master& row) {
+    std::vector<const CommonSpriteMaster*> out;
+    for (const CommonSpriteMaster* picture : CommonSpriteMasterTable::DistinctAll()) {
+        const auto& ids = row.CommonSpriteIds();
+        if (std::find(ids.begin(), ids.end(), picture->CommonSpriteId()) != ids.end()) out.push_back(picture);
+    }
+    return out;
+}
+
+void Validate(const Table& table, const std::string& tableName) {
+    for (const WorkLongVowelSelect2Master& row : table) {
+        const std::string where = tableName + " task " + std::to_string(row.TaskId()) + ": ";
+        if (row.CommonSpriteIds().empty()) throw Platform::InvalidOperationException(where + "no picture");
+        const std::vector<const CommonSpriteMaster*> pictures = Candidates(row);
+        for (const std::string& id : row.CommonSpriteIds()) {
+            const auto it = std::find_if(pictures.begin(), pictures.end(), [&](const CommonSpriteMaster* p) { return p->CommonSpriteId() == id; });
+            if (it == pictures.end()) throw Platform::InvalidOperationException(where + "picture " + id + " is not the first of its group");
+            if (!Differ(**it)) throw Platform::InvalidOperationException(where + "picture " + id + " has no long vowel form to tell apart");
+        }
+    }
+}
+
+const CommonSpriteMaster* Pick(std::shared_ptr<const Table>& table, const std::string& path, const WorkMixPatternSetupData& setupData) {
+    const WorkLongVowelSelect2Master& row = KanaTaskTable::FindTaskRow(table, path, &Validate, setupData);
+    return UsedCommonSpriteManager::UnusedElementAtRandom(Candidates(row));
+}
+
+}  // namespace MyProject::LongVowelPictures

@@ -1,0 +1,194 @@
+#!/usr/bin/env python3
+"""Writes the name sort puzzle (in the folder of the kana core works), the long vowel works, the long
+vowel and small kana sentence works, the overlapped kana work and the find-the-name work: their task
+rows, pattern rows, missions, catalogue rows, menu folders and title voices (and the sentences'
+voices). Run again after editing the lists below; rows of these works are replaced, everything else
+in the tables is kept. Then run `master_content_build Resources` and
+`scripts/picture-maker/make-catalogue.py`.
+
+    scripts/kana-works/others.py
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import MASTER, load, save, write_work_rows  # noqa: E402
+
+KANA_FOLDER = "kana_core_works"
+KANA_FOLDER_TITLE = "ひらがなで\nあそぼう"
+
+# The sort puzzle by mission 1 to 10: name length and whether the scramble only swaps neighbours.
+SORT_MISSIONS = [(2, True), (2, True), (3, True), (3, True), (3, False), (3, False), (4, True), (4, True), (4, False), (5, False)]
+HIRAGANA = 1
+
+# (work id, pattern id, template, title, description, voice number, level)
+SORT_WORKS = [
+    ("character_name_sort_puzzle_1", "character_name_sort_puzzle_1_1", "CharacterNameSortPuzzle1.template.json", "なまえを\nならべよう",
+     "ひらがなの  カードを  ならべかえて  えの  なまえを  つくろう", 870, 2),
+]
+
+
+LONG_VOWEL_FOLDER = "kana_long_vowel"
+LONG_VOWEL_FOLDER_TITLE = "のばす\nおと"
+# Pictures whose name has a long vowel written with a kana, six kana at most (the gap screen's row);
+# the first missions ask the names of four kana at most.
+LONG_VOWEL_SHORT = ["4", "22", "37", "39", "44", "49", "104", "112", "122", "154", "171", "183", "192", "203"]
+LONG_VOWEL_LONG = ["47", "80", "92", "99", "121", "131", "132", "193", "217", "221", "228"]
+LONG_VOWEL_WORKS = [
+    ("long_vowel_select_1", "long_vowel_select_1_1", "LongVowelSelect1.template.json", "のばす  おとの\nひらがな",
+     "なまえに  あう  ひらがなを  うごかして  いれよう", 871, 3),
+    ("long_vowel_select_2", "long_vowel_select_2_1", "LongVowelSelect2.template.json", "ただしい\nかきかた",
+     "えと  ただしく  かいた  なまえを  せんで  つなごう", 872, 3),
+]
+
+
+LONG_VOWEL_HEADER_VOICES = {
+    "work_header/212_work_header": "なまえに  あう  ひらがなを  うごかしてね",
+    "work_header/216_work_header": "ただしい  くみあわせに  なるように  てんと  てんを  せんで  つなげてね",
+}
+
+
+def long_vowel_rows():
+    rows = []
+    for mission in range(1, 11):
+        ids = LONG_VOWEL_SHORT if mission <= 5 else LONG_VOWEL_SHORT + LONG_VOWEL_LONG
+        for task in range(1, 6):
+            rows.append({"a": (mission - 1) * 5 + task, "b": ids})
+    return {"source": "written for this project: the pictures of the long vowel works, one row per task of each mission", "m_all": rows}
+
+
+SENTENCE_FOLDER = "kana_long_vowel_sentence"
+SENTENCE_FOLDER_TITLE = "ただしい\nぶんしょう"
+# Sentences of two words (two spaces apart: the tap screen leaves only its one space out), "x" for the deciding kana, the right kana, the wrong one and
+# the picture (catalogue id). The right kana is the sentence's category.
+SENTENCES = [
+    ("おとxさんが  わらう", "う", "お", "221"), ("ぞxが  あるく", "う", "お", "4"), ("ひこxきが  とぶ", "う", "お", "154"),
+    ("ぶどxを  たべる", "う", "お", "104"), ("ふxせんが  とんでいく", "う", "お", "183"), ("ほxきで  はく", "う", "お", "203"),
+    ("おxかみが  ほえる", "お", "う", "37"), ("こxろぎが  なく", "お", "う", "49"),
+    ("おせんべxを  たべる", "い", "え", "99"), ("うでどけxを  つける", "い", "え", "217"),
+    ("らxこが  うかぶ", "っ", "つ", "70"), ("ろけxとが  とぶ", "っ", "つ", "163"), ("らxぱを  ふく", "っ", "つ", "186"),
+    ("とらxくが  はしる", "っ", "つ", "135"),
+    ("でんしxが  はしる", "ゃ", "や", "152"), ("じてんしxに  のる", "ゃ", "や", "156"), ("あかちxんが  ねむる", "ゃ", "や", "225"),
+    ("きxうりを  たべる", "ゅ", "ゆ", "122"), ("でんきxうが  ひかる", "ゅ", "ゆ", "193"), ("ぎxうにゅうを  のむ", "ゅ", "ゆ", "80"),
+    ("ちxうが  とぶ", "ょ", "よ", "44"), ("ちxこれーとを  たべる", "ょ", "よ", "84"),
+]
+LONG_VOWELS = "うおい"
+SMALL = "っゃゅょ"
+# Categories by mission 1 to 10: long vowels first, then small kana, then both.
+SENTENCE_MISSIONS = ["う", "う", "おい", LONG_VOWELS, "っ", "ゃゅょ", SMALL, LONG_VOWELS + SMALL, LONG_VOWELS + SMALL, LONG_VOWELS + SMALL]
+# The handwriting cannot tell a small kana from its full-size twin: the written work asks long vowels only.
+SENTENCE_DRAW_MISSIONS = ["う", "う", "お", "い", "おい", LONG_VOWELS, LONG_VOWELS, LONG_VOWELS, LONG_VOWELS, LONG_VOWELS]
+SENTENCE_VOICE = "work_long_vowel_small_character_1/{0:03d}_work_long_vowel_small_character_1"
+SENTENCE_WORKS = [
+    ("long_vowel_small_character_1", "long_vowel_small_character_1_1", "LongVowelSmallCharacter1.template.json", "ただしい\nぶんを  えらぼう",
+     "ただしく  かいた  ぶんしょうを  えらぼう", 873, 3),
+    ("long_vowel_small_character_2", "long_vowel_small_character_2_1", "LongVowelSmallCharacter2.template.json", "まちがいを\nみつけよう",
+     "ぶんしょうの  まちがっている  ひらがなを  みつけよう", 874, 3),
+    ("long_vowel_small_character_3", "long_vowel_small_character_3_1", "LongVowelSmallCharacter3.template.json", "ぶんの  ひらがなを\nかこう",
+     "ぶんしょうの  ○に  はいる  ひらがなを  かこう", 875, 3),
+]
+# Header voices of the sentence screens' titles.
+SENTENCE_HEADER_VOICES = {
+    "work_header_2/276_work_header_2": "ただしい  ぶんしょうを  えらんでね",
+    "work_header_2/275_work_header_2": "まちがっている  ひらがなを  えらんでね",
+    "work_header_2/132_work_header_2": "まるに  はいる  ひらがなは",
+    "work_header_2/133_work_header_2": "の  どちらかな",
+}
+
+
+def sentence_patterns():
+    catalogue = {r["a"]: r for r in load(MASTER / "common_sprite.json")["m_all"]}
+    rows = []
+    for number, (text, correct, incorrect, picture) in enumerate(SENTENCES, start=1):
+        rows.append({"a": text, "b": correct, "c": incorrect, "d": catalogue[picture]["a1"], "e": SENTENCE_VOICE.format(number) + ".ogg"})
+    return {"source": "written for this project: short sentences whose long vowel or small kana decides how they are written", "m_all": rows}
+
+
+def sentence_voices():
+    return {SENTENCE_VOICE.format(n): text.replace("x", correct).replace("  ", " ") for n, (text, correct, _, _) in enumerate(SENTENCES, start=1)}
+
+
+def sentence_rows(missions):
+    rows = []
+    for mission, categories in enumerate(missions, start=1):
+        for task in range(1, 6):
+            rows.append({"a": (mission - 1) * 5 + task, "b": categories})
+    return {"source": "written for this project: the kana a sentence task decides on, one row per task of each mission", "m_all": rows}
+
+
+OVERLAP_FOLDER = "kana_overlap"
+OVERLAP_FOLDER_TITLE = "ひらがなを\nみつけよう"
+# The overlapped kana by mission 1 to 10: how many kana lie on one another and how many buttons.
+OVERLAP_MISSIONS = [(2, 4), (2, 4), (2, 6), (2, 6), (3, 6), (3, 6), (3, 8), (3, 8), (4, 8), (4, 8)]
+# The which-picture screen holds one row of four pictures at most.
+OVERLAP_CHOICE_MISSIONS = [(2, 3), (2, 3), (2, 4), (2, 4), (3, 3), (3, 4), (3, 4), (3, 4), (4, 4), (4, 4)]
+OVERLAP_WORKS = [
+    ("character_overlap_1", "character_overlap_1_1", "CharacterOverlap1.template.json", "かくれた\nなまえ",
+     "かさなっている  ひらがなに  かくれている  なまえの  えを  えらぼう", 878, 3),
+    ("character_overlap_2", "character_overlap_2_1", "CharacterOverlap2.template.json", "かさなった\nひらがな",
+     "かさなっている  ひらがなを  ぜんぶ  みつけよう", 876, 3),
+]
+OVERLAP_HEADER_VOICES = {
+    "work_header_2/224_work_header_2": "かさなっている  カタカナに  かくれているのは  どれの  なまえかな",
+    "work_header_2/225_work_header_2": "かさなっている  ひらがなに  かくれているのは  どれの  なまえかな",
+    "work_header_2/226_work_header_2": "かさなっている  カタカナを  すべて  えらんでね",
+    "work_header_2/228_work_header_2": "かさなっている  ひらがなを  すべて  えらんでね",
+}
+
+
+def overlap_rows(missions):
+    rows = []
+    for mission, (count, choices) in enumerate(missions, start=1):
+        for task in range(1, 6):
+            rows.append({"a": (mission - 1) * 5 + task, "b": count, "c": choices, "d": False})
+    return {"source": "written for this project: the overlapped kana tasks, one per task of each mission", "m_all": rows}
+
+
+# The find-the-name work by mission 1 to 10: name lengths and grid sizes; in the overlap folder.
+FIND_MISSIONS = [([2], [3]), ([2], [3]), ([2, 3], [3]), ([3], [3, 4]), ([3], [4]), ([3, 4], [4]), ([4], [4]), ([3, 4], [4, 5]), ([4], [5]), ([4, 5], [5])]
+FIND_WORKS = [
+    ("character_find_1", "character_find_1_1", "CharacterFind.template.json", "なまえを\nさがそう",
+     "ひらがなの  なかから  えの  なまえを  さがそう", 877, 3),
+]
+FIND_HEADER_VOICES = {"work_header/249_work_header": "えに  あう  なまえを  みつけて  えらんでね"}
+
+
+def find_rows():
+    rows = []
+    for mission, (lengths, sizes) in enumerate(FIND_MISSIONS, start=1):
+        for task in range(1, 6):
+            rows.append({"a": (mission - 1) * 5 + task, "b": lengths, "c": sizes, "d": False})
+    return {"source": "written for this project: the find-the-name tasks, one per task of each mission", "m_all": rows}
+
+
+SORT_HEADER_VOICES = {
+    "work_header_2/550_work_header_2": "ひらがなを  ゆびで  ならべかえて  えに  あう  なまえを  つくってね",
+    "work_header_2/551_work_header_2": "カタカナを  ゆびで  ならべかえて  えに  あう  なまえを  つくってね",
+}
+
+
+def sort_rows():
+    rows = []
+    for mission, (length, is_easy) in enumerate(SORT_MISSIONS, start=1):
+        for task in range(1, 6):
+            rows.append({"a": (mission - 1) * 5 + task, "b": HIRAGANA, "c": length, "d": is_easy})
+    return {"source": "written for this project: the name sort puzzles, one per task of each mission", "m_all": rows}
+
+
+def main():
+    save(MASTER / "work_character_name_sort_puzzle_1.json", sort_rows())
+    write_work_rows(SORT_WORKS, "ひらがな", KANA_FOLDER, KANA_FOLDER_TITLE, extra_voices=SORT_HEADER_VOICES, shared_folder=True)
+    save(MASTER / "work_long_vowel_select_2.json", long_vowel_rows())
+    write_work_rows(LONG_VOWEL_WORKS, "ひらがな", LONG_VOWEL_FOLDER, LONG_VOWEL_FOLDER_TITLE, extra_voices=LONG_VOWEL_HEADER_VOICES)
+    save(MASTER / "work_long_vowel_small_character_1_pattern.json", sentence_patterns())
+    save(MASTER / "work_long_vowel_small_character_1.json", sentence_rows(SENTENCE_MISSIONS))
+    save(MASTER / "work_long_vowel_small_character_3.json", sentence_rows(SENTENCE_DRAW_MISSIONS))
+    save(MASTER / "work_character_overlap_1.json", overlap_rows(OVERLAP_MISSIONS))
+    save(MASTER / "work_character_overlap_1_choice.json", overlap_rows(OVERLAP_CHOICE_MISSIONS))
+    save(MASTER / "work_character_find.json", find_rows())
+    write_work_rows(OVERLAP_WORKS + FIND_WORKS, "ひらがな", OVERLAP_FOLDER, OVERLAP_FOLDER_TITLE, extra_voices={**OVERLAP_HEADER_VOICES, **FIND_HEADER_VOICES})
+    write_work_rows(SENTENCE_WORKS, "ひらがな", SENTENCE_FOLDER, SENTENCE_FOLDER_TITLE, extra_voices={**SENTENCE_HEADER_VOICES, **sentence_voices()})
+
+
+if __name__ == "__main__":
+    main()
