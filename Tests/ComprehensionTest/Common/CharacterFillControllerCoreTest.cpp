@@ -51,7 +51,7 @@ public:
     struct Reported {
         R type;
         std::shared_ptr<const ChoiceIndexResultData<NameQuestion>> result;
-        float at;
+        double at;
     };
     std::vector<Reported> answers;
     std::string titleText;
@@ -115,7 +115,7 @@ TEST(CharacterFillControllerCore1, OnlyTheNameAtTheRightIndexIsRightAndTheWrongO
         EXPECT_GT(buttons[0]->LocalPosition().y, buttons[1]->LocalPosition().y) << "and reads from the top";
         EXPECT_EQ(buttons[2]->Find("Text")->GetComponent<Platform::TextMesh>()->text(), "ちがう");
 
-        const float start = Platform::Time::time();
+        const double start = Platform::Time::time();
         buttons[static_cast<size_t>(c.tapped)]->GetComponent<ButtonEvent>()->Click();
         EXPECT_TRUE(TapBlocker::IsBlock());
         buttons[0]->GetComponent<ButtonEvent>()->Click();  // a second tap while the first is judged
