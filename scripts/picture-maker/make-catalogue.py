@@ -398,6 +398,21 @@ def grid_maze_pictures():
             {"path": "Work/Common/GridMaze/arrow", "text": "\u25b6", "color": "#ffffff"}]
 
 
+def road_puzzle_pictures():
+    """The road works' tiles and cars: the bare ground, per look a straight road, a corner joining left and
+    top and a piece of scenery, and the car of each colour seen from above facing each way."""
+    pictures = [{"path": "Work/Common/RoadPuzzle/ground", "shape": "panel", "color": "#a5d67a", "fill": "#c5e8a0", "line": 0.01}]
+    looks = [(1, "#7d8590", "\U0001F333"), (2, "#a1785a", "\U0001F337"), (3, "#6f86a6", "\U0001F3E0"), (4, "#b39262", "\U0001F33B")]
+    for group, colour, scenery in looks:
+        pictures += [{"path": f"Work/Common/RoadPuzzle/road_straight_{group}", "shape": "road", "piece": "straight", "color": colour},
+                     {"path": f"Work/Common/RoadPuzzle/road_corner_{group}", "shape": "road", "piece": "corner", "color": colour},
+                     {"path": f"Work/Common/RoadPuzzle/decoration_{group}", "emoji": scenery}]
+    for name, colour in [("red", "#e53935"), ("blue", "#1e88e5"), ("pink", "#ec6fa9"), ("orange", "#fb8c00")]:
+        for direction in ["left", "right", "down", "up"]:
+            pictures.append({"path": f"Work/Common/RoadPuzzle/car_{name}_{direction}", "shape": "car", "color": colour, "direction": direction})
+    return pictures
+
+
 def draw_square_pictures():
     """The character draw-square squares at their drawn size (1.45 units): a white fill the square colour
     tints, shown by its scale, and a frame."""
@@ -934,6 +949,7 @@ def main(argv):
     pictures += clock_pictures()
     pictures += trump_pictures()
     pictures += grid_maze_pictures()
+    pictures += road_puzzle_pictures()
     pictures += draw_square_pictures()
     pictures += number_addition_pictures()
     pictures += table_pictures(rows)

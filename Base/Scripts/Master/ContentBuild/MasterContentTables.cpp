@@ -11,6 +11,8 @@
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
 #include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
 #include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/WorkSentencePatternMasters.h"
+#include "Base/Master/ThinkingMazeMaster/Master/Generated/Scripts/Runtime/ThinkingMazeMasters.h"
+#include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingPatternMasters.h"
 #include "Base/Master/ThemeWorkMaster/Master/Generated/Scripts/Runtime/ThemeWorkMaster.h"
 #include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMaster.h"
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkOnomatopoeia1PatternMaster.h"
@@ -68,6 +70,9 @@ std::map<std::string, Value> Make() {
         {"work_character_maze_1", &F<WorkCharacterMaze1Master>::Run},
         {"work_character_sample_maze_1", &F<WorkTaskMazeCharactersMaster>::Run},
         {"work_character_sample_maze_1_pattern", &F<WorkCharacterSampleMaze1PatternMaster>::Run},
+        {"work_car_turn_1", &F<WorkTaskPatternMaster>::Run},
+        {"work_car_turn_1_pattern", &F<WorkCarTurn1PatternMaster>::Run},
+        {"work_road_puzzle_sprite", &F<WorkRoadPuzzleSpriteMaster>::Run},
         {"work_correct_hiragana_1_pattern", &F<WorkCorrectHiragana1PatternMaster>::Run},
         {"comprehension_test_character_similar", &F<ComprehensionTestCharacterSimilarMaster>::Run},
         {"work_handwriting_recognition_pattern", &F<WorkHandwritingRecognitionPatternMaster>::Run},
