@@ -215,6 +215,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "clock_analog_2": "3じ", "clock_minute_analog_2": "3じ15ふん", "clock_analog_3": "なんじ", "clock_minute_analog_3": "なんぷん", "clock_analog_1": "きく", "clock_minute_analog_1": "ふんを きく", "clock_works": "とけい",
                     "number_addition_many_1": "3は1より", "number_addition_many_5": "8は5より", "number_addition_up_to_hundred_maze_1": "40+30",
                     "number_subtract_less_than_4": "5→3",
+                    "arrow_maze_1": "→↑→", "thinking_mazes": "めいろ",
                     }
 
 

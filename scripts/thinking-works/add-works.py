@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the thinking puzzles: the road maps and the car-turn rows (patterns, tasks, road pictures),
-and the works' pattern rows, missions, catalogue rows, menu folder and title voices. Run again after
+the arrow-maze tasks, and the works' pattern rows, missions, catalogue rows, menu folder and title voices. Run again after
 editing the lists below; rows of these works are replaced, everything else in the tables is kept. Then
 run `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
 
@@ -15,6 +15,8 @@ from work_rows import MASTER, ROOT, save, task_ids, write_work_rows  # noqa: E40
 
 ROADS_FOLDER = "thinking_roads"
 ROADS_FOLDER_TITLE = "くるまと\nみち"
+MAZES_FOLDER = "thinking_mazes"
+MAZES_FOLDER_TITLE = "めいろで\nかんがえよう"
 MAP_DIR = ROOT / "Resources/TextAsset/road_puzzle_map"
 
 # Road maps: (columns, rows, start column, start row, moves). A move is one tile R(ight), L(eft),
@@ -52,6 +54,15 @@ ROAD_WORKS = [
     ("car_turn_1", "car_turn_1_1", "CarTurn1.template.json", "なんかい\nまがるかな",
      "くるまが  みぎや  ひだりに  なんかい  まがるか  かぞえよう", 900, 3),
 ]
+MAZE_WORKS = [
+    ("arrow_maze_1", "arrow_maze_1_1", "ArrowMaze1.template.json", "やじるし\nめいろ",
+     "やじるしの  ほうこうに  すすんで  ゴールを  めざそう", 901, 2),
+]
+# Arrow-maze tasks by mission: the widths and heights a task draws from and the board's scale (the
+# grid maze core's scale for that many rows, so the board fits under the header).
+ARROW_MISSIONS = [([3], [2], 0.62), ([3, 4], [2], 0.62), ([4], [2], 0.62), ([3, 4], [3], 0.5), ([4, 5], [3], 0.5),
+                  ([5], [3], 0.5), ([4, 5], [4], 0.4), ([5, 6], [4], 0.4), ([6], [4], 0.4), ([5, 6], [3, 4], 0.4)]
+MAZE_VOICES = {"work_header_2/262_work_header_2": "やじるしの  ほうこうに  すすんで  ゴールを  めざそう"}
 HEADER_VOICES = {
     "work_header_2/389_work_header_2": "くるまは  みぎに  なんかい  まがるかな？",
     "work_header_2/390_work_header_2": "くるまは  ひだりに  なんかい  まがるかな？",
@@ -127,6 +138,13 @@ def road_sprite_rows():
     return rows
 
 
+def arrow_maze_rows():
+    rows = []
+    for mission, (columns, heights, scale) in enumerate(ARROW_MISSIONS, start=1):
+        rows += [{"a": task_id, "b": columns, "c": heights, "d": scale} for task_id in task_ids(mission)]
+    return rows
+
+
 def write_maps():
     MAP_DIR.mkdir(parents=True, exist_ok=True)
     names = set()
@@ -163,6 +181,10 @@ def main():
           "m_all": tasks})
     save(MASTER / "work_road_puzzle_sprite.json",
          {"source": "written for this project by scripts/thinking-works/add-works.py: four looks of the road tiles", "m_all": road_sprite_rows()})
+    save(MASTER / "work_arrow_maze_1.json",
+         {"source": "written for this project by scripts/thinking-works/add-works.py: the arrow-maze tasks, larger grids mission by mission",
+          "m_all": arrow_maze_rows()})
+    write_work_rows(MAZE_WORKS, "かたち", MAZES_FOLDER, MAZES_FOLDER_TITLE, MAZE_VOICES)
     # The car-turn work is not on the menu yet: playing it through the host scene still ends in a heap
     # fault (see Work/Scripts/Pattern/3.Chie/README.md). Its task rows and maps are written all the same.
     if SHIP_CAR_TURN:

@@ -73,6 +73,7 @@ std::map<std::string, Value> Make() {
         {"work_car_turn_1", &F<WorkTaskPatternMaster>::Run},
         {"work_car_turn_1_pattern", &F<WorkCarTurn1PatternMaster>::Run},
         {"work_road_puzzle_sprite", &F<WorkRoadPuzzleSpriteMaster>::Run},
+        {"work_arrow_maze_1", &F<WorkArrowMaze1Master>::Run},
         {"work_correct_hiragana_1_pattern", &F<WorkCorrectHiragana1PatternMaster>::Run},
         {"comprehension_test_character_similar", &F<ComprehensionTestCharacterSimilarMaster>::Run},
         {"work_handwriting_recognition_pattern", &F<WorkHandwritingRecognitionPatternMaster>::Run},
