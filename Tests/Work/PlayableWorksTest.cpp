@@ -295,6 +295,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"character_overlap_2", "WorkMixScene", &CharacterOverlapWorks::EveryKana},
         {"character_overlap_1", "WorkMixScene", &CharacterOverlapWorks::WhichPicture},
         {"character_find_1", "WorkMixScene", &CharacterFindWorks::NameInGrid},
+        {"arrow_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -668,6 +668,58 @@ void DrawStrokeOrder(Canvas& canvas, const Fonts& fonts, const Json& entry, cons
     }
 }
 
+// A road tile seen from above, edge to edge so tiles join: a straight piece from the left edge to the
+// right, or a corner from the left edge to the top; the works turn it for the other pieces.
+void DrawRoad(Canvas& canvas, const Json& entry) {
+    const float w = static_cast<float>(canvas.Width()), h = static_cast<float>(canvas.Height());
+    const std::string piece = entry.value("piece", std::string("straight"));
+    if (piece != "straight" && piece != "corner") throw std::invalid_argument("unknown road piece '" + piece + "'");
+    const Rgba color = ColorOf(entry, "color", "#7d8590");
+    const Point left{0, h / 2}, centre{w / 2, h / 2}, end = piece == "straight" ? Point{w, h / 2} : Point{w / 2, 0};
+    const float band = h * 0.6f;
+    for (const auto& [width, tone] : {std::pair{band, Darker(color, 0.75f)}, std::pair{band * 0.86f, color}}) {
+        FillLine(canvas, left, centre, width, tone);
+        FillLine(canvas, centre, end, width, tone);
+    }
+    // A dashed middle line, three dashes a side.
+    const Rgba dash = ColorOf(entry, "lineColor", "#ffffff");
+    for (const auto& [a, b] : {std::pair{left, centre}, std::pair{centre, end}})
+        for (int i = 0; i < 3; ++i) {
+            const float t0 = (static_cast<float>(i) + 0.2f) / 3, t1 = (static_cast<float>(i) + 0.7f) / 3;
+            FillLine(canvas, {a.x + (b.x - a.x) * t0, a.y + (b.y - a.y) * t0}, {a.x + (b.x - a.x) * t1, a.y + (b.y - a.y) * t1}, h * 0.04f, dash);
+        }
+}
+
+// A toy car seen from above, its nose towards "direction" (right, left, up or down).
+void DrawCar(Canvas& canvas, const Json& entry, Point c, float half) {
+    const std::string direction = entry.value("direction", std::string("right"));
+    float ux = 1, uy = 0;  // the nose's way on the canvas (y down)
+    if (direction == "left") ux = -1;
+    else if (direction == "up") ux = 0, uy = -1;
+    else if (direction == "down") ux = 0, uy = 1;
+    else if (direction != "right") throw std::invalid_argument("unknown car direction '" + direction + "'");
+    const Rgba color = ColorOf(entry, "color", "#e53935");
+    // A box in the car's own frame: along the nose (u) and across it (v), in shares of half.
+    auto box = [&](float u0, float u1, float v0, float v1, float r) {
+        const float cu = (u0 + u1) / 2 * half, cv = (v0 + v1) / 2 * half, hu = (u1 - u0) / 2 * half, hv = (v1 - v0) / 2 * half, rr = r * half;
+        return [=](float x, float y) {
+            const float dx = x - c.x, dy = y - c.y;
+            const float u = dx * ux + dy * uy - cu, v = -dx * uy + dy * ux - cv;
+            const float qu = std::max(std::abs(u) - (hu - rr), 0.0f), qv = std::max(std::abs(v) - (hv - rr), 0.0f);
+            return qu * qu + qv * qv <= rr * rr;
+        };
+    };
+    const Rgba tyre = ParseColor("#30343b");
+    for (float u : {-0.55f, 0.5f})
+        for (float v : {-0.52f, 0.52f}) canvas.Fill(box(u - 0.2f, u + 0.2f, v - 0.12f, v + 0.12f, 0.05f), tyre);
+    canvas.Fill(box(-0.9f, 0.9f, -0.52f, 0.52f, 0.22f), Darker(color, 0.7f));
+    canvas.Fill(box(-0.85f, 0.85f, -0.46f, 0.46f, 0.18f), color);
+    canvas.Fill(box(0.12f, 0.42f, -0.36f, 0.36f, 0.08f), ParseColor("#bfe6ff"));
+    canvas.Fill(box(-0.62f, -0.4f, -0.34f, 0.34f, 0.06f), ParseColor("#9fd0ee"));
+    canvas.Fill(box(-0.4f, 0.12f, -0.36f, 0.36f, 0.1f), Lighter(color, 0.25f));
+    for (float v : {-0.3f, 0.3f}) canvas.Fill(box(0.74f, 0.86f, v - 0.09f, v + 0.09f, 0.04f), ParseColor("#ffe066"));
+}
+
 void DrawShape(Canvas& canvas, const Fonts& fonts, const Json& entry, const PictureSettings& s) {
     const std::string shape = entry.at("shape").get<std::string>();
     const float width = static_cast<float>(canvas.Width()), height = static_cast<float>(canvas.Height());
@@ -760,6 +812,10 @@ void DrawShape(Canvas& canvas, const Fonts& fonts, const Json& entry, const Pict
         DrawPatterned(canvas, entry, shape, c, half);
     } else if (shape == "strokeOrder") {
         DrawStrokeOrder(canvas, fonts, entry, area);
+    } else if (shape == "road") {
+        DrawRoad(canvas, entry);
+    } else if (shape == "car") {
+        DrawCar(canvas, entry, c, half);
     } else {
         throw std::invalid_argument("unknown shape '" + shape + "'");
     }

@@ -222,6 +222,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "clock_digital_1": "3:00", "clock_minute_digital_1": "3:15", "clock_digital_2": "4:00", "clock_minute_digital_2": "4:25", "clock_digital_3": "5:30", "clock_minute_digital_3": "5:40", "clock_hand_1": "はり", "clock_minute_hand_1": "はり15", "clock_adjust_1": "12→3", "clock_analog_listen_1": "きく", "clock_digital_listen_1": "きく 3:00", "clock_analog_listen_2": "きく ふん", "clock_digital_listen_2": "きく 3:15", "clock_analog_4": "3じ─", "clock_minute_analog_4": "3じ15ふん─", "clock_digital_4": "─3:00", "clock_minute_digital_4": "─3:15", "clock_works_2": "12:00",
                     "money_coin_select_large_1": "おおきい", "money_coin_basic_1": "1えん", "money_coin_select_correct_1": "いくら", "money_coin_select_correct_2": "10+5",
                     "character_name_sort_puzzle_1": "こね→ねこ", "long_vowel_select_1": "ぞ□", "long_vowel_select_2": "ぞう・ぞー", "kana_long_vowel": "ぞう", "long_vowel_small_character_1": "ただしい ぶん", "long_vowel_small_character_2": "まちがい", "long_vowel_small_character_3": "○を かく", "kana_long_vowel_sentence": "ぶん", "character_overlap_2": "ねこ", "character_overlap_1": "どの え", "kana_overlap": "みつける", "character_find_1": "ね→こ",
+                    "arrow_maze_1": "→↑→", "thinking_mazes": "めいろ",
                     }
 
 
@@ -413,6 +414,21 @@ def grid_maze_pictures():
             {"path": "Work/Common/GridMaze/road", "shape": "circle", "color": "#ffffff"},
             {"path": "Work/Common/GridMaze/cursor", "shape": "circle", "color": "#ffffff"},
             {"path": "Work/Common/GridMaze/arrow", "text": "\u25b6", "color": "#ffffff"}]
+
+
+def road_puzzle_pictures():
+    """The road works' tiles and cars: the bare ground, per look a straight road, a corner joining left and
+    top and a piece of scenery, and the car of each colour seen from above facing each way."""
+    pictures = [{"path": "Work/Common/RoadPuzzle/ground", "shape": "panel", "color": "#a5d67a", "fill": "#c5e8a0", "line": 0.01}]
+    looks = [(1, "#7d8590", "\U0001F333"), (2, "#a1785a", "\U0001F337"), (3, "#6f86a6", "\U0001F3E0"), (4, "#b39262", "\U0001F33B")]
+    for group, colour, scenery in looks:
+        pictures += [{"path": f"Work/Common/RoadPuzzle/road_straight_{group}", "shape": "road", "piece": "straight", "color": colour},
+                     {"path": f"Work/Common/RoadPuzzle/road_corner_{group}", "shape": "road", "piece": "corner", "color": colour},
+                     {"path": f"Work/Common/RoadPuzzle/decoration_{group}", "emoji": scenery}]
+    for name, colour in [("red", "#e53935"), ("blue", "#1e88e5"), ("pink", "#ec6fa9"), ("orange", "#fb8c00")]:
+        for direction in ["left", "right", "down", "up"]:
+            pictures.append({"path": f"Work/Common/RoadPuzzle/car_{name}_{direction}", "shape": "car", "color": colour, "direction": direction})
+    return pictures
 
 
 def draw_square_pictures():
@@ -964,6 +980,7 @@ def main(argv):
     pictures += clock_pictures()
     pictures += trump_pictures()
     pictures += grid_maze_pictures()
+    pictures += road_puzzle_pictures()
     pictures += draw_square_pictures()
     pictures += number_addition_pictures()
     pictures += table_pictures(rows)

@@ -269,6 +269,46 @@ TEST(PictureMaker, APanelWithoutFillIsARingWithAClearMiddle) {
     EXPECT_EQ(filled.rgba[(32 * 64 + 32) * 4], 255);
 }
 
+// Road tiles join edge to edge only on the sides their piece names; a car's headlights sit at its nose.
+TEST(PictureMaker, RoadsReachTheEdgesTheyJoinAndCarsFaceTheirWay) {
+    TempDir dir;
+    const auto manifest = WriteManifest(dir.Path(), Manifest(nlohmann::json::array(
+        {{{"path", "straight"}, {"shape", "road"}, {"piece", "straight"}}, {{"path", "corner"}, {"shape", "road"}, {"piece", "corner"}},
+         {{"path", "car_left"}, {"shape", "car"}, {"direction", "left"}}, {{"path", "car_down"}, {"shape", "car"}, {"direction", "down"}}})));
+    MakePictures(MakeOptions{manifest.string(), (dir.Path() / "out").string(), "", ""});
+    const Decoded straight = Decode(dir.Path() / "out/straight.png"), corner = Decode(dir.Path() / "out/corner.png");
+    EXPECT_GT(straight.Alpha(0, 32), 0);
+    EXPECT_GT(straight.Alpha(63, 32), 0);
+    EXPECT_EQ(straight.Alpha(32, 0), 0);
+    EXPECT_EQ(straight.Alpha(32, 63), 0);
+    EXPECT_GT(corner.Alpha(0, 32), 0);
+    EXPECT_GT(corner.Alpha(32, 0), 0);
+    EXPECT_EQ(corner.Alpha(63, 32), 0);
+    EXPECT_EQ(corner.Alpha(32, 63), 0);
+    // The headlights are yellow: much red and green, little blue.
+    auto yellowAt = [](const Decoded& d, int x, int y) {
+        const unsigned char* p = &d.rgba[(static_cast<size_t>(y) * 64 + static_cast<size_t>(x)) * 4];
+        return p[3] > 0 && p[0] > 200 && p[1] > 180 && p[2] < 150;
+    };
+    auto yellowSide = [&](const Decoded& d, bool horizontal, bool low) {
+        int count = 0;
+        for (int a = 0; a < 64; ++a)
+            for (int b = 0; b < 32; ++b) {
+                const int along = low ? b : 63 - b;
+                count += horizontal ? yellowAt(d, along, a) : yellowAt(d, a, along);
+            }
+        return count;
+    };
+    const Decoded left = Decode(dir.Path() / "out/car_left.png"), down = Decode(dir.Path() / "out/car_down.png");
+    EXPECT_GT(yellowSide(left, true, true), 0);
+    EXPECT_EQ(yellowSide(left, true, false), 0);
+    EXPECT_GT(yellowSide(down, false, false), 0) << "rows grow downward in the picture";
+    EXPECT_EQ(yellowSide(down, false, true), 0);
+    EXPECT_THROW(MakePictures(MakeOptions{WriteManifest(dir.Path(), Manifest(nlohmann::json::array({{{"path", "x"}, {"shape", "road"}, {"piece", "cross"}}}))).string(),
+                                          (dir.Path() / "out2").string(), "", ""}),
+                 std::invalid_argument);
+}
+
 TEST(PictureMaker, PicturesDroppedFromTheManifestLeaveTheFolder) {
     TempDir dir;
     const fs::path out = dir.Path() / "out";

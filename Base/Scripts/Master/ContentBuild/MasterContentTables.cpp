@@ -17,6 +17,8 @@
 #include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
 #include "Base/Master/MoneyMaster/Master/Generated/Scripts/Runtime/WorkMoneyCoinMasters.h"
 #include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/WorkSentencePatternMasters.h"
+#include "Base/Master/ThinkingMazeMaster/Master/Generated/Scripts/Runtime/ThinkingMazeMasters.h"
+#include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingPatternMasters.h"
 #include "Base/Master/ThemeWorkMaster/Master/Generated/Scripts/Runtime/ThemeWorkMaster.h"
 #include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMaster.h"
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkOnomatopoeia1PatternMaster.h"
@@ -101,6 +103,10 @@ std::map<std::string, Value> Make() {
         {"work_long_vowel_small_character_1", &F<WorkLongVowelSmallCharacter1Master>::Run},
         {"work_long_vowel_small_character_3", &F<WorkLongVowelSmallCharacter1Master>::Run},
         {"work_long_vowel_small_character_1_pattern", &F<WorkLongVowelSmallCharacter1PatternMaster>::Run},
+        {"work_car_turn_1", &F<WorkTaskPatternMaster>::Run},
+        {"work_car_turn_1_pattern", &F<WorkCarTurn1PatternMaster>::Run},
+        {"work_road_puzzle_sprite", &F<WorkRoadPuzzleSpriteMaster>::Run},
+        {"work_arrow_maze_1", &F<WorkArrowMaze1Master>::Run},
         {"work_correct_hiragana_1_pattern", &F<WorkCorrectHiragana1PatternMaster>::Run},
         {"comprehension_test_character_similar", &F<ComprehensionTestCharacterSimilarMaster>::Run},
         {"work_handwriting_recognition_pattern", &F<WorkHandwritingRecognitionPatternMaster>::Run},

@@ -1,0 +1,195 @@
+#!/usr/bin/env python3
+"""Writes the thinking puzzles: the road maps and the car-turn rows (patterns, tasks, road pictures),
+the arrow-maze tasks, and the works' pattern rows, missions, catalogue rows, menu folder and title voices. Run again after
+editing the lists below; rows of these works are replaced, everything else in the tables is kept. Then
+run `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
+
+    scripts/thinking-works/add-works.py
+"""
+import json
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import MASTER, ROOT, save, task_ids, write_work_rows  # noqa: E402
+
+ROADS_FOLDER = "thinking_roads"
+ROADS_FOLDER_TITLE = "くるまと\nみち"
+MAZES_FOLDER = "thinking_mazes"
+MAZES_FOLDER_TITLE = "めいろで\nかんがえよう"
+MAP_DIR = ROOT / "Resources/TextAsset/road_puzzle_map"
+
+# Road maps: (columns, rows, start column, start row, moves). A move is one tile R(ight), L(eft),
+# U(p) or D(own); the route never crosses itself. Small grids first: the missions draw from the first
+# maps early on.
+MAPS = [
+    (4, 3, 0, 0, "RRDDR"),
+    (4, 3, 0, 2, "RUURR"),
+    (4, 3, 0, 1, "RRR"),
+    (4, 3, 0, 0, "DDRRUUR"),
+    (5, 3, 0, 0, "RDRDRR"),
+    (5, 3, 0, 2, "URURRDDR"),
+    (5, 3, 0, 1, "RURRDDRU"),
+    (5, 4, 0, 0, "RRRRDDDL"),
+    (5, 4, 0, 3, "UUURRDDRRUU"),
+    (5, 4, 0, 1, "RDDRRUUUR"),
+    (5, 4, 0, 0, "DRDRDRR"),
+    (5, 4, 0, 2, "RUURDDDRRUU"),
+]
+# Missions 1-3 drive the first four maps, 4-6 the first seven, 7-10 all of them.
+MISSION_MAP_COUNTS = [4, 4, 4, 7, 7, 7, 12, 12, 12, 12]
+
+STEPS = {"R": (1, 0), "L": (-1, 0), "U": (0, -1), "D": (0, 1)}
+# Road pieces by the two sides they join (x right, y down), as the map files store them.
+PIECES = {frozenset({(-1, 0), (1, 0)}): 1, frozenset({(0, -1), (0, 1)}): 2, frozenset({(-1, 0), (0, -1)}): 3,
+          frozenset({(-1, 0), (0, 1)}): 4, frozenset({(1, 0), (0, -1)}): 5, frozenset({(1, 0), (0, 1)}): 6}
+START, GOAL = 7, 8
+
+# (group, road colour, scenery emoji): four looks of the same maps.
+ROAD_GROUPS = [(1, "#7d8590", "\U0001F333"), (2, "#a1785a", "\U0001F337"), (3, "#6f86a6", "\U0001F3E0"), (4, "#b39262", "\U0001F33B")]
+
+SHIP_CAR_TURN = False
+# (work id, pattern id, template, title, description, voice number, level)
+ROAD_WORKS = [
+    ("car_turn_1", "car_turn_1_1", "CarTurn1.template.json", "なんかい\nまがるかな",
+     "くるまが  みぎや  ひだりに  なんかい  まがるか  かぞえよう", 900, 3),
+]
+MAZE_WORKS = [
+    ("arrow_maze_1", "arrow_maze_1_1", "ArrowMaze1.template.json", "やじるし\nめいろ",
+     "やじるしの  ほうこうに  すすんで  ゴールを  めざそう", 901, 2),
+]
+# Arrow-maze tasks by mission: the widths and heights a task draws from and the board's scale (the
+# grid maze core's scale for that many rows, so the board fits under the header).
+ARROW_MISSIONS = [([3], [2], 0.62), ([3, 4], [2], 0.62), ([4], [2], 0.62), ([3, 4], [3], 0.5), ([4, 5], [3], 0.5),
+                  ([5], [3], 0.5), ([4, 5], [4], 0.4), ([5, 6], [4], 0.4), ([6], [4], 0.4), ([5, 6], [3, 4], 0.4)]
+MAZE_VOICES = {"work_header_2/262_work_header_2": "やじるしの  ほうこうに  すすんで  ゴールを  めざそう"}
+HEADER_VOICES = {
+    "work_header_2/389_work_header_2": "くるまは  みぎに  なんかい  まがるかな？",
+    "work_header_2/390_work_header_2": "くるまは  ひだりに  なんかい  まがるかな？",
+}
+
+
+def route_of(columns, rows, x, y, moves):
+    route = [(x, y)]
+    for move in moves:
+        dx, dy = STEPS[move]
+        x, y = x + dx, y + dy
+        if not (0 <= x < columns and 0 <= y < rows) or (x, y) in route:
+            raise ValueError(f"map {columns}x{rows} {moves}: the route leaves the grid or crosses itself at {(x, y)}")
+        route.append((x, y))
+    return route
+
+
+def map_json(columns, rows, x, y, moves):
+    route = route_of(columns, rows, x, y, moves)
+    pieces = {}
+    for i, (cx, cy) in enumerate(route):
+        sides = set()
+        if i > 0:
+            sides.add((route[i - 1][0] - cx, route[i - 1][1] - cy))
+        if i + 1 < len(route):
+            sides.add((route[i + 1][0] - cx, route[i + 1][1] - cy))
+        if len(sides) == 1:
+            # The ends run on straight, as if the road came from off the map.
+            (sx, sy), = sides
+            sides.add((-sx, -sy))
+        pieces[(cx, cy)] = PIECES[frozenset(sides)]
+    cells = []
+    for index in range(columns * rows):
+        at = (index % columns, index // columns)
+        marker = START if at == route[0] else GOAL if at == route[-1] else 0
+        cells.append({"a": index, "b": pieces.get(at, 0), "c": marker})
+    return {"a": columns, "b": rows, "c": cells, "d": [cx + cy * columns for cx, cy in route]}
+
+
+def turns(route, right):
+    """Right or left turns as the driver sees them; rows grow downward."""
+    count = 0
+    for (px, py), (qx, qy), (rx, ry) in zip(route, route[1:], route[2:]):
+        into, out = (qx - px, qy - py), (rx - qx, ry - qy)
+        cross = into[0] * out[1] - into[1] * out[0]
+        count += cross > 0 if right else cross < 0
+    return count
+
+
+def car_turn_rows():
+    patterns = []
+    for number, spec in enumerate(MAPS, start=1):
+        route = route_of(*spec)
+        for k, (reverse, right) in enumerate([(False, True), (False, False), (True, True), (True, False)]):
+            if turns(route[::-1] if reverse else route, right) > 9:
+                raise ValueError(f"map {number}: more turns than three buttons can offer")
+            patterns.append({"a": (number - 1) * 4 + k + 1, "b": number, "c": reverse, "d": right})
+    tasks = []
+    for mission, maps in enumerate(MISSION_MAP_COUNTS, start=1):
+        ids = [p["a"] for p in patterns if p["b"] <= maps]
+        tasks += [{"a": task_id, "b": ids} for task_id in task_ids(mission)]
+    return patterns, tasks
+
+
+def road_sprite_rows():
+    # NONE shows the bare ground; the corner picture joins left and top and is turned for the others.
+    rows = []
+    for group, _, _ in ROAD_GROUPS:
+        for road, name, angle in [(0, "ground", 0), (1, f"road_straight_{group}", 0), (2, f"road_straight_{group}", 90),
+                                  (3, f"road_corner_{group}", 0), (4, f"road_corner_{group}", 90), (5, f"road_corner_{group}", -90),
+                                  (6, f"road_corner_{group}", 180), (7, f"decoration_{group}", 0)]:
+            rows.append({"a": group, "b": road, "c": name, "d": angle})
+    return rows
+
+
+def arrow_maze_rows():
+    rows = []
+    for mission, (columns, heights, scale) in enumerate(ARROW_MISSIONS, start=1):
+        rows += [{"a": task_id, "b": columns, "c": heights, "d": scale} for task_id in task_ids(mission)]
+    return rows
+
+
+def write_maps():
+    MAP_DIR.mkdir(parents=True, exist_ok=True)
+    names = set()
+    for number, spec in enumerate(MAPS, start=1):
+        name = f"{number:03d}.json"
+        names.add(name)
+        with open(MAP_DIR / name, "w", encoding="utf-8") as f:
+            json.dump(map_json(*spec), f, separators=(",", ":"))
+            f.write("\n")
+    for stale in MAP_DIR.glob("*.json"):
+        if stale.name not in names:
+            stale.unlink()
+
+
+def write_car_turn_template_maps():
+    """The template lists every map file, so a new map needs no hand edit of it."""
+    path = ROOT / "Resources/Work/CarTurn1.template.json"
+    text = path.read_text(encoding="utf-8")
+    start = text.index('"m_settings": [') + len('"m_settings": [')
+    end = text.index("]", start)
+    files = ", ".join(f'"TextAsset/road_puzzle_map/{n:03d}"' for n in range(1, len(MAPS) + 1))
+    path.write_text(text[:start] + files + text[end:], encoding="utf-8")
+
+
+def main():
+    write_maps()
+    write_car_turn_template_maps()
+    patterns, tasks = car_turn_rows()
+    save(MASTER / "work_car_turn_1_pattern.json",
+         {"source": "written for this project by scripts/thinking-works/add-works.py: one map driven forwards or backwards, counting right or left turns",
+          "m_all": patterns})
+    save(MASTER / "work_car_turn_1.json",
+         {"source": "written for this project by scripts/thinking-works/add-works.py: the car-turn tasks, small maps in the first missions",
+          "m_all": tasks})
+    save(MASTER / "work_road_puzzle_sprite.json",
+         {"source": "written for this project by scripts/thinking-works/add-works.py: four looks of the road tiles", "m_all": road_sprite_rows()})
+    save(MASTER / "work_arrow_maze_1.json",
+         {"source": "written for this project by scripts/thinking-works/add-works.py: the arrow-maze tasks, larger grids mission by mission",
+          "m_all": arrow_maze_rows()})
+    write_work_rows(MAZE_WORKS, "かたち", MAZES_FOLDER, MAZES_FOLDER_TITLE, MAZE_VOICES)
+    # The car-turn work is not on the menu yet: playing it through the host scene still ends in a heap
+    # fault (see Work/Scripts/Pattern/3.Chie/README.md). Its task rows and maps are written all the same.
+    if SHIP_CAR_TURN:
+        write_work_rows(ROAD_WORKS, "かたち", ROADS_FOLDER, ROADS_FOLDER_TITLE, HEADER_VOICES)
+
+
+if __name__ == "__main__":
+    main()
