@@ -14,6 +14,7 @@
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
 #include "Tests/Support/WorkPlayer/MazeTraceFinder.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/RoadPuzzle/CarTurnWorkFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionFormulaFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionHandwritingFinder.h"
@@ -296,6 +297,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"character_overlap_1", "WorkMixScene", &CharacterOverlapWorks::WhichPicture},
         {"character_find_1", "WorkMixScene", &CharacterFindWorks::NameInGrid},
         {"arrow_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"car_turn_1", "WorkMixScene", &CarTurnWorkFinder::Finder},
     };
     return works;
 }

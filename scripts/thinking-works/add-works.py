@@ -48,7 +48,7 @@ START, GOAL = 7, 8
 # (group, road colour, scenery emoji): four looks of the same maps.
 ROAD_GROUPS = [(1, "#7d8590", "\U0001F333"), (2, "#a1785a", "\U0001F337"), (3, "#6f86a6", "\U0001F3E0"), (4, "#b39262", "\U0001F33B")]
 
-SHIP_CAR_TURN = False
+SHIP_CAR_TURN = True
 # (work id, pattern id, template, title, description, voice number, level)
 ROAD_WORKS = [
     ("car_turn_1", "car_turn_1_1", "CarTurn1.template.json", "なんかい\nまがるかな",

@@ -191,10 +191,12 @@ Platform::Task<> CarTurn1Controller::AnswerAsync(std::shared_ptr<Context> contex
 
     m_car->SetIsEnabled(true);
     auto counter = std::make_shared<int>(0);
-    co_await m_car->PlayCorrectWithCallbackAsync(context->map, context->roads, context->turnOrders, [this, counter, context] {
+    // Named before it is awaited: GCC 12 destroys a capturing lambda made inside a co_await twice.
+    std::function<void()> onTurn = [this, counter, context] {
         // The call comes inside the drive's tween update; the count is shown from the frame loop.
         ShowTurnAsync(++*counter, context->scene).Forget();
-    });
+    };
+    co_await m_car->PlayCorrectWithCallbackAsync(context->map, context->roads, context->turnOrders, std::move(onTurn));
 
     SeTypeExtensionMethods::Play(SeType::CORRECT);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_turnText->AsComponent());
