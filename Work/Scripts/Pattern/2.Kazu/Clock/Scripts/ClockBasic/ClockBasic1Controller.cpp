@@ -90,8 +90,9 @@ Platform::Task<> ClockBasic1Controller::AnswerAsync(std::shared_ptr<AnswerContex
     const CommonSpriteMaster* tapped = context->pictures.Shown.at(static_cast<size_t>(index));
     co_await context->voicePlayer->PlayAsync(*tapped);
     TweenTextInOutExtensionMethods::PlayTweenTextInOut(button, context->buttons);
-    co_await ClockBasicAnswer::FinishAsync(this, *context->scene, tapped == context->pictures.Right, button, button, {},
-                                           [context] { return context->voicePlayer->Task(); });
+    // Named first: a capturing lambda made inside a co_await is destroyed twice by GCC 12.
+    std::function<Platform::Task<>()> waitVoice = [context] { return context->voicePlayer->Task(); };
+    co_await ClockBasicAnswer::FinishAsync(this, *context->scene, tapped == context->pictures.Right, button, button, {}, std::move(waitVoice));
 }
 
 }  // namespace MyProject
