@@ -1,6 +1,7 @@
 #include "Platform/Cloud/LocalAuthService.h"
 
 #include <exception>
+#include <functional>
 #include <optional>
 
 #include "Platform/Cloud/CloudError.h"
@@ -302,7 +303,8 @@ using Impl = LocalAuthService::Impl;
 
 Task<std::string> HashPassword(std::shared_ptr<Impl> self, const std::string& password) {
     PasswordHashCost cost = self->settings.hashCost;
-    co_return co_await RunOffMainThread<std::string>(self->settings.hashOnWorker, [&password, cost] { return PasswordHasher::Hash(password, cost); });
+    std::function<std::string()> hash = [&password, cost] { return PasswordHasher::Hash(password, cost); };
+    co_return co_await RunOffMainThread<std::string>(self->settings.hashOnWorker, std::move(hash));
 }
 
 Task<bool> CheckPassword(std::shared_ptr<Impl> self, std::string hash, const std::string& password) {

@@ -104,8 +104,8 @@ Platform::Task<> DrawCharacterComponent::AnswerAsync() {
     if (!scene) co_return;
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(*scene);
     if (auto* dialog = m_paintWarningDialog.Get()) {
-        const bool warned = co_await dialog->OpenAsync(m_character, m_isKanji,
-                                                       [scene](const std::string& message) { return scene->OpenChildCloseDialog(message); });
+        PaintWarningDialog::OpenDialogAsync openClose = [scene](const std::string& message) { return scene->OpenChildCloseDialog(message); };
+        const bool warned = co_await dialog->OpenAsync(m_character, m_isKanji, std::move(openClose));
         if (warned) co_return;
     }
     BlockScope block("DrawCharacterComponent.AnswerAsync");
