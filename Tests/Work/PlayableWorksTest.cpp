@@ -14,6 +14,7 @@
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
 #include "Tests/Support/WorkPlayer/MazeTraceFinder.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/Janken/JankenFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/RoadPuzzle/CarTurnWorkFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionFormulaFinders.h"
@@ -298,6 +299,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"character_find_1", "WorkMixScene", &CharacterFindWorks::NameInGrid},
         {"arrow_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"car_turn_1", "WorkMixScene", &CarTurnWorkFinder::Finder},
+        {"janken_1", "WorkMixScene", &JankenFinders::TouchEveryHand, WorkResult::AllCorrect},
+        {"janken_2", "WorkMixScene", &JankenFinders::NamedHand},
+        {"janken_3", "WorkMixScene", &JankenFinders::WinnerOrLoser},
+        {"janken_4", "WorkMixScene", &JankenFinders::AgainstOpponent},
+        {"janken_5", "WorkMixScene", &JankenFinders::ResultWord},
     };
     return works;
 }

@@ -223,6 +223,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "money_coin_select_large_1": "おおきい", "money_coin_basic_1": "1えん", "money_coin_select_correct_1": "いくら", "money_coin_select_correct_2": "10+5",
                     "character_name_sort_puzzle_1": "こね→ねこ", "long_vowel_select_1": "ぞ□", "long_vowel_select_2": "ぞう・ぞー", "kana_long_vowel": "ぞう", "long_vowel_small_character_1": "ただしい ぶん", "long_vowel_small_character_2": "まちがい", "long_vowel_small_character_3": "○を かく", "kana_long_vowel_sentence": "ぶん", "character_overlap_2": "ねこ", "character_overlap_1": "どの え", "kana_overlap": "みつける", "character_find_1": "ね→こ",
                     "arrow_maze_1": "→↑→", "thinking_mazes": "めいろ",
+                    "janken_1": "ぐー", "janken_2": "ちょき?", "janken_3": "かつ?", "janken_4": "かつ て", "janken_5": "けっか", "thinking_janken": "じゃんけん",
                     }
 
 
@@ -429,6 +430,12 @@ def road_puzzle_pictures():
         for direction in ["left", "right", "down", "up"]:
             pictures.append({"path": f"Work/Common/RoadPuzzle/car_{name}_{direction}", "shape": "car", "color": colour, "direction": direction})
     return pictures
+
+
+def janken_pictures():
+    """The rock-paper-scissors hands."""
+    return [{"path": "Work/Common/Janken/gu", "emoji": "\u270a"}, {"path": "Work/Common/Janken/choki", "emoji": "\u270c\ufe0f"},
+            {"path": "Work/Common/Janken/pa", "emoji": "\u270b"}]
 
 
 def draw_square_pictures():
@@ -981,6 +988,7 @@ def main(argv):
     pictures += trump_pictures()
     pictures += grid_maze_pictures()
     pictures += road_puzzle_pictures()
+    pictures += janken_pictures()
     pictures += draw_square_pictures()
     pictures += number_addition_pictures()
     pictures += table_pictures(rows)

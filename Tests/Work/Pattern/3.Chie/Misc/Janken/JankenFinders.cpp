@@ -1,0 +1,114 @@
+#include "Tests/Work/Pattern/3.Chie/Misc/Janken/JankenFinders.h"
+
+#include <regex>
+#include <utility>
+#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Text/TextBase.h"
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
+
+namespace MyProject::JankenFinders {
+
+namespace {
+
+using Labels = std::vector<std::pair<Platform::Node*, std::string>>;
+
+Platform::Node* Pick(const Labels& labels, const std::string& asked, bool isRight) {
+    if (asked.empty()) return nullptr;
+    for (const auto& [node, label] : labels)
+        if ((label == asked) == isRight) return node;
+    return nullptr;
+}
+
+WorkPlayerSupport::AnswerFinder Finder(std::function<Labels(Platform::Node*)> choices, std::function<std::string(Platform::Node*)> asked) {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.right = [choices, asked](Platform::Node* task) { return Pick(choices(task), asked(task), true); };
+    finder.wrong = [choices, asked](Platform::Node* task) { return Pick(choices(task), asked(task), false); };
+    return finder;
+}
+
+Labels Hands(Platform::Node* task) { return Labelled(task->Find("Hands")); }
+
+// The emphasised part of a title.
+std::string Emphasised(const std::string& title) {
+    const std::string open = "<style=em>", close = "</style>";
+    const size_t start = title.find(open);
+    const size_t end = start == std::string::npos ? start : title.find(close, start);
+    return end == std::string::npos ? std::string() : title.substr(start + open.size(), end - start - open.size());
+}
+
+std::string PlainText(const std::string& text) {
+    static const std::regex readings("<voffset[^>]*>.*?</voffset>|<size=0%>.*?</size>");
+    static const std::regex tags("<[^>]*>");
+    return std::regex_replace(std::regex_replace(text, readings, ""), tags, "");
+}
+
+}  // namespace
+
+Labels Labelled(Platform::Node* under) {
+    Labels out;
+    if (!under) return out;
+    for (ButtonEvent* button : under->GetComponentsInChildren<ButtonEvent>(false)) {
+        Platform::Node* node = button->GetNode();
+        if (!node->ActiveInHierarchy()) continue;
+        const Platform::TextBase* text = node->GetComponentInChildren<Platform::TextBase>();
+        if (text && !text->text().empty()) out.emplace_back(node, PlainText(text->text()));
+    }
+    return out;
+}
+
+bool Beats(const std::string& a, const std::string& b) {
+    return (a == "ぐー" && b == "ちょき") || (a == "ちょき" && b == "ぱー") || (a == "ぱー" && b == "ぐー");
+}
+
+WorkPlayerSupport::AnswerFinder TouchEveryHand() {
+    auto finder = WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
+        std::vector<Platform::Node*> taps;
+        for (const auto& [node, label] : Hands(task)) taps.push_back(node);
+        if (!right && !taps.empty()) taps.resize(1);
+        return taps;
+    });
+    // Every touch is right: one hand touched is no miss, the task waits for the others.
+    finder.wrongTaken = [](Platform::Node*) { return true; };
+    return finder;
+}
+
+WorkPlayerSupport::AnswerFinder NamedHand(Title title) {
+    return Finder(Hands, [title](Platform::Node*) { return PlainText(Emphasised(title())); });
+}
+
+WorkPlayerSupport::AnswerFinder WinnerOrLoser(Title title) {
+    return Finder(Hands, [title](Platform::Node* task) {
+        const Labels hands = Hands(task);
+        if (hands.size() != 2) return std::string();
+        const bool firstWins = Beats(hands[0].second, hands[1].second);
+        return firstWins == (Emphasised(title()) == "かつ") ? hands[0].second : hands[1].second;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder AgainstOpponent(Title title) {
+    return Finder(Hands, [title](Platform::Node* task) {
+        const Labels opponent = Labelled(task->Find("Opponent"));
+        if (opponent.empty()) return std::string();
+        const std::string name = opponent.front().second;
+        const std::string text = title();
+        if (text.find("<style=em>あいこ</style>") != std::string::npos) return name;
+        const bool asksWinner = text.find("<style=em>かつ</style>") != std::string::npos;
+        for (const auto& [node, label] : Hands(task))
+            if (asksWinner ? Beats(label, name) : Beats(name, label)) return label;
+        return std::string();
+    });
+}
+
+WorkPlayerSupport::AnswerFinder ResultWord() {
+    return Finder([](Platform::Node* task) { return Labelled(task->Find("Words")); },
+                  [](Platform::Node* task) {
+                      const Labels pair = Labelled(task->Find("Pair"));
+                      if (pair.size() != 2) return std::string();
+                      const std::string& first = pair[0].second;
+                      const std::string& second = pair[1].second;
+                      return first == second ? std::string("あいこ") : Beats(first, second) ? std::string("かつ") : std::string("まける");
+                  });
+}
+
+}  // namespace MyProject::JankenFinders

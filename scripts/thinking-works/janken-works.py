@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Writes the rock-paper-scissors works: the hand table, the task rows of works 3 to 5, and the works'
+pattern rows, missions, catalogue rows, menu folder and voices (hand names, headers, titles). Run again
+after editing the lists below; rows of these works are replaced, everything else in the tables is kept.
+Then run `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
+
+    scripts/thinking-works/janken-works.py
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import MASTER, save, write_work_rows  # noqa: E402
+
+FOLDER = "thinking_janken"
+FOLDER_TITLE = "じゃんけん"
+GU, CHOKI, PA = 1, 2, 3
+LOSE, WIN, DRAW = 1, 2, 3
+
+# (hand, name, the hand it beats, the hand that beats it, voice)
+HANDS = [(GU, "ぐー", CHOKI, PA, "janken/001_janken.ogg"),
+         (CHOKI, "ちょき", PA, GU, "janken/002_janken.ogg"),
+         (PA, "ぱー", GU, CHOKI, "janken/003_janken.ogg")]
+
+# Per mission the results a task draws from (works 3 and 4) or the words offered (work 5): the first
+# missions ask one kind, later ones mix them.
+WORK3 = [[WIN]] * 2 + [[LOSE]] * 2 + [[WIN, LOSE]] * 6
+WORK4 = [[WIN]] * 2 + [[LOSE]] * 2 + [[DRAW]] + [[WIN, LOSE]] * 2 + [[WIN, LOSE, DRAW]] * 3
+WORK5 = [[WIN, LOSE]] * 4 + [[WIN, LOSE, DRAW]] * 6
+
+# (work id, pattern id, template, title, description, title voice number, level)
+WORKS = [
+    ("janken_1", "janken_1_1", "Janken1.template.json", "じゃんけんの\nて", "ぐー  ちょき  ぱーを  さわって  なまえを  きこう", 950, 1),
+    ("janken_2", "janken_2_1", "Janken2.template.json", "じゃんけん\nどれかな", "いわれた  じゃんけんの  てを  みつけよう", 951, 1),
+    ("janken_3", "janken_3_1", "Janken3.template.json", "かつのは\nどっち", "ふたつの  てから  かつ  てや  まける  てを  えらぼう", 952, 2),
+    ("janken_4", "janken_4_1", "Janken4.template.json", "なにを\nだせばいい", "あいての  てに  かつ  てや  まける  てを  えらぼう", 953, 3),
+    ("janken_5", "janken_5_1", "Janken5.template.json", "じゃんけんの\nけっか", "じゃんけんを  みて  かつか  まけるか  あいこか  こたえよう", 954, 3),
+]
+
+VOICES = {
+    "janken/001_janken": "ぐー",
+    "janken/002_janken": "ちょき",
+    "janken/003_janken": "ぱー",
+    "work_header_2/254_work_header_2": "じゃんけんの  てを  さわってみよう",
+    "work_header_2/255_work_header_2": "は  どれかな？",
+    "work_header_2/256_work_header_2": "かつのは  どちらかな？",
+    "work_header_2/257_work_header_2": "まけるのは  どちらかな？",
+    "work_header_2/258_work_header_2": "に  まけるのは  どれかな",
+    "work_header_2/259_work_header_2": "に  かつのは  どれかな",
+    "work_header_2/260_work_header_2": "と  あいこになるのは  どれかな",
+    "work_header_2/261_work_header_2": "じゃんけんの  けっかは  どうなるかな？",
+}
+
+
+def task_rows(per_mission):
+    return [{"a": m * 5 + t + 1, "b": list(results)} for m, results in enumerate(per_mission) for t in range(5)]
+
+
+def main():
+    save(MASTER / "janken_type.json", {"source": "written for this project by scripts/thinking-works/janken-works.py: the three hands",
+                                       "m_all": [{"a": h, "b": n, "c": w, "d": l, "e": v} for h, n, w, l, v in HANDS]})
+    for work, rows in [(3, WORK3), (4, WORK4), (5, WORK5)]:
+        save(MASTER / f"work_janken_{work}.json",
+             {"source": f"written for this project by scripts/thinking-works/janken-works.py: rock-paper-scissors work {work}, one kind of result first",
+              "m_all": task_rows(rows)})
+    write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, VOICES)
+
+
+if __name__ == "__main__":
+    main()
