@@ -14,6 +14,7 @@
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
 #include "Tests/Support/WorkPlayer/MazeTraceFinder.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/Calendar/CalendarFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/Janken/JankenFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/RoadPuzzle/CarTurnWorkFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
@@ -304,6 +305,9 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"janken_3", "WorkMixScene", &JankenFinders::WinnerOrLoser},
         {"janken_4", "WorkMixScene", &JankenFinders::AgainstOpponent},
         {"janken_5", "WorkMixScene", &JankenFinders::ResultWord},
+        {"calendar_1", "WorkMixScene", &CalendarFinders::NamedDate},
+        {"calendar_2", "WorkMixScene", &CalendarFinders::EveryDateOfWeekday},
+        {"calendar_3", "WorkMixScene", &CalendarFinders::FramedDateReading},
     };
     return works;
 }

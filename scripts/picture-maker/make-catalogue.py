@@ -224,6 +224,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "character_name_sort_puzzle_1": "こね→ねこ", "long_vowel_select_1": "ぞ□", "long_vowel_select_2": "ぞう・ぞー", "kana_long_vowel": "ぞう", "long_vowel_small_character_1": "ただしい ぶん", "long_vowel_small_character_2": "まちがい", "long_vowel_small_character_3": "○を かく", "kana_long_vowel_sentence": "ぶん", "character_overlap_2": "ねこ", "character_overlap_1": "どの え", "kana_overlap": "みつける", "character_find_1": "ね→こ",
                     "arrow_maze_1": "→↑→", "thinking_mazes": "めいろ",
                     "janken_1": "ぐー", "janken_2": "ちょき?", "janken_3": "かつ?", "janken_4": "かつ て", "janken_5": "けっか", "thinking_janken": "じゃんけん",
+                    "calendar_1": "20にち", "calendar_2": "もくようび", "calendar_3": "よみかた", "thinking_calendar": "カレンダー",
                     }
 
 
@@ -430,6 +431,11 @@ def road_puzzle_pictures():
         for direction in ["left", "right", "down", "up"]:
             pictures.append({"path": f"Work/Common/RoadPuzzle/car_{name}_{direction}", "shape": "car", "color": colour, "direction": direction})
     return pictures
+
+
+def calendar_pictures():
+    """The calendar works' red frame round one date (1.5 x 1.25 units)."""
+    return [{"path": "Work/Common/Calendar/cursor", "shape": "panel", "color": "#e53935", "line": 0.07, "width": 150, "height": 125}]
 
 
 def janken_pictures():
@@ -989,6 +995,7 @@ def main(argv):
     pictures += grid_maze_pictures()
     pictures += road_puzzle_pictures()
     pictures += janken_pictures()
+    pictures += calendar_pictures()
     pictures += draw_square_pictures()
     pictures += number_addition_pictures()
     pictures += table_pictures(rows)

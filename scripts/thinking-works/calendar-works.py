@@ -1,0 +1,77 @@
+#!/usr/bin/env python3
+"""Writes the calendar works: the date readings, the task rows of the three works, and the works' pattern
+rows, missions, catalogue rows, menu folder and voices. Run again after editing the lists below; rows of
+these works are replaced, everything else in the tables is kept. Then run `master_content_build Resources`
+and `scripts/picture-maker/make-catalogue.py`.
+
+    scripts/thinking-works/calendar-works.py
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import MASTER, save, write_work_rows  # noqa: E402
+
+FOLDER = "thinking_calendar"
+FOLDER_TITLE = "カレンダー"
+SOURCE = "written for this project by scripts/thinking-works/calendar-works.py"
+
+READINGS = ["ついたち", "ふつか", "みっか", "よっか", "いつか", "むいか", "なのか", "ようか", "ここのか", "とおか",
+            "じゅういちにち", "じゅうににち", "じゅうさんにち", "じゅうよっか", "じゅうごにち", "じゅうろくにち", "じゅうしちにち",
+            "じゅうはちにち", "じゅうくにち", "はつか", "にじゅういちにち", "にじゅうににち", "にじゅうさんにち", "にじゅうよっか",
+            "にじゅうごにち", "にじゅうろくにち", "にじゅうしちにち", "にじゅうはちにち", "にじゅうくにち", "さんじゅうにち", "さんじゅういちにち"]
+
+# Per mission the dates asked (works 1 and 3) and the weekdays (work 2, SUNDAY 1 .. SATURDAY 7). The first
+# missions ask the first ten dates, whose readings are the hard ones, later missions the whole month.
+FIRST_TEN = list(range(1, 11))
+TEENS = list(range(11, 21))
+LATE = list(range(20, 32))
+DAYS_BY_MISSION = [FIRST_TEN[:5], FIRST_TEN[5:], FIRST_TEN, TEENS, TEENS, LATE, LATE, FIRST_TEN + [14, 20, 24], list(range(1, 32)), list(range(1, 32))]
+WEEKDAYS_BY_MISSION = [[1, 7], [1, 7], [2, 3, 4], [5, 6], [1, 2, 3, 4, 5, 6, 7]] * 2
+# Work 3's wrong readings: the first ten dates and the ones read like them (じゅうよっか, じゅうくにち, はつか,
+# にじゅうよっか).
+WRONG_READINGS = sorted(set(FIRST_TEN + [14, 19, 20, 24]))
+
+WORKS = [
+    ("calendar_1", "calendar_1_1", "Calendar1.template.json", "ひづけを\nさがそう", "いわれた  ひづけを  カレンダーから  みつけよう", 955, 2),
+    ("calendar_2", "calendar_2_1", "Calendar2.template.json", "ようびを\nさがそう", "おなじ  ようびの  ひづけを  ぜんぶ  みつけよう", 956, 3),
+    ("calendar_3", "calendar_3_1", "Calendar3.template.json", "ひづけの\nよみかた", "あかい  わくの  ひづけの  よみかたを  えらぼう", 957, 3),
+]
+
+VOICES = {f"calendar_day/{d:03d}_calendar_day": reading for d, reading in enumerate(READINGS, 1)}
+VOICES.update({
+    "work_header/120_work_header": "を  えらんでね",
+    "work_header_2/419_work_header_2": "の  ひづけを  すべて  えらんでね",
+    "work_header_2/420_work_header_2": "あかい  わくで  かこまれた  ひづけの  よみかたを  えらんでね",
+})
+
+
+def task_rows(per_mission, key):
+    rows = []
+    for m, values in enumerate(per_mission):
+        for t in range(5):
+            row = {"a": m * 5 + t + 1, "b": [], "c": [], "d": []}
+            if key == "days":
+                row["b"] = list(values)
+            elif key == "weekdays":
+                row["d"] = list(values)
+            else:
+                row["b"] = list(values)
+                row["c"] = WRONG_READINGS
+            rows.append(row)
+    return rows
+
+
+def main():
+    save(MASTER / "work_calendar_day.json", {"source": f"{SOURCE}: how each date of a month is read",
+                                             "m_all": [{"a": d, "b": r, "c": f"calendar_day/{d:03d}_calendar_day.ogg"}
+                                                       for d, r in enumerate(READINGS, 1)]})
+    save(MASTER / "work_calendar_1.json", {"source": f"{SOURCE}: the dates asked, the first ten first", "m_all": task_rows(DAYS_BY_MISSION, "days")})
+    save(MASTER / "work_calendar_2.json", {"source": f"{SOURCE}: the weekdays asked", "m_all": task_rows(WEEKDAYS_BY_MISSION, "weekdays")})
+    save(MASTER / "work_calendar_3.json", {"source": f"{SOURCE}: the dates framed and the readings offered as wrong choices",
+                                           "m_all": task_rows(DAYS_BY_MISSION, "readings")})
+    write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, VOICES)
+
+
+if __name__ == "__main__":
+    main()
