@@ -1,5 +1,6 @@
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
 
+#include <regex>
 #include <utility>
 #include <vector>
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
@@ -36,14 +37,21 @@ AnswerFinder TextTapFinder(std::function<std::string(Platform::Node* task)> aske
     return finder;
 }
 
+std::string ShownText(const std::string& markup) {
+    static const std::regex readings("<voffset[^>]*>.*?</voffset>|<size=0%>.*?</size>");
+    static const std::regex tags("<[^>]*>");
+    return std::regex_replace(std::regex_replace(markup, readings, ""), tags, "");
+}
+
 std::string HeaderTitleText() {
     Platform::Node* header = Platform::UITestInput::Find("WorkHeader");
     auto* title = header ? header->GetComponentInChildren<WorkHeaderTitleText>(true) : nullptr;
     return title && title->TitleText() ? title->TitleText()->text() : std::string();
 }
 
-std::string EmphasisedTitleText() {
-    const std::string title = HeaderTitleText();
+std::string EmphasisedTitleText() { return EmphasisedText(HeaderTitleText()); }
+
+std::string EmphasisedText(const std::string& title) {
     const std::string open = "<style=em>", close = "</style>";
     const size_t start = title.find(open);
     if (start == std::string::npos) return {};

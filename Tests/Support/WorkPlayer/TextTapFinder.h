@@ -14,8 +14,13 @@ namespace MyProject::WorkPlayerSupport {
 // wrong the first active button that shows another text.
 AnswerFinder TextTapFinder(std::function<std::string(Platform::Node* task)> asked);
 
+// A label as a child reads it: the markup and the small reading aids over long vowels taken out.
+std::string ShownText(const std::string& markup);
+
 // The host header's title as set, and the text of its first <style=em> part (empty without one).
 std::string HeaderTitleText();
 std::string EmphasisedTitleText();
+// The text of a title's first <style=em> part (empty without one).
+std::string EmphasisedText(const std::string& title);
 
 }  // namespace MyProject::WorkPlayerSupport

@@ -7,6 +7,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextBase.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/Calendar/CalendarControllers.h"
 
 namespace MyProject::CalendarFinders {
@@ -18,11 +19,6 @@ std::string TextUnder(Platform::Node* node) {
     return text ? text->text() : std::string();
 }
 
-std::string PlainText(const std::string& text) {
-    static const std::regex readings("<voffset[^>]*>.*?</voffset>|<size=0%>.*?</size>");
-    static const std::regex tags("<[^>]*>");
-    return std::regex_replace(std::regex_replace(text, readings, ""), tags, "");
-}
 
 Platform::Node* ButtonOf(Platform::Node* task, int date) {
     for (Platform::Node* button : DateButtons(task))
@@ -47,7 +43,7 @@ int DateOf(Platform::Node* button) {
 
 std::vector<int> DatesOfAskedWeekday(Platform::Node* task, const std::string& title) {
     std::smatch m;
-    const std::string plain = PlainText(title);
+    const std::string plain = WorkPlayerSupport::ShownText(title);
     std::vector<int> dates;
     if (!std::regex_search(plain, m, std::regex("^(.+?)ようび"))) return dates;
     Platform::Node* page = task->Find("Page");
@@ -108,7 +104,7 @@ WorkPlayerSupport::AnswerFinder FramedDateReading() {
         Platform::Node* readings = task->Find("Readings");
         if (reading.empty() || !readings) return nullptr;
         for (ClickableCharacterText* button : readings->GetComponentsInChildren<ClickableCharacterText>(false))
-            if (button->GetNode()->ActiveInHierarchy() && (PlainText(TextUnder(button->GetNode())) == reading) == isRight) return button->GetNode();
+            if (button->GetNode()->ActiveInHierarchy() && (WorkPlayerSupport::ShownText(TextUnder(button->GetNode())) == reading) == isRight) return button->GetNode();
         return nullptr;
     };
     WorkPlayerSupport::AnswerFinder finder;

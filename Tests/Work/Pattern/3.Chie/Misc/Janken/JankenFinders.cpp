@@ -6,6 +6,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextBase.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Tests/Support/WorkPlayer/TextTapFinder.h"
 
 namespace MyProject::JankenFinders {
 
@@ -29,19 +30,7 @@ WorkPlayerSupport::AnswerFinder Finder(std::function<Labels(Platform::Node*)> ch
 
 Labels Hands(Platform::Node* task) { return Labelled(task->Find("Hands")); }
 
-// The emphasised part of a title.
-std::string Emphasised(const std::string& title) {
-    const std::string open = "<style=em>", close = "</style>";
-    const size_t start = title.find(open);
-    const size_t end = start == std::string::npos ? start : title.find(close, start);
-    return end == std::string::npos ? std::string() : title.substr(start + open.size(), end - start - open.size());
-}
 
-std::string PlainText(const std::string& text) {
-    static const std::regex readings("<voffset[^>]*>.*?</voffset>|<size=0%>.*?</size>");
-    static const std::regex tags("<[^>]*>");
-    return std::regex_replace(std::regex_replace(text, readings, ""), tags, "");
-}
 
 }  // namespace
 
@@ -52,7 +41,7 @@ Labels Labelled(Platform::Node* under) {
         Platform::Node* node = button->GetNode();
         if (!node->ActiveInHierarchy()) continue;
         const Platform::TextBase* text = node->GetComponentInChildren<Platform::TextBase>();
-        if (text && !text->text().empty()) out.emplace_back(node, PlainText(text->text()));
+        if (text && !text->text().empty()) out.emplace_back(node, WorkPlayerSupport::ShownText(text->text()));
     }
     return out;
 }
@@ -74,7 +63,7 @@ WorkPlayerSupport::AnswerFinder TouchEveryHand() {
 }
 
 WorkPlayerSupport::AnswerFinder NamedHand(Title title) {
-    return Finder(Hands, [title](Platform::Node*) { return PlainText(Emphasised(title())); });
+    return Finder(Hands, [title](Platform::Node*) { return WorkPlayerSupport::ShownText(WorkPlayerSupport::EmphasisedText(title())); });
 }
 
 WorkPlayerSupport::AnswerFinder WinnerOrLoser(Title title) {
@@ -82,7 +71,7 @@ WorkPlayerSupport::AnswerFinder WinnerOrLoser(Title title) {
         const Labels hands = Hands(task);
         if (hands.size() != 2) return std::string();
         const bool firstWins = Beats(hands[0].second, hands[1].second);
-        return firstWins == (Emphasised(title()) == "かつ") ? hands[0].second : hands[1].second;
+        return firstWins == (WorkPlayerSupport::EmphasisedText(title()) == "かつ") ? hands[0].second : hands[1].second;
     });
 }
 
