@@ -6,7 +6,6 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
-#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 
 namespace MyProject {
@@ -19,10 +18,9 @@ void LongVowelSelect1Controller::SetMasterTable(std::shared_ptr<const LongVowelP
 }
 
 Platform::Task<> LongVowelSelect1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const CommonSpriteMaster* picture = LongVowelPictures::Pick(m_table, m_masterTable, setupData);
-    if (!picture) throw Platform::InvalidOperationException(m_masterTable + " task " + std::to_string(setupData.TaskId()) + ": no picture");
-    auto [index, character, longVowelCharacter] = picture->GetLongVowelData();
-    return m_coreController->SetupAsync(setupData, picture, index, std::move(character), std::move(longVowelCharacter));
+    const CommonSpriteMaster& picture = LongVowelPictures::Pick(m_table, m_masterTable, setupData);
+    auto [index, character, longVowelCharacter] = picture.GetLongVowelData();
+    return m_coreController->SetupAsync(setupData, &picture, index, std::move(character), std::move(longVowelCharacter));
 }
 
 }  // namespace MyProject
