@@ -11,13 +11,8 @@ namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(LongVowelDrawController, LongVowelDrawController);
 
-void LongVowelDrawController::SetMasterTable(std::shared_ptr<const LongVowelPictures::Table> table) {
-    LongVowelPictures::Validate(*table, "the given task table");
-    m_table = std::move(table);
-}
-
 Platform::Task<> LongVowelDrawController::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const CommonSpriteMaster& picture = LongVowelPictures::Pick(m_table, m_masterTable, setupData);
+    const CommonSpriteMaster& picture = PickPicture(setupData);
     auto [index, character, longVowelCharacter] = picture.GetLongVowelData();
     std::vector<std::string> samples{character, std::move(longVowelCharacter)};
     Sorvel::EnumerableExtensionMethods::Shuffle(samples);

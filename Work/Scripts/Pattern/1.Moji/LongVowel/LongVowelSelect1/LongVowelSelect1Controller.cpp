@@ -12,13 +12,8 @@ namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(LongVowelSelect1Controller, LongVowelSelect1Controller);
 
-void LongVowelSelect1Controller::SetMasterTable(std::shared_ptr<const LongVowelPictures::Table> table) {
-    LongVowelPictures::Validate(*table, "the given task table");
-    m_table = std::move(table);
-}
-
 Platform::Task<> LongVowelSelect1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const CommonSpriteMaster& picture = LongVowelPictures::Pick(m_table, m_masterTable, setupData);
+    const CommonSpriteMaster& picture = PickPicture(setupData);
     auto [index, character, longVowelCharacter] = picture.GetLongVowelData();
     return m_coreController->SetupAsync(setupData, &picture, index, std::move(character), std::move(longVowelCharacter));
 }

@@ -12,13 +12,8 @@ namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(LongVowelSelect2Controller, LongVowelSelect2Controller);
 
-void LongVowelSelect2Controller::SetMasterTable(std::shared_ptr<const LongVowelPictures::Table> table) {
-    LongVowelPictures::Validate(*table, "the given task table");
-    m_table = std::move(table);
-}
-
 Platform::Task<> LongVowelSelect2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const CommonSpriteMaster& picture = LongVowelPictures::Pick(m_table, m_masterTable, setupData);
+    const CommonSpriteMaster& picture = PickPicture(setupData);
     return m_coreController->SetupAsync(setupData, &picture, nullptr, picture.Name(), picture.LongVowelName());
 }
 
