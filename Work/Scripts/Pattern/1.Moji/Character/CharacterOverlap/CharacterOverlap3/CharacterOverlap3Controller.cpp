@@ -14,7 +14,6 @@
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot1To0/TweenScaleOneShot1To0.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCharacters.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
 
 namespace MyProject::CharacterOverlap::CharacterOverlap3 {
 
@@ -24,15 +23,9 @@ void CharacterOverlap3Controller::Validate(const CharacterOverlapText::Table& ta
     CharacterOverlapText::Validate(table, tableName, 0);
 }
 
-void CharacterOverlap3Controller::SetMasterTable(std::shared_ptr<const CharacterOverlapText::Table> table) {
-    Validate(*table, "the given task table");
-    m_table = std::move(table);
-}
-
 Platform::Task<> CharacterOverlap3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkCharacterOverlap1Master& row = KanaTaskTable::FindTaskRow(m_table, m_masterTable, &Validate, setupData);
-    m_scene = setupData.WorkMixScene();
-    const CommonSpriteMaster& picture = CharacterOverlapText::PickPicture(row, m_masterTable);
+    const WorkCharacterOverlap1Master& row = FindTaskRow(setupData);
+    const CommonSpriteMaster& picture = PickPicture(row);
     const std::vector<std::string>& name = picture.GetNameCharacters(row.IsKatakana());
     m_correctCharacter = UsedCharacters::UnusedElementAtRandom(name);
     // A repeated kana is named by the colour of its first text.
@@ -42,8 +35,7 @@ Platform::Task<> CharacterOverlap3Controller::SetupAsync(const WorkMixPatternSet
     Platform::Task<> canvas = m_drawCharacterComponent->SetupAsync(setupData, m_correctCharacter, name, [this] { return PlayCorrectAsync(); }, false, false);
     co_await canvas;
 
-    m_overlap = CharacterOverlapText::CreateFor(m_characterTextSource.Get(), row, picture, m_colorTypes, m_characterTextLayoutSpacings,
-                                                m_characterTextFontSizes);
+    CreateOverlap(row, picture);
     const CommonSpriteColorType colorType = m_overlap.colorTypes[static_cast<size_t>(m_correctIndex)];
     const CommonSpriteColorMaster* color = CommonSpriteColorTypeExtensionMethods::GetColorMaster(colorType);
     const std::string script = row.IsKatakana() ? "カタカナ" : "ひらがな";
