@@ -300,6 +300,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"car_turn_1", "WorkMixScene", &CarTurnWorkFinder::Finder},
         {"long_vowel_draw_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"character_overlap_3", "WorkMixScene", &CharacterOverlapWorks::WriteColouredKana, WorkResult::AllCorrect},
+        {"apple_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
     };
     return works;
 }

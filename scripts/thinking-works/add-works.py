@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the thinking puzzles: the road maps and the car-turn rows (patterns, tasks, road pictures),
-the arrow-maze tasks, and the works' pattern rows, missions, catalogue rows, menu folder and title voices. Run again after
+the arrow-maze and picture-path maze tasks, and the works' pattern rows, missions, catalogue rows, menu folder and title voices. Run again after
 editing the lists below; rows of these works are replaced, everything else in the tables is kept. Then
 run `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
 
@@ -57,12 +57,21 @@ ROAD_WORKS = [
 MAZE_WORKS = [
     ("arrow_maze_1", "arrow_maze_1_1", "ArrowMaze1.template.json", "やじるし\nめいろ",
      "やじるしの  ほうこうに  すすんで  ゴールを  めざそう", 901, 2),
+    ("apple_maze_1", "apple_maze_1_1", "AppleMaze1.template.json", "おなじ  えの\nめいろ",
+     "いわれた  えを  なぞって  ゴールまで  すすもう", 902, 2),
 ]
 # Arrow-maze tasks by mission: the widths and heights a task draws from and the board's scale (the
 # grid maze core's scale for that many rows, so the board fits under the header).
 ARROW_MISSIONS = [([3], [2], 0.62), ([3, 4], [2], 0.62), ([4], [2], 0.62), ([3, 4], [3], 0.5), ([4, 5], [3], 0.5),
                   ([5], [3], 0.5), ([4, 5], [4], 0.4), ([5, 6], [4], 0.4), ([6], [4], 0.4), ([5, 6], [3, 4], 0.4)]
-MAZE_VOICES = {"work_header_2/262_work_header_2": "やじるしの  ほうこうに  すすんで  ゴールを  めざそう"}
+MAZE_VOICES = {"work_header_2/262_work_header_2": "やじるしの  ほうこうに  すすんで  ゴールを  めざそう",
+               # Spoken after the road picture's name.
+               "work_header_2/522_work_header_2": "を  なぞって  ゴールまで  すすもう"}
+# Picture-path maze tasks by mission: the stored grid sizes (work_grid_maze_1_pattern) and the
+# catalogue pictures of the road and of the other cells; pictures far apart first, look-alikes later.
+APPLE_SIZES = [[(3, 3)], [(3, 3)], [(3, 3), (4, 3)], [(4, 3)], [(4, 3), (4, 4)], [(4, 4)], [(4, 4), (5, 4)], [(5, 4)], [(5, 4), (5, 5)], [(5, 5)]]
+APPLE_PAIRS_FAR = [("101", "103"), ("1", "57"), ("103", "104"), ("4", "21"), ("130", "71"), ("102", "3"), ("79", "172")]
+APPLE_PAIRS_NEAR = [("101", "109"), ("102", "111"), ("1", "10"), ("105", "101"), ("2", "3"), ("107", "106"), ("34", "21")]
 HEADER_VOICES = {
     "work_header_2/389_work_header_2": "くるまは  みぎに  なんかい  まがるかな？",
     "work_header_2/390_work_header_2": "くるまは  ひだりに  なんかい  まがるかな？",
@@ -145,6 +154,17 @@ def arrow_maze_rows():
     return rows
 
 
+def apple_maze_rows():
+    rows = []
+    for mission, sizes in enumerate(APPLE_SIZES, start=1):
+        pairs = APPLE_PAIRS_FAR if mission <= 5 else APPLE_PAIRS_NEAR
+        for k, task_id in enumerate(task_ids(mission)):
+            column, row = sizes[k % len(sizes)]
+            road, other = pairs[(task_id - 1) % len(pairs)]
+            rows.append({"a": task_id, "b": column, "c": row, "d": road, "e": other})
+    return rows
+
+
 def write_maps():
     MAP_DIR.mkdir(parents=True, exist_ok=True)
     names = set()
@@ -184,6 +204,9 @@ def main():
     save(MASTER / "work_arrow_maze_1.json",
          {"source": "written for this project by scripts/thinking-works/add-works.py: the arrow-maze tasks, larger grids mission by mission",
           "m_all": arrow_maze_rows()})
+    save(MASTER / "work_apple_maze_1.json",
+         {"source": "written for this project by scripts/thinking-works/add-works.py: the picture-path maze tasks, larger grids and closer pictures mission by mission",
+          "m_all": apple_maze_rows()})
     write_work_rows(MAZE_WORKS, "かたち", MAZES_FOLDER, MAZES_FOLDER_TITLE, MAZE_VOICES)
     # The car-turn work is not on the menu yet: playing it through the host scene still ends in a heap
     # fault (see Work/Scripts/Pattern/3.Chie/README.md). Its task rows and maps are written all the same.
