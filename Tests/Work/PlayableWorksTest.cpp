@@ -14,6 +14,7 @@
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
 #include "Tests/Support/WorkPlayer/MazeTraceFinder.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/Aha/AhaWorkFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/RoadPuzzle/CarTurnWorkFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionFormulaFinders.h"
@@ -301,6 +302,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"long_vowel_draw_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"character_overlap_3", "WorkMixScene", &CharacterOverlapWorks::WriteColouredKana, WorkResult::AllCorrect},
         {"apple_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"aha_1", "WorkMixScene", &AhaWorkFinder::Finder},
     };
     return works;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the thinking puzzles: the road maps and the car-turn rows (patterns, tasks, road pictures),
-the arrow-maze and picture-path maze tasks, and the works' pattern rows, missions, catalogue rows, menu folder and title voices. Run again after
+the arrow-maze and picture-path maze tasks, the spot-the-change pictures' rows and tasks, and the works' pattern rows, missions, catalogue rows, menu folder and title voices. Run again after
 editing the lists below; rows of these works are replaced, everything else in the tables is kept. Then
 run `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
 
@@ -11,12 +11,17 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "picture-maker"))
+sys.dont_write_bytecode = True
+import spot_the_change  # noqa: E402
 from work_rows import MASTER, ROOT, save, task_ids, write_work_rows  # noqa: E402
 
 ROADS_FOLDER = "thinking_roads"
 ROADS_FOLDER_TITLE = "くるまと\nみち"
 MAZES_FOLDER = "thinking_mazes"
 MAZES_FOLDER_TITLE = "めいろで\nかんがえよう"
+PICTURES_FOLDER = "thinking_pictures"
+PICTURES_FOLDER_TITLE = "えを  よく\nみよう"
 MAP_DIR = ROOT / "Resources/TextAsset/road_puzzle_map"
 
 # Road maps: (columns, rows, start column, start row, moves). A move is one tile R(ight), L(eft),
@@ -69,6 +74,13 @@ MAZE_VOICES = {"work_header_2/262_work_header_2": "やじるしの  ほうこう
                "work_header_2/522_work_header_2": "を  なぞって  ゴールまで  すすもう"}
 # Picture-path maze tasks by mission: the stored grid sizes (work_grid_maze_1_pattern) and the
 # catalogue pictures of the road and of the other cells; pictures far apart first, look-alikes later.
+PICTURE_WORKS = [
+    ("aha_1", "aha_1_1", "Aha1.template.json", "かわるのは\nどこかな",
+     "えの  なかで  すこしずつ  かわる  ところを  みつけて  タッチしよう", 903, 2),
+]
+PICTURE_VOICES = {"work_header_2/267_work_header_2": "えの  どこかが  すこしずつ  かわっているよ  どこが  かわっているかな？"}
+# Spot-the-change tasks by mission: the scenes (spot_the_change.SCENES, from 1) a task draws from.
+AHA_MISSIONS = [[1, 2, 3], [1, 2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [1, 4, 7], [2, 5, 8], [3, 6, 8], list(range(1, 9))]
 APPLE_SIZES = [[(3, 3)], [(3, 3)], [(3, 3), (4, 3)], [(4, 3)], [(4, 3), (4, 4)], [(4, 4)], [(4, 4), (5, 4)], [(5, 4)], [(5, 4), (5, 5)], [(5, 5)]]
 APPLE_PAIRS_FAR = [("101", "103"), ("1", "57"), ("103", "104"), ("4", "21"), ("130", "71"), ("102", "3"), ("79", "172")]
 APPLE_PAIRS_NEAR = [("101", "109"), ("102", "111"), ("1", "10"), ("105", "101"), ("2", "3"), ("107", "106"), ("34", "21")]
@@ -165,6 +177,17 @@ def apple_maze_rows():
     return rows
 
 
+def aha_rows():
+    patterns = []
+    for number in range(1, len(spot_the_change.SCENES) + 1):
+        (x, y), (w, h), part = spot_the_change.change_box(number)
+        first, second = (spot_the_change.path(number, k).rsplit("/", 1)[1] for k in (False, True))
+        patterns.append({"a": number, "b": spot_the_change.DIRECTORY, "c": first, "d": spot_the_change.DIRECTORY, "e": second,
+                         "f": round(x, 3), "g": round(y, 3), "h": round(w, 3), "i": round(h, 3), "j": part})
+    tasks = [{"a": task_id, "b": scenes} for mission, scenes in enumerate(AHA_MISSIONS, start=1) for task_id in task_ids(mission)]
+    return patterns, tasks
+
+
 def write_maps():
     MAP_DIR.mkdir(parents=True, exist_ok=True)
     names = set()
@@ -207,6 +230,15 @@ def main():
     save(MASTER / "work_apple_maze_1.json",
          {"source": "written for this project by scripts/thinking-works/add-works.py: the picture-path maze tasks, larger grids and closer pictures mission by mission",
           "m_all": apple_maze_rows()})
+    aha_patterns, aha_tasks = aha_rows()
+    save(MASTER / "work_spot_the_difference_illustration_1_pattern.json",
+         {"source": "written for this project by scripts/thinking-works/add-works.py from scripts/picture-maker/spot_the_change.py: "
+                    "each scene and the same scene with one thing more, where that thing lies and the part of the picture the hint names",
+          "m_all": aha_patterns})
+    save(MASTER / "work_aha_1.json",
+         {"source": "written for this project by scripts/thinking-works/add-works.py: the spot-the-change tasks, the scenes each may show",
+          "m_all": aha_tasks})
+    write_work_rows(PICTURE_WORKS, "かたち", PICTURES_FOLDER, PICTURES_FOLDER_TITLE, PICTURE_VOICES)
     write_work_rows(MAZE_WORKS, "かたち", MAZES_FOLDER, MAZES_FOLDER_TITLE, MAZE_VOICES)
     # The car-turn work is not on the menu yet: playing it through the host scene still ends in a heap
     # fault (see Work/Scripts/Pattern/3.Chie/README.md). Its task rows and maps are written all the same.

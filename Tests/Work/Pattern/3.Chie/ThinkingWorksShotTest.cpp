@@ -1,5 +1,6 @@
-// The picture-path maze headless in its host at 1920 x 1080, a 3 by 3 and a 5 by 5 task after their
-// play-in; the frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
+// The thinking works headless in their host at 1920 x 1080, one task of each screen after its play-in
+// (the picture-path maze on its smallest and largest grid, the spot-the-change picture half way into
+// its change); the frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
 #include <memory>
 #include <tuple>
 #include <gtest/gtest.h>
@@ -15,14 +16,17 @@
 namespace MyProject {
 namespace {
 
-TEST(AppleMaze1Shot, TheSmallestAndTheLargestGrid) {
+TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
     std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
     ASSERT_TRUE(window);
     Platform::Log::SetEcho(false);
-    for (auto [mission, shot] : {std::tuple{1, "apple_maze_3x3.png"}, std::tuple{10, "apple_maze_5x5.png"}}) {
+    for (auto [workId, mission, frames, shot] : {std::tuple{"apple_maze_1", 1, 90, "apple_maze_3x3.png"},
+                                                 std::tuple{"apple_maze_1", 10, 90, "apple_maze_5x5.png"},
+                                                 std::tuple{"aha_1", 1, 240, "spot_the_change.png"}}) {
+        SCOPED_TRACE(shot);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
-        ASSERT_TRUE(player.Open(WorkId("apple_maze_1"), MissionNumber(mission))) << player.Failure();
-        player.Step(90);
+        ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();
+        player.Step(frames);
         window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / shot).string());
     }
     Platform::Log::SetEcho(true);
