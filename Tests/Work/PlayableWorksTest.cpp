@@ -15,6 +15,7 @@
 #include "Platform/Resources/TemplateAsset.h"
 #include "Tests/Support/WorkPlayer/MazeTraceFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/Aha/AhaWorkFinder.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/AppearIllustration/AppearIllustrationWorkFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/RoadPuzzle/CarTurnWorkFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionFormulaFinders.h"
@@ -303,6 +304,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"character_overlap_3", "WorkMixScene", &CharacterOverlapWorks::WriteColouredKana, WorkResult::AllCorrect},
         {"apple_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"aha_1", "WorkMixScene", &AhaWorkFinder::Finder},
+        {"appear_illustration_1", "WorkMixScene", &AppearIllustrationWorkFinder::Finder},
     };
     return works;
 }

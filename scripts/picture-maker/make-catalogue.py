@@ -20,6 +20,7 @@ REPO = os.path.dirname(os.path.dirname(HERE))
 sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 from catalogue import COLOUR_VARIANTS, ROWS, SMALL, SMALL_WIDTH  # noqa: E402
+import appearing_pictures  # noqa: E402
 import spot_the_change  # noqa: E402
 
 SPRITE_DIRECTORY = "common_sprite"
@@ -224,7 +225,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "money_coin_select_large_1": "おおきい", "money_coin_basic_1": "1えん", "money_coin_select_correct_1": "いくら", "money_coin_select_correct_2": "10+5",
                     "character_name_sort_puzzle_1": "こね→ねこ", "long_vowel_select_1": "ぞ□", "long_vowel_select_2": "ぞう・ぞー", "kana_long_vowel": "ぞう", "long_vowel_small_character_1": "ただしい ぶん", "long_vowel_small_character_2": "まちがい", "long_vowel_small_character_3": "○を かく", "kana_long_vowel_sentence": "ぶん", "character_overlap_2": "ねこ", "character_overlap_1": "どの え", "kana_overlap": "みつける", "character_find_1": "ね→こ",
                     "arrow_maze_1": "→↑→", "thinking_mazes": "めいろ",
-                    "long_vowel_draw_1": "ぞ○", "character_overlap_3": "あかを かく", "apple_maze_1": "えの みち", "aha_1": "どこ？", "thinking_pictures": "みる",
+                    "long_vowel_draw_1": "ぞ○", "character_overlap_3": "あかを かく", "apple_maze_1": "えの みち", "aha_1": "どこ？", "appear_illustration_1": "でてくる え", "thinking_pictures": "みる",
                     }
 
 
@@ -590,8 +591,8 @@ def drawings_by_key(table, key, path_field, drawings, what):
 
 
 def thinking_pictures():
-    """The compare, pattern, wanted and up-to-a-hundred works' pictures, at the paths their tables name, and the
-    spot-the-change scenes."""
+    """The compare, pattern, wanted and up-to-a-hundred works' pictures, at the paths their tables name, the
+    spot-the-change scenes and the appearing pictures."""
     out = drawings_by_key("compare_sprite", "a", "a1", COMPARE_PICTURES, "the compare row")
     for row in table_rows("pattern_sprite"):
         kind = row["e"].rsplit("_", 1)[0]
@@ -621,7 +622,7 @@ def thinking_pictures():
         cells = [{"emoji": emoji, "at": [(i + 0.5) / 10, 0.5], "size": [0.088, 0.8]} for i in range(10)]
         out.append({"path": ten, "layers": cells, "ground": tray, "width": TEN_WIDTH, "height": TEN_HEIGHT})
         out.append({"path": one, "emoji": emoji})
-    return out + spot_the_change.pictures()
+    return out + spot_the_change.pictures() + appearing_pictures.pictures()
 
 
 # The theme stages: a sky (gradient top to bottom) and a ground, each with a few things of the place.

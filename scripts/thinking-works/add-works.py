@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the thinking puzzles: the road maps and the car-turn rows (patterns, tasks, road pictures),
-the arrow-maze and picture-path maze tasks, the spot-the-change pictures' rows and tasks, and the works' pattern rows, missions, catalogue rows, menu folder and title voices. Run again after
+the arrow-maze and picture-path maze tasks, the spot-the-change and appearing pictures' rows and tasks, and the works' pattern rows, missions, catalogue rows, menu folder and title voices. Run again after
 editing the lists below; rows of these works are replaced, everything else in the tables is kept. Then
 run `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
 
@@ -13,6 +13,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "picture-maker"))
 sys.dont_write_bytecode = True
+import appearing_pictures  # noqa: E402
 import spot_the_change  # noqa: E402
 from work_rows import MASTER, ROOT, save, task_ids, write_work_rows  # noqa: E402
 
@@ -77,8 +78,14 @@ MAZE_VOICES = {"work_header_2/262_work_header_2": "やじるしの  ほうこう
 PICTURE_WORKS = [
     ("aha_1", "aha_1_1", "Aha1.template.json", "かわるのは\nどこかな",
      "えの  なかで  すこしずつ  かわる  ところを  みつけて  タッチしよう", 903, 2),
+    ("appear_illustration_1", "appear_illustration_1_1", "AppearIllustration1.template.json", "でてくる\nえは  どれ",
+     "すこしずつ  はっきりする  えを  みて  どちらの  えか  こたえよう", 904, 2),
 ]
-PICTURE_VOICES = {"work_header_2/267_work_header_2": "えの  どこかが  すこしずつ  かわっているよ  どこが  かわっているかな？"}
+PICTURE_VOICES = {"work_header_2/267_work_header_2": "えの  どこかが  すこしずつ  かわっているよ  どこが  かわっているかな？",
+                  # The appearing picture's header: a title voice of this block, as 358 reads another work's title.
+                  "work_title/905_work_title": "どちらの  えが  でてくるかな？"}
+# Appearing-picture tasks by mission: how many of the pairs (appearing_pictures.PAIRS, easy first) a task draws from.
+APPEAR_MISSION_PAIRS = [4, 4, 4, 8, 8, 8, 12, 12, 12, 12]
 # Spot-the-change tasks by mission: the scenes (spot_the_change.SCENES, from 1) a task draws from.
 AHA_MISSIONS = [[1, 2, 3], [1, 2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [1, 4, 7], [2, 5, 8], [3, 6, 8], list(range(1, 9))]
 APPLE_SIZES = [[(3, 3)], [(3, 3)], [(3, 3), (4, 3)], [(4, 3)], [(4, 3), (4, 4)], [(4, 4)], [(4, 4), (5, 4)], [(5, 4)], [(5, 4), (5, 5)], [(5, 5)]]
@@ -188,6 +195,14 @@ def aha_rows():
     return patterns, tasks
 
 
+def appear_rows():
+    patterns = [{"a": number, "b": appearing_pictures.DIRECTORY, "c": appearing_pictures.file_name(number, False),
+                 "d": appearing_pictures.file_name(number, True)} for number in range(1, len(appearing_pictures.PAIRS) + 1)]
+    tasks = [{"a": task_id, "b": list(range(1, count + 1))} for mission, count in enumerate(APPEAR_MISSION_PAIRS, start=1)
+             for task_id in task_ids(mission)]
+    return patterns, tasks
+
+
 def write_maps():
     MAP_DIR.mkdir(parents=True, exist_ok=True)
     names = set()
@@ -238,6 +253,14 @@ def main():
     save(MASTER / "work_aha_1.json",
          {"source": "written for this project by scripts/thinking-works/add-works.py: the spot-the-change tasks, the scenes each may show",
           "m_all": aha_tasks})
+    appear_patterns, appear_tasks = appear_rows()
+    save(MASTER / "work_appear_illustration_1_pattern.json",
+         {"source": "written for this project by scripts/thinking-works/add-works.py from scripts/picture-maker/appearing_pictures.py: "
+                    "two pictures of much the same outline per pattern",
+          "m_all": appear_patterns})
+    save(MASTER / "work_appear_illustration_1.json",
+         {"source": "written for this project by scripts/thinking-works/add-works.py: the appearing-picture tasks, more pairs mission by mission",
+          "m_all": appear_tasks})
     write_work_rows(PICTURE_WORKS, "かたち", PICTURES_FOLDER, PICTURES_FOLDER_TITLE, PICTURE_VOICES)
     write_work_rows(MAZE_WORKS, "かたち", MAZES_FOLDER, MAZES_FOLDER_TITLE, MAZE_VOICES)
     # The car-turn work is not on the menu yet: playing it through the host scene still ends in a heap

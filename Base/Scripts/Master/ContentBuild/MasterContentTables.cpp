@@ -110,6 +110,8 @@ std::map<std::string, Value> Make() {
         {"work_apple_maze_1", &F<WorkAppleMaze1Master>::Run},
         {"work_aha_1", &F<WorkTaskPatternMaster>::Run},
         {"work_spot_the_difference_illustration_1_pattern", &F<WorkSpotTheDifferenceIllustration1PatternMaster>::Run},
+        {"work_appear_illustration_1", &F<WorkTaskPatternMaster>::Run},
+        {"work_appear_illustration_1_pattern", &F<WorkAppearIllustration1PatternMaster>::Run},
         {"work_correct_hiragana_1_pattern", &F<WorkCorrectHiragana1PatternMaster>::Run},
         {"comprehension_test_character_similar", &F<ComprehensionTestCharacterSimilarMaster>::Run},
         {"work_handwriting_recognition_pattern", &F<WorkHandwritingRecognitionPatternMaster>::Run},

@@ -19,18 +19,13 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/Common/TaskPatternRows.h"
 
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(Aha1Controller, Aha1Controller);
 
 namespace {
-const WorkSpotTheDifferenceIllustration1PatternMaster* FindPattern(const Aha1Controller::PatternTable& patterns, int patternId) {
-    const auto& all = patterns.All();
-    const auto it = std::find_if(all.begin(), all.end(), [&](const auto& p) { return p.PatternId() == patternId; });
-    return it == all.end() ? nullptr : &*it;
-}
-
 void SetAlpha(Platform::SpriteRenderer* renderer, float alpha) {
     Platform::Color c = renderer->color();
     c.a = alpha;
@@ -39,12 +34,7 @@ void SetAlpha(Platform::SpriteRenderer* renderer, float alpha) {
 }  // namespace
 
 void Aha1Controller::Validate(const Table& table, const std::string& tableName, const PatternTable& patterns) {
-    for (const WorkTaskPatternMaster& row : table) {
-        const std::string where = tableName + " task " + std::to_string(row.TaskId()) + ": ";
-        if (row.PatternIds().empty()) throw Platform::InvalidOperationException(where + "no pattern");
-        for (int id : row.PatternIds())
-            if (!FindPattern(patterns, id)) throw Platform::InvalidOperationException(where + "no picture pair " + std::to_string(id));
-    }
+    TaskPatternRows::Validate(table, tableName, patterns);
 }
 
 void Aha1Controller::SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns) {
@@ -60,7 +50,7 @@ Platform::Task<> Aha1Controller::SetupAsync(const WorkMixPatternSetupData& setup
     const WorkTaskPatternMaster& row = KanaTaskTable::FindTaskRow(
         m_table, m_masterTable, [this](const Table& table, const std::string& name) { Validate(table, name, *m_patterns); }, setupData);
     m_scene = setupData.WorkMixScene();
-    const WorkSpotTheDifferenceIllustration1PatternMaster& pattern = *FindPattern(*m_patterns, UsedPatternIds::Get(row.PatternIds()));
+    const WorkSpotTheDifferenceIllustration1PatternMaster& pattern = *TaskPatternRows::Find(*m_patterns, UsedPatternIds::Get(row.PatternIds()));
 
     Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>> loading = ILoadableSpritesExtensionMethods::LoadSpritesAsync(pattern, this);
     const std::vector<std::shared_ptr<Platform::Sprite>> sprites = co_await loading;

@@ -19,6 +19,10 @@ void WorkIroironahikakuPatternMaster::Import() {
     a3 = std::regex_replace(d, tag, "");
 }
 
+void WorkAppearIllustration1PatternMaster::Import() {
+    a1 = {"Sprites/" + b + "/" + c + ".png", "Sprites/" + b + "/" + d + ".png"};
+}
+
 void WorkSpotTheDifferenceIllustration1PatternMaster::Import() {
     a1 = {"Sprites/" + b + "/" + c + ".png", "Sprites/" + d + "/" + e + ".png"};
 }
