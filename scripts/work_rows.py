@@ -23,9 +23,15 @@ def save(path, data):
         f.write("\n")
 
 
+def replace_in_place(old, rows, key_of, ids):
+    """old with the rows of ids replaced where they stood (so a rerun moves nothing), the rows that are new appended."""
+    new = {key_of(r): r for r in rows}
+    out = [new.pop(key_of(r)) if key_of(r) in new else r for r in old if key_of(r) not in ids or key_of(r) in new]
+    return out + [r for r in rows if key_of(r) in new]
+
+
 def replace_rows(table, key, rows, ids):
-    kept = [r for r in table["m_all"] if r.get(key) not in ids]
-    table["m_all"] = kept + rows
+    table["m_all"] = replace_in_place(table["m_all"], rows, lambda r: r.get(key), ids)
 
 
 def task_ids(mission):
@@ -44,10 +50,11 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None, sh
     save(MASTER / "work_pattern.json", patterns)
 
     missions = load(MISSIONS)
-    missions["works"] = [w for w in missions["works"] if w["workId"] not in ids]
+    rows = []
     for w in works:
         tasks = w[7] if len(w) > 7 else [task_ids(m) for m in range(1, 11)]
-        missions["works"].append({"workId": w[0], "missions": [[[w[1], t] for t in mission] for mission in tasks]})
+        rows.append({"workId": w[0], "missions": [[[w[1], t] for t in mission] for mission in tasks]})
+    missions["works"] = replace_in_place(missions["works"], rows, lambda r: r["workId"], ids)
     save(MISSIONS, missions)
 
     catalogue = load(MASTER / "work.json")

@@ -16,6 +16,8 @@
 #include "Tests/Support/WorkPlayer/MazeTraceFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/Calendar/CalendarFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/Janken/JankenFinders.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/Aha/AhaWorkFinder.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/AppearIllustration/AppearIllustrationWorkFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/RoadPuzzle/CarTurnWorkFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionFormulaFinders.h"
@@ -308,6 +310,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"calendar_1", "WorkMixScene", &CalendarFinders::NamedDate},
         {"calendar_2", "WorkMixScene", &CalendarFinders::EveryDateOfWeekday},
         {"calendar_3", "WorkMixScene", &CalendarFinders::FramedDateReading},
+        {"long_vowel_draw_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"character_overlap_3", "WorkMixScene", &CharacterOverlapWorks::WriteColouredKana, WorkResult::AllCorrect},
+        {"apple_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"aha_1", "WorkMixScene", &AhaWorkFinder::Finder},
+        {"appear_illustration_1", "WorkMixScene", &AppearIllustrationWorkFinder::Finder},
     };
     return works;
 }

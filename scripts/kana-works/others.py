@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the name sort puzzle (in the folder of the kana core works), the long vowel works, the long
-vowel and small kana sentence works, the overlapped kana work and the find-the-name work: their task
+"""Writes the name sort puzzle (in the folder of the kana core works), the long vowel works (cards, lines
+and writing), the long vowel and small kana sentence works, the overlapped kana works (picture, every
+kana, the written coloured kana) and the find-the-name work: their task
 rows, pattern rows, missions, catalogue rows, menu folders and title voices (and the sentences'
 voices). Run again after editing the lists below; rows of these works are replaced, everything else
 in the tables is kept. Then run `master_content_build Resources` and
@@ -39,10 +40,13 @@ LONG_VOWEL_WORKS = [
      "なまえに  あう  ひらがなを  うごかして  いれよう", 871, 3),
     ("long_vowel_select_2", "long_vowel_select_2_1", "LongVowelSelect2.template.json", "ただしい\nかきかた",
      "えと  ただしく  かいた  なまえを  せんで  つなごう", 872, 3),
+    ("long_vowel_draw_1", "long_vowel_draw_1_1", "LongVowelDraw.template.json", "のばす  おとを\nかこう",
+     "なまえの  ○に  はいる  ひらがなを  かいて  いれよう", 725, 3),
 ]
 
 
 LONG_VOWEL_HEADER_VOICES = {
+    "work_header/223_work_header": "まるに  はいる  ひらがなを  かいてね",
     "work_header/212_work_header": "なまえに  あう  ひらがなを  うごかしてね",
     "work_header/216_work_header": "ただしい  くみあわせに  なるように  てんと  てんを  せんで  つなげてね",
 }
@@ -127,12 +131,17 @@ OVERLAP_WORKS = [
      "かさなっている  ひらがなに  かくれている  なまえの  えを  えらぼう", 878, 3),
     ("character_overlap_2", "character_overlap_2_1", "CharacterOverlap2.template.json", "かさなった\nひらがな",
      "かさなっている  ひらがなを  ぜんぶ  みつけよう", 876, 3),
+    ("character_overlap_3", "character_overlap_3_1", "CharacterOverlap3.template.json", "いろの\nひらがなを  かこう",
+     "かさなっている  ひらがなから  いわれた  いろの  ひらがなを  かこう", 726, 3),
 ]
 OVERLAP_HEADER_VOICES = {
     "work_header_2/224_work_header_2": "かさなっている  カタカナに  かくれているのは  どれの  なまえかな",
     "work_header_2/225_work_header_2": "かさなっている  ひらがなに  かくれているのは  どれの  なまえかな",
     "work_header_2/226_work_header_2": "かさなっている  カタカナを  すべて  えらんでね",
     "work_header_2/228_work_header_2": "かさなっている  ひらがなを  すべて  えらんでね",
+    # Spoken after the colour's own voice.
+    "work_header_2/235_work_header_2": "の  カタカナを  かいてね",
+    "work_header_2/236_work_header_2": "の  ひらがなを  かいてね",
 }
 
 

@@ -20,6 +20,8 @@ REPO = os.path.dirname(os.path.dirname(HERE))
 sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 from catalogue import COLOUR_VARIANTS, ROWS, SMALL, SMALL_WIDTH  # noqa: E402
+import appearing_pictures  # noqa: E402
+import spot_the_change  # noqa: E402
 
 SPRITE_DIRECTORY = "common_sprite"
 SMALL_KANA = {"ぁ": "あ", "ぃ": "い", "ぅ": "う", "ぇ": "え", "ぉ": "お", "っ": "つ", "ゃ": "や", "ゅ": "ゆ", "ょ": "よ", "ゎ": "わ"}
@@ -225,6 +227,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "arrow_maze_1": "→↑→", "thinking_mazes": "めいろ",
                     "janken_1": "ぐー", "janken_2": "ちょき?", "janken_3": "かつ?", "janken_4": "かつ て", "janken_5": "けっか", "thinking_janken": "じゃんけん",
                     "calendar_1": "20にち", "calendar_2": "もくようび", "calendar_3": "よみかた", "thinking_calendar": "カレンダー",
+                    "long_vowel_draw_1": "ぞ○", "character_overlap_3": "あかを かく", "apple_maze_1": "えの みち", "aha_1": "どこ？", "appear_illustration_1": "でてくる え", "thinking_pictures": "みる",
                     }
 
 
@@ -601,7 +604,8 @@ def drawings_by_key(table, key, path_field, drawings, what):
 
 
 def thinking_pictures():
-    """The compare, pattern, wanted and up-to-a-hundred works' pictures, at the paths their tables name."""
+    """The compare, pattern, wanted and up-to-a-hundred works' pictures, at the paths their tables name, the
+    spot-the-change scenes and the appearing pictures."""
     out = drawings_by_key("compare_sprite", "a", "a1", COMPARE_PICTURES, "the compare row")
     for row in table_rows("pattern_sprite"):
         kind = row["e"].rsplit("_", 1)[0]
@@ -631,7 +635,7 @@ def thinking_pictures():
         cells = [{"emoji": emoji, "at": [(i + 0.5) / 10, 0.5], "size": [0.088, 0.8]} for i in range(10)]
         out.append({"path": ten, "layers": cells, "ground": tray, "width": TEN_WIDTH, "height": TEN_HEIGHT})
         out.append({"path": one, "emoji": emoji})
-    return out
+    return out + spot_the_change.pictures() + appearing_pictures.pictures()
 
 
 # The theme stages: a sky (gradient top to bottom) and a ground, each with a few things of the place.

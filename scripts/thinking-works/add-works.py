@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the thinking puzzles: the road maps and the car-turn rows (patterns, tasks, road pictures),
-the arrow-maze tasks, and the works' pattern rows, missions, catalogue rows, menu folder and title voices. Run again after
+the arrow-maze and picture-path maze tasks, the spot-the-change and appearing pictures' rows and tasks, and the works' pattern rows, missions, catalogue rows, menu folder and title voices. Run again after
 editing the lists below; rows of these works are replaced, everything else in the tables is kept. Then
 run `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
 
@@ -11,12 +11,18 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "picture-maker"))
+sys.dont_write_bytecode = True
+import appearing_pictures  # noqa: E402
+import spot_the_change  # noqa: E402
 from work_rows import MASTER, ROOT, save, task_ids, write_work_rows  # noqa: E402
 
 ROADS_FOLDER = "thinking_roads"
 ROADS_FOLDER_TITLE = "くるまと\nみち"
 MAZES_FOLDER = "thinking_mazes"
 MAZES_FOLDER_TITLE = "めいろで\nかんがえよう"
+PICTURES_FOLDER = "thinking_pictures"
+PICTURES_FOLDER_TITLE = "えを  よく\nみよう"
 MAP_DIR = ROOT / "Resources/TextAsset/road_puzzle_map"
 
 # Road maps: (columns, rows, start column, start row, moves). A move is one tile R(ight), L(eft),
@@ -57,12 +63,34 @@ ROAD_WORKS = [
 MAZE_WORKS = [
     ("arrow_maze_1", "arrow_maze_1_1", "ArrowMaze1.template.json", "やじるし\nめいろ",
      "やじるしの  ほうこうに  すすんで  ゴールを  めざそう", 901, 2),
+    ("apple_maze_1", "apple_maze_1_1", "AppleMaze1.template.json", "おなじ  えの\nめいろ",
+     "いわれた  えを  なぞって  ゴールまで  すすもう", 902, 2),
 ]
 # Arrow-maze tasks by mission: the widths and heights a task draws from and the board's scale (the
 # grid maze core's scale for that many rows, so the board fits under the header).
 ARROW_MISSIONS = [([3], [2], 0.62), ([3, 4], [2], 0.62), ([4], [2], 0.62), ([3, 4], [3], 0.5), ([4, 5], [3], 0.5),
                   ([5], [3], 0.5), ([4, 5], [4], 0.4), ([5, 6], [4], 0.4), ([6], [4], 0.4), ([5, 6], [3, 4], 0.4)]
-MAZE_VOICES = {"work_header_2/262_work_header_2": "やじるしの  ほうこうに  すすんで  ゴールを  めざそう"}
+MAZE_VOICES = {"work_header_2/262_work_header_2": "やじるしの  ほうこうに  すすんで  ゴールを  めざそう",
+               # Spoken after the road picture's name.
+               "work_header_2/522_work_header_2": "を  なぞって  ゴールまで  すすもう"}
+# Picture-path maze tasks by mission: the stored grid sizes (work_grid_maze_1_pattern) and the
+# catalogue pictures of the road and of the other cells; pictures far apart first, look-alikes later.
+PICTURE_WORKS = [
+    ("aha_1", "aha_1_1", "Aha1.template.json", "かわるのは\nどこかな",
+     "えの  なかで  すこしずつ  かわる  ところを  みつけて  タッチしよう", 903, 2),
+    ("appear_illustration_1", "appear_illustration_1_1", "AppearIllustration1.template.json", "でてくる\nえは  どれ",
+     "すこしずつ  はっきりする  えを  みて  どちらの  えか  こたえよう", 904, 2),
+]
+PICTURE_VOICES = {"work_header_2/267_work_header_2": "えの  どこかが  すこしずつ  かわっているよ  どこが  かわっているかな？",
+                  # The appearing picture's header: a title voice of this block, as 358 reads another work's title.
+                  "work_title/905_work_title": "どちらの  えが  でてくるかな？"}
+# Appearing-picture tasks by mission: how many of the pairs (appearing_pictures.PAIRS, easy first) a task draws from.
+APPEAR_MISSION_PAIRS = [4, 4, 4, 8, 8, 8, 12, 12, 12, 12]
+# Spot-the-change tasks by mission: the scenes (spot_the_change.SCENES, from 1) a task draws from.
+AHA_MISSIONS = [[1, 2, 3], [1, 2, 3, 4], [3, 4, 5], [4, 5, 6], [5, 6, 7], [6, 7, 8], [1, 4, 7], [2, 5, 8], [3, 6, 8], list(range(1, 9))]
+APPLE_SIZES = [[(3, 3)], [(3, 3)], [(3, 3), (4, 3)], [(4, 3)], [(4, 3), (4, 4)], [(4, 4)], [(4, 4), (5, 4)], [(5, 4)], [(5, 4), (5, 5)], [(5, 5)]]
+APPLE_PAIRS_FAR = [("101", "103"), ("1", "57"), ("103", "104"), ("4", "21"), ("130", "71"), ("102", "3"), ("79", "172")]
+APPLE_PAIRS_NEAR = [("101", "109"), ("102", "111"), ("1", "10"), ("105", "101"), ("2", "3"), ("107", "106"), ("34", "21")]
 HEADER_VOICES = {
     "work_header_2/389_work_header_2": "くるまは  みぎに  なんかい  まがるかな？",
     "work_header_2/390_work_header_2": "くるまは  ひだりに  なんかい  まがるかな？",
@@ -145,6 +173,36 @@ def arrow_maze_rows():
     return rows
 
 
+def apple_maze_rows():
+    rows = []
+    for mission, sizes in enumerate(APPLE_SIZES, start=1):
+        pairs = APPLE_PAIRS_FAR if mission <= 5 else APPLE_PAIRS_NEAR
+        for k, task_id in enumerate(task_ids(mission)):
+            column, row = sizes[k % len(sizes)]
+            road, other = pairs[(task_id - 1) % len(pairs)]
+            rows.append({"a": task_id, "b": column, "c": row, "d": road, "e": other})
+    return rows
+
+
+def aha_rows():
+    patterns = []
+    for number in range(1, len(spot_the_change.SCENES) + 1):
+        (x, y), (w, h), part = spot_the_change.change_box(number)
+        first, second = (spot_the_change.path(number, k).rsplit("/", 1)[1] for k in (False, True))
+        patterns.append({"a": number, "b": spot_the_change.DIRECTORY, "c": first, "d": spot_the_change.DIRECTORY, "e": second,
+                         "f": round(x, 3), "g": round(y, 3), "h": round(w, 3), "i": round(h, 3), "j": part})
+    tasks = [{"a": task_id, "b": scenes} for mission, scenes in enumerate(AHA_MISSIONS, start=1) for task_id in task_ids(mission)]
+    return patterns, tasks
+
+
+def appear_rows():
+    patterns = [{"a": number, "b": appearing_pictures.DIRECTORY, "c": appearing_pictures.file_name(number, False),
+                 "d": appearing_pictures.file_name(number, True)} for number in range(1, len(appearing_pictures.PAIRS) + 1)]
+    tasks = [{"a": task_id, "b": list(range(1, count + 1))} for mission, count in enumerate(APPEAR_MISSION_PAIRS, start=1)
+             for task_id in task_ids(mission)]
+    return patterns, tasks
+
+
 def write_maps():
     MAP_DIR.mkdir(parents=True, exist_ok=True)
     names = set()
@@ -184,9 +242,27 @@ def main():
     save(MASTER / "work_arrow_maze_1.json",
          {"source": "written for this project by scripts/thinking-works/add-works.py: the arrow-maze tasks, larger grids mission by mission",
           "m_all": arrow_maze_rows()})
+    save(MASTER / "work_apple_maze_1.json",
+         {"source": "written for this project by scripts/thinking-works/add-works.py: the picture-path maze tasks, larger grids and closer pictures mission by mission",
+          "m_all": apple_maze_rows()})
+    aha_patterns, aha_tasks = aha_rows()
+    save(MASTER / "work_spot_the_difference_illustration_1_pattern.json",
+         {"source": "written for this project by scripts/thinking-works/add-works.py from scripts/picture-maker/spot_the_change.py: "
+                    "each scene and the same scene with one thing more, where that thing lies and the part of the picture the hint names",
+          "m_all": aha_patterns})
+    save(MASTER / "work_aha_1.json",
+         {"source": "written for this project by scripts/thinking-works/add-works.py: the spot-the-change tasks, the scenes each may show",
+          "m_all": aha_tasks})
+    appear_patterns, appear_tasks = appear_rows()
+    save(MASTER / "work_appear_illustration_1_pattern.json",
+         {"source": "written for this project by scripts/thinking-works/add-works.py from scripts/picture-maker/appearing_pictures.py: "
+                    "two pictures of much the same outline per pattern",
+          "m_all": appear_patterns})
+    save(MASTER / "work_appear_illustration_1.json",
+         {"source": "written for this project by scripts/thinking-works/add-works.py: the appearing-picture tasks, more pairs mission by mission",
+          "m_all": appear_tasks})
+    write_work_rows(PICTURE_WORKS, "かたち", PICTURES_FOLDER, PICTURES_FOLDER_TITLE, PICTURE_VOICES)
     write_work_rows(MAZE_WORKS, "かたち", MAZES_FOLDER, MAZES_FOLDER_TITLE, MAZE_VOICES)
-    # The car-turn work is not on the menu yet: playing it through the host scene still ends in a heap
-    # fault (see Work/Scripts/Pattern/3.Chie/README.md). Its task rows and maps are written all the same.
     if SHIP_CAR_TURN:
         write_work_rows(ROAD_WORKS, "かたち", ROADS_FOLDER, ROADS_FOLDER_TITLE, HEADER_VOICES)
 

@@ -33,7 +33,9 @@ TEST(KanaOtherWorksScreenshot, OneTaskOfEachScreen) {
                                          std::tuple{"long_vowel_small_character_3", 10, "sentence_write.png"},
                                          std::tuple{"character_overlap_2", 10, "overlap_every_kana.png"},
                                          std::tuple{"character_overlap_1", 10, "overlap_which_picture.png"},
-                                         std::tuple{"character_find_1", 10, "find_the_name.png"}}) {
+                                         std::tuple{"character_find_1", 10, "find_the_name.png"},
+                                         std::tuple{"long_vowel_draw_1", 10, "long_vowel_write.png"},
+                                         std::tuple{"character_overlap_3", 10, "overlap_write_colour.png"}}) {
         SCOPED_TRACE(workId);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();

@@ -1,4 +1,4 @@
-// The long vowel works on their shipped templates: the shipped rows, rows refused at load, and what
+// The long vowel works (cards, lines, writing) on their shipped templates: the shipped rows, rows refused at load, and what
 // each work hands its core for one picture.
 #include <memory>
 #include <set>
@@ -13,6 +13,7 @@
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Work/Scripts/Pattern/1.Moji/LongVowel/Common/LongVowelPictures.h"
+#include "Work/Scripts/Pattern/1.Moji/LongVowel/LongVowelDraw/LongVowelDrawController.h"
 #include "Work/Scripts/Pattern/1.Moji/LongVowel/LongVowelSelect1/LongVowelSelect1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/LongVowel/LongVowelSelect2/LongVowelSelect2Controller.h"
 
@@ -36,7 +37,7 @@ TEST(LongVowelWorks, EveryShippedTaskHasPicturesWhoseTwoFormsDifferAndBothWorksH
         for (const CommonSpriteMaster* picture : LongVowelPictures::Candidates(row))
             EXPECT_LE(picture->GetNameCharacters(false).size(), 6u) << picture->Name() << " does not fit the gap screen's row";
     }
-    for (const char* work : {"long_vowel_select_1", "long_vowel_select_2"}) KanaWorkMissions::ExpectTenMissionsOfFiveWithRows(work, rows->All());
+    for (const char* work : {"long_vowel_select_1", "long_vowel_select_2", "long_vowel_draw_1"}) KanaWorkMissions::ExpectTenMissionsOfFiveWithRows(work, rows->All());
 }
 
 TEST(LongVowelWorks, ARowWithoutAPictureToAskIsRefusedNamingItsTask) {
@@ -80,5 +81,26 @@ TEST(LongVowelWorks, TheGapIsTheLongVowelKanaAndTheWrongCardOrWordIsTheFormAsItS
     }
 }
 
+// The canvas tells the kana apart from the "ー" it sounds like; the circle stands at the kana's first
+// place in the name, which is before the long vowel when the name starts with that kana.
+TEST(LongVowelWorks, TheWrittenWorkAsksTheLongVowelKanaAgainstTheMarkWithTheCircleAtItsFirstPlace) {
+    struct Case { const char* id; const char* kana; int fillIndex; };
+    // ぞう, おおかみ (おーかみ: the second お), おせんべい
+    for (const Case& c : {Case{"4", "う", 1}, Case{"37", "お", 0}, Case{"99", "い", 4}}) {
+        SCOPED_TRACE(c.id);
+        KanaCoreBoard board;
+        auto* work = board.Place<LongVowelDrawController>("Work/LongVowelDraw");
+        work->SetMasterTable(OneRow({c.id}));
+        board.Await(work->SetupAsync(board.SetupData(1)));
+        DrawCharacterFillCoreController* core = work->m_coreController.Get();
+        EXPECT_EQ(core->FillIndex(), c.fillIndex);
+        const std::string samples = board.task->Find("Core/Samples/Text")->GetComponent<Platform::TextMesh>()->text();
+        EXPECT_TRUE(samples == std::string(c.kana) + "ー" || samples == std::string("ー") + c.kana) << samples;
+        EXPECT_EQ(board.task->Find("Core/DrawCharacter/Root/OriginalText")->GetComponent<Platform::TextMesh>()->text(), c.kana);
+        EXPECT_EQ(board.host->title.text, "○ に  <style=em>はいる</style>  ひらがなを  かいてね");
+    }
+}
+
 }  // namespace
 }  // namespace MyProject
+

@@ -6,6 +6,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Pattern/1.Moji/Character/CharacterOverlap/CharacterOverlap1/CharacterOverlap1Controller.h"
 
@@ -40,6 +41,21 @@ Platform::Node* Picture(Platform::Node* task, bool isRight) {
 
 WorkPlayerSupport::AnswerFinder WhichPicture() {
     return {[](Platform::Node* task) { return Picture(task, true); }, [](Platform::Node* task) { return Picture(task, false); }};
+}
+
+WorkPlayerSupport::AnswerFinder WriteColouredKana() {
+    WorkPlayerSupport::AnswerFinder finder = DrawCharacterWorks::Finder();
+    const auto write = finder.answer;
+    finder.answer = [write](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        if (isRight) return write(player, task, true);
+        const std::string asked = DrawCharacterWorks::AskedCharacter(task);
+        Platform::Node* overlap = task->Find("Overlap");
+        for (auto* text : overlap ? overlap->GetComponentsInChildren<Platform::TextMesh>() : std::vector<Platform::TextMesh*>{})
+            if (!text->text().empty() && text->text() != asked) return DrawCharacterWorks::Write(player, task, text->text());
+        // A name of one repeated kana has no rival on screen.
+        return write(player, task, false);
+    };
+    return finder;
 }
 
 }  // namespace MyProject::CharacterOverlapWorks

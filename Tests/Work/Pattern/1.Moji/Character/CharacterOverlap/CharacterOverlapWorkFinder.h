@@ -9,5 +9,8 @@ WorkPlayerSupport::AnswerFinder EveryKana();
 // The which-picture screen (Work/CharacterOverlap1): right, the picture whose name is overlapped;
 // wrong, another picture.
 WorkPlayerSupport::AnswerFinder WhichPicture();
+// The write-the-coloured-kana screen (Work/CharacterOverlap3): right, the kana the canvas asks for;
+// wrong, another kana of the overlap (a rival the canvas tells apart), which it takes as a retry.
+WorkPlayerSupport::AnswerFinder WriteColouredKana();
 
 }  // namespace MyProject::CharacterOverlapWorks

@@ -41,9 +41,11 @@ void Validate(const Table& table, const std::string& tableName) {
     }
 }
 
-const CommonSpriteMaster* Pick(std::shared_ptr<const Table>& table, const std::string& path, const WorkMixPatternSetupData& setupData) {
+const CommonSpriteMaster& Pick(std::shared_ptr<const Table>& table, const std::string& path, const WorkMixPatternSetupData& setupData) {
     const WorkLongVowelSelect2Master& row = KanaTaskTable::FindTaskRow(table, path, &Validate, setupData);
-    return UsedCommonSpriteManager::UnusedElementAtRandom(Candidates(row));
+    const CommonSpriteMaster* picture = UsedCommonSpriteManager::UnusedElementAtRandom(Candidates(row));
+    if (!picture) throw Platform::InvalidOperationException(path + " task " + std::to_string(row.TaskId()) + ": no picture");
+    return *picture;
 }
 
 }  // namespace MyProject::LongVowelPictures

@@ -21,8 +21,9 @@ std::vector<const CommonSpriteMaster*> Candidates(const WorkLongVowelSelect2Mast
 // is no first picture of its group, or a picture whose name and long vowel form do not differ.
 void Validate(const Table& table, const std::string& tableName);
 // The task's row (the table loaded from path and checked on first use) and a picture not shown
-// before in this run while the row has others.
-const CommonSpriteMaster* Pick(std::shared_ptr<const Table>& table, const std::string& path, const WorkMixPatternSetupData& setupData);
+// before in this run while the row has others; InvalidOperationException naming the task when the
+// catalogue has none of its pictures.
+const CommonSpriteMaster& Pick(std::shared_ptr<const Table>& table, const std::string& path, const WorkMixPatternSetupData& setupData);
 
 }  // namespace LongVowelPictures
 

@@ -6,23 +6,16 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
-#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(LongVowelSelect1Controller, LongVowelSelect1Controller);
 
-void LongVowelSelect1Controller::SetMasterTable(std::shared_ptr<const LongVowelPictures::Table> table) {
-    LongVowelPictures::Validate(*table, "the given task table");
-    m_table = std::move(table);
-}
-
 Platform::Task<> LongVowelSelect1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const CommonSpriteMaster* picture = LongVowelPictures::Pick(m_table, m_masterTable, setupData);
-    if (!picture) throw Platform::InvalidOperationException(m_masterTable + " task " + std::to_string(setupData.TaskId()) + ": no picture");
-    auto [index, character, longVowelCharacter] = picture->GetLongVowelData();
-    return m_coreController->SetupAsync(setupData, picture, index, std::move(character), std::move(longVowelCharacter));
+    const CommonSpriteMaster& picture = PickPicture(setupData);
+    auto [index, character, longVowelCharacter] = picture.GetLongVowelData();
+    return m_coreController->SetupAsync(setupData, &picture, index, std::move(character), std::move(longVowelCharacter));
 }
 
 }  // namespace MyProject

@@ -1,31 +1,16 @@
 #pragma once
-#include <memory>
-#include <string>
-#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
-#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
-#include "Platform/Core/Ref.h"
-#include "Platform/Core/Serialization/Fields.h"
 // The referenced component is complete here, as its serialised field needs.
 #include "Work/Scripts/Pattern/1.Moji/0.Core/DragCharacterCore/DragCharacterCoreController.h"
-#include "Work/Scripts/Pattern/1.Moji/LongVowel/Common/LongVowelPictures.h"
+#include "Work/Scripts/Pattern/1.Moji/LongVowel/Common/LongVowelWorkBase.h"
 
 namespace MyProject {
 
 // A picture whose name has a long vowel, the kana of the long vowel left open: the right kana and the one it sounds like as cards.
-class LongVowelSelect1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+class LongVowelSelect1Controller final : public LongVowelWorkBase<DragCharacterCoreController> {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    // The task table in place of the one m_masterTable names; checked as a loaded one is.
-    void SetMasterTable(std::shared_ptr<const LongVowelPictures::Table> table);
 
-    Platform::Ref<DragCharacterCoreController> m_coreController;
-    std::string m_masterTable;  // resource path of the task table
-
-private:
-    std::shared_ptr<const LongVowelPictures::Table> m_table;
-
-public:
-    PLATFORM_FIELDS(LongVowelSelect1Controller, m_coreController, m_masterTable)
+    PLATFORM_FIELDS_BASE(LongVowelSelect1Controller, LongVowelWorkBase<DragCharacterCoreController>)
 };
 
 }  // namespace MyProject

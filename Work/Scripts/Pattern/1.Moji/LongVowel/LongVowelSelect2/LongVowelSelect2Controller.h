@@ -1,31 +1,16 @@
 #pragma once
-#include <memory>
-#include <string>
-#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
-#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
-#include "Platform/Core/Ref.h"
-#include "Platform/Core/Serialization/Fields.h"
 // The referenced component is complete here, as its serialised field needs.
 #include "Work/Scripts/Common/Common/Component/DragConnectCharacterCore/DragConnectCharacterCoreController.h"
-#include "Work/Scripts/Pattern/1.Moji/LongVowel/Common/LongVowelPictures.h"
+#include "Work/Scripts/Pattern/1.Moji/LongVowel/Common/LongVowelWorkBase.h"
 
 namespace MyProject {
 
 // A picture whose name has a long vowel, joined by a line to its rightly written name; the other word is the name written as it sounds.
-class LongVowelSelect2Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+class LongVowelSelect2Controller final : public LongVowelWorkBase<DragConnectCharacterCoreController> {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    // The task table in place of the one m_masterTable names; checked as a loaded one is.
-    void SetMasterTable(std::shared_ptr<const LongVowelPictures::Table> table);
 
-    Platform::Ref<DragConnectCharacterCoreController> m_coreController;
-    std::string m_masterTable;  // resource path of the task table
-
-private:
-    std::shared_ptr<const LongVowelPictures::Table> m_table;
-
-public:
-    PLATFORM_FIELDS(LongVowelSelect2Controller, m_coreController, m_masterTable)
+    PLATFORM_FIELDS_BASE(LongVowelSelect2Controller, LongVowelWorkBase<DragConnectCharacterCoreController>)
 };
 
 }  // namespace MyProject

@@ -24,6 +24,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/Common/TaskPatternRows.h"
 
 namespace MyProject {
 
@@ -51,12 +52,6 @@ std::vector<int> TurnOrders(const std::vector<int>& orders, int width, bool isRi
         if (turns.count({{p.x - q.x, p.y - q.y}, {r.x - q.x, r.y - q.y}})) out.push_back(orders[i]);
     }
     return out;
-}
-
-const WorkCarTurn1PatternMaster* FindPattern(const CarTurn1Controller::PatternTable& patterns, int patternId) {
-    for (const WorkCarTurn1PatternMaster& row : patterns)
-        if (row.PatternId() == patternId) return &row;
-    return nullptr;
 }
 
 JsonMap ReadMap(const TextAssetsSetting& maps, int fileNumber) {
@@ -100,7 +95,7 @@ void CarTurn1Controller::Validate(const TaskTable& tasks, const std::string& tab
         const std::string where = tableName + " task " + std::to_string(task.TaskId());
         if (task.PatternIds().empty()) throw Platform::InvalidOperationException(where + ": no pattern to draw");
         for (int patternId : task.PatternIds()) {
-            const WorkCarTurn1PatternMaster* pattern = FindPattern(patterns, patternId);
+            const WorkCarTurn1PatternMaster* pattern = TaskPatternRows::Find(patterns, patternId);
             const std::string at = where + ", pattern " + std::to_string(patternId);
             if (!pattern) throw Platform::InvalidOperationException(at + ": no pattern row");
             JsonMap map;
@@ -134,7 +129,7 @@ Platform::Task<> CarTurn1Controller::SetupAsync(const WorkMixPatternSetupData& s
     Validate(*tasks, m_masterTable, *patterns, m_textAssetsSetting, *sprites);
     const WorkTaskPatternMaster* task = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), setupData.TaskId());
     if (!task) throw Platform::InvalidOperationException(m_masterTable + ": no task row for task id " + std::to_string(setupData.TaskId()));
-    const WorkCarTurn1PatternMaster& pattern = *FindPattern(*patterns, UsedPatternIds::GetUnusedPatternId(*task));
+    const WorkCarTurn1PatternMaster& pattern = *TaskPatternRows::Find(*patterns, UsedPatternIds::GetUnusedPatternId(*task));
 
     auto context = std::make_shared<Context>();
     m_context = context;

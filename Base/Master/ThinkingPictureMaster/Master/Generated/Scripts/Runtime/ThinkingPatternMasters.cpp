@@ -19,6 +19,14 @@ void WorkIroironahikakuPatternMaster::Import() {
     a3 = std::regex_replace(d, tag, "");
 }
 
+void WorkAppearIllustration1PatternMaster::Import() {
+    a1 = {"Sprites/" + b + "/" + c + ".png", "Sprites/" + b + "/" + d + ".png"};
+}
+
+void WorkSpotTheDifferenceIllustration1PatternMaster::Import() {
+    a1 = {"Sprites/" + b + "/" + c + ".png", "Sprites/" + d + "/" + e + ".png"};
+}
+
 void WorkSamplePictureMaze1PatternMaster::Import() {
     a1 = {"Sprites/" + b + "/" + c + ".png", "Sprites/" + b + "/" + d + ".png"};
     a2 = glm::vec2(e, f);

@@ -26,7 +26,6 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
 
 namespace MyProject::CharacterOverlap::CharacterOverlap1 {
 
@@ -55,16 +54,11 @@ void CharacterOverlap1Controller::Validate(const CharacterOverlapText::Table& ta
     CharacterOverlapText::Validate(table, tableName, MAX_CHOICES);
 }
 
-void CharacterOverlap1Controller::SetMasterTable(std::shared_ptr<const CharacterOverlapText::Table> table) {
-    Validate(*table, "the given task table");
-    m_table = std::move(table);
-}
-
 Platform::Task<> CharacterOverlap1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkCharacterOverlap1Master& row = KanaTaskTable::FindTaskRow(m_table, m_masterTable, &Validate, setupData);
+    const WorkCharacterOverlap1Master& row = FindTaskRow(setupData);
     m_scene = setupData.WorkMixScene();
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
-    m_commonSpriteMaster = &CharacterOverlapText::PickPicture(row, m_masterTable);
+    m_commonSpriteMaster = &PickPicture(row);
 
     m_choices = Sorvel::EnumerableExtensionMethods::RandomElements(WrongChoices(*m_commonSpriteMaster, row.IsKatakana()), row.ChoiceCount() - 1);
     m_choices.push_back(m_commonSpriteMaster);
@@ -73,8 +67,7 @@ Platform::Task<> CharacterOverlap1Controller::SetupAsync(const WorkMixPatternSet
         CommonLayoutLoaderStatic::Load(static_cast<int>(m_choices.size()), ColumnRowData(m_spriteButtonMaxColumn, m_spriteButtonMaxRow), {"4_2_2_a1", "4_2_2_a2"});
     std::vector<std::shared_ptr<Platform::Sprite>> sprites = co_await CommonSpriteLoader::LoadSpritesAndAudioClipsAsync(this, m_choices);
 
-    m_overlap = CharacterOverlapText::CreateFor(m_characterTextSource.Get(), row, *m_commonSpriteMaster, m_colorTypes, m_characterTextLayoutSpacings,
-                                                m_characterTextFontSizes);
+    CreateOverlap(row, *m_commonSpriteMaster);
     m_spriteButtons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_spriteButtonSource.Get(), static_cast<int>(m_choices.size()),
                                                                                 choiceLayout->GetLocalPositions(m_spriteButtonLayoutSpacing));
     for (size_t i = 0; i < m_spriteButtons.size(); ++i) {

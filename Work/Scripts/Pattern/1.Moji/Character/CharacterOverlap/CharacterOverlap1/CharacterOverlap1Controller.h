@@ -3,13 +3,11 @@
 #include <string>
 #include <vector>
 // The referenced components are complete here, as their serialised fields need.
-#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
-#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
-#include "Work/Scripts/Pattern/1.Moji/Character/CharacterOverlap/Common/CharacterOverlapText.h"
+#include "Work/Scripts/Pattern/1.Moji/Character/CharacterOverlap/Common/CharacterOverlapController.h"
 
 namespace MyProject {
 
@@ -22,14 +20,14 @@ namespace CharacterOverlap::CharacterOverlap1 {
 
 // The kana of a picture's name drawn on one another, each in its own colour; the child taps the
 // picture whose name they are among picture buttons. Another picture is one miss.
-class CharacterOverlap1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+class CharacterOverlap1Controller final : public ControllerBase {
 public:
+    CharacterOverlap1Controller() : ControllerBase(&Validate) {}
+
     // Two by two pictures with their labels fit beside the kana.
     static constexpr int MAX_CHOICES = 4;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    // The task table in place of the one m_masterTable names; checked as a loaded one is.
-    void SetMasterTable(std::shared_ptr<const CharacterOverlapText::Table> table);
     static void Validate(const CharacterOverlapText::Table& table, const std::string& tableName);
     // The catalogue rows that may stand beside the answer: another group, a name as long, neither the
     // answer's name nor that name read backwards.
@@ -38,14 +36,8 @@ public:
     const CommonSpriteMaster* Answer() const { return m_commonSpriteMaster; }
     const std::vector<const CommonSpriteMaster*>& Choices() const { return m_choices; }
     const std::vector<SpriteButtonWithCheckmark*>& SpriteButtons() const { return m_spriteButtons; }
-    const std::vector<Platform::TextMesh*>& CharacterTexts() const { return m_overlap.texts; }
 
-    Platform::Ref<Platform::TextMesh> m_characterTextSource;
     Platform::Ref<SpriteButtonWithCheckmark> m_spriteButtonSource;
-    std::string m_masterTable;  // resource path of the task table
-    std::vector<CommonSpriteColorType> m_colorTypes;
-    std::vector<float> m_characterTextLayoutSpacings;  // by kana count - 2
-    std::vector<float> m_characterTextFontSizes;       // by kana count - 2
     int m_spriteButtonMaxColumn = 2;  // largest columns and rows of the choice layout
     int m_spriteButtonMaxRow = 2;
     float m_spriteButtonLayoutSpacing = 3.3f;
@@ -55,18 +47,14 @@ public:
 private:
     Platform::Task<> AnswerAsync(int index, SpriteButtonWithCheckmark* button);
 
-    std::shared_ptr<const CharacterOverlapText::Table> m_table;
     std::shared_ptr<WorkVoicePlayer> m_workVoicePlayer;
     IWorkMixScene* m_scene = nullptr;
     const CommonSpriteMaster* m_commonSpriteMaster = nullptr;
     std::vector<const CommonSpriteMaster*> m_choices;
-    CharacterOverlapText::Overlap m_overlap;
     std::vector<SpriteButtonWithCheckmark*> m_spriteButtons;
 
 public:
-    PLATFORM_FIELDS(CharacterOverlap1Controller, m_characterTextSource, m_spriteButtonSource, m_masterTable, m_colorTypes, m_characterTextLayoutSpacings,
-                    m_characterTextFontSizes, m_spriteButtonMaxColumn, m_spriteButtonMaxRow, m_spriteButtonLayoutSpacing, m_correctCharacterTextFontSize,
-                    m_correctCharacterTextLayoutSpacing)
+    PLATFORM_FIELDS_BASE(CharacterOverlap1Controller, ControllerBase, m_spriteButtonSource, m_spriteButtonMaxColumn, m_spriteButtonMaxRow, m_spriteButtonLayoutSpacing, m_correctCharacterTextFontSize, m_correctCharacterTextLayoutSpacing)
 };
 
 }  // namespace CharacterOverlap::CharacterOverlap1

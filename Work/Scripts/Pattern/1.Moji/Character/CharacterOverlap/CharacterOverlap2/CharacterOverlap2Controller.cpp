@@ -27,7 +27,6 @@
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
 
 namespace MyProject::CharacterOverlap::CharacterOverlap2 {
 
@@ -41,17 +40,12 @@ void CharacterOverlap2Controller::Validate(const CharacterOverlapText::Table& ta
     CharacterOverlapText::Validate(table, tableName, MAX_CHOICES);
 }
 
-void CharacterOverlap2Controller::SetMasterTable(std::shared_ptr<const CharacterOverlapText::Table> table) {
-    Validate(*table, "the given task table");
-    m_table = std::move(table);
-}
-
 Platform::Task<> CharacterOverlap2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkCharacterOverlap1Master& row = KanaTaskTable::FindTaskRow(m_table, m_masterTable, &Validate, setupData);
+    const WorkCharacterOverlap1Master& row = FindTaskRow(setupData);
     const int count = row.CharacterCount();
     m_scene = setupData.WorkMixScene();
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
-    m_commonSpriteMaster = &CharacterOverlapText::PickPicture(row, m_masterTable);
+    m_commonSpriteMaster = &PickPicture(row);
     m_name = m_commonSpriteMaster->GetNameCharacters(row.IsKatakana());
 
     std::vector<std::string> others;
@@ -63,8 +57,7 @@ Platform::Task<> CharacterOverlap2Controller::SetupAsync(const WorkMixPatternSet
     m_correctIndices = CorrectIndices::Create(m_choices, [this](const std::string& kana) { return Contains(m_name, kana); });
     const CommonLayoutMaster* choiceLayout = CommonLayoutLoaderStatic::Load(row.ChoiceCount(), ColumnRowData(m_spriteButtonMaxColumn, m_spriteButtonMaxRow));
 
-    m_overlap = CharacterOverlapText::CreateFor(m_characterTextSource.Get(), row, *m_commonSpriteMaster, m_colorTypes, m_characterTextLayoutSpacings,
-                                                m_characterTextFontSizes);
+    CreateOverlap(row, *m_commonSpriteMaster);
     m_characterButtons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_characterButtonSource.Get(), row.ChoiceCount(),
                                                                                    choiceLayout->GetLocalPositions(m_spriteButtonLayoutSpacing));
     ISetupWithButtonExtensionMethods::Setup(m_characterButtons, m_choices,

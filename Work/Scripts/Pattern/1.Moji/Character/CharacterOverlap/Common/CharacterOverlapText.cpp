@@ -53,7 +53,7 @@ void Validate(const Table& table, const std::string& tableName, int maxChoices) 
         const std::string where = tableName + " task " + std::to_string(row.TaskId()) + ": ";
         if (row.CharacterCount() < kMinCharacterCount || row.CharacterCount() > kMaxCharacterCount)
             throw Platform::InvalidOperationException(where + std::to_string(row.CharacterCount()) + " kana cannot be overlapped");
-        if (row.ChoiceCount() < row.CharacterCount() || row.ChoiceCount() > maxChoices)
+        if (maxChoices > 0 && (row.ChoiceCount() < row.CharacterCount() || row.ChoiceCount() > maxChoices))
             throw Platform::InvalidOperationException(where + std::to_string(row.ChoiceCount()) + " choices do not hold the kana or do not fit the screen");
         if (Candidates(row.IsKatakana(), row.CharacterCount()).empty())
             throw Platform::InvalidOperationException(where + "no picture has a name of " + std::to_string(row.CharacterCount()) + " kana");

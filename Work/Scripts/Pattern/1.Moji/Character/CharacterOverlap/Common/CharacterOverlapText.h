@@ -32,7 +32,8 @@ inline constexpr int kMaxCharacterCount = 4;
 // or "ー".
 std::vector<const CommonSpriteMaster*> Candidates(bool isKatakana, int characterCount);
 // InvalidOperationException naming the table and the first row with a count out of 2 to 4, fewer
-// choices than kana or more than maxChoices, or no picture to draw.
+// choices than kana or more than maxChoices, or no picture to draw. maxChoices 0: a screen without
+// choices, which ignores the row's count of them.
 void Validate(const Table& table, const std::string& tableName, int maxChoices);
 // One of the count's two layouts, in turn through the work scene's value picker.
 const CommonLayoutMaster& PickLayout(int characterCount);

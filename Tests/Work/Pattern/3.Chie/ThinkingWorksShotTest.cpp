@@ -1,0 +1,37 @@
+// The thinking works headless in their host at 1920 x 1080, one task of each screen after its play-in
+// (the picture-path maze on its smallest and largest grid, the spot-the-change picture half way into
+// its change, the appearing picture a few steps into its mosaic); the frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
+#include <memory>
+#include <tuple>
+#include <gtest/gtest.h>
+#include "Platform/Core/Log.h"
+#include "Platform/Render/GraphicsDevice.h"
+#include "Platform/Render/Image.h"
+#include "Platform/Render/Window.h"
+#include "Support/ShotFolder.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/TestWork/TestChoiceWork.h"
+
+namespace MyProject {
+namespace {
+
+TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    ASSERT_TRUE(window);
+    Platform::Log::SetEcho(false);
+    for (auto [workId, mission, frames, shot] : {std::tuple{"apple_maze_1", 1, 90, "apple_maze_3x3.png"},
+                                                 std::tuple{"apple_maze_1", 10, 90, "apple_maze_5x5.png"},
+                                                 std::tuple{"aha_1", 1, 240, "spot_the_change.png"},
+                                                 std::tuple{"appear_illustration_1", 1, 240, "appearing_picture.png"}}) {
+        SCOPED_TRACE(shot);
+        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+        ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();
+        player.Step(frames);
+        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / shot).string());
+    }
+    Platform::Log::SetEcho(true);
+}
+
+}  // namespace
+}  // namespace MyProject

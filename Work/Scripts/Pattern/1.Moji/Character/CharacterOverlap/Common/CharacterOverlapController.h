@@ -1,0 +1,58 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+// The referenced components are complete here, as their serialised fields need.
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Text/TextMesh.h"
+#include "Work/Scripts/Pattern/1.Moji/Character/CharacterOverlap/Common/CharacterOverlapText.h"
+
+namespace MyProject {
+
+class CommonSpriteMaster;
+enum class CommonSpriteColorType : int;
+
+namespace CharacterOverlap {
+
+// What the overlapped kana works share on their templates: the task table, checked by the work's own
+// rules, and the overlapped kana's source, colours and settings by kana count.
+class ControllerBase : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    using Validator = void (*)(const CharacterOverlapText::Table& table, const std::string& tableName);
+
+    // The task table in place of the one m_masterTable names; checked as a loaded one is.
+    void SetMasterTable(std::shared_ptr<const CharacterOverlapText::Table> table);
+    const std::vector<Platform::TextMesh*>& CharacterTexts() const { return m_overlap.texts; }
+
+    Platform::Ref<Platform::TextMesh> m_characterTextSource;
+    std::string m_masterTable;  // resource path of the task table
+    std::vector<CommonSpriteColorType> m_colorTypes;
+    std::vector<float> m_characterTextLayoutSpacings;  // by kana count - 2
+    std::vector<float> m_characterTextFontSizes;       // by kana count - 2
+
+protected:
+    explicit ControllerBase(Validator validate) : m_validate(validate) {}
+
+    // The setup's task row; the table is loaded and checked on first use.
+    const WorkCharacterOverlap1Master& FindTaskRow(const WorkMixPatternSetupData& setupData);
+    // A picture of the row not shown before in this run while others remain.
+    const CommonSpriteMaster& PickPicture(const WorkCharacterOverlap1Master& row) const;
+    // The picture's kana laid on one another with the template's settings, kept in m_overlap.
+    void CreateOverlap(const WorkCharacterOverlap1Master& row, const CommonSpriteMaster& picture);
+
+    CharacterOverlapText::Overlap m_overlap;
+
+private:
+    Validator m_validate;
+    std::shared_ptr<const CharacterOverlapText::Table> m_table;
+
+public:
+    PLATFORM_FIELDS(ControllerBase, m_characterTextSource, m_masterTable, m_colorTypes, m_characterTextLayoutSpacings, m_characterTextFontSizes)
+};
+
+}  // namespace CharacterOverlap
+
+}  // namespace MyProject

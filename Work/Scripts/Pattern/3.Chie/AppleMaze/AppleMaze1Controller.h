@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include "Base/Scripts/Master/Framework/MasterTableObject.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+// The referenced components are complete here, as their serialised fields need.
+#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
+
+namespace MyProject {
+
+class WorkAppleMaze1Master;
+class WorkGridMaze1PatternMasterTableObject;
+
+// A stored-layout grid maze whose road shows one picture and every other cell another; the child
+// traces the road of the named picture to the goal.
+class AppleMaze1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    using Table = MasterTableObject<WorkAppleMaze1Master>;
+
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    // Tables in place of the ones the fields name; the task table is checked against the grids.
+    void SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids);
+    // InvalidOperationException naming the table and the first task whose size has no stored grid or
+    // whose picture id the catalogue lacks (the road's also needs a name and a voice for the title).
+    static void Validate(const Table& table, const std::string& tableName, const WorkGridMaze1PatternMasterTableObject& grids);
+    // The scale a grid of this size is drawn at; none leaves the core's scale for the row count.
+    std::optional<float> ScaleFor(int column, int row) const;
+
+    Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
+    Platform::Ref<GridMazeCore::GridMazeCore1::SpriteRendererMazeCell> m_mazeCellSource;
+    std::string m_masterTable;             // resource path of the task table
+    std::string m_gridPatternMasterTable;  // of the stored grids
+    float m_overrideScale43 = 0.90625f;
+
+private:
+    std::shared_ptr<const Table> m_table;
+    std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> m_grids;
+
+public:
+    PLATFORM_FIELDS(AppleMaze1Controller, m_coreController, m_mazeCellSource, m_masterTable, m_gridPatternMasterTable, m_overrideScale43)
+};
+
+}  // namespace MyProject

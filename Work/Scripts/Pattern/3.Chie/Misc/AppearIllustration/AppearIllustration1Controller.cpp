@@ -1,0 +1,137 @@
+#include "Work/Scripts/Pattern/3.Chie/Misc/AppearIllustration/AppearIllustration1Controller.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingPatternMasters.h"
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Diagnostics/Exceptions.h"
+#include "Platform/Render/Shader.h"
+#include "Platform/Render/Sprite.h"
+#include "Platform/Tween/Tweens.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/Common/TaskPatternRows.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(AppearIllustration1Controller, AppearIllustration1Controller);
+
+namespace {
+int PixelSizeId() {
+    static const int id = Platform::Shader::PropertyToID("_PixelSize");
+    return id;
+}
+}  // namespace
+
+void AppearIllustration1Controller::Validate(const Table& table, const std::string& tableName, const PatternTable& patterns) {
+    TaskPatternRows::Validate(table, tableName, patterns);
+}
+
+void AppearIllustration1Controller::SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns) {
+    Validate(*table, "the given task table", *patterns);
+    m_table = std::move(table);
+    m_patterns = std::move(patterns);
+}
+
+Platform::Task<> AppearIllustration1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    if (m_mosaicPixelSizes.empty()) throw Platform::InvalidOperationException("appearing picture: no mosaic block sizes");
+    if (m_spriteButtons.size() != 2) throw Platform::InvalidOperationException("appearing picture: two picture buttons are needed");
+    if (!m_patterns) m_patterns = WorkAppearIllustration1PatternMaster::LoadTableObject(m_patternMasterTable);
+    const WorkTaskPatternMaster& row = KanaTaskTable::FindTaskRow(
+        m_table, m_masterTable, [this](const Table& table, const std::string& name) { Validate(table, name, *m_patterns); }, setupData);
+    m_scene = setupData.WorkMixScene();
+    const WorkAppearIllustration1PatternMaster& pattern = *TaskPatternRows::Find(*m_patterns, UsedPatternIds::Get(row.PatternIds()));
+
+    m_spritePaths = pattern.SpritePaths();
+    Sorvel::EnumerableExtensionMethods::Shuffle(m_spritePaths);
+    const size_t appearing = static_cast<size_t>(Sorvel::EnumerableExtensionMethods::Random().Next(static_cast<int>(m_spritePaths.size())));
+    m_appearingSpritePath = m_spritePaths[appearing];
+
+    Platform::Task<std::shared_ptr<Platform::Sprite>> first = ILoadableSpriteExtensionMethods::LoadSpriteAsync(m_spritePaths[0], this);
+    Platform::Task<std::shared_ptr<Platform::Sprite>> second = ILoadableSpriteExtensionMethods::LoadSpriteAsync(m_spritePaths[1], this);
+    std::vector<std::shared_ptr<Platform::Sprite>> sprites;
+    sprites.push_back(co_await first);
+    sprites.push_back(co_await second);
+
+    // The mosaic cells are laid from the picture's centre.
+    const Platform::Sprite& source = *sprites[appearing];
+    std::shared_ptr<Platform::Sprite> centred =
+        Platform::Sprite::Create(source.sharedTexture(), source.rect(), {0.5f, 0.5f}, source.pixelsPerUnit(), source.border());
+    m_material = Platform::Material::Copy(*m_mosaicMaterialSource.Get());
+
+    m_mosaic = PlayMosaic(0, m_mosaicDuration, true);
+    m_mosaicSpriteRenderer->SetSprite(centred);
+    m_mosaicSpriteRenderer->SetMaterial(m_material);
+    m_mosaicSpriteRenderer->GetNode()->SetActive(true);
+    m_defaultSpriteRenderer->SetSprite(centred);
+    m_defaultSpriteRenderer->GetNode()->SetActive(false);
+
+    std::vector<SpriteButtonWithCheckmark*> buttons;
+    for (size_t i = 0; i < m_spriteButtons.size(); ++i) {
+        SpriteButtonWithCheckmark* button = m_spriteButtons[i].Get();
+        button->Setup(sprites[i], [this, i, button] { AnswerAsync(static_cast<int>(i), button).Forget(); });
+        buttons.push_back(button);
+    }
+    TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
+    IWorkMixSceneExtensionMethods::SetTitleText(*m_scene, "どちらの  えが  <style=em>でてくる</style>かな？", "work_title/905_work_title.ogg");
+}
+
+Platform::Tween AppearIllustration1Controller::PlayMosaic(int start, float step, bool ignoreTimeScale) {
+    const int last = static_cast<int>(m_mosaicPixelSizes.size()) - 1;
+    m_mosaicIndex = start;
+    m_material->SetFloat(PixelSizeId(), static_cast<float>(m_mosaicPixelSizes[static_cast<size_t>(start)]));
+    auto value = std::make_shared<float>(static_cast<float>(start));
+    return Platform::To([value] { return *value; },
+                        [this, value](float v) {
+                            *value = v;
+                            m_mosaicIndex = std::clamp(static_cast<int>(std::floor(v)), 0, static_cast<int>(m_mosaicPixelSizes.size()) - 1);
+                            m_material->SetFloat(PixelSizeId(), static_cast<float>(m_mosaicPixelSizes[static_cast<size_t>(m_mosaicIndex)]));
+                        },
+                        static_cast<float>(last), static_cast<float>(last + 1 - start) * step)
+        .SetEase(Platform::Ease::Linear)
+        .SetDelay(MOSAIC_DELAY)
+        .SetUpdate(ignoreTimeScale)
+        .SetLink(GetNode())
+        .OnComplete([this] {
+            m_mosaicSpriteRenderer->GetNode()->SetActive(false);
+            m_defaultSpriteRenderer->GetNode()->SetActive(true);
+        });
+}
+
+Platform::Task<> AppearIllustration1Controller::AnswerAsync(int index, SpriteButtonWithCheckmark* button) {
+    auto block = TapBlocker::Block("AppearIllustration1.Answer");
+    const bool isCorrect = m_spritePaths[static_cast<size_t>(index)] == m_appearingSpritePath;
+    IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_scene);
+    SeTypeExtensionMethods::Play(isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    if (!isCorrect) {
+        co_await m_scene->Answer(false, false, nullptr);
+        co_return;
+    }
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    m_mosaic.Kill();
+    m_mosaic = PlayMosaic(m_mosaicIndex, m_correctMosaicDuration, false);
+    co_await TweenAddToExtensionMethods::AddTo(m_mosaic, this);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_mosaicSpriteRenderer.Get());
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_defaultSpriteRenderer.Get());
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await m_scene->Answer();
+}
+
+}  // namespace MyProject
