@@ -61,6 +61,8 @@ void RegisterScenes(SceneManager& scenes) {
     file("ComprehensionTestResultScene");
     file("ComprehensionTestFolderSelectScene");
     file("ComprehensionTestLevelSelectScene");
+    // The parent hub and the child profile.
+    file("ParentalScene");
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include "Base/Scenes/Parent/AccountSettingScene/Scripts/SceneData/AccountSettingSceneData.h"
 #include "Base/Scenes/Parent/ParentalScene/ParentalSceneData.h"
+#include "Base/Scenes/Parent/PlayerDetailScene/Scripts/SceneData/PlayerDetailSceneData.h"
+#include "Base/Scenes/Parent/PlayerSettingScene/Scripts/SceneData/PlayerSettingSceneData.h"
 #include "Base/Scenes/TitleScene/TitleSceneData.h"
 #include "Base/Scripts/Scene/Common/SceneInitializer/SceneInitializer.h"
 #include "Base/Scripts/System/ErrorHandling/ErrorHandlingManager.h"
@@ -72,6 +74,9 @@ public:
 class TitleScene final : public RecordingScene<TitleSceneData> {};
 class AccountSettingScene final : public RecordingScene<AccountSettingSceneData> {};
 class ParentalScene final : public RecordingScene<ParentalSceneData> {};
+// The hub opens these: the child detail page (another branch) and the profile, until UseSceneFile.
+class PlayerDetailScene final : public RecordingScene<PlayerDetailSceneData> {};
+class PlayerSettingScene final : public RecordingScene<PlayerSettingSceneData> {};
 
 // An echo that has answered already: the device is online whenever it is reachable.
 struct AnsweredEcho final : PingUtils::IEcho {
@@ -109,12 +114,16 @@ public:
         TitleScene::Records() = &titleRecords;
         AccountSettingScene::Records() = &accountSettingRecords;
         ParentalScene::Records() = &parentalRecords;
+        PlayerDetailScene::Records() = &playerDetailRecords;
+        PlayerSettingScene::Records() = &playerSettingRecords;
         auto& scenes = engine->Scenes();
         for (const char* name : {"SetupScene", "LoginScene", "PasswordChangeScene", "WalkThroughScene", "AccountCreateScene", "MailAddressChangeScene"})
             UseSceneFile(name);
         scenes.Register("TitleScene", [](Platform::Scene&) { Platform::Node::Create("Title")->AddComponent<TitleScene>(); });
         scenes.Register("AccountSettingScene", [](Platform::Scene&) { Platform::Node::Create("AccountSetting")->AddComponent<AccountSettingScene>(); });
         scenes.Register("ParentalScene", [](Platform::Scene&) { Platform::Node::Create("Parental")->AddComponent<ParentalScene>(); });
+        scenes.Register("PlayerDetailScene", [](Platform::Scene&) { Platform::Node::Create("PlayerDetail")->AddComponent<PlayerDetailScene>(); });
+        scenes.Register("PlayerSettingScene", [](Platform::Scene&) { Platform::Node::Create("PlayerSetting")->AddComponent<PlayerSettingScene>(); });
         GlobalInstanceTemplate::Instantiate();
         engine->Step();
     }
@@ -123,6 +132,8 @@ public:
         TitleScene::Records() = nullptr;
         AccountSettingScene::Records() = nullptr;
         ParentalScene::Records() = nullptr;
+        PlayerDetailScene::Records() = nullptr;
+        PlayerSettingScene::Records() = nullptr;
         layer.reset();
         engine.reset();
         window.reset();
@@ -206,6 +217,8 @@ public:
     std::vector<std::shared_ptr<TitleSceneData>> titleRecords;
     std::vector<std::shared_ptr<AccountSettingSceneData>> accountSettingRecords;
     std::vector<std::shared_ptr<ParentalSceneData>> parentalRecords;
+    std::vector<std::shared_ptr<PlayerDetailSceneData>> playerDetailRecords;
+    std::vector<std::shared_ptr<PlayerSettingSceneData>> playerSettingRecords;
     bool isOffline = false;
 
 private:
