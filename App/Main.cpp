@@ -63,6 +63,7 @@ void RegisterScenes(SceneManager& scenes) {
     file("ComprehensionTestLevelSelectScene");
     // The parent hub and the child profile.
     file("ParentalScene");
+    file("PlayerSettingScene");
 }
 
 }  // namespace
