@@ -1,6 +1,7 @@
 // The child profile played through its scene file: adding a child, editing one and the refusals that
 // keep the profile open.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -290,6 +291,131 @@ TEST_F(PlayerSettingSceneTest, ChoosingTheSelectedAvatarOrTitleAgainLaysNothingO
     Platform::UITestInput::Tap(dialog->DecideButton()->GetNode());
     app.Step(40);
     EXPECT_EQ(Profile()->SetupCount(), count) << "the same title decided again";
+}
+
+// --- deletion -------------------------------------------------------------------------------------------
+
+constexpr const char* kCheck = "Canvas/DeletePlayerCheckDialog/";
+
+class DeletePlayerTest : public PlayerSettingSceneTest {
+protected:
+    // Up to the name dialog of the child of that name, in its edit mode.
+    void AskToDelete(const std::string& name) {
+        if (!Profile()) OpenEdit(name);
+        app.Tap(std::string(kPage) + "DeleteButton");
+        app.Step(20);
+        ASSERT_EQ(Questions().size(), 1u);
+        EXPECT_NE(Questions().back()->MessageText()->text().find(name), std::string::npos) << "the question names the child";
+        Answer(true);
+        ASSERT_TRUE(app.Shown(std::string(kCheck) + "Window"));
+    }
+    bool DeleteTakesTaps() { return app.Find(std::string(kCheck) + "Window/DeleteButton")->GetComponent<Platform::UI::Image>()->raycastTarget(); }
+    PlayerNameInputField* CheckField() { return app.Find(std::string(kCheck) + "Window/NameField")->GetComponent<PlayerNameInputField>(); }
+    std::vector<std::string> StoredNames() {
+        std::vector<std::string> names;
+        for (const auto& c : Children()) names.push_back(c->Name());
+        return names;
+    }
+    // The account layer's record of the current child, which the menus and the play-time clock follow.
+    std::string CurrentId() { return app.layer->Manager().CurrentPlayerId().value_or(""); }
+};
+
+TEST_F(DeletePlayerTest, TheDeleteButtonTakesTapsOnlyForTheExactNameAndTheDialogOpensEmpty) {
+    app.layer->AddChild("はな");
+    app.layer->AddChild("けん");
+    AskToDelete("けん");
+    EXPECT_FALSE(DeleteTakesTaps()) << "an empty field";
+    struct Case {
+        const char* text;
+        bool takesTaps;
+    };
+    for (const Case& c : {Case{"け", false}, Case{"けん ", false}, Case{"ケン", false}, Case{"けん", true}, Case{"けんた", false}, Case{"けん", true}}) {
+        CheckField()->SetText(c.text);
+        app.Step(2);
+        EXPECT_EQ(DeleteTakesTaps(), c.takesTaps) << "'" << c.text << "'";
+    }
+    Shot("player-setting-delete-check.png");
+    Platform::UITestInput::PressKey(Platform::KeyCode::Escape);
+    app.Step(40);
+    EXPECT_FALSE(app.Shown(std::string(kCheck) + "Window")) << "Back closes the name dialog";
+    EXPECT_TRUE(Questions().empty()) << "and the question with it";
+    AskToDelete("けん");
+    EXPECT_EQ(CheckField()->Text(), "");
+    EXPECT_FALSE(DeleteTakesTaps());
+    EXPECT_EQ(StoredNames(), (std::vector<std::string>{"はな", "けん"}));
+}
+
+TEST_F(DeletePlayerTest, NoAClosedNameDialogOfflineOrARefusalDeleteNothing) {
+    app.layer->AddChild("はな");
+    const std::string ken = app.layer->AddChild("けん");
+    OpenEdit("はな");
+    enum class Stop { No, Close, Offline, Refused };
+    for (Stop stop : {Stop::No, Stop::Close, Stop::Offline, Stop::Refused}) {
+        SCOPED_TRACE(static_cast<int>(stop));
+        if (stop == Stop::No) {
+            app.Tap(std::string(kPage) + "DeleteButton");
+            Answer(false);
+            EXPECT_FALSE(app.Shown(std::string(kCheck) + "Window"));
+        } else {
+            AskToDelete("はな");
+            if (stop == Stop::Close) {
+                app.Tap(std::string(kCheck) + "Window/CloseButton");
+            } else {
+                // The only other child goes meanwhile: the account keeps its last child.
+                if (stop == Stop::Refused) {
+                    ASSERT_TRUE(Done(app.layer->Manager().GetUser()->DeletePlayer(app.layer->Child(ken))));
+                }
+                app.isOffline = stop == Stop::Offline;
+                CheckField()->SetText("はな");
+                app.Step(2);
+                app.Tap(std::string(kCheck) + "Window/DeleteButton");
+                ASSERT_TRUE(app.StepUntil([&] { return !app.Messages().empty(); }));
+                EXPECT_EQ(app.LastMessage(), stop == Stop::Offline ? TextIds::ERROR_OFFLINE_DIALOG_MESSAGE().Value()
+                                                                   : TextIds::PLAYER_SETTING_FAILURE_DELETE_PLAYER().Value());
+                app.CloseMessage();
+                app.isOffline = false;
+            }
+            app.Step(40);
+            EXPECT_FALSE(app.Shown(std::string(kCheck) + "Window"));
+        }
+        EXPECT_TRUE(Questions().empty());
+        EXPECT_TRUE(Profile()) << "the profile stays";
+        EXPECT_NE(std::find(StoredNames().begin(), StoredNames().end(), "はな"), StoredNames().end());
+    }
+}
+
+TEST_F(DeletePlayerTest, ADeletionEndsOnTheHubWithTheOthersAndNeverLeavesTheDeletedChildCurrent) {
+    struct Case {
+        const char* deleted;
+        const char* current;
+        const char* currentAfter;  // "" for none
+    };
+    for (const Case& c : {Case{"けん", "けん", ""}, Case{"けん", "はな", "はな"}}) {
+        SCOPED_TRACE(c.deleted + std::string(" with ") + c.current + " current");
+        if (Children().empty()) app.layer->AddChild("はな");
+        app.layer->AddChild("けん");
+        std::string currentId;
+        for (const auto& child : Children())
+            if (child->Name() == c.current) {
+                UserDataManagerWrapper::SelectCurrentPlayer(child, false);
+                currentId = child->PlayerId();
+            }
+        OpenEdit(c.deleted);
+        AskToDelete(c.deleted);
+        CheckField()->SetText(c.deleted);
+        app.Step(2);
+        app.Tap(std::string(kCheck) + "Window/DeleteButton");
+        ASSERT_TRUE(app.StepUntil([&] { return !app.Messages().empty(); }));
+        EXPECT_EQ(app.LastMessage(), TextIds::PLAYER_SETTING_SUCCESS_DELETE_PLAYER().Value());
+        app.CloseMessage();
+        WaitForHub();
+        EXPECT_EQ(Cells(), (std::vector<std::string>{"はな", "+"}));
+        EXPECT_EQ(StoredNames(), std::vector<std::string>{"はな"});
+        EXPECT_EQ(CurrentId(), std::string(c.currentAfter).empty() ? std::string() : currentId);
+        app.Tap("Canvas/BackButton");
+        ASSERT_TRUE(app.StepUntil([&] { return !app.titleRecords.empty(); })) << "the hub after a deletion has no way back";
+        app.titleRecords.clear();
+    }
 }
 
 }  // namespace
