@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "Base/Scripts/UserData/AppRemoteConfig/AppRemoteConfig.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
+#include "Platform/UI/ScrollRect.h"
 #include "Platform/UI/UITestInput.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scenes/Parent/AppSceneTestSupport.h"
@@ -80,6 +82,20 @@ protected:
             }
         }
         ADD_FAILURE() << "no cell " << name;
+    }
+    // Scrolls the hub's page until the node at the path sits near the middle of the page, so a tap reaches it.
+    void ScrollTo(const std::string& path) {
+        auto* scroll = app.Find("Canvas/Scroll")->GetComponent<Platform::ScrollRect>();
+        const float middle = app.Find("Canvas/Scroll")->Position().y;
+        float best = 1.0f;
+        float bestDistance = 1e9f;
+        for (int i = 0; i <= 40; ++i) {
+            scroll->SetVerticalNormalizedPosition(1.0f - i / 40.0f);
+            const float distance = std::abs(app.Find(path)->Position().y - middle);
+            if (distance < bestDistance) bestDistance = distance, best = 1.0f - i / 40.0f;
+        }
+        scroll->SetVerticalNormalizedPosition(best);
+        app.Step(2);
     }
     // The account's children as stored, read by a node of the test's own.
     std::vector<std::shared_ptr<PlayerData>> Children() {

@@ -3,28 +3,42 @@
 #include <utility>
 #include "Base/Scenes/Parent/AccountCreateScene/Scripts/SceneData/AccountCreateSceneData.h"
 #include "Base/Scenes/Parent/AccountSettingScene/Scripts/SceneData/AccountSettingSceneData.h"
+#include "Base/Scenes/Parent/AccountSettingScene/Scripts/UI/YesNoQuestionScope.h"
 #include "Base/Scenes/Parent/ParentalScene/ParentalSceneLoader.h"
 #include "Base/Scenes/Parent/ParentalScene/Scripts/UI/PlayerButton.h"
 #include "Base/Scenes/Parent/PlayerDetailScene/Scripts/SceneData/PlayerDetailSceneData.h"
 #include "Base/Scenes/Parent/PlayerSettingScene/Scripts/SceneData/PlayerSettingSceneData.h"
 #include "Base/Scenes/Parent/WalkThroughScene/Scripts/SceneData/WalkThroughSceneData.h"
 #include "Base/Scenes/TitleScene/TitleSceneData.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/VoiceHiraganaTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Player/BgmPlayer.h"
+#include "Base/Scripts/Audio/Audio/Player/SePlayer.h"
+#include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
+#include "Base/Scripts/Audio/Audio/SilentMode/iOSSilentModePlayAudio.h"
 #include "Base/Scripts/Scene/Common/SceneInitializer/SceneInitializer.h"
 #include "Base/Scripts/System/Analytics/AnalyticsHelperWrapper.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
+#include "Base/Scripts/System/ContactPage/ContactPage.h"
 #include "Base/Scripts/System/Const/MyProjectConst.h"
+#include "Base/Scripts/System/Data/PlayerDataExtensionMethods.h"
 #include "Base/Scripts/System/Data/UserData.h"
 #include "Base/Scripts/System/Fade/Fade.h"
+#include "Base/Scripts/System/SaveData/OptionSaveDataManager.h"
+#include "Base/Scripts/System/SaveData/PlayerSaveDataManager.h"
+#include "Base/Scripts/System/Store/StoreReview.h"
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
 #include "Base/Scripts/UI/AccountInputField/MailAddressInputField.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/UI/CloseDialog/DialogTextIdExtensionMethods.h"
 #include "Base/Scripts/UI/Navigation/BackButton.h"
 #include "Base/Scripts/UI/ScreenHelpers/ScrollPositionSaver.h"
+#include "Base/Scripts/UI/WebView/UrlExtensionMethods.h"
 #include "Base/Scripts/UserData/AppRemoteConfig/AppRemoteConfig.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/NodeExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/UIExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
+#include "Packages/Sorvel.Library/Runtime/TextId/TextId.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -42,6 +56,7 @@ namespace MyProject {
 PLATFORM_REGISTER_COMPONENT(ParentalScene, ParentalScene);
 
 Platform::EngineLocal<std::optional<int>> ParentalScene::m_accountCreatePanelIndex;
+Platform::EngineLocal<bool> ParentalScene::IsIPhone(false);
 
 ScrollPositionSaver& ParentalScene::ScrollPositionSaverInstance() {
     static Platform::EngineLocal<ScrollPositionSaver> saver;
@@ -50,7 +65,9 @@ ScrollPositionSaver& ParentalScene::ScrollPositionSaverInstance() {
 
 Platform::Task<void> ParentalScene::DoStart(Platform::CancellationToken ct) {
     if (!m_backButton || !m_playerButtonArray || !m_accountBase || !m_accountPanel || !m_accountCreatePanel || !m_mailAddressText ||
-        !m_accountSettingButton || !m_walkThroughButton || !m_newsBase || !m_newsButton || !m_belowNewsBase || !m_scrollRect || !m_dialogParent)
+        !m_accountSettingButton || !m_walkThroughButton || !m_newsBase || !m_newsButton || !m_belowNewsBase || !m_scrollRect || !m_dialogParent ||
+        !m_bgmVolumeSlider || !m_seVolumeSlider || !m_voiceVolumeSlider || !m_silentModeToggle || !m_silentModeBase || !m_audioDetailText ||
+        !m_resetRestButton || !m_loginMethodDialog || !m_faqButton || !m_contactButton || !m_creditButton || !m_licenseButton)
         throw Platform::NullReferenceException();
     Platform::Ref<ParentalScene> self(this);
     const std::shared_ptr<ParentalSceneData> entryData = EntryData();
@@ -74,6 +91,7 @@ Platform::Task<void> ParentalScene::DoStart(Platform::CancellationToken ct) {
     if (!self) co_return;
 
     Setup();
+    SetupParentalGateTypeButton();
     SetupAccountCreateButtonBase(m_accountCreatePanelIndex.Get().value_or(
         m_accountCreateButtonBases.empty() ? 0 : Sorvel::RandomUtils::Range(static_cast<int>(m_accountCreateButtonBases.size()))));
     m_playerButtonArray->SetRaycastTarget(false);
@@ -86,6 +104,8 @@ Platform::Task<void> ParentalScene::DoStart(Platform::CancellationToken ct) {
     m_accountCreatePanel->SetActive(!isRegisteredMail);
     if (!hasNews) Sorvel::UIExtensionMethods::AddAnchoredPositionY(m_belowNewsBase.Get(), m_newsBase->sizeDelta().y);
     Wire();
+    WireSettings();
+    SetupAudio();
     // The page's rects are sized only when the canvases are first drawn; the position needs them now.
     Platform::Canvas::ForceUpdateCanvases();
     ScrollPositionSaverInstance().Load(entryData->IsResetScrollPosition, *m_scrollRect);
@@ -93,6 +113,7 @@ Platform::Task<void> ParentalScene::DoStart(Platform::CancellationToken ct) {
     Platform::Task<> fadeIn = Fade::FadeInAsync();
     co_await std::move(fadeIn);
     if (!self) co_return;
+    RequestReviewAsync().Forget();
     AndroidBackKey::Add(this, m_backButton.Get());
     // The cells and links wait two frames, so the tap that ended the fade cannot press one.
     for (int i = 0; i < 2; ++i) {
@@ -216,6 +237,101 @@ void ParentalScene::OnClickAccountCreateButton() {
     AnalyticsHelperWrapper::LogEventWithLog("click_account_create_banner", inList ? m_accountCreateEventNames[*index] : std::string());
     SaveScrollPosition();
     SceneBaseLoader::LoadWithFade(std::make_shared<AccountCreateSceneData>(Reopen()));
+}
+
+void ParentalScene::SetupParentalGateTypeButton() {
+    const ParentalGateDialogType saved = OptionSaveDataManager::ParentalGateDialogType();
+    Platform::Ref<ParentalScene> self(this);
+    for (size_t i = 0; i < m_parentalGateTypeButtons.size(); ++i) {
+        const auto type = static_cast<ParentalGateDialogType>(i + 1);
+        if (auto* button = m_parentalGateTypeButtons[i].Get()) button->Setup(type, type == saved, [self, type] {
+                if (auto* scene = self.Get()) scene->OnClickParentalGateTypeButton(type);
+            });
+    }
+}
+
+void ParentalScene::OnClickParentalGateTypeButton(ParentalGateDialogType type) {
+    if (type == OptionSaveDataManager::ParentalGateDialogType()) return;
+    AnalyticsHelperWrapper::LogEventWithLog("click_parental_gate_type_button", type);
+    OptionSaveDataManager::SaveParentalGateDialogType(type);
+    SetupParentalGateTypeButton();
+}
+
+void ParentalScene::SaveOptionSaveData() {
+    OptionSaveDataManager::Save(m_bgmVolumeSlider->IntValue(), m_seVolumeSlider->IntValue(), m_voiceVolumeSlider->IntValue(),
+                                m_silentModeToggle->Value());
+}
+
+void ParentalScene::OnClickLoginMethodButton() {
+    AnalyticsHelperWrapper::LogEventWithLog("open_login_method_dialog");
+    if (auto* dialog = m_loginMethodDialog.Get()) dialog->OpenAsync().Forget();
+}
+
+void ParentalScene::SetupAudio() {
+    m_bgmVolumeSlider->SetValueWithoutNotify(OptionSaveDataManager::BgmVolume());
+    m_seVolumeSlider->SetValueWithoutNotify(OptionSaveDataManager::SeVolume());
+    m_voiceVolumeSlider->SetValueWithoutNotify(OptionSaveDataManager::VoiceVolume());
+    m_silentModeToggle->Setup(OptionSaveDataManager::IsPlayAudioOnSilentMode());
+    m_silentModeBase->SetActive(IsIPhone.Get());
+    m_audioDetailText->SetActive(!IsIPhone.Get());
+}
+
+void ParentalScene::WireSettings() {
+    Platform::Ref<ParentalScene> self(this);
+    auto save = [self] {
+        if (auto* scene = self.Get()) scene->SaveOptionSaveData();
+    };
+    m_bgmVolumeSlider->OnChange() = [](float value) { BgmPlayer::SetOptionVolume(OptionSaveDataManager::GetVolumeAmount(value)); };
+    m_bgmVolumeSlider->OnPointerUp() = save;
+    m_seVolumeSlider->OnChange() = [](float value) { SePlayer::SetOptionVolume(OptionSaveDataManager::GetVolumeAmount(value)); };
+    m_seVolumeSlider->OnPointerUp() = [save] {
+        SeTypeExtensionMethods::Play(SeType::CORRECT);
+        save();
+    };
+    m_voiceVolumeSlider->OnChange() = [](float value) { VoicePlayer::SetOptionVolume(OptionSaveDataManager::GetVolumeAmount(value)); };
+    m_voiceVolumeSlider->OnPointerUp() = [self, save] {
+        if (auto* scene = self.Get()) VoiceHiraganaTypeExtensionMethods::Play(scene, "あ");
+        save();
+    };
+    m_silentModeToggle->OnChange() = [self, save] {
+        auto* scene = self.Get();
+        if (!scene) return;
+        const bool isOn = scene->m_silentModeToggle->Value();
+        AnalyticsHelperWrapper::LogEventWithLog("change_is_play_audio_on_silent_mode", isOn ? "1" : "0");
+        iOSSilentModePlayAudio::SetCategory(isOn);
+        save();
+    };
+    m_resetRestButton->SetOnClick([self] {
+        if (auto* scene = self.Get()) scene->ResetRestAsync().Forget();
+    });
+    for (auto& button : m_loginMethodButtons)
+        if (auto* b = button.Get()) b->SetOnClick([self] {
+                if (auto* scene = self.Get()) scene->OnClickLoginMethodButton();
+            });
+    m_faqButton->SetOnClick([] {
+        AnalyticsHelperWrapper::LogEventWithLog("open_faq");
+        UrlExtensionMethods::OpenURL(Sorvel::TextId("URL.FAQ"));
+    });
+    m_contactButton->SetOnClick([] { ContactPage::Open(); });
+    m_creditButton->SetOnClick([] { UrlExtensionMethods::OpenURL(Sorvel::TextId("URL.CREDIT")); });
+    m_licenseButton->SetOnClick([] { UrlExtensionMethods::OpenURL(Sorvel::TextId("URL.LICENSE")); });
+}
+
+Platform::Task<void> ParentalScene::ResetRestAsync() {
+    Platform::Ref<ParentalScene> self(this);
+    // Closed on every path, an error included, before the error goes on.
+    YesNoQuestionScope question(TextIdExtensionMethods::OpenYesNoDialog(Sorvel::TextId("PARENTAL.RESET_REST_DIALOG"), m_dialogParent.Get()));
+    Platform::Task<bool> answer = question.AnswerAsync();
+    const bool isYes = co_await std::move(answer);
+    if (!self || !isYes) co_return;
+    PlayerDataExtensionMethods::ForceIdle(m_playerDatas);
+}
+
+Platform::Task<void> ParentalScene::RequestReviewAsync() {
+    if (!PlayerSaveDataManager::IsStoreReview()) co_return;
+    Platform::Task<StoreReviewResultPtr> request = StoreReview::RequestReviewAsync(this);
+    co_await std::move(request);
+    PlayerSaveDataManager::ResetWorkPlayCountAndSave();
 }
 
 }  // namespace MyProject
