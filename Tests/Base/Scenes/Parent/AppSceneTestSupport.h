@@ -14,10 +14,13 @@
 #include "Base/Scenes/Parent/PlayerSettingScene/Scripts/SceneData/PlayerSettingSceneData.h"
 #include "Base/Scenes/TitleScene/TitleSceneData.h"
 #include "Base/Scripts/Scene/Common/SceneInitializer/SceneInitializer.h"
+#include "Base/Scripts/System/Data/PlayerData.h"
+#include "Base/Scripts/System/Data/UserData.h"
 #include "Base/Scripts/System/ErrorHandling/ErrorHandlingManager.h"
 #include "Base/Scripts/System/GlobalInstance/GlobalInstanceTemplate.h"
 #include "Base/Scripts/System/InternetChecker/PingUtils.h"
 #include "Base/Scripts/System/Scene/IScene.h"
+#include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
 #include "Base/Scripts/UI/CloseDialog/CloseDialogInstance.h"
 #include "Base/Scripts/UI/Dialog/DialogParent.h"
 #include "Base/Scripts/UI/OfflineDialog/OfflineDialog.h"
@@ -199,6 +202,16 @@ public:
     std::string LastMessage() const {
         auto messages = Messages();
         return messages.empty() ? std::string() : messages.back()->MessageText()->text();
+    }
+    // The account's children as stored, read afresh by a node of the test's own (the scene that asked may be gone).
+    std::vector<std::shared_ptr<PlayerData>> Children() {
+        auto user = UserDataManagerWrapper::GetUser();
+        if (!user) return {};
+        auto* owner = Platform::Node::Create("Owner")->AddComponent<FacadeTest::Owner>();
+        auto task = user->LoadPlayersAsync(owner);
+        StepUntil([&task] { return task.IsCompleted(); });
+        Platform::Destroy(owner->GetNode());
+        return task.GetResult();
     }
     // Closes the newest message with its close button.
     void CloseMessage() {

@@ -97,16 +97,7 @@ protected:
         scroll->SetVerticalNormalizedPosition(best);
         app.Step(2);
     }
-    // The account's children as stored, read by a node of the test's own.
-    std::vector<std::shared_ptr<PlayerData>> Children() {
-        auto user = UserDataManagerWrapper::GetUser();
-        if (!user) return {};
-        auto* owner = Platform::Node::Create("Owner")->AddComponent<FacadeTest::Owner>();
-        auto task = user->LoadPlayersAsync(owner);
-        app.StepUntil([&task] { return task.IsCompleted(); });
-        Platform::Destroy(owner->GetNode());
-        return task.GetResult();
-    }
+    std::vector<std::shared_ptr<PlayerData>> Children() { return app.Children(); }
     // The open yes/no questions of the scene, newest last.
     std::vector<YesNoDialogInstance*> Questions() const {
         std::vector<YesNoDialogInstance*> out;

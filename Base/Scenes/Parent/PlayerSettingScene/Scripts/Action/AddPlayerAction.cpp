@@ -1,13 +1,10 @@
 #include "Base/Scenes/Parent/PlayerSettingScene/Scripts/Action/AddPlayerAction.h"
 #include <utility>
-#include "Base/Scenes/Parent/ParentalScene/ParentalSceneData.h"
-#include "Base/Scenes/Parent/ParentalScene/ParentalSceneLoader.h"
 #include "Base/Scripts/Master/PlayerSettingMaster/PlayerSettingMaster.h"
 #include "Base/Scripts/System/Analytics/AnalyticsHelperWrapper.h"
 #include "Base/Scripts/System/Const/MyProjectConst.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
 #include "Base/Scripts/System/Data/UserData.h"
-#include "Base/Scripts/System/PlayerDataWithFadeExtensionMethods/PlayerDataWithFadeExtensionMethods.h"
 #include "Base/Scripts/System/TextIds/TextIds.h"
 #include "Base/Scripts/UI/CloseDialog/DialogTextIdExtensionMethods.h"
 #include "Base/Scripts/UI/OfflineDialog/OfflineDialog.h"
@@ -53,14 +50,8 @@ Platform::Task<void> AddPlayerAction::RunAsync(std::shared_ptr<UserData> userDat
         co_return;
     }
     AnalyticsHelperWrapper::LogEventWithLog("add_player");
-    Platform::Task<void> success = ShowSuccessBeforeLeavingAsync(TextIds::PLAYER_SETTING_SUCCESS_PLAYER_CREATE());
-    co_await std::move(success);
-    if (!self) co_return;
-    Platform::Task<UserData::PlayerDataList> players = PlayerDataWithFadeExtensionMethods::GetPlayersWithFadeAsync(userData, this);
-    UserData::PlayerDataList playerDatas = co_await std::move(players);
-    Platform::Task<void> load =
-        ParentalSceneLoader::LoadWithFadeAsync(std::make_shared<ParentalSceneData>(userData, std::move(playerDatas), false, nullptr, nullptr));
-    co_await std::move(load);
+    Platform::Task<void> leave = ShowSuccessThenOpenHubAsync(TextIds::PLAYER_SETTING_SUCCESS_PLAYER_CREATE(), std::move(userData));
+    co_await std::move(leave);
 }
 
 }  // namespace MyProject

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "Base/Scenes/Parent/LoginScene/Scripts/Action/AccountActionBase.h"
+#include "Base/Scenes/Parent/PlayerSettingScene/Scripts/Action/PlayerListActionBase.h"
 #include "Base/Scripts/System/Validation/PlayerNameValidator.h"
 
 namespace MyProject {
@@ -14,7 +14,7 @@ class UserData;
 
 // Adds a child to the account and ends on the hub with the children read again; a refusal leaves the
 // profile as it was.
-class AddPlayerAction final : public AccountActionBase {
+class AddPlayerAction final : public PlayerListActionBase {
 public:
     // Starts a run and returns at once; nothing while one is under way.
     void Run(std::shared_ptr<UserData> userData, std::vector<std::shared_ptr<PlayerData>> playerDatas, std::string playerName,

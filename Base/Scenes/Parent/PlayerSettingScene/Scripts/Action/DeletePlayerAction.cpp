@@ -2,11 +2,8 @@
 #include <string>
 #include <utility>
 #include "Base/Scenes/Parent/AccountSettingScene/Scripts/UI/YesNoQuestionScope.h"
-#include "Base/Scenes/Parent/ParentalScene/ParentalSceneData.h"
-#include "Base/Scenes/Parent/ParentalScene/ParentalSceneLoader.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
 #include "Base/Scripts/System/Data/UserData.h"
-#include "Base/Scripts/System/PlayerDataWithFadeExtensionMethods/PlayerDataWithFadeExtensionMethods.h"
 #include "Base/Scripts/System/TextIds/TextIds.h"
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
 #include "Base/Scripts/UI/CloseDialog/DialogTextIdExtensionMethods.h"
@@ -71,14 +68,8 @@ Platform::Task<void> DeletePlayerAction::RunAsync(std::shared_ptr<UserData> user
     }
     // A current child that no longer exists would be chosen again by the menus; the title asks afresh.
     if (currentPlayer && currentPlayer->PlayerId() == playerId) UserDataManagerWrapper::UnselectCurrentPlayer(userData, nullptr);
-    Platform::Task<void> success = ShowSuccessBeforeLeavingAsync(TextIds::PLAYER_SETTING_SUCCESS_DELETE_PLAYER());
-    co_await std::move(success);
-    if (!self) co_return;
-    Platform::Task<UserData::PlayerDataList> players = PlayerDataWithFadeExtensionMethods::GetPlayersWithFadeAsync(userData, this);
-    UserData::PlayerDataList playerDatas = co_await std::move(players);
-    Platform::Task<void> load =
-        ParentalSceneLoader::LoadWithFadeAsync(std::make_shared<ParentalSceneData>(userData, std::move(playerDatas), false, nullptr, nullptr));
-    co_await std::move(load);
+    Platform::Task<void> leave = ShowSuccessThenOpenHubAsync(TextIds::PLAYER_SETTING_SUCCESS_DELETE_PLAYER(), std::move(userData));
+    co_await std::move(leave);
 }
 
 }  // namespace MyProject

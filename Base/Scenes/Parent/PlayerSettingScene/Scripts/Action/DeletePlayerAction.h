@@ -1,6 +1,6 @@
 #pragma once
 #include <memory>
-#include "Base/Scenes/Parent/LoginScene/Scripts/Action/AccountActionBase.h"
+#include "Base/Scenes/Parent/PlayerSettingScene/Scripts/Action/PlayerListActionBase.h"
 #include "Base/Scenes/Parent/PlayerSettingScene/Scripts/UI/DeletePlayerCheckDialog.h"
 #include "Base/Scripts/UI/Dialog/DialogParent.h"
 
@@ -11,7 +11,7 @@ class UserData;
 
 // Asks twice, the second time for the child's name, deletes the child and ends on the hub with the
 // children read again. Deleting the current child leaves no child current.
-class DeletePlayerAction final : public AccountActionBase {
+class DeletePlayerAction final : public PlayerListActionBase {
 public:
     // Starts a run and returns at once; nothing while one is under way.
     void Run(std::shared_ptr<UserData> userData, std::shared_ptr<PlayerData> playerData);
