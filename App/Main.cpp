@@ -61,6 +61,9 @@ void RegisterScenes(SceneManager& scenes) {
     file("ComprehensionTestResultScene");
     file("ComprehensionTestFolderSelectScene");
     file("ComprehensionTestLevelSelectScene");
+    // The parent hub and the child profile.
+    file("ParentalScene");
+    file("PlayerSettingScene");
 }
 
 }  // namespace

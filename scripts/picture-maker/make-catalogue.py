@@ -283,6 +283,17 @@ def level_detail_picture():
     return {"path": "walk_through/wt2-2", "width": 1200, "height": 700, "layers": layers}
 
 
+def login_method_picture():
+    """The three steps of logging in to the account on another device, one row each, under a title."""
+    layers = [{"text": "べつの たんまつで ログインするには", "color": "#3a3f4b", "at": [0.5, 0.1], "size": [0.8, 0.12]}]
+    steps = [("📱", "アプリの はじめの がめんで「アカウントを もっている」"), ("✉", "とうろくした メールアドレスを いれる"), ("🔑", "パスワードを いれて ログイン")]
+    for row, (emoji, text) in enumerate(steps):
+        y = 0.33 + row * 0.22
+        layers.append({"emoji": emoji, "at": [0.12, y], "size": [0.13, 0.18]})
+        layers.append({"text": text, "color": "#3a3f4b", "at": [0.58, y], "size": [0.76, 0.1]})
+    return {"path": "login_method_dialog/login_method_dialog", "width": 1200, "height": 700, "layers": layers}
+
+
 def widget_pictures():
     """The pictures the menu widgets and dialogs load by path: levels, medals, work files, folders, badges, avatars, rest."""
     # The rest dialog's picture: a sleepy face tucked in bed.
@@ -291,6 +302,7 @@ def widget_pictures():
     for level, colour in enumerate(LEVEL_COLOURS, start=1):
         out.append({"path": f"level/{level}", "shape": "level", "color": colour, "label": str(level), "width": 192, "height": 96})
     out.append(level_detail_picture())
+    out.append(login_method_picture())
     for folder, suffix, size in (("medal", "", 128), ("medal_large", "@3x", 384)):
         for _, colour, strong, letter, _ in WORK_TYPES:
             for level, metal in enumerate(MEDAL_METALS, start=1):

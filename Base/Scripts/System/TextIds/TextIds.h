@@ -95,8 +95,10 @@ public:
     static const Sorvel::TextId& MISSION_SELECT_PLAY_COUNT_LIMIT();
     static const Sorvel::TextId& MISSION_SELECT_SIMILAR_WORK_TITLE();
     static const Sorvel::TextId& WORK_SEARCH_RESULT_TITLE();
+    static const Sorvel::TextId& PLAYER_SETTING_EMPTY_PLAYER_NAME();
+    static const Sorvel::TextId& PLAYER_SETTING_NO_PLAYER_ICON();
 
-    static constexpr int Count = 85;
+    static constexpr int Count = 87;
     // Every id in table order.
     static const std::vector<Sorvel::TextId>& All();
 };

@@ -10,12 +10,17 @@
 #include <gtest/gtest.h>
 #include "Base/Scenes/Parent/AccountSettingScene/Scripts/SceneData/AccountSettingSceneData.h"
 #include "Base/Scenes/Parent/ParentalScene/ParentalSceneData.h"
+#include "Base/Scenes/Parent/PlayerDetailScene/Scripts/SceneData/PlayerDetailSceneData.h"
+#include "Base/Scenes/Parent/PlayerSettingScene/Scripts/SceneData/PlayerSettingSceneData.h"
 #include "Base/Scenes/TitleScene/TitleSceneData.h"
 #include "Base/Scripts/Scene/Common/SceneInitializer/SceneInitializer.h"
+#include "Base/Scripts/System/Data/PlayerData.h"
+#include "Base/Scripts/System/Data/UserData.h"
 #include "Base/Scripts/System/ErrorHandling/ErrorHandlingManager.h"
 #include "Base/Scripts/System/GlobalInstance/GlobalInstanceTemplate.h"
 #include "Base/Scripts/System/InternetChecker/PingUtils.h"
 #include "Base/Scripts/System/Scene/IScene.h"
+#include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
 #include "Base/Scripts/UI/CloseDialog/CloseDialogInstance.h"
 #include "Base/Scripts/UI/Dialog/DialogParent.h"
 #include "Base/Scripts/UI/OfflineDialog/OfflineDialog.h"
@@ -72,6 +77,9 @@ public:
 class TitleScene final : public RecordingScene<TitleSceneData> {};
 class AccountSettingScene final : public RecordingScene<AccountSettingSceneData> {};
 class ParentalScene final : public RecordingScene<ParentalSceneData> {};
+// The hub opens these: the child detail page (another branch) and the profile, until UseSceneFile.
+class PlayerDetailScene final : public RecordingScene<PlayerDetailSceneData> {};
+class PlayerSettingScene final : public RecordingScene<PlayerSettingSceneData> {};
 
 // An echo that has answered already: the device is online whenever it is reachable.
 struct AnsweredEcho final : PingUtils::IEcho {
@@ -109,12 +117,16 @@ public:
         TitleScene::Records() = &titleRecords;
         AccountSettingScene::Records() = &accountSettingRecords;
         ParentalScene::Records() = &parentalRecords;
+        PlayerDetailScene::Records() = &playerDetailRecords;
+        PlayerSettingScene::Records() = &playerSettingRecords;
         auto& scenes = engine->Scenes();
         for (const char* name : {"SetupScene", "LoginScene", "PasswordChangeScene", "WalkThroughScene", "AccountCreateScene", "MailAddressChangeScene"})
             UseSceneFile(name);
         scenes.Register("TitleScene", [](Platform::Scene&) { Platform::Node::Create("Title")->AddComponent<TitleScene>(); });
         scenes.Register("AccountSettingScene", [](Platform::Scene&) { Platform::Node::Create("AccountSetting")->AddComponent<AccountSettingScene>(); });
         scenes.Register("ParentalScene", [](Platform::Scene&) { Platform::Node::Create("Parental")->AddComponent<ParentalScene>(); });
+        scenes.Register("PlayerDetailScene", [](Platform::Scene&) { Platform::Node::Create("PlayerDetail")->AddComponent<PlayerDetailScene>(); });
+        scenes.Register("PlayerSettingScene", [](Platform::Scene&) { Platform::Node::Create("PlayerSetting")->AddComponent<PlayerSettingScene>(); });
         GlobalInstanceTemplate::Instantiate();
         engine->Step();
     }
@@ -123,6 +135,8 @@ public:
         TitleScene::Records() = nullptr;
         AccountSettingScene::Records() = nullptr;
         ParentalScene::Records() = nullptr;
+        PlayerDetailScene::Records() = nullptr;
+        PlayerSettingScene::Records() = nullptr;
         layer.reset();
         engine.reset();
         window.reset();
@@ -189,6 +203,16 @@ public:
         auto messages = Messages();
         return messages.empty() ? std::string() : messages.back()->MessageText()->text();
     }
+    // The account's children as stored, read afresh by a node of the test's own (the scene that asked may be gone).
+    std::vector<std::shared_ptr<PlayerData>> Children() {
+        auto user = UserDataManagerWrapper::GetUser();
+        if (!user) return {};
+        auto* owner = Platform::Node::Create("Owner")->AddComponent<FacadeTest::Owner>();
+        auto task = user->LoadPlayersAsync(owner);
+        StepUntil([&task] { return task.IsCompleted(); });
+        Platform::Destroy(owner->GetNode());
+        return task.GetResult();
+    }
     // Closes the newest message with its close button.
     void CloseMessage() {
         Step(20);
@@ -206,6 +230,8 @@ public:
     std::vector<std::shared_ptr<TitleSceneData>> titleRecords;
     std::vector<std::shared_ptr<AccountSettingSceneData>> accountSettingRecords;
     std::vector<std::shared_ptr<ParentalSceneData>> parentalRecords;
+    std::vector<std::shared_ptr<PlayerDetailSceneData>> playerDetailRecords;
+    std::vector<std::shared_ptr<PlayerSettingSceneData>> playerSettingRecords;
     bool isOffline = false;
 
 private:

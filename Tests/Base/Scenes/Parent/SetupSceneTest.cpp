@@ -116,15 +116,6 @@ protected:
         app.Tap(std::string(kPanels) + "AgeQuestionPanel/Ages/Age3");
         app.Tap(std::string(kPanels) + "AgeQuestionPanel/NextButton");
     }
-    std::vector<std::shared_ptr<PlayerData>> Children() {
-        auto user = UserDataManagerWrapper::GetUser();
-        if (!user) return {};
-        // The setup scene is gone by now: a node of the test's own asks.
-        auto* owner = Platform::Node::Create("Owner")->AddComponent<FacadeTest::Owner>();
-        auto task = user->LoadPlayersAsync(owner);
-        app.StepUntil([&task] { return task.IsCompleted(); });
-        return task.GetResult();
-    }
 
     App app;
     SetupScene* scene = nullptr;
@@ -151,7 +142,7 @@ TEST_F(SetupSceneTest, ANewUserWalksThroughToTheTitleWithTheNewChild) {
     EXPECT_EQ(record.PlayerDatas->front()->Name(), "はな");
     EXPECT_EQ(record.PlayerDatas->front()->IconMaster(), &PlayerIconMasterTable::All().front());
     EXPECT_EQ(record.PlayerDatas->front()->TitleMaster(), PlayerTitleMasterTable::DefaultMaster());
-    const auto stored = Children();
+    const auto stored = app.Children();
     ASSERT_EQ(stored.size(), 1u) << "the account holds exactly the new child";
     EXPECT_EQ(stored.front()->Name(), "はな");
 
@@ -210,7 +201,7 @@ TEST_F(SetupSceneTest, AFirstRunGoesFromTheSplashThroughTheSetupToTheTitleWithTh
     EXPECT_EQ(childNames(), std::vector<std::string>{"はな"});
     EXPECT_FALSE(app.Shown("FrontCanvas/StartButton")) << "a title with a child has no first-run start";
     EXPECT_TRUE(app.Shown("FrontCanvas/ParentPageButton"));
-    const auto stored = Children();
+    const auto stored = app.Children();
     ASSERT_EQ(stored.size(), 1u) << "the account holds exactly the new child";
     EXPECT_EQ(stored.front()->Name(), "はな");
     for (const auto& e : errors.lines) ADD_FAILURE() << "logged: " << e;
