@@ -1,0 +1,70 @@
+#include "Base/Scenes/Parent/WorkShowSettingScene/Scripts/UI/EasySettingDialog.h"
+#include <algorithm>
+#include <utility>
+#include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
+#include "Base/Scripts/System/Const/MyProjectConst.h"
+#include "Packages/Sorvel.Library/Runtime/Disposable/IDisposable.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Tasks/CancellationToken.h"
+#include "Platform/Tasks/TaskCompletionSource.h"
+
+namespace MyProject::WorkShowSetting {
+
+PLATFORM_REGISTER_COMPONENT(EasySettingDialog, WorkShowSettingEasySettingDialog);
+
+Platform::Task<std::shared_ptr<const EasySettingDialogResultData>> EasySettingDialog::OpenAsync() {
+    if (!m_dialogAnimation || !m_dialogFade || !m_closeButton || !m_changeButton || !m_filterWorkLevelToggleArray || !m_filterWorkTypeToggleArray)
+        throw Platform::NullReferenceException();
+    Platform::Ref<EasySettingDialog> self(this);
+    m_dialogAnimation->Open();
+    m_workLevels.Dispose();
+    m_workTypes.Dispose();
+    m_workLevels = Sorvel::SelectableList<int>(MyProjectConst::WorkLevels());
+    m_workTypes = Sorvel::SelectableList<WorkType>(WorkTypeExtensionMethods::All());
+    Redraw(true);
+
+    using Result = std::shared_ptr<const EasySettingDialogResultData>;
+    Platform::TaskCompletionSource<Result> result;
+    struct BackKeyScope {
+        std::shared_ptr<Sorvel::IDisposable> handle;
+        ~BackKeyScope() { handle->Dispose(); }
+    } backKey{AndroidBackKey::Add(this, m_closeButton.Get())};
+    auto dismiss = [result]() mutable { result.TrySetResult(nullptr); };
+    m_dialogFade->SetOnClick(dismiss);
+    m_closeButton->SetOnClick(dismiss);
+    m_changeButton->SetOnClick([result, self]() mutable {
+        auto* dialog = self.Get();
+        if (!dialog) return;
+        EasySettingDialogResultData data{dialog->m_workLevels.ToList(), dialog->m_workTypes.ToList()};
+        std::sort(data.WorkLevels.begin(), data.WorkLevels.end());
+        std::sort(data.WorkTypes.begin(), data.WorkTypes.end());
+        result.TrySetResult(std::make_shared<const EasySettingDialogResultData>(std::move(data)));
+    });
+    auto redraw = [self] {
+        if (auto* dialog = self.Get()) dialog->Redraw(false);
+    };
+    m_workLevels.OnChange() = redraw;
+    m_workTypes.OnChange() = redraw;
+    GetNode()->DestroyToken().Register([result]() mutable { result.TrySetCanceled(); });
+
+    Platform::Task<Result> answer = result.GetTask();
+    Result chosen = co_await std::move(answer);
+    if (!self) throw Platform::OperationCanceledException();
+    co_return chosen;
+}
+
+void EasySettingDialog::Redraw(bool isFirst) {
+    m_filterWorkLevelToggleArray->Setup(FilterWorkLevelButtonData::Create(m_workLevels, isFirst));
+    m_filterWorkTypeToggleArray->Setup(FilterWorkTypeButtonData::CreateWorkType(m_workTypes, isFirst));
+    m_changeButton->SetRaycastTargetWithGrayOut(m_workLevels.Count() > 0 && m_workTypes.Count() > 0);
+}
+
+Platform::Task<void> EasySettingDialog::CloseAsync() {
+    if (!m_dialogAnimation) co_return;
+    Platform::Task<void> close = m_dialogAnimation->CloseAsync();
+    co_await std::move(close);
+}
+
+}  // namespace MyProject::WorkShowSetting
