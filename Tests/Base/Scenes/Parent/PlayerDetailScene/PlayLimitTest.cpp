@@ -7,13 +7,7 @@
 #include "Base/Scripts/Master/PlayerSettingMaster/PlayerSettingMaster.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
 #include "Base/Scripts/System/TextIds/TextIds.h"
-#include "Base/Scripts/UI/CloseDialog/CloseDialog.h"
-#include "Base/Scripts/UI/CloseDialog/CloseDialogInstance.h"
-#include "Platform/Core/Instantiate.h"
-#include "Platform/Core/Template.h"
-#include "Platform/Device/Analytics.h"
-#include "Tests/Base/Scenes/Parent/AppSceneTestSupport.h"
-#include "Tests/Base/Scripts/System/UserDataManagerWrapper/AccountLayerTestSupport.h"
+#include "Tests/Base/Scenes/Parent/PlayerDetailScene/DetailActionFixture.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 
 namespace MyProject::PlayerDetail {
@@ -112,37 +106,17 @@ TEST_F(TimeChoiceDialogTest, TheBackdropTheCloseButtonAndBackCloseWithNothing) {
     }
 }
 
-// The three actions over the shipped dialogs and a real child of a local account.
-class ChangeLimitActionTest : public ::testing::Test {
+class ChangeLimitActionTest : public Testing::DetailActionFixture {
 protected:
     void SetUp() override {
-        Platform::Node* global = Platform::Node::Create("GlobalInstance", screen.canvas);
-        global->AddComponent<Platform::RectTransform>();
-        CloseDialog::SetInstance(global, screen.Instantiate("UI/Dialog/CloseDialog", global)->GetComponent<CloseDialogInstance>());
-        layer.SignIn();
-        const std::string id = layer.AddChild("はな", 15, 5);
-        child = PlayerData::Create(layer.Child(id));
-        Platform::Analytics::Set(analytics);
-        auto tree = Platform::Template::Parse(R"({"name": "Limits", "components": [
-            {"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1], "m_sizeDelta": [0, 0]},
-            {"type": "ChangePlayCountLimitAction", "m_playCountLimitDialog": {"node": "Count", "component": "PlayerDetailPlayCountLimitDialog"},
-             "m_dialogParent": {"node": "Messages", "component": "DialogParent"}},
-            {"type": "ChangeRestTimeAction", "m_restTimeDialog": {"node": "Rest", "component": "PlayerDetailRestTimeDialog"},
-             "m_dialogParent": {"node": "Messages", "component": "DialogParent"}},
-            {"type": "ChangeTimeLimitOnceAction", "m_timeLimitOnceDialog": {"node": "Once", "component": "PlayerDetailTimeLimitOnceDialog"},
-             "m_dialogParent": {"node": "Messages", "component": "DialogParent"}}],
-          "children": [{"name": "Count", "template": "UI/PlayerDetail/PlayCountLimitDialog"},
-                       {"name": "Rest", "template": "UI/PlayerDetail/RestTimeDialog"},
-                       {"name": "Once", "template": "UI/PlayerDetail/TimeLimitOnceDialog"},
-                       {"name": "Messages", "components": [{"type": "RectTransform", "m_anchorMin": [0, 0], "m_anchorMax": [1, 1],
-                        "m_sizeDelta": [0, 0]}, {"type": "DialogParent"}]}]})",
-                                              "limits", Platform::Resources::Templates().get());
-        root = Platform::Instantiate(*tree, screen.dialogParent->GetNode());
+        Build(R"({"type": "ChangePlayCountLimitAction", "m_playCountLimitDialog": {"node": "Count", "component": "PlayerDetailPlayCountLimitDialog"},
+                  "m_dialogParent": {"node": "Messages", "component": "DialogParent"}},
+                 {"type": "ChangeRestTimeAction", "m_restTimeDialog": {"node": "Rest", "component": "PlayerDetailRestTimeDialog"},
+                  "m_dialogParent": {"node": "Messages", "component": "DialogParent"}},
+                 {"type": "ChangeTimeLimitOnceAction", "m_timeLimitOnceDialog": {"node": "Once", "component": "PlayerDetailTimeLimitOnceDialog"},
+                  "m_dialogParent": {"node": "Messages", "component": "DialogParent"}})",
+              {{"Count", "UI/PlayerDetail/PlayCountLimitDialog"}, {"Rest", "UI/PlayerDetail/RestTimeDialog"}, {"Once", "UI/PlayerDetail/TimeLimitOnceDialog"}});
     }
-    template <class T>
-    T* Get() const { return root->GetComponent<T>(); }
-    template <class TDialog>
-    TDialog* Dialog(const char* name) const { return root->Find(name)->GetComponent<TDialog>(); }
     template <class TDialog>
     void Choose(TDialog* dialog, int index) {
         screen.Settle();
@@ -150,20 +124,6 @@ protected:
         screen.Tap(dialog->ChangeButton()->GetNode());
         screen.Settle();
     }
-    // The child as a fresh load of the account reads it from the store.
-    std::shared_ptr<IPlayer> Reloaded() {
-        for (auto& player : UserDataTest::Done(layer.Manager().GetUser()->LoadPlayers()))
-            if (player->PlayerId() == child->PlayerId()) return player;
-        return nullptr;
-    }
-    std::vector<CloseDialogInstance*> Messages() const { return root->GetComponentsInChildren<CloseDialogInstance>(false); }
-
-    DialogTest::DialogScreen screen;
-    FacadeTest::AccountLayer layer;
-    std::shared_ptr<AppSceneTest::RecordingAnalytics> analytics = std::make_shared<AppSceneTest::RecordingAnalytics>();
-    std::shared_ptr<PlayerData> child;
-    Platform::Node* root = nullptr;
-    int refreshes = 0;
 };
 
 TEST_F(ChangeLimitActionTest, ANewChoiceIsSavedLoggedAndRefreshedBeforeTheDialogCloses) {
