@@ -61,6 +61,8 @@ void RegisterScenes(SceneManager& scenes) {
     file("ComprehensionTestResultScene");
     file("ComprehensionTestFolderSelectScene");
     file("ComprehensionTestLevelSelectScene");
+    // The child's detail page and its work show setting.
+    file("PlayerDetailScene");
 }
 
 }  // namespace

@@ -90,6 +90,9 @@ const std::vector<Sorvel::TextId>& TextIds::All() {
         Sorvel::TextId("MISSION_SELECT.PLAY_COUNT_LIMIT"),
         Sorvel::TextId("MISSION_SELECT.SIMILAR_WORK_TITLE"),
         Sorvel::TextId("WORK_SEARCH_RESULT.TITLE"),
+        Sorvel::TextId("PLAYER_DETAIL.PLAY_COUNT_LIMIT_COUNT"),
+        Sorvel::TextId("PLAYER_DETAIL.REST_TIME_MINUTES"),
+        Sorvel::TextId("PLAYER_DETAIL.TIME_LIMIT_ONCE_MINUTES"),
     };
     return all;
 }
@@ -179,5 +182,8 @@ const Sorvel::TextId& TextIds::ACCOUNT_CREATE_COMPLETE_MESSAGE() { return All()[
 const Sorvel::TextId& TextIds::MISSION_SELECT_PLAY_COUNT_LIMIT() { return All()[82]; }
 const Sorvel::TextId& TextIds::MISSION_SELECT_SIMILAR_WORK_TITLE() { return All()[83]; }
 const Sorvel::TextId& TextIds::WORK_SEARCH_RESULT_TITLE() { return All()[84]; }
+const Sorvel::TextId& TextIds::PLAYER_DETAIL_PLAY_COUNT_LIMIT_COUNT() { return All()[85]; }
+const Sorvel::TextId& TextIds::PLAYER_DETAIL_REST_TIME_MINUTES() { return All()[86]; }
+const Sorvel::TextId& TextIds::PLAYER_DETAIL_TIME_LIMIT_ONCE_MINUTES() { return All()[87]; }
 
 }  // namespace MyProject

@@ -95,8 +95,11 @@ public:
     static const Sorvel::TextId& MISSION_SELECT_PLAY_COUNT_LIMIT();
     static const Sorvel::TextId& MISSION_SELECT_SIMILAR_WORK_TITLE();
     static const Sorvel::TextId& WORK_SEARCH_RESULT_TITLE();
+    static const Sorvel::TextId& PLAYER_DETAIL_PLAY_COUNT_LIMIT_COUNT();
+    static const Sorvel::TextId& PLAYER_DETAIL_REST_TIME_MINUTES();
+    static const Sorvel::TextId& PLAYER_DETAIL_TIME_LIMIT_ONCE_MINUTES();
 
-    static constexpr int Count = 85;
+    static constexpr int Count = 88;
     // Every id in table order.
     static const std::vector<Sorvel::TextId>& All();
 };
