@@ -63,6 +63,7 @@ void RegisterScenes(SceneManager& scenes) {
     file("ComprehensionTestLevelSelectScene");
     // The child's detail page and its work show setting.
     file("PlayerDetailScene");
+    file("WorkShowSettingScene");
 }
 
 }  // namespace
