@@ -47,16 +47,10 @@ class ParentLimitsFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* name : {"PlayerDetailScene", "WorkShowSettingScene", "MissionSelectScene"}) app.UseSceneFile(name);
-        WorkMixScene::Records() = &workRecords;
-        WorkSelectScene::Records() = &workSelectRecords;
-        app.engine->Scenes().Register("WorkMixScene", [](Platform::Scene&) { Platform::Node::Create("WorkMixScene")->AddComponent<WorkMixScene>(); });
-        app.engine->Scenes().Register("WorkSelectScene", [](Platform::Scene&) { Platform::Node::Create("WorkSelectScene")->AddComponent<WorkSelectScene>(); });
+        app.StandIn<WorkMixScene>("WorkMixScene", workRecords);
+        app.StandIn<WorkSelectScene>("WorkSelectScene", workSelectRecords);
         app.layer->SignIn();
         childId = app.layer->AddChild("はな", 15, 5);
-    }
-    void TearDown() override {
-        WorkMixScene::Records() = nullptr;
-        WorkSelectScene::Records() = nullptr;
     }
     // A node of the scene on screen: it goes with the next scene change.
     static Platform::Component* NewAsker() { return Platform::Node::Create("Asker")->AddComponent<Asker>(); }

@@ -17,11 +17,8 @@
 #include "Base/Scripts/System/TextIds/TextIds.h"
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
 #include "Base/Scripts/UI/YesNoDialog/YesNoDialogInstance.h"
-#include "Platform/Render/GraphicsDevice.h"
-#include "Platform/Render/Image.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/UITestInput.h"
-#include "Support/ShotFolder.h"
 #include "Tests/Base/Scenes/Parent/AppSceneTestSupport.h"
 #include "Tests/Base/Scripts/UserData/UserDataTestSupport.h"
 
@@ -44,35 +41,20 @@ class WorkRecordScene final : public RecordingScene<WorkRecordSceneData> {};
 constexpr const char* kTop = "Canvas/TopItem/";
 constexpr const char* kPage = "Canvas/Page/";
 
-template <class TScene, class TData>
-void StandIn(App& app, const char* name, std::vector<std::shared_ptr<TData>>& records) {
-    TScene::Records() = &records;
-    app.engine->Scenes().Register(name, [name](Platform::Scene&) { Platform::Node::Create(name)->AddComponent<TScene>(); });
-}
-
 class PlayerDetailSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         app.UseSceneFile("PlayerDetailScene");
-        StandIn<PlayerSettingScene>(app, "PlayerSettingScene", settingRecords);
-        StandIn<SealCustomScene>(app, "SealCustomScene", sealRecords);
-        StandIn<WorkBackgroundCustomScene>(app, "WorkBackgroundCustomScene", backgroundRecords);
-        StandIn<WorkShowSettingScene>(app, "WorkShowSettingScene", showRecords);
-        StandIn<WorkHistorySummaryScene>(app, "WorkHistorySummaryScene", historyRecords);
-        StandIn<WorkPlayCountCalendarScene>(app, "WorkPlayCountCalendarScene", calendarRecords);
-        StandIn<WorkRecordScene>(app, "WorkRecordScene", recordRecords);
+        app.StandIn<PlayerSettingScene>("PlayerSettingScene", settingRecords);
+        app.StandIn<SealCustomScene>("SealCustomScene", sealRecords);
+        app.StandIn<WorkBackgroundCustomScene>("WorkBackgroundCustomScene", backgroundRecords);
+        app.StandIn<WorkShowSettingScene>("WorkShowSettingScene", showRecords);
+        app.StandIn<WorkHistorySummaryScene>("WorkHistorySummaryScene", historyRecords);
+        app.StandIn<WorkPlayCountCalendarScene>("WorkPlayCountCalendarScene", calendarRecords);
+        app.StandIn<WorkRecordScene>("WorkRecordScene", recordRecords);
         app.layer->SignIn();
         firstId = app.layer->AddChild("はな", 15, 5);
         secondId = app.layer->AddChild("たろう", 0, 3);
-    }
-    void TearDown() override {
-        PlayerSettingScene::Records() = nullptr;
-        SealCustomScene::Records() = nullptr;
-        WorkBackgroundCustomScene::Records() = nullptr;
-        WorkShowSettingScene::Records() = nullptr;
-        WorkHistorySummaryScene::Records() = nullptr;
-        WorkPlayCountCalendarScene::Records() = nullptr;
-        WorkRecordScene::Records() = nullptr;
     }
     Platform::Component* Owner() {
         if (!m_owner) m_owner = Platform::Node::Create("Owner")->AddComponent<PlayerDataOwner>();
@@ -111,11 +93,6 @@ protected:
         Platform::UITestInput::Tap(dialog->ChangeButton()->GetNode());
         app.Step(40);
     }
-    void Shot(const std::string& name) {
-        ASSERT_TRUE(app.window);
-        auto image = app.window->Device().ReadBackBuffer();
-        image.WritePng((TestSupport::ShotFolder("MYPROJECT_SETUP_SHOTS") / name).string());
-    }
 
     class PlayerDataOwner final : public Platform::Component {};
     App app;
@@ -143,7 +120,7 @@ TEST_F(PlayerDetailSceneTest, FromTheHubThePageShowsTheChildsLimitsAndBackReturn
     EXPECT_TRUE(app.Shown(std::string(kPage) + "WorkShowDetailSettingButton1"));
     EXPECT_FALSE(app.Shown(std::string(kPage) + "WorkShowDetailSettingButton2"));
     EXPECT_TRUE(app.Find(std::string(kTop) + "RightHandedButton")->GetComponent<HandedButton>()->IsSelectedLook());
-    Shot("player_detail.png");
+    app.Shot("player_detail.png");
     app.Tap("Canvas/BackButton");
     EXPECT_EQ(hubBacks, 1);
     EXPECT_TRUE(app.parentalRecords.empty());

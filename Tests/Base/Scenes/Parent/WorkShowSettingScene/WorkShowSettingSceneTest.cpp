@@ -11,11 +11,8 @@
 #include "Base/Scenes/Parent/WorkShowSettingScene/Scripts/WorkShowSettingScene.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
 #include "Base/Scripts/System/TextIds/TextIds.h"
-#include "Platform/Render/GraphicsDevice.h"
-#include "Platform/Render/Image.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/UITestInput.h"
-#include "Support/ShotFolder.h"
 #include "Tests/Base/Scenes/Parent/AppSceneTestSupport.h"
 #include "Tests/Base/Scripts/UserData/UserDataTestSupport.h"
 
@@ -83,13 +80,11 @@ class WorkShowSettingSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         app.UseSceneFile("WorkShowSettingScene");
-        PlayerDetailScene::Records() = &detailRecords;
-        app.engine->Scenes().Register("PlayerDetailScene", [](Platform::Scene&) { Platform::Node::Create("Detail")->AddComponent<PlayerDetailScene>(); });
+        app.StandIn<PlayerDetailScene>("PlayerDetailScene", detailRecords);
         app.layer->SignIn();
         childId = app.layer->AddChild("はな");
         child = PlayerData::Create(app.layer->Child(childId));
     }
-    void TearDown() override { PlayerDetailScene::Records() = nullptr; }
     void Open(bool withBack = true) {
         WorkShowSettingScene::Load(std::make_shared<WorkShowSettingSceneData>(child, withBack ? std::function<void()>([this] { ++backs; }) : nullptr));
         ASSERT_TRUE(app.StepUntil([&] { return app.Find("WorkShowSettingScene") != nullptr && app.Find("Canvas/List") != nullptr; }));
@@ -124,11 +119,6 @@ protected:
         app.Tap("Canvas/BackButton");
         app.Step(20);
     }
-    void Shot(const std::string& name) {
-        ASSERT_TRUE(app.window);
-        auto image = app.window->Device().ReadBackBuffer();
-        image.WritePng((TestSupport::ShotFolder("MYPROJECT_SETUP_SHOTS") / name).string());
-    }
 
     App app;
     std::string childId;
@@ -144,7 +134,7 @@ TEST_F(WorkShowSettingSceneTest, AnUnchangedListLeavesWithoutSavingEvenAfterHidi
     EXPECT_EQ(TextAt("Canvas/Counts/ShowCount"), std::to_string(scene->WorkMasters().size()));
     EXPECT_EQ(TextAt("Canvas/Counts/HideCount"), "0");
     EXPECT_TRUE(app.Shown("Canvas/FilterText"));
-    Shot("work_show_setting.png");
+    app.Shot("work_show_setting.png");
     const int commits = app.layer->documents->commits;
     const WorkMaster* first = scene->WorkMasters()[0];
     Flip(first);

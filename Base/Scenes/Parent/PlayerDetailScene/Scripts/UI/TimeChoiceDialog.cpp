@@ -2,13 +2,10 @@
 #include <memory>
 #include <vector>
 #include "Base/Scripts/Master/PlayerSettingMaster/PlayerSettingMaster.h"
-#include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
-#include "Packages/Sorvel.Library/Runtime/Disposable/IDisposable.h"
+#include "Base/Scripts/UI/Dialog/DialogAnswer.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Platform/Tasks/CancellationToken.h"
-#include "Platform/Tasks/TaskCompletionSource.h"
 
 namespace MyProject::PlayerDetail {
 
@@ -50,24 +47,16 @@ Platform::Task<const TMaster*> TimeChoiceDialog<TMaster>::OpenAsync(const TMaste
     m_selectedMaster.SetValueWithoutCallback(oldMaster);
     Rebuild();
 
-    Platform::TaskCompletionSource<const TMaster*> result;
-    struct BackKeyScope {
-        std::shared_ptr<Sorvel::IDisposable> handle;
-        ~BackKeyScope() { handle->Dispose(); }
-    } backKey{AndroidBackKey::Add(this, m_closeButton.Get())};
-    auto close = [result]() mutable { result.TrySetResult(nullptr); };
-    m_dialogFade->SetOnClick(close);
-    m_closeButton->SetOnClick(close);
-    m_changeButton->SetOnClick([result, self]() mutable {
+    DialogAnswer<const TMaster*> answer(this, m_dialogFade.Get(), m_closeButton.Get(), nullptr);
+    m_changeButton->SetOnClick([result = answer.Result(), self]() mutable {
         if (auto* dialog = self.Get()) result.TrySetResult(dialog->m_selectedMaster.Value());
     });
     m_selectedMaster.OnChange() = [self] {
         if (auto* dialog = self.Get()) dialog->Rebuild();
     };
-    GetNode()->DestroyToken().Register([result]() mutable { result.TrySetCanceled(); });
 
-    Platform::Task<const TMaster*> answer = result.GetTask();
-    const TMaster* chosen = co_await std::move(answer);
+    Platform::Task<const TMaster*> wait = answer.WaitAsync();
+    const TMaster* chosen = co_await std::move(wait);
     if (!self) throw Platform::OperationCanceledException();
     co_return chosen;
 }

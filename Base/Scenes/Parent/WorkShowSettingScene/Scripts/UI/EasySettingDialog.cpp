@@ -1,14 +1,11 @@
 #include "Base/Scenes/Parent/WorkShowSettingScene/Scripts/UI/EasySettingDialog.h"
 #include <algorithm>
 #include <utility>
-#include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/System/Const/MyProjectConst.h"
-#include "Packages/Sorvel.Library/Runtime/Disposable/IDisposable.h"
+#include "Base/Scripts/UI/Dialog/DialogAnswer.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Platform/Tasks/CancellationToken.h"
-#include "Platform/Tasks/TaskCompletionSource.h"
 
 namespace MyProject::WorkShowSetting {
 
@@ -26,15 +23,8 @@ Platform::Task<std::shared_ptr<const EasySettingDialogResultData>> EasySettingDi
     Redraw(true);
 
     using Result = std::shared_ptr<const EasySettingDialogResultData>;
-    Platform::TaskCompletionSource<Result> result;
-    struct BackKeyScope {
-        std::shared_ptr<Sorvel::IDisposable> handle;
-        ~BackKeyScope() { handle->Dispose(); }
-    } backKey{AndroidBackKey::Add(this, m_closeButton.Get())};
-    auto dismiss = [result]() mutable { result.TrySetResult(nullptr); };
-    m_dialogFade->SetOnClick(dismiss);
-    m_closeButton->SetOnClick(dismiss);
-    m_changeButton->SetOnClick([result, self]() mutable {
+    DialogAnswer<Result> answer(this, m_dialogFade.Get(), m_closeButton.Get(), nullptr);
+    m_changeButton->SetOnClick([result = answer.Result(), self]() mutable {
         auto* dialog = self.Get();
         if (!dialog) return;
         EasySettingDialogResultData data{dialog->m_workLevels.ToList(), dialog->m_workTypes.ToList()};
@@ -47,10 +37,9 @@ Platform::Task<std::shared_ptr<const EasySettingDialogResultData>> EasySettingDi
     };
     m_workLevels.OnChange() = redraw;
     m_workTypes.OnChange() = redraw;
-    GetNode()->DestroyToken().Register([result]() mutable { result.TrySetCanceled(); });
 
-    Platform::Task<Result> answer = result.GetTask();
-    Result chosen = co_await std::move(answer);
+    Platform::Task<Result> wait = answer.WaitAsync();
+    Result chosen = co_await std::move(wait);
     if (!self) throw Platform::OperationCanceledException();
     co_return chosen;
 }

@@ -1,13 +1,10 @@
 #include "Base/Scenes/Parent/WorkShowSettingScene/Scripts/UI/FilterDialog.h"
 #include <utility>
-#include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/System/Const/MyProjectConst.h"
-#include "Packages/Sorvel.Library/Runtime/Disposable/IDisposable.h"
+#include "Base/Scripts/UI/Dialog/DialogAnswer.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Platform/Tasks/CancellationToken.h"
-#include "Platform/Tasks/TaskCompletionSource.h"
 
 namespace MyProject::WorkShowSetting {
 
@@ -31,15 +28,8 @@ Platform::Task<std::shared_ptr<const FilterDialogResultData>> FilterDialog::Open
     Redraw();
 
     using Result = std::shared_ptr<const FilterDialogResultData>;
-    Platform::TaskCompletionSource<Result> result;
-    struct BackKeyScope {
-        std::shared_ptr<Sorvel::IDisposable> handle;
-        ~BackKeyScope() { handle->Dispose(); }
-    } backKey{AndroidBackKey::Add(this, m_closeButton.Get())};
-    auto dismiss = [result]() mutable { result.TrySetResult(nullptr); };
-    m_dialogFade->SetOnClick(dismiss);
-    m_closeButton->SetOnClick(dismiss);
-    m_changeButton->SetOnClick([result, self]() mutable {
+    DialogAnswer<Result> answer(this, m_dialogFade.Get(), m_closeButton.Get(), nullptr);
+    m_changeButton->SetOnClick([result = answer.Result(), self]() mutable {
         if (auto* dialog = self.Get())
             result.TrySetResult(std::make_shared<const FilterDialogResultData>(
                 FilterDialogResultData{dialog->m_workLevels.ToList(), dialog->m_workTypes.ToList(), dialog->m_showTypes.ToList()}));
@@ -58,10 +48,9 @@ Platform::Task<std::shared_ptr<const FilterDialogResultData>> FilterDialog::Open
     m_isAllSelect.OnChange() = [self] {
         if (auto* dialog = self.Get()) dialog->OnChangeAllSelect();
     };
-    GetNode()->DestroyToken().Register([result]() mutable { result.TrySetCanceled(); });
 
-    Platform::Task<Result> answer = result.GetTask();
-    Result chosen = co_await std::move(answer);
+    Platform::Task<Result> wait = answer.WaitAsync();
+    Result chosen = co_await std::move(wait);
     if (!self) throw Platform::OperationCanceledException();
     co_return chosen;
 }
