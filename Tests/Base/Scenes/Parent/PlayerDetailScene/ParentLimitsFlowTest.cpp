@@ -26,6 +26,7 @@
 #include "Base/Scenes/MissionSelectScene/Scripts/UI/PlayCountLimitDialog.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Base/Scenes/Parent/AppSceneTestSupport.h"
+#include "Tests/Base/Scenes/Parent/PlayerDetailScene/DetailPageSteps.h"
 #include "Tests/Base/Scripts/UserData/UserDataTestSupport.h"
 
 namespace MyProject::PlayerDetail {
@@ -63,14 +64,7 @@ protected:
         return app.StepUntil([&] { return app.Find(path) != nullptr; }) && (app.Step(60), true);
     }
     template <class TDialog>
-    void Choose(const char* dialogName, int index) {
-        app.Step(30);
-        auto* dialog = app.Find(std::string("Canvas/") + dialogName)->GetComponent<TDialog>();
-        Platform::UITestInput::Tap((*dialog->Buttons()->Elements())[static_cast<size_t>(index)]->GetNode());
-        app.Step(2);
-        Platform::UITestInput::Tap(dialog->ChangeButton()->GetNode());
-        app.Step(40);
-    }
+    void Choose(const char* dialogName, int index) { Testing::ChooseLimit<TDialog>(app, dialogName, index); }
 
     App app;
     std::string childId;

@@ -20,6 +20,7 @@
 #include "Platform/Text/Text.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Base/Scenes/Parent/AppSceneTestSupport.h"
+#include "Tests/Base/Scenes/Parent/PlayerDetailScene/DetailPageSteps.h"
 #include "Tests/Base/Scripts/UserData/UserDataTestSupport.h"
 
 namespace MyProject::PlayerDetail {
@@ -85,14 +86,7 @@ protected:
         return nullptr;
     }
     template <class TDialog>
-    void Choose(const char* dialogName, int index) {
-        app.Step(30);
-        auto* dialog = app.Find(std::string("Canvas/") + dialogName)->GetComponent<TDialog>();
-        Platform::UITestInput::Tap((*dialog->Buttons()->Elements())[static_cast<size_t>(index)]->GetNode());
-        app.Step(2);
-        Platform::UITestInput::Tap(dialog->ChangeButton()->GetNode());
-        app.Step(40);
-    }
+    void Choose(const char* dialogName, int index) { Testing::ChooseLimit<TDialog>(app, dialogName, index); }
 
     class PlayerDataOwner final : public Platform::Component {};
     App app;
