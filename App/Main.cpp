@@ -64,6 +64,9 @@ void RegisterScenes(SceneManager& scenes) {
     // The parent hub and the child profile.
     file("ParentalScene");
     file("PlayerSettingScene");
+    // The child's detail page and its work show setting.
+    file("PlayerDetailScene");
+    file("WorkShowSettingScene");
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 #include <nlohmann/json.hpp>
 
 #include "Base/Master/Generated/Scripts/Enum/WorkType/WorkType.h"
@@ -344,16 +347,88 @@ void PlayerData::ForceIdle() { m_player->ForceIdle(); }
 
 // --- preference saves --------------------------------------------------------------------------------------
 
+namespace {
+
+using IntList = IPlayerPreference::IntList;
+using TextList = IPlayerPreference::TextList;
+
+// One preference field, read and written by value.
+template <class T>
+struct PreferenceField {
+    T (*get)(const IPlayerPreference&);
+    void (*set)(IPlayerPreference&, T);
+};
+
+constexpr PreferenceField<std::string> kName{[](const IPlayerPreference& p) { return p.Name(); }, [](IPlayerPreference& p, std::string v) { p.Name(std::move(v)); }};
+constexpr PreferenceField<int32_t> kTitle{[](const IPlayerPreference& p) { return p.Title(); }, [](IPlayerPreference& p, int32_t v) { p.Title(v); }};
+constexpr PreferenceField<int32_t> kAvatar{[](const IPlayerPreference& p) { return p.Avatar(); }, [](IPlayerPreference& p, int32_t v) { p.Avatar(v); }};
+constexpr PreferenceField<int32_t> kTimeLimitOnce{[](const IPlayerPreference& p) { return p.TimeLimitOnce(); },
+                                        [](IPlayerPreference& p, int32_t v) { p.TimeLimitOnce(v); }};
+constexpr PreferenceField<int32_t> kRestTime{[](const IPlayerPreference& p) { return p.RestTime(); }, [](IPlayerPreference& p, int32_t v) { p.RestTime(v); }};
+constexpr PreferenceField<bool> kIsLeftHanded{[](const IPlayerPreference& p) { return p.IsLeftHanded(); },
+                                    [](IPlayerPreference& p, bool v) { p.IsLeftHanded(v); }};
+constexpr PreferenceField<int32_t> kPlayCountLimit{[](const IPlayerPreference& p) { return p.PlayCountLimit(); },
+                                         [](IPlayerPreference& p, int32_t v) { p.PlayCountLimit(v); }};
+constexpr PreferenceField<IntList> kCanPlayWorkLevels{[](const IPlayerPreference& p) { return p.CanPlayWorkLevels(); },
+                                            [](IPlayerPreference& p, IntList v) { p.CanPlayWorkLevels(std::move(v)); }};
+constexpr PreferenceField<IntList> kCanPlayWorkTypes{[](const IPlayerPreference& p) { return p.CanPlayWorkTypes(); },
+                                           [](IPlayerPreference& p, IntList v) { p.CanPlayWorkTypes(std::move(v)); }};
+constexpr PreferenceField<IntList> kCanPlayThemeWorkLevels{[](const IPlayerPreference& p) { return p.CanPlayThemeWorkLevels(); },
+                                                 [](IPlayerPreference& p, IntList v) { p.CanPlayThemeWorkLevels(std::move(v)); }};
+constexpr PreferenceField<IntList> kCanPlayThemeWorkTypes{[](const IPlayerPreference& p) { return p.CanPlayThemeWorkTypes(); },
+                                                [](IPlayerPreference& p, IntList v) { p.CanPlayThemeWorkTypes(std::move(v)); }};
+constexpr PreferenceField<IntList> kWorkBackgroundIds{[](const IPlayerPreference& p) { return p.WorkBackgroundIds(); },
+                                            [](IPlayerPreference& p, IntList v) { p.WorkBackgroundIds(std::move(v)); }};
+constexpr PreferenceField<IntList> kSealIds{[](const IPlayerPreference& p) { return p.SealIds(); }, [](IPlayerPreference& p, IntList v) { p.SealIds(std::move(v)); }};
+constexpr PreferenceField<TextList> kHideWorkIds{[](const IPlayerPreference& p) { return p.HideWorkIds(); },
+                                       [](IPlayerPreference& p, TextList v) { p.HideWorkIds(std::move(v)); }};
+
+// A group of fields changed for one save. The new values are in memory at once (a second tap on the same
+// choice sees them); a refused save puts back the old ones, so every screen shows what is stored and the
+// parent can try again. A field changed again meanwhile keeps that later value.
+class PreferenceEdit final {
+public:
+    explicit PreferenceEdit(std::shared_ptr<IPlayer> player) : m_player(std::move(player)) {}
+
+    template <class T>
+    PreferenceEdit& Set(const PreferenceField<T>& field, T value) {
+        IPlayerPreference& preference = m_player->Preference();
+        T old = field.get(preference);
+        field.set(preference, value);
+        m_undos.push_back([field, old = std::move(old), value = std::move(value)](IPlayerPreference& p) {
+            if (field.get(p) == value) field.set(p, old);
+        });
+        return *this;
+    }
+
+    // Once: the edit hands its changes over.
+    Platform::Task<bool> SaveAsync(const Platform::Component* owner) { return SaveOrUndoAsync(std::move(m_player), owner, std::move(m_undos)); }
+
+private:
+    using Undo = std::function<void(IPlayerPreference&)>;
+
+    static Platform::Task<bool> SaveOrUndoAsync(std::shared_ptr<IPlayer> player, const Platform::Component* owner, std::vector<Undo> undos) {
+        Platform::Task<bool> save = Ext::SavePreferenceWithLog(player, owner);
+        const bool saved = co_await std::move(save);
+        if (!saved)
+            for (auto it = undos.rbegin(); it != undos.rend(); ++it) (*it)(player->Preference());
+        co_return saved;
+    }
+
+    std::shared_ptr<IPlayer> m_player;
+    std::vector<Undo> m_undos;
+};
+
+}  // namespace
+
 Platform::Task<bool> PlayerData::SaveAsync(const Platform::Component* owner, std::string name, PlayerTitleMaster playerTitleMaster,
                                            PlayerIconMaster playerIconMaster) {
     const int32_t titleId = playerTitleMaster.TitleId();
     const int32_t iconId = playerIconMaster.PlayerIconId();
-    IPlayerPreference& preference = Preference();
+    const IPlayerPreference& preference = Preference();
     if (preference.Name() == name && preference.Title() == titleId && preference.Avatar() == iconId) co_return true;
-    preference.Name(std::move(name));
-    preference.Title(titleId);
-    preference.Avatar(iconId);
-    if (!co_await Ext::SavePreferenceWithLog(m_player, owner)) co_return false;
+    Platform::Task<bool> save = PreferenceEdit(m_player).Set(kName, std::move(name)).Set(kTitle, titleId).Set(kAvatar, iconId).SaveAsync(owner);
+    if (!co_await std::move(save)) co_return false;
     RefreshMasters();
     RefreshDisplayNames();
     co_return true;
@@ -364,8 +439,7 @@ Platform::Task<bool> PlayerData::SaveTimeLimitOnceMinutesAsync(const Platform::C
 }
 
 Platform::Task<bool> PlayerData::SaveTimeLimitOnceMinutesAsync(const Platform::Component* owner, int32_t minutes) {
-    Preference().TimeLimitOnce(minutes);
-    return Ext::SavePreferenceWithLog(m_player, owner);
+    return PreferenceEdit(m_player).Set(kTimeLimitOnce, minutes).SaveAsync(owner);
 }
 
 Platform::Task<bool> PlayerData::SaveRestTimeMinutesAsync(const Platform::Component* owner, PlayerRestTimeMaster master) {
@@ -373,40 +447,36 @@ Platform::Task<bool> PlayerData::SaveRestTimeMinutesAsync(const Platform::Compon
 }
 
 Platform::Task<bool> PlayerData::SaveRestTimeMinutesAsync(const Platform::Component* owner, int32_t minutes) {
-    Preference().RestTime(minutes);
-    return Ext::SavePreferenceWithLog(m_player, owner);
+    return PreferenceEdit(m_player).Set(kRestTime, minutes).SaveAsync(owner);
 }
 
 Platform::Task<bool> PlayerData::SaveIsLeftHandedAsync(const Platform::Component* owner, bool isLeftHanded) {
-    Preference().IsLeftHanded(isLeftHanded);
-    return Ext::SavePreferenceWithLog(m_player, owner);
+    return PreferenceEdit(m_player).Set(kIsLeftHanded, isLeftHanded).SaveAsync(owner);
 }
 
 Platform::Task<bool> PlayerData::SavePlayCountLimitAsync(const Platform::Component* owner, int32_t playCountLimit) {
-    Preference().PlayCountLimit(playCountLimit);
-    return Ext::SavePreferenceWithLog(m_player, owner);
+    return PreferenceEdit(m_player).Set(kPlayCountLimit, playCountLimit).SaveAsync(owner);
 }
 
 Platform::Task<bool> PlayerData::SaveCanPlayWorkLevelsAsync(const Platform::Component* owner, std::vector<int32_t> levels) {
-    Preference().CanPlayWorkLevels(std::move(levels));
-    return Ext::SavePreferenceWithLog(m_player, owner);
+    return PreferenceEdit(m_player).Set(kCanPlayWorkLevels, IntList(std::move(levels))).SaveAsync(owner);
 }
 
 Platform::Task<bool> PlayerData::SaveCanPlayWorkLevelsAndWorkTypesAsync(const Platform::Component* owner, std::vector<int32_t> levels,
                                                                         std::vector<int32_t> types) {
-    IPlayerPreference& preference = Preference();
-    preference.CanPlayWorkLevels(std::move(levels));
-    preference.CanPlayWorkTypes(std::move(types));
-    preference.HideWorkIds(std::nullopt);
-    return Ext::SavePreferenceWithLog(m_player, owner);
+    return PreferenceEdit(m_player)
+        .Set(kCanPlayWorkLevels, IntList(std::move(levels)))
+        .Set(kCanPlayWorkTypes, IntList(std::move(types)))
+        .Set(kHideWorkIds, TextList())
+        .SaveAsync(owner);
 }
 
 Platform::Task<bool> PlayerData::SaveCanPlayThemeWorkLevelsAndThemeWorkTypesAsync(const Platform::Component* owner, std::vector<int32_t> levels,
                                                                                   std::vector<int32_t> types) {
-    IPlayerPreference& preference = Preference();
-    preference.CanPlayThemeWorkLevels(std::move(levels));
-    preference.CanPlayThemeWorkTypes(std::move(types));
-    return Ext::SavePreferenceWithLog(m_player, owner);
+    return PreferenceEdit(m_player)
+        .Set(kCanPlayThemeWorkLevels, IntList(std::move(levels)))
+        .Set(kCanPlayThemeWorkTypes, IntList(std::move(types)))
+        .SaveAsync(owner);
 }
 
 Platform::Task<bool> PlayerData::SaveCanPlayThemeWorkLevelsAsync(const Platform::Component* owner, std::span<const int32_t> levels) {
@@ -414,8 +484,7 @@ Platform::Task<bool> PlayerData::SaveCanPlayThemeWorkLevelsAsync(const Platform:
 }
 
 Platform::Task<bool> PlayerData::SaveCanPlayThemeWorkLevelsAsync(const Platform::Component* owner, std::vector<int32_t> levels) {
-    Preference().CanPlayThemeWorkLevels(std::move(levels));
-    return Ext::SavePreferenceWithLog(m_player, owner);
+    return PreferenceEdit(m_player).Set(kCanPlayThemeWorkLevels, IntList(std::move(levels))).SaveAsync(owner);
 }
 
 Platform::Task<bool> PlayerData::SaveCanPlayThemeWorkTypesAsync(const Platform::Component* owner, std::span<const ThemeWorkType> types) {
@@ -426,31 +495,27 @@ Platform::Task<bool> PlayerData::SaveCanPlayThemeWorkTypesAsync(const Platform::
 }
 
 Platform::Task<bool> PlayerData::SaveCanPlayThemeWorkTypesAsync(const Platform::Component* owner, std::vector<int32_t> types) {
-    Preference().CanPlayThemeWorkTypes(std::move(types));
-    return Ext::SavePreferenceWithLog(m_player, owner);
+    return PreferenceEdit(m_player).Set(kCanPlayThemeWorkTypes, IntList(std::move(types))).SaveAsync(owner);
 }
 
 Platform::Task<bool> PlayerData::SaveWorkBackgroundIdsAsync(const Platform::Component* owner, std::vector<int32_t> workBackgroundIds) {
-    Preference().WorkBackgroundIds(std::move(workBackgroundIds));
-    return Ext::SavePreferenceWithLog(m_player, owner);
+    return PreferenceEdit(m_player).Set(kWorkBackgroundIds, IntList(std::move(workBackgroundIds))).SaveAsync(owner);
 }
 
 Platform::Task<bool> PlayerData::SaveSealIdsAsync(const Platform::Component* owner, std::vector<int32_t> sealIds) {
-    Preference().SealIds(std::move(sealIds));
-    return Ext::SavePreferenceWithLog(m_player, owner);
+    return PreferenceEdit(m_player).Set(kSealIds, IntList(std::move(sealIds))).SaveAsync(owner);
 }
 
 Platform::Task<bool> PlayerData::SaveCanPlayWorkTypesAsync(const Platform::Component* owner, std::vector<int32_t> types) {
-    Preference().CanPlayWorkTypes(std::move(types));
-    return Ext::SavePreferenceWithLog(m_player, owner);
+    return PreferenceEdit(m_player).Set(kCanPlayWorkTypes, IntList(std::move(types))).SaveAsync(owner);
 }
 
 Platform::Task<bool> PlayerData::SaveHideWorkIdsAsync(const Platform::Component* owner, std::vector<std::string> hideWorkIds) {
-    IPlayerPreference& preference = Preference();
-    preference.CanPlayWorkLevels(std::nullopt);
-    preference.CanPlayWorkTypes(std::nullopt);
-    preference.HideWorkIds(std::move(hideWorkIds));
-    return Ext::SavePreferenceWithLog(m_player, owner);
+    return PreferenceEdit(m_player)
+        .Set(kCanPlayWorkLevels, IntList())
+        .Set(kCanPlayWorkTypes, IntList())
+        .Set(kHideWorkIds, TextList(std::move(hideWorkIds)))
+        .SaveAsync(owner);
 }
 
 void PlayerData::ResetWorkSetting(const Platform::Component* owner) {

@@ -138,6 +138,7 @@ public:
     void EndPlay();
     void ForceIdle();
 
+    // Each setting's save changes the value in memory at once; a save the store refuses puts the old value back.
     // Skipped (true, nothing written) when name, title and avatar are all unchanged.
     Platform::Task<bool> SaveAsync(const Platform::Component* owner, std::string name, PlayerTitleMaster playerTitleMaster,
                                    PlayerIconMaster playerIconMaster);

@@ -92,6 +92,9 @@ const std::vector<Sorvel::TextId>& TextIds::All() {
         Sorvel::TextId("WORK_SEARCH_RESULT.TITLE"),
         Sorvel::TextId("PLAYER_SETTING.EMPTY_PLAYER_NAME"),
         Sorvel::TextId("PLAYER_SETTING.NO_PLAYER_ICON"),
+        Sorvel::TextId("PLAYER_DETAIL.PLAY_COUNT_LIMIT_COUNT"),
+        Sorvel::TextId("PLAYER_DETAIL.REST_TIME_MINUTES"),
+        Sorvel::TextId("PLAYER_DETAIL.TIME_LIMIT_ONCE_MINUTES"),
     };
     return all;
 }
@@ -183,5 +186,8 @@ const Sorvel::TextId& TextIds::MISSION_SELECT_SIMILAR_WORK_TITLE() { return All(
 const Sorvel::TextId& TextIds::WORK_SEARCH_RESULT_TITLE() { return All()[84]; }
 const Sorvel::TextId& TextIds::PLAYER_SETTING_EMPTY_PLAYER_NAME() { return All()[85]; }
 const Sorvel::TextId& TextIds::PLAYER_SETTING_NO_PLAYER_ICON() { return All()[86]; }
+const Sorvel::TextId& TextIds::PLAYER_DETAIL_PLAY_COUNT_LIMIT_COUNT() { return All()[87]; }
+const Sorvel::TextId& TextIds::PLAYER_DETAIL_REST_TIME_MINUTES() { return All()[88]; }
+const Sorvel::TextId& TextIds::PLAYER_DETAIL_TIME_LIMIT_ONCE_MINUTES() { return All()[89]; }
 
 }  // namespace MyProject

@@ -97,8 +97,11 @@ public:
     static const Sorvel::TextId& WORK_SEARCH_RESULT_TITLE();
     static const Sorvel::TextId& PLAYER_SETTING_EMPTY_PLAYER_NAME();
     static const Sorvel::TextId& PLAYER_SETTING_NO_PLAYER_ICON();
+    static const Sorvel::TextId& PLAYER_DETAIL_PLAY_COUNT_LIMIT_COUNT();
+    static const Sorvel::TextId& PLAYER_DETAIL_REST_TIME_MINUTES();
+    static const Sorvel::TextId& PLAYER_DETAIL_TIME_LIMIT_ONCE_MINUTES();
 
-    static constexpr int Count = 87;
+    static constexpr int Count = 90;
     // Every id in table order.
     static const std::vector<Sorvel::TextId>& All();
 };

@@ -32,12 +32,15 @@
 #include "Platform/Core/SceneManager.h"
 #include "Platform/Core/Serialization/SceneFile.h"
 #include "Platform/Device/Analytics.h"
+#include "Platform/Render/GraphicsDevice.h"
+#include "Platform/Render/Image.h"
 #include "Platform/Render/Screen.h"
 #include "Platform/Render/Window.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Tasks/Task.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/UITestInput.h"
+#include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/System/SaveData/SaveDataTestSupport.h"
 #include "Tests/Base/Scripts/System/UserDataManagerWrapper/AccountLayerTestSupport.h"
 
@@ -131,6 +134,7 @@ public:
         engine->Step();
     }
     ~App() {
+        for (auto& reset : m_standInResets) reset();
         ErrorHandlingManager::Shutdown();
         TitleScene::Records() = nullptr;
         AccountSettingScene::Records() = nullptr;
@@ -222,6 +226,20 @@ public:
         Step(20);
     }
 
+    // A scene of another folder as a recorder of the records it is opened with, until the app goes.
+    template <class TScene, class TData>
+    void StandIn(const std::string& name, std::vector<std::shared_ptr<TData>>& records) {
+        TScene::Records() = &records;
+        m_standInResets.push_back([] { TScene::Records() = nullptr; });
+        engine->Scenes().Register(name, [name](Platform::Scene&) { Platform::Node::Create(name)->AddComponent<TScene>(); });
+    }
+    // The screen as a PNG in the folder MYPROJECT_SETUP_SHOTS names.
+    void Shot(const std::string& name) {
+        ASSERT_TRUE(window);
+        auto image = window->Device().ReadBackBuffer();
+        image.WritePng((TestSupport::ShotFolder("MYPROJECT_SETUP_SHOTS") / name).string());
+    }
+
     SaveDataTest::DataFolder data;
     std::unique_ptr<Platform::Window> window;
     std::unique_ptr<Platform::Engine> engine;
@@ -237,6 +255,7 @@ public:
 private:
     std::string m_oldRoot;
     std::vector<std::string> m_oldSearchRoots;
+    std::vector<std::function<void()>> m_standInResets;
 };
 
 }  // namespace MyProject::AppSceneTest

@@ -161,14 +161,20 @@ TEST_F(PlayerDataModelTest, SaveAsyncWritesAndRefreshesTheDisplayName) {
     EXPECT_EQ(stored->Preference().Avatar(), 9);
 }
 
-TEST_F(PlayerDataModelTest, SaveAsyncThatReportsFalseKeepsTheOldNamesButTheNewValues) {
+TEST_F(PlayerDataModelTest, SaveAsyncThatReportsFalsePutsTheOldNameTitleAndAvatarBack) {
     child->savePreferenceResult = false;
     EXPECT_FALSE(Done(model->SaveAsync(owner, "はなこ", *PlayerTitleMasterTable::FindByTitleId(3), PlayerIconMaster(9))));
-    EXPECT_EQ(model->Name(), "はなこ");
-    EXPECT_EQ(child->Preference().Title(), 3);
+    EXPECT_EQ(model->Name(), "はな");
+    EXPECT_EQ(child->Preference().Title(), 2);
+    EXPECT_EQ(child->Preference().Avatar(), 3);
     EXPECT_EQ(model->TitleMaster()->TitleId(), 2);
     EXPECT_EQ(model->IconMaster()->PlayerIconId(), 3);
     EXPECT_EQ(model->GetDisplayName(false).Value(), "はな  くん");
+
+    child->savePreferenceResult.reset();
+    EXPECT_TRUE(Done(model->SaveAsync(owner, "はなこ", *PlayerTitleMasterTable::FindByTitleId(3), PlayerIconMaster(9))))
+        << "the retry is not taken for an unchanged save";
+    EXPECT_EQ(Reloaded(child->PlayerId())->Preference().Name(), "はなこ");
 }
 
 TEST_F(PlayerDataModelTest, AMissingOwnerCancelsTheSaveButTheValueStaysInMemory) {
@@ -236,6 +242,86 @@ TEST_F(PlayerDataModelTest, EachPreferenceSaveSetsItsFieldsAndStoresThem) {
         c.check(child->Preference());
         c.check(Reloaded(child->PlayerId())->Preference());
     }
+}
+
+TEST_F(PlayerDataModelTest, ARefusedSettingSavePutsTheOldValuesBack) {
+    using Save = std::function<Platform::Task<bool>(PlayerData&, const Platform::Component*)>;
+    struct Case {
+        const char* what;
+        Save save;
+    };
+    const std::vector<ThemeWorkType> themeTypes{ThemeWorkType::KAZU};
+    const IntList themeLevels{3};
+    const std::vector<Case> cases{
+        {"time limit row", [](PlayerData& p, auto o) { return p.SaveTimeLimitOnceMinutesAsync(o, PlayerTimeLimitOnceMaster(45, false)); }},
+        {"time limit minutes", [](PlayerData& p, auto o) { return p.SaveTimeLimitOnceMinutesAsync(o, 0); }},
+        {"rest row", [](PlayerData& p, auto o) { return p.SaveRestTimeMinutesAsync(o, PlayerRestTimeMaster(10, "")); }},
+        {"rest minutes", [](PlayerData& p, auto o) { return p.SaveRestTimeMinutesAsync(o, 1); }},
+        {"left-handed", [](PlayerData& p, auto o) { return p.SaveIsLeftHandedAsync(o, true); }},
+        {"play count limit", [](PlayerData& p, auto o) { return p.SavePlayCountLimitAsync(o, 25); }},
+        {"work levels", [](PlayerData& p, auto o) { return p.SaveCanPlayWorkLevelsAsync(o, {1, 3}); }},
+        {"work types", [](PlayerData& p, auto o) { return p.SaveCanPlayWorkTypesAsync(o, {2}); }},
+        {"work levels and types", [](PlayerData& p, auto o) { return p.SaveCanPlayWorkLevelsAndWorkTypesAsync(o, {2}, {0}); }},
+        {"theme levels and types", [](PlayerData& p, auto o) { return p.SaveCanPlayThemeWorkLevelsAndThemeWorkTypesAsync(o, {5}, {0, 3}); }},
+        {"theme levels", [&](PlayerData& p, auto o) { return p.SaveCanPlayThemeWorkLevelsAsync(o, std::span<const int32_t>(themeLevels)); }},
+        {"theme types", [&](PlayerData& p, auto o) { return p.SaveCanPlayThemeWorkTypesAsync(o, std::span<const ThemeWorkType>(themeTypes)); }},
+        {"work backgrounds", [](PlayerData& p, auto o) { return p.SaveWorkBackgroundIdsAsync(o, {7, 8}); }},
+        {"seals", [](PlayerData& p, auto o) { return p.SaveSealIdsAsync(o, {11, 12, 13}); }},
+        {"hidden works", [](PlayerData& p, auto o) { return p.SaveHideWorkIdsAsync(o, {"w9"}); }},
+    };
+    // Every field holds a value that each save above would change.
+    auto storeOldValues = [&] {
+        IPlayerPreference& s = child->Preference();
+        s.TimeLimitOnce(15);
+        s.RestTime(5);
+        s.IsLeftHanded(false);
+        s.PlayCountLimit(10);
+        s.CanPlayWorkLevels(IntList{4});
+        s.CanPlayWorkTypes(IntList{1});
+        s.HideWorkIds(std::vector<std::string>{"w1", "w2"});
+        s.CanPlayThemeWorkLevels(std::nullopt);
+        s.CanPlayThemeWorkTypes(IntList{2});
+        s.WorkBackgroundIds(IntList{1});
+        s.SealIds(std::nullopt);
+        child->savePreferenceResult.reset();
+        ASSERT_TRUE(Done(child->SavePreference()));
+    };
+    auto expectOldValues = [](const IPlayerPreference& s) {
+        EXPECT_EQ(s.TimeLimitOnce(), 15);
+        EXPECT_EQ(s.RestTime(), 5);
+        EXPECT_FALSE(s.IsLeftHanded());
+        EXPECT_EQ(s.PlayCountLimit(), 10);
+        EXPECT_EQ(s.CanPlayWorkLevels(), IntList({4}));
+        EXPECT_EQ(s.CanPlayWorkTypes(), IntList({1}));
+        EXPECT_EQ(s.HideWorkIds(), (std::vector<std::string>{"w1", "w2"}));
+        EXPECT_FALSE(s.CanPlayThemeWorkLevels().has_value());
+        EXPECT_EQ(s.CanPlayThemeWorkTypes(), IntList({2}));
+        EXPECT_EQ(s.WorkBackgroundIds(), IntList({1}));
+        EXPECT_FALSE(s.SealIds().has_value());
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        storeOldValues();
+        child->savePreferenceResult = false;
+        EXPECT_FALSE(Done(c.save(*model, owner)));
+        expectOldValues(child->Preference());
+        expectOldValues(Reloaded(child->PlayerId())->Preference());
+
+        child->savePreferenceResult.reset();
+        EXPECT_TRUE(Done(c.save(*model, owner))) << "the parent can try again";
+    }
+}
+
+TEST_F(PlayerDataModelTest, ARefusedSaveLeavesALaterChangeOfTheSameFieldAlone) {
+    child->Preference().PlayCountLimit(10);
+    child->pendingSavePreference = std::make_shared<Platform::TaskCompletionSource<bool>>();
+    auto first = model->SavePlayCountLimitAsync(owner, 20);
+    EXPECT_EQ(model->PlayCountLimit(), 20) << "in memory while the save runs";
+    // The refusal arrives after the parent already chose again.
+    child->Preference().PlayCountLimit(30);
+    child->pendingSavePreference->TrySetResult(false);
+    EXPECT_FALSE(Done(std::move(first)));
+    EXPECT_EQ(model->PlayCountLimit(), 30);
 }
 
 TEST_F(PlayerDataModelTest, HiddenWorksAndLevelTypeRestrictionsExcludeEachOther) {

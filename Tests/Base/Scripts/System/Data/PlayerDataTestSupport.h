@@ -20,6 +20,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Tasks/TaskCompletionSource.h"
 
 namespace PlayerDataTest {
 
@@ -33,12 +34,15 @@ public:
     using CloudStorePlayer::CloudStorePlayer;
 
     std::optional<bool> savePreferenceResult;
+    // When set, the preference save answers only when the test completes it.
+    std::shared_ptr<Platform::TaskCompletionSource<bool>> pendingSavePreference;
     int savePreferenceCalls = 0;
     std::vector<int32_t> forceStartingArgs;
     std::vector<int32_t> forceRestArgs;
 
     Platform::Task<bool> SavePreference() override {
         ++savePreferenceCalls;
+        if (pendingSavePreference) return pendingSavePreference->GetTask();
         if (savePreferenceResult) return Platform::Tasks::FromResult(*savePreferenceResult);
         return CloudStorePlayer::SavePreference();
     }

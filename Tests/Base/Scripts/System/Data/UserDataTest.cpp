@@ -118,7 +118,7 @@ TEST_F(UserDataViewTest, AddPlayerAndSaveGivesTheChildOnlyWhenTheSaveSucceeds) {
     const auto refused = Done(UserData::Create(scripted)->AddPlayerAndSaveAsync(owner, "さくら", TitleRow(3), PlayerIconMaster(6)));
     EXPECT_EQ(refused, nullptr);
     EXPECT_EQ(child->savePreferenceCalls, 1);
-    EXPECT_EQ(child->Preference().Name(), "さくら") << "the new values stay in memory";
+    EXPECT_EQ(child->Preference().Name(), "ちがう") << "a refused save leaves what the store holds";
 }
 
 TEST_F(UserDataViewTest, AnOwnerDestroyedDuringTheAddCancelsBeforeTheChildIsFetched) {

@@ -15,17 +15,27 @@ class WorkShowEasySettingDialogTest : public Testing::UITestCanvas {
 protected:
     void SetUp() override {
         UITestCanvas::SetUp();
+        // The type icons are pictures the build renders.
+        Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
         Platform::Node* node = Platform::Instantiate(*Platform::Resources::Templates()->GetTemplate("UI/WorkShowEasySettingDialog/WorkShowEasySettingDialog"), canvas);
         dialog = node->GetComponent<WorkShowEasySettingDialog>();
         dialog->OnClickCloseButton = [this] { ++closes; };
         dialog->OnClickChangeButton = [this](const WorkShowEasySettingDialogResultData& r) { result.emplace(r); };
         root = node;
     }
-    std::vector<FilterButton*> Levels() { return root->Find("Window/Levels")->GetComponent<FilterWorkLevelButtonArray>()->Buttons(); }
-    std::vector<FilterButton*> Types() { return root->Find("Window/Types")->GetComponent<FilterWorkTypeButtonArray>()->Buttons(); }
-    static bool Tap(FilterButton* toggle) { return toggle->GetNode()->GetComponent<ButtonEvent>()->Click(); }
+    template <class TRow, class TArray>
+    std::vector<TRow*> Rows(const char* path) {
+        std::vector<TRow*> rows;
+        for (const auto& e : *root->Find(path)->GetComponent<TArray>()->Elements()) rows.push_back(e.Get());
+        return rows;
+    }
+    std::vector<FilterWorkLevelButton*> Levels() { return Rows<FilterWorkLevelButton, FilterWorkLevelButtonArray>("Window/Levels"); }
+    std::vector<FilterWorkTypeButton*> Types() { return Rows<FilterWorkTypeButton, FilterWorkTypeButtonArray>("Window/Types"); }
+    template <class TRow>
+    static bool Tap(TRow* toggle) { return toggle->Button()->Click(); }
     bool TapChange() { return root->Find("Window/ChangeButton")->GetComponent<ButtonEvent>()->Click(); }
-    static int Checked(const std::vector<FilterButton*>& toggles) {
+    template <class TRow>
+    static int Checked(const std::vector<TRow*>& toggles) {
         int n = 0;
         for (auto* t : toggles) n += t->IsChecked();
         return n;

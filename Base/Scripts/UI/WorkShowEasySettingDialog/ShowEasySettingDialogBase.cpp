@@ -1,8 +1,10 @@
-#include "Base/Scripts/UI/WorkShowEasySettingDialog/WorkShowEasySettingDialog.h"
+#include "Base/Scripts/UI/WorkShowEasySettingDialog/ShowEasySettingDialogBase.h"
 #include <algorithm>
+#include "Base/Master/Generated/Scripts/Enum/WorkType/WorkType.h"
+#include "Base/Master/ThemeWorkMaster/Master/Generated/Scripts/Enum/ThemeWorkType.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/System/Const/MyProjectConst.h"
-#include "Base/Scripts/UI/WorkShowEasySettingDialog/FilterButtonDatas.h"
+#include "Base/Scripts/UI/WorkShowEasySettingDialog/WorkShowEasySettingDialog.h"
 #include "Packages/Sorvel.Library/Runtime/Disposable/IDisposable.h"
 #include "Platform/Core/TypeRegistry.h"
 
@@ -10,16 +12,26 @@ namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(WorkShowEasySettingDialog, WorkShowEasySettingDialog);
 
-void WorkShowEasySettingDialog::Open(const std::vector<int>& workLevels, const std::vector<WorkType>& workTypes) {
+namespace {
+
+const std::vector<WorkType>& AllTypes(const WorkType*) { return WorkTypeExtensionMethods::All(); }
+const std::vector<ThemeWorkType>& AllTypes(const ThemeWorkType*) { return ThemeWorkTypeExtensionMethods::All(); }
+std::vector<FilterWorkTypeButtonData> TypeRows(Sorvel::SelectableList<WorkType>& types) { return FilterWorkTypeButtonData::CreateWorkType(types, false); }
+std::vector<FilterWorkTypeButtonData> TypeRows(Sorvel::SelectableList<ThemeWorkType>& types) { return FilterWorkTypeButtonData::CreateThemeWorkType(types); }
+
+}  // namespace
+
+template <class TType>
+void ShowEasySettingDialogBase<TType>::Open(const std::vector<int>& workLevels, const std::vector<TType>& types) {
     if (auto* animation = m_dialogAnimation.Get()) animation->Open();
     m_workLevels.Dispose();
     m_workTypes.Dispose();
     m_workLevels = Sorvel::SelectableList<int>(workLevels.empty() ? MyProjectConst::WorkLevels() : workLevels);
-    m_workTypes = Sorvel::SelectableList<WorkType>(workTypes.empty() ? WorkTypeExtensionMethods::All() : workTypes);
+    m_workTypes = Sorvel::SelectableList<TType>(types.empty() ? AllTypes(static_cast<const TType*>(nullptr)) : types);
     Refresh();
     if (auto* close = m_closeButton.Get()) m_androidBackKey = AndroidBackKey::Add(close, close);
 
-    Platform::Ref<WorkShowEasySettingDialog> self(this);
+    Platform::Ref<ShowEasySettingDialogBase> self(this);
     auto onClose = [self] {
         auto* dialog = self.Get();
         if (dialog && dialog->OnClickCloseButton) dialog->OnClickCloseButton();
@@ -36,24 +48,27 @@ void WorkShowEasySettingDialog::Open(const std::vector<int>& workLevels, const s
     m_workTypes.OnChange() = refresh;
 }
 
-void WorkShowEasySettingDialog::Refresh() {
-    if (auto* levels = m_filterWorkLevelButtonArray.Get()) levels->Setup(FilterWorkLevelButtonData::Create(m_workLevels));
-    if (auto* types = m_filterWorkTypeButtonArray.Get()) types->Setup(FilterWorkTypeButtonData::CreateWorkType(m_workTypes));
+template <class TType>
+void ShowEasySettingDialogBase<TType>::Refresh() {
+    if (auto* levels = m_filterWorkLevelButtonArray.Get()) levels->Setup(FilterWorkLevelButtonData::Create(m_workLevels, false));
+    if (auto* types = m_filterWorkTypeButtonArray.Get()) types->Setup(TypeRows(m_workTypes));
     if (auto* change = m_changeButton.Get()) change->SetRaycastTargetWithGrayOut(m_workLevels.Count() > 0 && m_workTypes.Count() > 0);
 }
 
-void WorkShowEasySettingDialog::OnClickChange() {
+template <class TType>
+void ShowEasySettingDialogBase<TType>::OnClickChange() {
     if (!OnClickChangeButton) return;
     std::vector<int> levels = m_workLevels.ToList();
     std::sort(levels.begin(), levels.end());
     std::vector<int> types;
-    for (WorkType type : m_workTypes) types.push_back(static_cast<int>(type));
+    for (TType type : m_workTypes) types.push_back(static_cast<int>(type));
     std::sort(types.begin(), types.end());
     OnClickChangeButton(WorkShowEasySettingDialogResultData(std::move(levels), std::move(types)));
 }
 
-Platform::Task<void> WorkShowEasySettingDialog::CloseAsync() {
-    Platform::Ref<WorkShowEasySettingDialog> self(this);
+template <class TType>
+Platform::Task<void> ShowEasySettingDialogBase<TType>::CloseAsync() {
+    Platform::Ref<ShowEasySettingDialogBase> self(this);
     if (auto* animation = m_dialogAnimation.Get()) {
         Platform::Task<void> close = animation->CloseAsync();
         co_await std::move(close);
@@ -62,5 +77,8 @@ Platform::Task<void> WorkShowEasySettingDialog::CloseAsync() {
     if (m_androidBackKey) m_androidBackKey->Dispose();
     m_androidBackKey.reset();
 }
+
+template class ShowEasySettingDialogBase<WorkType>;
+template class ShowEasySettingDialogBase<ThemeWorkType>;
 
 }  // namespace MyProject
