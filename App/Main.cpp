@@ -61,6 +61,8 @@ void RegisterScenes(SceneManager& scenes) {
     file("ComprehensionTestResultScene");
     file("ComprehensionTestFolderSelectScene");
     file("ComprehensionTestLevelSelectScene");
+    // The seal, background and notebook scenes of a child's detail page.
+    file("SealCustomScene");
 }
 
 }  // namespace

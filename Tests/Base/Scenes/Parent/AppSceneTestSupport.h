@@ -10,12 +10,15 @@
 #include <gtest/gtest.h>
 #include "Base/Scenes/Parent/AccountSettingScene/Scripts/SceneData/AccountSettingSceneData.h"
 #include "Base/Scenes/Parent/ParentalScene/ParentalSceneData.h"
+#include "Base/Scenes/Parent/PlayerDetailScene/Scripts/SceneData/PlayerDetailSceneData.h"
 #include "Base/Scenes/TitleScene/TitleSceneData.h"
 #include "Base/Scripts/Scene/Common/SceneInitializer/SceneInitializer.h"
 #include "Base/Scripts/System/ErrorHandling/ErrorHandlingManager.h"
 #include "Base/Scripts/System/GlobalInstance/GlobalInstanceTemplate.h"
 #include "Base/Scripts/System/InternetChecker/PingUtils.h"
 #include "Base/Scripts/System/Scene/IScene.h"
+#include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
+#include "Base/Scripts/UserData/Cloud/CloudStore/CloudStoreManager.h"
 #include "Base/Scripts/UI/CloseDialog/CloseDialogInstance.h"
 #include "Base/Scripts/UI/Dialog/DialogParent.h"
 #include "Base/Scripts/UI/OfflineDialog/OfflineDialog.h"
@@ -26,6 +29,7 @@
 #include "Platform/Core/Scene.h"
 #include "Platform/Core/SceneManager.h"
 #include "Platform/Core/Serialization/SceneFile.h"
+#include "Platform/Cloud/DocumentDatabase.h"
 #include "Platform/Device/Analytics.h"
 #include "Platform/Render/Screen.h"
 #include "Platform/Render/Window.h"
@@ -72,6 +76,8 @@ public:
 class TitleScene final : public RecordingScene<TitleSceneData> {};
 class AccountSettingScene final : public RecordingScene<AccountSettingSceneData> {};
 class ParentalScene final : public RecordingScene<ParentalSceneData> {};
+// The detail page: where the seal, background and notebook scenes go back to without a Back of their own.
+class PlayerDetailScene final : public RecordingScene<PlayerDetailSceneData> {};
 
 // An echo that has answered already: the device is online whenever it is reachable.
 struct AnsweredEcho final : PingUtils::IEcho {
@@ -109,12 +115,14 @@ public:
         TitleScene::Records() = &titleRecords;
         AccountSettingScene::Records() = &accountSettingRecords;
         ParentalScene::Records() = &parentalRecords;
+        PlayerDetailScene::Records() = &playerDetailRecords;
         auto& scenes = engine->Scenes();
         for (const char* name : {"SetupScene", "LoginScene", "PasswordChangeScene", "WalkThroughScene", "AccountCreateScene", "MailAddressChangeScene"})
             UseSceneFile(name);
         scenes.Register("TitleScene", [](Platform::Scene&) { Platform::Node::Create("Title")->AddComponent<TitleScene>(); });
         scenes.Register("AccountSettingScene", [](Platform::Scene&) { Platform::Node::Create("AccountSetting")->AddComponent<AccountSettingScene>(); });
         scenes.Register("ParentalScene", [](Platform::Scene&) { Platform::Node::Create("Parental")->AddComponent<ParentalScene>(); });
+        scenes.Register("PlayerDetailScene", [](Platform::Scene&) { Platform::Node::Create("PlayerDetail")->AddComponent<PlayerDetailScene>(); });
         GlobalInstanceTemplate::Instantiate();
         engine->Step();
     }
@@ -123,6 +131,7 @@ public:
         TitleScene::Records() = nullptr;
         AccountSettingScene::Records() = nullptr;
         ParentalScene::Records() = nullptr;
+        PlayerDetailScene::Records() = nullptr;
         layer.reset();
         engine.reset();
         window.reset();
@@ -189,6 +198,12 @@ public:
         auto messages = Messages();
         return messages.empty() ? std::string() : messages.back()->MessageText()->text();
     }
+    // The child's preference as the store holds it, read through a store opened afresh over its folder.
+    PlayerPreferenceEntity StoredPreference(const std::string& playerId) const {
+        int64_t second = 1'800'000'000;
+        CloudStoreManager fresh{Platform::Cloud::DocumentDatabase(UserDataTest::OpenTickingStore(layer->StoreFolder(), second))};
+        return UserDataTest::Done(fresh.LoadPlayerPreferenceEntities(UserDataManagerWrapper::GetUserId())).at(playerId);
+    }
     // Closes the newest message with its close button.
     void CloseMessage() {
         Step(20);
@@ -206,6 +221,7 @@ public:
     std::vector<std::shared_ptr<TitleSceneData>> titleRecords;
     std::vector<std::shared_ptr<AccountSettingSceneData>> accountSettingRecords;
     std::vector<std::shared_ptr<ParentalSceneData>> parentalRecords;
+    std::vector<std::shared_ptr<PlayerDetailSceneData>> playerDetailRecords;
     bool isOffline = false;
 
 private:

@@ -122,6 +122,8 @@ public:
     bool available = true;
     bool holdAuth = false;
     std::shared_ptr<HeldAuth> auth;
+    // The document store of the last start; its failCommits makes every save fail.
+    std::shared_ptr<UserDataTest::FlakyStore> documents;
 
 private:
     CloudServices Services() {
@@ -130,7 +132,8 @@ private:
         CloudServices s;
         auth = std::make_shared<HeldAuth>(std::make_shared<Platform::Cloud::LocalAuthService>(UserDataTest::FastAuthSettings(StoreFolder())), holdAuth);
         s.auth = auth;
-        s.documents = UserDataTest::OpenTickingStore(StoreFolder(), m_serverSecond);
+        documents = std::make_shared<UserDataTest::FlakyStore>(UserDataTest::OpenTickingStore(StoreFolder(), m_serverSecond));
+        s.documents = documents;
         return s;
     }
 
