@@ -63,6 +63,7 @@ void RegisterScenes(SceneManager& scenes) {
     file("ComprehensionTestLevelSelectScene");
     // The seal, background and notebook scenes of a child's detail page.
     file("SealCustomScene");
+    file("WorkBackgroundCustomScene");
 }
 
 }  // namespace
