@@ -64,6 +64,7 @@ void RegisterScenes(SceneManager& scenes) {
     // The seal, background and notebook scenes of a child's detail page.
     file("SealCustomScene");
     file("WorkBackgroundCustomScene");
+    file("WorkPlayCountCalendarScene");
 }
 
 }  // namespace
