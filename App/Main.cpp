@@ -65,6 +65,7 @@ void RegisterScenes(SceneManager& scenes) {
     file("SealCustomScene");
     file("WorkBackgroundCustomScene");
     file("WorkPlayCountCalendarScene");
+    file("WorkHistorySummaryScene");
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ const std::vector<Sorvel::TextId>& TextIds::All() {
         Sorvel::TextId("MISSION_SELECT.PLAY_COUNT_LIMIT"),
         Sorvel::TextId("MISSION_SELECT.SIMILAR_WORK_TITLE"),
         Sorvel::TextId("WORK_SEARCH_RESULT.TITLE"),
+        Sorvel::TextId("WORK_HISTORY_SUMMARY.PLAY_COUNT"),
     };
     return all;
 }
@@ -179,5 +180,6 @@ const Sorvel::TextId& TextIds::ACCOUNT_CREATE_COMPLETE_MESSAGE() { return All()[
 const Sorvel::TextId& TextIds::MISSION_SELECT_PLAY_COUNT_LIMIT() { return All()[82]; }
 const Sorvel::TextId& TextIds::MISSION_SELECT_SIMILAR_WORK_TITLE() { return All()[83]; }
 const Sorvel::TextId& TextIds::WORK_SEARCH_RESULT_TITLE() { return All()[84]; }
+const Sorvel::TextId& TextIds::WORK_HISTORY_SUMMARY_PLAY_COUNT() { return All()[85]; }
 
 }  // namespace MyProject

@@ -95,8 +95,9 @@ public:
     static const Sorvel::TextId& MISSION_SELECT_PLAY_COUNT_LIMIT();
     static const Sorvel::TextId& MISSION_SELECT_SIMILAR_WORK_TITLE();
     static const Sorvel::TextId& WORK_SEARCH_RESULT_TITLE();
+    static const Sorvel::TextId& WORK_HISTORY_SUMMARY_PLAY_COUNT();
 
-    static constexpr int Count = 85;
+    static constexpr int Count = 86;
     // Every id in table order.
     static const std::vector<Sorvel::TextId>& All();
 };
