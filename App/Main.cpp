@@ -67,6 +67,11 @@ void RegisterScenes(SceneManager& scenes) {
     // The child's detail page and its work show setting.
     file("PlayerDetailScene");
     file("WorkShowSettingScene");
+    // The seal, background and notebook scenes of a child's detail page.
+    file("SealCustomScene");
+    file("WorkBackgroundCustomScene");
+    file("WorkPlayCountCalendarScene");
+    file("WorkHistorySummaryScene");
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ struct InputEvent {
 
 // The events of the current frame. The app pushes them before each frame; they stay readable for the
 // whole frame and are dropped at its end. Input systems read them in the Input phase or later.
+// With multi-touch off, a finger that goes down while another one is held is dropped with everything
+// it does until it lifts, so every reader sees one finger at a time; the mouse is never dropped.
 class InputEventQueue final : public EngineSystem {
 public:
     // Also brings up the Input state, so the events are seen even if nothing has asked yet.
@@ -45,8 +47,23 @@ public:
     void Clear() { m_events.clear(); }
     void OnPhase(FramePhase phase) override;
 
+    bool MultiTouchEnabled() const { return m_multiTouchOffCount == 0; }
+
 private:
+    friend class MultiTouchOffScope;
     std::vector<InputEvent> m_events;
+    std::vector<int> m_heldFingers;
+    std::vector<int> m_droppedFingers;
+    int m_multiTouchOffCount = 0;
+};
+
+// Multi-touch is off while any scope lives (a screen keeps one for its lifetime); scopes nest.
+class MultiTouchOffScope final {
+public:
+    MultiTouchOffScope();
+    ~MultiTouchOffScope();
+    MultiTouchOffScope(const MultiTouchOffScope&) = delete;
+    MultiTouchOffScope& operator=(const MultiTouchOffScope&) = delete;
 };
 
 }  // namespace Platform

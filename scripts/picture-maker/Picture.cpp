@@ -849,6 +849,19 @@ Canvas RenderPicture(const Json& entry, const PictureSettings& s, const Fonts& f
         Canvas canvas(width, height);
         const float size = static_cast<float>(own.size), box = size - 2 * static_cast<float>(own.margin);
         const Point c{static_cast<float>(width) / 2, static_cast<float>(height) / 2};
+        // A sticker or silhouette is cut around whatever was drawn, so the art is drawn apart first.
+        auto drawStyled = [&](const char* kind, const std::function<void(Canvas&)>& draw) {
+            const std::string style = entry.value("style", std::string("plain"));
+            if (style == "plain") {
+                draw(canvas);
+            } else if (style == "sticker" || style == "silhouette") {
+                Canvas art(width, height);
+                draw(art);
+                DrawSticker(canvas, Image{width, height, art.Pixels()}, c, box, style == "silhouette");
+            } else {
+                throw std::invalid_argument(std::string("unknown ") + kind + " style '" + style + "'");
+            }
+        };
         if (entry.contains("emoji")) {
             const std::string style = entry.value("style", std::string("plain"));
             if (style == "plain") {
@@ -860,20 +873,12 @@ Canvas RenderPicture(const Json& entry, const PictureSettings& s, const Fonts& f
             }
         } else if (entry.contains("layers") && !entry.contains("shape")) {
             const float m = static_cast<float>(own.margin);
-            DrawLayers(canvas, fonts, entry, Area{m, m, static_cast<float>(width) - 2 * m, static_cast<float>(height) - 2 * m});
+            const Area area{m, m, static_cast<float>(width) - 2 * m, static_cast<float>(height) - 2 * m};
+            drawStyled("layers", [&](Canvas& target) { DrawLayers(target, fonts, entry, area); });
         } else if (entry.contains("text")) {
             DrawText(canvas, fonts, entry["text"].get<std::string>(), ColorOf(entry, "color", "#3a3f4b"), c, box, box);
         } else if (entry.contains("shape")) {
-            const std::string style = entry.value("style", std::string("plain"));
-            if (style == "plain") {
-                DrawShape(canvas, fonts, entry, own);
-            } else if (style == "sticker" || style == "silhouette") {
-                Canvas art(width, height);
-                DrawShape(art, fonts, entry, own);
-                DrawSticker(canvas, Image{width, height, art.Pixels()}, c, box, style == "silhouette");
-            } else {
-                throw std::invalid_argument("unknown shape style '" + style + "'");
-            }
+            drawStyled("shape", [&](Canvas& target) { DrawShape(target, fonts, entry, own); });
         } else {
             throw std::invalid_argument("an entry needs \"emoji\", \"text\", \"shape\" or \"layers\"");
         }

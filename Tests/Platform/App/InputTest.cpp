@@ -1,3 +1,4 @@
+#include <vector>
 #include <gtest/gtest.h>
 #include "Platform/App/Input.h"
 #include "Platform/App/InputEvents.h"
@@ -140,4 +141,56 @@ TEST(Input, FirstQueryMidFrameStillSeesThatFramesEvents) {
     engine.GetSystem<Probe>().seen = &seen;
     engine.Step();
     EXPECT_TRUE(seen);
+}
+
+TEST(Input, WithMultiTouchOffASecondFingerIsDroppedUntilItLifts) {
+    Engine engine;
+    auto& queue = engine.GetSystem<InputEventQueue>();
+    auto ids = [&] {
+        std::vector<int> out;
+        for (const Touch& t : Input::touches()) out.push_back(t.fingerId);
+        return out;
+    };
+    {
+        MultiTouchOffScope off;
+        MultiTouchOffScope nested;
+        queue.Push(Pointer(T::PointerDown, 0, {10, 10}));
+        queue.Push(Pointer(T::PointerDown, 1, {50, 50}));
+        queue.Push(Pointer(T::PointerDown, kMousePointerId, {5, 5}, 1));
+        engine.Step();
+        EXPECT_EQ(ids(), std::vector<int>{0});
+        EXPECT_TRUE(Input::GetMouseButtonDown(1)) << "the mouse is never dropped";
+
+        // The dropped finger stays dropped after the first one lifts, until it lifts itself.
+        queue.Push(Pointer(T::PointerUp, 0, {10, 10}));
+        queue.Push(Pointer(T::PointerMove, 1, {60, 60}));
+        engine.Step();
+        queue.Push(Pointer(T::PointerMove, 1, {70, 70}));
+        engine.Step();
+        EXPECT_TRUE(ids().empty());
+        queue.Push(Pointer(T::PointerUp, 1, {70, 70}));
+        queue.Push(Pointer(T::PointerDown, 1, {80, 80}));
+        engine.Step();
+        EXPECT_EQ(ids(), std::vector<int>{1}) << "a lifted finger counts as the first one next time";
+        queue.Push(Pointer(T::PointerUp, 1, {80, 80}));
+        engine.Step();
+    }
+    EXPECT_TRUE(queue.MultiTouchEnabled()) << "on again once the last scope is gone";
+    queue.Push(Pointer(T::PointerDown, 0, {10, 10}));
+    queue.Push(Pointer(T::PointerDown, 1, {50, 50}));
+    engine.Step();
+    EXPECT_EQ(ids(), (std::vector<int>{0, 1}));
+}
+
+TEST(Input, MultiTouchSwitchedOffMidTouchDropsTheNextFinger) {
+    Engine engine;
+    auto& queue = engine.GetSystem<InputEventQueue>();
+    queue.Push(Pointer(T::PointerDown, 3, {10, 10}));
+    engine.Step();
+    MultiTouchOffScope off;
+    EXPECT_FALSE(queue.MultiTouchEnabled());
+    queue.Push(Pointer(T::PointerDown, 4, {20, 20}));
+    engine.Step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, 3);
 }

@@ -95,6 +95,7 @@ const std::vector<Sorvel::TextId>& TextIds::All() {
         Sorvel::TextId("PLAYER_DETAIL.PLAY_COUNT_LIMIT_COUNT"),
         Sorvel::TextId("PLAYER_DETAIL.REST_TIME_MINUTES"),
         Sorvel::TextId("PLAYER_DETAIL.TIME_LIMIT_ONCE_MINUTES"),
+        Sorvel::TextId("WORK_HISTORY_SUMMARY.PLAY_COUNT"),
     };
     return all;
 }
@@ -189,5 +190,6 @@ const Sorvel::TextId& TextIds::PLAYER_SETTING_NO_PLAYER_ICON() { return All()[86
 const Sorvel::TextId& TextIds::PLAYER_DETAIL_PLAY_COUNT_LIMIT_COUNT() { return All()[87]; }
 const Sorvel::TextId& TextIds::PLAYER_DETAIL_REST_TIME_MINUTES() { return All()[88]; }
 const Sorvel::TextId& TextIds::PLAYER_DETAIL_TIME_LIMIT_ONCE_MINUTES() { return All()[89]; }
+const Sorvel::TextId& TextIds::WORK_HISTORY_SUMMARY_PLAY_COUNT() { return All()[90]; }
 
 }  // namespace MyProject

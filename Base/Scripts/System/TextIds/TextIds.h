@@ -100,8 +100,9 @@ public:
     static const Sorvel::TextId& PLAYER_DETAIL_PLAY_COUNT_LIMIT_COUNT();
     static const Sorvel::TextId& PLAYER_DETAIL_REST_TIME_MINUTES();
     static const Sorvel::TextId& PLAYER_DETAIL_TIME_LIMIT_ONCE_MINUTES();
+    static const Sorvel::TextId& WORK_HISTORY_SUMMARY_PLAY_COUNT();
 
-    static constexpr int Count = 90;
+    static constexpr int Count = 91;
     // Every id in table order.
     static const std::vector<Sorvel::TextId>& All();
 };

@@ -22,6 +22,11 @@ void BackButton::SetSeType(ButtonSeType type) {
     if (auto* se = m_buttonSe.Get()) se->SetSeType(type);
 }
 
+ButtonSeType BackButton::SeType() const {
+    auto* se = m_buttonSe.Get() ? m_buttonSe.Get() : GetNode()->GetComponent<ButtonSe>();
+    return se ? se->GetSeType() : ButtonSeType::NONE;
+}
+
 bool BackButton::Click() {
     auto* b = Button();
     return b && b->Click();

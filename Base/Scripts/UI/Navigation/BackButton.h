@@ -16,6 +16,7 @@ public:
     void SetOnClick(std::function<void()> action);
     // The sound of a tap.
     void SetSeType(ButtonSeType type);
+    ButtonSeType SeType() const;
     bool Click() override;
     void SetRaycastTarget(bool raycastTarget);
 

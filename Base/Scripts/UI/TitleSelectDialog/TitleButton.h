@@ -2,12 +2,9 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
-#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Base/Scripts/UI/ChoiceButton/ChoiceButtonBase.h"
 #include "Packages/Sorvel.Library/Runtime/CloneableComponentLayout/CloneableComponentLayoutBase.h"
 #include "Packages/Sorvel.Library/Runtime/CloneableComponentLayout/ICloneableComponent.h"
-#include "Platform/Core/Serialization/Fields.h"
-#include "Platform/Text/Text.h"
 
 namespace MyProject {
 
@@ -31,19 +28,9 @@ private:
     std::function<void()> m_onClick;
 };
 
-class TitleButton final : public Sorvel::CacheableBehaviour, public Sorvel::ICloneableComponent<TitleButtonData> {
+class TitleButton final : public ChoiceButtonBase, public Sorvel::ICloneableComponent<TitleButtonData> {
 public:
     void Setup(const TitleButtonData& data) override;
-    ButtonEvent* Button() const { return m_button.Get(); }
-    bool IsSelectedLook() const;
-    const std::string& Label() const;
-
-private:
-    Platform::Ref<ButtonEvent> m_button;
-    Platform::Ref<Platform::Node> m_selectedBase;
-    Platform::Ref<Platform::Node> m_unselectedBase;
-    std::vector<Platform::Ref<Platform::Text>> m_texts;
-    PLATFORM_FIELDS(TitleButton, m_button, m_selectedBase, m_unselectedBase, m_texts)
 };
 
 class TitleButtonArray final : public Sorvel::CloneableComponentLayoutBase<TitleButton, TitleButtonData> {};

@@ -15,25 +15,7 @@ PLATFORM_REGISTER_COMPONENT(TitleButtonArray, TitleButtonArray);
 PLATFORM_REGISTER_COMPONENT(TitleSelectDialog, TitleSelectDialog);
 
 void TitleButton::Setup(const TitleButtonData& data) {
-    if (auto* button = m_button.Get()) button->SetOnClick(data.OnClick());
-    const std::string label = data.PlayerName() + (data.PlayerTitleMasterRow() ? data.PlayerTitleMasterRow()->DisplayName() : "");
-    for (const auto& text : m_texts)
-        if (auto* t = text.Get()) t->SetText(label);
-    if (auto* selected = m_selectedBase.Get()) selected->SetActive(data.IsSelected());
-    if (auto* unselected = m_unselectedBase.Get()) unselected->SetActive(!data.IsSelected());
-}
-
-bool TitleButton::IsSelectedLook() const {
-    auto* selected = m_selectedBase.Get();
-    auto* unselected = m_unselectedBase.Get();
-    return selected && selected->ActiveSelf() && !(unselected && unselected->ActiveSelf());
-}
-
-const std::string& TitleButton::Label() const {
-    static const std::string empty;
-    for (const auto& text : m_texts)
-        if (auto* t = text.Get()) return t->text();
-    return empty;
+    Show(data.PlayerName() + (data.PlayerTitleMasterRow() ? data.PlayerTitleMasterRow()->DisplayName() : ""), data.IsSelected(), data.OnClick());
 }
 
 void TitleSelectDialog::Rebuild(const std::string& playerName) {

@@ -21,6 +21,7 @@
 #include "Base/Scripts/System/InternetChecker/PingUtils.h"
 #include "Base/Scripts/System/Scene/IScene.h"
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
+#include "Base/Scripts/UserData/Cloud/CloudStore/CloudStoreManager.h"
 #include "Base/Scripts/UI/CloseDialog/CloseDialogInstance.h"
 #include "Base/Scripts/UI/Dialog/DialogParent.h"
 #include "Base/Scripts/UI/OfflineDialog/OfflineDialog.h"
@@ -31,6 +32,7 @@
 #include "Platform/Core/Scene.h"
 #include "Platform/Core/SceneManager.h"
 #include "Platform/Core/Serialization/SceneFile.h"
+#include "Platform/Cloud/DocumentDatabase.h"
 #include "Platform/Device/Analytics.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
@@ -80,7 +82,8 @@ public:
 class TitleScene final : public RecordingScene<TitleSceneData> {};
 class AccountSettingScene final : public RecordingScene<AccountSettingSceneData> {};
 class ParentalScene final : public RecordingScene<ParentalSceneData> {};
-// The hub opens these: the child detail page (another branch) and the profile, until UseSceneFile.
+// Until UseSceneFile: the detail page (opened by the hub, and where the seal, background and notebook
+// scenes go back to without a Back of their own) and the profile.
 class PlayerDetailScene final : public RecordingScene<PlayerDetailSceneData> {};
 class PlayerSettingScene final : public RecordingScene<PlayerSettingSceneData> {};
 
@@ -216,6 +219,12 @@ public:
         StepUntil([&task] { return task.IsCompleted(); });
         Platform::Destroy(owner->GetNode());
         return task.GetResult();
+    }
+    // The child's preference as the store holds it, read through a store opened afresh over its folder.
+    PlayerPreferenceEntity StoredPreference(const std::string& playerId) const {
+        int64_t second = 1'800'000'000;
+        CloudStoreManager fresh{Platform::Cloud::DocumentDatabase(UserDataTest::OpenTickingStore(layer->StoreFolder(), second))};
+        return UserDataTest::Done(fresh.LoadPlayerPreferenceEntities(UserDataManagerWrapper::GetUserId())).at(playerId);
     }
     // Closes the newest message with its close button.
     void CloseMessage() {

@@ -15,6 +15,9 @@ namespace MenuSceneStart {
 // music, then the record's child or, without one, the current child (chosen when none is). Fails
 // when there is no child at all (no player data).
 Platform::Task<std::shared_ptr<PlayerData>> StartAsync(const Platform::Component* scene, std::shared_ptr<PlayerData> playerData);
+// The same for the parent area: without a record's child, the account's first child, and no child is
+// chosen on the way.
+Platform::Task<std::shared_ptr<PlayerData>> StartWithFirstChildAsync(const Platform::Component* scene, std::shared_ptr<PlayerData> playerData);
 }  // namespace MenuSceneStart
 
 }  // namespace MyProject
