@@ -66,6 +66,7 @@ void RegisterScenes(SceneManager& scenes) {
     file("WorkBackgroundCustomScene");
     file("WorkPlayCountCalendarScene");
     file("WorkHistorySummaryScene");
+    file("WorkHistoryDetailScene");
 }
 
 }  // namespace
