@@ -67,6 +67,7 @@ void RegisterScenes(SceneManager& scenes) {
     file("WorkPlayCountCalendarScene");
     file("WorkHistorySummaryScene");
     file("WorkHistoryDetailScene");
+    file("WorkRecordScene");
 }
 
 }  // namespace
