@@ -72,6 +72,8 @@ void RegisterScenes(SceneManager& scenes) {
     file("WorkBackgroundCustomScene");
     file("WorkPlayCountCalendarScene");
     file("WorkHistorySummaryScene");
+    file("WorkHistoryDetailScene");
+    file("WorkRecordScene");
 }
 
 }  // namespace

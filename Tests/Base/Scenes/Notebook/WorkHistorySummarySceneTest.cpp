@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
-#include "Base/Scenes/Notebook/WorkHistoryDetailScene/Scripts/SceneData/WorkHistoryDetailSceneData.h"
+#include "Base/Scenes/Notebook/WorkHistoryDetailScene/Scripts/WorkHistoryDetailScene.h"
 #include "Base/Scenes/Notebook/WorkHistorySummaryScene/Scripts/WorkHistorySummaryCounts.h"
 #include "Base/Scenes/Notebook/WorkHistorySummaryScene/Scripts/WorkHistorySummaryScene.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
@@ -61,9 +61,6 @@ TEST(WorkHistorySummaryCounts, GroupsAreMostFirstAndTiesKeepTheNewestPlaysOrder)
     EXPECT_TRUE(WorkHistorySummaryCounts::BySeal({}).empty());
 }
 
-// Stands in for the dated list, which is not built yet: keeps the record it was opened with.
-class WorkHistoryDetailScene final : public AppSceneTest::RecordingScene<WorkHistoryDetailSceneData> {};
-
 // A child with plays of levels 1, 2 and 3 (3, 7 and 2 times) and two seals chosen four times each.
 class WorkHistorySummarySceneTest : public ::testing::Test {
 protected:
@@ -71,17 +68,13 @@ protected:
         app.layer->SignIn();
         childId = app.layer->AddChild("はな");
         app.UseSceneFile("WorkHistorySummaryScene");
-        WorkHistoryDetailScene::Records() = &detailRecords;
-        app.engine->Scenes().Register("WorkHistoryDetailScene", [](Platform::Scene&) {
-            Platform::Node::Create("WorkHistoryDetail")->AddComponent<WorkHistoryDetailScene>();
-        });
+        app.UseSceneFile("WorkHistoryDetailScene");
         std::vector<std::pair<const WorkMaster*, int>> plays;
         for (int i = 0; i < 3; ++i) plays.emplace_back(WorkAt(1), i == 0 ? 4 : 0);
         for (int i = 0; i < 7; ++i) plays.emplace_back(WorkAt(2), i < 4 ? 2 : (i == 4 ? 4 : -1));
         for (int i = 0; i < 2; ++i) plays.emplace_back(WorkAt(3), 4);
         logs = std::make_shared<const std::vector<WorkHistoryData>>(Logs(plays));
     }
-    void TearDown() override { WorkHistoryDetailScene::Records() = nullptr; }
     void Open(int page, bool withBack = true) {
         WorkHistorySummaryScene::Load(std::make_shared<WorkHistorySummarySceneData>(nullptr, logs, page, withBack ? std::function<void()>([this] { ++backs; }) : nullptr));
         ASSERT_TRUE(app.StepUntil([&] { return app.Find("WorkHistorySummaryScene") != nullptr; }));
@@ -94,7 +87,6 @@ protected:
     App app;
     std::string childId;
     std::shared_ptr<const std::vector<WorkHistoryData>> logs;
-    std::vector<std::shared_ptr<WorkHistoryDetailSceneData>> detailRecords;
     WorkHistorySummaryScene* scene = nullptr;
     int backs = 0;
 };
@@ -153,12 +145,11 @@ TEST_F(WorkHistorySummarySceneTest, TheListComesBackToThePageItWasOpenedFrom) {
     Open(0);
     app.Tap("Canvas/NextButton");
     app.Tap("Canvas/DetailButton");
-    ASSERT_TRUE(app.StepUntil([&] { return !detailRecords.empty(); }));
+    ASSERT_TRUE(app.StepUntil([&] { return app.Find("WorkHistoryDetailScene") != nullptr; }));
+    app.Step(60);
     EXPECT_EQ(app.analytics->Count("open_work_history_detail_scene"), 1);
-    const auto record = detailRecords.back();
-    EXPECT_EQ(record->WorkHistoryDatas->size(), logs->size());
-    ASSERT_TRUE(record->OnBack);
-    record->OnBack();
+    EXPECT_EQ(app.Find("WorkHistoryDetailScene")->GetComponent<WorkHistoryDetail::WorkHistoryDetailScene>()->RowCount(), static_cast<int>(logs->size()));
+    app.Tap("Canvas/BackButton");
     ASSERT_TRUE(app.StepUntil([&] { return app.Find("WorkHistorySummaryScene") != nullptr; }));
     app.Step(60);
     scene = app.Find("WorkHistorySummaryScene")->GetComponent<WorkHistorySummaryScene>();
