@@ -299,6 +299,10 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"arrow_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"car_turn_1", "WorkMixScene", &CarTurnWorkFinder::Finder},
         {"sample_flip_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"sample_sprite_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"sample_sprite_maze_3", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"onomatopoeia_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"sample_position_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -30,13 +30,45 @@ MISSION_SIZES = [(3, 2), (3, 2), (3, 2), (3, 3), (3, 3), (3, 3), (4, 3), (4, 3),
 FLIP_PICTURES = ["3", "4", "5", "11", "19", "20", "21", "23", "33", "35", "50", "57", "59", "60", "65", "71", "135", "136", "137",
                  "146", "154", "155", "162", "167", "172"]
 
+# Catalogue pictures that look alike, two by two.
+LOOK_ALIKE_PAIRS = [("7", "6"), ("12", "11"), ("101", "117"), ("102", "111"), ("105", "109"), ("130", "140"), ("135", "134"),
+                    ("57", "68"), ("10", "9"), ("3", "16"), ("20", "21"), ("35", "34"), ("122", "120"), ("171", "206"), ("151", "158")]
+# Directories of pictures that differ in one way: (directory, file names).
+SHAPES = ["circle", "heart", "square", "star", "triangle"]
+COLOURS = ["red", "blue", "green", "yellow"]
+SAME_PICTURE_SETS = ([("shape_sprite", [f"{shape}_{colour}" for colour in COLOURS]) for shape in SHAPES]
+                     + [("shape_sprite", [f"{shape}_{colour}" for shape in SHAPES]) for colour in COLOURS]
+                     + [("compare", ["ball_big", "ball_small"]), ("compare", ["pencil_long", "pencil_short"]), ("compare", ["tree_low", "tree_tall"]),
+                        ("pattern_sprite", [f"shirt_{p}" for p in ("border", "dot", "none", "star", "stripe")]),
+                        ("pattern_sprite", [f"umbrella_{p}" for p in ("border", "dot", "none", "star", "stripe")])])
+
+# Two pictures of a directory to arrange: pictures that differ plainly from each other.
+POSITION_SETS = [("shape_sprite", [f"{shape}_{colour}" for shape, colour in zip(SHAPES, COLOURS + ["red"])]),
+                 ("shape_sprite", [f"{shape}_{colour}" for shape, colour in zip(SHAPES, ["blue", "green", "yellow", "red", "blue"])]),
+                 ("shape_sprite", [f"{shape}_{colour}" for shape, colour in zip(SHAPES, ["green", "yellow", "red", "blue", "green"])]),
+                 ("shape_sprite", [f"{shape}_{colour}" for shape, colour in zip(SHAPES, ["yellow", "red", "blue", "green", "yellow"])]),
+                 ("wanted_sprite", ["cat_hat", "dog_ribbon"]), ("compare", ["ball_big", "pencil_long", "tree_tall"])]
+# Two-item layouts of the shared deck the arrangement maze can use (the side-by-side and the upright
+# ones read badly in a cell); added when missing, keyed by name.
+DIAGONAL_LAYOUTS = [("2_1_1_a3", [(-0.5, 0.5), (0.5, -0.5)]), ("2_1_1_a4", [(-0.5, -0.5), (0.5, 0.5)])]
+
 # (work id, pattern id, template file, title, description, title voice number, level)
 WORKS = [
     ("sample_flip_maze_1", "sample_flip_maze_1_1", "Common/PictureMaze/SampleFlipMaze1.template.json", "おなじ  むきの\nえ  めいろ",
      "みほんと  おなじ  むきの  えを  なぞって  ゴールまで  すすもう", 250, 2),
+    ("sample_sprite_maze_1", "sample_sprite_maze_1_1", "Common/PictureMaze/SampleSpriteMaze1.template.json", "みほんと  おなじ\nえ  めいろ",
+     "いろや  かたちの  ちがう  えの  なかから  みほんと  おなじ  えを  なぞろう", 251, 1),
+    ("sample_sprite_maze_3", "sample_sprite_maze_3_1", "Common/PictureMaze/SampleSpriteMaze3.template.json", "にている  え\nめいろ",
+     "にている  えの  なかから  みほんと  おなじ  えを  なぞって  ゴールまで  すすもう", 252, 2),
+    ("sample_position_maze_1", "sample_position_maze_1_1", "Common/PictureMaze/SamplePositionMaze1.template.json", "おなじ  ならびかた\nめいろ",
+     "みほんと  おなじ  ならびかたの  ばしょを  なぞって  ゴールまで  すすもう", 254, 3),
+    ("onomatopoeia_maze_1", "onomatopoeia_maze_1_1", "Common/PictureMaze/OnomatopoeiaMaze1.template.json", "おとの  ことば\nめいろ",
+     "わんわん  きらきら  など  おとや  ようすの  ことばを  なぞって  ゴールまで  すすもう", 253, 2),
 ]
 HEADER_VOICES = {
     "work_header_2/800_work_header_2": "みほんと  おなじ  えを  なぞって  ゴールまで  すすもう",
+    "work_header_2/801_work_header_2": "おとや  ようすの  ことばを  なぞって  ゴールまで  すすもう",
+    "work_header_2/802_work_header_2": "みほんと  おなじ  ならびかたの  ばしょを  なぞって  ゴールまで  すすもう",
 }
 
 
@@ -115,9 +147,9 @@ def sample(label_y=1.6):
         {"name": "Picture", "scale": [0.8, 0.8, 1], "components": [{"type": "SpriteRenderer", "m_sprite": "", "m_sortingOrder": 6}]}]}
 
 
-def write_template(name, about, controller, children):
+def write_template(name, about, controller, children, core_x=1.5):
     body = {"name": name, "components": [controller],
-            "children": [{"template": "Work/Common/GridMaze/GridMazeCore1", "name": "Core", "position": [1.5, -0.2, 0], "scale": [1.1, 1.1, 1]}]
+            "children": [{"template": "Work/Common/GridMaze/GridMazeCore1", "name": "Core", "position": [core_x, -0.2, 0], "scale": [1.1, 1.1, 1]}]
             + children}
     head = f"// {about} Written by scripts/maze-works/picture-mazes.py.\n"
     TEMPLATES.mkdir(parents=True, exist_ok=True)
@@ -143,11 +175,121 @@ def sample_flip_maze():
                                           0.85)])
 
 
+def sprite_cell_source():
+    return cell_source("SpriteRendererMazeCell", {"m_spriteRenderer": {"node": "CellSource/Picture", "component": "SpriteRenderer"}}, 0.75)
+
+
+def sample_template(name, about, controller, table):
+    write_template(name, about,
+                   {"type": controller, "m_coreController": {"node": "Core", "component": "GridMazeCore1Controller"},
+                    "m_mazeCellSource": {"node": "CellSource", "component": "SpriteRendererMazeCell"},
+                    "m_sampleSpriteRenderer": {"node": "Sample/Picture", "component": "SpriteRenderer"},
+                    "m_masterTable": f"Master/{table}", "m_patternMasterTable": f"Master/{table}_pattern", "m_gridPatternMasterTable": GRID_TABLE},
+                   [sample(), sprite_cell_source()])
+
+
+def pattern_work(table, patterns, about):
+    save(MASTER / f"{table}_pattern.json", {"source": f"written for this project by scripts/maze-works/picture-mazes.py: {about}", "m_all": patterns})
+    save(MASTER / f"{table}.json", {"source": "written for this project by scripts/maze-works/picture-mazes.py: grids from 3 x 2 to 4 x 4, every pattern",
+                                    "m_all": mission_task_rows([p["a"] for p in patterns])})
+
+
+def same_picture_mazes():
+    pattern_work("work_sample_sprite_maze_1", directory_rows(SAME_PICTURE_SETS), "pictures of one directory that differ in colour, shape, size or pattern")
+    sample_template("SampleSpriteMaze1", "The same-picture maze of a picture directory: the sample at the left, the stored-grid maze, one picture cell per grid place.",
+                    "SampleSpriteMaze1Controller", "work_sample_sprite_maze_1")
+    pattern_work("work_sample_sprite_maze_3", [{"a": n, "b": a, "c": b} for n, (a, b) in enumerate(LOOK_ALIKE_PAIRS, start=1)],
+                 "pairs of catalogue pictures that look alike")
+    sample_template("SampleSpriteMaze3", "The same-picture maze of two look-alike pictures: the sample at the left, the stored-grid maze, one picture cell per grid place.",
+                    "SampleSpriteMaze3Controller", "work_sample_sprite_maze_3")
+
+
+def directory_rows(sets):
+    rows = []
+    for n, (directory, names) in enumerate(sets, start=1):
+        row = {"a": n, "b": directory}
+        for k, letter in enumerate("cdefghi"):
+            row[letter] = names[k] if k < len(names) else ""
+        rows.append(row)
+    return rows
+
+
+def add_layouts():
+    layouts = load(MASTER / "common_layout.json")
+    names = {r["b"] for r in layouts["m_all"]}
+    letters = [chr(c) for c in range(ord("e"), ord("z") + 1)] + ["a4", "a5"]
+    for name, points in DIAGONAL_LAYOUTS:
+        if name in names:
+            continue
+        # Named as the deck names them: one picture on each of two rows.
+        row = {"a": len(points), "b": name, "c": 1, "d": 2}
+        row.update({letter: 0.0 for letter in letters})
+        for k, (x, y) in enumerate(points):
+            row[letters[2 * k]], row[letters[2 * k + 1]] = x, y
+        layouts["m_all"].append(row)
+    save(MASTER / "common_layout.json", layouts)
+
+
+def sample_position_maze():
+    add_layouts()
+    pattern_work("work_sample_position_maze_1", directory_rows(POSITION_SETS), "pictures of one directory, two of which are arranged")
+    picture = {"name": "PictureSource", "active": False, "scale": [0.42, 0.42, 1],
+               "components": [{"type": "SpriteRenderer", "m_sprite": "", "m_sortingOrder": 5}]}
+    source = {"name": "CellSource", "active": False,
+              "components": [{"type": "BoxCollider2D", "m_isTrigger": True, "m_size": [2.5, 2.5]},
+                             {"type": "SamplePositionMaze1MazeCell",
+                              "m_spriteRendererSource": {"node": "CellSource/PictureSource", "component": "SpriteRenderer"}},
+                             {"type": "TweenSpriteCorrect"}],
+              "children": [picture, {"name": "Checkmark", "active": False, "position": [0.8, -0.8, 0], "scale": [0.45, 0.45, 1],
+                                     "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 20},
+                                                    {"type": "TweenCheckmark"}]}]}
+    sample_node = sample()
+    sample_node["children"][1] = dict(picture, scale=[0.6, 0.6, 1], components=[{"type": "SpriteRenderer", "m_sprite": "", "m_sortingOrder": 6}])
+    sample_node["children"][0]["position"] = [0, 2.1, 0]
+    write_template("SamplePositionMaze1", "The same-arrangement maze: the two pictures of the sample at the left, the stored-grid maze, one cell "
+                   "with the two pictures per grid place.",
+                   {"type": "SamplePositionMaze1Controller", "m_coreController": {"node": "Core", "component": "GridMazeCore1Controller"},
+                    "m_mazeCellSource": {"node": "CellSource", "component": "SamplePositionMaze1MazeCell"},
+                    "m_sampleSpriteRendererSource": {"node": "Sample/PictureSource", "component": "SpriteRenderer"},
+                    "m_masterTable": "Master/work_sample_position_maze_1", "m_patternMasterTable": "Master/work_sample_position_maze_1_pattern",
+                    "m_gridPatternMasterTable": GRID_TABLE, "m_sampleLayoutSpacing": 1.5, "m_mazeCellLayoutSpacing": 1.0},
+                   [sample_node, source])
+
+
+def onomatopoeia_maze():
+    words = load(MASTER / "work_onomatopoeia_1_pattern.json")["m_all"]
+    save(MASTER / "work_onomatopoeia_maze_1.json",
+         {"source": "written for this project by scripts/maze-works/picture-mazes.py: grids from 3 x 2 to 4 x 4, every word of "
+                    "work_onomatopoeia_1_pattern", "m_all": mission_task_rows([w["a"] for w in words])})
+    text = {"type": "TextMesh", "m_text": "", "m_font": "NotoSansCJK-Bold", "m_fontSize": 3.4, "m_color": [0.2, 0.21, 0.24, 1],
+            "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [2.6, 0.6],
+            "m_sortingOrder": 6}
+    source = {"name": "CellSource", "active": False,
+              "components": [{"type": "BoxCollider2D", "m_isTrigger": True, "m_size": [2.5, 2.5]},
+                             {"type": "OnomatopoeiaMaze1MazeCell", "m_spriteRenderer": {"node": "CellSource/Picture", "component": "SpriteRenderer"},
+                              "m_nameText": {"node": "CellSource/Name", "component": "TextMesh"}}],
+              "children": [
+                  {"name": "Picture", "position": [0, 0.3, 0], "scale": [1.3, 1.3, 1],
+                   "components": [{"type": "SpriteRenderer", "m_sprite": "", "m_sortingOrder": 5}, {"type": "SetSpriteComponent"},
+                                  {"type": "TweenSpriteCorrect"}]},
+                  {"name": "Name", "position": [0, -0.78, 0],
+                   "components": [text, {"type": "SetColorComponent"}, {"type": "CharTweenerJump"}]}]}
+    write_template("OnomatopoeiaMaze1", "The sound-and-manner-word maze: the stored-grid maze, one picture cell with its word per grid place.",
+                   {"type": "OnomatopoeiaMaze1Controller", "m_coreController": {"node": "Core", "component": "GridMazeCore1Controller"},
+                    "m_mazeCellSource": {"node": "CellSource", "component": "OnomatopoeiaMaze1MazeCell"},
+                    "m_masterTable": "Master/work_onomatopoeia_maze_1", "m_patternMasterTable": "Master/work_onomatopoeia_1_pattern",
+                    "m_gridPatternMasterTable": GRID_TABLE},
+                   [source], core_x=0.4)
+
+
 def main():
     grids = load(MASTER / "work_grid_maze_1_pattern.json")
     grids["m_all"] = [r for r in grids["m_all"] if r["a"] not in GRID_IDS] + grid_rows()
     save(MASTER / "work_grid_maze_1_pattern.json", grids)
     sample_flip_maze()
+    same_picture_mazes()
+    onomatopoeia_maze()
+    sample_position_maze()
     write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, HEADER_VOICES)
 
 
