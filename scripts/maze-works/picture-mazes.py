@@ -65,10 +65,20 @@ WORKS = [
     ("onomatopoeia_maze_1", "onomatopoeia_maze_1_1", "Common/PictureMaze/OnomatopoeiaMaze1.template.json", "おとの  ことば\nめいろ",
      "わんわん  きらきら  など  おとや  ようすの  ことばを  なぞって  ゴールまで  すすもう", 253, 2),
 ]
+CHOICE_FOLDER = "picture_choice_mazes"
+CHOICE_FOLDER_TITLE = "かげと  かたちの\nめいろ"
+CHOICE_WORKS = [
+    ("shadow_maze_1", "shadow_maze_1_1", "Common/PictureMaze/ShadowMaze1.template.json", "かげ\nめいろ",
+     "みほんと  おなじ  かたちの  かげを  なぞって  ゴールまで  すすもう", 255, 2),
+]
+# Catalogue pictures of one kind whose shadows differ plainly, two by two.
+SHADOW_PAIRS = [("1", "2"), ("4", "5"), ("101", "103"), ("130", "154"), ("57", "62"), ("3", "31"), ("171", "172"), ("177", "178"),
+                ("183", "182"), ("19", "22"), ("104", "105"), ("155", "156")]
 HEADER_VOICES = {
     "work_header_2/800_work_header_2": "みほんと  おなじ  えを  なぞって  ゴールまで  すすもう",
     "work_header_2/801_work_header_2": "おとや  ようすの  ことばを  なぞって  ゴールまで  すすもう",
     "work_header_2/802_work_header_2": "みほんと  おなじ  ならびかたの  ばしょを  なぞって  ゴールまで  すすもう",
+    "work_header_2/803_work_header_2": "みほんと  おなじ  かたちの  かげを  なぞって  ゴールまで  すすもう",
 }
 
 
@@ -256,6 +266,35 @@ def sample_position_maze():
                    [sample_node, source])
 
 
+def shadow_maze():
+    pattern_work("work_shadow_maze_1", [{"a": n, "b": a, "c": b} for n, (a, b) in enumerate(SHADOW_PAIRS, start=1)],
+                 "pairs of catalogue pictures of one kind whose shadows differ")
+    checkmark = cell_source("ShadowMaze1MazeCell", {}, 0.75)["children"][1]
+    picture = {"name": "Picture", "scale": [0.75, 0.75, 1],
+               "components": [{"type": "SpriteRenderer", "m_sprite": "", "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}]}
+    # The shadow lies over the picture and fades out on the cursor's entry. The line-drawing shader with
+    # a threshold past any colour distance keeps every opaque pixel: the picture's silhouette in the
+    # renderer's colour.
+    (TEMPLATES / "Silhouette.material.json").write_text(
+        json.dumps({"shader": "MyProject/LineDrawing", "blend": "Alpha", "properties": {"_Threshold": 2}}, indent=1) + "\n", encoding="utf-8")
+    shadow = {"name": "Shadow", "scale": [0.75, 0.75, 1],
+              "components": [{"type": "SpriteRenderer", "m_sprite": "", "m_material": "Work/Common/PictureMaze/Silhouette",
+                              "m_color": [0.27, 0.27, 0.33, 1], "m_sortingOrder": 6},
+                             {"type": "TweenSpriteCorrect"}, {"type": "TweenFadeOutOneShot"}]}
+    source = {"name": "CellSource", "active": False,
+              "components": [{"type": "BoxCollider2D", "m_isTrigger": True, "m_size": [2.5, 2.5]},
+                             {"type": "ShadowMaze1MazeCell", "m_spriteRenderer": {"node": "CellSource/Picture", "component": "SpriteRenderer"},
+                              "m_shadowSpriteRenderer": {"node": "CellSource/Shadow", "component": "SpriteRenderer"}}],
+              "children": [picture, shadow, checkmark]}
+    write_template("ShadowMaze1", "The shadow maze: the sample picture at the left, the stored-grid maze, one shadowed picture cell per grid place.",
+                   {"type": "ShadowMaze1Controller", "m_coreController": {"node": "Core", "component": "GridMazeCore1Controller"},
+                    "m_mazeCellSource": {"node": "CellSource", "component": "ShadowMaze1MazeCell"},
+                    "m_sampleSpriteRenderer": {"node": "Sample/Picture", "component": "SpriteRenderer"},
+                    "m_masterTable": "Master/work_shadow_maze_1", "m_patternMasterTable": "Master/work_shadow_maze_1_pattern",
+                    "m_gridPatternMasterTable": GRID_TABLE},
+                   [sample(), source])
+
+
 def onomatopoeia_maze():
     words = load(MASTER / "work_onomatopoeia_1_pattern.json")["m_all"]
     save(MASTER / "work_onomatopoeia_maze_1.json",
@@ -290,7 +329,9 @@ def main():
     same_picture_mazes()
     onomatopoeia_maze()
     sample_position_maze()
+    shadow_maze()
     write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, HEADER_VOICES)
+    write_work_rows(CHOICE_WORKS, "かたち", CHOICE_FOLDER, CHOICE_FOLDER_TITLE)
 
 
 if __name__ == "__main__":

@@ -23,6 +23,7 @@
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
+#include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTestRows.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCoreBase.h"
@@ -37,12 +38,7 @@ using Controller = SampleFlipMaze1Controller;
 using Pattern = WorkSampleFlipMaze1PatternMaster;
 using Task = WorkTaskMazeMaster;
 
-// A bent road of four cells through a 3 by 3 grid.
-WorkGridMaze1PatternMaster Bend() { return WorkGridMaze1PatternMaster(1, 3, 3, 3, 8, {0, 0, 0, 1, 2, 0, 0, 3, 4}); }
-
-std::shared_ptr<WorkGridMaze1PatternMasterTableObject> Grids(std::vector<WorkGridMaze1PatternMaster> rows) {
-    return std::make_shared<WorkGridMaze1PatternMasterTableObject>(std::make_shared<MasterTableObject<WorkGridMaze1PatternMaster>>(std::move(rows)));
-}
+using FrameTestRows::Bend;
 
 TEST(GridMazeWorkFrame, OnlyTheSizesOfEachFormTakeTheirOverrideScale) {
     struct Case { int column, row; std::optional<float> pair, single; };
@@ -71,22 +67,16 @@ TEST(SampleFlipMaze1, ARowThatCannotBuildATaskIsRefusedNamingIt) {
     WorkPlayerSupport::WorkTestResources resources{TestWork::AllContents()};
     Platform::Engine engine;
     const Controller::PatternTable patterns({Pattern(1, "4"), Pattern(2, "no-such-picture")});
-    const auto grids = Grids({Bend()});
+    const auto grids = FrameTestRows::Grids();
     struct Case { Task bad; const char* why; };
     for (const Case& c : {Case{Task(9, 4, 3, {1}), "no stored grid of 4 by 3"}, Case{Task(9, 3, 3, {}), "no pattern id"},
                           Case{Task(9, 3, 3, {1, 7}), "no pattern row for id 7"},
                           Case{Task(9, 3, 3, {2}), "pattern 2: no catalogue picture no-such-picture"}}) {
-        try {
-            Controller::Validate(Controller::Table({Task(1, 3, 3, {1}), c.bad}), "flip rows", patterns, *grids);
-            ADD_FAILURE() << c.why << ": accepted";
-        } catch (const Platform::InvalidOperationException& e) {
-            const std::string message = e.what();
-            EXPECT_NE(message.find("flip rows task 9: "), std::string::npos) << message;
-            EXPECT_NE(message.find(c.why), std::string::npos) << message;
-        }
+        const Controller::Table table({Task(1, 3, 3, {1}), c.bad});
+        FrameTestRows::ExpectRefused([&] { Controller::Validate(table, "flip rows", patterns, grids); }, "flip rows task 9: ", c.why);
     }
-    EXPECT_THROW(Controller::Validate(Controller::Table(std::vector<Task>{}), "flip rows", patterns, *grids), Platform::InvalidOperationException);
-    EXPECT_NO_THROW(Controller::Validate(Controller::Table({Task(1, 3, 3, {1})}), "flip rows", patterns, *grids));
+    EXPECT_THROW(Controller::Validate(Controller::Table(std::vector<Task>{}), "flip rows", patterns, grids), Platform::InvalidOperationException);
+    EXPECT_NO_THROW(Controller::Validate(Controller::Table({Task(1, 3, 3, {1})}), "flip rows", patterns, grids));
 }
 
 // How far a picture is from its mirror image: the mean difference of a pixel and its mirrored twin, 0 to

@@ -21,6 +21,7 @@
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
+#include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTestRows.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCoreBase.h"
@@ -51,20 +52,14 @@ TEST(OnomatopoeiaMaze1, ATaskWithFewerWordsThanItsLongestRoadIsRefusedNamingIt) 
     WorkPlayerSupport::WorkTestResources resources{TestWork::AllContents()};
     Platform::Engine engine;
     // Roads of four and of two cells on 3 by 3.
-    const WorkGridMaze1PatternMasterTableObject grids(std::make_shared<MasterTableObject<WorkGridMaze1PatternMaster>>(std::vector{
-        WorkGridMaze1PatternMaster(1, 3, 3, 3, 8, {0, 0, 0, 1, 2, 0, 0, 3, 4}), WorkGridMaze1PatternMaster(2, 3, 3, 0, 2, {1, 2, 3, 0, 0, 0, 0, 0, 0})}));
+    const WorkGridMaze1PatternMasterTableObject grids =
+        FrameTestRows::Grids({FrameTestRows::Bend(), WorkGridMaze1PatternMaster(2, 3, 3, 0, 2, {1, 2, 3, 0, 0, 0, 0, 0, 0})});
     const Controller::PatternTable words({MakeWord(1, "わんわん"), MakeWord(2, "にゃあ"), MakeWord(3, "もーもー"), MakeWord(4, "ぶーぶー")});
     struct Case { Task bad; const char* why; };
     for (const Case& c : {Case{Task(9, 3, 3, {1, 2, 3}), "3 different pattern ids, 4 needed"}, Case{Task(9, 3, 3, {1, 2, 3, 3}), "3 different pattern ids"},
                           Case{Task(9, 3, 3, {1, 2, 3, 5}), "no pattern row for id 5"}, Case{Task(9, 4, 4, {1, 2, 3, 4}), "no stored grid of 4 by 4"}}) {
-        try {
-            Controller::Validate(Controller::Table({Task(1, 3, 3, {1, 2, 3, 4}), c.bad}), "word rows", words, grids);
-            ADD_FAILURE() << c.why << ": accepted";
-        } catch (const Platform::InvalidOperationException& e) {
-            const std::string message = e.what();
-            EXPECT_NE(message.find("word rows task 9: "), std::string::npos) << message;
-            EXPECT_NE(message.find(c.why), std::string::npos) << message;
-        }
+        const Controller::Table table({Task(1, 3, 3, {1, 2, 3, 4}), c.bad});
+        FrameTestRows::ExpectRefused([&] { Controller::Validate(table, "word rows", words, grids); }, "word rows task 9: ", c.why);
     }
     EXPECT_NO_THROW(Controller::Validate(Controller::Table({Task(1, 3, 3, {1, 2, 3, 4})}), "word rows", words, grids));
 }

@@ -20,6 +20,7 @@
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
+#include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTestRows.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
@@ -41,16 +42,12 @@ TEST(SamplePositionMaze1, TheOtherCellsAlwaysHaveThePicturesPlacesExchanged) {
 }
 
 TEST(SamplePositionMaze1, ARowOfFewerThanTwoPicturesIsRefusedNamingItsTask) {
-    const WorkGridMaze1PatternMasterTableObject grids(std::make_shared<MasterTableObject<WorkGridMaze1PatternMaster>>(
-        std::vector{WorkGridMaze1PatternMaster(1, 3, 3, 3, 8, {0, 0, 0, 1, 2, 0, 0, 3, 4})}));
+    const WorkGridMaze1PatternMasterTableObject grids = FrameTestRows::Grids();
     const Controller::PatternTable patterns({Pattern(1, "compare", "ball_big", "tree_tall", "", "", "", "", ""),
                                              Pattern(2, "compare", "ball_big", "", "", "", "", "", "ball_big")});
-    try {
-        Controller::Validate(Controller::Table({Task(1, 3, 3, {1}), Task(9, 3, 3, {2})}), "rows", patterns, grids);
-        ADD_FAILURE() << "accepted";
-    } catch (const Platform::InvalidOperationException& e) {
-        EXPECT_NE(std::string(e.what()).find("rows task 9: pattern 2: fewer than two different pictures"), std::string::npos) << e.what();
-    }
+    const Controller::Table table({Task(1, 3, 3, {1}), Task(9, 3, 3, {2})});
+    FrameTestRows::ExpectRefused([&] { Controller::Validate(table, "rows", patterns, grids); }, "rows task 9: ",
+                                 "pattern 2: fewer than two different pictures");
     EXPECT_NO_THROW(Controller::Validate(Controller::Table({Task(1, 3, 3, {1})}), "rows", patterns, grids));
 }
 

@@ -2,6 +2,7 @@
 // pictures. What the road and the other cells show, the checks of the rows, the shipped rows, and one
 // task of each on screen (written to $MYPROJECT_WORK_SHOTS to be looked at).
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -22,6 +23,7 @@
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
+#include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTestRows.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCoreBase.h"
@@ -36,11 +38,7 @@ using Directory = WorkSampleSpriteMaze1PatternMaster;
 using Pair = WorkSampleSpriteMaze3PatternMaster;
 using Task = WorkTaskMazeMaster;
 
-WorkGridMaze1PatternMaster Bend() { return WorkGridMaze1PatternMaster(1, 3, 3, 3, 8, {0, 0, 0, 1, 2, 0, 0, 3, 4}); }
-
-WorkGridMaze1PatternMasterTableObject Grids() {
-    return WorkGridMaze1PatternMasterTableObject(std::make_shared<MasterTableObject<WorkGridMaze1PatternMaster>>(std::vector{Bend()}));
-}
+using FrameTestRows::Bend;
 
 Directory Shapes(int id, std::vector<std::string> names) {
     names.resize(7);
@@ -70,23 +68,14 @@ TEST(SampleSpriteMaze1, TheRoadShowsTheAskedPictureAndEveryOtherCellAnotherOfThe
     }
 }
 
-// fn must refuse naming task 9 with why.
-template <class Fn>
-void ExpectRefusedNamingTask(Fn fn, const std::string& why) {
-    try {
-        fn();
-        ADD_FAILURE() << why << ": accepted";
-    } catch (const Platform::InvalidOperationException& e) {
-        const std::string message = e.what();
-        EXPECT_NE(message.find("rows task 9: "), std::string::npos) << message;
-        EXPECT_NE(message.find(why), std::string::npos) << message;
-    }
+void ExpectRefusedNamingTask(const std::function<void()>& validate, const std::string& why) {
+    FrameTestRows::ExpectRefused(validate, "rows task 9: ", why);
 }
 
 TEST(SampleSpriteMazes, ARowThatLeavesNoWrongPictureIsRefusedNamingItsTask) {
     WorkPlayerSupport::WorkTestResources resources{TestWork::AllContents()};
     Platform::Engine engine;
-    const WorkGridMaze1PatternMasterTableObject grids = Grids();
+    const WorkGridMaze1PatternMasterTableObject grids = FrameTestRows::Grids();
     const SampleSpriteMaze1Controller::PatternTable directories({Shapes(1, {"star_red", "star_blue"}), Shapes(2, {"star_red"}),
                                                                  Shapes(3, {"star_red", "star_red"})});
     for (auto [id, why] : {std::pair{2, "pattern 2: fewer than two different pictures"}, std::pair{3, "pattern 3: fewer than two different pictures"},

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
+#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
 
@@ -31,10 +35,25 @@ const Grids& GridsOf(const WorkGridMaze1PatternMasterTableObject& grids, const I
     }
 }
 
+void CheckCataloguePair(const std::string& id1, const std::string& id2, const std::string& about) {
+    for (const std::string& id : {id1, id2})
+        if (!CommonSpriteMasterTable::FindByCommonSpriteIdCanBeNull(id)) throw Platform::InvalidOperationException(about + "no catalogue picture " + id);
+    if (id1 == id2) throw Platform::InvalidOperationException(about + "the same picture twice");
+}
+
 int LongestPath(const Grids& grids) {
     int longest = 0;
     for (const WorkGridMaze1PatternMaster* grid : grids) longest = std::max(longest, grid->MaxNumber());
     return longest;
+}
+
+Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>> LoadPairInRandomOrderAsync(std::string id1, std::string id2,
+                                                                                     const Platform::Component* owner) {
+    std::vector<std::string> ids{std::move(id1), std::move(id2)};
+    Sorvel::EnumerableExtensionMethods::Shuffle(ids);
+    std::vector<const ILoadableSprite*> pictures;
+    for (const std::string& id : ids) pictures.push_back(CommonSpriteMasterTable::FindByCommonSpriteId(id));
+    co_return co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::move(pictures), owner);
 }
 
 Platform::Task<> PlayInAsync(const WorkMixPatternSetupData& setupData, GridMazeCore::GridMazeCore1::GridMazeCore1Controller& core,

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,11 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Tasks/Task.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
+
+namespace Platform {
+class Component;
+class Sprite;
+}  // namespace Platform
 
 namespace MyProject {
 
@@ -41,6 +47,10 @@ std::optional<float> SingleScale(const IHasColumnRow& size, float scale32);
 
 // The stored grids of the row's size; InvalidOperationException "<where>no stored grid of C by R".
 const Grids& GridsOf(const WorkGridMaze1PatternMasterTableObject& grids, const IHasColumnRow& size, const std::string& where);
+
+// InvalidOperationException "<about>no catalogue picture <id>" for an id the catalogue lacks, and
+// "<about>the same picture twice" when the two are one: the road could not be told from the rest.
+void CheckCataloguePair(const std::string& id1, const std::string& id2, const std::string& about);
 
 // The longest path among the grids.
 int LongestPath(const Grids& grids);
@@ -78,6 +88,16 @@ std::vector<const PatternRow*> PatternRowsOf(const IHasPatternIdsMaster& task, c
     return rows;
 }
 
+// CheckTasks for a maze whose pattern rows name two catalogue pictures (CommonSpriteId1, CommonSpriteId2).
+template <class Tasks, class Patterns>
+void CheckCataloguePairTasks(const Tasks& tasks, const std::string& tableName, const Patterns& patterns,
+                             const WorkGridMaze1PatternMasterTableObject& grids) {
+    CheckTasks(tasks, tableName, grids, [&](const auto& task, const Grids&, const std::string& where) {
+        for (const auto* pattern : PatternRowsOf(task, patterns, 1, where))
+            CheckCataloguePair(pattern->CommonSpriteId1(), pattern->CommonSpriteId2(), where + "pattern " + std::to_string(pattern->PatternId()) + ": ");
+    });
+}
+
 // The row a draw handed out; InvalidOperationException naming the table when it has none.
 template <class PatternRow>
 const PatternRow& FindPatternRow(const MasterTableObject<PatternRow>& patterns, int patternId, const std::string& tableName) {
@@ -85,6 +105,11 @@ const PatternRow& FindPatternRow(const MasterTableObject<PatternRow>& patterns, 
     if (!row) throw Platform::InvalidOperationException(tableName + ": no pattern row for id " + std::to_string(patternId));
     return *row;
 }
+
+// The pictures of two catalogue ids in random order, loaded bound to owner; either can come second,
+// which the pair mazes put on the road.
+Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>> LoadPairInRandomOrderAsync(std::string id1, std::string id2,
+                                                                                     const Platform::Component* owner);
 
 // Pops the cells in, sets the title and its voice, and awaits the core's setup. The arguments are the
 // caller's and outlive the await.

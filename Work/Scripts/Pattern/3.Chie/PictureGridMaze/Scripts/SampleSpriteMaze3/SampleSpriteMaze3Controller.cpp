@@ -1,12 +1,7 @@
 #include "Work/Scripts/Pattern/3.Chie/PictureGridMaze/Scripts/SampleSpriteMaze3/SampleSpriteMaze3Controller.h"
 
 #include <vector>
-#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
-#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
-#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterCellDatas.h"
 
 namespace MyProject {
@@ -15,29 +10,18 @@ PLATFORM_REGISTER_COMPONENT(SampleSpriteMaze3Controller, SampleSpriteMaze3Contro
 
 void SampleSpriteMaze3Controller::Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
                                            const WorkGridMaze1PatternMasterTableObject& grids) {
-    GridMazeWorkFrame::CheckTasks(table, tableName, grids, [&](const WorkTaskMazeMaster& task, const GridMazeWorkFrame::Grids&, const std::string& where) {
-        for (const WorkSampleSpriteMaze3PatternMaster* pattern : GridMazeWorkFrame::PatternRowsOf(task, patterns, 1, where)) {
-            const std::string about = where + "pattern " + std::to_string(pattern->PatternId()) + ": ";
-            for (const std::string& id : {pattern->CommonSpriteId1(), pattern->CommonSpriteId2()})
-                if (!CommonSpriteMasterTable::FindByCommonSpriteIdCanBeNull(id)) throw Platform::InvalidOperationException(about + "no catalogue picture " + id);
-            if (pattern->CommonSpriteId1() == pattern->CommonSpriteId2())
-                throw Platform::InvalidOperationException(about + "the same picture twice");
-        }
-    });
+    GridMazeWorkFrame::CheckCataloguePairTasks(table, tableName, patterns, grids);
 }
 
 Platform::Task<> SampleSpriteMaze3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkTaskMazeMaster& task = TaskRow(setupData);
     const WorkSampleSpriteMaze3PatternMaster& pattern = DrawPattern(task);
-    std::vector<std::string> ids{pattern.CommonSpriteId1(), pattern.CommonSpriteId2()};
-    Sorvel::EnumerableExtensionMethods::Shuffle(ids);
     const WorkGridMaze1PatternMaster& grid = DrawGrid(task);
     std::vector<GridMazeCore::GridMazeCore1::SpriteRendererMazeCell*> cells =
         GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), task, grid, Core());
 
-    std::vector<const ILoadableSprite*> pictures;
-    for (const std::string& id : ids) pictures.push_back(CommonSpriteMasterTable::FindByCommonSpriteId(id));
-    const std::vector<std::shared_ptr<Platform::Sprite>> sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(pictures, this);
+    const std::vector<std::shared_ptr<Platform::Sprite>> sprites =
+        co_await GridMazeWorkFrame::LoadPairInRandomOrderAsync(pattern.CommonSpriteId1(), pattern.CommonSpriteId2(), this);
     const auto cellSprites = WorkGridMaze1PatternMasterExtensionMethods::CreateDatas2(grid, sprites[1], sprites[0]);
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(cellSprites[i]);
     m_sampleSpriteRenderer->SetSprite(sprites[1]);
