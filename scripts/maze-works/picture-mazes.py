@@ -1,0 +1,338 @@
+#!/usr/bin/env python3
+"""Writes the picture mazes on the grid maze work frame: their stored grids (ids 1000-1999 of the
+shared grid table), task templates, task and pattern tables, and their catalogue, pattern, mission,
+folder and title-voice rows. Run again after editing the lists below; rows of these works are replaced,
+everything else in the tables is kept. Then run `master_content_build Resources` and
+`scripts/picture-maker/make-catalogue.py`.
+
+    scripts/maze-works/picture-mazes.py
+"""
+import json
+import random
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import MASTER, ROOT, load, save, task_ids, write_work_rows  # noqa: E402
+
+TEMPLATES = ROOT / "Resources/Work/Common/PictureMaze"
+GRID_TABLE = "Master/work_grid_maze_1_pattern"
+FOLDER = "picture_mazes"
+FOLDER_TITLE = "えの\nめいろ"
+GRID_IDS = range(1000, 2000)
+
+# Grids written per size, drawn from every path whose cells touch only their neighbours on the path.
+GRID_SIZES = {(3, 2): 4, (3, 3): 6, (4, 3): 8, (4, 4): 8}
+# Grid size of missions 1 to 10.
+MISSION_SIZES = [(3, 2), (3, 2), (3, 2), (3, 3), (3, 3), (3, 3), (4, 3), (4, 3), (4, 4), (4, 4)]
+
+# Catalogue pictures that look plainly different turned the other way (side views, a face to one side).
+FLIP_PICTURES = ["3", "4", "5", "11", "19", "20", "21", "23", "33", "35", "50", "57", "59", "60", "65", "71", "135", "136", "137",
+                 "146", "154", "155", "162", "167", "172"]
+
+# Catalogue pictures that look alike, two by two.
+LOOK_ALIKE_PAIRS = [("7", "6"), ("12", "11"), ("101", "117"), ("102", "111"), ("105", "109"), ("130", "140"), ("135", "134"),
+                    ("57", "68"), ("10", "9"), ("3", "16"), ("20", "21"), ("35", "34"), ("122", "120"), ("171", "206"), ("151", "158")]
+# Directories of pictures that differ in one way: (directory, file names).
+SHAPES = ["circle", "heart", "square", "star", "triangle"]
+COLOURS = ["red", "blue", "green", "yellow"]
+SAME_PICTURE_SETS = ([("shape_sprite", [f"{shape}_{colour}" for colour in COLOURS]) for shape in SHAPES]
+                     + [("shape_sprite", [f"{shape}_{colour}" for shape in SHAPES]) for colour in COLOURS]
+                     + [("compare", ["ball_big", "ball_small"]), ("compare", ["pencil_long", "pencil_short"]), ("compare", ["tree_low", "tree_tall"]),
+                        ("pattern_sprite", [f"shirt_{p}" for p in ("border", "dot", "none", "star", "stripe")]),
+                        ("pattern_sprite", [f"umbrella_{p}" for p in ("border", "dot", "none", "star", "stripe")])])
+
+# Two pictures of a directory to arrange: pictures that differ plainly from each other.
+POSITION_SETS = [("shape_sprite", [f"{shape}_{colour}" for shape, colour in zip(SHAPES, COLOURS + ["red"])]),
+                 ("shape_sprite", [f"{shape}_{colour}" for shape, colour in zip(SHAPES, ["blue", "green", "yellow", "red", "blue"])]),
+                 ("shape_sprite", [f"{shape}_{colour}" for shape, colour in zip(SHAPES, ["green", "yellow", "red", "blue", "green"])]),
+                 ("shape_sprite", [f"{shape}_{colour}" for shape, colour in zip(SHAPES, ["yellow", "red", "blue", "green", "yellow"])]),
+                 ("wanted_sprite", ["cat_hat", "dog_ribbon"]), ("compare", ["ball_big", "pencil_long", "tree_tall"])]
+# Two-item layouts of the shared deck the arrangement maze can use (the side-by-side and the upright
+# ones read badly in a cell); added when missing, keyed by name.
+DIAGONAL_LAYOUTS = [("2_1_1_a3", [(-0.5, 0.5), (0.5, -0.5)]), ("2_1_1_a4", [(-0.5, -0.5), (0.5, 0.5)])]
+
+# (work id, pattern id, template file, title, description, title voice number, level)
+WORKS = [
+    ("sample_flip_maze_1", "sample_flip_maze_1_1", "Common/PictureMaze/SampleFlipMaze1.template.json", "おなじ  むきの\nえ  めいろ",
+     "みほんと  おなじ  むきの  えを  なぞって  ゴールまで  すすもう", 250, 2),
+    ("sample_sprite_maze_1", "sample_sprite_maze_1_1", "Common/PictureMaze/SampleSpriteMaze1.template.json", "みほんと  おなじ\nえ  めいろ",
+     "いろや  かたちの  ちがう  えの  なかから  みほんと  おなじ  えを  なぞろう", 251, 1),
+    ("sample_sprite_maze_3", "sample_sprite_maze_3_1", "Common/PictureMaze/SampleSpriteMaze3.template.json", "にている  え\nめいろ",
+     "にている  えの  なかから  みほんと  おなじ  えを  なぞって  ゴールまで  すすもう", 252, 2),
+    ("sample_position_maze_1", "sample_position_maze_1_1", "Common/PictureMaze/SamplePositionMaze1.template.json", "おなじ  ならびかた\nめいろ",
+     "みほんと  おなじ  ならびかたの  ばしょを  なぞって  ゴールまで  すすもう", 254, 3),
+    ("onomatopoeia_maze_1", "onomatopoeia_maze_1_1", "Common/PictureMaze/OnomatopoeiaMaze1.template.json", "おとの  ことば\nめいろ",
+     "わんわん  きらきら  など  おとや  ようすの  ことばを  なぞって  ゴールまで  すすもう", 253, 2),
+]
+CHOICE_FOLDER = "picture_choice_mazes"
+CHOICE_FOLDER_TITLE = "かげと  かたちの\nめいろ"
+CHOICE_WORKS = [
+    ("shadow_maze_1", "shadow_maze_1_1", "Common/PictureMaze/ShadowMaze1.template.json", "かげ\nめいろ",
+     "みほんと  おなじ  かたちの  かげを  なぞって  ゴールまで  すすもう", 255, 2),
+]
+# Catalogue pictures of one kind whose shadows differ plainly, two by two.
+SHADOW_PAIRS = [("1", "2"), ("4", "5"), ("101", "103"), ("130", "154"), ("57", "62"), ("3", "31"), ("171", "172"), ("177", "178"),
+                ("183", "182"), ("19", "22"), ("104", "105"), ("155", "156")]
+HEADER_VOICES = {
+    "work_header_2/800_work_header_2": "みほんと  おなじ  えを  なぞって  ゴールまで  すすもう",
+    "work_header_2/801_work_header_2": "おとや  ようすの  ことばを  なぞって  ゴールまで  すすもう",
+    "work_header_2/802_work_header_2": "みほんと  おなじ  ならびかたの  ばしょを  なぞって  ゴールまで  すすもう",
+    "work_header_2/803_work_header_2": "みほんと  おなじ  かたちの  かげを  なぞって  ゴールまで  すすもう",
+}
+
+
+def paths(column, row):
+    """Every simple path from column 0 to the last column whose cells share a side only with the
+    cells before and after them on the path."""
+    out = []
+
+    def neighbours(cell):
+        c, r = cell
+        return [(c + dc, r + dr) for dc, dr in ((1, 0), (-1, 0), (0, 1), (0, -1)) if 0 <= c + dc < column and 0 <= r + dr < row]
+
+    def walk(path):
+        cell = path[-1]
+        if cell[0] == column - 1:
+            out.append(list(path))
+        for nb in neighbours(cell):
+            if nb in path:
+                continue
+            # Touching an earlier cell would leave two ways between them on the screen.
+            if any(other in path[:-1] for other in neighbours(nb)):
+                continue
+            path.append(nb)
+            walk(path)
+            path.pop()
+
+    for start in range(row):
+        walk([(0, start)])
+    return out
+
+
+def grid_rows():
+    rng = random.Random(21)
+    rows, next_id = [], GRID_IDS.start
+    for (column, row), count in GRID_SIZES.items():
+        found = paths(column, row)
+        # Long paths first: a short one leaves the maze nearly empty of choices.
+        found.sort(key=lambda p: (-len(p), p))
+        pool = found[:max(count * 3, count)]
+        rng.shuffle(pool)
+        for path in sorted(pool[:count], key=lambda p: -len(p)):
+            grid = [0] * (column * row)
+            for n, (c, r) in enumerate(path, start=1):
+                grid[r * column + c] = n
+            start, goal = path[0], path[-1]
+            rows.append({"a": next_id, "b": column, "c": row, "d": start[1] * column + start[0], "e": goal[1] * column + goal[0], "f": grid})
+            next_id += 1
+    assert next_id <= GRID_IDS.stop
+    return rows
+
+
+def mission_task_rows(patterns):
+    rows = []
+    for mission, (column, row) in enumerate(MISSION_SIZES, start=1):
+        rows += [{"a": task_id, "b": column, "c": row, "d": patterns} for task_id in task_ids(mission)]
+    return rows
+
+
+def cell_source(cell, fields, picture_scale):
+    # Hidden beside the maze; the work clones it under the core's parent, one per grid place.
+    return {"name": "CellSource", "active": False,
+            "components": [{"type": "BoxCollider2D", "m_isTrigger": True, "m_size": [2.5, 2.5]}, dict({"type": cell}, **fields)],
+            "children": [
+                {"name": "Picture", "scale": [picture_scale, picture_scale, 1],
+                 "components": [{"type": "SpriteRenderer", "m_sprite": "", "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}]},
+                {"name": "Checkmark", "active": False, "position": [0.8, -0.8, 0], "scale": [0.45, 0.45, 1],
+                 "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 20},
+                                {"type": "TweenCheckmark"}]}]}
+
+
+def sample(label_y=1.6):
+    return {"name": "Sample", "position": [-7.0, 0, 0], "children": [
+        {"name": "Label", "position": [0, label_y, 0], "components": [
+            {"type": "TextMesh", "m_text": "みほん", "m_font": "NotoSansCJK-Bold", "m_fontSize": 7, "m_color": [0.2, 0.21, 0.24, 1],
+             "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_rectSize": [3, 1], "m_sortingOrder": 6}]},
+        {"name": "Picture", "scale": [0.8, 0.8, 1], "components": [{"type": "SpriteRenderer", "m_sprite": "", "m_sortingOrder": 6}]}]}
+
+
+def write_template(name, about, controller, children, core_x=1.5):
+    body = {"name": name, "components": [controller],
+            "children": [{"template": "Work/Common/GridMaze/GridMazeCore1", "name": "Core", "position": [core_x, -0.2, 0], "scale": [1.1, 1.1, 1]}]
+            + children}
+    head = f"// {about} Written by scripts/maze-works/picture-mazes.py.\n"
+    TEMPLATES.mkdir(parents=True, exist_ok=True)
+    (TEMPLATES / f"{name}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+
+
+def sample_flip_maze():
+    patterns = [{"a": n, "b": sprite} for n, sprite in enumerate(FLIP_PICTURES, start=1)]
+    save(MASTER / "work_sample_flip_maze_1_pattern.json",
+         {"source": "written for this project by scripts/maze-works/picture-mazes.py: catalogue pictures that look different mirrored",
+          "m_all": patterns})
+    save(MASTER / "work_sample_flip_maze_1.json",
+         {"source": "written for this project by scripts/maze-works/picture-mazes.py: grids from 3 x 2 to 4 x 4, every picture",
+          "m_all": mission_task_rows([p["a"] for p in patterns])})
+    write_template("SampleFlipMaze1", "The flipped-picture maze: the sample picture at the left, the stored-grid maze, one picture cell per grid place.",
+                   {"type": "SampleFlipMaze1Controller",
+                    "m_coreController": {"node": "Core", "component": "GridMazeCore1Controller"},
+                    "m_mazeCellSource": {"node": "CellSource", "component": "SampleFlipMaze1MazeCell"},
+                    "m_sampleSpriteRenderer": {"node": "Sample/Picture", "component": "SpriteRenderer"},
+                    "m_masterTable": "Master/work_sample_flip_maze_1", "m_patternMasterTable": "Master/work_sample_flip_maze_1_pattern",
+                    "m_gridPatternMasterTable": GRID_TABLE},
+                   [sample(), cell_source("SampleFlipMaze1MazeCell", {"m_spriteRenderer": {"node": "CellSource/Picture", "component": "SpriteRenderer"}},
+                                          0.85)])
+
+
+def sprite_cell_source():
+    return cell_source("SpriteRendererMazeCell", {"m_spriteRenderer": {"node": "CellSource/Picture", "component": "SpriteRenderer"}}, 0.75)
+
+
+def sample_template(name, about, controller, table):
+    write_template(name, about,
+                   {"type": controller, "m_coreController": {"node": "Core", "component": "GridMazeCore1Controller"},
+                    "m_mazeCellSource": {"node": "CellSource", "component": "SpriteRendererMazeCell"},
+                    "m_sampleSpriteRenderer": {"node": "Sample/Picture", "component": "SpriteRenderer"},
+                    "m_masterTable": f"Master/{table}", "m_patternMasterTable": f"Master/{table}_pattern", "m_gridPatternMasterTable": GRID_TABLE},
+                   [sample(), sprite_cell_source()])
+
+
+def pattern_work(table, patterns, about):
+    save(MASTER / f"{table}_pattern.json", {"source": f"written for this project by scripts/maze-works/picture-mazes.py: {about}", "m_all": patterns})
+    save(MASTER / f"{table}.json", {"source": "written for this project by scripts/maze-works/picture-mazes.py: grids from 3 x 2 to 4 x 4, every pattern",
+                                    "m_all": mission_task_rows([p["a"] for p in patterns])})
+
+
+def same_picture_mazes():
+    pattern_work("work_sample_sprite_maze_1", directory_rows(SAME_PICTURE_SETS), "pictures of one directory that differ in colour, shape, size or pattern")
+    sample_template("SampleSpriteMaze1", "The same-picture maze of a picture directory: the sample at the left, the stored-grid maze, one picture cell per grid place.",
+                    "SampleSpriteMaze1Controller", "work_sample_sprite_maze_1")
+    pattern_work("work_sample_sprite_maze_3", [{"a": n, "b": a, "c": b} for n, (a, b) in enumerate(LOOK_ALIKE_PAIRS, start=1)],
+                 "pairs of catalogue pictures that look alike")
+    sample_template("SampleSpriteMaze3", "The same-picture maze of two look-alike pictures: the sample at the left, the stored-grid maze, one picture cell per grid place.",
+                    "SampleSpriteMaze3Controller", "work_sample_sprite_maze_3")
+
+
+def directory_rows(sets):
+    rows = []
+    for n, (directory, names) in enumerate(sets, start=1):
+        row = {"a": n, "b": directory}
+        for k, letter in enumerate("cdefghi"):
+            row[letter] = names[k] if k < len(names) else ""
+        rows.append(row)
+    return rows
+
+
+def add_layouts():
+    layouts = load(MASTER / "common_layout.json")
+    names = {r["b"] for r in layouts["m_all"]}
+    letters = [chr(c) for c in range(ord("e"), ord("z") + 1)] + ["a4", "a5"]
+    for name, points in DIAGONAL_LAYOUTS:
+        if name in names:
+            continue
+        # Named as the deck names them: one picture on each of two rows.
+        row = {"a": len(points), "b": name, "c": 1, "d": 2}
+        row.update({letter: 0.0 for letter in letters})
+        for k, (x, y) in enumerate(points):
+            row[letters[2 * k]], row[letters[2 * k + 1]] = x, y
+        layouts["m_all"].append(row)
+    save(MASTER / "common_layout.json", layouts)
+
+
+def sample_position_maze():
+    add_layouts()
+    pattern_work("work_sample_position_maze_1", directory_rows(POSITION_SETS), "pictures of one directory, two of which are arranged")
+    picture = {"name": "PictureSource", "active": False, "scale": [0.42, 0.42, 1],
+               "components": [{"type": "SpriteRenderer", "m_sprite": "", "m_sortingOrder": 5}]}
+    source = {"name": "CellSource", "active": False,
+              "components": [{"type": "BoxCollider2D", "m_isTrigger": True, "m_size": [2.5, 2.5]},
+                             {"type": "SamplePositionMaze1MazeCell",
+                              "m_spriteRendererSource": {"node": "CellSource/PictureSource", "component": "SpriteRenderer"}},
+                             {"type": "TweenSpriteCorrect"}],
+              "children": [picture, {"name": "Checkmark", "active": False, "position": [0.8, -0.8, 0], "scale": [0.45, 0.45, 1],
+                                     "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 20},
+                                                    {"type": "TweenCheckmark"}]}]}
+    sample_node = sample()
+    sample_node["children"][1] = dict(picture, scale=[0.6, 0.6, 1], components=[{"type": "SpriteRenderer", "m_sprite": "", "m_sortingOrder": 6}])
+    sample_node["children"][0]["position"] = [0, 2.1, 0]
+    write_template("SamplePositionMaze1", "The same-arrangement maze: the two pictures of the sample at the left, the stored-grid maze, one cell "
+                   "with the two pictures per grid place.",
+                   {"type": "SamplePositionMaze1Controller", "m_coreController": {"node": "Core", "component": "GridMazeCore1Controller"},
+                    "m_mazeCellSource": {"node": "CellSource", "component": "SamplePositionMaze1MazeCell"},
+                    "m_sampleSpriteRendererSource": {"node": "Sample/PictureSource", "component": "SpriteRenderer"},
+                    "m_masterTable": "Master/work_sample_position_maze_1", "m_patternMasterTable": "Master/work_sample_position_maze_1_pattern",
+                    "m_gridPatternMasterTable": GRID_TABLE, "m_sampleLayoutSpacing": 1.5, "m_mazeCellLayoutSpacing": 1.0},
+                   [sample_node, source])
+
+
+def shadow_maze():
+    pattern_work("work_shadow_maze_1", [{"a": n, "b": a, "c": b} for n, (a, b) in enumerate(SHADOW_PAIRS, start=1)],
+                 "pairs of catalogue pictures of one kind whose shadows differ")
+    checkmark = cell_source("ShadowMaze1MazeCell", {}, 0.75)["children"][1]
+    picture = {"name": "Picture", "scale": [0.75, 0.75, 1],
+               "components": [{"type": "SpriteRenderer", "m_sprite": "", "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}]}
+    # The shadow lies over the picture and fades out on the cursor's entry. The line-drawing shader with
+    # a threshold past any colour distance keeps every opaque pixel: the picture's silhouette in the
+    # renderer's colour.
+    (TEMPLATES / "Silhouette.material.json").write_text(
+        json.dumps({"shader": "MyProject/LineDrawing", "blend": "Alpha", "properties": {"_Threshold": 2}}, indent=1) + "\n", encoding="utf-8")
+    shadow = {"name": "Shadow", "scale": [0.75, 0.75, 1],
+              "components": [{"type": "SpriteRenderer", "m_sprite": "", "m_material": "Work/Common/PictureMaze/Silhouette",
+                              "m_color": [0.27, 0.27, 0.33, 1], "m_sortingOrder": 6},
+                             {"type": "TweenSpriteCorrect"}, {"type": "TweenFadeOutOneShot"}]}
+    source = {"name": "CellSource", "active": False,
+              "components": [{"type": "BoxCollider2D", "m_isTrigger": True, "m_size": [2.5, 2.5]},
+                             {"type": "ShadowMaze1MazeCell", "m_spriteRenderer": {"node": "CellSource/Picture", "component": "SpriteRenderer"},
+                              "m_shadowSpriteRenderer": {"node": "CellSource/Shadow", "component": "SpriteRenderer"}}],
+              "children": [picture, shadow, checkmark]}
+    write_template("ShadowMaze1", "The shadow maze: the sample picture at the left, the stored-grid maze, one shadowed picture cell per grid place.",
+                   {"type": "ShadowMaze1Controller", "m_coreController": {"node": "Core", "component": "GridMazeCore1Controller"},
+                    "m_mazeCellSource": {"node": "CellSource", "component": "ShadowMaze1MazeCell"},
+                    "m_sampleSpriteRenderer": {"node": "Sample/Picture", "component": "SpriteRenderer"},
+                    "m_masterTable": "Master/work_shadow_maze_1", "m_patternMasterTable": "Master/work_shadow_maze_1_pattern",
+                    "m_gridPatternMasterTable": GRID_TABLE},
+                   [sample(), source])
+
+
+def onomatopoeia_maze():
+    words = load(MASTER / "work_onomatopoeia_1_pattern.json")["m_all"]
+    save(MASTER / "work_onomatopoeia_maze_1.json",
+         {"source": "written for this project by scripts/maze-works/picture-mazes.py: grids from 3 x 2 to 4 x 4, every word of "
+                    "work_onomatopoeia_1_pattern", "m_all": mission_task_rows([w["a"] for w in words])})
+    text = {"type": "TextMesh", "m_text": "", "m_font": "NotoSansCJK-Bold", "m_fontSize": 3.4, "m_color": [0.2, 0.21, 0.24, 1],
+            "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [2.6, 0.6],
+            "m_sortingOrder": 6}
+    source = {"name": "CellSource", "active": False,
+              "components": [{"type": "BoxCollider2D", "m_isTrigger": True, "m_size": [2.5, 2.5]},
+                             {"type": "OnomatopoeiaMaze1MazeCell", "m_spriteRenderer": {"node": "CellSource/Picture", "component": "SpriteRenderer"},
+                              "m_nameText": {"node": "CellSource/Name", "component": "TextMesh"}}],
+              "children": [
+                  {"name": "Picture", "position": [0, 0.3, 0], "scale": [1.3, 1.3, 1],
+                   "components": [{"type": "SpriteRenderer", "m_sprite": "", "m_sortingOrder": 5}, {"type": "SetSpriteComponent"},
+                                  {"type": "TweenSpriteCorrect"}]},
+                  {"name": "Name", "position": [0, -0.78, 0],
+                   "components": [text, {"type": "SetColorComponent"}, {"type": "CharTweenerJump"}]}]}
+    write_template("OnomatopoeiaMaze1", "The sound-and-manner-word maze: the stored-grid maze, one picture cell with its word per grid place.",
+                   {"type": "OnomatopoeiaMaze1Controller", "m_coreController": {"node": "Core", "component": "GridMazeCore1Controller"},
+                    "m_mazeCellSource": {"node": "CellSource", "component": "OnomatopoeiaMaze1MazeCell"},
+                    "m_masterTable": "Master/work_onomatopoeia_maze_1", "m_patternMasterTable": "Master/work_onomatopoeia_1_pattern",
+                    "m_gridPatternMasterTable": GRID_TABLE},
+                   [source], core_x=0.4)
+
+
+def main():
+    grids = load(MASTER / "work_grid_maze_1_pattern.json")
+    grids["m_all"] = [r for r in grids["m_all"] if r["a"] not in GRID_IDS] + grid_rows()
+    save(MASTER / "work_grid_maze_1_pattern.json", grids)
+    sample_flip_maze()
+    same_picture_mazes()
+    onomatopoeia_maze()
+    sample_position_maze()
+    shadow_maze()
+    write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, HEADER_VOICES)
+    write_work_rows(CHOICE_WORKS, "かたち", CHOICE_FOLDER, CHOICE_FOLDER_TITLE)
+
+
+if __name__ == "__main__":
+    main()
