@@ -7,6 +7,7 @@ are replaced, everything else in the tables is kept. Then run `master_content_bu
     scripts/maze-works/number-mazes.py
 """
 import json
+import random
 import sys
 from pathlib import Path
 
@@ -22,10 +23,17 @@ WRITER = "written for this project by scripts/maze-works/number-mazes.py"
 WORKS = [
     ("number_maze_1", "number_maze_1_1", "Common/NumberMaze/NumberMaze1.template.json", "すうじの\nじゅんばん  めいろ",
      "かずが  おなじ  ずつ  ふえたり  へったり  する  じゅんばんに  すうじを  なぞろう", 275, 2),
+    ("number_how_to_count_maze_1", "number_how_to_count_maze_1_1", "Common/NumberMaze/NumberHowToCountMaze1.template.json",
+     "かぞえかた\nめいろ", "ものの  かぞえかたを  1から  じゅんばんに  なぞって  ゴールまで  すすもう", 276, 2),
+    ("number_up_to_ten_maze_1", "number_up_to_ten_maze_1_1", "Common/NumberMaze/NumberUpToTenMaze1.template.json",
+     "くだものの  かず\nめいろ", "くだものの  かずが  おなじ  ばしょを  なぞって  ゴールまで  すすもう", 277, 1),
 ]
 HEADER_VOICES = {
     "work_header_2/850_work_header_2": "ずつ  へるように  すうじを  じゅんばんに  なぞって  ゴールまで  すすもう",
     "work_header_2/851_work_header_2": "ずつ  ふえるように  すうじを  じゅんばんに  なぞって  ゴールまで  すすもう",
+    "work_header_2/852_work_header_2": "の  かぞえかたを  じゅんばんに  なぞって  ゴールまで  すすもう",
+    "work_header_2/853_work_header_2": "くだものの  かずが",
+    "work_header_2/854_work_header_2": "の  ばしょを  なぞって  ゴールまで  すすもう",
 }
 
 # Number step maze, mission by mission: (widths, heights, entrance row, exit row, first numbers, step).
@@ -46,6 +54,25 @@ STEP_MISSIONS = [
 # Maze scale by grid height from one row: the board fits under the header.
 STEP_SCALES = [1.05, 1.05, 0.85, 0.68, 0.56]
 STEP_FONT = 6.5
+
+# Counting-word maze, mission by mission: (columns, rows, counter). Counters: 1 people, 2 pieces, 3 long
+# things, 4 flat things, 6 small animals, 7 birds, 9 machines, 10 things. The words go up to 10, so a
+# grid has at most ten cells (a path may pass every cell).
+HOW_TO_COUNT_MISSIONS = [(3, 2, 2), (3, 2, 1), (4, 2, 3), (4, 2, 6), (3, 3, 4), (4, 2, 7), (5, 2, 9), (3, 3, 10), (5, 2, 3), (3, 3, 6)]
+HOW_TO_COUNT_FONT = 4.2
+# The core's own scales by row count leave the work area mostly empty: the grid is drawn larger.
+COUNT_MAZE_SCALE = 1.4
+
+# Count maze, mission by mission: (columns, rows, asked count, other counts, fruit picture). The other
+# counts are one or two away; 10 switches every cell to the ten area.
+FRUITS = ["101", "102", "104", "105", "108", "109", "107"]
+UP_TO_TEN_MISSIONS = [(3, 3, 2, [1, 3]), (3, 3, 3, [2, 4]), (3, 3, 4, [3, 5]), (3, 3, 5, [4, 6]), (3, 3, 6, [5, 7]),
+                      (4, 3, 7, [6, 8]), (4, 3, 8, [7, 9]), (4, 3, 9, [8, 10]), (4, 3, 10, [8, 9]), (4, 3, 6, [4, 5, 7, 8])]
+# Grid patterns written here, ids 2000-2999: (columns, rows, how many). Several per size the count
+# maze uses; the shared table keeps everyone else's rows. No 3 x 2 rows: works that take every
+# stored grid within their size would draw them too.
+GRID_PATTERN_IDS = range(2000, 3000)
+GRID_SIZES = [(3, 3, 4), (4, 3, 4)]
 
 
 def step_rows():
@@ -79,12 +106,136 @@ def step_template():
     return head + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
 
 
+def how_to_count_rows():
+    rows = []
+    for mission, (column, row, counter) in enumerate(HOW_TO_COUNT_MISSIONS, start=1):
+        rows += [{"a": t, "b": column, "c": row, "d": counter} for t in task_ids(mission)]
+    return rows
+
+
+def up_to_ten_rows():
+    rows = []
+    for mission, (column, row, asked, others) in enumerate(UP_TO_TEN_MISSIONS, start=1):
+        rows += [{"a": t, "b": column, "c": row, "d": asked, "e": others, "f": FRUITS[(t - 1) % len(FRUITS)]} for t in task_ids(mission)]
+    return rows
+
+
+def grid_path(rng, columns, rows):
+    """A random self-avoiding path from column 0 of a random row to the last column of a random row,
+    at least a cell longer than the grid is wide and leaving at least two cells off it, as cells in row
+    order numbered 1..n (0 off the path). No two path
+    cells but neighbours on the path share a side: where every path cell shows the same thing, a
+    shortcut between them would look open and be walled."""
+    while True:
+        start, goal = (0, rng.randrange(rows)), (columns - 1, rng.randrange(rows))
+        path = [start]
+
+        def walk():
+            if path[-1] == goal:
+                return columns + 1 <= len(path) <= columns * rows - 2
+            x, y = path[-1]
+            steps = [(x + 1, y), (x - 1, y), (x, y + 1), (x, y - 1)]
+            rng.shuffle(steps)
+            for nx, ny in steps:
+                touching = [q for q in [(nx + 1, ny), (nx - 1, ny), (nx, ny + 1), (nx, ny - 1)] if q in path and q != (x, y)]
+                if 0 <= nx < columns and 0 <= ny < rows and (nx, ny) not in path and not touching:
+                    path.append((nx, ny))
+                    if walk():
+                        return True
+                    path.pop()
+            return False
+
+        if walk():
+            grid = [0] * (columns * rows)
+            for number, (x, y) in enumerate(path, start=1):
+                grid[y * columns + x] = number
+            return start[1] * columns, goal[1] * columns + columns - 1, grid
+
+
+def grid_pattern_rows():
+    rng = random.Random(2000)
+    rows, seen = [], set()
+    for columns, height, count in GRID_SIZES:
+        made = 0
+        while made < count:
+            first, last, grid = grid_path(rng, columns, height)
+            if tuple(grid) in seen:
+                continue
+            seen.add(tuple(grid))
+            rows.append({"a": GRID_PATTERN_IDS[len(rows)], "b": columns, "c": height, "d": first, "e": last, "f": grid})
+            made += 1
+    return rows
+
+
+def write_grid_patterns():
+    path = MASTER / "work_grid_maze_1_pattern.json"
+    table = json.loads(path.read_text(encoding="utf-8"))
+    table["m_all"] = [r for r in table["m_all"] if r["a"] not in GRID_PATTERN_IDS] + grid_pattern_rows()
+    save(path, table)
+
+
+def text_cell_source(component, font):
+    return {"name": "CellSource", "active": False, "components": [
+        {"type": "BoxCollider2D", "m_isTrigger": True, "m_size": [2.5, 2.5]},
+        {"type": component, "m_text": {"node": "CellSource/Text", "component": "TextMesh"}}],
+        "children": [{"name": "Text", "components": [
+            {"type": "TextMesh", "m_text": "", "m_fontSize": font, "m_color": [0.23, 0.25, 0.29, 1], "m_horizontalAlignment": "Center",
+             "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [2.5, 1.6], "m_sortingOrder": 6},
+            {"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"}]}]}
+
+
+def how_to_count_template():
+    body = {"name": "NumberHowToCountMaze1", "components": [{
+        "type": "NumberHowToCountMaze1Controller", "m_coreController": {"node": "Grid", "component": "GridSequenceMazeCore1Controller"},
+        "m_mazeCellSource": {"node": "CellSource", "component": "NumberHowToCountMaze1MazeCell"},
+        "m_spriteRenderer": {"node": "Thing", "component": "SpriteRenderer"},
+        "m_masterTable": "Master/work_number_how_to_count_maze_1", "m_overrideScale": 0.7}],
+        "children": [{"template": "Work/Common/GridMaze/GridSequenceMazeCore1", "name": "Grid", "position": [1.2, -0.5, 0], "scale": [COUNT_MAZE_SCALE, COUNT_MAZE_SCALE, 1]},
+                     {"name": "Thing", "position": [-7.6, 1.9, 0], "scale": [1.3, 1.3, 1], "components": [
+                         {"type": "SpriteRenderer", "m_sortingOrder": 6}]},
+                     text_cell_source("NumberHowToCountMaze1MazeCell", HOW_TO_COUNT_FONT)]}
+    head = ("// The counting-word maze task, written by scripts/maze-works/number-mazes.py: the thing to count at the top\n"
+            "// left, the generated-path grid maze core, and one counting word per grid place copied from the hidden CellSource.\n")
+    return head + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
+
+
+def up_to_ten_template():
+    cell = {"name": "CellSource", "active": False, "components": [
+        {"type": "BoxCollider2D", "m_isTrigger": True, "m_size": [2.5, 2.5]},
+        {"type": "NumberUpToTenMaze1MazeCell", "m_spriteRendererParent": {"node": "CellSource/Pictures"},
+         "m_spriteRendererSource": {"node": "CellSource/Pictures/Picture", "component": "SpriteRenderer"}}],
+        "children": [
+            {"name": "Pictures", "components": [{"type": "TweenSpriteCorrect"}], "children": [
+                {"name": "Picture", "active": False, "components": [{"type": "SpriteRenderer", "m_sortingOrder": 6}]}]},
+            {"name": "Checkmark", "active": False, "position": [0.9, -0.9, 0], "scale": [0.45, 0.45, 1], "components": [
+                {"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 20}, {"type": "TweenCheckmark"}]}]}
+    body = {"name": "NumberUpToTenMaze1", "components": [{
+        "type": "NumberUpToTenMaze1Controller", "m_coreController": {"node": "Maze", "component": "GridMazeCore1Controller"},
+        "m_mazeCellSource": {"node": "CellSource", "component": "NumberUpToTenMaze1MazeCell"},
+        "m_masterTable": "Master/work_number_up_to_ten_maze_1", "m_gridPatternMasterTable": "Master/work_grid_maze_1_pattern",
+        "m_maxColumnRowData": {"column": 3, "row": 3}, "m_maxColumnRowDataTen": {"column": 4, "row": 4},
+        "m_layoutSpacing": 0.62, "m_layoutSpacingTen": 0.5, "m_scale": 0.26, "m_scaleTen": 0.21}],
+        "children": [{"template": "Work/Common/GridMaze/GridMazeCore1", "name": "Maze", "position": [0, -0.4, 0], "scale": [COUNT_MAZE_SCALE, COUNT_MAZE_SCALE, 1]}, cell]}
+    head = ("// The count maze task, written by scripts/maze-works/number-mazes.py: the grid maze core of a stored layout,\n"
+            "// and one group of fruit pictures per grid place copied from the hidden CellSource.\n")
+    return head + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
+
+
 def main():
     TEMPLATES.mkdir(parents=True, exist_ok=True)
     (TEMPLATES / "NumberMaze1.template.json").write_text(step_template(), encoding="utf-8")
     save(MASTER / "work_number_maze_1.json",
          {"source": f"{WRITER}: the number step maze tasks, rising steps first, then falling ones, larger grids mission by mission",
           "m_all": step_rows()})
+    (TEMPLATES / "NumberHowToCountMaze1.template.json").write_text(how_to_count_template(), encoding="utf-8")
+    (TEMPLATES / "NumberUpToTenMaze1.template.json").write_text(up_to_ten_template(), encoding="utf-8")
+    save(MASTER / "work_number_how_to_count_maze_1.json",
+         {"source": f"{WRITER}: the counting-word maze tasks, one counter a mission on grids of up to ten cells",
+          "m_all": how_to_count_rows()})
+    save(MASTER / "work_number_up_to_ten_maze_1.json",
+         {"source": f"{WRITER}: the count maze tasks, the asked count rising mission by mission, the others one or two away",
+          "m_all": up_to_ten_rows()})
+    write_grid_patterns()
     write_work_rows(WORKS, "たしざん", FOLDER, FOLDER_TITLE, HEADER_VOICES)
 
 

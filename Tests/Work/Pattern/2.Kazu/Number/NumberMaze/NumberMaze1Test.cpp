@@ -7,6 +7,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberMaze/NumberMazeBoard.h"
 #include "Work/Scripts/Common/Common/Data/GridMazeData.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberMaze/Master/Generated/Scripts/Runtime/WorkNumberMazeMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberMaze/Scripts/NumberMaze1/NumberMaze1Controller.h"
@@ -131,35 +132,15 @@ TEST(NumberMaze1, TheShippedScreenShowsThePathInStepsAndArmsTheNumbersAfterThePl
     };
     for (const Case& c : {Case{1, 1, "work_header_2/851_work_header_2.ogg"}, Case{31, -1, "work_header_2/850_work_header_2.ogg"}}) {
         AdditionCoreTest::Board b;
-        auto* work = b.Make<NumberMaze1Controller>("Work/Common/NumberMaze/NumberMaze1");
-        ASSERT_NE(work, nullptr);
-        auto setup = work->SetupAsync(WorkMixPatternSetupData(&b.host, WorkId("number_maze_1"), MissionNumber(1), c.taskId, 1, false, false));
-        ASSERT_TRUE(b.engine.RunUntil([&] { return setup.IsCompleted(); }, 10'000));
-        setup.GetResult();
+        auto* work = NumberMazeTest::SetUpTask<NumberMaze1Controller>(b, "Work/Common/NumberMaze/NumberMaze1", "number_maze_1", c.taskId);
         ASSERT_EQ(b.host.title.voiceFileNames.size(), 2u);
         EXPECT_EQ(b.host.title.voiceFileNames[1], c.voice);
 
         const std::vector<NumberMaze1::NumberText*> texts = AdditionCoreTest::Shown<NumberMaze1::NumberText>(b.root);
         ASSERT_EQ(texts.size(), 6u) << "both tasks are 3 x 2 grids";
-        // Walk the path along the maze's own links, from the start node to the goal; dead ends are no cell nodes.
-        const auto& nodes = work->m_coreController->CellNodes();
-        MazeNode* goal = work->m_coreController->GoalNode();
         const std::vector<int> shown = Shown(texts);
         std::vector<int> walked;
-        MazeNode* previous = work->m_coreController->StartNode();
-        ASSERT_EQ(previous->NextNodes.size(), 1u);
-        MazeNode* at = previous->NextNodes[0].Get();
-        while (at != goal) {
-            const auto it = std::find(nodes.begin(), nodes.end(), at);
-            ASSERT_NE(it, nodes.end());
-            walked.push_back(shown[static_cast<size_t>(it - nodes.begin())]);
-            MazeNode* following = nullptr;
-            for (const auto& n : at->NextNodes)
-                if (n.Get() != previous && (n.Get() == goal || std::find(nodes.begin(), nodes.end(), n.Get()) != nodes.end())) following = n.Get();
-            ASSERT_NE(following, nullptr) << "the path breaks after " << walked.back();
-            previous = at;
-            at = following;
-        }
+        for (int cell : NumberMazeTest::PathCells(*work->m_coreController)) walked.push_back(shown[static_cast<size_t>(cell)]);
         ASSERT_GE(walked.size(), 2u);
         for (size_t k = 1; k < walked.size(); ++k) EXPECT_EQ(walked[k], walked[k - 1] + c.step) << "task " << c.taskId;
         for (NumberMaze1::NumberText* t : texts) EXPECT_FALSE(t->IsSetup()) << "still before the play-in";

@@ -5,7 +5,13 @@
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
+#include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
+#include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
 #include "Work/Scripts/Common/Common/Data/GridMazeData.h"
+#include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberCountMaze/Master/Generated/Scripts/Runtime/WorkNumberCountMazeMasters.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberCountMaze/Scripts/NumberHowToCountMaze1/NumberHowToCountMaze1Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberCountMaze/Scripts/NumberUpToTenMaze1/NumberUpToTenMaze1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberMaze/Master/Generated/Scripts/Runtime/WorkNumberMazeMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberMaze/Scripts/NumberMaze1/NumberMaze1Controller.h"
 
@@ -43,6 +49,33 @@ TEST(NumberMazeContent, EveryStepRowDrawsOnlyTraceableMazes) {
                         }
                     }
                 }
+    }
+}
+
+TEST(NumberMazeContent, EveryCountingWordRowHasAThingAndTheWordsOfItsLongestPath) {
+    AdditionCoreTest::Board b;
+    auto* work = b.Make<NumberHowToCountMaze1Controller>("Work/Common/NumberMaze/NumberHowToCountMaze1");
+    ASSERT_NE(work, nullptr);
+    const auto rows = WorkNumberHowToCountMaze1Master::LoadTableObject(work->m_masterTable);
+    ASSERT_FALSE(rows->All().empty());
+    EXPECT_NO_THROW(NumberHowToCountMaze1Controller::Validate(*rows, work->m_masterTable));
+    KanaWorkMissions::ExpectTenMissionsOfFiveWithRows("number_how_to_count_maze_1", rows->All());
+}
+
+TEST(NumberMazeContent, EveryCountRowHasLayoutsOfItsSizeAndArrangementsForEveryCount) {
+    AdditionCoreTest::Board b;
+    auto* work = b.Make<NumberUpToTenMaze1Controller>("Work/Common/NumberMaze/NumberUpToTenMaze1");
+    ASSERT_NE(work, nullptr);
+    const auto rows = WorkNumberUpToTenMaze1Master::LoadTableObject(work->m_masterTable);
+    ASSERT_FALSE(rows->All().empty());
+    EXPECT_NO_THROW(NumberUpToTenMaze1Controller::Validate(*rows, work->m_masterTable, work->Area(), work->AreaTen()));
+    KanaWorkMissions::ExpectTenMissionsOfFiveWithRows("number_up_to_ten_maze_1", rows->All());
+    const auto grids = WorkGridMaze1PatternMasterTableObject::Load(work->m_gridPatternMasterTable);
+    for (const WorkNumberUpToTenMaze1Master& row : rows->All()) {
+        const auto& patterns = grids->GetPatternMasters(row);
+        EXPECT_GE(patterns.size(), 4u) << "task " << row.TaskId() << ": a size with few layouts repeats them";
+        for (const WorkGridMaze1PatternMaster* grid : patterns)
+            EXPECT_LT(grid->MaxNumber(), grid->CellCount()) << "layout " << grid->PatternId() << " leaves no cell for another count";
     }
 }
 
