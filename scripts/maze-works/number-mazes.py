@@ -28,6 +28,13 @@ WORKS = [
     ("number_up_to_ten_maze_1", "number_up_to_ten_maze_1_1", "Common/NumberMaze/NumberUpToTenMaze1.template.json",
      "くだものの  かず\nめいろ", "くだものの  かずが  おなじ  ばしょを  なぞって  ゴールまで  すすもう", 277, 1),
 ]
+SUBTRACT_FOLDER = "number_subtract_mazes"
+SUBTRACT_FOLDER_TITLE = "ひきざん\nめいろ"
+SUBTRACT_TEMPLATES = ROOT / "Resources/Work/Common/NumberSubtractMaze"
+SUBTRACT_WORKS = [
+    ("number_subtract_maze_1", "number_subtract_maze_1_1", "Common/NumberSubtractMaze/NumberSubtractMaze1.template.json", "ひきざん\nめいろ",
+     "こたえが  ただしい  ひきざんを  なぞって  ゴールまで  すすもう", 278, 2),
+]
 HEADER_VOICES = {
     "work_header_2/850_work_header_2": "ずつ  へるように  すうじを  じゅんばんに  なぞって  ゴールまで  すすもう",
     "work_header_2/851_work_header_2": "ずつ  ふえるように  すうじを  じゅんばんに  なぞって  ゴールまで  すすもう",
@@ -35,6 +42,7 @@ HEADER_VOICES = {
     "work_header_2/853_work_header_2": "くだものの  かずが",
     "work_header_2/854_work_header_2": "の  ばしょを  なぞって  ゴールまで  すすもう",
 }
+SUBTRACT_VOICES = {"work_header_2/855_work_header_2": "こたえが  ただしい  ひきざんを  なぞって  ゴールまで  すすもう"}
 
 # Number step maze, mission by mission: (widths, heights, entrance row, exit row, first numbers, step).
 # Rising by 1, 2, 5 and 10 first, then falling; a falling path through every cell of the largest grid
@@ -103,6 +111,49 @@ def step_template():
                                                                   "m_tweenScaleOneShot": {"node": "NumberSource", "component": "TweenScaleOneShot1To1"}})]}
     head = ("// The number step maze task, written by scripts/maze-works/number-mazes.py: the generated-path grid maze\n"
             "// core, and one number per grid place copied from the hidden NumberSource onto a trigger the cursor enters.\n")
+    return head + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
+
+
+# Subtraction maze, mission by mission: (columns, rows, first numbers). Every subtraction of the table
+# from those first numbers is the task's pool (n + 1 of them for first number n), at least the grid's cells.
+SUBTRACT_MISSIONS = [(3, 3, [5, 6]), (3, 3, [6, 7]), (4, 3, [7, 8]), (4, 3, [8, 9]), (4, 3, [9, 10]), (4, 4, [10, 11]), (4, 4, [11, 12]),
+                     (4, 4, [12, 13, 14]), (4, 4, [15, 16, 17]), (4, 4, [17, 18, 19, 20])]
+SUBTRACT_FONT = 4.8
+SUBTRACT_CORE_SCALE = 1.5
+
+
+def subtract_rows():
+    rows = []
+    for mission, (column, row, firsts) in enumerate(SUBTRACT_MISSIONS, start=1):
+        rows += [{"a": t, "b": column, "c": row, "d": firsts} for t in task_ids(mission)]
+    return rows
+
+
+def subtract_core_template():
+    source = {"name": "CellSource", "active": False, "components": [
+        {"type": "BoxCollider2D", "m_isTrigger": True, "m_size": [2.5, 2.5]},
+        {"type": "NumberSubtractMazeCore1MazeCell", "m_formulaText": {"node": "CellSource/Text", "component": "TextMesh"}}],
+        "children": [{"name": "Text", "components": [
+            {"type": "TextMesh", "m_text": "", "m_fontSize": SUBTRACT_FONT, "m_color": [0.23, 0.25, 0.29, 1], "m_horizontalAlignment": "Center",
+             "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [2.0, 1.6], "m_sortingOrder": 3},
+            {"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"}]}]}
+    body = {"name": "NumberSubtractMazeCore1", "scale": [SUBTRACT_CORE_SCALE, SUBTRACT_CORE_SCALE, 1], "components": [{
+        "type": "NumberSubtractMazeCore1Controller", "m_coreController": {"node": "Maze", "component": "GridMazeCore1Controller"},
+        "m_mazeCellSource": {"node": "CellSource", "component": "NumberSubtractMazeCore1MazeCell"},
+        "m_gridPatternMasterTable": "Master/work_grid_maze_1_pattern"}],
+        "children": [{"template": "Work/Common/GridMaze/GridMazeCore1", "name": "Maze"}, source]}
+    head = ("// The subtraction maze of whole formulas, written by scripts/maze-works/number-mazes.py: the core clones CellSource\n"
+            "// into the grid maze Maze, one cell per grid place, and hands them to the grid maze core.\n")
+    return head + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
+
+
+def subtract_template():
+    body = {"name": "NumberSubtractMaze1", "components": [{
+        "type": "NumberSubtractMaze1Controller", "m_coreController": {"node": "Core", "component": "NumberSubtractMazeCore1Controller"},
+        "m_masterTable": "Master/work_number_subtract_maze_1", "m_formulaMasterTable": "Master/work_number_subtract_1_pattern"}],
+        "children": [{"template": "Work/Common/NumberSubtractMaze/NumberSubtractMazeCore1", "name": "Core"}]}
+    head = ("// The subtraction maze task, written by scripts/maze-works/number-mazes.py: the work keeps the subtractions from\n"
+            "// its task's first numbers, the core lays out the maze.\n")
     return head + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
 
 
@@ -237,6 +288,13 @@ def main():
           "m_all": up_to_ten_rows()})
     write_grid_patterns()
     write_work_rows(WORKS, "たしざん", FOLDER, FOLDER_TITLE, HEADER_VOICES)
+    SUBTRACT_TEMPLATES.mkdir(parents=True, exist_ok=True)
+    (SUBTRACT_TEMPLATES / "NumberSubtractMazeCore1.template.json").write_text(subtract_core_template(), encoding="utf-8")
+    (SUBTRACT_TEMPLATES / "NumberSubtractMaze1.template.json").write_text(subtract_template(), encoding="utf-8")
+    save(MASTER / "work_number_subtract_maze_1.json",
+         {"source": f"{WRITER}: the subtraction maze tasks, the first numbers (pattern ids) rising mission by mission on grids from 3 x 3 to 4 x 4",
+          "m_all": subtract_rows()})
+    write_work_rows(SUBTRACT_WORKS, "ひきざん", SUBTRACT_FOLDER, SUBTRACT_FOLDER_TITLE, SUBTRACT_VOICES)
 
 
 if __name__ == "__main__":

@@ -13,6 +13,7 @@ TEST(NumberMazeWorkShot, EveryCellFitsAndTheMazeStaysOnTheScreen) {
     MazeWorkShot::ExpectCellsFit("number_how_to_count_maze_1", MissionNumber(10), 9, true);
     // The count cells hold pictures, no text.
     MazeWorkShot::ExpectCellsFit("number_up_to_ten_maze_1", MissionNumber(10), 12, false);
+    MazeWorkShot::ExpectCellsFit("number_subtract_maze_1", MissionNumber(10), 16, true);
     Platform::Log::SetEcho(true);
 }
 
