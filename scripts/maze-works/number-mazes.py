@@ -34,6 +34,19 @@ SUBTRACT_TEMPLATES = ROOT / "Resources/Work/Common/NumberSubtractMaze"
 SUBTRACT_WORKS = [
     ("number_subtract_maze_1", "number_subtract_maze_1_1", "Common/NumberSubtractMaze/NumberSubtractMaze1.template.json", "ひきざん\nめいろ",
      "こたえが  ただしい  ひきざんを  なぞって  ゴールまで  すすもう", 278, 2),
+    ("number_subtract_up_to_nineteen_maze_1", "number_subtract_up_to_nineteen_maze_1_1",
+     "Common/NumberSubtractMaze/NumberSubtractUpToNineteenMaze1.template.json", "19までの  ひきざん\nめいろ",
+     "19までの  こたえが  ただしい  ひきざんを  なぞって  ゴールまで  すすもう", 279, 2),
+    ("number_subtract_up_to_hundred_maze_1", "number_subtract_up_to_hundred_maze_1_1",
+     "Common/NumberSubtractMaze/NumberSubtractUpToHundredMaze1.template.json", "100までの  ひきざん\nめいろ",
+     "100までの  こたえが  ただしい  ひきざんを  なぞって  ゴールまで  すすもう", 280, 3),
+    ("number_subtract_carry_down_maze_1", "number_subtract_carry_down_maze_1_1",
+     "Common/NumberSubtractMaze/NumberSubtractCarryDownMaze1.template.json", "くりさがりの  ひきざん\nめいろ",
+     "くりさがりの  ある  ひきざんで  こたえが  ただしい  ものを  なぞって  ゴールまで  すすもう", 281, 3),
+    ("number_subtract_ten_maze_1", "number_subtract_ten_maze_1_1", "Common/NumberSubtractMaze/NumberSubtractTenMaze1.template.json",
+     "10から  ひく\nひきざん  めいろ", "10や  20から  ひく  ひきざんで  こたえが  ただしい  ものを  なぞって  ゴールまで  すすもう", 282, 2),
+    ("number_subtract_three_maze_1", "number_subtract_three_maze_1_1", "Common/NumberSubtractMaze/NumberSubtractThreeMaze1.template.json",
+     "3つの  かずの  ひきざん\nめいろ", "3つの  かずの  ひきざんで  こたえが  ただしい  ものを  なぞって  ゴールまで  すすもう", 283, 3),
 ]
 HEADER_VOICES = {
     "work_header_2/850_work_header_2": "ずつ  へるように  すうじを  じゅんばんに  なぞって  ゴールまで  すすもう",
@@ -114,30 +127,90 @@ def step_template():
     return head + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
 
 
-# Subtraction maze, mission by mission: (columns, rows, first numbers). Every subtraction of the table
-# from those first numbers is the task's pool (n + 1 of them for first number n), at least the grid's cells.
+# Subtraction mazes, mission by mission. A task's pool is every subtraction of its formula table that the
+# work's rule keeps; it must hold at least the cells of the largest grid of its size (the load refuses
+# it otherwise). Grids: 3 x 3 (9 cells), 4 x 3 (12), 4 x 4 (16).
+# Common rows (columns, rows, first numbers): from n there are n + 1 subtractions.
 SUBTRACT_MISSIONS = [(3, 3, [5, 6]), (3, 3, [6, 7]), (4, 3, [7, 8]), (4, 3, [8, 9]), (4, 3, [9, 10]), (4, 4, [10, 11]), (4, 4, [11, 12]),
                      (4, 4, [12, 13, 14]), (4, 4, [15, 16, 17]), (4, 4, [17, 18, 19, 20])]
+# Up to nineteen (columns, rows, first numbers), results 10 to 19: a one-digit number taken without crossing ten.
+UP_TO_NINETEEN_MISSIONS = [(3, 3, [11, 12, 13, 14]), (3, 3, [13, 14, 15, 16]), (4, 3, [14, 15, 16, 17]), (4, 3, [15, 16, 17, 18]),
+                           (4, 3, [16, 17, 18, 19]), (4, 3, list(range(11, 20))), (4, 4, list(range(14, 20))), (4, 4, [16, 17, 18, 19]),
+                           (4, 4, list(range(11, 20))), (4, 4, [17, 18, 19])]
+# Across ten (columns, rows, first numbers), results 2 to 9, from the table of subtractions that cross ten.
+CARRY_DOWN_MISSIONS = [(3, 3, [11, 12]), (3, 3, [12, 13]), (3, 3, [13, 14, 15]), (4, 3, [11, 12, 13]), (4, 3, [14, 15, 16, 17, 18]),
+                       (4, 3, list(range(11, 19))), (4, 4, [11, 12, 13]), (4, 4, [12, 13, 14, 15]), (4, 4, list(range(13, 19))),
+                       (4, 4, list(range(11, 19)))]
+# Up to a hundred (columns, rows, first numbers), results 10 to 99: tens from tens, then a one-digit number
+# from a two-digit one without crossing ten.
+UP_TO_HUNDRED_MISSIONS = [(3, 3, [20, 30, 40, 50]), (3, 3, [60, 70, 80]), (4, 3, [80, 90]), (4, 3, [25, 26, 27]), (4, 3, [36, 37, 38]),
+                          (4, 4, [47, 48, 49]), (4, 4, [56, 57, 58, 59]), (4, 4, [68, 69, 70, 80]), (4, 4, [77, 78, 79]), (4, 4, [89, 90, 99])]
+# With ten (columns, rows, first numbers, second numbers, results): empty lists keep every row.
+TEN_MISSIONS = [(3, 3, [10], [], [])] * 3 + [(3, 3, [10], list(range(1, 10)), [])] * 2 + [(4, 3, [20], [], [])] * 2 + \
+    [(4, 4, [10, 20], [], [])] * 3
+# Three numbers (columns, rows, first numbers): the second and third from 1 to 9.
+THREE_MISSIONS = [(3, 3, [5, 6]), (3, 3, [6, 7]), (4, 3, [7, 8]), (4, 3, [8, 9]), (4, 3, [9, 10]), (4, 4, [10, 11]), (4, 4, [11, 12]),
+                  (4, 4, [12, 13]), (4, 4, [14, 15]), (4, 4, [16, 17, 18])]
 SUBTRACT_FONT = 4.8
+# Formulas of seven or eight characters.
+SUBTRACT_LONG_FONT = 3.9
 SUBTRACT_CORE_SCALE = 1.5
+SUBTRACT_ONE = "Master/work_number_subtract_1_pattern"
+SUBTRACT_CARRY_DOWN = "Master/work_number_subtract_carry_down_pattern"
+SUBTRACT_HUNDRED = "Master/work_number_subtract_up_to_hundred_pattern"
+SUBTRACT_THREE = "Master/work_number_subtract_three_1_pattern"
 
 
-def subtract_rows():
+def mission_rows(missions, row):
     rows = []
-    for mission, (column, row, firsts) in enumerate(SUBTRACT_MISSIONS, start=1):
-        rows += [{"a": t, "b": column, "c": row, "d": firsts} for t in task_ids(mission)]
+    for mission, spec in enumerate(missions, start=1):
+        rows += [dict({"a": t}, **row(*spec)) for t in task_ids(mission)]
     return rows
 
 
-def subtract_core_template():
+# (template, controller, task table, its rows, formula table, core template)
+def subtract_works():
+    first_results = lambda results: (lambda c, r, firsts: {"b": c, "c": r, "d": firsts, "e": results})
+    common = lambda c, r, firsts: {"b": c, "c": r, "d": firsts}
+    return [
+        ("NumberSubtractMaze1", "work_number_subtract_maze_1", mission_rows(SUBTRACT_MISSIONS, common), SUBTRACT_ONE, "NumberSubtractMazeCore1",
+         "the first numbers (pattern ids) rising mission by mission on grids from 3 x 3 to 4 x 4"),
+        ("NumberSubtractUpToNineteenMaze1", "work_number_subtract_up_to_nineteen_maze_1",
+         mission_rows(UP_TO_NINETEEN_MISSIONS, first_results(list(range(10, 20)))), SUBTRACT_ONE, "NumberSubtractMazeCore1",
+         "first numbers 11 to 19 and results 10 to 19"),
+        ("NumberSubtractUpToHundredMaze1", "work_number_subtract_up_to_hundred_maze_1",
+         mission_rows(UP_TO_HUNDRED_MISSIONS, first_results(list(range(10, 100)))), SUBTRACT_HUNDRED, "NumberSubtractMazeCore1Long",
+         "tens from tens, then a one-digit number from a two-digit one"),
+        ("NumberSubtractCarryDownMaze1", "work_number_subtract_carry_down_maze_1",
+         mission_rows(CARRY_DOWN_MISSIONS, first_results(list(range(2, 10)))), SUBTRACT_CARRY_DOWN, "NumberSubtractMazeCore1",
+         "first numbers 11 to 18 and results 2 to 9 of the subtractions that cross ten"),
+        ("NumberSubtractTenMaze1", "work_number_subtract_ten_maze_1",
+         mission_rows(TEN_MISSIONS, lambda c, r, firsts, seconds, results: {"b": c, "c": r, "d": firsts, "e": seconds, "f": results}), SUBTRACT_ONE,
+         "NumberSubtractMazeCore1", "from 10, then from 20; second numbers limited only where listed"),
+        ("NumberSubtractThreeMaze1", "work_number_subtract_three_maze_1", mission_rows(THREE_MISSIONS, common), SUBTRACT_THREE,
+         "NumberSubtractMazeCore1Long", "the first numbers (pattern ids) of three-number subtractions, rising mission by mission"),
+    ]
+
+
+def up_to_hundred_formulas():
+    rows = [(a, b) for a in range(20, 100, 10) for b in range(10, a, 10)]
+    rows += [(a, b) for a in range(21, 100) if a % 10 for b in range(1, a % 10 + 1)]
+    return [{"a": a, "b": b, "c": a - b} for a, b in sorted(rows)]
+
+
+def three_formulas():
+    return [{"a": a, "b": b, "c": c, "d": a - b - c} for a in range(3, 21) for b in range(1, 10) for c in range(1, 10) if b + c <= a]
+
+
+def subtract_core_template(name, font):
     source = {"name": "CellSource", "active": False, "components": [
         {"type": "BoxCollider2D", "m_isTrigger": True, "m_size": [2.5, 2.5]},
         {"type": "NumberSubtractMazeCore1MazeCell", "m_formulaText": {"node": "CellSource/Text", "component": "TextMesh"}}],
         "children": [{"name": "Text", "components": [
-            {"type": "TextMesh", "m_text": "", "m_fontSize": SUBTRACT_FONT, "m_color": [0.23, 0.25, 0.29, 1], "m_horizontalAlignment": "Center",
+            {"type": "TextMesh", "m_text": "", "m_fontSize": font, "m_color": [0.23, 0.25, 0.29, 1], "m_horizontalAlignment": "Center",
              "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [2.0, 1.6], "m_sortingOrder": 3},
             {"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"}]}]}
-    body = {"name": "NumberSubtractMazeCore1", "scale": [SUBTRACT_CORE_SCALE, SUBTRACT_CORE_SCALE, 1], "components": [{
+    body = {"name": name, "scale": [SUBTRACT_CORE_SCALE, SUBTRACT_CORE_SCALE, 1], "components": [{
         "type": "NumberSubtractMazeCore1Controller", "m_coreController": {"node": "Maze", "component": "GridMazeCore1Controller"},
         "m_mazeCellSource": {"node": "CellSource", "component": "NumberSubtractMazeCore1MazeCell"},
         "m_gridPatternMasterTable": "Master/work_grid_maze_1_pattern"}],
@@ -147,14 +220,31 @@ def subtract_core_template():
     return head + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
 
 
-def subtract_template():
-    body = {"name": "NumberSubtractMaze1", "components": [{
-        "type": "NumberSubtractMaze1Controller", "m_coreController": {"node": "Core", "component": "NumberSubtractMazeCore1Controller"},
-        "m_masterTable": "Master/work_number_subtract_maze_1", "m_formulaMasterTable": "Master/work_number_subtract_1_pattern"}],
-        "children": [{"template": "Work/Common/NumberSubtractMaze/NumberSubtractMazeCore1", "name": "Core"}]}
-    head = ("// The subtraction maze task, written by scripts/maze-works/number-mazes.py: the work keeps the subtractions from\n"
-            "// its task's first numbers, the core lays out the maze.\n")
+def subtract_template(name, table, formulas, core):
+    body = {"name": name, "components": [{
+        "type": f"{name}Controller", "m_coreController": {"node": "Core", "component": "NumberSubtractMazeCore1Controller"},
+        "m_masterTable": f"Master/{table}", "m_formulaMasterTable": formulas}],
+        "children": [{"template": f"Work/Common/NumberSubtractMaze/{core}", "name": "Core"}]}
+    head = ("// A subtraction maze task, written by scripts/maze-works/number-mazes.py: the work keeps the subtractions its\n"
+            "// task row allows, the core lays out the maze.\n")
     return head + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
+
+
+def write_subtract_works():
+    SUBTRACT_TEMPLATES.mkdir(parents=True, exist_ok=True)
+    for name, font in [("NumberSubtractMazeCore1", SUBTRACT_FONT), ("NumberSubtractMazeCore1Long", SUBTRACT_LONG_FONT)]:
+        (SUBTRACT_TEMPLATES / f"{name}.template.json").write_text(subtract_core_template(name, font), encoding="utf-8")
+    for name, table, rows, formulas, core, about in subtract_works():
+        (SUBTRACT_TEMPLATES / f"{name}.template.json").write_text(subtract_template(name, table, formulas, core), encoding="utf-8")
+        save(MASTER / f"{table}.json", {"source": f"{WRITER}: the subtraction maze tasks, {about}", "m_all": rows})
+    # Stored fields only; master_content_build adds the derived ones.
+    save(MASTER / "work_number_subtract_up_to_hundred_pattern.json",
+         {"source": f"{WRITER}: tens from tens and a one-digit number from a two-digit one without crossing ten, results from 10",
+          "m_all": up_to_hundred_formulas()})
+    save(MASTER / "work_number_subtract_three_1_pattern.json",
+         {"source": f"{WRITER}: every subtraction of two numbers from 1 to 9 from a number from 3 to 20, result from 0",
+          "m_all": three_formulas()})
+    write_work_rows(SUBTRACT_WORKS, "ひきざん", SUBTRACT_FOLDER, SUBTRACT_FOLDER_TITLE, SUBTRACT_VOICES)
 
 
 def how_to_count_rows():
@@ -288,14 +378,7 @@ def main():
           "m_all": up_to_ten_rows()})
     write_grid_patterns()
     write_work_rows(WORKS, "たしざん", FOLDER, FOLDER_TITLE, HEADER_VOICES)
-    SUBTRACT_TEMPLATES.mkdir(parents=True, exist_ok=True)
-    (SUBTRACT_TEMPLATES / "NumberSubtractMazeCore1.template.json").write_text(subtract_core_template(), encoding="utf-8")
-    (SUBTRACT_TEMPLATES / "NumberSubtractMaze1.template.json").write_text(subtract_template(), encoding="utf-8")
-    save(MASTER / "work_number_subtract_maze_1.json",
-         {"source": f"{WRITER}: the subtraction maze tasks, the first numbers (pattern ids) rising mission by mission on grids from 3 x 3 to 4 x 4",
-          "m_all": subtract_rows()})
-    write_work_rows(SUBTRACT_WORKS, "ひきざん", SUBTRACT_FOLDER, SUBTRACT_FOLDER_TITLE, SUBTRACT_VOICES)
-
+    write_subtract_works()
 
 if __name__ == "__main__":
     main()

@@ -14,6 +14,11 @@ TEST(NumberMazeWorkShot, EveryCellFitsAndTheMazeStaysOnTheScreen) {
     // The count cells hold pictures, no text.
     MazeWorkShot::ExpectCellsFit("number_up_to_ten_maze_1", MissionNumber(10), 12, false);
     MazeWorkShot::ExpectCellsFit("number_subtract_maze_1", MissionNumber(10), 16, true);
+    MazeWorkShot::ExpectCellsFit("number_subtract_up_to_nineteen_maze_1", MissionNumber(10), 16, true);
+    MazeWorkShot::ExpectCellsFit("number_subtract_up_to_hundred_maze_1", MissionNumber(10), 16, true);
+    MazeWorkShot::ExpectCellsFit("number_subtract_carry_down_maze_1", MissionNumber(10), 16, true);
+    MazeWorkShot::ExpectCellsFit("number_subtract_ten_maze_1", MissionNumber(10), 16, true);
+    MazeWorkShot::ExpectCellsFit("number_subtract_three_maze_1", MissionNumber(10), 16, true);
     Platform::Log::SetEcho(true);
 }
 

@@ -1,42 +1,34 @@
 #pragma once
 #include <string>
-#include <vector>
-#include "Base/Scripts/Master/Framework/MasterTableObject.h"
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtractMaze/Scripts/Common/NumberSubtractMazeWorks.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtractMaze/Scripts/NumberSubtractMazeCore1/NumberSubtractMazeCore1Controller.h"
 
-namespace MyProject {
+namespace MyProject::NumberSubtractMaze1 {
 
-class WorkGridMaze1PatternMasterTableObject;
-class WorkNumberSubtract1PatternMaster;
-class WorkTaskMazeMaster;
-template <class Row>
-class WorkNumberPatternMasterTableObject;
-
-namespace NumberSubtractMaze1 {
 // The subtraction maze of the common maze task rows: their pattern ids are the first numbers a task's
 // subtractions may start from.
 class NumberSubtractMaze1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
-    using Formulas = WorkNumberPatternMasterTableObject<WorkNumberSubtract1PatternMaster>;
+    using TaskRow = WorkTaskMazeMaster;
+    using Formula = WorkNumberSubtract1PatternMaster;
+    static bool Keeps(const TaskRow& task, const Formula& formula) {
+        return NumberSubtractMazeWorks::Contains(task.PatternIds(), formula.FirstNumber());
+    }
 
-    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-
-    // The formula rows, in table order, whose first number is a pattern id of the task.
-    static std::vector<const WorkNumberSubtract1PatternMaster*> Pool(const WorkTaskMazeMaster& task, const Formulas& formulas);
-    // InvalidOperationException "<table> task <id>: ..." for a row without stored grids of its size or
-    // whose pool is smaller than the cells of one of them (every cell shows a formula of its own).
-    static void Validate(const MasterTableObject<WorkTaskMazeMaster>& tasks, const std::string& tableName, const Formulas& formulas,
-                         const WorkGridMaze1PatternMasterTableObject& grids);
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override {
+        return NumberSubtractMazeWorks::SetupAsync<NumberSubtractMaze1Controller>(*m_coreController, setupData, m_masterTable, m_formulaMasterTable);
+    }
 
     Platform::Ref<NumberSubtractMazeCore1Controller> m_coreController;
-    std::string m_masterTable;
-    std::string m_formulaMasterTable;
+    std::string m_masterTable;         // resource path of the task table
+    std::string m_formulaMasterTable;  // resource path of the formula rows
     PLATFORM_FIELDS(NumberSubtractMaze1Controller, m_coreController, m_masterTable, m_formulaMasterTable)
 };
-}  // namespace NumberSubtractMaze1
 
-}  // namespace MyProject
+}  // namespace MyProject::NumberSubtractMaze1
