@@ -321,6 +321,15 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"onomatopoeia_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"sample_position_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"shadow_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"number_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"number_how_to_count_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"number_up_to_ten_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"number_subtract_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"number_subtract_up_to_nineteen_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"number_subtract_up_to_hundred_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"number_subtract_carry_down_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"number_subtract_ten_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"number_subtract_three_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
     };
     return works;
 }

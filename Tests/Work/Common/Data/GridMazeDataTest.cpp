@@ -114,3 +114,16 @@ TEST(GridMazeData, NeighbourNumbersAndTheNumbersFarFromThem) {
         EXPECT_TRUE(n == 1 || n == 2 || n == 8 || n == 9) << n;
     }
 }
+
+TEST(GridMazeData, RenumberedKeepsThePathAndStepsItsNumbers) {
+    Platform::Engine engine;
+    const GridMazeData walk(1, 1, 4, 1, 0, 1);
+    const GridMazeData falling = walk.Renumbered(30, -3);
+    EXPECT_EQ(falling.Grid(), (std::vector<int>{30, 27, 0, 0}));
+    EXPECT_EQ(falling.MaxNumber(), 30);
+    EXPECT_EQ(falling.FirstIndex(), walk.FirstIndex());
+    EXPECT_EQ(falling.LastIndex(), walk.LastIndex());
+    EXPECT_EQ(GridMazeData(1, 1, 5, 1, 0, 4).Renumbered(2, 2).Grid(), (std::vector<int>{2, 4, 6, 8, 10}));
+    EXPECT_EQ(walk.Grid(), (std::vector<int>{1, 2, 0, 0})) << "the source stays as it was";
+}
+

@@ -90,6 +90,14 @@ bool GridMazeData::CanReachGoal(int x, int y) const {
     return false;
 }
 
+GridMazeData GridMazeData::Renumbered(int startNumber, int addNumber) const {
+    GridMazeData copy(*this);
+    for (int& value : copy.m_grid)
+        if (value != 0) value = startNumber + (value - 1) * addNumber;
+    copy.m_maxNumber = *std::max_element(copy.m_grid.begin(), copy.m_grid.end());
+    return copy;
+}
+
 std::vector<int> GridMazeData::AllNumbersWithout0() const {
     std::set<int> numbers(m_grid.begin(), m_grid.end());
     numbers.erase(0);

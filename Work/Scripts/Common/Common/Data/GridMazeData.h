@@ -32,6 +32,9 @@ public:
     int LastIndex() const { return m_lastIndex; }
     int MaxNumber() const { return m_maxNumber; }
 
+    // The same path numbered startNumber, startNumber + addNumber, ... in walking order; this grid must
+    // be numbered 1, 2, 3, ... (as Create and a start and step of 1 make it).
+    GridMazeData Renumbered(int startNumber, int addNumber) const;
     // The path's numbers, ascending.
     std::vector<int> AllNumbersWithout0() const;
     Point GetPoint(int index) const { return {index % m_column, index / m_column}; }

@@ -37,6 +37,12 @@ namespace NumberAdditionMazeSteps {
 std::string AddendsText(const std::vector<int>& numbers);
 // The addends, the equals sign and the result shown.
 std::string FormulaText(const std::vector<int>& numbers, int resultNumber);
+// The same with minus signs between the numbers.
+std::string SubtractionFormulaText(const std::vector<int>& numbers, int resultNumber);
+// One formula per cell: the road's drawn from the pool in road order, each other cell one of the rest;
+// no row shows twice. InvalidOperationException naming the task when the pool has fewer rows than cells.
+std::vector<const IWorkNumberFormulaMaster*> CellFormulas(const WorkGridMaze1PatternMaster& grid, const std::vector<const IWorkNumberFormulaMaster*>& pool,
+                                                          int taskId);
 // The formula rows as the cores read them: their addends and result only.
 template <class T>
     requires std::derived_from<T, IWorkNumberFormulaMaster>

@@ -38,20 +38,8 @@ Platform::Task<> NumberAdditionMazeCore1Controller::SetupFormulasAsync(const Wor
                                                                        std::vector<const IWorkNumberFormulaMaster*> allFormulaMasters) {
     const auto gridTable = WorkGridMaze1PatternMasterTableObject::Load(m_gridPatternMasterTable);
     const WorkGridMaze1PatternMaster& grid = NumberAdditionMazeSteps::ChooseGrid(*gridTable, hasColumnRow);
-    // Every cell takes a formula of its own; with fewer a cell would stand empty.
-    if (static_cast<int>(allFormulaMasters.size()) < grid.CellCount()) {
-        throw Platform::InvalidOperationException("task " + std::to_string(setupData.TaskId()) + ": " + std::to_string(allFormulaMasters.size()) +
-                                                  " formulas for a maze of " + std::to_string(grid.CellCount()) + " cells");
-    }
+    const std::vector<const IWorkNumberFormulaMaster*> formulas = NumberAdditionMazeSteps::CellFormulas(grid, allFormulaMasters, setupData.TaskId());
     const std::vector<MazeCell*> cells = NumberAdditionMazeSteps::CloneCells(m_mazeCellSource.Get(), hasColumnRow, grid, *m_coreController);
-
-    std::vector<const IWorkNumberFormulaMaster*> road = Sorvel::EnumerableExtensionMethods::ShuffleSafe(allFormulaMasters);
-    road.resize(static_cast<size_t>(grid.MaxNumber()));
-    std::vector<const IWorkNumberFormulaMaster*> others;
-    for (const IWorkNumberFormulaMaster* formula : allFormulaMasters)
-        if (std::find(road.begin(), road.end(), formula) == road.end()) others.push_back(formula);
-    const std::vector<const IWorkNumberFormulaMaster*> formulas = WorkGridMaze1PatternMasterExtensionMethods::CreateDatas<const IWorkNumberFormulaMaster*>(
-        grid, road, others);
 
     for (size_t i = 0; i < cells.size(); ++i) {
         const IWorkNumberFormulaMaster& formula = *formulas[i];

@@ -1,0 +1,43 @@
+#pragma once
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCoreBase.h"
+
+// What the number maze tests share: a shipped task template set up for one task on the recording
+// board, and the cells of a built maze in the order its links lead from the start node to the goal
+// (dead ends are no cell nodes, so the walk never turns into one).
+namespace NumberMazeTest {
+
+template <class Work>
+Work* SetUpTask(AdditionCoreTest::Board& board, const std::string& templatePath, const char* workId, int taskId) {
+    Work* work = board.Make<Work>(templatePath);
+    if (!work) throw std::runtime_error(templatePath + " has no work controller");
+    auto setup = work->SetupAsync(MyProject::WorkMixPatternSetupData(&board.host, MyProject::WorkId(workId), MyProject::MissionNumber(1), taskId, 1, false, false));
+    if (!board.engine.RunUntil([&] { return setup.IsCompleted(); }, 10'000)) throw std::runtime_error(templatePath + ": the setup never ended");
+    setup.GetResult();
+    return work;
+}
+
+inline std::vector<int> PathCells(const MyProject::GridMazeCoreBase& core) {
+    const std::vector<MyProject::MazeNode*>& nodes = core.CellNodes();
+    auto cellOf = [&](MyProject::MazeNode* node) { return static_cast<int>(std::find(nodes.begin(), nodes.end(), node) - nodes.begin()); };
+    std::vector<int> cells;
+    MyProject::MazeNode* previous = core.StartNode();
+    MyProject::MazeNode* at = previous->NextNodes.size() == 1 ? previous->NextNodes[0].Get() : nullptr;
+    while (at && at != core.GoalNode() && cellOf(at) < static_cast<int>(nodes.size()) && cells.size() <= nodes.size()) {
+        cells.push_back(cellOf(at));
+        MyProject::MazeNode* following = nullptr;
+        for (const auto& n : at->NextNodes)
+            if (n.Get() != previous && (n.Get() == core.GoalNode() || cellOf(n.Get()) < static_cast<int>(nodes.size()))) following = n.Get();
+        previous = at;
+        at = following;
+    }
+    EXPECT_EQ(at, core.GoalNode()) << "the links break after " << cells.size() << " cells";
+    return cells;
+}
+
+}  // namespace NumberMazeTest
