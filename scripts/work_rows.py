@@ -24,8 +24,14 @@ def save(path, data):
 
 
 def replace_rows(table, key, rows, ids):
-    kept = [r for r in table["m_all"] if r.get(key) not in ids]
-    table["m_all"] = kept + rows
+    # A row already there keeps its place, so a run again changes only what changed; new rows go last.
+    table["m_all"] = in_place(table["m_all"], rows, lambda r: r.get(key), ids)
+
+
+def in_place(old, new, key_of, ids):
+    by_key = {key_of(r): r for r in new}
+    out = [by_key.pop(key_of(r), None) if key_of(r) in ids else r for r in old]
+    return [r for r in out if r is not None] + [r for r in new if key_of(r) in by_key]
 
 
 def task_ids(mission):
@@ -44,10 +50,11 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None, sh
     save(MASTER / "work_pattern.json", patterns)
 
     missions = load(MISSIONS)
-    missions["works"] = [w for w in missions["works"] if w["workId"] not in ids]
+    rows = []
     for w in works:
         tasks = w[7] if len(w) > 7 else [task_ids(m) for m in range(1, 11)]
-        missions["works"].append({"workId": w[0], "missions": [[[w[1], t] for t in mission] for mission in tasks]})
+        rows.append({"workId": w[0], "missions": [[[w[1], t] for t in mission] for mission in tasks]})
+    missions["works"] = in_place(missions["works"], rows, lambda r: r["workId"], ids)
     save(MISSIONS, missions)
 
     catalogue = load(MASTER / "work.json")
