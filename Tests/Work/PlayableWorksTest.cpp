@@ -298,6 +298,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"character_find_1", "WorkMixScene", &CharacterFindWorks::NameInGrid},
         {"arrow_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"car_turn_1", "WorkMixScene", &CarTurnWorkFinder::Finder},
+        {"money_coin_select_same_1", "WorkMixScene", &MoneyWorkFinders::SameOrDifferent},
+        {"money_coin_select_large_2", "WorkMixScene", &MoneyWorkFinders::LargerPanel},
     };
     return works;
 }
