@@ -330,6 +330,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"number_subtract_carry_down_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"number_subtract_ten_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"number_subtract_three_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"money_coin_select_same_1", "WorkMixScene", &MoneyWorkFinders::SameOrDifferent},
+        {"money_coin_select_large_2", "WorkMixScene", &MoneyWorkFinders::LargerPanel},
     };
     return works;
 }

@@ -20,6 +20,12 @@ SELECT_TASKS = "Master/work_money_coin_select"
 LARGE1_TASKS = "Master/work_money_coin_select_large_1"
 CORRECT1_TASKS = "Master/work_money_coin_select_correct_1"
 CORRECT2_TASKS = "Master/work_money_coin_select_correct_2"
+SAME_TASKS = "Master/work_money_coin_select_same"
+LARGE2_TASKS = "Master/work_money_coin_select_large_2"
+MATCH_TASKS = "Master/work_money_coin_match"
+MATCH_PRODUCTS = "Master/work_money_coin_match_product"
+FOLDER_2 = "money_works_2"
+FOLDER_2_TITLE = "おかねの\nけいさん"
 
 # Screen limits of the picking screens: coins lie in up to 5 columns and 2 rows, notes (wider) in 3 and 2.
 COIN_LIMITS = (5, 2)
@@ -203,6 +209,192 @@ CORRECT2 = {
 }
 
 
+# The two-panel works: each panel lays out up to 4 x 2 coins, coins only and at most 999 yen a group.
+PANEL_LIMITS = (4, 2)
+PANEL_COINS = [[1, 5], [1, 5], [1, 5, 10], [5, 10], [10, 50], [5, 10, 50], [10, 50, 100], [50, 100], [100, 500], [1, 10, 100, 500]]
+# A coin broken into smaller ones of the same sum.
+BREAKS = {5: [1] * 5, 10: [5, 5], 50: [10] * 5, 100: [50, 50], 500: [100] * 5}
+
+
+def broken(rng, values):
+    # the same sum in other pieces, within a panel; None when no coin can be broken
+    limit = PANEL_LIMITS[0] * PANEL_LIMITS[1]
+    choices = [i for i, v in enumerate(values) if v in BREAKS and len(values) - 1 + len(BREAKS[v]) <= limit]
+    if not choices:
+        return None
+    i = rng.choice(choices)
+    return sorted(values[:i] + values[i + 1:] + BREAKS[values[i]], reverse=True)
+
+
+def same_rows(rng):
+    # Tasks 1, 3, 5 of a mission the same total in other pieces, 2 and 4 different totals.
+    rows = []
+    for mission, coins in enumerate(PANEL_COINS, start=1):
+        for task_id in task_ids(mission):
+            while True:
+                first = group(rng, coins, rng.randint(2, 5))
+                if task_id % 2 == 1:
+                    second = broken(rng, first)
+                else:
+                    second = group(rng, coins, rng.randint(2, 6))
+                    second = second if sum(second) != sum(first) else None
+                if second:
+                    break
+            rows.append({"a": task_id, "b": first, "c": second})
+    return rows
+
+
+def large2_rows(rng):
+    # Two groups of different totals; the one with more pieces is not always the larger.
+    rows = []
+    for mission, coins in enumerate(PANEL_COINS, start=1):
+        for task_id in task_ids(mission):
+            while True:
+                first, second = group(rng, coins, rng.randint(2, 6)), group(rng, coins, rng.randint(2, 6))
+                if sum(first) != sum(second):
+                    break
+            rows.append({"a": task_id, "b": first, "c": second})
+    return rows
+
+
+def panel_text(path, y, extra=()):
+    return {"name": path.rsplit("/", 1)[-1], "position": [0, y, 0], "components": [
+        {"type": "TextMesh", "m_text": "", "m_fontSize": 7, "m_color": INK, "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle",
+         "m_enableWordWrapping": False, "m_rectSize": [8, 1.6], "m_sortingOrder": 12}, {"type": "Text_TextRuby"}, {"type": "TweenTextInOut"}, *extra]}
+
+
+def frame():
+    return {"name": "Frame", "scale": [0.86, 1.0, 1], "components": [
+        {"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberAddition/gather_frame", "m_sortingOrder": 1}]}
+
+
+def same_panel(name, x):
+    return {"name": name, "position": [x, 0.35, 0], "components": [{
+        "type": "MoneyCoinSelectSameMoneyCoinPanel", "m_moneyButtonSource": ref(f"{name}/Pieces/Piece", "MoneyButtonCoinOrBill"),
+        "m_base": ref(f"{name}/Pieces"), "m_valueText": ref(f"{name}/Total", "Text_TextRuby")}],
+        "children": [frame(), {"name": "Pieces", "position": [0, 0.45, 0], "scale": [0.7, 0.7, 1], "children": [coin_or_bill(f"{name}/Pieces/Piece", 1.0)]},
+                     panel_text(f"{name}/Total", -2.1)]}
+
+
+def answer_button(path, component, label, x):
+    # The same and different answers, on the key picture, hopping and marked like the amount buttons.
+    return {"name": path.rsplit("/", 1)[-1], "position": [x, 0, 0], "components": [
+        {"type": "BoxCollider2D", "m_size": [3.8, 1.9]}, {"type": "ButtonEvent"}, {"type": component, "m_button": ref(path, "ButtonEvent")},
+        {"type": "TweenSpriteCorrect"}],
+        "children": [{"name": "Key", "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberKeypad/key_clear", "m_sortingOrder": 5}]},
+                     {"name": "Label", "components": [
+                         {"type": "TextMesh", "m_text": label, "m_fontSize": 7, "m_color": INK, "m_horizontalAlignment": "Center",
+                          "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [3.6, 1.6], "m_sortingOrder": 12}]},
+                     checkmark((1.6, 0.6))]}
+
+
+PANEL_FIELDS = {"m_layoutSpacing": [2.7, 2.7], "m_maxColumn": PANEL_LIMITS[0], "m_maxRow": PANEL_LIMITS[1]}
+SAME = {
+    "name": "MoneyCoinSelectSame",
+    "components": [{"type": "MoneyCoinSelectSameController", "m_panels": [ref("Panel1", "MoneyCoinSelectSameMoneyCoinPanel"),
+                                                                           ref("Panel2", "MoneyCoinSelectSameMoneyCoinPanel")],
+                    "m_sameButton": ref("Answers/Same", "SameButton"), "m_differentButton": ref("Answers/Different", "DifferentButton"),
+                    "m_masterTable": SAME_TASKS, **PANEL_FIELDS}],
+    "children": [same_panel("Panel1", -4.75), same_panel("Panel2", 4.75),
+                 {"name": "Answers", "position": [0, -4.4, 0], "children": [answer_button("Answers/Same", "SameButton", "おなじ", -2.4),
+                                                                            answer_button("Answers/Different", "DifferentButton", "ちがう", 2.4)]}],
+}
+
+
+def large2_panel(name, x):
+    # The panel's own button lies under its pieces (a touch on a piece counts it) and carries the
+    # checkmark; its node sits at the panel's foot, clear of the pieces, where a tap lands on it.
+    return {"name": name, "position": [x, -0.2, 0], "components": [{
+        "type": "MoneyCoinSelectLarge2MoneyCoinPanel", "m_moneyButtonSource": ref(f"{name}/Pieces/Coin", "MoneyButton"),
+        "m_buttonEvent": ref(f"{name}/Answer", "ButtonEvent"), "m_parent": ref(f"{name}/Pieces"), "m_valueText": ref(f"{name}/Total", "Text_TextRuby")},
+        {"type": "TweenSpriteCorrect"}],
+        "children": [frame(), {"name": "Pieces", "position": [0, 0.45, 0], "scale": [0.7, 0.7, 1], "children": [money_button("Coin", 1.0, (2.0, 2.0))]},
+                     {"name": "Answer", "position": [0, -2.5, 0], "components": [
+                         {"type": "BoxCollider2D", "m_size": [8.6, 5.6], "m_offset": [0, 2.5]}, {"type": "ButtonEvent"}],
+                      "children": [checkmark((3.6, 4.4), 0.6)]},
+                     panel_text(f"{name}/Total", -2.1)]}
+
+
+LARGE2 = {
+    "name": "MoneyCoinSelectLarge2",
+    "components": [{"type": "MoneyCoinSelectLarge2Controller", "m_panels": [ref("Panel1", "MoneyCoinSelectLarge2MoneyCoinPanel"),
+                                                                             ref("Panel2", "MoneyCoinSelectLarge2MoneyCoinPanel")],
+                    "m_masterTable": LARGE2_TASKS, **PANEL_FIELDS}],
+    "children": [large2_panel("Panel1", -4.75), large2_panel("Panel2", 4.75)],
+}
+
+
+# The match work: the price's coins, then three sets of extra pieces (each may be empty). Every piece on
+# the table adds up to at most 999 yen, so every tray total is read aloud.
+MATCH_COINS = [[1, 5], [1, 5, 10], [5, 10], [10, 50], [1, 10, 50], [10, 50, 100], [50, 100], [10, 100, 500], [100, 500], [1, 5, 10, 50, 100, 500]]
+# Products by price range (picture ids of the shared catalogue); together they cover 1 to 999 yen.
+PRODUCTS = [(1, 20, "96"), (15, 60, "102"), (50, 120, "101"), (100, 200, "79"), (180, 300, "80"), (280, 450, "74"), (400, 600, "179"),
+            (550, 800, "171"), (750, 999, "209")]
+MONEY_VALUES = [1, 5, 10, 50, 100, 500, 1000, 5000, 10000]
+
+
+def match_rows(rng):
+    # Tasks of a mission pay with 2 to 5 pieces; extra pieces tempt a wrong total, the first task has none.
+    rows = []
+    for mission, coins in enumerate(MATCH_COINS, start=1):
+        for task_id in task_ids(mission):
+            while True:
+                values = group(rng, coins, rng.randint(2, 5))
+                extras = [group(rng, coins, rng.randint(1, 3)) for _ in range(3)]
+                if task_id % 5 == 1:
+                    extras = [[], [], []]
+                elif rng.random() < 0.3:
+                    extras[2] = []
+                if sum(values) + max(sum(e) for e in extras) <= 999:
+                    break
+            rows.append({"a": task_id, "b": values, "c": extras[0], "d": extras[1], "e": extras[2]})
+    return rows
+
+
+def physics_coin(value, index):
+    # A piece on the table: no gravity (seen from above), damped so a pushed piece soon stops.
+    is_bill = value >= 1000
+    picture = f"Work/Common/MoneyButton/bill_{value}" if is_bill else f"coin/{value}"
+    name = f"Piece{value}"
+    scale = 0.55 if is_bill else 0.75
+    return {"name": name, "active": False, "scale": [scale, scale, 1], "components": [
+        {"type": "SpriteRenderer", "m_sprite": picture, "m_sortingOrder": 10 + index},
+        {"type": "Rigidbody2D", "m_gravityScale": 0.0, "m_drag": 8.0, "m_angularDrag": 8.0},
+        {"type": "CircleCollider2D", "m_radius": 1.9 if is_bill else 1.0},
+        {"type": "MoveObjectCore", "m_rigidbody2D": ref(f"Pieces/{name}", "Rigidbody2D")},
+        {"type": "PhysicsMoneyCoin", "m_moveObject": ref(f"Pieces/{name}", "MoveObjectCore"), "m_circleCollider2D": ref(f"Pieces/{name}", "CircleCollider2D")}]}
+
+
+MATCH = {
+    "name": "MoneyCoinMatch",
+    "components": [{"type": "MoneyCoinMatchController",
+                    "m_moneyCoinSources": [ref(f"Pieces/Piece{v}", "PhysicsMoneyCoin") for v in MONEY_VALUES],
+                    "m_productSpriteRenderer": ref("Product", "SpriteRenderer"), "m_dragCoinParent": ref("Pieces"),
+                    "m_totalValueText": ref("Tray/Total", "TextMesh"), "m_totalValueTween": ref("Tray/Total", "TweenScaleOneShot1To1"),
+                    "m_correctValueText": ref("Product/Price", "TextMesh"), "m_coinLayout": ref("ScatterArea", "BoxCollider2D"),
+                    "m_dragTutorial": ref("DragTutorial", "DragTutorial"), "m_tray": ref("Tray", "Tray"),
+                    "m_masterTable": MATCH_TASKS, "m_productMasterTable": MATCH_PRODUCTS}],
+    "children": [
+        {"name": "Product", "position": [-7.0, 1.0, 0], "scale": [1.5, 1.5, 1], "components": [
+            {"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}],
+         "children": [{"name": "Price", "position": [0, -1.5, 0], "scale": [0.667, 0.667, 1], "components": [
+             {"type": "TextMesh", "m_text": "", "m_fontSize": 8, "m_color": INK, "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle",
+              "m_enableWordWrapping": False, "m_rectSize": [4, 1.6], "m_sortingOrder": 12}, {"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"}]}]},
+        # Only the box's size is read: pieces are scattered in it around the origin of "Pieces". Its node stays
+        # off, so the box takes no touches and meets no piece.
+        {"name": "ScatterArea", "active": False, "components": [{"type": "BoxCollider2D", "m_size": [5.0, 5.6], "m_isTrigger": True}]},
+        {"name": "Pieces", "position": [-1.6, -0.9, 0], "children": [physics_coin(v, i) for i, v in enumerate(MONEY_VALUES)]},
+        {"name": "Tray", "position": [5.2, -0.6, 0], "components": [{"type": "BoxCollider2D", "m_size": [6.6, 5.0], "m_isTrigger": True}, {"type": "Tray"}],
+         "children": [{"name": "Picture", "scale": [0.95, 1.45, 1], "components": [
+             {"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberAddition/group_tray", "m_sortingOrder": 2}]},
+             {"name": "Total", "position": [0, -3.3, 0], "components": [
+                 {"type": "TextMesh", "m_text": "", "m_fontSize": 7, "m_color": INK, "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle",
+                  "m_enableWordWrapping": False, "m_rectSize": [5, 1.4], "m_sortingOrder": 12}, {"type": "TweenScaleOneShot1To1"}]}]},
+        {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"},
+    ],
+}
+
+
 # (work id, controller, title, description, voice number, level, template body[, missions])
 WORKS = [
     ("money_coin_select_1", "MoneyCoinSelect", "おかねを\nえらぼう", "いわれた  おかねを  ぜんぶ  さわって  えらぼう", 700, 1, SELECT),
@@ -210,6 +402,12 @@ WORKS = [
     ("money_coin_basic_1", "MoneyCoinBasic", "おかねを\nしろう", "おかねに  さわって  なんえんか  きいてみよう", 702, 1, BASIC, BASIC_MISSIONS),
     ("money_coin_select_correct_1", "MoneyCoinSelectCorrect1", "ぜんぶで\nいくら", "おかねを  かぞえて  ぜんぶで  いくらか  えらぼう", 703, 2, CORRECT1),
     ("money_coin_select_correct_2", "MoneyCoinSelectCorrect2", "いくらに\nなるかな", "ならんだ  おかねを  かぞえて  いくらか  えらぼう", 704, 2, CORRECT2),
+]
+# The second folder: comparing and paying amounts.
+WORKS_2 = [
+    ("money_coin_select_same_1", "MoneyCoinSelectSame", "おなじ\nきんがく", "ふたつの  おかねが  おなじ  きんがくか  くらべよう", 705, 2, SAME),
+    ("money_coin_select_large_2", "MoneyCoinSelectLarge2", "どっちが\nおおい", "ふたつの  おかねの  きんがくを  くらべよう", 706, 2, LARGE2),
+    # ("money_coin_match_1", "MoneyCoinMatch", "ちょうど\nはらおう", "おかねを  トレーに  おいて  ちょうど  はらおう", 707, 3, MATCH),
 ]
 
 HEADER_VOICES = {
@@ -221,6 +419,10 @@ HEADER_VOICES = {
     "work_header/176_work_header": "きんがくが  いちばん  おおきい  おかねを  えらんでね",
     "work_header/177_work_header": "きんがくが  いちばん  ちいさい  おかねを  えらんでね",
     "work_header/173_work_header": "ぜんぶで  いくらかな",
+    "work_header/178_work_header": "きんがくは  おなじかな？",
+    "work_header/179_work_header": "きんがくが  おおきい  ほうを  えらんでね",
+    "work_header/180_work_header": "きんがくが  ちいさい  ほうを  えらんでね",
+    "work_header/181_work_header": "が  ちょうど  かえるように  おかねを  おいてね",
 }
 
 
@@ -254,18 +456,35 @@ def main():
                              (CORRECT2_TASKS, correct2_rows(rng), "five groups of different sums a task, 0 an empty place (ids 1-50)")]:
         save(ROOT / "Resources" / f"{path}.json", {
             "source": f"written for this project: the tasks of a money total work; coins only, {what}", "m_all": rows})
+    rng = random.Random(171142)
+    for path, rows, what in [(SAME_TASKS, same_rows(rng), "odd task ids the same total in other pieces, even ids different totals"),
+                             (LARGE2_TASKS, large2_rows(rng), "two groups of different totals")]:
+        save(ROOT / "Resources" / f"{path}.json", {
+            "source": f"written for this project: the tasks of a two-panel money work; coins only, up to 8 a group and 999 yen, {what} "
+                      "(ids 1-50)", "m_all": rows})
+    save(ROOT / "Resources" / f"{MATCH_TASKS}.json", {
+        "source": "written for this project: the tasks of the money match work; the price's coins and three sets of extra pieces, "
+                  "at most 999 yen on the table (ids 1-50)", "m_all": match_rows(rng)})
+    save(ROOT / "Resources" / f"{MATCH_PRODUCTS}.json", {
+        "source": "written for this project: what the money match work sells, by price range; pictures of the shared catalogue",
+        "m_all": [{"a": low, "b": high, "c": picture} for low, high, picture in PRODUCTS]})
     TEMPLATES.mkdir(exist_ok=True)
-    for work in WORKS:
+    for work in WORKS + WORKS_2:
         title, controller, body = work[2], work[1], work[6]
         head = f"// The task of the work \"{title.replace(chr(10), ' ')}\". Written by scripts/money-works/money-works.py.\n"
         (TEMPLATES / f"{controller}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
+    write_work_rows(catalogue_rows(WORKS), None, FOLDER, FOLDER_TITLE, HEADER_VOICES)
+    write_work_rows(catalogue_rows(WORKS_2), None, FOLDER_2, FOLDER_2_TITLE)
+
+
+def catalogue_rows(works):
     rows = []
-    for work in WORKS:
+    for work in works:
         work_id, controller, title, description, voice, level = work[:6]
         missions = [work[7][m] for m in range(10)] if len(work) > 7 else [task_ids(m) for m in range(1, 11)]
         rows.append((work_id, f"{work_id}_1", f"Common/Money/{controller}.template.json", title, description, voice, level, missions))
-    write_work_rows(rows, None, FOLDER, FOLDER_TITLE, HEADER_VOICES)
+    return rows
 
 
 if __name__ == "__main__":

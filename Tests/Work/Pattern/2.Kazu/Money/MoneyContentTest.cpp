@@ -239,6 +239,34 @@ TEST(MoneyContent, EveryTotalTaskFitsItsScreenAndSpeaksEveryCountedTotal) {
     }
 }
 
+// Both groups of a two-panel task fit a panel, show coins only and speak every counted total; odd
+// task ids of the same-or-different work are the same total, even ones not.
+template <class Row>
+void ExpectPanelRowsFit(const std::string& templatePath, const std::set<std::string>& spoken) {
+    nlohmann::json controller;
+    const auto rows = ShippedRows<Row>(templatePath, &controller);
+    const ColumnRowData limits(controller.at("m_maxColumn"), controller.at("m_maxRow"));
+    ExpectTaskIdsOneToFifty(rows, templatePath);
+    for (const Row& row : rows) {
+        for (const std::vector<int>* group : {&row.Values1(), &row.Values2()}) {
+            const std::string task = templatePath + " task " + std::to_string(row.TaskId());
+            EXPECT_LE(static_cast<int>(group->size()), limits.Count()) << task;
+            EXPECT_NE(CommonLayoutLoaderStatic::Load(static_cast<int>(group->size()), limits), nullptr) << task;
+            EXPECT_FALSE(MoneyPieces::HasBill(*group)) << task;
+            ExpectEveryRunningTotalIsSpoken(*group, spoken, task);
+        }
+    }
+}
+
+TEST(MoneyContent, EveryTwoPanelTaskFitsItsPanelsAndSpeaksEveryCountedTotal) {
+    Platform::Engine engine;
+    const std::set<std::string> spoken = SpokenVoices();
+    ExpectPanelRowsFit<WorkMoneyCoinSelectSameMaster>("Work/Common/Money/MoneyCoinSelectSame.template.json", spoken);
+    ExpectPanelRowsFit<WorkMoneyCoinSelectLarge2Master>("Work/Common/Money/MoneyCoinSelectLarge2.template.json", spoken);
+    for (const auto& row : ShippedRows<WorkMoneyCoinSelectSameMaster>("Work/Common/Money/MoneyCoinSelectSame.template.json"))
+        EXPECT_EQ(row.IsSame(), row.TaskId() % 2 == 1) << "task " << row.TaskId();
+}
+
 template <class Row>
 void ExpectRejected(const std::vector<Row>& rows, const std::string& message) {
     try {
@@ -261,6 +289,14 @@ TEST(MoneyContent, ATotalRowWithoutARightAnswerIsRejectedNamingTheRow) {
     ExpectRejected(std::vector<C2>{C2(4, {1, 0}, {5}, {10}, {0, 0}, {50})}, "row 0 (task id 4) group 4 shows no money");
     ExpectRejected(std::vector<C2>{C2(4, {1}, {5}, {1}, {5}, {1})}, "row 0 (task id 4) has 2 different groups, fewer than three");
     EXPECT_NO_THROW(MoneyTotalRows::Check("Master/t", std::vector<C2>{C2(4, {1, 0}, {0, 1}, {5}, {5}, {5})})) << "places differ entry by entry";
+
+    // Two panels: a group that shows nothing or no coin; equal totals leave neither the larger.
+    using S = WorkMoneyCoinSelectSameMaster;
+    using L2 = WorkMoneyCoinSelectLarge2Master;
+    ExpectRejected(std::vector<S>{S(1, {5}, {1, 1, 1, 1, 1}), S(2, {10}, {})}, "row 1 (task id 2) group 2 shows no money");
+    ExpectRejected(std::vector<L2>{L2(3, {20}, {10})}, "row 0 (task id 3) group 1 shows 20 yen, which is no coin or note");
+    ExpectRejected(std::vector<L2>{L2(1, {5}, {1}), L2(2, {10}, {5, 5})}, "row 1 (task id 2) has two groups of 10 yen, so neither is larger");
+    EXPECT_NO_THROW(MoneyTotalRows::Check("Master/t", std::vector<S>{S(2, {10}, {5, 5})})) << "the same total is a same task";
 }
 
 }  // namespace

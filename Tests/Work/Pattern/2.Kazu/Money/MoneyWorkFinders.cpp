@@ -132,3 +132,25 @@ WorkPlayerSupport::AnswerFinder TotalAmount() {
 }
 
 }  // namespace MyProject::MoneyWorkFinders
+
+namespace MyProject::MoneyWorkFinders {
+
+WorkPlayerSupport::AnswerFinder SameOrDifferent() {
+    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
+        const bool isSame = ShownSum(task->Find("Panel1")) == ShownSum(task->Find("Panel2"));
+        Platform::Node* button = task->Find(isSame == right ? "Answers/Same" : "Answers/Different");
+        return button ? std::vector<Platform::Node*>{button} : std::vector<Platform::Node*>{};
+    });
+}
+
+WorkPlayerSupport::AnswerFinder LargerPanel() {
+    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
+        const bool isLarge = NumberAdditionWorkFinders::TitleText().find("おおきい") != std::string::npos;
+        const bool firstIsLarger = ShownSum(task->Find("Panel1")) > ShownSum(task->Find("Panel2"));
+        const bool first = (firstIsLarger == isLarge) == right;
+        Platform::Node* panel = task->Find(first ? "Panel1/Answer" : "Panel2/Answer");
+        return panel ? std::vector<Platform::Node*>{panel} : std::vector<Platform::Node*>{};
+    });
+}
+
+}  // namespace MyProject::MoneyWorkFinders

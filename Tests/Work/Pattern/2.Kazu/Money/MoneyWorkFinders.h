@@ -24,6 +24,13 @@ WorkPlayerSupport::AnswerFinder Basic();
 // sum of the shown pieces, the wrong one another amount.
 WorkPlayerSupport::AnswerFinder TotalAmount();
 
+// The same-or-different screen: the right answer taps "Answers/Same" when the two panels' pieces add
+// up to the same amount, else "Answers/Different"; the wrong one the other.
+WorkPlayerSupport::AnswerFinder SameOrDifferent();
+// The larger-or-smaller screen: the right answer taps the panel ("PanelN/Answer") whose pieces add up
+// to the larger amount (title "おおきい") or the smaller, the wrong one the other panel.
+WorkPlayerSupport::AnswerFinder LargerPanel();
+
 // The sum of the face values of the shown pieces under node.
 int ShownSum(Platform::Node* node);
 

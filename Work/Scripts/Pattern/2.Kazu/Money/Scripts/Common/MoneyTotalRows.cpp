@@ -18,6 +18,19 @@ int Sum(const std::vector<int>& values) { return std::accumulate(values.begin(),
 
 std::string TaskOf(int taskId) { return "task id " + std::to_string(taskId); }
 
+template <class Row>
+void CheckTwoGroups(const std::string& table, std::span<const Row> rows, bool totalsDiffer) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        const std::vector<int>* groups[] = {&row.Values1(), &row.Values2()};
+        for (int g = 0; g < 2; ++g)
+            if (std::string fault = MoneyCoinSelectRows::ValuesFault(*groups[g]); !fault.empty())
+                Reject(table, i, TaskOf(row.TaskId()), "group " + std::to_string(g + 1) + " " + fault);
+        if (totalsDiffer && Sum(row.Values1()) == Sum(row.Values2()))
+            Reject(table, i, TaskOf(row.TaskId()), "has two groups of " + std::to_string(Sum(row.Values1())) + " yen, so neither is larger");
+    }
+}
+
 }  // namespace
 
 void Check(const std::string& table, std::span<const WorkMoneyCoinSelectCorrect1Master> rows) {
@@ -46,5 +59,9 @@ void Check(const std::string& table, std::span<const WorkMoneyCoinSelectCorrect2
         if (distinct.size() < 3) Reject(table, i, TaskOf(row.TaskId()), "has " + std::to_string(distinct.size()) + " different groups, fewer than three");
     }
 }
+
+void Check(const std::string& table, std::span<const WorkMoneyCoinSelectSameMaster> rows) { CheckTwoGroups(table, rows, false); }
+
+void Check(const std::string& table, std::span<const WorkMoneyCoinSelectLarge2Master> rows) { CheckTwoGroups(table, rows, true); }
 
 }  // namespace MyProject::MoneyTotalRows

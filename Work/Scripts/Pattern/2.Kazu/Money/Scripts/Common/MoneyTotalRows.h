@@ -6,6 +6,8 @@ namespace MyProject {
 
 class WorkMoneyCoinSelectCorrect1Master;
 class WorkMoneyCoinSelectCorrect2Master;
+class WorkMoneyCoinSelectLarge2Master;
+class WorkMoneyCoinSelectSameMaster;
 
 // The load checks of the total works' rows: each throws MasterDataException naming the table, the
 // row and the fault for the first row that would leave a task without a right answer or hang it.
@@ -17,6 +19,10 @@ void Check(const std::string& table, std::span<const WorkMoneyCoinSelectCorrect1
 // A group is empty or holds a value that is neither 0 (an empty place) nor a coin or note; or fewer
 // than three of the five groups differ, so a group could not be drawn with two other sums.
 void Check(const std::string& table, std::span<const WorkMoneyCoinSelectCorrect2Master> rows);
+// Either group shows nothing or a value that is no coin or note.
+void Check(const std::string& table, std::span<const WorkMoneyCoinSelectSameMaster> rows);
+// As above; and equal totals, where neither panel would be the larger or the smaller.
+void Check(const std::string& table, std::span<const WorkMoneyCoinSelectLarge2Master> rows);
 
 }  // namespace MoneyTotalRows
 }  // namespace MyProject
