@@ -72,6 +72,8 @@ CHOICE_FOLDER_TITLE = "かげと  かたちの\nめいろ"
 CHOICE_WORKS = [
     ("shadow_maze_1", "shadow_maze_1_1", "Common/PictureMaze/ShadowMaze1.template.json", "かげ\nめいろ",
      "みほんと  おなじ  かたちの  かげを  なぞって  ゴールまで  すすもう", 255, 2),
+    ("similar_sprite_maze_1", "similar_sprite_maze_1_1", "Common/PictureMaze/SimilarSpriteMaze1.template.json", "にている  えの\nなまえ  めいろ",
+     "にている  えの  なかから  なまえの  えを  なぞって  ゴールまで  すすもう", 257, 2),
 ]
 # Catalogue pictures of one kind whose shadows differ plainly, two by two.
 SHADOW_PAIRS = [("1", "2"), ("4", "5"), ("101", "103"), ("130", "154"), ("57", "62"), ("3", "31"), ("171", "172"), ("177", "178"),
@@ -87,6 +89,7 @@ HEADER_VOICES = {
     "work_header_2/802_work_header_2": "みほんと  おなじ  ならびかたの  ばしょを  なぞって  ゴールまで  すすもう",
     "work_header_2/803_work_header_2": "みほんと  おなじ  かたちの  かげを  なぞって  ゴールまで  すすもう",
     "work_header_2/804_work_header_2": "みほんの  えに  あう  かたちを  なぞって  ゴールまで  すすもう",
+    "work_header_2/805_work_header_2": "を  なぞって  ゴールまで  すすもう",
 }
 
 
@@ -332,6 +335,27 @@ def outline_maze():
                    [sample(), source, splines])
 
 
+def similar_sprite_maze():
+    # The task rows name the pairs by their catalogue names: a row per task, the pairs in turn.
+    names = {}
+    for row in load(MASTER / "common_sprite.json")["m_all"]:
+        names.setdefault(row["a"], row["c"])
+    pairs = [(names[a], names[b]) for a, b in LOOK_ALIKE_PAIRS]
+    rows = []
+    for mission, (column, row) in enumerate(MISSION_SIZES, start=1):
+        for task_id in task_ids(mission):
+            first, second = pairs[(task_id - 1) % len(pairs)]
+            rows.append({"a": task_id, "b": column, "c": row, "d": first, "e": second})
+    save(MASTER / "work_similar_sprite_maze_1.json",
+         {"source": "written for this project by scripts/maze-works/picture-mazes.py: grids from 3 x 2 to 4 x 4, pairs of catalogue pictures "
+                    "that look alike", "m_all": rows})
+    write_template("SimilarSpriteMaze1", "The look-alike picture maze: the stored-grid maze, one picture cell per grid place; the title names the road's picture.",
+                   {"type": "SimilarSpriteMaze1Controller", "m_coreController": {"node": "Core", "component": "GridMazeCore1Controller"},
+                    "m_mazeCellSource": {"node": "CellSource", "component": "SpriteRendererMazeCell"},
+                    "m_masterTable": "Master/work_similar_sprite_maze_1", "m_gridPatternMasterTable": GRID_TABLE},
+                   [sprite_cell_source()], core_x=0.4)
+
+
 def onomatopoeia_maze():
     words = load(MASTER / "work_onomatopoeia_1_pattern.json")["m_all"]
     save(MASTER / "work_onomatopoeia_maze_1.json",
@@ -368,6 +392,7 @@ def main():
     sample_position_maze()
     outline_maze()
     shadow_maze()
+    similar_sprite_maze()
     write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, HEADER_VOICES)
     write_work_rows(CHOICE_WORKS, "かたち", CHOICE_FOLDER, CHOICE_FOLDER_TITLE)
 

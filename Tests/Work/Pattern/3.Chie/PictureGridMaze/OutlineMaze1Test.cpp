@@ -8,21 +8,17 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Platform/Core/Engine.h"
-#include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
-#include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/SpriteOutline.h"
 #include "Platform/Render/Texture2D.h"
-#include "Platform/Render/Window.h"
 #include "Platform/Resources/Resources.h"
-#include "Support/ShotFolder.h"
-#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
+#include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTaskShot.h"
 #include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTestRows.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCoreBase.h"
@@ -115,22 +111,17 @@ TEST(OutlineMaze1Content, EveryShippedPairHasTwoPlainlyDifferentOutlinesAndTenMi
 }
 
 TEST(OutlineMaze1Screen, TheRoadShowsTheSamplesOutlineAndTheOtherCellsTheOtherPicturesOutline) {
-    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
-    ASSERT_TRUE(window);
-    Platform::Log::SetEcho(false);
-    WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
-    ASSERT_TRUE(player.Open(WorkId("outline_maze_1"), MissionNumber(1))) << player.Failure();
-    player.Step(60);
-    window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "outline_maze.png").string());
-    Platform::Node* task = player.TaskRoot();
+    FrameTestRows::FrameTaskShot shot;
+    Platform::Node* task = shot.Open("outline_maze_1", 1, "outline_maze.png");
+    ASSERT_NE(task, nullptr);
     const Platform::Sprite* sample = task->Find("Sample/Picture")->GetComponent<Platform::SpriteRenderer>()->sprite().get();
     ASSERT_NE(sample, nullptr);
-    const auto* core = task->GetComponentInChildren<GridMazeCoreBase>();
+    const std::vector<bool> roadCells = FrameTestRows::RoadCells(task);
     const auto cells = task->GetComponentsInChildren<OutlineMaze1::MazeCell>();
-    ASSERT_EQ(cells.size(), core->CellNodes().size());
+    ASSERT_EQ(cells.size(), roadCells.size());
     std::vector<glm::vec3> roadLine, otherLine;
     for (size_t i = 0; i < cells.size(); ++i) {
-        const bool onRoad = !core->CellNodes()[i]->Nexts().empty();
+        const bool onRoad = roadCells[i];
         EXPECT_EQ(cells[i]->m_spriteRenderer->sprite().get() == sample, onRoad) << "cell " << i;
         EXPECT_EQ(cells[i]->m_spriteRenderer->color().a, 0.0f) << "the picture waits for the cursor, cell " << i;
         const std::vector<glm::vec3>& line = cells[i]->m_lineRenderer->GetPositions();
@@ -140,7 +131,6 @@ TEST(OutlineMaze1Screen, TheRoadShowsTheSamplesOutlineAndTheOtherCellsTheOtherPi
         EXPECT_EQ(line, same) << "one outline per side, cell " << i;
     }
     EXPECT_NE(roadLine, otherLine);
-    Platform::Log::SetEcho(true);
 }
 
 }  // namespace
