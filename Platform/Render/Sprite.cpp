@@ -1,6 +1,7 @@
 #include "Platform/Render/Sprite.h"
 
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Render/SpriteOutline.h"
 #include "Platform/Render/Texture2D.h"
 
 namespace Platform {
@@ -29,6 +30,14 @@ Bounds Sprite::bounds() const {
 
 glm::vec2 Sprite::uvMin() const { return {m_rect.x / m_texture->width(), m_rect.y / m_texture->height()}; }
 glm::vec2 Sprite::uvMax() const { return {m_rect.xMax() / m_texture->width(), m_rect.yMax() / m_texture->height()}; }
+
+int Sprite::GetPhysicsShapeCount() const {
+    if (m_tracesPhysicsShape) {
+        m_tracesPhysicsShape = false;
+        m_physicsShapes = SpriteOutline::Trace(m_texture->image(), m_rect, pivotPixels(), m_pixelsPerUnit);
+    }
+    return static_cast<int>(m_physicsShapes.size());
+}
 
 int Sprite::GetPhysicsShapePointCount(int shapeIndex) const {
     if (shapeIndex < 0 || shapeIndex >= GetPhysicsShapeCount()) throw IndexOutOfRangeException();

@@ -43,13 +43,19 @@ public:
     glm::vec2 uvMin() const;
     glm::vec2 uvMax() const;
 
-    // Outlines for colliders: closed polygons in local units (pivot at the origin); none unless set.
-    int GetPhysicsShapeCount() const { return static_cast<int>(m_physicsShapes.size()); }
+    // Outlines for colliders: closed polygons in local units (pivot at the origin); none unless set, or
+    // traced from the alpha on first use where the loader asked for it (SetTracesPhysicsShape).
+    int GetPhysicsShapeCount() const;
     // IndexOutOfRangeException for a shape that does not exist.
     int GetPhysicsShapePointCount(int shapeIndex) const;
     // Replaces points with the shape's points; returns how many.
     int GetPhysicsShape(int shapeIndex, std::vector<glm::vec2>& points) const;
-    void OverridePhysicsShape(std::vector<std::vector<glm::vec2>> shapes) { m_physicsShapes = std::move(shapes); }
+    void OverridePhysicsShape(std::vector<std::vector<glm::vec2>> shapes) {
+        m_physicsShapes = std::move(shapes);
+        m_tracesPhysicsShape = false;
+    }
+    // Loaded pictures: their outlines come from their opaque pixels, traced once when first asked for.
+    void SetTracesPhysicsShape(bool traces) { m_tracesPhysicsShape = traces && m_physicsShapes.empty(); }
 
 private:
     std::shared_ptr<Texture2D> m_texture;
@@ -57,7 +63,8 @@ private:
     glm::vec2 m_pivot;
     float m_pixelsPerUnit;
     glm::vec4 m_border;
-    std::vector<std::vector<glm::vec2>> m_physicsShapes;
+    mutable std::vector<std::vector<glm::vec2>> m_physicsShapes;
+    mutable bool m_tracesPhysicsShape = false;
 };
 
 }  // namespace Platform

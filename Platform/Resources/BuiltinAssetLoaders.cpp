@@ -80,6 +80,7 @@ std::shared_ptr<Object> DeriveSprite(const AssetSource& source, const std::share
     Rect rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
     auto sprite = Sprite::Create(texture, rect, s.pivot, s.pixelsPerUnit, s.border);
     sprite->SetName(source.assetName);
+    sprite->SetTracesPhysicsShape(true);
     return sprite;
 }
 

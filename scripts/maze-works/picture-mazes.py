@@ -64,21 +64,32 @@ WORKS = [
      "みほんと  おなじ  ならびかたの  ばしょを  なぞって  ゴールまで  すすもう", 254, 3),
     ("onomatopoeia_maze_1", "onomatopoeia_maze_1_1", "Common/PictureMaze/OnomatopoeiaMaze1.template.json", "おとの  ことば\nめいろ",
      "わんわん  きらきら  など  おとや  ようすの  ことばを  なぞって  ゴールまで  すすもう", 253, 2),
+    ("outline_maze_1", "outline_maze_1_1", "Common/PictureMaze/OutlineMaze1.template.json", "かたちの  せん\nめいろ",
+     "みほんの  えに  あう  かたちの  せんを  なぞって  ゴールまで  すすもう", 256, 2),
 ]
 CHOICE_FOLDER = "picture_choice_mazes"
 CHOICE_FOLDER_TITLE = "かげと  かたちの\nめいろ"
 CHOICE_WORKS = [
     ("shadow_maze_1", "shadow_maze_1_1", "Common/PictureMaze/ShadowMaze1.template.json", "かげ\nめいろ",
      "みほんと  おなじ  かたちの  かげを  なぞって  ゴールまで  すすもう", 255, 2),
+    ("similar_sprite_maze_1", "similar_sprite_maze_1_1", "Common/PictureMaze/SimilarSpriteMaze1.template.json", "にている  えの\nなまえ  めいろ",
+     "にている  えの  なかから  なまえの  えを  なぞって  ゴールまで  すすもう", 257, 2),
 ]
 # Catalogue pictures of one kind whose shadows differ plainly, two by two.
 SHADOW_PAIRS = [("1", "2"), ("4", "5"), ("101", "103"), ("130", "154"), ("57", "62"), ("3", "31"), ("171", "172"), ("177", "178"),
                 ("183", "182"), ("19", "22"), ("104", "105"), ("155", "156")]
+# Catalogue pictures whose outlines differ plainly, two by two.
+OUTLINE_PAIRS = [("4", "5"), ("103", "107"), ("135", "163"), ("60", "57"), ("19", "31"), ("172", "173"), ("178", "182"), ("101", "103"),
+                 ("44", "50"), ("186", "187"), ("139", "158"), ("71", "62")]
+# Line colours of the outline maze: dark enough to read on the cell.
+OUTLINE_COLOURS = [1, 2, 3, 5, 8, 10, 11]
 HEADER_VOICES = {
     "work_header_2/800_work_header_2": "みほんと  おなじ  えを  なぞって  ゴールまで  すすもう",
     "work_header_2/801_work_header_2": "おとや  ようすの  ことばを  なぞって  ゴールまで  すすもう",
     "work_header_2/802_work_header_2": "みほんと  おなじ  ならびかたの  ばしょを  なぞって  ゴールまで  すすもう",
     "work_header_2/803_work_header_2": "みほんと  おなじ  かたちの  かげを  なぞって  ゴールまで  すすもう",
+    "work_header_2/804_work_header_2": "みほんの  えに  あう  かたちを  なぞって  ゴールまで  すすもう",
+    "work_header_2/805_work_header_2": "を  なぞって  ゴールまで  すすもう",
 }
 
 
@@ -295,6 +306,56 @@ def shadow_maze():
                    [sample(), source])
 
 
+def outline_maze():
+    pattern_work("work_outline_maze_1", [{"a": n, "b": a, "c": b} for n, (a, b) in enumerate(OUTLINE_PAIRS, start=1)],
+                 "pairs of catalogue pictures whose outlines differ")
+    checkmark = cell_source("OutlineMaze1MazeCell", {}, 0.75)["children"][1]
+    # Hidden until the cursor enters: the cell shows only the outline before.
+    picture = {"name": "Picture", "scale": [0.75, 0.75, 1],
+               "components": [{"type": "SpriteRenderer", "m_sprite": "", "m_color": [1, 1, 1, 0], "m_sortingOrder": 5},
+                              {"type": "TweenSpriteCorrect"}, {"type": "TweenFadeInOneShot"}]}
+    line = {"name": "Line", "scale": [0.75, 0.75, 1],
+            "components": [{"type": "LineRenderer", "m_useWorldSpace": False, "m_loop": True, "m_startWidth": 0.09, "m_endWidth": 0.09,
+                            "m_numCapVertices": 2, "m_sortingOrder": 6}, {"type": "TweenSpriteCorrect"}]}
+    source = {"name": "CellSource", "active": False,
+              "components": [{"type": "BoxCollider2D", "m_isTrigger": True, "m_size": [2.5, 2.5]},
+                             {"type": "OutlineMaze1MazeCell", "m_spriteRenderer": {"node": "CellSource/Picture", "component": "SpriteRenderer"},
+                              "m_lineRenderer": {"node": "CellSource/Line", "component": "LineRenderer"}}],
+              "children": [picture, line, checkmark]}
+    # The outlines of the task's two pictures, in the pictures' own units.
+    splines = {"name": "Outlines", "children": [{"name": f"Outline{i}", "components": [{"type": "SplineContainer"}]} for i in (1, 2)]}
+    write_template("OutlineMaze1", "The outline maze: the sample picture at the left, the stored-grid maze, one outline cell per grid place.",
+                   {"type": "OutlineMaze1Controller", "m_coreController": {"node": "Core", "component": "GridMazeCore1Controller"},
+                    "m_mazeCellSource": {"node": "CellSource", "component": "OutlineMaze1MazeCell"},
+                    "m_sampleSpriteRenderer": {"node": "Sample/Picture", "component": "SpriteRenderer"},
+                    "m_splineContainers": [{"node": f"Outlines/Outline{i}", "component": "SplineContainer"} for i in (1, 2)],
+                    "m_colorTypes": OUTLINE_COLOURS,
+                    "m_masterTable": "Master/work_outline_maze_1", "m_patternMasterTable": "Master/work_outline_maze_1_pattern",
+                    "m_gridPatternMasterTable": GRID_TABLE},
+                   [sample(), source, splines])
+
+
+def similar_sprite_maze():
+    # The task rows name the pairs by their catalogue names: a row per task, the pairs in turn.
+    names = {}
+    for row in load(MASTER / "common_sprite.json")["m_all"]:
+        names.setdefault(row["a"], row["c"])
+    pairs = [(names[a], names[b]) for a, b in LOOK_ALIKE_PAIRS]
+    rows = []
+    for mission, (column, row) in enumerate(MISSION_SIZES, start=1):
+        for task_id in task_ids(mission):
+            first, second = pairs[(task_id - 1) % len(pairs)]
+            rows.append({"a": task_id, "b": column, "c": row, "d": first, "e": second})
+    save(MASTER / "work_similar_sprite_maze_1.json",
+         {"source": "written for this project by scripts/maze-works/picture-mazes.py: grids from 3 x 2 to 4 x 4, pairs of catalogue pictures "
+                    "that look alike", "m_all": rows})
+    write_template("SimilarSpriteMaze1", "The look-alike picture maze: the stored-grid maze, one picture cell per grid place; the title names the road's picture.",
+                   {"type": "SimilarSpriteMaze1Controller", "m_coreController": {"node": "Core", "component": "GridMazeCore1Controller"},
+                    "m_mazeCellSource": {"node": "CellSource", "component": "SpriteRendererMazeCell"},
+                    "m_masterTable": "Master/work_similar_sprite_maze_1", "m_gridPatternMasterTable": GRID_TABLE},
+                   [sprite_cell_source()], core_x=0.4)
+
+
 def onomatopoeia_maze():
     words = load(MASTER / "work_onomatopoeia_1_pattern.json")["m_all"]
     save(MASTER / "work_onomatopoeia_maze_1.json",
@@ -329,7 +390,9 @@ def main():
     same_picture_mazes()
     onomatopoeia_maze()
     sample_position_maze()
+    outline_maze()
     shadow_maze()
+    similar_sprite_maze()
     write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, HEADER_VOICES)
     write_work_rows(CHOICE_WORKS, "かたち", CHOICE_FOLDER, CHOICE_FOLDER_TITLE)
 

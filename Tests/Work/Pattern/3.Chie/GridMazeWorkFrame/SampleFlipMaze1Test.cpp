@@ -23,6 +23,7 @@
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
+#include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTaskShot.h"
 #include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTestRows.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
@@ -117,35 +118,27 @@ TEST(SampleFlipMaze1Content, EveryShippedRowPassesItsChecksAndTenMissionsOfFiveU
 }
 
 TEST(SampleFlipMaze1Screen, TheSampleAndTheRoadShareOneFlipOnScreen) {
-    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
-    ASSERT_TRUE(window);
-    Platform::Log::SetEcho(false);
+    FrameTestRows::FrameTaskShot shot;
     // The first mission has the smallest grids, the last the largest.
     for (int mission : {1, 10}) {
     SCOPED_TRACE(mission);
-    WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
-    ASSERT_TRUE(player.Open(WorkId("sample_flip_maze_1"), MissionNumber(mission))) << player.Failure();
-    player.Step(60);
-    const std::string shot = "sample_flip_maze_mission_" + std::to_string(mission) + ".png";
-    window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / shot).string());
-    Platform::Node* task = player.TaskRoot();
+    Platform::Node* task = shot.Open("sample_flip_maze_1", mission, "sample_flip_maze_mission_" + std::to_string(mission) + ".png");
+    ASSERT_NE(task, nullptr);
     Platform::Node* sample = task->Find("Sample/Picture");
     ASSERT_NE(sample, nullptr);
     const bool sampleFlip = sample->GetComponent<Platform::SpriteRenderer>()->flipX();
     const auto cells = task->GetComponentsInChildren<SampleFlipMaze1::MazeCell>();
-    const auto* core = task->GetComponentInChildren<GridMazeCoreBase>();
-    ASSERT_NE(core, nullptr);
-    ASSERT_EQ(cells.size(), core->CellNodes().size());
+    const std::vector<bool> roadCells = FrameTestRows::RoadCells(task);
+    ASSERT_EQ(cells.size(), roadCells.size());
     int road = 0;
     for (size_t i = 0; i < cells.size(); ++i) {
-        const bool onRoad = !core->CellNodes()[i]->Nexts().empty();
+        const bool onRoad = roadCells[i];
         road += onRoad;
         EXPECT_EQ(cells[i]->IsFlip(), onRoad ? sampleFlip : !sampleFlip) << "cell " << i;
     }
     EXPECT_GT(road, 0);
     EXPECT_LT(road, static_cast<int>(cells.size())) << "some cells are off the road";
     }
-    Platform::Log::SetEcho(true);
 }
 
 }  // namespace

@@ -6,18 +6,14 @@
 #include <gtest/gtest.h>
 #include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
 #include "Platform/Core/Engine.h"
-#include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
-#include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Material.h"
 #include "Platform/Render/Shader.h"
-#include "Platform/Render/Window.h"
-#include "Support/ShotFolder.h"
-#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
+#include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTaskShot.h"
 #include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTestRows.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCoreBase.h"
@@ -51,19 +47,14 @@ TEST(ShadowMaze1Content, EveryShippedRowPassesItsChecksAndTenMissionsOfFiveUseTh
 }
 
 TEST(ShadowMaze1Screen, TheRoadShowsTheSamplesShadowAndTheOtherCellsTheOtherPicturesShadow) {
-    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
-    ASSERT_TRUE(window);
-    Platform::Log::SetEcho(false);
-    WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
-    ASSERT_TRUE(player.Open(WorkId("shadow_maze_1"), MissionNumber(1))) << player.Failure();
-    player.Step(60);
-    window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "shadow_maze.png").string());
-    Platform::Node* task = player.TaskRoot();
+    FrameTestRows::FrameTaskShot shot;
+    Platform::Node* task = shot.Open("shadow_maze_1", 1, "shadow_maze.png");
+    ASSERT_NE(task, nullptr);
     const Platform::Sprite* sample = task->Find("Sample/Picture")->GetComponent<Platform::SpriteRenderer>()->sprite().get();
     ASSERT_NE(sample, nullptr);
-    const auto* core = task->GetComponentInChildren<GridMazeCoreBase>();
+    const std::vector<bool> roadCells = FrameTestRows::RoadCells(task);
     const auto cells = task->GetComponentsInChildren<ShadowMaze1::MazeCell>();
-    ASSERT_EQ(cells.size(), core->CellNodes().size());
+    ASSERT_EQ(cells.size(), roadCells.size());
     const Platform::Sprite* other = nullptr;
     for (size_t i = 0; i < cells.size(); ++i) {
         const Platform::Sprite* shadow = cells[i]->m_shadowSpriteRenderer->sprite().get();
@@ -72,7 +63,7 @@ TEST(ShadowMaze1Screen, TheRoadShowsTheSamplesShadowAndTheOtherCellsTheOtherPict
         // A tint alone leaves the picture's own colours readable through the shadow.
         ASSERT_NE(cells[i]->m_shadowSpriteRenderer->material(), nullptr) << "a silhouette, cell " << i;
         EXPECT_EQ(cells[i]->m_shadowSpriteRenderer->material()->shader().Name(), "MyProject/LineDrawing");
-        if (!core->CellNodes()[i]->Nexts().empty()) {
+        if (roadCells[i]) {
             EXPECT_EQ(shadow, sample) << "road cell " << i;
         } else {
             EXPECT_NE(shadow, sample) << "cell " << i;
@@ -82,7 +73,6 @@ TEST(ShadowMaze1Screen, TheRoadShowsTheSamplesShadowAndTheOtherCellsTheOtherPict
             other = shadow;
         }
     }
-    Platform::Log::SetEcho(true);
 }
 
 }  // namespace

@@ -10,17 +10,13 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Engine.h"
-#include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
-#include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
-#include "Platform/Render/Window.h"
-#include "Support/ShotFolder.h"
-#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
+#include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTaskShot.h"
 #include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTestRows.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
@@ -75,32 +71,26 @@ TEST(OnomatopoeiaMaze1Content, EveryShippedRowPassesItsChecksAndTenMissionsOfFiv
 }
 
 TEST(OnomatopoeiaMaze1Screen, TheRoadReadsDifferentWordsAndTheOtherCellsCatalogueNames) {
-    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
-    ASSERT_TRUE(window);
-    Platform::Log::SetEcho(false);
-    WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
-    ASSERT_TRUE(player.Open(WorkId("onomatopoeia_maze_1"), MissionNumber(1))) << player.Failure();
-    player.Step(60);
-    window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "onomatopoeia_maze.png").string());
+    FrameTestRows::FrameTaskShot shot;
+    Platform::Node* task = shot.Open("onomatopoeia_maze_1", 1, "onomatopoeia_maze.png");
+    ASSERT_NE(task, nullptr);
     const auto words = Word::LoadTableObject("Master/work_onomatopoeia_1_pattern");
     std::set<std::string> known;
     for (const Word& word : *words) known.insert(word.Onomatopoeia());
-    Platform::Node* task = player.TaskRoot();
-    const auto* core = task->GetComponentInChildren<GridMazeCoreBase>();
+    const std::vector<bool> roadCells = FrameTestRows::RoadCells(task);
     const auto cells = task->GetComponentsInChildren<OnomatopoeiaMaze1::MazeCell>();
-    ASSERT_EQ(cells.size(), core->CellNodes().size());
+    ASSERT_EQ(cells.size(), roadCells.size());
     std::set<std::string> road;
-    int roadCells = 0;
+    int roadCount = 0;
     for (size_t i = 0; i < cells.size(); ++i) {
-        const bool onRoad = !core->CellNodes()[i]->Nexts().empty();
+        const bool onRoad = roadCells[i];
         EXPECT_EQ(known.count(cells[i]->Text()), onRoad ? 1u : 0u) << "cell " << i << " " << cells[i]->Text();
         if (onRoad) {
             road.insert(cells[i]->Text());
-            ++roadCells;
+            ++roadCount;
         }
     }
-    EXPECT_EQ(road.size(), static_cast<size_t>(roadCells)) << "no word twice on the road";
-    Platform::Log::SetEcho(true);
+    EXPECT_EQ(road.size(), static_cast<size_t>(roadCount)) << "no word twice on the road";
 }
 
 }  // namespace

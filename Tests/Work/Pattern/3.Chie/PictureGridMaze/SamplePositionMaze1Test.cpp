@@ -9,17 +9,13 @@
 #include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
 #include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
 #include "Platform/Core/Engine.h"
-#include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
-#include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
-#include "Platform/Render/Window.h"
-#include "Support/ShotFolder.h"
-#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
+#include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTaskShot.h"
 #include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTestRows.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
@@ -69,28 +65,22 @@ TEST(SamplePositionMaze1Content, EveryShippedRowPassesItsChecksAndTheDeckHasAnAr
 }
 
 TEST(SamplePositionMaze1Screen, TheRoadKeepsTheSamplesArrangementAndTheOtherCellsExchangeIt) {
-    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
-    ASSERT_TRUE(window);
-    Platform::Log::SetEcho(false);
-    WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
-    ASSERT_TRUE(player.Open(WorkId("sample_position_maze_1"), MissionNumber(1))) << player.Failure();
-    player.Step(60);
-    window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "sample_position_maze.png").string());
-    Platform::Node* task = player.TaskRoot();
-    const auto* core = task->GetComponentInChildren<GridMazeCoreBase>();
+    FrameTestRows::FrameTaskShot shot;
+    Platform::Node* task = shot.Open("sample_position_maze_1", 1, "sample_position_maze.png");
+    ASSERT_NE(task, nullptr);
+    const std::vector<bool> roadCells = FrameTestRows::RoadCells(task);
     const auto cells = task->GetComponentsInChildren<SamplePositionMaze1::MazeCell>();
-    ASSERT_EQ(cells.size(), core->CellNodes().size());
+    ASSERT_EQ(cells.size(), roadCells.size());
     std::vector<glm::vec2> road;
     for (size_t i = 0; i < cells.size(); ++i)
-        if (!core->CellNodes()[i]->Nexts().empty()) road = cells[i]->Positions();
+        if (roadCells[i]) road = cells[i]->Positions();
     ASSERT_EQ(road.size(), 2u);
     EXPECT_NE(road[0], road[1]);
     const std::vector<glm::vec2> exchanged{road[1], road[0]};
     for (size_t i = 0; i < cells.size(); ++i) {
-        const bool onRoad = !core->CellNodes()[i]->Nexts().empty();
+        const bool onRoad = roadCells[i];
         EXPECT_EQ(cells[i]->Positions(), onRoad ? road : exchanged) << "cell " << i;
     }
-    Platform::Log::SetEcho(true);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
+#include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTaskShot.h"
 #include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTestRows.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
@@ -120,36 +121,28 @@ struct ShownCells {
 
 ShownCells Shown(Platform::Node* task) {
     ShownCells shown;
-    const auto* core = task->GetComponentInChildren<GridMazeCoreBase>();
     const auto cells = task->GetComponentsInChildren<GridMazeCore::GridMazeCore1::SpriteRendererMazeCell>();
-    for (size_t i = 0; i < cells.size(); ++i) {
-        shown.sprites.push_back(cells[i]->GetNode()->GetComponentInChildren<Platform::SpriteRenderer>()->sprite().get());
-        shown.onRoad.push_back(!core->CellNodes()[i]->Nexts().empty());
-    }
+    for (const auto* cell : cells) shown.sprites.push_back(cell->GetNode()->GetComponentInChildren<Platform::SpriteRenderer>()->sprite().get());
+    shown.onRoad = FrameTestRows::RoadCells(task);
     return shown;
 }
 
 TEST(SampleSpriteMazesScreen, TheRoadShowsTheSamplesPictureAndNoOtherCellDoes) {
-    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
-    ASSERT_TRUE(window);
-    Platform::Log::SetEcho(false);
+    FrameTestRows::FrameTaskShot shot;
     for (const char* workId : {"sample_sprite_maze_1", "sample_sprite_maze_3"}) {
         SCOPED_TRACE(workId);
-        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
-        ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(1))) << player.Failure();
-        player.Step(60);
-        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (std::string(workId) + ".png")).string());
-        Platform::Node* task = player.TaskRoot();
+        Platform::Node* task = shot.Open(workId, 1, std::string(workId) + ".png");
+        ASSERT_NE(task, nullptr);
         const Platform::Sprite* sample = task->Find("Sample/Picture")->GetComponent<Platform::SpriteRenderer>()->sprite().get();
         ASSERT_NE(sample, nullptr);
         const ShownCells shown = Shown(task);
         ASSERT_FALSE(shown.sprites.empty());
+        ASSERT_EQ(shown.sprites.size(), shown.onRoad.size());
         for (size_t i = 0; i < shown.sprites.size(); ++i) {
             ASSERT_NE(shown.sprites[i], nullptr) << "cell " << i;
             EXPECT_EQ(shown.sprites[i] == sample, shown.onRoad[i]) << "cell " << i;
         }
     }
-    Platform::Log::SetEcho(true);
 }
 
 }  // namespace

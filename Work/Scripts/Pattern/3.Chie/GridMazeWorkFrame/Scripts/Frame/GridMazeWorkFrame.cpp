@@ -56,12 +56,30 @@ Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>> LoadPairInRandomO
     co_return co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::move(pictures), owner);
 }
 
-Platform::Task<> PlayInAsync(const WorkMixPatternSetupData& setupData, GridMazeCore::GridMazeCore1::GridMazeCore1Controller& core,
-                             const WorkGridMaze1PatternMaster& grid, std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*> cells,
-                             const std::string& title, const std::string& voice, std::optional<float> scale) {
+namespace {
+
+// Voice: one voice file or a list spoken in order.
+template <class Voice>
+Platform::Task<> PlayIn(const WorkMixPatternSetupData& setupData, GridMazeCore::GridMazeCore1::GridMazeCore1Controller& core,
+                        const WorkGridMaze1PatternMaster& grid, std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*> cells, const std::string& title,
+                        const Voice& voice, std::optional<float> scale) {
     TweenSequenceInExtensionMethods::TweenSequenceIn(cells);
     IWorkMixSceneExtensionMethods::SetTitleText(*setupData.WorkMixScene(), title, voice);
     co_await core.SetupAsync(setupData, grid, std::move(cells), scale);
+}
+
+}  // namespace
+
+Platform::Task<> PlayInAsync(const WorkMixPatternSetupData& setupData, GridMazeCore::GridMazeCore1::GridMazeCore1Controller& core,
+                             const WorkGridMaze1PatternMaster& grid, std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*> cells,
+                             const std::string& title, const std::string& voice, std::optional<float> scale) {
+    co_await PlayIn(setupData, core, grid, std::move(cells), title, voice, scale);
+}
+
+Platform::Task<> PlayInAsync(const WorkMixPatternSetupData& setupData, GridMazeCore::GridMazeCore1::GridMazeCore1Controller& core,
+                             const WorkGridMaze1PatternMaster& grid, std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*> cells,
+                             const std::string& title, const std::vector<std::string>& voices, std::optional<float> scale) {
+    co_await PlayIn(setupData, core, grid, std::move(cells), title, voices, scale);
 }
 
 }  // namespace MyProject::GridMazeWorkFrame

@@ -116,6 +116,10 @@ Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>> LoadPairInRandomO
 Platform::Task<> PlayInAsync(const WorkMixPatternSetupData& setupData, GridMazeCore::GridMazeCore1::GridMazeCore1Controller& core,
                              const WorkGridMaze1PatternMaster& grid, std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*> cells,
                              const std::string& title, const std::string& voice, std::optional<float> scale);
+// The same with a list of voices spoken in order.
+Platform::Task<> PlayInAsync(const WorkMixPatternSetupData& setupData, GridMazeCore::GridMazeCore1::GridMazeCore1Controller& core,
+                             const WorkGridMaze1PatternMaster& grid, std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*> cells,
+                             const std::string& title, const std::vector<std::string>& voices, std::optional<float> scale);
 
 }  // namespace GridMazeWorkFrame
 

@@ -3,7 +3,6 @@
 #include <vector>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterCellDatas.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
@@ -36,20 +35,8 @@ void ShadowMaze1Controller::Validate(const Table& table, const std::string& tabl
 }
 
 Platform::Task<> ShadowMaze1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkTaskMazeMaster& task = TaskRow(setupData);
-    const WorkShadowMaze1PatternMaster& pattern = DrawPattern(task);
-    const WorkGridMaze1PatternMaster& grid = DrawGrid(task);
-    std::vector<ShadowMaze1::MazeCell*> cells = GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), task, grid, Core());
-
-    const std::vector<std::shared_ptr<Platform::Sprite>> sprites =
-        co_await GridMazeWorkFrame::LoadPairInRandomOrderAsync(pattern.CommonSpriteId1(), pattern.CommonSpriteId2(), this);
-    const auto cellSprites = WorkGridMaze1PatternMasterExtensionMethods::CreateDatas2(grid, sprites[1], sprites[0]);
-    for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(cellSprites[i]);
-    m_sampleSpriteRenderer->SetSprite(sprites[1]);
-
-    co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), grid,
-                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), TITLE, TITLE_VOICE,
-                                            GridMazeWorkFrame::PairScale(task, m_overrideScale32, m_overrideScale43));
+    co_await PlayCataloguePairAsync(setupData, m_mazeCellSource.Get(), *m_sampleSpriteRenderer.Get(), TITLE, TITLE_VOICE, m_overrideScale32,
+                                    m_overrideScale43);
 }
 
 }  // namespace MyProject
