@@ -224,7 +224,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "character_name_sort_puzzle_1": "こね→ねこ", "long_vowel_select_1": "ぞ□", "long_vowel_select_2": "ぞう・ぞー", "kana_long_vowel": "ぞう", "long_vowel_small_character_1": "ただしい ぶん", "long_vowel_small_character_2": "まちがい", "long_vowel_small_character_3": "○を かく", "kana_long_vowel_sentence": "ぶん", "character_overlap_2": "ねこ", "character_overlap_1": "どの え", "kana_overlap": "みつける", "character_find_1": "ね→こ",
                     "arrow_maze_1": "→↑→", "thinking_mazes": "めいろ",
                     "sample_flip_maze_1": "⇄", "picture_mazes": "えめいろ",
-                    "number_maze_1": "2→4→6", "number_how_to_count_maze_1": "1ぽん→2ほん", "number_up_to_ten_maze_1": "3この くだもの", "number_mazes": "1→2→3", "number_subtract_maze_1": "5-2=3", "number_subtract_up_to_nineteen_maze_1": "15-2=13", "number_subtract_up_to_hundred_maze_1": "50-20", "number_subtract_carry_down_maze_1": "12-5=7", "number_subtract_ten_maze_1": "10-4=6", "number_subtract_three_maze_1": "9-2-3", "number_subtract_mazes": "ひきざん",
+                    "number_maze_1": "2→4→6", "number_how_to_count_maze_1": "1ぽん→2ほん", "number_up_to_ten_maze_1": "3この くだもの", "number_mazes": "1→2→3", "number_subtract_maze_1": "5-2=3", "number_subtract_up_to_nineteen_maze_1": "15-2=13", "number_subtract_up_to_hundred_maze_1": "50-20", "number_subtract_carry_down_maze_1": "12-5=7", "number_subtract_ten_maze_1": "10-4=6", "number_subtract_three_maze_1": "9-2-3", "number_subtract_result_maze_1": "こたえ 5", "number_subtract_three_result_maze_1": "9-2-2", "number_subtract_mazes": "ひきざん",
                     }
 
 
