@@ -20,14 +20,6 @@ using Three = NumberSubtractThreeResultMaze1::NumberSubtractThreeResultMaze1Cont
 using TaskRow = WorkNumberSubtractResultMaze1Master;
 namespace Works = NumberSubtractResultMazeWorks;
 
-std::vector<int> Numbers(const std::string& text) {
-    const std::string plain = std::regex_replace(text, std::regex("<[^>]*>"), " ");
-    std::vector<int> numbers;
-    const std::regex digits("\\d+");
-    for (std::sregex_iterator it(plain.begin(), plain.end(), digits), end; it != end; ++it) numbers.push_back(std::stoi(it->str()));
-    return numbers;
-}
-
 template <class Work>
 void ExpectTheRoadGivesTheTarget(const char* templatePath, const char* workId, int taskId, size_t terms) {
     SCOPED_TRACE(std::string(workId) + " task " + std::to_string(taskId));
@@ -36,7 +28,7 @@ void ExpectTheRoadGivesTheTarget(const char* templatePath, const char* workId, i
     const auto tasks = TaskRow::LoadTableObject(work->m_masterTable);
     const TaskRow& task = tasks->All()[static_cast<size_t>(taskId - 1)];
     // The title names the target: the number between the fixed words, its reading between the fixed voices.
-    const std::vector<int> titleNumbers = Numbers(b.host.title.text);
+    const std::vector<int> titleNumbers = NumberMazeTest::TextNumbers(b.host.title.text);
     ASSERT_EQ(titleNumbers.size(), 1u) << b.host.title.text;
     const int target = titleNumbers[0];
     EXPECT_TRUE(Works::Contains(task.ResultNumbers(), target));
@@ -50,7 +42,7 @@ void ExpectTheRoadGivesTheTarget(const char* templatePath, const char* workId, i
     for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
         const std::string text = AdditionCoreTest::TextOf(const_cast<Platform::TextMesh*>(cells[static_cast<size_t>(i)]->FormulaText()));
         EXPECT_EQ(std::regex_replace(text, std::regex("<[^>]*>"), "").find('='), std::string::npos) << "cell " << i << " shows a result: " << text;
-        const std::vector<int> n = Numbers(text);
+        const std::vector<int> n = NumberMazeTest::TextNumbers(text);
         ASSERT_EQ(n.size(), terms) << "cell " << i;
         int difference = n[0];
         for (size_t k = 1; k < n.size(); ++k) {
