@@ -36,6 +36,12 @@ void ExpectTheRoadGivesTheTarget(const char* templatePath, const char* workId, i
     EXPECT_NE(b.host.title.text.find("<style=em>" + std::to_string(target) + "</style>"), std::string::npos);
     EXPECT_EQ(b.host.title.voiceFileNames, Core::TitleVoices(target));
 
+    // Only the short 3 x 2 grids take the override; the others keep the grid maze core's scale for their rows.
+    const GridMazeCore::GridMazeCore1::GridMazeCore1Controller& grid = *work->m_coreController->m_coreController;
+    const float scale = grid.Maze()->GetNode()->LocalScale().x;
+    if (task.Column() == 3 && task.Row() == 2) EXPECT_FLOAT_EQ(scale, work->m_coreController->m_overrideScale);
+    else EXPECT_NE(scale, work->m_coreController->m_overrideScale) << "the grid maze core's own scale for " << task.Row() << " rows";
+
     const std::vector<NumberSubtractResultMazeCore1::MazeCell*> cells = AdditionCoreTest::Shown<NumberSubtractResultMazeCore1::MazeCell>(b.root);
     const std::vector<int> road = NumberMazeTest::PathCells(*work->m_coreController->m_coreController);
     const std::set<int> onRoad(road.begin(), road.end());
