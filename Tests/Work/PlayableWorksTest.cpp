@@ -334,6 +334,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"money_coin_select_same_1", "WorkMixScene", &MoneyWorkFinders::SameOrDifferent},
         {"money_coin_select_large_2", "WorkMixScene", &MoneyWorkFinders::LargerPanel},
         {"similar_sprite_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"number_subtract_result_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"number_subtract_three_result_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -47,6 +47,11 @@ SUBTRACT_WORKS = [
      "10から  ひく\nひきざん  めいろ", "10や  20から  ひく  ひきざんで  こたえが  ただしい  ものを  なぞって  ゴールまで  すすもう", 282, 2),
     ("number_subtract_three_maze_1", "number_subtract_three_maze_1_1", "Common/NumberSubtractMaze/NumberSubtractThreeMaze1.template.json",
      "3つの  かずの  ひきざん\nめいろ", "3つの  かずの  ひきざんで  こたえが  ただしい  ものを  なぞって  ゴールまで  すすもう", 283, 3),
+    ("number_subtract_result_maze_1", "number_subtract_result_maze_1_1", "Common/NumberSubtractMaze/NumberSubtractResultMaze1.template.json",
+     "こたえが  おなじ\nひきざん  めいろ", "こたえが  いわれた  かずに  なる  ひきざんを  なぞって  ゴールまで  すすもう", 284, 2),
+    ("number_subtract_three_result_maze_1", "number_subtract_three_result_maze_1_1",
+     "Common/NumberSubtractMaze/NumberSubtractThreeResultMaze1.template.json", "こたえが  おなじ\n3つの  かずの  ひきざん",
+     "3つの  かずの  ひきざんで  こたえが  いわれた  かずに  なる  ものを  なぞって  ゴールまで  すすもう", 285, 3),
 ]
 HEADER_VOICES = {
     "work_header_2/850_work_header_2": "ずつ  へるように  すうじを  じゅんばんに  なぞって  ゴールまで  すすもう",
@@ -55,7 +60,9 @@ HEADER_VOICES = {
     "work_header_2/853_work_header_2": "くだものの  かずが",
     "work_header_2/854_work_header_2": "の  ばしょを  なぞって  ゴールまで  すすもう",
 }
-SUBTRACT_VOICES = {"work_header_2/855_work_header_2": "こたえが  ただしい  ひきざんを  なぞって  ゴールまで  すすもう"}
+SUBTRACT_VOICES = {"work_header_2/855_work_header_2": "こたえが  ただしい  ひきざんを  なぞって  ゴールまで  すすもう",
+                   "work_header_2/856_work_header_2": "こたえが",
+                   "work_header_2/857_work_header_2": "に  なる  ひきざんを  なぞって  ゴールまで  すすもう"}
 
 # Number step maze, mission by mission: (widths, heights, entrance row, exit row, first numbers, step).
 # Rising by 1, 2, 5 and 10 first, then falling; a falling path through every cell of the largest grid
@@ -151,6 +158,15 @@ TEN_MISSIONS = [(3, 3, [10], [], [])] * 3 + [(3, 3, [10], list(range(1, 10)), []
 # Three numbers (columns, rows, first numbers): the second and third from 1 to 9.
 THREE_MISSIONS = [(3, 3, [5, 6]), (3, 3, [6, 7]), (4, 3, [7, 8]), (4, 3, [8, 9]), (4, 3, [9, 10]), (4, 4, [10, 11]), (4, 4, [11, 12]),
                   (4, 4, [12, 13]), (4, 4, [14, 15]), (4, 4, [16, 17, 18])]
+# Result mazes (columns, rows, numbers taken, targets): 3 x 2 grids first, drawn at the override scale.
+RESULT_MISSIONS = [(3, 2, [1], [2, 3, 4, 5]), (3, 2, [2], [3, 4, 5, 6]), (3, 3, [1, 2], [4, 5, 6, 7, 8]), (3, 3, [3], [5, 6, 7, 8, 9]),
+                   (3, 3, [1, 2, 3], [5, 6, 7, 8, 9]), (4, 3, [4, 5], [5, 6, 7, 8, 9, 10]), (4, 3, [2, 3, 4, 5], [6, 7, 8, 9, 10]),
+                   (4, 3, [6, 7], [5, 6, 7, 8, 9, 10]), (4, 3, list(range(1, 10)), [10, 11, 12]), (4, 3, list(range(1, 10)), [5, 6, 7, 8, 9, 10])]
+# Three numbers: the second and the third both taken from the row's numbers.
+THREE_RESULT_MISSIONS = [(3, 2, [1], [1, 2, 3, 4, 5]), (3, 2, [1, 2], [2, 3, 4, 5, 6]), (3, 3, [1, 2], [3, 4, 5, 6, 7, 8]),
+                         (3, 3, [2, 3], [3, 4, 5, 6, 7, 8]), (3, 3, [1, 2, 3], [4, 5, 6, 7, 8, 9]), (4, 3, [3, 4], [2, 3, 4, 5, 6, 7, 8]),
+                         (4, 3, [1, 2, 3, 4], [5, 6, 7, 8, 9, 10]), (4, 3, [2, 3, 4, 5], [3, 4, 5, 6, 7, 8, 9]), (4, 3, [4, 5], [3, 4, 5, 6, 7, 8, 9]),
+                         (4, 3, [1, 2, 3, 4, 5], [4, 5, 6, 7, 8, 9, 10])]
 SUBTRACT_FONT = 4.8
 # Formulas of seven or eight characters.
 SUBTRACT_LONG_FONT = 3.9
@@ -189,7 +205,16 @@ def subtract_works():
          "NumberSubtractMazeCore1", "from 10, then from 20; second numbers limited only where listed"),
         ("NumberSubtractThreeMaze1", "work_number_subtract_three_maze_1", mission_rows(THREE_MISSIONS, common), SUBTRACT_THREE,
          "NumberSubtractMazeCore1Long", "the first numbers (pattern ids) of three-number subtractions, rising mission by mission"),
+        ("NumberSubtractResultMaze1", "work_number_subtract_result_maze_1", mission_rows(RESULT_MISSIONS, result_row), SUBTRACT_ONE,
+         "NumberSubtractResultMazeCore1", "the numbers taken and the targets, 3 x 2 grids first"),
+        ("NumberSubtractThreeResultMaze1", "work_number_subtract_three_result_maze_1", mission_rows(THREE_RESULT_MISSIONS, result_row), SUBTRACT_THREE,
+         "NumberSubtractResultMazeCore1", "the numbers taken (second and third) and the targets, 3 x 2 grids first"),
     ]
+
+
+def result_row(column, row, seconds, targets):
+    wrongs = sorted({t + d for t in targets for d in (-1, 1)} - set(targets))
+    return {"b": column, "c": row, "d": seconds, "e": targets, "f": wrongs}
 
 
 def up_to_hundred_formulas():
@@ -202,18 +227,18 @@ def three_formulas():
     return [{"a": a, "b": b, "c": c, "d": a - b - c} for a in range(3, 21) for b in range(1, 10) for c in range(1, 10) if b + c <= a]
 
 
-def subtract_core_template(name, font):
+def subtract_core_template(name, font, controller="NumberSubtractMazeCore1Controller", cell="NumberSubtractMazeCore1MazeCell", extra=None):
     source = {"name": "CellSource", "active": False, "components": [
         {"type": "BoxCollider2D", "m_isTrigger": True, "m_size": [2.5, 2.5]},
-        {"type": "NumberSubtractMazeCore1MazeCell", "m_formulaText": {"node": "CellSource/Text", "component": "TextMesh"}}],
+        {"type": cell, "m_formulaText": {"node": "CellSource/Text", "component": "TextMesh"}}],
         "children": [{"name": "Text", "components": [
             {"type": "TextMesh", "m_text": "", "m_fontSize": font, "m_color": [0.23, 0.25, 0.29, 1], "m_horizontalAlignment": "Center",
              "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [2.0, 1.6], "m_sortingOrder": 3},
             {"type": "SetColorComponent"}, {"type": "TweenSpriteCorrect"}]}]}
-    body = {"name": name, "scale": [SUBTRACT_CORE_SCALE, SUBTRACT_CORE_SCALE, 1], "components": [{
-        "type": "NumberSubtractMazeCore1Controller", "m_coreController": {"node": "Maze", "component": "GridMazeCore1Controller"},
-        "m_mazeCellSource": {"node": "CellSource", "component": "NumberSubtractMazeCore1MazeCell"},
-        "m_gridPatternMasterTable": "Master/work_grid_maze_1_pattern"}],
+    body = {"name": name, "scale": [SUBTRACT_CORE_SCALE, SUBTRACT_CORE_SCALE, 1], "components": [dict({
+        "type": controller, "m_coreController": {"node": "Maze", "component": "GridMazeCore1Controller"},
+        "m_mazeCellSource": {"node": "CellSource", "component": cell},
+        "m_gridPatternMasterTable": "Master/work_grid_maze_1_pattern"}, **(extra or {}))],
         "children": [{"template": "Work/Common/GridMaze/GridMazeCore1", "name": "Maze"}, source]}
     head = ("// The subtraction maze of whole formulas, written by scripts/maze-works/number-mazes.py: the core clones CellSource\n"
             "// into the grid maze Maze, one cell per grid place, and hands them to the grid maze core.\n")
@@ -221,8 +246,9 @@ def subtract_core_template(name, font):
 
 
 def subtract_template(name, table, formulas, core):
+    core_type = "NumberSubtractResultMazeCore1Controller" if core == "NumberSubtractResultMazeCore1" else "NumberSubtractMazeCore1Controller"
     body = {"name": name, "components": [{
-        "type": f"{name}Controller", "m_coreController": {"node": "Core", "component": "NumberSubtractMazeCore1Controller"},
+        "type": f"{name}Controller", "m_coreController": {"node": "Core", "component": core_type},
         "m_masterTable": f"Master/{table}", "m_formulaMasterTable": formulas}],
         "children": [{"template": f"Work/Common/NumberSubtractMaze/{core}", "name": "Core"}]}
     head = ("// A subtraction maze task, written by scripts/maze-works/number-mazes.py: the work keeps the subtractions its\n"
@@ -234,6 +260,9 @@ def write_subtract_works():
     SUBTRACT_TEMPLATES.mkdir(parents=True, exist_ok=True)
     for name, font in [("NumberSubtractMazeCore1", SUBTRACT_FONT), ("NumberSubtractMazeCore1Long", SUBTRACT_LONG_FONT)]:
         (SUBTRACT_TEMPLATES / f"{name}.template.json").write_text(subtract_core_template(name, font), encoding="utf-8")
+    (SUBTRACT_TEMPLATES / "NumberSubtractResultMazeCore1.template.json").write_text(subtract_core_template(
+        "NumberSubtractResultMazeCore1", SUBTRACT_FONT, "NumberSubtractResultMazeCore1Controller", "NumberSubtractResultMazeCore1MazeCell",
+        {"m_overrideScale": 1.25}), encoding="utf-8")
     for name, table, rows, formulas, core, about in subtract_works():
         (SUBTRACT_TEMPLATES / f"{name}.template.json").write_text(subtract_template(name, table, formulas, core), encoding="utf-8")
         save(MASTER / f"{table}.json", {"source": f"{WRITER}: the subtraction maze tasks, {about}", "m_all": rows})

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -20,6 +21,15 @@ Work* SetUpTask(AdditionCoreTest::Board& board, const std::string& templatePath,
     if (!board.engine.RunUntil([&] { return setup.IsCompleted(); }, 10'000)) throw std::runtime_error(templatePath + ": the setup never ended");
     setup.GetResult();
     return work;
+}
+
+// The numbers a cell's rich text shows, tags left out ("12<size..>-</size>3" is 12 and 3).
+inline std::vector<int> TextNumbers(const std::string& text) {
+    const std::string plain = std::regex_replace(text, std::regex("<[^>]*>"), " ");
+    std::vector<int> numbers;
+    const std::regex digits("\\d+");
+    for (std::sregex_iterator it(plain.begin(), plain.end(), digits), end; it != end; ++it) numbers.push_back(std::stoi(it->str()));
+    return numbers;
 }
 
 inline std::vector<int> PathCells(const MyProject::GridMazeCoreBase& core) {

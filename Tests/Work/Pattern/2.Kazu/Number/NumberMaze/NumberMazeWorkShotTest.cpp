@@ -19,6 +19,8 @@ TEST(NumberMazeWorkShot, EveryCellFitsAndTheMazeStaysOnTheScreen) {
     MazeWorkShot::ExpectCellsFit("number_subtract_carry_down_maze_1", MissionNumber(10), 16, true);
     MazeWorkShot::ExpectCellsFit("number_subtract_ten_maze_1", MissionNumber(10), 16, true);
     MazeWorkShot::ExpectCellsFit("number_subtract_three_maze_1", MissionNumber(10), 16, true);
+    MazeWorkShot::ExpectCellsFit("number_subtract_result_maze_1", MissionNumber(10), 12, true);
+    MazeWorkShot::ExpectCellsFit("number_subtract_three_result_maze_1", MissionNumber(10), 12, true);
     Platform::Log::SetEcho(true);
 }
 

@@ -1,7 +1,6 @@
 // The subtraction mazes: the road shows true subtractions, no other cell a true one (a wrong result of 0
 // would be true for 1 - 1), each work keeps the subtractions its rule allows, and rows whose pool cannot
 // fill a grid of their size are refused by task.
-#include <regex>
 #include <set>
 #include <gtest/gtest.h>
 #include "Platform/Core/Exceptions.h"
@@ -39,15 +38,6 @@ TEST(NumberSubtractMazeCore1, AWrongResultIsOneOffAtLeastOneBelowTheFirstNumberA
     }
 }
 
-// "12<size..>-</size>3<size..>=</size>9" as its numbers, the shown result last.
-std::vector<int> FormulaNumbers(const std::string& text) {
-    const std::string plain = std::regex_replace(text, std::regex("<[^>]*>"), " ");
-    std::vector<int> numbers;
-    const std::regex digits("\\d+");
-    for (std::sregex_iterator it(plain.begin(), plain.end(), digits), end; it != end; ++it) numbers.push_back(std::stoi(it->str()));
-    return numbers;
-}
-
 // Sets up one shipped task and checks every cell: numbers of the task's pool, true on the road only,
 // no subtraction on two cells, the one title of the subtraction mazes.
 template <class Work>
@@ -64,7 +54,7 @@ void ExpectTrueOnlyOnTheRoad(const char* templatePath, const char* workId, int t
     const std::set<int> onRoad(road.begin(), road.end());
     std::set<std::vector<int>> shown;
     for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
-        std::vector<int> n = FormulaNumbers(AdditionCoreTest::TextOf(const_cast<Platform::TextMesh*>(cells[static_cast<size_t>(i)]->FormulaText())));
+        std::vector<int> n = NumberMazeTest::TextNumbers(AdditionCoreTest::TextOf(const_cast<Platform::TextMesh*>(cells[static_cast<size_t>(i)]->FormulaText())));
         ASSERT_EQ(n.size(), terms + 1) << "cell " << i;
         const int result = n.back();
         n.pop_back();

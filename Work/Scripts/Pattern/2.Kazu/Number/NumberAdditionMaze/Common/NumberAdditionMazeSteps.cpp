@@ -33,9 +33,9 @@ std::string AddendsText(const std::vector<int>& numbers) { return Joined(numbers
 
 std::string FormulaText(const std::vector<int>& numbers, int resultNumber) { return AddendsText(numbers) + kEquals + std::to_string(resultNumber); }
 
-std::string SubtractionFormulaText(const std::vector<int>& numbers, int resultNumber) {
-    return Joined(numbers, kMinus) + kEquals + std::to_string(resultNumber);
-}
+std::string SubtractionText(const std::vector<int>& numbers) { return Joined(numbers, kMinus); }
+
+std::string SubtractionFormulaText(const std::vector<int>& numbers, int resultNumber) { return SubtractionText(numbers) + kEquals + std::to_string(resultNumber); }
 
 std::vector<const IWorkNumberFormulaMaster*> CellFormulas(const WorkGridMaze1PatternMaster& grid, const std::vector<const IWorkNumberFormulaMaster*>& pool,
                                                           int taskId) {

@@ -37,7 +37,9 @@ namespace NumberAdditionMazeSteps {
 std::string AddendsText(const std::vector<int>& numbers);
 // The addends, the equals sign and the result shown.
 std::string FormulaText(const std::vector<int>& numbers, int resultNumber);
-// The same with minus signs between the numbers.
+// The numbers with minus signs between them.
+std::string SubtractionText(const std::vector<int>& numbers);
+// The subtraction, the equals sign and the result shown.
 std::string SubtractionFormulaText(const std::vector<int>& numbers, int resultNumber);
 // One formula per cell: the road's drawn from the pool in road order, each other cell one of the rest;
 // no row shows twice. InvalidOperationException naming the task when the pool has fewer rows than cells.
