@@ -298,6 +298,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"character_find_1", "WorkMixScene", &CharacterFindWorks::NameInGrid},
         {"arrow_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"car_turn_1", "WorkMixScene", &CarTurnWorkFinder::Finder},
+        {"shiritori_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Writes the word and kanji mazes: the word-chain patterns and tasks, and the works' pattern rows,
+missions, catalogue rows, menu folders and title voices. Run again after editing the lists below; rows
+of these works are replaced, everything else in the tables is kept. Then run
+`master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
+
+    scripts/maze-works/word-kanji-mazes.py
+
+Every chain is checked against the catalogue before anything is written: each word a picture's name
+(the first picture of its group), each word beginning with the kana the one before it ends with, and
+enough words for a road through every cell of the largest grid. The work checks them again at load.
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import MASTER, load, save, task_ids, write_work_rows  # noqa: E402
+
+WORD_FOLDER = "word_mazes"
+WORD_FOLDER_TITLE = "ことばの\nめいろ"
+
+# (work id, pattern id, template, title, description, title voice number, level)
+WORD_WORKS = [
+    ("shiritori_maze_1", "shiritori_maze_1_1", "ShiritoriMaze1.template.json", "しりとり\nめいろ",
+     "しりとりに  なるように  なぞって  ゴールまで  すすもう", 750, 3),
+]
+WORD_VOICES = {"work_header_2/900_work_header_2": "しりとりに  なるように  なぞって  ゴールまで  すすもう"}
+
+# Word chains of catalogue pictures, twelve words each: enough for a road through every cell of 4 x 3.
+CHAINS = [
+    "にわとり りす すなどけい いか かい いのしし しか かさ さくら らっこ こうもり りんご",
+    "おせんべい いなほ ほうき きうい いす すいか かに にんにく くつした たいこ こあら らくだ",
+    "ぷれぜんと とまと とらっく くじゃく くも もみじ じゃがいも もも もみのき きつね ねこ こおろぎ",
+    "かさ さい いもむし しか かば ばす すなどけい いるか かたつむり りんご ごりら らっぱ",
+    "あり りす すいか かめ めだまやき きうい いちご ごりら らっこ こあら らっぱ ぱんだ",
+    "はーと とまと とらっく くじゃく くも もも もみじ じゃがいも もみのき きつね ねずみ みみず",
+    "はち ちょう うでどけい いるか かい いか かに にじ じしゃく くつした たこ ここなっつ",
+    "おすし しか かめら らっこ こうもり りす すいか かんむり りんご ごりら らっぱ ぱずる",
+    "ひこうき きうい いす すなどけい いるか かい いなほ ほうき きつね ねこ こあら らんどせる",
+    "てぶくろ ろけっと とまと とらっく くじゃく くも もも もみじ じしゃく くつした たこ ここなっつ",
+]
+# The word-chain grid of each mission: small grids first.
+WORD_MISSION_SIZES = [(3, 2), (3, 2), (3, 2), (3, 3), (3, 3), (3, 3), (4, 3), (4, 3), (4, 3), (4, 3)]
+
+
+def table(rows, source):
+    return {"source": f"written for this project by scripts/maze-works/word-kanji-mazes.py: {source}", "m_all": rows}
+
+
+def catalogue_names():
+    first = {}
+    for r in load(MASTER / "common_sprite.json")["m_all"]:
+        first.setdefault(r["b"], r)
+    return {r["c"] for r in first.values()}
+
+
+def check_chains():
+    names = catalogue_names()
+    most = max(c * r for c, r in WORD_MISSION_SIZES)
+    for chain in CHAINS:
+        words = chain.split()
+        if len(words) < most:
+            raise ValueError(f"{chain}: {len(words)} words for a road through {most} cells")
+        for before, word in zip([None] + words, words):
+            if word not in names:
+                raise ValueError(f"{chain}: no catalogue picture is named {word}")
+            if before and before[-1] != word[0]:
+                raise ValueError(f"{chain}: {before} does not chain to {word}")
+
+
+def word_rows():
+    patterns, tasks = [], []
+    sizes = sorted(set(WORD_MISSION_SIZES))
+    for size in sizes:
+        for chain in CHAINS:
+            patterns.append({"a": len(patterns) + 1, "b": size[0], "c": size[1], "d": chain.split()})
+    for mission, size in enumerate(WORD_MISSION_SIZES, start=1):
+        ids = [p["a"] for p in patterns if (p["b"], p["c"]) == size]
+        tasks += [{"a": task_id, "b": ids} for task_id in task_ids(mission)]
+    return (table(patterns, "word chains of catalogue pictures, one row per chain and grid size"),
+            table(tasks, "the word-chain tasks, larger grids mission by mission"))
+
+
+def main():
+    check_chains()
+    patterns, tasks = word_rows()
+    save(MASTER / "work_shiritori_maze_1_pattern.json", patterns)
+    save(MASTER / "work_shiritori_maze_1.json", tasks)
+    write_work_rows(WORD_WORKS, "ひらがな", WORD_FOLDER, WORD_FOLDER_TITLE, WORD_VOICES)
+
+
+if __name__ == "__main__":
+    main()
