@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the word and kanji mazes: the word-chain patterns and tasks, and the works' pattern rows,
-missions, catalogue rows, menu folders and title voices. Run again after editing the lists below; rows
-of these works are replaced, everything else in the tables is kept. Then run
-`master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
+"""Writes the word and kanji mazes: the word-chain patterns and tasks, the kanji
+direction tasks, and the works' pattern rows, missions, catalogue rows, menu folders and title
+voices. Run again after editing the lists below; rows of these works are replaced, everything else in
+the tables is kept. Then run `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
 
     scripts/maze-works/word-kanji-mazes.py
 
@@ -18,13 +18,22 @@ from work_rows import MASTER, load, save, task_ids, write_work_rows  # noqa: E40
 
 WORD_FOLDER = "word_mazes"
 WORD_FOLDER_TITLE = "ことばの\nめいろ"
+KANJI_FOLDER = "kanji_mazes"
+KANJI_FOLDER_TITLE = "かんじの\nめいろ"
 
 # (work id, pattern id, template, title, description, title voice number, level)
 WORD_WORKS = [
     ("shiritori_maze_1", "shiritori_maze_1_1", "ShiritoriMaze1.template.json", "しりとり\nめいろ",
      "しりとりに  なるように  なぞって  ゴールまで  すすもう", 750, 3),
 ]
-WORD_VOICES = {"work_header_2/900_work_header_2": "しりとりに  なるように  なぞって  ゴールまで  すすもう"}
+KANJI_WORKS = [
+    ("kanji_maze_1", "kanji_maze_1_1", "KanjiMaze1.template.json", "ほうこうの\nかんじ  めいろ",
+     "かんじが  あらわす  ほうこうに  すすんで  ゴールを  めざそう", 751, 3),
+]
+WORD_VOICES = {
+    "work_header_2/900_work_header_2": "しりとりに  なるように  なぞって  ゴールまで  すすもう",
+}
+KANJI_VOICES = {"work_header_2/901_work_header_2": "かんじが  あらわす  ほうこうに  すすんで  ゴールを  めざそう"}
 
 # Word chains of catalogue pictures, twelve words each: enough for a road through every cell of 4 x 3.
 CHAINS = [
@@ -41,6 +50,11 @@ CHAINS = [
 ]
 # The word-chain grid of each mission: small grids first.
 WORD_MISSION_SIZES = [(3, 2), (3, 2), (3, 2), (3, 3), (3, 3), (3, 3), (4, 3), (4, 3), (4, 3), (4, 3)]
+
+# Kanji direction tasks by mission: the widths and heights a task draws from and the board's scale (as
+# large as the tallest grid of the row allows under the header, so the kanji stay easy to read).
+KANJI_MISSIONS = [([3], [2], 0.9), ([3, 4], [2], 0.9), ([4], [2], 0.9), ([3, 4], [3], 0.75), ([4], [3], 0.75),
+                  ([4, 5], [3], 0.75), ([5], [3], 0.75), ([4, 5], [4], 0.6), ([5], [4], 0.6), ([5, 6], [4], 0.6)]
 
 
 def table(rows, source):
@@ -81,12 +95,21 @@ def word_rows():
             table(tasks, "the word-chain tasks, larger grids mission by mission"))
 
 
+def kanji_rows():
+    rows = []
+    for mission, (columns, heights, scale) in enumerate(KANJI_MISSIONS, start=1):
+        rows += [{"a": task_id, "b": columns, "c": heights, "d": scale} for task_id in task_ids(mission)]
+    return table(rows, "the kanji direction maze tasks, larger grids mission by mission")
+
+
 def main():
     check_chains()
     patterns, tasks = word_rows()
     save(MASTER / "work_shiritori_maze_1_pattern.json", patterns)
     save(MASTER / "work_shiritori_maze_1.json", tasks)
     write_work_rows(WORD_WORKS, "ひらがな", WORD_FOLDER, WORD_FOLDER_TITLE, WORD_VOICES)
+    save(MASTER / "work_kanji_maze_1.json", kanji_rows())
+    write_work_rows(KANJI_WORKS, "ひらがな", KANJI_FOLDER, KANJI_FOLDER_TITLE, KANJI_VOICES)
 
 
 if __name__ == "__main__":

@@ -1,4 +1,4 @@
-// The word mazes as a child sees them, headless at 960 x 540 over the full
+// The word-chain and kanji direction mazes as a child sees them, headless at 960 x 540 over the full
 // 19.2 x 10.8 view with the built picture bundles: the largest grid of the last missions stands inside
 // the view, under the header. The frames go to $MYPROJECT_WORK_SHOTS (else the test's data folder).
 #include <cmath>
@@ -10,6 +10,7 @@
 #include "Platform/Core/Node.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Work/Scripts/Pattern/1.Moji/Character/ShiritoriMaze/ShiritoriMaze1/ShiritoriMaze1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiMaze/KanjiMaze1/KanjiMaze1Controller.h"
 
 namespace {
 
@@ -49,6 +50,12 @@ TEST_F(WordKanjiMazeShot, TheLargestWordChainGridStandsInsideTheView) {
     const auto cells = Shoot<ShiritoriMaze1Controller, ShiritoriMaze1::MazeCell>("Work/ShiritoriMaze1", "shiritori_maze_1", 10, 46, "ShiritoriMaze1.png");
     ASSERT_EQ(cells.size(), 12u) << "mission 10 is 4 x 3";
     ExpectInsideTheView(cells, 1.0f);
+}
+
+TEST_F(WordKanjiMazeShot, TheLargestKanjiGridStandsInsideTheView) {
+    const auto cells = Shoot<KanjiMaze1Controller, KanjiMaze1::Arrow>("Work/KanjiMaze1", "kanji_maze_1", 9, 41, "KanjiMaze1.png");
+    ASSERT_EQ(cells.size(), 20u) << "mission 9 draws 5 x 4";
+    ExpectInsideTheView(cells, 0.85f);
 }
 
 }  // namespace
