@@ -126,30 +126,35 @@ TEST(ShiritoriMaze1, ALongVowelOrSmallKanaAtTheEndBlocksOnlyWordsBeginningWithEx
 }
 
 TEST(ShiritoriMaze1, AMazeThatCannotBeFilledEndsWithADataErrorNamingItsPattern) {
-    // Every word begins and ends with "あ": no other cell may stand beside any word, so every grid
-    // with a cell off the road fails, and the draws must stop. A 6 x 4 road through all but the
-    // corner cell, the only way out, is too rare to come up in the seeds below.
+    // Every word begins and ends with "あ": no other cell may stand beside any word, so only a road
+    // through every cell can be filled; every other grid fails and the draws must stop. The grid's
+    // rows are drawn by the shared generator, which a test cannot seed, so a full road may come up.
     const Catalogue catalogue({"あいあ", "あうあ"});
     const Pictures chain(24, catalogue.pictures[0]);
     const Pictures others{catalogue.pictures[1]};
-    struct Case {
-        Pattern pattern;
-        Pictures chain;
-        const char* why;
+    auto expectNamed = [](const Platform::InvalidDataException& e, int patternId, const std::string& why) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("word-chain pattern " + std::to_string(patternId)), std::string::npos) << message;
+        EXPECT_NE(message.find(why), std::string::npos) << message;
     };
-    for (const Case& c : {Case{Pattern(7, 6, 4, {}), chain, "no word for a cell off the road"},
-                          Case{Pattern(8, 6, 4, {}), Pictures(chain.begin(), chain.begin() + 6), "6 words for a road through up to 24 cells"}}) {
-        for (int seed = 0; seed < 5; ++seed) {
-            Sorvel::RandomUtils::InitState(seed);
-            try {
-                Controller::DrawMaze(c.pattern, c.chain, others);
-                ADD_FAILURE() << c.why << ": a maze was built";
-            } catch (const Platform::InvalidDataException& e) {
-                const std::string message = e.what();
-                EXPECT_NE(message.find("word-chain pattern " + std::to_string(c.pattern.PatternId())), std::string::npos) << message;
-                EXPECT_NE(message.find(c.why), std::string::npos) << message;
-            }
+    int refused = 0;
+    for (int draw = 0; draw < 30; ++draw) {
+        try {
+            const Controller::Maze maze = Controller::DrawMaze(Pattern(7, 6, 4, {}), chain, others);
+            EXPECT_EQ(maze.grid.MaxNumber(), maze.grid.CellCount()) << "a maze was built with a cell off the road";
+        } catch (const Platform::InvalidDataException& e) {
+            ++refused;
+            expectNamed(e, 7, "no word for a cell off the road in " + std::to_string(Controller::kGridAttempts) + " grids");
         }
+    }
+    EXPECT_GT(refused, 0);
+
+    // A chain shorter than a road can be is refused before any grid is drawn.
+    try {
+        Controller::DrawMaze(Pattern(8, 6, 4, {}), Pictures(chain.begin(), chain.begin() + 6), others);
+        ADD_FAILURE() << "a six-word chain was laid on a 6 x 4 grid";
+    } catch (const Platform::InvalidDataException& e) {
+        expectNamed(e, 8, "6 words for a road through up to 24 cells");
     }
 }
 
