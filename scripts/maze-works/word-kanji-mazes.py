@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the word and kanji mazes: the word-chain patterns and tasks, the kanji
-direction tasks, and the works' pattern rows, missions, catalogue rows, menu folders and title
+"""Writes the word and kanji mazes: the word-chain patterns and tasks, the sound-word maze tasks, the
+kanji direction tasks, and the works' pattern rows, missions, catalogue rows, menu folders and title
 voices. Run again after editing the lists below; rows of these works are replaced, everything else in
 the tables is kept. Then run `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
 
@@ -25,6 +25,8 @@ KANJI_FOLDER_TITLE = "かんじの\nめいろ"
 WORD_WORKS = [
     ("shiritori_maze_1", "shiritori_maze_1_1", "ShiritoriMaze1.template.json", "しりとり\nめいろ",
      "しりとりに  なるように  なぞって  ゴールまで  すすもう", 750, 3),
+    ("sentence_onomatopoeia_find_maze_1", "sentence_onomatopoeia_find_maze_1_1", "SentenceOnomatopoeiaFindMaze1.template.json",
+     "おとの  ことばの\nめいろ", "えに  あう  おとや  ようすの  ことばを  じゅんばんに  なぞって  ゴールまで  すすもう", 752, 2),
 ]
 KANJI_WORKS = [
     ("kanji_maze_1", "kanji_maze_1_1", "KanjiMaze1.template.json", "ほうこうの\nかんじ  めいろ",
@@ -32,6 +34,7 @@ KANJI_WORKS = [
 ]
 WORD_VOICES = {
     "work_header_2/900_work_header_2": "しりとりに  なるように  なぞって  ゴールまで  すすもう",
+    "work_header_2/902_work_header_2": "えに  あう  おとや  ようすの  ことばを  じゅんばんに  なぞって  ゴールまで  すすもう",
 }
 KANJI_VOICES = {"work_header_2/901_work_header_2": "かんじが  あらわす  ほうこうに  すすんで  ゴールを  めざそう"}
 
@@ -50,6 +53,12 @@ CHAINS = [
 ]
 # The word-chain grid of each mission: small grids first.
 WORD_MISSION_SIZES = [(3, 2), (3, 2), (3, 2), (3, 3), (3, 3), (3, 3), (4, 3), (4, 3), (4, 3), (4, 3)]
+
+# The sound words a task of the sound-word maze may ask (rows of work_onomatopoeia_1_pattern): words of
+# four kana in the first five missions, all of them after. The grid is 3 wide and 2 or 3 high, so only
+# words of 3 to 9 kana have a road of their length.
+SOUND_WORDS = "work_onomatopoeia_1_pattern.json"
+SOUND_WORD_EARLY_MISSIONS = 5
 
 # Kanji direction tasks by mission: the widths and heights a task draws from and the board's scale (as
 # large as the tallest grid of the row allows under the header, so the kanji stay easy to read).
@@ -95,6 +104,20 @@ def word_rows():
             table(tasks, "the word-chain tasks, larger grids mission by mission"))
 
 
+def sound_word_rows():
+    words = load(MASTER / SOUND_WORDS)["m_all"]
+    for w in words:
+        if not 3 <= len(w["c"]) <= 9:
+            raise ValueError(f"sound word {w['a']} {w['c']}: {len(w['c'])} kana, no road of 3 to 9 cells")
+    short = [w["a"] for w in words if len(w["c"]) == 4]
+    every = [w["a"] for w in words]
+    rows = []
+    for mission in range(1, 11):
+        ids = short if mission <= SOUND_WORD_EARLY_MISSIONS else every
+        rows += [{"a": task_id, "b": 3, "c": 3, "d": ids} for task_id in task_ids(mission)]
+    return table(rows, "the sound-word maze tasks: words of four kana first, then every word")
+
+
 def kanji_rows():
     rows = []
     for mission, (columns, heights, scale) in enumerate(KANJI_MISSIONS, start=1):
@@ -107,6 +130,7 @@ def main():
     patterns, tasks = word_rows()
     save(MASTER / "work_shiritori_maze_1_pattern.json", patterns)
     save(MASTER / "work_shiritori_maze_1.json", tasks)
+    save(MASTER / "work_sentence_onomatopoeia_find_maze_1.json", sound_word_rows())
     write_work_rows(WORD_WORKS, "ひらがな", WORD_FOLDER, WORD_FOLDER_TITLE, WORD_VOICES)
     save(MASTER / "work_kanji_maze_1.json", kanji_rows())
     write_work_rows(KANJI_WORKS, "ひらがな", KANJI_FOLDER, KANJI_FOLDER_TITLE, KANJI_VOICES)

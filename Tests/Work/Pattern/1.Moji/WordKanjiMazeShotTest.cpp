@@ -1,4 +1,4 @@
-// The word-chain and kanji direction mazes as a child sees them, headless at 960 x 540 over the full
+// The word-chain, sound-word and kanji direction mazes as a child sees them, headless at 960 x 540 over the full
 // 19.2 x 10.8 view with the built picture bundles: the largest grid of the last missions stands inside
 // the view, under the header. The frames go to $MYPROJECT_WORK_SHOTS (else the test's data folder).
 #include <cmath>
@@ -9,6 +9,7 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Node.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
+#include "Work/Scripts/Pattern/1.Moji/Character/SentenceOnomatopoeiaFindMaze/SentenceOnomatopoeiaFindMaze1/SentenceOnomatopoeiaFindMaze1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Character/ShiritoriMaze/ShiritoriMaze1/ShiritoriMaze1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiMaze/KanjiMaze1/KanjiMaze1Controller.h"
 
@@ -56,6 +57,19 @@ TEST_F(WordKanjiMazeShot, TheLargestKanjiGridStandsInsideTheView) {
     const auto cells = Shoot<KanjiMaze1Controller, KanjiMaze1::Arrow>("Work/KanjiMaze1", "kanji_maze_1", 9, 41, "KanjiMaze1.png");
     ASSERT_EQ(cells.size(), 20u) << "mission 9 draws 5 x 4";
     ExpectInsideTheView(cells, 0.85f);
+}
+
+TEST_F(WordKanjiMazeShot, TheSoundWordMazeAndItsPictureStandInsideTheView) {
+    const auto cells = Shoot<SentenceOnomatopoeiaFindMaze1Controller, SentenceOnomatopoeiaFindMaze1::MazeCell>(
+        "Work/SentenceOnomatopoeiaFindMaze1", "sentence_onomatopoeia_find_maze_1", 6, 26, "SentenceOnomatopoeiaFindMaze1.png");
+    ASSERT_GE(cells.size(), 6u);
+    ExpectInsideTheView(cells, 1.0f);
+    auto* maze = static_cast<SentenceOnomatopoeiaFindMaze1Controller*>(work);
+    for (Platform::Component* shown : std::vector<Platform::Component*>{maze->m_spriteRenderer.Get(), maze->m_onomatopoeiaText.Get()}) {
+        const glm::vec3 at = shown->GetNode()->Position();
+        EXPECT_LT(at.x, -1.0f) << "the picture and the word stand left of the maze";
+        EXPECT_GT(at.y, -5.4f);
+    }
 }
 
 }  // namespace
