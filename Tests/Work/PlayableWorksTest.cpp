@@ -298,6 +298,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"character_find_1", "WorkMixScene", &CharacterFindWorks::NameInGrid},
         {"arrow_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"car_turn_1", "WorkMixScene", &CarTurnWorkFinder::Finder},
+        {"sample_flip_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"shiritori_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"kanji_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"sentence_onomatopoeia_find_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},

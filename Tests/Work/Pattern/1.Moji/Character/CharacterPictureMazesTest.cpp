@@ -324,7 +324,7 @@ TEST_F(CharacterPictureMazesContent, RowsThatWouldLeaveACellEmptyOrAskForNothing
     ExpectRefused([&] { CharacterCapitalMaze1Controller::Validate(MasterTableObject<Capital>({Capital(9, 3, 3, {"か"}, false, 3)}), "rows", g); },
                   "no stored grid");
     using LongVowel = WorkCharacterLongVowelMaze1Master;
-    ExpectRefused([&] { CharacterLongVowelMaze1Controller::Validate(MasterTableObject<LongVowel>({LongVowel(9, 3, 2, false)}), "rows", g); },
+    ExpectRefused([&] { CharacterLongVowelMaze1Controller::Validate(MasterTableObject<LongVowel>({LongVowel(9, 9, 1, false)}), "rows", g); },
                   "no stored grid");
     using Empty = WorkCharacterNameEmptyMaze1Master;
     ExpectRefused([&] { CharacterNameEmptyMaze1Controller::Validate(MasterTableObject<Empty>({Empty(9, 3, 3, "ン", false, 5)}), "rows", g); },

@@ -11,11 +11,13 @@ namespace MyProject::GridMazeCore::GridMazeCore1 {
 PLATFORM_REGISTER_COMPONENT(GridMazeCore1Controller, GridMazeCore1Controller);
 PLATFORM_REGISTER_COMPONENT(SpriteRendererMazeCell, SpriteRendererMazeCell);
 
-void SpriteRendererMazeCell::DoOnHit(Platform::Collider2D*) {
+void PlayPictureHit(const Platform::Component* cell) {
     SeTypeExtensionMethods::Play(SeType::POCO);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(this);
-    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(this);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(cell);
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(cell);
 }
+
+void SpriteRendererMazeCell::DoOnHit(Platform::Collider2D*) { PlayPictureHit(this); }
 
 Platform::Task<> GridMazeCore1Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkGridMaze1PatternMaster& gridPatternMaster,
                                                      std::vector<MazeCellBase*> mazeCells, std::optional<float> overrideScale) {

@@ -22,6 +22,9 @@ namespace GridMazeCore::GridMazeCore1 {
 // A cell of a stored-layout grid maze; the works derive their right and wrong reactions.
 class MazeCellBase : public GridMazeCellBase {};
 
+// The reaction of a picture cell: the poco sound, the picture's correct hop and its checkmark.
+void PlayPictureHit(const Platform::Component* cell);
+
 // A cell showing a picture that hops and takes a checkmark when the cursor touches it.
 class SpriteRendererMazeCell final : public MazeCellBase, public ISetup<std::shared_ptr<Platform::Sprite>> {
 public:

@@ -1,0 +1,97 @@
+#pragma once
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+#include "Base/Scripts/Master/Framework/MasterTableObject.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasColumnRow.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasPatternIdsMaster.h"
+#include "Platform/Diagnostics/Exceptions.h"
+#include "Platform/Tasks/Task.h"
+#include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
+
+namespace MyProject {
+
+class WorkGridMaze1PatternMaster;
+class WorkMixPatternSetupData;
+
+namespace GridMazeCore::GridMazeCore1 {
+class GridMazeCore1Controller;
+class MazeCellBase;
+}  // namespace GridMazeCore::GridMazeCore1
+
+// What every maze on the stored-grid core shares around its own rule: the checks of its rows before
+// the first task, the override scale and the hand-over of the filled cells to the core.
+namespace GridMazeWorkFrame {
+
+using Grids = std::vector<const WorkGridMaze1PatternMaster*>;
+
+// The title of the mazes whose road runs through the pictures that are the same as the sample, and its voice.
+inline constexpr const char* SAME_PICTURE_TITLE = "みほんと  <style=em>おなじ</style>  えを  なぞって  <style=em>ゴール</style>まで  すすもう";
+inline constexpr const char* SAME_PICTURE_TITLE_VOICE = "work_header_2/800_work_header_2.ogg";
+
+// "<table> task <id>: ", the start of every message about a task row.
+std::string Where(const std::string& tableName, int taskId);
+
+// Pair form: scale32 for 3 columns by 2 rows, scale43 for 4 by 3, none for any other size.
+std::optional<float> PairScale(const IHasColumnRow& size, float scale32, float scale43);
+// Single form: scale32 for 3 by 2 only.
+std::optional<float> SingleScale(const IHasColumnRow& size, float scale32);
+
+// The stored grids of the row's size; InvalidOperationException "<where>no stored grid of C by R".
+const Grids& GridsOf(const WorkGridMaze1PatternMasterTableObject& grids, const IHasColumnRow& size, const std::string& where);
+
+// The longest path among the grids.
+int LongestPath(const Grids& grids);
+
+// check(row, its grids, where) for every task row, after its size was found among the stored grids.
+template <class TaskRow, class Check>
+void CheckTasks(const MasterTableObject<TaskRow>& tasks, const std::string& tableName, const WorkGridMaze1PatternMasterTableObject& grids,
+                Check check) {
+    if (tasks.All().empty()) throw Platform::InvalidOperationException(tableName + ": no task row");
+    for (const TaskRow& task : tasks) {
+        const std::string where = Where(tableName, task.TaskId());
+        check(task, GridsOf(grids, task, where), where);
+    }
+}
+
+// The pattern rows a task may draw; InvalidOperationException naming the task for no pattern id, an
+// id without a row, or fewer than `distinct` different ids (a draw of that many at once could not end).
+template <class PatternRow>
+std::vector<const PatternRow*> PatternRowsOf(const IHasPatternIdsMaster& task, const MasterTableObject<PatternRow>& patterns, size_t distinct,
+                                             const std::string& where) {
+    std::vector<const PatternRow*> rows;
+    std::vector<int> ids;
+    for (int id : task.PatternIds()) {
+        const PatternRow* row = IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns.All(), id);
+        if (!row) throw Platform::InvalidOperationException(where + "no pattern row for id " + std::to_string(id));
+        if (std::find(ids.begin(), ids.end(), id) != ids.end()) continue;
+        ids.push_back(id);
+        rows.push_back(row);
+    }
+    if (rows.empty()) throw Platform::InvalidOperationException(where + "no pattern id");
+    if (rows.size() < distinct) {
+        throw Platform::InvalidOperationException(where + std::to_string(rows.size()) + " different pattern ids, " + std::to_string(distinct) +
+                                                  " needed");
+    }
+    return rows;
+}
+
+// The row a draw handed out; InvalidOperationException naming the table when it has none.
+template <class PatternRow>
+const PatternRow& FindPatternRow(const MasterTableObject<PatternRow>& patterns, int patternId, const std::string& tableName) {
+    const auto* row = IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns.All(), patternId);
+    if (!row) throw Platform::InvalidOperationException(tableName + ": no pattern row for id " + std::to_string(patternId));
+    return *row;
+}
+
+// Pops the cells in, sets the title and its voice, and awaits the core's setup. The arguments are the
+// caller's and outlive the await.
+Platform::Task<> PlayInAsync(const WorkMixPatternSetupData& setupData, GridMazeCore::GridMazeCore1::GridMazeCore1Controller& core,
+                             const WorkGridMaze1PatternMaster& grid, std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*> cells,
+                             const std::string& title, const std::string& voice, std::optional<float> scale);
+
+}  // namespace GridMazeWorkFrame
+
+}  // namespace MyProject
