@@ -21,6 +21,7 @@
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingPatternMasters.h"
 #include "Base/Master/ThemeWorkMaster/Master/Generated/Scripts/Runtime/ThemeWorkMaster.h"
 #include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMaster.h"
+#include "Base/Master/WordMazeMaster/Master/Generated/Scripts/Runtime/WordMazeMasters.h"
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkOnomatopoeia1PatternMaster.h"
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkParticlePatternMasters.h"
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkThingPatternMasters.h"
@@ -112,6 +113,10 @@ std::map<std::string, Value> Make() {
         {"work_spot_the_difference_illustration_1_pattern", &F<WorkSpotTheDifferenceIllustration1PatternMaster>::Run},
         {"work_appear_illustration_1", &F<WorkTaskPatternMaster>::Run},
         {"work_appear_illustration_1_pattern", &F<WorkAppearIllustration1PatternMaster>::Run},
+        {"work_shiritori_maze_1", &F<WorkTaskPatternMaster>::Run},
+        {"work_shiritori_maze_1_pattern", &F<WorkShiritoriMaze1PatternMaster>::Run},
+        {"work_kanji_maze_1", &F<WorkArrowMaze1Master>::Run},
+        {"work_sentence_onomatopoeia_find_maze_1", &F<WorkTaskMazeMaster>::Run},
         {"work_correct_hiragana_1_pattern", &F<WorkCorrectHiragana1PatternMaster>::Run},
         {"comprehension_test_character_similar", &F<ComprehensionTestCharacterSimilarMaster>::Run},
         {"work_handwriting_recognition_pattern", &F<WorkHandwritingRecognitionPatternMaster>::Run},

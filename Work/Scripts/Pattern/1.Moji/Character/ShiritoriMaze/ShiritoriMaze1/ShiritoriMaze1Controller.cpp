@@ -1,0 +1,207 @@
+#include "Work/Scripts/Pattern/1.Moji/Character/ShiritoriMaze/ShiritoriMaze1/ShiritoriMaze1Controller.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include "Base/Master/WordMazeMaster/Master/Generated/Scripts/Runtime/WordMazeMasters.h"
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
+#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Diagnostics/Exceptions.h"
+#include "Platform/Render/Sprite.h"
+#include "Work/Scripts/Common/Common/Data/GridMazeData.h"
+#include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Pattern/1.Moji/Character/WordMazeCommon/WordMazeTask.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(ShiritoriMaze1::MazeCell, ShiritoriMaze1MazeCell);
+PLATFORM_REGISTER_COMPONENT(ShiritoriMaze1Controller, ShiritoriMaze1Controller);
+
+namespace ShiritoriMaze1 {
+
+void MazeCell::Setup(std::shared_ptr<WorkVoicePlayer> workVoicePlayer, const CommonSpriteMaster* commonSpriteMaster,
+                     std::shared_ptr<Platform::Sprite> sprite) {
+    m_workVoicePlayer = std::move(workVoicePlayer);
+    m_commonSpriteMaster = commonSpriteMaster;
+    m_spriteRenderer->SetSprite(std::move(sprite));
+    m_nameText->SetText(commonSpriteMaster ? commonSpriteMaster->Name() : std::string());
+}
+
+void MazeCell::DoOnHit(Platform::Collider2D*) {
+    SetColorComponentExtensionMethods::MarkAsRed2(m_nameText.Get());
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_spriteRenderer.Get());
+    if (m_workVoicePlayer && m_commonSpriteMaster)
+        CharTweenerJumpExtensionMethods::PlayCharTweenerJump(m_nameText.Get(), m_workVoicePlayer.get(), *m_commonSpriteMaster, std::nullopt, true);
+}
+
+}  // namespace ShiritoriMaze1
+
+namespace {
+
+using Pictures = ShiritoriMaze1Controller::Pictures;
+constexpr const char* kTitle = "<style=em>しりとり</style>に  なるように  なぞって  <style=em>ゴール</style>まで  すすもう";
+constexpr const char* kTitleVoice = "work_header_2/900_work_header_2.ogg";
+constexpr int kMaxNeighbours = 4;
+
+std::vector<std::string> Kana(const std::string& name) { return Sorvel::StringExtensionMethods::SplitByOneCharacter(name); }
+std::string First(const std::string& name) {
+    const auto kana = Kana(name);
+    return kana.empty() ? std::string() : kana.front();
+}
+std::string Last(const std::string& name) {
+    const auto kana = Kana(name);
+    return kana.empty() ? std::string() : kana.back();
+}
+
+// Whether `candidate` may stand beside `neighbour`: neither word would follow the other.
+bool Unchained(const std::string& candidate, const std::string& neighbour) {
+    return Last(candidate) != First(neighbour) && First(candidate) != Last(neighbour);
+}
+
+std::string PatternName(const WorkShiritoriMaze1PatternMaster& pattern) { return "word-chain pattern " + std::to_string(pattern.PatternId()); }
+
+}  // namespace
+
+Pictures ShiritoriMaze1Controller::FindAllByName(const Pictures& pictures, const std::vector<std::string>& names) {
+    Pictures out;
+    out.reserve(names.size());
+    for (const std::string& name : names) {
+        const auto at = std::find_if(pictures.begin(), pictures.end(), [&](const CommonSpriteMaster* p) { return p->Name() == name; });
+        out.push_back(at == pictures.end() ? nullptr : *at);
+    }
+    return out;
+}
+
+Pictures ShiritoriMaze1Controller::OtherCandidates(const Pictures& pictures, const Pictures& chain) {
+    Pictures out;
+    for (const CommonSpriteMaster* p : pictures) {
+        if (static_cast<int>(Kana(p->Name()).size()) >= kMaxOtherNameLength) continue;
+        if (std::find(chain.begin(), chain.end(), p) != chain.end()) continue;
+        out.push_back(p);
+    }
+    return out;
+}
+
+std::optional<Pictures> ShiritoriMaze1Controller::CellPictures(const NumberMaze1::GridMazeData& grid, const Pictures& chain, const Pictures& candidates) {
+    Pictures cells(static_cast<size_t>(grid.CellCount()), nullptr);
+    for (int i = 0; i < grid.CellCount(); ++i) {
+        const int k = grid.Grid()[static_cast<size_t>(i)];
+        if (k == 0) continue;
+        if (k > static_cast<int>(chain.size()) || !chain[static_cast<size_t>(k - 1)])
+            throw Platform::InvalidDataException("word chain: no picture for road cell " + std::to_string(k));
+        cells[static_cast<size_t>(i)] = chain[static_cast<size_t>(k - 1)];
+    }
+    for (int i = 0; i < grid.CellCount(); ++i) {
+        if (grid.Grid()[static_cast<size_t>(i)] != 0) continue;
+        const NumberMaze1::GridMazeData::Point at = grid.GetPoint(i);
+        std::vector<const CommonSpriteMaster*> neighbours;
+        for (auto [x, y] : {std::pair{at.x - 1, at.y}, std::pair{at.x + 1, at.y}, std::pair{at.x, at.y - 1}, std::pair{at.x, at.y + 1}}) {
+            if (x < 0 || y < 0 || x >= grid.Column() || y >= grid.Row()) continue;
+            // Later cells are checked against this one when their turn comes.
+            if (const CommonSpriteMaster* n = cells[static_cast<size_t>(grid.GetIndex({x, y}))]) neighbours.push_back(n);
+        }
+        Pictures kept;
+        for (const CommonSpriteMaster* c : candidates)
+            if (std::all_of(neighbours.begin(), neighbours.end(), [&](const CommonSpriteMaster* n) { return Unchained(c->Name(), n->Name()); }))
+                kept.push_back(c);
+        if (kept.empty()) return std::nullopt;
+        cells[static_cast<size_t>(i)] = Sorvel::EnumerableExtensionMethods::ElementAtRandom(kept);
+    }
+    return cells;
+}
+
+ShiritoriMaze1Controller::Maze ShiritoriMaze1Controller::DrawMaze(const WorkShiritoriMaze1PatternMaster& pattern, const Pictures& chain,
+                                                                  const Pictures& candidates) {
+    if (static_cast<int>(chain.size()) < pattern.Column() * pattern.Row())
+        throw Platform::InvalidDataException(PatternName(pattern) + ": " + std::to_string(chain.size()) + " words for a road through up to " +
+                                             std::to_string(pattern.Column() * pattern.Row()) + " cells");
+    // A grid whose other cells cannot all be given a word is drawn again, but bad data must not
+    // keep the task drawing for ever.
+    for (int attempt = 0; attempt < kGridAttempts; ++attempt) {
+        NumberMaze1::GridMazeData grid = NumberMaze1::GridMazeData::Create(pattern);
+        if (std::optional<Pictures> cells = CellPictures(grid, chain, candidates)) return Maze{std::move(grid), std::move(*cells)};
+    }
+    throw Platform::InvalidDataException(PatternName(pattern) + ": no word for a cell off the road in " + std::to_string(kGridAttempts) + " grids");
+}
+
+void ShiritoriMaze1Controller::Validate(const TaskTable& tasks, const std::string& tableName, const PatternTable& patterns, const Pictures& pictures) {
+    for (const WorkTaskPatternMaster& task : tasks) {
+        const std::string where = tableName + " task " + std::to_string(task.TaskId()) + ": ";
+        if (task.PatternIds().empty()) throw Platform::InvalidDataException(where + "no pattern to draw");
+        for (int id : task.PatternIds())
+            if (!IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns.All(), id))
+                throw Platform::InvalidDataException(where + "no pattern " + std::to_string(id));
+    }
+    for (const WorkShiritoriMaze1PatternMaster& pattern : patterns) {
+        const std::string where = tableName + " " + PatternName(pattern) + ": ";
+        if (pattern.Column() < 2 || pattern.Row() < 1) throw Platform::InvalidDataException(where + "a grid under 2 by 1");
+        const std::vector<std::string>& names = pattern.Names();
+        if (static_cast<int>(names.size()) < pattern.Column() * pattern.Row())
+            throw Platform::InvalidDataException(where + std::to_string(names.size()) + " words for " + std::to_string(pattern.Column() * pattern.Row()) + " cells");
+        const Pictures chain = FindAllByName(pictures, names);
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (!chain[i]) throw Platform::InvalidDataException(where + "no picture named " + names[i]);
+            if (i > 0 && Last(names[i - 1]) != First(names[i])) throw Platform::InvalidDataException(where + names[i - 1] + " does not chain to " + names[i]);
+        }
+        // Each neighbour shuts out the candidates that would chain with it; with more candidates than the
+        // four neighbours that shut out most can take, every other cell of every grid finds one.
+        const Pictures candidates = OtherCandidates(pictures, chain);
+        std::vector<size_t> shut;
+        Pictures neighbours = chain;
+        neighbours.insert(neighbours.end(), candidates.begin(), candidates.end());
+        for (const CommonSpriteMaster* n : neighbours)
+            shut.push_back(static_cast<size_t>(
+                std::count_if(candidates.begin(), candidates.end(), [&](const CommonSpriteMaster* c) { return !Unchained(c->Name(), n->Name()); })));
+        std::sort(shut.begin(), shut.end(), std::greater<>());
+        size_t worst = 0;
+        for (size_t i = 0; i < shut.size() && i < static_cast<size_t>(kMaxNeighbours); ++i) worst += shut[i];
+        if (candidates.size() <= worst)
+            throw Platform::InvalidDataException(where + std::to_string(candidates.size()) + " other pictures, of which four neighbours may shut out " +
+                                                 std::to_string(worst));
+    }
+}
+
+void ShiritoriMaze1Controller::SetTables(std::shared_ptr<const TaskTable> tasks, std::shared_ptr<const PatternTable> patterns) {
+    Validate(*tasks, "the given task table", *patterns, CommonSpriteMasterTable::DistinctAll());
+    m_tasks = std::move(tasks);
+    m_patterns = std::move(patterns);
+}
+
+Platform::Task<> ShiritoriMaze1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    auto workVoicePlayer = WorkVoicePlayer::Create(this, setupData.WorkMixScene());
+    WordMazeTask::LoadOnce(m_tasks, m_masterTable, m_patterns, m_patternMasterTable, [this](const TaskTable& tasks, const PatternTable& patterns) {
+        Validate(tasks, m_masterTable, patterns, CommonSpriteMasterTable::DistinctAll());
+    });
+    const WorkShiritoriMaze1PatternMaster* pattern = &WordMazeTask::DrawPattern(*m_tasks, m_masterTable, *m_patterns, m_patternMasterTable, setupData);
+
+    const Pictures& pictures = CommonSpriteMasterTable::DistinctAll();
+    const Pictures chain = FindAllByName(pictures, pattern->Names());
+    const Maze maze = DrawMaze(*pattern, chain, OtherCandidates(pictures, chain));
+
+    std::vector<ShiritoriMaze1::MazeCell*> cells =
+        GridSequenceMazeCore::GridSequenceMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), maze.grid, *m_coreController.Get());
+    std::vector<const ILoadableSprite*> loadables(maze.cells.begin(), maze.cells.end());
+    const std::vector<std::shared_ptr<Platform::Sprite>> sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::move(loadables), this);
+    for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(workVoicePlayer, maze.cells[i], sprites[i]);
+    TweenSequenceInExtensionMethods::TweenSequenceIn(cells);
+    IWorkMixSceneExtensionMethods::SetTitleText(*setupData.WorkMixScene(), kTitle, std::string(kTitleVoice));
+
+    const std::optional<float> scale = pattern->Column() == 3 && pattern->Row() == 2 ? std::optional<float>(m_overrideScale) : std::nullopt;
+    std::vector<GridSequenceMazeCore::GridSequenceMazeCore1::MazeCellBase*> coreCells(cells.begin(), cells.end());
+    co_await m_coreController->SetupAsync(setupData, maze.grid, std::move(coreCells), scale);
+}
+
+}  // namespace MyProject

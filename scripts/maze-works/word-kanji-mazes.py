@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""Writes the word and kanji mazes: the word-chain patterns and tasks, the sound-word maze tasks, the
+kanji direction tasks, and the works' pattern rows, missions, catalogue rows, menu folders and title
+voices. Run again after editing the lists below; rows of these works are replaced, everything else in
+the tables is kept. Then run `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
+
+    scripts/maze-works/word-kanji-mazes.py
+
+Every chain is checked against the catalogue before anything is written: each word a picture's name
+(the first picture of its group), each word beginning with the kana the one before it ends with, and
+enough words for a road through every cell of the largest grid. The work checks them again at load.
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import MASTER, load, save, task_ids, write_work_rows  # noqa: E402
+
+WORD_FOLDER = "word_mazes"
+WORD_FOLDER_TITLE = "ことばの\nめいろ"
+KANJI_FOLDER = "kanji_mazes"
+KANJI_FOLDER_TITLE = "かんじの\nめいろ"
+
+# (work id, pattern id, template, title, description, title voice number, level)
+WORD_WORKS = [
+    ("shiritori_maze_1", "shiritori_maze_1_1", "ShiritoriMaze1.template.json", "しりとり\nめいろ",
+     "しりとりに  なるように  なぞって  ゴールまで  すすもう", 750, 3),
+    ("sentence_onomatopoeia_find_maze_1", "sentence_onomatopoeia_find_maze_1_1", "SentenceOnomatopoeiaFindMaze1.template.json",
+     "おとの  ことばの\nめいろ", "えに  あう  おとや  ようすの  ことばを  じゅんばんに  なぞって  ゴールまで  すすもう", 752, 2),
+]
+KANJI_WORKS = [
+    ("kanji_maze_1", "kanji_maze_1_1", "KanjiMaze1.template.json", "ほうこうの\nかんじ  めいろ",
+     "かんじが  あらわす  ほうこうに  すすんで  ゴールを  めざそう", 751, 3),
+]
+WORD_VOICES = {
+    "work_header_2/900_work_header_2": "しりとりに  なるように  なぞって  ゴールまで  すすもう",
+    "work_header_2/902_work_header_2": "えに  あう  おとや  ようすの  ことばを  じゅんばんに  なぞって  ゴールまで  すすもう",
+}
+KANJI_VOICES = {"work_header_2/901_work_header_2": "かんじが  あらわす  ほうこうに  すすんで  ゴールを  めざそう"}
+
+# Word chains of catalogue pictures, twelve words each: enough for a road through every cell of 4 x 3.
+CHAINS = [
+    "にわとり りす すなどけい いか かい いのしし しか かさ さくら らっこ こうもり りんご",
+    "おせんべい いなほ ほうき きうい いす すいか かに にんにく くつした たいこ こあら らくだ",
+    "ぷれぜんと とまと とらっく くじゃく くも もみじ じゃがいも もも もみのき きつね ねこ こおろぎ",
+    "かさ さい いもむし しか かば ばす すなどけい いるか かたつむり りんご ごりら らっぱ",
+    "あり りす すいか かめ めだまやき きうい いちご ごりら らっこ こあら らっぱ ぱんだ",
+    "はーと とまと とらっく くじゃく くも もも もみじ じゃがいも もみのき きつね ねずみ みみず",
+    "はち ちょう うでどけい いるか かい いか かに にじ じしゃく くつした たこ ここなっつ",
+    "おすし しか かめら らっこ こうもり りす すいか かんむり りんご ごりら らっぱ ぱずる",
+    "ひこうき きうい いす すなどけい いるか かい いなほ ほうき きつね ねこ こあら らんどせる",
+    "てぶくろ ろけっと とまと とらっく くじゃく くも もも もみじ じしゃく くつした たこ ここなっつ",
+]
+# The word-chain grid of each mission: small grids first.
+WORD_MISSION_SIZES = [(3, 2), (3, 2), (3, 2), (3, 3), (3, 3), (3, 3), (4, 3), (4, 3), (4, 3), (4, 3)]
+
+# The sound words a task of the sound-word maze may ask (rows of work_onomatopoeia_1_pattern): words of
+# four kana in the first five missions, all of them after. The grid is 3 wide and 2 or 3 high, so only
+# words of 3 to 9 kana have a road of their length.
+SOUND_WORDS = "work_onomatopoeia_1_pattern.json"
+SOUND_WORD_EARLY_MISSIONS = 5
+
+# Kanji direction tasks by mission: the widths and heights a task draws from and the board's scale (as
+# large as the tallest grid of the row allows under the header, so the kanji stay easy to read).
+KANJI_MISSIONS = [([3], [2], 0.9), ([3, 4], [2], 0.9), ([4], [2], 0.9), ([3, 4], [3], 0.75), ([4], [3], 0.75),
+                  ([4, 5], [3], 0.75), ([5], [3], 0.75), ([4, 5], [4], 0.6), ([5], [4], 0.6), ([5, 6], [4], 0.6)]
+
+
+def table(rows, source):
+    return {"source": f"written for this project by scripts/maze-works/word-kanji-mazes.py: {source}", "m_all": rows}
+
+
+def catalogue_names():
+    first = {}
+    for r in load(MASTER / "common_sprite.json")["m_all"]:
+        first.setdefault(r["b"], r)
+    return {r["c"] for r in first.values()}
+
+
+def check_chains():
+    names = catalogue_names()
+    most = max(c * r for c, r in WORD_MISSION_SIZES)
+    for chain in CHAINS:
+        words = chain.split()
+        if len(words) < most:
+            raise ValueError(f"{chain}: {len(words)} words for a road through {most} cells")
+        for before, word in zip([None] + words, words):
+            if word not in names:
+                raise ValueError(f"{chain}: no catalogue picture is named {word}")
+            if before and before[-1] != word[0]:
+                raise ValueError(f"{chain}: {before} does not chain to {word}")
+
+
+def word_rows():
+    patterns, tasks = [], []
+    sizes = sorted(set(WORD_MISSION_SIZES))
+    for size in sizes:
+        for chain in CHAINS:
+            patterns.append({"a": len(patterns) + 1, "b": size[0], "c": size[1], "d": chain.split()})
+    for mission, size in enumerate(WORD_MISSION_SIZES, start=1):
+        ids = [p["a"] for p in patterns if (p["b"], p["c"]) == size]
+        tasks += [{"a": task_id, "b": ids} for task_id in task_ids(mission)]
+    return (table(patterns, "word chains of catalogue pictures, one row per chain and grid size"),
+            table(tasks, "the word-chain tasks, larger grids mission by mission"))
+
+
+def sound_word_rows():
+    words = load(MASTER / SOUND_WORDS)["m_all"]
+    for w in words:
+        if not 3 <= len(w["c"]) <= 9:
+            raise ValueError(f"sound word {w['a']} {w['c']}: {len(w['c'])} kana, no road of 3 to 9 cells")
+    short = [w["a"] for w in words if len(w["c"]) == 4]
+    every = [w["a"] for w in words]
+    rows = []
+    for mission in range(1, 11):
+        ids = short if mission <= SOUND_WORD_EARLY_MISSIONS else every
+        rows += [{"a": task_id, "b": 3, "c": 3, "d": ids} for task_id in task_ids(mission)]
+    return table(rows, "the sound-word maze tasks: words of four kana first, then every word")
+
+
+def kanji_rows():
+    rows = []
+    for mission, (columns, heights, scale) in enumerate(KANJI_MISSIONS, start=1):
+        rows += [{"a": task_id, "b": columns, "c": heights, "d": scale} for task_id in task_ids(mission)]
+    return table(rows, "the kanji direction maze tasks, larger grids mission by mission")
+
+
+def main():
+    check_chains()
+    patterns, tasks = word_rows()
+    save(MASTER / "work_shiritori_maze_1_pattern.json", patterns)
+    save(MASTER / "work_shiritori_maze_1.json", tasks)
+    save(MASTER / "work_sentence_onomatopoeia_find_maze_1.json", sound_word_rows())
+    write_work_rows(WORD_WORKS, "ひらがな", WORD_FOLDER, WORD_FOLDER_TITLE, WORD_VOICES)
+    save(MASTER / "work_kanji_maze_1.json", kanji_rows())
+    write_work_rows(KANJI_WORKS, "ひらがな", KANJI_FOLDER, KANJI_FOLDER_TITLE, KANJI_VOICES)
+
+
+if __name__ == "__main__":
+    main()
