@@ -300,6 +300,10 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"car_turn_1", "WorkMixScene", &CarTurnWorkFinder::Finder},
         {"money_coin_select_same_1", "WorkMixScene", &MoneyWorkFinders::SameOrDifferent},
         {"money_coin_select_large_2", "WorkMixScene", &MoneyWorkFinders::LargerPanel},
+        {"money_coin_match_1", "WorkMixScene", &MoneyWorkFinders::PayOnTray},
+        {"money_coin_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"money_coin_match_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"money_coin_large_sort_puzzle_1", "WorkMixScene", &MoneyWorkFinders::SortByAmount, WorkResult::AllCorrect},
     };
     return works;
 }

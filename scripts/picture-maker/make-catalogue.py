@@ -223,7 +223,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "money_coin_select_large_1": "おおきい", "money_coin_basic_1": "1えん", "money_coin_select_correct_1": "いくら", "money_coin_select_correct_2": "10+5",
                     "character_name_sort_puzzle_1": "こね→ねこ", "long_vowel_select_1": "ぞ□", "long_vowel_select_2": "ぞう・ぞー", "kana_long_vowel": "ぞう", "long_vowel_small_character_1": "ただしい ぶん", "long_vowel_small_character_2": "まちがい", "long_vowel_small_character_3": "○を かく", "kana_long_vowel_sentence": "ぶん", "character_overlap_2": "ねこ", "character_overlap_1": "どの え", "kana_overlap": "みつける", "character_find_1": "ね→こ",
                     "arrow_maze_1": "→↑→", "thinking_mazes": "めいろ",
-                    "money_coin_select_same_1": "おなじ?", "money_coin_select_large_2": "どっち", "money_works_2": "くらべる",
+                    "money_coin_select_same_1": "おなじ?", "money_coin_select_large_2": "どっち", "money_works_2": "くらべる", "money_coin_match_1": "ちょうど", "money_coin_maze_1": "100えん", "money_coin_match_maze_1": "150えん", "money_coin_large_sort_puzzle_1": "100>10",
                     }
 
 
