@@ -339,6 +339,10 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"shiritori_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"kanji_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"sentence_onomatopoeia_find_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"money_coin_match_1", "WorkMixScene", &MoneyWorkFinders::PayOnTray},
+        {"money_coin_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"money_coin_match_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"money_coin_large_sort_puzzle_1", "WorkMixScene", &MoneyWorkFinders::SortByAmount, WorkResult::AllCorrect},
     };
     return works;
 }

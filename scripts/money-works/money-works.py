@@ -24,6 +24,13 @@ SAME_TASKS = "Master/work_money_coin_select_same"
 LARGE2_TASKS = "Master/work_money_coin_select_large_2"
 MATCH_TASKS = "Master/work_money_coin_match"
 MATCH_PRODUCTS = "Master/work_money_coin_match_product"
+MAZE_TASKS = "Master/work_money_coin_maze_1"
+MATCH_MAZE_TASKS = "Master/work_money_coin_match_maze_1"
+MATCH_MAZE_PATTERNS = "Master/work_money_coin_match_maze_1_pattern"
+GRIDS = "Master/work_grid_maze_1_pattern"
+MONEY_GRIDS_TABLE = "Master/work_money_coin_match_maze_1_grid"
+SORT_TASKS = "Master/work_money_coin_large_sort_puzzle_1"
+SORT_PATTERNS = "Master/work_money_coin_large_sort_puzzle_1_pattern"
 FOLDER_2 = "money_works_2"
 FOLDER_2_TITLE = "おかねの\nけいさん"
 
@@ -395,6 +402,177 @@ MATCH = {
 }
 
 
+# The mazes. The coin maze runs on the shared stored grids; the heap maze has four right and four
+# wrong heaps a pattern, so it runs on grids of its own with at most four road and four other cells
+# (a table of their own: small grids in the shared one would be drawn by the other mazes too).
+MONEY_GRIDS = [(3, 2, [1, 2, 0, 0, 3, 4]), (3, 2, [0, 3, 4, 1, 2, 0]), (3, 2, [1, 0, 0, 2, 3, 4]), (3, 2, [2, 3, 4, 1, 0, 0]),
+               (3, 2, [1, 2, 3, 0, 0, 4]), (3, 2, [0, 0, 4, 1, 2, 3]), (3, 2, [1, 2, 3, 0, 0, 0]), (3, 2, [0, 0, 0, 1, 2, 3]),
+               (4, 2, [1, 2, 3, 4, 0, 0, 0, 0]), (4, 2, [0, 0, 0, 0, 1, 2, 3, 4])]
+# (columns, rows, road value, other values) per mission, five tasks each with the same size.
+MAZE_MISSIONS = [(3, 3, [(1, [5, 10]), (5, [1, 10]), (10, [1, 5]), (1, [10, 50]), (5, [10, 50])]),
+                 (3, 3, [(10, [50, 100]), (50, [10, 100]), (100, [10, 50]), (50, [100, 500]), (100, [50, 500])]),
+                 (4, 3, [(500, [100, 50]), (100, [500, 10]), (5, [1, 50]), (50, [5, 500]), (10, [100, 1])]),
+                 (4, 3, [(1, [5, 10, 50]), (5, [1, 10, 50]), (10, [1, 5, 50]), (50, [10, 100, 500]), (100, [10, 50, 500])]),
+                 (4, 4, [(500, [1, 5, 100]), (1, [10, 100, 500]), (10, [5, 50, 100]), (50, [1, 5, 10]), (100, [1, 5, 500])]),
+                 (4, 4, [(1000, [5000, 10000]), (5000, [1000, 10000]), (10000, [1000, 5000]), (1000, [100, 500]), (5000, [500, 10000])]),
+                 (5, 4, [(1, [5, 10, 50, 100]), (5, [1, 10, 50, 500]), (10, [1, 5, 50, 100]), (50, [5, 10, 100, 500]), (100, [10, 50, 500, 1000])]),
+                 (5, 4, [(500, [50, 100, 1000]), (1000, [100, 500, 5000]), (5000, [500, 1000, 10000]), (10000, [1000, 5000]), (10, [1, 5, 50])]),
+                 (5, 5, [(1, [5, 10, 50, 100, 500]), (5, [1, 10, 50, 100, 500]), (10, [1, 5, 50, 100, 500]), (50, [1, 5, 10, 100, 500]),
+                         (100, [1, 5, 10, 50, 500])]),
+                 (5, 5, [(500, [1, 5, 10, 50, 100, 1000]), (1000, [100, 500, 5000, 10000]), (5000, [500, 1000, 10000]),
+                         (10000, [500, 1000, 5000]), (50, [5, 10, 100, 500])])]
+# Heap maze: (columns, rows, coins, lowest and highest amount) per mission; three amounts a mission that
+# four heaps of up to HEAP_MAX coins make, a task draws one of them.
+MATCH_MAZE_MISSIONS = [(3, 2, [1, 5, 10], (10, 20)), (3, 2, [1, 5, 10], (15, 30)), (3, 2, [5, 10, 50], (50, 80)),
+                       (3, 2, [1, 5, 10, 50], (55, 100)), (4, 2, [10, 50, 100], (100, 200)), (4, 2, [10, 50, 100], (150, 300)),
+                       (4, 2, [50, 100, 500], (500, 800)), (4, 2, [10, 50, 100, 500], (500, 999)), (4, 2, [1, 5, 10, 50, 100], (100, 200)),
+                       (4, 2, [5, 10, 50, 100, 500], (550, 999))]
+HEAP_MAX = 9
+
+
+def heaps(coins, total):
+    # every heap of up to HEAP_MAX coins (largest first) that adds up to total
+    out = []
+
+    def walk(rest, start, heap):
+        if rest == 0 and heap:
+            out.append(list(heap))
+        if len(heap) == HEAP_MAX:
+            return
+        for i in range(start, len(coins)):
+            if coins[i] <= rest:
+                walk(rest - coins[i], i, heap + [coins[i]])
+    walk(total, 0, [])
+    return out
+
+
+def match_maze_rows(rng):
+    # One pattern per amount: four heaps that make it, four of nearby amounts that do not.
+    tasks, patterns = [], []
+    for mission, (columns, rows, coins, (low, high)) in enumerate(MATCH_MAZE_MISSIONS, start=1):
+        ids = []
+        coins_down = sorted(coins, reverse=True)
+        amounts = rng.sample([a for a in range(low, high + 1) if len(heaps(coins_down, a)) >= 4 and a % (coins[0] * 1) == 0], 3)
+        for amount in sorted(amounts):
+            right = heaps(coins_down, amount)
+            # Nearby amounts, a step or two of the smallest coin away.
+            step = min(coins)
+            wrong = [h for near in sorted({amount + d * step for d in (-2, -1, 1, 2)}) if near > 0 for h in heaps(coins_down, near)[:3]]
+            assert len(wrong) >= 4, (amount, wrong)
+            pattern = {"a": 100 * mission + len(ids) + 1, "b": amount}
+            pattern.update(zip("cdef", rng.sample(right, 4)))
+            pattern.update(zip("ghij", rng.sample(wrong, 4)))
+            patterns.append(pattern)
+            ids.append(pattern["a"])
+        tasks += [{"a": task_id, "b": columns, "c": rows, "d": ids} for task_id in task_ids(mission)]
+    return tasks, patterns
+
+
+def maze_rows():
+    rows = []
+    for mission, (columns, rows_, tasks) in enumerate(MAZE_MISSIONS, start=1):
+        rows += [{"a": task_id, "b": columns, "c": rows_, "d": value, "e": others} for task_id, (value, others) in zip(task_ids(mission), tasks)]
+    return rows
+
+
+def grid_rows():
+    # d and e name a cell of the start and goal rows
+    return [{"a": k, "b": columns, "c": rows, "d": grid.index(1), "e": grid.index(max(grid)), "f": grid}
+            for k, (columns, rows, grid) in enumerate(MONEY_GRIDS, start=1)]
+
+
+MONEY_SPRITES = {"m_sprites": ["coin/1", "coin/5", "coin/10", "coin/50", "coin/100", "coin/500", "Work/Common/MoneyButton/bill_1000",
+                               "Work/Common/MoneyButton/bill_5000", "Work/Common/MoneyButton/bill_10000"]}
+
+
+def maze_cell(cell_type, fields, children, feedback_on_cell=False):
+    # The hidden cell every grid place is copied from: a trigger the maze cursor enters, a checkmark.
+    return {"name": "CellSource", "active": False, "components": [
+        {"type": "BoxCollider2D", "m_isTrigger": True, "m_size": [2.5, 2.5]}, {"type": cell_type, **fields},
+        *([{"type": "TweenSpriteCorrect"}] if feedback_on_cell else [])],
+        "children": children + [checkmark((0.9, 0.9), 0.35)]}
+
+
+def slot(name, picture, scale):
+    return {"name": name, "scale": [scale, scale, 1], "components": [
+        {"type": "SpriteRenderer", "m_sprite": picture, "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}]}
+
+
+def maze_body(name, fields, cell, grids=GRIDS):
+    return {"name": name, "components": [{"type": f"{name}Controller", "m_coreController": ref("Core", "GridMazeCore1Controller"),
+                                          "m_gridPatternMasterTable": grids, **fields}],
+            "children": [{"template": "Work/Common/GridMaze/GridMazeCore1", "name": "Core", "scale": [1.45, 1.45, 1]}, cell]}
+
+
+MAZE = maze_body("MoneyCoinMaze1", {"m_mazeCellSource": ref("CellSource", "MoneyCoinMaze1MazeCell"), "m_moneySpriteSetting": MONEY_SPRITES,
+                                    "m_masterTable": MAZE_TASKS},
+                 maze_cell("MoneyCoinMaze1MazeCell", {"m_coinSpriteRenderer": ref("CellSource/Coin", "SpriteRenderer"),
+                                                      "m_billSpriteRenderer": ref("CellSource/Bill", "SpriteRenderer")},
+                           [slot("Coin", "coin/1", 0.6), slot("Bill", "Work/Common/MoneyButton/bill_1000", 0.55)]))
+MATCH_MAZE = maze_body("MoneyCoinMatchMaze1", {"m_mazeCellSource": ref("CellSource", "MoneyCoinMatchMaze1MazeCell"), "m_masterTable": MATCH_MAZE_TASKS,
+                                               "m_patternMasterTable": MATCH_MAZE_PATTERNS},
+                       maze_cell("MoneyCoinMatchMaze1MazeCell", {"m_spriteRendererSource": ref("CellSource/Piece", "SpriteRenderer"),
+                                                                 "m_moneySpriteSetting": MONEY_SPRITES, "m_maxColumn": 3, "m_maxRow": 3,
+                                                                 "m_layoutSpacing": 0.58},
+                                 [{"name": "Piece", "active": False, "scale": [0.21, 0.21, 1], "components": [
+                                     {"type": "SpriteRenderer", "m_sprite": "coin/1", "m_sortingOrder": 5}]}], feedback_on_cell=True), MONEY_GRIDS_TABLE)
+
+
+# The sort puzzle: three groups of different amounts a pattern, up to 3 x 2 coins on a card, five
+# patterns a mission (a work scene draws each once).
+SORT_COINS = [[1, 5], [1, 5, 10], [5, 10], [10, 50], [1, 10, 50], [10, 50, 100], [50, 100], [10, 100, 500], [100, 500], [1, 5, 10, 50, 100, 500]]
+SORT_LIMITS = (3, 2)
+SORT_SCALE = 0.3
+
+
+def sort_rows(rng):
+    tasks, patterns = [], []
+    for mission, coins in enumerate(SORT_COINS, start=1):
+        ids = []
+        for k in range(5):
+            while True:
+                groups = [group(rng, coins, rng.randint(1, SORT_LIMITS[0] * SORT_LIMITS[1])) for _ in range(3)]
+                if len({sum(g) for g in groups}) == 3:
+                    break
+            pattern_id = 100 * mission + k + 1
+            patterns.append({"a": pattern_id, "b": groups[0], "c": groups[1], "d": groups[2], "e": SORT_SCALE, "f": SORT_LIMITS[0], "g": SORT_LIMITS[1]})
+            ids.append(pattern_id)
+        tasks += [{"a": task_id, "b": ids} for task_id in task_ids(mission)]
+    return tasks, patterns
+
+
+def plate(size):
+    return [{"path": path, "component": component, "fields": {"m_size": list(size)}}
+            for path, component in (("Halo", "SpriteRenderer"), ("Shadow", "SpriteRenderer"), ("Plate", "SpriteRenderer"), ("Plate", "BoxCollider2D"))]
+
+
+CARD = "ScaleBase/Cards/Card"
+SORT = {
+    "name": "MoneyCoinLargeSortPuzzle1",
+    "components": [{"type": "MoneyCoinLargeSortPuzzle1Controller", "m_numberCardSource": ref(CARD, "SortPuzzleNumberCard"),
+                    "m_arrowSpriteRendererSource": ref("ScaleBase/Arrows/Arrow", "SpriteRenderer"), "m_tweenCheckmark": ref("Checkmark", "TweenCheckmark"),
+                    "m_dragTutorial": ref("DragTutorial", "DragTutorial"), "m_masterTable": SORT_TASKS, "m_patternMasterTable": SORT_PATTERNS,
+                    "m_layoutSpacing": 4.3, "m_moneyCoinLayoutSpacing": 3.3}],
+    "children": [
+        {**checkmark((0, 2.6), 0.8)},
+        {"name": "ScaleBase", "position": [0, -0.5, 0], "children": [
+            {"name": "Arrows", "position": [0, -2.5, 0], "children": [{"name": "Arrow", "active": False, "components": [
+                {"type": "SpriteRenderer", "m_sprite": "Work/Common/GridMaze/arrow", "m_drawMode": "Sliced", "m_size": [0.4, 0.4],
+                 "m_color": [0.55, 0.6, 0.68, 1], "m_sortingOrder": 1}, {"type": "TweenFadeOutOneShot"}]}]},
+            {"name": "Cards", "children": [{"template": "Work/Common/SortPuzzle/SortPuzzleCard", "name": "Card", "active": False,
+                                            "overrides": plate((3.6, 3.9)) + [{"path": "Plate/Grip", "position": [0, -1.7, 0]}], "children": [
+                {"name": "Money", "components": [{"type": "MoneyCoinLargeSortPuzzle1MoneyPanel", "m_spriteRendererSource": ref(f"{CARD}/Money/Piece", "SpriteRenderer"),
+                                                   "m_amountText": ref(f"{CARD}/Money/Amount", "TextMesh"), "m_moneySpriteSetting": MONEY_SPRITES}],
+                 "children": [{"name": "Piece", "active": False, "position": [0, 0.35, 0], "components": [
+                     {"type": "SpriteRenderer", "m_sprite": "coin/1", "m_sortingOrder": 24}]},
+                     {"name": "Amount", "position": [0, -1.45, 0], "components": [
+                         {"type": "TextMesh", "m_text": "", "m_fontSize": 6, "m_color": INK, "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle",
+                          "m_enableWordWrapping": False, "m_rectSize": [3.4, 0.9], "m_sortingOrder": 25}, {"type": "TweenTextInOut"}]}]}]}]}]},
+        {"template": "Work/Common/DragTutorial/DragTutorial", "name": "DragTutorial"},
+    ],
+}
+
+
 # (work id, controller, title, description, voice number, level, template body[, missions])
 WORKS = [
     ("money_coin_select_1", "MoneyCoinSelect", "おかねを\nえらぼう", "いわれた  おかねを  ぜんぶ  さわって  えらぼう", 700, 1, SELECT),
@@ -407,7 +585,10 @@ WORKS = [
 WORKS_2 = [
     ("money_coin_select_same_1", "MoneyCoinSelectSame", "おなじ\nきんがく", "ふたつの  おかねが  おなじ  きんがくか  くらべよう", 705, 2, SAME),
     ("money_coin_select_large_2", "MoneyCoinSelectLarge2", "どっちが\nおおい", "ふたつの  おかねの  きんがくを  くらべよう", 706, 2, LARGE2),
-    # ("money_coin_match_1", "MoneyCoinMatch", "ちょうど\nはらおう", "おかねを  トレーに  おいて  ちょうど  はらおう", 707, 3, MATCH),
+    ("money_coin_match_1", "MoneyCoinMatch", "ちょうど\nはらおう", "おかねを  トレーに  おいて  ちょうど  はらおう", 707, 3, MATCH),
+    ("money_coin_maze_1", "MoneyCoinMaze1", "おかねの\nめいろ", "おなじ  おかねを  なぞって  ゴールまで  すすもう", 708, 2, MAZE),
+    ("money_coin_large_sort_puzzle_1", "MoneyCoinLargeSortPuzzle1", "おおきい\nじゅんに", "おかねの  カードを  きんがくの  おおきい  じゅんに  ならべよう", 710, 3, SORT),
+    ("money_coin_match_maze_1", "MoneyCoinMatchMaze1", "きんがくの\nめいろ", "おなじ  きんがくの  おかねを  なぞって  すすもう", 709, 3, MATCH_MAZE),
 ]
 
 HEADER_VOICES = {
@@ -423,6 +604,9 @@ HEADER_VOICES = {
     "work_header/179_work_header": "きんがくが  おおきい  ほうを  えらんでね",
     "work_header/180_work_header": "きんがくが  ちいさい  ほうを  えらんでね",
     "work_header/181_work_header": "が  ちょうど  かえるように  おかねを  おいてね",
+    "work_header_2/522_work_header_2": "を  なぞって  ゴールまで  すすもう",
+    "work_header_2/537_work_header_2": "の  ばしょを  なぞって  ゴールまで  すすもう",
+    "work_header_2/565_work_header_2": "おかねを  ゆびで  うごかして  きんがくが  おおきい  じゅんばんに  ならべてね",
 }
 
 
@@ -465,6 +649,24 @@ def main():
     save(ROOT / "Resources" / f"{MATCH_TASKS}.json", {
         "source": "written for this project: the tasks of the money match work; the price's coins and three sets of extra pieces, "
                   "at most 999 yen on the table (ids 1-50)", "m_all": match_rows(rng)})
+    save(ROOT / "Resources" / f"{MAZE_TASKS}.json", {
+        "source": "written for this project: the tasks of the money maze; the grid's size, the money on the road and the money the "
+                  "other cells may show (ids 1-50)", "m_all": maze_rows()})
+    tasks, patterns = match_maze_rows(rng)
+    save(ROOT / "Resources" / f"{MATCH_MAZE_TASKS}.json", {
+        "source": "written for this project: the tasks of the money heap maze; the grid's size and the amounts a task draws (ids 1-50)",
+        "m_all": tasks})
+    save(ROOT / "Resources" / f"{MATCH_MAZE_PATTERNS}.json", {
+        "source": "written for this project: an amount, four heaps of coins that make it and four of nearby amounts that do not",
+        "m_all": patterns})
+    save(ROOT / "Resources" / f"{MONEY_GRIDS_TABLE}.json", {
+        "source": "written for this project: the grids of the money heap maze, two rows with at most four road and four other cells",
+        "m_all": grid_rows()})
+    tasks, patterns = sort_rows(rng)
+    save(ROOT / "Resources" / f"{SORT_TASKS}.json", {
+        "source": "written for this project: the tasks of the money sort puzzle; five patterns a mission (ids 1-50)", "m_all": tasks})
+    save(ROOT / "Resources" / f"{SORT_PATTERNS}.json", {
+        "source": "written for this project: three groups of coins of different amounts, up to 3 x 2 on a card", "m_all": patterns})
     save(ROOT / "Resources" / f"{MATCH_PRODUCTS}.json", {
         "source": "written for this project: what the money match work sells, by price range; pictures of the shared catalogue",
         "m_all": [{"a": low, "b": high, "c": picture} for low, high, picture in PRODUCTS]})

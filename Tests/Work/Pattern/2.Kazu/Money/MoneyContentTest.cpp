@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <numeric>
 #include <set>
@@ -11,20 +12,27 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
 #include "Base/Master/MoneyMaster/Master/Generated/Scripts/Runtime/WorkMoneyCoinMasters.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMaster.h"
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Master/MoneyMaster/MoneyCoinVoicePlayer.h"
 #include "Base/Scripts/Master/MoneyMaster/MoneyMaster.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Resources/Resources.h"
-#include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
+#include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterCellDatas.h"
+#include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
+#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyMazeRows.h"
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyPieces.h"
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyTotalRows.h"
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinBasic/MoneyCoinBasicController.h"
+#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinMaze/MoneyCoinMazeControllers.h"
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinSelect/MoneyCoinSelectRows.h"
 
 namespace {
@@ -267,6 +275,170 @@ TEST(MoneyContent, EveryTwoPanelTaskFitsItsPanelsAndSpeaksEveryCountedTotal) {
         EXPECT_EQ(row.IsSame(), row.TaskId() % 2 == 1) << "task " << row.TaskId();
 }
 
+// Every match task has a product for its price, with a picture, and every tray total a child can make
+// with the pieces on the table is read aloud.
+TEST(MoneyContent, EveryMatchTaskHasAProductAndSpeaksEveryTrayTotal) {
+    WorkPlayerSupport::WorkTestResources resources(TestWork::AllContents());
+    Platform::Engine engine;
+    const std::set<std::string> spoken = SpokenVoices();
+    const nlohmann::json controller = ReadTemplate("Work/Common/Money/MoneyCoinMatch.template.json").at("components").at(0);
+    const std::string table = controller.at("m_masterTable"), productTable = controller.at("m_productMasterTable");
+    const auto rows = WorkMoneyCoinMatchMaster::ParseTable(ReadResource(table + ".json"), table);
+    const auto products = WorkMoneyCoinMatchProductMaster::ParseTable(ReadResource(productTable + ".json"), productTable);
+    EXPECT_NO_THROW(MoneyTotalRows::Check(table, rows, products));
+    ExpectTaskIdsOneToFifty(rows, table);
+    for (const auto& product : products) EXPECT_NE(CommonSpriteMasterTable::FindByCommonSpriteId(product.CommonSpriteId()), nullptr) << product.CommonSpriteId();
+    for (const auto& row : rows) {
+        for (const std::vector<int>* extra : {&row.IncorrectValues1(), &row.IncorrectValues2(), &row.IncorrectValues3()}) {
+            std::vector<int> table = row.Values();
+            table.insert(table.end(), extra->begin(), extra->end());
+            ExpectEveryRunningTotalIsSpoken(table, spoken, "task " + std::to_string(row.TaskId()));
+        }
+    }
+}
+
+template <class Row>
+void ExpectRejected(const std::vector<Row>& rows, const std::string& message);
+
+template <class Row, class... Args>
+void ExpectMazeRejected(const std::vector<Row>& rows, const std::string& message, Args... args) {
+    try {
+        MoneyMazeRows::Check("Master/t", rows, args...);
+        ADD_FAILURE() << message << ": not rejected";
+    } catch (const MasterDataException& e) {
+        EXPECT_EQ(std::string(e.what()), "Master/t: " + message);
+    }
+}
+
+// Numbers 1 to MaxNumber once each, each beside the one before, from column 0 of the start row to the
+// last column of the goal row.
+void ExpectOnePathAcross(const WorkGridMaze1PatternMaster& grid) {
+    const std::string name = "grid " + std::to_string(grid.PatternId());
+    ASSERT_EQ(static_cast<int>(grid.Grid().size()), grid.Column() * grid.Row()) << name;
+    std::vector<int> at(static_cast<size_t>(grid.MaxNumber() + 1), -1);
+    for (int i = 0; i < static_cast<int>(grid.Grid().size()); ++i)
+        if (const int n = grid.Grid()[static_cast<size_t>(i)]; n > 0) {
+            EXPECT_EQ(at[static_cast<size_t>(n)], -1) << name << ": " << n << " twice";
+            at[static_cast<size_t>(n)] = i;
+        }
+    EXPECT_EQ(at[1], grid.FirstIndex()) << name;
+    EXPECT_EQ(at[static_cast<size_t>(grid.MaxNumber())], grid.LastIndex()) << name;
+    for (int n = 2; n <= grid.MaxNumber(); ++n) {
+        const int a = at[static_cast<size_t>(n - 1)], b = at[static_cast<size_t>(n)];
+        ASSERT_GE(b, 0) << name << ": " << n << " missing";
+        EXPECT_EQ(std::abs(a % grid.Column() - b % grid.Column()) + std::abs(a / grid.Column() - b / grid.Column()), 1) << name << ": " << n;
+    }
+}
+
+// Every shipped money maze has a stored grid of its size, and on each of them the road is exactly
+// the cells of right money: every road cell shows the asked coin (or a heap of the amount), no other
+// cell does.
+TEST(MoneyContent, EveryShippedMazeHasARoadOfRightCellsOnly) {
+    WorkPlayerSupport::WorkTestResources resources(TestWork::AllContents());
+    Platform::Engine engine;
+    const std::set<std::string> spoken = SpokenVoices();
+    const nlohmann::json maze = ReadTemplate("Work/Common/Money/MoneyCoinMaze1.template.json").at("components").at(0);
+    const auto grids = WorkGridMaze1PatternMasterTableObject::Load(maze.at("m_gridPatternMasterTable"));
+    const std::string mazeTable = maze.at("m_masterTable");
+    const auto mazeRows = WorkMoneyCoinMaze1Master::ParseTable(ReadResource(mazeTable + ".json"), mazeTable);
+    EXPECT_NO_THROW(MoneyMazeRows::Check(mazeTable, mazeRows));
+    ExpectTaskIdsOneToFifty(mazeRows, mazeTable);
+    for (const auto& row : mazeRows) {
+        const std::string task = "coin maze task " + std::to_string(row.TaskId());
+        EXPECT_TRUE(spoken.count(MoneyMasterTable::FindByValue(row.Value()).VoiceFileName())) << task;
+        const auto& sized = grids->GetPatternMasters(row);
+        EXPECT_FALSE(sized.empty()) << task;
+        for (const WorkGridMaze1PatternMaster* grid : sized) {
+            const std::vector<int> values = WorkGridMaze1PatternMasterExtensionMethods::CreateDatas3<int>(*grid, row.Value(), row.IncorrectValues());
+            for (size_t i = 0; i < values.size(); ++i) EXPECT_EQ(values[i] == row.Value(), grid->Grid()[i] > 0) << task << " cell " << i;
+        }
+    }
+
+    const nlohmann::json heapMaze = ReadTemplate("Work/Common/Money/MoneyCoinMatchMaze1.template.json").at("components").at(0);
+    const nlohmann::json cell = ReadTemplate("Work/Common/Money/MoneyCoinMatchMaze1.template.json").at("children").at(1).at("components").at(1);
+    const std::string taskTable = heapMaze.at("m_masterTable"), patternTable = heapMaze.at("m_patternMasterTable");
+    // The heap maze's own grids: one path from the left edge to the right one, four heaps of each kind.
+    const auto heapGrids = WorkGridMaze1PatternMasterTableObject::Load(heapMaze.at("m_gridPatternMasterTable"));
+    EXPECT_NO_THROW(MoneyMazeRows::Check(heapMaze.at("m_gridPatternMasterTable").get<std::string>(), heapGrids->All()));
+    for (const WorkGridMaze1PatternMaster& grid : heapGrids->All()) ExpectOnePathAcross(grid);
+    const auto tasks = WorkTaskMazeMaster::ParseTable(ReadResource(taskTable + ".json"), taskTable);
+    const auto patterns = WorkMoneyCoinMatchMaze1PatternMaster::ParseTable(ReadResource(patternTable + ".json"), patternTable);
+    const int maxPieces = cell.at("m_maxColumn").get<int>() * cell.at("m_maxRow").get<int>();
+    EXPECT_NO_THROW(MoneyMazeRows::Check(patternTable, patterns, maxPieces));
+    ExpectTaskIdsOneToFifty(tasks, taskTable);
+    for (const auto& row : tasks) {
+        const std::string task = "heap maze task " + std::to_string(row.TaskId());
+        const auto& sized = heapGrids->GetPatternMasters(row);
+        EXPECT_FALSE(sized.empty()) << task;
+        for (int patternId : row.PatternIds()) {
+            const auto it = std::find_if(patterns.begin(), patterns.end(), [&](const auto& p) { return p.PatternId() == patternId; });
+            ASSERT_NE(it, patterns.end()) << task << ": no pattern " << patternId;
+            const std::vector<std::string> amount = MoneyCoinVoicePlayer::GetVoiceFileNames(it->Value());
+            EXPECT_FALSE(amount.empty()) << task;
+            for (const std::string& file : amount) EXPECT_TRUE(spoken.count(file)) << task << ": " << file;
+            for (const WorkGridMaze1PatternMaster* grid : sized) {
+                const auto heaps = MoneyCoinMatchMaze1Controller::CellHeaps(*grid, *it);
+                std::set<std::vector<int>> placed;
+                for (size_t i = 0; i < heaps.size(); ++i) {
+                    EXPECT_FALSE(heaps[i].empty()) << task << " cell " << i << ": a cell without a heap";
+                    EXPECT_EQ(std::accumulate(heaps[i].begin(), heaps[i].end(), 0) == it->Value(), grid->Grid()[i] > 0) << task << " cell " << i;
+                    EXPECT_TRUE(placed.insert(heaps[i]).second) << task << " cell " << i << ": a heap placed twice";
+                }
+            }
+        }
+    }
+}
+
+// Every sort task draws patterns of three different amounts whose coins fit their cards and whose
+// amounts are read aloud.
+TEST(MoneyContent, EverySortTaskHasOneRightOrderThatIsReadAloud) {
+    WorkPlayerSupport::WorkTestResources resources(TestWork::AllContents());
+    Platform::Engine engine;
+    const std::set<std::string> spoken = SpokenVoices();
+    const nlohmann::json controller = ReadTemplate("Work/Common/Money/MoneyCoinLargeSortPuzzle1.template.json").at("components").at(0);
+    const std::string taskTable = controller.at("m_masterTable"), patternTable = controller.at("m_patternMasterTable");
+    const auto tasks = WorkTaskPatternMaster::ParseTable(ReadResource(taskTable + ".json"), taskTable);
+    const auto patterns = WorkMoneyCoinLargeSortPuzzle1PatternMaster::ParseTable(ReadResource(patternTable + ".json"), patternTable);
+    EXPECT_NO_THROW(MoneyTotalRows::Check(patternTable, patterns));
+    ExpectTaskIdsOneToFifty(tasks, taskTable);
+    for (const auto& task : tasks) {
+        EXPECT_GE(task.PatternIds().size(), 5u) << "task " << task.TaskId() << ": five tasks a mission draw different patterns";
+        for (int id : task.PatternIds()) {
+            const auto it = std::find_if(patterns.begin(), patterns.end(), [id](const auto& p) { return p.PatternId() == id; });
+            ASSERT_NE(it, patterns.end()) << "task " << task.TaskId() << ": no pattern " << id;
+            for (const std::vector<int>* group : {&it->Values1(), &it->Values2(), &it->Values3()}) {
+                EXPECT_NE(CommonLayoutLoaderStatic::Load(static_cast<int>(group->size()), ColumnRowData(it->Column(), it->Row())), nullptr) << id;
+                for (const std::string& file : MoneyCoinVoicePlayer::GetVoiceFileNames(std::accumulate(group->begin(), group->end(), 0)))
+                    EXPECT_TRUE(spoken.count(file)) << id << ": " << file;
+            }
+        }
+    }
+    using P = WorkMoneyCoinLargeSortPuzzle1PatternMaster;
+    ExpectRejected(std::vector<P>{P(4, {10}, {5, 5}, {1}, 0.3f, 3, 2)}, "row 0 (pattern id 4) has two groups of the same amount");
+    ExpectRejected(std::vector<P>{P(4, {10}, {5, 5, 5}, {1}, 0.3f, 1, 2)}, "row 0 (pattern id 4) group 2 has more pieces than 1 x 2");
+}
+
+TEST(MoneyContent, AMazeRowWithoutOneRoadIsRejectedNamingTheRow) {
+    using C = WorkMoneyCoinMaze1Master;
+    ExpectMazeRejected(std::vector<C>{C(1, 3, 3, 10, {1, 5}), C(2, 3, 3, 10, {5, 10})}, "row 1 (task id 2) shows its road's 10 yen off the road");
+    ExpectMazeRejected(std::vector<C>{C(3, 3, 3, 20, {5})}, "row 0 (task id 3) road shows 20 yen, which is no coin or note");
+    ExpectMazeRejected(std::vector<C>{C(3, 3, 3, 10, {})}, "row 0 (task id 3) other cells shows no money");
+    using H = WorkMoneyCoinMatchMaze1PatternMaster;
+    const H good(7, 10, {10}, {5, 5}, {5, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {5}, {5, 1}, {1}, {10, 1});
+    EXPECT_NO_THROW(MoneyMazeRows::Check("Master/t", std::vector<H>{good}, 12));
+    ExpectMazeRejected(std::vector<H>{good}, "row 0 (pattern id 7) right heap 4 has 10 pieces, more than a cell holds", 9);
+    ExpectMazeRejected(std::vector<H>{H(7, 10, {10}, {5, 5}, {5, 5}, {10}, {5}, {5, 1}, {5, 5}, {1})},
+                       "row 0 (pattern id 7) wrong heap 3 adds up to 10 yen for 10", 12);
+    ExpectMazeRejected(std::vector<H>{H(7, 10, {10}, {5, 1}, {5, 5}, {10}, {5}, {5, 1}, {1}, {1})},
+                       "row 0 (pattern id 7) right heap 2 adds up to 6 yen for 10", 12);
+    // A heap grid needs a right heap per road cell and a wrong one per other cell, four of each.
+    using G = WorkGridMaze1PatternMaster;
+    EXPECT_NO_THROW(MoneyMazeRows::Check("Master/t", std::vector<G>{G(1, 4, 2, 0, 7, {1, 2, 3, 4, 0, 0, 0, 0})}));
+    ExpectMazeRejected(std::vector<G>{G(1, 4, 2, 0, 7, {1, 2, 3, 4, 0, 0, 0, 0}), G(2, 3, 3, 0, 8, {1, 2, 3, 0, 0, 0, 0, 0, 0})},
+                       "row 1 (grid 2) has 6 cells off the road, more than the 4 wrong heaps");
+    ExpectMazeRejected(std::vector<G>{G(3, 5, 1, 0, 4, {1, 2, 3, 4, 5})}, "row 0 (grid 3) has 5 road cells, more than the 4 right heaps");
+}
+
 template <class Row>
 void ExpectRejected(const std::vector<Row>& rows, const std::string& message) {
     try {
@@ -297,6 +469,25 @@ TEST(MoneyContent, ATotalRowWithoutARightAnswerIsRejectedNamingTheRow) {
     ExpectRejected(std::vector<L2>{L2(3, {20}, {10})}, "row 0 (task id 3) group 1 shows 20 yen, which is no coin or note");
     ExpectRejected(std::vector<L2>{L2(1, {5}, {1}), L2(2, {10}, {5, 5})}, "row 1 (task id 2) has two groups of 10 yen, so neither is larger");
     EXPECT_NO_THROW(MoneyTotalRows::Check("Master/t", std::vector<S>{S(2, {10}, {5, 5})})) << "the same total is a same task";
+
+    // The match work: the price's pieces and the wrong sets must be money, and a product must cost the price.
+    using M = WorkMoneyCoinMatchMaster;
+    const std::vector<WorkMoneyCoinMatchProductMaster> products{WorkMoneyCoinMatchProductMaster(1, 100, "1")};
+    struct Case {
+        M row;
+        const char* message;
+    };
+    for (const Case& c : {Case{M(5, {}, {}, {}, {}), "row 0 (task id 5) price shows no money"},
+                          Case{M(5, {10}, {}, {2}, {}), "row 0 (task id 5) wrong set 2 shows 2 yen, which is no coin or note"},
+                          Case{M(5, {100, 5}, {}, {}, {}), "row 0 (task id 5) costs 105 yen, which no product does"}}) {
+        try {
+            MoneyTotalRows::Check("Master/t", std::vector<M>{c.row}, products);
+            ADD_FAILURE() << c.message << ": not rejected";
+        } catch (const MasterDataException& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("Master/t: ") + c.message);
+        }
+    }
+    EXPECT_NO_THROW(MoneyTotalRows::Check("Master/t", std::vector<M>{M(5, {50, 50}, {}, {}, {})}, products)) << "empty wrong sets are fine";
 }
 
 }  // namespace

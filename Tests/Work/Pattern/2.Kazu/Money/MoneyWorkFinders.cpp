@@ -1,12 +1,21 @@
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include <algorithm>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <string>
 #include <vector>
+#include "Base/Scripts/Master/MoneyMaster/MoneyMaster.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Physics/BoxCollider2D.h"
 #include "Platform/Text/Text.h"
+#include "Platform/UI/UITestInput.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Tests/Support/WorkPlayer/SortRowFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Work/Scripts/Common/Common/Component/MoneyButton/MoneyButton.h"
+#include "Work/Scripts/Common/Common/Component/SortPuzzle/SortPuzzleNumberCard.h"
+#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinMatch/PhysicsMoneyCoin.h"
 
 namespace MyProject::MoneyWorkFinders {
 
@@ -74,9 +83,6 @@ WorkPlayerSupport::AnswerFinder Select() {
     });
 }
 
-}  // namespace MyProject::MoneyWorkFinders
-
-namespace MyProject::MoneyWorkFinders {
 
 WorkPlayerSupport::AnswerFinder SelectLarge1() {
     return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
@@ -131,9 +137,6 @@ WorkPlayerSupport::AnswerFinder TotalAmount() {
     });
 }
 
-}  // namespace MyProject::MoneyWorkFinders
-
-namespace MyProject::MoneyWorkFinders {
 
 WorkPlayerSupport::AnswerFinder SameOrDifferent() {
     return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
@@ -150,6 +153,182 @@ WorkPlayerSupport::AnswerFinder LargerPanel() {
         const bool first = (firstIsLarger == isLarge) == right;
         Platform::Node* panel = task->Find(first ? "Panel1/Answer" : "Panel2/Answer");
         return panel ? std::vector<Platform::Node*>{panel} : std::vector<Platform::Node*>{};
+    });
+}
+
+
+namespace {
+
+constexpr glm::vec2 kTraySlots[] = {{2.4f, 1.3f}, {2.4f, -1.3f}, {0.8f, 1.3f}, {0.8f, -1.3f}, {-0.8f, 1.3f}, {-0.8f, -1.3f}, {-2.4f, 1.3f}, {-2.4f, -1.3f}};
+constexpr glm::vec2 kAwaySlots[] = {{-8.5f, -4.2f}, {-6.8f, -4.2f}, {-5.1f, -4.2f}, {-8.5f, -2.6f}, {-6.8f, -2.6f}, {-5.1f, -2.6f}, {-3.4f, -4.2f}, {-3.4f, -2.6f}};
+
+// The screen point of a world point, from two nodes of known place (the scatter area at the task's
+// origin and the tray).
+glm::vec2 ScreenOf(Platform::Node* task, glm::vec2 world) {
+    Platform::Node* origin = task->Find("ScatterArea");
+    Platform::Node* tray = task->Find("Tray");
+    const glm::vec2 o = Platform::UITestInput::ScreenPosition(origin), t = Platform::UITestInput::ScreenPosition(tray);
+    const glm::vec2 ow = glm::vec2(origin->Position()), tw = glm::vec2(tray->Position());
+    const glm::vec2 scale = (t - o) / (tw - ow);
+    return o + (world - ow) * scale;
+}
+
+void DragTo(Platform::Node* task, Platform::Node* piece, glm::vec2 world) {
+    Platform::UITestInput::DragScreen(Platform::UITestInput::ScreenPosition(piece), ScreenOf(task, world), 12);
+}
+
+struct Table {
+    int price = 0;
+    std::vector<MoneyCoinMatch::PhysicsMoneyCoin*> pieces;
+    std::vector<bool> onTray;
+};
+
+Table ReadTable(Platform::Node* task) {
+    Table table;
+    Platform::Node* price = task->Find("Product/Price");
+    table.price = price ? YenOf(price->GetComponent<Platform::TextBase>()->text()) : 0;
+    if (!task->Find("Tray") || !task->Find("Pieces") || !task->Find("ScatterArea")) return table;
+    for (auto* piece : task->Find("Pieces")->GetComponentsInChildren<MoneyCoinMatch::PhysicsMoneyCoin>(false)) {
+        if (!piece->GetNode()->ActiveInHierarchy() || !piece->GetMoneyMaster()) continue;
+        table.pieces.push_back(piece);
+        table.onTray.push_back(OnTray(task, piece->GetNode()));
+    }
+    return table;
+}
+
+int FaceValue(const MoneyCoinMatch::PhysicsMoneyCoin* piece) { return piece->GetMoneyMaster()->Value(); }
+
+// The tray's total as the screen shows it (0 while it is empty).
+int ShownTrayTotal(Platform::Node* task) {
+    Platform::Node* total = task->Find("Tray/Total");
+    const std::string text = total ? total->GetComponent<Platform::TextBase>()->text() : "";
+    return text.empty() ? 0 : YenOf(text);
+}
+
+// The pieces that pay the price exactly, keeping as many of those on the tray as it can; empty when
+// none do.
+std::vector<bool> Payment(const Table& table) {
+    const size_t n = table.pieces.size();
+    std::vector<bool> best;
+    int bestKept = -1;
+    for (unsigned mask = 1; mask < (1u << n); ++mask) {
+        int sum = 0, kept = 0;
+        for (size_t k = 0; k < n; ++k)
+            if (mask & (1u << k)) {
+                sum += FaceValue(table.pieces[k]);
+                kept += table.onTray[k] ? 1 : 0;
+            }
+        if (sum != table.price || kept <= bestKept) continue;
+        bestKept = kept;
+        best.assign(n, false);
+        for (size_t k = 0; k < n; ++k) best[k] = (mask & (1u << k)) != 0;
+    }
+    return best;
+}
+
+// A tray slot no piece lies at.
+int FreeSlot(Platform::Node* task, const Table& table) {
+    const glm::vec2 tray = glm::vec2(task->Find("Tray")->Position());
+    for (int slot = 0; slot < 8; ++slot) {
+        const bool taken = std::any_of(table.pieces.begin(), table.pieces.end(), [&](auto* piece) {
+            return glm::length(glm::vec2(piece->GetNode()->Position()) - (tray + kTraySlots[slot])) < 0.8f;
+        });
+        if (!taken) return slot;
+    }
+    return 0;
+}
+
+void Settle(WorkPlayerSupport::WorkPlayer& player) {
+    player.Step(16);
+    for (int k = 0; k < 600 && TapBlocker::IsBlock(); ++k) player.Step();
+}
+
+}  // namespace
+
+bool OnTray(Platform::Node* task, Platform::Node* piece) {
+    Platform::Node* tray = task->Find("Tray");
+    const glm::vec2 centre = glm::vec2(tray->Position()), at = glm::vec2(piece->Position());
+    const glm::vec2 half = tray->GetComponent<Platform::BoxCollider2D>()->size() * 0.5f;
+    // As the tray's trigger counts it: the piece's circle overlaps the tray's box.
+    const auto* coin = piece->GetComponent<MoneyCoinMatch::PhysicsMoneyCoin>();
+    const float radius = coin ? coin->Radius() : 0.0f;
+    const glm::vec2 nearest = glm::clamp(at, centre - half, centre + half);
+    return glm::length(at - nearest) < radius;
+}
+
+void DragOntoTray(Platform::Node* task, Platform::Node* piece, int slot) {
+    DragTo(task, piece, glm::vec2(task->Find("Tray")->Position()) + kTraySlots[slot % 8]);
+}
+
+void DragOffTray(Platform::Node* task, Platform::Node* piece, int slot) { DragTo(task, piece, kAwaySlots[slot % 8]); }
+
+WorkPlayerSupport::AnswerFinder PayOnTray() {
+    WorkPlayerSupport::AnswerFinder finder;
+    // Every release is judged by what lies on the tray then, pushes included: each drag is checked
+    // against the total the screen shows, a few frames after the release.
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        if (!task) return false;
+        Table table = ReadTable(task);
+        if (table.pieces.empty() || table.price <= 0) return false;
+        if (!isRight) {
+            // Largest first, passing over a piece that would make the price, until a release ends above it.
+            for (int move = 0; move < 12; ++move) {
+                const int shown = ShownTrayTotal(task);
+                std::vector<size_t> off;
+                for (size_t k = 0; k < table.pieces.size(); ++k)
+                    if (!table.onTray[k] && shown + FaceValue(table.pieces[k]) != table.price) off.push_back(k);
+                if (off.empty()) return false;
+                const size_t k = *std::max_element(off.begin(), off.end(), [&](size_t a, size_t b) { return FaceValue(table.pieces[a]) < FaceValue(table.pieces[b]); });
+                DragOntoTray(task, table.pieces[k]->GetNode(), FreeSlot(task, table));
+                player.Step(8);
+                const int now = ShownTrayTotal(task);
+                if (now == table.price) return false;  // a push paid the price: that release was right
+                Settle(player);
+                if (now > table.price) return true;
+                table = ReadTable(task);
+            }
+            return false;
+        }
+        // One drag at a time, reading the table again: a pushed piece may have moved on or off the tray.
+        for (int move = 0; move < 24; ++move) {
+            const std::vector<bool> pay = Payment(table);
+            if (pay.empty()) return false;
+            Platform::Node* piece = nullptr;
+            bool onto = false;
+            for (size_t k = 0; k < table.pieces.size() && !piece; ++k)
+                if (table.onTray[k] && !pay[k]) piece = table.pieces[k]->GetNode();
+            for (size_t k = 0; k < table.pieces.size() && !piece; ++k)
+                if (!table.onTray[k] && pay[k]) {
+                    piece = table.pieces[k]->GetNode();
+                    onto = true;
+                }
+            if (!piece) return false;
+            if (onto)
+                DragOntoTray(task, piece, FreeSlot(task, table));
+            else
+                DragOffTray(task, piece, move);
+            // The release that pays the price ends the task and takes its nodes after the wait.
+            player.Step(8);
+            if (ShownTrayTotal(task) == table.price) return true;
+            Settle(player);
+            table = ReadTable(task);
+        }
+        return false;
+    };
+    return finder;
+}
+
+WorkPlayerSupport::AnswerFinder SortByAmount() {
+    return WorkPlayerSupport::SortRowFinder([](Platform::Node* task) {
+        WorkPlayerSupport::SortRow row;
+        for (SortPuzzle::NumberCard* card : task->GetComponentsInChildren<SortPuzzle::NumberCard>(false)) {
+            Platform::Node* amount = card->GetNode()->Find("Money/Amount");
+            if (!card->GetNode()->ActiveInHierarchy() || !amount) continue;
+            row.cards.emplace_back(card->GetNode(), amount->GetComponent<Platform::TextBase>()->text());
+            row.solution.push_back(row.cards.back().second);
+        }
+        std::sort(row.solution.begin(), row.solution.end(), [](const std::string& a, const std::string& b) { return YenOf(a) > YenOf(b); });
+        return row;
     });
 }
 

@@ -31,6 +31,21 @@ WorkPlayerSupport::AnswerFinder SameOrDifferent();
 // to the larger amount (title "おおきい") or the smaller, the wrong one the other panel.
 WorkPlayerSupport::AnswerFinder LargerPanel();
 
+// The pay-on-the-tray screen: the right answer drags pieces on and off the tray ("Tray") one at a time,
+// reading the table again after each, until the pieces on it add up to the price ("Product/Price");
+// the wrong one drags on pieces, largest first, until they add up to more than the price.
+WorkPlayerSupport::AnswerFinder PayOnTray();
+// The pay-on-the-tray screen's drags: a piece to place `slot` (0-7) of the tray or to a place left of
+// the table. A dragged piece pushes what lies on its way, so a slot is a place of its own.
+void DragOntoTray(Platform::Node* task, Platform::Node* piece, int slot);
+void DragOffTray(Platform::Node* task, Platform::Node* piece, int slot);
+// Whether the piece touches the tray's area, as the tray counts it.
+bool OnTray(Platform::Node* task, Platform::Node* piece);
+
+// The money sort puzzle: the cards ("...Cards/Card" copies) read their amounts ("Money/Amount"), the
+// solved row the largest first.
+WorkPlayerSupport::AnswerFinder SortByAmount();
+
 // The sum of the face values of the shown pieces under node.
 int ShownSum(Platform::Node* node);
 

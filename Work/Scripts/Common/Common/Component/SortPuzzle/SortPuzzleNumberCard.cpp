@@ -1,5 +1,6 @@
 #include "Work/Scripts/Common/Common/Component/SortPuzzle/SortPuzzleNumberCard.h"
 #include <algorithm>
+#include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/UI/Button/UISmoothButtonAnimation.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
@@ -9,6 +10,7 @@
 #include "Platform/UI/PointerEventData.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DragShadowBase.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/PointerEventDataExtensionMethods.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Utils/SortPuzzleUtils.h"
 
 namespace MyProject::SortPuzzle {
@@ -80,6 +82,17 @@ void NumberCard::Reorder(const std::vector<NumberCard*>& cards, const NumberCard
 std::vector<NumberCard*> NumberCard::InPlaceOrder(std::vector<NumberCard*> cards) {
     std::stable_sort(cards.begin(), cards.end(), [](const NumberCard* a, const NumberCard* b) { return a->Index() < b->Index(); });
     return cards;
+}
+
+std::vector<NumberCard*> NumberCard::CloneScrambled(NumberCard* source, const std::vector<int>& order, float spacing,
+                                                   std::vector<glm::vec3>& layoutPositions, std::vector<int>& startPlace) {
+    startPlace.assign(order.size(), 0);
+    for (size_t place = 0; place < order.size(); ++place) startPlace[static_cast<size_t>(order[place])] = static_cast<int>(place);
+    layoutPositions.clear();
+    for (glm::vec2 p : LayoutPositionCalculator::GetPositions(static_cast<int>(order.size()), spacing)) layoutPositions.emplace_back(p, 0.0f);
+    std::vector<glm::vec2> cardPositions;
+    for (int place : startPlace) cardPositions.emplace_back(layoutPositions[static_cast<size_t>(place)]);
+    return CommonLayoutExtensionMethods::InstantiatesFromSceneObject(source, static_cast<int>(order.size()), cardPositions);
 }
 
 }  // namespace MyProject::SortPuzzle

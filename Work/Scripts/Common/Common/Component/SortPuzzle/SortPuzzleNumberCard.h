@@ -43,6 +43,11 @@ public:
     static void Reorder(const std::vector<NumberCard*>& cards, const NumberCard* dragged, const std::vector<glm::vec3>& layoutPositions);
     // The cards in the order of their places, left to right.
     static std::vector<NumberCard*> InPlaceOrder(std::vector<NumberCard*> cards);
+    // A scrambled row: the centred places of order.size() cards with spacing (into layoutPositions),
+    // and one copy of source per card, card i standing at the place that shows it (order[place] ==
+    // i); the start place of each card goes into startPlace.
+    static std::vector<NumberCard*> CloneScrambled(NumberCard* source, const std::vector<int>& order, float spacing,
+                                                   std::vector<glm::vec3>& layoutPositions, std::vector<int>& startPlace);
 
     Platform::Ref<Platform::SortingGroup> m_sortingGroup;
     Platform::Ref<DragShadowBase> m_dragShadow;

@@ -79,13 +79,8 @@ Platform::Task<> CharacterNameSortPuzzle1Controller::SetupAsync(const WorkMixPat
 
     // Place k shows kana order[k]: card i starts at the place that shows it.
     const std::vector<int> order = Rules::Scramble(m_name, row.IsEasy());
-    std::vector<int> startPlace(m_name.size());
-    for (size_t place = 0; place < order.size(); ++place) startPlace[static_cast<size_t>(order[place])] = static_cast<int>(place);
-
-    m_layoutPositions = RowPositions(count, m_layoutSpacing);
-    std::vector<glm::vec2> cardPositions;
-    for (int place : startPlace) cardPositions.emplace_back(m_layoutPositions[static_cast<size_t>(place)]);
-    m_numberCards = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_numberCardSource.Get(), count, cardPositions);
+    std::vector<int> startPlace;
+    m_numberCards = NumberCard::CloneScrambled(m_numberCardSource.Get(), order, m_layoutSpacing, m_layoutPositions, startPlace);
     m_arrows = CloneExtensionMethods::Clone(m_arrowSpriteRendererSource.Get(), count - 1, m_layoutSpacing);
 
     const std::vector<CommonSpriteColorType> colorTypes = UsedColorTypes::UnusedElementsAtRandom(m_colorTypes, count);

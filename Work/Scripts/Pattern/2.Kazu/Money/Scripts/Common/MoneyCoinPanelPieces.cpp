@@ -63,7 +63,11 @@ void MoneyCoinPanelPieces::StopValueText() const { TweenTextInOutExtensionMethod
 
 void MoneyCoinPanelPieces::PlayValueInOnly() const { TweenTextInOutExtensionMethods::PlayTweenTextInOutInOnly(m_valueText); }
 
-void MoneyCoinPanelPieces::PlayValueOutOnly() const { TweenTextInOutExtensionMethods::PlayTweenTextInOutOutOnly(m_valueText); }
+void MoneyCoinPanelPieces::PlayValueOutOnly() const {
+    // It runs after the host was told: by then the host may have put the screen away.
+    if (!m_valueText->GetNode()->ActiveInHierarchy()) return;
+    TweenTextInOutExtensionMethods::PlayTweenTextInOutOutOnly(m_valueText);
+}
 
 }  // namespace MyProject
 

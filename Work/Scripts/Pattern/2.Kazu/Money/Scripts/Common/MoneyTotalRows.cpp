@@ -64,4 +64,35 @@ void Check(const std::string& table, std::span<const WorkMoneyCoinSelectSameMast
 
 void Check(const std::string& table, std::span<const WorkMoneyCoinSelectLarge2Master> rows) { CheckTwoGroups(table, rows, true); }
 
+void Check(const std::string& table, std::span<const WorkMoneyCoinMatchMaster> rows, std::span<const WorkMoneyCoinMatchProductMaster> products) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const WorkMoneyCoinMatchMaster& row = rows[i];
+        if (std::string fault = MoneyCoinSelectRows::ValuesFault(row.Values()); !fault.empty()) Reject(table, i, TaskOf(row.TaskId()), "price " + fault);
+        const std::vector<int>* extras[] = {&row.IncorrectValues1(), &row.IncorrectValues2(), &row.IncorrectValues3()};
+        for (int k = 0; k < 3; ++k)
+            if (!extras[k]->empty())
+                if (std::string fault = MoneyCoinSelectRows::ValuesFault(*extras[k]); !fault.empty())
+                    Reject(table, i, TaskOf(row.TaskId()), "wrong set " + std::to_string(k + 1) + " " + fault);
+        const int price = Sum(row.Values());
+        if (std::none_of(products.begin(), products.end(), [price](const auto& p) { return p.MinValue() <= price && price <= p.MaxValue(); }))
+            Reject(table, i, TaskOf(row.TaskId()), "costs " + std::to_string(price) + " yen, which no product does");
+    }
+}
+
+void Check(const std::string& table, std::span<const WorkMoneyCoinLargeSortPuzzle1PatternMaster> rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const WorkMoneyCoinLargeSortPuzzle1PatternMaster& row = rows[i];
+        const std::string which = "pattern id " + std::to_string(row.PatternId());
+        const std::vector<int>* groups[] = {&row.Values1(), &row.Values2(), &row.Values3()};
+        std::set<int> totals;
+        for (int g = 0; g < 3; ++g) {
+            if (std::string fault = MoneyCoinSelectRows::ValuesFault(*groups[g]); !fault.empty()) Reject(table, i, which, "group " + std::to_string(g + 1) + " " + fault);
+            if (static_cast<int>(groups[g]->size()) > row.Column() * row.Row())
+                Reject(table, i, which, "group " + std::to_string(g + 1) + " has more pieces than " + std::to_string(row.Column()) + " x " + std::to_string(row.Row()));
+            totals.insert(Sum(*groups[g]));
+        }
+        if (totals.size() < 3) Reject(table, i, which, "has two groups of the same amount");
+    }
+}
+
 }  // namespace MyProject::MoneyTotalRows

@@ -4,6 +4,9 @@
 
 namespace MyProject {
 
+class WorkMoneyCoinLargeSortPuzzle1PatternMaster;
+class WorkMoneyCoinMatchMaster;
+class WorkMoneyCoinMatchProductMaster;
 class WorkMoneyCoinSelectCorrect1Master;
 class WorkMoneyCoinSelectCorrect2Master;
 class WorkMoneyCoinSelectLarge2Master;
@@ -23,6 +26,14 @@ void Check(const std::string& table, std::span<const WorkMoneyCoinSelectCorrect2
 void Check(const std::string& table, std::span<const WorkMoneyCoinSelectSameMaster> rows);
 // As above; and equal totals, where neither panel would be the larger or the smaller.
 void Check(const std::string& table, std::span<const WorkMoneyCoinSelectLarge2Master> rows);
+
+// The price shows nothing or a value that is no coin or note, a wrong set holds one that is none, or
+// no product's range holds the price.
+void Check(const std::string& table, std::span<const WorkMoneyCoinMatchMaster> rows, std::span<const WorkMoneyCoinMatchProductMaster> products);
+
+// A group shows nothing, no coin or more pieces than its card's columns and rows hold; or two groups
+// add up to the same amount, so the row has no one right order.
+void Check(const std::string& table, std::span<const WorkMoneyCoinLargeSortPuzzle1PatternMaster> rows);
 
 }  // namespace MoneyTotalRows
 }  // namespace MyProject

@@ -55,8 +55,11 @@ Platform::Task<> MoneyCoinSelectLarge2Controller::SetupAsync(const WorkMixPatter
     m_rightIndex = pair[0] == asked ? 0 : 1;
     std::array<MoneyCoinPanelData, 2> datas{MoneyCoinPanelData(pair[0]), MoneyCoinPanelData(pair[1])};
 
-    const std::array<std::vector<glm::vec2>, 2> layouts =
-        co_await MoneyCoinPanels::LoadAsync(this, {datas[0].Count, datas[1].Count}, ColumnRowData(m_maxColumn, m_maxRow), {}, m_layoutSpacing);
+    // Named first: temporaries inside a co_await expression are not safe with GCC 12.
+    const std::array<int, 2> counts{datas[0].Count, datas[1].Count};
+    const ColumnRowData limits(m_maxColumn, m_maxRow);
+    std::vector<std::string> noExcludedNames;
+    const std::array<std::vector<glm::vec2>, 2> layouts = co_await MoneyCoinPanels::LoadAsync(this, counts, limits, std::move(noExcludedNames), m_layoutSpacing);
 
     const size_t more = datas[1].Count > datas[0].Count ? 1 : 0;
     for (size_t i = 0; i < 2; ++i) {

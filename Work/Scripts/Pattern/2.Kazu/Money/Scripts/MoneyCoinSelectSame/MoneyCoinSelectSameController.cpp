@@ -45,8 +45,11 @@ Platform::Task<> MoneyCoinSelectSameController::SetupAsync(const WorkMixPatternS
     std::array<MoneyCoinPanelData, 2> datas{MoneyCoinPanelData(first), MoneyCoinPanelData(second)};
     const bool isSame = datas[0].TotalValue == datas[1].TotalValue;
 
-    const std::array<std::vector<glm::vec2>, 2> layouts = co_await MoneyCoinPanels::LoadAsync(
-        this, {datas[0].Count, datas[1].Count}, ColumnRowData(m_maxColumn, m_maxRow), MyProjectConst::ExcludeNames(), m_layoutSpacing);
+    // Named first: temporaries inside a co_await expression are not safe with GCC 12.
+    const std::array<int, 2> counts{datas[0].Count, datas[1].Count};
+    const ColumnRowData limits(m_maxColumn, m_maxRow);
+    const std::array<std::vector<glm::vec2>, 2> layouts =
+        co_await MoneyCoinPanels::LoadAsync(this, counts, limits, MyProjectConst::ExcludeNames(), m_layoutSpacing);
 
     const size_t larger = datas[1].Count > datas[0].Count ? 1 : 0;
     for (size_t i = 0; i < 2; ++i) {
