@@ -18,6 +18,7 @@
 #include "Tests/Work/Pattern/3.Chie/Misc/Janken/JankenFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/Aha/AhaWorkFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/AppearIllustration/AppearIllustrationWorkFinder.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/Gomoku/GomokuWorkFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/RoadPuzzle/CarTurnWorkFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionFormulaFinders.h"
@@ -315,6 +316,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"apple_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"aha_1", "WorkMixScene", &AhaWorkFinder::Finder},
         {"appear_illustration_1", "WorkMixScene", &AppearIllustrationWorkFinder::Finder},
+        {"gomoku_1", "WorkMixScene", &GomokuWorkFinder::Finder},
     };
     return works;
 }

@@ -21,6 +21,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 from catalogue import COLOUR_VARIANTS, ROWS, SMALL, SMALL_WIDTH  # noqa: E402
 import appearing_pictures  # noqa: E402
+import puzzle_pictures  # noqa: E402
 import spot_the_change  # noqa: E402
 
 SPRITE_DIRECTORY = "common_sprite"
@@ -228,6 +229,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "janken_1": "ぐー", "janken_2": "ちょき?", "janken_3": "かつ?", "janken_4": "かつ て", "janken_5": "けっか", "thinking_janken": "じゃんけん",
                     "calendar_1": "20にち", "calendar_2": "もくようび", "calendar_3": "よみかた", "thinking_calendar": "カレンダー",
                     "long_vowel_draw_1": "ぞ○", "character_overlap_3": "あかを かく", "apple_maze_1": "えの みち", "aha_1": "どこ？", "appear_illustration_1": "でてくる え", "thinking_pictures": "みる",
+                    "gomoku_1": "○○○", "thinking_puzzles": "ならべる",
                     }
 
 
@@ -1004,6 +1006,7 @@ def main(argv):
     pictures += number_addition_pictures()
     pictures += table_pictures(rows)
     pictures += thinking_pictures()
+    pictures += puzzle_pictures.pictures()
     pictures += stage_pictures()
     pictures += word_pictures(rows)
     pictures += sentence_pictures()
