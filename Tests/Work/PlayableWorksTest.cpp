@@ -18,6 +18,7 @@
 #include "Tests/Work/Pattern/3.Chie/Misc/Janken/JankenFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/Aha/AhaWorkFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/AppearIllustration/AppearIllustrationWorkFinder.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/Gomoku/GomokuWorkFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/RoadPuzzle/CarTurnWorkFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionFormulaFinders.h"
@@ -343,6 +344,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"money_coin_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"money_coin_match_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"money_coin_large_sort_puzzle_1", "WorkMixScene", &MoneyWorkFinders::SortByAmount, WorkResult::AllCorrect},
+        {"gomoku_1", "WorkMixScene", &GomokuWorkFinder::Finder},
     };
     return works;
 }

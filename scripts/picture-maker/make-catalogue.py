@@ -21,6 +21,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, HERE)
 from catalogue import COLOUR_VARIANTS, ROWS, SMALL, SMALL_WIDTH  # noqa: E402
 import appearing_pictures  # noqa: E402
+import puzzle_pictures  # noqa: E402
 import spot_the_change  # noqa: E402
 
 SPRITE_DIRECTORY = "common_sprite"
@@ -256,6 +257,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "number_maze_1": "2→4→6", "number_how_to_count_maze_1": "1ぽん→2ほん", "number_up_to_ten_maze_1": "3この くだもの", "number_mazes": "1→2→3", "number_subtract_maze_1": "5-2=3", "number_subtract_up_to_nineteen_maze_1": "15-2=13", "number_subtract_up_to_hundred_maze_1": "50-20", "number_subtract_carry_down_maze_1": "12-5=7", "number_subtract_ten_maze_1": "10-4=6", "number_subtract_three_maze_1": "9-2-3", "number_subtract_result_maze_1": "こたえ 5", "number_subtract_three_result_maze_1": "9-2-2", "number_subtract_mazes": "ひきざん",
                     "shiritori_maze_1": "りす→すいか", "word_mazes": "しりとり", "kanji_maze_1": "右上下", "kanji_mazes": "かんじ", "sentence_onomatopoeia_find_maze_1": "わん○○",
                     "money_coin_select_same_1": "おなじ?", "money_coin_select_large_2": "どっち", "money_works_2": "くらべる", "money_coin_match_1": "ちょうど", "money_coin_maze_1": "100えん", "money_coin_match_maze_1": "150えん", "money_coin_large_sort_puzzle_1": "100>10",
+                    "gomoku_1": "○○○", "thinking_puzzles": "ならべる",
                     }
 
 
@@ -1044,6 +1046,7 @@ def main(argv):
     pictures += number_addition_pictures()
     pictures += table_pictures(rows)
     pictures += thinking_pictures()
+    pictures += puzzle_pictures.pictures()
     pictures += stage_pictures()
     pictures += word_pictures(rows)
     pictures += sentence_pictures()
