@@ -1,30 +1,17 @@
 // From the detail page to the child's menus: the limits and hidden works a parent sets are what the menus
 // then read from the store.
 #include <gtest/gtest.h>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
-#include "Base/Scenes/MissionSelectScene/Scripts/MissionSelectScene.h"
-#include "Base/Scenes/MissionSelectScene/Scripts/UI/MissionButton.h"
 #include "Base/Scenes/Parent/PlayerDetailScene/Scripts/PlayerDetailScene.h"
 #include "Base/Scenes/Parent/WorkShowSettingScene/Scripts/WorkShowSettingScene.h"
 #include "Base/Scenes/WorkSelectScene/WorkSelectSceneData.h"
-#include "Base/Scripts/Scene/Common/WorkGridScreen/WorkGridScreen.h"
 #include "Base/Scripts/Scene/Common/WorkSceneData/WorkSceneData.h"
-#include "Base/Scripts/System/Data/MissionData.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
 #include "Base/Scripts/System/Data/UserData.h"
-#include "Base/Scripts/System/Data/WorkData.h"
-#include "Base/Scripts/System/Data/WorkFileOrFolderData.h"
-#include "Base/Scripts/System/Data/WorkFileOrFolderDatas.h"
-#include "Base/Scripts/System/Data/WorkFolderData.h"
-#include "Base/Scripts/System/Data/WorkFolderDatas.h"
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
-#include "Base/Scripts/UI/RestStartDialog/RestStartDialog.h"
-#include "Base/Scenes/MissionSelectScene/Scripts/UI/PlayCountLimitDialog.h"
-#include "Platform/UI/UITestInput.h"
 #include "Tests/Base/Scenes/Parent/AppSceneTestSupport.h"
 #include "Tests/Base/Scenes/Parent/PlayerDetailScene/DetailPageSteps.h"
 #include "Tests/Base/Scripts/UserData/UserDataTestSupport.h"
@@ -101,13 +88,7 @@ TEST_F(ParentLimitsFlowTest, WhatTheParentSetsIsWhatTheMenusRead) {
     app.Tap(std::string(kPage) + "WorkShowDetailSettingButton1");
     ASSERT_TRUE(WaitFor("Canvas/List"));
     auto* show = app.Find("WorkShowSettingScene")->GetComponent<WorkShowSetting::WorkShowSettingScene>();
-    std::vector<std::string> hidden;
-    for (WorkShowSetting::WorkCell* cell : app.Find("Canvas/List")->GetComponentsInChildren<WorkShowSetting::WorkCell>(false)) {
-        if (!cell->Work() || cell->Work()->WorkIdText() == kWorkId || hidden.size() == 2) continue;
-        hidden.push_back(cell->Work()->WorkIdText());
-        Platform::UITestInput::Tap(cell->Toggle()->GetNode());
-        app.Step(2);
-    }
+    const std::vector<std::string> hidden = Testing::HideWorks(app, kWorkId, 2);
     ASSERT_EQ(hidden.size(), 2u);
     EXPECT_EQ(show->HideWorkIds(), hidden);
     app.Tap("Canvas/BackButton");
@@ -116,41 +97,13 @@ TEST_F(ParentLimitsFlowTest, WhatTheParentSetsIsWhatTheMenusRead) {
 
     // The work menu leaves them out.
     auto child = Child();
-    EXPECT_TRUE(child->IsWorkShowDetailSetting());
-    const WorkGridScreen::Menu menu = WorkGridScreen::MakeMenu(*child);
-    for (const std::string& id : hidden) {
-        const WorkFileOrFolderData* cell = menu.Cells->FindByWorkId(WorkId(id));
-        EXPECT_TRUE(!cell || cell->IsHide()) << id;
-        if (const WorkFolderData* folder = menu.Folders->FindByWorkId(WorkId(id))) {
-            for (const WorkData* data : folder->WorkDatas()) EXPECT_NE(data->WorkIdText(), id);
-        }
-    }
-    EXPECT_TRUE(menu.Cells->FindByWorkId(WorkId(kWorkId)) || menu.Folders->FindByWorkId(WorkId(kWorkId))) << "the others stay";
+    Testing::ExpectLeftOutOfTheMenu(*child, hidden, kWorkId);
 
     // Today's ten plays: mission select refuses to start the work.
     for (int i = 0; i < 10; ++i) Done(child->UpdateWorkPlayCount(NewAsker()));
     child->StartPlay(false);
-    SceneBaseLoader::Load(std::make_shared<MissionSelectSceneData>(child, WorkId(kWorkId), "", std::vector<std::shared_ptr<MissionData>>{}, nullptr, true,
-                                                                   std::vector<const WorkData*>{}));
-    ASSERT_TRUE(app.StepUntil([&] {
-        Platform::Node* node = app.Find("MissionSelectScene");
-        return node && node->GetComponent<MissionSelectScene>()->IsStarted();
-    }));
-    auto* missions = app.Find("MissionSelectScene")->GetComponent<MissionSelectScene>();
-    Platform::UITestInput::Tap(missions->ButtonArray()->Buttons()[0]->Button()->GetNode());
-    app.Step(120);
-    EXPECT_TRUE(workRecords.empty()) << "no work starts";
-    EXPECT_TRUE(app.Find("Canvas/Dialogs/PlayCountLimitDialog")->GetComponent<MyProject::PlayCountLimitDialog>()->IsOpen());
-
     // Past the ten minutes of one play the rest dialog opens.
-    RestStartDialog* rest = nullptr;
-    for (Platform::Node* root : app.engine->Scenes().GetActiveScene()->GetRootNodes())
-        if (auto* found = root->GetComponentInChildren<RestStartDialog>(true)) rest = found;
-    ASSERT_NE(rest, nullptr);
-    EXPECT_FALSE(rest->GetNode()->ActiveInHierarchy());
-    app.layer->playTime.Advance(std::chrono::minutes(11));
-    ASSERT_TRUE(app.StepUntil([&] { return rest->GetNode()->ActiveInHierarchy(); }));
-    EXPECT_TRUE(child->IsRestTime());
+    Testing::ExpectMissionSelectRefusesThenRest(app, child, kWorkId, workRecords, 10);
 }
 
 }  // namespace
