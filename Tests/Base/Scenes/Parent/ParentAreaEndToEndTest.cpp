@@ -12,7 +12,6 @@
 #include "Base/Scripts/Master/PlayerSettingMaster/PlayerSettingMaster.h"
 #include "Base/Scenes/Parent/PlayerDetailScene/Scripts/PlayerDetailScene.h"
 #include "Base/Scenes/Parent/PlayerDetailScene/Scripts/UI/TimeChoiceDialog.h"
-#include "Base/Scenes/WorkSelectScene/WorkSelectSceneData.h"
 #include "Base/Scripts/System/Const/MyProjectConst.h"
 #include "Base/Scripts/System/Data/WorkPlayCountClock.h"
 #include "Base/Scripts/UserData/Interface/IPlayer.h"
@@ -26,15 +25,10 @@
 namespace MyProject {
 namespace {
 
-using AppSceneTest::RecordingScene;
+using PlayerDetail::Testing::kPage;
+using PlayerDetail::Testing::kTop;
 using UserDataTest::Done;
 
-class WorkMixScene final : public RecordingScene<WorkSceneData> {};
-class WorkSelectScene final : public RecordingScene<WorkSelectSceneData> {};
-class Asker final : public Platform::Component {};
-
-constexpr const char* kTop = "Canvas/TopItem/";
-constexpr const char* kPage = "Canvas/Page/";
 constexpr const char* kKeptWork = "hiragana_table_1";
 
 // The title with one child, the whole parent area and mission select from their files, the works as
@@ -47,8 +41,6 @@ protected:
         for (const char* name : {"PlayerDetailScene", "WorkShowSettingScene", "SealCustomScene", "WorkBackgroundCustomScene", "WorkPlayCountCalendarScene",
                                  "MissionSelectScene"})
             app.UseSceneFile(name);
-        app.StandIn<WorkMixScene>("WorkMixScene", workRecords);
-        app.StandIn<WorkSelectScene>("WorkSelectScene", workSelectRecords);
     }
     void TearDown() override {
         WorkPlayCountClock::SetNowForTests(nullptr);
@@ -80,21 +72,14 @@ protected:
         PlayerDetail::Testing::ChooseLimit<TDialog>(app, dialogName, index);
     }
 
-    std::vector<std::shared_ptr<WorkSceneData>> workRecords;
-    std::vector<std::shared_ptr<WorkSelectSceneData>> workSelectRecords;
+    PlayerDetail::Testing::WorkStandIns standIns{app};
 };
 
 TEST_F(ParentAreaEndToEndTest, AChildAddedSetUpAndDeletedWithTapsAndDragsOnly) {
     // As the profile makes a child: a title and an avatar from their tables.
     ASSERT_FALSE(Done(app.layer->Manager().GetUser()->AddPlayer("はな", PlayerTitleMasterTable::All().at(2).TitleId(),
                                                                PlayerIconMasterTable::All().front().PlayerIconId(), 0)).empty());
-    ASSERT_NO_FATAL_FAILURE(OpenTitle());
-    app.Tap("FrontCanvas/ParentPageButton");
-    ASSERT_NO_FATAL_FAILURE(AnswerGate(false));
-    app.Step(60);
-    EXPECT_FALSE(Hub()) << "a wrong answer stays on the title";
-    ASSERT_TRUE(app.Shown("FrontCanvas/ParentPageButton"));
-    ASSERT_NO_FATAL_FAILURE(EnterHubFromTitle());
+    ASSERT_NO_FATAL_FAILURE(EnterHubPastAWrongAnswer());
 
     ASSERT_NO_FATAL_FAILURE(AddChild("けん"));
     ASSERT_EQ(Cells(), (std::vector<std::string>{"はな", "けん", "+"}));
@@ -159,10 +144,10 @@ TEST_F(ParentAreaEndToEndTest, AChildAddedSetUpAndDeletedWithTapsAndDragsOnly) {
 
     // Ten plays today, as the works count them, then the child's mission select.
     auto child = StoredChild("けん");
-    auto* asker = Platform::Node::Create("Asker")->AddComponent<Asker>();
+    auto* asker = PlayerDetail::Testing::NewAsker();
     for (int i = 0; i < 10; ++i) Done(child->UpdateWorkPlayCount(asker));
     child->StartPlay(false);
-    ASSERT_NO_FATAL_FAILURE(PlayerDetail::Testing::ExpectMissionSelectRefusesThenRest(app, child, kKeptWork, workRecords, 10));
+    ASSERT_NO_FATAL_FAILURE(PlayerDetail::Testing::ExpectMissionSelectRefusesThenRest(app, child, kKeptWork, standIns.works, 10));
 
     ASSERT_NO_FATAL_FAILURE(OpenTitle());
     ASSERT_NO_FATAL_FAILURE(EnterHubFromTitle());

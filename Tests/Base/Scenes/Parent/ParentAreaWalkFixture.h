@@ -64,6 +64,16 @@ protected:
         ASSERT_NO_FATAL_FAILURE(AnswerGate(true));
         WaitForHub();
     }
+    // The title, a wrong answer that keeps it, then the parent button again and the right answer.
+    void EnterHubPastAWrongAnswer() {
+        ASSERT_NO_FATAL_FAILURE(OpenTitle());
+        app.Tap("FrontCanvas/ParentPageButton");
+        ASSERT_NO_FATAL_FAILURE(AnswerGate(false));
+        app.Step(60);
+        EXPECT_FALSE(Hub()) << "a wrong answer stays on the title";
+        ASSERT_TRUE(app.Shown("FrontCanvas/ParentPageButton"));
+        ASSERT_NO_FATAL_FAILURE(EnterHubFromTitle());
+    }
     int EventSystems() const {
         int count = 0;
         for (Platform::Node* root : app.engine->Scenes().GetActiveScene()->GetRootNodes())

@@ -14,15 +14,7 @@ using ParentAreaWalkTest = ParentHubTest::ParentAreaWalkFixture;
 
 TEST_F(ParentAreaWalkTest, FromTheTitleThroughTheGateToAddingAndDeletingAChild) {
     app.layer->AddChild("はな");
-    ASSERT_NO_FATAL_FAILURE(OpenTitle());
-
-    app.Tap("FrontCanvas/ParentPageButton");
-    ASSERT_NO_FATAL_FAILURE(AnswerGate(false));
-    app.Step(60);
-    EXPECT_FALSE(Hub()) << "a wrong answer stays on the title";
-    EXPECT_TRUE(app.Shown("FrontCanvas/ParentPageButton"));
-
-    ASSERT_NO_FATAL_FAILURE(EnterHubFromTitle());
+    ASSERT_NO_FATAL_FAILURE(EnterHubPastAWrongAnswer());
     EXPECT_EQ(Cells(), (std::vector<std::string>{"はな", "+"}));
     EXPECT_EQ(EventSystems(), 1) << "the title's event system carries on and the hub's own is gone";
     EXPECT_EQ(app.analytics->Count("open_parent"), 1);

@@ -8,6 +8,7 @@
 #include "Base/Scenes/MissionSelectScene/Scripts/UI/MissionButton.h"
 #include "Base/Scenes/MissionSelectScene/Scripts/UI/PlayCountLimitDialog.h"
 #include "Base/Scenes/Parent/WorkShowSettingScene/Scripts/WorkShowSettingScene.h"
+#include "Base/Scenes/WorkSelectScene/WorkSelectSceneData.h"
 #include "Base/Scripts/Scene/Common/WorkGridScreen/WorkGridScreen.h"
 #include "Base/Scripts/Scene/Common/WorkSceneData/WorkSceneData.h"
 #include "Base/Scripts/System/Data/MissionData.h"
@@ -23,6 +24,25 @@
 #include "Tests/Base/Scenes/Parent/AppSceneTestSupport.h"
 
 namespace MyProject::PlayerDetail::Testing {
+
+constexpr const char* kTop = "Canvas/TopItem/";
+constexpr const char* kPage = "Canvas/Page/";
+
+class Asker final : public Platform::Component {};
+// A node of the scene on screen that asks the data layer: it goes with the next scene change.
+inline Platform::Component* NewAsker() { return Platform::Node::Create("Asker")->AddComponent<Asker>(); }
+
+class WorkMixStandIn final : public AppSceneTest::RecordingScene<WorkSceneData> {};
+class WorkSelectStandIn final : public AppSceneTest::RecordingScene<WorkSelectSceneData> {};
+// The works and the work menu as recorders of what mission select and its Back would open.
+struct WorkStandIns {
+    explicit WorkStandIns(AppSceneTest::App& app) {
+        app.StandIn<WorkMixStandIn>("WorkMixScene", works);
+        app.StandIn<WorkSelectStandIn>("WorkSelectScene", workSelects);
+    }
+    std::vector<std::shared_ptr<WorkSceneData>> works;
+    std::vector<std::shared_ptr<WorkSelectSceneData>> workSelects;
+};
 
 // On the detail page: in the open limit dialog of that name, taps the choice at index, then Change.
 template <class TDialog>

@@ -20,28 +20,20 @@ namespace MyProject::PlayerDetail {
 namespace {
 
 using AppSceneTest::App;
-using AppSceneTest::RecordingScene;
+using Testing::kPage;
+using Testing::kTop;
+using Testing::NewAsker;
 using UserDataTest::Done;
 
-class WorkMixScene final : public RecordingScene<WorkSceneData> {};
-class WorkSelectScene final : public RecordingScene<WorkSelectSceneData> {};
-class Asker final : public Platform::Component {};
-
-constexpr const char* kTop = "Canvas/TopItem/";
-constexpr const char* kPage = "Canvas/Page/";
 constexpr const char* kWorkId = "hiragana_table_1";
 
 class ParentLimitsFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* name : {"PlayerDetailScene", "WorkShowSettingScene", "MissionSelectScene"}) app.UseSceneFile(name);
-        app.StandIn<WorkMixScene>("WorkMixScene", workRecords);
-        app.StandIn<WorkSelectScene>("WorkSelectScene", workSelectRecords);
         app.layer->SignIn();
         childId = app.layer->AddChild("はな", 15, 5);
     }
-    // A node of the scene on screen: it goes with the next scene change.
-    static Platform::Component* NewAsker() { return Platform::Node::Create("Asker")->AddComponent<Asker>(); }
     std::shared_ptr<PlayerData> Child() {
         for (auto& p : Done(UserDataManagerWrapper::GetUser()->GetPlayersAsync(NewAsker())))
             if (p->PlayerId() == childId) return p;
@@ -56,8 +48,7 @@ protected:
     App app;
     std::string childId;
     int hubBacks = 0;
-    std::vector<std::shared_ptr<WorkSceneData>> workRecords;
-    std::vector<std::shared_ptr<WorkSelectSceneData>> workSelectRecords;
+    Testing::WorkStandIns standIns{app};
 };
 
 TEST_F(ParentLimitsFlowTest, WhatTheParentSetsIsWhatTheMenusRead) {
@@ -103,7 +94,7 @@ TEST_F(ParentLimitsFlowTest, WhatTheParentSetsIsWhatTheMenusRead) {
     for (int i = 0; i < 10; ++i) Done(child->UpdateWorkPlayCount(NewAsker()));
     child->StartPlay(false);
     // Past the ten minutes of one play the rest dialog opens.
-    Testing::ExpectMissionSelectRefusesThenRest(app, child, kWorkId, workRecords, 10);
+    Testing::ExpectMissionSelectRefusesThenRest(app, child, kWorkId, standIns.works, 10);
 }
 
 }  // namespace
