@@ -14,6 +14,7 @@
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Base/Scenes/Notebook/WorkPlayCountCalendarSteps.h"
 #include "Tests/Base/Scenes/Parent/AppSceneTestSupport.h"
 #include "Tests/Base/Scripts/UserData/UserDataTestSupport.h"
 
@@ -93,16 +94,7 @@ protected:
     }
     Calendar* TheCalendar() { return app.Find("Canvas/Calendar")->GetComponent<Calendar>(); }
     BarChart* TheBarChart() { return app.Find("Canvas/BarChart")->GetComponent<BarChart>(); }
-    // The day numbers and badges of the shown cells, in cell order: "10:7" or "11".
-    std::vector<std::string> Days() {
-        std::vector<std::string> out;
-        for (const auto& ref : TheCalendar()->Elements()) {
-            CalendarElement* e = ref.Get();
-            if (!e->IsShown()) continue;
-            out.push_back(e->DayText() + (e->CountText().empty() ? "" : ":" + e->CountText()));
-        }
-        return out;
-    }
+    std::vector<std::string> Days() { return Testing::ShownDays(app); }
     int FirstShownCell() {
         const auto& cells = TheCalendar()->Elements();
         for (size_t k = 0; k < cells.size(); ++k)

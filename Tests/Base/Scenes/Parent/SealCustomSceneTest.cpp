@@ -21,6 +21,7 @@
 #include "Platform/UI/UITestInput.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scenes/Parent/AppSceneTestSupport.h"
+#include "Tests/Base/Scenes/Parent/CustomSceneSteps.h"
 #include "Tests/Base/Scripts/UserData/UserDataTestSupport.h"
 
 namespace MyProject {
@@ -99,7 +100,7 @@ protected:
         ASSERT_NE(scene, nullptr);
     }
     std::optional<std::vector<int32_t>> StoredSealIds() { return app.StoredPreference(childId).sealIds; }
-    std::string Slot(int i) const { return "Canvas/Slots/Slot" + std::to_string(i); }
+    std::string Slot(int i) const { return CustomSceneTest::SealSlot(i); }
     SealCustom::SealIconButton* PaletteButton(int j) { return app.Find("Canvas/Palette/Seal" + std::to_string(j))->GetComponent<SealCustom::SealIconButton>(); }
     // The first shown palette seal that is not in a slot yet.
     int FreePaletteButton() {
@@ -107,10 +108,7 @@ protected:
             if (PaletteButton(j)->GetNode()->ActiveSelf() && PaletteButton(j)->CanPickUp()) return j;
         return -1;
     }
-    void Drag(const std::string& from, const std::string& to) {
-        Platform::UITestInput::DragTo(app.Find(from), app.Find(to), 8);
-        app.Step(12);
-    }
+    void Drag(const std::string& from, const std::string& to) { CustomSceneTest::Drag(app, from, to); }
     BackButton* Back() { return app.Find("Canvas/BackButton")->GetComponent<BackButton>(); }
     std::string PageText() { return app.Find("Canvas/PageText")->GetComponent<Platform::Text>()->text(); }
     // The palette button showing the seal, paging forward to it; nullptr when no page has it.

@@ -16,6 +16,7 @@
 #include "Platform/Render/Image.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scenes/Parent/AppSceneTestSupport.h"
+#include "Tests/Base/Scenes/Parent/CustomSceneSteps.h"
 #include "Tests/Base/Scripts/UserData/UserDataTestSupport.h"
 
 namespace MyProject {
@@ -42,18 +43,8 @@ protected:
         ASSERT_NE(scene, nullptr);
     }
     std::optional<std::vector<int32_t>> Stored() { return app.StoredPreference(childId).workBackgroundIds; }
-    // The shown cell of the background; nullptr when it is not on screen.
-    WorkBackgroundCell* CellOf(int id) {
-        for (auto* cell : app.Find("Canvas/Grid")->GetComponentsInChildren<WorkBackgroundCell>(false))
-            if (cell->Row() && cell->Row()->WorkBackgroundId() == id) return cell;
-        return nullptr;
-    }
-    void TapCell(int id) {
-        WorkBackgroundCell* cell = CellOf(id);
-        ASSERT_NE(cell, nullptr) << id;
-        Platform::UITestInput::Tap(cell->GetNode()->GetChild(0));
-        app.Step(3);
-    }
+    WorkBackgroundCell* CellOf(int id) { return CustomSceneTest::BackgroundCellOf(app, id); }
+    void TapCell(int id) { CustomSceneTest::TapBackgroundCell(app, id); }
     ButtonSeType BackSound() { return app.Find("Canvas/BackButton")->GetComponent<BackButton>()->SeType(); }
     void PressBack() {
         app.Tap("Canvas/BackButton");

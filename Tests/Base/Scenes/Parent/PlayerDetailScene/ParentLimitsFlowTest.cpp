@@ -1,30 +1,17 @@
 // From the detail page to the child's menus: the limits and hidden works a parent sets are what the menus
 // then read from the store.
 #include <gtest/gtest.h>
-#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
-#include "Base/Scenes/MissionSelectScene/Scripts/MissionSelectScene.h"
-#include "Base/Scenes/MissionSelectScene/Scripts/UI/MissionButton.h"
 #include "Base/Scenes/Parent/PlayerDetailScene/Scripts/PlayerDetailScene.h"
 #include "Base/Scenes/Parent/WorkShowSettingScene/Scripts/WorkShowSettingScene.h"
 #include "Base/Scenes/WorkSelectScene/WorkSelectSceneData.h"
-#include "Base/Scripts/Scene/Common/WorkGridScreen/WorkGridScreen.h"
 #include "Base/Scripts/Scene/Common/WorkSceneData/WorkSceneData.h"
-#include "Base/Scripts/System/Data/MissionData.h"
 #include "Base/Scripts/System/Data/PlayerData.h"
 #include "Base/Scripts/System/Data/UserData.h"
-#include "Base/Scripts/System/Data/WorkData.h"
-#include "Base/Scripts/System/Data/WorkFileOrFolderData.h"
-#include "Base/Scripts/System/Data/WorkFileOrFolderDatas.h"
-#include "Base/Scripts/System/Data/WorkFolderData.h"
-#include "Base/Scripts/System/Data/WorkFolderDatas.h"
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
-#include "Base/Scripts/UI/RestStartDialog/RestStartDialog.h"
-#include "Base/Scenes/MissionSelectScene/Scripts/UI/PlayCountLimitDialog.h"
-#include "Platform/UI/UITestInput.h"
 #include "Tests/Base/Scenes/Parent/AppSceneTestSupport.h"
 #include "Tests/Base/Scenes/Parent/PlayerDetailScene/DetailPageSteps.h"
 #include "Tests/Base/Scripts/UserData/UserDataTestSupport.h"
@@ -33,28 +20,20 @@ namespace MyProject::PlayerDetail {
 namespace {
 
 using AppSceneTest::App;
-using AppSceneTest::RecordingScene;
+using Testing::kPage;
+using Testing::kTop;
+using Testing::NewAsker;
 using UserDataTest::Done;
 
-class WorkMixScene final : public RecordingScene<WorkSceneData> {};
-class WorkSelectScene final : public RecordingScene<WorkSelectSceneData> {};
-class Asker final : public Platform::Component {};
-
-constexpr const char* kTop = "Canvas/TopItem/";
-constexpr const char* kPage = "Canvas/Page/";
 constexpr const char* kWorkId = "hiragana_table_1";
 
 class ParentLimitsFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* name : {"PlayerDetailScene", "WorkShowSettingScene", "MissionSelectScene"}) app.UseSceneFile(name);
-        app.StandIn<WorkMixScene>("WorkMixScene", workRecords);
-        app.StandIn<WorkSelectScene>("WorkSelectScene", workSelectRecords);
         app.layer->SignIn();
         childId = app.layer->AddChild("はな", 15, 5);
     }
-    // A node of the scene on screen: it goes with the next scene change.
-    static Platform::Component* NewAsker() { return Platform::Node::Create("Asker")->AddComponent<Asker>(); }
     std::shared_ptr<PlayerData> Child() {
         for (auto& p : Done(UserDataManagerWrapper::GetUser()->GetPlayersAsync(NewAsker())))
             if (p->PlayerId() == childId) return p;
@@ -69,8 +48,7 @@ protected:
     App app;
     std::string childId;
     int hubBacks = 0;
-    std::vector<std::shared_ptr<WorkSceneData>> workRecords;
-    std::vector<std::shared_ptr<WorkSelectSceneData>> workSelectRecords;
+    Testing::WorkStandIns standIns{app};
 };
 
 TEST_F(ParentLimitsFlowTest, WhatTheParentSetsIsWhatTheMenusRead) {
@@ -101,13 +79,7 @@ TEST_F(ParentLimitsFlowTest, WhatTheParentSetsIsWhatTheMenusRead) {
     app.Tap(std::string(kPage) + "WorkShowDetailSettingButton1");
     ASSERT_TRUE(WaitFor("Canvas/List"));
     auto* show = app.Find("WorkShowSettingScene")->GetComponent<WorkShowSetting::WorkShowSettingScene>();
-    std::vector<std::string> hidden;
-    for (WorkShowSetting::WorkCell* cell : app.Find("Canvas/List")->GetComponentsInChildren<WorkShowSetting::WorkCell>(false)) {
-        if (!cell->Work() || cell->Work()->WorkIdText() == kWorkId || hidden.size() == 2) continue;
-        hidden.push_back(cell->Work()->WorkIdText());
-        Platform::UITestInput::Tap(cell->Toggle()->GetNode());
-        app.Step(2);
-    }
+    const std::vector<std::string> hidden = Testing::HideWorks(app, kWorkId, 2);
     ASSERT_EQ(hidden.size(), 2u);
     EXPECT_EQ(show->HideWorkIds(), hidden);
     app.Tap("Canvas/BackButton");
@@ -116,41 +88,13 @@ TEST_F(ParentLimitsFlowTest, WhatTheParentSetsIsWhatTheMenusRead) {
 
     // The work menu leaves them out.
     auto child = Child();
-    EXPECT_TRUE(child->IsWorkShowDetailSetting());
-    const WorkGridScreen::Menu menu = WorkGridScreen::MakeMenu(*child);
-    for (const std::string& id : hidden) {
-        const WorkFileOrFolderData* cell = menu.Cells->FindByWorkId(WorkId(id));
-        EXPECT_TRUE(!cell || cell->IsHide()) << id;
-        if (const WorkFolderData* folder = menu.Folders->FindByWorkId(WorkId(id))) {
-            for (const WorkData* data : folder->WorkDatas()) EXPECT_NE(data->WorkIdText(), id);
-        }
-    }
-    EXPECT_TRUE(menu.Cells->FindByWorkId(WorkId(kWorkId)) || menu.Folders->FindByWorkId(WorkId(kWorkId))) << "the others stay";
+    Testing::ExpectLeftOutOfTheMenu(*child, hidden, kWorkId);
 
     // Today's ten plays: mission select refuses to start the work.
     for (int i = 0; i < 10; ++i) Done(child->UpdateWorkPlayCount(NewAsker()));
     child->StartPlay(false);
-    SceneBaseLoader::Load(std::make_shared<MissionSelectSceneData>(child, WorkId(kWorkId), "", std::vector<std::shared_ptr<MissionData>>{}, nullptr, true,
-                                                                   std::vector<const WorkData*>{}));
-    ASSERT_TRUE(app.StepUntil([&] {
-        Platform::Node* node = app.Find("MissionSelectScene");
-        return node && node->GetComponent<MissionSelectScene>()->IsStarted();
-    }));
-    auto* missions = app.Find("MissionSelectScene")->GetComponent<MissionSelectScene>();
-    Platform::UITestInput::Tap(missions->ButtonArray()->Buttons()[0]->Button()->GetNode());
-    app.Step(120);
-    EXPECT_TRUE(workRecords.empty()) << "no work starts";
-    EXPECT_TRUE(app.Find("Canvas/Dialogs/PlayCountLimitDialog")->GetComponent<MyProject::PlayCountLimitDialog>()->IsOpen());
-
     // Past the ten minutes of one play the rest dialog opens.
-    RestStartDialog* rest = nullptr;
-    for (Platform::Node* root : app.engine->Scenes().GetActiveScene()->GetRootNodes())
-        if (auto* found = root->GetComponentInChildren<RestStartDialog>(true)) rest = found;
-    ASSERT_NE(rest, nullptr);
-    EXPECT_FALSE(rest->GetNode()->ActiveInHierarchy());
-    app.layer->playTime.Advance(std::chrono::minutes(11));
-    ASSERT_TRUE(app.StepUntil([&] { return rest->GetNode()->ActiveInHierarchy(); }));
-    EXPECT_TRUE(child->IsRestTime());
+    Testing::ExpectMissionSelectRefusesThenRest(app, child, kWorkId, standIns.works, 10);
 }
 
 }  // namespace
