@@ -38,6 +38,9 @@ PhysicsMoneyCoin::~PhysicsMoneyCoin() = default;
 
 void PhysicsMoneyCoin::LateUpdate() {
     if (!m_workArea) return;
+    // No area once the host's is gone (the screen is being torn down): nothing to keep the piece in.
+    const Platform::Rect area = m_workArea->Rect();
+    if (area.width <= 0.0f || area.height <= 0.0f) return;
     const glm::vec2 at(GetNode()->Position());
     const glm::vec2 inside = DragInsideWorkArea::Clamp(*m_workArea, at, m_circleCollider2D.Get());
     if (inside == at) return;
