@@ -7,6 +7,7 @@
 #include "Base/Scripts/Master/MoneyMaster/MoneyMaster.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Core/Ref.h"
 #include "Platform/Physics/BoxCollider2D.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/UITestInput.h"
@@ -268,6 +269,7 @@ WorkPlayerSupport::AnswerFinder PayOnTray() {
     // against the total the screen shows, a few frames after the release.
     finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
         if (!task) return false;
+        const Platform::Ref<Platform::Node> alive{task};
         Table table = ReadTable(task);
         if (table.pieces.empty() || table.price <= 0) return false;
         if (!isRight) {
@@ -281,10 +283,13 @@ WorkPlayerSupport::AnswerFinder PayOnTray() {
                 const size_t k = *std::max_element(off.begin(), off.end(), [&](size_t a, size_t b) { return FaceValue(table.pieces[a]) < FaceValue(table.pieces[b]); });
                 DragOntoTray(task, table.pieces[k]->GetNode(), FreeSlot(task, table));
                 player.Step(8);
+                // A task that is gone was paid: a push made that release right.
+                if (!alive.Get()) return false;
                 const int now = ShownTrayTotal(task);
                 if (now == table.price) return false;  // a push paid the price: that release was right
                 Settle(player);
                 if (now > table.price) return true;
+                if (!alive.Get()) return false;
                 table = ReadTable(task);
             }
             return false;
@@ -309,8 +314,10 @@ WorkPlayerSupport::AnswerFinder PayOnTray() {
                 DragOffTray(task, piece, move);
             // The release that pays the price ends the task and takes its nodes after the wait.
             player.Step(8);
-            if (ShownTrayTotal(task) == table.price) return true;
+            // The paid task goes with its nodes once the answer has played: never read it after that.
+            if (!alive.Get() || ShownTrayTotal(task) == table.price) return true;
             Settle(player);
+            if (!alive.Get()) return true;
             table = ReadTable(task);
         }
         return false;
