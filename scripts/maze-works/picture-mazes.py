@@ -64,6 +64,8 @@ WORKS = [
      "みほんと  おなじ  ならびかたの  ばしょを  なぞって  ゴールまで  すすもう", 254, 3),
     ("onomatopoeia_maze_1", "onomatopoeia_maze_1_1", "Common/PictureMaze/OnomatopoeiaMaze1.template.json", "おとの  ことば\nめいろ",
      "わんわん  きらきら  など  おとや  ようすの  ことばを  なぞって  ゴールまで  すすもう", 253, 2),
+    ("order_maze_1", "order_maze_1_1", "Common/PictureMaze/OrderMaze1.template.json", "じゅんばん\nめいろ",
+     "みほんの  じゅんばんに  えを  なぞって  ゴールまで  すすもう", 258, 2),
     ("outline_maze_1", "outline_maze_1_1", "Common/PictureMaze/OutlineMaze1.template.json", "かたちの  せん\nめいろ",
      "みほんの  えに  あう  かたちの  せんを  なぞって  ゴールまで  すすもう", 256, 2),
 ]
@@ -81,6 +83,11 @@ SHADOW_PAIRS = [("1", "2"), ("4", "5"), ("101", "103"), ("130", "154"), ("57", "
 # Catalogue pictures whose outlines differ plainly, two by two.
 OUTLINE_PAIRS = [("4", "5"), ("103", "107"), ("135", "163"), ("60", "57"), ("19", "31"), ("172", "173"), ("178", "182"), ("101", "103"),
                  ("44", "50"), ("186", "187"), ("139", "158"), ("71", "62")]
+# The order maze: two catalogue pictures in turn, and other pictures of their kind for the cells beside the road.
+ORDER_SETS = [("101", "103", ["102", "104", "105", "107"]), ("1", "2", ["3", "10", "13", "16"]), ("130", "154", ["135", "152", "155", "156"]),
+              ("57", "60", ["58", "62", "71", "72"]), ("171", "172", ["173", "175", "176", "197"]), ("118", "119", ["120", "121", "122", "125"]),
+              ("4", "5", ["6", "7", "9", "11"]), ("177", "178", ["179", "182", "196", "208"]), ("19", "20", ["21", "22", "23", "34"]),
+              ("44", "47", ["45", "46", "48", "50"])]
 # Line colours of the outline maze: dark enough to read on the cell.
 OUTLINE_COLOURS = [1, 2, 3, 5, 8, 10, 11]
 HEADER_VOICES = {
@@ -90,6 +97,7 @@ HEADER_VOICES = {
     "work_header_2/803_work_header_2": "みほんと  おなじ  かたちの  かげを  なぞって  ゴールまで  すすもう",
     "work_header_2/804_work_header_2": "みほんの  えに  あう  かたちを  なぞって  ゴールまで  すすもう",
     "work_header_2/805_work_header_2": "を  なぞって  ゴールまで  すすもう",
+    "work_header_2/806_work_header_2": "みほんの  じゅんばんに  なぞって  ゴールまで  すすもう",
 }
 
 
@@ -335,6 +343,28 @@ def outline_maze():
                    [sample(), source, splines])
 
 
+def order_maze():
+    pattern_work("work_order_maze_1", [{"a": n, "b": a, "c": b, "d": others} for n, (a, b, others) in enumerate(ORDER_SETS, start=1)],
+                 "two catalogue pictures in turn and others of their kind")
+    order = {"name": "Order", "position": [-7.4, -0.4, 0], "children": [
+        {"name": "Label", "position": [0, 2.9, 0], "components": [
+            {"type": "TextMesh", "m_text": "みほん", "m_font": "NotoSansCJK-Bold", "m_fontSize": 7, "m_color": [0.2, 0.21, 0.24, 1],
+             "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_rectSize": [3, 1], "m_sortingOrder": 6}]},
+        {"name": "PictureSource", "active": False, "scale": [0.6, 0.6, 1], "components": [{"type": "SpriteRenderer", "m_sprite": "", "m_sortingOrder": 6}]},
+        # The core's arrow points right: turned to point from the first picture down to the second.
+        {"name": "ArrowSource", "active": False, "rotation": [0, 0, -90], "scale": [0.5, 0.5, 1],
+         "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/GridMaze/arrow", "m_color": [0.45, 0.45, 0.5, 1], "m_sortingOrder": 6}]}]}
+    write_template("OrderMaze1", "The order maze: the two pictures of the order at the left with an arrow, the stored-grid maze, one picture cell per grid place.",
+                   {"type": "OrderMaze1Controller", "m_coreController": {"node": "Core", "component": "GridMazeCore1Controller"},
+                    "m_mazeCellSource": {"node": "CellSource", "component": "SpriteRendererMazeCell"},
+                    "m_orderSpriteRenderSource": {"node": "Order/PictureSource", "component": "SpriteRenderer"},
+                    "m_arrowSpriteRendererSource": {"node": "Order/ArrowSource", "component": "SpriteRenderer"},
+                    "m_masterTable": "Master/work_order_maze_1", "m_patternMasterTable": "Master/work_order_maze_1_pattern",
+                    # The grids of 3 by 2 as large as on the other picture mazes: at 1.25 the goal leaves the screen.
+                    "m_gridPatternMasterTable": GRID_TABLE, "m_layoutSpacing": 2.4, "m_overrideScale": 1.09375},
+                   [order, sprite_cell_source()])
+
+
 def similar_sprite_maze():
     # The task rows name the pairs by their catalogue names: a row per task, the pairs in turn.
     names = {}
@@ -391,6 +421,7 @@ def main():
     onomatopoeia_maze()
     sample_position_maze()
     outline_maze()
+    order_maze()
     shadow_maze()
     similar_sprite_maze()
     write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, HEADER_VOICES)
