@@ -3,10 +3,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkVerbPatternMaster.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
@@ -14,6 +16,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
+#include "Platform/Physics/BoxCollider2D.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
@@ -22,6 +25,7 @@
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCoreBase.h"
@@ -99,6 +103,53 @@ TEST(VerbMaze1Content, EveryShippedRowPassesItsChecksAndTenMissionsOfFiveUseThem
     for (const Task& row : *rows) sizes.insert({row.Column(), row.Row()});
     for (auto [column, row] : sizes) EXPECT_GE(grids->GetPatternMasters(column, row).size(), 4u) << column << " by " << row;
     KanaWorkMissions::ExpectTenMissionsOfFiveWithRows("verb_maze_1", rows->All());
+}
+
+class VerbMaze1Board : public ::testing::Test {
+protected:
+    Controller* Open(int mission, int taskId) {
+        work = b.Make<Controller>("Work/VerbMaze1");
+        EXPECT_NE(work, nullptr);
+        setupData.emplace(&b.host, WorkId("verb_maze_1"), MissionNumber(mission), taskId, 1, false, false);
+        auto setup = work->SetupAsync(*setupData);
+        EXPECT_TRUE(b.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
+        setup.GetResult();
+        return work;
+    }
+    AdditionCoreTest::Board b;
+    Controller* work = nullptr;
+    std::optional<WorkMixPatternSetupData> setupData;  // outlives the setup, which waits for the pictures
+};
+
+TEST_F(VerbMaze1Board, TwoRowsTakeTheTemplatesOverrideAndThreeRowsTheBoardsScale) {
+    Open(1, 1);
+    EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/903_work_header_2.ogg"}));
+    EXPECT_EQ(AdditionCoreTest::Shown<VerbMaze1::MazeCell>(b.root).size(), 6u) << "mission 1 is 3 x 2";
+    EXPECT_FLOAT_EQ(work->m_coreController->Maze()->GetNode()->LocalScale().x, work->m_overrideScale);
+    Platform::DestroyImmediate(b.root);
+    b.engine.Step();
+    Open(7, 31);
+    EXPECT_EQ(AdditionCoreTest::Shown<VerbMaze1::MazeCell>(b.root).size(), 12u) << "mission 7 is 4 x 3";
+    EXPECT_FLOAT_EQ(work->m_coreController->Maze()->GetNode()->LocalScale().x, 0.5f) << "the core's own scale for three rows";
+}
+
+TEST_F(VerbMaze1Board, TheCursorEnteringARoadCellTurnsItsWordRedOnce) {
+    Open(1, 1);
+    Sorvel::MessageBroker::Send(AfterPlayInSignal{});
+    const auto cells = AdditionCoreTest::Shown<VerbMaze1::MazeCell>(b.root);
+    ASSERT_FALSE(cells.empty());
+    Platform::Node* cursor = Platform::Node::Create("Circle");
+    auto* collider = cursor->AddComponent<Platform::BoxCollider2D>();
+    VerbMaze1::MazeCell* cell = cells.front();
+    const Platform::Color before = cell->m_nameText->color();
+    cell->OnTriggerEnter2D(collider);
+    EXPECT_TRUE(cell->IsHit());
+    const Platform::Color red = CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::RED);
+    const Platform::Color shown = cell->m_nameText->color();
+    EXPECT_NE(std::make_tuple(before.r, before.g, before.b), std::make_tuple(red.r, red.g, red.b));
+    EXPECT_EQ(std::make_tuple(shown.r, shown.g, shown.b), std::make_tuple(red.r, red.g, red.b));
+    cell->OnTriggerEnter2D(collider);
+    EXPECT_TRUE(cell->IsHit()) << "a second entry leaves the cell as it is";
 }
 
 TEST(VerbMaze1Screen, TheRoadShowsActionWordsAndEveryOtherCellADifferentThing) {
