@@ -346,6 +346,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"money_coin_large_sort_puzzle_1", "WorkMixScene", &MoneyWorkFinders::SortByAmount, WorkResult::AllCorrect},
         {"gomoku_1", "WorkMixScene", &GomokuWorkFinder::Finder},
         {"order_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"verb_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -9,7 +9,12 @@ the tables is kept. Then run `master_content_build Resources` and `scripts/pictu
 Every chain is checked against the catalogue before anything is written: each word a picture's name
 (the first picture of its group), each word beginning with the kana the one before it ends with, and
 enough words for a road through every cell of the largest grid. The work checks them again at load.
+
+The action-word maze draws its grids from the shared grid table; its own grids are ids 3000-3999 there,
+laid out as the picture mazes' grids are (paths whose cells touch only their road neighbours).
 """
+import importlib.util
+import random
 import sys
 from pathlib import Path
 
@@ -27,6 +32,8 @@ WORD_WORKS = [
      "しりとりに  なるように  なぞって  ゴールまで  すすもう", 750, 3),
     ("sentence_onomatopoeia_find_maze_1", "sentence_onomatopoeia_find_maze_1_1", "SentenceOnomatopoeiaFindMaze1.template.json",
      "おとの  ことばの\nめいろ", "えに  あう  おとや  ようすの  ことばを  じゅんばんに  なぞって  ゴールまで  すすもう", 752, 2),
+    ("verb_maze_1", "verb_maze_1_1", "VerbMaze1.template.json", "うごきの\nことば  めいろ",
+     "うごきの  ことばを  なぞって  ゴールまで  すすもう", 753, 2),
 ]
 KANJI_WORKS = [
     ("kanji_maze_1", "kanji_maze_1_1", "KanjiMaze1.template.json", "ほうこうの\nかんじ  めいろ",
@@ -35,6 +42,7 @@ KANJI_WORKS = [
 WORD_VOICES = {
     "work_header_2/900_work_header_2": "しりとりに  なるように  なぞって  ゴールまで  すすもう",
     "work_header_2/902_work_header_2": "えに  あう  おとや  ようすの  ことばを  じゅんばんに  なぞって  ゴールまで  すすもう",
+    "work_header_2/903_work_header_2": "うごきの  ことばを  なぞって  ゴールまで  すすもう",
 }
 KANJI_VOICES = {"work_header_2/901_work_header_2": "かんじが  あらわす  ほうこうに  すすんで  ゴールを  めざそう"}
 
@@ -64,6 +72,13 @@ SOUND_WORD_EARLY_MISSIONS = 5
 # large as the tallest grid of the row allows under the header, so the kanji stay easy to read).
 KANJI_MISSIONS = [([3], [2], 0.9), ([3, 4], [2], 0.9), ([4], [2], 0.9), ([3, 4], [3], 0.75), ([4], [3], 0.75),
                   ([4, 5], [3], 0.75), ([5], [3], 0.75), ([4, 5], [4], 0.6), ([5], [4], 0.6), ([5, 6], [4], 0.6)]
+
+
+# Action-word maze: its grids per size in the shared grid table, and the size of missions 1 to 10. Every
+# action word (rows of work_verb_pattern) may stand on the road; the longest road must not outrun them.
+GRID_IDS = range(3000, 4000)
+VERB_GRID_SIZES = {(3, 2): 4, (3, 3): 6, (4, 3): 8}
+VERB_MISSION_SIZES = [(3, 2), (3, 2), (3, 2), (3, 3), (3, 3), (3, 3), (4, 3), (4, 3), (4, 3), (4, 3)]
 
 
 def table(rows, source):
@@ -125,12 +140,54 @@ def kanji_rows():
     return table(rows, "the kanji direction maze tasks, larger grids mission by mission")
 
 
+def grid_paths():
+    # The picture mazes' path finder, so both families' grids follow one rule.
+    spec = importlib.util.spec_from_file_location("picture_mazes", Path(__file__).resolve().parent / "picture-mazes.py")
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module.paths
+
+
+def verb_grid_rows():
+    paths, rng = grid_paths(), random.Random(753)
+    rows, next_id = [], GRID_IDS.start
+    for (column, row), count in VERB_GRID_SIZES.items():
+        # Long roads first, so most of the grid is words to read; drawn apart from the picture mazes' grids.
+        found = sorted(paths(column, row), key=lambda p: (-len(p), p))[:count * 3]
+        rng.shuffle(found)
+        for path in sorted(found[:count], key=lambda p: -len(p)):
+            grid = [0] * (column * row)
+            for n, (c, r) in enumerate(path, start=1):
+                grid[r * column + c] = n
+            rows.append({"a": next_id, "b": column, "c": row, "d": path[0][1] * column + path[0][0],
+                         "e": path[-1][1] * column + path[-1][0], "f": grid})
+            next_id += 1
+    assert next_id <= GRID_IDS.stop
+    return rows
+
+
+def verb_rows(grid_rows):
+    verbs = [v["a"] for v in load(MASTER / "work_verb_pattern.json")["m_all"]]
+    longest = max(sum(1 for n in g["f"] if n) for g in grid_rows)
+    if len(verbs) < longest:
+        raise ValueError(f"{len(verbs)} action words for a road of {longest}")
+    rows = []
+    for mission, (column, row) in enumerate(VERB_MISSION_SIZES, start=1):
+        rows += [{"a": task_id, "b": column, "c": row, "d": verbs} for task_id in task_ids(mission)]
+    return table(rows, "the action-word maze tasks, every action word, larger grids mission by mission")
+
+
 def main():
     check_chains()
     patterns, tasks = word_rows()
     save(MASTER / "work_shiritori_maze_1_pattern.json", patterns)
     save(MASTER / "work_shiritori_maze_1.json", tasks)
     save(MASTER / "work_sentence_onomatopoeia_find_maze_1.json", sound_word_rows())
+    grids = load(MASTER / "work_grid_maze_1_pattern.json")
+    mine = verb_grid_rows()
+    grids["m_all"] = [r for r in grids["m_all"] if r["a"] not in GRID_IDS] + mine
+    save(MASTER / "work_grid_maze_1_pattern.json", grids)
+    save(MASTER / "work_verb_maze_1.json", verb_rows(mine))
     write_work_rows(WORD_WORKS, "ひらがな", WORD_FOLDER, WORD_FOLDER_TITLE, WORD_VOICES)
     save(MASTER / "work_kanji_maze_1.json", kanji_rows())
     write_work_rows(KANJI_WORKS, "ひらがな", KANJI_FOLDER, KANJI_FOLDER_TITLE, KANJI_VOICES)

@@ -259,6 +259,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "money_coin_select_same_1": "おなじ?", "money_coin_select_large_2": "どっち", "money_works_2": "くらべる", "money_coin_match_1": "ちょうど", "money_coin_maze_1": "100えん", "money_coin_match_maze_1": "150えん", "money_coin_large_sort_puzzle_1": "100>10",
                     "gomoku_1": "○○○", "thinking_puzzles": "ならべる",
                     "sample_flip_maze_1": "⇄", "sample_sprite_maze_1": "いろ・かたち", "sample_sprite_maze_3": "にてる", "onomatopoeia_maze_1": "わんわん", "sample_position_maze_1": "ならび", "picture_mazes": "えめいろ", "shadow_maze_1": "かげ", "picture_choice_mazes": "かげ", "outline_maze_1": "せん", "similar_sprite_maze_1": "とら・らいおん", "order_maze_1": "じゅんばん",
+                    "shiritori_maze_1": "りす→すいか", "word_mazes": "しりとり", "kanji_maze_1": "右上下", "kanji_mazes": "かんじ", "sentence_onomatopoeia_find_maze_1": "わん○○", "verb_maze_1": "たべる",
                     }
 
 
