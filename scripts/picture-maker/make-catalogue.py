@@ -228,6 +228,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "janken_1": "ぐー", "janken_2": "ちょき?", "janken_3": "かつ?", "janken_4": "かつ て", "janken_5": "けっか", "thinking_janken": "じゃんけん",
                     "calendar_1": "20にち", "calendar_2": "もくようび", "calendar_3": "よみかた", "thinking_calendar": "カレンダー",
                     "long_vowel_draw_1": "ぞ○", "character_overlap_3": "あかを かく", "apple_maze_1": "えの みち", "aha_1": "どこ？", "appear_illustration_1": "でてくる え", "thinking_pictures": "みる",
+                    "select_color_1": "なにいろ", "select_color_2": "いろ→え", "select_color_3": "あかを あつめる", "thinking_colors": "いろ",
                     }
 
 
@@ -515,6 +516,18 @@ def table_rows(name):
         return []
 
 
+# A colour picture's file is "color_<colour>" (a paint blot) or "color_<colour>_<thing>", the thing one of
+# the shapes drawn in any colour.
+COLOUR_THINGS = ("heart", "star", "shirt", "umbrella", "car")
+
+
+def colour_picture(row):
+    name = row["b"][len("color_"):]
+    thing = next((t for t in COLOUR_THINGS if name.endswith("_" + t)), None)
+    colour = name[:-len(thing) - 1] if thing else name
+    return {"path": row["a1"][:-len(".png")], "shape": thing or "blot", "color": PAINT_COLOURS[colour]}
+
+
 def table_pictures(rows):
     """Pictures the thinking and letter tables name that the catalogue already draws."""
     emoji_by_id = {r["a"]: emoji for r, emoji in rows}
@@ -523,7 +536,7 @@ def table_pictures(rows):
         kind, colour = row["c"].rsplit("_", 1)
         out.append({"path": row["a1"][:-len(".png")], "shape": kind, "color": SHAPE_COLOURS[colour]})
     for row in table_rows("color_sprite"):
-        out.append({"path": row["a1"][:-len(".png")], "shape": "blot", "color": PAINT_COLOURS[row["b"][len("color_"):]]})
+        out.append(colour_picture(row))
     animals = sorted({r["e"] for r in table_rows("work_correct_hiragana_1_pattern")})
     for path in animals:
         sprite_id = path.rsplit("/id", 1)[1][:-len(".png")]
