@@ -14,6 +14,7 @@
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
 #include "Tests/Support/WorkPlayer/MazeTraceFinder.h"
+#include "Tests/Work/Pattern/3.Chie/Color/SelectColorFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/Calendar/CalendarFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/Janken/JankenFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/Aha/AhaWorkFinder.h"
@@ -347,6 +348,9 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"gomoku_1", "WorkMixScene", &GomokuWorkFinder::Finder},
         {"order_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"verb_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"select_color_1", "WorkMixScene", &SelectColorFinders::NameOfPictureColor},
+        {"select_color_2", "WorkMixScene", &SelectColorFinders::NameCardsOntoPictures},
+        {"select_color_3", "WorkMixScene", &SelectColorFinders::AskedColorCardsIntoSlots},
     };
     return works;
 }

@@ -260,6 +260,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "gomoku_1": "○○○", "thinking_puzzles": "ならべる",
                     "sample_flip_maze_1": "⇄", "sample_sprite_maze_1": "いろ・かたち", "sample_sprite_maze_3": "にてる", "onomatopoeia_maze_1": "わんわん", "sample_position_maze_1": "ならび", "picture_mazes": "えめいろ", "shadow_maze_1": "かげ", "picture_choice_mazes": "かげ", "outline_maze_1": "せん", "similar_sprite_maze_1": "とら・らいおん", "order_maze_1": "じゅんばん",
                     "shiritori_maze_1": "りす→すいか", "word_mazes": "しりとり", "kanji_maze_1": "右上下", "kanji_mazes": "かんじ", "sentence_onomatopoeia_find_maze_1": "わん○○", "verb_maze_1": "たべる",
+                    "select_color_1": "なにいろ", "select_color_2": "いろ→え", "select_color_3": "あかを あつめる", "thinking_colors": "いろ",
                     }
 
 
@@ -559,6 +560,18 @@ def table_rows(name):
         return []
 
 
+# A colour picture's file is "color_<colour>" (a paint blot) or "color_<colour>_<thing>", the thing one of
+# the shapes drawn in any colour.
+COLOUR_THINGS = ("heart", "star", "shirt", "umbrella", "car")
+
+
+def colour_picture(row):
+    name = row["b"][len("color_"):]
+    thing = next((t for t in COLOUR_THINGS if name.endswith("_" + t)), None)
+    colour = name[:-len(thing) - 1] if thing else name
+    return {"path": row["a1"][:-len(".png")], "shape": thing or "blot", "color": PAINT_COLOURS[colour]}
+
+
 def table_pictures(rows):
     """Pictures the thinking and letter tables name that the catalogue already draws."""
     emoji_by_id = {r["a"]: emoji for r, emoji in rows}
@@ -567,7 +580,7 @@ def table_pictures(rows):
         kind, colour = row["c"].rsplit("_", 1)
         out.append({"path": row["a1"][:-len(".png")], "shape": kind, "color": SHAPE_COLOURS[colour]})
     for row in table_rows("color_sprite"):
-        out.append({"path": row["a1"][:-len(".png")], "shape": "blot", "color": PAINT_COLOURS[row["b"][len("color_"):]]})
+        out.append(colour_picture(row))
     animals = sorted({r["e"] for r in table_rows("work_correct_hiragana_1_pattern")})
     for path in animals:
         sprite_id = path.rsplit("/id", 1)[1][:-len(".png")]

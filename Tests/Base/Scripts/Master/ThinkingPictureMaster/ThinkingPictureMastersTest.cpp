@@ -53,7 +53,7 @@ TEST_F(ShippedPictures, ShapeCatalogueIsKeyedAndListSearchesKeepOrder) {
 
 TEST_F(ShippedPictures, ColourPicturesReadTheColourTable) {
     const auto rows = AsRowList<ColorSpriteMaster>(ColorSpriteMasterTable::All());
-    ASSERT_EQ(rows.size(), 12u);
+    ASSERT_GE(rows.size(), 12u) << "a picture of each colour at least";
     const ColorSpriteMaster* red = ColorSpriteMasterExtensionMethods::FindByColorSpriteId(rows, "color_red");
     ASSERT_NE(red, nullptr);
     EXPECT_EQ(red->Text(), "あか");

@@ -1,0 +1,348 @@
+// The colour selection works: the run-wide picture picker, the task rows a work refuses, the shipped
+// rows and pictures, and the screens on their shipped templates (a wrong and a right answer through the
+// event system). The shot test renders work 1 headless at 960 x 540 over the full 19.2 x 10.8 view; the
+// frames go to $MYPROJECT_WORK_SHOTS (else the test's data folder).
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <gtest/gtest.h>
+#include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
+#include "Base/Master/ThinkingColorMaster/Master/Generated/Scripts/Runtime/WorkSelectColor6Master.h"
+#include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/Core/Engine.h"
+#include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Node.h"
+#include "Platform/UI/UITestInput.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
+#include "Tests/Work/Pattern/3.Chie/Color/SelectColorFinders.h"
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/SelectColorTable.h"
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/UsedColorSpriteMasters.h"
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor1/SelectColor1Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor2/SelectColor2Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor3/SelectColor3Controller.h"
+#include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+
+namespace {
+
+using namespace MyProject;
+using Color = CommonSpriteColorType;
+using SelectColor::UsedColorSpriteMasters;
+
+// An engine of its own over the shipped tables.
+struct Shipped {
+    Platform::Engine engine;
+    MasterTest::RootScope masters{MasterTest::ShippedRoot()};
+};
+
+const std::vector<Color> ALL_COLORS{Color::RED,  Color::GREEN, Color::BLUE,  Color::YELLOW, Color::ORANGE, Color::YELLOW_GREEN,
+                                    Color::AQUA, Color::PURPLE, Color::BLACK, Color::PINK,   Color::BROWN,  Color::GRAY};
+
+// --- the picture picker -------------------------------------------------------------------------------------
+
+TEST(UsedColorSpriteMasters, EveryColourHasSixPicturesOfItsOwn) {
+    Shipped shipped;
+    std::set<std::string> files;
+    for (const ColorSpriteMaster& row : ColorSpriteMasterTable::All()) EXPECT_TRUE(files.insert(row.SpriteFileName()).second) << row.SpriteFileName();
+    for (Color color : ALL_COLORS) EXPECT_GE(UsedColorSpriteMasters::Count(color), 6) << static_cast<int>(color);
+}
+
+TEST(UsedColorSpriteMasters, AColourRunsThroughAllItsPicturesBeforeAnyRepeatAndANewPassNeverStartsWithTheLast) {
+    Shipped shipped;
+    const int count = UsedColorSpriteMasters::Count(Color::BLUE);
+    std::vector<const ColorSpriteMaster*> picks;
+    for (int i = 0; i < 4 * count; ++i) {
+        picks.push_back(UsedColorSpriteMasters::Get(std::vector<Color>{Color::BLUE}).at(0));
+        EXPECT_EQ(picks.back()->ColorType(), Color::BLUE);
+    }
+    EXPECT_EQ(static_cast<int>(std::set<const ColorSpriteMaster*>(picks.begin(), picks.begin() + count).size()), count)
+        << "the first pass shows every picture once";
+    for (size_t i = 1; i < picks.size(); ++i) EXPECT_NE(picks[i], picks[i - 1]) << "draw " << i << " repeats the one before";
+}
+
+TEST(UsedColorSpriteMasters, OneCallGivesEachPlaceItsColourAndNoPictureTwice) {
+    Shipped shipped;
+    const std::vector<Color> asked{Color::RED, Color::GREEN, Color::RED, Color::RED, Color::GREEN, Color::RED};
+    for (int call = 0; call < 10; ++call) {
+        const auto pictures = UsedColorSpriteMasters::Get(asked);
+        ASSERT_EQ(pictures.size(), asked.size());
+        for (size_t i = 0; i < asked.size(); ++i) EXPECT_EQ(pictures[i]->ColorType(), asked[i]) << i;
+        EXPECT_EQ(std::set<const ColorSpriteMaster*>(pictures.begin(), pictures.end()).size(), asked.size()) << "call " << call;
+    }
+}
+
+// A call the table cannot satisfy ends with an error at once, and leaves the picker working.
+TEST(UsedColorSpriteMasters, ACallAskingForMorePicturesThanAColourHasIsRefusedNotLooped) {
+    Shipped shipped;
+    const std::vector<Color> tooMany(static_cast<size_t>(UsedColorSpriteMasters::Count(Color::PINK)) + 1, Color::PINK);
+    for (const std::vector<Color>& asked : {tooMany, std::vector<Color>{Color::RED, Color::NONE}}) {
+        try {
+            UsedColorSpriteMasters::Get(asked);
+            ADD_FAILURE() << "no error for " << asked.size() << " pictures";
+        } catch (const Platform::InvalidOperationException& e) {
+            EXPECT_NE(std::string(e.what()).find("colour " + std::to_string(static_cast<int>(asked.back()))), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(UsedColorSpriteMasters::Get(std::vector<Color>{Color::PINK}).at(0)->ColorType(), Color::PINK);
+}
+
+// --- the task rows ------------------------------------------------------------------------------------------
+
+WorkSelectColor6Master Row(std::vector<int> correct, std::vector<int> total, std::vector<Color> asked, std::vector<Color> wrong) {
+    return WorkSelectColor6Master(7, std::move(correct), std::move(total), std::move(asked), std::move(wrong));
+}
+
+TEST(SelectColorRows, RowsAWorkCannotPlayAreRefusedNamingTheTableAndTask) {
+    Shipped shipped;
+    SelectColor::RowNeeds choices = SelectColor1Controller::Needs(6);
+    SelectColor::RowNeeds withWrong;  // a work that always shows a wrong colour
+    withWrong.wrongColour = true;
+    withWrong.askedPictures = 1;
+    withWrong.wrongPictures = 1;
+    SelectColor::RowNeeds cards;  // k cards of the asked colour among n
+    cards.totalCounts = cards.correctCounts = cards.wrongColour = true;
+    cards.askedPictures = 3;
+    cards.wrongPictures = 3;
+    SelectColor::RowNeeds greedy = choices;
+    greedy.askedPictures = 7;
+    const std::vector<Color> basic{Color::RED, Color::BLUE, Color::YELLOW};
+    struct Case {
+        const char* label;
+        WorkSelectColor6Master row;
+        const SelectColor::RowNeeds& needs;
+    };
+    const Case bad[] = {
+        {"no choice count", Row({}, {}, basic, basic), choices},
+        {"no choice", Row({}, {0}, basic, basic), choices},
+        {"more choices than buttons", Row({}, {3, 7}, basic, basic), choices},
+        {"no colour to ask", Row({}, {2}, {}, basic), choices},
+        {"an asked colour the colour table lacks", Row({}, {2}, {Color::RED, Color::NONE}, basic), choices},
+        {"a wrong colour the colour table lacks", Row({}, {2}, basic, {Color::BLUE, static_cast<Color>(99)}), choices},
+        {"only the asked colour and its look-alike as wrong colours", Row({}, {}, {Color::RED}, {Color::RED, Color::ORANGE}), withWrong},
+        {"more pictures of a colour than the table holds", Row({}, {2}, basic, basic), greedy},
+        {"more cards of the asked colour than cards", Row({3}, {2, 4}, basic, basic), cards},
+        {"no count of cards of the asked colour", Row({}, {4}, basic, basic), cards},
+    };
+    for (const Case& c : bad) {
+        try {
+            SelectColor::CheckRow("Master/t", c.row, c.needs);
+            ADD_FAILURE() << c.label << ": not refused";
+        } catch (const Platform::InvalidOperationException& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Master/t task 7: ", 0), 0u) << c.label << ": " << e.what();
+        }
+    }
+    EXPECT_NO_THROW(SelectColor::CheckRow("Master/t", Row({}, {1, 6}, basic, {}), choices)) << "work 1 may show the right colour alone";
+    EXPECT_NO_THROW(SelectColor::CheckRow("Master/t", Row({1, 2}, {2, 4}, basic, ALL_COLORS), cards));
+}
+
+TEST(SelectColorRows, WrongColoursLeaveOutTheAskedOneAndItsLookAlike) {
+    Shipped shipped;
+    const auto row = Row({}, {}, {Color::RED}, {Color::BLUE, Color::RED, Color::ORANGE, Color::PINK, Color::BLUE});
+    EXPECT_EQ(SelectColor::WrongColors(row, Color::RED), (std::vector<Color>{Color::BLUE, Color::PINK}));
+    EXPECT_EQ(SelectColor::WrongColors(row, Color::PINK), (std::vector<Color>{Color::BLUE, Color::ORANGE})) << "pink's look-alike is red";
+}
+
+// --- the shipped rows and the screens -----------------------------------------------------------------------
+
+WorkMixPatternSetupData Setup(AdditionCoreTest::Board& b, const char* work, int taskId) {
+    return WorkMixPatternSetupData(&b.host, WorkId(work), MissionNumber((taskId - 1) / 5 + 1), taskId, 2, false, false);
+}
+
+template <class Controller>
+Controller* SetUpTask(AdditionCoreTest::Board& b, int work, int taskId) {
+    auto* screen = b.Make<Controller>("Work/SelectColor" + std::to_string(work));
+    if (!screen) throw std::runtime_error("no colour selection screen");
+    auto setup = screen->SetupAsync(Setup(b, ("select_color_" + std::to_string(work)).c_str(), taskId));
+    b.Await(setup);
+    return screen;
+}
+SelectColor1Controller* SetUpWork1(AdditionCoreTest::Board& b, int taskId) { return SetUpTask<SelectColor1Controller>(b, 1, taskId); }
+
+// The host's miss count: its wrong answers and the widgets' miss signals.
+struct Misses {
+    explicit Misses(AdditionCoreTest::Board& board)
+        : b(board), signals(Sorvel::MessageBroker::Add<IncorrectSignal>([this](const IncorrectSignal&) { ++signalled; })) {}
+    ~Misses() { signals->Dispose(); }
+    int Count() const { return signalled + b.host.Misses(); }
+    AdditionCoreTest::Board& b;
+    int signalled = 0;
+    std::shared_ptr<Sorvel::IDisposable> signals;
+};
+
+void Drag(AdditionCoreTest::Board& b, const std::pair<Platform::Node*, Platform::Node*>& move) {
+    Platform::UITestInput::DragTo(move.first, move.second, 10);
+    b.engine.Step(14);
+    b.engine.RunUntil([] { return !TapBlocker::IsBlock(); }, 3'000);
+    b.Seconds(0.6f);
+}
+
+std::vector<Platform::Node*> ShownButtons(Platform::Node* root) {
+    std::vector<Platform::Node*> out;
+    Platform::Node* buttons = root->Find("Buttons");
+    for (int i = 0; i < buttons->ChildCount(); ++i)
+        if (buttons->GetChild(i)->ActiveInHierarchy()) out.push_back(buttons->GetChild(i));
+    return out;
+}
+
+// Every task a mission can play finds its row, and every row fits the shipped screen.
+TEST(SelectColorContent, EveryShippedRowFitsItsWorksScreen) {
+    AdditionCoreTest::Board b;
+    const size_t buttons = b.Make<SelectColor1Controller>("Work/SelectColor1")->m_answerButtons.size();
+    const int cards = b.Make<SelectColor3Controller>("Work/SelectColor3")->m_maxCardCount;
+    const std::pair<std::string, SelectColor::RowNeeds> works[] = {
+        {"Master/work_select_color_1", SelectColor1Controller::Needs(buttons)},
+        {"Master/work_select_color_2", SelectColor2Controller::Needs()},
+        {"Master/work_select_color_3", SelectColor3Controller::Needs(cards)},
+    };
+    for (const auto& [name, needs] : works) {
+        std::shared_ptr<const WorkSelectColor6MasterTableObject> table;
+        ASSERT_NO_THROW(table = SelectColor::LoadTable(name, needs)) << name;
+        for (int task = 1; task <= 50; ++task) EXPECT_NO_THROW(SelectColor::FindRow(*table, name, task)) << name << " " << task;
+    }
+}
+
+TEST(SelectColorScreens, WorkOneShowsTheDrawnChoicesOneOfThemThePicturesColour) {
+    for (int taskId : {1, 36, 50}) {
+        AdditionCoreTest::Board b;
+        SetUpWork1(b, taskId);
+        const std::string color = SelectColorFinders::ColorNameOfPicture(b.root->Find("Picture/Sprite"));
+        ASSERT_FALSE(color.empty()) << "task " << taskId << ": the picture is no colour picture";
+        const auto shown = ShownButtons(b.root);
+        std::set<std::string> names;
+        for (Platform::Node* button : shown) names.insert(AdditionCoreTest::TextOf(button->Find("Name")->GetComponent<Platform::TextBase>()));
+        EXPECT_EQ(names.size(), shown.size()) << "task " << taskId << ": a colour offered twice";
+        EXPECT_EQ(names.count(color), 1u) << "task " << taskId;
+        if (taskId == 1) {
+            EXPECT_EQ(shown.size(), 2u) << "mission 1 offers two colours";
+        }
+        EXPECT_EQ(b.host.title.text, "これは  なにいろ  かな？");
+        EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/975_work_header_2.ogg"}));
+    }
+}
+
+TEST(SelectColorScreens, WorkOneCountsAWrongColourAsOneMissAndClosesOnTheRightOne) {
+    AdditionCoreTest::Board b;
+    SetUpWork1(b, 46);
+    const auto finder = SelectColorFinders::NameOfPictureColor();
+    Platform::Node* right = finder.right(b.root);
+    Platform::Node* wrong = finder.wrong(b.root);
+    ASSERT_NE(right, nullptr);
+    ASSERT_NE(wrong, nullptr);
+    b.Tap(wrong);
+    b.Tap(wrong);
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{false, false})) << "each wrong tap is one miss and the task stays open";
+    Platform::UITestInput::Tap(right);
+    b.engine.RunUntil([&] { return b.host.answers.size() == 3; }, 60 * 10);
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{false, false, true}));
+    EXPECT_TRUE(b.host.blockedAtRightAnswer);
+    EXPECT_TRUE(right->Find("Checkmark")->ActiveInHierarchy());
+}
+
+TEST(SelectColorScreens, WorkTwoCountsAWrongDropAsOneMissAndClosesOnlyWithTheSecondRightDrop) {
+    AdditionCoreTest::Board b;
+    Misses misses(b);
+    SetUpTask<SelectColor2Controller>(b, 2, 46);
+    const auto wrong = SelectColorFinders::NameCardMoves(b.root, false);
+    const auto right = SelectColorFinders::NameCardMoves(b.root, true);
+    ASSERT_EQ(wrong.size(), 1u);
+    ASSERT_EQ(right.size(), 2u) << "each card has the picture of its colour";
+    EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/976_work_header_2.ogg"}));
+    Drag(b, wrong.front());
+    EXPECT_EQ(misses.Count(), 1) << "the card's own miss is the only one";
+    Drag(b, right[0]);
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{})) << "one card placed closes nothing";
+    Platform::UITestInput::DragTo(right[1].first, right[1].second, 10);
+    b.engine.RunUntil([&] { return !b.host.answers.empty(); }, 60 * 10);
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
+    EXPECT_EQ(misses.Count(), 1);
+}
+
+// The title says "すべて" and takes the other voice only when more than one card is of the asked colour.
+TEST(SelectColorScreens, WorkThreeAsksForEveryCardOfTheColourAndTakesOneMissPerWrongCard) {
+    struct Case {
+        int taskId;
+        size_t asked;
+    };
+    for (const Case& c : {Case{1, 1}, Case{16, 2}}) {
+        AdditionCoreTest::Board b;
+        Misses misses(b);
+        SetUpTask<SelectColor3Controller>(b, 3, c.taskId);
+        const auto right = SelectColorFinders::AskedColorCardMoves(b.root, true);
+        const auto wrong = SelectColorFinders::AskedColorCardMoves(b.root, false);
+        ASSERT_EQ(right.size(), c.asked) << "task " << c.taskId << ": one slot for each card of the asked colour";
+        ASSERT_EQ(wrong.size(), 1u) << "task " << c.taskId;
+        const bool many = c.asked > 1;
+        EXPECT_EQ(b.host.title.text.find("すべて") != std::string::npos, many) << b.host.title.text;
+        EXPECT_EQ(b.host.title.text.rfind("<color=#", 0), 0u) << b.host.title.text;
+        ASSERT_EQ(b.host.title.voiceFileNames.size(), 2u);
+        EXPECT_EQ(b.host.title.voiceFileNames[1], many ? "work_header_2/977_work_header_2.ogg" : "work_header_2/978_work_header_2.ogg");
+        Drag(b, wrong.front());
+        EXPECT_EQ(misses.Count(), 1) << "task " << c.taskId;
+        for (size_t k = 0; k + 1 < right.size(); ++k) Drag(b, right[k]);
+        EXPECT_EQ(b.host.answers, (std::vector<bool>{})) << "task " << c.taskId << ": a card of the colour still out closes nothing";
+        Platform::UITestInput::DragTo(right.back().first, right.back().second, 10);
+        b.engine.RunUntil([&] { return !b.host.answers.empty(); }, 60 * 10);
+        EXPECT_EQ(b.host.answers, (std::vector<bool>{true})) << "task " << c.taskId;
+        EXPECT_EQ(misses.Count(), 1) << "task " << c.taskId;
+    }
+}
+
+class SelectColorShot : public AdditionCoreTest::CoreShot {
+protected:
+    // The task's voice player stops the board's host when it goes: the task goes first.
+    void TearDown() override {
+        if (board && board->root) Platform::DestroyImmediate(board->root);
+        CoreShot::TearDown();
+    }
+};
+
+TEST_F(SelectColorShot, WorkOneStandsInsideTheView) {
+    AdditionCoreTest::Board& b = MakeBoard();
+    SetUpWork1(b, 46);
+    b.Seconds(1.0f);
+    Write("SelectColor1.png");
+    for (Platform::Node* button : ShownButtons(b.root)) {
+        const glm::vec3 at = button->Position();
+        EXPECT_LT(std::abs(at.x) + 1.9f, 9.6f) << "a name reaches past the side";
+        EXPECT_LT(at.y + 1.15f, 3.8f) << "a name reaches under the header";
+        EXPECT_GT(at.y - 1.15f, -5.4f) << "a name falls off the bottom";
+    }
+    EXPECT_FALSE(AdditionCoreTest::IsBackground(At(b.root->Find("Picture")->Position()))) << "the picture is drawn";
+}
+
+TEST_F(SelectColorShot, WorkTwoStandsInsideTheView) {
+    AdditionCoreTest::Board& b = MakeBoard();
+    SetUpTask<SelectColor2Controller>(b, 2, 46);
+    b.Seconds(1.0f);
+    Write("SelectColor2.png");
+    for (auto* panel : AdditionCoreTest::Shown<SelectColor2::ColorPanel>(b.root)) {
+        const glm::vec3 at = panel->GetNode()->Position();
+        EXPECT_LT(at.y + 1.75f, 3.8f) << "a picture reaches under the header";
+        EXPECT_GT(at.y - 1.75f, -5.4f) << "a picture falls off the bottom";
+        EXPECT_FALSE(AdditionCoreTest::IsBackground(At(at))) << "the picture is drawn";
+    }
+    for (auto* card : AdditionCoreTest::Shown<DraggableTextCard>(b.root)) EXPECT_LT(std::abs(card->GetNode()->Position().x) + 1.65f, 9.6f);
+}
+
+TEST_F(SelectColorShot, WorkThreesSixCardsStandInsideTheView) {
+    AdditionCoreTest::Board& b = MakeBoard();
+    SetUpTask<SelectColor3Controller>(b, 3, 46);
+    b.Seconds(1.0f);
+    Write("SelectColor3.png");
+    const auto cards = AdditionCoreTest::Shown<DraggableSpriteCard>(b.root);
+    EXPECT_EQ(cards.size(), 6u) << "mission 10 shows six cards";
+    for (auto* card : cards) {
+        const glm::vec3 at = card->GetNode()->Position();
+        EXPECT_LT(std::abs(at.x) + 1.0f, 9.6f) << "a card reaches past the side";
+        EXPECT_GT(at.y - 1.0f, -5.4f) << "a card falls off the bottom";
+        EXPECT_FALSE(AdditionCoreTest::IsBackground(At(at))) << "the card's picture is drawn";
+    }
+    const float plateRight = b.root->Find("Color")->Position().x + 0.95f;
+    for (auto* card : cards) EXPECT_GT(card->GetNode()->Position().x - 1.0f, plateRight) << "a card lies over the colour plate";
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor1/SelectColor1Controller.h"
+
+#include <algorithm>
+#include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMaster.h"
+#include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMasterTable.h"
+#include "Base/Master/ThinkingColorMaster/Master/Generated/Scripts/Runtime/WorkSelectColor6Master.h"
+#include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
+#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Render/Sprite.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/SelectColorTable.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(SelectColor1Controller, SelectColor1Controller);
+
+SelectColor::RowNeeds SelectColor1Controller::Needs(size_t buttonCount) {
+    SelectColor::RowNeeds needs;
+    needs.totalCounts = true;
+    needs.maxTotal = static_cast<int>(buttonCount);
+    needs.askedPictures = 1;
+    return needs;
+}
+
+Platform::Task<> SelectColor1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    m_scene = setupData.WorkMixScene();
+    m_voicePlayer = WorkVoicePlayer::Create(this, m_scene);
+    m_table = SelectColor::LoadTable(m_masterTable, Needs(m_answerButtons.size()));
+    const WorkSelectColor6Master& row = SelectColor::FindRow(*m_table, m_masterTable, setupData.TaskId());
+
+    const int count = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.TotalCounts());
+    const CommonSpriteColorType asked = UsedColorTypes::UnusedElementAtRandom(row.CorrectColorTypes());
+    std::vector<CommonSpriteColorType> choices = SelectColor::WrongColors(row, asked);
+    Sorvel::EnumerableExtensionMethods::Shuffle(choices);
+    choices.resize(std::min(choices.size(), static_cast<size_t>(count - 1)));
+    choices.push_back(asked);
+    Sorvel::EnumerableExtensionMethods::Shuffle(choices);
+
+    // Any picture of the colour: this work keeps no memory of the pictures it showed.
+    std::vector<const ColorSpriteMaster*> pictures;
+    for (const ColorSpriteMaster& picture : ColorSpriteMasterTable::All())
+        if (picture.ColorType() == asked) pictures.push_back(&picture);
+    const ColorSpriteMaster* picture = Sorvel::EnumerableExtensionMethods::ElementAtRandom(pictures);
+    m_correct = picture->GetCommonSpriteColorMaster();
+
+    std::vector<const CommonSpriteColorMaster*> colors;
+    std::vector<std::string> voices;
+    for (CommonSpriteColorType type : choices) {
+        colors.push_back(CommonSpriteColorMasterTable::FindByColorType(type));
+        voices.push_back(colors.back()->VoiceFileName());
+    }
+    Platform::Task<std::shared_ptr<Platform::Sprite>> spriteLoad = ILoadableSpriteExtensionMethods::LoadSpriteAsync(*picture, this);
+    Platform::Task<std::vector<VoicePlayer::ClipPtr>> voiceLoad = VoicePlayer::LoadAsync(this, voices);
+    const std::shared_ptr<Platform::Sprite> sprite = co_await spriteLoad;
+    co_await voiceLoad;
+
+    m_spriteButton->Setup(std::string(), sprite, Platform::Color(0, 0, 0, 0), {});
+    for (size_t i = 0; i < m_answerButtons.size(); ++i) {
+        NumberSelectObject2::AnswerButton* button = m_answerButtons[i].Get();
+        if (!button) continue;
+        button->GetNode()->SetActive(i < colors.size());
+        if (i >= colors.size()) continue;
+        const CommonSpriteColorMaster* color = colors[i];
+        button->Setup(color->Name(), color->Color(), [this, button, color] { AnswerAsync(button, color).Forget(); });
+    }
+    TweenSequenceInExtensionMethods::TweenSequenceIn(std::vector<const Platform::Component*>{m_spriteButton.Get()});
+    setupData.SetTitleText("これは  なにいろ  かな？", "work_header_2/975_work_header_2.ogg");
+}
+
+Platform::Task<> SelectColor1Controller::AnswerAsync(NumberSelectObject2::AnswerButton* button, const CommonSpriteColorMaster* color) {
+    auto block = TapBlocker::Block("SelectColor1.Answer");
+    const bool isCorrect = color == m_correct;
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteButton.Get(), isCorrect);
+    SeTypeExtensionMethods::Play(isCorrect);
+    co_await m_voicePlayer->PlayAsync(*color);
+    if (!isCorrect) {
+        co_await m_scene->Answer(false, false, nullptr);
+        co_return;
+    }
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    co_await m_voicePlayer->Task();
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await m_scene->Answer();
+}
+
+}  // namespace MyProject

@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Writes the colour works: the colour pictures (six things in each named colour), the task rows of each
+work, and the works' pattern rows, missions, catalogue rows, menu folder and voices. Run again after editing
+the lists below; rows of these works are replaced, everything else in the tables is kept. Then run
+`master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
+
+    scripts/thinking-works/color-works.py
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import MASTER, save, write_work_rows  # noqa: E402
+
+FOLDER = "thinking_colors"
+FOLDER_TITLE = "いろ"
+SOURCE = "written for this project by scripts/thinking-works/color-works.py"
+
+RED, GREEN, BLUE, YELLOW, ORANGE, YELLOW_GREEN, AQUA, PURPLE, BLACK, PINK, BROWN, GRAY = range(1, 13)
+COLOURS = {RED: "red", GREEN: "green", BLUE: "blue", YELLOW: "yellow", ORANGE: "orange", YELLOW_GREEN: "yellow_green",
+           AQUA: "aqua", PURPLE: "purple", BLACK: "black", PINK: "pink", BROWN: "brown", GRAY: "gray"}
+# The picture maker draws each of these in any colour; "" is the paint blot.
+THINGS = ["", "heart", "star", "shirt", "umbrella", "car"]
+
+BASIC = [RED, BLUE, YELLOW, GREEN]
+SIX = BASIC + [ORANGE, PINK]
+NINE = SIX + [PURPLE, BLACK, BROWN]
+ALL = list(COLOURS)
+
+# Work 1, per mission: (choice counts, colours asked, colours shown as wrong). The first missions ask the
+# colours children name first, among few choices.
+WORK1 = [([2], BASIC, BASIC)] * 2 + [([3], SIX, SIX)] * 2 + [([3, 4], NINE, NINE)] * 2 + [([4], ALL, ALL)] * 2 + [([4, 5, 6], ALL, ALL)] * 2
+
+# Work 2, per mission: (colours asked, colours of the other picture).
+WORK2 = [(BASIC, BASIC)] * 2 + [(SIX, SIX)] * 3 + [(NINE, NINE)] * 2 + [(ALL, ALL)] * 3
+
+# Work 3, per mission: (cards of the asked colour, cards in all, colours asked, colours of the other cards).
+# At most six cards: the row's width, and six pictures of a colour.
+WORK3 = [([1], [3], BASIC, BASIC)] * 2 + [([2], [4], SIX, SIX)] * 2 + [([1, 2], [4], NINE, NINE)] * 2 + [([2, 3], [5], ALL, ALL)] * 2 + \
+    [([2, 3], [6], ALL, ALL)] * 2
+
+WORKS = [
+    ("select_color_1", "select_color_1_1", "SelectColor1.template.json", "なにいろ\nかな", "えの  いろの  なまえを  えらぼう", 980, 1),
+    ("select_color_2", "select_color_2_1", "SelectColor2.template.json", "いろを\nあわせよう", "えと  おなじ  いろの  なまえを  ゆびで  うごかそう", 981, 1),
+    ("select_color_3", "select_color_3_1", "SelectColor3.template.json", "おなじ\nいろあつめ", "いわれた  いろの  ものを  ぜんぶ  あつめよう", 982, 2),
+]
+
+VOICES = {
+    "work_header_2/975_work_header_2": "これは  なにいろ  かな？",
+    "work_header_2/976_work_header_2": "えに  あう  いろを  ゆびで  うごかしてね",
+    "work_header_2/977_work_header_2": "の  ものを  すべて  ゆびで  うごかしてね",
+    "work_header_2/978_work_header_2": "の  ものを  ゆびで  うごかしてね",
+}
+
+
+def colour_pictures():
+    rows = []
+    for thing in THINGS:
+        for colour, name in COLOURS.items():
+            rows.append({"a": colour, "b": f"color_{name}" + (f"_{thing}" if thing else "")})
+    return rows
+
+
+def task_rows(per_mission):
+    return [{"a": m * 5 + t + 1, "b": list(correct), "c": list(total), "d": list(asked), "e": list(wrong)}
+            for m, (correct, total, asked, wrong) in enumerate(per_mission) for t in range(5)]
+
+
+def main():
+    save(MASTER / "color_sprite.json", {"source": SOURCE + ": a paint blot, a heart, a star, a shirt, an umbrella and a car in each named colour",
+                                        "m_all": colour_pictures()})
+    save(MASTER / "work_select_color_1.json", {"source": SOURCE + ": colour selection work 1, the first colours among few choices",
+                                               "m_all": task_rows([([1], total, asked, wrong) for total, asked, wrong in WORK1])})
+    save(MASTER / "work_select_color_2.json", {"source": SOURCE + ": colour selection work 2, two pictures of two colours",
+                                               "m_all": task_rows([([], [], asked, wrong) for asked, wrong in WORK2])})
+    save(MASTER / "work_select_color_3.json", {"source": SOURCE + ": colour selection work 3, more cards and more of the asked colour later",
+                                               "m_all": task_rows(WORK3)})
+    write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, VOICES)
+
+
+if __name__ == "__main__":
+    main()
