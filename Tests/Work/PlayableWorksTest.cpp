@@ -20,6 +20,7 @@
 #include "Tests/Work/Pattern/3.Chie/Misc/AppearIllustration/AppearIllustrationWorkFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/Gomoku/GomokuWorkFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/RoadPuzzle/CarTurnWorkFinder.h"
+#include "Tests/Work/Pattern/4.Outsourcing/Iiroironahikaku/IiroironahikakuWorkFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionFormulaFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionHandwritingFinder.h"
@@ -317,6 +318,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"aha_1", "WorkMixScene", &AhaWorkFinder::Finder},
         {"appear_illustration_1", "WorkMixScene", &AppearIllustrationWorkFinder::Finder},
         {"gomoku_1", "WorkMixScene", &GomokuWorkFinder::Finder},
+        {"iiroironahikaku_1", "WorkMixScene", &IiroironahikakuWorkFinder::Finder},
     };
     return works;
 }

@@ -229,7 +229,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "janken_1": "ぐー", "janken_2": "ちょき?", "janken_3": "かつ?", "janken_4": "かつ て", "janken_5": "けっか", "thinking_janken": "じゃんけん",
                     "calendar_1": "20にち", "calendar_2": "もくようび", "calendar_3": "よみかた", "thinking_calendar": "カレンダー",
                     "long_vowel_draw_1": "ぞ○", "character_overlap_3": "あかを かく", "apple_maze_1": "えの みち", "aha_1": "どこ？", "appear_illustration_1": "でてくる え", "thinking_pictures": "みる",
-                    "gomoku_1": "○○○", "thinking_puzzles": "ならべる",
+                    "gomoku_1": "○○○", "iiroironahikaku_1": "くらべる", "thinking_puzzles": "ならべる",
                     }
 
 

@@ -144,6 +144,9 @@ std::map<std::string, Value> Make() {
         {"work_number_subtract_carry_down_pattern", &F<WorkNumberSubtract1PatternMaster>::Run},
         {"work_number_subtract_remain_2_pattern", &F<WorkNumberSubtract1PatternMaster>::Run},
         {"work_money_coin_select_correct_1", &F<WorkMoneyCoinSelectCorrect1Master>::Run},
+        {"work_gomoku_1", &F<WorkTaskPatternMaster>::Run},
+        {"work_iiroironahikaku_1", &F<WorkTaskPatternMaster>::Run},
+        {"work_iroironahikaku_pattern", &F<WorkIroironahikakuPatternMaster>::Run},
     };
 }
 
