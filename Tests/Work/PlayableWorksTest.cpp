@@ -21,6 +21,7 @@
 #include "Tests/Work/Pattern/3.Chie/Misc/AppearIllustration/AppearIllustrationWorkFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/Gomoku/GomokuWorkFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/RoadPuzzle/CarTurnWorkFinder.h"
+#include "Tests/Work/Pattern/4.Outsourcing/Iiroironahikaku/IiroironahikakuWorkFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionFormulaFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionHandwritingFinder.h"
@@ -351,6 +352,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"select_color_1", "WorkMixScene", &SelectColorFinders::NameOfPictureColor},
         {"select_color_2", "WorkMixScene", &SelectColorFinders::NameCardsOntoPictures},
         {"select_color_3", "WorkMixScene", &SelectColorFinders::AskedColorCardsIntoSlots},
+        {"iiroironahikaku_1", "WorkMixScene", &IiroironahikakuWorkFinder::Finder},
     };
     return works;
 }

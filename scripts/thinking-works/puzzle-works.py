@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the thinking puzzles of the puzzle and group folders: the rows-of-three stage files and tasks,
-and the works' pattern rows, missions, catalogue rows, menu folders and voices. Run again after editing
+the comparison work's pattern rows, tasks and question voices (its questions and pictures are listed in
+scripts/picture-maker/puzzle_pictures.py), and the works' pattern rows, missions, catalogue rows, menu folders and voices. Run again after editing
 the lists below; rows of these works are replaced, everything else in the tables is kept. Then run
 `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
 
@@ -8,10 +9,14 @@ the lists below; rows of these works are replaced, everything else in the tables
 """
 import json
 import random
+import re
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "picture-maker"))
+sys.dont_write_bytecode = True
+import puzzle_pictures  # noqa: E402
 from work_rows import MASTER, ROOT, save, write_work_rows  # noqa: E402
 
 PUZZLES_FOLDER = "thinking_puzzles"
@@ -23,7 +28,11 @@ GOMOKU_TEMPLATE = ROOT / "Resources/Work/Gomoku1.template.json"
 PUZZLE_WORKS = [
     ("gomoku_1", "gomoku_1_1", "Gomoku1.template.json", "3こ  ならべ",
      "ドーナツを  おいて  3この  ならびを  2つ  つくろう", 960, 2),
+    ("iiroironahikaku_1", "iiroironahikaku_1_1", "Iiroironahikaku1.template.json", "くらべて\nみよう",
+     "ながさや  おおきさ  かずを  くらべて  こたえよう", 961, 1),
 ]
+# Comparison tasks by mission: how many of the questions (easy first) a task draws from.
+COMPARE_MISSION_QUESTIONS = [8, 8, 8, 8, 8, 15, 15, 15, 15, 15]
 PUZZLE_VOICES = {"work_header_2/950_work_header_2": "ドーナツを  ゆびで  うごかして  3この  ならびを  2つ  つくってね"}
 
 NONE, CIRCLE, CORRECT = 1, 2, 3
@@ -120,13 +129,29 @@ def write_stages():
     return pattern_ids
 
 
+def comparison_rows():
+    patterns, voices = [], {}
+    for i, ((mission, task), (question, _)) in enumerate(puzzle_pictures.comparison_slots()):
+        patterns.append({"a": i + 1, "b": mission, "c": task, "d": question, "e": "", "f": i + 1, "g": False})
+        voices[f"work_header_compare/{i:03d}_work_header_compare"] = re.sub(r"<.*?>", "", question)
+    tasks = [{"a": m * 5 + t + 1, "b": list(range(1, n + 1))} for m, n in enumerate(COMPARE_MISSION_QUESTIONS) for t in range(5)]
+    return patterns, tasks, voices
+
+
 def main():
+    compare_patterns, compare_tasks, compare_voices = comparison_rows()
+    save(MASTER / "work_iroironahikaku_pattern.json",
+         {"source": "written for this project by scripts/thinking-works/puzzle-works.py: the comparison questions, pictures i<mission>_<task>_1 to 3 (the first the answer)",
+          "m_all": compare_patterns})
+    save(MASTER / "work_iiroironahikaku_1.json",
+         {"source": "written for this project by scripts/thinking-works/puzzle-works.py: the comparison tasks, the easy questions first",
+          "m_all": compare_tasks})
     pattern_ids = write_stages()
     tasks = [{"a": m * 5 + t + 1, "b": pattern_ids[board]} for m, board in enumerate(MISSION_BOARDS) for t in range(5)]
     save(MASTER / "work_gomoku_1.json",
          {"source": "written for this project by scripts/thinking-works/puzzle-works.py: the rows-of-three tasks, small boards first",
           "m_all": tasks})
-    write_work_rows(PUZZLE_WORKS, "かたち", PUZZLES_FOLDER, PUZZLES_FOLDER_TITLE, PUZZLE_VOICES)
+    write_work_rows(PUZZLE_WORKS, "かたち", PUZZLES_FOLDER, PUZZLES_FOLDER_TITLE, {**PUZZLE_VOICES, **compare_voices})
 
 
 if __name__ == "__main__":

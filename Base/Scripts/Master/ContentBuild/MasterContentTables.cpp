@@ -154,6 +154,9 @@ std::map<std::string, Value> Make() {
         {"work_number_subtract_three_1_pattern", &F<WorkNumberSubtractThree1PatternMaster>::Run},
         {"work_money_coin_select_correct_1", &F<WorkMoneyCoinSelectCorrect1Master>::Run},
         {"work_money_coin_select_same", &F<WorkMoneyCoinSelectSameMaster>::Run},
+        {"work_gomoku_1", &F<WorkTaskPatternMaster>::Run},
+        {"work_iiroironahikaku_1", &F<WorkTaskPatternMaster>::Run},
+        {"work_iroironahikaku_pattern", &F<WorkIroironahikakuPatternMaster>::Run},
     };
 }
 
