@@ -1098,6 +1098,10 @@ def main(argv):
         voices = {r["m"][:-len(".ogg")]: r["c"] for r, _ in rows}
         for i, name in enumerate(CATEGORY_NAMES):
             voices[f"common_sprite_category/{i:03d}_common_sprite_category"] = name
+        # A group's name alone, and as "…の なかま".
+        for group in sub_categories.group_rows():
+            voices[group["h"][:-len(".ogg")]] = group["b"]
+            voices[group["i"][:-len(".ogg")]] = group["c"]
         with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8") as f:
             json.dump(voices, f, ensure_ascii=False)
             tmp = f.name
