@@ -68,6 +68,8 @@ WORKS = [
      "みほんの  じゅんばんに  えを  なぞって  ゴールまで  すすもう", 258, 2),
     ("outline_maze_1", "outline_maze_1_1", "Common/PictureMaze/OutlineMaze1.template.json", "かたちの  せん\nめいろ",
      "みほんの  えに  あう  かたちの  せんを  なぞって  ゴールまで  すすもう", 256, 2),
+    ("sample_picture_maze_1", "sample_picture_maze_1_1", "Common/PictureMaze/SamplePictureMaze1.template.json", "えの  ぶぶん\nめいろ",
+     "えの  いちぶだけを  みて  みほんと  おなじ  えを  なぞって  ゴールまで  すすもう", 259, 3),
 ]
 CHOICE_FOLDER = "picture_choice_mazes"
 CHOICE_FOLDER_TITLE = "かげと  かたちの\nめいろ"
@@ -88,6 +90,21 @@ ORDER_SETS = [("101", "103", ["102", "104", "105", "107"]), ("1", "2", ["3", "10
               ("57", "60", ["58", "62", "71", "72"]), ("171", "172", ["173", "175", "176", "197"]), ("118", "119", ["120", "121", "122", "125"]),
               ("4", "5", ["6", "7", "9", "11"]), ("177", "178", ["179", "182", "196", "208"]), ("19", "20", ["21", "22", "23", "34"]),
               ("44", "47", ["45", "46", "48", "50"])]
+# Pairs of pictures that differ in one way, and the window of them every cell shows:
+# (directory, file 1, file 2, offset u, offset v, scale, how they differ).
+COLOR, SHAPE, PATTERN, LENGTH, SIZE = 1, 2, 4, 5, 6
+SAMPLE_PICTURE_PAIRS = [
+    ("shape_sprite", "circle_red", "circle_blue", 0.25, 0.25, 0.5, COLOR), ("shape_sprite", "heart_green", "heart_yellow", 0.2, 0.3, 0.5, COLOR),
+    ("shape_sprite", "star_red", "star_yellow", 0.25, 0.25, 0.5, COLOR), ("shape_sprite", "square_blue", "square_green", 0.2, 0.2, 0.6, COLOR),
+    ("shape_sprite", "triangle_red", "triangle_green", 0.2, 0.1, 0.6, COLOR),
+    # A corner of the two: the edge tells them apart, their inside is alike.
+    ("shape_sprite", "circle_red", "square_red", 0.0, 0.0, 0.6, SHAPE), ("shape_sprite", "star_blue", "heart_blue", 0.0, 0.4, 0.6, SHAPE),
+    ("shape_sprite", "triangle_yellow", "square_yellow", 0.0, 0.0, 0.6, SHAPE),
+    ("pattern_sprite", "shirt_dot", "shirt_stripe", 0.15, 0.15, 0.7, PATTERN), ("pattern_sprite", "umbrella_star", "umbrella_dot", 0.1, 0.3, 0.7, PATTERN),
+    ("pattern_sprite", "shirt_border", "shirt_none", 0.15, 0.15, 0.7, PATTERN), ("pattern_sprite", "umbrella_stripe", "umbrella_border", 0.1, 0.3, 0.7, PATTERN),
+    ("compare", "pencil_long", "pencil_short", 0.0, 0.15, 0.7, LENGTH), ("compare", "tree_tall", "tree_low", 0.15, 0.0, 0.7, LENGTH),
+    ("compare", "ball_big", "ball_small", 0.1, 0.1, 0.8, SIZE),
+]
 # Line colours of the outline maze: dark enough to read on the cell.
 OUTLINE_COLOURS = [1, 2, 3, 5, 8, 10, 11]
 HEADER_VOICES = {
@@ -365,6 +382,26 @@ def order_maze():
                    [order, sprite_cell_source()])
 
 
+def sample_picture_maze():
+    pattern_work("work_sample_picture_maze_1", [{"a": n, "b": d, "c": f1, "d": f2, "e": u, "f": v, "g": scale, "h": kind}
+                                                for n, (d, f1, f2, u, v, scale, kind) in enumerate(SAMPLE_PICTURE_PAIRS, start=1)],
+                 "pairs of pictures that differ in one way, and the part of them shown")
+    # The picture through the task's window (offset and scale of its texture coordinates).
+    (TEMPLATES / "SamplePictureWindow.material.json").write_text(
+        json.dumps({"shader": "MyProject/UVTransform", "blend": "Alpha"}, indent=1) + "\n", encoding="utf-8")
+    write_template("SamplePictureMaze1", "The same-picture-part maze: a window of the sample picture at the left, the stored-grid maze, one "
+                   "picture cell through the same window per grid place.",
+                   {"type": "SamplePictureMaze1Controller", "m_coreController": {"node": "Core", "component": "GridMazeCore1Controller"},
+                    "m_mazeCellSource": {"node": "CellSource", "component": "SamplePictureMaze1MazeCell"},
+                    "m_sampleSpriteRenderer": {"node": "Sample/Picture", "component": "SpriteRenderer"},
+                    "m_utils": {"m_materialSource": "Work/Common/PictureMaze/SamplePictureWindow"},
+                    "m_masterTable": "Master/work_sample_picture_maze_1", "m_patternMasterTable": "Master/work_sample_picture_maze_1_pattern",
+                    # As on the other picture mazes: at 1.25 a 3 by 2 maze reaches past the screen's side.
+                    "m_gridPatternMasterTable": GRID_TABLE, "m_overrideScale": 1.09375},
+                   [sample(), cell_source("SamplePictureMaze1MazeCell", {"m_spriteRenderer": {"node": "CellSource/Picture", "component": "SpriteRenderer"}},
+                                          0.75)])
+
+
 def similar_sprite_maze():
     # The task rows name the pairs by their catalogue names: a row per task, the pairs in turn.
     names = {}
@@ -424,6 +461,7 @@ def main():
     order_maze()
     shadow_maze()
     similar_sprite_maze()
+    sample_picture_maze()
     write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, HEADER_VOICES)
     write_work_rows(CHOICE_WORKS, "かたち", CHOICE_FOLDER, CHOICE_FOLDER_TITLE)
 
