@@ -224,7 +224,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "character_name_sort_puzzle_1": "こね→ねこ", "long_vowel_select_1": "ぞ□", "long_vowel_select_2": "ぞう・ぞー", "kana_long_vowel": "ぞう", "long_vowel_small_character_1": "ただしい ぶん", "long_vowel_small_character_2": "まちがい", "long_vowel_small_character_3": "○を かく", "kana_long_vowel_sentence": "ぶん", "character_overlap_2": "ねこ", "character_overlap_1": "どの え", "kana_overlap": "みつける", "character_find_1": "ね→こ",
                     "arrow_maze_1": "→↑→", "thinking_mazes": "めいろ",
                     "sample_flip_maze_1": "⇄", "picture_mazes": "えめいろ",
-                    "shiritori_maze_1": "りす→すいか", "word_mazes": "しりとり", "kanji_maze_1": "右上下", "kanji_mazes": "かんじ", "sentence_onomatopoeia_find_maze_1": "わん○○", "verb_maze_1": "たべる",
+                    "shiritori_maze_1": "りす→すいか", "word_mazes": "しりとり", "kanji_maze_1": "右上下", "kanji_mazes": "かんじ", "sentence_onomatopoeia_find_maze_1": "わん○○", "verb_maze_1": "たべる", "sentence_onomatopoeia_maze_1": "わんわん",
                     }
 
 
