@@ -25,6 +25,7 @@
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
+#include "Tests/Work/Pattern/1.Moji/Character/WordMazeBoard.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
@@ -96,20 +97,9 @@ TEST(SentenceOnomatopoeiaMaze1Content, EveryShippedRowPassesItsChecksAndTenMissi
     KanaWorkMissions::ExpectTenMissionsOfFiveWithRows("sentence_onomatopoeia_maze_1", rows->All());
 }
 
-class SentenceOnomatopoeiaMaze1Board : public ::testing::Test {
+class SentenceOnomatopoeiaMaze1Board : public WordMazeTest::Board<Controller> {
 protected:
-    Controller* Open(int mission, int taskId) {
-        work = b.Make<Controller>("Work/SentenceOnomatopoeiaMaze1");
-        EXPECT_NE(work, nullptr);
-        setupData.emplace(&b.host, WorkId("sentence_onomatopoeia_maze_1"), MissionNumber(mission), taskId, 1, false, false);
-        auto setup = work->SetupAsync(*setupData);
-        EXPECT_TRUE(b.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
-        setup.GetResult();
-        return work;
-    }
-    AdditionCoreTest::Board b;
-    Controller* work = nullptr;
-    std::optional<WorkMixPatternSetupData> setupData;  // outlives the setup, which waits for the pictures
+    SentenceOnomatopoeiaMaze1Board() : Board("Work/SentenceOnomatopoeiaMaze1", "sentence_onomatopoeia_maze_1") {}
 };
 
 TEST_F(SentenceOnomatopoeiaMaze1Board, TwoRowsTakeTheOverrideAndARoadCellsWordTurnsRedOnEntry) {
@@ -119,16 +109,7 @@ TEST_F(SentenceOnomatopoeiaMaze1Board, TwoRowsTakeTheOverrideAndARoadCellsWordTu
     Sorvel::MessageBroker::Send(AfterPlayInSignal{});
     const auto cells = AdditionCoreTest::Shown<SentenceOnomatopoeiaMaze1::MazeCell>(b.root);
     ASSERT_EQ(cells.size(), 6u);
-    Platform::Node* cursor = Platform::Node::Create("Circle");
-    auto* collider = cursor->AddComponent<Platform::BoxCollider2D>();
-    SentenceOnomatopoeiaMaze1::MazeCell* cell = cells.front();
-    const Platform::Color before = cell->m_nameText->color();
-    cell->OnTriggerEnter2D(collider);
-    EXPECT_TRUE(cell->IsHit());
-    const Platform::Color red = CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::RED);
-    const Platform::Color shown = cell->m_nameText->color();
-    EXPECT_NE(std::make_tuple(before.r, before.g, before.b), std::make_tuple(red.r, red.g, red.b));
-    EXPECT_EQ(std::make_tuple(shown.r, shown.g, shown.b), std::make_tuple(red.r, red.g, red.b));
+    WordMazeTest::ExpectEntryTurnsWordRed(*cells.front());
 }
 
 TEST(SentenceOnomatopoeiaMaze1Screen, OnlyTheRoadsWordsFitTheirPicturesAndNoPictureRepeats) {
