@@ -354,6 +354,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"select_color_3", "WorkMixScene", &SelectColorFinders::AskedColorCardsIntoSlots},
         {"iiroironahikaku_1", "WorkMixScene", &IiroironahikakuWorkFinder::Finder},
         {"sample_picture_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"sentence_onomatopoeia_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -11,7 +11,8 @@ Every chain is checked against the catalogue before anything is written: each wo
 enough words for a road through every cell of the largest grid. The work checks them again at load.
 
 The action-word maze draws its grids from the shared grid table; its own grids are ids 3000-3999 there,
-laid out as the picture mazes' grids are (paths whose cells touch only their road neighbours).
+laid out as the picture mazes' grids are (paths whose cells touch only their road neighbours). The
+manner-word maze uses the same grids.
 """
 import importlib.util
 import random
@@ -34,6 +35,8 @@ WORD_WORKS = [
      "おとの  ことばの\nめいろ", "えに  あう  おとや  ようすの  ことばを  じゅんばんに  なぞって  ゴールまで  すすもう", 752, 2),
     ("verb_maze_1", "verb_maze_1_1", "VerbMaze1.template.json", "うごきの\nことば  めいろ",
      "うごきの  ことばを  なぞって  ゴールまで  すすもう", 753, 2),
+    ("sentence_onomatopoeia_maze_1", "sentence_onomatopoeia_maze_1_1", "SentenceOnomatopoeiaMaze1.template.json", "ようすの\nことば  めいろ",
+     "えの  ようすに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう", 754, 2),
 ]
 KANJI_WORKS = [
     ("kanji_maze_1", "kanji_maze_1_1", "KanjiMaze1.template.json", "ほうこうの\nかんじ  めいろ",
@@ -43,6 +46,7 @@ WORD_VOICES = {
     "work_header_2/900_work_header_2": "しりとりに  なるように  なぞって  ゴールまで  すすもう",
     "work_header_2/902_work_header_2": "えに  あう  おとや  ようすの  ことばを  じゅんばんに  なぞって  ゴールまで  すすもう",
     "work_header_2/903_work_header_2": "うごきの  ことばを  なぞって  ゴールまで  すすもう",
+    "work_header_2/904_work_header_2": "えの  ようすに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう",
 }
 KANJI_VOICES = {"work_header_2/901_work_header_2": "かんじが  あらわす  ほうこうに  すすんで  ゴールを  めざそう"}
 
@@ -177,6 +181,22 @@ def verb_rows(grid_rows):
     return table(rows, "the action-word maze tasks, every action word, larger grids mission by mission")
 
 
+def manner_rows():
+    # A picture's wrong words come from the other kind of sound (animal calls against things' sounds), so
+    # none of them can fit it. Every cell shows a different picture: the largest grid needs one per cell.
+    words = load(MASTER / SOUND_WORDS)["m_all"]
+    cells = max(c * r for c, r in VERB_MISSION_SIZES)
+    if len(words) < cells:
+        raise ValueError(f"{len(words)} sound words for {cells} cells")
+    patterns = [{"a": w["a"], "b": w["a"], "c": [o["c"] for o in words if o["f"] != w["f"]]} for w in words]
+    ids = [w["a"] for w in words]
+    tasks = []
+    for mission, (column, row) in enumerate(VERB_MISSION_SIZES, start=1):
+        tasks += [{"a": task_id, "b": column, "c": row, "d": ids} for task_id in task_ids(mission)]
+    return (table(patterns, "the manner-word maze words: a sound word and the words of the other kind of sound"),
+            table(tasks, "the manner-word maze tasks on the action-word maze's grids, larger grids mission by mission"))
+
+
 def main():
     check_chains()
     patterns, tasks = word_rows()
@@ -188,6 +208,9 @@ def main():
     grids["m_all"] = [r for r in grids["m_all"] if r["a"] not in GRID_IDS] + mine
     save(MASTER / "work_grid_maze_1_pattern.json", grids)
     save(MASTER / "work_verb_maze_1.json", verb_rows(mine))
+    manner_patterns, manner_tasks = manner_rows()
+    save(MASTER / "work_sentence_onomatopoeia_maze_1_pattern.json", manner_patterns)
+    save(MASTER / "work_sentence_onomatopoeia_maze_1.json", manner_tasks)
     write_work_rows(WORD_WORKS, "ひらがな", WORD_FOLDER, WORD_FOLDER_TITLE, WORD_VOICES)
     save(MASTER / "work_kanji_maze_1.json", kanji_rows())
     write_work_rows(KANJI_WORKS, "ひらがな", KANJI_FOLDER, KANJI_FOLDER_TITLE, KANJI_VOICES)

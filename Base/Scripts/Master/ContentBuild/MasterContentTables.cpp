@@ -118,6 +118,8 @@ std::map<std::string, Value> Make() {
         {"work_kanji_maze_1", &F<WorkArrowMaze1Master>::Run},
         {"work_sentence_onomatopoeia_find_maze_1", &F<WorkTaskMazeMaster>::Run},
         {"work_verb_maze_1", &F<WorkTaskMazeMaster>::Run},
+        {"work_sentence_onomatopoeia_maze_1", &F<WorkTaskMazeMaster>::Run},
+        {"work_sentence_onomatopoeia_maze_1_pattern", &F<WorkSentenceOnomatopoeiaMaze1PatternMaster>::Run},
         {"work_correct_hiragana_1_pattern", &F<WorkCorrectHiragana1PatternMaster>::Run},
         {"comprehension_test_character_similar", &F<ComprehensionTestCharacterSimilarMaster>::Run},
         {"work_handwriting_recognition_pattern", &F<WorkHandwritingRecognitionPatternMaster>::Run},

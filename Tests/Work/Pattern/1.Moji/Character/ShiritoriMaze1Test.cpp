@@ -21,6 +21,7 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Physics/BoxCollider2D.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
+#include "Tests/Work/Pattern/1.Moji/Character/WordMazeBoard.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Work/Scripts/Common/Common/Data/GridMazeData.h"
 #include "Work/Scripts/Pattern/1.Moji/Character/ShiritoriMaze/ShiritoriMaze1/ShiritoriMaze1Controller.h"
@@ -196,20 +197,9 @@ TEST(ShiritoriMaze1, RowsThatCannotMakeAMazeAreRefusedNamingTheRow) {
     }
 }
 
-class ShiritoriMaze1Screen : public ::testing::Test {
+class ShiritoriMaze1Screen : public WordMazeTest::Board<Controller> {
 protected:
-    Controller* Open(int mission, int taskId) {
-        work = b.Make<Controller>("Work/ShiritoriMaze1");
-        EXPECT_NE(work, nullptr);
-        setupData.emplace(&b.host, WorkId("shiritori_maze_1"), MissionNumber(mission), taskId, 1, false, false);
-        auto setup = work->SetupAsync(*setupData);
-        EXPECT_TRUE(b.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
-        setup.GetResult();
-        return work;
-    }
-    AdditionCoreTest::Board b;
-    Controller* work = nullptr;
-    std::optional<WorkMixPatternSetupData> setupData;  // outlives the setup, which waits for the pictures
+    ShiritoriMaze1Screen() : Board("Work/ShiritoriMaze1", "shiritori_maze_1") {}
 };
 
 TEST_F(ShiritoriMaze1Screen, OnlyAThreeByTwoGridTakesTheOverrideScale) {
@@ -229,15 +219,8 @@ TEST_F(ShiritoriMaze1Screen, TheCursorEnteringACellAfterThePlayInTurnsItsNameRed
     Sorvel::MessageBroker::Send(AfterPlayInSignal{});
     const auto cells = AdditionCoreTest::Shown<ShiritoriMaze1::MazeCell>(b.root);
     ASSERT_FALSE(cells.empty());
-    Platform::Node* cursor = Platform::Node::Create("Circle");
-    auto* collider = cursor->AddComponent<Platform::BoxCollider2D>();
-    ShiritoriMaze1::MazeCell* cell = cells.front();
-    EXPECT_NE(cell->m_nameText->text(), "");
-    cell->OnTriggerEnter2D(collider);
-    EXPECT_TRUE(cell->IsHit());
-    const Platform::Color red = CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::RED);
-    const Platform::Color shown = cell->m_nameText->color();
-    EXPECT_EQ(std::make_tuple(shown.r, shown.g, shown.b), std::make_tuple(red.r, red.g, red.b));
+    EXPECT_NE(cells.front()->m_nameText->text(), "");
+    WordMazeTest::ExpectEntryTurnsWordRed(*cells.front());
 }
 
 TEST(ShiritoriMaze1Content, EveryShippedTaskBuildsRoadsOfItsChainAndFillsEveryOtherCell) {

@@ -25,6 +25,7 @@
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
+#include "Tests/Work/Pattern/1.Moji/Character/WordMazeBoard.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
@@ -105,20 +106,9 @@ TEST(VerbMaze1Content, EveryShippedRowPassesItsChecksAndTenMissionsOfFiveUseThem
     KanaWorkMissions::ExpectTenMissionsOfFiveWithRows("verb_maze_1", rows->All());
 }
 
-class VerbMaze1Board : public ::testing::Test {
+class VerbMaze1Board : public WordMazeTest::Board<Controller> {
 protected:
-    Controller* Open(int mission, int taskId) {
-        work = b.Make<Controller>("Work/VerbMaze1");
-        EXPECT_NE(work, nullptr);
-        setupData.emplace(&b.host, WorkId("verb_maze_1"), MissionNumber(mission), taskId, 1, false, false);
-        auto setup = work->SetupAsync(*setupData);
-        EXPECT_TRUE(b.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
-        setup.GetResult();
-        return work;
-    }
-    AdditionCoreTest::Board b;
-    Controller* work = nullptr;
-    std::optional<WorkMixPatternSetupData> setupData;  // outlives the setup, which waits for the pictures
+    VerbMaze1Board() : Board("Work/VerbMaze1", "verb_maze_1") {}
 };
 
 TEST_F(VerbMaze1Board, TwoRowsTakeTheTemplatesOverrideAndThreeRowsTheBoardsScale) {
@@ -138,18 +128,7 @@ TEST_F(VerbMaze1Board, TheCursorEnteringARoadCellTurnsItsWordRedOnce) {
     Sorvel::MessageBroker::Send(AfterPlayInSignal{});
     const auto cells = AdditionCoreTest::Shown<VerbMaze1::MazeCell>(b.root);
     ASSERT_FALSE(cells.empty());
-    Platform::Node* cursor = Platform::Node::Create("Circle");
-    auto* collider = cursor->AddComponent<Platform::BoxCollider2D>();
-    VerbMaze1::MazeCell* cell = cells.front();
-    const Platform::Color before = cell->m_nameText->color();
-    cell->OnTriggerEnter2D(collider);
-    EXPECT_TRUE(cell->IsHit());
-    const Platform::Color red = CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::RED);
-    const Platform::Color shown = cell->m_nameText->color();
-    EXPECT_NE(std::make_tuple(before.r, before.g, before.b), std::make_tuple(red.r, red.g, red.b));
-    EXPECT_EQ(std::make_tuple(shown.r, shown.g, shown.b), std::make_tuple(red.r, red.g, red.b));
-    cell->OnTriggerEnter2D(collider);
-    EXPECT_TRUE(cell->IsHit()) << "a second entry leaves the cell as it is";
+    WordMazeTest::ExpectEntryTurnsWordRed(*cells.front());
 }
 
 TEST(VerbMaze1Screen, TheRoadShowsActionWordsAndEveryOtherCellADifferentThing) {

@@ -1,0 +1,138 @@
+#include "Work/Scripts/Pattern/1.Moji/Character/SentenceOnomatopoeiaMaze/SentenceOnomatopoeiaMaze1/SentenceOnomatopoeiaMaze1Controller.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+#include "Base/Master/WordMazeMaster/Master/Generated/Scripts/Runtime/WordMazeMasters.h"
+#include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkOnomatopoeia1PatternMaster.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
+#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Diagnostics/Exceptions.h"
+#include "Platform/Render/Sprite.h"
+#include "Work/Scripts/Common/Common/Data/UsedWorkGridMaze1PatternMaster.h"
+#include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterCellDatas.h"
+#include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
+#include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
+#include "Work/Scripts/Pattern/3.Chie/GridMazeWorkFrame/Scripts/Frame/GridMazeWorkFrame.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(SentenceOnomatopoeiaMaze1::MazeCell, SentenceOnomatopoeiaMaze1MazeCell);
+PLATFORM_REGISTER_COMPONENT(SentenceOnomatopoeiaMaze1Controller, SentenceOnomatopoeiaMaze1Controller);
+
+namespace SentenceOnomatopoeiaMaze1 {
+
+void MazeCell::Setup(std::shared_ptr<WorkVoicePlayer> workVoicePlayer, bool isCorrect, const WorkSentenceOnomatopoeiaMaze1PatternMaster& pattern,
+                     const WorkOnomatopoeia1PatternMaster& onomatopoeia, std::shared_ptr<Platform::Sprite> sprite) {
+    m_workVoicePlayer = std::move(workVoicePlayer);
+    m_onomatopoeiaPatternMaster = &onomatopoeia;
+    SetSpriteComponentExtensionMethods::SetSpriteAndScale(m_spriteRenderer.Get(), sprite);
+    m_nameText->SetText(isCorrect ? onomatopoeia.Onomatopoeia()
+                                  : Sorvel::EnumerableExtensionMethods::ElementAtRandom(pattern.IncorrectOnomatopoeias(), std::string()));
+}
+
+void MazeCell::DoOnHit(Platform::Collider2D*) {
+    SetColorComponentExtensionMethods::MarkAsRed2(m_nameText.Get());
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_spriteRenderer.Get());
+    // Only road cells are entered, so only the fitting word is ever spoken.
+    if (m_workVoicePlayer && m_onomatopoeiaPatternMaster)
+        CharTweenerJumpExtensionMethods::PlayCharTweenerJump(m_nameText.Get(), m_workVoicePlayer.get(), m_onomatopoeiaPatternMaster->ShortVoiceFileName(),
+                                                             std::nullopt, true);
+}
+
+}  // namespace SentenceOnomatopoeiaMaze1
+
+namespace {
+
+using Controller = SentenceOnomatopoeiaMaze1Controller;
+using Pattern = WorkSentenceOnomatopoeiaMaze1PatternMaster;
+constexpr const char* kTitle = "えの  <style=em>ようす</style>に  あう  ことばを  じゅんに  なぞって\n<style=em>ゴール</style>まで  すすもう";
+constexpr const char* kTitleVoice = "work_header_2/904_work_header_2.ogg";
+
+const WorkOnomatopoeia1PatternMaster& OnomatopoeiaOf(const Controller::OnomatopoeiaTable& onomatopoeias, const Pattern& pattern, const std::string& where) {
+    const auto* row = IHasPatternIdMasterExtensionMethods::FindByPatternId(onomatopoeias.All(), pattern.OnomatopoeiaPatternId());
+    if (!row) {
+        throw Platform::InvalidOperationException(where + "pattern " + std::to_string(pattern.PatternId()) + " has no sound word " +
+                                                  std::to_string(pattern.OnomatopoeiaPatternId()));
+    }
+    return *row;
+}
+
+}  // namespace
+
+std::optional<float> Controller::ScaleFor(const IHasColumnRow& size) const { return GridMazeWorkFrame::SingleScale(size, m_overrideScale); }
+
+void Controller::Validate(const Table& table, const std::string& tableName, const PatternTable& patterns, const OnomatopoeiaTable& onomatopoeias,
+                          const WorkGridMaze1PatternMasterTableObject& grids) {
+    GridMazeWorkFrame::CheckTasks(table, tableName, grids, [&](const WorkTaskMazeMaster& task, const GridMazeWorkFrame::Grids&, const std::string& where) {
+        // One different picture per cell: fewer would leave an off-road cell without one.
+        const auto cells = static_cast<size_t>(task.Column() * task.Row());
+        for (const Pattern* pattern : GridMazeWorkFrame::PatternRowsOf(task, patterns, cells, where)) {
+            const std::string fitting = OnomatopoeiaOf(onomatopoeias, *pattern, where).Onomatopoeia();
+            const auto& wrong = pattern->IncorrectOnomatopoeias();
+            const std::string name = "pattern " + std::to_string(pattern->PatternId());
+            if (wrong.empty()) throw Platform::InvalidOperationException(where + name + " has no word that does not fit");
+            if (std::find(wrong.begin(), wrong.end(), fitting) != wrong.end())
+                throw Platform::InvalidOperationException(where + name + " lists its fitting word " + fitting + " as not fitting");
+        }
+    });
+}
+
+void Controller::SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
+                                 std::shared_ptr<const OnomatopoeiaTable> onomatopoeias, std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids) {
+    Validate(*table, "the given task table", *patterns, *onomatopoeias, *grids);
+    m_table = std::move(table);
+    m_patterns = std::move(patterns);
+    m_onomatopoeias = std::move(onomatopoeias);
+    m_grids = std::move(grids);
+}
+
+void Controller::LoadOnce() {
+    if (!m_patterns) m_patterns = Pattern::LoadTableObject(m_patternMasterTable);
+    if (!m_onomatopoeias) m_onomatopoeias = WorkOnomatopoeia1PatternMaster::LoadTableObject(m_onomatopoeiaPatternMasterTable);
+    if (!m_grids) m_grids = WorkGridMaze1PatternMasterTableObject::Load(m_gridPatternMasterTable);
+}
+
+Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    auto workVoicePlayer = WorkVoicePlayer::Create(this, setupData.WorkMixScene());
+    LoadOnce();
+    const WorkTaskMazeMaster& task = KanaTaskTable::FindTaskRow(
+        m_table, m_masterTable, [&](const Table& table, const std::string& name) { Validate(table, name, *m_patterns, *m_onomatopoeias, *m_grids); },
+        setupData);
+    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(m_grids->GetPatternMasters(task));
+    std::vector<SentenceOnomatopoeiaMaze1::MazeCell*> cells =
+        GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), grid, grid, *m_coreController.Get());
+
+    const std::string where = m_masterTable + ": ";
+    const std::vector<const Pattern*> all = GridMazeWorkFrame::PatternRowsOf(task, *m_patterns, 0, where);
+    std::vector<const Pattern*> road, pool;
+    for (int id : UsedPatternIds::GetUnusedPatternIds(task, grid.MaxNumber()))
+        road.push_back(&GridMazeWorkFrame::FindPatternRow(*m_patterns, id, m_patternMasterTable));
+    for (const Pattern* p : all)
+        if (std::find(road.begin(), road.end(), p) == road.end()) pool.push_back(p);
+    const std::vector<const Pattern*> datas = WorkGridMaze1PatternMasterExtensionMethods::CreateDatas<const Pattern*>(grid, road, pool);
+
+    std::vector<const WorkOnomatopoeia1PatternMaster*> words;
+    for (const Pattern* p : datas) {
+        if (!p) throw Platform::InvalidDataException(where + "task " + std::to_string(task.TaskId()) + " has too few pictures for its cells");
+        words.push_back(&OnomatopoeiaOf(*m_onomatopoeias, *p, where));
+    }
+    const auto sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::vector<const ILoadableSprite*>(words.begin(), words.end()), this);
+    for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(workVoicePlayer, grid.Grid()[i] != 0, *datas[i], *words[i], sprites[i]);
+
+    co_await GridMazeWorkFrame::PlayInAsync(setupData, *m_coreController.Get(), grid,
+                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), kTitle, kTitleVoice,
+                                            ScaleFor(grid));
+}
+
+}  // namespace MyProject

@@ -1,0 +1,97 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
+#include "Base/Scripts/Master/Framework/MasterTableObject.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Text/TextMesh.h"
+// The referenced components are complete here, as their serialised fields need.
+#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
+
+namespace Platform {
+class Sprite;
+}
+
+namespace MyProject {
+
+class IHasColumnRow;
+class WorkGridMaze1PatternMasterTableObject;
+class WorkOnomatopoeia1PatternMaster;
+class WorkSentenceOnomatopoeiaMaze1PatternMaster;
+class WorkVoicePlayer;
+
+namespace SentenceOnomatopoeiaMaze1 {
+
+// A picture with a sound word under it: its own word on the road, one that does not fit it elsewhere.
+// On the cursor's first entry the word turns red, the picture hops and the word is spoken.
+class MazeCell final : public GridMazeCore::GridMazeCore1::MazeCellBase {
+public:
+    void Setup(std::shared_ptr<WorkVoicePlayer> workVoicePlayer, bool isCorrect, const WorkSentenceOnomatopoeiaMaze1PatternMaster& pattern,
+               const WorkOnomatopoeia1PatternMaster& onomatopoeia, std::shared_ptr<Platform::Sprite> sprite);
+    // The sound-word row whose picture the cell shows.
+    const WorkOnomatopoeia1PatternMaster* Onomatopoeia() const { return m_onomatopoeiaPatternMaster; }
+
+    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
+    Platform::Ref<Platform::TextMesh> m_nameText;
+
+protected:
+    void DoOnHit(Platform::Collider2D* other) override;
+
+private:
+    std::shared_ptr<WorkVoicePlayer> m_workVoicePlayer;
+    const WorkOnomatopoeia1PatternMaster* m_onomatopoeiaPatternMaster = nullptr;
+
+public:
+    PLATFORM_FIELDS_BASE(MazeCell, GridMazeCellBase, m_spriteRenderer, m_nameText)
+};
+
+}  // namespace SentenceOnomatopoeiaMaze1
+
+// The manner-word maze: every cell a picture with a sound or manner word; on the road the word fits
+// its picture, off the road it is one of the picture's own words that do not.
+class SentenceOnomatopoeiaMaze1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    using Table = MasterTableObject<WorkTaskMazeMaster>;
+    using PatternTable = MasterTableObject<WorkSentenceOnomatopoeiaMaze1PatternMaster>;
+    using OnomatopoeiaTable = MasterTableObject<WorkOnomatopoeia1PatternMaster>;
+
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    // Tables in place of the ones the fields name; checked as loaded ones are.
+    void SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
+                         std::shared_ptr<const OnomatopoeiaTable> onomatopoeias, std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids);
+
+    std::optional<float> ScaleFor(const IHasColumnRow& size) const;
+    // InvalidOperationException naming the table and the first task without a stored grid of its size,
+    // with a missing pattern, or with fewer different patterns than its cells (every cell shows a
+    // different picture); or naming a pattern whose sound-word row is missing, with no word that does
+    // not fit, or listing the fitting word among those.
+    static void Validate(const Table& table, const std::string& tableName, const PatternTable& patterns, const OnomatopoeiaTable& onomatopoeias,
+                         const WorkGridMaze1PatternMasterTableObject& grids);
+
+    Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
+    Platform::Ref<SentenceOnomatopoeiaMaze1::MazeCell> m_mazeCellSource;
+    std::string m_masterTable;                     // resource path of the task table
+    std::string m_patternMasterTable;              // of the picture-and-wrong-words rows
+    std::string m_onomatopoeiaPatternMasterTable;  // of the shared sound-word rows
+    std::string m_gridPatternMasterTable;          // of the stored grids
+    float m_overrideScale = 1.25f;
+
+private:
+    void LoadOnce();
+
+    std::shared_ptr<const Table> m_table;
+    std::shared_ptr<const PatternTable> m_patterns;
+    std::shared_ptr<const OnomatopoeiaTable> m_onomatopoeias;
+    std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> m_grids;
+
+public:
+    PLATFORM_FIELDS(SentenceOnomatopoeiaMaze1Controller, m_coreController, m_mazeCellSource, m_masterTable, m_patternMasterTable,
+                    m_onomatopoeiaPatternMasterTable, m_gridPatternMasterTable, m_overrideScale)
+};
+
+}  // namespace MyProject
