@@ -190,8 +190,9 @@ private:
     static int OnCommit(void* self, sqlite3* writer, const char* schema, int frames) {
         auto& c = *static_cast<Checkpointer*>(self);
         bool copyTail = false;
+        bool copyAll = false;
         {
-            std::lock_guard lock(c.m_mutex);
+            std::unique_lock lock(c.m_mutex);
             // A shorter log than at the last commit: the log started over, and the count with it.
             if (frames < c.m_lastFrames) {
                 ++c.m_cycle;
@@ -206,24 +207,35 @@ private:
             else {
                 // Copying again at once would sync the disk back to back; the next copy waits for more log.
                 if (frames < c.m_pages || frames < c.m_nextAt) return SQLITE_OK;
-                c.m_requested = true;
+                // Commits faster than the copy would grow the log without end; then the writer copies it to
+                // the end itself, so the next commit starts the log over. Only one connection can copy at a
+                // time (SQLite refuses a second at once, busy handler or not), so the writer waits for the
+                // thread's copy to finish and keeps it asleep until its own is done.
+                copyAll = frames >= 8 * c.m_pages;
+                if (copyAll) {
+                    c.m_writerCopying = true;
+                    c.m_idle.wait(lock, [&c] { return !c.m_copying; });
+                } else {
+                    c.m_requested = true;
+                }
             }
         }
         if (copyTail) {
             sqlite3_wal_checkpoint_v2(writer, schema, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-            return SQLITE_OK;
+        } else if (copyAll) {
+            sqlite3_wal_checkpoint_v2(writer, schema, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+            std::lock_guard lock(c.m_mutex);
+            c.m_writerCopying = false;
+        } else {
+            c.m_wake.notify_one();
         }
-        c.m_wake.notify_one();
-        // Commits faster than the copy would grow the log without end; then the writer waits for the copy
-        // to reach the end, so the next commit starts the log over.
-        if (frames >= 8 * c.m_pages) sqlite3_wal_checkpoint_v2(writer, schema, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
         return SQLITE_OK;
     }
 
     void Run() {
         std::unique_lock lock(m_mutex);
         for (;;) {
-            m_wake.wait(lock, [this] { return m_requested || m_stop; });
+            m_wake.wait(lock, [this] { return (m_requested && !m_writerCopying) || m_stop; });
             if (m_stop) return;
             m_requested = false;
             m_copying = true;
@@ -233,6 +245,7 @@ private:
             int rc = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copied);
             lock.lock();
             m_copying = false;
+            m_idle.notify_all();
             if (m_cycle == cycle && rc == SQLITE_OK) {
                 m_nextAt = logFrames + m_pages;
                 m_copied = copied;
@@ -253,12 +266,14 @@ private:
     int m_pages;
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_idle;  // the thread's copy is done
     bool m_requested = false;
     bool m_stop = false;
     int m_lastFrames = 0;     // the log's length at the last commit
     int m_nextAt = 0;         // the length at which the next copy is due
     int m_copied = 0;         // frames of this log already in the database
     bool m_copying = false;
+    bool m_writerCopying = false;  // the writer copies to the end; the thread waits
     uint64_t m_cycle = 0;     // times the log started over
     std::thread m_thread;
 };
