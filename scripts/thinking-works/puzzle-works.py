@@ -151,7 +151,7 @@ def main():
     save(MASTER / "work_gomoku_1.json",
          {"source": "written for this project by scripts/thinking-works/puzzle-works.py: the rows-of-three tasks, small boards first",
           "m_all": tasks})
-    write_work_rows(PUZZLE_WORKS, "かたち", PUZZLES_FOLDER, PUZZLES_FOLDER_TITLE, {**PUZZLE_VOICES, **compare_voices})
+    write_work_rows(PUZZLE_WORKS, "かたち", PUZZLES_FOLDER, PUZZLES_FOLDER_TITLE, {**PUZZLE_VOICES, **compare_voices}, shared_folder=True)
 
 
 if __name__ == "__main__":
