@@ -18,6 +18,10 @@ function(myproject_tests name dir)
     endif()
     # Our own main gives each test process a data folder of its own.
     add_executable(${name} ${sources} ${CMAKE_SOURCE_DIR}/Tests/Support/TestMain.cpp)
+    # Programs with the resource loader put its folders back after every test.
+    if(platform IN_LIST ARGN)
+        target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/Tests/Support/ResourceRootsGuard.cpp)
+    endif()
     myproject_link(${name} PRIVATE ${ARGN})
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock)
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/Tests)
