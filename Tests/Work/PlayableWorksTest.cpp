@@ -20,6 +20,7 @@
 #include "Tests/Work/Pattern/3.Chie/Misc/Aha/AhaWorkFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/AppearIllustration/AppearIllustrationWorkFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/Gomoku/GomokuWorkFinder.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/HiddenNumber/HiddenNumberWorkFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/RoadPuzzle/CarTurnWorkFinder.h"
 #include "Tests/Work/Pattern/4.Outsourcing/Iiroironahikaku/IiroironahikakuWorkFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
@@ -353,6 +354,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"select_color_2", "WorkMixScene", &SelectColorFinders::NameCardsOntoPictures},
         {"select_color_3", "WorkMixScene", &SelectColorFinders::AskedColorCardsIntoSlots},
         {"iiroironahikaku_1", "WorkMixScene", &IiroironahikakuWorkFinder::Finder},
+        {"hidden_number_3", "WorkMixScene", &HiddenNumberWorkFinder::Finder},
     };
     return works;
 }
