@@ -9,8 +9,11 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from work_rows import MASTER, save, task_ids, write_work_rows  # noqa: E402
 
 # The kana of each number as it may stand inside a name; readings that hide in too many words
-# (し, く) are left out.
+# (し, く) are never asked.
 NUMBER_WORDS = {1: "いち", 2: "に", 3: "さん", 4: "よん", 5: "ご", 7: "なな", 8: "はち", 9: "きゅう"}
+# Other readings a child may find in a name: such a number is never offered as a wrong one.
+OTHER_READINGS = {4: ["し"], 6: ["ろく"], 7: ["しち"], 9: ["く"]}
+READINGS = {n: ([NUMBER_WORDS[n]] if n in NUMBER_WORDS else []) + OTHER_READINGS.get(n, []) for n in range(1, 10)}
 # (picture name, number); a name that holds another number's word too excludes that number.
 PICTURES = [
     ("はち", 8), ("ばなな", 7), ("くれよん", 4), ("いちご", 1), ("きゅうり", 9), ("かに", 2), ("わに", 2),
@@ -28,7 +31,9 @@ WORKS = [
     ("hidden_number_3", "hidden_number_3_1", "HiddenNumber3.template.json", "かくれた\nすうじ",
      "なまえに  かくれている  すうじを  みつけて  タッチしよう", 992, 2),
 ]
-HEADER_VOICES = {"work_header_2/992_work_header_2": "なまえに  かくれている  すうじは  どれかな？"}
+HEADER_VOICES = {
+    "work_header_2/992_work_header_2": "なまえに  かくれている  すうじは  どれかな？",
+}
 
 
 def pattern_rows():
@@ -39,7 +44,7 @@ def pattern_rows():
             raise ValueError(f"{name}: no catalogue picture of that name")
         if NUMBER_WORDS[number] not in name:
             raise ValueError(f"{name}: does not hold {NUMBER_WORDS[number]}")
-        excluded = [n for n, word in NUMBER_WORDS.items() if n != number and word in name]
+        excluded = [n for n, words in sorted(READINGS.items()) if n != number and any(w in name for w in words)]
         rows.append({"a": pattern_id, "b": name, "c": number, "d": NUMBER_WORDS[number], "e": excluded})
     return rows
 
@@ -52,9 +57,10 @@ def main():
     save(MASTER / "work_wisdom_hidden_number_1_pattern.json",
          {"source": "written for this project by scripts/thinking-works/hidden-number-works.py: catalogue pictures whose names hide a number word",
           "m_all": patterns})
-    save(MASTER / "work_hidden_number_3.json",
-         {"source": "written for this project by scripts/thinking-works/hidden-number-works.py: the select tasks, more pictures mission by mission",
-          "m_all": tasks})
+    for work, answer in (("3", "select"),):
+        save(MASTER / f"work_hidden_number_{work}.json",
+             {"source": f"written for this project by scripts/thinking-works/hidden-number-works.py: the {answer} tasks, more pictures mission by mission",
+              "m_all": tasks})
     write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, HEADER_VOICES, shared_folder=True)
 
 

@@ -48,7 +48,7 @@ TEST(HiddenNumber, TheChoicesHoldTheNumberAndTwoOthersTheRowAllows) {
     const Pattern row(1, "いちご", 1, "いち", {3});
     std::set<int> seen;
     for (int draw = 0; draw < 300; ++draw) {
-        const std::vector<int> choices = HiddenNumber3Controller::ChoiceNumbers(row);
+        const std::vector<int> choices = HiddenNumber3Controller::ChoiceNumbers(row.Number(), Rows::WrongNumbers(row));
         ASSERT_EQ(choices.size(), 3u);
         EXPECT_EQ(std::count(choices.begin(), choices.end(), 1), 1);
         EXPECT_EQ(std::set<int>(choices.begin(), choices.end()).size(), 3u);
@@ -84,9 +84,8 @@ TEST(HiddenNumber, ARowThatCannotBeAnsweredIsRefusedNamingTheTaskAndPattern) {
 TEST(HiddenNumber, AWrongTapIsAMissAndARightOneShowsTheNumberInRed) {
     KanaCoreBoard board;
     auto* work = board.Place<HiddenNumber3Controller>("Work/HiddenNumber3");
-    auto setup = work->SetupAsync(board.SetupData(1));
-    ASSERT_TRUE(board.Finish(setup));
-    setup.GetResult();
+    // The buttons grow in after the host's play-in.
+    board.Await(work->SetupAsync(board.SetupData(1)));
     auto* name = board.task->Find("Name")->GetComponent<Platform::TextBase>();
     const std::string plain = name->text();
     ASSERT_EQ(work->Choices().size(), 3u);

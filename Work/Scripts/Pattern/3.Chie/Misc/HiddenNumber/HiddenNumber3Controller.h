@@ -2,7 +2,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "Base/Scripts/Master/Framework/MasterTableObject.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
@@ -10,37 +9,16 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/TextBase.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/HiddenNumber/HiddenNumberRows.h"
 
 namespace MyProject {
 class CommonSpriteMaster;
 class IWorkMixScene;
 class WorkVoicePlayer;
 class WorkWisdomHiddenNumber1PatternMaster;
-class WorkTaskPatternMaster;
 }  // namespace MyProject
 
 namespace MyProject::HiddenNumber {
-
-// The rules the hidden-number works share: the picture a row names, the name with the number in red,
-// the wrong numbers a row allows, and the load-time check of the rows.
-namespace HiddenNumberRows {
-using TaskTable = MasterTableObject<WorkTaskPatternMaster>;
-using PatternTable = MasterTableObject<WorkWisdomHiddenNumber1PatternMaster>;
-
-inline constexpr int kMinNumber = 1;
-inline constexpr int kMaxNumber = 9;
-
-// The first catalogue row with the row's name; nullptr when the catalogue has none.
-const CommonSpriteMaster* FindPicture(const WorkWisdomHiddenNumber1PatternMaster& row);
-// Every occurrence of the number's kana in the name wrapped in the red colour tag.
-std::string MarkNumber(const std::string& name, const std::string& numberText);
-// 1 to 9 without the right number and the excluded ones, in order.
-std::vector<int> WrongNumbers(const WorkWisdomHiddenNumber1PatternMaster& row);
-// InvalidOperationException naming the table, the task and the pattern of the first row that has no
-// pattern, a pattern the table lacks, a name the catalogue lacks, a number outside 1 to 9, kana the
-// name does not hold, or fewer than `wrongCount` numbers left to offer as wrong choices.
-void Validate(const TaskTable& tasks, const std::string& tableName, const PatternTable& patterns, int wrongCount);
-}  // namespace HiddenNumberRows
 
 namespace HiddenNumber3 {
 
@@ -53,8 +31,8 @@ public:
     static constexpr int kWrongCount = 2;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    // Two wrong numbers the row allows and the right one, shuffled.
-    static std::vector<int> ChoiceNumbers(const WorkWisdomHiddenNumber1PatternMaster& row);
+    // Two of the wrong numbers and the right one, shuffled.
+    static std::vector<int> ChoiceNumbers(int number, const std::vector<int>& wrongNumbers);
 
     const std::vector<int>& Choices() const { return m_choices; }
     int CorrectNumber() const { return m_correctNumber; }
