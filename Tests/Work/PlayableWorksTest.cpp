@@ -355,6 +355,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"select_color_3", "WorkMixScene", &SelectColorFinders::AskedColorCardsIntoSlots},
         {"iiroironahikaku_1", "WorkMixScene", &IiroironahikakuWorkFinder::Finder},
         {"hidden_number_3", "WorkMixScene", &HiddenNumberWorkFinder::Finder},
+        {"hidden_number_1", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"hidden_number_2", "WorkMixScene", &HiddenNumberWorkFinder::Lines},
     };
     return works;
 }

@@ -28,10 +28,16 @@ FOLDER = "thinking_puzzles"
 FOLDER_TITLE = "ならべて\nかんがえよう"
 # (work id, pattern id, template, title, description, voice number, level)
 WORKS = [
+    ("hidden_number_1", "hidden_number_1_1", "HiddenNumber1.template.json", "かくれた\nすうじを  かこう",
+     "なまえに  かくれている  すうじを  みつけて  かいてみよう", 990, 2),
+    ("hidden_number_2", "hidden_number_2_1", "HiddenNumber2.template.json", "かくれた\nすうじを  つなごう",
+     "なまえに  かくれている  すうじと  せんで  つなごう", 991, 2),
     ("hidden_number_3", "hidden_number_3_1", "HiddenNumber3.template.json", "かくれた\nすうじ",
      "なまえに  かくれている  すうじを  みつけて  タッチしよう", 992, 2),
 ]
 HEADER_VOICES = {
+    "work_header_2/990_work_header_2": "なまえに  かくれている  すうじは  なにかな？  すうじを  かいて  こたえてね",
+    "work_header_2/991_work_header_2": "なまえに  かくれている  すうじは  どちらかな？  てんと  てんを  せんで  つなげてね",
     "work_header_2/992_work_header_2": "なまえに  かくれている  すうじは  どれかな？",
 }
 
@@ -57,7 +63,7 @@ def main():
     save(MASTER / "work_wisdom_hidden_number_1_pattern.json",
          {"source": "written for this project by scripts/thinking-works/hidden-number-works.py: catalogue pictures whose names hide a number word",
           "m_all": patterns})
-    for work, answer in (("3", "select"),):
+    for work, answer in (("1", "write"), ("2", "connect"), ("3", "select")):
         save(MASTER / f"work_hidden_number_{work}.json",
              {"source": f"written for this project by scripts/thinking-works/hidden-number-works.py: the {answer} tasks, more pictures mission by mission",
               "m_all": tasks})

@@ -114,6 +114,8 @@ std::map<std::string, Value> Make() {
         {"work_spot_the_difference_illustration_1_pattern", &F<WorkSpotTheDifferenceIllustration1PatternMaster>::Run},
         {"work_appear_illustration_1", &F<WorkTaskPatternMaster>::Run},
         {"work_appear_illustration_1_pattern", &F<WorkAppearIllustration1PatternMaster>::Run},
+        {"work_hidden_number_1", &F<WorkTaskPatternMaster>::Run},
+        {"work_hidden_number_2", &F<WorkTaskPatternMaster>::Run},
         {"work_hidden_number_3", &F<WorkTaskPatternMaster>::Run},
         {"work_wisdom_hidden_number_1_pattern", &F<WorkWisdomHiddenNumber1PatternMaster>::Run},
         {"work_shiritori_maze_1", &F<WorkTaskPatternMaster>::Run},
