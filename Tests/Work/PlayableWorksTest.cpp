@@ -20,6 +20,7 @@
 #include "Tests/Work/Pattern/3.Chie/Misc/Aha/AhaWorkFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/AppearIllustration/AppearIllustrationWorkFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/Gomoku/GomokuWorkFinder.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/HiddenNumber/HiddenNumberWorkFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/RoadPuzzle/CarTurnWorkFinder.h"
 #include "Tests/Work/Pattern/4.Outsourcing/Iiroironahikaku/IiroironahikakuWorkFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
@@ -355,6 +356,9 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"iiroironahikaku_1", "WorkMixScene", &IiroironahikakuWorkFinder::Finder},
         {"sample_picture_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"sentence_onomatopoeia_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"hidden_number_3", "WorkMixScene", &HiddenNumberWorkFinder::Finder},
+        {"hidden_number_1", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
+        {"hidden_number_2", "WorkMixScene", &HiddenNumberWorkFinder::Lines},
     };
     return works;
 }

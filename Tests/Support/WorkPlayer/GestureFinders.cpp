@@ -41,23 +41,42 @@ AnswerFinder StepperFinder(std::string plusPath, std::string minusPath, std::fun
     return finder;
 }
 
-AnswerFinder DragFinder(std::function<Moves(Platform::Node* task, bool isRight)> moves) {
+namespace {
+// Each (from, to) of moves(task, isRight) by `gesture`, in order; the answer routine of each but the
+// last right one is waited out.
+AnswerFinder MovesFinder(std::function<Moves(Platform::Node* task, bool isRight)> moves, std::function<void(Platform::Node*, Platform::Node*)> gesture) {
     AnswerFinder finder;
-    finder.answer = [moves = std::move(moves)](WorkPlayer& player, Platform::Node* task, bool isRight) {
+    finder.answer = [moves = std::move(moves), gesture = std::move(gesture)](WorkPlayer& player, Platform::Node* task, bool isRight) {
         if (!task) return false;
-        // Found first: the last right drop ends the task and takes its nodes.
+        // Found first: the last right move ends the task and takes its nodes.
         const Moves all = moves(task, isRight);
         if (all.empty()) return false;
         for (const auto& [from, to] : all)
             if (!from || !to) return false;
         for (size_t k = 0; k < all.size(); ++k) {
-            Platform::UITestInput::DragTo(all[k].first, all[k].second, 10);
+            gesture(all[k].first, all[k].second);
             player.Step(14);
             if (!isRight || k + 1 < all.size()) Settle(player);
         }
         return true;
     };
     return finder;
+}
+}  // namespace
+
+AnswerFinder DragFinder(std::function<Moves(Platform::Node* task, bool isRight)> moves) {
+    return MovesFinder(std::move(moves), [](Platform::Node* from, Platform::Node* to) { Platform::UITestInput::DragTo(from, to, 10); });
+}
+
+AnswerFinder LineFinder(std::function<Moves(Platform::Node* task, bool isRight)> moves) {
+    return MovesFinder(std::move(moves), [](Platform::Node* from, Platform::Node* to) {
+        constexpr int kSteps = 10;
+        const glm::vec2 start = Platform::UITestInput::ScreenPosition(from);
+        const glm::vec2 end = Platform::UITestInput::ScreenPosition(to);
+        Platform::UITestInput::Press(start);
+        for (int step = 1; step <= kSteps; ++step) Platform::UITestInput::MoveTo(start + (end - start) * (static_cast<float>(step) / kSteps), 0, step);
+        Platform::UITestInput::Release(end, 0, kSteps + 2);
+    });
 }
 
 AnswerFinder TapsFinder(std::function<std::vector<Platform::Node*>(Platform::Node* task, bool isRight)> taps) {

@@ -22,6 +22,11 @@ AnswerFinder StepperFinder(std::string plusPath, std::string minusPath, std::fun
 using Moves = std::vector<std::pair<Platform::Node*, Platform::Node*>>;
 AnswerFinder DragFinder(std::function<Moves(Platform::Node* task, bool isRight)> moves);
 
+// A screen answered by lines drawn from dot to dot (each (start, end) of moves(task, isRight), in
+// order): unlike a drop, a line is judged while the finger moves onto the end, so the last move lands
+// on it before the lift. A wrong line counts as a miss.
+AnswerFinder LineFinder(std::function<Moves(Platform::Node* task, bool isRight)> moves);
+
 // A screen answered by several taps (both parts of a sum, say): each node of taps(task, isRight) is
 // tapped in order, each answer routine waited out; a wrong tap counts as a miss.
 AnswerFinder TapsFinder(std::function<std::vector<Platform::Node*>(Platform::Node* task, bool isRight)> taps);

@@ -19,6 +19,7 @@
 #include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/WorkSentencePatternMasters.h"
 #include "Base/Master/ThinkingMazeMaster/Master/Generated/Scripts/Runtime/ThinkingMazeMasters.h"
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingPatternMasters.h"
+#include "Base/Master/ThinkingHiddenNumberMaster/Master/Generated/Scripts/Runtime/WorkWisdomHiddenNumber1PatternMaster.h"
 #include "Base/Master/ThemeWorkMaster/Master/Generated/Scripts/Runtime/ThemeWorkMaster.h"
 #include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMaster.h"
 #include "Base/Master/WordMazeMaster/Master/Generated/Scripts/Runtime/WordMazeMasters.h"
@@ -113,6 +114,10 @@ std::map<std::string, Value> Make() {
         {"work_spot_the_difference_illustration_1_pattern", &F<WorkSpotTheDifferenceIllustration1PatternMaster>::Run},
         {"work_appear_illustration_1", &F<WorkTaskPatternMaster>::Run},
         {"work_appear_illustration_1_pattern", &F<WorkAppearIllustration1PatternMaster>::Run},
+        {"work_hidden_number_1", &F<WorkTaskPatternMaster>::Run},
+        {"work_hidden_number_2", &F<WorkTaskPatternMaster>::Run},
+        {"work_hidden_number_3", &F<WorkTaskPatternMaster>::Run},
+        {"work_wisdom_hidden_number_1_pattern", &F<WorkWisdomHiddenNumber1PatternMaster>::Run},
         {"work_shiritori_maze_1", &F<WorkTaskPatternMaster>::Run},
         {"work_shiritori_maze_1_pattern", &F<WorkShiritoriMaze1PatternMaster>::Run},
         {"work_kanji_maze_1", &F<WorkArrowMaze1Master>::Run},

@@ -1,6 +1,6 @@
 // The thinking works headless in their host at 1920 x 1080, one task of each screen after its play-in
 // (the picture-path maze on its smallest and largest grid, the spot-the-change picture half way into
-// its change, the appearing picture a few steps into its mosaic); the frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
+// its change, the appearing picture a few steps into its mosaic, the three hidden-number screens); the frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
 #include <memory>
 #include <tuple>
 #include <gtest/gtest.h>
@@ -23,7 +23,10 @@ TEST(ThinkingWorksShot, OneTaskOfEachScreen) {
     for (auto [workId, mission, frames, shot] : {std::tuple{"apple_maze_1", 1, 90, "apple_maze_3x3.png"},
                                                  std::tuple{"apple_maze_1", 10, 90, "apple_maze_5x5.png"},
                                                  std::tuple{"aha_1", 1, 240, "spot_the_change.png"},
-                                                 std::tuple{"appear_illustration_1", 1, 240, "appearing_picture.png"}}) {
+                                                 std::tuple{"appear_illustration_1", 1, 240, "appearing_picture.png"},
+                                                 std::tuple{"hidden_number_1", 1, 90, "hidden_number_write.png"},
+                                                 std::tuple{"hidden_number_2", 10, 90, "hidden_number_connect.png"},
+                                                 std::tuple{"hidden_number_3", 10, 90, "hidden_number_select.png"}}) {
         SCOPED_TRACE(shot);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();
