@@ -46,6 +46,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockBasicFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Tests/Work/Pattern/3.Chie/SamplePictureMaze/SamplePictureWorkFinders.h"
 
 namespace MyProject {
 namespace {
@@ -355,6 +356,9 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"iiroironahikaku_1", "WorkMixScene", &IiroironahikakuWorkFinder::Finder},
         {"sample_picture_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"sentence_onomatopoeia_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"sample_picture_1", "WorkMixScene", &SamplePictureWorkFinders::SameAsSample},
+        {"sample_picture_2", "WorkMixScene", &SamplePictureWorkFinders::SameOrDifferent},
+        {"order_maze_2", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
     };
     return works;
 }
