@@ -47,6 +47,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockBasicFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Tests/Work/Pattern/3.Chie/SamplePictureMaze/SamplePictureWorkFinders.h"
 
 namespace MyProject {
 namespace {
@@ -359,6 +360,9 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"hidden_number_3", "WorkMixScene", &HiddenNumberWorkFinder::Finder},
         {"hidden_number_1", "WorkMixScene", &NumberAdditionHandwriting::Finder, WorkResult::AllCorrect},
         {"hidden_number_2", "WorkMixScene", &HiddenNumberWorkFinder::Lines},
+        {"sample_picture_1", "WorkMixScene", &SamplePictureWorkFinders::SameAsSample},
+        {"sample_picture_2", "WorkMixScene", &SamplePictureWorkFinders::SameOrDifferent},
+        {"order_maze_2", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
     };
     return works;
 }

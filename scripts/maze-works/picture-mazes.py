@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, load, save, task_ids, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, replace_rows, save, task_ids, write_work_rows  # noqa: E402
 
 TEMPLATES = ROOT / "Resources/Work/Common/PictureMaze"
 GRID_TABLE = "Master/work_grid_maze_1_pattern"
@@ -68,6 +68,8 @@ WORKS = [
      "みほんの  じゅんばんに  えを  なぞって  ゴールまで  すすもう", 258, 2),
     ("outline_maze_1", "outline_maze_1_1", "Common/PictureMaze/OutlineMaze1.template.json", "かたちの  せん\nめいろ",
      "みほんの  えに  あう  かたちの  せんを  なぞって  ゴールまで  すすもう", 256, 2),
+    ("order_maze_2", "order_maze_2_1", "Common/PictureMaze/OrderMaze2.template.json", "えの  じゅんばん\nめいろ",
+     "みほんの  ふたつの  えの  じゅんばんに  なぞって  ゴールまで  すすもう", 262, 2),
     ("sample_picture_maze_1", "sample_picture_maze_1_1", "Common/PictureMaze/SamplePictureMaze1.template.json", "えの  ぶぶん\nめいろ",
      "えの  いちぶだけを  みて  みほんと  おなじ  えを  なぞって  ゴールまで  すすもう", 259, 3),
 ]
@@ -79,6 +81,19 @@ CHOICE_WORKS = [
     ("similar_sprite_maze_1", "similar_sprite_maze_1_1", "Common/PictureMaze/SimilarSpriteMaze1.template.json", "にている  えの\nなまえ  めいろ",
      "にている  えの  なかから  なまえの  えを  なぞって  ゴールまで  すすもう", 257, 2),
 ]
+# The two choice works on the pairs of the same-picture-part maze; not mazes, so in a folder of their own.
+SAMPLE_CHOICE_FOLDER = "sample_pictures"
+SAMPLE_CHOICE_FOLDER_TITLE = "おなじ  えは\nどれ"
+SAMPLE_CHOICE_TASKS = "work_sample_picture_1"
+SAMPLE_CHOICE_WORKS = [
+    ("sample_picture_1", "sample_picture_1_1", "Common/PictureMaze/SamplePicture1.template.json", "みほんと  おなじ\nえ  えらび",
+     "えの  いちぶだけを  みて  みほんと  おなじ  えを  えらぼう", 260, 2),
+    ("sample_picture_2", "sample_picture_2_1", "Common/PictureMaze/SamplePicture2.template.json", "おなじ？\nちがう？",
+     "ひだりと  みぎの  えの  いちぶを  みくらべて  おなじか  ちがうか  こたえよう", 261, 2),
+]
+# Pairs a choice task of missions 1 to 10 draws from (ids of SAMPLE_PICTURE_PAIRS): colours first, then
+# shapes, patterns, lengths and sizes.
+SAMPLE_CHOICE_MISSION_PAIRS = [5, 5, 8, 8, 12, 12, 15, 15, 15, 15]
 # Catalogue pictures of one kind whose shadows differ plainly, two by two.
 SHADOW_PAIRS = [("1", "2"), ("4", "5"), ("101", "103"), ("130", "154"), ("57", "62"), ("3", "31"), ("171", "172"), ("177", "178"),
                 ("183", "182"), ("19", "22"), ("104", "105"), ("155", "156")]
@@ -90,6 +105,10 @@ ORDER_SETS = [("101", "103", ["102", "104", "105", "107"]), ("1", "2", ["3", "10
               ("57", "60", ["58", "62", "71", "72"]), ("171", "172", ["173", "175", "176", "197"]), ("118", "119", ["120", "121", "122", "125"]),
               ("4", "5", ["6", "7", "9", "11"]), ("177", "178", ["179", "182", "196", "208"]), ("19", "20", ["21", "22", "23", "34"]),
               ("44", "47", ["45", "46", "48", "50"])]
+# The order maze over a pattern-picture directory: the directory and the pictures a task draws two of,
+# the others lying beside the road.
+ORDER_DIRECTORY_SETS = [("donuts", ["1", "6", "9", "10", "11"]), ("donuts", ["13", "14", "15", "16", "1"]), ("donuts", ["6", "10", "13", "15"]),
+                        ("donuts", ["9", "11", "14", "16"]), ("donuts", ["1", "6", "9", "10", "11", "13", "14", "15", "16"])]
 # Pairs of pictures that differ in one way, and the window of them every cell shows:
 # (directory, file 1, file 2, offset u, offset v, scale, how they differ).
 COLOR, SHAPE, PATTERN, LENGTH, SIZE = 1, 2, 4, 5, 6
@@ -115,6 +134,10 @@ HEADER_VOICES = {
     "work_header_2/804_work_header_2": "みほんの  えに  あう  かたちを  なぞって  ゴールまで  すすもう",
     "work_header_2/805_work_header_2": "を  なぞって  ゴールまで  すすもう",
     "work_header_2/806_work_header_2": "みほんの  じゅんばんに  なぞって  ゴールまで  すすもう",
+}
+SAMPLE_CHOICE_HEADER_VOICES = {
+    "work_header_2/807_work_header_2": "みほんと  おなじ  えを  えらんでね",
+    "work_header_2/808_work_header_2": "ひだりと  みぎの  えは  おなじ  かな？",
 }
 
 
@@ -360,9 +383,7 @@ def outline_maze():
                    [sample(), source, splines])
 
 
-def order_maze():
-    pattern_work("work_order_maze_1", [{"a": n, "b": a, "c": b, "d": others} for n, (a, b, others) in enumerate(ORDER_SETS, start=1)],
-                 "two catalogue pictures in turn and others of their kind")
+def order_template(name, about, controller, table):
     order = {"name": "Order", "position": [-7.4, -0.4, 0], "children": [
         {"name": "Label", "position": [0, 2.9, 0], "components": [
             {"type": "TextMesh", "m_text": "みほん", "m_font": "NotoSansCJK-Bold", "m_fontSize": 7, "m_color": [0.2, 0.21, 0.24, 1],
@@ -371,15 +392,26 @@ def order_maze():
         # The core's arrow points right: turned to point from the first picture down to the second.
         {"name": "ArrowSource", "active": False, "rotation": [0, 0, -90], "scale": [0.5, 0.5, 1],
          "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/GridMaze/arrow", "m_color": [0.45, 0.45, 0.5, 1], "m_sortingOrder": 6}]}]}
-    write_template("OrderMaze1", "The order maze: the two pictures of the order at the left with an arrow, the stored-grid maze, one picture cell per grid place.",
-                   {"type": "OrderMaze1Controller", "m_coreController": {"node": "Core", "component": "GridMazeCore1Controller"},
+    write_template(name, about,
+                   {"type": controller, "m_coreController": {"node": "Core", "component": "GridMazeCore1Controller"},
                     "m_mazeCellSource": {"node": "CellSource", "component": "SpriteRendererMazeCell"},
                     "m_orderSpriteRenderSource": {"node": "Order/PictureSource", "component": "SpriteRenderer"},
                     "m_arrowSpriteRendererSource": {"node": "Order/ArrowSource", "component": "SpriteRenderer"},
-                    "m_masterTable": "Master/work_order_maze_1", "m_patternMasterTable": "Master/work_order_maze_1_pattern",
+                    "m_masterTable": f"Master/{table}", "m_patternMasterTable": f"Master/{table}_pattern",
                     # The grids of 3 by 2 as large as on the other picture mazes: at 1.25 the goal leaves the screen.
                     "m_gridPatternMasterTable": GRID_TABLE, "m_layoutSpacing": 2.4, "m_overrideScale": 1.09375},
                    [order, sprite_cell_source()])
+
+
+def order_maze():
+    pattern_work("work_order_maze_1", [{"a": n, "b": a, "c": b, "d": others} for n, (a, b, others) in enumerate(ORDER_SETS, start=1)],
+                 "two catalogue pictures in turn and others of their kind")
+    order_template("OrderMaze1", "The order maze: the two pictures of the order at the left with an arrow, the stored-grid maze, one picture cell per grid place.",
+                   "OrderMaze1Controller", "work_order_maze_1")
+    pattern_work("work_order_maze_2", [{"a": n, "b": d, "c": files} for n, (d, files) in enumerate(ORDER_DIRECTORY_SETS, start=1)],
+                 "pattern-picture directories, two of whose pictures a task puts in turn")
+    order_template("OrderMaze2", "The order maze of a pattern-picture directory: two of its pictures at the left with an arrow, the stored-grid "
+                   "maze, one picture cell per grid place.", "OrderMaze2Controller", "work_order_maze_2")
 
 
 def sample_picture_maze():
@@ -400,6 +432,89 @@ def sample_picture_maze():
                     "m_gridPatternMasterTable": GRID_TABLE, "m_overrideScale": 1.09375},
                    [sample(), cell_source("SamplePictureMaze1MazeCell", {"m_spriteRenderer": {"node": "CellSource/Picture", "component": "SpriteRenderer"}},
                                           0.75)])
+
+
+def plate(size):
+    return {"name": "Plate", "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced",
+                                             "m_size": [size, size], "m_color": [0.93, 0.95, 0.98, 1], "m_sortingOrder": 0}]}
+
+
+def window_picture(name, scale):
+    # A picture of the pair through the task's window; it hops or wobbles with the answer.
+    return {"name": name, "scale": [scale, scale, 1],
+            "components": [{"type": "SpriteRenderer", "m_sprite": "", "m_sortingOrder": 2}, {"type": "TweenSpriteCorrect"}]}
+
+
+def write_choice_template(name, about, controller, children):
+    body = {"name": name, "components": [controller], "children": children}
+    head = f"// {about} Written by scripts/maze-works/picture-mazes.py.\n"
+    (TEMPLATES / f"{name}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+
+
+def sample_choice_fields():
+    return {"m_utils": {"m_materialSource": "Work/Common/PictureMaze/SamplePictureWindow"}, "m_masterTable": f"Master/{SAMPLE_CHOICE_TASKS}",
+            "m_patternMasterTable": "Master/work_sample_picture_maze_1_pattern"}
+
+
+def sample_choice_works():
+    rows = []
+    for mission, pairs in enumerate(SAMPLE_CHOICE_MISSION_PAIRS, start=1):
+        rows += [{"a": task_id, "b": list(range(1, pairs + 1))} for task_id in task_ids(mission)]
+    assert SAMPLE_CHOICE_MISSION_PAIRS[-1] == len(SAMPLE_PICTURE_PAIRS)
+    save(MASTER / f"{SAMPLE_CHOICE_TASKS}.json",
+         {"source": "written for this project by scripts/maze-works/picture-mazes.py: the pairs of work_sample_picture_maze_1_pattern, "
+                    "more kinds of difference mission by mission", "m_all": rows})
+    label = {"type": "TextMesh", "m_text": "みほん", "m_font": "NotoSansCJK-Bold", "m_fontSize": 7, "m_color": [0.2, 0.21, 0.24, 1],
+             "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_rectSize": [3, 1], "m_sortingOrder": 6}
+    sample_node = {"name": "Sample", "position": [-4.8, -0.3, 0],
+                   "children": [{"name": "Label", "position": [0, 2.9, 0], "components": [label]}, plate(4.6), window_picture("Picture", 1.5)]}
+    # Hidden; the work clones it into a centred row, one per picture of the pair.
+    source = "Choices/ChoiceSource"
+    choice = {"name": "ChoiceSource", "active": False,
+              "components": [{"type": "SpriteButtonWithCheckmark", "m_spriteButton": {"node": source, "component": "SpriteButton"},
+                              "m_scaleBase": {"node": f"{source}/ScaleBase"}},
+                             {"type": "SpriteButton", "m_spriteRenderer": {"node": f"{source}/ScaleBase/Picture", "component": "SpriteRenderer"},
+                              "m_button": {"node": source, "component": "ButtonEvent"}},
+                             {"type": "BoxCollider2D", "m_size": [3.6, 3.6]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"}],
+              "children": [plate(3.6), {"name": "ScaleBase", "children": [
+                  {"name": "Picture", "scale": [1.15, 1.15, 1], "components": [{"type": "SpriteRenderer", "m_sprite": "", "m_sortingOrder": 2}]}]},
+                  {"name": "Checkmark", "active": False, "position": [1.3, -1.3, 0], "scale": [0.5, 0.5, 1],
+                   "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30},
+                                  {"type": "TweenCheckmark"}]}]}
+    write_choice_template("SamplePicture1", "The pick-the-same-picture work: a window of the sample at the left, the same window of both "
+                          "pictures of the pair on two buttons at the right.",
+                          dict({"type": "SamplePicture1Controller", "m_sampleSpriteRenderer": {"node": "Sample/Picture", "component": "SpriteRenderer"},
+                                "m_spriteButtonSource": {"node": source, "component": "SpriteButtonWithCheckmark"}, "m_layoutSpacing": 4.2},
+                               **sample_choice_fields()),
+                          [sample_node, {"name": "Choices", "position": [3.6, -0.3, 0], "children": [choice]}])
+
+    def side(name, x):
+        return {"name": name, "position": [x, 1.2, 0], "children": [plate(4.6), window_picture("Picture", 1.5)]}
+
+    def answer(name, component, text, x):
+        path = f"Answers/{name}"
+        return {"name": name, "position": [x, 0, 0], "components": [
+            {"type": "BoxCollider2D", "m_size": [3.8, 1.9]}, {"type": "ButtonEvent"}, {"type": component, "m_button": {"node": path, "component": "ButtonEvent"}},
+            {"type": "TweenSpriteCorrect"}],
+            "children": [{"name": "Key", "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberKeypad/key_clear", "m_sortingOrder": 5}]},
+                         {"name": "Label", "components": [
+                             {"type": "TextMesh", "m_text": text, "m_font": "NotoSansCJK-Bold", "m_fontSize": 7, "m_color": [0.23, 0.25, 0.29, 1],
+                              "m_horizontalAlignment": "Center", "m_verticalAlignment": "Middle", "m_enableWordWrapping": False,
+                              "m_rectSize": [3.6, 1.6], "m_sortingOrder": 12}]},
+                         {"name": "Checkmark", "active": False, "position": [1.6, 0.6, 0], "scale": [0.4, 0.4, 1],
+                          "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30},
+                                         {"type": "TweenCheckmark"}]}]}
+
+    write_choice_template("SamplePicture2", "The same-or-different work: the same window of two pictures side by side, the same and the "
+                          "different button below.",
+                          dict({"type": "SamplePicture2Controller",
+                                "m_spriteRenderers": [{"node": f"{n}/Picture", "component": "SpriteRenderer"} for n in ("Left", "Right")],
+                                "m_sameButton": {"node": "Answers/Same", "component": "SameButton"},
+                                "m_differentButton": {"node": "Answers/Different", "component": "DifferentButton"}},
+                               **sample_choice_fields()),
+                          [side("Left", -3.2), side("Right", 3.2),
+                           {"name": "Answers", "position": [0, -2.9, 0],
+                            "children": [answer("Same", "SameButton", "おなじ", -2.4), answer("Different", "DifferentButton", "ちがう", 2.4)]}])
 
 
 def similar_sprite_maze():
@@ -451,7 +566,7 @@ def onomatopoeia_maze():
 
 def main():
     grids = load(MASTER / "work_grid_maze_1_pattern.json")
-    grids["m_all"] = [r for r in grids["m_all"] if r["a"] not in GRID_IDS] + grid_rows()
+    replace_rows(grids, "a", grid_rows(), set(GRID_IDS))
     save(MASTER / "work_grid_maze_1_pattern.json", grids)
     sample_flip_maze()
     same_picture_mazes()
@@ -462,8 +577,10 @@ def main():
     shadow_maze()
     similar_sprite_maze()
     sample_picture_maze()
+    sample_choice_works()
     write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, HEADER_VOICES)
     write_work_rows(CHOICE_WORKS, "かたち", CHOICE_FOLDER, CHOICE_FOLDER_TITLE)
+    write_work_rows(SAMPLE_CHOICE_WORKS, "かたち", SAMPLE_CHOICE_FOLDER, SAMPLE_CHOICE_FOLDER_TITLE, SAMPLE_CHOICE_HEADER_VOICES)
 
 
 if __name__ == "__main__":

@@ -267,6 +267,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "sample_flip_maze_1": "⇄", "sample_sprite_maze_1": "いろ・かたち", "sample_sprite_maze_3": "にてる", "onomatopoeia_maze_1": "わんわん", "sample_position_maze_1": "ならび", "picture_mazes": "えめいろ", "shadow_maze_1": "かげ", "picture_choice_mazes": "かげ", "outline_maze_1": "せん", "similar_sprite_maze_1": "とら・らいおん", "order_maze_1": "じゅんばん", "sample_picture_maze_1": "ぶぶん",
                     "shiritori_maze_1": "りす→すいか", "word_mazes": "しりとり", "kanji_maze_1": "右上下", "kanji_mazes": "かんじ", "sentence_onomatopoeia_find_maze_1": "わん○○", "verb_maze_1": "たべる", "sentence_onomatopoeia_maze_1": "わんわん",
                     "hidden_number_1": "はち→かく", "hidden_number_2": "はち—8", "hidden_number_3": "はち→8",
+                    "sample_picture_1": "おなじ え", "sample_picture_2": "おなじ? ちがう?", "sample_pictures": "どれ", "order_maze_2": "ドーナツ",
                     }
 
 

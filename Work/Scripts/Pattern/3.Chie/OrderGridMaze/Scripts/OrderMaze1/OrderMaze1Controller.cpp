@@ -5,11 +5,10 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
-#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Pattern/3.Chie/OrderGridMaze/Scripts/Common/OrderMazeCells.h"
 
 namespace MyProject {
 
@@ -32,22 +31,7 @@ void OrderMaze1Controller::Validate(const Table& table, const std::string& table
 }
 
 std::vector<std::string> OrderMaze1Controller::CellPictureIds(const WorkGridMaze1PatternMaster& grid, const WorkOrderMaze1PatternMaster& pattern) {
-    const std::vector<int>& values = grid.Grid();
-    const int column = grid.Column(), row = grid.Row();
-    auto onRoad = [&](int c, int r) { return c >= 0 && r >= 0 && c < column && r < row && values[static_cast<size_t>(r * column + c)] > 0; };
-    const std::vector<std::string> order{pattern.CommonSpriteId1(), pattern.CommonSpriteId2()};
-    std::vector<std::string> ids;
-    for (int i = 0; i < static_cast<int>(values.size()); ++i) {
-        const int n = values[static_cast<size_t>(i)], c = i % column, r = i / column;
-        if (n > 0) {
-            ids.push_back(order[static_cast<size_t>((n - 1) % 2)]);
-        } else if (onRoad(c - 1, r) || onRoad(c + 1, r) || onRoad(c, r - 1) || onRoad(c, r + 1)) {
-            ids.push_back(Sorvel::EnumerableExtensionMethods::ElementAtRandom(pattern.IncorrectCommonSpriteIds()));
-        } else {
-            ids.push_back(Sorvel::EnumerableExtensionMethods::ElementAtRandom(order));
-        }
-    }
-    return ids;
+    return OrderMazeCells::CellPictures(grid, {pattern.CommonSpriteId1(), pattern.CommonSpriteId2()}, pattern.IncorrectCommonSpriteIds());
 }
 
 Platform::Task<> OrderMaze1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
@@ -66,9 +50,8 @@ Platform::Task<> OrderMaze1Controller::SetupAsync(const WorkMixPatternSetupData&
     const std::vector<std::shared_ptr<Platform::Sprite>> sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::move(pictures), this);
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(sprites[i]);
 
-    const std::vector<Platform::SpriteRenderer*> order = CloneExtensionMethods::Clone(m_orderSpriteRenderSource.Get(), 2, 1, m_layoutSpacing);
-    for (size_t i = 0; i < order.size(); ++i) order[i]->SetSprite(sprites[cells.size() + i]);
-    CloneExtensionMethods::Clone(m_arrowSpriteRendererSource.Get(), 1, 1, m_layoutSpacing);
+    OrderMazeCells::ShowOrder(m_orderSpriteRenderSource.Get(), m_arrowSpriteRendererSource.Get(), m_layoutSpacing,
+                              {sprites[cells.size()], sprites[cells.size() + 1]});
 
     co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), grid,
                                             std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), TITLE, TITLE_VOICE,

@@ -36,4 +36,12 @@ std::shared_ptr<Platform::Material> SamplePictureUtils::CreateMaterial(const Pla
     return CreateMaterial(component, patternMaster.UVOffset(), patternMaster.UVScale());
 }
 
+void SamplePictureUtils::CheckPattern(const WorkSamplePictureMaze1PatternMaster& patternMaster, const std::string& about) {
+    if (patternMaster.SpriteFileName1() == patternMaster.SpriteFileName2()) throw Platform::InvalidOperationException(about + "the same picture twice");
+    const float scale = patternMaster.UvScale();
+    auto inside = [&](float offset) { return offset >= 0.0f && offset + scale <= 1.0f; };
+    if (!(scale > 0.0f) || !inside(patternMaster.OffsetU()) || !inside(patternMaster.OffsetV()))
+        throw Platform::InvalidOperationException(about + "a window outside the picture");
+}
+
 }  // namespace MyProject

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <glm/vec2.hpp>
 #include "Platform/Core/Serialization/AssetRef.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -24,6 +25,10 @@ struct SamplePictureUtils {
 
     std::shared_ptr<Platform::Material> CreateMaterial(const Platform::Component* component, glm::vec2 uvOffset, glm::vec2 uvScale) const;
     std::shared_ptr<Platform::Material> CreateMaterial(const Platform::Component* component, const WorkSamplePictureMaze1PatternMaster& patternMaster) const;
+
+    // InvalidOperationException "<about>the same picture twice" or "<about>a window outside the picture"
+    // (empty, or reaching past the picture): the two pictures could not be told apart.
+    static void CheckPattern(const WorkSamplePictureMaze1PatternMaster& patternMaster, const std::string& about);
 
     PLATFORM_RECORD(SamplePictureUtils, m_materialSource)
 };

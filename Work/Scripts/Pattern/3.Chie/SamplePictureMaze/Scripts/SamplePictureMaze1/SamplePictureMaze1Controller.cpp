@@ -28,12 +28,7 @@ void SamplePictureMaze1Controller::Validate(const Table& table, const std::strin
                                             const WorkGridMaze1PatternMasterTableObject& grids) {
     GridMazeWorkFrame::CheckTasks(table, tableName, grids, [&](const WorkTaskMazeMaster& task, const GridMazeWorkFrame::Grids&, const std::string& where) {
         for (const WorkSamplePictureMaze1PatternMaster* pattern : GridMazeWorkFrame::PatternRowsOf(task, patterns, 1, where)) {
-            const std::string about = where + "pattern " + std::to_string(pattern->PatternId()) + ": ";
-            if (pattern->SpriteFileName1() == pattern->SpriteFileName2()) throw Platform::InvalidOperationException(about + "the same picture twice");
-            const float scale = pattern->UvScale();
-            auto inside = [&](float offset) { return offset >= 0.0f && offset + scale <= 1.0f; };
-            if (!(scale > 0.0f) || !inside(pattern->OffsetU()) || !inside(pattern->OffsetV()))
-                throw Platform::InvalidOperationException(about + "a window outside the picture");
+            SamplePictureUtils::CheckPattern(*pattern, where + "pattern " + std::to_string(pattern->PatternId()) + ": ");
         }
     });
 }
