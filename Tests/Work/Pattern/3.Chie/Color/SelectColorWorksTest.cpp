@@ -109,6 +109,10 @@ TEST(SelectColorRows, RowsAWorkCannotPlayAreRefusedNamingTheTableAndTask) {
     cards.wrongPictures = 3;
     SelectColor::RowNeeds greedy = choices;
     greedy.askedPictures = 7;
+    SelectColor::RowNeeds twoWrong = withWrong;  // a second wrong colour unlike the first
+    twoWrong.twoWrongColours = true;
+    SelectColor::RowNeeds ownColours = cards;  // every wrong choice in a colour of its own
+    ownColours.distinctWrongPerChoice = true;
     const std::vector<Color> basic{Color::RED, Color::BLUE, Color::YELLOW};
     struct Case {
         const char* label;
@@ -126,6 +130,8 @@ TEST(SelectColorRows, RowsAWorkCannotPlayAreRefusedNamingTheTableAndTask) {
         {"more pictures of a colour than the table holds", Row({}, {2}, basic, basic), greedy},
         {"more cards of the asked colour than cards", Row({3}, {2, 4}, basic, basic), cards},
         {"no count of cards of the asked colour", Row({}, {4}, basic, basic), cards},
+        {"a first wrong colour that leaves only its look-alike", Row({}, {}, {Color::BLUE}, {Color::RED, Color::ORANGE}), twoWrong},
+        {"fewer wrong colours than wrong choices", Row({1, 2}, {5}, {Color::RED}, {Color::BLUE, Color::GREEN, Color::YELLOW}), ownColours},
     };
     for (const Case& c : bad) {
         try {
@@ -137,6 +143,9 @@ TEST(SelectColorRows, RowsAWorkCannotPlayAreRefusedNamingTheTableAndTask) {
     }
     EXPECT_NO_THROW(SelectColor::CheckRow("Master/t", Row({}, {1, 6}, basic, {}), choices)) << "work 1 may show the right colour alone";
     EXPECT_NO_THROW(SelectColor::CheckRow("Master/t", Row({1, 2}, {2, 4}, basic, ALL_COLORS), cards));
+    EXPECT_NO_THROW(SelectColor::CheckRow("Master/t", Row({}, {}, {Color::BLUE}, {Color::RED, Color::GREEN}), twoWrong));
+    EXPECT_NO_THROW(SelectColor::CheckRow("Master/t", Row({1}, {5}, {Color::RED}, {Color::BLUE, Color::GREEN, Color::YELLOW, Color::BLACK}), ownColours))
+        << "four wrong colours for the four wrong choices of five";
 }
 
 TEST(SelectColorRows, WrongColoursLeaveOutTheAskedOneAndItsLookAlike) {
@@ -144,6 +153,8 @@ TEST(SelectColorRows, WrongColoursLeaveOutTheAskedOneAndItsLookAlike) {
     const auto row = Row({}, {}, {Color::RED}, {Color::BLUE, Color::RED, Color::ORANGE, Color::PINK, Color::BLUE});
     EXPECT_EQ(SelectColor::WrongColors(row, Color::RED), (std::vector<Color>{Color::BLUE, Color::PINK}));
     EXPECT_EQ(SelectColor::WrongColors(row, Color::PINK), (std::vector<Color>{Color::BLUE, Color::ORANGE})) << "pink's look-alike is red";
+    EXPECT_EQ(SelectColor::WrongColors(row, Color::BLUE, Color::PINK), (std::vector<Color>{Color::ORANGE}))
+        << "without pink and red, its look-alike, too";
 }
 
 // --- the shipped rows and the screens -----------------------------------------------------------------------

@@ -39,11 +39,19 @@ void CheckPictures(const std::string& tableName, const WorkSelectColor6Master& r
 }  // namespace
 
 std::vector<CommonSpriteColorType> WrongColors(const WorkSelectColor6Master& row, CommonSpriteColorType asked) {
-    const CommonSpriteColorMaster* askedRow = CommonSpriteColorMasterTable::FindByColorTypeCanBeNull(asked);
-    const CommonSpriteColorType similar = askedRow ? askedRow->SimilarColorType() : asked;
+    return WrongColors(row, asked, asked);
+}
+
+std::vector<CommonSpriteColorType> WrongColors(const WorkSelectColor6Master& row, CommonSpriteColorType asked, CommonSpriteColorType other) {
+    const auto similar = [](CommonSpriteColorType type) {
+        const CommonSpriteColorMaster* colorRow = CommonSpriteColorMasterTable::FindByColorTypeCanBeNull(type);
+        return colorRow ? colorRow->SimilarColorType() : type;
+    };
+    const CommonSpriteColorType unlike[] = {asked, similar(asked), other, similar(other)};
     std::vector<CommonSpriteColorType> out;
     for (CommonSpriteColorType type : row.IncorrectColorTypes())
-        if (type != asked && type != similar && std::find(out.begin(), out.end(), type) == out.end()) out.push_back(type);
+        if (std::find(std::begin(unlike), std::end(unlike), type) == std::end(unlike) && std::find(out.begin(), out.end(), type) == out.end())
+            out.push_back(type);
     return out;
 }
 
@@ -65,6 +73,17 @@ void CheckRow(const std::string& tableName, const WorkSelectColor6Master& row, c
         const std::vector<CommonSpriteColorType> wrong = WrongColors(row, asked);
         if (needs.wrongColour && wrong.empty()) Refuse(tableName, row, "no wrong colour besides " + Name(asked) + " and its look-alike");
         for (CommonSpriteColorType type : wrong) CheckPictures(tableName, row, type, needs.wrongPictures);
+        if (needs.twoWrongColours)
+            for (CommonSpriteColorType first : wrong)
+                if (WrongColors(row, first, asked).empty())
+                    Refuse(tableName, row, "no second wrong colour unlike " + Name(first) + " when asking " + Name(asked));
+        if (needs.distinctWrongPerChoice && !row.TotalCounts().empty() && !row.CorrectCounts().empty()) {
+            const int most = *std::max_element(row.TotalCounts().begin(), row.TotalCounts().end()) -
+                             *std::min_element(row.CorrectCounts().begin(), row.CorrectCounts().end());
+            if (static_cast<int>(wrong.size()) < most)
+                Refuse(tableName, row, std::to_string(wrong.size()) + " usable wrong colours besides " + Name(asked) + ", a task may show " +
+                                           std::to_string(most));
+        }
     }
 }
 
