@@ -319,6 +319,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"select_color_1", "WorkMixScene", &SelectColorFinders::NameOfPictureColor},
         {"select_color_2", "WorkMixScene", &SelectColorFinders::NameCardsOntoPictures},
         {"select_color_3", "WorkMixScene", &SelectColorFinders::AskedColorCardsIntoSlots},
+        {"select_color_8", "WorkMixScene", &SelectColorFinders::PicturesOfNamedColor},
+        {"select_color_9", "WorkMixScene", &SelectColorFinders::PicturesOfSampleColor},
     };
     return works;
 }

@@ -39,10 +39,19 @@ WORK2 = [(BASIC, BASIC)] * 2 + [(SIX, SIX)] * 3 + [(NINE, NINE)] * 2 + [(ALL, AL
 WORK3 = [([1], [3], BASIC, BASIC)] * 2 + [([2], [4], SIX, SIX)] * 2 + [([1, 2], [4], NINE, NINE)] * 2 + [([2, 3], [5], ALL, ALL)] * 2 + \
     [([2, 3], [6], ALL, ALL)] * 2
 
+# Works 8 and 9, per mission: (pictures of the asked colour, pictures in all, colours asked, colours of the
+# others). At most eight pictures (the four by two grid); the wrong ones may all draw one colour, so at most
+# six of them, and work 9 keeps a sixth picture of the asked colour for its sample.
+WORK8 = [([1], [3], BASIC, BASIC)] * 2 + [([2], [4], SIX, SIX)] * 2 + [([1, 2], [5], NINE, NINE)] * 2 + [([2, 3], [6], ALL, ALL)] * 2 + \
+    [([2, 3], [7, 8], ALL, ALL)] * 2
+WORK9 = WORK8
+
 WORKS = [
     ("select_color_1", "select_color_1_1", "SelectColor1.template.json", "なにいろ\nかな", "えの  いろの  なまえを  えらぼう", 980, 1),
     ("select_color_2", "select_color_2_1", "SelectColor2.template.json", "いろを\nあわせよう", "えと  おなじ  いろの  なまえを  ゆびで  うごかそう", 981, 1),
     ("select_color_3", "select_color_3_1", "SelectColor3.template.json", "おなじ\nいろあつめ", "いわれた  いろの  ものを  ぜんぶ  あつめよう", 982, 2),
+    ("select_color_8", "select_color_8_1", "SelectColor8.template.json", "いろの\nものさがし", "いわれた  いろの  ものを  ぜんぶ  えらぼう", 983, 2),
+    ("select_color_9", "select_color_9_1", "SelectColor9.template.json", "みほんと\nおなじいろ", "みほんと  おなじ  いろの  ものを  ぜんぶ  えらぼう", 984, 3),
 ]
 
 VOICES = {
@@ -50,6 +59,10 @@ VOICES = {
     "work_header_2/976_work_header_2": "えに  あう  いろを  ゆびで  うごかしてね",
     "work_header_2/977_work_header_2": "の  ものを  すべて  ゆびで  うごかしてね",
     "work_header_2/978_work_header_2": "の  ものを  ゆびで  うごかしてね",
+    "work_header_2/979_work_header_2": "の  ものを  すべて  えらんでね",
+    "work_header_2/980_work_header_2": "の  ものを  えらんでね",
+    "work_header_2/981_work_header_2": "みほんと  おなじいろの  ものを  すべて  えらんでね",
+    "work_header_2/982_work_header_2": "みほんと  おなじいろの  ものを  えらんでね",
 }
 
 
@@ -75,6 +88,10 @@ def main():
                                                "m_all": task_rows([([], [], asked, wrong) for asked, wrong in WORK2])})
     save(MASTER / "work_select_color_3.json", {"source": SOURCE + ": colour selection work 3, more cards and more of the asked colour later",
                                                "m_all": task_rows(WORK3)})
+    save(MASTER / "work_select_color_8.json", {"source": SOURCE + ": colour selection work 8, more pictures and more of the named colour later",
+                                               "m_all": task_rows(WORK8)})
+    save(MASTER / "work_select_color_9.json", {"source": SOURCE + ": colour selection work 9, more pictures and more of the sample's colour later",
+                                               "m_all": task_rows(WORK9)})
     write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, VOICES)
 
 

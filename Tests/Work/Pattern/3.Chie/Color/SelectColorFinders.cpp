@@ -9,6 +9,7 @@
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableTextCard.h"
+#include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor2/ColorPanel.h"
 #include "Tests/Support/WorkPlayer/ShownPicture.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
@@ -71,5 +72,34 @@ WorkPlayerSupport::Moves AskedColorCardMoves(Platform::Node* task, bool isRight)
 }
 
 WorkPlayerSupport::AnswerFinder AskedColorCardsIntoSlots() { return WorkPlayerSupport::DragFinder(AskedColorCardMoves); }
+
+std::vector<Platform::Node*> ColorPictureTaps(Platform::Node* task, const std::string& asked, bool isRight) {
+    std::vector<Platform::Node*> taps;
+    Platform::Node* choices = task ? task->Find("Choices") : nullptr;
+    if (!choices || asked.empty()) return taps;
+    for (auto* button : choices->GetComponentsInChildren<SpriteButtonWithCheckmark>(false)) {
+        if ((ColorNameOfPicture(button->GetNode()->Find("ScaleBase/Picture")) == asked) != isRight) continue;
+        taps.push_back(button->GetNode());
+        if (!isRight) break;
+    }
+    return taps;
+}
+
+std::string CaptionColorName(Platform::Node* task) {
+    Platform::Node* caption = task ? task->Find("Color/Caption") : nullptr;
+    if (!caption) return {};
+    const std::string text = caption->GetComponent<Platform::TextMesh>()->text();
+    return text.substr(0, text.find("の  "));
+}
+
+WorkPlayerSupport::AnswerFinder PicturesOfNamedColor() {
+    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool isRight) { return ColorPictureTaps(task, CaptionColorName(task), isRight); });
+}
+
+WorkPlayerSupport::AnswerFinder PicturesOfSampleColor() {
+    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool isRight) {
+        return ColorPictureTaps(task, ColorNameOfPicture(task ? task->Find("Sample/Picture") : nullptr), isRight);
+    });
+}
 
 }  // namespace MyProject::SelectColorFinders

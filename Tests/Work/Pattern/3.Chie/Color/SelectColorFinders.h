@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 
@@ -23,5 +24,11 @@ WorkPlayerSupport::Moves NameCardMoves(Platform::Node* task, bool isRight);
 // another colour into the first slot.
 WorkPlayerSupport::AnswerFinder AskedColorCardsIntoSlots();  // work 3
 WorkPlayerSupport::Moves AskedColorCardMoves(Platform::Node* task, bool isRight);
+// Right: every choice picture of the asked colour, in grid order; wrong: the first of another colour.
+// Work 8 names the colour in the caption beside its swatch, work 9 shows it in the sample picture.
+WorkPlayerSupport::AnswerFinder PicturesOfNamedColor();  // work 8
+WorkPlayerSupport::AnswerFinder PicturesOfSampleColor();  // work 9
+std::vector<Platform::Node*> ColorPictureTaps(Platform::Node* task, const std::string& asked, bool isRight);
+std::string CaptionColorName(Platform::Node* task);
 
 }  // namespace MyProject::SelectColorFinders

@@ -25,6 +25,15 @@ struct RowNeeds {
     // Pictures a task asks for at most: of the asked colour, and of one wrong colour.
     int askedPictures = 0;
     int wrongPictures = 0;
+    // Pictures follow the row's counts instead: its most cards of the asked colour plus this many more
+    // (a sample), and every wrong card in one colour.
+    bool picturesFromCounts = false;
+    int extraAskedPictures = 0;
+    // Choices stand on a layout of the layout table within this grid, these names left out.
+    bool layout = false;
+    int layoutMaxColumn = 0;
+    int layoutMaxRow = 0;
+    std::vector<std::string> layoutExcludes;
 };
 
 // The work's task table, every row checked against needs: InvalidOperationException naming the table
