@@ -321,6 +321,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"select_color_3", "WorkMixScene", &SelectColorFinders::AskedColorCardsIntoSlots},
         {"select_color_8", "WorkMixScene", &SelectColorFinders::PicturesOfNamedColor},
         {"select_color_9", "WorkMixScene", &SelectColorFinders::PicturesOfSampleColor},
+        {"select_color_6", "WorkMixScene", &SelectColorFinders::ShapesOfHeaderColor},
     };
     return works;
 }

@@ -229,7 +229,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "calendar_1": "20にち", "calendar_2": "もくようび", "calendar_3": "よみかた", "thinking_calendar": "カレンダー",
                     "long_vowel_draw_1": "ぞ○", "character_overlap_3": "あかを かく", "apple_maze_1": "えの みち", "aha_1": "どこ？", "appear_illustration_1": "でてくる え", "thinking_pictures": "みる",
                     "select_color_1": "なにいろ", "select_color_2": "いろ→え", "select_color_3": "あかを あつめる", "thinking_colors": "いろ",
-                    "select_color_8": "あおは どれ", "select_color_9": "みほん",
+                    "select_color_6": "●▲", "select_color_8": "あおは どれ", "select_color_9": "みほん",
                     }
 
 
@@ -527,6 +527,11 @@ def colour_picture(row):
     thing = next((t for t in COLOUR_THINGS if name.endswith("_" + t)), None)
     colour = name[:-len(thing) - 1] if thing else name
     return {"path": row["a1"][:-len(".png")], "shape": thing or "blot", "color": PAINT_COLOURS[colour]}
+
+
+def colour_shape_pictures():
+    """The white shapes of the colour shape buttons, tinted by nothing: they stand on the coloured base."""
+    return [{"path": f"Work/SelectColor6/{shape}", "shape": shape, "color": "#ffffff"} for shape in ("circle", "triangle", "square", "star", "heart")]
 
 
 def table_pictures(rows):
@@ -1026,6 +1031,7 @@ def main(argv):
     pictures += work_shell_pictures()
     pictures += achievement_card_pictures()
     pictures += stroke_order_pictures()
+    pictures += colour_shape_pictures()
     manifest = {
         "source": source + "; kana, numerals, shapes, the menu widgets' pictures and the pictures the work tables name listed there too",
         "size": 256, "margin": 12, "pixelsPerUnit": 100, "pivot": [0.5, 0.5],

@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
+#include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMaster.h"
+#include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMasterTable.h"
+#include "Base/Scripts/Work/Header/WorkHeaderTitleText.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Core/Scene.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
@@ -11,6 +15,7 @@
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableTextCard.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor2/ColorPanel.h"
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor6/AnswerButton.h"
 #include "Tests/Support/WorkPlayer/ShownPicture.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
 
@@ -90,6 +95,38 @@ std::string CaptionColorName(Platform::Node* task) {
     if (!caption) return {};
     const std::string text = caption->GetComponent<Platform::TextMesh>()->text();
     return text.substr(0, text.find("の  "));
+}
+
+std::string ColorNameOfVoice(const std::string& voiceFile) {
+    for (const CommonSpriteColorMaster& row : CommonSpriteColorMasterTable::All())
+        if (!row.VoiceFileName().empty() && voiceFile.find(row.VoiceFileName()) != std::string::npos) return row.Name();
+    return {};
+}
+
+std::vector<Platform::Node*> ShapeButtonTaps(Platform::Node* task, const std::string& asked, bool isRight) {
+    std::vector<Platform::Node*> taps;
+    if (!task || asked.empty()) return taps;
+    for (auto* button : task->GetComponentsInChildren<SelectColor6::AnswerButton>(false)) {
+        // The name is wrapped in its colour's tag.
+        std::string name = button->m_nameText->text();
+        for (size_t open = name.find('<'); open != std::string::npos; open = name.find('<')) name.erase(open, name.find('>', open) - open + 1);
+        if ((name == asked) != isRight) continue;
+        taps.push_back(button->GetNode());
+        if (!isRight) break;
+    }
+    return taps;
+}
+
+WorkPlayerSupport::AnswerFinder ShapesOfHeaderColor() {
+    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool isRight) {
+        std::string asked;
+        Platform::Scene* scene = task ? task->GetScene() : nullptr;
+        if (scene)
+            for (Platform::Node* root : scene->GetRootNodes())
+                for (WorkHeaderTitleText* header : root->GetComponentsInChildren<WorkHeaderTitleText>(true))
+                    if (asked.empty() && !header->VoiceFileNames().empty()) asked = ColorNameOfVoice(header->VoiceFileNames().front());
+        return ShapeButtonTaps(task, asked, isRight);
+    });
 }
 
 WorkPlayerSupport::AnswerFinder PicturesOfNamedColor() {

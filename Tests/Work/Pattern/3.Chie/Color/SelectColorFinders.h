@@ -30,5 +30,11 @@ WorkPlayerSupport::AnswerFinder PicturesOfNamedColor();  // work 8
 WorkPlayerSupport::AnswerFinder PicturesOfSampleColor();  // work 9
 std::vector<Platform::Node*> ColorPictureTaps(Platform::Node* task, const std::string& asked, bool isRight);
 std::string CaptionColorName(Platform::Node* task);
+// Right: every shape button of the asked colour; wrong: the first of another. The colour is the one the
+// header speaks first (work 6).
+WorkPlayerSupport::AnswerFinder ShapesOfHeaderColor();
+std::vector<Platform::Node*> ShapeButtonTaps(Platform::Node* task, const std::string& asked, bool isRight);
+// The name of the colour whose voice is voiceFile; empty when none.
+std::string ColorNameOfVoice(const std::string& voiceFile);
 
 }  // namespace MyProject::SelectColorFinders

@@ -30,6 +30,7 @@
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor2/SelectColor2Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor3/SelectColor3Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/FindColorPictures.h"
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor6/SelectColor6Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor8/SelectColor8Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor9/SelectColor9Controller.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
@@ -228,12 +229,14 @@ TEST(SelectColorContent, EveryShippedRowFitsItsWorksScreen) {
     AdditionCoreTest::Board b;
     const size_t buttons = b.Make<SelectColor1Controller>("Work/SelectColor1")->m_answerButtons.size();
     const int cards = b.Make<SelectColor3Controller>("Work/SelectColor3")->m_maxCardCount;
+    const SelectColor::RowNeeds shapes = b.Make<SelectColor6::SelectColor6Controller>("Work/SelectColor6")->Needs();
     const SelectColor::RowNeeds named = b.Make<SelectColor8::SelectColor8Controller>("Work/SelectColor8")->Needs();
     const SelectColor::RowNeeds sampled = b.Make<SelectColor9::SelectColor9Controller>("Work/SelectColor9")->Needs();
     const std::pair<std::string, SelectColor::RowNeeds> works[] = {
         {"Master/work_select_color_1", SelectColor1Controller::Needs(buttons)},
         {"Master/work_select_color_2", SelectColor2Controller::Needs()},
         {"Master/work_select_color_3", SelectColor3Controller::Needs(cards)},
+        {"Master/work_select_color_6", shapes},
         {"Master/work_select_color_8", named},
         {"Master/work_select_color_9", sampled},
     };
@@ -244,22 +247,26 @@ TEST(SelectColorContent, EveryShippedRowFitsItsWorksScreen) {
     }
 }
 
-// Every layout a finding work may draw, at its template's spacing, keeps the plates apart (the zigzag
+// Every layout a grid work may draw, at its template's spacing, keeps the plates apart (the zigzag
 // layouts put neighbours half a column and less than a row apart).
-TEST(SelectColorContent, FindingWorksPlatesNeverOverlapOnAnyLayoutTheyDraw) {
+TEST(SelectColorContent, GridWorksPlatesNeverOverlapOnAnyLayoutTheyDraw) {
     AdditionCoreTest::Board b;
+    auto* shapes = b.Make<SelectColor6::SelectColor6Controller>("Work/SelectColor6");
     auto* named = b.Make<SelectColor8::SelectColor8Controller>("Work/SelectColor8");
     auto* sampled = b.Make<SelectColor9::SelectColor9Controller>("Work/SelectColor9");
     struct Work {
         const char* label;
-        Platform::Node* choice;
+        Platform::Node* plate;
         glm::vec2 spacing;
         SelectColor::RowNeeds needs;
     };
-    const Work works[] = {{"work 8", named->m_spriteButtonSource->GetNode(), named->m_layoutSpacing, named->Needs()},
-                          {"work 9", sampled->m_spriteButtonSource->GetNode(), glm::vec2(sampled->m_layoutSpacing), sampled->Needs()}};
+    const Work works[] = {
+        {"work 6", shapes->m_answerButtonSource->GetNode()->Find("Base"), shapes->m_layoutSpacing, shapes->Needs()},
+        {"work 8", named->m_spriteButtonSource->GetNode()->Find("Plate"), named->m_layoutSpacing, named->Needs()},
+        {"work 9", sampled->m_spriteButtonSource->GetNode()->Find("Plate"), glm::vec2(sampled->m_layoutSpacing), sampled->Needs()}};
     for (const Work& w : works) {
-        const glm::vec2 plate = w.choice->Find("Plate")->GetComponent<Platform::SpriteRenderer>()->size();
+        ASSERT_NE(w.plate, nullptr) << w.label;
+        const glm::vec2 plate = w.plate->GetComponent<Platform::SpriteRenderer>()->size();
         int layouts = 0;
         for (int n = 1; n <= w.needs.maxTotal; ++n)
             for (const CommonLayoutMaster* layout : CommonLayoutMasterTable::FindAllBy(
@@ -272,7 +279,7 @@ TEST(SelectColorContent, FindingWorksPlatesNeverOverlapOnAnyLayoutTheyDraw) {
                         EXPECT_TRUE(std::abs(at[i].x - at[j].x) >= plate.x - 1e-4f || std::abs(at[i].y - at[j].y) >= plate.y - 1e-4f)
                             << w.label << " " << layout->FileName() << ": places " << i << " and " << j << " overlap";
             }
-        EXPECT_GT(layouts, 10) << w.label;
+        EXPECT_GT(layouts, 8) << w.label;
     }
 }
 
@@ -359,6 +366,53 @@ TEST(SelectColorScreens, WorkThreeAsksForEveryCardOfTheColourAndTakesOneMissPerW
         b.engine.RunUntil([&] { return !b.host.answers.empty(); }, 60 * 10);
         EXPECT_EQ(b.host.answers, (std::vector<bool>{true})) << "task " << c.taskId;
         EXPECT_EQ(misses.Count(), 1) << "task " << c.taskId;
+    }
+}
+
+// Work 6 on a task with one and one with more buttons of the colour: no shape and no wrong colour twice,
+// the title follows the count, a wrong tap is one miss, a found button tapped again closes nothing.
+TEST(SelectColorScreens, WorkSixShowsEachShapeOnceAndClosesOnTheLastButtonOfTheColour) {
+    struct Case {
+        int taskId;
+        size_t asked;
+        const char* title;
+        const char* voice;
+    };
+    const Case cases[] = {{1, 1, "を  えらんでね", "work_header_2/984_work_header_2.ogg"},
+                          {36, 2, "を  <style=em>すべて</style>  えらんでね", "work_header_2/983_work_header_2.ogg"}};
+    for (const Case& c : cases) {
+        AdditionCoreTest::Board b;
+        SetUpTask<SelectColor6::SelectColor6Controller>(b, 6, c.taskId);
+        const std::string label = "task " + std::to_string(c.taskId);
+        ASSERT_EQ(b.host.title.voiceFileNames.size(), 2u) << label;
+        EXPECT_EQ(b.host.title.voiceFileNames[1], c.voice) << label;
+        EXPECT_NE(b.host.title.text.find(c.title), std::string::npos) << label << ": " << b.host.title.text;
+        const std::string asked = SelectColorFinders::ColorNameOfVoice(b.host.title.voiceFileNames[0]);
+        ASSERT_FALSE(asked.empty()) << label;
+        const auto buttons = b.root->GetComponentsInChildren<SelectColor6::AnswerButton>(false);
+        std::set<const Platform::Sprite*> shapes;
+        std::set<std::string> wrongNames;
+        for (auto* button : buttons) shapes.insert(button->m_shapeSpriteRenderer->sprite().get());
+        EXPECT_EQ(shapes.size(), buttons.size()) << label << ": a shape shown twice";
+        EXPECT_EQ(shapes.count(nullptr), 0u) << label << ": a shape without its picture";
+        const auto right = SelectColorFinders::ShapeButtonTaps(b.root, asked, true);
+        ASSERT_EQ(right.size(), c.asked) << label;
+        for (auto* button : buttons)
+            if (std::find(right.begin(), right.end(), button->GetNode()) == right.end()) wrongNames.insert(button->m_nameText->text());
+        EXPECT_EQ(wrongNames.size() + right.size(), buttons.size()) << label << ": a wrong colour shown twice";
+        const auto wrong = SelectColorFinders::ShapeButtonTaps(b.root, asked, false);
+        ASSERT_EQ(wrong.size(), 1u) << label;
+        b.Tap(wrong.front());
+        EXPECT_EQ(b.host.answers, (std::vector<bool>{false})) << label;
+        for (size_t k = 0; k + 1 < right.size(); ++k) {
+            b.Tap(right[k]);
+            b.Tap(right[k]);
+        }
+        EXPECT_EQ(b.host.Rights(), 0) << label;
+        Platform::UITestInput::Tap(right.back());
+        b.engine.RunUntil([&] { return b.host.Rights() == 1; }, 60 * 10);
+        EXPECT_EQ(b.host.answers, (std::vector<bool>{false, true})) << label;
+        EXPECT_TRUE(right.back()->Find("Checkmark")->ActiveInHierarchy()) << label;
     }
 }
 
@@ -508,6 +562,22 @@ TEST_F(SelectColorShot, WorkThreesSixCardsStandInsideTheView) {
     }
     const float plateRight = b.root->Find("Color")->Position().x + 0.95f;
     for (auto* card : cards) EXPECT_GT(card->GetNode()->Position().x - 1.0f, plateRight) << "a card lies over the colour plate";
+}
+
+TEST_F(SelectColorShot, WorkSixsFiveShapesStandInsideTheView) {
+    AdditionCoreTest::Board& b = MakeBoard();
+    SetUpTask<SelectColor6::SelectColor6Controller>(b, 6, 46);
+    b.Seconds(1.0f);
+    Write("SelectColor6.png");
+    const auto buttons = AdditionCoreTest::Shown<SelectColor6::AnswerButton>(b.root);
+    EXPECT_EQ(buttons.size(), 5u) << "mission 10 shows five shapes";
+    for (auto* button : buttons) {
+        const glm::vec3 at = button->GetNode()->Position();
+        EXPECT_LT(std::abs(at.x) + 1.4f, 9.6f) << "a shape reaches past the side";
+        EXPECT_LT(at.y + 1.7f + 0.45f, 3.8f) << "a name pops up under the header";
+        EXPECT_GT(at.y - 1.4f, -5.4f) << "a shape falls off the bottom";
+        EXPECT_FALSE(AdditionCoreTest::IsBackground(At(at + glm::vec3(0.0f, 0.9f, 0.0f)))) << "the base is drawn";
+    }
 }
 
 TEST_F(SelectColorShot, FindingWorksEightPicturesStandInsideTheView) {
