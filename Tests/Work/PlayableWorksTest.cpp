@@ -322,6 +322,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"select_color_8", "WorkMixScene", &SelectColorFinders::PicturesOfNamedColor},
         {"select_color_9", "WorkMixScene", &SelectColorFinders::PicturesOfSampleColor},
         {"select_color_6", "WorkMixScene", &SelectColorFinders::ShapesOfHeaderColor},
+        {"select_color_4", "WorkMixScene", &SelectColorFinders::LinePictureToItsName},
     };
     return works;
 }

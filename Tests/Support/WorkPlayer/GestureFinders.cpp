@@ -60,6 +60,32 @@ AnswerFinder DragFinder(std::function<Moves(Platform::Node* task, bool isRight)>
     return finder;
 }
 
+AnswerFinder LineFinder(std::function<Moves(Platform::Node* task, bool isRight)> lines) {
+    AnswerFinder finder;
+    finder.answer = [lines = std::move(lines)](WorkPlayer& player, Platform::Node* task, bool isRight) {
+        if (!task) return false;
+        const Moves all = lines(task, isRight);
+        if (all.empty()) return false;
+        for (const auto& [from, to] : all)
+            if (!from || !to) return false;
+        for (size_t k = 0; k < all.size(); ++k) {
+            const glm::vec2 from = Platform::UITestInput::ScreenPosition(all[k].first);
+            const glm::vec2 to = Platform::UITestInput::ScreenPosition(all[k].second);
+            Platform::UITestInput::Press(from);
+            for (int f = 1; f <= 8; ++f) Platform::UITestInput::MoveTo(from + (to - from) * (static_cast<float>(f) / 8.0f), 0, f);
+            Platform::UITestInput::Release(to, 0, 10);
+            player.Step(12);
+            if (!isRight || k + 1 < all.size()) {
+                Settle(player);
+                // The panels' hop or shake carries their dots off their places for a moment.
+                player.Step(90);
+            }
+        }
+        return true;
+    };
+    return finder;
+}
+
 AnswerFinder TapsFinder(std::function<std::vector<Platform::Node*>(Platform::Node* task, bool isRight)> taps) {
     AnswerFinder finder;
     finder.answer = [taps = std::move(taps)](WorkPlayer& player, Platform::Node* task, bool isRight) {

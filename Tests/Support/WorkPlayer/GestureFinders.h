@@ -22,6 +22,11 @@ AnswerFinder StepperFinder(std::string plusPath, std::string minusPath, std::fun
 using Moves = std::vector<std::pair<Platform::Node*, Platform::Node*>>;
 AnswerFinder DragFinder(std::function<Moves(Platform::Node* task, bool isRight)> moves);
 
+// A screen answered by drawing lines between dots: each (start dot, end dot) of lines(task, isRight) is
+// traced by one finger through the event system, which rests on the end dot a frame before it lifts
+// (a line is judged on arrival); a wrong line counts as a miss.
+AnswerFinder LineFinder(std::function<Moves(Platform::Node* task, bool isRight)> lines);
+
 // A screen answered by several taps (both parts of a sum, say): each node of taps(task, isRight) is
 // tapped in order, each answer routine waited out; a wrong tap counts as a miss.
 AnswerFinder TapsFinder(std::function<std::vector<Platform::Node*>(Platform::Node* task, bool isRight)> taps);

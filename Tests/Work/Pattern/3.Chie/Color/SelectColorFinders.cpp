@@ -15,6 +15,7 @@
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableTextCard.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor2/ColorPanel.h"
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor4/ColorPanel.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor6/AnswerButton.h"
 #include "Tests/Support/WorkPlayer/ShownPicture.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
@@ -96,6 +97,28 @@ std::string CaptionColorName(Platform::Node* task) {
     const std::string text = caption->GetComponent<Platform::TextMesh>()->text();
     return text.substr(0, text.find("の  "));
 }
+
+WorkPlayerSupport::Moves PictureNameLines(Platform::Node* task, bool isRight) {
+    WorkPlayerSupport::Moves lines;
+    if (!task) return lines;
+    std::vector<std::pair<Platform::Node*, std::string>> pictures, names;
+    for (auto* panel : task->GetComponentsInChildren<SelectColor4::ColorPanel>(false)) {
+        Platform::Node* dot = panel->GetDragConnectDot()->GetNode();
+        if (panel->m_spriteRenderer->GetNode()->ActiveInHierarchy()) pictures.emplace_back(dot, ColorNameOfPicture(panel->m_spriteRenderer->GetNode()));
+        else names.emplace_back(dot, panel->m_nameText->text());
+    }
+    // The picture whose colour has a name on the right.
+    for (const auto& [from, color] : pictures)
+        for (const auto& [to, name] : names)
+            if (name == color) {
+                for (const auto& [other, otherName] : names)
+                    if ((otherName == color) == isRight) lines.emplace_back(from, other);
+                return lines;
+            }
+    return lines;
+}
+
+WorkPlayerSupport::AnswerFinder LinePictureToItsName() { return WorkPlayerSupport::LineFinder(PictureNameLines); }
 
 std::string ColorNameOfVoice(const std::string& voiceFile) {
     for (const CommonSpriteColorMaster& row : CommonSpriteColorMasterTable::All())

@@ -30,6 +30,10 @@ WorkPlayerSupport::AnswerFinder PicturesOfNamedColor();  // work 8
 WorkPlayerSupport::AnswerFinder PicturesOfSampleColor();  // work 9
 std::vector<Platform::Node*> ColorPictureTaps(Platform::Node* task, const std::string& asked, bool isRight);
 std::string CaptionColorName(Platform::Node* task);
+// Right: a line from the shown picture's dot to the dot of the name of its colour; wrong: to the other
+// name (work 4).
+WorkPlayerSupport::AnswerFinder LinePictureToItsName();
+WorkPlayerSupport::Moves PictureNameLines(Platform::Node* task, bool isRight);
 // Right: every shape button of the asked colour; wrong: the first of another. The colour is the one the
 // header speaks first (work 6).
 WorkPlayerSupport::AnswerFinder ShapesOfHeaderColor();

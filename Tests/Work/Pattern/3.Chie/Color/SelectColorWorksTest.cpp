@@ -30,6 +30,7 @@
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor2/SelectColor2Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor3/SelectColor3Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/FindColorPictures.h"
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor4/SelectColor4Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor6/SelectColor6Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor8/SelectColor8Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor9/SelectColor9Controller.h"
@@ -236,6 +237,7 @@ TEST(SelectColorContent, EveryShippedRowFitsItsWorksScreen) {
         {"Master/work_select_color_1", SelectColor1Controller::Needs(buttons)},
         {"Master/work_select_color_2", SelectColor2Controller::Needs()},
         {"Master/work_select_color_3", SelectColor3Controller::Needs(cards)},
+        {"Master/work_select_color_4", SelectColor4::SelectColor4Controller::Needs()},
         {"Master/work_select_color_6", shapes},
         {"Master/work_select_color_8", named},
         {"Master/work_select_color_9", sampled},
@@ -366,6 +368,53 @@ TEST(SelectColorScreens, WorkThreeAsksForEveryCardOfTheColourAndTakesOneMissPerW
         b.engine.RunUntil([&] { return !b.host.answers.empty(); }, 60 * 10);
         EXPECT_EQ(b.host.answers, (std::vector<bool>{true})) << "task " << c.taskId;
         EXPECT_EQ(misses.Count(), 1) << "task " << c.taskId;
+    }
+}
+
+// One finger from the start dot to the end dot, resting there a frame before it lifts.
+void Line(AdditionCoreTest::Board& b, const std::pair<Platform::Node*, Platform::Node*>& line) {
+    const glm::vec2 from = Platform::UITestInput::ScreenPosition(line.first);
+    const glm::vec2 to = Platform::UITestInput::ScreenPosition(line.second);
+    Platform::UITestInput::Press(from);
+    for (int f = 1; f <= 8; ++f) Platform::UITestInput::MoveTo(from + (to - from) * (static_cast<float>(f) / 8.0f), 0, f);
+    Platform::UITestInput::Release(to, 0, 10);
+    b.engine.Step(12);
+}
+
+// Work 4 with one picture (the asked colour's) and with two (the second has no name to go to): a line to
+// the other name is one miss and leaves the task open, the line to its own name ends it.
+TEST(SelectColorScreens, WorkFourJoinsThePictureToItsNameOnlyAndCountsAWrongLineOnce) {
+    struct Case {
+        int taskId;
+        size_t pictures;
+    };
+    for (const Case& c : {Case{1, 1}, Case{46, 2}}) {
+        AdditionCoreTest::Board b;
+        SetUpTask<SelectColor4::SelectColor4Controller>(b, 4, c.taskId);
+        const std::string label = "task " + std::to_string(c.taskId);
+        std::vector<std::string> pictures, names;
+        for (auto* panel : AdditionCoreTest::Shown<SelectColor4::ColorPanel>(b.root)) {
+            if (panel->m_spriteRenderer->GetNode()->ActiveInHierarchy()) pictures.push_back(SelectColorFinders::ColorNameOfPicture(panel->m_spriteRenderer->GetNode()));
+            else names.push_back(panel->m_nameText->text());
+        }
+        ASSERT_EQ(pictures.size(), c.pictures) << label;
+        ASSERT_EQ(names.size(), 2u) << label;
+        EXPECT_NE(names[0], names[1]) << label;
+        size_t named = 0;
+        for (const std::string& picture : pictures) named += std::count(names.begin(), names.end(), picture);
+        EXPECT_EQ(named, 1u) << label << ": exactly one picture has its name on the right";
+        EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/985_work_header_2.ogg"})) << label;
+        const auto right = SelectColorFinders::PictureNameLines(b.root, true);
+        const auto wrong = SelectColorFinders::PictureNameLines(b.root, false);
+        ASSERT_EQ(right.size(), 1u) << label;
+        ASSERT_EQ(wrong.size(), 1u) << label;
+        Line(b, wrong.front());
+        b.engine.RunUntil([] { return !TapBlocker::IsBlock(); }, 3'000);
+        b.Seconds(1.5f);
+        EXPECT_EQ(b.host.answers, (std::vector<bool>{false})) << label;
+        Line(b, right.front());
+        b.engine.RunUntil([&] { return b.host.Rights() == 1; }, 60 * 10);
+        EXPECT_EQ(b.host.answers, (std::vector<bool>{false, true})) << label;
     }
 }
 
@@ -562,6 +611,22 @@ TEST_F(SelectColorShot, WorkThreesSixCardsStandInsideTheView) {
     }
     const float plateRight = b.root->Find("Color")->Position().x + 0.95f;
     for (auto* card : cards) EXPECT_GT(card->GetNode()->Position().x - 1.0f, plateRight) << "a card lies over the colour plate";
+}
+
+TEST_F(SelectColorShot, WorkFoursPanelsStandInsideTheView) {
+    AdditionCoreTest::Board& b = MakeBoard();
+    SetUpTask<SelectColor4::SelectColor4Controller>(b, 4, 46);
+    b.Seconds(1.0f);
+    Write("SelectColor4.png");
+    const auto panels = AdditionCoreTest::Shown<SelectColor4::ColorPanel>(b.root);
+    EXPECT_EQ(panels.size(), 4u) << "mission 10 shows both pictures";
+    for (auto* panel : panels) {
+        const glm::vec3 at = panel->GetNode()->Position();
+        EXPECT_LT(std::abs(at.x) + 1.7f, 9.6f) << "a panel reaches past the side";
+        EXPECT_LT(at.y + 1.7f, 3.8f) << "a panel reaches under the header";
+        EXPECT_GT(at.y - 1.7f, -5.4f) << "a panel falls off the bottom";
+        EXPECT_FALSE(AdditionCoreTest::IsBackground(At(at))) << "the panel is drawn";
+    }
 }
 
 TEST_F(SelectColorShot, WorkSixsFiveShapesStandInsideTheView) {

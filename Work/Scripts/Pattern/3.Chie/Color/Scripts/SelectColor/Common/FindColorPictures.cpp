@@ -18,6 +18,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/PlaceColorCard.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/UsedColorSpriteMasters.h"
 
 namespace MyProject::SelectColor {
@@ -61,12 +62,8 @@ Platform::Task<> FindColorAnswerAsync(FindColorTap tap, int index, SpriteButtonW
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    tap.left->Remove(index);
-    if (tap.left->IsNotEmpty()) co_return;
-    if (tap.onLast) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(tap.onLast);
-    co_await tap.voicePlayer->Task();
-    co_await WorkMixConst::DelayCorrectSeconds(tap.owner);
-    co_await tap.scene->Answer();
+    if (tap.onLast && tap.left->Indices() == std::vector<int>{index}) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(tap.onLast);
+    co_await TakeRightAnswerAsync(tap.owner, tap.scene, tap.voicePlayer, tap.left, index);
 }
 
 void SetUpFindColorChoices(const FindColorTap& tap, const FindColorDraw& draw, const std::vector<std::shared_ptr<Platform::Sprite>>& sprites) {

@@ -24,6 +24,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/PlaceColorCard.h"
 
 namespace MyProject::SelectColor6 {
 
@@ -101,11 +102,7 @@ Platform::Task<> SelectColor6Controller::AnswerAsync(int index, AnswerButton* bu
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    m_correctIndices->Remove(index);
-    if (m_correctIndices->IsNotEmpty()) co_return;
-    co_await m_voicePlayer->Task();
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await m_scene->Answer();
+    co_await SelectColor::TakeRightAnswerAsync(this, m_scene, m_voicePlayer, &*m_correctIndices, index);
 }
 
 }  // namespace MyProject::SelectColor6
