@@ -363,6 +363,10 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"sample_picture_1", "WorkMixScene", &SamplePictureWorkFinders::SameAsSample},
         {"sample_picture_2", "WorkMixScene", &SamplePictureWorkFinders::SameOrDifferent},
         {"order_maze_2", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"select_color_8", "WorkMixScene", &SelectColorFinders::PicturesOfNamedColor},
+        {"select_color_9", "WorkMixScene", &SelectColorFinders::PicturesOfSampleColor},
+        {"select_color_6", "WorkMixScene", &SelectColorFinders::ShapesOfHeaderColor},
+        {"select_color_4", "WorkMixScene", &SelectColorFinders::LinePictureToItsName},
     };
     return works;
 }

@@ -268,6 +268,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "shiritori_maze_1": "りす→すいか", "word_mazes": "しりとり", "kanji_maze_1": "右上下", "kanji_mazes": "かんじ", "sentence_onomatopoeia_find_maze_1": "わん○○", "verb_maze_1": "たべる", "sentence_onomatopoeia_maze_1": "わんわん",
                     "hidden_number_1": "はち→かく", "hidden_number_2": "はち—8", "hidden_number_3": "はち→8",
                     "sample_picture_1": "おなじ え", "sample_picture_2": "おなじ? ちがう?", "sample_pictures": "どれ", "order_maze_2": "ドーナツ",
+                    "select_color_4": "え―あか", "select_color_6": "●▲", "select_color_8": "あおは どれ", "select_color_9": "みほん",
                     }
 
 
@@ -577,6 +578,11 @@ def colour_picture(row):
     thing = next((t for t in COLOUR_THINGS if name.endswith("_" + t)), None)
     colour = name[:-len(thing) - 1] if thing else name
     return {"path": row["a1"][:-len(".png")], "shape": thing or "blot", "color": PAINT_COLOURS[colour]}
+
+
+def colour_shape_pictures():
+    """The white shapes of the colour shape buttons, tinted by nothing: they stand on the coloured base."""
+    return [{"path": f"Work/SelectColor6/{shape}", "shape": shape, "color": "#ffffff"} for shape in ("circle", "triangle", "square", "star", "heart")]
 
 
 def table_pictures(rows):
@@ -1082,6 +1088,7 @@ def main(argv):
     pictures += work_shell_pictures()
     pictures += achievement_card_pictures()
     pictures += stroke_order_pictures()
+    pictures += colour_shape_pictures()
     manifest = {
         "source": source + "; kana, numerals, shapes, the menu widgets' pictures and the pictures the work tables name listed there too",
         "size": 256, "margin": 12, "pixelsPerUnit": 100, "pivot": [0.5, 0.5],

@@ -39,10 +39,30 @@ WORK2 = [(BASIC, BASIC)] * 2 + [(SIX, SIX)] * 3 + [(NINE, NINE)] * 2 + [(ALL, AL
 WORK3 = [([1], [3], BASIC, BASIC)] * 2 + [([2], [4], SIX, SIX)] * 2 + [([1, 2], [4], NINE, NINE)] * 2 + [([2, 3], [5], ALL, ALL)] * 2 + \
     [([2, 3], [6], ALL, ALL)] * 2
 
+# Works 8 and 9, per mission: (pictures of the asked colour, pictures in all, colours asked, colours of the
+# others). At most eight pictures (the four by two grid); the wrong ones may all draw one colour, so at most
+# six of them, and work 9 keeps a sixth picture of the asked colour for its sample.
+WORK8 = [([1], [3], BASIC, BASIC)] * 2 + [([2], [4], SIX, SIX)] * 2 + [([1, 2], [5], NINE, NINE)] * 2 + [([2, 3], [6], ALL, ALL)] * 2 + \
+    [([2, 3], [7, 8], ALL, ALL)] * 2
+WORK9 = WORK8
+
+# Work 4, per mission: (pictures shown, colours asked, colours of the other picture and name). One picture
+# first; a second picture of a colour no name matches later.
+WORK4 = [([1], BASIC, BASIC)] * 2 + [([1], SIX, SIX)] * 2 + [([1, 2], NINE, NINE)] * 2 + [([2], ALL, ALL)] * 4
+
+# Work 6, per mission: (buttons of the asked colour, buttons in all, colours asked, colours of the others).
+# At most five buttons (one per shape); every wrong button takes a colour of its own.
+WORK6 = [([1], [2], BASIC, BASIC)] * 2 + [([1], [3], SIX, SIX)] * 2 + [([1, 2], [4], NINE, NINE)] * 2 + [([2], [4, 5], ALL, ALL)] * 2 + \
+    [([2, 3], [5], ALL, ALL)] * 2
+
 WORKS = [
     ("select_color_1", "select_color_1_1", "SelectColor1.template.json", "なにいろ\nかな", "えの  いろの  なまえを  えらぼう", 980, 1),
     ("select_color_2", "select_color_2_1", "SelectColor2.template.json", "いろを\nあわせよう", "えと  おなじ  いろの  なまえを  ゆびで  うごかそう", 981, 1),
     ("select_color_3", "select_color_3_1", "SelectColor3.template.json", "おなじ\nいろあつめ", "いわれた  いろの  ものを  ぜんぶ  あつめよう", 982, 2),
+    ("select_color_4", "select_color_4_1", "SelectColor4.template.json", "いろを\nせんで", "えと  おなじ  いろの  なまえを  せんで  つなごう", 986, 1),
+    ("select_color_6", "select_color_6_1", "SelectColor6.template.json", "いろと\nかたち", "いわれた  いろの  かたちを  ぜんぶ  えらぼう", 985, 2),
+    ("select_color_8", "select_color_8_1", "SelectColor8.template.json", "いろの\nものさがし", "いわれた  いろの  ものを  ぜんぶ  えらぼう", 983, 2),
+    ("select_color_9", "select_color_9_1", "SelectColor9.template.json", "みほんと\nおなじいろ", "みほんと  おなじ  いろの  ものを  ぜんぶ  えらぼう", 984, 3),
 ]
 
 VOICES = {
@@ -50,6 +70,13 @@ VOICES = {
     "work_header_2/976_work_header_2": "えに  あう  いろを  ゆびで  うごかしてね",
     "work_header_2/977_work_header_2": "の  ものを  すべて  ゆびで  うごかしてね",
     "work_header_2/978_work_header_2": "の  ものを  ゆびで  うごかしてね",
+    "work_header_2/979_work_header_2": "の  ものを  すべて  えらんでね",
+    "work_header_2/980_work_header_2": "の  ものを  えらんでね",
+    "work_header_2/981_work_header_2": "みほんと  おなじいろの  ものを  すべて  えらんでね",
+    "work_header_2/982_work_header_2": "みほんと  おなじいろの  ものを  えらんでね",
+    "work_header_2/983_work_header_2": "を  すべて  えらんでね",
+    "work_header_2/984_work_header_2": "を  えらんでね",
+    "work_header_2/985_work_header_2": "えに  あう  いろを  せんで  つなげてね",
 }
 
 
@@ -75,6 +102,14 @@ def main():
                                                "m_all": task_rows([([], [], asked, wrong) for asked, wrong in WORK2])})
     save(MASTER / "work_select_color_3.json", {"source": SOURCE + ": colour selection work 3, more cards and more of the asked colour later",
                                                "m_all": task_rows(WORK3)})
+    save(MASTER / "work_select_color_4.json", {"source": SOURCE + ": colour selection work 4, a second picture without its name later",
+                                               "m_all": task_rows([([], total, asked, wrong) for total, asked, wrong in WORK4])})
+    save(MASTER / "work_select_color_6.json", {"source": SOURCE + ": colour selection work 6, more shapes and more of the asked colour later",
+                                               "m_all": task_rows(WORK6)})
+    save(MASTER / "work_select_color_8.json", {"source": SOURCE + ": colour selection work 8, more pictures and more of the named colour later",
+                                               "m_all": task_rows(WORK8)})
+    save(MASTER / "work_select_color_9.json", {"source": SOURCE + ": colour selection work 9, more pictures and more of the sample's colour later",
+                                               "m_all": task_rows(WORK9)})
     write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, VOICES)
 
 

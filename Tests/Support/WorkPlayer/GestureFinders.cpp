@@ -43,10 +43,11 @@ AnswerFinder StepperFinder(std::string plusPath, std::string minusPath, std::fun
 
 namespace {
 // Each (from, to) of moves(task, isRight) by `gesture`, in order; the answer routine of each but the
-// last right one is waited out.
-AnswerFinder MovesFinder(std::function<Moves(Platform::Node* task, bool isRight)> moves, std::function<void(Platform::Node*, Platform::Node*)> gesture) {
+// last right one is waited out, and `afterFrames` more frames pass.
+AnswerFinder MovesFinder(std::function<Moves(Platform::Node* task, bool isRight)> moves, std::function<void(Platform::Node*, Platform::Node*)> gesture,
+                         int afterFrames = 0) {
     AnswerFinder finder;
-    finder.answer = [moves = std::move(moves), gesture = std::move(gesture)](WorkPlayer& player, Platform::Node* task, bool isRight) {
+    finder.answer = [moves = std::move(moves), gesture = std::move(gesture), afterFrames](WorkPlayer& player, Platform::Node* task, bool isRight) {
         if (!task) return false;
         // Found first: the last right move ends the task and takes its nodes.
         const Moves all = moves(task, isRight);
@@ -56,7 +57,10 @@ AnswerFinder MovesFinder(std::function<Moves(Platform::Node* task, bool isRight)
         for (size_t k = 0; k < all.size(); ++k) {
             gesture(all[k].first, all[k].second);
             player.Step(14);
-            if (!isRight || k + 1 < all.size()) Settle(player);
+            if (!isRight || k + 1 < all.size()) {
+                Settle(player);
+                player.Step(afterFrames);
+            }
         }
         return true;
     };
@@ -76,7 +80,7 @@ AnswerFinder LineFinder(std::function<Moves(Platform::Node* task, bool isRight)>
         Platform::UITestInput::Press(start);
         for (int step = 1; step <= kSteps; ++step) Platform::UITestInput::MoveTo(start + (end - start) * (static_cast<float>(step) / kSteps), 0, step);
         Platform::UITestInput::Release(end, 0, kSteps + 2);
-    });
+    }, /* the panels' hop or shake carries their dots off their places for a moment */ 90);
 }
 
 AnswerFinder TapsFinder(std::function<std::vector<Platform::Node*>(Platform::Node* task, bool isRight)> taps) {

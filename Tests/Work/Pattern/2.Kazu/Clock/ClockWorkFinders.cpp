@@ -176,31 +176,7 @@ WorkPlayerSupport::Moves Joins(Platform::Node* task, bool isRight) {
 
 }  // namespace
 
-WorkPlayerSupport::AnswerFinder JoinTheClocks() {
-    WorkPlayerSupport::AnswerFinder finder;
-    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
-        if (!task) return false;
-        const WorkPlayerSupport::Moves moves = Joins(task, isRight);
-        if (moves.empty()) return false;
-        for (size_t k = 0; k < moves.size(); ++k) {
-            // A line is judged while the finger rests on the end dot, so it lifts a frame later.
-            const glm::vec2 from = Platform::UITestInput::ScreenPosition(moves[k].first);
-            const glm::vec2 to = Platform::UITestInput::ScreenPosition(moves[k].second);
-            Platform::UITestInput::Press(from);
-            for (int f = 1; f <= 8; ++f) Platform::UITestInput::MoveTo(from + (to - from) * (static_cast<float>(f) / 8.0f), 0, f);
-            Platform::UITestInput::Release(to, 0, 10);
-            player.Step(12);
-            if (!isRight || k + 1 < moves.size()) {
-                player.Step(3);
-                for (int f = 0; f < 600 && TapBlocker::IsBlock(); ++f) player.Step();
-                // The panels' hop or shake carries their dots off their places for a moment.
-                player.Step(90);
-            }
-        }
-        return true;
-    };
-    return finder;
-}
+WorkPlayerSupport::AnswerFinder JoinTheClocks() { return WorkPlayerSupport::LineFinder(Joins); }
 
 WorkPlayerSupport::AnswerFinder ListenAndChoose() {
     WorkPlayerSupport::AnswerFinder finder;

@@ -3,13 +3,20 @@
 #include <algorithm>
 
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
+#include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMaster.h"
+#include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMasterTable.h"
+#include "Base/Scripts/Work/Header/WorkHeaderTitleText.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Core/Scene.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableTextCard.h"
+#include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor2/ColorPanel.h"
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor4/ColorPanel.h"
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor6/AnswerButton.h"
 #include "Tests/Support/WorkPlayer/ShownPicture.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
 
@@ -71,5 +78,88 @@ WorkPlayerSupport::Moves AskedColorCardMoves(Platform::Node* task, bool isRight)
 }
 
 WorkPlayerSupport::AnswerFinder AskedColorCardsIntoSlots() { return WorkPlayerSupport::DragFinder(AskedColorCardMoves); }
+
+std::vector<Platform::Node*> ColorPictureTaps(Platform::Node* task, const std::string& asked, bool isRight) {
+    std::vector<Platform::Node*> taps;
+    Platform::Node* choices = task ? task->Find("Choices") : nullptr;
+    if (!choices || asked.empty()) return taps;
+    for (auto* button : choices->GetComponentsInChildren<SpriteButtonWithCheckmark>(false)) {
+        if ((ColorNameOfPicture(button->GetNode()->Find("ScaleBase/Picture")) == asked) != isRight) continue;
+        taps.push_back(button->GetNode());
+        if (!isRight) break;
+    }
+    return taps;
+}
+
+std::string CaptionColorName(Platform::Node* task) {
+    Platform::Node* caption = task ? task->Find("Color/Caption") : nullptr;
+    if (!caption) return {};
+    const std::string text = caption->GetComponent<Platform::TextMesh>()->text();
+    return text.substr(0, text.find("の  "));
+}
+
+WorkPlayerSupport::Moves PictureNameLines(Platform::Node* task, bool isRight) {
+    WorkPlayerSupport::Moves lines;
+    if (!task) return lines;
+    std::vector<std::pair<Platform::Node*, std::string>> pictures, names;
+    for (auto* panel : task->GetComponentsInChildren<SelectColor4::ColorPanel>(false)) {
+        Platform::Node* dot = panel->GetDragConnectDot()->GetNode();
+        if (panel->m_spriteRenderer->GetNode()->ActiveInHierarchy()) pictures.emplace_back(dot, ColorNameOfPicture(panel->m_spriteRenderer->GetNode()));
+        else names.emplace_back(dot, panel->m_nameText->text());
+    }
+    // The picture whose colour has a name on the right.
+    for (const auto& [from, color] : pictures)
+        for (const auto& [to, name] : names)
+            if (name == color) {
+                for (const auto& [other, otherName] : names)
+                    if ((otherName == color) == isRight) lines.emplace_back(from, other);
+                return lines;
+            }
+    return lines;
+}
+
+WorkPlayerSupport::AnswerFinder LinePictureToItsName() { return WorkPlayerSupport::LineFinder(PictureNameLines); }
+
+std::string ColorNameOfVoice(const std::string& voiceFile) {
+    for (const CommonSpriteColorMaster& row : CommonSpriteColorMasterTable::All())
+        if (!row.VoiceFileName().empty() && voiceFile.find(row.VoiceFileName()) != std::string::npos) return row.Name();
+    return {};
+}
+
+std::vector<Platform::Node*> ShapeButtonTaps(Platform::Node* task, const std::string& asked, bool isRight) {
+    std::vector<Platform::Node*> taps;
+    if (!task || asked.empty()) return taps;
+    for (auto* button : task->GetComponentsInChildren<SelectColor6::AnswerButton>(false)) {
+        // The name is wrapped in its colour's tag.
+        std::string name = button->m_nameText->text();
+        for (size_t open = name.find('<'); open != std::string::npos; open = name.find('<')) name.erase(open, name.find('>', open) - open + 1);
+        if ((name == asked) != isRight) continue;
+        taps.push_back(button->GetNode());
+        if (!isRight) break;
+    }
+    return taps;
+}
+
+WorkPlayerSupport::AnswerFinder ShapesOfHeaderColor() {
+    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool isRight) {
+        std::string asked;
+        Platform::Scene* scene = task ? task->GetScene() : nullptr;
+        if (scene)
+            for (Platform::Node* root : scene->GetRootNodes())
+                for (WorkHeaderTitleText* header : root->GetComponentsInChildren<WorkHeaderTitleText>(true))
+                    if (asked.empty() && !header->VoiceFileNames().empty()) asked = ColorNameOfVoice(header->VoiceFileNames().front());
+        return ShapeButtonTaps(task, asked, isRight);
+    });
+}
+
+WorkPlayerSupport::AnswerFinder PicturesOfNamedColor() {
+    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool isRight) { return ColorPictureTaps(task, CaptionColorName(task), isRight); });
+}
+
+WorkPlayerSupport::AnswerFinder PicturesOfSampleColor() {
+    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool isRight) {
+        return ColorPictureTaps(task, ColorNameOfPicture(task ? task->Find("Sample/Picture") : nullptr), isRight);
+    });
+}
 
 }  // namespace MyProject::SelectColorFinders

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 
@@ -23,5 +24,21 @@ WorkPlayerSupport::Moves NameCardMoves(Platform::Node* task, bool isRight);
 // another colour into the first slot.
 WorkPlayerSupport::AnswerFinder AskedColorCardsIntoSlots();  // work 3
 WorkPlayerSupport::Moves AskedColorCardMoves(Platform::Node* task, bool isRight);
+// Right: every choice picture of the asked colour, in grid order; wrong: the first of another colour.
+// Work 8 names the colour in the caption beside its swatch, work 9 shows it in the sample picture.
+WorkPlayerSupport::AnswerFinder PicturesOfNamedColor();  // work 8
+WorkPlayerSupport::AnswerFinder PicturesOfSampleColor();  // work 9
+std::vector<Platform::Node*> ColorPictureTaps(Platform::Node* task, const std::string& asked, bool isRight);
+std::string CaptionColorName(Platform::Node* task);
+// Right: a line from the shown picture's dot to the dot of the name of its colour; wrong: to the other
+// name (work 4).
+WorkPlayerSupport::AnswerFinder LinePictureToItsName();
+WorkPlayerSupport::Moves PictureNameLines(Platform::Node* task, bool isRight);
+// Right: every shape button of the asked colour; wrong: the first of another. The colour is the one the
+// header speaks first (work 6).
+WorkPlayerSupport::AnswerFinder ShapesOfHeaderColor();
+std::vector<Platform::Node*> ShapeButtonTaps(Platform::Node* task, const std::string& asked, bool isRight);
+// The name of the colour whose voice is voiceFile; empty when none.
+std::string ColorNameOfVoice(const std::string& voiceFile);
 
 }  // namespace MyProject::SelectColorFinders

@@ -1,6 +1,6 @@
 // The colour selection works: the run-wide picture picker, the task rows a work refuses, the shipped
 // rows and pictures, and the screens on their shipped templates (a wrong and a right answer through the
-// event system). The shot test renders work 1 headless at 960 x 540 over the full 19.2 x 10.8 view; the
+// event system). The shot tests render the works headless at 960 x 540 over the full 19.2 x 10.8 view; the
 // frames go to $MYPROJECT_WORK_SHOTS (else the test's data folder).
 #include <algorithm>
 #include <cmath>
@@ -11,18 +11,29 @@
 #include "Base/Master/ThinkingColorMaster/Master/Generated/Scripts/Runtime/WorkSelectColor6Master.h"
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
+#include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMasterArgs.h"
+#include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMasterTable.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Tests/Work/Pattern/3.Chie/Color/SelectColorFinders.h"
+#include "Tests/Support/WorkPlayer/ShownPicture.h"
+#include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMaster.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/SelectColorTable.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/UsedColorSpriteMasters.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor1/SelectColor1Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor2/SelectColor2Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor3/SelectColor3Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/FindColorPictures.h"
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor4/SelectColor4Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor6/SelectColor6Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor8/SelectColor8Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor9/SelectColor9Controller.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
@@ -109,6 +120,12 @@ TEST(SelectColorRows, RowsAWorkCannotPlayAreRefusedNamingTheTableAndTask) {
     cards.wrongPictures = 3;
     SelectColor::RowNeeds greedy = choices;
     greedy.askedPictures = 7;
+    SelectColor::RowNeeds twoWrong = withWrong;  // a second wrong colour unlike the first
+    twoWrong.twoWrongColours = true;
+    SelectColor::RowNeeds ownColours = cards;  // every wrong choice in a colour of its own
+    ownColours.distinctWrongPerChoice = true;
+    // A four by two grid of pictures; the sample takes one more of the asked colour.
+    const SelectColor::RowNeeds grid = SelectColor::FindColorNeeds(4, 2, {}, 1);
     const std::vector<Color> basic{Color::RED, Color::BLUE, Color::YELLOW};
     struct Case {
         const char* label;
@@ -126,6 +143,13 @@ TEST(SelectColorRows, RowsAWorkCannotPlayAreRefusedNamingTheTableAndTask) {
         {"more pictures of a colour than the table holds", Row({}, {2}, basic, basic), greedy},
         {"more cards of the asked colour than cards", Row({3}, {2, 4}, basic, basic), cards},
         {"no count of cards of the asked colour", Row({}, {4}, basic, basic), cards},
+        {"a first wrong colour that leaves only its look-alike", Row({}, {}, {Color::BLUE}, {Color::RED, Color::ORANGE}), twoWrong},
+        {"fewer wrong colours than wrong choices", Row({1, 2}, {5}, {Color::RED}, {Color::BLUE, Color::GREEN, Color::YELLOW}), ownColours},
+        {"more pictures than the grid holds", Row({2}, {9}, basic, basic), grid},
+        {"a count no layout of the grid takes", Row({1}, {3, 8, 9}, basic, basic), grid},
+        {"the sample and six of its colour", Row({6}, {7}, basic, basic), grid},
+        {"seven wrong pictures that may all draw one colour", Row({1, 2}, {8}, basic, basic), grid},
+        {"wrong pictures without a wrong colour", Row({2}, {3}, {Color::RED}, {Color::ORANGE}), grid},
     };
     for (const Case& c : bad) {
         try {
@@ -137,6 +161,11 @@ TEST(SelectColorRows, RowsAWorkCannotPlayAreRefusedNamingTheTableAndTask) {
     }
     EXPECT_NO_THROW(SelectColor::CheckRow("Master/t", Row({}, {1, 6}, basic, {}), choices)) << "work 1 may show the right colour alone";
     EXPECT_NO_THROW(SelectColor::CheckRow("Master/t", Row({1, 2}, {2, 4}, basic, ALL_COLORS), cards));
+    EXPECT_NO_THROW(SelectColor::CheckRow("Master/t", Row({}, {}, {Color::BLUE}, {Color::RED, Color::GREEN}), twoWrong));
+    EXPECT_NO_THROW(SelectColor::CheckRow("Master/t", Row({1}, {5}, {Color::RED}, {Color::BLUE, Color::GREEN, Color::YELLOW, Color::BLACK}), ownColours))
+        << "four wrong colours for the four wrong choices of five";
+    EXPECT_NO_THROW(SelectColor::CheckRow("Master/t", Row({2}, {2}, {Color::RED}, {}), grid)) << "a grid of the asked colour alone needs no wrong one";
+    EXPECT_NO_THROW(SelectColor::CheckRow("Master/t", Row({2, 5}, {8}, basic, basic), grid)) << "five and the sample, six wrong pictures";
 }
 
 TEST(SelectColorRows, WrongColoursLeaveOutTheAskedOneAndItsLookAlike) {
@@ -144,6 +173,8 @@ TEST(SelectColorRows, WrongColoursLeaveOutTheAskedOneAndItsLookAlike) {
     const auto row = Row({}, {}, {Color::RED}, {Color::BLUE, Color::RED, Color::ORANGE, Color::PINK, Color::BLUE});
     EXPECT_EQ(SelectColor::WrongColors(row, Color::RED), (std::vector<Color>{Color::BLUE, Color::PINK}));
     EXPECT_EQ(SelectColor::WrongColors(row, Color::PINK), (std::vector<Color>{Color::BLUE, Color::ORANGE})) << "pink's look-alike is red";
+    EXPECT_EQ(SelectColor::WrongColors(row, Color::BLUE, Color::PINK), (std::vector<Color>{Color::ORANGE}))
+        << "without pink and red, its look-alike, too";
 }
 
 // --- the shipped rows and the screens -----------------------------------------------------------------------
@@ -161,6 +192,12 @@ Controller* SetUpTask(AdditionCoreTest::Board& b, int work, int taskId) {
     return screen;
 }
 SelectColor1Controller* SetUpWork1(AdditionCoreTest::Board& b, int taskId) { return SetUpTask<SelectColor1Controller>(b, 1, taskId); }
+
+std::vector<Platform::Node*> ChoiceButtons(Platform::Node* root) {
+    std::vector<Platform::Node*> out;
+    for (auto* button : root->Find("Choices")->GetComponentsInChildren<SpriteButtonWithCheckmark>(false)) out.push_back(button->GetNode());
+    return out;
+}
 
 // The host's miss count: its wrong answers and the widgets' miss signals.
 struct Misses {
@@ -193,15 +230,58 @@ TEST(SelectColorContent, EveryShippedRowFitsItsWorksScreen) {
     AdditionCoreTest::Board b;
     const size_t buttons = b.Make<SelectColor1Controller>("Work/SelectColor1")->m_answerButtons.size();
     const int cards = b.Make<SelectColor3Controller>("Work/SelectColor3")->m_maxCardCount;
+    const SelectColor::RowNeeds shapes = b.Make<SelectColor6::SelectColor6Controller>("Work/SelectColor6")->Needs();
+    const SelectColor::RowNeeds named = b.Make<SelectColor8::SelectColor8Controller>("Work/SelectColor8")->Needs();
+    const SelectColor::RowNeeds sampled = b.Make<SelectColor9::SelectColor9Controller>("Work/SelectColor9")->Needs();
     const std::pair<std::string, SelectColor::RowNeeds> works[] = {
         {"Master/work_select_color_1", SelectColor1Controller::Needs(buttons)},
         {"Master/work_select_color_2", SelectColor2Controller::Needs()},
         {"Master/work_select_color_3", SelectColor3Controller::Needs(cards)},
+        {"Master/work_select_color_4", SelectColor4::SelectColor4Controller::Needs()},
+        {"Master/work_select_color_6", shapes},
+        {"Master/work_select_color_8", named},
+        {"Master/work_select_color_9", sampled},
     };
     for (const auto& [name, needs] : works) {
         std::shared_ptr<const WorkSelectColor6MasterTableObject> table;
         ASSERT_NO_THROW(table = SelectColor::LoadTable(name, needs)) << name;
         for (int task = 1; task <= 50; ++task) EXPECT_NO_THROW(SelectColor::FindRow(*table, name, task)) << name << " " << task;
+    }
+}
+
+// Every layout a grid work may draw, at its template's spacing, keeps the plates apart (the zigzag
+// layouts put neighbours half a column and less than a row apart).
+TEST(SelectColorContent, GridWorksPlatesNeverOverlapOnAnyLayoutTheyDraw) {
+    AdditionCoreTest::Board b;
+    auto* shapes = b.Make<SelectColor6::SelectColor6Controller>("Work/SelectColor6");
+    auto* named = b.Make<SelectColor8::SelectColor8Controller>("Work/SelectColor8");
+    auto* sampled = b.Make<SelectColor9::SelectColor9Controller>("Work/SelectColor9");
+    struct Work {
+        const char* label;
+        Platform::Node* plate;
+        glm::vec2 spacing;
+        SelectColor::RowNeeds needs;
+    };
+    const Work works[] = {
+        {"work 6", shapes->m_answerButtonSource->GetNode()->Find("Base"), shapes->m_layoutSpacing, shapes->Needs()},
+        {"work 8", named->m_spriteButtonSource->GetNode()->Find("Plate"), named->m_layoutSpacing, named->Needs()},
+        {"work 9", sampled->m_spriteButtonSource->GetNode()->Find("Plate"), glm::vec2(sampled->m_layoutSpacing), sampled->Needs()}};
+    for (const Work& w : works) {
+        ASSERT_NE(w.plate, nullptr) << w.label;
+        const glm::vec2 plate = w.plate->GetComponent<Platform::SpriteRenderer>()->size();
+        int layouts = 0;
+        for (int n = 1; n <= w.needs.maxTotal; ++n)
+            for (const CommonLayoutMaster* layout : CommonLayoutMasterTable::FindAllBy(
+                     CommonLayoutMasterTable::All(), CommonLayoutMasterArgs(n, w.needs.layoutMaxColumn, w.needs.layoutMaxRow, w.needs.layoutExcludes),
+                     nullptr)) {
+                ++layouts;
+                const std::vector<glm::vec2> at = layout->GetLocalPositions(w.spacing);
+                for (size_t i = 0; i < at.size(); ++i)
+                    for (size_t j = i + 1; j < at.size(); ++j)
+                        EXPECT_TRUE(std::abs(at[i].x - at[j].x) >= plate.x - 1e-4f || std::abs(at[i].y - at[j].y) >= plate.y - 1e-4f)
+                            << w.label << " " << layout->FileName() << ": places " << i << " and " << j << " overlap";
+            }
+        EXPECT_GT(layouts, 8) << w.label;
     }
 }
 
@@ -291,6 +371,194 @@ TEST(SelectColorScreens, WorkThreeAsksForEveryCardOfTheColourAndTakesOneMissPerW
     }
 }
 
+// One finger from the start dot to the end dot, resting there a frame before it lifts.
+void Line(AdditionCoreTest::Board& b, const std::pair<Platform::Node*, Platform::Node*>& line) {
+    const glm::vec2 from = Platform::UITestInput::ScreenPosition(line.first);
+    const glm::vec2 to = Platform::UITestInput::ScreenPosition(line.second);
+    Platform::UITestInput::Press(from);
+    for (int f = 1; f <= 8; ++f) Platform::UITestInput::MoveTo(from + (to - from) * (static_cast<float>(f) / 8.0f), 0, f);
+    Platform::UITestInput::Release(to, 0, 10);
+    b.engine.Step(12);
+}
+
+// Work 4 with one picture (the asked colour's) and with two (the second has no name to go to): a line to
+// the other name is one miss and leaves the task open, the line to its own name ends it.
+TEST(SelectColorScreens, WorkFourJoinsThePictureToItsNameOnlyAndCountsAWrongLineOnce) {
+    struct Case {
+        int taskId;
+        size_t pictures;
+    };
+    for (const Case& c : {Case{1, 1}, Case{46, 2}}) {
+        AdditionCoreTest::Board b;
+        SetUpTask<SelectColor4::SelectColor4Controller>(b, 4, c.taskId);
+        const std::string label = "task " + std::to_string(c.taskId);
+        std::vector<std::string> pictures, names;
+        for (auto* panel : AdditionCoreTest::Shown<SelectColor4::ColorPanel>(b.root)) {
+            if (panel->m_spriteRenderer->GetNode()->ActiveInHierarchy()) pictures.push_back(SelectColorFinders::ColorNameOfPicture(panel->m_spriteRenderer->GetNode()));
+            else names.push_back(panel->m_nameText->text());
+        }
+        ASSERT_EQ(pictures.size(), c.pictures) << label;
+        ASSERT_EQ(names.size(), 2u) << label;
+        EXPECT_NE(names[0], names[1]) << label;
+        size_t named = 0;
+        for (const std::string& picture : pictures) named += std::count(names.begin(), names.end(), picture);
+        EXPECT_EQ(named, 1u) << label << ": exactly one picture has its name on the right";
+        EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/985_work_header_2.ogg"})) << label;
+        const auto right = SelectColorFinders::PictureNameLines(b.root, true);
+        const auto wrong = SelectColorFinders::PictureNameLines(b.root, false);
+        ASSERT_EQ(right.size(), 1u) << label;
+        ASSERT_EQ(wrong.size(), 1u) << label;
+        Line(b, wrong.front());
+        b.engine.RunUntil([] { return !TapBlocker::IsBlock(); }, 3'000);
+        b.Seconds(1.5f);
+        EXPECT_EQ(b.host.answers, (std::vector<bool>{false})) << label;
+        Line(b, right.front());
+        b.engine.RunUntil([&] { return b.host.Rights() == 1; }, 60 * 10);
+        EXPECT_EQ(b.host.answers, (std::vector<bool>{false, true})) << label;
+    }
+}
+
+// Work 6 on a task with one and one with more buttons of the colour: no shape and no wrong colour twice,
+// the title follows the count, a wrong tap is one miss, a found button tapped again closes nothing.
+TEST(SelectColorScreens, WorkSixShowsEachShapeOnceAndClosesOnTheLastButtonOfTheColour) {
+    struct Case {
+        int taskId;
+        size_t asked;
+        const char* title;
+        const char* voice;
+    };
+    const Case cases[] = {{1, 1, "を  えらんでね", "work_header_2/984_work_header_2.ogg"},
+                          {36, 2, "を  <style=em>すべて</style>  えらんでね", "work_header_2/983_work_header_2.ogg"}};
+    for (const Case& c : cases) {
+        AdditionCoreTest::Board b;
+        SetUpTask<SelectColor6::SelectColor6Controller>(b, 6, c.taskId);
+        const std::string label = "task " + std::to_string(c.taskId);
+        ASSERT_EQ(b.host.title.voiceFileNames.size(), 2u) << label;
+        EXPECT_EQ(b.host.title.voiceFileNames[1], c.voice) << label;
+        EXPECT_NE(b.host.title.text.find(c.title), std::string::npos) << label << ": " << b.host.title.text;
+        const std::string asked = SelectColorFinders::ColorNameOfVoice(b.host.title.voiceFileNames[0]);
+        ASSERT_FALSE(asked.empty()) << label;
+        const auto buttons = b.root->GetComponentsInChildren<SelectColor6::AnswerButton>(false);
+        std::set<const Platform::Sprite*> shapes;
+        std::set<std::string> wrongNames;
+        for (auto* button : buttons) shapes.insert(button->m_shapeSpriteRenderer->sprite().get());
+        EXPECT_EQ(shapes.size(), buttons.size()) << label << ": a shape shown twice";
+        EXPECT_EQ(shapes.count(nullptr), 0u) << label << ": a shape without its picture";
+        const auto right = SelectColorFinders::ShapeButtonTaps(b.root, asked, true);
+        ASSERT_EQ(right.size(), c.asked) << label;
+        for (auto* button : buttons)
+            if (std::find(right.begin(), right.end(), button->GetNode()) == right.end()) wrongNames.insert(button->m_nameText->text());
+        EXPECT_EQ(wrongNames.size() + right.size(), buttons.size()) << label << ": a wrong colour shown twice";
+        const auto wrong = SelectColorFinders::ShapeButtonTaps(b.root, asked, false);
+        ASSERT_EQ(wrong.size(), 1u) << label;
+        b.Tap(wrong.front());
+        EXPECT_EQ(b.host.answers, (std::vector<bool>{false})) << label;
+        for (size_t k = 0; k + 1 < right.size(); ++k) {
+            b.Tap(right[k]);
+            b.Tap(right[k]);
+        }
+        EXPECT_EQ(b.host.Rights(), 0) << label;
+        Platform::UITestInput::Tap(right.back());
+        b.engine.RunUntil([&] { return b.host.Rights() == 1; }, 60 * 10);
+        EXPECT_EQ(b.host.answers, (std::vector<bool>{false, true})) << label;
+        EXPECT_TRUE(right.back()->Find("Checkmark")->ActiveInHierarchy()) << label;
+    }
+}
+
+// Works 8 and 9 on tasks with one and with more pictures of the colour: the title follows the count, each
+// wrong tap is one miss, a found picture keeps its checkmark and tapped again closes nothing, and only the
+// last one found ends the task.
+TEST(SelectColorScreens, FindingWorksCloseOnTheLastPictureOfTheColourAndCountEachWrongTap) {
+    struct Case {
+        int work;
+        int taskId;
+        size_t asked;
+        const char* title;
+        std::vector<std::string> voicesAfterName;  // after the colour's own name, for work 8
+    };
+    const Case cases[] = {
+        {8, 1, 1, "の  ものを  えらんでね", {"work_header_2/980_work_header_2.ogg"}},
+        {8, 16, 2, "の  ものを  <style=em>すべて</style>  えらんでね", {"work_header_2/979_work_header_2.ogg"}},
+        {9, 1, 1, "みほんと  <style=em>おなじいろ</style>の  ものを  えらんでね", {"work_header_2/982_work_header_2.ogg"}},
+        {9, 16, 2, "みほんと  <style=em>おなじいろ</style>の  ものを  <style=em>すべて</style>  えらんでね", {"work_header_2/981_work_header_2.ogg"}},
+    };
+    for (const Case& c : cases) {
+        AdditionCoreTest::Board b;
+        if (c.work == 8) SetUpTask<SelectColor8::SelectColor8Controller>(b, 8, c.taskId);
+        else SetUpTask<SelectColor9::SelectColor9Controller>(b, 9, c.taskId);
+        const std::string label = "work " + std::to_string(c.work) + " task " + std::to_string(c.taskId);
+        const std::string asked = c.work == 8 ? SelectColorFinders::CaptionColorName(b.root)
+                                              : SelectColorFinders::ColorNameOfPicture(b.root->Find("Sample/Picture"));
+        ASSERT_FALSE(asked.empty()) << label;
+        const auto right = SelectColorFinders::ColorPictureTaps(b.root, asked, true);
+        const auto wrong = SelectColorFinders::ColorPictureTaps(b.root, asked, false);
+        ASSERT_EQ(right.size(), c.asked) << label;
+        ASSERT_EQ(wrong.size(), 1u) << label;
+        if (c.work == 8) {
+            EXPECT_NE(b.host.title.text.find(c.title), std::string::npos) << label << ": " << b.host.title.text;
+            EXPECT_EQ(b.host.title.text.rfind("<color=#", 0), 0u) << label << ": the name in its own colour";
+            ASSERT_EQ(b.host.title.voiceFileNames.size(), 2u) << label;
+            EXPECT_EQ(b.host.title.voiceFileNames[1], c.voicesAfterName.front()) << label;
+        } else {
+            EXPECT_EQ(b.host.title.text, c.title) << label;
+            EXPECT_EQ(b.host.title.voiceFileNames, c.voicesAfterName) << label;
+        }
+        b.Tap(wrong.front());
+        b.Tap(wrong.front());
+        EXPECT_EQ(b.host.answers, (std::vector<bool>{false, false})) << label << ": each wrong tap is one miss";
+        for (size_t k = 0; k + 1 < right.size(); ++k) {
+            b.Tap(right[k]);
+            b.Tap(right[k]);
+            EXPECT_TRUE(right[k]->Find("Checkmark")->ActiveInHierarchy()) << label;
+        }
+        EXPECT_EQ(b.host.Rights(), 0) << label << ": a picture of the colour still unfound closes nothing";
+        EXPECT_TRUE(wrong.front()->Find("Checkmark") && !wrong.front()->Find("Checkmark")->ActiveInHierarchy()) << label;
+        Platform::UITestInput::Tap(right.back());
+        b.engine.RunUntil([&] { return b.host.Rights() == 1; }, 60 * 10);
+        EXPECT_EQ(b.host.answers, (std::vector<bool>{false, false, true})) << label;
+        EXPECT_TRUE(b.host.blockedAtRightAnswer) << label;
+    }
+}
+
+// The sample is a picture of its own: never one of the choices, and a tap on it only says its colour.
+TEST(SelectColorScreens, WorkNinesSampleIsNoChoiceAndATapOnItJudgesNothing) {
+    for (int taskId : {1, 46, 50}) {
+        AdditionCoreTest::Board b;
+        SetUpTask<SelectColor9::SelectColor9Controller>(b, 9, taskId);
+        const std::string sample = WorkPlayerSupport::ShownPicturePath(b.root->Find("Sample/Picture"));
+        ASSERT_FALSE(sample.empty()) << "task " << taskId;
+        std::set<std::string> shown;
+        for (Platform::Node* choice : ChoiceButtons(b.root)) shown.insert(WorkPlayerSupport::ShownPicturePath(choice->Find("ScaleBase/Picture")));
+        EXPECT_EQ(shown.size(), ChoiceButtons(b.root).size()) << "task " << taskId << ": a picture shown twice";
+        EXPECT_EQ(shown.count(sample), 0u) << "task " << taskId << ": the sample is among the choices";
+        b.Tap(b.root->Find("Sample"));
+        b.Seconds(1.0f);
+        EXPECT_TRUE(b.host.answers.empty()) << "task " << taskId;
+    }
+}
+
+// The wrong pictures never show the asked colour's look-alike, even where the row lists it.
+TEST(SelectColorScreens, FindingWorksLeaveOutTheLookAlikeOfTheAskedColour) {
+    for (int task = 0; task < 12; ++task) {
+        AdditionCoreTest::Board b;
+        SetUpTask<SelectColor8::SelectColor8Controller>(b, 8, 46);
+        const std::string asked = SelectColorFinders::CaptionColorName(b.root);
+        const ColorSpriteMaster* askedPicture = nullptr;
+        for (const ColorSpriteMaster& row : ColorSpriteMasterTable::All())
+            if (row.Text() == asked) askedPicture = &row;
+        ASSERT_NE(askedPicture, nullptr) << asked;
+        const CommonSpriteColorType similar = askedPicture->GetCommonSpriteColorMaster()->SimilarColorType();
+        for (Platform::Node* choice : ChoiceButtons(b.root)) {
+            const std::string name = SelectColorFinders::ColorNameOfPicture(choice->Find("ScaleBase/Picture"));
+            for (const ColorSpriteMaster& row : ColorSpriteMasterTable::All()) {
+                if (row.Text() == name) {
+                    EXPECT_TRUE(row.ColorType() != similar || similar == askedPicture->ColorType()) << asked << " beside " << name;
+                }
+            }
+        }
+    }
+}
+
 class SelectColorShot : public AdditionCoreTest::CoreShot {
 protected:
     // The task's voice player stops the board's host when it goes: the task goes first.
@@ -343,6 +611,61 @@ TEST_F(SelectColorShot, WorkThreesSixCardsStandInsideTheView) {
     }
     const float plateRight = b.root->Find("Color")->Position().x + 0.95f;
     for (auto* card : cards) EXPECT_GT(card->GetNode()->Position().x - 1.0f, plateRight) << "a card lies over the colour plate";
+}
+
+TEST_F(SelectColorShot, WorkFoursPanelsStandInsideTheView) {
+    AdditionCoreTest::Board& b = MakeBoard();
+    SetUpTask<SelectColor4::SelectColor4Controller>(b, 4, 46);
+    b.Seconds(1.0f);
+    Write("SelectColor4.png");
+    const auto panels = AdditionCoreTest::Shown<SelectColor4::ColorPanel>(b.root);
+    EXPECT_EQ(panels.size(), 4u) << "mission 10 shows both pictures";
+    for (auto* panel : panels) {
+        const glm::vec3 at = panel->GetNode()->Position();
+        EXPECT_LT(std::abs(at.x) + 1.7f, 9.6f) << "a panel reaches past the side";
+        EXPECT_LT(at.y + 1.7f, 3.8f) << "a panel reaches under the header";
+        EXPECT_GT(at.y - 1.7f, -5.4f) << "a panel falls off the bottom";
+        EXPECT_FALSE(AdditionCoreTest::IsBackground(At(at))) << "the panel is drawn";
+    }
+}
+
+TEST_F(SelectColorShot, WorkSixsFiveShapesStandInsideTheView) {
+    AdditionCoreTest::Board& b = MakeBoard();
+    SetUpTask<SelectColor6::SelectColor6Controller>(b, 6, 46);
+    b.Seconds(1.0f);
+    Write("SelectColor6.png");
+    const auto buttons = AdditionCoreTest::Shown<SelectColor6::AnswerButton>(b.root);
+    EXPECT_EQ(buttons.size(), 5u) << "mission 10 shows five shapes";
+    for (auto* button : buttons) {
+        const glm::vec3 at = button->GetNode()->Position();
+        EXPECT_LT(std::abs(at.x) + 1.4f, 9.6f) << "a shape reaches past the side";
+        EXPECT_LT(at.y + 1.7f + 0.45f, 3.8f) << "a name pops up under the header";
+        EXPECT_GT(at.y - 1.4f, -5.4f) << "a shape falls off the bottom";
+        EXPECT_FALSE(AdditionCoreTest::IsBackground(At(at + glm::vec3(0.0f, 0.9f, 0.0f)))) << "the base is drawn";
+    }
+}
+
+TEST_F(SelectColorShot, FindingWorksEightPicturesStandInsideTheView) {
+    for (int work : {8, 9}) {
+        AdditionCoreTest::Board& b = MakeBoard();
+        if (work == 8) SetUpTask<SelectColor8::SelectColor8Controller>(b, 8, 46);
+        else SetUpTask<SelectColor9::SelectColor9Controller>(b, 9, 46);
+        b.Seconds(1.0f);
+        Write("SelectColor" + std::to_string(work) + ".png");
+        const auto choices = ChoiceButtons(b.root);
+        EXPECT_GE(choices.size(), 7u) << "mission 10 shows seven or eight pictures";
+        const float leftEdge = b.root->Find(work == 8 ? "Color" : "Sample")->Position().x + 1.7f;
+        for (Platform::Node* choice : choices) {
+            const glm::vec3 at = choice->Position();
+            EXPECT_LT(at.x + 1.45f, 9.6f) << "work " << work << ": a picture reaches past the side";
+            EXPECT_GT(at.x - 1.45f, leftEdge) << "work " << work << ": a picture lies over the left column";
+            EXPECT_LT(at.y + 1.45f, 3.8f) << "work " << work << ": a picture reaches under the header";
+            EXPECT_GT(at.y - 1.45f, -5.4f) << "work " << work << ": a picture falls off the bottom";
+            EXPECT_FALSE(AdditionCoreTest::IsBackground(At(at))) << "work " << work << ": the picture is drawn";
+        }
+        if (board && board->root) Platform::DestroyImmediate(board->root);
+        board.reset();
+    }
 }
 
 }  // namespace

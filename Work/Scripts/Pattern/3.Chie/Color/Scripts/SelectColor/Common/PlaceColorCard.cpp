@@ -21,6 +21,11 @@ Platform::Task<> PlaceColorCardAsync(const Platform::Component* owner, IWorkMixS
     card->SetCanDrag(false);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(card);
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(card);
+    co_await TakeRightAnswerAsync(owner, scene, std::move(voicePlayer), left, index);
+}
+
+Platform::Task<> TakeRightAnswerAsync(const Platform::Component* owner, IWorkMixScene* scene, std::shared_ptr<WorkVoicePlayer> voicePlayer,
+                                      CorrectIndices* left, int index) {
     left->Remove(index);
     if (left->IsNotEmpty()) co_return;
     co_await voicePlayer->Task();

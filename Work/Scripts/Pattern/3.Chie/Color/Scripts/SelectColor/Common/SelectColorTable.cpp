@@ -1,6 +1,9 @@
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/SelectColorTable.h"
 
 #include <algorithm>
+#include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
+#include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMasterArgs.h"
+#include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMasterTable.h"
 #include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMaster.h"
 #include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMasterTable.h"
 #include "Base/Master/ThinkingColorMaster/Master/Generated/Scripts/Runtime/WorkSelectColor6Master.h"
@@ -39,32 +42,66 @@ void CheckPictures(const std::string& tableName, const WorkSelectColor6Master& r
 }  // namespace
 
 std::vector<CommonSpriteColorType> WrongColors(const WorkSelectColor6Master& row, CommonSpriteColorType asked) {
-    const CommonSpriteColorMaster* askedRow = CommonSpriteColorMasterTable::FindByColorTypeCanBeNull(asked);
-    const CommonSpriteColorType similar = askedRow ? askedRow->SimilarColorType() : asked;
+    return WrongColors(row, asked, asked);
+}
+
+std::vector<CommonSpriteColorType> WrongColors(const WorkSelectColor6Master& row, CommonSpriteColorType asked, CommonSpriteColorType other) {
+    const auto similar = [](CommonSpriteColorType type) {
+        const CommonSpriteColorMaster* colorRow = CommonSpriteColorMasterTable::FindByColorTypeCanBeNull(type);
+        return colorRow ? colorRow->SimilarColorType() : type;
+    };
+    const CommonSpriteColorType unlike[] = {asked, similar(asked), other, similar(other)};
     std::vector<CommonSpriteColorType> out;
     for (CommonSpriteColorType type : row.IncorrectColorTypes())
-        if (type != asked && type != similar && std::find(out.begin(), out.end(), type) == out.end()) out.push_back(type);
+        if (std::find(std::begin(unlike), std::end(unlike), type) == std::end(unlike) && std::find(out.begin(), out.end(), type) == out.end())
+            out.push_back(type);
     return out;
 }
 
 void CheckRow(const std::string& tableName, const WorkSelectColor6Master& row, const RowNeeds& needs) {
     if (needs.totalCounts) CheckCounts(tableName, row, row.TotalCounts(), "total count", needs.maxTotal);
+    if (needs.layout)
+        for (int n : row.TotalCounts())
+            if (CommonLayoutMasterTable::FindAllBy(CommonLayoutMasterTable::All(),
+                                                   CommonLayoutMasterArgs(n, needs.layoutMaxColumn, needs.layoutMaxRow, needs.layoutExcludes), nullptr)
+                    .empty())
+                Refuse(tableName, row, "no layout of " + std::to_string(n) + " choices within " + std::to_string(needs.layoutMaxColumn) + " x " +
+                                           std::to_string(needs.layoutMaxRow));
+    // Wrong choices on the fullest screen, and cards of the asked colour at most.
+    int wrongShown = 1;
+    int askedShown = 1;
     if (needs.correctCounts) {
         CheckCounts(tableName, row, row.CorrectCounts(), "correct count", needs.maxTotal);
         if (needs.totalCounts) {
             const int most = *std::max_element(row.CorrectCounts().begin(), row.CorrectCounts().end());
             const int fewest = *std::min_element(row.TotalCounts().begin(), row.TotalCounts().end());
             if (most > fewest) Refuse(tableName, row, std::to_string(most) + " cards of the asked colour among " + std::to_string(fewest) + " cards");
+            wrongShown = *std::max_element(row.TotalCounts().begin(), row.TotalCounts().end()) -
+                         *std::min_element(row.CorrectCounts().begin(), row.CorrectCounts().end());
+            askedShown = most;
         }
     }
+    const int askedPictures = needs.picturesFromCounts ? askedShown + needs.extraAskedPictures : needs.askedPictures;
+    const int wrongPictures = needs.picturesFromCounts ? wrongShown : needs.wrongPictures;
     if (row.CorrectColorTypes().empty()) Refuse(tableName, row, "no colour to ask");
     for (CommonSpriteColorType type : row.IncorrectColorTypes()) CheckColor(tableName, row, type);
     for (CommonSpriteColorType asked : row.CorrectColorTypes()) {
         CheckColor(tableName, row, asked);
-        CheckPictures(tableName, row, asked, needs.askedPictures);
+        CheckPictures(tableName, row, asked, askedPictures);
         const std::vector<CommonSpriteColorType> wrong = WrongColors(row, asked);
-        if (needs.wrongColour && wrong.empty()) Refuse(tableName, row, "no wrong colour besides " + Name(asked) + " and its look-alike");
-        for (CommonSpriteColorType type : wrong) CheckPictures(tableName, row, type, needs.wrongPictures);
+        if (needs.wrongColour && wrongShown > 0 && wrong.empty()) Refuse(tableName, row, "no wrong colour besides " + Name(asked) + " and its look-alike");
+        for (CommonSpriteColorType type : wrong) CheckPictures(tableName, row, type, wrongPictures);
+        if (needs.twoWrongColours)
+            for (CommonSpriteColorType first : wrong)
+                if (WrongColors(row, first, asked).empty())
+                    Refuse(tableName, row, "no second wrong colour unlike " + Name(first) + " when asking " + Name(asked));
+        if (needs.distinctWrongPerChoice && !row.TotalCounts().empty() && !row.CorrectCounts().empty()) {
+            const int most = *std::max_element(row.TotalCounts().begin(), row.TotalCounts().end()) -
+                             *std::min_element(row.CorrectCounts().begin(), row.CorrectCounts().end());
+            if (static_cast<int>(wrong.size()) < most)
+                Refuse(tableName, row, std::to_string(wrong.size()) + " usable wrong colours besides " + Name(asked) + ", a task may show " +
+                                           std::to_string(most));
+        }
     }
 }
 

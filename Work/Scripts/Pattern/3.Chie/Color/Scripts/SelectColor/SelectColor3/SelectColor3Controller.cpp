@@ -19,6 +19,7 @@
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/FindColorPictures.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/PlaceColorCard.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/UsedColorSpriteMasters.h"
 
@@ -53,16 +54,7 @@ Platform::Task<> SelectColor3Controller::SetupAsync(const WorkMixPatternSetupDat
     const std::vector<const ColorSpriteMaster*> pictures = SelectColor::UsedColorSpriteMasters::Get(cardColors);
     const CommonSpriteColorMaster* askedRow = CommonSpriteColorMasterTable::FindByColorType(asked);
 
-    std::vector<Platform::Task<std::shared_ptr<Platform::Sprite>>> loads;
-    std::vector<std::string> voices;
-    for (const ColorSpriteMaster* picture : pictures) {
-        loads.push_back(ILoadableSpriteExtensionMethods::LoadSpriteAsync(*picture, this));
-        voices.push_back(picture->VoiceFileName());
-    }
-    Platform::Task<std::vector<VoicePlayer::ClipPtr>> voiceLoad = VoicePlayer::LoadAsync(this, voices);
-    std::vector<std::shared_ptr<Platform::Sprite>> sprites;
-    for (auto& load : loads) sprites.push_back(co_await load);
-    co_await voiceLoad;
+    const std::vector<std::shared_ptr<Platform::Sprite>> sprites = co_await SelectColor::LoadColorPicturesAsync(this, pictures);
 
     const std::vector<DropComponent*> slots = CloneExtensionMethods::Clone(m_colorPanelSource.Get(), correctCount, m_colorPanelLayoutSpacing);
     m_cards = CloneExtensionMethods::Clone(m_colorCardSource.Get(), count, m_colorCardLayoutSpacing);

@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/SelectColorTable.h"
+// The referenced components are complete here, as their serialised fields need.
+#include "Work/Scripts/Common/Common/Component/DragConnectConponent/DragConnectComponent.h"
+#include "Work/Scripts/Common/Common/Component/DragTutorial/DragTutorial.h"
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor4/ColorPanel.h"
+
+namespace MyProject {
+
+class IWorkMixScene;
+class WorkVoicePlayer;
+class WorkSelectColor6Master;
+template <class Row>
+class MasterTableObject;
+
+namespace SelectColor4 {
+
+// One or two pictures on the left, two colour names on the right; the child draws a line from the
+// picture to the name of its colour.
+class SelectColor4Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    static SelectColor::RowNeeds Needs();
+
+    Platform::Ref<DragConnectComponent> m_dragConnectComponent;
+    // The two picture panels, then the two name panels.
+    std::vector<Platform::Ref<ColorPanel>> m_colorPanels;
+    Platform::Ref<DragTutorial> m_dragTutorial;
+    std::string m_masterTable = "Master/work_select_color_4";
+    PLATFORM_FIELDS(SelectColor4Controller, m_dragConnectComponent, m_colorPanels, m_dragTutorial, m_masterTable)
+
+private:
+    Platform::Task<> AnswerAsync(ColorPanel* start, ColorPanel* end, DragConnectComponentLine* line, bool isCorrect);
+
+    std::shared_ptr<const MasterTableObject<WorkSelectColor6Master>> m_table;
+    IWorkMixScene* m_scene = nullptr;
+    std::shared_ptr<WorkVoicePlayer> m_voicePlayer;
+    std::vector<ColorPanel*> m_panels;
+};
+
+}  // namespace SelectColor4
+}  // namespace MyProject

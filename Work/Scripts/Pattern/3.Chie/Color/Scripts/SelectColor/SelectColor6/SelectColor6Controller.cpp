@@ -1,0 +1,108 @@
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor6/SelectColor6Controller.h"
+
+#include <algorithm>
+#include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
+#include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMaster.h"
+#include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMasterTable.h"
+#include "Base/Master/ThinkingColorMaster/Master/Generated/Scripts/Runtime/WorkSelectColor6Master.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
+#include "Base/Scripts/Master/ChieMaster/ChieTypes.h"
+#include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/PlaceColorCard.h"
+
+namespace MyProject::SelectColor6 {
+
+PLATFORM_REGISTER_COMPONENT(SelectColor6Controller, SelectColor6Controller);
+
+namespace {
+constexpr int SHAPE_COUNT = 5;  // every shape but NONE, none twice
+}
+
+SelectColor::RowNeeds SelectColor6Controller::Needs() const {
+    SelectColor::RowNeeds needs;
+    needs.totalCounts = needs.correctCounts = needs.wrongColour = needs.distinctWrongPerChoice = true;
+    needs.maxTotal = std::min(SHAPE_COUNT, m_maxColumn * m_maxRow);
+    needs.layout = true;
+    needs.layoutMaxColumn = m_maxColumn;
+    needs.layoutMaxRow = m_maxRow;
+    return needs;
+}
+
+Platform::Task<> SelectColor6Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    m_scene = setupData.WorkMixScene();
+    m_voicePlayer = WorkVoicePlayer::Create(this, m_scene);
+    m_table = SelectColor::LoadTable(m_masterTable, Needs());
+    const WorkSelectColor6Master& row = SelectColor::FindRow(*m_table, m_masterTable, setupData.TaskId());
+
+    const int count = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.TotalCounts());
+    const int correctCount = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.CorrectCounts());
+    const CommonSpriteColorType asked = UsedColorTypes::UnusedElementAtRandom(row.CorrectColorTypes());
+    std::vector<CommonSpriteColorType> colors = SelectColor::WrongColors(row, asked);
+    Sorvel::EnumerableExtensionMethods::Shuffle(colors);
+    colors.resize(static_cast<size_t>(count - correctCount));
+    colors.insert(colors.end(), static_cast<size_t>(correctCount), asked);
+    Sorvel::EnumerableExtensionMethods::Shuffle(colors);
+    std::vector<ShapeType> shapes{ShapeType::CIRCLE, ShapeType::TRIANGLE, ShapeType::SQUARE, ShapeType::STAR, ShapeType::HEART};
+    Sorvel::EnumerableExtensionMethods::Shuffle(shapes);
+    m_correctIndices = CorrectIndices::Create(colors, asked);
+
+    std::vector<const CommonSpriteColorMaster*> colorRows;
+    std::vector<std::string> voices;
+    for (CommonSpriteColorType type : colors) {
+        colorRows.push_back(CommonSpriteColorMasterTable::FindByColorType(type));
+        voices.push_back(colorRows.back()->VoiceFileName());
+    }
+    Platform::Task<std::vector<VoicePlayer::ClipPtr>> voiceLoad = VoicePlayer::LoadAsync(this, voices);
+    const CommonLayoutMaster* layout = co_await CommonLayoutLoaderStatic::LoadAsync(count, ColumnRowData(m_maxColumn, m_maxRow));
+    co_await voiceLoad;
+
+    m_buttons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_answerButtonSource.Get(), count, layout->GetLocalPositions(m_layoutSpacing));
+    for (size_t i = 0; i < m_buttons.size(); ++i) {
+        AnswerButton* button = m_buttons[i];
+        const CommonSpriteColorMaster* color = colorRows[i];
+        const bool isCorrect = colors[i] == asked;
+        const int index = static_cast<int>(i);
+        button->Setup(ColorTagExtensionMethods::WithColorTag(color->Name(), color->Color()), shapes[i], color->Color(),
+                      [this, index, button, color, isCorrect] { AnswerAsync(index, button, color, isCorrect).Forget(); });
+    }
+    TweenSequenceInExtensionMethods::TweenSequenceIn(m_buttons);
+
+    const CommonSpriteColorMaster* askedRow = CommonSpriteColorMasterTable::FindByColorType(asked);
+    const bool many = correctCount > 1;
+    setupData.SetTitleText(ColorTagExtensionMethods::WithColorTag(askedRow->Name(), askedRow->StrongColor()) +
+                               (many ? "を  <style=em>すべて</style>  えらんでね" : "を  えらんでね"),
+                           std::vector<std::string>{askedRow->VoiceFileName(), many ? "work_header_2/983_work_header_2.ogg" : "work_header_2/984_work_header_2.ogg"});
+}
+
+Platform::Task<> SelectColor6Controller::AnswerAsync(int index, AnswerButton* button, const CommonSpriteColorMaster* color, bool isCorrect) {
+    auto block = TapBlocker::Block("SelectColor6.Answer");
+    SeTypeExtensionMethods::Play(isCorrect);
+    co_await m_voicePlayer->PlayAsync(*color);
+    for (AnswerButton* other : m_buttons) TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(other);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    TweenTextInOutExtensionMethods::PlayTweenTextInOut(button, m_buttons);
+    if (!isCorrect) {
+        co_await m_scene->Answer(false, false, nullptr);
+        co_return;
+    }
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    co_await SelectColor::TakeRightAnswerAsync(this, m_scene, m_voicePlayer, &*m_correctIndices, index);
+}
+
+}  // namespace MyProject::SelectColor6
