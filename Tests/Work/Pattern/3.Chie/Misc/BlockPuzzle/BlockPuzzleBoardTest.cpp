@@ -1,5 +1,6 @@
 // The block puzzle's board: patterns whose shapes cannot fill the frame exactly are refused naming the
 // row, a drop is tried at the nine shifts in order, and picking a block up frees only its own cells.
+#include <algorithm>
 #include <gtest/gtest.h>
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/BlockPuzzle/BlockPuzzleBoard.h"
@@ -63,6 +64,33 @@ TEST(BlockPuzzlePattern, AcceptsAFrameTheShapesTile) {
     EXPECT_TRUE(TilesExactly(RotateClockwise(pattern.board, 1), {RotateClockwise(pattern.blocks[0], 1),
                                                                  RotateClockwise(pattern.blocks[1], 1), RotateClockwise(pattern.blocks[2], 1)}))
         << "turning the frame and every shape alike keeps the tiling";
+}
+
+TEST(BlockPuzzlePattern, TurnableShapesMayBeLaidInAnyTurn) {
+    // A 3 x 2 frame and two bars of three, the first upright: it fits only lying down.
+    const std::array<std::string, MAX_BLOCKS> blocks{"1\n1\n1", "111", "", ""};
+    try {
+        BlockPattern::Parse("000\n000", blocks, "p 3");
+        ADD_FAILURE() << "a bar of three is taller than the frame unturned";
+    } catch (const Platform::FormatException& e) {
+        EXPECT_NE(std::string(e.what()).find("p 3: the blocks do not cover"), std::string::npos) << e.what();
+    }
+    const BlockPattern pattern = BlockPattern::Parse("000\n000", blocks, "p 3", true);
+    const auto tiling = Solve(pattern.board, pattern.blocks, true);
+    ASSERT_TRUE(tiling.has_value());
+    ASSERT_EQ(tiling->turns.size(), 2u);
+    EXPECT_EQ(tiling->turns[0] % 2, 1) << "the upright bar lies down";
+    EXPECT_EQ(tiling->turns[1], 0) << "the lying bar needs no turn";
+    // Laid in the turns found, the shapes tile the frame unturned: the solver's turns are the screen's.
+    EXPECT_TRUE(TilesExactly(pattern.board, {RotateClockwise(pattern.blocks[0], tiling->turns[0]), RotateClockwise(pattern.blocks[1], tiling->turns[1])}));
+    EXPECT_EQ(std::count(tiling->cells.begin(), tiling->cells.end(), 2), 3);
+
+    try {
+        BlockPattern::Parse("000\n000", {"111", "11\n01", "", ""}, "p 4", true);
+        ADD_FAILURE() << "a bar of three and a corner cannot fill three by two";
+    } catch (const Platform::FormatException& e) {
+        EXPECT_NE(std::string(e.what()).find("p 4: the blocks, turned or not, do not cover"), std::string::npos) << e.what();
+    }
 }
 
 // A 3 x 2 board of unit slots centred on the origin: slot (c, r) is at (c - 1, 0.5 - r).

@@ -30,33 +30,36 @@ int Squares(const DigitGrid& grid) {
     return static_cast<int>(std::count_if(grid.cells.begin(), grid.cells.end(), [](int v) { return v != 0; }));
 }
 
-// Fills the first empty cell (row-major) with the first square of an unused block, and so on.
-bool Fill(std::vector<int>& cells, int width, int height, const std::vector<DigitGrid>& blocks, std::vector<bool>& used) {
+// Fills the first empty cell (row-major) with the first square of an unused block in one of its
+// allowed turns, and so on; turns[b] is the turn block b was laid in.
+bool Fill(std::vector<int>& cells, int width, int height, const std::vector<std::vector<DigitGrid>>& turned, std::vector<int>& turns) {
     const auto empty = std::find(cells.begin(), cells.end(), EMPTY_SLOT);
     if (empty == cells.end()) return true;
     const int at = static_cast<int>(empty - cells.begin());
     const int ex = at % width, ey = at / width;
-    for (size_t b = 0; b < blocks.size(); ++b) {
-        if (used[b]) continue;
-        const DigitGrid& shape = blocks[b];
-        const auto first = std::find_if(shape.cells.begin(), shape.cells.end(), [](int v) { return v != 0; });
-        const int fi = static_cast<int>(first - shape.cells.begin());
-        const int ox = ex - fi % shape.width, oy = ey - fi / shape.width;
-        std::vector<int> covered;
-        bool fits = true;
-        for (int y = 0; y < shape.height && fits; ++y)
-            for (int x = 0; x < shape.width && fits; ++x) {
-                if (shape.At(x, y) == 0) continue;
-                const int cx = ox + x, cy = oy + y;
-                fits = cx >= 0 && cx < width && cy >= 0 && cy < height && cells[static_cast<size_t>(cx + cy * width)] == EMPTY_SLOT;
-                if (fits) covered.push_back(cx + cy * width);
-            }
-        if (!fits) continue;
-        for (int c : covered) cells[static_cast<size_t>(c)] = static_cast<int>(b) + 1;
-        used[b] = true;
-        if (Fill(cells, width, height, blocks, used)) return true;
-        used[b] = false;
-        for (int c : covered) cells[static_cast<size_t>(c)] = EMPTY_SLOT;
+    for (size_t b = 0; b < turned.size(); ++b) {
+        if (turns[b] >= 0) continue;
+        for (size_t t = 0; t < turned[b].size(); ++t) {
+            const DigitGrid& shape = turned[b][t];
+            const auto first = std::find_if(shape.cells.begin(), shape.cells.end(), [](int v) { return v != 0; });
+            const int fi = static_cast<int>(first - shape.cells.begin());
+            const int ox = ex - fi % shape.width, oy = ey - fi / shape.width;
+            std::vector<int> covered;
+            bool fits = true;
+            for (int y = 0; y < shape.height && fits; ++y)
+                for (int x = 0; x < shape.width && fits; ++x) {
+                    if (shape.At(x, y) == 0) continue;
+                    const int cx = ox + x, cy = oy + y;
+                    fits = cx >= 0 && cx < width && cy >= 0 && cy < height && cells[static_cast<size_t>(cx + cy * width)] == EMPTY_SLOT;
+                    if (fits) covered.push_back(cx + cy * width);
+                }
+            if (!fits) continue;
+            for (int c : covered) cells[static_cast<size_t>(c)] = static_cast<int>(b) + 1;
+            turns[b] = static_cast<int>(t);
+            if (Fill(cells, width, height, turned, turns)) return true;
+            turns[b] = -1;
+            for (int c : covered) cells[static_cast<size_t>(c)] = EMPTY_SLOT;
+        }
     }
     return false;
 }
@@ -92,18 +95,27 @@ DigitGrid RotateClockwise(const DigitGrid& grid, int turns) {
     return result;
 }
 
-bool TilesExactly(const DigitGrid& board, const std::vector<DigitGrid>& blocks) {
-    int frame = static_cast<int>(std::count(board.cells.begin(), board.cells.end(), EMPTY_SLOT));
+std::optional<Tiling> Solve(const DigitGrid& board, const std::vector<DigitGrid>& blocks, bool turnable) {
+    const int frame = static_cast<int>(std::count(board.cells.begin(), board.cells.end(), EMPTY_SLOT));
     int squares = 0;
     for (const DigitGrid& block : blocks) squares += Squares(block);
-    if (frame != squares) return false;
-    std::vector<int> cells = board.cells;
-    std::vector<bool> used(blocks.size(), false);
-    return Fill(cells, board.width, board.height, blocks, used);
+    if (frame != squares) return std::nullopt;
+    std::vector<std::vector<DigitGrid>> turned;
+    for (const DigitGrid& block : blocks) {
+        turned.push_back({block});
+        for (int t = 1; turnable && t < 4; ++t) turned.back().push_back(RotateClockwise(block, t));
+    }
+    Tiling tiling{board.cells, std::vector<int>(blocks.size(), -1)};
+    if (!Fill(tiling.cells, board.width, board.height, turned, tiling.turns)) return std::nullopt;
+    return tiling;
+}
+
+bool TilesExactly(const DigitGrid& board, const std::vector<DigitGrid>& blocks, bool turnable) {
+    return Solve(board, blocks, turnable).has_value();
 }
 
 BlockPattern BlockPattern::Parse(const std::string& boardText, const std::array<std::string, MAX_BLOCKS>& blockTexts,
-                                 const std::string& name) {
+                                 const std::string& name, bool turnable) {
     BlockPattern pattern;
     pattern.board = ParseDigitGrid(boardText, name + " board");
     for (int& cell : pattern.board.cells) {
@@ -125,8 +137,9 @@ BlockPattern BlockPattern::Parse(const std::string& boardText, const std::array<
         pattern.blocks.push_back(std::move(shape));
     }
     if (pattern.blocks.empty()) throw Platform::FormatException(name + ": no block");
-    if (!TilesExactly(pattern.board, pattern.blocks))
-        throw Platform::FormatException(name + ": the blocks do not cover the frame exactly");
+    if (!TilesExactly(pattern.board, pattern.blocks, turnable))
+        throw Platform::FormatException(name + (turnable ? ": the blocks, turned or not, do not cover the frame exactly"
+                                                         : ": the blocks do not cover the frame exactly"));
     return pattern;
 }
 

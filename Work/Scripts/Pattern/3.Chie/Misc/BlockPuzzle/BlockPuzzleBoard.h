@@ -33,13 +33,21 @@ struct BlockPattern {
 
     // FormatException naming `name` unless the board holds only "0" and "1" and has a frame cell, 1 to 4
     // shapes come first and blanks last, every shape is trimmed (its edge rows and columns hold a
-    // square), and the shapes, as given, cover every frame cell exactly once.
+    // square), and the shapes cover every frame cell exactly once: as given, or each in any of its four
+    // turns when the work can turn them.
     static BlockPattern Parse(const std::string& boardText, const std::array<std::string, MAX_BLOCKS>& blockTexts,
-                              const std::string& name);
+                              const std::string& name, bool turnable = false);
 };
 
-// Whether the shapes, unturned, can be laid on the 0 cells so that each is covered exactly once.
-bool TilesExactly(const DigitGrid& board, const std::vector<DigitGrid>& blocks);
+// A way to cover the frame: each frame cell holds the id (index + 1) of the shape laid on it, and
+// turns[i] is how many quarter turns clockwise shape i was laid in.
+struct Tiling {
+    std::vector<int> cells;
+    std::vector<int> turns;
+};
+// None when the shapes (unturned, or in any turn when turnable) cannot cover each frame cell exactly once.
+std::optional<Tiling> Solve(const DigitGrid& board, const std::vector<DigitGrid>& blocks, bool turnable = false);
+bool TilesExactly(const DigitGrid& board, const std::vector<DigitGrid>& blocks, bool turnable = false);
 
 // The live board: cells hold EMPTY_SLOT, OUTSIDE_SLOT or the id of the block on them. Positions are in
 // world units; the board is centred on `offset` with row 0 on top.
