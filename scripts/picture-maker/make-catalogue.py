@@ -262,6 +262,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "shiritori_maze_1": "りす→すいか", "word_mazes": "しりとり", "kanji_maze_1": "右上下", "kanji_mazes": "かんじ", "sentence_onomatopoeia_find_maze_1": "わん○○", "verb_maze_1": "たべる",
                     "select_color_1": "なにいろ", "select_color_2": "いろ→え", "select_color_3": "あかを あつめる", "thinking_colors": "いろ",
                     "gomoku_1": "○○○", "iiroironahikaku_1": "くらべる", "thinking_puzzles": "ならべる",
+                    "block_puzzle_1": "■■□", "rotate_block_puzzle_1": "まわす",
                     }
 
 
