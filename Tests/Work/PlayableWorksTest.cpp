@@ -19,6 +19,7 @@
 #include "Tests/Work/Pattern/3.Chie/Misc/Janken/JankenFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/Aha/AhaWorkFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/AppearIllustration/AppearIllustrationWorkFinder.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/BlockPuzzle/BlockPuzzleWorkFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/Gomoku/GomokuWorkFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/HiddenNumber/HiddenNumberWorkFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/RoadPuzzle/CarTurnWorkFinder.h"
@@ -367,6 +368,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"select_color_9", "WorkMixScene", &SelectColorFinders::PicturesOfSampleColor},
         {"select_color_6", "WorkMixScene", &SelectColorFinders::ShapesOfHeaderColor},
         {"select_color_4", "WorkMixScene", &SelectColorFinders::LinePictureToItsName},
+        {"block_puzzle_1", "WorkMixScene", &BlockPuzzleWorkFinder::Finder, WorkResult::AllCorrect},
+        {"rotate_block_puzzle_1", "WorkMixScene", &BlockPuzzleWorkFinder::Finder, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -269,6 +269,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "hidden_number_1": "はち→かく", "hidden_number_2": "はち—8", "hidden_number_3": "はち→8",
                     "sample_picture_1": "おなじ え", "sample_picture_2": "おなじ? ちがう?", "sample_pictures": "どれ", "order_maze_2": "ドーナツ",
                     "select_color_4": "え―あか", "select_color_6": "●▲", "select_color_8": "あおは どれ", "select_color_9": "みほん",
+                    "block_puzzle_1": "■■□", "rotate_block_puzzle_1": "まわす",
                     }
 
 
