@@ -355,6 +355,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"iiroironahikaku_1", "WorkMixScene", &IiroironahikakuWorkFinder::Finder},
         {"sample_picture_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"sentence_onomatopoeia_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"sentence_verb_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the word and kanji mazes: the word-chain patterns and tasks, the sound-word maze tasks, the
-kanji direction tasks, and the works' pattern rows, missions, catalogue rows, menu folders and title
-voices. Run again after editing the lists below; rows of these works are replaced, everything else in
-the tables is kept. Then run `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
+"""Writes the word and kanji mazes: the word-chain patterns and tasks, the sound-word maze tasks, the kanji
+direction tasks, the verb-for-picture maze's pictures and tasks, and the works' pattern rows, missions,
+catalogue rows, menu folders and title voices. Run again after editing the lists below; rows of these
+works are replaced, everything else in the tables is kept. Then run `master_content_build Resources` and
+`scripts/picture-maker/make-catalogue.py`.
 
     scripts/maze-works/word-kanji-mazes.py
 
@@ -37,6 +38,8 @@ WORD_WORKS = [
      "うごきの  ことばを  なぞって  ゴールまで  すすもう", 753, 2),
     ("sentence_onomatopoeia_maze_1", "sentence_onomatopoeia_maze_1_1", "SentenceOnomatopoeiaMaze1.template.json", "ようすの\nことば  めいろ",
      "えの  ようすに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう", 754, 2),
+    ("sentence_verb_maze_1", "sentence_verb_maze_1_1", "SentenceVerbMaze1.template.json", "うごきに  あう\nことば  めいろ",
+     "えの  うごきに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう", 1100, 2),
 ]
 KANJI_WORKS = [
     ("kanji_maze_1", "kanji_maze_1_1", "KanjiMaze1.template.json", "ほうこうの\nかんじ  めいろ",
@@ -47,6 +50,7 @@ WORD_VOICES = {
     "work_header_2/902_work_header_2": "えに  あう  おとや  ようすの  ことばを  じゅんばんに  なぞって  ゴールまで  すすもう",
     "work_header_2/903_work_header_2": "うごきの  ことばを  なぞって  ゴールまで  すすもう",
     "work_header_2/904_work_header_2": "えの  ようすに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう",
+    "work_header_2/1100_work_header_2": "えの  うごきに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう",
 }
 KANJI_VOICES = {"work_header_2/901_work_header_2": "かんじが  あらわす  ほうこうに  すすんで  ゴールを  めざそう"}
 
@@ -197,6 +201,31 @@ def manner_rows():
             table(tasks, "the manner-word maze tasks on the action-word maze's grids, larger grids mission by mission"))
 
 
+# Verbs of the action pictures that could be taken for one another; never a wrong verb of each other.
+NEAR_VERBS = [{"たべる", "のむ"}, {"あらう", "みがく"}]
+
+
+def sentence_verb_rows():
+    # One row per action picture: its verb, the verbs its action row names as wrong (less near ones), its voice.
+    verbs = load(MASTER / "work_verb_pattern.json")["m_all"]
+    text = {v["a"]: v["c"] for v in verbs}
+    cells = max(c * r for c, r in VERB_MISSION_SIZES)
+    if len(verbs) < cells:
+        raise ValueError(f"{len(verbs)} action pictures for {cells} cells")
+    patterns = []
+    for v in verbs:
+        directory, file = v["a2"][len("Sprites/"):-len(".png")].split("/")
+        wrong = [text[i] for i in v["g"] + v["h"] if text[i] != v["c"] and {text[i], v["c"]} not in NEAR_VERBS]
+        if not wrong:
+            raise ValueError(f"action {v['a']} {v['c']}: no verb that does not fit")
+        patterns.append({"a": v["a"], "b": directory, "c": file, "d": v["c"], "e": list(dict.fromkeys(wrong)), "f": v["i"]})
+    tasks = []
+    for mission, (column, row) in enumerate(VERB_MISSION_SIZES, start=1):
+        tasks += [{"a": task_id, "b": column, "c": row} for task_id in task_ids(mission)]
+    return (table(patterns, "the verb-for-picture maze pictures: each action picture's verb and verbs that do not fit it"),
+            table(tasks, "the verb-for-picture maze tasks on the action-word maze's grids, larger grids mission by mission"))
+
+
 def main():
     check_chains()
     patterns, tasks = word_rows()
@@ -211,6 +240,9 @@ def main():
     manner_patterns, manner_tasks = manner_rows()
     save(MASTER / "work_sentence_onomatopoeia_maze_1_pattern.json", manner_patterns)
     save(MASTER / "work_sentence_onomatopoeia_maze_1.json", manner_tasks)
+    verb_patterns, verb_tasks = sentence_verb_rows()
+    save(MASTER / "work_sentence_verb_maze_1_pattern.json", verb_patterns)
+    save(MASTER / "work_sentence_verb_maze_1.json", verb_tasks)
     write_work_rows(WORD_WORKS, "ひらがな", WORD_FOLDER, WORD_FOLDER_TITLE, WORD_VOICES)
     save(MASTER / "work_kanji_maze_1.json", kanji_rows())
     write_work_rows(KANJI_WORKS, "ひらがな", KANJI_FOLDER, KANJI_FOLDER_TITLE, KANJI_VOICES)
