@@ -370,6 +370,10 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"select_color_4", "WorkMixScene", &SelectColorFinders::LinePictureToItsName},
         {"block_puzzle_1", "WorkMixScene", &BlockPuzzleWorkFinder::Finder, WorkResult::AllCorrect},
         {"rotate_block_puzzle_1", "WorkMixScene", &BlockPuzzleWorkFinder::Finder, WorkResult::AllCorrect},
+        {"sentence_verb_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"kanji_any_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"kanji_read_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"kanji_category_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the word and kanji mazes: the word-chain patterns and tasks, the sound-word maze tasks, the
-kanji direction tasks, and the works' pattern rows, missions, catalogue rows, menu folders and title
+"""Writes the word and kanji mazes: the word-chain patterns and tasks, the sound-word maze tasks, the kanji
+direction tasks, the verb-for-picture maze's pictures and tasks, the single-kanji mazes' kanji,
+categories and tasks, and the works' pattern rows, missions, catalogue rows, menu folders and title
 voices. Run again after editing the lists below; rows of these works are replaced, everything else in
-the tables is kept. Then run `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
+the tables is kept. Then run `master_content_build Resources` and `scripts/picture-maker/make-
+catalogue.py`.
 
     scripts/maze-works/word-kanji-mazes.py
 
@@ -37,18 +39,32 @@ WORD_WORKS = [
      "うごきの  ことばを  なぞって  ゴールまで  すすもう", 753, 2),
     ("sentence_onomatopoeia_maze_1", "sentence_onomatopoeia_maze_1_1", "SentenceOnomatopoeiaMaze1.template.json", "ようすの\nことば  めいろ",
      "えの  ようすに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう", 754, 2),
+    ("sentence_verb_maze_1", "sentence_verb_maze_1_1", "SentenceVerbMaze1.template.json", "うごきに  あう\nことば  めいろ",
+     "えの  うごきに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう", 1100, 2),
 ]
 KANJI_WORKS = [
     ("kanji_maze_1", "kanji_maze_1_1", "KanjiMaze1.template.json", "ほうこうの\nかんじ  めいろ",
      "かんじが  あらわす  ほうこうに  すすんで  ゴールを  めざそう", 751, 3),
+    ("kanji_any_maze_1", "kanji_any_maze_1_1", "KanjiAnyMaze1.template.json", "かんじを\nなぞる  めいろ",
+     "かんじを  なぞって  ゴールまで  すすもう", 1101, 3),
+    ("kanji_read_maze_1", "kanji_read_maze_1_1", "KanjiReadMaze1.template.json", "よみかたの\nかんじ  めいろ",
+     "よみかたが  ただしい  かんじを  なぞって  ゴールまで  すすもう", 1102, 3),
+    ("kanji_category_maze_1", "kanji_category_maze_1_1", "KanjiCategoryMaze1.template.json", "なかまの\nかんじ  めいろ",
+     "おなじ  なかまの  かんじを  なぞって  ゴールまで  すすもう", 1103, 3),
 ]
 WORD_VOICES = {
     "work_header_2/900_work_header_2": "しりとりに  なるように  なぞって  ゴールまで  すすもう",
     "work_header_2/902_work_header_2": "えに  あう  おとや  ようすの  ことばを  じゅんばんに  なぞって  ゴールまで  すすもう",
     "work_header_2/903_work_header_2": "うごきの  ことばを  なぞって  ゴールまで  すすもう",
     "work_header_2/904_work_header_2": "えの  ようすに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう",
+    "work_header_2/1100_work_header_2": "えの  うごきに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう",
 }
-KANJI_VOICES = {"work_header_2/901_work_header_2": "かんじが  あらわす  ほうこうに  すすんで  ゴールを  めざそう"}
+KANJI_VOICES = {
+    "work_header_2/901_work_header_2": "かんじが  あらわす  ほうこうに  すすんで  ゴールを  めざそう",
+    "work_header_2/1101_work_header_2": "かんじを  なぞって  ゴールまで  すすもう",
+    "work_header_2/1102_work_header_2": "よみかたが  ただしい  かんじを  なぞって  ゴールまで  すすもう",
+    "work_header_2/1103_work_header_2": "を  なぞって  ゴールまで  すすもう",
+}
 
 # Word chains of catalogue pictures, twelve words each: enough for a road through every cell of 4 x 3.
 CHAINS = [
@@ -197,6 +213,106 @@ def manner_rows():
             table(tasks, "the manner-word maze tasks on the action-word maze's grids, larger grids mission by mission"))
 
 
+# Verbs of the action pictures that could be taken for one another; never a wrong verb of each other.
+NEAR_VERBS = [{"たべる", "のむ"}, {"あらう", "みがく"}]
+
+
+def sentence_verb_rows():
+    # One row per action picture: its verb, the verbs its action row names as wrong (less near ones), its voice.
+    verbs = load(MASTER / "work_verb_pattern.json")["m_all"]
+    text = {v["a"]: v["c"] for v in verbs}
+    cells = max(c * r for c, r in VERB_MISSION_SIZES)
+    if len(verbs) < cells:
+        raise ValueError(f"{len(verbs)} action pictures for {cells} cells")
+    patterns = []
+    for v in verbs:
+        directory, file = v["a2"][len("Sprites/"):-len(".png")].split("/")
+        wrong = [text[i] for i in v["g"] + v["h"] if text[i] != v["c"] and {text[i], v["c"]} not in NEAR_VERBS]
+        if not wrong:
+            raise ValueError(f"action {v['a']} {v['c']}: no verb that does not fit")
+        patterns.append({"a": v["a"], "b": directory, "c": file, "d": v["c"], "e": list(dict.fromkeys(wrong)), "f": v["i"]})
+    tasks = []
+    for mission, (column, row) in enumerate(VERB_MISSION_SIZES, start=1):
+        tasks += [{"a": task_id, "b": column, "c": row} for task_id in task_ids(mission)]
+    return (table(patterns, "the verb-for-picture maze pictures: each action picture's verb and verbs that do not fit it"),
+            table(tasks, "the verb-for-picture maze tasks on the action-word maze's grids, larger grids mission by mission"))
+
+
+# Single-kanji mazes: the kanji of the voice table (one reading each) in groups of eight in table order;
+# mission m asks groups m and m + 1, so every task has more kanji than the largest grid has cells.
+KANJI_GROUP = 8
+# Readings a kanji also has (beside the one the voice table speaks): never offered as a wrong reading.
+ALSO_READS = {
+    "一": "いつ ひと", "右": "う ゆう", "雨": "あま う", "円": "まる", "音": "おん いん ね", "下": "しも さ くだ お げ か",
+    "火": "か ほ", "花": "か", "学": "まな", "気": "け", "九": "く ここの", "休": "やす", "玉": "ぎょく", "金": "かね こん かな",
+    "空": "くう あ から", "月": "げつ がつ", "犬": "けん", "見": "み", "五": "いつ", "口": "こう く", "左": "さ", "三": "み みっ",
+    "山": "さん", "子": "し す", "四": "し よ", "糸": "し", "耳": "じ", "七": "しち", "車": "しゃ", "手": "しゅ", "十": "とお じっ と",
+    "出": "で だ すい", "女": "じょ にょ め", "小": "ちい こ お", "上": "じょう うわ かみ あ のぼ", "森": "しん", "人": "じん にん",
+    "水": "すい", "正": "しょう ただ まさ", "生": "しょう い う は なま き", "青": "せい しょう", "夕": "せき",
+    "石": "せき しゃく こく", "赤": "せき しゃく", "千": "ち", "川": "せん", "先": "さき", "早": "はや さっ", "草": "そう",
+    "足": "そく た", "村": "そん", "大": "おお たい", "男": "だん なん", "竹": "ちく", "中": "ちゅう", "虫": "ちゅう",
+    "町": "ちょう", "天": "あま あめ", "田": "でん", "土": "ど と", "二": "ふた", "日": "にち じつ か", "入": "い はい",
+    "年": "とし", "白": "はく びゃく しら", "八": "や よう", "文": "もん ふみ", "木": "もく ぼく こ", "本": "もと",
+    "名": "めい みょう", "目": "もく", "立": "た りゅう", "力": "りょく りき", "林": "りん",
+}
+KANJI_WRONG_READINGS = 4
+
+
+def single_kanji_rows():
+    voices = load(MASTER / "kanji_voice.json")["m_all"]
+    kanjis = [v["a"] for v in voices]
+    if len(kanjis) % KANJI_GROUP or len(kanjis) // KANJI_GROUP < 2:
+        raise ValueError(f"{len(kanjis)} kanji do not make groups of {KANJI_GROUP}")
+    groups = [kanjis[i:i + KANJI_GROUP] for i in range(0, len(kanjis), KANJI_GROUP)]
+    cells = max(c * r for c, r in VERB_MISSION_SIZES)
+    if 2 * KANJI_GROUP < cells:
+        raise ValueError(f"{2 * KANJI_GROUP} kanji a task for {cells} cells")
+    any_rows = [{"a": n, "b": v["a"], "c": v["b"]} for n, v in enumerate(voices, start=1)]
+    rng = random.Random(1102)
+    read_rows = []
+    for n, v in enumerate(voices, start=1):
+        own = {v["b"], *ALSO_READS.get(v["a"], "").split()}
+        others = sorted({o["b"] for o in voices} - own)
+        read_rows.append({"a": n, "b": v["a"], "c": v["b"], "d": rng.sample(others, KANJI_WRONG_READINGS)})
+    tasks = []
+    for mission, (column, row) in enumerate(VERB_MISSION_SIZES, start=1):
+        asked = groups[(mission - 1) % len(groups)] + groups[mission % len(groups)]
+        tasks += [{"a": task_id, "b": column, "c": row, "d": asked} for task_id in task_ids(mission)]
+    return (table(any_rows, "the kanji maze's kanji: each kanji of kanji_voice with the reading its voice speaks"),
+            table(read_rows, "the kanji reading maze's kanji: each kanji of kanji_voice, its reading and readings of other kanji it never has"),
+            table(tasks, "the single-kanji maze tasks: two groups of eight kanji each, larger grids mission by mission"))
+
+
+# Kanji categories of the category maze (name, its header voice number, its kanji, other kanji): the
+# other kanji belong plainly to none of the category's kind.
+KANJI_CATEGORIES = [
+    ("かずの  かんじ", 1110, "一二三四五六七八九十百千", "山川田口目耳手足花犬車石竹虫貝"),
+    ("からだの  かんじ", 1111, "口目耳手足", "一二三山川田花犬車石竹虫空雨"),
+    ("しぜんの  かんじ", 1112, "山川森林空雨天石土田花草竹", "一二三四五口目耳手足人男女子"),
+    ("ひとの  かんじ", 1113, "人男女子王", "山川田花犬車石竹虫貝空雨一二"),
+]
+
+
+def kanji_category_rows():
+    voiced = {v["a"] for v in load(MASTER / "kanji_voice.json")["m_all"]}
+    rows, voices = [], {}
+    ids = list(range(1, len(KANJI_CATEGORIES) + 1))
+    for n, (name, voice, kanjis, others) in zip(ids, KANJI_CATEGORIES):
+        for k in kanjis + others:
+            if k not in voiced:
+                raise ValueError(f"{name}: no voice reads {k}")
+        if set(kanjis) & set(others):
+            raise ValueError(f"{name}: {set(kanjis) & set(others)} both in and out of the category")
+        key = f"work_header_2/{voice}_work_header_2"
+        rows.append({"a": n, "b": name, "c": f"{key}.ogg", "d": kanjis, "e": others, "f": [i for i in ids if i != n]})
+        voices[key] = name
+    tasks = []
+    for mission, (column, row) in enumerate(VERB_MISSION_SIZES, start=1):
+        tasks += [{"a": task_id, "b": column, "c": row, "d": ids} for task_id in task_ids(mission)]
+    return (table(rows, "kanji categories of the first school year's kanji, each with kanji of no category of its kind"),
+            table(tasks, "the kanji category maze tasks: every category, larger grids mission by mission"), voices)
+
+
 def main():
     check_chains()
     patterns, tasks = word_rows()
@@ -211,9 +327,20 @@ def main():
     manner_patterns, manner_tasks = manner_rows()
     save(MASTER / "work_sentence_onomatopoeia_maze_1_pattern.json", manner_patterns)
     save(MASTER / "work_sentence_onomatopoeia_maze_1.json", manner_tasks)
+    verb_patterns, verb_tasks = sentence_verb_rows()
+    save(MASTER / "work_sentence_verb_maze_1_pattern.json", verb_patterns)
+    save(MASTER / "work_sentence_verb_maze_1.json", verb_tasks)
     write_work_rows(WORD_WORKS, "ひらがな", WORD_FOLDER, WORD_FOLDER_TITLE, WORD_VOICES)
     save(MASTER / "work_kanji_maze_1.json", kanji_rows())
-    write_work_rows(KANJI_WORKS, "ひらがな", KANJI_FOLDER, KANJI_FOLDER_TITLE, KANJI_VOICES)
+    any_patterns, read_patterns, kanji_tasks = single_kanji_rows()
+    save(MASTER / "work_kanji_any_maze_1_pattern.json", any_patterns)
+    save(MASTER / "work_kanji_read_maze_1_pattern.json", read_patterns)
+    save(MASTER / "work_kanji_any_maze_1.json", kanji_tasks)
+    save(MASTER / "work_kanji_read_maze_1.json", kanji_tasks)
+    categories, category_tasks, category_voices = kanji_category_rows()
+    save(MASTER / "work_kanji_category_1_pattern.json", categories)
+    save(MASTER / "work_kanji_category_maze_1.json", category_tasks)
+    write_work_rows(KANJI_WORKS, "ひらがな", KANJI_FOLDER, KANJI_FOLDER_TITLE, {**KANJI_VOICES, **category_voices})
 
 
 if __name__ == "__main__":

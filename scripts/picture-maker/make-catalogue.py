@@ -270,6 +270,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "sample_picture_1": "おなじ え", "sample_picture_2": "おなじ? ちがう?", "sample_pictures": "どれ", "order_maze_2": "ドーナツ",
                     "select_color_4": "え―あか", "select_color_6": "●▲", "select_color_8": "あおは どれ", "select_color_9": "みほん",
                     "block_puzzle_1": "■■□", "rotate_block_puzzle_1": "まわす",
+                    "sentence_verb_maze_1": "えとうごき", "kanji_any_maze_1": "山と川", "kanji_read_maze_1": "やま 山", "kanji_category_maze_1": "なかま",
                     }
 
 

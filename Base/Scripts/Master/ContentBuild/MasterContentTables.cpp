@@ -125,6 +125,8 @@ std::map<std::string, Value> Make() {
         {"work_verb_maze_1", &F<WorkTaskMazeMaster>::Run},
         {"work_sentence_onomatopoeia_maze_1", &F<WorkTaskMazeMaster>::Run},
         {"work_sentence_onomatopoeia_maze_1_pattern", &F<WorkSentenceOnomatopoeiaMaze1PatternMaster>::Run},
+        {"work_sentence_verb_maze_1", &F<WorkGridMazeMaster>::Run},
+        {"work_sentence_verb_maze_1_pattern", &F<WorkSentenceVerbMaze1PatternMaster>::Run},
         {"work_correct_hiragana_1_pattern", &F<WorkCorrectHiragana1PatternMaster>::Run},
         {"comprehension_test_character_similar", &F<ComprehensionTestCharacterSimilarMaster>::Run},
         {"work_handwriting_recognition_pattern", &F<WorkHandwritingRecognitionPatternMaster>::Run},

@@ -15,7 +15,6 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Render/Sprite.h"
 #include "Work/Scripts/Common/Common/Data/UsedWorkGridMaze1PatternMaster.h"
-#include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterCellDatas.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
 #include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
@@ -115,18 +114,13 @@ Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData
 
     const std::string where = m_masterTable + ": ";
     const std::vector<const Pattern*> all = GridMazeWorkFrame::PatternRowsOf(task, *m_patterns, 0, where);
-    std::vector<const Pattern*> road, pool;
+    std::vector<const Pattern*> road;
     for (int id : UsedPatternIds::GetUnusedPatternIds(task, grid.MaxNumber()))
         road.push_back(&GridMazeWorkFrame::FindPatternRow(*m_patterns, id, m_patternMasterTable));
-    for (const Pattern* p : all)
-        if (std::find(road.begin(), road.end(), p) == road.end()) pool.push_back(p);
-    const std::vector<const Pattern*> datas = WorkGridMaze1PatternMasterExtensionMethods::CreateDatas<const Pattern*>(grid, road, pool);
+    const std::vector<const Pattern*> datas = GridMazeWorkFrame::RoadAndOthers(grid, road, all, GridMazeWorkFrame::Where(m_masterTable, task.TaskId()));
 
     std::vector<const WorkOnomatopoeia1PatternMaster*> words;
-    for (const Pattern* p : datas) {
-        if (!p) throw Platform::InvalidDataException(where + "task " + std::to_string(task.TaskId()) + " has too few pictures for its cells");
-        words.push_back(&OnomatopoeiaOf(*m_onomatopoeias, *p, where));
-    }
+    for (const Pattern* p : datas) words.push_back(&OnomatopoeiaOf(*m_onomatopoeias, *p, where));
     const auto sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::vector<const ILoadableSprite*>(words.begin(), words.end()), this);
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(workVoicePlayer, grid.Grid()[i] != 0, *datas[i], *words[i], sprites[i]);
 

@@ -10,6 +10,7 @@
 #include "Base/Scripts/Master/Partial/Interface/IHasPatternIdsMaster.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Tasks/Task.h"
+#include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterCellDatas.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
 
 namespace Platform {
@@ -104,6 +105,19 @@ const PatternRow& FindPatternRow(const MasterTableObject<PatternRow>& patterns, 
     const auto* row = IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns.All(), patternId);
     if (!row) throw Platform::InvalidOperationException(tableName + ": no pattern row for id " + std::to_string(patternId));
     return *row;
+}
+
+// One row per grid place: the road's rows from start to goal, every other place a different row of all
+// that is not on the road; InvalidDataException "<where>too few rows for its cells" when they run out.
+template <class Row>
+std::vector<const Row*> RoadAndOthers(const WorkGridMaze1PatternMaster& grid, const std::vector<const Row*>& road, const std::vector<const Row*>& all,
+                                      const std::string& where) {
+    std::vector<const Row*> others;
+    for (const Row* row : all)
+        if (std::find(road.begin(), road.end(), row) == road.end()) others.push_back(row);
+    std::vector<const Row*> datas = WorkGridMaze1PatternMasterExtensionMethods::CreateDatas<const Row*>(grid, road, others);
+    if (std::find(datas.begin(), datas.end(), nullptr) != datas.end()) throw Platform::InvalidDataException(where + "too few rows for its cells");
+    return datas;
 }
 
 // The pictures of two catalogue ids in random order, loaded bound to owner; either can come second,

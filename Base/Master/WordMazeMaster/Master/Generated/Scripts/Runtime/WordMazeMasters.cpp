@@ -1,0 +1,7 @@
+#include "Base/Master/WordMazeMaster/Master/Generated/Scripts/Runtime/WordMazeMasters.h"
+
+namespace MyProject {
+
+void WorkSentenceVerbMaze1PatternMaster::Import() { a1 = "Sprites/" + b + "/" + c + ".png"; }
+
+}  // namespace MyProject

@@ -1,0 +1,121 @@
+#include "Work/Scripts/Pattern/1.Moji/Character/SentenceVerbMaze/SentenceVerbMaze1/SentenceVerbMaze1Controller.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+#include "Base/Master/WordMazeMaster/Master/Generated/Scripts/Runtime/WordMazeMasters.h"
+#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Diagnostics/Exceptions.h"
+#include "Platform/Render/Sprite.h"
+#include "Work/Scripts/Common/Common/Data/UsedWorkGridMaze1PatternMaster.h"
+#include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
+#include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
+#include "Work/Scripts/Pattern/3.Chie/GridMazeWorkFrame/Scripts/Frame/GridMazeWorkFrame.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(SentenceVerbMaze1::MazeCell, SentenceVerbMaze1MazeCell);
+PLATFORM_REGISTER_COMPONENT(SentenceVerbMaze1Controller, SentenceVerbMaze1Controller);
+
+namespace SentenceVerbMaze1 {
+
+void MazeCell::Setup(std::shared_ptr<WorkVoicePlayer> workVoicePlayer, bool isCorrect, const WorkSentenceVerbMaze1PatternMaster& pattern,
+                     std::shared_ptr<Platform::Sprite> sprite) {
+    m_workVoicePlayer = std::move(workVoicePlayer);
+    m_patternMaster = &pattern;
+    SetSpriteComponentExtensionMethods::SetSpriteAndScale(m_spriteRenderer.Get(), sprite);
+    m_nameText->SetText(isCorrect ? pattern.Verb() : Sorvel::EnumerableExtensionMethods::ElementAtRandom(pattern.IncorrectVerbs(), std::string()));
+}
+
+void MazeCell::DoOnHit(Platform::Collider2D*) {
+    SetColorComponentExtensionMethods::MarkAsRed2(m_nameText.Get());
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_spriteRenderer.Get());
+    // Only road cells are entered, so only the fitting verb is ever spoken.
+    if (m_workVoicePlayer && m_patternMaster)
+        CharTweenerJumpExtensionMethods::PlayCharTweenerJump(m_nameText.Get(), m_workVoicePlayer.get(), m_patternMaster->VoiceFileName(), std::nullopt,
+                                                             true);
+}
+
+}  // namespace SentenceVerbMaze1
+
+namespace {
+
+using Controller = SentenceVerbMaze1Controller;
+using Pattern = WorkSentenceVerbMaze1PatternMaster;
+constexpr const char* kTitle = "えの  <style=em>うごき</style>に  あう  ことばを  じゅんに  なぞって\n<style=em>ゴール</style>まで  すすもう";
+constexpr const char* kTitleVoice = "work_header_2/1100_work_header_2.ogg";
+
+std::vector<const Pattern*> AllRows(const Controller::PatternTable& patterns) {
+    std::vector<const Pattern*> rows;
+    for (const Pattern& p : patterns) rows.push_back(&p);
+    return rows;
+}
+
+}  // namespace
+
+std::optional<float> Controller::ScaleFor(const IHasColumnRow& size) const { return GridMazeWorkFrame::SingleScale(size, m_overrideScale); }
+
+void Controller::Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
+                          const WorkGridMaze1PatternMasterTableObject& grids) {
+    GridMazeWorkFrame::CheckTasks(table, tableName, grids, [&](const WorkGridMazeMaster& task, const GridMazeWorkFrame::Grids&, const std::string& where) {
+        // Every cell a different picture: the road draws its rows at once, the rest takes one each.
+        const auto cells = static_cast<size_t>(task.Column() * task.Row());
+        if (patterns.All().size() < cells) {
+            throw Platform::InvalidOperationException(where + std::to_string(patterns.All().size()) + " pictures for " + std::to_string(cells) +
+                                                      " cells");
+        }
+        for (const Pattern& pattern : patterns) {
+            const std::string name = "pattern " + std::to_string(pattern.PatternId());
+            const auto& wrong = pattern.IncorrectVerbs();
+            if (wrong.empty()) throw Platform::InvalidOperationException(where + name + " has no verb that does not fit");
+            if (std::find(wrong.begin(), wrong.end(), pattern.Verb()) != wrong.end())
+                throw Platform::InvalidOperationException(where + name + " lists its fitting verb " + pattern.Verb() + " as not fitting");
+        }
+    });
+}
+
+void Controller::SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
+                                 std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids) {
+    Validate(*table, "the given task table", *patterns, *grids);
+    m_table = std::move(table);
+    m_patterns = std::move(patterns);
+    m_grids = std::move(grids);
+}
+
+void Controller::LoadOnce() {
+    if (!m_patterns) m_patterns = Pattern::LoadTableObject(m_patternMasterTable);
+    if (!m_grids) m_grids = WorkGridMaze1PatternMasterTableObject::Load(m_gridPatternMasterTable);
+}
+
+Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    auto workVoicePlayer = WorkVoicePlayer::Create(this, setupData.WorkMixScene());
+    LoadOnce();
+    const WorkGridMazeMaster& task = KanaTaskTable::FindTaskRow(
+        m_table, m_masterTable, [&](const Table& table, const std::string& name) { Validate(table, name, *m_patterns, *m_grids); }, setupData);
+    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(m_grids->GetPatternMasters(task));
+    std::vector<SentenceVerbMaze1::MazeCell*> cells =
+        GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), grid, grid, *m_coreController.Get());
+
+    const std::vector<const Pattern*> all = AllRows(*m_patterns);
+    const std::vector<const Pattern*> datas = GridMazeWorkFrame::RoadAndOthers(grid, UsedPatternMasters::Get(all, grid.MaxNumber()), all,
+                                                                               GridMazeWorkFrame::Where(m_masterTable, task.TaskId()));
+
+    const auto sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::vector<const ILoadableSprite*>(datas.begin(), datas.end()), this);
+    for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(workVoicePlayer, grid.Grid()[i] != 0, *datas[i], sprites[i]);
+
+    co_await GridMazeWorkFrame::PlayInAsync(setupData, *m_coreController.Get(), grid,
+                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), kTitle, kTitleVoice,
+                                            ScaleFor(grid));
+}
+
+}  // namespace MyProject

@@ -1,0 +1,92 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
+#include "Base/Scripts/Master/Framework/MasterTableObject.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Text/TextMesh.h"
+// The referenced components are complete here, as their serialised fields need.
+#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
+
+namespace Platform {
+class Sprite;
+}
+
+namespace MyProject {
+
+class IHasColumnRow;
+class WorkGridMaze1PatternMasterTableObject;
+class WorkSentenceVerbMaze1PatternMaster;
+class WorkVoicePlayer;
+
+namespace SentenceVerbMaze1 {
+
+// A picture with a verb under it: its own verb on the road, one that does not fit it elsewhere.
+// On the cursor's first entry the verb turns red, the picture hops and the fitting verb is spoken.
+class MazeCell final : public GridMazeCore::GridMazeCore1::MazeCellBase {
+public:
+    void Setup(std::shared_ptr<WorkVoicePlayer> workVoicePlayer, bool isCorrect, const WorkSentenceVerbMaze1PatternMaster& pattern,
+               std::shared_ptr<Platform::Sprite> sprite);
+    // The row whose picture the cell shows.
+    const WorkSentenceVerbMaze1PatternMaster* Pattern() const { return m_patternMaster; }
+
+    Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
+    Platform::Ref<Platform::TextMesh> m_nameText;
+
+protected:
+    void DoOnHit(Platform::Collider2D* other) override;
+
+private:
+    std::shared_ptr<WorkVoicePlayer> m_workVoicePlayer;
+    const WorkSentenceVerbMaze1PatternMaster* m_patternMaster = nullptr;
+
+public:
+    PLATFORM_FIELDS_BASE(MazeCell, GridMazeCellBase, m_spriteRenderer, m_nameText)
+};
+
+}  // namespace SentenceVerbMaze1
+
+// The verb-for-picture maze: every cell a picture with a verb; on the road the verb fits its picture,
+// off the road it is one of the picture's own verbs that do not.
+class SentenceVerbMaze1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    using Table = MasterTableObject<WorkGridMazeMaster>;
+    using PatternTable = MasterTableObject<WorkSentenceVerbMaze1PatternMaster>;
+
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    // Tables in place of the ones the fields name; checked as loaded ones are.
+    void SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
+                         std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids);
+
+    std::optional<float> ScaleFor(const IHasColumnRow& size) const;
+    // InvalidOperationException naming the table and the first task without a stored grid of its size
+    // or with more cells than the pattern table has pictures (every cell shows a different one), or
+    // naming a pattern with no verb that does not fit or listing the fitting verb among those.
+    static void Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
+                         const WorkGridMaze1PatternMasterTableObject& grids);
+
+    Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
+    Platform::Ref<SentenceVerbMaze1::MazeCell> m_mazeCellSource;
+    std::string m_masterTable;             // resource path of the task table
+    std::string m_patternMasterTable;      // of the picture-and-wrong-verbs rows
+    std::string m_gridPatternMasterTable;  // of the stored grids
+    float m_overrideScale = 1.25f;
+
+private:
+    void LoadOnce();
+
+    std::shared_ptr<const Table> m_table;
+    std::shared_ptr<const PatternTable> m_patterns;
+    std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> m_grids;
+
+public:
+    PLATFORM_FIELDS(SentenceVerbMaze1Controller, m_coreController, m_mazeCellSource, m_masterTable, m_patternMasterTable,
+                    m_gridPatternMasterTable, m_overrideScale)
+};
+
+}  // namespace MyProject

@@ -1,0 +1,24 @@
+#include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/Common/KanjiGridMazeRows.h"
+
+#include <algorithm>
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiVoiceMaster.h"
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiVoiceMasterExtras.h"
+#include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
+#include "Platform/Diagnostics/Exceptions.h"
+
+namespace MyProject::KanjiGridMazeRows {
+
+std::vector<std::string> TaskKanjis(const WorkTaskMazeCharactersMaster& task) {
+    std::vector<std::string> kanjis;
+    for (const std::string& kanji : task.Characters())
+        if (std::find(kanjis.begin(), kanjis.end(), kanji) == kanjis.end()) kanjis.push_back(kanji);
+    return kanjis;
+}
+
+const KanjiVoiceMaster& VoiceOf(const std::string& kanji, const std::string& ruby, const std::string& where) {
+    const KanjiVoiceMaster* row = KanjiVoiceMasterExtensionMethods::FindByKanjiAndRuby(KanjiVoiceMasterTable::All(), kanji, ruby);
+    if (!row) throw Platform::InvalidOperationException(where + "no voice for " + kanji + " read " + ruby);
+    return *row;
+}
+
+}  // namespace MyProject::KanjiGridMazeRows

@@ -1,0 +1,37 @@
+#pragma once
+#include <algorithm>
+#include <string>
+#include <vector>
+#include "Base/Scripts/Master/Framework/MasterTableObject.h"
+#include "Platform/Diagnostics/Exceptions.h"
+
+namespace MyProject {
+
+class KanjiVoiceMaster;
+class WorkTaskMazeCharactersMaster;
+
+// What the single-kanji mazes share in checking and reading their rows.
+namespace KanjiGridMazeRows {
+
+// The task's kanji, each once, in the row's order.
+std::vector<std::string> TaskKanjis(const WorkTaskMazeCharactersMaster& task);
+
+// The voice row of a kanji read one way; InvalidOperationException "<where>no voice for K read R".
+const KanjiVoiceMaster& VoiceOf(const std::string& kanji, const std::string& ruby, const std::string& where);
+
+// The rows whose kanji is one of kanjis, in table order; InvalidOperationException "<where>no pattern
+// row for K" for a kanji without one.
+template <class Row>
+std::vector<const Row*> RowsOf(const MasterTableObject<Row>& patterns, const std::vector<std::string>& kanjis, const std::string& where) {
+    std::vector<const Row*> rows;
+    for (const Row& row : patterns)
+        if (std::find(kanjis.begin(), kanjis.end(), row.Kanji()) != kanjis.end()) rows.push_back(&row);
+    for (const std::string& kanji : kanjis)
+        if (std::none_of(rows.begin(), rows.end(), [&](const Row* r) { return r->Kanji() == kanji; }))
+            throw Platform::InvalidOperationException(where + "no pattern row for " + kanji);
+    return rows;
+}
+
+}  // namespace KanjiGridMazeRows
+
+}  // namespace MyProject

@@ -1,0 +1,99 @@
+#include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/KanjiCategoryMaze1/KanjiCategoryMaze1Controller.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+#include "Base/Master/KanjiCategoryMaster/Master/Generated/Scripts/Runtime/WorkKanjiCategory1PatternMaster.h"
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiVoiceMaster.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Diagnostics/Exceptions.h"
+#include "Work/Scripts/Common/Common/Data/UsedWorkGridMaze1PatternMaster.h"
+#include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
+#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
+#include "Work/Scripts/Pattern/3.Chie/GridMazeWorkFrame/Scripts/Frame/GridMazeWorkFrame.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(KanjiCategoryMaze1Controller, KanjiCategoryMaze1Controller);
+
+namespace {
+
+using Controller = KanjiCategoryMaze1Controller;
+using Category = WorkKanjiCategory1PatternMaster;
+constexpr const char* kTitleAfterName = "を  なぞって\n<style=em>ゴール</style>まで  すすもう";
+constexpr const char* kTitleVoice = "work_header_2/1103_work_header_2.ogg";
+
+const KanjiVoiceMaster& VoiceOf(const std::string& kanji, const std::string& where) {
+    const KanjiVoiceMaster* row = KanjiVoiceMasterTable::FindByKanji(kanji);
+    if (!row) throw Platform::InvalidOperationException(where + "no voice for " + kanji);
+    return *row;
+}
+
+}  // namespace
+
+void Controller::Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
+                          const WorkGridMaze1PatternMasterTableObject& grids) {
+    if (table.All().empty()) throw Platform::InvalidOperationException(tableName + ": no task row");
+    for (const WorkTaskMazeMaster& task : table) {
+        const std::string where = GridMazeWorkFrame::Where(tableName, task.TaskId());
+        for (const Category* category : GridMazeWorkFrame::PatternRowsOf(task, patterns, 1, where)) {
+            const std::string about = where + "category " + std::to_string(category->PatternId()) + " ";
+            // The road may be any grid within the task's size that the category's kanji fill.
+            const auto roads = grids.GetPatternMastersByMaxNumber(task, static_cast<int>(category->Kanjis().size()));
+            if (roads.empty())
+                throw Platform::InvalidOperationException(about + "has no stored grid within " + std::to_string(task.Column()) + " by " +
+                                                          std::to_string(task.Row()) + " whose road its kanji fill");
+            for (const WorkGridMaze1PatternMaster* grid : roads) {
+                const auto others = static_cast<size_t>(grid->Column() * grid->Row() - grid->MaxNumber());
+                if (category->IncorrectKanjis().size() < others)
+                    throw Platform::InvalidOperationException(about + "has " + std::to_string(category->IncorrectKanjis().size()) +
+                                                              " other kanji for " + std::to_string(others) + " other cells");
+            }
+            for (const auto* kanjis : {&category->Kanjis(), &category->IncorrectKanjis()})
+                for (const std::string& kanji : *kanjis) VoiceOf(kanji, about);
+        }
+    }
+}
+
+void Controller::SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
+                                 std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids) {
+    Validate(*table, "the given task table", *patterns, *grids);
+    m_table = std::move(table);
+    m_patterns = std::move(patterns);
+    m_grids = std::move(grids);
+}
+
+Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    auto workVoicePlayer = WorkVoicePlayer::Create(this, setupData.WorkMixScene());
+    if (!m_patterns) m_patterns = Category::LoadTableObject(m_patternMasterTable);
+    if (!m_grids) m_grids = WorkGridMaze1PatternMasterTableObject::Load(m_gridPatternMasterTable);
+    const WorkTaskMazeMaster& task = KanaTaskTable::FindTaskRow(
+        m_table, m_masterTable, [&](const Table& table, const std::string& name) { Validate(table, name, *m_patterns, *m_grids); }, setupData);
+    const std::string where = GridMazeWorkFrame::Where(m_masterTable, task.TaskId());
+    const Category& category = GridMazeWorkFrame::FindPatternRow(*m_patterns, UsedPatternIds::GetUnusedPatternId(task), m_patternMasterTable);
+    const WorkGridMaze1PatternMaster& grid =
+        *UsedWorkGridMaze1PatternMaster::Get(m_grids->GetPatternMastersByMaxNumber(task, static_cast<int>(category.Kanjis().size())));
+    std::vector<KanjiCategoryMaze1::MazeCell*> cells =
+        GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), grid, grid, *m_coreController.Get());
+
+    const std::vector<std::string> kanjis = WorkGridMaze1PatternMasterExtensionMethods::CreateDatas<std::string>(
+        grid, Sorvel::EnumerableExtensionMethods::RandomElements(category.Kanjis(), grid.MaxNumber()), category.IncorrectKanjis());
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (kanjis[i].empty()) throw Platform::InvalidDataException(where + "too few other kanji for its cells");
+        cells[i]->Setup(workVoicePlayer, KanjiAnyMaze1::MazeCellData(VoiceOf(kanjis[i], where)));
+    }
+
+    const std::string title = StringExtensionMethods::Em(category.CategoryName()) + kTitleAfterName;
+    const std::vector<std::string> voices{category.VoiceFileName(), kTitleVoice};
+    co_await GridMazeWorkFrame::PlayInAsync(setupData, *m_coreController.Get(), grid,
+                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), title, voices,
+                                            std::nullopt);
+}
+
+}  // namespace MyProject

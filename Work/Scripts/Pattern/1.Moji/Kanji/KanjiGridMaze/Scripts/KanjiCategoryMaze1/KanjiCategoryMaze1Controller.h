@@ -1,0 +1,57 @@
+#pragma once
+#include <memory>
+#include <string>
+#include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
+#include "Base/Scripts/Master/Framework/MasterTableObject.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+// The referenced components are complete here, as their serialised fields need.
+#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/KanjiAnyMaze1/KanjiAnyMaze1Controller.h"
+
+namespace MyProject {
+
+class WorkGridMaze1PatternMasterTableObject;
+class WorkKanjiCategory1PatternMaster;
+
+namespace KanjiCategoryMaze1 {
+// A kanji with its reading above it reacts as the kanji maze's cells do.
+using MazeCell = KanjiAnyMaze1::MazeCell;
+}  // namespace KanjiCategoryMaze1
+
+// The kanji category maze: the road runs through kanji of the category the title names, every other
+// cell shows a kanji outside it; every cell carries its reading.
+class KanjiCategoryMaze1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    using Table = MasterTableObject<WorkTaskMazeMaster>;
+    using PatternTable = MasterTableObject<WorkKanjiCategory1PatternMaster>;
+
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    // Tables in place of the ones the fields name; checked as loaded ones are.
+    void SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
+                         std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids);
+
+    // InvalidOperationException naming the table and the first task with a missing category, or a
+    // category with no stored grid within the task's size whose road its kanji fill, with fewer other
+    // kanji than such a grid has other cells, or with a kanji no voice row reads.
+    static void Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
+                         const WorkGridMaze1PatternMasterTableObject& grids);
+
+    Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
+    Platform::Ref<KanjiCategoryMaze1::MazeCell> m_mazeCellSource;
+    std::string m_masterTable;             // resource path of the task table
+    std::string m_patternMasterTable;      // of the category rows
+    std::string m_gridPatternMasterTable;  // of the stored grids
+
+private:
+    std::shared_ptr<const Table> m_table;
+    std::shared_ptr<const PatternTable> m_patterns;
+    std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> m_grids;
+
+public:
+    PLATFORM_FIELDS(KanjiCategoryMaze1Controller, m_coreController, m_mazeCellSource, m_masterTable, m_patternMasterTable, m_gridPatternMasterTable)
+};
+
+}  // namespace MyProject

@@ -1,0 +1,111 @@
+#include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/KanjiReadMaze1/KanjiReadMaze1Controller.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiVoiceMaster.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Diagnostics/Exceptions.h"
+#include "Work/Scripts/Common/Common/Data/UsedWorkGridMaze1PatternMaster.h"
+#include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
+#include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Master/Generated/Scripts/Runtime/KanjiGridMazeMasters.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/Common/KanjiGridMazeRows.h"
+#include "Work/Scripts/Pattern/3.Chie/GridMazeWorkFrame/Scripts/Frame/GridMazeWorkFrame.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(KanjiReadMaze1::MazeCell, KanjiReadMaze1MazeCell);
+PLATFORM_REGISTER_COMPONENT(KanjiReadMaze1Controller, KanjiReadMaze1Controller);
+
+namespace KanjiReadMaze1 {
+
+void MazeCell::Setup(std::shared_ptr<WorkVoicePlayer> workVoicePlayer, bool isCorrect, const WorkKanjiReadMaze1PatternMaster& pattern,
+                     const KanjiVoiceMaster& kanjiVoice) {
+    m_workVoicePlayer = std::move(workVoicePlayer);
+    m_kanjiVoiceMaster = &kanjiVoice;
+    m_patternMaster = &pattern;
+    m_hiraganaText->SetText(isCorrect ? pattern.Ruby() : Sorvel::EnumerableExtensionMethods::ElementAtRandom(pattern.IncorrectRubies(), std::string()));
+    m_kanjiText->SetText(pattern.Kanji());
+}
+
+void MazeCell::DoOnHit(Platform::Collider2D*) {
+    SetColorComponentExtensionMethods::MarkAsRed2(m_hiraganaText.Get());
+    SetColorComponentExtensionMethods::MarkAsRed2(m_kanjiText.Get());
+    if (m_workVoicePlayer && m_kanjiVoiceMaster)
+        CharTweenerJumpExtensionMethods::PlayCharTweenerJump(m_hiraganaText.Get(), m_workVoicePlayer.get(), m_kanjiVoiceMaster->VoiceFileName(), std::nullopt,
+                                                             true);
+}
+
+}  // namespace KanjiReadMaze1
+
+namespace {
+
+using Controller = KanjiReadMaze1Controller;
+using Pattern = WorkKanjiReadMaze1PatternMaster;
+constexpr const char* kTitle = "<style=em>よみかた</style>が  ただしい  かんじを  なぞって\n<style=em>ゴール</style>まで  すすもう";
+constexpr const char* kTitleVoice = "work_header_2/1102_work_header_2.ogg";
+
+}  // namespace
+
+std::optional<float> Controller::ScaleFor(const IHasColumnRow& size) const { return GridMazeWorkFrame::SingleScale(size, m_overrideScale); }
+
+void Controller::Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
+                          const WorkGridMaze1PatternMasterTableObject& grids) {
+    GridMazeWorkFrame::CheckTasks(table, tableName, grids, [&](const WorkTaskMazeCharactersMaster& task, const GridMazeWorkFrame::Grids&,
+                                                               const std::string& where) {
+        const std::vector<const Pattern*> rows = KanjiGridMazeRows::RowsOf(patterns, KanjiGridMazeRows::TaskKanjis(task), where);
+        // The road draws its rows at once and every other cell takes a different one.
+        const auto cells = static_cast<size_t>(task.Column() * task.Row());
+        if (rows.size() < cells)
+            throw Platform::InvalidOperationException(where + std::to_string(rows.size()) + " kanji rows for " + std::to_string(cells) + " cells");
+        for (const Pattern* row : rows) {
+            KanjiGridMazeRows::VoiceOf(row->Kanji(), row->Ruby(), where);
+            const std::string name = "pattern " + std::to_string(row->PatternId()) + " " + row->Kanji();
+            const auto& wrong = row->IncorrectRubies();
+            if (wrong.empty()) throw Platform::InvalidOperationException(where + name + " has no wrong reading");
+            if (std::find(wrong.begin(), wrong.end(), row->Ruby()) != wrong.end())
+                throw Platform::InvalidOperationException(where + name + " lists its reading " + row->Ruby() + " as wrong");
+        }
+    });
+}
+
+void Controller::SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
+                                 std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids) {
+    Validate(*table, "the given task table", *patterns, *grids);
+    m_table = std::move(table);
+    m_patterns = std::move(patterns);
+    m_grids = std::move(grids);
+}
+
+Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    auto workVoicePlayer = WorkVoicePlayer::Create(this, setupData.WorkMixScene());
+    if (!m_patterns) m_patterns = Pattern::LoadTableObject(m_patternMasterTable);
+    if (!m_grids) m_grids = WorkGridMaze1PatternMasterTableObject::Load(m_gridPatternMasterTable);
+    const WorkTaskMazeCharactersMaster& task = KanaTaskTable::FindTaskRow(
+        m_table, m_masterTable, [&](const Table& table, const std::string& name) { Validate(table, name, *m_patterns, *m_grids); }, setupData);
+    const std::string where = GridMazeWorkFrame::Where(m_masterTable, task.TaskId());
+    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(m_grids->GetPatternMasters(task));
+    std::vector<KanjiReadMaze1::MazeCell*> cells =
+        GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), grid, grid, *m_coreController.Get());
+
+    const std::vector<const Pattern*> candidates = KanjiGridMazeRows::RowsOf(*m_patterns, KanjiGridMazeRows::TaskKanjis(task), where);
+    const std::vector<const Pattern*> datas =
+        GridMazeWorkFrame::RoadAndOthers(grid, UsedPatternMasters::Get(candidates, grid.MaxNumber()), candidates, where);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        cells[i]->Setup(workVoicePlayer, grid.Grid()[i] != 0, *datas[i], KanjiGridMazeRows::VoiceOf(datas[i]->Kanji(), datas[i]->Ruby(), where));
+    }
+
+    co_await GridMazeWorkFrame::PlayInAsync(setupData, *m_coreController.Get(), grid,
+                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), kTitle, kTitleVoice,
+                                            ScaleFor(grid));
+}
+
+}  // namespace MyProject

@@ -1,0 +1,85 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
+#include "Base/Scripts/Master/Framework/MasterTableObject.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Text/TextMesh.h"
+// The referenced components are complete here, as their serialised fields need.
+#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
+
+namespace MyProject {
+
+class IHasColumnRow;
+class KanjiVoiceMaster;
+class WorkGridMaze1PatternMasterTableObject;
+class WorkKanjiReadMaze1PatternMaster;
+class WorkVoicePlayer;
+
+namespace KanjiReadMaze1 {
+
+// A kanji with a reading above it: its own reading on the road, one that is not elsewhere. On the
+// cursor's first entry both turn red and the reading's kana jump while the right reading is spoken.
+class MazeCell final : public GridMazeCore::GridMazeCore1::MazeCellBase {
+public:
+    void Setup(std::shared_ptr<WorkVoicePlayer> workVoicePlayer, bool isCorrect, const WorkKanjiReadMaze1PatternMaster& pattern,
+               const KanjiVoiceMaster& kanjiVoice);
+    const WorkKanjiReadMaze1PatternMaster* Pattern() const { return m_patternMaster; }
+
+    Platform::Ref<Platform::TextMesh> m_hiraganaText;
+    Platform::Ref<Platform::TextMesh> m_kanjiText;
+
+protected:
+    void DoOnHit(Platform::Collider2D* other) override;
+
+private:
+    std::shared_ptr<WorkVoicePlayer> m_workVoicePlayer;
+    const KanjiVoiceMaster* m_kanjiVoiceMaster = nullptr;
+    const WorkKanjiReadMaze1PatternMaster* m_patternMaster = nullptr;
+
+public:
+    PLATFORM_FIELDS_BASE(MazeCell, GridMazeCellBase, m_hiraganaText, m_kanjiText)
+};
+
+}  // namespace KanjiReadMaze1
+
+// The kanji reading maze: every cell a kanji with a reading; on the road the reading is the kanji's.
+class KanjiReadMaze1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    using Table = MasterTableObject<WorkTaskMazeCharactersMaster>;
+    using PatternTable = MasterTableObject<WorkKanjiReadMaze1PatternMaster>;
+
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    // Tables in place of the ones the fields name; checked as loaded ones are.
+    void SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
+                         std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids);
+
+    std::optional<float> ScaleFor(const IHasColumnRow& size) const;
+    // InvalidOperationException naming the table and the first task without a stored grid of its size,
+    // with a kanji without a pattern row, with fewer rows than its cells, or with a row whose reading has
+    // no voice, no wrong reading, or its own reading among the wrong ones.
+    static void Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
+                         const WorkGridMaze1PatternMasterTableObject& grids);
+
+    Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
+    Platform::Ref<KanjiReadMaze1::MazeCell> m_mazeCellSource;
+    std::string m_masterTable;             // resource path of the task table
+    std::string m_patternMasterTable;      // of the kanji-and-readings rows
+    std::string m_gridPatternMasterTable;  // of the stored grids
+    float m_overrideScale = 1.25f;
+
+private:
+    std::shared_ptr<const Table> m_table;
+    std::shared_ptr<const PatternTable> m_patterns;
+    std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> m_grids;
+
+public:
+    PLATFORM_FIELDS(KanjiReadMaze1Controller, m_coreController, m_mazeCellSource, m_masterTable, m_patternMasterTable, m_gridPatternMasterTable,
+                    m_overrideScale)
+};
+
+}  // namespace MyProject
