@@ -39,10 +39,14 @@ void CheckPictures(const std::string& tableName, const WorkSelectColor6Master& r
 }  // namespace
 
 std::vector<CommonSpriteColorType> WrongColors(const WorkSelectColor6Master& row, CommonSpriteColorType asked) {
+    return WrongColors(row.IncorrectColorTypes(), asked);
+}
+
+std::vector<CommonSpriteColorType> WrongColors(std::span<const CommonSpriteColorType> candidates, CommonSpriteColorType asked) {
     const CommonSpriteColorMaster* askedRow = CommonSpriteColorMasterTable::FindByColorTypeCanBeNull(asked);
     const CommonSpriteColorType similar = askedRow ? askedRow->SimilarColorType() : asked;
     std::vector<CommonSpriteColorType> out;
-    for (CommonSpriteColorType type : row.IncorrectColorTypes())
+    for (CommonSpriteColorType type : candidates)
         if (type != asked && type != similar && std::find(out.begin(), out.end(), type) == out.end()) out.push_back(type);
     return out;
 }

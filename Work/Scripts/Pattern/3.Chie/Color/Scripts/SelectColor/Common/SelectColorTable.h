@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ const WorkSelectColor6Master& FindRow(const MasterTableObject<WorkSelectColor6Ma
 
 // The row's wrong colours without the asked one and its look-alike.
 std::vector<CommonSpriteColorType> WrongColors(const WorkSelectColor6Master& row, CommonSpriteColorType asked);
+// The same for any list of candidate colours, once each, in list order.
+std::vector<CommonSpriteColorType> WrongColors(std::span<const CommonSpriteColorType> candidates, CommonSpriteColorType asked);
 
 }  // namespace SelectColor
 }  // namespace MyProject
