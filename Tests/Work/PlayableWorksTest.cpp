@@ -15,6 +15,7 @@
 #include "Platform/Resources/TemplateAsset.h"
 #include "Tests/Support/WorkPlayer/MazeTraceFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Color/SelectColorFinders.h"
+#include "Tests/Work/Pattern/3.Chie/Color/StudyColorFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/Calendar/CalendarFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/Janken/JankenFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/Aha/AhaWorkFinder.h"
@@ -40,6 +41,7 @@
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterFitPuzzleWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterTablePictureWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/SortPuzzle/CharacterNameSortPuzzleFinder.h"
+#include "Tests/Work/Pattern/1.Moji/SortPuzzle/ColorSortPuzzleFinder.h"
 #include "Tests/Work/Pattern/1.Moji/LongVowel/LongVowelWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterOverlap/CharacterOverlapWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterFind/CharacterFindWorkFinder.h"
@@ -374,6 +376,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_any_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"kanji_read_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"kanji_category_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"color_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"color_sort_puzzle_1", "WorkMixScene", &ColorSortPuzzleWorks::Finder, WorkResult::AllCorrect},
+        {"basic_study_color_2", "WorkMixScene", &StudyColorFinders::TouchThePatch, WorkResult::AllCorrect},
+        {"basic_study_color_1", "WorkMixScene", &StudyColorFinders::TouchEveryColour, WorkResult::AllCorrect},
+        {"basic_study_color_4", "WorkMixScene", &StudyColorFinders::TouchEveryColour, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -271,6 +271,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "select_color_4": "え―あか", "select_color_6": "●▲", "select_color_8": "あおは どれ", "select_color_9": "みほん",
                     "block_puzzle_1": "■■□", "rotate_block_puzzle_1": "まわす",
                     "sentence_verb_maze_1": "えとうごき", "kanji_any_maze_1": "山と川", "kanji_read_maze_1": "やま 山", "kanji_category_maze_1": "なかま",
+                    "color_maze_1": "あかの みち", "color_sort_puzzle_1": "あか あお きいろ", "basic_study_color_2": "あか", "basic_study_color_1": "●●●", "basic_study_color_4": "あか?", "thinking_color_study": "いろあそび",
                     }
 
 

@@ -9,6 +9,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/Work/Pattern/1.Moji/SortPuzzle/SortPuzzleRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Work/Scripts/Pattern/1.Moji/SortPuzzle/MoneyCoinLargeSortPuzzle1/MoneyCoinLargeSortPuzzle1Controller.h"
@@ -41,12 +42,7 @@ TEST_F(MoneySortShot, AWrongOrderIsNoMissAndTheSolvedRowIsReadLeftToRight) {
     const auto& cards = screen->Cards();
     ASSERT_EQ(cards.size(), 3u);
     auto amountOf = [](SortPuzzle::NumberCard* card) { return MoneyWorkFinders::YenOf(card->GetNode()->Find("Money/Amount")->GetComponent<Platform::TextBase>()->text()); };
-    auto leftToRight = [&] {
-        std::vector<SortPuzzle::NumberCard*> row = cards;
-        std::sort(row.begin(), row.end(), [](auto* a, auto* c) { return a->GetNode()->Position().x < c->GetNode()->Position().x; });
-        return row;
-    };
-    std::vector<SortPuzzle::NumberCard*> row = leftToRight();
+    std::vector<SortPuzzle::NumberCard*> row = SortPuzzleRow::LeftToRight(cards);
     EXPECT_NE(row, cards) << "the cards start out of order";
     for (SortPuzzle::NumberCard* card : cards) {
         EXPECT_EQ(card->GetNode()->Find("Money/Amount")->LocalScale().x, 0.0f) << "the amount stays hidden";
@@ -60,12 +56,7 @@ TEST_F(MoneySortShot, AWrongOrderIsNoMissAndTheSolvedRowIsReadLeftToRight) {
     b.Seconds(1.0f);
     EXPECT_TRUE(b.host.answers.empty() || b.host.answers == std::vector<bool>{true}) << "a wrong order is no miss";
     // Then each place from the left takes its card.
-    for (size_t place = 0; place < cards.size() && b.host.answers.empty(); ++place) {
-        row = leftToRight();
-        if (row[place] == cards[place]) continue;
-        Platform::UITestInput::DragTo(cards[place]->GetNode(), row[place]->GetNode(), 10);
-        b.Seconds(1.0f);
-    }
+    SortPuzzleRow::DragIntoOrder(b, cards);
     ASSERT_TRUE(b.engine.RunUntil([&] { return !b.host.answers.empty(); }, 3'000));
     EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
     EXPECT_EQ(b.host.Misses(), 0);

@@ -22,18 +22,23 @@
 
 namespace MyProject::SelectColorFinders {
 
-std::string ColorNameOfPicture(Platform::Node* node) {
+const ColorSpriteMaster* ColorPictureOf(Platform::Node* node) {
     const std::string path = WorkPlayerSupport::ShownPicturePath(node);
-    if (path.empty()) return {};
+    if (path.empty()) return nullptr;
     for (const ColorSpriteMaster& row : ColorSpriteMasterTable::All()) {
         const std::string& own = row.SpritePath();
         const std::string stem = own.substr(0, own.rfind('.'));
         // The bundle may keep the path with or without its folder prefix and extension.
         if (path.size() >= stem.size() && path.find(stem) != std::string::npos &&
             (path.size() == path.find(stem) + stem.size() || path[path.find(stem) + stem.size()] == '.'))
-            return row.Text();
+            return &row;
     }
-    return {};
+    return nullptr;
+}
+
+std::string ColorNameOfPicture(Platform::Node* node) {
+    const ColorSpriteMaster* row = ColorPictureOf(node);
+    return row ? row->Text() : std::string();
 }
 
 WorkPlayerSupport::AnswerFinder NameOfPictureColor() {

@@ -10,8 +10,14 @@ class Node;
 
 // How the work player answers the colour selection works, read off the screen: the colour of the
 // pictures shown and the names on the buttons and cards.
+namespace MyProject {
+class ColorSpriteMaster;
+}
+
 namespace MyProject::SelectColorFinders {
 
+// The colour picture row a node shows; null when it shows none.
+const ColorSpriteMaster* ColorPictureOf(Platform::Node* node);
 // The colour name of the colour picture a node shows; empty when it shows none.
 std::string ColorNameOfPicture(Platform::Node* node);
 

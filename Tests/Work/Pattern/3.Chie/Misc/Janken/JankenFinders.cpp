@@ -50,10 +50,10 @@ bool Beats(const std::string& a, const std::string& b) {
     return (a == "ぐー" && b == "ちょき") || (a == "ちょき" && b == "ぱー") || (a == "ぱー" && b == "ぐー");
 }
 
-WorkPlayerSupport::AnswerFinder TouchEveryHand() {
-    auto finder = WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
+WorkPlayerSupport::AnswerFinder TouchEveryLabelled(std::string under) {
+    auto finder = WorkPlayerSupport::TapsFinder([under](Platform::Node* task, bool right) {
         std::vector<Platform::Node*> taps;
-        for (const auto& [node, label] : Hands(task)) taps.push_back(node);
+        for (const auto& [node, label] : Labelled(task->Find(under))) taps.push_back(node);
         if (!right && !taps.empty()) taps.resize(1);
         return taps;
     });

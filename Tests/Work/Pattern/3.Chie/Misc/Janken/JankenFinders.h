@@ -22,7 +22,10 @@ bool Beats(const std::string& a, const std::string& b);
 // The title as the header shows it; a test without a header passes its own.
 using Title = std::function<std::string()>;
 
-WorkPlayerSupport::AnswerFinder TouchEveryHand();                // work 1
+// Every labelled button under the task's node `under` touched once; a touch of one is no miss, the
+// task waits for the others.
+WorkPlayerSupport::AnswerFinder TouchEveryLabelled(std::string under);
+inline WorkPlayerSupport::AnswerFinder TouchEveryHand() { return TouchEveryLabelled("Hands"); }  // work 1
 WorkPlayerSupport::AnswerFinder NamedHand(Title title);          // work 2
 WorkPlayerSupport::AnswerFinder WinnerOrLoser(Title title);      // work 3
 WorkPlayerSupport::AnswerFinder AgainstOpponent(Title title);    // work 4

@@ -2,15 +2,19 @@
 #include <algorithm>
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/UI/Button/UISmoothButtonAnimation.h"
+#include "Base/Scripts/UI/Setter/SetActiveComponent.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/SortingGroup.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Platform/UI/PointerEventData.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DragShadowBase.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/PointerEventDataExtensionMethods.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/SortPuzzleUtils.h"
 
 namespace MyProject::SortPuzzle {
@@ -82,6 +86,26 @@ void NumberCard::Reorder(const std::vector<NumberCard*>& cards, const NumberCard
 std::vector<NumberCard*> NumberCard::InPlaceOrder(std::vector<NumberCard*> cards) {
     std::stable_sort(cards.begin(), cards.end(), [](const NumberCard* a, const NumberCard* b) { return a->Index() < b->Index(); });
     return cards;
+}
+
+bool NumberCard::IsSolved(const std::vector<NumberCard*>& cards) {
+    if (std::any_of(cards.begin(), cards.end(), [](const NumberCard* card) { return card->IsDown; })) return false;
+    return InPlaceOrder(cards) == cards;
+}
+
+void NumberCard::PlaySolved(const std::vector<NumberCard*>& row, const std::vector<Platform::SpriteRenderer*>& arrows) {
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(row);
+    TweenFadeOutOneShotExtensionMethods::PlayFadeOut(row);
+    for (NumberCard* card : row) SetActiveComponentExtensionMethods::SetActive2(card, false);
+    TweenFadeOutOneShotExtensionMethods::PlayFadeOut(arrows);
+}
+
+std::pair<NumberCard*, NumberCard*> NumberCard::HintMove(const std::vector<NumberCard*>& cards, const std::vector<int>& order) {
+    for (size_t place = 0; place < order.size(); ++place) {
+        const size_t card = static_cast<size_t>(order[place]);
+        if (card != place) return {cards[card], cards[static_cast<size_t>(order[card])]};
+    }
+    return {nullptr, nullptr};
 }
 
 std::vector<NumberCard*> NumberCard::CloneScrambled(NumberCard* source, const std::vector<int>& order, float spacing,

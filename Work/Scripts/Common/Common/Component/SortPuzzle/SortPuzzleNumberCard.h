@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <utility>
 #include <vector>
 #include <glm/vec3.hpp>
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
@@ -10,6 +11,10 @@
 #include "Platform/Render/SortingGroup.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DragShadowBase.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DragState.h"
+
+namespace Platform {
+class SpriteRenderer;
+}
 
 namespace MyProject::SortPuzzle {
 
@@ -43,6 +48,13 @@ public:
     static void Reorder(const std::vector<NumberCard*>& cards, const NumberCard* dragged, const std::vector<glm::vec3>& layoutPositions);
     // The cards in the order of their places, left to right.
     static std::vector<NumberCard*> InPlaceOrder(std::vector<NumberCard*> cards);
+    // Whether a release finds the row solved: no card still held, and card i in place i.
+    static bool IsSolved(const std::vector<NumberCard*>& cards);
+    // The solved row's close: the cards hop and fade and lose their grips, the arrows between them fade.
+    static void PlaySolved(const std::vector<NumberCard*>& row, const std::vector<Platform::SpriteRenderer*>& arrows);
+    // For the drag hint of a row scrambled by order (as CloneScrambled): the leftmost card out of place
+    // and the card standing in that card's own place; none when every card is in place.
+    static std::pair<NumberCard*, NumberCard*> HintMove(const std::vector<NumberCard*>& cards, const std::vector<int>& order);
     // A scrambled row: the centred places of order.size() cards with spacing (into layoutPositions),
     // and one copy of source per card, card i standing at the place that shows it (order[place] ==
     // i); the start place of each card goes into startPlace.

@@ -135,10 +135,7 @@ Platform::Task<> CharacterNameSortPuzzle1Controller::AnswerAsync() {
     SeTypeExtensionMethods::Play(true);
     m_workVoicePlayer->Stop();
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_spriteRenderer.Get());
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(row);
-    TweenFadeOutOneShotExtensionMethods::PlayFadeOut(row);
-    for (NumberCard* card : row) SetActiveComponentExtensionMethods::SetActive2(card, false);
-    TweenFadeOutOneShotExtensionMethods::PlayFadeOut(m_arrows);
+    NumberCard::PlaySolved(row, m_arrows);
     m_tweenCheckmark->Play();
     co_await WorkMixConst::DelayCorrectSeconds(this);
 

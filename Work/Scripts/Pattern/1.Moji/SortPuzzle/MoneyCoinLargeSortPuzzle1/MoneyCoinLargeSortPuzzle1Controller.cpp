@@ -111,21 +111,15 @@ Platform::Task<> MoneyCoinLargeSortPuzzle1Controller::SetupAsync(const WorkMixPa
 
     // The hand runs from the leftmost card out of place to the card standing in that card's place.
     if (setupData.MissionNumber().Value() == 1 && setupData.IsFirst()) {
-        for (size_t place = 0; place < order.size(); ++place) {
-            const size_t card = static_cast<size_t>(order[place]);
-            if (card == place) continue;
-            m_dragTutorial->Setup(m_numberCards[card], m_numberCards[static_cast<size_t>(order[card])]);
-            break;
-        }
+        if (const auto [from, to] = NumberCard::HintMove(m_numberCards, order); from) m_dragTutorial->Setup(from, to);
     }
     co_return;
 }
 
 Platform::Task<> MoneyCoinLargeSortPuzzle1Controller::AnswerAsync() {
     auto block = TapBlocker::Block("MoneyCoinLargeSortPuzzle1.Answer");
-    if (std::any_of(m_numberCards.begin(), m_numberCards.end(), [](const NumberCard* card) { return card->IsDown; })) co_return;
-    const std::vector<NumberCard*> row = NumberCard::InPlaceOrder(m_numberCards);
-    if (row != m_numberCards) co_return;
+    if (!NumberCard::IsSolved(m_numberCards)) co_return;
+    const std::vector<NumberCard*>& row = m_numberCards;
 
     SeTypeExtensionMethods::Play(SeType::CORRECT);
     m_workVoicePlayer->Stop();

@@ -42,17 +42,22 @@ void CheckPictures(const std::string& tableName, const WorkSelectColor6Master& r
 }  // namespace
 
 std::vector<CommonSpriteColorType> WrongColors(const WorkSelectColor6Master& row, CommonSpriteColorType asked) {
-    return WrongColors(row, asked, asked);
+    return WrongColors(row.IncorrectColorTypes(), asked, asked);
 }
 
 std::vector<CommonSpriteColorType> WrongColors(const WorkSelectColor6Master& row, CommonSpriteColorType asked, CommonSpriteColorType other) {
+    return WrongColors(row.IncorrectColorTypes(), asked, other);
+}
+
+std::vector<CommonSpriteColorType> WrongColors(std::span<const CommonSpriteColorType> candidates, CommonSpriteColorType asked,
+                                               CommonSpriteColorType other) {
     const auto similar = [](CommonSpriteColorType type) {
         const CommonSpriteColorMaster* colorRow = CommonSpriteColorMasterTable::FindByColorTypeCanBeNull(type);
         return colorRow ? colorRow->SimilarColorType() : type;
     };
     const CommonSpriteColorType unlike[] = {asked, similar(asked), other, similar(other)};
     std::vector<CommonSpriteColorType> out;
-    for (CommonSpriteColorType type : row.IncorrectColorTypes())
+    for (CommonSpriteColorType type : candidates)
         if (std::find(std::begin(unlike), std::end(unlike), type) == std::end(unlike) && std::find(out.begin(), out.end(), type) == out.end())
             out.push_back(type);
     return out;

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,9 @@ const WorkSelectColor6Master& FindRow(const MasterTableObject<WorkSelectColor6Ma
 std::vector<CommonSpriteColorType> WrongColors(const WorkSelectColor6Master& row, CommonSpriteColorType asked);
 // ... and without a second colour and its look-alike too.
 std::vector<CommonSpriteColorType> WrongColors(const WorkSelectColor6Master& row, CommonSpriteColorType asked, CommonSpriteColorType other);
+// The same for any list of candidate colours, once each, in list order.
+std::vector<CommonSpriteColorType> WrongColors(std::span<const CommonSpriteColorType> candidates, CommonSpriteColorType asked,
+                                               CommonSpriteColorType other);
 
 }  // namespace SelectColor
 }  // namespace MyProject

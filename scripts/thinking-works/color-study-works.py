@@ -1,0 +1,90 @@
+#!/usr/bin/env python3
+"""Writes the colour study works on the shared colour pictures: the task rows of each work, and the works'
+pattern rows, missions, catalogue rows, menu folder and voices. Run again after editing the lists below;
+rows of these works are replaced, everything else in the tables is kept. Then run
+`master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
+
+    scripts/thinking-works/color-study-works.py
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import MASTER, save, task_ids, write_work_rows  # noqa: E402
+
+FOLDER = "thinking_color_study"
+FOLDER_TITLE = "いろで\nあそぼう"
+SOURCE = "written for this project by scripts/thinking-works/color-study-works.py"
+
+RED, GREEN, BLUE, YELLOW, ORANGE, YELLOW_GREEN, AQUA, PURPLE, BLACK, PINK, BROWN, GRAY = range(1, 13)
+BASIC = [RED, BLUE, YELLOW, GREEN]
+SIX = BASIC + [ORANGE, PINK]
+NINE = SIX + [PURPLE, BLACK, BROWN]
+ALL = list(range(1, 13))
+
+# Colour maze, per mission: (columns, rows, colours of the way, colours of the other cells). Every way cell
+# shows a different thing of the colour and there are six of each, so only the stored grids whose way
+# has at most six cells are drawn; of the larger sizes none has.
+MAZE = [(3, 2, BASIC, BASIC)] * 2 + [(3, 3, BASIC, SIX)] * 2 + [(3, 3, SIX, NINE)] * 2 + [(4, 3, NINE, ALL)] * 2 + \
+    [(4, 4, ALL, ALL)] * 2
+
+# Colour sort puzzle, per mission: (colours, drawn or not). Fixed rows stand in their slot order; the first
+# missions give each task its own order of the first colours.
+FIRST = [[RED, BLUE, YELLOW], [YELLOW, RED, BLUE], [BLUE, YELLOW, RED], [GREEN, RED, BLUE], [YELLOW, GREEN, RED]]
+SECOND = [[BLUE, GREEN, YELLOW], [RED, YELLOW, GREEN], [GREEN, BLUE, RED], [YELLOW, BLUE, GREEN], [RED, GREEN, BLUE]]
+SORT = [(FIRST, False), (SECOND, False)] + [([BASIC] * 5, True)] * 2 + [([SIX] * 5, True)] * 2 + [([NINE] * 5, True)] * 2 + \
+    [([ALL] * 5, True)] * 2
+
+# The colour studies have no task table: the task id names the colour group (A to D, the first colours
+# first). A mission runs through the groups in turn.
+STUDY2_TASKS = [1, 2, 3, 6, 7, 8, 11, 12, 13, 16, 17, 18]
+STUDY1_TASKS = [4, 9, 14, 19]
+STUDY4_TASKS = [5, 10, 15, 20, 21, 22, 23, 24]
+
+
+def study_missions(tasks):
+    return [[tasks[(m * 5 + k) % len(tasks)] for k in range(5)] for m in range(10)]
+
+
+# In the menu as a child meets them: the names first, then using them.
+WORKS = [
+    ("basic_study_color_2", "basic_study_color_2_1", "BasicStudyColor2.template.json", "いろの\nなまえ",
+     "いろを  さわって  なまえを  きこう", 1204, 1, study_missions(STUDY2_TASKS)),
+    ("basic_study_color_1", "basic_study_color_1_1", "BasicStudyColor1.template.json", "まるの\nいろ",
+     "まるを  さわって  いろの  なまえを  きこう", 1202, 1, study_missions(STUDY1_TASKS)),
+    ("basic_study_color_4", "basic_study_color_4_1", "BasicStudyColor4.template.json", "ものの\nいろ",
+     "えを  さわって  いろの  なまえを  きこう", 1203, 1, study_missions(STUDY4_TASKS)),
+    ("color_sort_puzzle_1", "color_sort_puzzle_1_1", "ColorSortPuzzle1.template.json", "いろの\nならべかえ",
+     "えを  うごかして  おなじ  いろの  なまえの  したに  ならべよう", 1201, 1),
+    ("color_maze_1", "color_maze_1_1", "ColorMaze1.template.json", "いろの\nめいろ",
+     "いわれた  いろの  えを  なぞって  ゴールまで  すすもう", 1200, 2),
+]
+
+VOICES = {
+    # Spoken after the colour's name.
+    "work_header_2/1200_work_header_2": "の  えを  なぞって  ゴールまで  すすもう",
+    "work_header_2/1201_work_header_2": "おなじ  いろの  ばしょに  えを  うごかしてね",
+    "work_header_2/1202_work_header_2": "なにいろ  かな？  さわって  かくにん  してみよう",
+}
+
+
+def maze_rows():
+    return [{"a": task_id, "b": column, "c": row, "d": list(way), "e": list(other)}
+            for mission, (column, row, way, other) in enumerate(MAZE, start=1) for task_id in task_ids(mission)]
+
+
+def sort_rows():
+    return [{"a": task_id, "b": list(colours), "c": shuffle}
+            for mission, (per_task, shuffle) in enumerate(SORT, start=1) for task_id, colours in zip(task_ids(mission), per_task)]
+
+
+def main():
+    save(MASTER / "work_color_maze_1.json", {"source": SOURCE + ": colour maze tasks, larger grids and more colours mission by mission",
+                                             "m_all": maze_rows()})
+    save(MASTER / "work_color_sort_puzzle_1.json", {"source": SOURCE + ": colour sort tasks, three colours drawn from more colours mission by mission",
+                                                    "m_all": sort_rows()})
+    write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, VOICES)
+
+
+if __name__ == "__main__":
+    main()
