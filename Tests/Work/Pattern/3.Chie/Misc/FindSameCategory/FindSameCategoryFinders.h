@@ -1,0 +1,30 @@
+#pragma once
+#include <set>
+#include <vector>
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+
+namespace Platform {
+class Node;
+}
+
+namespace MyProject {
+class CommonSpriteMaster;
+}
+
+// The same-category screens read off the live nodes: which catalogue picture each shown button, panel
+// or card draws, and so which group the samples share.
+namespace MyProject::FindSameCategoryFinders {
+
+// The shown copies under a row's parent (the inactive source stays out).
+std::vector<Platform::Node*> Shown(Platform::Node* task, const char* row);
+// The catalogue row whose picture the node's sprite renderer shows (null when none).
+const CommonSpriteMaster* ShownRow(Platform::Node* picture);
+// The groups every one of the pictures belongs to.
+std::set<int> SharedGroups(const std::vector<Platform::Node*>& pictures);
+
+// Work 1: the choices to tap, every right one (isRight) or one wrong one; isSame as the title asks.
+std::vector<Platform::Node*> PickSameTaps(Platform::Node* task, bool isSame, bool isRight);
+// Work 1 in the player: the form read from the header's emphasised words.
+WorkPlayerSupport::AnswerFinder PickSame();
+
+}  // namespace MyProject::FindSameCategoryFinders
