@@ -357,6 +357,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"sample_picture_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"sentence_onomatopoeia_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"find_same_category_1", "WorkMixScene", &FindSameCategoryFinders::PickSame},
+        {"find_same_category_2", "WorkMixScene", &FindSameCategoryFinders::DragCard},
+        {"find_same_category_3", "WorkMixScene", &FindSameCategoryFinders::OddOne},
     };
     return works;
 }

@@ -266,7 +266,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "gomoku_1": "○○○", "iiroironahikaku_1": "くらべる", "thinking_puzzles": "ならべる",
                     "sample_flip_maze_1": "⇄", "sample_sprite_maze_1": "いろ・かたち", "sample_sprite_maze_3": "にてる", "onomatopoeia_maze_1": "わんわん", "sample_position_maze_1": "ならび", "picture_mazes": "えめいろ", "shadow_maze_1": "かげ", "picture_choice_mazes": "かげ", "outline_maze_1": "せん", "similar_sprite_maze_1": "とら・らいおん", "order_maze_1": "じゅんばん", "sample_picture_maze_1": "ぶぶん",
                     "shiritori_maze_1": "りす→すいか", "word_mazes": "しりとり", "kanji_maze_1": "右上下", "kanji_mazes": "かんじ", "sentence_onomatopoeia_find_maze_1": "わん○○", "verb_maze_1": "たべる", "sentence_onomatopoeia_maze_1": "わんわん",
-                    "find_same_category_1": "おなじ なかま", "thinking_groups": "なかま",
+                    "find_same_category_1": "おなじ なかま", "find_same_category_2": "なかま→", "find_same_category_3": "なかまはずれ", "thinking_groups": "なかま",
                     }
 
 

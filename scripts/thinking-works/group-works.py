@@ -39,15 +39,50 @@ WORK1 = [
     ([5], [2, 3], False, ALL_GROUPS),
 ]
 
+# Work 2, per mission: choice counts (a draw above four shows four cards), groups.
+WORK2 = [
+    ([2], FIRST_GROUPS),
+    ([2], FIRST_GROUPS),
+    ([3], FIRST_GROUPS),
+    ([3], ALL_GROUPS),
+    ([4], ALL_GROUPS),
+    ([4], ALL_GROUPS),
+    ([4, 5], ALL_GROUPS),
+    ([4], ALL_GROUPS),
+    ([4, 5], ALL_GROUPS),
+    ([4], ALL_GROUPS),
+]
+
+# Work 3, per mission: choice counts (at most six: the layout grid of three by two), groups.
+WORK3 = [
+    ([3], FIRST_GROUPS),
+    ([3], FIRST_GROUPS),
+    ([4], FIRST_GROUPS),
+    ([4], ALL_GROUPS),
+    ([4, 5], ALL_GROUPS),
+    ([5], ALL_GROUPS),
+    ([5, 6], ALL_GROUPS),
+    ([5, 6], ALL_GROUPS),
+    ([6], ALL_GROUPS),
+    ([6], ALL_GROUPS),
+]
+
 # (work id, pattern id, template, title, description, title voice number, level)
 WORKS = [
     ("find_same_category_1", "find_same_category_1_1", "FindSameCategory1.template.json", "おなじ\nなかま",
      "うえの  えと  おなじ  なかまの  えを  えらぼう", 962, 2),
+    ("find_same_category_2", "find_same_category_2_1", "FindSameCategory2.template.json", "なかまを\nうごかそう",
+     "おなじ  なかまの  えを  ゆびで  うごかそう", 963, 2),
+    ("find_same_category_3", "find_same_category_3_1", "FindSameCategory3.template.json", "なかまでは\nないもの",
+     "なかまでは  ない  えを  ひとつ  みつけよう", 964, 3),
 ]
 
 VOICES = {
     "work_header_2/951_work_header_2": "うえの  えと  おなじ  なかまを  えらんでね",
     "work_header_2/952_work_header_2": "うえの  えと  なかまでは  ないものを  えらんでね",
+    "work_header_2/953_work_header_2": "ひだりの  えと  おなじ  なかまを  ゆびで  うごかしてね",
+    "work_header_2/954_work_header_2": "みぎの  えと  おなじ  なかまを  ゆびで  うごかしてね",
+    "work_header_2/955_work_header_2": "なかまでは  ないものを  えらんでね",
 }
 
 
@@ -57,9 +92,18 @@ def task_rows(per_mission):
             for m, (choices, answers, same, groups) in enumerate(per_mission) for t in range(5)]
 
 
+def drag_or_odd_rows(per_mission):
+    # Works 2 and 3 read neither the answer counts nor the form.
+    return task_rows([(choices, [], True, groups) for choices, groups in per_mission])
+
+
 def main():
     save(MASTER / "work_wisdom_find_same_category_1.json",
          {"source": SOURCE + ": same-category work 1, few choices and the same form first", "m_all": task_rows(WORK1)})
+    save(MASTER / "work_wisdom_find_same_category_2.json",
+         {"source": SOURCE + ": same-category work 2, few cards and known groups first", "m_all": drag_or_odd_rows(WORK2)})
+    save(MASTER / "work_wisdom_find_same_category_3.json",
+         {"source": SOURCE + ": same-category work 3, few pictures and known groups first", "m_all": drag_or_odd_rows(WORK3)})
     write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, VOICES)
 
 

@@ -5,7 +5,6 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Platform/Core/Node.h"
-#include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/ShownPicture.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
 
@@ -73,11 +72,45 @@ std::vector<Platform::Node*> PickSameTaps(Platform::Node* task, bool isSame, boo
     return taps;
 }
 
+WorkPlayerSupport::Moves DragCardMoves(Platform::Node* task, bool isRight) {
+    WorkPlayerSupport::Moves moves;
+    Platform::Node* drop = task ? task->Find("SampleSide/Drop") : nullptr;
+    const std::set<int> groups = SharedGroups(Shown(task, "SampleSide/Samples"));
+    if (!drop || groups.empty()) return moves;
+    for (Platform::Node* card : Shown(task, "CardSide/Cards"))
+        if (InAny(ShownRow(card->Find("Sprite")), groups) == isRight) {
+            moves.emplace_back(card, drop);
+            break;
+        }
+    return moves;
+}
+
+Platform::Node* OddOneButton(Platform::Node* task, bool isRight) {
+    const std::vector<Platform::Node*> buttons = Shown(task, "Choices");
+    const std::vector<Platform::Node*> pictures = Pictures(buttons, "ScaleBase/Picture");
+    // The odd one is the picture outside every group the others share.
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        std::vector<Platform::Node*> others = pictures;
+        others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
+        const std::set<int> groups = SharedGroups(others);
+        if (groups.empty() || InAny(ShownRow(pictures[i]), groups)) continue;
+        if (isRight) return buttons[i];
+        return buttons[i == 0 ? 1 : 0];
+    }
+    return nullptr;
+}
+
 WorkPlayerSupport::AnswerFinder PickSame() {
     return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool isRight) {
         const bool isSame = WorkPlayerSupport::EmphasisedTitleText().find("ない") == std::string::npos;
         return PickSameTaps(task, isSame, isRight);
     });
+}
+
+WorkPlayerSupport::AnswerFinder DragCard() { return WorkPlayerSupport::DragFinder(DragCardMoves); }
+
+WorkPlayerSupport::AnswerFinder OddOne() {
+    return {[](Platform::Node* task) { return OddOneButton(task, true); }, [](Platform::Node* task) { return OddOneButton(task, false); }};
 }
 
 }  // namespace MyProject::FindSameCategoryFinders

@@ -1,6 +1,7 @@
 #pragma once
 #include <set>
 #include <vector>
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 
 namespace Platform {
@@ -24,7 +25,14 @@ std::set<int> SharedGroups(const std::vector<Platform::Node*>& pictures);
 
 // Work 1: the choices to tap, every right one (isRight) or one wrong one; isSame as the title asks.
 std::vector<Platform::Node*> PickSameTaps(Platform::Node* task, bool isSame, bool isRight);
-// Work 1 in the player: the form read from the header's emphasised words.
+// Work 2: the card of the samples' group (isRight) or another one, onto the samples' drop area.
+WorkPlayerSupport::Moves DragCardMoves(Platform::Node* task, bool isRight);
+// Work 3: the odd picture (isRight) or one of the group.
+Platform::Node* OddOneButton(Platform::Node* task, bool isRight);
+
+// The three in the player; work 1 reads its form from the header's emphasised words.
 WorkPlayerSupport::AnswerFinder PickSame();
+WorkPlayerSupport::AnswerFinder DragCard();
+WorkPlayerSupport::AnswerFinder OddOne();
 
 }  // namespace MyProject::FindSameCategoryFinders
