@@ -21,6 +21,7 @@
 #include "Tests/Work/Pattern/3.Chie/Misc/Aha/AhaWorkFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/AppearIllustration/AppearIllustrationWorkFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/BlockPuzzle/BlockPuzzleWorkFinder.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/FindSameCategory/FindSameCategoryFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/Gomoku/GomokuWorkFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/HiddenNumber/HiddenNumberWorkFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/RoadPuzzle/CarTurnWorkFinder.h"
@@ -381,6 +382,9 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"basic_study_color_2", "WorkMixScene", &StudyColorFinders::TouchThePatch, WorkResult::AllCorrect},
         {"basic_study_color_1", "WorkMixScene", &StudyColorFinders::TouchEveryColour, WorkResult::AllCorrect},
         {"basic_study_color_4", "WorkMixScene", &StudyColorFinders::TouchEveryColour, WorkResult::AllCorrect},
+        {"find_same_category_1", "WorkMixScene", &FindSameCategoryFinders::PickSame},
+        {"find_same_category_2", "WorkMixScene", &FindSameCategoryFinders::DragCard},
+        {"find_same_category_3", "WorkMixScene", &FindSameCategoryFinders::OddOne},
     };
     return works;
 }

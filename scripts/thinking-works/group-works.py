@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Writes the same-category works ("なかま"): the task rows of each screen, and the works' pattern rows,
+missions, catalogue rows, menu folder and voices (headers, titles). The groups themselves and their name
+voices come from scripts/picture-maker/sub_categories.py through make-catalogue.py. Run again after
+editing the lists below; rows of these works are replaced, everything else in the tables is kept.
+Then run `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
+
+    scripts/thinking-works/group-works.py
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "picture-maker"))
+from work_rows import MASTER, save, write_work_rows  # noqa: E402
+import sub_categories  # noqa: E402
+
+FOLDER = "thinking_groups"
+FOLDER_TITLE = "なかまを\nみつけよう"
+SOURCE = "written for this project by scripts/thinking-works/group-works.py"
+
+ALL_GROUPS = [g[0] for g in sub_categories.GROUPS]
+# The groups a small child knows first: animals, fruit, vegetables, vehicles.
+FIRST_GROUPS = [1, 6, 7, 10]
+
+# Work 1, per mission: (choice counts, answer counts, same group or not, groups). The first missions
+# ask for the samples' group among few choices; the not-same form comes once the same form is known.
+# At most five choices: one row of buttons under the samples.
+WORK1 = [
+    ([3], [1], True, FIRST_GROUPS),
+    ([3], [1, 2], True, FIRST_GROUPS),
+    ([4], [2], True, ALL_GROUPS),
+    ([4], [1], False, FIRST_GROUPS),
+    ([4], [2, 3], True, ALL_GROUPS),
+    ([4], [1, 2], False, ALL_GROUPS),
+    ([5], [2, 3], True, ALL_GROUPS),
+    ([5], [2, 3], False, ALL_GROUPS),
+    ([5], [1, 2, 3], True, ALL_GROUPS),
+    ([5], [2, 3], False, ALL_GROUPS),
+]
+
+# Work 2, per mission: choice counts (a draw above four shows four cards), groups.
+WORK2 = [
+    ([2], FIRST_GROUPS),
+    ([2], FIRST_GROUPS),
+    ([3], FIRST_GROUPS),
+    ([3], ALL_GROUPS),
+    ([4], ALL_GROUPS),
+    ([4], ALL_GROUPS),
+    ([4, 5], ALL_GROUPS),
+    ([4], ALL_GROUPS),
+    ([4, 5], ALL_GROUPS),
+    ([4], ALL_GROUPS),
+]
+
+# Work 3, per mission: choice counts (at most six: the layout grid of three by two), groups.
+WORK3 = [
+    ([3], FIRST_GROUPS),
+    ([3], FIRST_GROUPS),
+    ([4], FIRST_GROUPS),
+    ([4], ALL_GROUPS),
+    ([4, 5], ALL_GROUPS),
+    ([5], ALL_GROUPS),
+    ([5, 6], ALL_GROUPS),
+    ([5, 6], ALL_GROUPS),
+    ([6], ALL_GROUPS),
+    ([6], ALL_GROUPS),
+]
+
+# (work id, pattern id, template, title, description, title voice number, level)
+WORKS = [
+    ("find_same_category_1", "find_same_category_1_1", "FindSameCategory1.template.json", "おなじ\nなかま",
+     "うえの  えと  おなじ  なかまの  えを  えらぼう", 962, 2),
+    ("find_same_category_2", "find_same_category_2_1", "FindSameCategory2.template.json", "なかまを\nうごかそう",
+     "おなじ  なかまの  えを  ゆびで  うごかそう", 963, 2),
+    ("find_same_category_3", "find_same_category_3_1", "FindSameCategory3.template.json", "なかまでは\nないもの",
+     "なかまでは  ない  えを  ひとつ  みつけよう", 964, 3),
+]
+
+VOICES = {
+    "work_header_2/951_work_header_2": "うえの  えと  おなじ  なかまを  えらんでね",
+    "work_header_2/952_work_header_2": "うえの  えと  なかまでは  ないものを  えらんでね",
+    "work_header_2/953_work_header_2": "ひだりの  えと  おなじ  なかまを  ゆびで  うごかしてね",
+    "work_header_2/954_work_header_2": "みぎの  えと  おなじ  なかまを  ゆびで  うごかしてね",
+    "work_header_2/955_work_header_2": "なかまでは  ないものを  えらんでね",
+}
+
+
+def task_rows(per_mission):
+    """per_mission: (choice counts, answer counts, same or not, groups) for each of the ten missions."""
+    return [{"a": m * 5 + t + 1, "b": list(choices), "c": list(answers), "d": same, "e": list(groups)}
+            for m, (choices, answers, same, groups) in enumerate(per_mission) for t in range(5)]
+
+
+def drag_or_odd_rows(per_mission):
+    # Works 2 and 3 read neither the answer counts nor the form.
+    return task_rows([(choices, [], True, groups) for choices, groups in per_mission])
+
+
+def main():
+    save(MASTER / "work_wisdom_find_same_category_1.json",
+         {"source": SOURCE + ": same-category work 1, few choices and the same form first", "m_all": task_rows(WORK1)})
+    save(MASTER / "work_wisdom_find_same_category_2.json",
+         {"source": SOURCE + ": same-category work 2, few cards and known groups first", "m_all": drag_or_odd_rows(WORK2)})
+    save(MASTER / "work_wisdom_find_same_category_3.json",
+         {"source": SOURCE + ": same-category work 3, few pictures and known groups first", "m_all": drag_or_odd_rows(WORK3)})
+    write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, VOICES)
+
+
+if __name__ == "__main__":
+    main()
