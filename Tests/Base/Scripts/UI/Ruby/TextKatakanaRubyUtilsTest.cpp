@@ -40,6 +40,9 @@ TEST(TextKatakanaRubyUtils, EachKatakanaGetsItsOwnReading) {
         {"ー", "ー"},
         {"ラー", Group("ラ", "0", "ら", "0") + Group("ー", "0", "あ", "0")},
         {"ンー", Group("ン", "0", "ん", "0") + Group("ー", "0", "ん", "0")},
+        // after a hiragana the mark is part of a hiragana word
+        {"ぴーまん", "ぴーまん"},
+        {"すぷーんとスプーン", "すぷーんと" + Group("ス", "0", "す", "0") + Group("プ", "0", "ぷ", "0") + Group("ー", "0", "う", "0") + Group("ン", "0", "ん", "0")},
         {"<b>カ</b>", "<b>" + Group("カ", "0", "か", "0") + "</b>"},
     };
     for (const Case& c : cases) EXPECT_EQ(TextKatakanaRubyUtils::GetExpandText(c.text, setting, 0), c.expected) << c.text;
