@@ -72,6 +72,8 @@ WORKS = [
      "みほんの  ふたつの  えの  じゅんばんに  なぞって  ゴールまで  すすもう", 262, 2),
     ("sample_picture_maze_1", "sample_picture_maze_1_1", "Common/PictureMaze/SamplePictureMaze1.template.json", "えの  ぶぶん\nめいろ",
      "えの  いちぶだけを  みて  みほんと  おなじ  えを  なぞって  ゴールまで  すすもう", 259, 3),
+    ("order_maze_3", "order_maze_3_1", "Common/PictureMaze/OrderMaze3.template.json", "どうぶつの  じゅんばん\nめいろ",
+     "みほんの  どうぶつの  じゅんばんに  なぞって  ゴールまで  すすもう", 263, 2),
 ]
 CHOICE_FOLDER = "picture_choice_mazes"
 CHOICE_FOLDER_TITLE = "かげと  かたちの\nめいろ"
@@ -109,6 +111,8 @@ ORDER_SETS = [("101", "103", ["102", "104", "105", "107"]), ("1", "2", ["3", "10
 # the others lying beside the road.
 ORDER_DIRECTORY_SETS = [("donuts", ["1", "6", "9", "10", "11"]), ("donuts", ["13", "14", "15", "16", "1"]), ("donuts", ["6", "10", "13", "15"]),
                         ("donuts", ["9", "11", "14", "16"]), ("donuts", ["1", "6", "9", "10", "11", "13", "14", "15", "16"])]
+# The same over a wanted-picture kind: one animal wearing different things.
+ORDER_WANTED_SETS = [("cat", ["plain", "hat", "ribbon"]), ("dog", ["plain", "hat", "ribbon"])]
 # Pairs of pictures that differ in one way, and the window of them every cell shows:
 # (directory, file 1, file 2, offset u, offset v, scale, how they differ).
 COLOR, SHAPE, PATTERN, LENGTH, SIZE = 1, 2, 4, 5, 6
@@ -412,6 +416,10 @@ def order_maze():
                  "pattern-picture directories, two of whose pictures a task puts in turn")
     order_template("OrderMaze2", "The order maze of a pattern-picture directory: two of its pictures at the left with an arrow, the stored-grid "
                    "maze, one picture cell per grid place.", "OrderMaze2Controller", "work_order_maze_2")
+    pattern_work("work_order_maze_3", [{"a": n, "b": d, "c": files} for n, (d, files) in enumerate(ORDER_WANTED_SETS, start=1)],
+                 "wanted-picture kinds, two of whose pictures a task puts in turn")
+    order_template("OrderMaze3", "The order maze of a wanted-picture kind: two of its pictures at the left with an arrow, the stored-grid "
+                   "maze, one picture cell per grid place.", "OrderMaze3Controller", "work_order_maze_3")
 
 
 def sample_picture_maze():

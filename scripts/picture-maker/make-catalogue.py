@@ -273,6 +273,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "sentence_verb_maze_1": "えとうごき", "kanji_any_maze_1": "山と川", "kanji_read_maze_1": "やま 山", "kanji_category_maze_1": "なかま",
                     "color_maze_1": "あかの みち", "color_sort_puzzle_1": "あか あお きいろ", "basic_study_color_2": "あか", "basic_study_color_1": "●●●", "basic_study_color_4": "あか?", "thinking_color_study": "いろあそび",
                     "find_same_category_1": "おなじ なかま", "find_same_category_2": "なかま→", "find_same_category_3": "なかまはずれ", "thinking_groups": "なかま",
+                    "order_maze_3": "ぼうし→りぼん",
                     }
 
 
@@ -655,6 +656,9 @@ WANTED_PICTURES = {
     "cat_plain": [{"emoji": "🐱", "at": [0.5, 0.62], "size": [0.76, 0.76]}],
     "cat_hat": [{"emoji": "🐱", "at": [0.5, 0.62], "size": [0.76, 0.76]}, {"emoji": "🎩", "at": [0.5, 0.3], "size": [0.46, 0.32]}],
     "dog_ribbon": [{"emoji": "🐶", "at": [0.5, 0.62], "size": [0.76, 0.76]}, {"emoji": "🎀", "at": [0.78, 0.2], "size": [0.36, 0.3]}],
+    "cat_ribbon": [{"emoji": "🐱", "at": [0.5, 0.62], "size": [0.76, 0.76]}, {"emoji": "🎀", "at": [0.78, 0.2], "size": [0.36, 0.3]}],
+    "dog_plain": [{"emoji": "🐶", "at": [0.5, 0.62], "size": [0.76, 0.76]}],
+    "dog_hat": [{"emoji": "🐶", "at": [0.5, 0.62], "size": [0.76, 0.76]}, {"emoji": "🎩", "at": [0.5, 0.3], "size": [0.46, 0.32]}],
 }
 # The counting-to-a-hundred things: a tray of ten in a row, and one alone.
 HUNDRED_EMOJI = {"apple": "🍎", "strawberry": "🍓", "candy": "🍬", "egg": "🥚"}
