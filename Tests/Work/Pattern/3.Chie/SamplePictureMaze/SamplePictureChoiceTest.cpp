@@ -1,5 +1,6 @@
 // The two choice works on a picture pair, on their shipped templates: rows refused at load, the
 // shipped rows, what a task shows, and a wrong and a right answer.
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,7 +9,9 @@
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Render/Image.h"
 #include "Platform/Render/Material.h"
+#include "Platform/Resources/Resources.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
@@ -53,6 +56,35 @@ TEST(SamplePictureChoiceContent, EveryShippedTaskPassesItsChecksAndBothWorksPlay
     const auto patterns = Pattern::LoadTableObject("Master/work_sample_picture_maze_1_pattern");
     EXPECT_NO_THROW(SamplePictureChoice::Validate(*tasks, "work_sample_picture_1", *patterns));
     for (const char* work : {"sample_picture_1", "sample_picture_2"}) KanaWorkMissions::ExpectTenMissionsOfFiveWithRows(work, tasks->All());
+}
+
+// Both pictures of a pair are shown only through the window, so the difference must lie inside it:
+// otherwise "same" looks right on a different pair and the pick has two right-looking buttons.
+TEST(SamplePictureChoiceContent, EveryShippedPairDiffersInsideItsWindow) {
+    const auto patterns = Pattern::LoadTableObject("Master/work_sample_picture_maze_1_pattern");
+    ASSERT_FALSE(patterns->All().empty());
+    const std::string root = Platform::Resources::DefaultGeneratedRoot() + "/";
+    for (const Pattern& row : patterns->All()) {
+        SCOPED_TRACE(row.ToString());
+        ASSERT_EQ(row.SpritePaths().size(), 2u);
+        const Platform::Image first = Platform::Image::Load(root + row.SpritePaths()[0]);
+        const Platform::Image second = Platform::Image::Load(root + row.SpritePaths()[1]);
+        ASSERT_EQ(first.width, second.width);
+        ASSERT_EQ(first.height, second.height);
+        // Texture coordinates count from the bottom row, as the image's rows do.
+        const int x0 = static_cast<int>(row.OffsetU() * first.width), x1 = static_cast<int>((row.OffsetU() + row.UvScale()) * first.width);
+        const int y0 = static_cast<int>(row.OffsetV() * first.height), y1 = static_cast<int>((row.OffsetV() + row.UvScale()) * first.height);
+        int differing = 0, total = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x, ++total) {
+                const Platform::Color32 a = first.GetPixel(x, y), b = second.GetPixel(x, y);
+                const int distance = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a);
+                if (distance > 96) ++differing;
+            }
+        }
+        // A twentieth of the window is a patch a child sees at once.
+        EXPECT_GE(differing * 20, total) << differing << " of " << total << " pixels differ";
+    }
 }
 
 struct ChoiceBoard : KanaCoreBoard {
