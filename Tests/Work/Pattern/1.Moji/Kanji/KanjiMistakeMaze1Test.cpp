@@ -1,14 +1,27 @@
-// The rows of the kanji word maze with miswritten kanji: one row per word, the miswritten word, and the
-// checks that refuse a task its rows cannot fill.
+// The kanji word maze with miswritten kanji: one row per word, the miswritten word, the checks that
+// refuse a task its rows cannot fill, and a maze built from small rows.
+#include <algorithm>
 #include <memory>
+#include <set>
+#include <tuple>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
+#include "Base/Scripts/UI/Ruby/TextKatakanaRubyUtils.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Physics/BoxCollider2D.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCoreBase.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/KanjiMistakeMaze1/KanjiMistakeMaze1Controller.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Master/Generated/Scripts/Runtime/KanjiGridMazeMasters.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/KanjiMistakeMaze1/KanjiMistakeMaze1Rows.h"
@@ -84,6 +97,62 @@ TEST(KanjiMistakeMaze1Rows, ARowThatCannotBuildATaskIsRefusedNamingIt) {
         }
     }
     EXPECT_NO_THROW(Rows::Validate(Rows::Table({Task(1, 3, 3, Words(9))}), "word rows", Rows::PatternTable(kRows), *grids));
+}
+
+// A 3 by 3 maze of the rows above: the road shows the true words, every other cell one kanji
+// miswritten under its reading, and the first entry writes the true word in red.
+TEST(KanjiMistakeMaze1Board, TheRoadIsWrittenRightAndEveryOtherCellMiswritesOneKanji) {
+    AdditionCoreTest::Board b;
+    auto* work = b.Make<KanjiMistakeMaze1Controller>("Work/KanjiMistakeMaze1");
+    ASSERT_NE(work, nullptr);
+    work->SetMasterTables(std::make_shared<Rows::Table>(std::vector<Task>{Task(1, 3, 3, Words(9))}), std::make_shared<Rows::PatternTable>(kRows),
+                          BendGrid());
+    WorkMixPatternSetupData setupData(&b.host, WorkId("kanji_mistake_maze_1"), MissionNumber(1), 1, 1, false, false);
+    auto setup = work->SetupAsync(setupData);
+    ASSERT_TRUE(b.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
+    setup.GetResult();
+    EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/1104_work_header_2.ogg"}));
+
+    const auto* core = b.root->GetComponentInChildren<GridMazeCoreBase>();
+    ASSERT_NE(core, nullptr);
+    const auto cells = AdditionCoreTest::Shown<KanjiMistakeMaze1::MazeCell>(b.root);
+    ASSERT_EQ(cells.size(), 9u);
+    const RubySettingAsset& ruby = cells.front()->m_rubySettingAsset;
+    std::set<std::string> words;
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const KanjiWordMaster* word = cells[i]->Word();
+        ASSERT_NE(word, nullptr);
+        EXPECT_TRUE(words.insert(word->KanjiWord()).second) << word->KanjiWord() << " twice";
+        const auto& pieces = word->KanjiRubyDatas();
+        ASSERT_EQ(cells[i]->Texts().size(), pieces.size()) << "one text per character of " << word->KanjiWord();
+        const Pattern& row = *std::find_if(kRows.begin(), kRows.end(), [&](const Pattern& r) { return r.KanjiWord() == word->KanjiWord(); });
+        size_t changed = 0;
+        for (size_t k = 0; k < pieces.size(); ++k) {
+            const std::string& shown = cells[i]->Texts()[k]->text();
+            if (shown == TextKatakanaRubyUtils::GetExpandKanjiText(pieces[k], ruby)) continue;
+            ++changed;
+            EXPECT_EQ(pieces[k].Kanji(), row.Kanji());
+            EXPECT_EQ(shown, TextKatakanaRubyUtils::GetExpandKanjiText(KanjiRubyData(row.IncorrectKanjis().front(), pieces[k].Ruby()), ruby))
+                << "the wrong kanji stands under the replaced one's reading";
+        }
+        const bool road = !core->CellNodes()[i]->Nexts().empty();
+        EXPECT_EQ(changed, road ? 0u : 1u) << "cell " << i << " " << word->KanjiWord();
+    }
+
+
+    size_t off = 0;
+    while (!core->CellNodes()[off]->Nexts().empty()) ++off;
+    KanjiMistakeMaze1::MazeCell& wrong = *cells[off];
+    Sorvel::MessageBroker::Send(AfterPlayInSignal{});
+    Platform::Node* cursor = Platform::Node::Create("Circle");
+    auto* collider = cursor->AddComponent<Platform::BoxCollider2D>();
+    wrong.OnTriggerEnter2D(collider);
+    const Platform::Color red = CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::RED);
+    const auto& pieces = wrong.Word()->KanjiRubyDatas();
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        EXPECT_EQ(wrong.Texts()[k]->text(), TextKatakanaRubyUtils::GetExpandKanjiText(pieces[k], ruby)) << "the true word once reached";
+        EXPECT_EQ(std::make_tuple(wrong.Texts()[k]->color().r, wrong.Texts()[k]->color().g), std::make_tuple(red.r, red.g));
+    }
 }
 
 }  // namespace MyProject
