@@ -385,6 +385,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"find_same_category_1", "WorkMixScene", &FindSameCategoryFinders::PickSame},
         {"find_same_category_2", "WorkMixScene", &FindSameCategoryFinders::DragCard},
         {"find_same_category_3", "WorkMixScene", &FindSameCategoryFinders::OddOne},
+        {"kanji_mistake_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
     };
     return works;
 }

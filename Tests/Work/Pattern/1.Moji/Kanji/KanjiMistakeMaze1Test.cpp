@@ -1,5 +1,6 @@
 // The kanji word maze with miswritten kanji: one row per word, the miswritten word, the checks that
-// refuse a task its rows cannot fill, and a maze built from small rows.
+// refuse a task its rows cannot fill, a maze built from small rows, the shipped rows and tasks on
+// screen (written to $MYPROJECT_WORK_SHOTS).
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -14,6 +15,14 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Render/GraphicsDevice.h"
+#include "Platform/Render/Image.h"
+#include "Platform/Render/Window.h"
+#include "Support/ShotFolder.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Physics/BoxCollider2D.h"
 #include "Platform/Diagnostics/Exceptions.h"
@@ -153,6 +162,46 @@ TEST(KanjiMistakeMaze1Board, TheRoadIsWrittenRightAndEveryOtherCellMiswritesOneK
         EXPECT_EQ(wrong.Texts()[k]->text(), TextKatakanaRubyUtils::GetExpandKanjiText(pieces[k], ruby)) << "the true word once reached";
         EXPECT_EQ(std::make_tuple(wrong.Texts()[k]->color().r, wrong.Texts()[k]->color().g), std::make_tuple(red.r, red.g));
     }
+}
+
+TEST(KanjiMistakeMaze1Content, EveryShippedTaskPassesItsChecksAndTenMissionsOfFiveUseThem) {
+    WorkPlayerSupport::WorkTestResources resources{TestWork::AllContents()};
+    Platform::Engine engine;
+    const auto grids = WorkGridMaze1PatternMasterTableObject::Load("Master/work_grid_maze_1_pattern");
+    const auto tasks = Task::LoadTableObject("Master/work_kanji_mistake_maze_1");
+    const auto patterns = Pattern::LoadTableObject("Master/work_kanji_mistake_maze_1_pattern");
+    EXPECT_NO_THROW(Rows::Validate(*tasks, "work_kanji_mistake_maze_1", *patterns, *grids));
+    KanaWorkMissions::ExpectTenMissionsOfFiveWithRows("kanji_mistake_maze_1", tasks->All());
+    // A wrong kanji that makes another shipped word would put a right word off the road.
+    std::set<std::string> shipped;
+    for (const Pattern& row : *patterns) shipped.insert(row.KanjiWord());
+    for (const Pattern& row : *patterns) {
+        const KanjiWordMaster* word = KanjiWordMasterTable::FindByKanjiWord(row.KanjiWord());
+        ASSERT_NE(word, nullptr) << row.KanjiWord();
+        for (const std::string& wrong : row.IncorrectKanjis()) {
+            std::string written;
+            for (const KanjiRubyData& piece : Rows::Miswritten(word->KanjiRubyDatas(), row.Kanji(), wrong)) written += piece.Kanji().value_or("");
+            EXPECT_EQ(shipped.count(written), 0u) << row.KanjiWord() << " miswritten as " << written;
+        }
+    }
+}
+
+TEST(KanjiMistakeMaze1Screen, TheSmallestAndTheLargestGridOnScreen) {
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    ASSERT_TRUE(window);
+    Platform::Log::SetEcho(false);
+    for (int mission : {1, 10}) {
+        SCOPED_TRACE("mission " + std::to_string(mission));
+        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+        ASSERT_TRUE(player.Open(WorkId("kanji_mistake_maze_1"), MissionNumber(mission))) << player.Failure();
+        player.Step(60);
+        const auto* core = player.TaskRoot()->GetComponentInChildren<GridMazeCoreBase>();
+        ASSERT_NE(core, nullptr);
+        EXPECT_EQ(core->CellNodes().size(), mission == 1 ? 6u : 12u);
+        const std::string shot = "kanji_mistake_maze_1_mission_" + std::to_string(mission) + ".png";
+        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / shot).string());
+    }
+    Platform::Log::SetEcho(true);
 }
 
 }  // namespace MyProject
