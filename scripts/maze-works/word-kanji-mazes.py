@@ -51,6 +51,8 @@ KANJI_WORKS = [
      "よみかたが  ただしい  かんじを  なぞって  ゴールまで  すすもう", 1102, 3),
     ("kanji_category_maze_1", "kanji_category_maze_1_1", "KanjiCategoryMaze1.template.json", "なかまの\nかんじ  めいろ",
      "おなじ  なかまの  かんじを  なぞって  ゴールまで  すすもう", 1103, 3),
+    ("kanji_mistake_maze_1", "kanji_mistake_maze_1_1", "KanjiMistakeMaze1.template.json", "ただしい\nかんじの  めいろ",
+     "ただしい  かんじの  ことばを  なぞって  ゴールまで  すすもう", 1104, 3),
 ]
 WORD_VOICES = {
     "work_header_2/900_work_header_2": "しりとりに  なるように  なぞって  ゴールまで  すすもう",
@@ -64,6 +66,7 @@ KANJI_VOICES = {
     "work_header_2/1101_work_header_2": "かんじを  なぞって  ゴールまで  すすもう",
     "work_header_2/1102_work_header_2": "よみかたが  ただしい  かんじを  なぞって  ゴールまで  すすもう",
     "work_header_2/1103_work_header_2": "を  なぞって  ゴールまで  すすもう",
+    "work_header_2/1104_work_header_2": "ただしい  かんじの  ことばを  なぞって  ゴールまで  すすもう",
 }
 
 # Word chains of catalogue pictures, twelve words each: enough for a road through every cell of 4 x 3.
@@ -313,6 +316,48 @@ def kanji_category_rows():
             table(tasks, "the kanji category maze tasks: every category, larger grids mission by mission"), voices)
 
 
+# Miswritten-kanji maze: words of the kanji word table, the kanji that is miswritten off the road and kanji
+# that look or sound like it but are wrong in that word. Mission m asks groups m and m + 1 of eight words.
+MISTAKE_WORDS = [
+    ("右手", "右", "石若"), ("左手", "左", "在友"), ("雨", "雨", "両雪"), ("花火", "花", "化芽"), ("学校", "学", "字覚"),
+    ("天気", "気", "汽記"), ("休み", "休", "体木"), ("お金", "金", "全今"), ("空", "空", "究穴"), ("見る", "見", "貝目"),
+    ("子ども", "子", "了予"), ("耳", "耳", "取聞"), ("車", "車", "東軍"), ("出る", "出", "山世"), ("女の子", "女", "安好"),
+    ("男の子", "男", "田思"), ("小さい", "小", "少水"), ("大きい", "大", "犬太"), ("森", "森", "林茶"), ("水", "水", "氷永"),
+    ("先生", "生", "牛主"), ("夕日", "日", "目白"), ("石", "石", "右岩"), ("早い", "早", "草昼"), ("足", "足", "走是"),
+    ("村", "村", "林材"), ("虫", "虫", "中史"), ("田んぼ", "田", "由甲"), ("土", "土", "士上"), ("入る", "入", "人八"),
+    ("一年生", "年", "午牛"), ("本", "本", "木末"), ("名まえ", "名", "各多"), ("目", "目", "日自"), ("立つ", "立", "位泣"),
+    ("力", "力", "刀九"), ("玉", "玉", "王主"), ("王さま", "王", "玉主"), ("犬", "犬", "大太"), ("白", "白", "百日"),
+    ("貝", "貝", "見具"), ("口", "口", "日田"), ("千", "千", "干午"), ("百円", "百", "白日"), ("音", "音", "章意"),
+    ("青", "青", "晴清"), ("草", "草", "早章"), ("糸", "糸", "系米"),
+]
+MISTAKE_GROUP = 8
+
+
+def kanji_mistake_rows():
+    words = {w["a"]: w for w in load(MASTER / "kanji_word.json")["m_all"]}
+    if len(MISTAKE_WORDS) % MISTAKE_GROUP:
+        raise ValueError(f"{len(MISTAKE_WORDS)} words do not make groups of {MISTAKE_GROUP}")
+    if 2 * MISTAKE_GROUP < max(c * r for c, r in VERB_MISSION_SIZES):
+        raise ValueError(f"{2 * MISTAKE_GROUP} words a task for the largest grid")
+    patterns = []
+    for word, kanji, wrong in MISTAKE_WORDS:
+        if word not in words:
+            raise ValueError(f"{word}: not a word of kanji_word")
+        if kanji not in [p["a1"] for p in words[word]["c1"]]:
+            raise ValueError(f"{word}: has no kanji {kanji}")
+        if kanji in wrong:
+            raise ValueError(f"{word}: {kanji} listed as its own wrong kanji")
+        patterns.append({"a": word, "b": kanji, "c": list(wrong)})
+    names = [w[0] for w in MISTAKE_WORDS]
+    groups = [names[i:i + MISTAKE_GROUP] for i in range(0, len(names), MISTAKE_GROUP)]
+    tasks = []
+    for mission, (column, row) in enumerate(VERB_MISSION_SIZES, start=1):
+        asked = groups[(mission - 1) % len(groups)] + groups[mission % len(groups)]
+        tasks += [{"a": task_id, "b": column, "c": row, "d": asked} for task_id in task_ids(mission)]
+    return (table(patterns, "the miswritten-kanji maze words: a word, its kanji and kanji that look or sound like it"),
+            table(tasks, "the miswritten-kanji maze tasks: two groups of eight words each, larger grids mission by mission"))
+
+
 def main():
     check_chains()
     patterns, tasks = word_rows()
@@ -340,6 +385,9 @@ def main():
     categories, category_tasks, category_voices = kanji_category_rows()
     save(MASTER / "work_kanji_category_1_pattern.json", categories)
     save(MASTER / "work_kanji_category_maze_1.json", category_tasks)
+    mistake_patterns, mistake_tasks = kanji_mistake_rows()
+    save(MASTER / "work_kanji_mistake_maze_1_pattern.json", mistake_patterns)
+    save(MASTER / "work_kanji_mistake_maze_1.json", mistake_tasks)
     write_work_rows(KANJI_WORKS, "ひらがな", KANJI_FOLDER, KANJI_FOLDER_TITLE, {**KANJI_VOICES, **category_voices})
 
 

@@ -274,6 +274,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "color_maze_1": "あかの みち", "color_sort_puzzle_1": "あか あお きいろ", "basic_study_color_2": "あか", "basic_study_color_1": "●●●", "basic_study_color_4": "あか?", "thinking_color_study": "いろあそび",
                     "find_same_category_1": "おなじ なかま", "find_same_category_2": "なかま→", "find_same_category_3": "なかまはずれ", "thinking_groups": "なかま",
                     "order_maze_3": "ぼうし→りぼん",
+                    "kanji_mistake_maze_1": "右手",
                     }
 
 
