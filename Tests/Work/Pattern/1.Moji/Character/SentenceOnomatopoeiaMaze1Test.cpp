@@ -21,6 +21,7 @@
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTaskShot.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
@@ -113,19 +114,13 @@ TEST_F(SentenceOnomatopoeiaMaze1Board, TwoRowsTakeTheOverrideAndARoadCellsWordTu
 }
 
 TEST(SentenceOnomatopoeiaMaze1Screen, OnlyTheRoadsWordsFitTheirPicturesAndNoPictureRepeats) {
-    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
-    ASSERT_TRUE(window);
-    Platform::Log::SetEcho(false);
+    FrameTestRows::FrameTaskShot shots;
     // The first mission has the smallest grids, the last the largest (every picture on the board).
     for (int mission : {1, 10}) {
         SCOPED_TRACE(mission);
-        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
-        ASSERT_TRUE(player.Open(WorkId("sentence_onomatopoeia_maze_1"), MissionNumber(mission))) << player.Failure();
-        player.Step(60);
-        const std::string shot = "sentence_onomatopoeia_maze_mission_" + std::to_string(mission) + ".png";
-        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / shot).string());
+        Platform::Node* task = shots.Open("sentence_onomatopoeia_maze_1", mission, "sentence_onomatopoeia_maze_mission_" + std::to_string(mission) + ".png");
+        ASSERT_NE(task, nullptr);
         const auto patterns = Pattern::LoadTableObject("Master/work_sentence_onomatopoeia_maze_1_pattern");
-        Platform::Node* task = player.TaskRoot();
         const auto cells = task->GetComponentsInChildren<SentenceOnomatopoeiaMaze1::MazeCell>();
         const auto* core = task->GetComponentInChildren<GridMazeCoreBase>();
         ASSERT_NE(core, nullptr);
@@ -153,7 +148,6 @@ TEST(SentenceOnomatopoeiaMaze1Screen, OnlyTheRoadsWordsFitTheirPicturesAndNoPict
         EXPECT_GT(road, 0);
         EXPECT_GT(off, 0);
     }
-    Platform::Log::SetEcho(true);
 }
 
 }  // namespace

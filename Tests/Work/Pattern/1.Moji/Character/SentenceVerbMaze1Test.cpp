@@ -17,6 +17,7 @@
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTaskShot.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
@@ -99,18 +100,12 @@ TEST_F(SentenceVerbMaze1Board, TwoRowsTakeTheOverrideAndARoadCellsVerbTurnsRedOn
 }
 
 TEST(SentenceVerbMaze1Screen, OnlyTheRoadsVerbsFitTheirPicturesAndNoPictureRepeats) {
-    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
-    ASSERT_TRUE(window);
-    Platform::Log::SetEcho(false);
+    FrameTestRows::FrameTaskShot shots;
     // The first mission has the smallest grids, the last the largest (every picture on the board).
     for (int mission : {1, 10}) {
         SCOPED_TRACE(mission);
-        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
-        ASSERT_TRUE(player.Open(WorkId("sentence_verb_maze_1"), MissionNumber(mission))) << player.Failure();
-        player.Step(60);
-        const std::string shot = "sentence_verb_maze_mission_" + std::to_string(mission) + ".png";
-        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / shot).string());
-        Platform::Node* task = player.TaskRoot();
+        Platform::Node* task = shots.Open("sentence_verb_maze_1", mission, "sentence_verb_maze_mission_" + std::to_string(mission) + ".png");
+        ASSERT_NE(task, nullptr);
         const auto cells = task->GetComponentsInChildren<SentenceVerbMaze1::MazeCell>();
         const auto* core = task->GetComponentInChildren<GridMazeCoreBase>();
         ASSERT_NE(core, nullptr);
@@ -135,7 +130,6 @@ TEST(SentenceVerbMaze1Screen, OnlyTheRoadsVerbsFitTheirPicturesAndNoPictureRepea
         EXPECT_GT(road, 0);
         EXPECT_GT(off, 0);
     }
-    Platform::Log::SetEcho(true);
 }
 
 }  // namespace

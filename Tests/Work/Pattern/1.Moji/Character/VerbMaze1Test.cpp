@@ -21,6 +21,7 @@
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTaskShot.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
@@ -132,20 +133,14 @@ TEST_F(VerbMaze1Board, TheCursorEnteringARoadCellTurnsItsWordRedOnce) {
 }
 
 TEST(VerbMaze1Screen, TheRoadShowsActionWordsAndEveryOtherCellADifferentThing) {
-    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
-    ASSERT_TRUE(window);
-    Platform::Log::SetEcho(false);
+    FrameTestRows::FrameTaskShot shots;
     // The first mission has the smallest grids, the last the largest.
     for (int mission : {1, 10}) {
         SCOPED_TRACE(mission);
-        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
-        ASSERT_TRUE(player.Open(WorkId("verb_maze_1"), MissionNumber(mission))) << player.Failure();
-        player.Step(60);
-        const std::string shot = "verb_maze_mission_" + std::to_string(mission) + ".png";
-        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / shot).string());
+        Platform::Node* task = shots.Open("verb_maze_1", mission, "verb_maze_mission_" + std::to_string(mission) + ".png");
+        ASSERT_NE(task, nullptr);
         std::set<std::string> actionVoices;
         for (const WorkVerbPatternMaster& verb : WorkVerbPatternMasterTable::All()) actionVoices.insert(verb.VoiceFileName());
-        Platform::Node* task = player.TaskRoot();
         const auto cells = task->GetComponentsInChildren<VerbMaze1::MazeCell>();
         const auto* core = task->GetComponentInChildren<GridMazeCoreBase>();
         ASSERT_NE(core, nullptr);
@@ -165,7 +160,6 @@ TEST(VerbMaze1Screen, TheRoadShowsActionWordsAndEveryOtherCellADifferentThing) {
         EXPECT_GT(road, 0);
         EXPECT_FALSE(things.empty()) << "some cells are off the road";
     }
-    Platform::Log::SetEcho(true);
 }
 
 }  // namespace

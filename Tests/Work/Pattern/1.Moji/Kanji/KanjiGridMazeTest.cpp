@@ -24,6 +24,7 @@
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTaskShot.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
@@ -278,26 +279,20 @@ TEST_F(KanjiCategoryMaze1Board, TheTitleNamesTheCategoryWhoseKanjiAloneStandOnTh
 }
 
 TEST(KanjiGridMazeScreen, TheSmallestAndTheLargestGridOfEachWorkOnScreen) {
-    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
-    ASSERT_TRUE(window);
-    Platform::Log::SetEcho(false);
+    FrameTestRows::FrameTaskShot shots;
     for (const char* workId : {"kanji_any_maze_1", "kanji_read_maze_1", "kanji_category_maze_1"}) {
         for (int mission : {1, 10}) {
             SCOPED_TRACE(std::string(workId) + " mission " + std::to_string(mission));
-            WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
-            ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();
-            player.Step(60);
-            const auto* core = player.TaskRoot()->GetComponentInChildren<GridMazeCoreBase>();
+            Platform::Node* task = shots.Open(workId, mission, std::string(workId) + "_mission_" + std::to_string(mission) + ".png");
+            ASSERT_NE(task, nullptr);
+            const auto* core = task->GetComponentInChildren<GridMazeCoreBase>();
             ASSERT_NE(core, nullptr);
             // The category maze may take a grid smaller than its task's.
             if (std::string(workId) != "kanji_category_maze_1") {
                 EXPECT_EQ(core->CellNodes().size(), mission == 1 ? 6u : 12u);
             }
-            const std::string shot = std::string(workId) + "_mission_" + std::to_string(mission) + ".png";
-            window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / shot).string());
         }
     }
-    Platform::Log::SetEcho(true);
 }
 
 }  // namespace

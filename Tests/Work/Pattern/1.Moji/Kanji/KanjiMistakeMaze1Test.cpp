@@ -20,6 +20,7 @@
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTaskShot.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
@@ -187,21 +188,15 @@ TEST(KanjiMistakeMaze1Content, EveryShippedTaskPassesItsChecksAndTenMissionsOfFi
 }
 
 TEST(KanjiMistakeMaze1Screen, TheSmallestAndTheLargestGridOnScreen) {
-    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
-    ASSERT_TRUE(window);
-    Platform::Log::SetEcho(false);
+    FrameTestRows::FrameTaskShot shots;
     for (int mission : {1, 10}) {
         SCOPED_TRACE("mission " + std::to_string(mission));
-        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
-        ASSERT_TRUE(player.Open(WorkId("kanji_mistake_maze_1"), MissionNumber(mission))) << player.Failure();
-        player.Step(60);
-        const auto* core = player.TaskRoot()->GetComponentInChildren<GridMazeCoreBase>();
+        Platform::Node* task = shots.Open("kanji_mistake_maze_1", mission, "kanji_mistake_maze_1_mission_" + std::to_string(mission) + ".png");
+        ASSERT_NE(task, nullptr);
+        const auto* core = task->GetComponentInChildren<GridMazeCoreBase>();
         ASSERT_NE(core, nullptr);
         EXPECT_EQ(core->CellNodes().size(), mission == 1 ? 6u : 12u);
-        const std::string shot = "kanji_mistake_maze_1_mission_" + std::to_string(mission) + ".png";
-        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / shot).string());
     }
-    Platform::Log::SetEcho(true);
 }
 
 }  // namespace MyProject
