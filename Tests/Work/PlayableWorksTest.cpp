@@ -371,6 +371,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"select_color_9", "WorkMixScene", &SelectColorFinders::PicturesOfSampleColor},
         {"select_color_6", "WorkMixScene", &SelectColorFinders::ShapesOfHeaderColor},
         {"select_color_4", "WorkMixScene", &SelectColorFinders::LinePictureToItsName},
+        {"select_color_5", "WorkMixScene", &SelectColorFinders::RocketsIntoStars, WorkResult::AllCorrect},
         {"block_puzzle_1", "WorkMixScene", &BlockPuzzleWorkFinder::Finder, WorkResult::AllCorrect},
         {"rotate_block_puzzle_1", "WorkMixScene", &BlockPuzzleWorkFinder::Finder, WorkResult::AllCorrect},
         {"sentence_verb_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},

@@ -720,6 +720,31 @@ void DrawCar(Canvas& canvas, const Json& entry, Point c, float half) {
     for (float v : {-0.3f, 0.3f}) canvas.Fill(box(0.74f, 0.86f, v - 0.09f, v + 0.09f, 0.04f), ParseColor("#ffe066"));
 }
 
+// A toy rocket seen from the side, its nose to the right (the works turn it the way it flies), with a
+// flame at its tail.
+void DrawRocket(Canvas& canvas, const Json& entry, Point c, float half) {
+    const Rgba color = ColorOf(entry, "color", "#e53935");
+    // u along the nose, v across it, in shares of half.
+    auto at = [&](float u, float v) { return Point{c.x + u * half, c.y + v * half}; };
+    auto ellipse = [&](float cu, float a, float b) {
+        return [=](float x, float y) {
+            const float u = (x - c.x) / half - cu, v = (y - c.y) / half;
+            return (u * u) / (a * a) + (v * v) / (b * b) <= 1.0f;
+        };
+    };
+    FillPolygon(canvas, {at(-0.62f, -0.1f), at(-0.98f, 0.0f), at(-0.62f, 0.1f)}, ParseColor("#ffb300"));
+    FillPolygon(canvas, {at(-0.6f, -0.05f), at(-0.8f, 0.0f), at(-0.6f, 0.05f)}, ParseColor("#fff176"));
+    const Rgba fin = Darker(color, 0.75f);
+    for (float side : {-1.0f, 1.0f}) FillPolygon(canvas, {at(-0.58f, 0.18f * side), at(-0.12f, 0.2f * side), at(-0.7f, 0.62f * side)}, fin);
+    canvas.Fill(ellipse(0.06f, 0.74f, 0.34f), Darker(color, 0.7f));
+    canvas.Fill(ellipse(0.06f, 0.7f, 0.3f), color);
+    // The nose cap: the body's tip in white.
+    const auto body = ellipse(0.06f, 0.7f, 0.3f);
+    canvas.Fill([&](float x, float y) { return (x - c.x) / half > 0.5f && body(x, y); }, ParseColor("#f4f6f8"));
+    FillCircle(canvas, at(0.12f, 0.0f), half * 0.17f, ParseColor("#30343b"));
+    FillCircle(canvas, at(0.12f, 0.0f), half * 0.13f, ParseColor("#bfe6ff"));
+}
+
 void DrawShape(Canvas& canvas, const Fonts& fonts, const Json& entry, const PictureSettings& s) {
     const std::string shape = entry.at("shape").get<std::string>();
     const float width = static_cast<float>(canvas.Width()), height = static_cast<float>(canvas.Height());
@@ -816,6 +841,8 @@ void DrawShape(Canvas& canvas, const Fonts& fonts, const Json& entry, const Pict
         DrawRoad(canvas, entry);
     } else if (shape == "car") {
         DrawCar(canvas, entry, c, half);
+    } else if (shape == "rocket") {
+        DrawRocket(canvas, entry, c, half);
     } else {
         throw std::invalid_argument("unknown shape '" + shape + "'");
     }

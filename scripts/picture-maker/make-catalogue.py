@@ -268,7 +268,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "shiritori_maze_1": "りす→すいか", "word_mazes": "しりとり", "kanji_maze_1": "右上下", "kanji_mazes": "かんじ", "sentence_onomatopoeia_find_maze_1": "わん○○", "verb_maze_1": "たべる", "sentence_onomatopoeia_maze_1": "わんわん",
                     "hidden_number_1": "はち→かく", "hidden_number_2": "はち—8", "hidden_number_3": "はち→8",
                     "sample_picture_1": "おなじ え", "sample_picture_2": "おなじ? ちがう?", "sample_pictures": "どれ", "order_maze_2": "ドーナツ",
-                    "select_color_4": "え―あか", "select_color_6": "●▲", "select_color_8": "あおは どれ", "select_color_9": "みほん",
+                    "select_color_4": "え―あか", "select_color_5": "ろけっと", "select_color_6": "●▲", "select_color_8": "あおは どれ", "select_color_9": "みほん",
                     "block_puzzle_1": "■■□", "rotate_block_puzzle_1": "まわす",
                     "sentence_verb_maze_1": "えとうごき", "kanji_any_maze_1": "山と川", "kanji_read_maze_1": "やま 山", "kanji_category_maze_1": "なかま",
                     "color_maze_1": "あかの みち", "color_sort_puzzle_1": "あか あお きいろ", "basic_study_color_2": "あか", "basic_study_color_1": "●●●", "basic_study_color_4": "あか?", "thinking_color_study": "いろあそび",
@@ -589,6 +589,12 @@ def colour_picture(row):
 def colour_shape_pictures():
     """The white shapes of the colour shape buttons, tinted by nothing: they stand on the coloured base."""
     return [{"path": f"Work/SelectColor6/{shape}", "shape": shape, "color": "#ffffff"} for shape in ("circle", "triangle", "square", "star", "heart")]
+
+
+def colour_rocket_pictures():
+    """The rockets of the colour rocket work, one in each named colour, and its white star, which the work tints."""
+    return [{"path": f"Work/SelectColor5/rocket_{name}", "shape": "rocket", "color": paint} for name, paint in PAINT_COLOURS.items()] + \
+        [{"path": "Work/SelectColor5/star", "shape": "star", "color": "#ffffff"}]
 
 
 def table_pictures(rows):
@@ -1098,6 +1104,7 @@ def main(argv):
     pictures += achievement_card_pictures()
     pictures += stroke_order_pictures()
     pictures += colour_shape_pictures()
+    pictures += colour_rocket_pictures()
     manifest = {
         "source": source + "; kana, numerals, shapes, the menu widgets' pictures and the pictures the work tables name listed there too",
         "size": 256, "margin": 12, "pixelsPerUnit": 100, "pivot": [0.5, 0.5],

@@ -50,6 +50,10 @@ WORK9 = WORK8
 # first; a second picture of a colour no name matches later.
 WORK4 = [([1], BASIC, BASIC)] * 2 + [([1], SIX, SIX)] * 2 + [([1, 2], NINE, NINE)] * 2 + [([2], ALL, ALL)] * 4
 
+# Work 5, per mission: (colours of the asked rocket, colours of the other rocket). Every colour has a
+# rocket picture.
+WORK5 = [(BASIC, BASIC)] * 2 + [(SIX, SIX)] * 3 + [(NINE, NINE)] * 2 + [(ALL, ALL)] * 3
+
 # Work 6, per mission: (buttons of the asked colour, buttons in all, colours asked, colours of the others).
 # At most five buttons (one per shape); every wrong button takes a colour of its own.
 WORK6 = [([1], [2], BASIC, BASIC)] * 2 + [([1], [3], SIX, SIX)] * 2 + [([1, 2], [4], NINE, NINE)] * 2 + [([2], [4, 5], ALL, ALL)] * 2 + \
@@ -60,6 +64,7 @@ WORKS = [
     ("select_color_2", "select_color_2_1", "SelectColor2.template.json", "いろを\nあわせよう", "えと  おなじ  いろの  なまえを  ゆびで  うごかそう", 981, 1),
     ("select_color_3", "select_color_3_1", "SelectColor3.template.json", "おなじ\nいろあつめ", "いわれた  いろの  ものを  ぜんぶ  あつめよう", 982, 2),
     ("select_color_4", "select_color_4_1", "SelectColor4.template.json", "いろを\nせんで", "えと  おなじ  いろの  なまえを  せんで  つなごう", 986, 1),
+    ("select_color_5", "select_color_5_1", "SelectColor5.template.json", "ろけっと\nいろあわせ", "ろけっとを  おなじ  いろの  ほしに  つれていこう", 1300, 1),
     ("select_color_6", "select_color_6_1", "SelectColor6.template.json", "いろと\nかたち", "いわれた  いろの  かたちを  ぜんぶ  えらぼう", 985, 2),
     ("select_color_8", "select_color_8_1", "SelectColor8.template.json", "いろの\nものさがし", "いわれた  いろの  ものを  ぜんぶ  えらぼう", 983, 2),
     ("select_color_9", "select_color_9_1", "SelectColor9.template.json", "みほんと\nおなじいろ", "みほんと  おなじ  いろの  ものを  ぜんぶ  えらぼう", 984, 3),
@@ -77,6 +82,7 @@ VOICES = {
     "work_header_2/983_work_header_2": "を  すべて  えらんでね",
     "work_header_2/984_work_header_2": "を  えらんでね",
     "work_header_2/985_work_header_2": "えに  あう  いろを  せんで  つなげてね",
+    "work_header_2/1300_work_header_2": "ろけっとを  ゆびで  うごかして  おなじ  いろの  ほしに  つれていこう",
 }
 
 
@@ -104,6 +110,8 @@ def main():
                                                "m_all": task_rows(WORK3)})
     save(MASTER / "work_select_color_4.json", {"source": SOURCE + ": colour selection work 4, a second picture without its name later",
                                                "m_all": task_rows([([], total, asked, wrong) for total, asked, wrong in WORK4])})
+    save(MASTER / "work_select_color_5.json", {"source": SOURCE + ": colour selection work 5, two rockets of two colours",
+                                               "m_all": task_rows([([], [], asked, wrong) for asked, wrong in WORK5])})
     save(MASTER / "work_select_color_6.json", {"source": SOURCE + ": colour selection work 6, more shapes and more of the asked colour later",
                                                "m_all": task_rows(WORK6)})
     save(MASTER / "work_select_color_8.json", {"source": SOURCE + ": colour selection work 8, more pictures and more of the named colour later",

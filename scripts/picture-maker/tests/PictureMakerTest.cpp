@@ -309,6 +309,30 @@ TEST(PictureMaker, RoadsReachTheEdgesTheyJoinAndCarsFaceTheirWay) {
                  std::invalid_argument);
 }
 
+// The rocket flies nose first to the right: its body colour spans the middle, its flame sits at the left
+// end only.
+TEST(PictureMaker, ARocketPointsItsNoseRightAndItsFlameLeft) {
+    TempDir dir;
+    MakePictures(MakeOptions{WriteManifest(dir.Path(), Manifest(nlohmann::json::array({{{"path", "rocket"}, {"shape", "rocket"}, {"color", "#1e88e5"}}}))).string(),
+                             (dir.Path() / "out").string(), "", ""});
+    const Decoded rocket = Decode(dir.Path() / "out/rocket.png");
+    auto pixel = [&](int x, int y) { return &rocket.rgba[(static_cast<size_t>(y) * 64 + static_cast<size_t>(x)) * 4]; };
+    int flameLeft = 0, flameRight = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const unsigned char* p = pixel(x, y);
+            const bool flame = p[3] > 200 && p[0] > 230 && p[1] > 150 && p[2] < 120;
+            (x < 32 ? flameLeft : flameRight) += flame;
+        }
+    EXPECT_GT(flameLeft, 0);
+    EXPECT_EQ(flameRight, 0);
+    const unsigned char* body = pixel(22, 32);
+    EXPECT_EQ(body[3], 255);
+    EXPECT_GT(body[2], 200) << "the body has the rocket's colour";
+    EXPECT_LT(body[0], 60);
+    EXPECT_EQ(rocket.Alpha(32, 4), 0) << "seen from the side: low, not tall";
+}
+
 TEST(PictureMaker, PicturesDroppedFromTheManifestLeaveTheFolder) {
     TempDir dir;
     const fs::path out = dir.Path() / "out";

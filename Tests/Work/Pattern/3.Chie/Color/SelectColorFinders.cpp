@@ -1,6 +1,7 @@
 #include "Tests/Work/Pattern/3.Chie/Color/SelectColorFinders.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
 #include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMaster.h"
@@ -16,7 +17,11 @@
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor2/ColorPanel.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor4/ColorPanel.h"
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor5/ColorRocket.h"
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor5/ColorStar.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor6/AnswerButton.h"
+#include "Platform/UI/UITestInput.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Tests/Support/WorkPlayer/ShownPicture.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
 
@@ -165,6 +170,60 @@ WorkPlayerSupport::AnswerFinder PicturesOfSampleColor() {
     return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool isRight) {
         return ColorPictureTaps(task, ColorNameOfPicture(task ? task->Find("Sample/Picture") : nullptr), isRight);
     });
+}
+
+CommonSpriteColorType RocketColorOf(Platform::Node* rocket) {
+    auto* colorRocket = rocket ? rocket->GetComponent<SelectColor5::ColorRocket>() : nullptr;
+    if (!colorRocket) return CommonSpriteColorType::NONE;
+    // The pictures stand in colour order from RED = 1.
+    const auto shown = colorRocket->m_spriteRenderer->sprite();
+    for (size_t i = 0; i < colorRocket->m_sprites.size(); ++i)
+        if (shown && colorRocket->m_sprites[i].Shared() == shown) return static_cast<CommonSpriteColorType>(i + 1);
+    return CommonSpriteColorType::NONE;
+}
+
+CommonSpriteColorType StarColorOf(Platform::Node* star) {
+    auto* colorStar = star ? star->GetComponent<SelectColor5::ColorStar>() : nullptr;
+    if (!colorStar) return CommonSpriteColorType::NONE;
+    const Platform::Color tint = colorStar->m_spriteRenderer->color();
+    for (const CommonSpriteColorMaster& row : CommonSpriteColorMasterTable::All()) {
+        const Platform::Color c = row.Color();
+        if (std::abs(c.r - tint.r) < 1e-3f && std::abs(c.g - tint.g) < 1e-3f && std::abs(c.b - tint.b) < 1e-3f) return row.ColorType();
+    }
+    return CommonSpriteColorType::NONE;
+}
+
+WorkPlayerSupport::Moves RocketStarMoves(Platform::Node* task, bool isRight) {
+    WorkPlayerSupport::Moves moves;
+    if (!task) return moves;
+    std::vector<Platform::Node*> rockets, stars;
+    for (auto* rocket : task->GetComponentsInChildren<SelectColor5::ColorRocket>(false)) rockets.push_back(rocket->GetNode());
+    for (auto* star : task->GetComponentsInChildren<SelectColor5::ColorStar>(false)) stars.push_back(star->GetNode());
+    for (Platform::Node* rocket : rockets) {
+        const CommonSpriteColorType color = RocketColorOf(rocket);
+        for (Platform::Node* star : stars)
+            if ((StarColorOf(star) == color) == isRight) moves.emplace_back(rocket, star);
+    }
+    // The wrong try flies the first rocket only.
+    if (!isRight && !moves.empty()) moves.resize(1);
+    return moves;
+}
+
+WorkPlayerSupport::AnswerFinder RocketsIntoStars() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        // Found first: the second delivery ends the task and takes its nodes.
+        const WorkPlayerSupport::Moves moves = RocketStarMoves(task, isRight);
+        if (moves.empty() || (isRight && moves.size() != 2)) return false;
+        for (const auto& [rocket, star] : moves) {
+            Platform::UITestInput::DragTo(rocket, star, 10);
+            // The rocket glides after the finger and the reached star jumps away.
+            player.Step(50);
+        }
+        return true;
+    };
+    finder.wrongTaken = [](Platform::Node*) { return true; };
+    return finder;
 }
 
 }  // namespace MyProject::SelectColorFinders

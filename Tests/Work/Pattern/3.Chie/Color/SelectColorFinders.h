@@ -12,6 +12,7 @@ class Node;
 // pictures shown and the names on the buttons and cards.
 namespace MyProject {
 class ColorSpriteMaster;
+enum class CommonSpriteColorType : int;
 }
 
 namespace MyProject::SelectColorFinders {
@@ -44,6 +45,14 @@ WorkPlayerSupport::Moves PictureNameLines(Platform::Node* task, bool isRight);
 // header speaks first (work 6).
 WorkPlayerSupport::AnswerFinder ShapesOfHeaderColor();
 std::vector<Platform::Node*> ShapeButtonTaps(Platform::Node* task, const std::string& asked, bool isRight);
+// Right: each rocket flown into the star of its colour, in rocket order (a rocket left on the other star
+// by a wrong try is drawn above it, so a press there takes the rocket); wrong: the first rocket into the
+// other star, which sounds wrong and counts no miss (work 5).
+WorkPlayerSupport::AnswerFinder RocketsIntoStars();
+WorkPlayerSupport::Moves RocketStarMoves(Platform::Node* task, bool isRight);
+// The colour a rocket's picture shows and the colour a star is tinted with; NONE when none.
+CommonSpriteColorType RocketColorOf(Platform::Node* rocket);
+CommonSpriteColorType StarColorOf(Platform::Node* star);
 // The name of the colour whose voice is voiceFile; empty when none.
 std::string ColorNameOfVoice(const std::string& voiceFile);
 

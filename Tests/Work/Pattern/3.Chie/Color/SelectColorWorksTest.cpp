@@ -31,7 +31,11 @@
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor3/SelectColor3Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/FindColorPictures.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor4/SelectColor4Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor5/SelectColor5Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor6/SelectColor6Controller.h"
+#include "Base/Scripts/Audio/Audio/Utils/AudioMasterRows.h"
+#include "Platform/Physics/BoxCollider2D.h"
+#include "Platform/Physics/Rigidbody2D.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor8/SelectColor8Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor9/SelectColor9Controller.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
@@ -238,6 +242,7 @@ TEST(SelectColorContent, EveryShippedRowFitsItsWorksScreen) {
         {"Master/work_select_color_2", SelectColor2Controller::Needs()},
         {"Master/work_select_color_3", SelectColor3Controller::Needs(cards)},
         {"Master/work_select_color_4", SelectColor4::SelectColor4Controller::Needs()},
+        {"Master/work_select_color_5", SelectColor5::SelectColor5Controller::Needs()},
         {"Master/work_select_color_6", shapes},
         {"Master/work_select_color_8", named},
         {"Master/work_select_color_9", sampled},
@@ -559,6 +564,201 @@ TEST(SelectColorScreens, FindingWorksLeaveOutTheLookAlikeOfTheAskedColour) {
     }
 }
 
+// --- work 5: the rockets -------------------------------------------------------------------------------------
+
+// The task number follows the task id, as in a mission (tasks 2 and 4 are mirrored).
+SelectColor5::SelectColor5Controller* SetUpWork5(AdditionCoreTest::Board& b, int taskId) {
+    auto* screen = b.Make<SelectColor5::SelectColor5Controller>("Work/SelectColor5");
+    if (!screen) throw std::runtime_error("no rocket screen");
+    auto setup = screen->SetupAsync(WorkMixPatternSetupData(&b.host, WorkId("select_color_5"), MissionNumber((taskId - 1) / 5 + 1), taskId,
+                                                            (taskId - 1) % 5 + 1, false, false));
+    b.Await(setup);
+    return screen;
+}
+
+struct RocketsOnScreen {
+    explicit RocketsOnScreen(Platform::Node* root) {
+        for (auto* rocket : AdditionCoreTest::Shown<SelectColor5::ColorRocket>(root)) rockets.push_back(rocket->GetNode());
+        for (auto* star : AdditionCoreTest::Shown<SelectColor5::ColorStar>(root)) stars.push_back(star->GetNode());
+    }
+    Platform::Node* StarOf(Color color, bool same = true) const {
+        for (Platform::Node* star : stars)
+            if ((SelectColorFinders::StarColorOf(star) == color) == same) return star;
+        return nullptr;
+    }
+    std::vector<Platform::Node*> rockets, stars;
+};
+
+// Counts the sound effects the work plays, by kind.
+struct Sounds {
+    Sounds() {
+        AudioSeam::FindBySeType = [this](SeType type) -> std::optional<AudioSeam::SeRow> {
+            ++played[type];
+            return std::nullopt;
+        };
+    }
+    ~Sounds() { AudioSeam::ResetLookups(); }
+    std::map<SeType, int> played;
+};
+
+// A rocket flown by a finger from where it is onto the node; frames pass while it glides there.
+void Fly(AdditionCoreTest::Board& b, Platform::Node* rocket, Platform::Node* to, int frames = 50) {
+    Platform::UITestInput::DragTo(rocket, to, 10);
+    b.engine.Step(frames);
+}
+
+// The rockets are the asked colour and another unlike it, the stars the same two in either order, the
+// title and its voice; tasks 2 and 4 put the rockets on the right, turned to fly left.
+TEST(SelectColorScreens, WorkFiveSetsTwoRocketsAgainstStarsOfTheirColoursMirroredOnEvenTasks) {
+    std::set<bool> firstStarOfFirstRocket;
+    for (int taskId : {1, 2, 3, 4, 5, 46, 47, 48}) {
+        AdditionCoreTest::Board b;
+        SetUpWork5(b, taskId);
+        const std::string label = "task " + std::to_string(taskId);
+        const RocketsOnScreen screen(b.root);
+        ASSERT_EQ(screen.rockets.size(), 2u) << label;
+        ASSERT_EQ(screen.stars.size(), 2u) << label;
+        const Color first = SelectColorFinders::RocketColorOf(screen.rockets[0]);
+        const Color second = SelectColorFinders::RocketColorOf(screen.rockets[1]);
+        const auto table = SelectColor::LoadTable("Master/work_select_color_5", SelectColor5::SelectColor5Controller::Needs());
+        const WorkSelectColor6Master& row = SelectColor::FindRow(*table, "t", taskId);
+        EXPECT_NE(std::find(row.CorrectColorTypes().begin(), row.CorrectColorTypes().end(), first), row.CorrectColorTypes().end()) << label;
+        const std::vector<Color> wrong = SelectColor::WrongColors(row, first);
+        EXPECT_NE(std::find(wrong.begin(), wrong.end(), second), wrong.end()) << label << ": the other rocket is the asked colour or its look-alike";
+        std::vector<Color> stars{SelectColorFinders::StarColorOf(screen.stars[0]), SelectColorFinders::StarColorOf(screen.stars[1])};
+        std::vector<Color> sortedStars = stars, sortedRockets{first, second};
+        std::sort(sortedStars.begin(), sortedStars.end());
+        std::sort(sortedRockets.begin(), sortedRockets.end());
+        EXPECT_EQ(sortedStars, sortedRockets) << label << ": each rocket has the star of its colour";
+        firstStarOfFirstRocket.insert(stars[0] == first);
+
+        const bool mirrored = (taskId - 1) % 5 % 2 == 1;
+        for (Platform::Node* rocket : screen.rockets) {
+            EXPECT_EQ(rocket->Position().x > 0, mirrored) << label << ": rockets on the wrong side";
+            EXPECT_NEAR(std::fmod(rocket->LocalEulerAngles().z + 360.0f, 360.0f), mirrored ? 180.0f : 0.0f, 0.5f) << label;
+        }
+        for (Platform::Node* star : screen.stars) EXPECT_EQ(star->Position().x < 0, mirrored) << label << ": stars on the wrong side";
+        EXPECT_GT(std::abs(screen.rockets[0]->Position().y - screen.rockets[1]->Position().y), 2.0f) << label << ": rockets in one column";
+        EXPECT_EQ(b.host.title.text, "ろけっとを  <style=em>ゆびで  うごかして</style>\n<style=em>おなじ  いろ</style>の  ほしに  つれていこう");
+        EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/1300_work_header_2.ogg"}));
+    }
+    // More set-ups on one board for the shuffle alone.
+    AdditionCoreTest::Board b;
+    for (int k = 0; k < 16 && firstStarOfFirstRocket.size() < 2; ++k) {
+        SetUpWork5(b, 21);
+        const RocketsOnScreen screen(b.root);
+        firstStarOfFirstRocket.insert(SelectColorFinders::StarColorOf(screen.stars[0]) == SelectColorFinders::RocketColorOf(screen.rockets[0]));
+        Platform::DestroyImmediate(b.root);
+    }
+    EXPECT_EQ(firstStarOfFirstRocket.size(), 2u) << "the stars never change their order against the rockets";
+}
+
+// A rocket in the other star sounds wrong, counts no miss and leaves that star; something that is no
+// rocket changes nothing; the task ends 1.0 s after the second rocket reaches its star, not at the first.
+TEST(SelectColorScreens, WorkFiveAnswersOneSecondAfterTheSecondDeliveryAndAWrongStarIsNoMiss) {
+    AdditionCoreTest::Board b;
+    Sounds sounds;
+    Misses misses(b);
+    SetUpWork5(b, 11);
+    const RocketsOnScreen screen(b.root);
+    ASSERT_EQ(screen.rockets.size(), 2u);
+    const Color first = SelectColorFinders::RocketColorOf(screen.rockets[0]);
+    const Color second = SelectColorFinders::RocketColorOf(screen.rockets[1]);
+    Platform::Node* ownStar = screen.StarOf(first);
+    Platform::Node* otherStar = screen.StarOf(first, false);
+    ASSERT_NE(ownStar, nullptr);
+    ASSERT_NE(otherStar, nullptr);
+    auto* other = otherStar->GetComponent<SelectColor5::ColorStar>();
+
+    Platform::Node* stone = Platform::Node::Create("Stone");
+    stone->AddComponent<Platform::BoxCollider2D>()->SetSize({0.5f, 0.5f});
+    stone->AddComponent<Platform::Rigidbody2D>()->SetBodyType(Platform::RigidbodyType2D::Kinematic);
+    stone->SetPosition(otherStar->Position());
+    b.engine.Step(3);
+    EXPECT_EQ(sounds.played[SeType::IN_CORRECT], 0) << "only a rocket counts";
+    Platform::DestroyImmediate(stone);
+
+    Fly(b, screen.rockets[0], otherStar);
+    EXPECT_EQ(sounds.played[SeType::IN_CORRECT], 1);
+    EXPECT_EQ(sounds.played[SeType::CORRECT], 0);
+    EXPECT_EQ(misses.Count(), 0) << "the wrong star counts no miss";
+    EXPECT_FALSE(other->IsHit());
+    EXPECT_TRUE(otherStar->ActiveInHierarchy());
+
+    Fly(b, screen.rockets[0], ownStar);
+    EXPECT_EQ(sounds.played[SeType::CORRECT], 1);
+    EXPECT_FALSE(ownStar->ActiveInHierarchy()) << "the reached star jumps away";
+    b.Seconds(1.5f);
+    EXPECT_TRUE(b.host.answers.empty()) << "one rocket home closes nothing";
+
+    Platform::UITestInput::DragTo(screen.rockets[1], otherStar, 10);
+    EXPECT_EQ(SelectColorFinders::StarColorOf(otherStar), second);
+    ASSERT_TRUE(b.engine.RunUntil([&] { return other->IsHit(); }, 120)) << "the second rocket reaches its star";
+    int frames = 0;
+    while (b.host.answers.empty() && frames < 180) {
+        b.engine.Step();
+        ++frames;
+    }
+    EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
+    EXPECT_NEAR(frames, 60, 3) << "answered 1.0 s after the second delivery";
+    EXPECT_TRUE(b.host.blockedAtRightAnswer);
+    EXPECT_EQ(sounds.played[SeType::IN_CORRECT], 1);
+    EXPECT_EQ(misses.Count(), 0);
+
+    // Done: the rockets neither take a finger nor move any more.
+    const glm::vec3 at = screen.rockets[0]->Position();
+    Fly(b, screen.rockets[0], screen.rockets[1]);
+    EXPECT_EQ(screen.rockets[0]->Position(), at);
+}
+
+// The drag hint runs only on the task of remainder 6 by 50, from the first rocket to its star, and stops
+// once the child flies a rocket.
+TEST(SelectColorScreens, WorkFiveShowsTheDragHintOnlyOnItsTaskAndStopsItOnTheFirstFlight) {
+    for (int taskId : {6, 1, 7, 16, 46}) {
+        AdditionCoreTest::Board b;
+        auto* screen = SetUpWork5(b, taskId);
+        const std::string label = "task " + std::to_string(taskId);
+        const bool hinted = taskId % 50 == 6;
+        const RocketsOnScreen shown(b.root);
+        Platform::Node* target = shown.StarOf(SelectColorFinders::RocketColorOf(shown.rockets[0]));
+        ASSERT_NE(target, nullptr) << label;
+        Platform::Node* hand = screen->m_dragTutorial->GetNode()->GetComponentInChildren<Platform::SpriteRenderer>(true)->GetNode();
+        float nearRocket = 1e9f, nearStar = 1e9f;
+        for (int frame = 0; frame < 150; ++frame) {
+            b.engine.Step();
+            if (!hand->ActiveInHierarchy()) continue;
+            nearRocket = std::min(nearRocket, glm::length(glm::vec2(hand->Position() - shown.rockets[0]->Position())));
+            nearStar = std::min(nearStar, glm::length(glm::vec2(hand->Position() - target->Position())));
+        }
+        EXPECT_EQ(screen->m_dragTutorial->IsPlaying(), hinted) << label;
+        if (!hinted) continue;
+        EXPECT_LT(nearRocket, 0.3f) << label << ": the hint starts at the first rocket";
+        EXPECT_LT(nearStar, 0.3f) << label << ": the hint ends on that rocket's star";
+        // The second rocket flown towards the first, far from any star.
+        Platform::UITestInput::DragTo(shown.rockets[1], shown.rockets[0], 10);
+        b.engine.Step(5);
+        EXPECT_FALSE(screen->m_dragTutorial->IsPlaying()) << label;
+    }
+}
+
+// Every colour a shipped row can give a rocket has its own picture on the template.
+TEST(SelectColorContent, WorkFiveHasARocketPictureForEveryColourItsRowsCanDraw) {
+    AdditionCoreTest::Board b;
+    auto* screen = b.Make<SelectColor5::SelectColor5Controller>("Work/SelectColor5");
+    const auto& sprites = screen->m_colorRocketSource->m_sprites;
+    std::set<const Platform::Sprite*> distinct;
+    for (const auto& sprite : sprites) distinct.insert(sprite.Get());
+    EXPECT_EQ(distinct.size(), sprites.size()) << "two colours share a rocket picture";
+    const auto table = SelectColor::LoadTable("Master/work_select_color_5", SelectColor5::SelectColor5Controller::Needs());
+    for (const WorkSelectColor6Master& row : table->All())
+        for (const auto* colors : {&row.CorrectColorTypes(), &row.IncorrectColorTypes()})
+            for (Color color : *colors) {
+                const size_t index = static_cast<size_t>(color) - 1;
+                ASSERT_LT(index, sprites.size()) << "task " << row.TaskId() << " colour " << static_cast<int>(color);
+                EXPECT_NE(sprites[index].Get(), nullptr) << sprites[index].Path();
+            }
+}
+
 class SelectColorShot : public AdditionCoreTest::CoreShot {
 protected:
     // The task's voice player stops the board's host when it goes: the task goes first.
@@ -663,6 +863,29 @@ TEST_F(SelectColorShot, FindingWorksEightPicturesStandInsideTheView) {
             EXPECT_GT(at.y - 1.45f, -5.4f) << "work " << work << ": a picture falls off the bottom";
             EXPECT_FALSE(AdditionCoreTest::IsBackground(At(at))) << "work " << work << ": the picture is drawn";
         }
+        if (board && board->root) Platform::DestroyImmediate(board->root);
+        board.reset();
+    }
+}
+
+// An odd task flies from the left, an even one from the right; rockets and stars stand clear of the
+// header and the edges.
+TEST_F(SelectColorShot, WorkFivesRocketsAndStarsStandInsideTheView) {
+    for (int taskId : {1, 2}) {
+        AdditionCoreTest::Board& b = MakeBoard();
+        SetUpWork5(b, taskId);
+        b.Seconds(1.0f);
+        Write("SelectColor5_task" + std::to_string(taskId) + ".png");
+        const RocketsOnScreen screen(b.root);
+        ASSERT_EQ(screen.rockets.size() + screen.stars.size(), 4u);
+        for (const auto* nodes : {&screen.rockets, &screen.stars})
+            for (Platform::Node* node : *nodes) {
+                const glm::vec3 at = node->Position();
+                EXPECT_LT(std::abs(at.x) + 1.3f, 9.6f) << "task " << taskId << ": past the side";
+                EXPECT_LT(at.y + 1.3f, 3.8f) << "task " << taskId << ": under the header";
+                EXPECT_GT(at.y - 1.3f, -5.4f) << "task " << taskId << ": off the bottom";
+                EXPECT_FALSE(AdditionCoreTest::IsBackground(At(at))) << "task " << taskId << ": not drawn";
+            }
         if (board && board->root) Platform::DestroyImmediate(board->root);
         board.reset();
     }
