@@ -388,6 +388,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"find_same_category_3", "WorkMixScene", &FindSameCategoryFinders::OddOne},
         {"order_maze_3", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"kanji_mistake_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"pattern_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
     };
     return works;
 }

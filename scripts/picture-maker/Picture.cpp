@@ -522,8 +522,120 @@ void DrawPencils(Canvas& canvas, const Json& entry, const Area& a) {
     }
 }
 
-// A shirt or an umbrella in `color` with a pattern in `patternColor`: "stripe" (upright lines),
-// "border" (level lines), "dot", "star" or "none", for telling patterns apart.
+// Unit space of a patterned object: u and v in -1..1 about the picture's centre, v down.
+using UnitShape = std::function<bool(float u, float v)>;
+
+bool InEllipse(float u, float v, float cu, float cv, float ru, float rv) {
+    const float du = (u - cu) / ru, dv = (v - cv) / rv;
+    return du * du + dv * dv <= 1;
+}
+
+bool InRoundedBox(float u, float v, float u0, float v0, float u1, float v1, float r) {
+    return RoundedRect({(u0 + u1) / 2, (v0 + v1) / 2}, (u1 - u0) / 2, (v1 - v0) / 2, r)(u, v);
+}
+
+bool InRing(float u, float v, float cu, float cv, float r, float width) {
+    return std::abs(std::sqrt((u - cu) * (u - cu) + (v - cv) * (v - cv)) - r) <= width / 2;
+}
+
+// The object a pattern is printed on (its cloth) and the plain parts beside it (handles, strings), which
+// keep the object's darker colour whatever the pattern.
+struct PatternedObject {
+    UnitShape cloth;
+    UnitShape plain;
+};
+
+PatternedObject PatternedObjectOf(const std::string& kind) {
+    if (kind == "shirt") {
+        static const std::vector<Point> shirt{{-0.25f, -0.85f}, {-0.62f, -0.74f}, {-1.0f, -0.32f}, {-0.76f, -0.06f}, {-0.56f, -0.24f},
+                                              {-0.56f, 0.86f},  {0.56f, 0.86f},   {0.56f, -0.24f}, {0.76f, -0.06f},  {1.0f, -0.32f},
+                                              {0.62f, -0.74f},  {0.25f, -0.85f},  {0.14f, -0.72f}, {0.0f, -0.68f},   {-0.14f, -0.72f}};
+        return {[](float u, float v) { return InPolygon(shirt, u, v); }, nullptr};
+    }
+    if (kind == "umbrella") {
+        return {[](float u, float v) {
+                    if (v > -0.05f || u * u + (v + 0.05f) * (v + 0.05f) > 0.95f * 0.95f) return false;
+                    // Scallops bitten out between the ribs.
+                    for (float sx : {-0.71f, -0.24f, 0.24f, 0.71f})
+                        if ((u - sx) * (u - sx) + (v - 0.07f) * (v - 0.07f) < 0.24f * 0.24f) return false;
+                    return true;
+                },
+                [](float u, float v) {
+                    const bool shaft = std::abs(u) <= 0.04f && v >= -0.05f && v <= 0.78f;
+                    const bool crook = v >= 0.78f && InRing(u, v, -0.15f, 0.78f, 0.15f, 0.08f);
+                    return shaft || crook || InEllipse(u, v, 0, -0.97f, 0.03f, 0.03f);
+                }};
+    }
+    if (kind == "cup") {
+        return {[](float u, float v) { return InRoundedBox(u, v, -0.7f, -0.6f, 0.4f, 0.8f, 0.22f); },
+                [](float u, float v) { return u > 0.35f && InRing(u, v, 0.42f, 0.08f, 0.34f, 0.14f); }};
+    }
+    if (kind == "hat") {
+        return {[](float u, float v) { return (v <= 0.3f && InEllipse(u, v, 0, 0.3f, 0.6f, 0.85f)) || InEllipse(u, v, 0, 0.35f, 0.98f, 0.22f); },
+                nullptr};
+    }
+    if (kind == "bag") {
+        static const std::vector<Point> bag{{-0.72f, -0.3f}, {0.72f, -0.3f}, {0.88f, 0.85f}, {-0.88f, 0.85f}};
+        return {[](float u, float v) { return InPolygon(bag, u, v); },
+                [](float u, float v) { return v <= -0.28f && InRing(u, v, 0, -0.3f, 0.42f, 0.12f); }};
+    }
+    if (kind == "sock") {
+        static const std::vector<Point> leg{{-0.55f, -0.62f}, {0.15f, -0.62f}, {0.15f, 0.25f}, {-0.55f, 0.55f}};
+        return {[](float u, float v) {
+                    return InPolygon(leg, u, v) || InRoundedBox(u, v, -0.62f, 0.2f, 0.85f, 0.9f, 0.35f);
+                },
+                [](float u, float v) { return InRoundedBox(u, v, -0.62f, -0.95f, 0.22f, -0.6f, 0.08f); }};
+    }
+    if (kind == "mitten") {
+        return {[](float u, float v) {
+                    return InRoundedBox(u, v, -0.45f, -0.85f, 0.6f, 0.6f, 0.5f) || InEllipse(u, v, -0.55f, 0.05f, 0.22f, 0.36f);
+                },
+                [](float u, float v) { return InRoundedBox(u, v, -0.5f, 0.55f, 0.65f, 0.92f, 0.08f); }};
+    }
+    if (kind == "skirt") {
+        static const std::vector<Point> skirt{{-0.48f, -0.5f}, {0.48f, -0.5f}, {0.95f, 0.8f}, {-0.95f, 0.8f}};
+        return {[](float u, float v) { return InPolygon(skirt, u, v); },
+                [](float u, float v) { return InRoundedBox(u, v, -0.52f, -0.8f, 0.52f, -0.48f, 0.08f); }};
+    }
+    if (kind == "cushion") {
+        return {[](float u, float v) { return InRoundedBox(u, v, -0.78f, -0.7f, 0.78f, 0.7f, 0.3f); },
+                [](float u, float v) {
+                    for (float cu : {-0.78f, 0.78f})
+                        for (float cv : {-0.7f, 0.7f})
+                            if (InEllipse(u, v, cu, cv, 0.13f, 0.13f)) return true;
+                    return false;
+                }};
+    }
+    if (kind == "kite") {
+        static const std::vector<Point> kite{{0.0f, -0.98f}, {0.78f, -0.28f}, {0.0f, 0.58f}, {-0.78f, -0.28f}};
+        return {[](float u, float v) { return InPolygon(kite, u, v); },
+                [](float u, float v) {
+                    const bool tail = v >= 0.52f && v <= 0.98f && std::abs(u - 0.18f * std::sin((v - 0.5f) * 9.0f)) <= 0.035f;
+                    return tail || InEllipse(u, v, 0.16f, 0.72f, 0.12f, 0.06f) || InEllipse(u, v, -0.1f, 0.9f, 0.12f, 0.06f);
+                }};
+    }
+    if (kind == "ball") {
+        return {[](float u, float v) { return InEllipse(u, v, 0, 0, 0.86f, 0.86f); }, nullptr};
+    }
+    if (kind == "scarf") {
+        return {[](float u, float v) {
+                    return InRoundedBox(u, v, -0.92f, -0.62f, 0.92f, -0.1f, 0.26f) || InRoundedBox(u, v, 0.1f, -0.3f, 0.55f, 0.72f, 0.06f);
+                },
+                [](float u, float v) {
+                    if (v < 0.72f || v > 0.95f || u < 0.12f || u > 0.53f) return false;
+                    return std::fmod(u - 0.12f, 0.1f) < 0.05f;
+                }};
+    }
+    throw std::invalid_argument("unknown patterned object '" + kind + "'");
+}
+
+bool IsPatternedObject(const std::string& kind) {
+    static const std::vector<std::string> kinds{"shirt", "umbrella", "cup", "hat", "bag", "sock", "mitten", "skirt", "cushion", "kite", "ball", "scarf"};
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+// A patterned object in `color` with a pattern in `patternColor`: "stripe" (upright lines), "border"
+// (level lines), "dot", "star" or "none", for telling patterns apart.
 void DrawPatterned(Canvas& canvas, const Json& entry, const std::string& kind, Point c, float half) {
     const std::string pattern = entry.value("pattern", std::string("none"));
     static const std::vector<Point> star = StarPoints({0, 0}, 0.13f, 0.06f, 5);
@@ -545,39 +657,23 @@ void DrawPatterned(Canvas& canvas, const Json& entry, const std::string& kind, P
     } else if (pattern != "none") {
         throw std::invalid_argument("unknown pattern '" + pattern + "'");
     }
-    // The outline in unit space (u, v in -1..1, v down), grown or shrunk by k about the centre.
-    std::function<bool(float, float)> unit;
-    if (kind == "shirt") {
-        static const std::vector<Point> shirt{{-0.25f, -0.85f}, {-0.62f, -0.74f}, {-1.0f, -0.32f}, {-0.76f, -0.06f}, {-0.56f, -0.24f},
-                                              {-0.56f, 0.86f},  {0.56f, 0.86f},   {0.56f, -0.24f}, {0.76f, -0.06f},  {1.0f, -0.32f},
-                                              {0.62f, -0.74f},  {0.25f, -0.85f},  {0.14f, -0.72f}, {0.0f, -0.68f},   {-0.14f, -0.72f}};
-        unit = [](float u, float v) { return InPolygon(shirt, u, v); };
-    } else {
-        unit = [](float u, float v) {
-            if (v > -0.05f || u * u + (v + 0.05f) * (v + 0.05f) > 0.95f * 0.95f) return false;
-            // Scallops bitten out between the ribs.
-            for (float sx : {-0.71f, -0.24f, 0.24f, 0.71f})
-                if ((u - sx) * (u - sx) + (v - 0.07f) * (v - 0.07f) < 0.24f * 0.24f) return false;
-            return true;
-        };
-        const Rgba handle = ParseColor("#5d4037");
-        FillLine(canvas, {c.x, c.y - half * 0.05f}, {c.x, c.y + half * 0.78f}, half * 0.08f, handle);
-        const float hr = half * 0.15f, hw = half * 0.08f;
-        const Point hc{c.x - hr, c.y + half * 0.78f};
-        const float box[4] = {hc.x - hr - hw, hc.y - hw, hc.x + hr + hw, hc.y + hr + hw};
-        canvas.Fill([&](float x, float y) {
-            const float d = std::sqrt((x - hc.x) * (x - hc.x) + (y - hc.y) * (y - hc.y));
-            return y >= hc.y && std::abs(d - hr) <= hw / 2;
-        }, handle, box);
-        FillCircle(canvas, {c.x, c.y - half * 0.97f}, half * 0.03f, handle);
-    }
+    const PatternedObject object = PatternedObjectOf(kind);
     const Rgba color = ColorOf(entry, "color", "#42a5f5"), ink = ColorOf(entry, "patternColor", "#ffffff");
-    const float inset = 1 - 0.07f;
-    auto at = [&](float k) { return [&, k](float x, float y) { return unit((x - c.x) / (half * k), (y - c.y) / (half * k)); }; };
+    auto unit = [&](const UnitShape& shape) { return [&](float x, float y) { return shape((x - c.x) / half, (y - c.y) / half); }; };
+    // The cloth's inner part: inside by the edge's width in every direction, so thin parts keep an even edge.
+    constexpr float edge = 0.06f;
+    auto inner = [&](float x, float y) {
+        const float u = (x - c.x) / half, v = (y - c.y) / half;
+        for (float du : {-edge, 0.0f, edge})
+            for (float dv : {-edge, 0.0f, edge})
+                if (!object.cloth(u + du, v + dv)) return false;
+        return true;
+    };
     const float box[4] = {c.x - half, c.y - half, c.x + half, c.y + half};
-    canvas.Fill(at(1.0f), Darker(color, 0.7f), box);
-    canvas.Fill(at(inset), color, box);
-    if (mark) canvas.Fill([&](float x, float y) { return at(inset)(x, y) && mark((x - c.x) / half, (y - c.y) / half); }, ink, box);
+    if (object.plain) canvas.Fill(unit(object.plain), Darker(color, 0.62f), box);
+    canvas.Fill(unit(object.cloth), Darker(color, 0.7f), box);
+    canvas.Fill(inner, color, box);
+    if (mark) canvas.Fill([&](float x, float y) { return inner(x, y) && mark((x - c.x) / half, (y - c.y) / half); }, ink, box);
 }
 
 // Emoji placed by hand: each layer {"emoji", "at": [x, y], "size": [w, h]} in shares of the drawing
@@ -833,7 +929,7 @@ void DrawShape(Canvas& canvas, const Fonts& fonts, const Json& entry, const Pict
         DrawStage(canvas, fonts, entry);
     } else if (shape == "pencil") {
         DrawPencils(canvas, entry, area);
-    } else if (shape == "shirt" || shape == "umbrella") {
+    } else if (IsPatternedObject(shape)) {
         DrawPatterned(canvas, entry, shape, c, half);
     } else if (shape == "strokeOrder") {
         DrawStrokeOrder(canvas, fonts, entry, area);

@@ -20,8 +20,9 @@ PictureSettings ReadSettings(const nlohmann::json& manifest);
 
 // Draws one picture entry: {"path": ..., "emoji": "🍎"} | {"text": "あ", "color": "#..."} |
 // {"layers": [{"emoji", "at", "size"}, ...]} | {"shape": "circle|square|triangle|star|heart|blot|block|
-// coin|clock|card|dragonfly|level|medal|badge|frame|panel|sheet|folder|avatar|scene|pencil|shirt|
-// umbrella|stage|strokeOrder", ...}, optionally with its own "width" and "height". Throws
+// coin|clock|card|dragonfly|level|medal|badge|frame|panel|sheet|folder|avatar|scene|pencil|stage|
+// strokeOrder|shirt|umbrella|cup|hat|bag|sock|mitten|skirt|cushion|kite|ball|scarf", ...} (the last twelve
+// patterned objects), optionally with its own "width" and "height". Throws
 // std::invalid_argument naming the entry's path for an entry it cannot draw.
 Canvas RenderPicture(const nlohmann::json& entry, const PictureSettings& settings, const Fonts& fonts);
 

@@ -275,6 +275,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "find_same_category_1": "おなじ なかま", "find_same_category_2": "なかま→", "find_same_category_3": "なかまはずれ", "thinking_groups": "なかま",
                     "order_maze_3": "ぼうし→りぼん",
                     "kanji_mistake_maze_1": "右手",
+                    "pattern_maze_1": "しましま",
                     }
 
 
@@ -657,7 +658,10 @@ COMPARE_PICTURES = {
     "tree_low": {"layers": [{"emoji": "🌲", "at": [0.5, 0.78], "size": [0.6, 0.44], "stretch": True}]},
 }
 # Shirts and umbrellas in each pattern, for matching patterns.
-PATTERN_COLOURS = {"shirt": ("#42a5f5", "#ffffff"), "umbrella": ("#ef5350", "#fff3c4")}
+# The patterned objects: cloth and pattern colour, the same in every pattern, so only the pattern tells them apart.
+PATTERN_COLOURS = {"shirt": ("#42a5f5", "#ffffff"), "umbrella": ("#ef5350", "#fff3c4"), "cup": ("#26a69a", "#ffffff"), "hat": ("#ffb300", "#5d4037"),
+                   "bag": ("#8d6e63", "#fff3c4"), "sock": ("#ab47bc", "#ffffff"), "mitten": ("#ec407a", "#ffffff"), "skirt": ("#5c6bc0", "#ffffff"),
+                   "cushion": ("#7cb342", "#ffffff"), "kite": ("#fdd835", "#e53935"), "ball": ("#ff7043", "#ffffff"), "scarf": ("#26c6da", "#ffffff")}
 # The wanted works' animals: the one to find wears something the others do not.
 WANTED_PICTURES = {
     "cat_plain": [{"emoji": "🐱", "at": [0.5, 0.62], "size": [0.76, 0.76]}],

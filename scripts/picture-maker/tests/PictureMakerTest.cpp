@@ -460,6 +460,43 @@ TEST(PictureMaker, UmbrellaPatternsStayOnTheCanopy) {
     EXPECT_GT(differ, 20);
 }
 
+TEST(PictureMaker, EveryPatternedObjectKeepsItsOutlineInEveryPatternAndLooksLikeNoOther) {
+    const std::vector<std::string> kinds{"shirt", "umbrella", "cup", "hat", "bag", "sock", "mitten", "skirt", "cushion", "kite", "ball", "scarf"};
+    std::vector<std::vector<bool>> silhouettes;
+    for (const std::string& kind : kinds) {
+        TempDir plainDir;
+        const Decoded plain = MakeOne(plainDir, {{"shape", kind}, {"pattern", "none"}, {"color", "#42a5f5"}, {"width", 96}, {"height", 96}});
+        std::vector<bool> silhouette;
+        int body = 0;
+        for (int y = 0; y < plain.height; ++y)
+            for (int x = 0; x < plain.width; ++x) {
+                silhouette.push_back(plain.Alpha(x, y) > 127);
+                body += plain.Alpha(x, y) == 255;
+            }
+        // Large enough to read in a maze cell: a fifth of the square at least.
+        EXPECT_GT(body, 96 * 96 / 5) << kind;
+        for (const char* pattern : {"stripe", "border", "dot", "star"}) {
+            TempDir dir;
+            const Decoded d = MakeOne(dir, {{"shape", kind}, {"pattern", pattern}, {"color", "#42a5f5"}, {"patternColor", "#ffffff"}, {"width", 96}, {"height", 96}});
+            int inked = 0, outside = 0;
+            for (int y = 0; y < d.height; ++y)
+                for (int x = 0; x < d.width; ++x) {
+                    const size_t at = (static_cast<size_t>(y) * d.width + x) * 4;
+                    outside += d.Alpha(x, y) != plain.Alpha(x, y);
+                    inked += d.rgba[at] > 200 && plain.rgba[at] < 120;
+                }
+            EXPECT_EQ(outside, 0) << kind << " " << pattern << ": the pattern changed the outline";
+            EXPECT_GT(inked, 60) << kind << " " << pattern << ": too little of the pattern shows";
+        }
+        for (size_t other = 0; other < silhouettes.size(); ++other) {
+            int differ = 0;
+            for (size_t i = 0; i < silhouette.size(); ++i) differ += silhouette[i] != silhouettes[other][i];
+            EXPECT_GT(differ, 96 * 96 / 20) << kind << " looks like " << kinds[other];
+        }
+        silhouettes.push_back(silhouette);
+    }
+}
+
 TEST(PictureMaker, LayersPlaceEachEmojiInItsOwnBox) {
     TempDir left, stretched, tray;
     // A layer in the left half leaves the right half clear.
