@@ -276,6 +276,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "order_maze_3": "ぼうし→りぼん",
                     "kanji_mistake_maze_1": "右手",
                     "pattern_maze_1": "しましま",
+                    "kanji_okurigana_maze_1": "大きい", "kanji_word_read_maze_1": "はなび 花火",
                     }
 
 
@@ -863,6 +864,11 @@ KANJI_WORD_PICTURES = {
     "左": _two("⬅", "🐕"), "右": _two("🐕", "➡"), "まん中": {"emoji": "🎯"},
     "日よう日": _calendar("日"), "月よう日": _calendar("月"), "火よう日": _calendar("火"), "水よう日": _calendar("水"),
     "木よう日": _calendar("木"), "金よう日": _calendar("金"), "土よう日": _calendar("土"),
+    "休む": {"emoji": "🛌"}, "正しい": {"emoji": "⭕"}, "白い": {"emoji": "⚪"}, "赤い": {"emoji": "🍎"}, "青い": {"emoji": "🔵"},
+    "上がる": _two("🎈", "⬆"), "下がる": _two("🍂", "⬇"), "生まれる": {"emoji": "🐣"}, "学ぶ": {"emoji": "📖"}, "見える": {"emoji": "🔭"},
+    "入れる": _two("📦", "🍎"), "出す": _two("📮", "✉"), "一つ": _number("1"), "二つ": _number("2"), "三つ": _number("3"),
+    "四つ": _number("4"), "五つ": _number("5"), "七つ": _number("7"), "九つ": _number("9"), "生きる": {"emoji": "🌱"},
+    "足す": {"emoji": "➕"}, "上げる": {"emoji": "🙋"}, "下げる": {"emoji": "👇"}, "小さな": {"emoji": "🐜"}, "大きな": {"emoji": "🐘"},
 }
 
 

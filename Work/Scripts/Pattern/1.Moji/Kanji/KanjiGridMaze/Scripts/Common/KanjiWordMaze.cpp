@@ -1,0 +1,78 @@
+#include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/Common/KanjiWordMaze.h"
+
+#include <utility>
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
+#include "Base/Scripts/UI/Ruby/TextKatakanaRubyUtils.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Platform/Core/Node.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
+
+namespace MyProject::KanjiWordMaze {
+
+namespace {
+
+constexpr size_t kMaxWordCharacters = 6;
+constexpr size_t kMaxRubyCharacters = 3;
+
+std::vector<Platform::TextBase*> Bases(const std::vector<Platform::TextMesh*>& texts) { return {texts.begin(), texts.end()}; }
+std::vector<const Platform::Component*> Components(const std::vector<Platform::TextMesh*>& texts) { return {texts.begin(), texts.end()}; }
+
+}  // namespace
+
+void WordCell::Setup(std::shared_ptr<WorkVoicePlayer> workVoicePlayer, const KanjiWordMaster& kanjiWord, const std::vector<KanjiRubyData>& pieces) {
+    m_workVoicePlayer = std::move(workVoicePlayer);
+    m_kanjiWordMaster = &kanjiWord;
+    LayOut(pieces.size());
+    TextKatakanaRubyUtils::SetKanjiRubyText(Bases(m_texts), pieces, m_rubySettingAsset);
+}
+
+void WordCell::LayOut(size_t count) {
+    for (Platform::TextMesh* text : m_texts) Platform::Destroy(text->GetNode());
+    // A character is about a tenth of the font size wide.
+    m_texts = CloneExtensionMethods::Clone(m_textSource.Get(), static_cast<int>(count), m_textSource->fontSize() / 10.0f);
+}
+
+void WordCell::DoOnHit(Platform::Collider2D*) {
+    if (!m_kanjiWordMaster) return;
+    const std::vector<KanjiRubyData>& pieces = m_kanjiWordMaster->KanjiRubyDatas();
+    if (m_texts.size() != pieces.size()) LayOut(pieces.size());
+    SetColorComponentExtensionMethods::MarkAsRed2(Components(m_texts));
+    TextKatakanaRubyUtils::SetKanjiRubyText(Bases(m_texts), pieces, m_rubySettingAsset);
+    if (m_workVoicePlayer && !m_texts.empty())
+        TweenJumpOneShotExtensionMethods::PlayJumpOneShot(Components(m_texts), m_workVoicePlayer.get(), *m_kanjiWordMaster, true);
+}
+
+size_t CharacterCount(const std::string& text) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+const KanjiWordMaster& CheckedWord(const std::string& kanjiWord, const std::string& where) {
+    const std::string name = where + "pattern " + kanjiWord + " ";
+    const KanjiWordMaster* word = KanjiWordMasterTable::FindByKanjiWord(kanjiWord);
+    if (!word) throw Platform::InvalidOperationException(name + "has no word row");
+    if (CharacterCount(kanjiWord) > kMaxWordCharacters) throw Platform::InvalidOperationException(name + "is longer than six characters");
+    for (const KanjiRubyData& piece : word->KanjiRubyDatas())
+        if (CharacterCount(piece.Ruby().value_or("")) > kMaxRubyCharacters)
+            throw Platform::InvalidOperationException(name + "reads " + piece.Ruby().value_or("") + ", over three kana");
+    return *word;
+}
+
+void CheckFillsCells(size_t rows, const WorkTaskMazeCharactersMaster& task, const std::string& where) {
+    const auto cells = static_cast<size_t>(task.Column() * task.Row());
+    if (rows < cells) throw Platform::InvalidOperationException(where + std::to_string(rows) + " word rows for " + std::to_string(cells) + " cells");
+}
+
+const KanjiRubyData& CheckedPiece(const KanjiWordMaster& word, const std::string& kanji, const std::string& where) {
+    const auto& pieces = word.KanjiRubyDatas();
+    const auto piece = std::find_if(pieces.begin(), pieces.end(), [&](const KanjiRubyData& p) { return p.Kanji() == kanji; });
+    if (piece == pieces.end()) throw Platform::InvalidOperationException(where + "pattern " + word.KanjiWord() + " does not hold " + kanji);
+    return *piece;
+}
+
+std::vector<KanjiRubyData>::iterator FirstPieceOf(std::vector<KanjiRubyData>& pieces, const std::string& kanji) {
+    return std::find_if(pieces.begin(), pieces.end(), [&](const KanjiRubyData& p) { return p.Kanji() == kanji; });
+}
+
+}  // namespace MyProject::KanjiWordMaze

@@ -1,0 +1,148 @@
+#pragma once
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+#include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
+#include "Base/Scripts/Master/Framework/MasterTableObject.h"
+#include "Base/Scripts/System/KanjiRuby/KanjiRubyData.h"
+#include "Base/Scripts/UI/Ruby/RubySetting.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Diagnostics/Exceptions.h"
+#include "Platform/Text/TextMesh.h"
+#include "Work/Scripts/Common/Common/Data/UsedWorkGridMaze1PatternMaster.h"
+#include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/Common/KanjiGridMazeRows.h"
+#include "Work/Scripts/Pattern/3.Chie/GridMazeWorkFrame/Scripts/Frame/GridMazeWorkFrame.h"
+
+namespace MyProject {
+
+class KanjiWordMaster;
+class WorkVoicePlayer;
+
+// What the kanji word mazes share: the word cell, the checks of a word and the filling of the grid.
+namespace KanjiWordMaze {
+
+// A kanji word, one text per character with its reading above it (an invisible one where it has none).
+// On the cursor's first entry the true word is written with all its readings (laid out afresh when a
+// wrong form had another count of characters), turns red and hops along with its voice.
+class WordCell : public GridMazeCore::GridMazeCore1::MazeCellBase {
+public:
+    void Setup(std::shared_ptr<WorkVoicePlayer> workVoicePlayer, const KanjiWordMaster& kanjiWord, const std::vector<KanjiRubyData>& pieces);
+    const KanjiWordMaster* Word() const { return m_kanjiWordMaster; }
+    const std::vector<Platform::TextMesh*>& Texts() const { return m_texts; }
+
+    Platform::Ref<Platform::TextMesh> m_textSource;
+    RubySettingAsset m_rubySettingAsset;
+
+protected:
+    void DoOnHit(Platform::Collider2D* other) override;
+
+private:
+    void LayOut(size_t count);
+
+    std::shared_ptr<WorkVoicePlayer> m_workVoicePlayer;
+    const KanjiWordMaster* m_kanjiWordMaster = nullptr;
+    std::vector<Platform::TextMesh*> m_texts;
+
+public:
+    PLATFORM_FIELDS_BASE(WordCell, GridMazeCellBase, m_textSource, m_rubySettingAsset)
+};
+
+// The characters of a text.
+size_t CharacterCount(const std::string& text);
+
+// The word's row; InvalidOperationException "<where>pattern W " and "has no word row", "is longer than
+// six characters" or "reads R, over three kana" (the word table holds six readings, the ruby markup
+// takes three kana at most).
+const KanjiWordMaster& CheckedWord(const std::string& kanjiWord, const std::string& where);
+
+// InvalidOperationException "<where>N word rows for C cells": the road draws its rows at once and
+// every other cell takes a different one.
+void CheckFillsCells(size_t rows, const WorkTaskMazeCharactersMaster& task, const std::string& where);
+
+// The word's first piece of `kanji`; InvalidOperationException "<where>pattern W does not hold K".
+const KanjiRubyData& CheckedPiece(const KanjiWordMaster& word, const std::string& kanji, const std::string& where);
+
+// The first piece whose character is `kanji`, or pieces.end().
+std::vector<KanjiRubyData>::iterator FirstPieceOf(std::vector<KanjiRubyData>& pieces, const std::string& kanji);
+
+// The first pattern row of each of the task's words, in table order, so a word shows once in a maze;
+// InvalidOperationException "<where>no pattern row for W" for a word without one.
+template <class Row>
+std::vector<const Row*> FirstRowOfEachWord(const MasterTableObject<Row>& patterns, const WorkTaskMazeCharactersMaster& task, const std::string& where) {
+    const std::vector<std::string> words = KanjiGridMazeRows::TaskKanjis(task);
+    std::vector<const Row*> rows;
+    for (const Row& row : patterns) {
+        const bool asked = std::find(words.begin(), words.end(), row.KanjiWord()) != words.end();
+        const bool seen = std::any_of(rows.begin(), rows.end(), [&](const Row* r) { return r->KanjiWord() == row.KanjiWord(); });
+        if (asked && !seen) rows.push_back(&row);
+    }
+    for (const std::string& word : words)
+        if (std::none_of(rows.begin(), rows.end(), [&](const Row* r) { return r->KanjiWord() == word; }))
+            throw Platform::InvalidOperationException(where + "no pattern row for " + word);
+    return rows;
+}
+
+// For every task row, after its size was found among the stored grids: its candidate rows
+// (candidatesOf(task, where)), enough of them for its cells, and check(row, where) for each.
+template <class Pattern, class CandidatesOf, class Check>
+void CheckTasks(const MasterTableObject<WorkTaskMazeCharactersMaster>& tasks, const std::string& tableName,
+                const WorkGridMaze1PatternMasterTableObject& grids, CandidatesOf candidatesOf, Check check) {
+    GridMazeWorkFrame::CheckTasks(tasks, tableName, grids, [&](const WorkTaskMazeCharactersMaster& task, const GridMazeWorkFrame::Grids&,
+                                                               const std::string& where) {
+        const std::vector<const Pattern*> rows = candidatesOf(task, where);
+        CheckFillsCells(rows.size(), task, where);
+        for (const Pattern* row : rows) check(*row, where);
+    });
+}
+
+// A maze's tables: loaded on first use or handed in, and checked either way.
+template <class Pattern>
+struct Tables {
+    std::shared_ptr<const MasterTableObject<WorkTaskMazeCharactersMaster>> tasks;
+    std::shared_ptr<const MasterTableObject<Pattern>> patterns;
+    std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids;
+};
+
+// validate(tasks, name, patterns, grids) throws for rows that cannot build a task.
+template <class Pattern, class Validate>
+void SetTables(Tables<Pattern>& tables, Tables<Pattern> given, Validate validate) {
+    validate(*given.tasks, "the given task table", *given.patterns, *given.grids);
+    tables = std::move(given);
+}
+
+// The setup's task row and a grid of its size drawn by the run-wide picker.
+template <class Pattern, class Validate>
+std::pair<const WorkTaskMazeCharactersMaster*, const WorkGridMaze1PatternMaster*> TaskAndGrid(Tables<Pattern>& tables, const std::string& taskTable,
+                                                                                          const std::string& patternTable, const std::string& gridTable,
+                                                                                          Validate validate, const WorkMixPatternSetupData& setupData) {
+    if (!tables.patterns) tables.patterns = Pattern::LoadTableObject(patternTable);
+    if (!tables.grids) tables.grids = WorkGridMaze1PatternMasterTableObject::Load(gridTable);
+    const WorkTaskMazeCharactersMaster& task = KanaTaskTable::FindTaskRow(
+        tables.tasks, taskTable,
+        [&](const MasterTableObject<WorkTaskMazeCharactersMaster>& t, const std::string& name) { validate(t, name, *tables.patterns, *tables.grids); },
+        setupData);
+    return {&task, UsedWorkGridMaze1PatternMaster::Get(tables.grids->GetPatternMasters(task))};
+}
+
+// Cells cloned from the source, one per grid place; the road's rows drawn from the candidates by the
+// run-wide picker, every other cell a different candidate. fill(cell, row, its word, on the road).
+template <class Cell, class Row, class Fill>
+std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*> FillCells(Cell* source, GridMazeCore::GridMazeCore1::GridMazeCore1Controller& core,
+                                                                  const WorkGridMaze1PatternMaster& grid, const std::vector<const Row*>& candidates,
+                                                                  const std::string& where, Fill fill) {
+    std::vector<Cell*> cells = GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(source, grid, grid, core);
+    const std::vector<const Row*> datas = GridMazeWorkFrame::RoadAndOthers(grid, UsedPatternMasters::Get(candidates, grid.MaxNumber()), candidates, where);
+    for (size_t i = 0; i < cells.size(); ++i) fill(*cells[i], *datas[i], CheckedWord(datas[i]->KanjiWord(), where), grid.Grid()[i] != 0);
+    return {cells.begin(), cells.end()};
+}
+
+}  // namespace KanjiWordMaze
+
+}  // namespace MyProject

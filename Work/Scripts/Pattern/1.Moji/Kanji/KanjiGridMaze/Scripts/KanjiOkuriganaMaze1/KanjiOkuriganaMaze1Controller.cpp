@@ -1,0 +1,57 @@
+#include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/KanjiOkuriganaMaze1/KanjiOkuriganaMaze1Controller.h"
+
+#include <utility>
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Master/Generated/Scripts/Runtime/KanjiGridMazeMasters.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/KanjiOkuriganaMaze1/KanjiOkuriganaMaze1Rows.h"
+#include "Work/Scripts/Pattern/3.Chie/GridMazeWorkFrame/Scripts/Frame/GridMazeWorkFrame.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(KanjiOkuriganaMaze1::MazeCell, KanjiOkuriganaMaze1MazeCell);
+PLATFORM_REGISTER_COMPONENT(KanjiOkuriganaMaze1Controller, KanjiOkuriganaMaze1Controller);
+
+namespace KanjiOkuriganaMaze1 {
+
+void MazeCell::Setup(std::shared_ptr<WorkVoicePlayer> workVoicePlayer, bool isCorrect, const WorkKanjiOkuriganaMaze1PatternMaster& row,
+                     const KanjiWordMaster& kanjiWord) {
+    const std::string shown = isCorrect ? row.KanjiWord() : Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.IncorrectKanjiWords(), std::string());
+    WordCell::Setup(std::move(workVoicePlayer), kanjiWord, KanjiOkuriganaMaze1Rows::Unread(shown));
+}
+
+}  // namespace KanjiOkuriganaMaze1
+
+namespace {
+
+using Controller = KanjiOkuriganaMaze1Controller;
+using Pattern = WorkKanjiOkuriganaMaze1PatternMaster;
+constexpr const char* kTitle = "<style=em>おくりがな</style>が  ただしい  かんじを  なぞって\n<style=em>ゴール</style>まで  すすもう";
+constexpr const char* kTitleVoice = "work_header_2/1318_work_header_2.ogg";
+
+}  // namespace
+
+void Controller::SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
+                                 std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids) {
+    KanjiWordMaze::SetTables(m_tables, {std::move(table), std::move(patterns), std::move(grids)}, &KanjiOkuriganaMaze1Rows::Validate);
+}
+
+Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    auto workVoicePlayer = WorkVoicePlayer::Create(this, setupData.WorkMixScene());
+    const auto [task, grid] =
+        KanjiWordMaze::TaskAndGrid(m_tables, m_masterTable, m_patternMasterTable, m_gridPatternMasterTable, &KanjiOkuriganaMaze1Rows::Validate, setupData);
+    const std::string where = GridMazeWorkFrame::Where(m_masterTable, task->TaskId());
+    auto cells = KanjiWordMaze::FillCells(m_mazeCellSource.Get(), *m_coreController.Get(), *grid, KanjiOkuriganaMaze1Rows::CandidatesOf(*m_tables.patterns, *task, where),
+                                          where, [&](KanjiOkuriganaMaze1::MazeCell& cell, const Pattern& row, const KanjiWordMaster& word, bool onRoad) {
+                                              cell.Setup(workVoicePlayer, onRoad, row, word);
+                                          });
+    co_await GridMazeWorkFrame::PlayInAsync(setupData, *m_coreController.Get(), *grid, std::move(cells), kTitle, kTitleVoice,
+                                            GridMazeWorkFrame::SingleScale(*grid, m_overrideScale));
+}
+
+}  // namespace MyProject

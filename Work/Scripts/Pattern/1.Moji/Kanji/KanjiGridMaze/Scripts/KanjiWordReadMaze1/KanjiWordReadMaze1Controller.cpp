@@ -1,0 +1,54 @@
+#include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/KanjiWordReadMaze1/KanjiWordReadMaze1Controller.h"
+
+#include <utility>
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Master/Generated/Scripts/Runtime/KanjiGridMazeMasters.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/KanjiWordReadMaze1/KanjiWordReadMaze1Rows.h"
+#include "Work/Scripts/Pattern/3.Chie/GridMazeWorkFrame/Scripts/Frame/GridMazeWorkFrame.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(KanjiWordReadMaze1::MazeCell, KanjiWordReadMaze1MazeCell);
+PLATFORM_REGISTER_COMPONENT(KanjiWordReadMaze1Controller, KanjiWordReadMaze1Controller);
+
+namespace {
+
+using Controller = KanjiWordReadMaze1Controller;
+using Pattern = WorkKanjiWordReadMaze1PatternMaster;
+constexpr const char* kTitle = "<style=em>よみかた</style>が  ただしい  かんじの  ことばを  なぞって\n<style=em>ゴール</style>まで  すすもう";
+constexpr const char* kTitleVoice = "work_header_2/1319_work_header_2.ogg";
+
+}  // namespace
+
+void Controller::SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
+                                 std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids) {
+    KanjiWordMaze::SetTables(m_tables, {std::move(table), std::move(patterns), std::move(grids)}, &KanjiWordReadMaze1Rows::Validate);
+}
+
+Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    auto workVoicePlayer = WorkVoicePlayer::Create(this, setupData.WorkMixScene());
+    const auto [task, grid] =
+        KanjiWordMaze::TaskAndGrid(m_tables, m_masterTable, m_patternMasterTable, m_gridPatternMasterTable, &KanjiWordReadMaze1Rows::Validate, setupData);
+    const std::string where = GridMazeWorkFrame::Where(m_masterTable, task->TaskId());
+    auto cells = KanjiWordMaze::FillCells(
+        m_mazeCellSource.Get(), *m_coreController.Get(), *grid, KanjiWordReadMaze1Rows::CandidatesOf(*m_tables.patterns, *task, where), where,
+        [&](KanjiWordReadMaze1::MazeCell& cell, const Pattern& row, const KanjiWordMaster& word, bool onRoad) {
+            std::vector<KanjiRubyData> pieces = word.KanjiRubyDatas();
+            if (!onRoad) {
+                const std::string own = KanjiWordMaze::FirstPieceOf(pieces, row.Kanji())->Ruby().value_or("");
+                pieces = KanjiWordReadMaze1Rows::Misread(std::move(pieces), row.Kanji(),
+                                                         Sorvel::EnumerableExtensionMethods::ElementAtRandomWithout(row.IncorrectRubies(), own));
+            }
+            cell.Setup(workVoicePlayer, word, pieces);
+        });
+    co_await GridMazeWorkFrame::PlayInAsync(setupData, *m_coreController.Get(), *grid, std::move(cells), kTitle, kTitleVoice,
+                                            GridMazeWorkFrame::SingleScale(*grid, m_overrideScale));
+}
+
+}  // namespace MyProject
