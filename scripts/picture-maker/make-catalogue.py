@@ -275,6 +275,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "find_same_category_1": "おなじ なかま", "find_same_category_2": "なかま→", "find_same_category_3": "なかまはずれ", "thinking_groups": "なかま",
                     "order_maze_3": "ぼうし→りぼん",
                     "kanji_mistake_maze_1": "右手",
+                    "kanji_sprite_maze_1": "え→犬", "kanji_word_empty_maze_1": "○火", "kanji_word_find_maze_1": "花たば",
                     }
 
 
@@ -853,6 +854,12 @@ KANJI_WORD_PICTURES = {
     "左": _two("⬅", "🐕"), "右": _two("🐕", "➡"), "まん中": {"emoji": "🎯"},
     "日よう日": _calendar("日"), "月よう日": _calendar("月"), "火よう日": _calendar("火"), "水よう日": _calendar("水"),
     "木よう日": _calendar("木"), "金よう日": _calendar("金"), "土よう日": _calendar("土"),
+    "赤ちゃん": {"emoji": "👶"}, "火山": {"emoji": "🌋"}, "目玉やき": {"emoji": "🍳"}, "足あと": {"emoji": "👣"}, "天の川": {"emoji": "🌌"},
+    "女王さま": {"emoji": "👸"}, "子犬": {"emoji": "🐶"}, "大雨": {"emoji": "☔"}, "石けん": {"emoji": "🧼"}, "花たば": {"emoji": "💐"},
+    "子ねこ": {"emoji": "🐱"}, "目ざまし": {"emoji": "⏰"}, "手がみ": {"emoji": "✉"}, "手ぶくろ": {"emoji": "🧤"}, "月見": {"emoji": "🎑"},
+    "百てん": {"emoji": "💯"}, "夕ごはん": {"emoji": "🍛"}, "赤しんごう": {"emoji": "🚦"}, "ふじ山": {"emoji": "🗻"}, "日の出": {"emoji": "🌅"},
+    "王かん": {"emoji": "👑"}, "天し": {"emoji": "👼"}, "生たまご": {"emoji": "🥚"}, "たん生日": {"emoji": "🎂"}, "雨がさ": {"emoji": "☂"},
+    "女の人": {"emoji": "👩"}, "山のぼり": {"emoji": "🧗"}, "目がね": {"emoji": "👓"}, "天ぷら": {"emoji": "🍤"}, "花よめ": {"emoji": "👰"},
 }
 
 

@@ -18,24 +18,10 @@ using Pattern = WorkKanjiMistakeMaze1PatternMaster;
 constexpr size_t kMaxWordCharacters = 6;
 constexpr size_t kMaxRubyCharacters = 3;
 
-size_t CharacterCount(const std::string& text) {
-    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 }  // namespace
 
 std::vector<const Pattern*> CandidatesOf(const PatternTable& patterns, const WorkTaskMazeCharactersMaster& task, const std::string& where) {
-    const std::vector<std::string> words = KanjiGridMazeRows::TaskKanjis(task);
-    std::vector<const Pattern*> rows;
-    for (const Pattern& row : patterns) {
-        const bool asked = std::find(words.begin(), words.end(), row.KanjiWord()) != words.end();
-        const bool seen = std::any_of(rows.begin(), rows.end(), [&](const Pattern* r) { return r->KanjiWord() == row.KanjiWord(); });
-        if (asked && !seen) rows.push_back(&row);
-    }
-    for (const std::string& word : words)
-        if (std::none_of(rows.begin(), rows.end(), [&](const Pattern* r) { return r->KanjiWord() == word; }))
-            throw Platform::InvalidOperationException(where + "no pattern row for " + word);
-    return rows;
+    return KanjiGridMazeRows::FirstRowOfEachWord(patterns, KanjiGridMazeRows::TaskKanjis(task), where);
 }
 
 std::vector<KanjiRubyData> Miswritten(std::vector<KanjiRubyData> pieces, const std::string& kanji, const std::string& wrongKanji) {
@@ -56,11 +42,11 @@ void Validate(const Table& table, const std::string& tableName, const PatternTab
             const std::string name = "pattern " + row->KanjiWord() + " ";
             const KanjiWordMaster* word = KanjiWordMasterTable::FindByKanjiWord(row->KanjiWord());
             if (!word) throw Platform::InvalidOperationException(where + name + "has no word row");
-            if (CharacterCount(row->KanjiWord()) > kMaxWordCharacters)
+            if (KanjiGridMazeRows::CharacterCount(row->KanjiWord()) > kMaxWordCharacters)
                 throw Platform::InvalidOperationException(where + name + "is longer than six characters");
             const auto& pieces = word->KanjiRubyDatas();
             for (const KanjiRubyData& piece : pieces)
-                if (CharacterCount(piece.Ruby().value_or("")) > kMaxRubyCharacters)
+                if (KanjiGridMazeRows::CharacterCount(piece.Ruby().value_or("")) > kMaxRubyCharacters)
                     throw Platform::InvalidOperationException(where + name + "reads " + piece.Ruby().value_or("") + ", over three kana");
             if (std::none_of(pieces.begin(), pieces.end(), [&](const KanjiRubyData& p) { return p.Kanji() == row->Kanji(); }))
                 throw Platform::InvalidOperationException(where + name + "does not hold " + row->Kanji());
