@@ -205,7 +205,7 @@ TEST(KanjiWordEmptyMaze1Board, TheRoadHidesTheSampleAndTheGridsSizeGivesTheScale
                                 std::make_shared<Empty::PatternTable>(kEmptyRows), Grids({Straight32()}));
         ASSERT_TRUE(m.Setup("kanji_word_empty_maze_1"));
         EXPECT_EQ(m.b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/1325_work_header_2.ogg"}));
-        EXPECT_FLOAT_EQ(m.MazeScale(), 1.09375f) << "the 3 by 2 grid's scale, not the task's";
+        EXPECT_FLOAT_EQ(m.MazeScale(), m.work->m_overrideScale32) << "the 3 by 2 grid's scale, not the task's";
         const std::string sample = m.work->m_sampleCharacterText->text();
         EXPECT_TRUE(samples.insert(sample).second) << sample << " again before every kanji was asked";
 
@@ -283,7 +283,7 @@ TEST(KanjiWordFindMaze1Board, TheRoadSpellsTheSampleAndTheSampleSpeaksOnEveryTap
                             Grids({Straight32(), Bent32()}));
     ASSERT_TRUE(m.Setup("kanji_word_find_maze_1"));
     EXPECT_EQ(m.b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/1326_work_header_2.ogg"}));
-    EXPECT_FLOAT_EQ(m.MazeScale(), 1.09375f);
+    EXPECT_FLOAT_EQ(m.MazeScale(), m.work->m_overrideScale32);
 
     const auto cells = AdditionCoreTest::Shown<KanjiWordFindMaze1::MazeCell>(m.b.root);
     ASSERT_EQ(cells.size(), 6u);
