@@ -277,6 +277,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "kanji_mistake_maze_1": "右手",
                     "pattern_maze_1": "しましま",
                     "kanji_okurigana_maze_1": "大きい", "kanji_word_read_maze_1": "はなび 花火",
+                    "kanji_sprite_maze_1": "え→犬", "kanji_word_empty_maze_1": "○火", "kanji_word_find_maze_1": "花たば",
                     }
 
 
@@ -869,6 +870,12 @@ KANJI_WORD_PICTURES = {
     "入れる": _two("📦", "🍎"), "出す": _two("📮", "✉"), "一つ": _number("1"), "二つ": _number("2"), "三つ": _number("3"),
     "四つ": _number("4"), "五つ": _number("5"), "七つ": _number("7"), "九つ": _number("9"), "生きる": {"emoji": "🌱"},
     "足す": {"emoji": "➕"}, "上げる": {"emoji": "🙋"}, "下げる": {"emoji": "👇"}, "小さな": {"emoji": "🐜"}, "大きな": {"emoji": "🐘"},
+    "赤ちゃん": {"emoji": "👶"}, "火山": {"emoji": "🌋"}, "目玉やき": {"emoji": "🍳"}, "足あと": {"emoji": "👣"}, "天の川": {"emoji": "🌌"},
+    "女王さま": {"emoji": "👸"}, "子犬": {"emoji": "🐶"}, "大雨": {"emoji": "☔"}, "石けん": {"emoji": "🧼"}, "花たば": {"emoji": "💐"},
+    "子ねこ": {"emoji": "🐱"}, "目ざまし": {"emoji": "⏰"}, "手がみ": {"emoji": "✉"}, "手ぶくろ": {"emoji": "🧤"}, "月見": {"emoji": "🎑"},
+    "百てん": {"emoji": "💯"}, "夕ごはん": {"emoji": "🍛"}, "赤しんごう": {"emoji": "🚦"}, "ふじ山": {"emoji": "🗻"}, "日の出": {"emoji": "🌅"},
+    "王かん": {"emoji": "👑"}, "天し": {"emoji": "👼"}, "生たまご": {"emoji": "🥚"}, "たん生日": {"emoji": "🎂"}, "雨がさ": {"emoji": "☂"},
+    "女の人": {"emoji": "👩"}, "山のぼり": {"emoji": "🧗"}, "目がね": {"emoji": "👓"}, "天ぷら": {"emoji": "🍤"}, "花よめ": {"emoji": "👰"},
 }
 
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiVoiceMaster.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiVoiceMasterExtras.h"
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
 #include "Platform/Diagnostics/Exceptions.h"
 
@@ -19,6 +20,17 @@ const KanjiVoiceMaster& VoiceOf(const std::string& kanji, const std::string& rub
     const KanjiVoiceMaster* row = KanjiVoiceMasterExtensionMethods::FindByKanjiAndRuby(KanjiVoiceMasterTable::All(), kanji, ruby);
     if (!row) throw Platform::InvalidOperationException(where + "no voice for " + kanji + " read " + ruby);
     return *row;
+}
+
+size_t CharacterCount(const std::string& text) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+const KanjiWordMaster& WordWithPicture(const std::string& kanjiWord, const std::string& where) {
+    const KanjiWordMaster* word = KanjiWordMasterTable::FindByKanjiWord(kanjiWord);
+    if (!word) throw Platform::InvalidOperationException(where + "pattern " + kanjiWord + " has no word row");
+    if (!word->HasSpritePath() || word->SpritePath().empty()) throw Platform::InvalidOperationException(where + "pattern " + kanjiWord + " has no picture");
+    return *word;
 }
 
 }  // namespace MyProject::KanjiGridMazeRows

@@ -8,6 +8,7 @@
 namespace MyProject {
 
 class KanjiVoiceMaster;
+class KanjiWordMaster;
 class WorkTaskMazeCharactersMaster;
 
 // What the single-kanji mazes share in checking and reading their rows.
@@ -31,6 +32,29 @@ std::vector<const Row*> RowsOf(const MasterTableObject<Row>& patterns, const std
             throw Platform::InvalidOperationException(where + "no pattern row for " + kanji);
     return rows;
 }
+
+// The first row of each of the words, in table order: a word shows once in a maze.
+// InvalidOperationException "<where>no pattern row for W" for a word without one.
+template <class Row>
+std::vector<const Row*> FirstRowOfEachWord(const MasterTableObject<Row>& patterns, const std::vector<std::string>& words, const std::string& where) {
+    std::vector<const Row*> rows;
+    for (const Row& row : patterns) {
+        const bool asked = std::find(words.begin(), words.end(), row.KanjiWord()) != words.end();
+        const bool seen = std::any_of(rows.begin(), rows.end(), [&](const Row* r) { return r->KanjiWord() == row.KanjiWord(); });
+        if (asked && !seen) rows.push_back(&row);
+    }
+    for (const std::string& word : words)
+        if (std::none_of(rows.begin(), rows.end(), [&](const Row* r) { return r->KanjiWord() == word; }))
+            throw Platform::InvalidOperationException(where + "no pattern row for " + word);
+    return rows;
+}
+
+// The number of characters of a UTF-8 text.
+size_t CharacterCount(const std::string& text);
+
+// The word row of a kanji word with its picture; InvalidOperationException "<where>pattern W has no
+// word row" or "... no picture" otherwise.
+const KanjiWordMaster& WordWithPicture(const std::string& kanjiWord, const std::string& where);
 
 }  // namespace KanjiGridMazeRows
 

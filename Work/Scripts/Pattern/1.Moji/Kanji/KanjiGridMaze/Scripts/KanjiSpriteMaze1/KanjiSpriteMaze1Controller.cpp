@@ -1,0 +1,108 @@
+#include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/KanjiSpriteMaze1/KanjiSpriteMaze1Controller.h"
+
+#include <algorithm>
+#include <utility>
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
+#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Diagnostics/Exceptions.h"
+#include "Platform/Render/Sprite.h"
+#include "Work/Scripts/Common/Common/Data/UsedWorkGridMaze1PatternMaster.h"
+#include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Master/Generated/Scripts/Runtime/KanjiGridMazeMasters.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/Common/KanjiGridMazeRows.h"
+#include "Work/Scripts/Pattern/3.Chie/GridMazeWorkFrame/Scripts/Frame/GridMazeWorkFrame.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(KanjiSpriteMaze1::MazeCell, KanjiSpriteMaze1MazeCell);
+PLATFORM_REGISTER_COMPONENT(KanjiSpriteMaze1Controller, KanjiSpriteMaze1Controller);
+
+namespace {
+
+using Controller = KanjiSpriteMaze1Controller;
+using Pattern = WorkKanjiSpriteMaze1PatternMaster;
+constexpr const char* kTitle = "<style=em>えに  あう  かんじ</style>を  なぞって  <style=em>ゴール</style>まで  すすもう";
+constexpr const char* kTitleVoice = "work_header_2/1324_work_header_2.ogg";
+// A cell's word stays readable in one line under its picture.
+constexpr size_t kMaxWordCharacters = 6;
+
+}  // namespace
+
+namespace KanjiSpriteMaze1 {
+
+void MazeCell::Setup(std::shared_ptr<WorkVoicePlayer> workVoicePlayer, bool isCorrect, const Pattern& pattern,
+                     const std::shared_ptr<Platform::Sprite>& sprite, const KanjiWordMaster& kanjiWord) {
+    SpriteRendererExtensionMethods::SetSpriteAndScale(m_spriteRenderer.Get(), sprite);
+    const std::string shown =
+        isCorrect ? pattern.KanjiWord() : Sorvel::EnumerableExtensionMethods::ElementAtRandomWithout(pattern.IncorrectKanjiWords(), pattern.KanjiWord());
+    Keep(std::move(workVoicePlayer), kanjiWord, shown, {});
+}
+
+}  // namespace KanjiSpriteMaze1
+
+void Controller::Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
+                          const WorkGridMaze1PatternMasterTableObject& grids) {
+    GridMazeWorkFrame::CheckTasks(table, tableName, grids, [&](const WorkTaskMazeCharactersMaster& task, const GridMazeWorkFrame::Grids&,
+                                                               const std::string& where) {
+        const std::vector<const Pattern*> rows = KanjiGridMazeRows::FirstRowOfEachWord(patterns, KanjiGridMazeRows::TaskKanjis(task), where);
+        // The road draws its rows at once and every other cell takes a different one.
+        const auto cells = static_cast<size_t>(task.Column() * task.Row());
+        if (rows.size() < cells)
+            throw Platform::InvalidOperationException(where + std::to_string(rows.size()) + " word rows for " + std::to_string(cells) + " cells");
+        for (const Pattern* row : rows) {
+            const std::string name = "pattern " + row->KanjiWord() + " ";
+            KanjiGridMazeRows::WordWithPicture(row->KanjiWord(), where);
+            const auto& wrong = row->IncorrectKanjiWords();
+            if (std::none_of(wrong.begin(), wrong.end(), [&](const std::string& w) { return w != row->KanjiWord(); }))
+                throw Platform::InvalidOperationException(where + name + "has no wrong word but its own");
+            for (const std::string& word : wrong)
+                if (KanjiGridMazeRows::CharacterCount(word) > kMaxWordCharacters)
+                    throw Platform::InvalidOperationException(where + name + "has a wrong word " + word + " longer than six characters");
+            if (KanjiGridMazeRows::CharacterCount(row->KanjiWord()) > kMaxWordCharacters)
+                throw Platform::InvalidOperationException(where + name + "is longer than six characters");
+        }
+    });
+}
+
+void Controller::SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
+                                 std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids) {
+    Validate(*table, "the given task table", *patterns, *grids);
+    m_table = std::move(table);
+    m_patterns = std::move(patterns);
+    m_grids = std::move(grids);
+}
+
+Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    auto workVoicePlayer = WorkVoicePlayer::Create(this, setupData.WorkMixScene());
+    if (!m_patterns) m_patterns = Pattern::LoadTableObject(m_patternMasterTable);
+    if (!m_grids) m_grids = WorkGridMaze1PatternMasterTableObject::Load(m_gridPatternMasterTable);
+    const WorkTaskMazeCharactersMaster& task = KanaTaskTable::FindTaskRow(
+        m_table, m_masterTable, [&](const Table& table, const std::string& name) { Validate(table, name, *m_patterns, *m_grids); }, setupData);
+    const std::string where = GridMazeWorkFrame::Where(m_masterTable, task.TaskId());
+    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(m_grids->GetPatternMasters(task));
+    std::vector<KanjiSpriteMaze1::MazeCell*> cells =
+        GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), grid, grid, *m_coreController.Get());
+
+    const std::vector<const Pattern*> candidates = KanjiGridMazeRows::FirstRowOfEachWord(*m_patterns, KanjiGridMazeRows::TaskKanjis(task), where);
+    const std::vector<const Pattern*> datas =
+        GridMazeWorkFrame::RoadAndOthers(grid, UsedPatternMasters::Get(candidates, grid.MaxNumber()), candidates, where);
+    std::vector<const KanjiWordMaster*> words;
+    for (const Pattern* data : datas) words.push_back(&KanjiGridMazeRows::WordWithPicture(data->KanjiWord(), where));
+    const std::vector<std::shared_ptr<Platform::Sprite>> sprites =
+        co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(words), this);
+    for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(workVoicePlayer, grid.Grid()[i] != 0, *datas[i], sprites[i], *words[i]);
+
+    co_await GridMazeWorkFrame::PlayInAsync(setupData, *m_coreController.Get(), grid,
+                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), kTitle, kTitleVoice,
+                                            GridMazeWorkFrame::SingleScale(grid, m_overrideScale));
+}
+
+}  // namespace MyProject

@@ -1,0 +1,90 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+#include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
+#include "Base/Scripts/Master/Framework/MasterTableObject.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Text/TextMesh.h"
+// The referenced components are complete here, as their serialised fields need.
+#include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
+
+namespace MyProject {
+
+class KanjiWordMaster;
+class WorkGridMaze1PatternMaster;
+class WorkGridMaze1PatternMasterTableObject;
+class WorkKanjiWordFindMaze1PatternMaster;
+class WorkVoicePlayer;
+
+namespace KanjiWordFindMaze1 {
+
+// One character; on the cursor's first entry it hops, turns red, every voice stops and a short sound plays.
+class MazeCell final : public GridMazeCore::GridMazeCore1::MazeCellBase {
+public:
+    void Setup(std::shared_ptr<WorkVoicePlayer> workVoicePlayer, const std::string& character);
+    Platform::TextMesh* CharacterText() const { return m_characterText.Get(); }
+
+    Platform::Ref<Platform::TextMesh> m_characterText;
+
+protected:
+    void DoOnHit(Platform::Collider2D* other) override;
+
+private:
+    std::shared_ptr<WorkVoicePlayer> m_workVoicePlayer;
+
+public:
+    PLATFORM_FIELDS_BASE(MazeCell, GridMazeCellBase, m_characterText)
+};
+
+}  // namespace KanjiWordFindMaze1
+
+// A sample picture beside the maze; the road spells its kanji word character by character, the other
+// cells show hiragana the word does not hold, each once.
+class KanjiWordFindMaze1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    using Table = MasterTableObject<WorkTaskMazeCharactersMaster>;
+    using PatternTable = MasterTableObject<WorkKanjiWordFindMaze1PatternMaster>;
+    using Pattern = WorkKanjiWordFindMaze1PatternMaster;
+
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    void SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
+                         std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids);
+
+    // The stored grids of the task's size whose road has one cell per character of the word.
+    static std::vector<const WorkGridMaze1PatternMaster*> GridsFor(const WorkGridMaze1PatternMasterTableObject& grids,
+                                                                   const WorkTaskMazeCharactersMaster& task, const std::string& kanjiWord);
+    // One character per cell: the word in order on the road, hiragana outside the word elsewhere, none twice.
+    static std::vector<std::string> CellCharacters(const WorkGridMaze1PatternMaster& grid, const std::string& kanjiWord);
+    // InvalidOperationException naming the table and the first task with a word without a pattern row,
+    // word row or picture, of fewer than two or more than six characters, or without a grid of the
+    // task's size whose road is as long as the word.
+    static void Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
+                         const WorkGridMaze1PatternMasterTableObject& grids);
+
+    Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
+    Platform::Ref<KanjiWordFindMaze1::MazeCell> m_mazeCellSource;
+    Platform::Ref<SpriteButtonWithCheckmark> m_sampleSpriteButton;
+    std::string m_masterTable;             // resource path of the task table
+    std::string m_patternMasterTable;      // of the words
+    std::string m_gridPatternMasterTable;  // of the stored grids
+    float m_overrideScale32 = 1.09375f;
+    float m_overrideScale43 = 0.90625f;
+
+private:
+    std::shared_ptr<const Table> m_table;
+    std::shared_ptr<const PatternTable> m_patterns;
+    std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> m_grids;
+    std::shared_ptr<WorkVoicePlayer> m_workVoicePlayer;
+
+public:
+    PLATFORM_FIELDS(KanjiWordFindMaze1Controller, m_coreController, m_mazeCellSource, m_sampleSpriteButton, m_masterTable, m_patternMasterTable,
+                    m_gridPatternMasterTable, m_overrideScale32, m_overrideScale43)
+};
+
+}  // namespace MyProject
