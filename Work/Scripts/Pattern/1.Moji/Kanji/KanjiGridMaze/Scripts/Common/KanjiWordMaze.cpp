@@ -44,17 +44,13 @@ void WordCell::DoOnHit(Platform::Collider2D*) {
         TweenJumpOneShotExtensionMethods::PlayJumpOneShot(Components(m_texts), m_workVoicePlayer.get(), *m_kanjiWordMaster, true);
 }
 
-size_t CharacterCount(const std::string& text) {
-    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 const KanjiWordMaster& CheckedWord(const std::string& kanjiWord, const std::string& where) {
     const std::string name = where + "pattern " + kanjiWord + " ";
     const KanjiWordMaster* word = KanjiWordMasterTable::FindByKanjiWord(kanjiWord);
     if (!word) throw Platform::InvalidOperationException(name + "has no word row");
-    if (CharacterCount(kanjiWord) > kMaxWordCharacters) throw Platform::InvalidOperationException(name + "is longer than six characters");
+    if (KanjiGridMazeRows::CharacterCount(kanjiWord) > kMaxWordCharacters) throw Platform::InvalidOperationException(name + "is longer than six characters");
     for (const KanjiRubyData& piece : word->KanjiRubyDatas())
-        if (CharacterCount(piece.Ruby().value_or("")) > kMaxRubyCharacters)
+        if (KanjiGridMazeRows::CharacterCount(piece.Ruby().value_or("")) > kMaxRubyCharacters)
             throw Platform::InvalidOperationException(name + "reads " + piece.Ruby().value_or("") + ", over three kana");
     return *word;
 }

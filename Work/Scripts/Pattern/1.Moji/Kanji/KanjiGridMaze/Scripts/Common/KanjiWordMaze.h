@@ -54,8 +54,6 @@ public:
     PLATFORM_FIELDS_BASE(WordCell, GridMazeCellBase, m_textSource, m_rubySettingAsset)
 };
 
-// The characters of a text.
-size_t CharacterCount(const std::string& text);
 
 // The word's row; InvalidOperationException "<where>pattern W " and "has no word row", "is longer than
 // six characters" or "reads R, over three kana" (the word table holds six readings, the ruby markup
@@ -72,22 +70,6 @@ const KanjiRubyData& CheckedPiece(const KanjiWordMaster& word, const std::string
 // The first piece whose character is `kanji`, or pieces.end().
 std::vector<KanjiRubyData>::iterator FirstPieceOf(std::vector<KanjiRubyData>& pieces, const std::string& kanji);
 
-// The first pattern row of each of the task's words, in table order, so a word shows once in a maze;
-// InvalidOperationException "<where>no pattern row for W" for a word without one.
-template <class Row>
-std::vector<const Row*> FirstRowOfEachWord(const MasterTableObject<Row>& patterns, const WorkTaskMazeCharactersMaster& task, const std::string& where) {
-    const std::vector<std::string> words = KanjiGridMazeRows::TaskKanjis(task);
-    std::vector<const Row*> rows;
-    for (const Row& row : patterns) {
-        const bool asked = std::find(words.begin(), words.end(), row.KanjiWord()) != words.end();
-        const bool seen = std::any_of(rows.begin(), rows.end(), [&](const Row* r) { return r->KanjiWord() == row.KanjiWord(); });
-        if (asked && !seen) rows.push_back(&row);
-    }
-    for (const std::string& word : words)
-        if (std::none_of(rows.begin(), rows.end(), [&](const Row* r) { return r->KanjiWord() == word; }))
-            throw Platform::InvalidOperationException(where + "no pattern row for " + word);
-    return rows;
-}
 
 // For every task row, after its size was found among the stored grids: its candidate rows
 // (candidatesOf(task, where)), enough of them for its cells, and check(row, where) for each.

@@ -12,7 +12,7 @@ namespace MyProject::KanjiMistakeMaze1Rows {
 using Pattern = WorkKanjiMistakeMaze1PatternMaster;
 
 std::vector<const Pattern*> CandidatesOf(const PatternTable& patterns, const WorkTaskMazeCharactersMaster& task, const std::string& where) {
-    return KanjiWordMaze::FirstRowOfEachWord(patterns, task, where);
+    return KanjiGridMazeRows::FirstRowOfEachWord(patterns, KanjiGridMazeRows::TaskKanjis(task), where);
 }
 
 std::vector<KanjiRubyData> Miswritten(std::vector<KanjiRubyData> pieces, const std::string& kanji, const std::string& wrongKanji) {

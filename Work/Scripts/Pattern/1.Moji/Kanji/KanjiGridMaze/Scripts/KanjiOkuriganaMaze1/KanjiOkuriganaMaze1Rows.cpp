@@ -13,7 +13,7 @@ namespace MyProject::KanjiOkuriganaMaze1Rows {
 using Pattern = WorkKanjiOkuriganaMaze1PatternMaster;
 
 std::vector<const Pattern*> CandidatesOf(const PatternTable& patterns, const WorkTaskMazeCharactersMaster& task, const std::string& where) {
-    return KanjiWordMaze::FirstRowOfEachWord(patterns, task, where);
+    return KanjiGridMazeRows::FirstRowOfEachWord(patterns, KanjiGridMazeRows::TaskKanjis(task), where);
 }
 
 std::vector<KanjiRubyData> Unread(const std::string& shown) {
@@ -33,7 +33,7 @@ void Validate(const Table& table, const std::string& tableName, const PatternTab
             for (const std::string& form : wrong) {
                 // A right word off the road could not be told from the road.
                 if (form == row.KanjiWord()) throw Platform::InvalidOperationException(name + "lists itself as wrong");
-                if (KanjiWordMaze::CharacterCount(form) > 6)
+                if (KanjiGridMazeRows::CharacterCount(form) > 6)
                     throw Platform::InvalidOperationException(name + "wrong form " + form + " is longer than six characters");
             }
         });

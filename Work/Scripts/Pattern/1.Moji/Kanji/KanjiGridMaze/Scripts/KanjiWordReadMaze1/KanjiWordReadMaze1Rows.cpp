@@ -31,7 +31,7 @@ void Validate(const Table& table, const std::string& tableName, const PatternTab
                 KanjiWordMaze::CheckedPiece(KanjiWordMaze::CheckedWord(row.KanjiWord(), where), row.Kanji(), where).Ruby().value_or("");
             const auto& wrong = row.IncorrectRubies();
             for (const std::string& ruby : wrong)
-                if (KanjiWordMaze::CharacterCount(ruby) > 3)
+                if (KanjiGridMazeRows::CharacterCount(ruby) > 3)
                     throw Platform::InvalidOperationException(name + "wrong reading " + ruby + " is over three kana");
             if (std::none_of(wrong.begin(), wrong.end(), [&](const std::string& ruby) { return ruby != own; }))
                 throw Platform::InvalidOperationException(name + "has no wrong reading of " + row.Kanji() + " but its own " + own);
