@@ -58,7 +58,7 @@ SUB_CATEGORY_PICTURES_NEEDED = LONGEST_ROAD
 # near its own main colour.
 WIRED_PAIRS = [("1", "2"), ("4", "5"), ("101", "103"), ("130", "154"), ("57", "62"), ("3", "31"), ("171", "172"), ("177", "178"),
                ("183", "182"), ("19", "22"), ("104", "105"), ("155", "156")]
-WIRED_THRESHOLD = 0.3
+WIRED_THRESHOLD = 0.5
 
 
 def hex_colour(text):

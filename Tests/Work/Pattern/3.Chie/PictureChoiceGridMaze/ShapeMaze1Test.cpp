@@ -130,9 +130,18 @@ TEST(ShapeMaze1, TheRoadShowsDifferentPicturesOfTheNamedShapeAndNoOtherCellDoes)
     }
 }
 
-TEST(ShapeMaze1Screen, MissionOneOnScreen) {
-    FrameTestRows::FrameTaskShot shot;
-    ASSERT_NE(shot.Open("shape_maze_1", 1, "shape_maze.png"), nullptr);
+// The first and the last mission (the smallest and the largest grid) through the work player: every
+// cell shows a picture.
+TEST(ShapeMaze1Screen, TheFirstAndTheLastMissionFillEveryCell) {
+    for (int mission : {1, 10}) {
+        SCOPED_TRACE("mission " + std::to_string(mission));
+        FrameTestRows::FrameTaskShot shot;
+        Platform::Node* task = shot.Open("shape_maze_1", mission, "shape_maze_" + std::to_string(mission) + ".png");
+        ASSERT_NE(task, nullptr);
+        const auto cells = task->GetComponentsInChildren<GridMazeCore::GridMazeCore1::SpriteRendererMazeCell>();
+        ASSERT_EQ(cells.size(), FrameTestRows::RoadCells(task).size());
+        for (size_t i = 0; i < cells.size(); ++i) EXPECT_NE(cells[i]->GetNode()->GetComponentInChildren<Platform::SpriteRenderer>()->sprite(), nullptr) << "cell " << i;
+    }
 }
 
 }  // namespace

@@ -145,9 +145,18 @@ TEST(SubCategoryMaze1, TheRoadShowsDifferentPicturesOfTheNamedSubCategoryAndNoOt
     }
 }
 
-TEST(SubCategoryMaze1Screen, MissionOneOnScreen) {
-    FrameTestRows::FrameTaskShot shot;
-    ASSERT_NE(shot.Open("sub_category_maze_1", 1, "sub_category_maze.png"), nullptr);
+// The first and the last mission (the smallest and the largest grid) through the work player: every
+// cell shows a picture.
+TEST(SubCategoryMaze1Screen, TheFirstAndTheLastMissionFillEveryCell) {
+    for (int mission : {1, 10}) {
+        SCOPED_TRACE("mission " + std::to_string(mission));
+        FrameTestRows::FrameTaskShot shot;
+        Platform::Node* task = shot.Open("sub_category_maze_1", mission, "sub_category_maze_" + std::to_string(mission) + ".png");
+        ASSERT_NE(task, nullptr);
+        const auto cells = task->GetComponentsInChildren<SubCategoryMaze1::MazeCell>();
+        ASSERT_EQ(cells.size(), FrameTestRows::RoadCells(task).size());
+        for (size_t i = 0; i < cells.size(); ++i) EXPECT_NE(cells[i]->m_spriteRenderer.Get()->sprite(), nullptr) << "cell " << i;
+    }
 }
 
 }  // namespace

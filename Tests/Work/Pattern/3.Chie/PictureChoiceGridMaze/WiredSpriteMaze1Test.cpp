@@ -112,9 +112,18 @@ TEST(WiredSpriteMaze1, EveryCellDrawsItsPicturesLinesThroughItsOwnMaterialAndThe
     }
 }
 
-TEST(WiredSpriteMaze1Screen, MissionOneOnScreen) {
-    FrameTestRows::FrameTaskShot shot;
-    ASSERT_NE(shot.Open("wired_sprite_maze_1", 1, "wired_sprite_maze.png"), nullptr);
+// The first and the last mission (the smallest and the largest grid) through the work player: every
+// cell shows a picture.
+TEST(WiredSpriteMaze1Screen, TheFirstAndTheLastMissionFillEveryCell) {
+    for (int mission : {1, 10}) {
+        SCOPED_TRACE("mission " + std::to_string(mission));
+        FrameTestRows::FrameTaskShot shot;
+        Platform::Node* task = shot.Open("wired_sprite_maze_1", mission, "wired_sprite_maze_" + std::to_string(mission) + ".png");
+        ASSERT_NE(task, nullptr);
+        const auto cells = task->GetComponentsInChildren<WiredSpriteMaze1::MazeCell>();
+        ASSERT_EQ(cells.size(), FrameTestRows::RoadCells(task).size());
+        for (size_t i = 0; i < cells.size(); ++i) EXPECT_NE(cells[i]->m_shadowSpriteRenderer.Get()->sprite(), nullptr) << "cell " << i;
+    }
 }
 
 }  // namespace
