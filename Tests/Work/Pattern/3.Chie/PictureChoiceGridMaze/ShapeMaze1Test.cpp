@@ -14,6 +14,7 @@
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTaskShot.h"
+#include "Tests/Work/Pattern/3.Chie/PictureChoiceGridMaze/ChoiceMazeShots.h"
 #include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTestRows.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCoreBase.h"
@@ -130,18 +131,9 @@ TEST(ShapeMaze1, TheRoadShowsDifferentPicturesOfTheNamedShapeAndNoOtherCellDoes)
     }
 }
 
-// The first and the last mission (the smallest and the largest grid) through the work player: every
-// cell shows a picture.
 TEST(ShapeMaze1Screen, TheFirstAndTheLastMissionFillEveryCell) {
-    for (int mission : {1, 10}) {
-        SCOPED_TRACE("mission " + std::to_string(mission));
-        FrameTestRows::FrameTaskShot shot;
-        Platform::Node* task = shot.Open("shape_maze_1", mission, "shape_maze_" + std::to_string(mission) + ".png");
-        ASSERT_NE(task, nullptr);
-        const auto cells = task->GetComponentsInChildren<GridMazeCore::GridMazeCore1::SpriteRendererMazeCell>();
-        ASSERT_EQ(cells.size(), FrameTestRows::RoadCells(task).size());
-        for (size_t i = 0; i < cells.size(); ++i) EXPECT_NE(cells[i]->GetNode()->GetComponentInChildren<Platform::SpriteRenderer>()->sprite(), nullptr) << "cell " << i;
-    }
+    ChoiceMazeShots::ExpectEveryCellShowsAPicture<GridMazeCore::GridMazeCore1::SpriteRendererMazeCell>("shape_maze_1", "shape_maze",
+                                                          [](const GridMazeCore::GridMazeCore1::SpriteRendererMazeCell& cell) { return cell.GetNode()->GetComponentInChildren<Platform::SpriteRenderer>(); });
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTaskShot.h"
+#include "Tests/Work/Pattern/3.Chie/PictureChoiceGridMaze/ChoiceMazeShots.h"
 #include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTestRows.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCoreBase.h"
@@ -145,18 +146,9 @@ TEST(SubCategoryMaze1, TheRoadShowsDifferentPicturesOfTheNamedSubCategoryAndNoOt
     }
 }
 
-// The first and the last mission (the smallest and the largest grid) through the work player: every
-// cell shows a picture.
 TEST(SubCategoryMaze1Screen, TheFirstAndTheLastMissionFillEveryCell) {
-    for (int mission : {1, 10}) {
-        SCOPED_TRACE("mission " + std::to_string(mission));
-        FrameTestRows::FrameTaskShot shot;
-        Platform::Node* task = shot.Open("sub_category_maze_1", mission, "sub_category_maze_" + std::to_string(mission) + ".png");
-        ASSERT_NE(task, nullptr);
-        const auto cells = task->GetComponentsInChildren<SubCategoryMaze1::MazeCell>();
-        ASSERT_EQ(cells.size(), FrameTestRows::RoadCells(task).size());
-        for (size_t i = 0; i < cells.size(); ++i) EXPECT_NE(cells[i]->m_spriteRenderer.Get()->sprite(), nullptr) << "cell " << i;
-    }
+    ChoiceMazeShots::ExpectEveryCellShowsAPicture<SubCategoryMaze1::MazeCell>("sub_category_maze_1", "sub_category_maze",
+                                                          [](const SubCategoryMaze1::MazeCell& cell) { return cell.m_spriteRenderer.Get(); });
 }
 
 }  // namespace

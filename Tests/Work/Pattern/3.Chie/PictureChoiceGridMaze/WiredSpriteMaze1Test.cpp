@@ -17,6 +17,7 @@
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTaskShot.h"
+#include "Tests/Work/Pattern/3.Chie/PictureChoiceGridMaze/ChoiceMazeShots.h"
 #include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTestRows.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCoreBase.h"
@@ -112,18 +113,9 @@ TEST(WiredSpriteMaze1, EveryCellDrawsItsPicturesLinesThroughItsOwnMaterialAndThe
     }
 }
 
-// The first and the last mission (the smallest and the largest grid) through the work player: every
-// cell shows a picture.
 TEST(WiredSpriteMaze1Screen, TheFirstAndTheLastMissionFillEveryCell) {
-    for (int mission : {1, 10}) {
-        SCOPED_TRACE("mission " + std::to_string(mission));
-        FrameTestRows::FrameTaskShot shot;
-        Platform::Node* task = shot.Open("wired_sprite_maze_1", mission, "wired_sprite_maze_" + std::to_string(mission) + ".png");
-        ASSERT_NE(task, nullptr);
-        const auto cells = task->GetComponentsInChildren<WiredSpriteMaze1::MazeCell>();
-        ASSERT_EQ(cells.size(), FrameTestRows::RoadCells(task).size());
-        for (size_t i = 0; i < cells.size(); ++i) EXPECT_NE(cells[i]->m_shadowSpriteRenderer.Get()->sprite(), nullptr) << "cell " << i;
-    }
+    ChoiceMazeShots::ExpectEveryCellShowsAPicture<WiredSpriteMaze1::MazeCell>("wired_sprite_maze_1", "wired_sprite_maze",
+                                                          [](const WiredSpriteMaze1::MazeCell& cell) { return cell.m_shadowSpriteRenderer.Get(); });
 }
 
 }  // namespace
