@@ -42,7 +42,8 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None, sh
     """works: (work id, pattern id, template file, title, description, title voice number, level[, missions]);
     missions, when given, are ten lists of five task ids (a work with fewer tasks than 50), else mission m
     plays task ids 5m-4 to 5m. category None puts the works and the folder under no category.
-    shared_folder: the folder holds other families' works too; they are kept, these follow them."""
+    shared_folder: the folder holds other families' works too; every work already in it keeps its place and
+    these works that are new to it are added at its end, so the scripts can run in any order."""
     categories = [category] if category else []
     ids = {w[0] for w in works}
     patterns = load(MASTER / "work_pattern.json")
@@ -73,7 +74,8 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None, sh
     members = [w[0] for w in works]
     if shared_folder:
         old_folder = next((r for r in folders["m_all"] if r.get("a") == folder), None)
-        members = [m for m in (old_folder["d"] if old_folder else []) if m not in ids] + members
+        kept = old_folder["d"] if old_folder else []
+        members = kept + [m for m in members if m not in kept]
     replace_rows(folders, "a", [{"a": folder, "b": folder_title, "c": categories, "d": members, "e": f"{folder}.png",
                                  "f": 1.0, "g": True}], {folder})
     save(MASTER / "work_folder.json", folders)

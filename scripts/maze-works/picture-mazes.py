@@ -587,7 +587,7 @@ def main():
     sample_picture_maze()
     sample_choice_works()
     write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, HEADER_VOICES, shared_folder=True)
-    write_work_rows(CHOICE_WORKS, "かたち", CHOICE_FOLDER, CHOICE_FOLDER_TITLE)
+    write_work_rows(CHOICE_WORKS, "かたち", CHOICE_FOLDER, CHOICE_FOLDER_TITLE, shared_folder=True)
     write_work_rows(SAMPLE_CHOICE_WORKS, "かたち", SAMPLE_CHOICE_FOLDER, SAMPLE_CHOICE_FOLDER_TITLE, SAMPLE_CHOICE_HEADER_VOICES)
 
 

@@ -556,7 +556,8 @@ def draw_character_pictures():
              "width": 256, "height": 256}]
 
 
-SHAPE_COLOURS = {"red": "#ef5350", "green": "#66bb6a", "blue": "#42a5f5", "yellow": "#ffd54f"}
+SHAPE_COLOURS = {"red": "#ef5350", "green": "#66bb6a", "blue": "#42a5f5", "yellow": "#ffd54f", "orange": "#ffa726", "purple": "#ab47bc",
+                 "pink": "#f48fb1", "aqua": "#4dd0e1", "brown": "#8d6e63", "gray": "#90a4ae"}
 PAINT_COLOURS = {"red": "#e53935", "green": "#43a047", "blue": "#1e88e5", "yellow": "#fdd835", "orange": "#fb8c00",
                  "yellow_green": "#9ccc3c", "aqua": "#4dd0e1", "purple": "#8e24aa", "black": "#37373d", "pink": "#f48fb1",
                  "brown": "#8d5a3b", "gray": "#9e9e9e"}

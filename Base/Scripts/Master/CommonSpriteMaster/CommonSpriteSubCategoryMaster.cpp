@@ -1,6 +1,7 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteSubCategoryMaster.h"
 
 #include "Base/Scripts/Master/Framework/MasterJson.h"
+#include "Base/Scripts/Master/Referenced/ReferencedMasterTable.h"
 
 namespace MyProject {
 
@@ -25,6 +26,10 @@ std::string CommonSpriteSubCategoryMaster::ToString() const { return MasterJson:
 
 std::vector<CommonSpriteSubCategoryMaster> CommonSpriteSubCategoryMaster::ParseTable(const std::string& text, const std::string& tableName) {
     return MasterJson::ParseRows<CommonSpriteSubCategoryMaster>(text, tableName);
+}
+
+std::shared_ptr<MasterTableObject<CommonSpriteSubCategoryMaster>> CommonSpriteSubCategoryMaster::LoadTableObject(const std::string& resourceName) {
+    return LoadReferencedMasterTable<CommonSpriteSubCategoryMaster>(resourceName, &ParseTable);
 }
 
 namespace CommonSpriteSubCategoryMasterExtensionMethods {

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 #include "Base/Scripts/Master/Framework/MasterRowAccess.h"
@@ -30,6 +31,8 @@ public:
 
     std::string ToString() const;
     static std::vector<CommonSpriteSubCategoryMaster> ParseTable(const std::string& text, const std::string& tableName);
+    // The rows of a resource ("Master/common_sprite_sub_category"), held by the work that reads them.
+    static std::shared_ptr<MasterTableObject<CommonSpriteSubCategoryMaster>> LoadTableObject(const std::string& resourceName);
 
 private:
     friend struct MasterRowAccess;

@@ -89,6 +89,8 @@ public:
     std::string m_patternMasterTable;  // resource path of the pattern rows
 
 protected:
+    // The pattern rows, once the task table is loaded or handed in.
+    const PatternTable& Patterns() const { return *m_patterns; }
     // A pattern of the task not drawn yet in this work scene.
     const PatternRow& DrawPattern(const IHasPatternIdsMaster& task) const {
         return FindPatternRow(*m_patterns, UsedPatternIds::GetUnusedPatternId(task), m_patternMasterTable);

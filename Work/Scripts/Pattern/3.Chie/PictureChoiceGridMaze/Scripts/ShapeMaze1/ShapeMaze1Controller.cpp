@@ -1,0 +1,64 @@
+#include "Work/Scripts/Pattern/3.Chie/PictureChoiceGridMaze/Scripts/ShapeMaze1/ShapeMaze1Controller.h"
+
+#include <algorithm>
+#include <vector>
+#include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
+#include "Base/Scripts/Master/ChieMaster/ChieShapeMaster.h"
+#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Diagnostics/Exceptions.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedShapeTypes.h"
+#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+
+namespace MyProject {
+
+PLATFORM_REGISTER_COMPONENT(ShapeMaze1Controller, ShapeMaze1Controller);
+
+PictureChoiceGridMaze::Pools<ShapeSpriteMaster> ShapeMaze1Controller::PoolsOf(const WorkShapeMaze1Master& task, ShapeType asked) {
+    PictureChoiceGridMaze::Pools<ShapeSpriteMaster> pools;
+    const std::vector<ShapeType>& others = task.IncorrectShapeTypes();
+    for (const ShapeSpriteMaster& row : ShapeSpriteMasterTable::All()) {
+        if (row.GetShapeType() == asked) pools.road.push_back(&row);
+        else if (std::find(others.begin(), others.end(), row.GetShapeType()) != others.end()) pools.offRoad.push_back(&row);
+    }
+    return pools;
+}
+
+std::string ShapeMaze1Controller::Title(ShapeType asked) {
+    return TITLE_HEAD + StringExtensionMethods::Em(ShapeTypeExtensionMethods::GetName(asked)) + TITLE_TAIL;
+}
+
+void ShapeMaze1Controller::Validate(const Table& table, const std::string& tableName, const WorkGridMaze1PatternMasterTableObject& grids) {
+    GridMazeWorkFrame::CheckTasks(table, tableName, grids, [](const WorkShapeMaze1Master& task, const GridMazeWorkFrame::Grids& sized, const std::string& where) {
+        if (task.ShapeTypes().empty()) throw Platform::InvalidOperationException(where + "no shape to ask");
+        for (ShapeType shape : task.ShapeTypes()) {
+            if (!ShapeTypeExtensionMethods::GetMaster(shape))
+                throw Platform::InvalidOperationException(where + "no shape " + std::to_string(static_cast<int>(shape)));
+            PictureChoiceGridMaze::CheckPools(PoolsOf(task, shape), sized, where, "shape " + ShapeTypeExtensionMethods::GetName(shape));
+        }
+    });
+}
+
+Platform::Task<> ShapeMaze1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkShapeMaze1Master& task = TaskRow(setupData);
+    const ShapeType asked = UsedShapeTypes::UnusedElementAtRandom(task.ShapeTypes());
+    const WorkGridMaze1PatternMaster& grid = DrawGrid(task);
+    std::vector<GridMazeCore::GridMazeCore1::SpriteRendererMazeCell*> cells =
+        GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), task, grid, Core());
+
+    const PictureChoiceGridMaze::Pools<ShapeSpriteMaster> pools = PoolsOf(task, asked);
+    const std::vector<const ShapeSpriteMaster*> road = UsedPatternMasters::Get(pools.road, grid.MaxNumber());
+    const std::vector<const ShapeSpriteMaster*> rows =
+        GridMazeWorkFrame::RoadAndOthers(grid, road, pools.offRoad, GridMazeWorkFrame::Where(m_masterTable, task.TaskId()));
+    const std::vector<std::shared_ptr<Platform::Sprite>> sprites =
+        co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::vector<const ILoadableSprite*>(rows.begin(), rows.end()), this);
+    for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(sprites[i]);
+
+    std::vector<std::string> voices{TITLE_VOICE_HEAD, ShapeTypeExtensionMethods::GetVoiceFileName(asked), TITLE_VOICE_TAIL};
+    co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), grid,
+                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), Title(asked), voices,
+                                            std::nullopt);
+}
+
+}  // namespace MyProject
