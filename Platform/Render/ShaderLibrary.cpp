@@ -83,6 +83,29 @@ void main() {
 }
 )";
 
+// A line drawing: the picture's edges (where colour or alpha changes within two texels) and its pixels
+// close to _TargetColor, in the renderer's colour; flat fills stay empty.
+constexpr const char* kWiredLines = R"(
+uniform vec4 _TargetColor;
+uniform float _Threshold;
+vec4 Premultiplied(vec2 uv) {
+    vec4 c = texture(u_mainTexture, uv);
+    return vec4(c.rgb * c.a, c.a);
+}
+void main() {
+    vec4 t = texture(u_mainTexture, v_uv);
+    vec4 here = vec4(t.rgb * t.a, t.a);
+    vec2 step = u_mainTextureTexelSize.xy * 2.0;
+    float edge = distance(here, Premultiplied(v_uv + vec2(step.x, 0.0)));
+    edge = max(edge, distance(here, Premultiplied(v_uv - vec2(step.x, 0.0))));
+    edge = max(edge, distance(here, Premultiplied(v_uv + vec2(0.0, step.y))));
+    edge = max(edge, distance(here, Premultiplied(v_uv - vec2(0.0, step.y))));
+    float lines = smoothstep(0.3, 0.4, edge);
+    float keyed = 1.0 - smoothstep(_Threshold, _Threshold + 0.02, distance(t.rgb, _TargetColor.rgb));
+    o_color = vec4(v_color.rgb, v_color.a * t.a * max(lines, keyed));
+}
+)";
+
 // Cells of _PixelSize texels, each the colour at its centre.
 constexpr const char* kMosaic = R"(
 uniform float _PixelSize;
@@ -148,6 +171,9 @@ struct Library {
         auto lines = Effect("MyProject/LineDrawing", kLineDrawing);
         lines->DeclareVector("_TargetColor", {0, 0, 0, 1}).DeclareFloat("_Threshold", 0.1f);
         add(lines);
+        auto wired = Effect("MyProject/WiredLines", kWiredLines);
+        wired->DeclareVector("_TargetColor", {0, 0, 0, 1}).DeclareFloat("_Threshold", 0.1f);
+        add(wired);
         auto mosaic = Effect("MyProject/Mosaic", kMosaic);
         mosaic->DeclareFloat("_PixelSize", 1.0f);
         add(mosaic);

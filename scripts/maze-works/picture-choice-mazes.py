@@ -54,11 +54,12 @@ ALL_SHAPES = [CIRCLE, TRIANGLE, SQUARE, STAR, HEART]
 # on the grids whose road they fill.
 SUB_CATEGORY_PICTURES_NEEDED = LONGEST_ROAD
 
-# Catalogue pictures of one kind whose lines differ plainly, two by two; each drawn as the part of it
-# near its own main colour.
+# Catalogue pictures of one kind whose lines differ plainly, two by two; each drawn as its edges and its
+# dark pixels (the lines the picture draws itself).
 WIRED_PAIRS = [("1", "2"), ("4", "5"), ("101", "103"), ("130", "154"), ("57", "62"), ("3", "31"), ("171", "172"), ("177", "178"),
                ("183", "182"), ("19", "22"), ("104", "105"), ("155", "156")]
-WIRED_THRESHOLD = 0.5
+WIRED_LINE_COLOUR = {"r": 0.0, "g": 0.0, "b": 0.0, "a": 1.0}
+WIRED_THRESHOLD = 0.25
 
 
 def hex_colour(text):
@@ -130,10 +131,7 @@ def sub_category_maze():
 
 
 def wired_sprite_maze():
-    colours = {}
-    for row in load(MASTER / "common_sprite.json")["m_all"]:
-        colours.setdefault(row["a"], row["o"])
-    patterns = [{"a": n, "b": a, "c": colours[a], "d": WIRED_THRESHOLD, "e": b, "f": colours[b], "g": WIRED_THRESHOLD}
+    patterns = [{"a": n, "b": a, "c": WIRED_LINE_COLOUR, "d": WIRED_THRESHOLD, "e": b, "f": WIRED_LINE_COLOUR, "g": WIRED_THRESHOLD}
                 for n, (a, b) in enumerate(WIRED_PAIRS, start=1)]
     picture_mazes.pattern_work("work_wired_sprite_maze_1", patterns, "pairs of catalogue pictures of one kind whose lines differ")
     for name in ("work_wired_sprite_maze_1", "work_wired_sprite_maze_1_pattern"):
@@ -154,7 +152,7 @@ def wired_sprite_maze():
                               "m_shadowSpriteRenderer": {"node": "CellSource/Lines", "component": "SpriteRenderer"}}],
               "children": [picture, lines, checkmark]}
     (TEMPLATES / "WiredLines.material.json").write_text(
-        json.dumps({"shader": "MyProject/LineDrawing", "blend": "Alpha"}, indent=1) + "\n", encoding="utf-8")
+        json.dumps({"shader": "MyProject/WiredLines", "blend": "Alpha"}, indent=1) + "\n", encoding="utf-8")
     write_template("WiredSpriteMaze1", "The line-drawing maze: the sample picture at the left, the stored-grid maze, one line-drawn picture "
                    "cell per grid place.",
                    fields("WiredSpriteMaze1Controller", "WiredSpriteMaze1MazeCell", "work_wired_sprite_maze_1",

@@ -82,6 +82,25 @@ TEST_F(HeadlessRender, OutlineDrawsItsColourJustOutsideTheSpritesAlphaEdge) {
     EXPECT_TRUE(PixelIs(Frame(), 159, 150, kGreen)) << "a wider outline";
 }
 
+TEST_F(HeadlessRender, WiredLinesDrawTheEdgesAndTheTargetColourButNoFlatFill) {
+    // The outline test's white square: screen x 175..225, y 125..175.
+    Image image(16, 16);
+    for (int y = 4; y < 12; ++y)
+        for (int x = 4; x < 12; ++x) image.SetPixel(x, y, kWhite);
+    MakeCamera();
+    SpriteRenderer* r = MakeSquare("Wired", {0, 0, 0}, Color::Green());
+    r->SetSprite(Sprite::Create(PointTexture(image), {0.5f, 0.5f}, 16.0f));
+    auto lines = Material::Create("MyProject/WiredLines");
+    r->SetMaterial(lines);
+    Image frame = Frame();
+    EXPECT_TRUE(PixelIs(frame, 178, 150, kGreen)) << "the square's left edge";
+    EXPECT_TRUE(PixelIs(frame, 200, 172, kGreen)) << "its top edge";
+    EXPECT_TRUE(PixelIs(frame, 190, 150, kBlack)) << "the white fill stays empty";
+    EXPECT_TRUE(PixelIs(frame, 172, 150, kBlack)) << "nothing outside the picture";
+    lines->SetColor("_TargetColor", Color::White());
+    EXPECT_TRUE(PixelIs(Frame(), 190, 150, kGreen)) << "pixels of the target colour are lines too";
+}
+
 TEST_F(HeadlessRender, EffectShadersFollowTheirProperties) {
     struct Case {
         const char* label;

@@ -99,7 +99,7 @@ TEST(WiredSpriteMaze1, EveryCellDrawsItsPicturesLinesThroughItsOwnMaterialAndThe
             Platform::Material* material = cells[i]->m_shadowSpriteRenderer->material();
             ASSERT_EQ(material, work->Materials()[i].get());
             for (size_t j = 0; j < i; ++j) EXPECT_NE(material, work->Materials()[j].get()) << "a material shared with cell " << j;
-            EXPECT_EQ(material->shader().Name(), "MyProject/LineDrawing");
+            EXPECT_EQ(material->shader().Name(), "MyProject/WiredLines");
             const bool first = (lines == sample) == sampleIsFirst;
             EXPECT_EQ(material->GetColor("_TargetColor").ToVec4(), (first ? RED : BLUE).ToVec4());
             EXPECT_FLOAT_EQ(material->GetFloat("_Threshold"), first ? 0.25f : 0.4f);
