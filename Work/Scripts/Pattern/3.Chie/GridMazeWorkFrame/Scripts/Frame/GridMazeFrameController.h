@@ -63,13 +63,13 @@ public:
     PLATFORM_FIELDS(TaskFrameController, m_coreController, m_masterTable, m_gridPatternMasterTable)
 };
 
-// A maze whose task rows list the patterns it may draw. Derived has a static Validate(tasks, tableName,
-// patterns, grids) that throws for a row no task could be built from; it runs once, when the tables
-// are loaded or handed in.
-template <class Derived, class PatternRow>
-class FrameController : public TaskFrameController<Derived, WorkTaskMazeMaster> {
+// A maze with a table of pattern rows beside its task rows (by default rows that list the patterns it
+// may draw). Derived has a static Validate(tasks, tableName, patterns, grids) that throws for a row no
+// task could be built from; it runs once, when the tables are loaded or handed in.
+template <class Derived, class PatternRow, class TaskRowType = WorkTaskMazeMaster>
+class FrameController : public TaskFrameController<Derived, TaskRowType> {
 public:
-    using TaskBase = TaskFrameController<Derived, WorkTaskMazeMaster>;
+    using TaskBase = TaskFrameController<Derived, TaskRowType>;
     using Table = typename TaskBase::Table;
     using PatternTable = MasterTableObject<PatternRow>;
 
@@ -108,7 +108,7 @@ protected:
     template <class Cell>
     Platform::Task<> PlayCataloguePairAsync(const WorkMixPatternSetupData& setupData, Cell* cellSource, Platform::SpriteRenderer& sample,
                                             const std::string& title, const std::string& voice, float scale32, float scale43) {
-        const WorkTaskMazeMaster& task = this->TaskRow(setupData);
+        const TaskRowType& task = this->TaskRow(setupData);
         const PatternRow& pattern = DrawPattern(task);
         const WorkGridMaze1PatternMaster& grid = this->DrawGrid(task);
         std::vector<Cell*> cells = GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(cellSource, task, grid, this->Core());

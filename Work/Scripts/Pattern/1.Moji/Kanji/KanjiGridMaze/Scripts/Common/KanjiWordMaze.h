@@ -84,35 +84,6 @@ void CheckTasks(const MasterTableObject<WorkTaskMazeCharactersMaster>& tasks, co
     });
 }
 
-// A maze's tables: loaded on first use or handed in, and checked either way.
-template <class Pattern>
-struct Tables {
-    std::shared_ptr<const MasterTableObject<WorkTaskMazeCharactersMaster>> tasks;
-    std::shared_ptr<const MasterTableObject<Pattern>> patterns;
-    std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids;
-};
-
-// validate(tasks, name, patterns, grids) throws for rows that cannot build a task.
-template <class Pattern, class Validate>
-void SetTables(Tables<Pattern>& tables, Tables<Pattern> given, Validate validate) {
-    validate(*given.tasks, "the given task table", *given.patterns, *given.grids);
-    tables = std::move(given);
-}
-
-// The setup's task row and a grid of its size drawn by the run-wide picker.
-template <class Pattern, class Validate>
-std::pair<const WorkTaskMazeCharactersMaster*, const WorkGridMaze1PatternMaster*> TaskAndGrid(Tables<Pattern>& tables, const std::string& taskTable,
-                                                                                          const std::string& patternTable, const std::string& gridTable,
-                                                                                          Validate validate, const WorkMixPatternSetupData& setupData) {
-    if (!tables.patterns) tables.patterns = Pattern::LoadTableObject(patternTable);
-    if (!tables.grids) tables.grids = WorkGridMaze1PatternMasterTableObject::Load(gridTable);
-    const WorkTaskMazeCharactersMaster& task = KanaTaskTable::FindTaskRow(
-        tables.tasks, taskTable,
-        [&](const MasterTableObject<WorkTaskMazeCharactersMaster>& t, const std::string& name) { validate(t, name, *tables.patterns, *tables.grids); },
-        setupData);
-    return {&task, UsedWorkGridMaze1PatternMaster::Get(tables.grids->GetPatternMasters(task))};
-}
-
 // Cells cloned from the source, one per grid place; the road's rows drawn from the candidates by the
 // run-wide picker, every other cell a different candidate. fill(cell, row, its word, on the road).
 template <class Cell, class Row, class Fill>

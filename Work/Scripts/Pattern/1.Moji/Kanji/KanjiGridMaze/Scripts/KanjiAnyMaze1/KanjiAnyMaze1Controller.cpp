@@ -101,34 +101,23 @@ void Controller::Validate(const Table& table, const std::string& tableName, cons
     });
 }
 
-void Controller::SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
-                                 std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids) {
-    Validate(*table, "the given task table", *patterns, *grids);
-    m_table = std::move(table);
-    m_patterns = std::move(patterns);
-    m_grids = std::move(grids);
-}
-
 Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto workVoicePlayer = WorkVoicePlayer::Create(this, setupData.WorkMixScene());
-    if (!m_patterns) m_patterns = Pattern::LoadTableObject(m_patternMasterTable);
-    if (!m_grids) m_grids = WorkGridMaze1PatternMasterTableObject::Load(m_gridPatternMasterTable);
-    const WorkTaskMazeCharactersMaster& task = KanaTaskTable::FindTaskRow(
-        m_table, m_masterTable, [&](const Table& table, const std::string& name) { Validate(table, name, *m_patterns, *m_grids); }, setupData);
+    const WorkTaskMazeCharactersMaster& task = TaskRow(setupData);
     const std::string where = GridMazeWorkFrame::Where(m_masterTable, task.TaskId());
     const std::vector<std::string> kanjis = KanjiGridMazeRows::TaskKanjis(task);
-    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(RoadsFor(m_grids->GetPatternMasters(task), kanjis.size()));
+    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(RoadsFor(Grids().GetPatternMasters(task), kanjis.size()));
     std::vector<KanjiAnyMaze1::MazeCell*> cells =
-        GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), grid, grid, *m_coreController.Get());
+        GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), grid, grid, Core());
 
     std::vector<KanjiAnyMaze1::MazeCellData> road;
-    for (const Pattern* row : UsedPatternMasters::Get(KanjiGridMazeRows::RowsOf(*m_patterns, kanjis, where), grid.MaxNumber()))
+    for (const Pattern* row : UsedPatternMasters::Get(KanjiGridMazeRows::RowsOf(Patterns(), kanjis, where), grid.MaxNumber()))
         road.emplace_back(*row, KanjiGridMazeRows::VoiceOf(row->Kanji(), row->Ruby(), where));
     const std::vector<KanjiAnyMaze1::MazeCellData> datas =
         WorkGridMaze1PatternMasterExtensionMethods::CreateDatas<KanjiAnyMaze1::MazeCellData>(grid, road, KanjiAnyMaze1::IncorrectDatas());
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(workVoicePlayer, datas[i]);
 
-    co_await GridMazeWorkFrame::PlayInAsync(setupData, *m_coreController.Get(), grid,
+    co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), grid,
                                             std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), kTitle, kTitleVoice,
                                             std::nullopt);
 }

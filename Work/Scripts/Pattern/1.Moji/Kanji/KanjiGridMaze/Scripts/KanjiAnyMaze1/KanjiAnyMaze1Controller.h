@@ -12,6 +12,7 @@
 #include "Platform/Text/TextMesh.h"
 // The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/GridMazeWorkFrame/Scripts/Frame/GridMazeFrameController.h"
 
 namespace MyProject {
 
@@ -73,15 +74,12 @@ public:
 }  // namespace KanjiAnyMaze1
 
 // The kanji maze: the road runs through kanji with their readings, every other cell shows a kana.
-class KanjiAnyMaze1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+class KanjiAnyMaze1Controller final
+    : public GridMazeWorkFrame::FrameController<KanjiAnyMaze1Controller, WorkKanjiAnyMaze1PatternMaster, WorkTaskMazeCharactersMaster> {
 public:
-    using Table = MasterTableObject<WorkTaskMazeCharactersMaster>;
-    using PatternTable = MasterTableObject<WorkKanjiAnyMaze1PatternMaster>;
+    using FrameBase = GridMazeWorkFrame::FrameController<KanjiAnyMaze1Controller, WorkKanjiAnyMaze1PatternMaster, WorkTaskMazeCharactersMaster>;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    // Tables in place of the ones the fields name; checked as loaded ones are.
-    void SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
-                         std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids);
 
     // InvalidOperationException naming the table and the first task without a stored grid of its size
     // whose road its kanji can fill (one kanji a cell), with a kanji without a pattern row, with a row
@@ -89,19 +87,9 @@ public:
     static void Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
                          const WorkGridMaze1PatternMasterTableObject& grids);
 
-    Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
     Platform::Ref<KanjiAnyMaze1::MazeCell> m_mazeCellSource;
-    std::string m_masterTable;             // resource path of the task table
-    std::string m_patternMasterTable;      // of the kanji-and-reading rows
-    std::string m_gridPatternMasterTable;  // of the stored grids
 
-private:
-    std::shared_ptr<const Table> m_table;
-    std::shared_ptr<const PatternTable> m_patterns;
-    std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> m_grids;
-
-public:
-    PLATFORM_FIELDS(KanjiAnyMaze1Controller, m_coreController, m_mazeCellSource, m_masterTable, m_patternMasterTable, m_gridPatternMasterTable)
+    PLATFORM_FIELDS_BASE(KanjiAnyMaze1Controller, FrameBase, m_mazeCellSource)
 };
 
 }  // namespace MyProject

@@ -61,26 +61,15 @@ void Controller::Validate(const Table& table, const std::string& tableName, cons
     }
 }
 
-void Controller::SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
-                                 std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids) {
-    Validate(*table, "the given task table", *patterns, *grids);
-    m_table = std::move(table);
-    m_patterns = std::move(patterns);
-    m_grids = std::move(grids);
-}
-
 Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto workVoicePlayer = WorkVoicePlayer::Create(this, setupData.WorkMixScene());
-    if (!m_patterns) m_patterns = Category::LoadTableObject(m_patternMasterTable);
-    if (!m_grids) m_grids = WorkGridMaze1PatternMasterTableObject::Load(m_gridPatternMasterTable);
-    const WorkTaskMazeMaster& task = KanaTaskTable::FindTaskRow(
-        m_table, m_masterTable, [&](const Table& table, const std::string& name) { Validate(table, name, *m_patterns, *m_grids); }, setupData);
+    const WorkTaskMazeMaster& task = TaskRow(setupData);
     const std::string where = GridMazeWorkFrame::Where(m_masterTable, task.TaskId());
-    const Category& category = GridMazeWorkFrame::FindPatternRow(*m_patterns, UsedPatternIds::GetUnusedPatternId(task), m_patternMasterTable);
+    const Category& category = DrawPattern(task);
     const WorkGridMaze1PatternMaster& grid =
-        *UsedWorkGridMaze1PatternMaster::Get(m_grids->GetPatternMastersByMaxNumber(task, static_cast<int>(category.Kanjis().size())));
+        *UsedWorkGridMaze1PatternMaster::Get(Grids().GetPatternMastersByMaxNumber(task, static_cast<int>(category.Kanjis().size())));
     std::vector<KanjiCategoryMaze1::MazeCell*> cells =
-        GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), grid, grid, *m_coreController.Get());
+        GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), grid, grid, Core());
 
     const std::vector<std::string> kanjis = WorkGridMaze1PatternMasterExtensionMethods::CreateDatas<std::string>(
         grid, Sorvel::EnumerableExtensionMethods::RandomElements(category.Kanjis(), grid.MaxNumber()), category.IncorrectKanjis());
@@ -91,7 +80,7 @@ Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData
 
     const std::string title = StringExtensionMethods::Em(category.CategoryName()) + kTitleAfterName;
     const std::vector<std::string> voices{category.VoiceFileName(), kTitleVoice};
-    co_await GridMazeWorkFrame::PlayInAsync(setupData, *m_coreController.Get(), grid,
+    co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), grid,
                                             std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), title, voices,
                                             std::nullopt);
 }

@@ -10,6 +10,7 @@
 // The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/KanjiAnyMaze1/KanjiAnyMaze1Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/GridMazeWorkFrame/Scripts/Frame/GridMazeFrameController.h"
 
 namespace MyProject {
 
@@ -23,15 +24,11 @@ using MazeCell = KanjiAnyMaze1::MazeCell;
 
 // The kanji category maze: the road runs through kanji of the category the title names, every other
 // cell shows a kanji outside it; every cell carries its reading.
-class KanjiCategoryMaze1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+class KanjiCategoryMaze1Controller final : public GridMazeWorkFrame::FrameController<KanjiCategoryMaze1Controller, WorkKanjiCategory1PatternMaster> {
 public:
-    using Table = MasterTableObject<WorkTaskMazeMaster>;
-    using PatternTable = MasterTableObject<WorkKanjiCategory1PatternMaster>;
+    using FrameBase = GridMazeWorkFrame::FrameController<KanjiCategoryMaze1Controller, WorkKanjiCategory1PatternMaster>;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    // Tables in place of the ones the fields name; checked as loaded ones are.
-    void SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
-                         std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids);
 
     // InvalidOperationException naming the table and the first task with a missing category, or a
     // category with no stored grid within the task's size whose road its kanji fill, with fewer other
@@ -39,19 +36,9 @@ public:
     static void Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
                          const WorkGridMaze1PatternMasterTableObject& grids);
 
-    Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
     Platform::Ref<KanjiCategoryMaze1::MazeCell> m_mazeCellSource;
-    std::string m_masterTable;             // resource path of the task table
-    std::string m_patternMasterTable;      // of the category rows
-    std::string m_gridPatternMasterTable;  // of the stored grids
 
-private:
-    std::shared_ptr<const Table> m_table;
-    std::shared_ptr<const PatternTable> m_patterns;
-    std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> m_grids;
-
-public:
-    PLATFORM_FIELDS(KanjiCategoryMaze1Controller, m_coreController, m_mazeCellSource, m_masterTable, m_patternMasterTable, m_gridPatternMasterTable)
+    PLATFORM_FIELDS_BASE(KanjiCategoryMaze1Controller, FrameBase, m_mazeCellSource)
 };
 
 }  // namespace MyProject

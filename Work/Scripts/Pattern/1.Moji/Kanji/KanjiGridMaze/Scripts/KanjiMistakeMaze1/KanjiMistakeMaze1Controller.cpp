@@ -26,18 +26,18 @@ constexpr const char* kTitleVoice = "work_header_2/1104_work_header_2.ogg";
 
 }  // namespace
 
-void Controller::SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
-                                 std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids) {
-    KanjiWordMaze::SetTables(m_tables, {std::move(table), std::move(patterns), std::move(grids)}, &KanjiMistakeMaze1Rows::Validate);
+void Controller::Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
+                          const WorkGridMaze1PatternMasterTableObject& grids) {
+    KanjiMistakeMaze1Rows::Validate(table, tableName, patterns, grids);
 }
 
 Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto workVoicePlayer = WorkVoicePlayer::Create(this, setupData.WorkMixScene());
-    const auto [task, grid] =
-        KanjiWordMaze::TaskAndGrid(m_tables, m_masterTable, m_patternMasterTable, m_gridPatternMasterTable, &KanjiMistakeMaze1Rows::Validate, setupData);
+    const WorkTaskMazeCharactersMaster* task = &TaskRow(setupData);
+    const WorkGridMaze1PatternMaster* grid = &DrawGrid(*task);
     const std::string where = GridMazeWorkFrame::Where(m_masterTable, task->TaskId());
     auto cells = KanjiWordMaze::FillCells(
-        m_mazeCellSource.Get(), *m_coreController.Get(), *grid, KanjiMistakeMaze1Rows::CandidatesOf(*m_tables.patterns, *task, where), where,
+        m_mazeCellSource.Get(), Core(), *grid, KanjiMistakeMaze1Rows::CandidatesOf(Patterns(), *task, where), where,
         [&](KanjiMistakeMaze1::MazeCell& cell, const Pattern& row, const KanjiWordMaster& word, bool onRoad) {
             std::vector<KanjiRubyData> pieces = word.KanjiRubyDatas();
             if (!onRoad)
@@ -45,7 +45,7 @@ Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData
                                                            Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.IncorrectKanjis(), std::string()));
             cell.Setup(workVoicePlayer, word, pieces);
         });
-    co_await GridMazeWorkFrame::PlayInAsync(setupData, *m_coreController.Get(), *grid, std::move(cells), kTitle, kTitleVoice,
+    co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), *grid, std::move(cells), kTitle, kTitleVoice,
                                             GridMazeWorkFrame::SingleScale(*grid, m_overrideScale));
 }
 

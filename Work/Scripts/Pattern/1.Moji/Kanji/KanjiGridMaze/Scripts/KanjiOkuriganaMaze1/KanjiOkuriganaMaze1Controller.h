@@ -11,6 +11,7 @@
 // The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/Common/KanjiWordMaze.h"
+#include "Work/Scripts/Pattern/3.Chie/GridMazeWorkFrame/Scripts/Frame/GridMazeFrameController.h"
 
 namespace MyProject {
 
@@ -32,29 +33,21 @@ public:
 }  // namespace KanjiOkuriganaMaze1
 
 // The kanji word maze whose road shows words with the right okurigana and the other cells wrong ones.
-class KanjiOkuriganaMaze1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+class KanjiOkuriganaMaze1Controller final
+    : public GridMazeWorkFrame::FrameController<KanjiOkuriganaMaze1Controller, WorkKanjiOkuriganaMaze1PatternMaster, WorkTaskMazeCharactersMaster> {
 public:
-    using Table = MasterTableObject<WorkTaskMazeCharactersMaster>;
-    using PatternTable = MasterTableObject<WorkKanjiOkuriganaMaze1PatternMaster>;
+    using FrameBase =
+        GridMazeWorkFrame::FrameController<KanjiOkuriganaMaze1Controller, WorkKanjiOkuriganaMaze1PatternMaster, WorkTaskMazeCharactersMaster>;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    // Tables in place of the ones the fields name; checked as loaded ones are.
-    void SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
-                         std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids);
+    // The rows' check (KanjiOkuriganaMaze1Rows::Validate).
+    static void Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
+                         const WorkGridMaze1PatternMasterTableObject& grids);
 
-    Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
     Platform::Ref<KanjiOkuriganaMaze1::MazeCell> m_mazeCellSource;
-    std::string m_masterTable;             // resource path of the task table
-    std::string m_patternMasterTable;      // of the word-and-wrong-forms rows
-    std::string m_gridPatternMasterTable;  // of the stored grids
     float m_overrideScale = 1.25f;
 
-private:
-    KanjiWordMaze::Tables<WorkKanjiOkuriganaMaze1PatternMaster> m_tables;
-
-public:
-    PLATFORM_FIELDS(KanjiOkuriganaMaze1Controller, m_coreController, m_mazeCellSource, m_masterTable, m_patternMasterTable, m_gridPatternMasterTable,
-                    m_overrideScale)
+    PLATFORM_FIELDS_BASE(KanjiOkuriganaMaze1Controller, FrameBase, m_mazeCellSource, m_overrideScale)
 };
 
 }  // namespace MyProject

@@ -11,6 +11,7 @@
 #include "Platform/Text/TextMesh.h"
 // The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/GridMazeWorkFrame/Scripts/Frame/GridMazeFrameController.h"
 
 namespace MyProject {
 
@@ -48,15 +49,12 @@ public:
 }  // namespace KanjiReadMaze1
 
 // The kanji reading maze: every cell a kanji with a reading; on the road the reading is the kanji's.
-class KanjiReadMaze1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+class KanjiReadMaze1Controller final
+    : public GridMazeWorkFrame::FrameController<KanjiReadMaze1Controller, WorkKanjiReadMaze1PatternMaster, WorkTaskMazeCharactersMaster> {
 public:
-    using Table = MasterTableObject<WorkTaskMazeCharactersMaster>;
-    using PatternTable = MasterTableObject<WorkKanjiReadMaze1PatternMaster>;
+    using FrameBase = GridMazeWorkFrame::FrameController<KanjiReadMaze1Controller, WorkKanjiReadMaze1PatternMaster, WorkTaskMazeCharactersMaster>;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    // Tables in place of the ones the fields name; checked as loaded ones are.
-    void SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
-                         std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids);
 
     std::optional<float> ScaleFor(const IHasColumnRow& size) const;
     // InvalidOperationException naming the table and the first task without a stored grid of its size,
@@ -65,21 +63,10 @@ public:
     static void Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
                          const WorkGridMaze1PatternMasterTableObject& grids);
 
-    Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
     Platform::Ref<KanjiReadMaze1::MazeCell> m_mazeCellSource;
-    std::string m_masterTable;             // resource path of the task table
-    std::string m_patternMasterTable;      // of the kanji-and-readings rows
-    std::string m_gridPatternMasterTable;  // of the stored grids
     float m_overrideScale = 1.25f;
 
-private:
-    std::shared_ptr<const Table> m_table;
-    std::shared_ptr<const PatternTable> m_patterns;
-    std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> m_grids;
-
-public:
-    PLATFORM_FIELDS(KanjiReadMaze1Controller, m_coreController, m_mazeCellSource, m_masterTable, m_patternMasterTable, m_gridPatternMasterTable,
-                    m_overrideScale)
+    PLATFORM_FIELDS_BASE(KanjiReadMaze1Controller, FrameBase, m_mazeCellSource, m_overrideScale)
 };
 
 }  // namespace MyProject

@@ -72,26 +72,15 @@ void Controller::Validate(const Table& table, const std::string& tableName, cons
     });
 }
 
-void Controller::SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
-                                 std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids) {
-    Validate(*table, "the given task table", *patterns, *grids);
-    m_table = std::move(table);
-    m_patterns = std::move(patterns);
-    m_grids = std::move(grids);
-}
-
 Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto workVoicePlayer = WorkVoicePlayer::Create(this, setupData.WorkMixScene());
-    if (!m_patterns) m_patterns = Pattern::LoadTableObject(m_patternMasterTable);
-    if (!m_grids) m_grids = WorkGridMaze1PatternMasterTableObject::Load(m_gridPatternMasterTable);
-    const WorkTaskMazeCharactersMaster& task = KanaTaskTable::FindTaskRow(
-        m_table, m_masterTable, [&](const Table& table, const std::string& name) { Validate(table, name, *m_patterns, *m_grids); }, setupData);
+    const WorkTaskMazeCharactersMaster& task = TaskRow(setupData);
     const std::string where = GridMazeWorkFrame::Where(m_masterTable, task.TaskId());
-    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(m_grids->GetPatternMasters(task));
+    const WorkGridMaze1PatternMaster& grid = DrawGrid(task);
     std::vector<KanjiSpriteMaze1::MazeCell*> cells =
-        GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), grid, grid, *m_coreController.Get());
+        GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), grid, grid, Core());
 
-    const std::vector<const Pattern*> candidates = KanjiGridMazeRows::FirstRowOfEachWord(*m_patterns, KanjiGridMazeRows::TaskKanjis(task), where);
+    const std::vector<const Pattern*> candidates = KanjiGridMazeRows::FirstRowOfEachWord(Patterns(), KanjiGridMazeRows::TaskKanjis(task), where);
     const std::vector<const Pattern*> datas =
         GridMazeWorkFrame::RoadAndOthers(grid, UsedPatternMasters::Get(candidates, grid.MaxNumber()), candidates, where);
     std::vector<const KanjiWordMaster*> words;
@@ -100,7 +89,7 @@ Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData
         co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(words), this);
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(workVoicePlayer, grid.Grid()[i] != 0, *datas[i], sprites[i], *words[i]);
 
-    co_await GridMazeWorkFrame::PlayInAsync(setupData, *m_coreController.Get(), grid,
+    co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), grid,
                                             std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), kTitle, kTitleVoice,
                                             GridMazeWorkFrame::SingleScale(grid, m_overrideScale));
 }

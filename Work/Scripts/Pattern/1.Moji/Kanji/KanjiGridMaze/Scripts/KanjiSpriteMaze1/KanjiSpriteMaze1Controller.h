@@ -10,6 +10,7 @@
 #include "Platform/Core/Serialization/Fields.h"
 // The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/Common/KanjiPictureCell.h"
+#include "Work/Scripts/Pattern/3.Chie/GridMazeWorkFrame/Scripts/Frame/GridMazeFrameController.h"
 
 namespace Platform {
 class Sprite;
@@ -34,15 +35,12 @@ public:
 }  // namespace KanjiSpriteMaze1
 
 // Every cell a different word's picture; the road runs through the pictures under their own word.
-class KanjiSpriteMaze1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+class KanjiSpriteMaze1Controller final
+    : public GridMazeWorkFrame::FrameController<KanjiSpriteMaze1Controller, WorkKanjiSpriteMaze1PatternMaster, WorkTaskMazeCharactersMaster> {
 public:
-    using Table = MasterTableObject<WorkTaskMazeCharactersMaster>;
-    using PatternTable = MasterTableObject<WorkKanjiSpriteMaze1PatternMaster>;
+    using FrameBase = GridMazeWorkFrame::FrameController<KanjiSpriteMaze1Controller, WorkKanjiSpriteMaze1PatternMaster, WorkTaskMazeCharactersMaster>;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    // Tables in place of the ones the fields name; checked as loaded ones are.
-    void SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
-                         std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids);
 
     // InvalidOperationException naming the table and the first task without a stored grid of its
     // size, with a word without a pattern row, word row or picture, fewer words than cells, a word over
@@ -50,21 +48,10 @@ public:
     static void Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
                          const WorkGridMaze1PatternMasterTableObject& grids);
 
-    Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
     Platform::Ref<KanjiSpriteMaze1::MazeCell> m_mazeCellSource;
-    std::string m_masterTable;             // resource path of the task table
-    std::string m_patternMasterTable;      // of the word-and-wrong-words rows
-    std::string m_gridPatternMasterTable;  // of the stored grids
     float m_overrideScale = 1.25f;
 
-private:
-    std::shared_ptr<const Table> m_table;
-    std::shared_ptr<const PatternTable> m_patterns;
-    std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> m_grids;
-
-public:
-    PLATFORM_FIELDS(KanjiSpriteMaze1Controller, m_coreController, m_mazeCellSource, m_masterTable, m_patternMasterTable, m_gridPatternMasterTable,
-                    m_overrideScale)
+    PLATFORM_FIELDS_BASE(KanjiSpriteMaze1Controller, FrameBase, m_mazeCellSource, m_overrideScale)
 };
 
 }  // namespace MyProject

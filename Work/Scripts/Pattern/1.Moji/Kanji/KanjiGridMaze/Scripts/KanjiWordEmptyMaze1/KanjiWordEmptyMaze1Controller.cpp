@@ -106,30 +106,19 @@ void Controller::Validate(const Table& table, const std::string& tableName, cons
     }
 }
 
-void Controller::SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
-                                 std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids) {
-    Validate(*table, "the given task table", *patterns, *grids);
-    m_table = std::move(table);
-    m_patterns = std::move(patterns);
-    m_grids = std::move(grids);
-}
-
 Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto workVoicePlayer = WorkVoicePlayer::Create(this, setupData.WorkMixScene());
-    if (!m_patterns) m_patterns = Pattern::LoadTableObject(m_patternMasterTable);
-    if (!m_grids) m_grids = WorkGridMaze1PatternMasterTableObject::Load(m_gridPatternMasterTable);
-    const WorkTaskMazeCharactersMaster& task = KanaTaskTable::FindTaskRow(
-        m_table, m_masterTable, [&](const Table& table, const std::string& name) { Validate(table, name, *m_patterns, *m_grids); }, setupData);
+    const WorkTaskMazeCharactersMaster& task = TaskRow(setupData);
     const std::string where = GridMazeWorkFrame::Where(m_masterTable, task.TaskId());
     const std::string sample = UsedCharacters::UnusedElementAtRandom(task.Characters());
-    const std::vector<const Pattern*> candidates = RoadRows(*m_patterns, sample);
+    const std::vector<const Pattern*> candidates = RoadRows(Patterns(), sample);
     const WorkGridMaze1PatternMaster& grid =
-        *UsedWorkGridMaze1PatternMaster::Get(m_grids->GetPatternMastersByMaxNumber(task, static_cast<int>(candidates.size())));
+        *UsedWorkGridMaze1PatternMaster::Get(Grids().GetPatternMastersByMaxNumber(task, static_cast<int>(candidates.size())));
     std::vector<KanjiWordEmptyMaze1::MazeCell*> cells =
-        GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), grid, grid, *m_coreController.Get());
+        GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), grid, grid, Core());
 
     const std::vector<const Pattern*> road = Sorvel::EnumerableExtensionMethods::RandomElements(candidates, grid.MaxNumber());
-    const std::vector<const Pattern*> wrong = WrongRows(*m_patterns, sample, road);
+    const std::vector<const Pattern*> wrong = WrongRows(Patterns(), sample, road);
     const std::vector<const Pattern*> datas = WorkGridMaze1PatternMasterExtensionMethods::CreateDatas<const Pattern*>(grid, road, wrong);
     if (std::find(datas.begin(), datas.end(), nullptr) != datas.end()) throw Platform::InvalidDataException(where + "too few rows for its cells");
     std::vector<const KanjiWordMaster*> words;
@@ -143,7 +132,7 @@ Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData
     }
     m_sampleCharacterText->SetText(sample);
 
-    co_await GridMazeWorkFrame::PlayInAsync(setupData, *m_coreController.Get(), grid,
+    co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), grid,
                                             std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), kTitle, kTitleVoice,
                                             GridMazeWorkFrame::PairScale(grid, m_overrideScale32, m_overrideScale43));
 }

@@ -12,6 +12,7 @@
 #include "Platform/Text/TextMesh.h"
 // The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/Common/KanjiPictureCell.h"
+#include "Work/Scripts/Pattern/3.Chie/GridMazeWorkFrame/Scripts/Frame/GridMazeFrameController.h"
 
 namespace Platform {
 class Sprite;
@@ -38,15 +39,14 @@ public:
 }  // namespace KanjiWordEmptyMaze1
 
 // A sample kanji beside the maze; the road runs through the words whose circle it fills.
-class KanjiWordEmptyMaze1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+class KanjiWordEmptyMaze1Controller final
+    : public GridMazeWorkFrame::FrameController<KanjiWordEmptyMaze1Controller, WorkKanjiWordEmptyMaze1PatternMaster, WorkTaskMazeCharactersMaster> {
 public:
-    using Table = MasterTableObject<WorkTaskMazeCharactersMaster>;
-    using PatternTable = MasterTableObject<WorkKanjiWordEmptyMaze1PatternMaster>;
+    using FrameBase =
+        GridMazeWorkFrame::FrameController<KanjiWordEmptyMaze1Controller, WorkKanjiWordEmptyMaze1PatternMaster, WorkTaskMazeCharactersMaster>;
     using Pattern = WorkKanjiWordEmptyMaze1PatternMaster;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    void SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
-                         std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids);
 
     // The "○" in the common aqua.
     static std::string CircleMark();
@@ -62,23 +62,12 @@ public:
     static void Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
                          const WorkGridMaze1PatternMasterTableObject& grids);
 
-    Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
     Platform::Ref<KanjiWordEmptyMaze1::MazeCell> m_mazeCellSource;
     Platform::Ref<Platform::TextMesh> m_sampleCharacterText;
-    std::string m_masterTable;             // resource path of the task table
-    std::string m_patternMasterTable;      // of the kanji-and-word rows
-    std::string m_gridPatternMasterTable;  // of the stored grids
     float m_overrideScale32 = 1.09375f;
     float m_overrideScale43 = 0.90625f;
 
-private:
-    std::shared_ptr<const Table> m_table;
-    std::shared_ptr<const PatternTable> m_patterns;
-    std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> m_grids;
-
-public:
-    PLATFORM_FIELDS(KanjiWordEmptyMaze1Controller, m_coreController, m_mazeCellSource, m_sampleCharacterText, m_masterTable, m_patternMasterTable,
-                    m_gridPatternMasterTable, m_overrideScale32, m_overrideScale43)
+    PLATFORM_FIELDS_BASE(KanjiWordEmptyMaze1Controller, FrameBase, m_mazeCellSource, m_sampleCharacterText, m_overrideScale32, m_overrideScale43)
 };
 
 }  // namespace MyProject

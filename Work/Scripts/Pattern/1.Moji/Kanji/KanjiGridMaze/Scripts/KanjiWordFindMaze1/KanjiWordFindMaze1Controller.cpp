@@ -103,26 +103,15 @@ void Controller::Validate(const Table& table, const std::string& tableName, cons
     });
 }
 
-void Controller::SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
-                                 std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids) {
-    Validate(*table, "the given task table", *patterns, *grids);
-    m_table = std::move(table);
-    m_patterns = std::move(patterns);
-    m_grids = std::move(grids);
-}
-
 Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_workVoicePlayer = WorkVoicePlayer::Create(this, setupData.WorkMixScene());
-    if (!m_patterns) m_patterns = Pattern::LoadTableObject(m_patternMasterTable);
-    if (!m_grids) m_grids = WorkGridMaze1PatternMasterTableObject::Load(m_gridPatternMasterTable);
-    const WorkTaskMazeCharactersMaster& task = KanaTaskTable::FindTaskRow(
-        m_table, m_masterTable, [&](const Table& table, const std::string& name) { Validate(table, name, *m_patterns, *m_grids); }, setupData);
+    const WorkTaskMazeCharactersMaster& task = TaskRow(setupData);
     const std::string where = GridMazeWorkFrame::Where(m_masterTable, task.TaskId());
-    const Pattern& picked = *UsedPatternMasters::Get(RowsOf(*m_patterns, task));
+    const Pattern& picked = *UsedPatternMasters::Get(RowsOf(Patterns(), task));
     const KanjiWordMaster& word = KanjiGridMazeRows::WordWithPicture(picked.KanjiWord(), where);
-    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(GridsFor(*m_grids, task, word.KanjiWord()));
+    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(GridsFor(Grids(), task, word.KanjiWord()));
     std::vector<KanjiWordFindMaze1::MazeCell*> cells =
-        GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), grid, grid, *m_coreController.Get());
+        GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), grid, grid, Core());
     const std::vector<std::string> characters = CellCharacters(grid, word.KanjiWord());
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(m_workVoicePlayer, characters[i]);
 
@@ -136,7 +125,7 @@ Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData
     });
     sample->ApplyScale(kSampleScaleRate);
 
-    co_await GridMazeWorkFrame::PlayInAsync(setupData, *m_coreController.Get(), grid,
+    co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), grid,
                                             std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), kTitle, kTitleVoice,
                                             GridMazeWorkFrame::PairScale(task, m_overrideScale32, m_overrideScale43));
 }

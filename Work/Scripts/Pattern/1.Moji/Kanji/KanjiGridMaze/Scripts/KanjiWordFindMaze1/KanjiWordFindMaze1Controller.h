@@ -13,6 +13,7 @@
 // The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/GridMazeWorkFrame/Scripts/Frame/GridMazeFrameController.h"
 
 namespace MyProject {
 
@@ -46,15 +47,14 @@ public:
 
 // A sample picture beside the maze; the road spells its kanji word character by character, the other
 // cells show hiragana the word does not hold, each once.
-class KanjiWordFindMaze1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+class KanjiWordFindMaze1Controller final
+    : public GridMazeWorkFrame::FrameController<KanjiWordFindMaze1Controller, WorkKanjiWordFindMaze1PatternMaster, WorkTaskMazeCharactersMaster> {
 public:
-    using Table = MasterTableObject<WorkTaskMazeCharactersMaster>;
-    using PatternTable = MasterTableObject<WorkKanjiWordFindMaze1PatternMaster>;
+    using FrameBase =
+        GridMazeWorkFrame::FrameController<KanjiWordFindMaze1Controller, WorkKanjiWordFindMaze1PatternMaster, WorkTaskMazeCharactersMaster>;
     using Pattern = WorkKanjiWordFindMaze1PatternMaster;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    void SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
-                         std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids);
 
     // The stored grids of the task's size whose road has one cell per character of the word.
     static std::vector<const WorkGridMaze1PatternMaster*> GridsFor(const WorkGridMaze1PatternMasterTableObject& grids,
@@ -67,24 +67,16 @@ public:
     static void Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
                          const WorkGridMaze1PatternMasterTableObject& grids);
 
-    Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
     Platform::Ref<KanjiWordFindMaze1::MazeCell> m_mazeCellSource;
     Platform::Ref<SpriteButtonWithCheckmark> m_sampleSpriteButton;
-    std::string m_masterTable;             // resource path of the task table
-    std::string m_patternMasterTable;      // of the words
-    std::string m_gridPatternMasterTable;  // of the stored grids
     float m_overrideScale32 = 1.09375f;
     float m_overrideScale43 = 0.90625f;
 
 private:
-    std::shared_ptr<const Table> m_table;
-    std::shared_ptr<const PatternTable> m_patterns;
-    std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> m_grids;
     std::shared_ptr<WorkVoicePlayer> m_workVoicePlayer;
 
 public:
-    PLATFORM_FIELDS(KanjiWordFindMaze1Controller, m_coreController, m_mazeCellSource, m_sampleSpriteButton, m_masterTable, m_patternMasterTable,
-                    m_gridPatternMasterTable, m_overrideScale32, m_overrideScale43)
+    PLATFORM_FIELDS_BASE(KanjiWordFindMaze1Controller, FrameBase, m_mazeCellSource, m_sampleSpriteButton, m_overrideScale32, m_overrideScale43)
 };
 
 }  // namespace MyProject

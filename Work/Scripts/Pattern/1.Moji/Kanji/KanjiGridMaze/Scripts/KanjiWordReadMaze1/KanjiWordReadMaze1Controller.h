@@ -11,6 +11,7 @@
 // The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/Common/KanjiWordMaze.h"
+#include "Work/Scripts/Pattern/3.Chie/GridMazeWorkFrame/Scripts/Frame/GridMazeFrameController.h"
 
 namespace MyProject {
 
@@ -28,29 +29,21 @@ public:
 }  // namespace KanjiWordReadMaze1
 
 // The kanji word maze whose road reads every kanji right and the other cells read one kanji wrong.
-class KanjiWordReadMaze1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+class KanjiWordReadMaze1Controller final
+    : public GridMazeWorkFrame::FrameController<KanjiWordReadMaze1Controller, WorkKanjiWordReadMaze1PatternMaster, WorkTaskMazeCharactersMaster> {
 public:
-    using Table = MasterTableObject<WorkTaskMazeCharactersMaster>;
-    using PatternTable = MasterTableObject<WorkKanjiWordReadMaze1PatternMaster>;
+    using FrameBase =
+        GridMazeWorkFrame::FrameController<KanjiWordReadMaze1Controller, WorkKanjiWordReadMaze1PatternMaster, WorkTaskMazeCharactersMaster>;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    // Tables in place of the ones the fields name; checked as loaded ones are.
-    void SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
-                         std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids);
+    // The rows' check (KanjiWordReadMaze1Rows::Validate).
+    static void Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
+                         const WorkGridMaze1PatternMasterTableObject& grids);
 
-    Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
     Platform::Ref<KanjiWordReadMaze1::MazeCell> m_mazeCellSource;
-    std::string m_masterTable;             // resource path of the task table
-    std::string m_patternMasterTable;      // of the word-kanji-and-wrong-readings rows
-    std::string m_gridPatternMasterTable;  // of the stored grids
     float m_overrideScale = 1.25f;
 
-private:
-    KanjiWordMaze::Tables<WorkKanjiWordReadMaze1PatternMaster> m_tables;
-
-public:
-    PLATFORM_FIELDS(KanjiWordReadMaze1Controller, m_coreController, m_mazeCellSource, m_masterTable, m_patternMasterTable, m_gridPatternMasterTable,
-                    m_overrideScale)
+    PLATFORM_FIELDS_BASE(KanjiWordReadMaze1Controller, FrameBase, m_mazeCellSource, m_overrideScale)
 };
 
 }  // namespace MyProject
