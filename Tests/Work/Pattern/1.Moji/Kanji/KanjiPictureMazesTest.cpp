@@ -361,8 +361,12 @@ TEST(KanjiPictureMazesScreen, TheSmallestAndTheLargestGridOfEachOnScreen) {
             const auto* core = task->GetComponentInChildren<GridMazeCoreBase>();
             ASSERT_NE(core, nullptr);
             // The hole maze may draw a grid smaller than its task; the spelling maze stays 3 wide.
-            if (std::string(work) == "kanji_sprite_maze_1") EXPECT_EQ(core->CellNodes().size(), mission == 1 ? 6u : 12u);
-            if (std::string(work) == "kanji_word_find_maze_1") EXPECT_EQ(core->CellNodes().size(), mission == 1 ? 6u : 9u);
+            if (std::string(work) == "kanji_sprite_maze_1") {
+                EXPECT_EQ(core->CellNodes().size(), mission == 1 ? 6u : 12u);
+            }
+            if (std::string(work) == "kanji_word_find_maze_1") {
+                EXPECT_EQ(core->CellNodes().size(), mission == 1 ? 6u : 9u);
+            }
         }
 }
 
