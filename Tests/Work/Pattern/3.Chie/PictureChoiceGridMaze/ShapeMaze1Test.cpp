@@ -118,7 +118,8 @@ TEST(ShapeMaze1, TheRoadShowsDifferentPicturesOfTheNamedShapeAndNoOtherCellDoes)
         EXPECT_EQ(static_cast<int>(roadRows.size()), roadCount) << "a picture twice on the road";
         const ShapeType asked = *roadShapes.begin();
         for (size_t i = 0; i < cells.size(); ++i) {
-            if (!road[i]) EXPECT_NE(ShownRow(cells[i]->GetNode()->Find("Picture")->GetComponent<Platform::SpriteRenderer>())->GetShapeType(), asked) << "cell " << i;
+            if (road[i]) continue;
+            EXPECT_NE(ShownRow(cells[i]->GetNode()->Find("Picture")->GetComponent<Platform::SpriteRenderer>())->GetShapeType(), asked) << "cell " << i;
         }
         EXPECT_EQ(board.host->title.text,
                   "かたちが  <style=em>" + ShapeTypeExtensionMethods::GetName(asked) + "</style>の  えを  なぞって  <style=em>ゴール</style>まで  すすもう");
