@@ -8,6 +8,7 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/Utf8Characters.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
@@ -40,12 +41,6 @@ void MazeCell::DoOnHit(Platform::Collider2D*) {
 
 namespace {
 
-int CharacterCount(const std::string& text) {
-    int count = 0;
-    for (unsigned char c : text) count += (c & 0xC0) != 0x80;
-    return count;
-}
-
 bool HasAny(const std::vector<int>& ids, const std::vector<int>& wanted) {
     return std::any_of(ids.begin(), ids.end(), [&](int id) { return std::find(wanted.begin(), wanted.end(), id) != wanted.end(); });
 }
@@ -63,7 +58,7 @@ PictureChoiceGridMaze::Pools<CommonSpriteMaster> SubCategoryMaze1Controller::Poo
 }
 
 std::string SubCategoryMaze1Controller::Title(const std::string& name) {
-    return StringExtensionMethods::Em(name) + (CharacterCount(name) < WRAP_LENGTH ? TITLE_TAIL : TITLE_TAIL_WRAPPED);
+    return StringExtensionMethods::Em(name) + (Sorvel::Utf8Characters::Count(name) < static_cast<size_t>(WRAP_LENGTH) ? TITLE_TAIL : TITLE_TAIL_WRAPPED);
 }
 
 void SubCategoryMaze1Controller::Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,

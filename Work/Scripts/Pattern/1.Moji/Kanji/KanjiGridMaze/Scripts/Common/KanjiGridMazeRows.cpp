@@ -22,10 +22,6 @@ const KanjiVoiceMaster& VoiceOf(const std::string& kanji, const std::string& rub
     return *row;
 }
 
-size_t CharacterCount(const std::string& text) {
-    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 const KanjiWordMaster& WordWithPicture(const std::string& kanjiWord, const std::string& where) {
     const KanjiWordMaster* word = KanjiWordMasterTable::FindByKanjiWord(kanjiWord);
     if (!word) throw Platform::InvalidOperationException(where + "pattern " + kanjiWord + " has no word row");

@@ -49,8 +49,6 @@ std::vector<const Row*> FirstRowOfEachWord(const MasterTableObject<Row>& pattern
     return rows;
 }
 
-// The number of characters of a UTF-8 text.
-size_t CharacterCount(const std::string& text);
 
 // The word row of a kanji word with its picture; InvalidOperationException "<where>pattern W has no
 // word row" or "... no picture" otherwise.

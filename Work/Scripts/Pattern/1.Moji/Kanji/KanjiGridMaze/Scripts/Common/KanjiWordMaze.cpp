@@ -4,6 +4,7 @@
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Scripts/UI/Ruby/TextKatakanaRubyUtils.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/Utf8Characters.h"
 #include "Platform/Core/Node.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
@@ -48,9 +49,9 @@ const KanjiWordMaster& CheckedWord(const std::string& kanjiWord, const std::stri
     const std::string name = where + "pattern " + kanjiWord + " ";
     const KanjiWordMaster* word = KanjiWordMasterTable::FindByKanjiWord(kanjiWord);
     if (!word) throw Platform::InvalidOperationException(name + "has no word row");
-    if (KanjiGridMazeRows::CharacterCount(kanjiWord) > kMaxWordCharacters) throw Platform::InvalidOperationException(name + "is longer than six characters");
+    if (Sorvel::Utf8Characters::Count(kanjiWord) > kMaxWordCharacters) throw Platform::InvalidOperationException(name + "is longer than six characters");
     for (const KanjiRubyData& piece : word->KanjiRubyDatas())
-        if (KanjiGridMazeRows::CharacterCount(piece.Ruby().value_or("")) > kMaxRubyCharacters)
+        if (Sorvel::Utf8Characters::Count(piece.Ruby().value_or("")) > kMaxRubyCharacters)
             throw Platform::InvalidOperationException(name + "reads " + piece.Ruby().value_or("") + ", over three kana");
     return *word;
 }

@@ -9,6 +9,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/Utf8Characters.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Render/Sprite.h"
@@ -64,9 +65,9 @@ void Controller::Validate(const Table& table, const std::string& tableName, cons
             if (std::none_of(wrong.begin(), wrong.end(), [&](const std::string& w) { return w != row->KanjiWord(); }))
                 throw Platform::InvalidOperationException(where + name + "has no wrong word but its own");
             for (const std::string& word : wrong)
-                if (KanjiGridMazeRows::CharacterCount(word) > kMaxWordCharacters)
+                if (Sorvel::Utf8Characters::Count(word) > kMaxWordCharacters)
                     throw Platform::InvalidOperationException(where + name + "has a wrong word " + word + " longer than six characters");
-            if (KanjiGridMazeRows::CharacterCount(row->KanjiWord()) > kMaxWordCharacters)
+            if (Sorvel::Utf8Characters::Count(row->KanjiWord()) > kMaxWordCharacters)
                 throw Platform::InvalidOperationException(where + name + "is longer than six characters");
         }
     });

@@ -11,6 +11,7 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/Utf8Characters.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Render/Sprite.h"
@@ -77,7 +78,7 @@ void Controller::Validate(const Table& table, const std::string& tableName, cons
     for (const Pattern& row : patterns) {
         const std::string where = tableName + ": pattern " + row.KanjiWord() + " ";
         if (!Holds(row.KanjiWord(), row.Kanji())) throw Platform::InvalidOperationException(where + "does not hold " + row.Kanji());
-        if (KanjiGridMazeRows::CharacterCount(row.KanjiWord()) > kMaxWordCharacters)
+        if (Sorvel::Utf8Characters::Count(row.KanjiWord()) > kMaxWordCharacters)
             throw Platform::InvalidOperationException(where + "is longer than six characters");
     }
     if (table.All().empty()) throw Platform::InvalidOperationException(tableName + ": no task row");

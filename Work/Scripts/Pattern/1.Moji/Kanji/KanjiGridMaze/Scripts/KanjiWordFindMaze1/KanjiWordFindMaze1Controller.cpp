@@ -10,6 +10,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/Utf8Characters.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Render/Sprite.h"
@@ -93,7 +94,7 @@ void Controller::Validate(const Table& table, const std::string& tableName, cons
         KanjiGridMazeRows::FirstRowOfEachWord(patterns, words, where);
         for (const std::string& word : words) {
             KanjiGridMazeRows::WordWithPicture(word, where);
-            const size_t length = KanjiGridMazeRows::CharacterCount(word);
+            const size_t length = Sorvel::Utf8Characters::Count(word);
             if (length < kMinWordCharacters || length > kMaxWordCharacters)
                 throw Platform::InvalidOperationException(where + "pattern " + word + " has " + std::to_string(length) + " characters, not 2 to 6");
             if (GridsFor(grids, task, word).empty())
