@@ -1,7 +1,10 @@
 #include "Platform/Render/Window.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <thread>
 #include <EGL/egl.h>
 #include <SDL2/SDL.h>
 #include "Platform/Render/GlApi.h"
@@ -22,6 +25,16 @@ struct Window::Sdl {
 };
 
 namespace {
+// Where there is no GPU, Mesa's software rasteriser starts a thread per core and wakes them all for
+// every frame. A 2-D frame that changes a few regions is drawn with less CPU by four (a third less at
+// 1920x1080 than fifteen), and a full-screen redraw still fits a frame. Read when the first context is
+// made; a value set by the user stands.
+void LimitSoftwareRasteriserThreads() {
+    constexpr unsigned kThreads = 4;
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    setenv("LP_NUM_THREADS", std::to_string(std::min(cores, kThreads)).c_str(), 0);
+}
+
 // Asks the window's EGL surface to keep its pixels through a swap; false where it cannot (or the
 // context is not EGL's), and the device keeps the frame in a buffer of its own.
 bool KeepPixelsThroughSwap() {
@@ -49,6 +62,7 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
     self->m_sdl = std::make_unique<Sdl>();
     auto& sdl = *self->m_sdl;
 
+    LimitSoftwareRasteriserThreads();
     // The driver is read at video init, so headless must choose it first.
     if (settings.headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // On X11 only an EGL surface can promise to keep its pixels through a swap; without that promise every

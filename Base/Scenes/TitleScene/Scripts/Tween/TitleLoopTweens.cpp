@@ -1,8 +1,12 @@
 #include "Base/Scenes/TitleScene/Scripts/Tween/TitleLoopTweens.h"
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include "Base/Scenes/TitleScene/Scripts/Tween/PixelSteps.h"
 #include <glm/vec3.hpp>
 #include "Packages/Sorvel.Library/Runtime/Random/EngineRandom.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Core/RectTransform.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Tween/Tweens.h"
 #include "Platform/UI/Image.h"
@@ -47,13 +51,13 @@ void TweenMoon::Awake() {
         .SetLink(node);
 }
 
+Platform::Tween TweenRocking::Rock(float degrees) {
+    return Platform::DOLocalRotate(GetNode(), {0.0f, 0.0f, degrees}, m_rotateDuration, Platform::RotateMode::LocalAxisAdd);
+}
+
 Platform::Sequence TweenRocking::BuildRocking() {
     Platform::Node* node = GetNode();
-    auto rock = [&](float degrees) {
-        return Platform::DOLocalRotate(node, {0.0f, 0.0f, degrees}, m_rotateDuration, Platform::RotateMode::LocalAxisAdd)
-            .SetEase(m_rotateEase)
-            .SetLoops(2, Platform::LoopType::Yoyo);
-    };
+    auto rock = [&](float degrees) { return Rock(degrees).SetEase(m_rotateEase).SetLoops(2, Platform::LoopType::Yoyo); };
     return Platform::Sequence::Create()
         .Append(rock(m_rotateEndValue))
         .Append(rock(-m_rotateEndValue))
@@ -69,7 +73,32 @@ void TweenStar::Awake() {
 
 void TweenTitleLogo::Awake() {
     OpaqueHitsOnly(GetNode());
+    m_restAngle = GetNode()->LocalEulerAngles().z;
     BuildRocking();
+}
+
+Platform::Tween TweenTitleLogo::Rock(float degrees) {
+    Platform::Ref<TweenTitleLogo> self(this);
+    return Platform::Virtual::Float(0.0f, degrees, m_rotateDuration, [self](float angle) {
+        if (auto* logo = self.Get()) logo->ShowAngle(angle);
+    });
+}
+
+void TweenTitleLogo::ShowAngle(float angle) {
+    m_angle = angle;
+    // The corner furthest from the pivot moves most: a turn that moves it less than a pixel waits.
+    const auto* transform = GetNode()->GetComponent<Platform::RectTransform>();
+    const Platform::Rect rect = transform ? transform->rect() : Platform::Rect{};
+    const float radius = std::hypot(std::max(std::abs(rect.xMin()), std::abs(rect.xMin() + rect.width)),
+                                    std::max(std::abs(rect.yMin()), std::abs(rect.yMin() + rect.height)));
+    const float step = DegreesPerPixel(radius, PixelsPerUnit(GetNode()));
+    const float shown = step > 0.0f ? std::round(angle / step) * step : angle;
+    if (m_hasShown && shown == m_shownAngle) return;
+    m_shownAngle = shown;
+    m_hasShown = true;
+    glm::vec3 euler = GetNode()->LocalEulerAngles();
+    euler.z = m_restAngle + shown;
+    GetNode()->SetLocalEulerAngles(euler);
 }
 
 int TweenSun::NextValue() {

@@ -44,6 +44,8 @@ public:
 class TweenRocking : public Sorvel::CacheableBehaviour {
 protected:
     Platform::Sequence BuildRocking();
+    // One turn by `degrees` from where the rocking stands; eased and played out and back by the caller.
+    virtual Platform::Tween Rock(float degrees);
 
     float m_rotateEndValue = 15.0f;
     float m_rotateDuration = 0.8f;
@@ -64,8 +66,22 @@ public:
 
 // The title's name rocks from the start; only its opaque pixels take taps.
 class TweenTitleLogo final : public TweenRocking {
+public:
+    // The rocking's angle, and the angle shown: turned only in steps that move its corners by whole pixels.
+    float Angle() const { return m_angle; }
+    float ShownAngle() const { return m_shownAngle; }
+
 protected:
     void Awake() override;
+    Platform::Tween Rock(float degrees) override;
+
+private:
+    void ShowAngle(float angle);
+
+    float m_restAngle = 0.0f;
+    float m_angle = 0.0f;
+    float m_shownAngle = 0.0f;
+    bool m_hasShown = false;
 
 public:
     PLATFORM_FIELDS_BASE(TweenTitleLogo, TweenRocking)

@@ -1,4 +1,5 @@
 #include "Base/Scenes/TitleScene/Scripts/Tween/TitleMovers.h"
+#include "Base/Scenes/TitleScene/Scripts/Tween/PixelSteps.h"
 #include <algorithm>
 #include <cmath>
 #include "Packages/Sorvel.Library/Runtime/Random/EngineRandom.h"
@@ -95,9 +96,14 @@ void TweenCloud::Update() {
     auto* screen = m_screenRectTransform.Get();
     if (!rect || !screen || (m_draggable && m_draggable->IsDrag())) return;
     glm::vec2 position = rect->anchoredPosition();
-    position.x += m_speed * Platform::Time::unscaledDeltaTime();
-    if (position.x > screen->GetRightEdge(*rect)) position.x = screen->GetLeftEdge(*rect);
-    rect->SetAnchoredPosition(position);
+    // Moved by something else (a finger, the layout): drift on from there.
+    if (!m_hasShown || position.x != m_shownX) m_x = position.x;
+    m_x += m_speed * Platform::Time::unscaledDeltaTime();
+    if (m_x > screen->GetRightEdge(*rect)) m_x = screen->GetLeftEdge(*rect);
+    position.x = ToWholePixels(m_x, PixelsPerUnit(rect->GetNode()));
+    m_shownX = position.x;
+    m_hasShown = true;
+    if (position != rect->anchoredPosition()) rect->SetAnchoredPosition(position);
 }
 
 }  // namespace MyProject

@@ -101,8 +101,12 @@ public:
     PLATFORM_FIELDS_BASE(TweenBalloon, TitleFlyingMover, m_moveSpeed, m_curveSpeed, m_curveWidth)
 };
 
-// Drifts right and comes back in from the left.
+// Drifts right and comes back in from the left, shown in whole pixels.
 class TweenCloud final : public Sorvel::CacheableBehaviour {
+public:
+    // Where it has drifted to, between the pixels it is shown at.
+    float DriftX() const { return m_x; }
+
 protected:
     void Update() override;
 
@@ -111,6 +115,9 @@ private:
     Platform::Ref<Platform::RectTransform> m_rectTransform;
     Platform::Ref<TitleDraggable> m_draggable;
     float m_speed = 20.0f;
+    float m_x = 0.0f;
+    float m_shownX = 0.0f;
+    bool m_hasShown = false;
 
 public:
     PLATFORM_FIELDS(TweenCloud, m_screenRectTransform, m_rectTransform, m_draggable, m_speed)
