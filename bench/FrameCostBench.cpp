@@ -149,12 +149,15 @@ void SealDialogFrames(benchmark::State& state, Redraw redraw) {
         }
         const glm::vec3 at = panel->LocalPosition();
         int frame = 0;
-        for (auto _ : state) {
+        auto step = [&] {
             // A unit either way: every item of the window changes, nothing beneath it does.
             if (redraw == Redraw::FullMoving) panel->SetLocalPosition(at + glm::vec3(static_cast<float>(++frame % 2), 0, 0));
             if (redraw != Redraw::AsShipped) render.Invalidate();
             screen.Step();
-        }
+        };
+        // The first frames of a kind compile the rasteriser's shader variants; the timing starts after them.
+        for (int i = 0; i < 5; ++i) step();
+        for (auto _ : state) step();
         state.counters["still_items"] = render.LastFrame().stillItems;
         state.counters["draw_calls"] = render.LastFrame().drawCalls;
         state.counters["redrawn_pixels"] = static_cast<double>(render.LastFrame().pixels);
