@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 #include "Base/Scripts/Master/Framework/MasterTableObject.h"
@@ -53,6 +54,16 @@ std::vector<const Row*> FirstRowOfEachWord(const MasterTableObject<Row>& pattern
 // The word row of a kanji word with its picture; InvalidOperationException "<where>pattern W has no
 // word row" or "... no picture" otherwise.
 const KanjiWordMaster& WordWithPicture(const std::string& kanjiWord, const std::string& where);
+
+// A cell shows a word in one line of six characters at most (the word table holds six), and a reading
+// above a kanji of three kana at most (what the ruby markup takes).
+inline constexpr size_t kMaxWordCharacters = 6;
+bool FitsACell(const std::string& word);
+bool FitsARuby(const std::string& ruby);
+
+// InvalidOperationException "<where>N word rows for C cells": the road draws its rows at once and
+// every other cell takes a different one.
+void CheckFillsCells(size_t rows, const WorkTaskMazeCharactersMaster& task, const std::string& where);
 
 }  // namespace KanjiGridMazeRows
 

@@ -4,7 +4,6 @@
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Scripts/UI/Ruby/TextKatakanaRubyUtils.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/Utf8Characters.h"
 #include "Platform/Core/Node.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
@@ -13,9 +12,6 @@
 namespace MyProject::KanjiWordMaze {
 
 namespace {
-
-constexpr size_t kMaxWordCharacters = 6;
-constexpr size_t kMaxRubyCharacters = 3;
 
 std::vector<Platform::TextBase*> Bases(const std::vector<Platform::TextMesh*>& texts) { return {texts.begin(), texts.end()}; }
 std::vector<const Platform::Component*> Components(const std::vector<Platform::TextMesh*>& texts) { return {texts.begin(), texts.end()}; }
@@ -49,16 +45,11 @@ const KanjiWordMaster& CheckedWord(const std::string& kanjiWord, const std::stri
     const std::string name = where + "pattern " + kanjiWord + " ";
     const KanjiWordMaster* word = KanjiWordMasterTable::FindByKanjiWord(kanjiWord);
     if (!word) throw Platform::InvalidOperationException(name + "has no word row");
-    if (Sorvel::Utf8Characters::Count(kanjiWord) > kMaxWordCharacters) throw Platform::InvalidOperationException(name + "is longer than six characters");
+    if (!KanjiGridMazeRows::FitsACell(kanjiWord)) throw Platform::InvalidOperationException(name + "is longer than six characters");
     for (const KanjiRubyData& piece : word->KanjiRubyDatas())
-        if (Sorvel::Utf8Characters::Count(piece.Ruby().value_or("")) > kMaxRubyCharacters)
+        if (!KanjiGridMazeRows::FitsARuby(piece.Ruby().value_or("")))
             throw Platform::InvalidOperationException(name + "reads " + piece.Ruby().value_or("") + ", over three kana");
     return *word;
-}
-
-void CheckFillsCells(size_t rows, const WorkTaskMazeCharactersMaster& task, const std::string& where) {
-    const auto cells = static_cast<size_t>(task.Column() * task.Row());
-    if (rows < cells) throw Platform::InvalidOperationException(where + std::to_string(rows) + " word rows for " + std::to_string(cells) + " cells");
 }
 
 const KanjiRubyData& CheckedPiece(const KanjiWordMaster& word, const std::string& kanji, const std::string& where) {

@@ -56,13 +56,8 @@ public:
 
 
 // The word's row; InvalidOperationException "<where>pattern W " and "has no word row", "is longer than
-// six characters" or "reads R, over three kana" (the word table holds six readings, the ruby markup
-// takes three kana at most).
+// six characters" or "reads R, over three kana" (KanjiGridMazeRows::FitsACell and FitsARuby).
 const KanjiWordMaster& CheckedWord(const std::string& kanjiWord, const std::string& where);
-
-// InvalidOperationException "<where>N word rows for C cells": the road draws its rows at once and
-// every other cell takes a different one.
-void CheckFillsCells(size_t rows, const WorkTaskMazeCharactersMaster& task, const std::string& where);
 
 // The word's first piece of `kanji`; InvalidOperationException "<where>pattern W does not hold K".
 const KanjiRubyData& CheckedPiece(const KanjiWordMaster& word, const std::string& kanji, const std::string& where);
@@ -79,7 +74,7 @@ void CheckTasks(const MasterTableObject<WorkTaskMazeCharactersMaster>& tasks, co
     GridMazeWorkFrame::CheckTasks(tasks, tableName, grids, [&](const WorkTaskMazeCharactersMaster& task, const GridMazeWorkFrame::Grids&,
                                                                const std::string& where) {
         const std::vector<const Pattern*> rows = candidatesOf(task, where);
-        CheckFillsCells(rows.size(), task, where);
+        KanjiGridMazeRows::CheckFillsCells(rows.size(), task, where);
         for (const Pattern* row : rows) check(*row, where);
     });
 }

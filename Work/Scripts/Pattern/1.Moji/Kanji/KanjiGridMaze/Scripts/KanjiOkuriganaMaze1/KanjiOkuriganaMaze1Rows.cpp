@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include "Base/Scripts/Master/MasterText/MasterText.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/Utf8Characters.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Master/Generated/Scripts/Runtime/KanjiGridMazeMasters.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/Common/KanjiGridMazeRows.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/Common/KanjiWordMaze.h"
 #include "Work/Scripts/Pattern/3.Chie/GridMazeWorkFrame/Scripts/Frame/GridMazeWorkFrame.h"
 
@@ -34,7 +34,7 @@ void Validate(const Table& table, const std::string& tableName, const PatternTab
             for (const std::string& form : wrong) {
                 // A right word off the road could not be told from the road.
                 if (form == row.KanjiWord()) throw Platform::InvalidOperationException(name + "lists itself as wrong");
-                if (Sorvel::Utf8Characters::Count(form) > 6)
+                if (!KanjiGridMazeRows::FitsACell(form))
                     throw Platform::InvalidOperationException(name + "wrong form " + form + " is longer than six characters");
             }
         });

@@ -9,7 +9,6 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/Utf8Characters.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Render/Sprite.h"
@@ -32,8 +31,6 @@ using Controller = KanjiSpriteMaze1Controller;
 using Pattern = WorkKanjiSpriteMaze1PatternMaster;
 constexpr const char* kTitle = "<style=em>えに  あう  かんじ</style>を  なぞって  <style=em>ゴール</style>まで  すすもう";
 constexpr const char* kTitleVoice = "work_header_2/1324_work_header_2.ogg";
-// A cell's word stays readable in one line under its picture.
-constexpr size_t kMaxWordCharacters = 6;
 
 }  // namespace
 
@@ -54,10 +51,7 @@ void Controller::Validate(const Table& table, const std::string& tableName, cons
     GridMazeWorkFrame::CheckTasks(table, tableName, grids, [&](const WorkTaskMazeCharactersMaster& task, const GridMazeWorkFrame::Grids&,
                                                                const std::string& where) {
         const std::vector<const Pattern*> rows = KanjiGridMazeRows::FirstRowOfEachWord(patterns, KanjiGridMazeRows::TaskKanjis(task), where);
-        // The road draws its rows at once and every other cell takes a different one.
-        const auto cells = static_cast<size_t>(task.Column() * task.Row());
-        if (rows.size() < cells)
-            throw Platform::InvalidOperationException(where + std::to_string(rows.size()) + " word rows for " + std::to_string(cells) + " cells");
+        KanjiGridMazeRows::CheckFillsCells(rows.size(), task, where);
         for (const Pattern* row : rows) {
             const std::string name = "pattern " + row->KanjiWord() + " ";
             KanjiGridMazeRows::WordWithPicture(row->KanjiWord(), where);
@@ -65,9 +59,9 @@ void Controller::Validate(const Table& table, const std::string& tableName, cons
             if (std::none_of(wrong.begin(), wrong.end(), [&](const std::string& w) { return w != row->KanjiWord(); }))
                 throw Platform::InvalidOperationException(where + name + "has no wrong word but its own");
             for (const std::string& word : wrong)
-                if (Sorvel::Utf8Characters::Count(word) > kMaxWordCharacters)
+                if (!KanjiGridMazeRows::FitsACell(word))
                     throw Platform::InvalidOperationException(where + name + "has a wrong word " + word + " longer than six characters");
-            if (Sorvel::Utf8Characters::Count(row->KanjiWord()) > kMaxWordCharacters)
+            if (!KanjiGridMazeRows::FitsACell(row->KanjiWord()))
                 throw Platform::InvalidOperationException(where + name + "is longer than six characters");
         }
     });

@@ -11,7 +11,6 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/Utf8Characters.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Render/Sprite.h"
@@ -35,7 +34,6 @@ using Controller = KanjiWordEmptyMaze1Controller;
 using Pattern = WorkKanjiWordEmptyMaze1PatternMaster;
 constexpr const char* kTitle = "みほんの  かんじが  ○ に  はいる  ことばを  なぞって\n<style=em>ゴール</style>まで  すすもう";
 constexpr const char* kTitleVoice = "work_header_2/1325_work_header_2.ogg";
-constexpr size_t kMaxWordCharacters = 6;
 
 bool Holds(const std::string& word, const std::string& kanji) { return !kanji.empty() && word.find(kanji) != std::string::npos; }
 
@@ -78,7 +76,7 @@ void Controller::Validate(const Table& table, const std::string& tableName, cons
     for (const Pattern& row : patterns) {
         const std::string where = tableName + ": pattern " + row.KanjiWord() + " ";
         if (!Holds(row.KanjiWord(), row.Kanji())) throw Platform::InvalidOperationException(where + "does not hold " + row.Kanji());
-        if (Sorvel::Utf8Characters::Count(row.KanjiWord()) > kMaxWordCharacters)
+        if (!KanjiGridMazeRows::FitsACell(row.KanjiWord()))
             throw Platform::InvalidOperationException(where + "is longer than six characters");
     }
     if (table.All().empty()) throw Platform::InvalidOperationException(tableName + ": no task row");

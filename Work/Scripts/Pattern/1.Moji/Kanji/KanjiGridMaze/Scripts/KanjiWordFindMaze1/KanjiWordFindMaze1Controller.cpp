@@ -40,7 +40,6 @@ constexpr const char* kTitleVoice = "work_header_2/1326_work_header_2.ogg";
 // The sample's picture is drawn smaller than a choice's, beside the maze.
 constexpr float kSampleScaleRate = 0.75f;
 constexpr size_t kMinWordCharacters = 2;
-constexpr size_t kMaxWordCharacters = 6;
 
 std::vector<const Pattern*> RowsOf(const Controller::PatternTable& patterns, const WorkTaskMazeCharactersMaster& task) {
     const std::vector<std::string> words = KanjiGridMazeRows::TaskKanjis(task);
@@ -95,7 +94,7 @@ void Controller::Validate(const Table& table, const std::string& tableName, cons
         for (const std::string& word : words) {
             KanjiGridMazeRows::WordWithPicture(word, where);
             const size_t length = Sorvel::Utf8Characters::Count(word);
-            if (length < kMinWordCharacters || length > kMaxWordCharacters)
+            if (length < kMinWordCharacters || length > KanjiGridMazeRows::kMaxWordCharacters)
                 throw Platform::InvalidOperationException(where + "pattern " + word + " has " + std::to_string(length) + " characters, not 2 to 6");
             if (GridsFor(grids, task, word).empty())
                 throw Platform::InvalidOperationException(where + "no stored grid of " + std::to_string(task.Column()) + " by " +

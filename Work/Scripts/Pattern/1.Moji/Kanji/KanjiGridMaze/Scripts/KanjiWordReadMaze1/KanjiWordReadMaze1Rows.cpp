@@ -1,7 +1,6 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/KanjiWordReadMaze1/KanjiWordReadMaze1Rows.h"
 
 #include <algorithm>
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/Utf8Characters.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Master/Generated/Scripts/Runtime/KanjiGridMazeMasters.h"
@@ -32,7 +31,7 @@ void Validate(const Table& table, const std::string& tableName, const PatternTab
                 KanjiWordMaze::CheckedPiece(KanjiWordMaze::CheckedWord(row.KanjiWord(), where), row.Kanji(), where).Ruby().value_or("");
             const auto& wrong = row.IncorrectRubies();
             for (const std::string& ruby : wrong)
-                if (Sorvel::Utf8Characters::Count(ruby) > 3)
+                if (!KanjiGridMazeRows::FitsARuby(ruby))
                     throw Platform::InvalidOperationException(name + "wrong reading " + ruby + " is over three kana");
             if (std::none_of(wrong.begin(), wrong.end(), [&](const std::string& ruby) { return ruby != own; }))
                 throw Platform::InvalidOperationException(name + "has no wrong reading of " + row.Kanji() + " but its own " + own);
