@@ -62,7 +62,7 @@ WORD_VOICES = {
     "work_header_2/1100_work_header_2": "えの  うごきに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう",
 }
 KANJI_VOICES = {
-    "work_header_2/901_work_header_2": "かんじが  あらわす  ほうこうに  すすんで  ゴールを  めざそう",
+    "work_header_2/306_work_header_2": "かんじが  あらわす  ほうこうに  すすんで  ゴールを  めざそう",
     "work_header_2/1101_work_header_2": "かんじを  なぞって  ゴールまで  すすもう",
     "work_header_2/1102_work_header_2": "よみかたが  ただしい  かんじを  なぞって  ゴールまで  すすもう",
     "work_header_2/1103_work_header_2": "を  なぞって  ゴールまで  すすもう",
