@@ -388,7 +388,7 @@ def main():
     mistake_patterns, mistake_tasks = kanji_mistake_rows()
     save(MASTER / "work_kanji_mistake_maze_1_pattern.json", mistake_patterns)
     save(MASTER / "work_kanji_mistake_maze_1.json", mistake_tasks)
-    write_work_rows(KANJI_WORKS, "ひらがな", KANJI_FOLDER, KANJI_FOLDER_TITLE, {**KANJI_VOICES, **category_voices}, shared_folder=True)
+    write_work_rows(KANJI_WORKS, "かんじ", KANJI_FOLDER, KANJI_FOLDER_TITLE, {**KANJI_VOICES, **category_voices}, shared_folder=True)
 
 
 if __name__ == "__main__":
