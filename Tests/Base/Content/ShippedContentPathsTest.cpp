@@ -205,15 +205,24 @@ TEST_F(ShippedContentPaths, EveryMenuWorksCategoryHasASearchTileOfItsOwn) {
         SCOPED_TRACE(name + " (" + *works.begin() + (works.size() > 1 ? ", …)" : ")"));
         const auto& rows = MyProject::WorkCategoryMasterTable::All();
         const auto row = std::find_if(rows.begin(), rows.end(), [&](const WorkCategoryMaster& r) { return r.WorkCategory() == name && r.IsListed(); });
-        ASSERT_NE(row, rows.end()) << "no listed search tile";
+        if (row == rows.end()) {
+            ADD_FAILURE() << "no listed search tile";
+            continue;
+        }
         EXPECT_FALSE(row->IsAll() || row->IsNew() || row->IsUpdate() || row->IsDevelopment()) << row->WorkCategoryId() << " would not list its works";
-        ASSERT_TRUE(row->HasSpriteName()) << row->WorkCategoryId();
+        if (!row->HasSpriteName()) {
+            ADD_FAILURE() << row->WorkCategoryId() << " has no picture";
+            continue;
+        }
         EXPECT_TRUE(PictureExists(row->SpritePath())) << row->SpritePath();
         const std::string path = WithoutExtension(row->SpritePath());
-        ASSERT_EQ(drawn.count(path), 1u) << path;
         const auto colour = std::find_if(colours.begin(), colours.end(), [&](const auto& c) { return c.WorkCategoryColorId() == row->WorkCategoryColorId(); });
-        ASSERT_NE(colour, colours.end()) << row->WorkCategoryColorId();
-        EXPECT_EQ(drawn[path].value("color", ""), hex(colour->Color())) << path << " is not on its category's colour";
+        EXPECT_NE(colour, colours.end()) << row->WorkCategoryColorId();
+        if (!drawn.count(path)) {
+            ADD_FAILURE() << path << " is not drawn by the manifest";
+        } else if (colour != colours.end()) {
+            EXPECT_EQ(drawn[path].value("color", ""), hex(colour->Color())) << path << " is not on its category's colour";
+        }
         EXPECT_TRUE(tileOf.emplace(path, row->WorkCategoryId()).second) << path << " is also " << tileOf[path] << "'s tile";
     }
     // Two tiles that look alike tell the child nothing: the rendered pictures differ pairwise.
