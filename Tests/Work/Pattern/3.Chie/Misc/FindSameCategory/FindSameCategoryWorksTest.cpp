@@ -314,6 +314,8 @@ TEST(FindSameCategoryScreens, WorkTwosRightCardTakesEveryCardPlace) {
         EXPECT_EQ(rightAt.size(), places) << "task " << taskId << ": the right card stood where no card stands";
         for (const auto& [place, count] : rightAt) EXPECT_GE(count, 3) << "task " << taskId << ": place " << place.first << "," << place.second;
     }
+    // The tests after this one draw unseeded again.
+    Sorvel::EnumerableExtensionMethods::Random().SetSeed(Sorvel::SequenceRandom::FreshSeed());
 }
 
 // The right card joins the samples looking as it did: its own picture in its own colours, drawn as
