@@ -169,15 +169,20 @@ TEST_F(WorkSearchResultTest, TappingTheTitleSpeaksTheCategoryAgain) {
 TEST_F(WorkSearchResultTest, AWorkInAFolderOpensMissionSelectInTheCategoryColourAndItsBackReopensTheFolderSilently) {
     auto child = Child();
     const std::optional<FolderUnderCategory> found = FindFolderUnderACategory(*child);
-    // Only the kana table folder sat under a category; the works on the menu now stand alone there.
-    if (!found) GTEST_SKIP() << "no shipped category lists a folder of the menu";
+    ASSERT_TRUE(found) << "a shipped category lists a folder of the menu";
     const FolderUnderCategory& c = *found;
     int backToSearch = 0;
     Open(Record(child, true, c.category, "", false, [&backToSearch] { ++backToSearch; }));
+    // The folder may stand below the first rows: the grid is brought to it first, as a child scrolls.
+    const auto& cells = Result()->FilteredWorkFileOrFolderDatas();
+    const auto at = std::find_if(cells.begin(), cells.end(), [&](const WorkFileOrFolderData* d) { return d && d->IsFolder() && d->WorkFolderId() == c.folder; });
+    ASSERT_NE(at, cells.end());
+    Grid()->SafeJumpTo(static_cast<int>(at - cells.begin()));
+    engine.Step(2);
     auto* folder = CellOf(c.folder);
     ASSERT_NE(folder, nullptr);
     Platform::UITestInput::Tap(folder->GetNode()->Find("Content/WorkFolderButton"));
-    ASSERT_TRUE(engine.RunUntil([&] { return Dialog()->IsOpen() && DialogCellOf(c.work); }, 120));
+    ASSERT_TRUE(engine.RunUntil([&] { return Dialog()->IsOpen() && DialogCellOf(c.work); }, 120)) << c.folder;
     EXPECT_NE(DialogCellOf(c.otherWork), nullptr) << "the dialog shows all of the folder's works";
     engine.Step(30);
     Platform::UITestInput::Tap(DialogCellOf(c.work)->GetNode()->Find("WorkFileButton"));
