@@ -81,8 +81,9 @@ protected:
         for (size_t k = 0; k < cells.size(); ++k) {
             const WorkFileOrFolderData* cell = cells[k];
             if (!cell) continue;
-            if (last && cell->IsOrder() && (cell->WorkLevel() != last->WorkLevel() || cell->WorkType() != last->WorkType()))
+            if (last && cell->IsOrder() && (cell->WorkLevel() != last->WorkLevel() || cell->WorkType() != last->WorkType())) {
                 EXPECT_EQ(k % 4, 0u) << "a group starts a row, at " << k;
+            }
             last = cell;
         }
     }
