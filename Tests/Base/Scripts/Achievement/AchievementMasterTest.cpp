@@ -139,6 +139,13 @@ TEST_F(AchievementProgressTest, AClearAnnouncesWhatItCompletedAndNotWhatWasShown
 // only when it stands for every work of that type.
 TEST(AchievementMasterTable, ShippedFamiliesHoldWorksOfOneTypeAndNoCategoryClaimsATypeItDoesNotHold) {
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    // A family card asks every cleared work whether it lists the card's category, and a name without
+    // a category row fails that question (and the album's count with it).
+    for (const WorkMaster& work : WorkMasterTable::All())
+        for (const std::string& name : work.WorkCategories())
+            EXPECT_TRUE(std::any_of(WorkCategoryMasterTable::All().begin(), WorkCategoryMasterTable::All().end(),
+                                    [&](const WorkCategoryMaster& row) { return row.WorkCategory() == name; }))
+                << work.WorkIdText() << " lists " << name << ", which has no category row";
     for (const WorkCategoryMaster& category : WorkCategoryMasterTable::All()) {
         SCOPED_TRACE(category.WorkCategoryId());
         std::set<std::string> members;
