@@ -9,7 +9,10 @@ Stage n is the n-th pair (from 1). For every theme, OUT_DIR/TextAsset/theme_work
 one gzip stream of {"a": [{"a": workId, "b": missionNumber}, ...]}, written byte-for-byte the same for the
 same source (no time stamp, no file name). Files of themes no longer in the source are removed.
 Every map is a stage map's layout, OUT_DIR/TextAsset/theme_work_map_data/<mapId, three digits>.json: one gzip
-stream of {"a": [{"x": x, "y": y}, ...ten button places], "b": [ten curves, null: the straight path]}.
+stream of {"a": [{"x": x, "y": y}, ...ten button places], "b": [ten curves]}: curve i joins button i to the
+next (the tenth to the stamp) as a Bezier curve of two knots in the stored spline form, its handles those of
+one smooth path through every button and the stamp; the app moves the knots onto the buttons and keeps the
+handles, so the handles give the bend.
 """
 import gzip
 import json
@@ -20,6 +23,11 @@ import sys
 SUBFOLDER = os.path.join("TextAsset", "theme_work_data")
 MAP_SUBFOLDER = os.path.join("TextAsset", "theme_work_map_data")
 BUTTON_COUNT = 10
+# Where the stamp stands in the map content (Resources/Scenes/ThemeWorkStageSelectScene.scene.json):
+# the path's last point.
+STAMP_PLACE = (3000, 0)
+# A handle's length as a share of the path's direction at its knot (a third gives a Catmull-Rom curve).
+HANDLE_SHARE = 1 / 3
 # Theme ids become file names: nothing that could leave the folder.
 SAFE_ID = re.compile(r"^[A-Za-z0-9_]+$")
 
@@ -49,7 +57,47 @@ def build_map(entry):
     if not (isinstance(buttons, list) and len(buttons) == BUTTON_COUNT
             and all(isinstance(b, list) and len(b) == 2 and all(isinstance(v, int) for v in b) for b in buttons)):
         fail(f"map {map_id}: expected {BUTTON_COUNT} button places [x, y] in whole numbers")
-    return f"{map_id:03d}", {"a": [{"x": x, "y": y} for x, y in buttons], "b": [None] * BUTTON_COUNT}
+    return f"{map_id:03d}", {"a": [{"x": x, "y": y} for x, y in buttons], "b": path_curves(buttons + [list(STAMP_PLACE)])}
+
+
+def vector(x, y):
+    return {"x": round(x, 3), "y": round(y, 3), "z": 0.0}
+
+
+def path_curves(points):
+    """One curve per pair of neighbouring points. The path's direction at a point is that from its
+    neighbour before to its neighbour after (at the ends, towards the only neighbour), so the curves
+    meet without a corner."""
+    n = len(points)
+    directions = []
+    for i in range(n):
+        before, after = points[max(i - 1, 0)], points[min(i + 1, n - 1)]
+        span = 2 if 0 < i < n - 1 else 1
+        directions.append(((after[0] - before[0]) / span, (after[1] - before[1]) / span))
+    curves = []
+    for i in range(n - 1):
+        (x0, y0), (x1, y1) = points[i], points[i + 1]
+        out = (directions[i][0] * HANDLE_SHARE, directions[i][1] * HANDLE_SHARE)
+        into = (-directions[i + 1][0] * HANDLE_SHARE, -directions[i + 1][1] * HANDLE_SHARE)
+        knots = [{"Position": vector(x0, y0), "TangentIn": vector(0, 0), "TangentOut": vector(*out), "Rotation": {"value": {"x": 0.0, "y": 0.0, "z": 0.0, "w": 1.0}}},
+                 {"Position": vector(x1, y1), "TangentIn": vector(*into), "TangentOut": vector(0, 0), "Rotation": {"value": {"x": 0.0, "y": 0.0, "z": 0.0, "w": 1.0}}}]
+        curves.append({"m_EditModeType": 1, "m_Knots": knots, "m_Length": round(curve_length((x0, y0), out, into, (x1, y1)), 3), "m_Closed": False})
+    return curves
+
+
+def curve_length(start, out, into, end, steps=64):
+    """The curve's length, measured along it in short chords."""
+    c1 = (start[0] + out[0], start[1] + out[1])
+    c2 = (end[0] + into[0], end[1] + into[1])
+    def at(t):
+        u = 1 - t
+        return tuple(u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d for a, b, c, d in zip(start, c1, c2, end))
+    length, last = 0.0, at(0.0)
+    for k in range(1, steps + 1):
+        here = at(k / steps)
+        length += ((here[0] - last[0]) ** 2 + (here[1] - last[1]) ** 2) ** 0.5
+        last = here
+    return length
 
 
 def collect(entries, builder, kind):

@@ -8,6 +8,7 @@
 #include "Platform/App/Input.h"
 #include "Platform/App/InputEvents.h"
 #include "Platform/App/StartupMarks.h"
+#include "Platform/App/SystemEvents.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Device/Analytics.h"
@@ -25,66 +26,10 @@ namespace {
 // Still frames before the loop slows to the idle period, and that period: input still wakes it at once.
 constexpr int kIdleAfterFrames = 10;
 constexpr std::chrono::nanoseconds kIdlePeriod = std::chrono::milliseconds(100);
-
-KeyCode ToKeyCode(SDL_Keycode k) {
-    if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
-    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
-    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
-    switch (k) {
-        case SDLK_ESCAPE: return KeyCode::Escape;
-        case SDLK_AC_BACK: return KeyCode::Back;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_DELETE: return KeyCode::Delete;
-        case SDLK_TAB: return KeyCode::Tab;
-        case SDLK_LEFT: return KeyCode::LeftArrow;
-        case SDLK_RIGHT: return KeyCode::RightArrow;
-        case SDLK_UP: return KeyCode::UpArrow;
-        case SDLK_DOWN: return KeyCode::DownArrow;
-        case SDLK_HOME: return KeyCode::Home;
-        case SDLK_END: return KeyCode::End;
-        case SDLK_PAGEUP: return KeyCode::PageUp;
-        case SDLK_PAGEDOWN: return KeyCode::PageDown;
-        case SDLK_LSHIFT: return KeyCode::LeftShift;
-        case SDLK_RSHIFT: return KeyCode::RightShift;
-        case SDLK_LCTRL: return KeyCode::LeftControl;
-        case SDLK_RCTRL: return KeyCode::RightControl;
-        case SDLK_LALT: return KeyCode::LeftAlt;
-        case SDLK_RALT: return KeyCode::RightAlt;
-        default: return KeyCode::Unknown;
-    }
-}
-
-int ToButton(Uint8 sdlButton) {
-    switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return sdlButton - 1;
-    }
-}
 }  // namespace
 
-// Finger ids from SDL are arbitrary; the app sees small ones, reused as fingers lift.
 struct Application::Events {
-    std::unordered_map<SDL_FingerID, int> fingers;
-
-    int FingerId(SDL_FingerID id, bool create) {
-        auto it = fingers.find(id);
-        if (it != fingers.end()) return it->second;
-        if (!create) return -2;
-        int next = 0;
-        for (bool used = true; used; ) {
-            used = false;
-            for (auto& [sdlId, small] : fingers)
-                if (small == next) used = true;
-            if (used) ++next;
-        }
-        fingers.emplace(id, next);
-        return next;
-    }
+    SystemEvents system;
 };
 
 Application::Application(AppOptions options) : m_options(std::move(options)), m_events(std::make_unique<Events>()) {
@@ -193,93 +138,29 @@ void Application::WaitForNextFrame() {
 
 void Application::PumpEvents() {
     auto& queue = m_engine->GetSystem<InputEventQueue>();
-    const float pixelW = static_cast<float>(m_window->PixelWidth()), pixelH = static_cast<float>(m_window->PixelHeight());
-    const float sx = m_window->Width() > 0 ? pixelW / m_window->Width() : 1.0f;
-    const float sy = m_window->Height() > 0 ? pixelH / m_window->Height() : 1.0f;
-    // Window points (top-left origin) to the centre of the pixel under them, bottom-left origin.
-    auto toScreen = [&](float x, float y) { return glm::vec2((x + 0.5f) * sx, pixelH - (y + 0.5f) * sy); };
+    const EventSurface surface{static_cast<float>(m_window->Width()), static_cast<float>(m_window->Height()),
+                               static_cast<float>(m_window->PixelWidth()), static_cast<float>(m_window->PixelHeight())};
+    // Anything from the system may change the picture or need an answer soon.
+    if (m_events->system.Pump(queue, surface, [this](const SDL_Event& e) { OnSystemEvent(e); }) > 0) m_hadInput = true;
+}
 
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        // Anything from the system may change the picture or need an answer soon.
-        m_hadInput = true;
-        InputEvent out;
-        using T = InputEvent::Type;
-        switch (e.type) {
-            case SDL_QUIT:
-            case SDL_APP_TERMINATING: m_quitting = true; break;
-            case SDL_APP_WILLENTERBACKGROUND: m_engine->NotifyPause(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: m_engine->NotifyPause(false); break;
-            case SDL_APP_LOWMEMORY: m_engine->NotifyLowMemory(); break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) m_engine->NotifyFocus(true);
-                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) m_engine->NotifyFocus(false);
-                else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) m_window->RefreshSize();
-                // Uncovered or resized, the window shows its buffer again: draw it afresh.
-                if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                    e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
-                    m_engine->GetSystem<RenderSystem>().Invalidate();
-                break;
-            case SDL_KEYDOWN:
-            case SDL_KEYUP:
-                out.type = e.type == SDL_KEYDOWN ? T::KeyDown : T::KeyUp;
-                out.key = ToKeyCode(e.key.keysym.sym);
-                out.repeat = e.key.repeat != 0;
-                queue.Push(std::move(out));
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                // Touches come as finger events; SDL's mouse copies of them would count twice.
-                if (e.button.which == SDL_TOUCH_MOUSEID) break;
-                out.type = e.type == SDL_MOUSEBUTTONDOWN ? T::PointerDown : T::PointerUp;
-                out.pointerId = kMousePointerId;
-                out.button = ToButton(e.button.button);
-                out.position = toScreen(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-                queue.Push(std::move(out));
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                out.type = T::PointerMove;
-                out.pointerId = kMousePointerId;
-                out.position = toScreen(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-                out.delta = {e.motion.xrel * sx, -e.motion.yrel * sy};
-                queue.Push(std::move(out));
-                break;
-            case SDL_MOUSEWHEEL:
-                if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-                out.type = T::Scroll;
-                out.pointerId = kMousePointerId;
-                out.delta = {e.wheel.preciseX, e.wheel.preciseY};
-                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) out.delta = -out.delta;
-                queue.Push(std::move(out));
-                break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERUP:
-            case SDL_FINGERMOTION: {
-                int id = m_events->FingerId(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
-                if (id < 0) break;
-                out.type = e.type == SDL_FINGERDOWN ? T::PointerDown : e.type == SDL_FINGERUP ? T::PointerUp : T::PointerMove;
-                out.pointerId = id;
-                out.position = {e.tfinger.x * pixelW, (1.0f - e.tfinger.y) * pixelH};
-                out.delta = {e.tfinger.dx * pixelW, -e.tfinger.dy * pixelH};
-                if (e.type == SDL_FINGERUP) m_events->fingers.erase(e.tfinger.fingerId);
-                queue.Push(std::move(out));
-                break;
-            }
-            case SDL_TEXTINPUT:
-                out.type = T::TextInput;
-                out.text = e.text.text;
-                queue.Push(std::move(out));
-                break;
-            case SDL_TEXTEDITING:
-                out.type = T::TextEditing;
-                out.text = e.edit.text;
-                out.editStart = e.edit.start;
-                out.editLength = e.edit.length;
-                queue.Push(std::move(out));
-                break;
-            default: break;
-        }
+void Application::OnSystemEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING: m_quitting = true; break;
+        case SDL_APP_WILLENTERBACKGROUND: m_engine->NotifyPause(true); break;
+        case SDL_APP_DIDENTERFOREGROUND: m_engine->NotifyPause(false); break;
+        case SDL_APP_LOWMEMORY: m_engine->NotifyLowMemory(); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) m_engine->NotifyFocus(true);
+            else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) m_engine->NotifyFocus(false);
+            else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) m_window->RefreshSize();
+            // Uncovered or resized, the window shows its buffer again: draw it afresh.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                m_engine->GetSystem<RenderSystem>().Invalidate();
+            break;
+        default: break;
     }
 }
 

@@ -3,6 +3,8 @@
 #include <memory>
 #include "Platform/App/CommandLine.h"
 
+union SDL_Event;
+
 namespace Platform {
 
 class Engine;
@@ -48,6 +50,8 @@ public:
 
 private:
     struct Events;
+    // Quit, window and app events: everything the pump does not turn into input.
+    void OnSystemEvent(const SDL_Event& e);
     // Sleeps (or waits for input) until the next frame is due.
     void WaitForNextFrame();
     AppOptions m_options;

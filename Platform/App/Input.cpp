@@ -100,7 +100,8 @@ void InputState::Advance(const std::vector<InputEvent>& events) {
                         m_mouseHeld &= static_cast<uint8_t>(~bit);
                     }
                 }
-                if (e.pointerId == kMousePointerId) break;
+                // The left button held down is a finger too, so touch readers work with a mouse.
+                if (e.pointerId == kMousePointerId && (!e.asTouch || (e.type != T::PointerMove && e.button != 0))) break;
                 auto it = std::find_if(m_touches.begin(), m_touches.end(), [&](const Touch& t) { return t.fingerId == e.pointerId; });
                 if (e.type == T::PointerDown) {
                     if (it == m_touches.end()) it = m_touches.insert(m_touches.end(), Touch{e.pointerId, e.position, {}, TouchPhase::Began});

@@ -19,7 +19,8 @@ struct Touch {
 
 // This frame's keys, mouse and touches, derived from the input event queue.
 // The phone's back button (KeyCode::Back) also reads as Escape, as apps expect of it.
-// The first finger also drives mouse button 0 and the mouse position.
+// The first finger also drives mouse button 0 and the mouse position; the mouse's left button, held,
+// is a touch of its own (fingerId kMousePointerId).
 namespace Input {
 bool GetKeyDown(KeyCode key);
 bool GetKey(KeyCode key);

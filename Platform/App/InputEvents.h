@@ -21,6 +21,10 @@ enum class KeyCode : uint16_t {
 // Pointer id of the mouse; fingers count from 0.
 constexpr int kMousePointerId = -1;
 
+// How scripted input reaches the system (SystemEvents.h): pointer 0 as the mouse's left button, or every
+// pointer as a finger on a touch screen. Other pointers are fingers either way; the mouse stays the mouse.
+enum class PointerDevice : uint8_t { Mouse, Touch };
+
 // One input happening, in screen pixels from the bottom-left.
 struct InputEvent {
     enum class Type : uint8_t { PointerDown, PointerUp, PointerMove, PointerCancel, KeyDown, KeyUp, Scroll, TextInput, TextEditing };
@@ -31,6 +35,7 @@ struct InputEvent {
     glm::vec2 delta{0.0f};        // pointer moves: since the last position; scroll: wheel steps (y up)
     KeyCode key = KeyCode::Unknown;
     bool repeat = false;          // key held down long enough to repeat
+    bool asTouch = true;          // mouse left button: whether it also drives a touch (cleared when multi-touch drops it)
     std::string text;             // typed text, or the composition being edited
     int editStart = 0, editLength = 0;
 };
@@ -38,7 +43,8 @@ struct InputEvent {
 // The events of the current frame. The app pushes them before each frame; they stay readable for the
 // whole frame and are dropped at its end. Input systems read them in the Input phase or later.
 // With multi-touch off, a finger that goes down while another one is held is dropped with everything
-// it does until it lifts, so every reader sees one finger at a time; the mouse is never dropped.
+// it does until it lifts, so every reader sees one finger at a time. The mouse's left button counts as a
+// finger for that rule, but its events are never dropped: a dropped press only stops being a touch.
 class InputEventQueue final : public EngineSystem {
 public:
     // Also brings up the Input state, so the events are seen even if nothing has asked yet.

@@ -32,7 +32,11 @@ Image Image::Decode(std::span<const uint8_t> bytes, const std::string& name) {
     if (bytes.empty()) throw ImageLoadException("Cannot decode image '" + name + "': the file is empty");
     int w = 0, h = 0, channels = 0;
     stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-    if (!data) throw ImageLoadException("Cannot decode image '" + name + "': " + stbi_failure_reason());
+    if (!data) {
+        // Some damaged streams fail without a reason.
+        const char* reason = stbi_failure_reason();
+        throw ImageLoadException("Cannot decode image '" + name + "': " + (reason ? reason : "the picture data is damaged"));
+    }
     Image image(w, h);
     // Files list rows top first; flip so row 0 is the bottom.
     for (int y = 0; y < h; ++y)

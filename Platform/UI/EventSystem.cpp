@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include "Platform/App/SystemEvents.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -383,6 +384,8 @@ UIEventDriver::UIEventDriver() {
     Engine::Current().GetSystem<InputEventQueue>();
 }
 
+UIEventDriver::~UIEventDriver() = default;
+
 UIEventDriver* UIEventDriver::Get() {
     Engine* engine = Engine::CurrentOrNull();
     return engine ? engine->FindSystem<UIEventDriver>() : nullptr;
@@ -400,16 +403,30 @@ void UIEventDriver::OnPhase(FramePhase phase) {
             es->Process(Engine::Current().GetSystem<InputEventQueue>().Events());
         }
     } else if (phase == FramePhase::EndOfFrame && !m_script.empty()) {
-        auto& queue = Engine::Current().GetSystem<InputEventQueue>();
-        for (InputEvent& e : m_script.front()) queue.Push(std::move(e));
+        std::vector<InputEvent> next = std::move(m_script.front());
         m_script.pop_front();
+        Deliver(std::move(next));
     }
+}
+
+void UIEventDriver::RouteThroughDevice(std::optional<PointerDevice> device) {
+    if (!device) m_route.reset();
+    else if (!m_route || m_route->Device() != *device) m_route = std::make_unique<DeviceInputRoute>(*device);
+}
+
+void UIEventDriver::Deliver(std::vector<InputEvent> events) {
+    auto& queue = Engine::Current().GetSystem<InputEventQueue>();
+    if (m_route) {
+        m_route->Deliver(events, queue);
+        return;
+    }
+    for (InputEvent& e : events) queue.Push(std::move(e));
 }
 
 void UIEventDriver::Schedule(int frame, InputEvent e) {
     Engine& engine = Engine::Current();
     if (frame <= 0 && !engine.InFrame()) {
-        engine.GetSystem<InputEventQueue>().Push(std::move(e));
+        Deliver({std::move(e)});
         return;
     }
     // In a frame, the next frame's events go out at this frame's end.

@@ -1,11 +1,14 @@
 #pragma once
 #include <deque>
+#include <memory>
+#include <optional>
 #include <vector>
 #include "Platform/App/InputEvents.h"
 #include "Platform/Core/Engine.h"
 
 namespace Platform {
 
+class DeviceInputRoute;
 class EventSystem;
 class IRaycaster;
 
@@ -15,6 +18,7 @@ class IRaycaster;
 class UIEventDriver final : public EngineSystem {
 public:
     UIEventDriver();
+    ~UIEventDriver() override;
     static UIEventDriver* Get();
     static UIEventDriver* Ensure();
 
@@ -25,9 +29,14 @@ public:
     // Frame k (from 0, the next frame) of scripted events.
     void Schedule(int frame, InputEvent e);
     bool HasScript() const { return !m_script.empty(); }
+    // Scripted events go through SDL's queue and the app's own translation, as that device sends them;
+    // empty: straight into the input queue.
+    void RouteThroughDevice(std::optional<PointerDevice> device);
 
 private:
+    void Deliver(std::vector<InputEvent> events);
     std::deque<std::vector<InputEvent>> m_script;
+    std::unique_ptr<DeviceInputRoute> m_route;
 };
 
 }  // namespace Platform

@@ -145,6 +145,8 @@ void Compose(std::string text, int cursor, int selectionLength, int frame) {
     Driver().Schedule(frame, std::move(e));
 }
 
+void PlayAs(std::optional<PointerDevice> device) { Driver().RouteThroughDevice(device); }
+
 bool Pending() {
     UIEventDriver* d = UIEventDriver::Get();
     return d && d->HasScript();

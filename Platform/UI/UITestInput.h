@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <glm/vec2.hpp>
@@ -48,6 +49,11 @@ void PressKey(KeyCode key, int frame = 0);
 void TypeText(std::string text, int frame = 0);
 // An input method's composition in progress (empty text ends it).
 void Compose(std::string text, int cursor = 0, int selectionLength = 0, int frame = 0);
+
+// From now on this engine's scripted input goes through SDL's queue and the app's own translation, as
+// a mouse (pointer 0 is its left button) or a touch screen sends it, at the screen's size; nullopt:
+// straight into the input queue.
+void PlayAs(std::optional<PointerDevice> device);
 
 // Whether scripted events of later frames are still waiting.
 bool Pending();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <iterator>
+#include <tuple>
 #include <set>
 #include <string>
 #include <vector>
@@ -401,20 +403,40 @@ const std::vector<PlayableWork>& PlayableWorks() {
     return works;
 }
 
-TEST(PlayableWorks, MissionOneOfEveryPlayableWorkPlaysToTheClear) {
+// Each work is played as a child at a desktop does, with a mouse in a 16:9 window, and as on a 4:3
+// tablet with a finger: every touch goes through SDL's queue and the app's own event translation.
+struct PlayedAs {
+    const char* name;
+    WorkPlayerSupport::WorkPlayer::Device device;
+};
+const PlayedAs kDevices[] = {
+    {"Mouse1280x720", {Platform::PointerDevice::Mouse, 1280, 720}},
+    {"Touch1024x768", {Platform::PointerDevice::Touch, 1024, 768}},
+};
+
+class PlayableWorkTest : public ::testing::TestWithParam<std::tuple<size_t, size_t>> {};
+
+TEST_P(PlayableWorkTest, MissionOnePlaysToTheClear) {
+    const PlayableWork& work = PlayableWorks()[std::get<0>(GetParam())];
+    const PlayedAs& as = kDevices[std::get<1>(GetParam())];
     Platform::Log::SetEcho(false);
-    for (const PlayableWork& work : PlayableWorks()) {
-        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
-        WorkPlayerSupport::PlayOptions options;
-        options.sceneName = work.sceneName;
-        const auto result = player.Play(WorkId(work.workId), MissionNumber(1), work.finder(), {0, 1, 0, 0, 0}, options);
-        EXPECT_EQ(result.failure, "") << work.workId;
-        EXPECT_EQ(result.workResult, work.oneWrongResult) << work.workId;
-        EXPECT_EQ(result.storedPlayLogs, 1) << work.workId;
-        EXPECT_EQ(result.missionSelectLoads, 1) << work.workId;
-    }
+    WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+    player.PlayAs(as.device);
+    WorkPlayerSupport::PlayOptions options;
+    options.sceneName = work.sceneName;
+    const auto result = player.Play(WorkId(work.workId), MissionNumber(1), work.finder(), {0, 1, 0, 0, 0}, options);
     Platform::Log::SetEcho(true);
+    EXPECT_EQ(result.failure, "") << work.workId << " " << as.name;
+    EXPECT_EQ(result.workResult, work.oneWrongResult) << work.workId << " " << as.name;
+    EXPECT_EQ(result.storedPlayLogs, 1) << work.workId << " " << as.name;
+    EXPECT_EQ(result.missionSelectLoads, 1) << work.workId << " " << as.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryWork, PlayableWorkTest,
+                         ::testing::Combine(::testing::Range<size_t>(0, PlayableWorks().size()), ::testing::Range<size_t>(0, std::size(kDevices))),
+                         [](const ::testing::TestParamInfo<std::tuple<size_t, size_t>>& info) {
+                             return std::string(PlayableWorks()[std::get<0>(info.param)].workId) + "_" + kDevices[std::get<1>(info.param)].name;
+                         });
 
 TEST(PlayableWorks, EveryShippedWorkWhoseTemplatesAllExistHasARow) {
     WorkPlayerSupport::WorkTestResources resources(TestWork::AllContents());
@@ -440,6 +462,18 @@ TEST(PlayableWorks, EveryShippedWorkWhoseTemplatesAllExistHasARow) {
         if (!incomplete.count(workId) && !testWorks.count(workId)) {
             EXPECT_TRUE(listed.count(workId)) << workId << " can be played but has no row in PlayableWorks";
         }
+}
+
+// Every card a child can open is played above: a work on the menu that the table does not play fails
+// here rather than being left out.
+TEST(PlayableWorks, EveryWorkOnTheMenuIsPlayedByTheTable) {
+    WorkPlayerSupport::WorkTestResources resources(TestWork::AllContents());
+    Platform::Engine engine;
+    std::set<std::string> listed;
+    for (const PlayableWork& work : PlayableWorks()) listed.insert(work.workId);
+    const auto onMenu = WorkOrderMasterExtensionMethods::GetOrderedWorkIds(WorkOrderMasterTable::EnabledAll());
+    ASSERT_FALSE(onMenu.empty());
+    for (const WorkId& id : onMenu) EXPECT_TRUE(listed.count(id.Value())) << id.Value() << " is on the menu but no row of PlayableWorks plays it";
 }
 
 // A child reaches a work only through the menu: every playable work that ships is on an enabled row

@@ -205,7 +205,7 @@ def main():
     find_patterns, find_tasks = find_rows(words, grids["m_all"])
     save(MASTER / "work_kanji_word_find_maze_1_pattern.json", find_patterns)
     save(MASTER / "work_kanji_word_find_maze_1.json", find_tasks)
-    write_work_rows(WORKS, "ひらがな", FOLDER, FOLDER_TITLE, VOICES, shared_folder=True)
+    write_work_rows(WORKS, "かんじ", FOLDER, FOLDER_TITLE, VOICES, shared_folder=True)
 
 
 if __name__ == "__main__":

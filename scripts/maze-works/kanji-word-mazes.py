@@ -152,7 +152,7 @@ def main():
     read_patterns, read_tasks = read_rows(words)
     save(MASTER / "work_kanji_word_read_maze_1_pattern.json", read_patterns)
     save(MASTER / "work_kanji_word_read_maze_1.json", read_tasks)
-    write_work_rows(WORKS, "ひらがな", SIBLING.KANJI_FOLDER, SIBLING.KANJI_FOLDER_TITLE, VOICES, shared_folder=True)
+    write_work_rows(WORKS, "かんじ", SIBLING.KANJI_FOLDER, SIBLING.KANJI_FOLDER_TITLE, VOICES, shared_folder=True)
 
 
 if __name__ == "__main__":

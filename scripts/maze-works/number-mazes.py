@@ -54,8 +54,8 @@ SUBTRACT_WORKS = [
      "3つの  かずの  ひきざんで  こたえが  いわれた  かずに  なる  ものを  なぞって  ゴールまで  すすもう", 285, 3),
 ]
 HEADER_VOICES = {
-    "work_header_2/850_work_header_2": "ずつ  へるように  すうじを  じゅんばんに  なぞって  ゴールまで  すすもう",
-    "work_header_2/851_work_header_2": "ずつ  ふえるように  すうじを  じゅんばんに  なぞって  ゴールまで  すすもう",
+    "work_header_2/431_work_header_2": "ずつ  へるように  すうじを  じゅんばんに  なぞって  ゴールまで  すすもう",
+    "work_header_2/250_work_header_2": "ずつ  ふえるように  すうじを  じゅんばんに  なぞって  ゴールまで  すすもう",
     "work_header_2/852_work_header_2": "の  かぞえかたを  じゅんばんに  なぞって  ゴールまで  すすもう",
     "work_header_2/853_work_header_2": "くだものの  かずが",
     "work_header_2/854_work_header_2": "の  ばしょを  なぞって  ゴールまで  すすもう",

@@ -34,7 +34,7 @@ TASK_PATTERNS = ["stripe", "dot", "border", "star"]
 WORKS = [("pattern_maze_1", "pattern_maze_1_1", "Common/PictureMaze/PatternMaze1.template.json", "おなじ  もようの\nえ  めいろ",
           "しましまや  みずたまなど  おなじ  もようの  えを  なぞって  ゴールまで  すすもう", 1305, 2)]
 # Spoken after the pattern's own voice ("しましま"), as the title reads "しましまの  えを ...".
-HEADER_VOICES = {"work_header_2/1305_work_header_2": "の  えを  なぞって  ゴールまで  すすもう"}
+HEADER_VOICES = {"work_header_2/521_work_header_2": "の  えを  なぞって  ゴールまで  すすもう"}
 
 
 def group_voice(number):

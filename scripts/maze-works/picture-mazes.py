@@ -131,17 +131,17 @@ SAMPLE_PICTURE_PAIRS = [
 # Line colours of the outline maze: dark enough to read on the cell.
 OUTLINE_COLOURS = [1, 2, 3, 5, 8, 10, 11]
 HEADER_VOICES = {
-    "work_header_2/800_work_header_2": "みほんと  おなじ  えを  なぞって  ゴールまで  すすもう",
-    "work_header_2/801_work_header_2": "おとや  ようすの  ことばを  なぞって  ゴールまで  すすもう",
-    "work_header_2/802_work_header_2": "みほんと  おなじ  ならびかたの  ばしょを  なぞって  ゴールまで  すすもう",
+    "work_header_2/523_work_header_2": "みほんと  おなじ  えを  なぞって  ゴールまで  すすもう",
+    "work_header_2/541_work_header_2": "おとや  ようすの  ことばを  なぞって  ゴールまで  すすもう",
+    "work_header_2/560_work_header_2": "みほんと  おなじ  ならびかたの  ばしょを  なぞって  ゴールまで  すすもう",
     "work_header_2/803_work_header_2": "みほんと  おなじ  かたちの  かげを  なぞって  ゴールまで  すすもう",
-    "work_header_2/804_work_header_2": "みほんの  えに  あう  かたちを  なぞって  ゴールまで  すすもう",
+    "work_header_2/562_work_header_2": "みほんの  えに  あう  かたちを  なぞって  ゴールまで  すすもう",
     "work_header_2/805_work_header_2": "を  なぞって  ゴールまで  すすもう",
     "work_header_2/806_work_header_2": "みほんの  じゅんばんに  なぞって  ゴールまで  すすもう",
 }
 SAMPLE_CHOICE_HEADER_VOICES = {
-    "work_header_2/807_work_header_2": "みほんと  おなじ  えを  えらんでね",
-    "work_header_2/808_work_header_2": "ひだりと  みぎの  えは  おなじ  かな？",
+    "work_header_2/591_work_header_2": "みほんと  おなじ  えを  えらんでね",
+    "work_header_2/592_work_header_2": "ひだりと  みぎの  えは  おなじ  かな？",
 }
 
 

@@ -62,7 +62,7 @@ WORD_VOICES = {
     "work_header_2/1100_work_header_2": "えの  うごきに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう",
 }
 KANJI_VOICES = {
-    "work_header_2/901_work_header_2": "かんじが  あらわす  ほうこうに  すすんで  ゴールを  めざそう",
+    "work_header_2/306_work_header_2": "かんじが  あらわす  ほうこうに  すすんで  ゴールを  めざそう",
     "work_header_2/1101_work_header_2": "かんじを  なぞって  ゴールまで  すすもう",
     "work_header_2/1102_work_header_2": "よみかたが  ただしい  かんじを  なぞって  ゴールまで  すすもう",
     "work_header_2/1103_work_header_2": "を  なぞって  ゴールまで  すすもう",
@@ -388,7 +388,7 @@ def main():
     mistake_patterns, mistake_tasks = kanji_mistake_rows()
     save(MASTER / "work_kanji_mistake_maze_1_pattern.json", mistake_patterns)
     save(MASTER / "work_kanji_mistake_maze_1.json", mistake_tasks)
-    write_work_rows(KANJI_WORKS, "ひらがな", KANJI_FOLDER, KANJI_FOLDER_TITLE, {**KANJI_VOICES, **category_voices}, shared_folder=True)
+    write_work_rows(KANJI_WORKS, "かんじ", KANJI_FOLDER, KANJI_FOLDER_TITLE, {**KANJI_VOICES, **category_voices}, shared_folder=True)
 
 
 if __name__ == "__main__":

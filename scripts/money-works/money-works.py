@@ -676,8 +676,8 @@ def main():
         head = f"// The task of the work \"{title.replace(chr(10), ' ')}\". Written by scripts/money-works/money-works.py.\n"
         (TEMPLATES / f"{controller}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
-    write_work_rows(catalogue_rows(WORKS), None, FOLDER, FOLDER_TITLE, HEADER_VOICES, work_type="KAZU")
-    write_work_rows(catalogue_rows(WORKS_2), None, FOLDER_2, FOLDER_2_TITLE, work_type="KAZU")
+    write_work_rows(catalogue_rows(WORKS), "おかね", FOLDER, FOLDER_TITLE, HEADER_VOICES)
+    write_work_rows(catalogue_rows(WORKS_2), "おかね", FOLDER_2, FOLDER_2_TITLE)
 
 
 def catalogue_rows(works):

@@ -235,7 +235,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "number_addition_maze_1": "めいろ", "number_addition_carry_up_maze_1": "9+3=12", "number_addition_of_ten_maze_1": "10+4=14", "number_addition_up_to_twenty_maze_1": "13+5=18", "number_addition_result_maze_1": "□+□=7", "addition_maze": "めいろ", "number_addition_many_2": "5は3より", "number_addition_many_3": "6は4より", "number_addition_many_4": "7は5より", "addition_many": "いくつ おおい", "number_addition_three_maze_1": "2+3+4", "number_addition_three_carry_up_maze_1": "5+6+3", "number_addition_three_result_maze_1": "□+□+□",
                     "character_sample_maze_1": "め・ぬ",
                     "character_capital_maze_1": "か…", "character_dakuon_handakuon_maze_1": "か・が", "character_long_vowel_maze_1": "ぞう", "character_name_empty_maze_1": "い○", "character_name_find_maze_1": "い→ぬ", "character_name_sprite_maze_1": "えとな", "character_similar_maze_1": "さ・き", "character_small_maze_1": "っ・つ", "character_transform_1": "くま→くるま", "kana_mazes": "めいろ",
-                    "number_subtract_1": "5-2", "number_subtract_up_to_ten_1": "6-□", "number_subtract_up_to_ten_2": "7-3", "number_subtract_up_to_ten_3": "8-5", "number_subtract_up_to_ten_4": "9-4", "number_subtract_up_to_ten_5": "6-2=", "subtract_within_ten": "7-3", "subtraction": "7-3", "number_subtract_2": "5と3", "subtract_compare": "ちがい", "number_subtract_few_2": "3と5", "number_subtract_few_4": "4は7より", "number_subtract_few_5": "2は6より", "number_subtract_less_than_2": "7より2", "number_subtract_less_than_5": "8より3",
+                    "number_subtract_1": "5-2", "number_subtract_up_to_ten_1": "6-□", "number_subtract_up_to_ten_2": "7-3", "number_subtract_up_to_ten_3": "8-5", "number_subtract_up_to_ten_4": "9-4", "number_subtract_up_to_ten_5": "6-2=", "subtract_within_ten": "7-3", "number_subtract_2": "5と3", "subtract_compare": "ちがい", "number_subtract_few_2": "3と5", "number_subtract_few_4": "4は7より", "number_subtract_few_5": "2は6より", "number_subtract_less_than_2": "7より2", "number_subtract_less_than_5": "8より3",
                     "money_coin_select_1": "10えん", "money_works": "えん",
                     "number_subtract_trump_1": "5-2=3", "number_subtract_trump_2": "□-□=□", "number_subtract_trump_3": "6-2=□", "number_subtract_trump_4": "5は□と□", "number_subtract_trump_5": "7-3=?", "subtract_trump": "8-3", "number_subtract_remain_1": "のこり", "number_subtract_remain_2": "3だい", "number_subtract_remain_3": "□-□=□", "number_subtract_remain_4": "5-2", "number_subtract_remain_5": "4-1=", "subtract_remain": "のこり",
                     "clock_analog_2": "3じ", "clock_minute_analog_2": "3じ15ふん", "clock_analog_3": "なんじ", "clock_minute_analog_3": "なんぷん", "clock_analog_1": "きく", "clock_minute_analog_1": "ふんを きく", "clock_works": "とけい",
@@ -281,6 +281,31 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     }
 
 
+# The search screen's tile of each work category: the category's own mark (optionally its colour) on a
+# card in the category's colour, so no two tiles look alike. A listed category without a mark fails.
+CATEGORY_MARKS = {"hiragana": ("あ",), "katakana": ("ア",), "kanji": ("山",),
+                  "addition": ("1+2",), "subtraction": ("5-2",), "clock": ("3じ",), "money": ("10えん",),
+                  "shape": ("○△",), "color": ("●●", "#fff176")}
+
+
+def work_search_icon_pictures():
+    colours = {r["a"]: hex_colour(r["b"]) for r in table_rows("work_category_color")}
+    out = []
+    for row in table_rows("work_category"):
+        if not row.get("c"):
+            continue
+        mark = CATEGORY_MARKS.get(row["a"])
+        if mark is None:
+            sys.exit(f"make-catalogue: work category '{row['a']}' has a picture name but no mark in CATEGORY_MARKS")
+        if row["e"] not in colours:
+            sys.exit(f"make-catalogue: work category '{row['a']}' names the colour '{row['e']}', which has no row")
+        picture = {"path": row["a2"][:-len(".png")], "shape": "card", "color": colours[row["e"]], "label": mark[0]}
+        if len(mark) > 1:
+            picture["labelColor"] = mark[1]
+        out.append(picture)
+    return out
+
+
 def thumbnail_kind_by_name(path):
     words = path.rsplit("/", 1)[1][:-len(".png")].split("_")
     return next((THUMBNAIL_KIND_BY_WORD[w] for w in words if w in THUMBNAIL_KIND_BY_WORD), 0)
@@ -289,7 +314,7 @@ def thumbnail_kind_by_name(path):
 def thumbnail_pictures():
     paths = {}
     for table, path_field, kind_field in (("work", "e1", "f"), ("work_folder", "b1", None), ("work_override", "d1", None),
-                                          ("comprehension_test_folder", "a2", None), ("theme_work", "d1", None), ("work_category", "a2", None)):
+                                          ("comprehension_test_folder", "a2", None), ("theme_work", "d1", None)):
         try:
             with open(os.path.join(REPO, f"Resources/Master/{table}.json"), encoding="utf-8") as f:
                 rows = json.load(f)["m_all"]
@@ -1095,6 +1120,7 @@ def main(argv):
     pictures += shape_pictures()
     pictures += seal_pictures()
     pictures += thumbnail_pictures()
+    pictures += work_search_icon_pictures()
     pictures += widget_pictures()
     pictures += title_pictures()
     pictures += work_common_pictures()

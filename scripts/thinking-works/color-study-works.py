@@ -83,7 +83,7 @@ def main():
                                              "m_all": maze_rows()})
     save(MASTER / "work_color_sort_puzzle_1.json", {"source": SOURCE + ": colour sort tasks, three colours drawn from more colours mission by mission",
                                                     "m_all": sort_rows()})
-    write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, VOICES)
+    write_work_rows(WORKS, "いろ", FOLDER, FOLDER_TITLE, VOICES)
 
 
 if __name__ == "__main__":

@@ -118,7 +118,7 @@ def main():
                                                "m_all": task_rows(WORK8)})
     save(MASTER / "work_select_color_9.json", {"source": SOURCE + ": colour selection work 9, more pictures and more of the sample's colour later",
                                                "m_all": task_rows(WORK9)})
-    write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, VOICES)
+    write_work_rows(WORKS, "いろ", FOLDER, FOLDER_TITLE, VOICES)
 
 
 if __name__ == "__main__":

@@ -236,8 +236,7 @@ Platform::Task<void> ThemeWorkStageSelectScene::SetupAsync(int playedStageNumber
             ref->SetEnabled(sprite != nullptr);
         }
     if (auto* editor = m_themeWorkStageButtonLineEditor.Get(); editor && map) editor->Restore(map->bytes(), row->ThemeWorkMapTextAssetPath());
-    for (const auto& line : m_themeWorkStageButtonLines)
-        if (auto* l = line.Get()) l->Rebuild();
+    if (auto* lines = m_splineToLineRenderers.Get()) lines->Rebuild();
 
     const int progress = m_themeWorkData->Progress();
     for (int i = 0; i < static_cast<int>(m_themeWorkStageSetButtons.size()); ++i)

@@ -18,6 +18,7 @@
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/ThemeWorkStageButton.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/ThemeWorkStageButtonLine.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/ThemeWorkStageButtonLineEditor.h"
+#include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/SplineToLineRenderer.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/ThemeWorkStageSetButton.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/ThemeWorkStageStamp.h"
 #include "Base/Scenes/ThemeWorkStageSelectScene/Scripts/Tween/TweenClearEffect.h"
@@ -92,6 +93,7 @@ private:
     Platform::Ref<Platform::UI::Image> m_groundBackgroundImage;
     Platform::Ref<Platform::UI::Image> m_skyBackgroundImage;
     Platform::Ref<ThemeWorkStageSelect::ThemeWorkStageButtonLineEditor> m_themeWorkStageButtonLineEditor;
+    Platform::Ref<ThemeWorkStageSelect::SplineToLineRenderers> m_splineToLineRenderers;
     Platform::Ref<TweenStampEffect> m_tweenStampEffect;
     Platform::Ref<ThemeWorkStageSelect::ThemeWorkStageStamp> m_themeWorkStageStamp;
     Platform::Ref<ThemeWorkStageSelect::SealSelectDialogPanel> m_sealSelectDialogPanel;
@@ -122,7 +124,7 @@ public:
     PLATFORM_FIELDS(ThemeWorkStageSelectScene, m_camera, m_backButton, m_playerIcon, m_restStartDialog, m_scrollRect, m_leftArrowButton,
                     m_rightArrowButton, m_themeWorkStageSetButtons, m_themeWorkStageButtons, m_themeWorkStageButtonLines, m_tweenSealIcons,
                     m_selectSealAction, m_playerRestTimeChecker, m_moveToWorkSceneAction, m_groundBackgroundImage, m_skyBackgroundImage,
-                    m_themeWorkStageButtonLineEditor, m_tweenStampEffect, m_themeWorkStageStamp, m_sealSelectDialogPanel, m_tweenClearEffect,
+                    m_themeWorkStageButtonLineEditor, m_splineToLineRenderers, m_tweenStampEffect, m_themeWorkStageStamp, m_sealSelectDialogPanel, m_tweenClearEffect,
                     m_tweenClearStampEffect, m_tweenStartTransition, m_tweenPageTransition,
                     m_tweenArrowMoveLoops, m_tweenThemeWorkStageStampLoop, m_achievementUnlockEffectPlayer)
 

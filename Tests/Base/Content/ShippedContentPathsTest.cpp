@@ -2,6 +2,8 @@
 // it: a picture in the resources (committed or rendered by the build), a voice as a recording or a
 // text for the speech service.
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +15,10 @@
 #include <nlohmann/json.hpp>
 #include "Base/Master/Generated/Scripts/Runtime/SealMaster.h"
 #include "Base/Master/Generated/Scripts/Runtime/WorkBackgroundMaster.h"
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryColorMaster.h"
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryMaster.h"
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkOrderMaster.h"
 #include "Base/Scripts/Master/PlayerSettingMaster/PlayerSettingMaster.h"
 #include "Base/Scripts/System/Const/MyProjectConst.h"
 #include "Base/Scripts/UI/Icon/MedalIcon.h"
@@ -170,6 +176,65 @@ TEST_F(ShippedContentPaths, EveryPictureTheWidgetsLoadResolves) {
 
 // A chosen seal pops onto its mission button in the outlined form and stays so: it must be the earned
 // seal in colour, not the grey shape of one still to earn.
+// A family can be searched for: every work on the menu names a category, and every category a menu work
+// names is a listed tile that lists the works naming it (not the all, new, updated or development
+// kind). Each tile's picture is there, drawn on its category's colour, and is no other tile's.
+TEST_F(ShippedContentPaths, EveryMenuWorksCategoryHasASearchTileOfItsOwn) {
+    using MyProject::WorkCategoryMaster;
+    std::map<std::string, std::set<std::string>> worksOf;
+    for (const MyProject::WorkId& id : MyProject::WorkOrderMasterExtensionMethods::GetOrderedWorkIds(MyProject::WorkOrderMasterTable::EnabledAll())) {
+        const MyProject::WorkMaster* work = MyProject::WorkMasterTable::FindByWorkId(id);
+        ASSERT_NE(work, nullptr) << id.Value();
+        EXPECT_FALSE(work->WorkCategories().empty()) << id.Value() << " can be found by no category";
+        for (const std::string& name : work->WorkCategories()) worksOf[name].insert(id.Value());
+    }
+    ASSERT_GE(worksOf.size(), 6u);
+
+    const auto manifest = nlohmann::json::parse(ReadText(Source() / "Pictures/manifest.json"));
+    std::map<std::string, nlohmann::json> drawn;
+    for (const auto& picture : manifest.at("pictures")) drawn[picture.at("path").get<std::string>()] = picture;
+    const auto colours = Parse<MyProject::WorkCategoryColorMaster>("work_category_color");
+    auto hex = [](const Platform::Color& c) {
+        char out[8];
+        std::snprintf(out, sizeof out, "#%02x%02x%02x", int(std::lround(c.r * 255)), int(std::lround(c.g * 255)), int(std::lround(c.b * 255)));
+        return std::string(out);
+    };
+
+    std::map<std::string, std::string> tileOf;  // picture path -> category id
+    for (const auto& [name, works] : worksOf) {
+        SCOPED_TRACE(name + " (" + *works.begin() + (works.size() > 1 ? ", …)" : ")"));
+        const auto& rows = MyProject::WorkCategoryMasterTable::All();
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const WorkCategoryMaster& r) { return r.WorkCategory() == name && r.IsListed(); });
+        if (row == rows.end()) {
+            ADD_FAILURE() << "no listed search tile";
+            continue;
+        }
+        EXPECT_FALSE(row->IsAll() || row->IsNew() || row->IsUpdate() || row->IsDevelopment()) << row->WorkCategoryId() << " would not list its works";
+        if (!row->HasSpriteName()) {
+            ADD_FAILURE() << row->WorkCategoryId() << " has no picture";
+            continue;
+        }
+        EXPECT_TRUE(PictureExists(row->SpritePath())) << row->SpritePath();
+        const std::string path = WithoutExtension(row->SpritePath());
+        const auto colour = std::find_if(colours.begin(), colours.end(), [&](const auto& c) { return c.WorkCategoryColorId() == row->WorkCategoryColorId(); });
+        EXPECT_NE(colour, colours.end()) << row->WorkCategoryColorId();
+        if (!drawn.count(path)) {
+            ADD_FAILURE() << path << " is not drawn by the manifest";
+        } else if (colour != colours.end()) {
+            EXPECT_EQ(drawn[path].value("color", ""), hex(colour->Color())) << path << " is not on its category's colour";
+        }
+        EXPECT_TRUE(tileOf.emplace(path, row->WorkCategoryId()).second) << path << " is also " << tileOf[path] << "'s tile";
+    }
+    // Two tiles that look alike tell the child nothing: the rendered pictures differ pairwise.
+    std::vector<std::pair<std::string, std::vector<Platform::Color32>>> images;
+    for (const auto& [path, id] : tileOf) images.emplace_back(path, Platform::Image::Load((Generated() / (path + ".png")).string()).pixels);
+    for (size_t i = 0; i < images.size(); ++i)
+        for (size_t j = i + 1; j < images.size(); ++j) {
+            ASSERT_FALSE(images[i].second.empty()) << images[i].first;
+            EXPECT_NE(images[i].second, images[j].second) << images[i].first << " looks like " << images[j].first;
+        }
+}
+
 TEST_F(ShippedContentPaths, TheOutlinedSealIsTheSealInColour) {
     auto colouredShare = [](const fs::path& file) {
         const Platform::Image image = Platform::Image::Load(file.string());

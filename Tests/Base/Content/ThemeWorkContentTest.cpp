@@ -21,6 +21,7 @@
 #include "Base/Scripts/Master/MasterTestSupport.h"
 #include "Base/Scripts/System/Const/MyProjectConst.h"
 #include "Platform/Core/Engine.h"
+#include "Tests/Platform/Resources/ResourcesTestSupport.h"
 
 using namespace MyProject;
 
@@ -72,6 +73,14 @@ TEST_F(ThemeWorkContent, EveryMapBackgroundHasALayoutWithTenButtonPlaces) {
         ASSERT_TRUE(fs::exists(file)) << page.WorkBackgroundId() << ": " << page.ThemeWorkMapTextAssetPath();
         const auto places = ThemeWorkStageSelect::ThemeWorkStageButtonLineEditor::ReadButtonLocalPositions(ReadBytes(file), file.string());
         EXPECT_EQ(places.size(), 10u) << file;
+        // A segment without its curve would be drawn straight: every one has two knots with handles.
+        const auto curves = ThemeWorkStageSelect::ThemeWorkStageButtonLineEditor::ReadSplines(ReadBytes(file), file.string());
+        ASSERT_EQ(curves.size(), 10u) << file;
+        for (size_t i = 0; i < curves.size(); ++i) {
+            ASSERT_TRUE(curves[i].has_value()) << file << " curve " << i;
+            ASSERT_EQ(curves[i]->m_Knots.size(), 2u) << file << " curve " << i;
+            EXPECT_GT(glm::length(curves[i]->m_Knots[0].TangentOut) + glm::length(curves[i]->m_Knots[1].TangentIn), 1.0f) << file << " curve " << i;
+        }
         // The seal dialog shows as many seals as the default set holds.
         EXPECT_GE(page.SealIds().size(), MyProjectConst::DefaultSealIds().size()) << page.WorkBackgroundId();
         for (int sealId : page.SealIds()) EXPECT_NE(SealMasterTable::FindBySealIdCanBeNull(sealId), nullptr) << page.WorkBackgroundId() << ": " << sealId;
@@ -81,6 +90,23 @@ TEST_F(ThemeWorkContent, EveryMapBackgroundHasALayoutWithTenButtonPlaces) {
 TEST(ThemeWorkMapLayout, ABrokenLayoutIsRefused) {
     const std::vector<uint8_t> notGzip = {'{', '}'};
     EXPECT_ANY_THROW(ThemeWorkStageSelect::ThemeWorkStageButtonLineEditor::ReadButtonLocalPositions(notGzip, "broken"));
+}
+
+// A null curve keeps the segment's curve as it is; one that is no object is refused, naming the file.
+TEST(ThemeWorkMapLayout, ANullCurveIsSkippedAndAWrongOneRefused) {
+    using Editor = ThemeWorkStageSelect::ThemeWorkStageButtonLineEditor;
+    auto packed = [](const std::string& json) { return ResourcesTest::GzipOf(json); };
+    const auto curves = Editor::ReadSplines(packed(R"({"a": [], "b": [null, {"m_Knots": [{"TangentOut": {"x": 5, "y": 1, "z": 0}}, {}]}]})"), "layout");
+    ASSERT_EQ(curves.size(), 2u);
+    EXPECT_FALSE(curves[0].has_value());
+    ASSERT_TRUE(curves[1].has_value());
+    EXPECT_EQ(curves[1]->m_Knots.at(0).TangentOut, glm::vec3(5, 1, 0));
+    try {
+        Editor::ReadSplines(packed(R"({"a": [], "b": [3]})"), "layout 7");
+        ADD_FAILURE() << "a number taken for a curve";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("layout 7"), std::string::npos) << e.what();
+    }
 }
 
 }  // namespace

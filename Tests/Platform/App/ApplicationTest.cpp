@@ -197,7 +197,7 @@ TEST(Application, PointerKeyAndTextEventsReachTheQueueInScreenPixels) {
     // The frame reads them; a lifted finger frees its id for the next one.
     app->GetEngine().Step();
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
-    EXPECT_EQ(Input::touchCount(), 2);
+    EXPECT_EQ(Input::touchCount(), 3) << "two fingers and the mouse's left button";
     SDL_Event up = Of(SDL_FINGERUP);
     up.tfinger.fingerId = 987654321;
     Push(up);

@@ -4,6 +4,7 @@
 #include "Platform/App/InputEvents.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
+#include "Tests/Platform/App/PointerEvents.h"
 
 using namespace Platform;
 
@@ -16,13 +17,11 @@ InputEvent Key(InputEvent::Type type, KeyCode key, bool repeat = false) {
     return e;
 }
 
-InputEvent Pointer(InputEvent::Type type, int id, glm::vec2 position, int button = 0) {
-    InputEvent e;
-    e.type = type;
-    e.pointerId = id;
-    e.position = position;
-    e.button = button;
-    return e;
+// The finger ids of this frame's touches, in order.
+std::vector<int> FingerIds() {
+    std::vector<int> out;
+    for (const Touch& t : Input::touches()) out.push_back(t.fingerId);
+    return out;
 }
 }  // namespace
 
@@ -146,11 +145,6 @@ TEST(Input, FirstQueryMidFrameStillSeesThatFramesEvents) {
 TEST(Input, WithMultiTouchOffASecondFingerIsDroppedUntilItLifts) {
     Engine engine;
     auto& queue = engine.GetSystem<InputEventQueue>();
-    auto ids = [&] {
-        std::vector<int> out;
-        for (const Touch& t : Input::touches()) out.push_back(t.fingerId);
-        return out;
-    };
     {
         MultiTouchOffScope off;
         MultiTouchOffScope nested;
@@ -158,7 +152,7 @@ TEST(Input, WithMultiTouchOffASecondFingerIsDroppedUntilItLifts) {
         queue.Push(Pointer(T::PointerDown, 1, {50, 50}));
         queue.Push(Pointer(T::PointerDown, kMousePointerId, {5, 5}, 1));
         engine.Step();
-        EXPECT_EQ(ids(), std::vector<int>{0});
+        EXPECT_EQ(FingerIds(), std::vector<int>{0});
         EXPECT_TRUE(Input::GetMouseButtonDown(1)) << "the mouse is never dropped";
 
         // The dropped finger stays dropped after the first one lifts, until it lifts itself.
@@ -167,11 +161,11 @@ TEST(Input, WithMultiTouchOffASecondFingerIsDroppedUntilItLifts) {
         engine.Step();
         queue.Push(Pointer(T::PointerMove, 1, {70, 70}));
         engine.Step();
-        EXPECT_TRUE(ids().empty());
+        EXPECT_TRUE(FingerIds().empty());
         queue.Push(Pointer(T::PointerUp, 1, {70, 70}));
         queue.Push(Pointer(T::PointerDown, 1, {80, 80}));
         engine.Step();
-        EXPECT_EQ(ids(), std::vector<int>{1}) << "a lifted finger counts as the first one next time";
+        EXPECT_EQ(FingerIds(), std::vector<int>{1}) << "a lifted finger counts as the first one next time";
         queue.Push(Pointer(T::PointerUp, 1, {80, 80}));
         engine.Step();
     }
@@ -179,7 +173,7 @@ TEST(Input, WithMultiTouchOffASecondFingerIsDroppedUntilItLifts) {
     queue.Push(Pointer(T::PointerDown, 0, {10, 10}));
     queue.Push(Pointer(T::PointerDown, 1, {50, 50}));
     engine.Step();
-    EXPECT_EQ(ids(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(FingerIds(), (std::vector<int>{0, 1}));
 }
 
 TEST(Input, MultiTouchSwitchedOffMidTouchDropsTheNextFinger) {
@@ -193,4 +187,69 @@ TEST(Input, MultiTouchSwitchedOffMidTouchDropsTheNextFinger) {
     engine.Step();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).fingerId, 3);
+}
+
+TEST(Input, TheLeftMouseButtonHeldIsATouchOfItsOwn) {
+    Engine engine;
+    auto& queue = engine.GetSystem<InputEventQueue>();
+    queue.Push(Pointer(T::PointerMove, kMousePointerId, {5, 5}));
+    engine.Step();
+    EXPECT_EQ(Input::touchCount(), 0) << "a mouse moving with no button held touches nothing";
+
+    queue.Push(Pointer(T::PointerDown, kMousePointerId, {10, 20}));
+    engine.Step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).fingerId, kMousePointerId);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0)) << "and still a click";
+
+    queue.Push(Pointer(T::PointerMove, kMousePointerId, {15, 30}));
+    engine.Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, glm::vec2(5, 10));
+    // The right button, pressed and let go during the drag, belongs to the mouse alone.
+    queue.Push(Pointer(T::PointerDown, kMousePointerId, {15, 30}, 1));
+    queue.Push(Pointer(T::PointerUp, kMousePointerId, {15, 30}, 1));
+    engine.Step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+
+    queue.Push(Pointer(T::PointerUp, kMousePointerId, {16, 31}));
+    engine.Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(16, 31));
+    engine.Step();
+    EXPECT_EQ(Input::touchCount(), 0);
+
+    queue.Push(Pointer(T::PointerDown, kMousePointerId, {1, 1}, 1));
+    engine.Step();
+    EXPECT_EQ(Input::touchCount(), 0) << "the right button alone is no touch";
+}
+
+// With multi-touch off the mouse is one more finger: whichever came first is the one touch.
+TEST(Input, WithMultiTouchOffTheMouseAndFingersTakeTurns) {
+    Engine engine;
+    auto& queue = engine.GetSystem<InputEventQueue>();
+    MultiTouchOffScope off;
+    queue.Push(Pointer(T::PointerDown, 0, {10, 10}));
+    engine.Step();
+    queue.Push(Pointer(T::PointerDown, kMousePointerId, {50, 50}));
+    queue.Push(Pointer(T::PointerDown, 1, {60, 60}));
+    engine.Step();
+    EXPECT_EQ(FingerIds(), std::vector<int>{0});
+    EXPECT_TRUE(Input::GetMouseButtonDown(0)) << "the mouse still clicks";
+    queue.Push(Pointer(T::PointerUp, 0, {10, 10}));
+    queue.Push(Pointer(T::PointerMove, kMousePointerId, {55, 55}));
+    engine.Step();
+    engine.Step();
+    EXPECT_TRUE(FingerIds().empty()) << "a press that came second stays no touch after the first lifts";
+
+    queue.Push(Pointer(T::PointerUp, kMousePointerId, {55, 55}));
+    queue.Push(Pointer(T::PointerUp, 1, {60, 60}));
+    engine.Step();
+    queue.Push(Pointer(T::PointerDown, kMousePointerId, {70, 70}));
+    engine.Step();
+    queue.Push(Pointer(T::PointerDown, 2, {80, 80}));
+    engine.Step();
+    EXPECT_EQ(FingerIds(), std::vector<int>{kMousePointerId}) << "a finger that comes while the mouse is held is dropped";
 }

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 #include <gtest/gtest.h>
 #include "Platform/Render/Image.h"
@@ -97,6 +99,39 @@ TEST(Texture2D, UnreadableFilesFailNamingTheFile) {
         }
     }
     EXPECT_THROW(Texture2D::LoadFromMemory(std::vector<uint8_t>{1, 2, 3}, "bytes"), ImageLoadException);
+}
+
+// A picture whose compressed data is damaged fails with a message, whatever the damage (some damage
+// leaves the decoder without a reason, which once crashed the app at start).
+TEST(Image, DamagedPictureDataFailsWithAMessage) {
+    Image picture(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) picture.SetPixel(x, y, Color32(static_cast<uint8_t>(x * 16), static_cast<uint8_t>(y * 16), static_cast<uint8_t>(x ^ y), 255));
+    const std::vector<uint8_t> png = picture.EncodePng();
+    const uint8_t idat[] = {'I', 'D', 'A', 'T'};
+    const auto tag = std::search(png.begin(), png.end(), std::begin(idat), std::end(idat));
+    ASSERT_NE(tag, png.end());
+    const size_t data = static_cast<size_t>(tag - png.begin()) + 4;
+    const size_t length = static_cast<size_t>(png[data - 8]) << 24 | static_cast<size_t>(png[data - 7]) << 16 | static_cast<size_t>(png[data - 6]) << 8 | png[data - 5];
+    int failed = 0;
+    for (size_t at = data; at < data + length; ++at)
+        for (uint8_t value : {uint8_t{0x00}, uint8_t{0xFF}, uint8_t{0x5A}}) {
+            std::vector<uint8_t> bytes = png;
+            bytes[at] = value;
+            // The decoder's last reason is kept per thread: a fresh one starts with none, as at start-up.
+            std::string message;
+            std::thread([&] {
+                try {
+                    Image::Decode(bytes, "damaged.png");
+                } catch (const ImageLoadException& e) {
+                    message = e.what();
+                }
+            }).join();
+            if (message.empty()) continue;
+            ++failed;
+            EXPECT_NE(message.find("damaged.png"), std::string::npos) << message;
+        }
+    EXPECT_GT(failed, 0) << "the damage reached the decoder";
 }
 
 TEST(Texture2D, PixelAccessClampsReadsAndDropsWritesOutside) {

@@ -109,6 +109,11 @@ FacadeTest::AccountLayer& WorkPlayer::Layer() { return *m_state->layer; }
 
 void WorkPlayer::Step(int frames) { m_state->engine->Step(frames); }
 
+void WorkPlayer::PlayAs(const Device& device) {
+    Platform::Screen::SetSize(device.width, device.height);
+    Platform::UITestInput::PlayAs(device.pointer);
+}
+
 void WorkPlayer::DrawStrokes(const std::vector<std::vector<glm::vec2>>& strokes) { WorkPlayerSupport::DrawStrokes(Engine(), strokes); }
 
 void DrawStrokes(Platform::Engine& engine, const std::vector<std::vector<glm::vec2>>& strokes) {

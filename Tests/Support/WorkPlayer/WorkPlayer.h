@@ -10,6 +10,7 @@
 #include "Base/Scripts/System/ValueObject/Runtime/MissionNumber.h"
 #include "Base/Scripts/System/ValueObject/Runtime/WorkId.h"
 #include "Base/Scripts/UserData/WorkResult/WorkResult.h"
+#include "Platform/App/InputEvents.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 
 namespace Platform {
@@ -91,6 +92,16 @@ public:
     ~WorkPlayer();
     WorkPlayer(const WorkPlayer&) = delete;
     WorkPlayer& operator=(const WorkPlayer&) = delete;
+
+    // The screen the work is played on and the device whose SDL events carry every touch, key and
+    // stroke through the app's own event translation. Unset, the screen is 1920x1080 and input goes
+    // straight into the input queue. Call before Open or Attach.
+    struct Device {
+        Platform::PointerDevice pointer = Platform::PointerDevice::Mouse;
+        int width = 1920;
+        int height = 1080;
+    };
+    void PlayAs(const Device& device);
 
     // Opens the work; false (with failure set) unless its first task is up with taps free.
     bool Open(const WorkId& workId, MissionNumber missionNumber, const PlayOptions& options = {});

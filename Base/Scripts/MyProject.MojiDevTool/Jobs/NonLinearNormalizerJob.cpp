@@ -19,19 +19,25 @@ public:
     bool At(int column, int row) const { return m_cells[static_cast<size_t>(row * m_length + column)] != 0; }
 
     void drawPointToBinaryImage(CGPoint p) {
-        // nearbyint rounds halves to the even neighbour under the default rounding mode.
-        const int column = std::min(static_cast<int>(std::nearbyint(p.x * m_length)), m_length - 1);
-        const int row = std::min(static_cast<int>(std::nearbyint(p.y * m_length)), m_length - 1);
-        m_cells[static_cast<size_t>(row * m_length + column)] = 1;
+        // A point that is not a number marks nothing, and one off the image marks its edge, so no
+        // drawing can write outside the image.
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+        m_cells[static_cast<size_t>(Cell(p.y) * m_length + Cell(p.x))] = 1;
     }
 
     void drawLineToBinaryImage(CGPoint a, CGPoint b) {
-        const int n = static_cast<int>(std::nearbyint(2.0 * m_length * distanceTo(a, b)));
+        const double d = distanceTo(a, b);
+        if (!std::isfinite(d)) return;
+        // Points of the unit square are at most its diagonal apart.
+        const int n = static_cast<int>(std::nearbyint(2.0 * m_length * std::min(d, 2.0)));
         if (n < 2) return;
         for (int c = 1; c < n; ++c) drawPointToBinaryImage((a * c + b * (n - c)) / n);
     }
 
 private:
+    // nearbyint rounds halves to the even neighbour under the default rounding mode.
+    int Cell(double v) const { return static_cast<int>(std::clamp(std::nearbyint(v * m_length), 0.0, static_cast<double>(m_length - 1))); }
+
     int m_length;
     std::vector<uint8_t> m_cells;
 };
@@ -83,7 +89,8 @@ std::vector<double> Cumulative(const std::vector<double>& histogram) {
 
 // Linear interpolation of the cumulative histogram, scaled to 0..1 (normalizeX and normalizeY).
 double normalizeCoordinate(double v, const std::vector<double>& cumulative, int length) {
-    const double u = length * v;
+    if (!std::isfinite(v)) return 0.5;
+    const double u = length * std::clamp(v, 0.0, 1.0);
     const int lo = std::min(static_cast<int>(std::floor(u)), length);
     const int hi = std::min(static_cast<int>(std::ceil(u)), length);
     const double total = cumulative[static_cast<size_t>(length)];

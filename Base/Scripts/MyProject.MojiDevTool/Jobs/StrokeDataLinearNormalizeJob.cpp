@@ -6,6 +6,11 @@
 
 namespace MyProject::MojiDevTool {
 
+namespace {
+// Below this extent a drawing counts as a dot; dividing by it would throw the points out of all bounds.
+constexpr double kMinimumExtent = 1e-9;
+}  // namespace
+
 void StrokeDataLinearNormalizeJob::Execute() {
     // Starting inverted makes the extent the bounding box of points inside the unit square.
     double minX = 1.0, maxX = 0.0, minY = 1.0, maxY = 0.0;
@@ -18,7 +23,12 @@ void StrokeDataLinearNormalizeJob::Execute() {
     const double w = maxX - minX;
     const double h = maxY - minY;
     double dx, dy, scale;
-    if (w > h) {
+    if (!(std::max(w, h) > kMinimumExtent)) {
+        // A dot (or nothing) has no size to scale by: it is moved to the centre as it is.
+        dx = (maxX + minX) / 2.0 - 0.5;
+        dy = (maxY + minY) / 2.0 - 0.5;
+        scale = 1.0;
+    } else if (w > h) {
         dx = minX;
         dy = (maxY + minY) / 2.0 - w / 2.0;
         scale = 1.0 / w;

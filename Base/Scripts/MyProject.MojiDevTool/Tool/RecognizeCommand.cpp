@@ -44,6 +44,14 @@ struct BadLine {
 
 std::vector<StrokePoint> ReadStrokes(const nlohmann::json& strokes) {
     if (!strokes.is_array() || strokes.empty()) throw BadLine{"\"strokes\" must be a non-empty array of strokes"};
+    // The matching grows with the square of the points: a writing beyond these is refused, so every
+    // line is answered at once.
+    if (strokes.size() > RecognizeCommand::kMaxStrokes)
+        throw BadLine{"a writing has at most " + std::to_string(RecognizeCommand::kMaxStrokes) + " strokes, this one " + std::to_string(strokes.size())};
+    size_t total = 0;
+    for (const nlohmann::json& stroke : strokes) total += stroke.is_array() ? stroke.size() : 0;
+    if (total > RecognizeCommand::kMaxPoints)
+        throw BadLine{"a writing has at most " + std::to_string(RecognizeCommand::kMaxPoints) + " points, this one " + std::to_string(total)};
     std::vector<StrokePoint> drawing;
     int32_t frame = 0;
     for (size_t s = 0; s < strokes.size(); ++s) {

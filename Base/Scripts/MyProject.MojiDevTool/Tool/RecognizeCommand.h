@@ -10,6 +10,10 @@ namespace MyProject::MojiDevTool {
 // The core of myproject-recognize: JSON lines of drawings in, one verdict line out per line.
 namespace RecognizeCommand {
 
+// The largest writing a line may hold; a larger one is an error line.
+inline constexpr size_t kMaxStrokes = 64;
+inline constexpr size_t kMaxPoints = 4000;
+
 // Every reference pattern of the table with its feature points, read straight from the files (no
 // engine, no asset bundles), in table order.
 struct PatternSet {

@@ -47,10 +47,10 @@ void SingleTouchEvent::SetData(Platform::Camera* workCamera, std::function<Platf
 void SingleTouchEvent::Update() {
     const std::vector<Platform::Touch>& touches = Platform::Input::touches();
     if (touches.empty()) {
-        m_fingerId = -1;
+        m_fingerId.reset();
         return;
     }
-    if (m_fingerId == -1) {
+    if (!m_fingerId) {
         for (const Platform::Touch& touch : touches) {
             if (IsValid(touch.position)) m_fingerId = touch.fingerId;
         }
@@ -60,7 +60,7 @@ void SingleTouchEvent::Update() {
         if (IsValid(touch.position)) {
             Report(StateOf(touch.phase), touch.position);
         } else {
-            m_fingerId = -1;
+            m_fingerId.reset();
             Report(m_defaultState, glm::vec2(0.0f));
         }
         return;

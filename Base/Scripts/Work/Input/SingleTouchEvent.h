@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <glm/vec2.hpp>
 #include "Packages/Sorvel.Library/Runtime/Disposable/DisposableAction.h"
 #include "Platform/Core/Component.h"
@@ -47,7 +48,8 @@ private:
     DisposableAction<glm::vec2> m_onMovedAction;
     DisposableAction<glm::vec2> m_onEndedAction;
     ValidationDelegate m_onValidation;
-    int m_fingerId = -1;
+    // The followed finger; the mouse has a negative id, so none is empty rather than -1.
+    std::optional<int> m_fingerId;
     State m_defaultState = State::NONE;
     Platform::Event<glm::vec2> m_onStarted;
     Platform::Event<glm::vec2> m_onMoved;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@
 #include "Platform/Core/RectTransform.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/UIScrollRectExtension.h"
 #include "Platform/UI/ScrollRect.h"
+#include "Platform/UI/UILineRenderer.h"
+#include "Platform/Spline/SplineContainer.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scenes/TitleScene/TitleSceneTestSupport.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
@@ -363,6 +366,54 @@ TEST_F(StageMapTest, AClearedStageIsStoredWithItsSealAndTheMapShowsItCleared) {
     Shot("ThemeWorkStageSelectScene_after_clear.png");
 }
 
+// The path is the layout's curves: each segment 64 points from its stage to the next (the tenth to the
+// stamp), every one on the cubic curve that the segment's handles shape between those two buttons,
+// and the path bends rather than running straight.
+TEST_F(StageMapTest, EachSegmentIsItsCurveSampledAtSixtyFourPointsBetweenItsButtons) {
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    // Six stages cleared, so the shot shows six segments drawn.
+    ASSERT_NO_FATAL_FAILURE(PlayAndSeal(6));
+    OpenFromSelect();
+    ASSERT_TRUE(WaitForMap()) << Errors();
+    // Segments after locked stages are hidden but laid out all the same.
+    Platform::Node* content = Platform::UITestInput::Find(kContent);
+    ASSERT_NE(content, nullptr);
+    auto anchored = [&](const std::string& name) { return content->Find(name)->GetComponent<Platform::RectTransform>()->anchoredPosition(); };
+    float bend = 0.0f;
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE("segment " + std::to_string(i));
+        Platform::Node* node = content->Find("Line" + std::to_string(i));
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->ActiveInHierarchy(), i < 6) << "shown once its stage is cleared";
+        const std::vector<glm::vec2>& points = node->GetComponent<Platform::UILineRenderer>()->points();
+        ASSERT_EQ(points.size(), 64u);
+        const glm::vec2 from = anchored("Stage" + std::to_string(i));
+        const glm::vec2 to = anchored(i < 9 ? "Stage" + std::to_string(i + 1) : std::string("Stamp"));
+        EXPECT_LT(glm::distance(points.front(), from), 0.01f);
+        EXPECT_LT(glm::distance(points.back(), to), 0.01f);
+        const Platform::Spline& spline = node->GetComponent<Platform::SplineContainer>()->spline();
+        ASSERT_EQ(spline.Count(), 2);
+        const glm::vec2 c1 = from + glm::vec2(spline.GetKnot(0).TangentOut), c2 = to + glm::vec2(spline.GetKnot(1).TangentIn);
+        auto curveAt = [&](float u) {
+            const float v = 1 - u;
+            return v * v * v * from + 3 * v * v * u * c1 + 3 * v * u * u * c2 + u * u * u * to;
+        };
+        std::vector<glm::vec2> dense;
+        for (int k = 0; k <= 4000; ++k) dense.push_back(curveAt(k / 4000.0f));
+        for (size_t k = 0; k < points.size(); ++k) {
+            float nearest = 1e9f;
+            for (const glm::vec2& d : dense) nearest = std::min(nearest, glm::distance(points[k], d));
+            EXPECT_LT(nearest, 1.0f) << "point " << k << " is off the curve";
+            const glm::vec2 chord = glm::normalize(to - from);
+            bend = std::max(bend, std::abs(chord.x * (points[k].y - from.y) - chord.y * (points[k].x - from.x)));
+        }
+    }
+    EXPECT_GT(bend, 20.0f) << "the path runs straight";
+    engine.Step(10);
+    Shot("ThemeWorkStageSelectScene_path.png");
+}
+
 // After the first clear the segment draws from the cleared stage and the next stage is revealed; the
 // segment stays empty until the effect's delay has passed, and taps wait for the end.
 TEST_F(StageMapTest, TheFirstClearDrawsTheSegmentAndRevealsTheNextStage) {
@@ -376,22 +427,35 @@ TEST_F(StageMapTest, TheFirstClearDrawsTheSegmentAndRevealsTheNextStage) {
     auto* circle = Platform::UITestInput::Find(std::string(kContent) + "/Stage1/Press/Circle")->GetComponent<Platform::CanvasGroup>();
     ASSERT_NE(line, nullptr);
     ASSERT_NE(circle, nullptr);
-    EXPECT_EQ(line->ShownLength(), 0.0f) << "nothing of the segment before the effect";
+    EXPECT_EQ(line->ShownCount(), 0) << "nothing of the segment before the effect";
     EXPECT_EQ(circle->alpha(), 0.0f) << "the next stage waits hidden";
     engine.Step(60);
     Platform::UITestInput::Tap(OpenSealDialog()->Buttons()[0].Get()->GetNode());
 
     ASSERT_TRUE(engine.RunUntil([&] { return TapBlocker::IsBlock() && !OpenSealDialog(); }, TestSupport::kWorkerWaitFrames));
-    EXPECT_EQ(line->ShownLength(), 0.0f) << "still empty during the delay";
-    ASSERT_TRUE(engine.RunUntil([&] { return line->ShownLength() > 0.0f; }, 600)) << "the segment starts drawing";
+    EXPECT_EQ(line->ShownCount(), 0) << "still empty during the delay";
+    ASSERT_TRUE(engine.RunUntil([&] { return line->ShownCount() > 0; }, 600)) << "the segment starts drawing";
     EXPECT_TRUE(TapBlocker::IsBlock()) << "taps wait while the effect runs";
+    // Point by point: the count only grows, through counts between none and all, each shown point
+    // where the whole segment has it.
+    auto* drawn = line->GetNode()->GetComponent<Platform::UILineRenderer>();
+    std::vector<int> counts{line->ShownCount()};
+    std::vector<glm::vec2> seen;
+    while (counts.back() < ThemeWorkStageSelect::SplineToLineRenderer::POINT_COUNT && counts.size() < 600) {
+        engine.Step(1);
+        counts.push_back(line->ShownCount());
+        if (drawn->points().size() > seen.size()) seen = drawn->points();
+    }
+    EXPECT_TRUE(std::is_sorted(counts.begin(), counts.end())) << "the segment never shrinks while it draws";
+    EXPECT_GE(std::set<int>(counts.begin(), counts.end()).size(), 8u) << "drawn in steps, not at once";
     ASSERT_TRUE(WaitForMap()) << Errors();
     EXPECT_TRUE(Map()->IsClearEffectPlayed());
-    auto* rect = line->GetNode()->GetComponent<Platform::RectTransform>();
     const glm::vec2 from = Button(0)->GetNode()->GetComponent<Platform::RectTransform>()->anchoredPosition();
     const glm::vec2 to = Button(1)->GetNode()->GetComponent<Platform::RectTransform>()->anchoredPosition();
-    EXPECT_NEAR(line->ShownLength(), glm::length(to - from), 0.5f) << "drawn to the next stage";
-    EXPECT_NEAR(rect->anchoredPosition().x, from.x, 0.5f) << "from the cleared stage";
+    ASSERT_EQ(line->ShownCount(), ThemeWorkStageSelect::SplineToLineRenderer::POINT_COUNT) << "drawn to the next stage";
+    EXPECT_LT(glm::distance(drawn->points().front(), from), 0.5f) << "from the cleared stage";
+    EXPECT_LT(glm::distance(drawn->points().back(), to), 0.5f) << "to the next one";
+    for (size_t k = 0; k < seen.size(); ++k) EXPECT_EQ(seen[k], drawn->points()[k]) << "point " << k << " moved while the segment drew";
     EXPECT_FLOAT_EQ(circle->alpha(), 1.0f);
     EXPECT_NEAR(Platform::UITestInput::Find(std::string(kContent) + "/Stage1/Press/Balloon")->LocalScale().x, 1.0f, 1e-3) << "the balloon has grown in";
     EXPECT_TRUE(Button(1)->IsLooping()) << "the revealed stage is the one to play now";

@@ -83,9 +83,10 @@ protected:
 
 TEST_F(WorkSearchSceneTest, AFreshEntryListsTheReleasedCategoriesOneColourGroupPerRowRun) {
     Open(std::make_shared<WorkSearchSceneData>(nullptr, true, "", nullptr));
-    // Four per row: the two letter categories, then the two number categories on a row of their own;
-    // the shape category is switched off and never listed.
-    EXPECT_EQ(ShownIds(), (std::vector<std::string>{"hiragana", "katakana", "-", "-", "addition", "subtraction", "-", "-"}));
+    // Four per row: the three letter categories, then the four number categories on a row of their own,
+    // then the two thinking categories.
+    EXPECT_EQ(ShownIds(), (std::vector<std::string>{"hiragana", "katakana", "kanji", "-", "addition", "subtraction", "clock", "money", "shape",
+                                                    "color", "-", "-"}));
     ASSERT_NE(CellOf("hiragana"), nullptr);
     app.Step(120);
     auto* name = Frame(CellOf("katakana"))->GetChild(2)->GetComponent<Platform::Text>();
@@ -122,10 +123,11 @@ TEST_F(WorkSearchSceneTest, ATapOpensTheResultsWhoseBackMarksTheCategoryHere) {
 }
 
 TEST_F(WorkSearchSceneTest, AMarkThatNamesNoListedRowMarksNothing) {
-    for (const char* id : {"shape", "no_such_category"}) {
+    // Every shipped row is listed now; which rows are listed is GroupsListedRowsByColour's matter.
+    for (const char* id : {"", "no_such_category"}) {
         Open(std::make_shared<WorkSearchSceneData>(nullptr, false, id, nullptr));
         for (auto* cell : Cells()) EXPECT_FALSE(cell->ScaleInTween().IsActive()) << id;
-        EXPECT_EQ(ShownIds().size(), 8u) << id;
+        EXPECT_EQ(ShownIds().size(), 12u) << id;
     }
 }
 
@@ -133,9 +135,10 @@ TEST_F(WorkSearchSceneTest, AnEmptyCellTakesNoTap) {
     Open(std::make_shared<WorkSearchSceneData>(nullptr, true, "", nullptr));
     app.Step(60);
     std::vector<WorkCategoryButtonCell*> cells = Cells();
-    ASSERT_GE(cells.size(), 3u);
-    ASSERT_FALSE(cells[2]->IsVisible());
-    TapCell(cells[2]);
+    // The first filler that ends the letter categories' row.
+    const auto empty = std::find_if(cells.begin(), cells.end(), [](WorkCategoryButtonCell* cell) { return !cell->IsVisible(); });
+    ASSERT_NE(empty, cells.end());
+    TapCell(*empty);
     app.Step(30);
     EXPECT_TRUE(results.empty());
     EXPECT_TRUE(Scene() != nullptr);

@@ -7,6 +7,7 @@
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkOrderMaster.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
+#include "Base/Scripts/System/CellView/Scroller.h"
 #include "Base/Scripts/System/Data/MissionData.h"
 #include "Base/Scripts/System/Data/WorkData.h"
 #include "Base/Scripts/System/Data/WorkFileOrFolderData.h"
@@ -322,6 +323,21 @@ TEST_F(WorkSelectTest, AFolderShowsItsLevelsCentredAndOneDotPerListedWorkWithSta
         EXPECT_FLOAT_EQ(x(0), -x(1)) << "two icons centred";
         EXPECT_LT(x(0), 0.0f);
     }
+}
+
+// At a desktop the wheel moves the grid a row a step.
+TEST_F(WorkSelectTest, TheMouseWheelScrollsTheGridARowAStep) {
+    Open(Record(Child(), true, ""));
+    auto* scroller = Platform::UITestInput::Find("Canvas/Grid")->GetComponent<Scroller>();
+    ASSERT_NE(scroller, nullptr);
+    ASSERT_GE(scroller->MaxPosition(), 2.0f) << "the shipped menu is longer than a screen";
+    const float start = scroller->Position();
+    Platform::UITestInput::Scroll(Platform::UITestInput::Find("Canvas/Grid"), {0, -1});
+    engine.Step(2);
+    EXPECT_EQ(scroller->Position(), start + 1) << "wheel down: a row further";
+    Platform::UITestInput::Scroll(Platform::UITestInput::Find("Canvas/Grid"), {0, 2.5f});
+    engine.Step(2);
+    EXPECT_EQ(scroller->Position(), start) << "wheel up: a row back, whatever the step's size";
 }
 
 }  // namespace

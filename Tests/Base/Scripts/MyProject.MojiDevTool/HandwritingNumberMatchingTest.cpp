@@ -94,6 +94,13 @@ WorkHandwritingRecognitionPatternData Pattern(const std::string& character, cons
                                                  JsonFeaturePoints(HandwritingRecognition::HandwritingRecognitionMatching::Normalize(d)));
 }
 
+// d with one more stroke: a few touches on the same spot.
+Drawing Dotted(Drawing d, CGPoint at) {
+    const int stroke = d.back().touchIndex + 1;
+    for (int k = 0; k < 3; ++k) d.emplace_back(stroke, static_cast<int>(d.size()), at);
+    return d;
+}
+
 TEST(HandwritingNumberMatching, EachDigitIsJudgedAndAnotherDigitOutweighsAnOrderError) {
     using R = HandwritingRecognitionResultType;
     const std::vector<WorkHandwritingRecognitionPatternData> candidates = {
@@ -110,6 +117,8 @@ TEST(HandwritingNumberMatching, EachDigitIsJudgedAndAnotherDigitOutweighsAnOrder
         {"the second digit's order", Ell(0.6, Post(0.05), true), R::ERROR_ORDER, "12"},
         {"another first digit and a wrong order", Ell(0.6, Ell(0.05), true), R::ERROR_MATCHING, "22"},
         {"one digit for two", Post(0.05), R::ERROR_MATCHING, std::nullopt},
+        // The dot is a digit of points all in one place; it once crashed the normaliser.
+        {"a stroke and a dot", Dotted(Post(0.05), {0.75, 0.5}), R::ERROR_MATCHING, "11"},
     };
     for (const Case& c : cases) {
         const auto result = HandwritingNumberMatching::Play("12", c.drawing, digits);

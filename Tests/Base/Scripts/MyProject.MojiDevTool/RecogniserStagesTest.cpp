@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -38,6 +39,49 @@ TEST(LinearNormalize, TheLongerSideSpansTheUnitAndTheShorterIsCentred) {
     EXPECT_NEAR(vertical[0].point.y, 0.0, 1e-12);
     EXPECT_NEAR(vertical[2].point.y, 1.0, 1e-12);
     EXPECT_EQ(vertical[1].touchIndex, 2);
+}
+
+// A dot has no size to scale: it lands on the centre, and every later stage stays finite and inside
+// its image (a zero extent once gave NaN points that wrote far outside the normaliser's buffer).
+TEST(LinearNormalize, ADotLandsOnTheCentreAndTheLaterStagesStayFinite) {
+    struct Case {
+        const char* name;
+        std::vector<StrokePoint> drawing;
+    };
+    std::vector<StrokePoint> hundred;
+    for (int k = 0; k < 100; ++k) hundred.emplace_back(0, k, CGPoint(0.7, 0.2));
+    std::vector<StrokePoint> strokeAndDot = Line(0, {0.7, 0.2}, {0.7, 0.2}, 2);
+    strokeAndDot.emplace_back(1, 2, CGPoint(0.7, 0.2));
+    const Case cases[] = {
+        {"one point", {StrokePoint(0, 0, CGPoint(0.1, 0.9))}},
+        {"two identical points", Line(0, {0.4, 0.4}, {0.4, 0.4}, 2)},
+        {"a hundred identical points", hundred},
+        {"two strokes on one spot", strokeAndDot},
+    };
+    for (const Case& c : cases) {
+        const auto normalized = StrokeDataLinearNormalizeJob::Run(c.drawing);
+        ASSERT_EQ(normalized.size(), c.drawing.size()) << c.name;
+        for (const StrokePoint& p : normalized) {
+            EXPECT_EQ(p.point.x, 0.5) << c.name;
+            EXPECT_EQ(p.point.y, 0.5) << c.name;
+        }
+        const auto features = StrokeDataMakeFeaturePointsArrayJob::Run(normalized, 0.25, 0.05);
+        ASSERT_FALSE(features.empty()) << c.name;
+        for (const FeaturePoint& p : NonLinearNormalizerJob::Run(features, 32)) {
+            EXPECT_TRUE(std::isfinite(p.point.x) && std::isfinite(p.point.y)) << c.name;
+            EXPECT_TRUE(p.point.x >= 0 && p.point.x <= 1 && p.point.y >= 0 && p.point.y <= 1) << c.name;
+        }
+    }
+}
+
+TEST(NonLinearNormalizer, PointsOffTheSquareOrNotANumberStayInsideTheImage) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<FeaturePoint> wild;
+    for (CGPoint p : {CGPoint(-3, 0.5), CGPoint(0.5, 7), CGPoint(nan, 0.2), CGPoint(0.3, nan), CGPoint(1e300, -1e300)})
+        wild.emplace_back(0, static_cast<int>(wild.size()), p, 0.0, 0.0);
+    const auto out = NonLinearNormalizerJob::Run(wild, 32);
+    ASSERT_EQ(out.size(), wild.size());
+    for (const FeaturePoint& p : out) EXPECT_TRUE(p.point.x >= 0 && p.point.x <= 1 && p.point.y >= 0 && p.point.y <= 1);
 }
 
 TEST(FeaturePoints, ShortStrokesKeepTheirEndsAndLongerOnesAlwaysSplitOnce) {

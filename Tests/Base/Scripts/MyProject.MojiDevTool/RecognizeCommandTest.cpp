@@ -117,6 +117,51 @@ TEST(RecognizeCommand, BadLinesNameTheirLineAndWhatIsWrong) {
     }
 }
 
+// A dot once crashed the command and left every later line unanswered; a writing too large to judge at
+// once is refused with its size, and the lines after it are still answered.
+TEST(RecognizeCommand, DotsGetAVerdictAndOversizedWritingsAreRefused) {
+    const auto strokes = [](size_t count, size_t points) {
+        nlohmann::json all = nlohmann::json::array();
+        for (size_t s = 0; s < count; ++s) {
+            nlohmann::json stroke = nlohmann::json::array();
+            for (size_t k = 0; k < points; ++k) stroke.push_back({0.1 + 0.8 * static_cast<double>(k) / static_cast<double>(points), 0.1 + 0.8 * static_cast<double>(s) / static_cast<double>(count)});
+            all.push_back(stroke);
+        }
+        return all;
+    };
+    struct Case {
+        const char* name;
+        nlohmann::json strokes;
+        const char* error;  // nullptr: a verdict
+    };
+    const Case cases[] = {
+        {"one point", nlohmann::json::parse("[[[0.5, 0.5]]]"), nullptr},
+        {"two identical points", nlohmann::json::parse("[[[0.2, 0.3], [0.2, 0.3]]]"), nullptr},
+        {"a hundred identical points", nlohmann::json::array({nlohmann::json(std::vector<std::vector<double>>(100, {0.6, 0.6}))}), nullptr},
+        {"a stroke and a dot", nlohmann::json::parse("[[[0.2, 0.1], [0.2, 0.9]], [[0.7, 0.5]]]"), nullptr},
+        {"as many strokes as allowed", strokes(RecognizeCommand::kMaxStrokes, 2), nullptr},
+        {"one stroke too many", strokes(RecognizeCommand::kMaxStrokes + 1, 2), "at most 64 strokes, this one 65"},
+        {"one point too many", strokes(1, RecognizeCommand::kMaxPoints + 1), "at most 4000 points, this one 4001"},
+    };
+    std::string input;
+    for (const Case& c : cases) input += nlohmann::json{{"char", "あ"}, {"strokes", c.strokes}}.dump() + "\n";
+    std::istringstream in(input);
+    std::ostringstream out;
+    RecognizeCommand::Run(in, out, Set());
+    std::istringstream lines(out.str());
+    std::string line;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(std::getline(lines, line)) << c.name << ": no answer";
+        const nlohmann::json answer = nlohmann::json::parse(line);
+        if (!c.error) {
+            EXPECT_TRUE(answer.contains("verdict")) << c.name << ": " << line;
+            continue;
+        }
+        ASSERT_TRUE(answer.contains("error")) << c.name << ": " << line;
+        EXPECT_NE(answer["error"].get<std::string>().find(c.error), std::string::npos) << c.name << ": " << line;
+    }
+}
+
 TEST(RecognizeCommand, CompetitorsAreTheAskedCharacterAndTheRestOfItsSet) {
     auto competitors = [](const std::string& c) { return RecognizeCommand::Competitors(c, Set()); };
     const auto hiragana = competitors("あ");

@@ -19,42 +19,42 @@ PLATFORM_REGISTER_COMPONENT(TweenThemeWorkStageScrollRect, ThemeWorkStageSelectT
 PLATFORM_REGISTER_COMPONENT(TweenClearEffect, ThemeWorkStageSelectTweenClearEffect);
 PLATFORM_REGISTER_COMPONENT(TweenClearStampEffect, ThemeWorkStageSelectTweenClearStampEffect);
 
-namespace {
-void SetShownLength(Platform::Node* node, float length) {
-    if (auto* rect = node->GetComponent<Platform::RectTransform>()) rect->SetSizeDelta({length, rect->sizeDelta().y});
-}
-}  // namespace
-
-// The bar's full length as the page laid it out; pages lay their segments out anew, so Ready takes it
-// each time. The bar grows from its start (its pivot).
 void TweenThemeWorkStageButtonLine::Initialize() {
-    if (auto* rect = GetNode()->GetComponent<Platform::RectTransform>()) m_length = rect->sizeDelta().x;
+    if (m_isInitialize) return;
+    if (auto* line = m_lineRenderer.Get()) m_positions = line->points();
     m_isInitialize = true;
+}
+
+void TweenThemeWorkStageButtonLine::Show(int count) {
+    auto* line = m_lineRenderer.Get();
+    if (!line) return;
+    count = std::clamp(count, 0, static_cast<int>(m_positions.size()));
+    if (static_cast<int>(line->points().size()) == count) return;
+    line->SetPoints(std::vector<glm::vec2>(m_positions.begin(), m_positions.begin() + count));
 }
 
 void TweenThemeWorkStageButtonLine::Ready() {
     Initialize();
-    SetShownLength(GetNode(), 0.0f);
+    Show(0);
 }
 
-float TweenThemeWorkStageButtonLine::ShownLength() const {
-    auto* rect = const_cast<TweenThemeWorkStageButtonLine*>(this)->GetNode()->GetComponent<Platform::RectTransform>();
-    return rect ? rect->sizeDelta().x : 0.0f;
+int TweenThemeWorkStageButtonLine::ShownCount() const {
+    const auto* line = m_lineRenderer.Get();
+    return line ? static_cast<int>(line->points().size()) : 0;
 }
 
 Platform::Task<> TweenThemeWorkStageButtonLine::PlayAsync() {
-    if (!m_isInitialize) Initialize();
+    Initialize();
+    Show(0);
     const auto* s = m_setting.Get();
-    Platform::Node* node = GetNode();
-    SetShownLength(node, 0.0f);
+    const int count = static_cast<int>(m_positions.size());
     if (!s) {
-        SetShownLength(node, m_length);
+        Show(count);
         co_return;
     }
-    const float length = m_length;
-    Platform::Ref<Platform::Node> target(node);
-    auto tween = Platform::Virtual::Float(0.0f, length, s->LineDuration(), [target, length](float v) {
-                     if (auto* n = target.Get()) SetShownLength(n, std::clamp(v, 0.0f, length));
+    Platform::Ref<TweenThemeWorkStageButtonLine> self(this);
+    auto tween = Platform::Virtual::Float(0.0f, static_cast<float>(count), s->LineDuration(), [self](float v) {
+                     if (auto* line = self.Get()) line->Show(static_cast<int>(v));
                  }).SetEase(s->LineEase());
     TweenResetHandlerExtensionMethods::Register(tween, this);
     co_await TweenAddToExtensionMethods::AddTo(tween, this);

@@ -12,26 +12,30 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tasks/Task.h"
 #include "Platform/UI/ScrollRect.h"
+#include "Platform/UI/UILineRenderer.h"
 
 namespace MyProject::ThemeWorkStageSelect {
 
-// A path segment draws itself from its start (the cleared stage) to its end. The bar is empty from
-// Ready until the drawing starts, so nothing of it flashes before.
+// A path segment draws itself point by point from its start (the cleared stage) to its end. The line
+// is empty from Ready until the drawing starts, so nothing of it flashes before.
 class TweenThemeWorkStageButtonLine final : public Platform::Component {
 public:
     void Ready();
     Platform::Task<> PlayAsync();
-    float ShownLength() const;
+    int ShownCount() const;
 
 private:
+    // The segment's points as its page laid them out, taken once.
     void Initialize();
+    void Show(int count);
 
+    Platform::Ref<Platform::UILineRenderer> m_lineRenderer;
     Platform::Ref<TweenClearEffectSetting> m_setting;
     bool m_isInitialize = false;
-    float m_length = 0.0f;
+    std::vector<glm::vec2> m_positions;
 
 public:
-    PLATFORM_FIELDS(TweenThemeWorkStageButtonLine, m_setting)
+    PLATFORM_FIELDS(TweenThemeWorkStageButtonLine, m_lineRenderer, m_setting)
 };
 
 // The map scrolls from one of its points to another.

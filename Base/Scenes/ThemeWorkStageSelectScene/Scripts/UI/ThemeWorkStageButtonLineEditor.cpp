@@ -27,10 +27,29 @@ std::vector<glm::vec2> ThemeWorkStageButtonLineEditor::ReadButtonLocalPositions(
     return positions;
 }
 
+std::vector<std::optional<Sorvel::JsonSpline>> ThemeWorkStageButtonLineEditor::ReadSplines(std::span<const uint8_t> bytes, const std::string& path) {
+    const nlohmann::json json = nlohmann::json::parse(Sorvel::GZipCompressor::Decompress(bytes, path), nullptr, false);
+    std::vector<std::optional<Sorvel::JsonSpline>> splines;
+    if (json.is_discarded() || !json.is_object() || !json.contains("b")) return splines;
+    if (!json["b"].is_array()) throw Platform::InvalidOperationException("the map layout " + path + " has curves that are not a list");
+    for (const nlohmann::json& curve : json["b"]) {
+        if (curve.is_null()) {
+            splines.emplace_back();
+            continue;
+        }
+        if (!curve.is_object()) throw Platform::InvalidOperationException("the map layout " + path + " has a curve that is not an object");
+        splines.emplace_back(Sorvel::JsonSpline::FromJson(curve.dump()));
+    }
+    return splines;
+}
+
 void ThemeWorkStageButtonLineEditor::Restore(std::span<const uint8_t> bytes, const std::string& path) {
     const std::vector<glm::vec2> positions = ReadButtonLocalPositions(bytes, path);
     for (size_t i = 0; i < m_buttons.size() && i < positions.size(); ++i)
         if (auto* rect = m_buttons[i].Get()) rect->SetAnchoredPosition(positions[i]);
+    const std::vector<std::optional<Sorvel::JsonSpline>> splines = ReadSplines(bytes, path);
+    for (size_t i = 0; i < m_splineContainers.size() && i < splines.size(); ++i)
+        if (auto* container = m_splineContainers[i].Get(); container && splines[i]) splines[i]->ApplyTo(container->spline());
 }
 
 }  // namespace MyProject::ThemeWorkStageSelect

@@ -172,15 +172,20 @@ TEST_F(WorkFileOrFolderDatasTest, CategoryRowsPickCellsByTheirKind) {
         picked += listed;
     }
     EXPECT_LT(picked, static_cast<int>(grid.Datas().size())) << "the category leaves some cells out";
+    // The shipped rows are all subject categories; the kinds that pick by a flag are rows of their own,
+    // named like a subject so that matching by name would list its works.
+    auto kind = [](bool isUpdate, bool isDevelopment) {
+        return WorkCategoryMaster("kind", "たしざん", "", "", "kazu", "", false, false, isUpdate, isDevelopment, true, true, "");
+    };
     // The development row asks for cells without a thumbnail: every shipped cell has one.
-    ASSERT_TRUE(category("shape")->IsDevelopment());
-    EXPECT_TRUE(grid.FindAllByWorkLevel(0, category("shape")).empty());
+    const WorkCategoryMaster development = kind(false, true);
+    EXPECT_TRUE(grid.FindAllByWorkLevel(0, &development).empty());
     // The update row asks for updated works.
-    ASSERT_TRUE(category("addition")->IsUpdate());
+    const WorkCategoryMaster update = kind(true, false);
     std::vector<std::string> updated;
     for (const WorkFileOrFolderData* cell : grid.Datas())
         if (cell->IsUpdate()) updated.push_back(cell->IsFolder() ? cell->WorkFolderId() : cell->WorkId().Value());
-    auto pickedUpdates = Names(grid.FindAllByWorkLevel(0, category("addition")));
+    auto pickedUpdates = Names(grid.FindAllByWorkLevel(0, &update));
     pickedUpdates.erase(std::remove(pickedUpdates.begin(), pickedUpdates.end(), "-"), pickedUpdates.end());
     EXPECT_EQ(pickedUpdates, updated);
 }

@@ -107,6 +107,25 @@ TEST_F(SingleTouchEventTest, FollowsTheLastCountingFingerUntilEveryFingerIsUp) {
     EXPECT_EQ(Frame(), "S(40,40)") << "with every finger up, any finger can be followed";
 }
 
+// The mouse's id is negative: it must be followed like any finger, alone or beside fingers.
+TEST_F(SingleTouchEventTest, TheMouseIsFollowedLikeAFinger) {
+    fingers.Down(Platform::kMousePointerId, {100, 200});
+    EXPECT_EQ(Frame(), "S(100,200)");
+    fingers.Move(Platform::kMousePointerId, {130, 220});
+    EXPECT_EQ(Frame(), "M(130,220)");
+    fingers.Down(0, {500, 500});
+    fingers.Move(0, {510, 510});
+    EXPECT_EQ(Frame(), "M(130,220)") << "a finger that comes during the stroke is ignored";
+    fingers.Up(Platform::kMousePointerId, {140, 230});
+    EXPECT_EQ(Frame(), "E(140,230)");
+    fingers.Up(0, {510, 510});
+    Frame();
+    fingers.Down(Platform::kMousePointerId, {300, 300});
+    fingers.Up(Platform::kMousePointerId, {300, 300});
+    EXPECT_EQ(Frame(), "E(300,300)");
+    EXPECT_EQ(Frame(), "-");
+}
+
 TEST_F(SingleTouchEventTest, OnlyTouchesInsideTheWorkAreaCountLeftAndBottomEdgesIncluded) {
     enum class Edge { Left, Right, Bottom, Top, BottomLeft };
     struct Case {

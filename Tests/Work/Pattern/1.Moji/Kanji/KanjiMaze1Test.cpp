@@ -47,7 +47,7 @@ TEST(KanjiMaze1, TheShippedScreenReadsTheRoadInKanjiAndColoursEachWayAlike) {
     auto setup = work->SetupAsync(setupData);
     ASSERT_TRUE(b.engine.RunUntil([&] { return setup.IsCompleted(); }, 10'000));
     setup.GetResult();
-    EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/901_work_header_2.ogg"}));
+    EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/306_work_header_2.ogg"}));
     const std::vector<KanjiMaze1::Arrow*> cells = AdditionCoreTest::Shown<KanjiMaze1::Arrow>(b.root);
     ASSERT_FALSE(cells.empty());
     for (KanjiMaze1::Arrow* cell : cells) EXPECT_FALSE(cell->CanHit()) << "still before the play-in";

@@ -75,8 +75,8 @@ TEST(NumberMaze1, TitleSaysTheStepAndWhetherTheNumbersRiseOrFall) {
     const auto rising = NumberMaze1Controller::TitleVoiceFileNames(2), falling = NumberMaze1Controller::TitleVoiceFileNames(-3);
     ASSERT_EQ(rising.size(), 2u);
     ASSERT_EQ(falling.size(), 2u);
-    EXPECT_EQ(rising[1], "work_header_2/851_work_header_2.ogg");
-    EXPECT_EQ(falling[1], "work_header_2/850_work_header_2.ogg");
+    EXPECT_EQ(rising[1], "work_header_2/250_work_header_2.ogg");
+    EXPECT_EQ(falling[1], "work_header_2/431_work_header_2.ogg");
     EXPECT_NE(rising[0], falling[0]) << "the readings of 2 and 3";
 }
 
@@ -130,7 +130,7 @@ TEST(NumberMaze1, TheShippedScreenShowsThePathInStepsAndArmsTheNumbersAfterThePl
         int step;
         const char* voice;
     };
-    for (const Case& c : {Case{1, 1, "work_header_2/851_work_header_2.ogg"}, Case{31, -1, "work_header_2/850_work_header_2.ogg"}}) {
+    for (const Case& c : {Case{1, 1, "work_header_2/250_work_header_2.ogg"}, Case{31, -1, "work_header_2/431_work_header_2.ogg"}}) {
         AdditionCoreTest::Board b;
         auto* work = NumberMazeTest::SetUpTask<NumberMaze1Controller>(b, "Work/Common/NumberMaze/NumberMaze1", "number_maze_1", c.taskId);
         ASSERT_EQ(b.host.title.voiceFileNames.size(), 2u);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <gtest/gtest.h>
 #include "Base/Master/ThinkingGroupMaster/Master/Generated/Scripts/Runtime/WorkWisdomFindSameCategory1Master.h"
@@ -15,9 +16,11 @@
 #include "Base/Scripts/System/LayoutRule/LeftHandedComponent.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Tests/Support/TempFolder.h"
@@ -283,6 +286,62 @@ TEST(FindSameCategoryScreens, WorkTwoTakesOnlyTheCardOfTheSamplesGroupAndCountsA
         if (groups.count(g.PatternId())) names.insert(FindSameCategory::ClosingText(g.NameWithNewLine()));
     const std::string message = AdditionCoreTest::TextOf(b.root->Find("Message")->GetComponent<Platform::TextBase>());
     EXPECT_EQ(names.count(message), 1u) << message;
+}
+
+// The card of the group is not always in one place: over many draws it takes every card place, on the
+// two-card tasks of the first missions as on the four-card ones.
+TEST(FindSameCategoryScreens, WorkTwosRightCardTakesEveryCardPlace) {
+    AdditionCoreTest::Board b;
+    for (int taskId : {1, 31}) {
+        std::map<std::pair<int, int>, int> rightAt;
+        size_t places = 0;
+        for (uint64_t seed = 1; seed <= 40; ++seed) {
+            Sorvel::EnumerableExtensionMethods::Random().SetSeed(seed);
+            if (b.root) {
+                Platform::Destroy(b.root);
+                b.engine.Step(1);
+            }
+            SetUpTask<FindSameCategory2Controller>(b, 2, taskId);
+            const auto cards = Finders::Shown(b.root, "CardSide/Cards");
+            places = std::max(places, cards.size());
+            for (Platform::Node* card : cards) rightAt.emplace(std::pair{std::lround(card->Position().x * 10), std::lround(card->Position().y * 10)}, 0);
+            const auto right = Finders::DragCardMoves(b.root, true);
+            ASSERT_EQ(right.size(), 1u);
+            const glm::vec3 at = right[0].first->Position();
+            ++rightAt[{std::lround(at.x * 10), std::lround(at.y * 10)}];
+        }
+        ASSERT_GE(places, 2u) << "task " << taskId;
+        EXPECT_EQ(rightAt.size(), places) << "task " << taskId << ": the right card stood where no card stands";
+        for (const auto& [place, count] : rightAt) EXPECT_GE(count, 3) << "task " << taskId << ": place " << place.first << "," << place.second;
+    }
+    // The tests after this one draw unseeded again.
+    Sorvel::EnumerableExtensionMethods::Random().SetSeed(Sorvel::SequenceRandom::FreshSeed());
+}
+
+// The right card joins the samples looking as it did: its own picture in its own colours, drawn as
+// before, and no dark copy of it left where it lies.
+TEST(FindSameCategoryScreens, WorkTwosDroppedCardKeepsItsOwnLook) {
+    AdditionCoreTest::Board b;
+    SetUpTask<FindSameCategory2Controller>(b, 2, 1);
+    const auto right = Finders::DragCardMoves(b.root, true);
+    ASSERT_EQ(right.size(), 1u);
+    Platform::Node* card = right[0].first;
+    auto* picture = card->Find("Sprite")->GetComponent<Platform::SpriteRenderer>();
+    auto* shadow = card->Find("Shadow")->GetComponent<Platform::SpriteRenderer>();
+    const auto sprite = picture->sprite();
+    const Platform::Color colour = picture->color();
+    const auto material = picture->sharedMaterial();
+
+    Platform::UITestInput::DragTo(card, right[0].second, 10);
+    b.engine.RunUntil([&] { return !b.host.answers.empty(); }, 60 * 20);
+    ASSERT_EQ(b.host.answers, (std::vector<bool>{true}));
+    b.Seconds(1.0f);
+    EXPECT_EQ(picture->sprite(), sprite);
+    EXPECT_EQ(picture->sharedMaterial(), material);
+    EXPECT_EQ(picture->color(), colour);
+    EXPECT_FLOAT_EQ(picture->color().a, 1.0f) << "the picture stays";
+    EXPECT_TRUE(picture->GetNode()->ActiveInHierarchy());
+    EXPECT_TRUE(!shadow->GetNode()->ActiveInHierarchy() || shadow->color().a < 0.01f) << "the shadow is left behind the picture";
 }
 
 // The samples stand on the side away from the child's hand and the title names that side.

@@ -34,7 +34,7 @@ void Arrow::Setup(ArrowMaze1Core::DirectionType direction, const std::vector<Com
 Platform::Task<> KanjiMaze1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     IWorkMixSceneExtensionMethods::SetTitleText(*setupData.WorkMixScene(),
                                                 "<style=em>かんじ</style>が  あらわす  <style=em>ほうこう</style>に  すすんで\nゴールを  めざそう",
-                                                std::string("work_header_2/901_work_header_2.ogg"));
+                                                std::string("work_header_2/306_work_header_2.ogg"));
     co_await m_coreController->SetupAsync(setupData, m_arrowSource.Get());
 }
 

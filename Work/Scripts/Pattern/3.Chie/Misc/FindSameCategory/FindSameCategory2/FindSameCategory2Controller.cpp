@@ -80,10 +80,13 @@ Platform::Task<> FindSameCategory2Controller::AnswerAsync(DraggableSpriteCard* c
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(*m_scene);
     card->SetCanDrag(false);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(card);
-    // The shared card has no fade of its own; the picture fades where it settles.
-    if (Platform::Node* picture = card->GetNode()->Find("Sprite")) {
-        if (!picture->GetComponent<TweenFadeOutOneShot>()) picture->AddComponent<TweenFadeOutOneShot>();
-        TweenFadeOutOneShotExtensionMethods::PlayFadeOut(card);
+    // The card joins the samples as the picture it is: what fades is its shadow, which would otherwise
+    // stay behind the picture as a dark copy of it. From its current alpha, so it never darkens first.
+    if (Platform::Node* shadow = card->GetNode()->Find("Shadow")) {
+        auto* fade = shadow->GetComponent<TweenFadeOutOneShot>();
+        if (!fade) fade = shadow->AddComponent<TweenFadeOutOneShot>();
+        fade->SetFromCurrent(true);
+        TweenFadeOutOneShotExtensionMethods::PlayFadeOut(fade);
     }
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_samplePanels);
     for (const Platform::Ref<CorrectPlayerBase>& player : m_correctPlayers)

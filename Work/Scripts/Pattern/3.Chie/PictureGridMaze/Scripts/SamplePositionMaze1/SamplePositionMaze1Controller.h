@@ -47,7 +47,7 @@ public:
 
     static constexpr const char* TITLE =
         "みほんと  <style=em>おなじ  ならびかた</style>の  ばしょを  なぞって\n<style=em>ゴール</style>まで  すすもう";
-    static constexpr const char* TITLE_VOICE = "work_header_2/802_work_header_2.ogg";
+    static constexpr const char* TITLE_VOICE = "work_header_2/560_work_header_2.ogg";
     // Arrangements that read badly at this size (one picture over the other touching).
     static const std::vector<std::string> EXCLUDE_NAMES;
 

@@ -27,7 +27,7 @@ Platform::Task<> SamplePicture1Controller::SetupAsync(const WorkMixPatternSetupD
         m_spriteButtons[i]->Setup(sprites[i], [this, i] { AnswerAsync(static_cast<int>(i)).Forget(); });
         m_spriteButtons[i]->SpriteRenderer()->SetMaterial(pair.material);
     }
-    IWorkMixSceneExtensionMethods::SetTitleText(Scene(), "みほんと  <style=em>おなじ</style>  えを  えらんでね", "work_header_2/807_work_header_2.ogg");
+    IWorkMixSceneExtensionMethods::SetTitleText(Scene(), "みほんと  <style=em>おなじ</style>  えを  えらんでね", "work_header_2/591_work_header_2.ogg");
 }
 
 Platform::Task<> SamplePicture1Controller::AnswerAsync(int index) {

@@ -32,7 +32,7 @@ Platform::Task<> SamplePicture2Controller::SetupAsync(const WorkMixPatternSetupD
     same->SetOnClick([this, same] { AnswerAsync(m_isSame, same, VoiceType::SAME).Forget(); });
     different->SetOnClick([this, different] { AnswerAsync(!m_isSame, different, VoiceType::DIFFERENT).Forget(); });
     TweenSequenceInExtensionMethods::TweenSequenceIn(renderers);
-    IWorkMixSceneExtensionMethods::SetTitleText(Scene(), "ひだりと  みぎの  えは  <style=em>おなじ</style>  かな？", "work_header_2/808_work_header_2.ogg");
+    IWorkMixSceneExtensionMethods::SetTitleText(Scene(), "ひだりと  みぎの  えは  <style=em>おなじ</style>  かな？", "work_header_2/592_work_header_2.ogg");
 }
 
 Platform::Task<> SamplePicture2Controller::AnswerAsync(bool isCorrect, const Platform::Component* button, VoiceType voiceType) {

@@ -25,8 +25,8 @@ PLATFORM_REGISTER_COMPONENT(NumberMaze1Controller, NumberMaze1Controller);
 
 namespace {
 
-constexpr const char* kFallingVoice = "work_header_2/850_work_header_2.ogg";
-constexpr const char* kRisingVoice = "work_header_2/851_work_header_2.ogg";
+constexpr const char* kFallingVoice = "work_header_2/431_work_header_2.ogg";
+constexpr const char* kRisingVoice = "work_header_2/250_work_header_2.ogg";
 constexpr int kOutsideCount = 5;
 
 // Whether a number could pass for the next or the previous step of a neighbour, or is one.
