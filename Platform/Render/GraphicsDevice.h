@@ -33,8 +33,9 @@ public:
 
     // nullptr selects the back buffer: the kept frame when there is one.
     void SetRenderTarget(RenderTexture* target);
-    // Draws for the window go into a colour target of our own that keeps its pixels from frame to frame,
-    // for windows whose buffer is undefined after a swap; PresentFrame copies it over before the swap.
+    // Draws for the window go into a colour target of our own that keeps its pixels from frame to frame and
+    // follows SetBackBufferSize, for windows whose buffer is undefined after a swap or cannot change size
+    // (an offscreen surface); PresentFrame copies it over before the swap.
     void SetKeepsFrame(bool keep);
     bool KeepsFrame() const { return m_keepsFrame; }
     // Copies the kept frame to the window's buffer (nothing without one).

@@ -1,6 +1,7 @@
 #include "Platform/Render/Window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -46,10 +47,26 @@ bool KeepPixelsThroughSwap() {
     return eglQuerySurface(display, surface, EGL_SWAP_BEHAVIOR, &behaviour) == EGL_TRUE && behaviour == EGL_BUFFER_PRESERVED;
 }
 
+// What a window manager's title bar and borders take around the window, which the desktop's usable
+// area does not yet count when the window is made.
+constexpr int kFrameAllowanceWidth = 16;
+constexpr int kFrameAllowanceHeight = 64;
+// Below this the screens' buttons are too small to hit; a zero-sized drawable would have no pixels.
+constexpr int kMinimumWidth = 320;
+constexpr int kMinimumHeight = 180;
+
 [[noreturn]] void Fail(const std::string& what) {
     throw GraphicsException(what + ": " + SDL_GetError());
 }
 }  // namespace
+
+WindowSize FitWindowSize(int width, int height, int areaWidth, int areaHeight) {
+    if (areaWidth <= 0 || areaHeight <= 0 || (width <= areaWidth && height <= areaHeight)) return {width, height};
+    // Scaled by the tighter side, so the shape is kept and both sides fit.
+    const double scale = std::min(static_cast<double>(areaWidth) / width, static_cast<double>(areaHeight) / height);
+    const auto side = [scale](int v, int limit) { return std::clamp(static_cast<int>(std::lround(v * scale)), 1, limit); };
+    return {side(width, areaWidth), side(height, areaHeight)};
+}
 
 std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
     if (settings.width <= 0 || settings.height <= 0)
@@ -87,13 +104,18 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
     Uint32 flags = SDL_WINDOW_OPENGL;
+    WindowSize size{settings.width, settings.height};
     if (!settings.headless) {
         flags |= SDL_WINDOW_ALLOW_HIGHDPI;
         if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+        // A desktop smaller than the asked size still shows the whole window, frame included.
+        SDL_Rect usable;
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
+            size = FitWindowSize(size.width, size.height, usable.w - kFrameAllowanceWidth, usable.h - kFrameAllowanceHeight);
     }
-    sdl.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                                  settings.height, flags);
+    sdl.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags);
     if (!sdl.window) Fail("Cannot create the window");
+    if (!settings.headless) SDL_SetWindowMinimumSize(sdl.window, std::min(kMinimumWidth, size.width), std::min(kMinimumHeight, size.height));
     sdl.context = SDL_GL_CreateContext(sdl.window);
     if (!sdl.context) Fail("Cannot create an OpenGL ES 3.0 context");
     if (SDL_GL_MakeCurrent(sdl.window, sdl.context) != 0) Fail("Cannot make the OpenGL ES context current");
@@ -107,9 +129,10 @@ std::unique_ptr<Window> Window::Create(const WindowSettings& settings) {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(sdl.window, &w, &h);
     self->m_device = std::make_unique<GraphicsDevice>(w, h);
-    // A window's buffer is undefined after a swap unless its surface promises otherwise; an offscreen
-    // surface is never swapped away.
-    self->m_device->SetKeepsFrame(!self->IsOffscreen() && !KeepPixelsThroughSwap());
+    // A window's buffer is undefined after a swap unless its surface promises otherwise. An offscreen
+    // surface is never swapped away, but keeps the size it was made with: a resized offscreen window
+    // would draw past its edges, so it draws into a frame of our own that follows the back buffer.
+    self->m_device->SetKeepsFrame(self->IsOffscreen() || !KeepPixelsThroughSwap());
     return self;
 }
 
@@ -150,7 +173,8 @@ void Window::RefreshSize() {
 }
 
 void Window::Present() {
-    m_device->PresentFrame();
+    // Nobody sees an offscreen surface; read-backs read the kept frame itself.
+    if (!IsOffscreen()) m_device->PresentFrame();
     SDL_GL_SwapWindow(m_sdl->window);
 }
 

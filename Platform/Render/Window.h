@@ -21,6 +21,11 @@ struct WindowSettings {
     bool resizable = true;
 };
 
+// The largest size of the shape width x height that fits an area of the desktop (frame included):
+// the size itself when it fits. Non-positive area sides leave the size as it is.
+struct WindowSize { int width; int height; };
+WindowSize FitWindowSize(int width, int height, int areaWidth, int areaHeight);
+
 // The SDL window with its GL ES 3.0 context (RGBA8, 24-bit depth, 8-bit stencil) and graphics device.
 class Window {
 public:

@@ -49,6 +49,16 @@
 
 namespace MyProject {
 
+namespace {
+// The effect is laid out in the work camera's units: on any screen shape it must see what that camera sees.
+void SeeWhatTheWorkCameraSees(Platform::Camera& camera) {
+    if (const Platform::Camera* work = Platform::Camera::main(); work != nullptr && work != &camera) {
+        camera.SetOrthographicSize(work->orthographicSize());
+        camera.GetNode()->SetPosition(work->GetNode()->Position());
+    }
+}
+}  // namespace
+
 WorkSceneHost::WorkSceneHost(Platform::Component* owner) : m_owner(owner) {}
 
 WorkSceneHost::~WorkSceneHost() = default;
@@ -84,11 +94,7 @@ Platform::Task<> WorkSceneHost::StartAsync(IWorkMixScene& scene, const IHasWorkS
     if (readyEntrances) readyEntrances();
     if (CameraPositionAndSize* rule = cameraRule.Get()) co_await rule->ApplyAsync();
     if (Platform::Camera* camera = clearEffectCamera.Get()) {
-        // The effect is laid out in the work camera's units: on any screen shape it must see what that camera sees.
-        if (const Platform::Camera* work = Platform::Camera::main(); work != nullptr && work != camera) {
-            camera->SetOrthographicSize(work->orthographicSize());
-            camera->GetNode()->SetPosition(work->GetNode()->Position());
-        }
+        SeeWhatTheWorkCameraSees(*camera);
         camera->GetNode()->SetActive(false);
     }
     PlayerSaveDataManager::AddWorkPlayCountAndSave();
@@ -250,7 +256,11 @@ Platform::Task<> WorkSceneHost::PlayTweenLightBulbAsync(Platform::Ref<TweenLight
 
 Platform::Task<> WorkSceneHost::PlayClearEffectAsync(Platform::Ref<Platform::Camera> clearEffectCamera, Platform::Ref<Platform::Component> clearEffect) {
     BgmTypeExtensionMethods::Play(BgmType::CLEAR);
-    if (Platform::Camera* camera = clearEffectCamera.Get()) camera->GetNode()->SetActive(true);
+    if (Platform::Camera* camera = clearEffectCamera.Get()) {
+        // The window may have changed shape since the start, and the work camera with it.
+        SeeWhatTheWorkCameraSees(*camera);
+        camera->GetNode()->SetActive(true);
+    }
     co_await PlayIfAsync(clearEffect);
 }
 

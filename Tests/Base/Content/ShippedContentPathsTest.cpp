@@ -1,6 +1,6 @@
-// Every picture and voice the shipped tables and widgets name must be there when the app asks for
-// it: a picture in the resources (committed or rendered by the build), a voice as a recording or a
-// text for the speech service.
+// Every picture and voice the shipped tables, widgets and works' code name must be there when the app
+// asks for it: a picture in the resources (committed or rendered by the build), a voice as a recording
+// or a text for the speech service.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -8,7 +8,9 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -107,6 +109,27 @@ protected:
                 if (EndsWith(s, ".ogg") || EndsWith(s, ".mp3") || EndsWith(s, ".wav")) voices[s].insert(where);
             };
             for (const auto& row : json["m_all"]) scan(row, table);
+        }
+    }
+
+    // The voice paths the app's own code names in string literals (comments left out): most work titles
+    // name their voice beside the title text, not in a table.
+    static void ScanCode(Named& voices) {
+        const fs::path tree = fs::canonical(Source()).parent_path();
+        static const std::regex literal(R"re("([A-Za-z0-9_]+(?:/[A-Za-z0-9_\-]+)+\.(?:ogg|mp3|wav))")re");
+        for (const char* top : {"App", "Base", "Work", "ComprehensionTest"}) {
+            for (const auto& e : fs::recursive_directory_iterator(tree / top)) {
+                if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
+                std::istringstream in(ReadText(e.path()));
+                for (std::string line; std::getline(in, line);) {
+                    if (const size_t comment = line.find("//"); comment != std::string::npos) line.resize(comment);
+                    for (std::sregex_iterator m(line.begin(), line.end(), literal), end; m != end; ++m) {
+                        const std::string path = (*m)[1];
+                        // Sound effects are not voices.
+                        if (path.rfind("Audio/", 0) != 0) voices[path].insert(fs::relative(e.path(), tree).string());
+                    }
+                }
+            }
         }
     }
 
@@ -263,6 +286,16 @@ TEST_F(ShippedContentPaths, EveryVoiceTheTablesNameHasARecordingOrAText) {
     for (const auto& row : MyProject::PlayCountLimitMasterTable::All())
         if (!row.VoiceFileName().empty()) voices[row.VoiceFileName()].insert("play count limit");
     for (const auto& row : MyProject::PlayerRestTimeMasterTable::All()) voices[row.VoiceFileName()].insert("rest time");
+    const std::vector<std::string> missing = Missing(voices, VoiceExists);
+    EXPECT_TRUE(missing.empty()) << missing.size() << " voices missing:" << Join(missing);
+}
+
+TEST_F(ShippedContentPaths, EveryVoiceTheCodeNamesHasARecordingOrAText) {
+    Named voices;
+    ScanCode(voices);
+    ASSERT_GT(voices.size(), 200u);
+    // A title voice of a work on the menu, to show the scan reaches the works' code.
+    ASSERT_TRUE(voices.count("work_header/218_work_header.ogg"));
     const std::vector<std::string> missing = Missing(voices, VoiceExists);
     EXPECT_TRUE(missing.empty()) << missing.size() << " voices missing:" << Join(missing);
 }

@@ -196,9 +196,12 @@ TYPED_TEST(WorkHostShellTest, TheLightBulbShowsWithTapsBlockedAndHidesAgain) {
     EXPECT_FALSE(TapBlocker::IsBlock());
 }
 
+// The work camera shows the whole 16:9 work area: a wider screen shows more at the sides at the same
+// size, a taller one more above and below at a larger size; a resize in the middle of the work fits again.
 TYPED_TEST(WorkHostShellTest, TheCameraRuleFitsTheWorkCameraToTheScreenShape) {
-    struct Case { int width, height; float size; };
-    for (const Case& c : {Case{1920, 1080, 5.4f}, Case{2400, 1080, 4.32f}}) {
+    struct Case { int width, height; float size; int resizedWidth, resizedHeight; float resizedSize; };
+    for (const Case& c : {Case{1920, 1080, 5.4f, 1440, 1080, 7.2f}, Case{2400, 1080, 5.4f, 1920, 1080, 5.4f},
+                          Case{1440, 1080, 7.2f, 2560, 1080, 5.4f}}) {
         WorkPlayer one(TestWork::AllContents());
         Platform::Screen::SetSize(c.width, c.height);
         PlayOptions options;
@@ -208,6 +211,10 @@ TYPED_TEST(WorkHostShellTest, TheCameraRuleFitsTheWorkCameraToTheScreenShape) {
         Platform::Node* clearCamera = this->HostNode()->Find("ClearEffectCamera");
         ASSERT_NE(clearCamera, nullptr);
         EXPECT_NEAR(clearCamera->GetComponent<Platform::Camera>()->orthographicSize(), c.size, 1e-2f) << "the clear effect sees what the work camera sees";
+        Platform::Screen::SetSize(c.resizedWidth, c.resizedHeight);
+        one.Step(4);
+        EXPECT_NEAR(Platform::Camera::main()->orthographicSize(), c.resizedSize, 1e-2f)
+            << c.width << "x" << c.height << " resized to " << c.resizedWidth << "x" << c.resizedHeight;
     }
 }
 

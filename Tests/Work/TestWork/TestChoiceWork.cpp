@@ -21,7 +21,7 @@ Platform::Task<> ThrowingWork::SetupAsync(const WorkMixPatternSetupData&) {
 
 Platform::Task<> TestChoiceWork::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_host = setupData.WorkMixScene();
-    setupData.SetTitleText("ただしい まるを タッチしよう", "");
+    setupData.SetTitleText("ただしい まるを タッチしよう", m_titleVoice);
     const int count = static_cast<int>(m_choices.size());
     const int right = count > 0 ? setupData.TaskId() % count : 0;
     for (int k = 0; k < count; ++k) {
@@ -54,12 +54,19 @@ WorkPlayerSupport::TestWorkContent Content() {
     WorkPlayerSupport::TestWorkContent content;
     content.patterns.push_back({"test_choice_work_1", "TestChoiceWork.template.json"});
     content.patterns.push_back({"test_throwing_work_1", "ThrowingWork.template.json"});
+    content.patterns.push_back({"test_missing_voice_work_1", "MissingVoiceChoiceWork.template.json"});
+    // A pattern whose template the folder does not hold.
+    content.patterns.push_back({"test_missing_template_work_1", "NoSuchWork.template.json"});
     for (int task = 1; task <= 5; ++task) content.missions.push_back({THROWING_WORK_ID, 1, task, "test_throwing_work_1", 10 + task});
+    for (int task = 1; task <= 5; ++task)
+        content.missions.push_back({MISSING_TEMPLATE_WORK_ID, 1, task, "test_missing_template_work_1", 20 + task});
+    for (int task = 1; task <= 5; ++task) content.missions.push_back({MISSING_VOICE_WORK_ID, 1, task, "test_missing_voice_work_1", 30 + task});
     // Five tasks in each of two missions; the task ids move the right choice about.
     for (int mission = 1; mission <= 2; ++mission)
         for (int task = 1; task <= 5; ++task) content.missions.push_back({TEST_WORK_ID, mission, task, "test_choice_work_1", mission * 10 + task});
     // Listed among the works, so that mission select can show it and start it.
     content.works.push_back({TEST_WORK_ID, "テストの おしごと"});
+    content.works.push_back({MISSING_TEMPLATE_WORK_ID, "こわれた おしごと"});
     content.folder = WorkPlayerSupport::WorkTestResources::RepoRoot() / "Tests" / "Fixtures" / "WorkPlayer";
     return content;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
@@ -30,12 +31,14 @@ public:
     void Teardown() override { ++teardowns; }
 
     std::vector<Platform::Ref<ButtonEvent>> m_choices;
+    // The voice of the title; none by default.
+    std::string m_titleVoice;
     int teardowns = 0;
 
 private:
     Platform::Task<> AnswerRight();
     IWorkMixScene* m_host = nullptr;
-    PLATFORM_FIELDS(TestChoiceWork, m_choices)
+    PLATFORM_FIELDS(TestChoiceWork, m_choices, m_titleVoice)
 };
 
 // A controller whose set-up fails: "broken task".
@@ -47,6 +50,10 @@ public:
 // The test works' ids, rows and template folder, and how to find the choices on screen.
 inline constexpr const char* TEST_WORK_ID = "test_choice_work";
 inline constexpr const char* THROWING_WORK_ID = "test_throwing_work";
+// The test work with a title voice that is nowhere (MissingVoiceChoiceWork.template.json).
+inline constexpr const char* MISSING_VOICE_WORK_ID = "test_missing_voice_work";
+// Its pattern names a template that is not there.
+inline constexpr const char* MISSING_TEMPLATE_WORK_ID = "test_missing_template_work";
 WorkPlayerSupport::TestWorkContent Content();
 WorkPlayerSupport::AnswerFinder Finder();
 // Every test work of the work tests: the mission table is read once per process, so all use these.

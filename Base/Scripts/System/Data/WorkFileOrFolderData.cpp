@@ -28,7 +28,7 @@ WorkFileOrFolderData::WorkFileOrFolderData(int index, const WorkOrderMaster& wor
         m_fileWorkDatas.push_back(m_workData);
         m_workLevel = m_workData->WorkLevel();
         m_workType = m_workData->WorkType();
-        m_isHide = hideWorkIds.contains(m_workData->WorkIdText());
+        m_isHide = hideWorkIds.contains(m_workData->WorkIdText()) || !WorkOrderMasterExtensionMethods::IsPlayable(m_workData->WorkId());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Base/Scripts/System/Data/WorkFolderData.h"
 
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkFolderMaster.h"
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkOrderMaster.h"
 #include "Base/Scripts/System/Data/WorkData.h"
 #include "Base/Scripts/System/Data/WorkDatas.h"
 
@@ -10,7 +11,8 @@ WorkFolderData::WorkFolderData(const MyProject::WorkFolderMaster& workFolderMast
                                const std::unordered_set<std::string>& hideWorkIds)
     : m_workFolderMaster(&workFolderMaster) {
     for (const std::string& id : workFolderMaster.WorkIds()) {
-        if (hideWorkIds.contains(id)) continue;
+        // A work that does not open is not the child's to choose, like a hidden one.
+        if (hideWorkIds.contains(id) || !WorkOrderMasterExtensionMethods::IsPlayable(MyProject::WorkId(id))) continue;
         const WorkData& work = allWorkDatas[MyProject::WorkId(id)];
         m_workDatas.push_back(&work);
         if (work.IsCompleted()) ++m_completedCount;

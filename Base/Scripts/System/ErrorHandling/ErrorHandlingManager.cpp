@@ -6,6 +6,7 @@
 #include "Base/Scripts/System/ErrorHandling/ErrorHandlingManagerException.h"
 #include "Base/Scripts/System/ErrorSignal/ErrorSignal.h"
 #include "Base/Scripts/System/ErrorHandling/GlobalErrorDialog.h"
+#include "Base/Scripts/System/Fade/Fade.h"
 #include "Base/Scenes/TitleScene/TitleSceneData.h"
 #include "Base/Scripts/System/Scene/SceneBaseLoader.h"
 #include "Base/Scripts/System/UserDataManagerWrapper/UserDataManagerWrapper.h"
@@ -191,6 +192,10 @@ void ErrorHandlingManager::Open(const std::string& condition) {
 
 Platform::Task<void> ErrorHandlingManager::RunDialogFlow(std::string condition) {
     const ErrorData data = GetErrorData(GetErrorType(condition));
+    // A screen that fails before its fade-in leaves the cover up, and the cover is drawn over every dialog
+    // and takes every tap: uncovered, the dialog is seen and answered instead of a black screen for good.
+    Fade::CompleteFadeIn();
+    WhiteFade::CompleteFadeIn();
     try {
         if (data.IsQuitApplication()) {
             co_await GlobalErrorDialog::OpenWithoutCloseAsync(data.Message());

@@ -112,6 +112,8 @@ void BuildDialogs(Platform::Node* parent, GlobalInstance::Services& services) {
     auto* scaler = root->AddComponent<Platform::CanvasScaler>();
     scaler->SetUiScaleMode(Platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution({1920, 1080});
+    // As every screen's canvas: the whole 1920 x 1080 layout stays on a screen of any shape.
+    scaler->SetScreenMatchMode(Platform::CanvasScaler::ScreenMatchMode::Expand);
     root->AddComponent<Platform::GraphicRaycaster>();
     services.closeDialogInstance = InstantiateDialog<CloseDialogInstance>("UI/Dialog/CloseDialog", root);
     services.childCloseDialogInstance = InstantiateDialog<CloseDialogInstance>("UI/Dialog/ChildCloseDialog", root);

@@ -1,6 +1,7 @@
 #include "Base/Scripts/UI/Camera/CameraPositionAndSize.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Platform/Render/Screen.h"
 #include "Platform/Tasks/Waits.h"
 
 namespace MyProject {
@@ -9,10 +10,20 @@ PLATFORM_REGISTER_COMPONENT(CameraPositionAndSize, CameraPositionAndSize);
 
 Platform::Task<void> CameraPositionAndSize::ApplyAsync() {
     Platform::CancellationToken ct = GetNode()->DestroyToken();
+    m_applying = true;
     co_await Platform::NextFrame(ct);
     m_cameraSize.Setup();
     co_await Platform::NextFrame(ct);
     m_cameraPosition.Setup();
+    m_applying = false;
+    m_fittedScreen = {Platform::Screen::width(), Platform::Screen::height()};
+}
+
+void CameraPositionAndSize::Update() {
+    // Before the scene's own first fit the rectangles are not laid out yet; that fit comes from the scene.
+    if (m_applying || m_fittedScreen == glm::ivec2(0, 0)) return;
+    if (m_fittedScreen == glm::ivec2(Platform::Screen::width(), Platform::Screen::height())) return;
+    ApplyAsync().Forget();
 }
 
 }  // namespace MyProject

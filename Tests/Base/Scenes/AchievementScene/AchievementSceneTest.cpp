@@ -177,7 +177,7 @@ TEST_F(AchievementAlbumTest, AConditionDialogsYesOpensTheScreenThatEarnsItAndIts
                               return !results.empty() && results[0]->IsReset && results[0]->WorkCategoryId == "hiragana" && results[0]->IsPlayVoice;
                           }},
                           Case{"achievement_041", [&] {
-                              return !missionSelects.empty() && missionSelects[0]->WorkId() == WorkId("hiragana_table_1") &&
+                              return !missionSelects.empty() && missionSelects[0]->WorkId() == WorkId("character_table_select_1") &&
                                      !missionSelects[0]->IsSkipSpeechWorkName() && !missionSelects[0]->IsClearMission();
                           }},
                           Case{"achievement_053", [&] {

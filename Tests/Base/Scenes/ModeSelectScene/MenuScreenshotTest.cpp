@@ -53,8 +53,8 @@ TEST_F(MenuScreenshot, ModeSelectShowsTheThreeModeButtonsUnderTheChildsHeader) {
 TEST_F(MenuScreenshot, WorkSelectShowsTheTabsTheGridAndAnOpenFolder) {
     ASSERT_TRUE(window);
     auto child = Child();
-    UserDataTest::Done(child->CompleteSelectionWorkForDebugAsync(Asker(), {"hiragana_table_1"}, {10}));
-    SceneBaseLoader::Load(std::make_shared<WorkSelectSceneData>(child, true, WorkId("addition_1digit_1"), 0, nullptr, false));
+    UserDataTest::Done(child->CompleteSelectionWorkForDebugAsync(Asker(), {"number_addition_lack_1"}, {10}));
+    SceneBaseLoader::Load(std::make_shared<WorkSelectSceneData>(child, true, WorkId("number_addition_and_1"), 0, nullptr, false));
     ASSERT_TRUE(WaitFor<MyProject::WorkSelectScene>("WorkSelectScene")) << Errors();
     engine.Step(90);
     const Platform::Image grid = Shot("WorkSelectScene.png");
@@ -63,7 +63,7 @@ TEST_F(MenuScreenshot, WorkSelectShowsTheTabsTheGridAndAnOpenFolder) {
     const Platform::Color32 background = At(grid, 0, -400);
     EXPECT_TRUE(background.r > 240 && background.g > 220) << "the cream ground under an empty row";
 
-    SceneBaseLoader::Load(std::make_shared<WorkSelectSceneData>(child, false, WorkId("hiragana_table_1"), 0, nullptr, false));
+    SceneBaseLoader::Load(std::make_shared<WorkSelectSceneData>(child, false, WorkId("number_addition_lack_1"), 0, nullptr, false));
     ASSERT_TRUE(WaitFor<MyProject::WorkSelectScene>("WorkSelectScene")) << Errors();
     engine.Step(90);
     const Platform::Image folder = Shot("WorkSelectScene_folder.png");

@@ -29,7 +29,7 @@ using PlayerDetail::Testing::kPage;
 using PlayerDetail::Testing::kTop;
 using UserDataTest::Done;
 
-constexpr const char* kKeptWork = "hiragana_table_1";
+constexpr const char* kKeptWork = "number_addition_and_1";
 
 // The title with one child, the whole parent area and mission select from their files, the works as
 // recorders; the day counts are keyed by a fixed 15 May 2026.

@@ -4,15 +4,16 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryColorMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryColorMasterExtras.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryMaster.h"
-#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkFolderMaster.h"
-#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
-#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkOrderMaster.h"
+#include "Base/Scripts/Scene/Common/WorkGridScreen/WorkGridScreen.h"
+#include "Base/Scripts/System/Data/PlayerData.h"
 #include "Base/Scripts/System/Data/WorkData.h"
+#include "Base/Scripts/System/Data/WorkFileOrFolderDatas.h"
 #include "Base/Scripts/System/Data/WorkFileOrFolderData.h"
 #include "Base/Scripts/UI/WorkGridView/WorkFileButtonCell.h"
 #include "Base/Scripts/UI/WorkGridView/WorkFileOrFolderButtonCell.h"
@@ -75,6 +76,20 @@ protected:
     bool WaitForVoice() {
         return engine.RunUntil([&] { return Result() && Result()->IsPlayingVoice(); }, TestSupport::kWorkerWaitFrames);
     }
+    // A category whose list holds a folder of a few works, with two of them: read from the menu the screen
+    // builds, since the shipped categories and folders come and go.
+    struct FolderUnderCategory {
+        std::string category, folder, work, otherWork;
+    };
+    static std::optional<FolderUnderCategory> FindFolderUnderACategory(const PlayerData& child) {
+        const WorkGridScreen::Menu menu = WorkGridScreen::MakeMenu(child);
+        for (const WorkCategoryMaster& row : WorkCategoryMasterTable::All())
+            for (const WorkFileOrFolderData* cell : menu.Cells->FindAllByWorkLevel(0, &row))
+                if (cell && cell->IsFolder() && cell->WorkDatas().size() >= 2 && cell->WorkDatas().size() <= 6)
+                    return FolderUnderCategory{row.WorkCategoryId(), cell->WorkFolderId(), cell->WorkDatas()[1]->WorkIdText(),
+                                               cell->WorkDatas()[0]->WorkIdText()};
+        return std::nullopt;
+    }
 };
 
 TEST_F(WorkSearchResultTest, AFreshEntryListsOnlyTheCategorysWorksUnderItsTitleColoursAndVoice) {
@@ -90,8 +105,8 @@ TEST_F(WorkSearchResultTest, AFreshEntryListsOnlyTheCategorysWorksUnderItsTitleC
     EXPECT_EQ(WorkSearchResultScene::m_selectedWorkLevel.Get().Value(), 0) << "a reset entry shows all levels";
     ASSERT_FALSE(Listed().empty());
     for (const WorkFileOrFolderData* data : Listed()) EXPECT_TRUE(data->ContainsWorkCategory(katakana->WorkCategory()));
-    EXPECT_TRUE(IsListed("kana_table")) << "the folder holds a katakana work";
-    EXPECT_FALSE(IsListed("addition_1digit_1"));
+    EXPECT_TRUE(IsListed("draw_katakana_sample_1")) << "a katakana work";
+    EXPECT_FALSE(IsListed("number_addition_and_1"));
 
     const WorkCategoryColorMaster& color = ColorOf(*katakana);
     EXPECT_EQ(Platform::UITestInput::Find("Canvas/Background")->GetComponent<Platform::UI::Image>()->color(), color.BackgroundColor());
@@ -105,6 +120,7 @@ TEST_F(WorkSearchResultTest, AFreshEntryListsOnlyTheCategorysWorksUnderItsTitleC
 // updated works (the flag kinds themselves are WorkFileOrFolderDatasTest's).
 TEST_F(WorkSearchResultTest, EveryListedCategoryListsExactlyTheCellsThatNameIt) {
     auto child = Child();
+    const WorkGridScreen::Menu menu = WorkGridScreen::MakeMenu(*child);
     for (const WorkCategoryMaster& row : WorkCategoryMasterTable::All()) {
         if (!row.IsListed()) continue;
         SCOPED_TRACE(row.WorkCategoryId());
@@ -112,14 +128,15 @@ TEST_F(WorkSearchResultTest, EveryListedCategoryListsExactlyTheCellsThatNameIt) 
         const std::vector<const WorkFileOrFolderData*> listed = Listed();
         ASSERT_FALSE(listed.empty());
         for (const WorkFileOrFolderData* data : listed) EXPECT_TRUE(data->ContainsWorkCategory(row.WorkCategory()));
-        for (const WorkOrderMaster* order : WorkOrderMasterTable::EnabledAll()) {
-            const std::string id = order->IsFolder() ? order->WorkFolderId() : order->WorkId().Value();
-            const std::vector<std::string>& names = order->IsFolder() ? WorkFolderMasterTable::FindByWorkFolderId(id)->WorkCategories()
-                                                                      : WorkMasterTable::FindByWorkId(order->WorkId())->WorkCategories();
-            if (std::find(names.begin(), names.end(), row.WorkCategory()) != names.end()) {
-                EXPECT_TRUE(IsListed(id)) << id << " names the category";
-            }
+        // Every cell of the child's menu that names the category is there.
+        size_t naming = 0;
+        for (const WorkFileOrFolderData* cell : menu.Cells->Datas()) {
+            if (!cell || !cell->ContainsWorkCategory(row.WorkCategory())) continue;
+            ++naming;
+            const std::string id = cell->IsFolder() ? cell->WorkFolderId() : cell->WorkId().Value();
+            EXPECT_TRUE(IsListed(id)) << id << " names the category";
         }
+        EXPECT_EQ(listed.size(), naming);
     }
 }
 
@@ -151,31 +168,35 @@ TEST_F(WorkSearchResultTest, TappingTheTitleSpeaksTheCategoryAgain) {
 
 TEST_F(WorkSearchResultTest, AWorkInAFolderOpensMissionSelectInTheCategoryColourAndItsBackReopensTheFolderSilently) {
     auto child = Child();
+    const std::optional<FolderUnderCategory> found = FindFolderUnderACategory(*child);
+    // Only the kana table folder sat under a category; the works on the menu now stand alone there.
+    if (!found) GTEST_SKIP() << "no shipped category lists a folder of the menu";
+    const FolderUnderCategory& c = *found;
     int backToSearch = 0;
-    Open(Record(child, true, "katakana", "", false, [&backToSearch] { ++backToSearch; }));
-    auto* folder = CellOf("kana_table");
+    Open(Record(child, true, c.category, "", false, [&backToSearch] { ++backToSearch; }));
+    auto* folder = CellOf(c.folder);
     ASSERT_NE(folder, nullptr);
     Platform::UITestInput::Tap(folder->GetNode()->Find("Content/WorkFolderButton"));
-    ASSERT_TRUE(engine.RunUntil([&] { return Dialog()->IsOpen() && DialogCellOf("katakana_table_1"); }, 120));
-    EXPECT_NE(DialogCellOf("hiragana_table_1"), nullptr) << "the dialog shows all of the folder's works";
+    ASSERT_TRUE(engine.RunUntil([&] { return Dialog()->IsOpen() && DialogCellOf(c.work); }, 120));
+    EXPECT_NE(DialogCellOf(c.otherWork), nullptr) << "the dialog shows all of the folder's works";
     engine.Step(30);
-    Platform::UITestInput::Tap(DialogCellOf("katakana_table_1")->GetNode()->Find("WorkFileButton"));
+    Platform::UITestInput::Tap(DialogCellOf(c.work)->GetNode()->Find("WorkFileButton"));
     ASSERT_TRUE(engine.RunUntil([&] { return !missionSelect.records.empty(); }, TestSupport::kWorkerWaitFrames)) << Errors();
     engine.Step(30);
     ASSERT_EQ(missionSelect.records.size(), 1u) << "one tap, one mission select";
     const auto record = missionSelect.Last();
-    EXPECT_EQ(record->WorkId().Value(), "katakana_table_1");
-    EXPECT_EQ(record->WorkCategoryColorId(), WorkCategoryMasterTable::FindByWorkCategoryId("katakana")->WorkCategoryColorId());
+    EXPECT_EQ(record->WorkId().Value(), c.work);
+    EXPECT_EQ(record->WorkCategoryColorId(), WorkCategoryMasterTable::FindByWorkCategoryId(c.category)->WorkCategoryColorId());
     EXPECT_EQ(record->PlayerData(), child);
     EXPECT_FALSE(record->MissionDatas().empty());
     ASSERT_TRUE(record->OnBack());
 
     record->OnBack()();
     ASSERT_TRUE(WaitFor<MyProject::WorkSearchResultScene>("WorkSearchResultScene")) << Errors();
-    EXPECT_EQ(Result()->CurrentWorkCategoryMaster()->WorkCategoryId(), "katakana");
+    EXPECT_EQ(Result()->CurrentWorkCategoryMaster()->WorkCategoryId(), c.category);
     engine.Step(2);
     ASSERT_TRUE(Dialog()->IsOpen()) << "the folder that holds the work opens again";
-    auto* work = DialogCellOf("katakana_table_1");
+    auto* work = DialogCellOf(c.work);
     ASSERT_NE(work, nullptr);
     EXPECT_TRUE(work->ScaleInTween().IsActive()) << "the work it came back from scales in";
     engine.Step(60);
@@ -190,6 +211,35 @@ TEST_F(WorkSearchResultTest, AWorkInAFolderOpensMissionSelectInTheCategoryColour
     engine.Step(5);
     EXPECT_EQ(backToSearch, 1) << "the opener's Back is handed on through mission select";
     EXPECT_TRUE(search.records.empty());
+}
+
+TEST_F(WorkSearchResultTest, AWorkOfTheCategoryOpensMissionSelectInTheCategoryColourAndItsBackMarksItSilently) {
+    constexpr const char* kWork = "draw_katakana_sample_1";
+    auto child = Child();
+    int backToSearch = 0;
+    Open(Record(child, true, "katakana", "", false, [&backToSearch] { ++backToSearch; }));
+    auto* cell = CellOf(kWork);
+    ASSERT_NE(cell, nullptr) << "the category lists the work on its own card";
+    Platform::UITestInput::Tap(cell->GetNode()->Find("Content/WorkFileButton"));
+    ASSERT_TRUE(engine.RunUntil([&] { return !missionSelect.records.empty(); }, TestSupport::kWorkerWaitFrames)) << Errors();
+    engine.Step(30);
+    ASSERT_EQ(missionSelect.records.size(), 1u) << "one tap, one mission select";
+    const auto record = missionSelect.Last();
+    EXPECT_EQ(record->WorkId().Value(), kWork);
+    EXPECT_EQ(record->WorkCategoryColorId(), WorkCategoryMasterTable::FindByWorkCategoryId("katakana")->WorkCategoryColorId());
+    EXPECT_EQ(record->PlayerData(), child);
+    ASSERT_TRUE(record->OnBack());
+
+    record->OnBack()();
+    ASSERT_TRUE(WaitFor<MyProject::WorkSearchResultScene>("WorkSearchResultScene")) << Errors();
+    EXPECT_EQ(Result()->CurrentWorkCategoryMaster()->WorkCategoryId(), "katakana");
+    ASSERT_NE(CellOf(kWork), nullptr);
+    EXPECT_TRUE(CellOf(kWork)->ScaleInTween().IsActive()) << "the work it came back from scales in";
+    engine.Step(60);
+    EXPECT_FALSE(Result()->IsPlayingVoice()) << "a return is silent";
+    Platform::UITestInput::Tap("Canvas/BackButton");
+    engine.Step(5);
+    EXPECT_EQ(backToSearch, 1) << "the opener's Back is handed on through mission select";
 }
 
 TEST_F(WorkSearchResultTest, BackWithoutACallbackOpensAPlainWorkSearch) {

@@ -27,9 +27,14 @@ namespace {
 
 using namespace WorkGridTest;
 
-// The shipped menu. Other works come and go; these stay: the folder "kana_table" (hiragana_table_1 at
-// level 1, katakana_table_1 at level 2) on the first row, addition_1digit_1 (level 1) opening the second;
-// shape_select_1 (level 3) is switched off.
+// The shipped menu. Other works come and go; these stay: number_addition_and_1 (level 1) opening the
+// first row, number_addition_and_5 (level 2), the folder "addition_lack" (four works at level 1 and
+// number_addition_lack_5 at level 2); the rows of the works that do not open yet are switched off.
+constexpr const char* kWork = "number_addition_and_1";
+constexpr const char* kLevel2Work = "number_addition_and_5";
+constexpr const char* kFolder = "addition_lack";
+const std::vector<std::string> kFolderWorks{"number_addition_lack_1", "number_addition_lack_2", "number_addition_lack_3", "number_addition_lack_4",
+                                            "number_addition_lack_5"};
 class WorkSelectTest : public MenuFixture {
 protected:
     WorkSelectTest() {
@@ -69,27 +74,40 @@ protected:
         Platform::UITestInput::PressKey(Platform::KeyCode::Escape);
         engine.Step(2);
     }
+    // Each (level, type) group of the filtered list starts a row of four.
+    void ExpectGroupsStartRows() const {
+        const auto& cells = Menu()->FilteredWorkFileOrFolderDatas();
+        const WorkFileOrFolderData* last = nullptr;
+        for (size_t k = 0; k < cells.size(); ++k) {
+            const WorkFileOrFolderData* cell = cells[k];
+            if (!cell) continue;
+            if (last && cell->IsOrder() && (cell->WorkLevel() != last->WorkLevel() || cell->WorkType() != last->WorkType()))
+                EXPECT_EQ(k % 4, 0u) << "a group starts a row, at " << k;
+            last = cell;
+        }
+    }
 };
 
 TEST_F(WorkSelectTest, AFreshEntryShowsTheMenuInRowsPerLevelAndTypeAndScalesTheLatestWorkIn) {
     auto child = Child();
-    UserDataTest::Done(child->CompleteSelectionWorkForDebugAsync(Asker(), {"addition_1digit_1"}, {10}));
-    Open(Record(child, true, "addition_1digit_1"));
+    UserDataTest::Done(child->CompleteSelectionWorkForDebugAsync(Asker(), {kWork}, {10}));
+    Open(Record(child, true, kWork));
     const std::vector<std::string> shown = Shown();
     ASSERT_GE(shown.size(), 5u);
-    EXPECT_EQ(std::vector<std::string>(shown.begin(), shown.begin() + 5), (std::vector<std::string>{"kana_table", "-", "-", "-", "addition_1digit_1"}))
-        << "each (level, type) group starts a row of four";
+    EXPECT_EQ(shown.front(), kWork);
+    ASSERT_NE(std::find(shown.begin(), shown.end(), "-"), shown.end()) << "the groups leave gaps";
+    ExpectGroupsStartRows();
     EXPECT_EQ(Listed(shown), EnabledRows()) << "one cell per enabled row";
     EXPECT_EQ(WorkSelectScene::m_selectedWorkLevel.Get().Value(), 0);
     EXPECT_EQ(TextOf("Canvas/Header/Counts/MedalCount"), "1");
     EXPECT_FALSE(Active("Canvas/WorkShowSettingText"));
     EXPECT_FALSE(Dialog()->IsOpen());
 
-    auto* cell = CellOf("addition_1digit_1");
+    auto* cell = CellOf(kWork);
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(cell->ScaleInTween().IsActive()) << "the latest work was marked";
     ASSERT_TRUE(engine.RunUntil([&] { return cell->GetNode()->LocalScale().x == 1.0f; }, 300));
-    EXPECT_FALSE(CellOf("kana_table")->ScaleInTween().IsActive());
+    EXPECT_FALSE(CellOf(kFolder)->ScaleInTween().IsActive());
 
     int empty = 0;
     for (auto* c : Grid()->Cells()) {
@@ -119,13 +137,13 @@ TEST_F(WorkSelectTest, TappingAWorkOpensMissionSelectWithItsTenMissionsAndThatBa
     auto child = Child();
     int backToMode = 0;
     Open(std::make_shared<WorkSelectSceneData>(child, true, WorkId(), 0, [&backToMode] { ++backToMode; }, false));
-    Platform::UITestInput::Tap(CellOf("addition_1digit_1")->GetNode()->Find("Content/WorkFileButton"));
+    Platform::UITestInput::Tap(CellOf(kWork)->GetNode()->Find("Content/WorkFileButton"));
     ASSERT_TRUE(engine.RunUntil([&] { return !missionSelect.records.empty(); }, TestSupport::kWorkerWaitFrames)) << Errors();
     engine.Step(30);
     ASSERT_EQ(missionSelect.records.size(), 1u) << "one tap, one mission select";
     const auto record = missionSelect.Last();
     EXPECT_EQ(record->PlayerData(), child);
-    EXPECT_EQ(record->WorkId().Value(), "addition_1digit_1");
+    EXPECT_EQ(record->WorkId().Value(), kWork);
     EXPECT_EQ(record->MissionDatas().size(), 10u);
     EXPECT_FALSE(record->IsSkipSpeechWorkName());
     EXPECT_TRUE(record->WorkDatas().empty());
@@ -134,7 +152,7 @@ TEST_F(WorkSelectTest, TappingAWorkOpensMissionSelectWithItsTenMissionsAndThatBa
 
     record->OnBack()();
     ASSERT_TRUE(WaitFor<MyProject::WorkSelectScene>("WorkSelectScene")) << Errors();
-    auto* cell = CellOf("addition_1digit_1");
+    auto* cell = CellOf(kWork);
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(cell->ScaleInTween().IsActive()) << "the work it came back from scales in";
     Platform::UITestInput::Tap("Canvas/BackButton");
@@ -151,15 +169,16 @@ TEST_F(WorkSelectTest, TheLevelTabFiltersTheGridAndStaysChosenUntilAResetOrAName
     EXPECT_EQ(WorkSelectScene::m_selectedWorkLevel.Get().Value(), 2);
     const std::vector<std::string> level2 = Shown();
     ASSERT_GE(level2.size(), 4u);
-    EXPECT_EQ(std::vector<std::string>(level2.begin(), level2.begin() + 4), (std::vector<std::string>{"kana_table", "-", "-", "-"}))
-        << "the folder holds a level 2 work";
+    EXPECT_EQ(level2.front(), kLevel2Work);
+    EXPECT_EQ(std::count(level2.begin(), level2.end(), std::string(kFolder)), 1) << "the folder holds a level 2 work";
+    ExpectGroupsStartRows();
     for (const std::string& id : level2) {
         const WorkMaster* work = id == "-" ? nullptr : WorkMasterTable::FindByWorkId(WorkId(id));
         if (work) {
             EXPECT_EQ(work->WorkLevel(), 2) << id;
         }
     }
-    EXPECT_EQ(std::count(level2.begin(), level2.end(), std::string("addition_1digit_1")), 0) << "a level 1 work is filtered out";
+    EXPECT_EQ(std::count(level2.begin(), level2.end(), std::string(kWork)), 0) << "a level 1 work is filtered out";
     EXPECT_FALSE(tab2->GetComponent<ButtonEvent>()->GetNode()->GetComponent<Platform::UI::Image>()->raycastTarget())
         << "the selected tab takes no taps";
     EXPECT_TRUE(Platform::UITestInput::Find("Canvas/Tabs/Tab0")->GetComponent<Platform::UI::Image>()->raycastTarget());
@@ -183,15 +202,15 @@ TEST_F(WorkSelectTest, TheLevelTabFiltersTheGridAndStaysChosenUntilAResetOrAName
 
 TEST_F(WorkSelectTest, AReturnToAWorkInAFolderReopensTheFolderWithTheWorkMarkedAndTheBackKeyClosesItFirst) {
     auto child = Child();
-    Open(Record(child, false, "hiragana_table_1"));
+    Open(Record(child, false, kFolderWorks[0]));
     // The folder opens without its animation and takes the Back key one frame later.
     engine.Step(2);
     ASSERT_TRUE(Dialog()->IsOpen());
-    auto* work = DialogCellOf("hiragana_table_1");
+    auto* work = DialogCellOf(kFolderWorks[0]);
     ASSERT_NE(work, nullptr);
     EXPECT_TRUE(work->ScaleInTween().IsActive()) << "the work scales in inside the folder";
-    EXPECT_FALSE(DialogCellOf("katakana_table_1")->ScaleInTween().IsActive());
-    EXPECT_FALSE(CellOf("kana_table")->ScaleInTween().IsActive()) << "the main grid has no mark";
+    EXPECT_FALSE(DialogCellOf(kFolderWorks[1])->ScaleInTween().IsActive());
+    EXPECT_FALSE(CellOf(kFolder)->ScaleInTween().IsActive()) << "the main grid has no mark";
 
     PressBackKey();
     engine.Step(30);
@@ -231,16 +250,16 @@ TEST_F(WorkSelectTest, TheSearchButtonOpensAFreshSearchWhoseBackReturnsWithTheSe
 
 TEST_F(WorkSelectTest, AFreshEntryToAWorkInAFolderMarksTheFolderAndLeavesItClosed) {
     auto child = Child();
-    Open(Record(child, true, "hiragana_table_1"));
+    Open(Record(child, true, kFolderWorks[0]));
     EXPECT_FALSE(Dialog()->IsOpen());
-    EXPECT_TRUE(CellOf("kana_table")->ScaleInTween().IsActive());
+    EXPECT_TRUE(CellOf(kFolder)->ScaleInTween().IsActive());
 }
 
 TEST_F(WorkSelectTest, AFolderAnswersOnceAndADismissalClosesItWhileAWorkLeavesForMissionSelect) {
     auto child = Child();
     Open(Record(child, true, ""));
-    Platform::UITestInput::Tap(CellOf("kana_table")->GetNode()->Find("Content/WorkFolderButton"));
-    ASSERT_TRUE(engine.RunUntil([&] { return Dialog()->IsOpen() && Dialog()->GridView()->Cells().size() == 2; }, 120));
+    Platform::UITestInput::Tap(CellOf(kFolder)->GetNode()->Find("Content/WorkFolderButton"));
+    ASSERT_TRUE(engine.RunUntil([&] { return Dialog()->IsOpen() && Dialog()->GridView()->Cells().size() == kFolderWorks.size(); }, 120));
     engine.Step(30);
     Platform::UITestInput::Tap("Canvas/WorkFolderDialog/Fade");
     engine.Step(2);
@@ -249,25 +268,25 @@ TEST_F(WorkSelectTest, AFolderAnswersOnceAndADismissalClosesItWhileAWorkLeavesFo
     EXPECT_FALSE(Dialog()->IsOpen());
     EXPECT_EQ(Errors(), "") << "a second answer does nothing";
 
-    Platform::UITestInput::Tap(CellOf("kana_table")->GetNode()->Find("Content/WorkFolderButton"));
+    Platform::UITestInput::Tap(CellOf(kFolder)->GetNode()->Find("Content/WorkFolderButton"));
     engine.Step(40);
     ASSERT_TRUE(Dialog()->IsOpen());
-    Platform::UITestInput::Tap(DialogCellOf("katakana_table_1")->GetNode()->Find("WorkFileButton"));
+    Platform::UITestInput::Tap(DialogCellOf(kFolderWorks.back())->GetNode()->Find("WorkFileButton"));
     ASSERT_TRUE(engine.RunUntil([&] { return !missionSelect.records.empty(); }, TestSupport::kWorkerWaitFrames)) << Errors();
-    EXPECT_EQ(missionSelect.Last()->WorkId().Value(), "katakana_table_1");
+    EXPECT_EQ(missionSelect.Last()->WorkId().Value(), kFolderWorks.back());
 }
 
 TEST_F(WorkSelectTest, HiddenWorksAreLeftOutAndAHiddenLatestWorkGivesNoMark) {
     auto child = Child();
-    UserDataTest::Done(child->SaveHideWorkIdsAsync(Asker(), {"addition_1digit_1"}));
-    Open(Record(child, true, "addition_1digit_1"));
+    UserDataTest::Done(child->SaveHideWorkIdsAsync(Asker(), {kWork}));
+    Open(Record(child, true, kWork));
     const std::vector<std::string> shown = Shown();
-    EXPECT_EQ(std::count(shown.begin(), shown.end(), "addition_1digit_1"), 0);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), kWork), 0);
     EXPECT_EQ(Listed(shown), EnabledRows() - 1) << "only the hidden work goes";
     for (auto* cell : Grid()->Cells()) EXPECT_FALSE(cell->ScaleInTween().IsActive());
 
-    UserDataTest::Done(child->SaveHideWorkIdsAsync(Asker(), {"hiragana_table_1"}));
-    Open(Record(child, false, "hiragana_table_1"));
+    UserDataTest::Done(child->SaveHideWorkIdsAsync(Asker(), {kFolderWorks[0]}));
+    Open(Record(child, false, kFolderWorks[0]));
     EXPECT_FALSE(Dialog()->IsOpen()) << "a return to a hidden work opens no folder";
     for (auto* cell : Grid()->Cells()) EXPECT_FALSE(cell->ScaleInTween().IsActive());
 
@@ -291,15 +310,16 @@ TEST_F(WorkSelectTest, AFolderShowsItsLevelsCentredAndOneDotPerListedWorkWithSta
         bool stars;
     };
     auto child = Child();
-    for (const Case& c : {Case{"none done", {}, {}, 0, false}, Case{"one done", {"hiragana_table_1"}, {}, 1, false},
-                          Case{"both done", {"hiragana_table_1", "katakana_table_1"}, {}, 2, true},
-                          Case{"one hidden, the other done", {"hiragana_table_1", "katakana_table_1"}, {"katakana_table_1"}, 1, false}}) {
+    const int works = static_cast<int>(kFolderWorks.size());
+    for (const Case& c : {Case{"none done", {}, {}, 0, false}, Case{"one done", {kFolderWorks[0]}, {}, 1, false},
+                          Case{"all done", kFolderWorks, {}, works, true},
+                          Case{"one hidden, the others done", kFolderWorks, {kFolderWorks.back()}, works - 1, false}}) {
         SCOPED_TRACE(c.name);
         if (!c.completed.empty())
             UserDataTest::Done(child->CompleteSelectionWorkForDebugAsync(Asker(), c.completed, std::vector<int32_t>(c.completed.size(), 10)));
         UserDataTest::Done(child->SaveHideWorkIdsAsync(Asker(), c.hidden));
         Open(Record(child, true, ""));
-        Platform::Node* folder = CellOf("kana_table")->GetNode()->Find("Content/WorkFolderButton");
+        Platform::Node* folder = CellOf(kFolder)->GetNode()->Find("Content/WorkFolderButton");
         int visible = 0, on = 0, star = 0;
         for (int i = 0; i < 10; ++i) {
             auto* dot = folder->Find("Progress/Dot" + std::to_string(i))->GetComponent<WorkFolderProgressDot>();
@@ -308,8 +328,8 @@ TEST_F(WorkSelectTest, AFolderShowsItsLevelsCentredAndOneDotPerListedWorkWithSta
             on += dot->Shown() == WorkFolderProgressDot::Look::ON;
             star += dot->Shown() == WorkFolderProgressDot::Look::STAR;
         }
-        EXPECT_EQ(visible, 2) << "one dot per work the folder row lists";
-        EXPECT_EQ(c.stars ? star : on, c.stars ? 2 : c.dotsOn);
+        EXPECT_EQ(visible, works) << "one dot per work the folder row lists";
+        EXPECT_EQ(c.stars ? star : on, c.stars ? works : c.dotsOn);
         if (!c.stars) {
             EXPECT_EQ(star, 0);
         }

@@ -135,8 +135,10 @@ Platform::Task<void> VoicePlayer::LoadInto(Platform::Ref<VoicePlayer> self, std:
         handle->Dispose();
         if (!self) throw Platform::OperationCanceledException();
         auto text = VoiceTextTable::Find(fileName);
+        // A missing voice is a warning, not an error: an error opens the error dialog and ends the work,
+        // while the instruction it would have spoken is on screen.
         if (!text) {
-            Platform::Log::Error("「" + fileName + "」の voice が見つかりません (録音もテキストもありません)");
+            Platform::Log::Warning("「" + fileName + "」の voice が見つかりません (録音もテキストもありません)");
             finish(nullptr, nullptr);
             co_return;
         }
@@ -147,7 +149,7 @@ Platform::Task<void> VoicePlayer::LoadInto(Platform::Ref<VoicePlayer> self, std:
             throw;
         } catch (const std::exception& e) {
             // Without a speech engine the voice stays silent; the caller must not stall on it.
-            Platform::Log::Error("「" + fileName + "」の音声合成に失敗しました: " + e.what());
+            Platform::Log::Warning("「" + fileName + "」の音声合成に失敗しました: " + e.what());
         }
         finish(std::move(spoken), nullptr);
     } catch (...) {

@@ -25,7 +25,8 @@ class IHasVoiceFileName;
 
 // The one global voice player: voice file name -> clip under "Audio/Voice/", loaded once and kept for
 // the run, played at option volume x correction on its pool. A voice without a recording is spoken
-// from the voice table by the speech service; a voice with neither plays nothing (logged).
+// from the voice table by the speech service; a voice with neither, or whose speech fails, plays nothing
+// (a warning in the log, never an error: the error dialog would end the work).
 // Overlapping requests play side by side; callers that want one voice at a time stop the last first.
 class VoicePlayer final : public Platform::Component {
 public:

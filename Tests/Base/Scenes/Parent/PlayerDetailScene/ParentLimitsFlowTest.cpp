@@ -25,7 +25,7 @@ using Testing::kTop;
 using Testing::NewAsker;
 using UserDataTest::Done;
 
-constexpr const char* kWorkId = "hiragana_table_1";
+constexpr const char* kWorkId = "number_addition_and_1";
 
 class ParentLimitsFlowTest : public ::testing::Test {
 protected:

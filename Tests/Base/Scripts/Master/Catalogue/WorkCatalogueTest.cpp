@@ -204,9 +204,38 @@ TEST(WorkTableFile, DuplicateWrongTypeAndMissingTableFailNamingTheTable) {
 }
 
 TEST_F(ShippedWorkTables, AnOrderRowNamingAMissingFolderAddsNothingInsteadOfFailingTheMenu) {
-    const std::vector<WorkOrderMaster> rows{WorkOrderMaster(WorkId(""), "no_such_folder", true, true), WorkOrderMaster(WorkId("a"), "", true, true),
-                                            WorkOrderMaster(WorkId(""), "kana_table", true, true)};
+    const std::vector<WorkOrderMaster> rows{WorkOrderMaster(WorkId(""), "no_such_folder", true, true),
+                                            WorkOrderMaster(WorkId("number_addition_and_1"), "", true, true),
+                                            WorkOrderMaster(WorkId(""), "subtract_formula", true, true)};
     EXPECT_TRUE(rows[0].IsFolder());
-    EXPECT_EQ(WorkOrderMasterExtensionMethods::GetOrderedWorkIds(rows),
-              (std::vector<WorkId>{WorkId("a"), WorkId("hiragana_table_1"), WorkId("katakana_table_1")}));
+    std::vector<WorkId> expected{WorkId("number_addition_and_1")};
+    for (const std::string& id : WorkFolderMasterTable::FindByWorkFolderId("subtract_formula")->WorkIds()) expected.emplace_back(id);
+    EXPECT_EQ(WorkOrderMasterExtensionMethods::GetOrderedWorkIds(rows), expected);
+}
+
+// A card must lead to a work that starts: the flat order leaves out a work without its ten missions or
+// with a pattern whose template is not there, alone or inside a folder, and keeps the rest in place.
+TEST_F(ShippedWorkTables, TheMenuOrderLeavesOutWorksThatDoNotOpen) {
+    const struct {
+        const char* workId;
+        bool opens;
+        const char* why;
+    } cases[] = {
+        {"number_addition_and_1", true, "ten missions, templates there"},
+        {"hiragana_table_1", false, "its pattern's template is not there"},
+        {"katakana_table_1", false, "no mission rows"},
+        {"shape_select_1", false, "no mission rows"},
+        {"no_such_work", false, "no rows at all"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WorkOrderMasterExtensionMethods::IsPlayable(WorkId(c.workId)), c.opens) << c.workId << ": " << c.why;
+
+    // The folder "kana_table" holds only works that do not open.
+    const std::vector<WorkOrderMaster> rows{WorkOrderMaster(WorkId("hiragana_table_1"), "", true, true),
+                                            WorkOrderMaster(WorkId("number_addition_and_2"), "", true, true),
+                                            WorkOrderMaster(WorkId(""), "kana_table", true, true),
+                                            WorkOrderMaster(WorkId("number_addition_and_3"), "", true, true)};
+    EXPECT_EQ(WorkOrderMasterExtensionMethods::GetOrderedWorkIds(rows), (std::vector<WorkId>{WorkId("number_addition_and_2"), WorkId("number_addition_and_3")}));
+    // The order of every work, for sorting what was played, keeps them.
+    const std::vector<WorkId>& all = WorkOrderMasterTable::WorkIds();
+    EXPECT_NE(std::find(all.begin(), all.end(), WorkId("hiragana_table_1")), all.end());
 }

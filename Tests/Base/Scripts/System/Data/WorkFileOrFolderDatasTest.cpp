@@ -22,8 +22,14 @@ namespace {
 
 using namespace MyProject;
 
-// The shipped menu. Other works come and go; these stay: the folder "kana_table" (hiragana at level 1,
-// katakana at level 2) first, addition_1digit_1, and the disabled, unordered shape work last.
+// The shipped menu. Other works come and go; these stay: the single work number_addition_and_1 (level 1)
+// first, the folder "addition_lack" (four works at level 1, one at level 2), and three disabled rows whose
+// works do not open yet (the folder "kana_table", addition_1digit_1 and the unordered shape work), which
+// leave no cell even where disabled rows show.
+const std::vector<std::string> kNotOpening{"kana_table", "addition_1digit_1", "shape_select_1"};
+const std::vector<std::string> kLack{"number_addition_lack_1", "number_addition_lack_2", "number_addition_lack_3", "number_addition_lack_4",
+                                     "number_addition_lack_5"};
+
 class WorkFileOrFolderDatasTest : public CollectionsTest::StoreFixture {
 protected:
     void SetUp() override {
@@ -36,13 +42,20 @@ protected:
         return out;
     }
     // The shipped order as the grid names its cells, enabled rows only unless all, without leftOut.
-    static std::vector<std::string> OrderNames(bool all, const std::vector<std::string>& leftOut = {}) {
+    static std::vector<std::string> OrderNames(bool all, std::vector<std::string> leftOut = {}) {
         std::vector<std::string> out;
         for (const WorkOrderMaster& row : WorkOrderMasterTable::All()) {
             const std::string name = row.IsFolder() ? row.WorkFolderId() : row.WorkId().Value();
             if ((all || row.IsEnable()) && std::find(leftOut.begin(), leftOut.end(), name) == leftOut.end()) out.push_back(name);
         }
         return out;
+    }
+    static std::vector<std::string> With(std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    }
+    static int Position(const std::vector<std::string>& names, const std::string& name) {
+        return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin());
     }
     // Each ordered group of one level and type starts a row of four and is padded to whole rows, one run
     // per group; the unordered cells follow.
@@ -69,65 +82,73 @@ protected:
 };
 
 TEST_F(WorkFileOrFolderDatasTest, AFolderWithAHiddenWorkIsNeverCompletedWhileItsCellIs) {
-    SetWorkProgress("hiragana_table_1", 10);
-    const std::vector<std::string> hidden{"katakana_table_1"};
+    for (size_t k = 0; k + 1 < kLack.size(); ++k) SetWorkProgress(kLack[k], 10);
+    const std::vector<std::string> hidden{kLack.back()};
     WorkFolderDatas folders(*works, hidden);
-    const WorkFolderData& kana = folders["kana_table"];
-    ASSERT_EQ(kana.WorkDatas().size(), 1u);
-    EXPECT_EQ(kana.WorkDatas()[0]->WorkIdText(), "hiragana_table_1");
-    EXPECT_EQ(kana.WorkCount(), 2) << "hidden works still count in the row";
-    EXPECT_EQ(kana.CompletedCount(), 1);
-    EXPECT_FALSE(kana.IsCompleted());
+    const WorkFolderData& lack = folders["addition_lack"];
+    ASSERT_EQ(lack.WorkDatas().size(), 4u);
+    EXPECT_EQ(lack.WorkDatas()[0]->WorkIdText(), kLack[0]);
+    EXPECT_EQ(lack.WorkCount(), 5) << "hidden works still count in the row";
+    EXPECT_EQ(lack.CompletedCount(), 4);
+    EXPECT_FALSE(lack.IsCompleted());
 
     WorkFileOrFolderDatas grid(*works, folders, false, hidden);
-    const WorkFileOrFolderData* cell = grid.FindByWorkFolderId("kana_table");
+    const WorkFileOrFolderData* cell = grid.FindByWorkFolderId("addition_lack");
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(cell->IsCompleted());
     EXPECT_TRUE(cell->IsFolder());
     EXPECT_FALSE(cell->WorkId().IsValid());
     EXPECT_EQ(cell->WorkLevel(), 1) << "the first of the folder's levels";
-    EXPECT_EQ(cell->WorkType(), WorkType::MOJI);
-    EXPECT_TRUE(cell->HasWorkId(WorkId("hiragana_table_1")));
-    EXPECT_FALSE(cell->HasWorkId(WorkId("katakana_table_1"))) << "a hidden work is not in the cell";
+    EXPECT_EQ(cell->WorkType(), WorkType::KAZU);
+    EXPECT_TRUE(cell->HasWorkId(WorkId(kLack[0])));
+    EXPECT_FALSE(cell->HasWorkId(WorkId(kLack.back()))) << "a hidden work is not in the cell";
 }
 
 TEST_F(WorkFileOrFolderDatasTest, TheFolderFiguresAreFixedWhenBuiltAndTheCellsReadThrough) {
     WorkFolderDatas folders(*works, {});
     WorkFileOrFolderDatas grid(*works, folders, false, {});
-    const WorkFileOrFolderData* cell = grid.FindByWorkFolderId("kana_table");
+    const WorkFileOrFolderData* cell = grid.FindByWorkFolderId("addition_lack");
     ASSERT_NE(cell, nullptr);
     EXPECT_FALSE(cell->IsCompleted());
-    SetWorkProgress("hiragana_table_1", 10);
-    SetWorkProgress("katakana_table_1", 10);
+    for (const std::string& id : kLack) SetWorkProgress(id, 10);
     EXPECT_TRUE(cell->IsCompleted());
-    EXPECT_EQ(folders["kana_table"].CompletedCount(), 0);
-    EXPECT_EQ(WorkFolderDatas(*works, {})["kana_table"].CompletedCount(), 2);
+    EXPECT_EQ(folders["addition_lack"].CompletedCount(), 0);
+    EXPECT_EQ(WorkFolderDatas(*works, {})["addition_lack"].CompletedCount(), 5);
 }
 
-TEST_F(WorkFileOrFolderDatasTest, HiddenWorksAndDisabledRowsLeaveNoCell) {
-    const std::vector<std::string> allKana{"hiragana_table_1", "katakana_table_1"};
-    WorkFolderDatas folders(*works, allKana);
-    WorkFileOrFolderDatas grid(*works, folders, false, allKana);
-    EXPECT_EQ(Names(grid.Datas()), OrderNames(false, {"kana_table"})) << "a folder whose works are all hidden goes";
-    EXPECT_EQ(grid.Datas()[0]->Index(), 1) << "the index counts the rows taken before hidden cells go";
+TEST_F(WorkFileOrFolderDatasTest, HiddenWorksDisabledRowsAndWorksThatDoNotOpenLeaveNoCell) {
+    WorkFolderDatas folders(*works, kLack);
+    WorkFileOrFolderDatas grid(*works, folders, false, kLack);
+    EXPECT_EQ(Names(grid.Datas()), OrderNames(false, {"addition_lack"})) << "a folder whose works are all hidden goes";
+    const std::vector<std::string> enabledNames = OrderNames(false);
+    const int after = Position(enabledNames, "addition_lack") + 1;
+    ASSERT_LT(after, static_cast<int>(enabledNames.size()));
+    const std::vector<std::string> shownNames = Names(grid.Datas());
+    const int next = Position(shownNames, enabledNames[static_cast<size_t>(after)]);
+    ASSERT_LT(next, static_cast<int>(shownNames.size()));
+    EXPECT_EQ(grid.Datas()[static_cast<size_t>(next)]->Index(), after) << "the index counts the rows taken before hidden cells go";
 
     WorkFolderDatas noHidden(*works, {});
     WorkFileOrFolderDatas enabled(*works, noHidden, false, {});
-    EXPECT_EQ(Names(enabled.Datas()), OrderNames(false));
+    EXPECT_EQ(Names(enabled.Datas()), enabledNames);
+    // Disabled rows show in the development display, but a card never leads to a work that does not open.
     WorkFileOrFolderDatas all(*works, noHidden, true, {});
-    const std::vector<std::string> allNames = OrderNames(true);
+    ASSERT_NE(OrderNames(true), enabledNames) << "the shipped order has disabled rows";
+    const std::vector<std::string> allNames = OrderNames(true, kNotOpening);
     ASSERT_EQ(Names(all.Datas()), allNames);
-    ASSERT_NE(allNames, OrderNames(false)) << "the shipped order has a disabled row";
-    for (size_t k = 0; k < all.Datas().size(); ++k) EXPECT_EQ(all.Datas()[k]->Index(), static_cast<int>(k));
+    const std::vector<std::string> everyRow = OrderNames(true);
+    for (const WorkFileOrFolderData* cell : all.Datas()) EXPECT_EQ(cell->Index(), Position(everyRow, Names({cell})[0])) << "one index per row";
     std::vector<std::string> flat, expectedFlat;
     for (const WorkData* w : all.WorkDatas()) flat.push_back(w->WorkIdText());
     for (const WorkOrderMaster& row : WorkOrderMasterTable::All()) {
+        const std::string name = row.IsFolder() ? row.WorkFolderId() : row.WorkId().Value();
+        if (std::find(kNotOpening.begin(), kNotOpening.end(), name) != kNotOpening.end()) continue;
         if (!row.IsFolder()) expectedFlat.push_back(row.WorkId().Value());
         else for (const std::string& id : WorkFolderMasterTable::FindByWorkFolderId(row.WorkFolderId())->WorkIds()) expectedFlat.push_back(id);
     }
     EXPECT_EQ(flat, expectedFlat) << "folders open into their works in place";
-    const std::vector<std::string> hideAddition{"addition_1digit_1"};
-    EXPECT_EQ(Names(WorkFileOrFolderDatas(*works, noHidden, true, hideAddition).Datas()), OrderNames(true, hideAddition));
+    const std::vector<std::string> hideAddition{"number_addition_and_1"};
+    EXPECT_EQ(Names(WorkFileOrFolderDatas(*works, noHidden, true, hideAddition).Datas()), OrderNames(true, With(hideAddition, kNotOpening)));
 }
 
 TEST_F(WorkFileOrFolderDatasTest, OrderedGroupsFillWholeGridRowsAndUnorderedCellsFollow) {
@@ -141,30 +162,30 @@ TEST_F(WorkFileOrFolderDatasTest, OrderedGroupsFillWholeGridRowsAndUnorderedCell
     std::vector<std::string> shown = Names(everything);
     shown.erase(std::remove(shown.begin(), shown.end(), "-"), shown.end());
     EXPECT_EQ(shown.size(), grid.Datas().size()) << "the all-levels tab shows every cell once";
-    EXPECT_EQ(shown.front(), "kana_table");
-    EXPECT_EQ(shown.back(), "shape_select_1") << "the unordered cell comes last";
+    EXPECT_EQ(shown.front(), "number_addition_and_1");
+    EXPECT_EQ(grid.FindByWorkId(WorkId("shape_select_1")), nullptr) << "the unordered shape work has no missions yet";
     auto lists = [&](int level, const std::string& name) {
         const auto names = Names(grid.FindAllByWorkLevel(level, nullptr));
         return std::find(names.begin(), names.end(), name) != names.end();
     };
-    // The folder holds a level-1 and a level-2 work, so it shows on both tabs.
-    EXPECT_TRUE(lists(1, "kana_table"));
-    EXPECT_TRUE(lists(2, "kana_table"));
-    EXPECT_FALSE(lists(3, "kana_table"));
-    EXPECT_TRUE(lists(3, "shape_select_1"));
-    EXPECT_FALSE(lists(1, "shape_select_1"));
+    // The folder holds level-1 and level-2 works, so it shows on both tabs.
+    EXPECT_TRUE(lists(1, "addition_lack"));
+    EXPECT_TRUE(lists(2, "addition_lack"));
+    EXPECT_FALSE(lists(3, "addition_lack"));
+    EXPECT_TRUE(lists(3, "draw_hiragana_1"));
+    EXPECT_FALSE(lists(1, "draw_hiragana_1"));
 }
 
 TEST_F(WorkFileOrFolderDatasTest, CategoryRowsPickCellsByTheirKind) {
     WorkFolderDatas folders(*works, {});
     WorkFileOrFolderDatas grid(*works, folders, true, {});
     auto category = [](const char* id) { return WorkCategoryMasterTable::FindByWorkCategoryId(id); };
-    // A plain category matches by name: the folder lists カタカナ among its categories.
+    // A plain category matches by name: the work lists カタカナ among its categories.
     ASSERT_FALSE(category("katakana")->IsNew() || category("katakana")->IsUpdate() || category("katakana")->IsDevelopment());
     const auto katakana = grid.FindAllByWorkLevel(0, category("katakana"));
     ExpectWholeGroupRows(katakana);
     ASSERT_FALSE(katakana.empty());
-    EXPECT_EQ(Names(katakana)[0], "kana_table");
+    EXPECT_EQ(Names(katakana)[0], "draw_katakana_sample_1");
     int picked = 0;
     for (const WorkFileOrFolderData* cell : grid.Datas()) {
         const bool listed = std::find(katakana.begin(), katakana.end(), cell) != katakana.end();
@@ -195,28 +216,30 @@ TEST_F(WorkFileOrFolderDatasTest, IndexLookupsSkipFillersAndFindWorksInsideFolde
     WorkFileOrFolderDatas grid(*works, folders, true, {});
     const auto cells = grid.FindAllByWorkLevel(0, nullptr);
     const std::vector<std::string> names = Names(cells);
-    auto at = [&](const std::string& name) { return static_cast<int>(std::find(names.begin(), names.end(), name) - names.begin()); };
+    auto at = [&](const std::string& name) { return Position(names, name); };
     namespace Ext = WorkFileOrFolderDataExtensionMethods;
-    EXPECT_EQ(Ext::FindIndexByWorkId(cells, WorkId("katakana_table_1")), at("kana_table")) << "the folder cell";
-    EXPECT_EQ(Ext::FindIndexByWorkId(cells, WorkId("addition_1digit_1")), at("addition_1digit_1"));
-    EXPECT_EQ(Ext::FindIndexByWorkId(cells, WorkId("shape_select_1")), static_cast<int>(cells.size()) - 1);
+    EXPECT_EQ(Ext::FindIndexByWorkId(cells, WorkId(kLack.back())), at("addition_lack")) << "the folder cell";
+    EXPECT_EQ(Ext::FindIndexByWorkId(cells, WorkId("number_addition_and_1")), at("number_addition_and_1"));
+    EXPECT_EQ(Ext::FindIndexByWorkId(cells, WorkId("hiragana_table_1")), -1) << "a work that does not open has no cell";
     EXPECT_EQ(Ext::FindIndexByWorkId(cells, WorkId("nothing")), -1);
     EXPECT_EQ(Ext::FindIndexByWorkId(cells, WorkId()), -1) << "fillers never match";
     EXPECT_EQ(Ext::GetAllWorkDataForDebug(cells), nullptr);
 
-    ASSERT_NE(grid.FindByWorkId(WorkId("addition_1digit_1")), nullptr);
-    EXPECT_EQ(grid.FindByWorkId(WorkId("hiragana_table_1")), nullptr) << "file cells only";
+    ASSERT_NE(grid.FindByWorkId(WorkId("number_addition_and_1")), nullptr);
+    EXPECT_EQ(grid.FindByWorkId(WorkId(kLack[0])), nullptr) << "file cells only";
     EXPECT_EQ(grid.FindByWorkFolderId("mixed_levels"), nullptr);
+    // The folder rows themselves answer for every work they name.
     EXPECT_EQ(folders.FindByWorkId(WorkId("addition_1digit_1")), &folders["mixed_levels"]);
     EXPECT_EQ(folders.FindByWorkId(WorkId("hiragana_table_1")), &folders["kana_table"]) << "the first folder in table order";
+    EXPECT_TRUE(folders["kana_table"].WorkDatas().empty()) << "but hold none that does not open";
     EXPECT_THROW(folders["nothing"], Platform::KeyNotFoundException);
 }
 
 TEST_F(WorkFileOrFolderDatasTest, AFileCellAnswersForItsOneWork) {
     WorkFolderDatas folders(*works, {});
     WorkFileOrFolderDatas grid(*works, folders, true, {});
-    const WorkFileOrFolderData& addition = *grid.FindByWorkId(WorkId("addition_1digit_1"));
-    EXPECT_EQ(addition.WorkData(), &(*works)[WorkId("addition_1digit_1")]);
+    const WorkFileOrFolderData& addition = *grid.FindByWorkId(WorkId("number_addition_and_1"));
+    EXPECT_EQ(addition.WorkData(), &(*works)[WorkId("number_addition_and_1")]);
     ASSERT_EQ(addition.WorkDatas().size(), 1u);
     EXPECT_EQ(addition.WorkFolderId(), "");
     EXPECT_EQ(addition.WorkLevel(), 1);
@@ -228,7 +251,7 @@ TEST_F(WorkFileOrFolderDatasTest, AFileCellAnswersForItsOneWork) {
     EXPECT_FALSE(addition.ContainsWorkCategory("addition")) << "names, not ids";
     EXPECT_TRUE(addition.IsShow());
     EXPECT_FALSE(addition.IsCompleted());
-    SetWorkProgress("addition_1digit_1", 10);
+    SetWorkProgress("number_addition_and_1", 10);
     EXPECT_TRUE(addition.IsCompleted());
 }
 

@@ -4,6 +4,10 @@
 #include "Base/Scripts/UI/Camera/MainCameraRule.h"
 #include "Base/Scripts/UI/Camera/WorkCameraRule.h"
 #include "Platform/Core/Instantiate.h"
+#include "Platform/Core/Scene.h"
+#include "Platform/Core/SceneManager.h"
+#include "Platform/Core/Serialization/SceneFile.h"
+#include "Platform/Resources/Resources.h"
 #include "Platform/Core/Template.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Render/Camera.h"
@@ -117,6 +121,42 @@ TEST_F(CameraRulesTest, ApplySizesOneFrameAndPlacesTheNextSoTheAreaCentreIsTheOr
     EXPECT_NEAR(work->GetNode()->Position().x, -areaWorld.x, 1e-2f);
     EXPECT_NEAR(work->GetNode()->Position().y, -areaWorld.y, 1e-2f);
     EXPECT_FLOAT_EQ(work->GetNode()->Position().z, -10.0f);
+}
+
+// The work scenes' own files: the camera fitted to the work area shows the whole 1920 x 1080 layout
+// (19.2 x 10.8 world units) on every screen shape, as large as the screen allows, and fits again when
+// the screen changes size in the middle of the work.
+TEST_F(CameraRulesTest, TheWorkScenesCameraSeesTheWholeWorkAreaOnEveryShapeAndAfterAResize) {
+    struct Shape { int w, h; };
+    const Shape shapes[] = {{1920, 1080}, {1024, 768}, {2560, 1080}, {1280, 720}};
+    // The scenes' pictures are made by the build.
+    Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
+    for (const char* sceneName : {"WorkMixScene", "WorkCanvasScene", "ComprehensionTestWorkScene"}) {
+        Platform::Screen::SetSize(1280, 720);
+        engine->Scenes().Register(sceneName, Platform::SceneFileBuilder(Platform::Resources::Templates(), std::string("Scenes/") + sceneName));
+        engine->Scenes().LoadScene(sceneName);
+        Step();
+        CameraPositionAndSize* fit = nullptr;
+        Platform::Node* eye = nullptr;
+        for (Platform::Node* root : engine->Scenes().GetActiveScene()->GetRootNodes()) {
+            if (!fit) fit = root->GetComponentInChildren<CameraPositionAndSize>(true);
+            if (root->Name() == "Main Camera") eye = root;
+        }
+        ASSERT_TRUE(fit && eye) << sceneName;
+        auto* camera = eye->GetComponent<Platform::Camera>();
+        // As the scene's start routine does.
+        fit->ApplyAsync().Forget();
+        for (const Shape& s : shapes) {
+            const std::string what = std::string(sceneName) + " at " + std::to_string(s.w) + "x" + std::to_string(s.h);
+            Platform::Screen::SetSize(s.w, s.h);
+            Step(4);
+            const float halfHeight = camera->orthographicSize();
+            const float halfWidth = halfHeight * s.w / s.h;
+            EXPECT_GE(halfWidth, 9.6f - 1e-3f) << what << ": the sides are cut off";
+            EXPECT_GE(halfHeight, 5.4f - 1e-3f) << what << ": the top or bottom is cut off";
+            EXPECT_NEAR(std::min(halfWidth / 9.6f, halfHeight / 5.4f), 1.0f, 1e-3f) << what << ": the area is smaller than the screen allows";
+        }
+    }
 }
 
 }  // namespace

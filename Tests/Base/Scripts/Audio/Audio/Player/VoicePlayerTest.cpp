@@ -118,10 +118,12 @@ TEST_F(VoicePlayerFixture, OverlappingLoadsOfOneVoiceShareOneLoad) {
     EXPECT_NE(clipA, nullptr);
 }
 
-TEST_F(VoicePlayerFixture, AVoiceWithNeitherFileNorTextIsLoggedAndEndsAtOnce) {
-    std::vector<std::string> errors;
+TEST_F(VoicePlayerFixture, AVoiceWithNeitherFileNorTextIsAWarningAndEndsAtOnce) {
+    // The error handling opens its dialog, which ends the work, for every log entry above a warning.
+    std::vector<std::string> warnings, errors;
     auto id = Log::Subscribe([&](const std::string& m, const std::string&, LogType t) {
-        if (t == LogType::Error) errors.push_back(m);
+        if (t == LogType::Warning) warnings.push_back(m);
+        else if (t != LogType::Log) errors.push_back(m);
     });
     auto play = VoicePlayer::PlayAsync(owner, "nowhere/999_nowhere.ogg");
     auto handle = Await(play);
@@ -129,8 +131,9 @@ TEST_F(VoicePlayerFixture, AVoiceWithNeitherFileNorTextIsLoggedAndEndsAtOnce) {
     EXPECT_EQ(handle->Length(), 0.0f);
     EXPECT_TRUE(handle->IsEnded());
     EXPECT_FALSE(sources[0]->isPlaying());
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].find("nowhere/999_nowhere.ogg"), std::string::npos);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("nowhere/999_nowhere.ogg"), std::string::npos);
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(VoicePlayerFixture, ListLoadsKeepListOrder) {
