@@ -38,13 +38,30 @@ def task_ids(mission):
     return [(mission - 1) * 5 + task for task in range(1, 6)]
 
 
-def write_work_rows(works, category, folder, folder_title, extra_voices=None, shared_folder=False):
+WORK_TYPES = {"MOJI": 0, "KAZU": 1, "CHIE": 2}
+
+
+def family_work_type(category):
+    """The work type of a family's works: the type whose colour set its category row wears. The
+    achievements count a child's seals by work type, so a family's works must all be of that one type."""
+    rows = load(MASTER / "work_category.json")["m_all"]
+    row = next((r for r in rows if r["b"] == category), None)
+    if row is None:
+        raise SystemExit(f"no work category named {category}")
+    return WORK_TYPES[row["e"].upper()]
+
+
+def write_work_rows(works, category, folder, folder_title, extra_voices=None, shared_folder=False, work_type=None):
     """works: (work id, pattern id, template file, title, description, title voice number, level[, missions]);
     missions, when given, are ten lists of five task ids (a work with fewer tasks than 50), else mission m
     plays task ids 5m-4 to 5m. category None puts the works and the folder under no category.
     shared_folder: the folder holds other families' works too; every work already in it keeps its place and
-    these works that are new to it are added at its end, so the scripts can run in any order."""
+    these works that are new to it are added at its end, so the scripts can run in any order.
+    work_type ("MOJI", "KAZU" or "CHIE"): the works' type; by default the category's, and needed without one."""
     categories = [category] if category else []
+    if work_type is None and category is None:
+        raise SystemExit("works under no category need their work_type")
+    type_number = WORK_TYPES[work_type] if work_type else family_work_type(category)
     ids = {w[0] for w in works}
     patterns = load(MASTER / "work_pattern.json")
     replace_rows(patterns, "a", [{"a": w[1], "b": w[2]} for w in works], {w[1] for w in works})
@@ -63,7 +80,7 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None, sh
     rows = []
     for work_id, _, _, title, description, voice, level, *_ in works:
         row = dict(old.get(work_id, {}))
-        row.update({"a": work_id, "b": title, "c": categories, "d": categories, "e": "", "f": 1, "g": level, "h": "", "i": "",
+        row.update({"a": work_id, "b": title, "c": categories, "d": categories, "e": "", "f": type_number, "g": level, "h": "", "i": "",
                     "j": description, "k": f"{work_id}.png", "l": 1.0, "m": True, "n": f"{voice:03d}_work_title", "o": True,
                     "q": "WorkMixScene"})
         rows.append(row)

@@ -132,6 +132,7 @@ Platform::Task<> WorkCommonScene::ClearAsyncImpl(WorkResult /*workResult*/, std:
 Platform::Task<> WorkCommonScene::PlayClearEffectAsync(Platform::Ref<WorkCommonScene> self) {
     WorkCommonScene* scene = self.Get();
     if (scene == nullptr) throw Platform::OperationCanceledException();
+    if (auto* back = scene->m_workHeaderBackButton.Get()) back->EndWithClear();
     BgmTypeExtensionMethods::Play(BgmType::CLEAR);
     WorkCommonSceneCamera::SetActive(scene->m_clearEffectCamera.Get(), true);
     if (auto* clear = scene->m_tweenClearEffect.Get()) {

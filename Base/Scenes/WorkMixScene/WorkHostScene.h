@@ -90,7 +90,11 @@ protected:
             [this] {
                 if (WorkHeaderProgressBar* bar = m_workHeaderProgressBar.Get()) bar->Play();
             },
-            [this] { return WorkSceneHost::PlayClearEffectAsync(m_clearEffectCamera, m_tweenClearEffect); }, [this] { Stop(); }, std::move(nextTask));
+            [this] {
+                if (WorkHeaderBackButton* back = m_workHeaderBackButton.Get()) back->EndWithClear();
+                return WorkSceneHost::PlayClearEffectAsync(m_clearEffectCamera, m_tweenClearEffect);
+            },
+            [this] { Stop(); }, std::move(nextTask));
     }
     // The end of the first play-in: the progress bar comes in and the back button takes touches.
     void PlayHeaderIn() {

@@ -10,6 +10,7 @@
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/System/Layers/Layers.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/BackCheckDialog/BackCheckDialog.h"
 #include "Base/Scripts/Work/Common/WorkAreaComponent.h"
 #include "Base/Scripts/Work/Tween/TweenClearEffect.h"
@@ -108,6 +109,36 @@ TYPED_TEST(WorkHostShellTest, BackLeavesAtOnceInTaskOneAndAsksFromTaskTwoUntilTh
     ASSERT_TRUE(this->player.Engine().RunUntil([&] { return this->player.BackCallbacks() == 2; }, 60));
     EXPECT_TRUE(this->DialogNode()->ActiveSelf()) << "the question stays up while the work is left";
     EXPECT_EQ(this->player.MissionSelectLoads(), 0) << "the opener's back action instead";
+}
+
+// The mission is stored from the last answer on: Back asks nothing and leaves nothing then, and the Back
+// key belongs to the clear effect's button, which leads on to the seal choice.
+TYPED_TEST(WorkHostShellTest, AfterTheLastAnswerBackNeitherAsksNorLeavesAndTheBackKeyGoesOn) {
+    PlayOptions options;
+    options.isEnableBackCheckDialog = true;
+    options.withBackCallback = true;
+    ASSERT_TRUE(this->Open(options)) << this->player.Failure();
+    for (int task = 1; task <= 5; ++task) ASSERT_TRUE(this->player.PlayTask(TestWork::Finder(), 0)) << this->player.Failure();
+    auto* effect = this->HostNode()->template GetComponentInChildren<WorkCommon::TweenClearEffect>(true);
+    ASSERT_NE(effect, nullptr);
+    ASSERT_TRUE(this->player.Engine().RunUntil([&] { return effect->GetNode()->ActiveSelf() && !TapBlocker::IsBlock(); }, 600));
+    this->PressBackKey();
+    this->player.Step(30);
+    EXPECT_FALSE(this->Dialog()->IsOpen()) << "the Back key asks nothing while the clear effect rises";
+
+    auto clearButtonLive = [&] {
+        ButtonEvent* button = effect->ClearButton();
+        return button && button->GetNode()->ActiveInHierarchy() && button->Enabled() && !TapBlocker::IsBlock();
+    };
+    ASSERT_TRUE(this->player.Engine().RunUntil(clearButtonLive, 6000));
+    this->TapBack();
+    this->player.Step(30);
+    EXPECT_FALSE(this->Dialog()->IsOpen()) << "the header's back button asks nothing on the clear screen";
+    EXPECT_EQ(this->player.BackCallbacks(), 0) << "and does not leave";
+
+    this->PressBackKey();
+    ASSERT_TRUE(this->player.Engine().RunUntil([&] { return this->player.MissionSelectLoads() == 1; }, 600)) << "the Back key takes the clear button";
+    EXPECT_EQ(this->player.BackCallbacks(), 0);
 }
 
 TYPED_TEST(WorkHostShellTest, LeavingWithoutABackActionOpensMissionSelectOnTheSameWorkAndMission) {

@@ -2,7 +2,12 @@
 // to mission select with the seal choice.
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
+#include "Base/Scenes/AchievementUnlockEffect/Scripts/UI/AchievementCard.h"
+#include "Base/Scenes/AchievementUnlockEffect/Scripts/AchievementUnlockEffect.h"
 #include "Base/Scenes/MissionSelectScene/MissionSelectSceneData.h"
+#include "Base/Scripts/Achievement/AchievementMaster/AchievementMaster.h"
 #include "Base/Scenes/MissionSelectScene/Scripts/MissionSelectScene.h"
 #include "Base/Scenes/MissionSelectScene/Scripts/UI/MissionButton.h"
 #include "Base/Scripts/System/Data/MissionData.h"
@@ -66,6 +71,18 @@ TEST(MissionSelectPlay, MissionOneIsStartedFromMissionSelectPlayedAndShownDoneWi
     ASSERT_TRUE(engine.RunUntil([&] { return dialog() && dialog()->IsOpen(); }, 6000)) << "the seal choice opens";
     engine.Step(60);
     Platform::UITestInput::Tap(dialog()->Buttons()[0]->GetNode());
+    // The first seal is an achievement: its card is shown here, after the mission that earned it.
+    auto shownCards = [] {
+        std::vector<std::string> ids;
+        Platform::Node* node = Platform::UITestInput::Find("AchievementUnlockEffect");
+        auto* effect = node ? node->GetComponent<AchievementUnlockEffect>() : nullptr;
+        if (!effect || !effect->IsWaitingForTap()) return ids;
+        for (AchievementCard* card : effect->CardPanel()->GetComponentsInChildren<AchievementCard>())
+            if (!card->GetNode()->IsDestroyQueued() && card->Master()) ids.push_back(card->Master()->AchievementId());
+        return ids;
+    };
+    ASSERT_TRUE(engine.RunUntil([&] { return !shownCards().empty(); }, 6000)) << "the unlock effect shows the new card";
+    EXPECT_EQ(shownCards().front(), "achievement_001");
     ASSERT_TRUE(RunUntilStarted(engine));
     const auto& missions = Scene()->MissionDatas();
     EXPECT_TRUE(missions[0]->IsCompletedAndAffixed());

@@ -8,6 +8,7 @@
 #include "Base/Scripts/UI/Navigation/BackButton.h"
 #include "Base/Scripts/Work/BackCheckDialog/BackCheckDialog.h"
 #include "Base/Scripts/Work/Common/IHasWorkStatus.h"
+#include "Base/Scripts/Work/Common/TaskNumber.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Base/Scripts/Work/Header/WorkHeaderTitleText.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
@@ -46,12 +47,21 @@ void WorkHeaderBackButton::SetRaycastTarget(bool raycastTarget) {
     if (auto* back = m_backButton.Get()) back->SetRaycastTarget(raycastTarget);
 }
 
+void WorkHeaderBackButton::EndWithClear() {
+    Initialize();
+    AndroidBackKey::Remove(this);
+    SetRaycastTarget(false);
+}
+
 Platform::Task<> WorkHeaderBackButton::Back() {
     Initialize();
     Platform::Ref<WorkHeaderBackButton> self(this);
     if (auto* title = m_workHeaderTitleText.Get()) title->StopSpeechTitleText();
     Sorvel::MessageBroker::Send(StopWorkVoiceSignal{});
     if (!m_workStatus) co_return;
+    // Once the last task is answered the mission is being stored and the clear effect leads on:
+    // neither a question nor a way out that would lose the seal choice.
+    if (m_workStatus->CurrentTaskNumber() > TaskNumber::LAST) co_return;
     if (m_workStatus->CurrentTaskNumber() >= 2 && m_isEnableBackCheckDialog) {
         if (auto* dialog = m_backCheckDialog.Get()) {
             // A second press while the question is up answers nothing new.

@@ -17,7 +17,7 @@ class MissionNumber;
 namespace MyProject {
 
 // The header's back button (and the Back key): leaves the work, from the second task on only after
-// the child has confirmed in the leave-work dialog.
+// the child has confirmed in the leave-work dialog; after the last task's answer it does nothing.
 class WorkHeaderBackButton final : public Sorvel::CacheableBehaviour {
 public:
     using OnClickBackButton = std::function<void(Platform::Component*)>;
@@ -27,6 +27,9 @@ public:
     void Setup(bool isEnableBackCheckDialog, IHasWorkStatus* workStatus, OnClickBackButton onClickBackButton);
     // Off until the host's first entrance has ended.
     void SetRaycastTarget(bool raycastTarget);
+    // The clear effect has started: the button takes no more taps and gives up the Back key, which the
+    // clear effect's own button takes.
+    void EndWithClear();
     Platform::Task<> Back();
 
     // The return to mission select without a back action of the opener: that work, that mission to come

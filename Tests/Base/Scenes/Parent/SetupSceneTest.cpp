@@ -22,6 +22,7 @@
 #include "Platform/Device/UrlOpener.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
+#include "Platform/UI/Image.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scenes/Parent/AppSceneTestSupport.h"
 
@@ -275,8 +276,28 @@ TEST_F(SetupSceneTest, AWrongAnswerKeepsTheTermsOpen) {
     EXPECT_TRUE(app.analytics->events.empty());
 }
 
-TEST_F(SetupSceneTest, TheNamePanelGivesTheDummyNameForAnEmptyFieldAndRefusesLatinLetters) {
+TEST_F(SetupSceneTest, TheNamePanelTakesNoChildWithoutANameAndRefusesLatinLetters) {
     Open(SetupSceneState::NAME_INPUT);
+    auto* field = app.Find(std::string(kPanels) + "NameInputPanel/NameField")->GetComponent<PlayerNameInputField>();
+    auto createTakesTaps = [this] {
+        return app.Find(std::string(kPanels) + "NameInputPanel/CreateButton")->GetComponent<Platform::UI::Image>()->raycastTarget();
+    };
+    EXPECT_FALSE(createTakesTaps()) << "the field opens empty";
+    for (const char* blank : {"", "   ", "\u3000"}) {
+        field->SetText(blank);
+        app.Step(2);
+        EXPECT_FALSE(createTakesTaps()) << "'" << blank << "'";
+        app.Tap(std::string(kPanels) + "NameInputPanel/CreateButton");
+        app.Step(10);
+        EXPECT_EQ(scene->State(), SetupSceneState::NAME_INPUT) << "'" << blank << "' makes no child";
+        EXPECT_TRUE(Shown("NameInputPanel"));
+    }
+    TypeName("はな");
+    EXPECT_TRUE(createTakesTaps()) << "typing a name turns it on";
+    field->SetText("");
+    app.Step(2);
+    EXPECT_FALSE(createTakesTaps()) << "and wiping it turns it off again";
+
     TypeName("hana");
     app.Tap(std::string(kPanels) + "NameInputPanel/CreateButton");
     app.Step(10);
@@ -286,10 +307,11 @@ TEST_F(SetupSceneTest, TheNamePanelGivesTheDummyNameForAnEmptyFieldAndRefusesLat
         << "the text stays as typed";
     app.CloseMessage();
 
-    app.Find(std::string(kPanels) + "NameInputPanel/NameField")->GetComponent<PlayerNameInputField>()->SetText("");
+    field->SetText("はな");
+    app.Step(2);
     app.Tap(std::string(kPanels) + "NameInputPanel/CreateButton");
     ASSERT_TRUE(app.StepUntil([this] { return Shown("IconSelectPanel"); }));
-    EXPECT_EQ(scene->InputtedPlayerName(), TextIds::SETUP_DUMMY_NAME().Value());
+    EXPECT_EQ(scene->InputtedPlayerName(), "はな");
 }
 
 TEST_F(SetupSceneTest, ANameLeftWithBackIsNotKept) {

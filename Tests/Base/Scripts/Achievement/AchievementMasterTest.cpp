@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryMaster.h"
+#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
 #include "Base/Scripts/Achievement/AchievementMaster/AchievementMaster.h"
 #include "Base/Scripts/Achievement/AchievementUtils/AchievementUtils.h"
 #include "Base/Scripts/System/Data/ThemeWorkDatas.h"
@@ -81,7 +85,7 @@ TEST_F(AchievementProgressTest, CountsFollowTheChildsLiveProgress) {
     const ThemeWorkDatas& themes = child->ThemeWorkDatas2();
     const AchievementMaster ten = Row(Type::SELECTION_WORK_SEAL, "", 10);
     const AchievementMaster missing = Row(Type::SELECTION_WORK_ID_MEDAL, "no_such_work", 1);
-    const AchievementMaster numbers = Row(Type::SELECTION_WORK_CATEGORY_SEAL, "addition", 5);
+    const AchievementMaster addition = Row(Type::SELECTION_WORK_CATEGORY_SEAL, "addition", 5);
     const AchievementMaster one = Row(Type::SELECTION_WORK_SEAL, "", 1);
 
     SetWorkProgress("hiragana_table_1", 6);
@@ -96,10 +100,10 @@ TEST_F(AchievementProgressTest, CountsFollowTheChildsLiveProgress) {
 
     EXPECT_EQ(missing.GetCurrentProgress(works, themes), 0);
     EXPECT_FALSE(missing.IsCompleted(*child));
-    EXPECT_EQ(numbers.WorkCategoryWorkType(), WorkType::KAZU);
-    EXPECT_EQ(numbers.GetCurrentProgress(works, themes), 4) << "a category with a work type counts every number work";
-    EXPECT_TRUE(numbers.IsCheckOnSelectionWorkClear(works[WorkId("addition_1digit_1")]));
-    EXPECT_FALSE(numbers.IsCheckOnSelectionWorkClear(works[WorkId("hiragana_table_1")]));
+    EXPECT_FALSE(addition.HasWorkCategoryWorkType()) << "the addition family is not every number work";
+    EXPECT_EQ(addition.GetCurrentProgress(works, themes), 4) << "the category counts the works that list it";
+    EXPECT_TRUE(addition.IsCheckOnSelectionWorkClear(works[WorkId("addition_1digit_1")]));
+    EXPECT_FALSE(addition.IsCheckOnSelectionWorkClear(works[WorkId("hiragana_table_1")]));
     EXPECT_EQ(one.GetStatus(*child).NearlyCompleteProgress(), 0);
     EXPECT_FLOAT_EQ(one.GetStatus(*child).NearlyCompleteProgressAmount(), 0.0f);
     EXPECT_THROW(Row(Type::NONE, "", 1).GetCurrentProgress(works, themes), Platform::ArgumentOutOfRangeException);
@@ -128,6 +132,80 @@ TEST_F(AchievementProgressTest, AClearAnnouncesWhatItCompletedAndNotWhatWasShown
     EXPECT_TRUE(std::none_of(onShape.begin(), onShape.end(), isMojiFive));
     const auto onHiragana = AchievementUtils::GetCompletedAchievementIds(*child, hiragana);
     EXPECT_TRUE(std::any_of(onHiragana.begin(), onHiragana.end(), isMojiFive));
+}
+
+// A family is the works that list one category. The family and type achievements count a child's seals
+// by it, so every work of a family must be of the family's type, and a category row names a work type
+// only when it stands for every work of that type.
+TEST(AchievementMasterTable, ShippedFamiliesHoldWorksOfOneTypeAndNoCategoryClaimsATypeItDoesNotHold) {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    // A family card asks every cleared work whether it lists the card's category, and a name without
+    // a category row fails that question (and the album's count with it).
+    for (const WorkMaster& work : WorkMasterTable::All())
+        for (const std::string& name : work.WorkCategories())
+            EXPECT_TRUE(std::any_of(WorkCategoryMasterTable::All().begin(), WorkCategoryMasterTable::All().end(),
+                                    [&](const WorkCategoryMaster& row) { return row.WorkCategory() == name; }))
+                << work.WorkIdText() << " lists " << name << ", which has no category row";
+    for (const WorkCategoryMaster& category : WorkCategoryMasterTable::All()) {
+        SCOPED_TRACE(category.WorkCategoryId());
+        std::set<std::string> members;
+        std::set<int> types;
+        for (const WorkMaster& work : WorkMasterTable::All()) {
+            const auto& names = work.WorkCategories();
+            if (std::find(names.begin(), names.end(), category.WorkCategory()) == names.end()) continue;
+            members.insert(work.WorkIdText());
+            types.insert(static_cast<int>(work.WorkType()));
+        }
+        EXPECT_LE(types.size(), 1u) << "a family of works of several types";
+        if (category.WorkType().empty()) continue;
+        std::vector<std::string> outside;
+        for (const WorkMaster& work : WorkMasterTable::All()) {
+            std::string type = WorkTypeExtensionMethods::GetLowerOrEmpty(work.WorkType());
+            std::transform(type.begin(), type.end(), type.begin(), [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+            if (type == category.WorkType() && !members.contains(work.WorkIdText())) outside.push_back(work.WorkIdText());
+        }
+        EXPECT_TRUE(outside.empty()) << "the category names the type " << category.WorkType() << " but leaves out " << outside.size()
+                                     << " of its works, " << outside.front() << " first";
+    }
+}
+
+// What the seals of a few families announce, through the shipped rows.
+TEST_F(AchievementProgressTest, OnlyAFamilysOwnSealsCountTowardsItsCards) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, int>> seals;
+        std::string cleared;  // the work whose clear is asked about
+        std::vector<std::string> announced, notAnnounced;
+    };
+    // 003: 5 seals; 035: 5 number seals; 049: 3 addition seals; 047: 3 katakana seals.
+    const std::vector<Case> cases{
+        {"an addition, a money and a clock seal",
+         {{"addition_1digit_1", 1}, {"money_coin_select_1", 1}, {"clock_analog_1", 1}},
+         "clock_analog_1",
+         {"achievement_002"},
+         {"achievement_049"}},
+        {"two letter mazes, a rock-paper-scissors, an addition and a subtraction seal",
+         {{"character_maze_1", 1}, {"character_sample_maze_1", 1}, {"janken_1", 1}, {"addition_1digit_1", 1}, {"number_subtract_formula_1", 1}},
+         "number_subtract_formula_1",
+         {"achievement_003"},
+         {"achievement_035", "achievement_049"}},
+        {"three addition seals",
+         {{"addition_1digit_1", 2}, {"number_addition_and_1", 1}},
+         "number_addition_and_1",
+         {"achievement_049"},
+         {"achievement_035", "achievement_047"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& [work, progress] : c.seals) SetWorkProgress(work, progress);
+        const auto ids = AchievementUtils::GetCompletedAchievementIds(*child, child->WorkDatas()[WorkId(c.cleared)]);
+        for (const std::string& id : c.announced) EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 1) << id;
+        for (const std::string& id : c.notAnnounced) {
+            EXPECT_EQ(std::count(ids.begin(), ids.end(), id), 0) << id;
+            EXPECT_FALSE(AchievementMasterTable::FindByAchievementId(id)->IsCompleted(*child)) << id;
+        }
+        for (const auto& [work, progress] : c.seals) SetWorkProgress(work, 0);
+    }
 }
 
 }  // namespace
