@@ -270,17 +270,24 @@ def panel_text(path, y, extra=()):
          "m_enableWordWrapping": False, "m_rectSize": [8, 1.6], "m_sortingOrder": 12}, {"type": "Text_TextRuby"}, {"type": "TweenTextInOut"}, *extra]}
 
 
+# Inside a panel's frame (its border 2.4 above and below the centre): the pieces' layouts reach 1.8 of
+# their spacing above and below their centre, coins included, and the total sits under them, clear of
+# the border.
+PIECES_Y, PIECES_SCALE, TOTAL_Y = 0.45, 0.64, -1.85
+
+
 def frame():
     return {"name": "Frame", "scale": [0.86, 1.0, 1], "components": [
         {"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberAddition/gather_frame", "m_sortingOrder": 1}]}
 
 
 def same_panel(name, x):
-    return {"name": name, "position": [x, 0.35, 0], "components": [{
+    return {"name": name, "position": [x, 1.1, 0], "components": [{
         "type": "MoneyCoinSelectSameMoneyCoinPanel", "m_moneyButtonSource": ref(f"{name}/Pieces/Piece", "MoneyButtonCoinOrBill"),
         "m_base": ref(f"{name}/Pieces"), "m_valueText": ref(f"{name}/Total", "Text_TextRuby")}],
-        "children": [frame(), {"name": "Pieces", "position": [0, 0.45, 0], "scale": [0.7, 0.7, 1], "children": [coin_or_bill(f"{name}/Pieces/Piece", 1.0)]},
-                     panel_text(f"{name}/Total", -2.1)]}
+        "children": [frame(), {"name": "Pieces", "position": [0, PIECES_Y, 0], "scale": [PIECES_SCALE, PIECES_SCALE, 1],
+                                  "children": [coin_or_bill(f"{name}/Pieces/Piece", 1.0)]},
+                     panel_text(f"{name}/Total", TOTAL_Y)]}
 
 
 def answer_button(path, component, label, x):
@@ -303,7 +310,7 @@ SAME = {
                     "m_sameButton": ref("Answers/Same", "SameButton"), "m_differentButton": ref("Answers/Different", "DifferentButton"),
                     "m_masterTable": SAME_TASKS, **PANEL_FIELDS}],
     "children": [same_panel("Panel1", -4.75), same_panel("Panel2", 4.75),
-                 {"name": "Answers", "position": [0, -4.4, 0], "children": [answer_button("Answers/Same", "SameButton", "おなじ", -2.4),
+                 {"name": "Answers", "position": [0, -3.25, 0], "children": [answer_button("Answers/Same", "SameButton", "おなじ", -2.4),
                                                                             answer_button("Answers/Different", "DifferentButton", "ちがう", 2.4)]}],
 }
 
@@ -315,11 +322,12 @@ def large2_panel(name, x):
         "type": "MoneyCoinSelectLarge2MoneyCoinPanel", "m_moneyButtonSource": ref(f"{name}/Pieces/Coin", "MoneyButton"),
         "m_buttonEvent": ref(f"{name}/Answer", "ButtonEvent"), "m_parent": ref(f"{name}/Pieces"), "m_valueText": ref(f"{name}/Total", "Text_TextRuby")},
         {"type": "TweenSpriteCorrect"}],
-        "children": [frame(), {"name": "Pieces", "position": [0, 0.45, 0], "scale": [0.7, 0.7, 1], "children": [money_button("Coin", 1.0, (2.0, 2.0))]},
+        "children": [frame(), {"name": "Pieces", "position": [0, PIECES_Y, 0], "scale": [PIECES_SCALE, PIECES_SCALE, 1],
+                                  "children": [money_button("Coin", 1.0, (2.0, 2.0))]},
                      {"name": "Answer", "position": [0, -2.5, 0], "components": [
                          {"type": "BoxCollider2D", "m_size": [8.6, 5.6], "m_offset": [0, 2.5]}, {"type": "ButtonEvent"}],
                       "children": [checkmark((3.6, 4.4), 0.6)]},
-                     panel_text(f"{name}/Total", -2.1)]}
+                     panel_text(f"{name}/Total", TOTAL_Y)]}
 
 
 LARGE2 = {
