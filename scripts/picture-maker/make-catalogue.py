@@ -522,6 +522,9 @@ def number_addition_pictures():
     the yes and no answers."""
     return [{"path": "Work/Common/NumberAddition/gather_frame", "shape": "panel", "color": "#f0a030", "fill": "#fff6e0", "line": 0.02,
              "width": 1024, "height": 560},
+            # Wide enough to cover both trays of the side-by-side screens, low enough to leave the numbers under them.
+            {"path": "Work/Common/NumberAddition/gather_frame_wide", "shape": "panel", "color": "#f0a030", "fill": "#fff6e0", "line": 0.02,
+             "width": 1760, "height": 420},
             {"path": "Work/Common/NumberAddition/group_tray", "shape": "panel", "color": "#b0bec5", "fill": "#f7fbff", "line": 0.03,
              "width": 720, "height": 360},
             {"path": "Work/Common/NumberAddition/yes", "shape": "badge", "color": "#43a047", "label": "はい", "width": 288, "height": 128},

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
@@ -301,10 +302,23 @@ TEST(NumberAdditionScreen25, TheGroupsStartAtTheTopAndCloseUpIntoTheTotalsGrid) 
         if (c.left == 1) {
             EXPECT_NEAR(pictures[0]->GetNode()->Position().x, board.root->Find("Board/LeftPictures")->Position().x, 1e-3) << "one picture centred";
         }
+        // Each group stands under its number of the formula, the closed-up block under the "?".
+        const auto centreX = [](auto first, auto last) {
+            float lo = 1e9f, hi = -1e9f;
+            for (auto it = first; it != last; ++it) {
+                lo = std::min(lo, (*it)->GetNode()->Position().x);
+                hi = std::max(hi, (*it)->GetNode()->Position().x);
+            }
+            return (lo + hi) / 2;
+        };
+        const auto formulaX = [&](const char* name) { return board.root->Find(std::string("Board/FormulaBase/Formula/") + name)->Position().x; };
+        if (c.left > 0) EXPECT_NEAR(centreX(pictures.begin(), pictures.begin() + c.left), formulaX("Left"), 0.05f) << "the left group under its number";
+        EXPECT_NEAR(centreX(pictures.begin() + c.left, pictures.end()), formulaX("Right"), 0.05f) << "the right group under its number";
 
         board.Write(total);
         EXPECT_EQ(board.host.answers, (std::vector<bool>{true}));
         ExpectAt(pictures, places, "closed up");
+        EXPECT_NEAR(centreX(pictures.begin(), pictures.end()), formulaX("Question"), 0.05f) << "the block under the answer's place";
         EXPECT_EQ(CountShown(block), OneTo(total));
         EXPECT_EQ(LabelAt(board.root, "Board/FormulaBase/Formula/Question"), std::to_string(total));
         EXPECT_EQ(LabelAt(board.root, "Board/FormulaBase/Formula/Left"), std::to_string(c.left));
