@@ -8,6 +8,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
+#include "Platform/Render/Screen.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Render/Window.h"
 #include "Platform/Text/TextMesh.h"
@@ -34,6 +35,8 @@ TEST_P(WordMazeLayout, NoRoadDotCoversAWord) {
     Platform::Log::SetEcho(false);
     {
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+        // The player lays its screens out for 1920 x 1080; this window is the screen here.
+        Platform::Screen::SetSize(size.width, size.height);
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(1))) << player.Failure();
         player.Step(30);
         window->Device().ReadBackBuffer().WritePng(

@@ -9,6 +9,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
+#include "Platform/Render/Screen.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Render/Window.h"
 #include "Platform/UI/UITestInput.h"
@@ -58,6 +59,8 @@ TEST_P(MoneyPanelLayout, PiecesAndTotalsStayInsideTheirFramesAndTheFramesInsideT
     Platform::Log::SetEcho(false);
     {
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+        // The player lays its screens out for 1920 x 1080; this window is the screen here.
+        Platform::Screen::SetSize(Size().width, Size().height);
         ASSERT_TRUE(player.Open(WorkId(Work().workId), MissionNumber(1))) << player.Failure();
         player.Step(30);
         Platform::Node* task = player.TaskRoot();
