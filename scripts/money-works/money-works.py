@@ -198,21 +198,23 @@ def amount_button(path, x, y):
                      checkmark((1.6, 0.6))]}
 
 
+# The host sets the task under its header: about 4.3 above and below the task's centre stay in view.
+AMOUNTS_Y = -3.25
 AMOUNT_BUTTONS = [amount_button(f"Amounts/Amount{k + 1}", x, 0) for k, x in enumerate((-5.0, 0.0, 5.0))]
 AMOUNT_REFS = [ref(f"Amounts/Amount{k + 1}", "ClickableCharacterText") for k in range(3)]
 CORRECT1 = {
     "name": "MoneyCoinSelectCorrect1",
     "components": [{"type": "MoneyCoinSelectCorrect1Controller", "m_moneyButtonSource": ref("Pieces/Coin", "MoneyButton"), "m_textButtons": AMOUNT_REFS,
                     "m_masterTable": CORRECT1_TASKS, "m_layoutSpacing": [3.0, 2.8], "m_maxColumn": TOTAL_LIMITS[0], "m_maxRow": TOTAL_LIMITS[1]}],
-    "children": [{"name": "Pieces", "position": [0, 0.5, 0], "children": [money_button("Coin", 1.0, (2.0, 2.0))]},
-                 {"name": "Amounts", "position": [0, -4.3, 0], "children": AMOUNT_BUTTONS}],
+    "children": [{"name": "Pieces", "position": [0, 0.9, 0], "children": [money_button("Coin", 1.0, (2.0, 2.0))]},
+                 {"name": "Amounts", "position": [0, AMOUNTS_Y, 0], "children": AMOUNT_BUTTONS}],
 }
 CORRECT2 = {
     "name": "MoneyCoinSelectCorrect2",
     "components": [{"type": "MoneyCoinSelectCorrect2Controller", "m_moneyButtonSource": ref("Pieces/Coin", "MoneyButton"), "m_textButtons": AMOUNT_REFS,
                     "m_masterTable": CORRECT2_TASKS}],
     "children": [{"name": "Pieces", "position": [0, 0.6, 0], "children": [money_button("Coin", 0.85, (2.2, 2.2))]},
-                 {"name": "Amounts", "position": [0, -4.3, 0], "children": AMOUNT_BUTTONS}],
+                 {"name": "Amounts", "position": [0, AMOUNTS_Y, 0], "children": AMOUNT_BUTTONS}],
 }
 
 

@@ -1,22 +1,12 @@
 // The word mazes in their host at two window sizes: the road dots between the cells never cover a
 // cell's word. MYPROJECT_WORK_SHOTS=<folder> keeps the pictures.
 #include <gtest/gtest.h>
-#include <memory>
 #include <string>
 #include <vector>
-#include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
-#include "Platform/Render/GraphicsDevice.h"
-#include "Platform/Render/Image.h"
-#include "Platform/Render/Screen.h"
 #include "Platform/Render/SpriteRenderer.h"
-#include "Platform/Render/Window.h"
 #include "Platform/Text/TextMesh.h"
-#include "Support/ScreenBoxes.h"
-#include "Support/ShotFolder.h"
-#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
-#include "Tests/Support/WorkPlayer/WorkPlayer.h"
-#include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Tests/Work/Common/WorkInWindow.h"
 
 namespace MyProject {
 namespace {
@@ -29,36 +19,25 @@ class WordMazeLayout : public ::testing::TestWithParam<std::tuple<const char*, T
 
 TEST_P(WordMazeLayout, NoRoadDotCoversAWord) {
     const char* workId = std::get<0>(GetParam());
-    const TestSupport::WindowSize size = std::get<1>(GetParam());
-    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(size.width, size.height);
-    ASSERT_TRUE(window);
-    Platform::Log::SetEcho(false);
-    {
-        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
-        // The player lays its screens out for 1920 x 1080; this window is the screen here.
-        Platform::Screen::SetSize(size.width, size.height);
-        ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(1))) << player.Failure();
-        player.Step(30);
-        window->Device().ReadBackBuffer().WritePng(
-            (TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (std::string(workId) + "_" + std::to_string(size.width) + ".png")).string());
-        Platform::Node* maze = player.TaskRoot()->Find("Core/Maze");
-        ASSERT_NE(maze, nullptr);
-        std::vector<TestSupport::ScreenBox> dots;
-        for (Platform::SpriteRenderer* road : maze->Find("Roads")->GetComponentsInChildren<Platform::SpriteRenderer>())
-            if (road->GetNode()->ActiveInHierarchy() && road->Enabled()) dots.push_back(TestSupport::VisibleBoxOf(road->GetNode()));
-        ASSERT_FALSE(dots.empty());
-        int words = 0;
-        for (Platform::TextMesh* word : maze->Find("Parent")->GetComponentsInChildren<Platform::TextMesh>()) {
-            if (!word->GetNode()->ActiveInHierarchy()) continue;
-            const TestSupport::ScreenBox box = TestSupport::GlyphBox(word->GetNode());
-            if (box.IsEmpty()) continue;
-            ++words;
-            for (const TestSupport::ScreenBox& dot : dots)
-                EXPECT_FALSE(dot.Overlaps(box)) << "a road dot " << dot << " on the word " << word->text() << " " << box;
-        }
-        EXPECT_GT(words, 3);
+    WorkLayoutTest::WorkInWindow work(std::get<1>(GetParam()));
+    ASSERT_TRUE(work.Open(workId));
+    work.Shot(workId);
+    Platform::Node* maze = work.Player().TaskRoot()->Find("Core/Maze");
+    ASSERT_NE(maze, nullptr);
+    std::vector<TestSupport::ScreenBox> dots;
+    for (Platform::SpriteRenderer* road : maze->Find("Roads")->GetComponentsInChildren<Platform::SpriteRenderer>())
+        if (road->GetNode()->ActiveInHierarchy() && road->Enabled()) dots.push_back(TestSupport::VisibleBoxOf(road->GetNode()));
+    ASSERT_FALSE(dots.empty());
+    int words = 0;
+    for (Platform::TextMesh* word : maze->Find("Parent")->GetComponentsInChildren<Platform::TextMesh>()) {
+        if (!word->GetNode()->ActiveInHierarchy()) continue;
+        const TestSupport::ScreenBox box = TestSupport::GlyphBox(word->GetNode());
+        if (box.IsEmpty()) continue;
+        ++words;
+        for (const TestSupport::ScreenBox& dot : dots)
+            EXPECT_FALSE(dot.Overlaps(box)) << "a road dot " << dot << " on the word " << word->text() << " " << box;
     }
-    Platform::Log::SetEcho(true);
+    EXPECT_GT(words, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(SixteenByNine, WordMazeLayout, ::testing::Combine(::testing::ValuesIn(kWordMazes), ::testing::ValuesIn(TestSupport::kSixteenByNine)),
