@@ -198,21 +198,23 @@ def amount_button(path, x, y):
                      checkmark((1.6, 0.6))]}
 
 
+# The host sets the task under its header: about 4.3 above and below the task's centre stay in view.
+AMOUNTS_Y = -3.25
 AMOUNT_BUTTONS = [amount_button(f"Amounts/Amount{k + 1}", x, 0) for k, x in enumerate((-5.0, 0.0, 5.0))]
 AMOUNT_REFS = [ref(f"Amounts/Amount{k + 1}", "ClickableCharacterText") for k in range(3)]
 CORRECT1 = {
     "name": "MoneyCoinSelectCorrect1",
     "components": [{"type": "MoneyCoinSelectCorrect1Controller", "m_moneyButtonSource": ref("Pieces/Coin", "MoneyButton"), "m_textButtons": AMOUNT_REFS,
                     "m_masterTable": CORRECT1_TASKS, "m_layoutSpacing": [3.0, 2.8], "m_maxColumn": TOTAL_LIMITS[0], "m_maxRow": TOTAL_LIMITS[1]}],
-    "children": [{"name": "Pieces", "position": [0, 0.5, 0], "children": [money_button("Coin", 1.0, (2.0, 2.0))]},
-                 {"name": "Amounts", "position": [0, -4.3, 0], "children": AMOUNT_BUTTONS}],
+    "children": [{"name": "Pieces", "position": [0, 0.9, 0], "children": [money_button("Coin", 1.0, (2.0, 2.0))]},
+                 {"name": "Amounts", "position": [0, AMOUNTS_Y, 0], "children": AMOUNT_BUTTONS}],
 }
 CORRECT2 = {
     "name": "MoneyCoinSelectCorrect2",
     "components": [{"type": "MoneyCoinSelectCorrect2Controller", "m_moneyButtonSource": ref("Pieces/Coin", "MoneyButton"), "m_textButtons": AMOUNT_REFS,
                     "m_masterTable": CORRECT2_TASKS}],
     "children": [{"name": "Pieces", "position": [0, 0.6, 0], "children": [money_button("Coin", 0.85, (2.2, 2.2))]},
-                 {"name": "Amounts", "position": [0, -4.3, 0], "children": AMOUNT_BUTTONS}],
+                 {"name": "Amounts", "position": [0, AMOUNTS_Y, 0], "children": AMOUNT_BUTTONS}],
 }
 
 
@@ -270,17 +272,24 @@ def panel_text(path, y, extra=()):
          "m_enableWordWrapping": False, "m_rectSize": [8, 1.6], "m_sortingOrder": 12}, {"type": "Text_TextRuby"}, {"type": "TweenTextInOut"}, *extra]}
 
 
+# Inside a panel's frame (its border 2.4 above and below the centre): the pieces' layouts reach 1.8 of
+# their spacing above and below their centre, coins included, and the total sits under them, clear of
+# the border.
+PIECES_Y, PIECES_SCALE, TOTAL_Y = 0.45, 0.64, -1.85
+
+
 def frame():
     return {"name": "Frame", "scale": [0.86, 1.0, 1], "components": [
         {"type": "SpriteRenderer", "m_sprite": "Work/Common/NumberAddition/gather_frame", "m_sortingOrder": 1}]}
 
 
 def same_panel(name, x):
-    return {"name": name, "position": [x, 0.35, 0], "components": [{
+    return {"name": name, "position": [x, 1.1, 0], "components": [{
         "type": "MoneyCoinSelectSameMoneyCoinPanel", "m_moneyButtonSource": ref(f"{name}/Pieces/Piece", "MoneyButtonCoinOrBill"),
         "m_base": ref(f"{name}/Pieces"), "m_valueText": ref(f"{name}/Total", "Text_TextRuby")}],
-        "children": [frame(), {"name": "Pieces", "position": [0, 0.45, 0], "scale": [0.7, 0.7, 1], "children": [coin_or_bill(f"{name}/Pieces/Piece", 1.0)]},
-                     panel_text(f"{name}/Total", -2.1)]}
+        "children": [frame(), {"name": "Pieces", "position": [0, PIECES_Y, 0], "scale": [PIECES_SCALE, PIECES_SCALE, 1],
+                                  "children": [coin_or_bill(f"{name}/Pieces/Piece", 1.0)]},
+                     panel_text(f"{name}/Total", TOTAL_Y)]}
 
 
 def answer_button(path, component, label, x):
@@ -303,7 +312,7 @@ SAME = {
                     "m_sameButton": ref("Answers/Same", "SameButton"), "m_differentButton": ref("Answers/Different", "DifferentButton"),
                     "m_masterTable": SAME_TASKS, **PANEL_FIELDS}],
     "children": [same_panel("Panel1", -4.75), same_panel("Panel2", 4.75),
-                 {"name": "Answers", "position": [0, -4.4, 0], "children": [answer_button("Answers/Same", "SameButton", "おなじ", -2.4),
+                 {"name": "Answers", "position": [0, -3.25, 0], "children": [answer_button("Answers/Same", "SameButton", "おなじ", -2.4),
                                                                             answer_button("Answers/Different", "DifferentButton", "ちがう", 2.4)]}],
 }
 
@@ -315,11 +324,12 @@ def large2_panel(name, x):
         "type": "MoneyCoinSelectLarge2MoneyCoinPanel", "m_moneyButtonSource": ref(f"{name}/Pieces/Coin", "MoneyButton"),
         "m_buttonEvent": ref(f"{name}/Answer", "ButtonEvent"), "m_parent": ref(f"{name}/Pieces"), "m_valueText": ref(f"{name}/Total", "Text_TextRuby")},
         {"type": "TweenSpriteCorrect"}],
-        "children": [frame(), {"name": "Pieces", "position": [0, 0.45, 0], "scale": [0.7, 0.7, 1], "children": [money_button("Coin", 1.0, (2.0, 2.0))]},
+        "children": [frame(), {"name": "Pieces", "position": [0, PIECES_Y, 0], "scale": [PIECES_SCALE, PIECES_SCALE, 1],
+                                  "children": [money_button("Coin", 1.0, (2.0, 2.0))]},
                      {"name": "Answer", "position": [0, -2.5, 0], "components": [
                          {"type": "BoxCollider2D", "m_size": [8.6, 5.6], "m_offset": [0, 2.5]}, {"type": "ButtonEvent"}],
                       "children": [checkmark((3.6, 4.4), 0.6)]},
-                     panel_text(f"{name}/Total", -2.1)]}
+                     panel_text(f"{name}/Total", TOTAL_Y)]}
 
 
 LARGE2 = {

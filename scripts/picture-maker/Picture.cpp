@@ -225,20 +225,22 @@ void DrawClock(Canvas& canvas, const Fonts& fonts, const Json& entry, Point c, f
     FillCircle(canvas, c, r * 0.07f, ParseColor("#33363d"));
 }
 
-// A dial without numbers or hands (the clock widgets place those): a coloured rim, minute ticks near it.
+// A dial without numbers or hands (the clock widgets place those): a coloured rim, minute ticks close
+// inside it. The widgets set the numerals 0.72 of the radius out, so the ticks keep to the outer
+// seventh of the dial and never run into a numeral.
 void DrawClockFace(Canvas& canvas, const Json& entry, Rgba rim, Point c, float r) {
     const float rimShare = entry.value("rim", 0.07f);
     FillCircle(canvas, c, r, Darker(rim, 0.8f));
     FillCircle(canvas, c, r * 0.97f, rim);
     FillCircle(canvas, c, r * (0.97f - rimShare), ColorOf(entry, "fill", "#fffdf6"));
     const float pi = std::numbers::pi_v<float>;
-    const float outer = r * (0.95f - rimShare);
+    const float outer = r * (0.955f - rimShare);
     for (int i = 0; i < 60; ++i) {
         const float a = 2 * pi * static_cast<float>(i) / 60 - pi / 2;
         const bool hourTick = i % 5 == 0;
-        const float r0 = outer - r * (hourTick ? 0.06f : 0.03f);
+        const float r0 = outer - r * (hourTick ? 0.04f : 0.025f);
         FillLine(canvas, {c.x + r0 * std::cos(a), c.y + r0 * std::sin(a)}, {c.x + outer * std::cos(a), c.y + outer * std::sin(a)},
-                 r * (hourTick ? 0.03f : 0.012f), ParseColor("#4a4f5a"));
+                 r * (hourTick ? 0.025f : 0.012f), ParseColor("#4a4f5a"));
     }
 }
 

@@ -454,7 +454,7 @@ def counting_pictures():
          for value, colour in ((1000, "#7cb3d9"), (5000, "#b39ddb"), (10000, "#c8a26a"))]
 CLOCK_RIMS = {"red": "#ef5350", "blue": "#42a5f5", "yellow": "#fbc02d", "green": "#66bb6a", "orange": "#ffa726",
               "purple": "#ab47bc", "pink": "#f48fb1", "aqua": "#4dd0e1"}
-CLOCK_FACE_SIZE = 800  # 8 units across, the dial 7.2: the number ring sits 2.625 units out
+CLOCK_FACE_SIZE = 800  # 8 units across, the dial 7.2: the number ring sits 2.625 units out, the ticks beyond it
 
 
 def clock_pictures():
@@ -464,7 +464,7 @@ def clock_pictures():
     out = []
     for i, row in enumerate(table_rows("work_clock_sprite")):
         out.append({"path": f"Sprites/clock/clock_base{i + 1}", "shape": "clockface", "color": CLOCK_RIMS[row["b"]],
-                    "rim": 0.02 + 0.02 * row["a"], "width": CLOCK_FACE_SIZE, "height": CLOCK_FACE_SIZE})
+                    "rim": 0.02 + 0.01 * row["a"], "width": CLOCK_FACE_SIZE, "height": CLOCK_FACE_SIZE})
     for i, colour in enumerate(CLOCK_RIMS.values()):
         out.append({"path": f"Sprites/digital_clock/digitalclock{i + 1}", "shape": "panel", "color": colour, "fill": "#2f3b45",
                     "line": 0.08, "width": CLOCK_FACE_SIZE, "height": 360})
@@ -547,6 +547,9 @@ def number_addition_pictures():
     the yes and no answers."""
     return [{"path": "Work/Common/NumberAddition/gather_frame", "shape": "panel", "color": "#f0a030", "fill": "#fff6e0", "line": 0.02,
              "width": 1024, "height": 560},
+            # Wide enough to cover both trays of the side-by-side screens, low enough to leave the numbers under them.
+            {"path": "Work/Common/NumberAddition/gather_frame_wide", "shape": "panel", "color": "#f0a030", "fill": "#fff6e0", "line": 0.02,
+             "width": 1760, "height": 420},
             {"path": "Work/Common/NumberAddition/group_tray", "shape": "panel", "color": "#b0bec5", "fill": "#f7fbff", "line": 0.03,
              "width": 720, "height": 360},
             {"path": "Work/Common/NumberAddition/yes", "shape": "badge", "color": "#43a047", "label": "はい", "width": 288, "height": 128},

@@ -71,7 +71,7 @@ TEST_F(TitleScreenshot, WithChildrenOneButtonPerChildAndTheParentPageButtonShow)
     for (float x : {-336.0f, 0.0f, 336.0f}) {
         const Platform::Color32 card = At(image, x - 135.0f, -20);
         EXPECT_TRUE(card.r > 230 && card.g > 230 && card.b > 230) << "a child's card at " << x;
-        EXPECT_GT(Count(image, x, -275, 260, 60, [](Platform::Color32 c) { return c.r < 120 && c.g < 120; }), 100) << "a name at " << x;
+        EXPECT_GT(Count(image, x, -245, 260, 60, [](Platform::Color32 c) { return c.r < 120 && c.g < 120; }), 100) << "a name at " << x;
         EXPECT_GT(Count(image, x, 0, 200, 200, [](Platform::Color32 c) { return c.r > 200 && c.b < 170; }), 800) << "an avatar at " << x;
     }
     const Platform::Color32 parentPage = At(image, 740, 490);

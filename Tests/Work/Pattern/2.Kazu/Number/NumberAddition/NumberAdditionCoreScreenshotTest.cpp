@@ -1,9 +1,12 @@
 // The addition core layouts as a child sees them, headless at 960 x 540 over the full 19.2 x 10.8 view:
 // each layout before an answer and after the right one. The frames go to $MYPROJECT_WORK_SHOTS
 // (else the test's data folder) to be looked at.
+#include <functional>
 #include <string>
+#include <vector>
 #include <gtest/gtest.h>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Support/ScreenBoxes.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore1/NumberAdditionCore1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore2/NumberAdditionCore2Controller.h"
@@ -31,7 +34,7 @@ TEST_F(NumberAdditionCoreShot, Layout1BeforeAndAfterTheRightAnswer) {
     auto setup = core->SetupAsync(b.Setup(), row, {6, 7, 8}, MyProject::NumberEffectSpeedType::DEFAULT);
     b.Await(setup);
     Write("number_addition_core1.png");
-    const glm::vec3 frameEdge = b.root->Find("GatherFrame")->Position() + glm::vec3(0, 2.0f, 0);
+    const glm::vec3 frameEdge = b.root->Find("GatherFrame")->Position() + glm::vec3(0, 1.5f, 0);
     EXPECT_TRUE(IsBackground(At(frameEdge))) << "the gather frame is not shown before the answer";
 
     b.Tap(AdditionCoreTest::ButtonShowing(b.root, 7)->GetNode());
@@ -51,6 +54,49 @@ TEST_F(NumberAdditionCoreShot, Layout2BeforeAndAfterARightNo) {
     b.Tap(b.root->Find("No"));
     Write("number_addition_core2_gathered.png");
     EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
+}
+
+// The side-by-side layouts merge their groups in a frame that covers both trays whole (a tray half
+// out from under it reads as two boxes left behind) and leaves the two counts under it in view.
+TEST_F(NumberAdditionCoreShot, TheMergeFrameCoversBothTraysAndLeavesTheCountsInView) {
+    using Core1 = MyProject::NumberAdditionCore::NumberAdditionCore1::NumberAdditionCore1Controller;
+    using Core2 = MyProject::NumberAdditionCore::NumberAdditionCore2::NumberAdditionCore2Controller;
+    struct Case {
+        const char* name;
+        std::function<void(AdditionCoreTest::Board&)> answerRight;
+    };
+    const MyProject::WorkNumberAddition1PatternMaster row(4, 5);
+    const Case cases[] = {
+        {"NumberAdditionCore1", [&](AdditionCoreTest::Board& b) {
+             auto setup = b.Make<Core1>("Work/Common/NumberAddition/NumberAdditionCore1")->SetupAsync(b.Setup(), row, {8, 9, 10}, MyProject::NumberEffectSpeedType::DEFAULT);
+             b.Await(setup);
+             b.Tap(AdditionCoreTest::ButtonShowing(b.root, 9)->GetNode());
+         }},
+        {"NumberAdditionCore2", [&](AdditionCoreTest::Board& b) {
+             auto setup = b.Make<Core2>("Work/Common/NumberAddition/NumberAdditionCore2")->SetupAsync(b.Setup(), row, 8, MyProject::NumberEffectSpeedType::DEFAULT);
+             b.Await(setup);
+             b.Tap(b.root->Find("No"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        board.reset();
+        AdditionCoreTest::Board& b = MakeBoard();
+        c.answerRight(b);
+        ASSERT_EQ(b.host.answers, (std::vector<bool>{true}));
+        Write(std::string(c.name) + "_merged.png");
+        const TestSupport::ScreenBox frame = TestSupport::VisibleBoxOf(b.root->Find("GatherFrame"));
+        ASSERT_FALSE(frame.IsEmpty());
+        for (const char* tray : {"LeftTray", "RightTray"}) {
+            const TestSupport::ScreenBox box = TestSupport::VisibleBoxOf(b.root->Find(tray));
+            EXPECT_TRUE(frame.Holds(box)) << tray << " " << box << " shows beside the frame " << frame;
+        }
+        for (const char* count : {"LeftNumber", "RightNumber"}) {
+            const TestSupport::ScreenBox box = TestSupport::GlyphBox(b.root->Find(count));
+            EXPECT_FALSE(box.IsEmpty()) << count;
+            EXPECT_FALSE(frame.Overlaps(box)) << count << " " << box << " under the frame " << frame;
+        }
+    }
 }
 
 TEST_F(NumberAdditionCoreShot, Layout3BeforeAndAfterTheRightAnswer) {

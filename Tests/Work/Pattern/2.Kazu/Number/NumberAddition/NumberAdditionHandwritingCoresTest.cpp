@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
@@ -228,6 +229,17 @@ using One40 = MyProject::NumberAddition1Digit::NumberAddition1Digit40::NumberAdd
 
 // The split: one grid of the total; the right answer moves each part onto the grid of its own side
 // (a part of one picture centred), counts the left part and then the right part.
+// The middle of a group of pictures across, and where a word of the formula stands across.
+float CentreX(const std::vector<SpriteButtonWithNumberSimple*>& pictures) {
+    float lo = 1e9f, hi = -1e9f;
+    for (SpriteButtonWithNumberSimple* p : pictures) {
+        lo = std::min(lo, p->GetNode()->Position().x);
+        hi = std::max(hi, p->GetNode()->Position().x);
+    }
+    return (lo + hi) / 2;
+}
+float FormulaX(Platform::Node* screen, const char* word) { return screen->Find(std::string("Board/FormulaBase/Formula/") + word)->Position().x; }
+
 TEST(NumberAdditionCore40, TheRightAnswerSplitsTheGridIntoItsTwoParts) {
     struct Case { int left, right; };
     for (const Case c : {Case{3, 4}, Case{5, 1}}) {
@@ -241,11 +253,17 @@ TEST(NumberAdditionCore40, TheRightAnswerSplitsTheGridIntoItsTwoParts) {
         EXPECT_EQ(LabelAt(core, "Board/FormulaBase/Formula/Left"), std::to_string(c.left));
         EXPECT_EQ(board.Model(), std::to_string(c.right));
         EXPECT_EQ(board.host.title.voiceFileNames.size(), 5u);
+        // The whole grid stands under the total, its parts after the split under the left number and the "?".
+        auto whole = Shown<SpriteButtonWithNumberSimple>(core->Find("Board/LeftPictures"));
+        for (auto* p : Shown<SpriteButtonWithNumberSimple>(core->Find("Board/RightPictures"))) whole.push_back(p);
+        EXPECT_NEAR(CentreX(whole), FormulaX(core, "Total"), 0.05f) << "the grid under the total";
 
         board.Write(c.right);
         EXPECT_EQ(board.host.answers, (std::vector<bool>{true})) << c.left << "+" << c.right;
         const auto left = Shown<SpriteButtonWithNumberSimple>(core->Find("Board/LeftPictures"));
         const auto right = Shown<SpriteButtonWithNumberSimple>(core->Find("Board/RightPictures"));
+        EXPECT_NEAR(CentreX(left), FormulaX(core, "Left"), 0.05f) << "the left part under the left number";
+        EXPECT_NEAR(CentreX(right), FormulaX(core, "Question"), 0.05f) << "the right part under the answer's place";
         auto targets = [&](int count) {
             auto places = Places(total, 2, 2.4f, count);
             if (count == 1) places[0].x = 0;
@@ -301,10 +319,15 @@ TEST(NumberAdditionScreen25, TheGroupsStartAtTheTopAndCloseUpIntoTheTotalsGrid) 
         if (c.left == 1) {
             EXPECT_NEAR(pictures[0]->GetNode()->Position().x, board.root->Find("Board/LeftPictures")->Position().x, 1e-3) << "one picture centred";
         }
+        // Each group stands under its number of the formula, the closed-up block under the "?".
+        const std::vector<SpriteButtonWithNumberSimple*> leftGroup(pictures.begin(), pictures.begin() + c.left), rightGroup(pictures.begin() + c.left, pictures.end());
+        if (c.left > 0) EXPECT_NEAR(CentreX(leftGroup), FormulaX(board.root, "Left"), 0.05f) << "the left group under its number";
+        EXPECT_NEAR(CentreX(rightGroup), FormulaX(board.root, "Right"), 0.05f) << "the right group under its number";
 
         board.Write(total);
         EXPECT_EQ(board.host.answers, (std::vector<bool>{true}));
         ExpectAt(pictures, places, "closed up");
+        EXPECT_NEAR(CentreX(pictures), FormulaX(board.root, "Question"), 0.05f) << "the block under the answer's place";
         EXPECT_EQ(CountShown(block), OneTo(total));
         EXPECT_EQ(LabelAt(board.root, "Board/FormulaBase/Formula/Question"), std::to_string(total));
         EXPECT_EQ(LabelAt(board.root, "Board/FormulaBase/Formula/Left"), std::to_string(c.left));
