@@ -1,13 +1,12 @@
 #pragma once
 // A work played by the work player in a headless window of a given size and laid out for it, for
-// the layout tests: the player lays its screens out for 1920 x 1080 unless told otherwise.
+// the layout tests: the player plays on a screen of the window's size, with a mouse.
 #include <memory>
 #include <string>
 #include <gtest/gtest.h>
 #include "Platform/Core/Log.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
-#include "Platform/Render/Screen.h"
 #include "Platform/Render/Window.h"
 #include "Platform/UI/UITestInput.h"
 #include "Support/ScreenBoxes.h"
@@ -25,7 +24,7 @@ public:
         Platform::Log::SetEcho(false);
         if (!m_window) return;
         m_player = std::make_unique<WorkPlayerSupport::WorkPlayer>(TestWork::AllContents());
-        Platform::Screen::SetSize(size.width, size.height);
+        m_player->PlayAs({Platform::PointerDevice::Mouse, size.width, size.height});
     }
     ~WorkInWindow() {
         m_player.reset();  // the player's engine goes before the window it draws into

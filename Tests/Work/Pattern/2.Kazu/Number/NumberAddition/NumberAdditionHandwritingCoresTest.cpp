@@ -321,7 +321,9 @@ TEST(NumberAdditionScreen25, TheGroupsStartAtTheTopAndCloseUpIntoTheTotalsGrid) 
         }
         // Each group stands under its number of the formula, the closed-up block under the "?".
         const std::vector<SpriteButtonWithNumberSimple*> leftGroup(pictures.begin(), pictures.begin() + c.left), rightGroup(pictures.begin() + c.left, pictures.end());
-        if (c.left > 0) EXPECT_NEAR(CentreX(leftGroup), FormulaX(board.root, "Left"), 0.05f) << "the left group under its number";
+        if (c.left > 0) {
+            EXPECT_NEAR(CentreX(leftGroup), FormulaX(board.root, "Left"), 0.05f) << "the left group under its number";
+        }
         EXPECT_NEAR(CentreX(rightGroup), FormulaX(board.root, "Right"), 0.05f) << "the right group under its number";
 
         board.Write(total);
