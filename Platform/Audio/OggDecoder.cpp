@@ -4,18 +4,14 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
 
-// The decoder's implementation lives in this one translation unit.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#define STB_VORBIS_NO_STDIO
-#define STB_VORBIS_NO_PUSHDATA_API
-#define STB_VORBIS_NO_INTEGER_CONVERSION
-#include <stb_vorbis.h>
-#pragma GCC diagnostic pop
+// Vorbis is decoded by the format's reference decoder, reading from memory through callbacks of ours.
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
 
 namespace Platform {
 
@@ -46,7 +42,7 @@ uint32_t Le32(const uint8_t* p) {
            (static_cast<uint32_t>(p[3]) << 24);
 }
 
-// The decoder trusts the lengths in the comment header and writes out of bounds on bad ones.
+// A comment header whose lengths run past its packet is damage, named before the decoder sees it.
 void CheckCommentHeader(const std::vector<uint8_t>& packet, const std::string& source) {
     auto fail = [&] { throw AudioFormatException(source, "damaged: the comment header is inconsistent"); };
     if (packet.size() < 7 + 4 + 4 + 1 || packet[0] != 3 || std::memcmp(&packet[1], "vorbis", 6) != 0) fail();
@@ -67,8 +63,8 @@ void CheckCommentHeader(const std::vector<uint8_t>& packet, const std::string& s
     take(1);  // framing bit
 }
 
-// The decoder turns a codebook of no dimensions into an infinite value count (undefined behaviour), so
-// the codebooks that lead the setup header are walked first. Streams from encoders never hold one.
+// A codebook of no dimensions has no values to look up: the codebooks that lead the setup header are
+// walked first, so such damage fails with its reason. Streams from encoders never hold one.
 void CheckCodebooks(const std::vector<uint8_t>& packet, const std::string& source) {
     auto fail = [&] { throw AudioFormatException(source, "damaged: a codebook of the setup header is inconsistent"); };
     if (packet.size() < 8 || packet[0] != 5 || std::memcmp(&packet[1], "vorbis", 6) != 0) fail();
@@ -163,23 +159,52 @@ void CheckPages(std::span<const uint8_t> data, const std::string& source) {
     if (packets < 2) throw AudioFormatException(source, "damaged: the stream has no comment header");
 }
 
-const char* VorbisError(int e) {
+const char* VorbisError(long e) {
     switch (e) {
-        case VORBIS_outofmem: return "out of memory";
-        case VORBIS_feature_not_supported: return "unsupported Vorbis feature";
-        case VORBIS_too_many_channels: return "too many channels";
-        case VORBIS_unexpected_eof: return "unexpected end of data";
-        case VORBIS_invalid_setup: return "invalid codec setup";
-        case VORBIS_invalid_stream: return "invalid stream";
-        case VORBIS_invalid_first_page: return "invalid first page";
-        case VORBIS_bad_packet_type: return "bad packet type";
-        case VORBIS_missing_capture_pattern: return "missing capture pattern";
+        case OV_EREAD: return "read error";
+        case OV_EFAULT: return "internal decoder fault";
+        case OV_EIMPL: return "unsupported Vorbis feature";
+        case OV_EINVAL: return "invalid stream";
+        case OV_ENOTVORBIS: return "not Vorbis data";
+        case OV_EBADHEADER: return "invalid codec setup";
+        case OV_EVERSION: return "unsupported Vorbis version";
+        case OV_EBADLINK: return "invalid stream link";
+        case OV_HOLE: return "a gap in the data";
         default: return "corrupt stream";
     }
 }
 
-struct VorbisCloser {
-    void operator()(stb_vorbis* v) const { stb_vorbis_close(v); }
+// The file in memory, read through the decoder's callbacks.
+struct MemoryStream {
+    std::span<const uint8_t> data;
+    size_t pos = 0;
+
+    static size_t Read(void* out, size_t size, size_t count, void* self) {
+        auto& s = *static_cast<MemoryStream*>(self);
+        if (size == 0) return 0;
+        const size_t n = std::min(count, (s.data.size() - s.pos) / size);
+        std::memcpy(out, s.data.data() + s.pos, n * size);
+        s.pos += n * size;
+        return n;
+    }
+    static int Seek(void* self, ogg_int64_t offset, int whence) {
+        auto& s = *static_cast<MemoryStream*>(self);
+        const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(s.pos) : static_cast<ogg_int64_t>(s.data.size());
+        if (whence != SEEK_SET && whence != SEEK_CUR && whence != SEEK_END) return -1;
+        const ogg_int64_t to = base + offset;
+        if (to < 0 || to > static_cast<ogg_int64_t>(s.data.size())) return -1;
+        s.pos = static_cast<size_t>(to);
+        return 0;
+    }
+    static long Tell(void* self) { return static_cast<long>(static_cast<MemoryStream*>(self)->pos); }
+};
+
+struct VorbisFile {
+    OggVorbis_File file{};
+    bool open = false;
+    ~VorbisFile() {
+        if (open) ov_clear(&file);
+    }
 };
 
 }  // namespace
@@ -188,43 +213,39 @@ namespace AudioDecoder {
 
 AudioPcm DecodeOgg(std::span<const uint8_t> data, const std::string& source) {
     CheckPages(data, source);
-    if (data.size() > static_cast<size_t>(INT32_MAX)) throw AudioFormatException(source, "file is too large");
-    // The decoder works in an arena of ours: some of its failure paths would leak what it mallocs itself.
-    int error = 0;
-    std::unique_ptr<char[]> arena;
-    std::unique_ptr<stb_vorbis, VorbisCloser> vorbis;
-    for (int size = 512 * 1024; size <= 32 * 1024 * 1024; size *= 2) {
-        arena = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(size));
-        stb_vorbis_alloc alloc{arena.get(), size};
-        vorbis.reset(stb_vorbis_open_memory(data.data(), static_cast<int>(data.size()), &error, &alloc));
-        if (vorbis || error != VORBIS_outofmem) break;
-    }
-    if (!vorbis) throw AudioFormatException(source, std::string("not a readable Vorbis stream (") + VorbisError(error) + ")");
+    MemoryStream stream{data};
+    VorbisFile vorbis;
+    const ov_callbacks callbacks{&MemoryStream::Read, &MemoryStream::Seek, nullptr, &MemoryStream::Tell};
+    if (const int error = ov_open_callbacks(&stream, &vorbis.file, nullptr, 0, callbacks); error < 0)
+        throw AudioFormatException(source, std::string("not a readable Vorbis stream (") + VorbisError(error) + ")");
+    vorbis.open = true;
 
-    stb_vorbis_info info = stb_vorbis_get_info(vorbis.get());
-    if (info.channels < 1 || info.sample_rate < 1000) throw AudioFormatException(source, "invalid stream parameters");
+    const vorbis_info* info = ov_info(&vorbis.file, -1);
+    if (!info || info->channels < 1 || info->rate < 1000) throw AudioFormatException(source, "invalid stream parameters");
     AudioPcm pcm;
-    pcm.channels = info.channels;
-    pcm.frequency = static_cast<int>(info.sample_rate);
-    unsigned expected = stb_vorbis_stream_length_in_samples(vorbis.get());
+    pcm.channels = info->channels;
+    pcm.frequency = static_cast<int>(info->rate);
+    const ogg_int64_t total = ov_pcm_total(&vorbis.file, -1);
+    const size_t expected = total > 0 ? static_cast<size_t>(total) : 0;
     // The length comes from the last page's header; do not trust it further than the data could hold.
-    pcm.samples.resize(std::min<size_t>(expected, data.size() * 64) * pcm.channels);
+    pcm.samples.reserve(std::min<size_t>(expected, data.size() * 64) * static_cast<size_t>(pcm.channels));
 
     size_t frames = 0;
     for (;;) {
-        if ((frames + 4096) * pcm.channels > pcm.samples.size()) pcm.samples.resize((frames + 4096) * pcm.channels);
-        int got = stb_vorbis_get_samples_float_interleaved(vorbis.get(), pcm.channels, pcm.samples.data() + frames * pcm.channels,
-                                                           4096 * pcm.channels);
-        if (got <= 0) break;
+        float** planes = nullptr;
+        int link = 0;
+        const long got = ov_read_float(&vorbis.file, &planes, 4096, &link);
+        if (got == 0) break;
+        if (got < 0) throw AudioFormatException(source, std::string("decoding failed (") + VorbisError(got) + ")");
+        const vorbis_info* now = ov_info(&vorbis.file, link);
+        if (!now || now->channels != pcm.channels || static_cast<int>(now->rate) != pcm.frequency)
+            throw AudioFormatException(source, "the stream changes its channels or rate part way");
+        for (long k = 0; k < got; ++k)
+            for (int c = 0; c < pcm.channels; ++c) pcm.samples.push_back(planes[c][k]);
         frames += static_cast<size_t>(got);
     }
-    error = stb_vorbis_get_error(vorbis.get());
-    if (error != VORBIS__no_error && error != VORBIS_need_more_data)
-        throw AudioFormatException(source, std::string("decoding failed (") + VorbisError(error) + ")");
     if (expected > 0 && frames < expected)
-        throw AudioFormatException(source, "decoding stopped after " + std::to_string(frames) + " of " +
-                                               std::to_string(expected) + " frames");
-    pcm.samples.resize(frames * pcm.channels);
+        throw AudioFormatException(source, "decoding stopped after " + std::to_string(frames) + " of " + std::to_string(expected) + " frames");
     return pcm;
 }
 
