@@ -70,11 +70,13 @@ bool SaveData::IsBlank(std::string_view text) {
 // A warning, not an error: the error manager turns errors into a dialog, and a lost setting is not
 // worth stopping the child for.
 void SaveData::ReportDamaged(const char* what) const {
-    // The next save replaces the file, so the damaged text is kept first.
+    // The damaged text is moved aside, so the next start finds no file instead of copying and warning
+    // again; where it cannot be moved it is copied, and the next save replaces it.
     std::string kept = m_path + ".damaged";
     std::error_code ec;
     for (int n = 1; std::filesystem::exists(kept, ec); ++n) kept = m_path + ".damaged-" + std::to_string(n);
-    std::filesystem::copy_file(m_path, kept, ec);
+    std::filesystem::rename(m_path, kept, ec);
+    if (ec) std::filesystem::copy_file(m_path, kept, ec);
     if (!ec) Platform::PrivateFiles::MakeOwnerOnly(kept);
     Platform::Log::Warning("「" + m_name + "」が壊れているため初期値を使います: " + m_path + ": " + what +
                            (ec ? "（写しを残せませんでした: " + ec.message() + "）" : "（元のファイルは " + kept + "）"));

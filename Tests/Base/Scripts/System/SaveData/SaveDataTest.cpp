@@ -289,6 +289,21 @@ TEST_F(SaveDataFixture, ADamagedFileIsKeptBeforeTheDefaultsReplaceIt) {
     EXPECT_NE(lines[0].find("OptionSaveData.dat.damaged"), std::string::npos) << lines[0];
 }
 
+// Starts that never save (a child who only looks) must not pile up copies of one damaged file.
+TEST_F(SaveDataFixture, ADamagedFileIsSetAsideOnceAndWarnedAboutOnce) {
+    SaveDataTest::WarningLog log;
+    WriteBytes(folder.File("OptionSaveData.dat"), "{\"m_bgmVolume\":");
+    for (int start = 0; start < 3; ++start) {
+        OptionSaveDataManager::Reinitialize();
+        OptionSaveDataManager::Load();
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"OptionSaveData.dat.damaged"});
+    EXPECT_EQ(ReadBytes(folder.File("OptionSaveData.dat.damaged")), "{\"m_bgmVolume\":");
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
 TEST_F(SaveDataFixture, AFolderInPlaceOfTheFileReadsAsEmptyWithAWarning) {
     SaveDataTest::WarningLog log;
     std::filesystem::create_directories(folder.File("PlayerSaveData.dat"));
