@@ -45,6 +45,8 @@ std::filesystem::path Ensure(Kind kind, std::filesystem::path path) {
         std::lock_guard lock(g_mutex);
         if (g_made[kind] == path) return path;
         ec = PrivateFiles::CreateFolders(path);
+        // Files and folders an earlier build made with wider access are narrowed once per run.
+        if (!ec) PrivateFiles::NarrowTree(path);
         g_made[kind] = path;
     }
     // Outside the lock: a log listener may ask for a folder itself.

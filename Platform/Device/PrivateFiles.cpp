@@ -28,4 +28,29 @@ void MakeOwnerOnly(const std::filesystem::path& file) {
                                  std::filesystem::perm_options::replace, ec);
 }
 
+void NarrowTree(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(folder, ec))) return;
+    const auto narrow = [](const fs::path& path, fs::file_status status) {
+        std::error_code ignored;
+        const fs::perms wanted = fs::is_directory(status) ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write;
+        if (!fs::is_directory(status) && !fs::is_regular_file(status)) return;
+        // Only what is wider than owner-only is narrowed; a file made read-only stays so.
+        if ((status.permissions() & ~fs::perms::owner_all) == fs::perms::none) return;
+        fs::permissions(path, status.permissions() & wanted, fs::perm_options::replace, ignored);
+    };
+    narrow(folder, fs::status(folder, ec));
+    fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    for (const fs::recursive_directory_iterator end; !ec && it != end; it.increment(ec)) {
+        const fs::file_status status = it->symlink_status(ec);
+        if (ec) break;
+        if (fs::is_symlink(status)) {
+            it.disable_recursion_pending();
+            continue;
+        }
+        narrow(it->path(), status);
+    }
+}
+
 }  // namespace Platform::PrivateFiles

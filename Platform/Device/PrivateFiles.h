@@ -11,5 +11,8 @@ namespace Platform::PrivateFiles {
 std::error_code CreateFolders(const std::filesystem::path& folder);
 // Narrows an existing file to owner read and write.
 void MakeOwnerOnly(const std::filesystem::path& file);
+// Narrows the folder and everything in it that an earlier build left wider: folders to 0700, files to
+// 0600. Links are not followed. Quietly skips what it cannot change.
+void NarrowTree(const std::filesystem::path& folder);
 
 }  // namespace Platform::PrivateFiles

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include "DeviceTestSupport.h"
@@ -62,5 +63,38 @@ TEST(AppPaths, FolderRemovedBehindItsBackIsMadeAgainAfterReset) {
     std::filesystem::remove_all(temp.Path() / "d");
     AppPaths::SetPersistentDataPath(temp.Path() / "d");
     EXPECT_TRUE(std::filesystem::is_directory(AppPaths::PersistentDataPath()));
+    AppPaths::Reset();
+}
+
+// Files an earlier build left readable by others (the mail outbox among them) are narrowed when the
+// data folder is first used; what a link points at outside is left alone.
+TEST(AppPaths, AnEarlierBuildsWideFilesAndFoldersAreNarrowedToTheOwner) {
+    namespace fs = std::filesystem;
+    TempFolder temp;
+    const fs::path data = temp.Path() / "data", outside = temp.Path() / "outside.txt";
+    fs::create_directories(data / "outbox" / "old");
+    for (const fs::path& file : {data / "store.db", data / "outbox" / "reset-mail.json", outside}) {
+        std::ofstream(file) << "x";
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    }
+    for (const fs::path& folder : {data, data / "outbox", data / "outbox" / "old"}) fs::permissions(folder, fs::perms(0755));
+    fs::create_symlink(outside, data / "link.txt");
+
+    AppPaths::SetPersistentDataPath(data);
+    ASSERT_EQ(AppPaths::PersistentDataPath(), data);
+    const auto mode = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::all; };
+    struct Case {
+        fs::path path;
+        fs::perms expected;
+    };
+    const Case cases[] = {
+        {data, fs::perms::owner_all},
+        {data / "outbox", fs::perms::owner_all},
+        {data / "outbox" / "old", fs::perms::owner_all},
+        {data / "store.db", fs::perms::owner_read | fs::perms::owner_write},
+        {data / "outbox" / "reset-mail.json", fs::perms::owner_read | fs::perms::owner_write},
+        {outside, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read},
+    };
+    for (const Case& c : cases) EXPECT_EQ(mode(c.path), c.expected) << c.path;
     AppPaths::Reset();
 }
