@@ -10,19 +10,20 @@
 
 namespace MyProject {
 
-TextTable TextTable::Parse(std::string_view json) {
+TextTable TextTable::Parse(std::string_view json, std::string_view source) {
+    const std::string name(source);
     const nlohmann::json doc = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("rows") || !doc["rows"].is_array()) {
-        throw Platform::FormatException("text table: no rows");
+        throw Platform::FormatException(name + ": no rows");
     }
     TextTable table;
     for (const auto& row : doc["rows"]) {
         if (!row.is_object() || !row.value("category", nlohmann::json()).is_string() || !row.value("key", nlohmann::json()).is_string() ||
             !row.value("text", nlohmann::json()).is_string()) {
-            throw Platform::FormatException("text table: a row needs category, key and text");
+            throw Platform::FormatException(name + ": a row needs category, key and text");
         }
         const std::string id = row["category"].get<std::string>() + "." + row["key"].get<std::string>();
-        if (!table.m_texts.emplace(id, row["text"].get<std::string>()).second) throw Platform::FormatException("text table: " + id + " twice");
+        if (!table.m_texts.emplace(id, row["text"].get<std::string>()).second) throw Platform::FormatException(name + ": " + id + " twice");
     }
     return table;
 }
@@ -33,7 +34,7 @@ TextTable TextTable::LoadFromResources() {
         Platform::Log::Warning("text table missing: " + std::string(RESOURCE_PATH));
         return {};
     }
-    return Parse(asset->text());
+    return Parse(asset->text(), std::string(RESOURCE_PATH) + ".json");
 }
 
 std::optional<std::string> TextTable::Find(std::string_view textId) const {

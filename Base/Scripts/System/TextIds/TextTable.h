@@ -17,7 +17,8 @@ public:
     static constexpr std::string_view RESOURCE_PATH = "Text/text_table";
 
     // Throws Platform::FormatException for a text that is not such a table.
-    static TextTable Parse(std::string_view json);
+    // source names the file in every error.
+    static TextTable Parse(std::string_view json, std::string_view source = "text table");
     // The built-in table; an empty one (logged) when it is missing.
     static TextTable LoadFromResources();
 

@@ -24,7 +24,7 @@ Table& Get() {
         auto json = nlohmann::json::parse(asset->text());
         for (const auto& [name, text] : json.at("voices").items()) table.texts.emplace(name, text.get<std::string>());
     } catch (const std::exception& e) {
-        Platform::Log::Error(std::string("The voice table does not read: ") + e.what());
+        Platform::Log::Error(std::string("The voice table ") + VoiceTextTable::RESOURCE_PATH + ".json does not read: " + e.what());
     }
     return table;
 }

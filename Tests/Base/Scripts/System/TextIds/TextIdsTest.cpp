@@ -95,7 +95,12 @@ TEST_F(ShippedTextTable, EveryIdHasATextAndTheNameFormatsTakeNameAndTitle) {
 TEST(TextTable, RejectsTablesThatAreNotRowsOfThreeTexts) {
     for (const char* bad : {"", "[]", R"({"rows":{}})", R"({"rows":[{"category":"A","key":"B"}]})",
                             R"({"rows":[{"category":"A","key":"B","text":"x"},{"category":"A","key":"B","text":"y"}]})"}) {
-        EXPECT_THROW(TextTable::Parse(bad), Platform::FormatException) << bad;
+        try {
+            TextTable::Parse(bad, "Text/text_table.json");
+            ADD_FAILURE() << bad << " was read";
+        } catch (const Platform::FormatException& e) {
+            EXPECT_NE(std::string(e.what()).find("Text/text_table.json"), std::string::npos) << "the file is named: " << e.what();
+        }
     }
     const TextTable table = TextTable::Parse(R"({"rows":[{"category":"A","key":"B","text":"しろ"}]})");
     EXPECT_EQ(table.Find("A.B"), std::optional<std::string>("しろ"));
