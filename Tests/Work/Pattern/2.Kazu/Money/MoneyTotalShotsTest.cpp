@@ -48,6 +48,10 @@ protected:
         return screen;
     }
 
+    // The host draws a task 0.9 below the screen's centre: in the task's own units its header begins at
+    // 3.6 + 0.9 and the screen ends at -5.4 + 0.9.
+    static constexpr float kHostOffset = 0.9f;
+
     // The shown pieces under path, each checked inside the view.
     std::vector<Platform::Node*> Pieces(const std::string& path) {
         std::vector<Platform::Node*> out;
@@ -56,8 +60,8 @@ protected:
             if (!node->ActiveInHierarchy()) continue;
             const glm::vec3 at = node->Position();
             EXPECT_LT(std::abs(at.x) + 1.2f, 9.6f) << path << ": a piece reaches past the side";
-            EXPECT_LE(at.y + 1.1f, 3.6f) << path << ": a piece reaches under the header";
-            EXPECT_GT(at.y - 1.1f, -5.4f) << path << ": a piece reaches past the bottom";
+            EXPECT_LE(at.y + 1.1f, 3.6f + kHostOffset) << path << ": a piece reaches under the header";
+            EXPECT_GT(at.y - 1.1f, -5.4f + kHostOffset) << path << ": a piece reaches past the bottom";
             out.push_back(node);
         }
         return out;
