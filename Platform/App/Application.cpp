@@ -28,11 +28,7 @@ constexpr int kIdleAfterFrames = 10;
 constexpr std::chrono::nanoseconds kIdlePeriod = std::chrono::milliseconds(100);
 }  // namespace
 
-struct Application::Events {
-    SystemEvents system;
-};
-
-Application::Application(AppOptions options) : m_options(std::move(options)), m_events(std::make_unique<Events>()) {
+Application::Application(AppOptions options) : m_options(std::move(options)), m_systemEvents(std::make_unique<SystemEvents>()) {
     WindowSettings settings;
     settings.headless = m_options.headless;
     if (!settings.headless) {
@@ -141,7 +137,7 @@ void Application::PumpEvents() {
     const EventSurface surface{static_cast<float>(m_window->Width()), static_cast<float>(m_window->Height()),
                                static_cast<float>(m_window->PixelWidth()), static_cast<float>(m_window->PixelHeight())};
     // Anything from the system may change the picture or need an answer soon.
-    if (m_events->system.Pump(queue, surface, [this](const SDL_Event& e) { OnSystemEvent(e); }) > 0) m_hadInput = true;
+    if (m_systemEvents->Pump(queue, surface, [this](const SDL_Event& e) { OnSystemEvent(e); }) > 0) m_hadInput = true;
 }
 
 void Application::OnSystemEvent(const SDL_Event& e) {

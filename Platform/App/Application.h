@@ -8,6 +8,7 @@ union SDL_Event;
 namespace Platform {
 
 class Engine;
+class SystemEvents;
 class Window;
 
 // The program's frame loop: a window (offscreen when headless), the engine, and system events turned
@@ -49,7 +50,6 @@ public:
     std::chrono::nanoseconds FramePeriod() const;
 
 private:
-    struct Events;
     // Quit, window and app events: everything the pump does not turn into input.
     void OnSystemEvent(const SDL_Event& e);
     // Sleeps (or waits for input) until the next frame is due.
@@ -57,7 +57,7 @@ private:
     AppOptions m_options;
     std::unique_ptr<Window> m_window;
     std::unique_ptr<Engine> m_engine;
-    std::unique_ptr<Events> m_events;
+    std::unique_ptr<SystemEvents> m_systemEvents;
     bool m_quitting = false;
     bool m_done = false;
     bool m_paced = true;

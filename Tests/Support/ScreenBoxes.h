@@ -58,6 +58,7 @@ struct WindowSize {
     // Screen pixels per reference unit (the layouts are made for 1920 x 1080).
     float Scale() const { return static_cast<float>(height) / 1080.0f; }
 };
+inline void PrintTo(const WindowSize& s, std::ostream* os) { *os << s.width << "x" << s.height; }
 inline const WindowSize kSixteenByNine[] = {{1920, 1080}, {1280, 720}};
 inline std::string SizeName(const ::testing::TestParamInfo<WindowSize>& info) {
     return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);

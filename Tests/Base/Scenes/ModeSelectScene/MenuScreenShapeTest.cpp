@@ -52,7 +52,7 @@ TEST_P(MenuScreenShape, BackTheModeButtonsTheWorkSearchAndTheGridAreOnScreen) {
     ExpectOnScreen("work search", {"Canvas/BackButton", "Canvas/Title", "Canvas/PlayerIcon", "Canvas/WorkCategoryButtonGridView"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, MenuScreenShape, Testing::ScreenShapes(), Testing::ScreenShapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuScreenShape, Testing::ScreenShapes(), TestSupport::SizeName);
 
 }  // namespace
 }  // namespace MyProject::MenuTest

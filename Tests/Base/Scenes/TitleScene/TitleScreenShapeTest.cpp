@@ -41,7 +41,7 @@ TEST_P(TitleScreenShape, TheFirstRunButtonsTheLinksAndTheVersionAreOnScreen) {
     EXPECT_NEAR(ground.x, 0.0f, 1.0f) << "the ground's bottom edge";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, TitleScreenShape, Testing::ScreenShapes(), Testing::ScreenShapeName);
+INSTANTIATE_TEST_SUITE_P(Shapes, TitleScreenShape, Testing::ScreenShapes(), TestSupport::SizeName);
 
 }  // namespace
 }  // namespace MyProject::TitleTest

@@ -12,8 +12,13 @@ namespace MyProject::ThemeWorkStageSelect {
 
 PLATFORM_REGISTER_COMPONENT(ThemeWorkStageButtonLineEditor, ThemeWorkStageSelectThemeWorkStageButtonLineEditor);
 
-std::vector<glm::vec2> ThemeWorkStageButtonLineEditor::ReadButtonLocalPositions(std::span<const uint8_t> bytes, const std::string& path) {
-    const nlohmann::json json = nlohmann::json::parse(Sorvel::GZipCompressor::Decompress(bytes, path), nullptr, false);
+namespace {
+
+nlohmann::json ReadLayout(std::span<const uint8_t> bytes, const std::string& path) {
+    return nlohmann::json::parse(Sorvel::GZipCompressor::Decompress(bytes, path), nullptr, false);
+}
+
+std::vector<glm::vec2> PlacesOf(const nlohmann::json& json, const std::string& path) {
     if (json.is_discarded() || !json.is_object() || !json.contains("a") || !json["a"].is_array())
         throw Platform::InvalidOperationException("the map layout " + path + " is not a layout file");
     std::vector<glm::vec2> positions;
@@ -27,8 +32,7 @@ std::vector<glm::vec2> ThemeWorkStageButtonLineEditor::ReadButtonLocalPositions(
     return positions;
 }
 
-std::vector<std::optional<Sorvel::JsonSpline>> ThemeWorkStageButtonLineEditor::ReadSplines(std::span<const uint8_t> bytes, const std::string& path) {
-    const nlohmann::json json = nlohmann::json::parse(Sorvel::GZipCompressor::Decompress(bytes, path), nullptr, false);
+std::vector<std::optional<Sorvel::JsonSpline>> CurvesOf(const nlohmann::json& json, const std::string& path) {
     std::vector<std::optional<Sorvel::JsonSpline>> splines;
     if (json.is_discarded() || !json.is_object() || !json.contains("b")) return splines;
     if (!json["b"].is_array()) throw Platform::InvalidOperationException("the map layout " + path + " has curves that are not a list");
@@ -43,11 +47,23 @@ std::vector<std::optional<Sorvel::JsonSpline>> ThemeWorkStageButtonLineEditor::R
     return splines;
 }
 
+}  // namespace
+
+std::vector<glm::vec2> ThemeWorkStageButtonLineEditor::ReadButtonLocalPositions(std::span<const uint8_t> bytes, const std::string& path) {
+    return PlacesOf(ReadLayout(bytes, path), path);
+}
+
+std::vector<std::optional<Sorvel::JsonSpline>> ThemeWorkStageButtonLineEditor::ReadSplines(std::span<const uint8_t> bytes, const std::string& path) {
+    return CurvesOf(ReadLayout(bytes, path), path);
+}
+
 void ThemeWorkStageButtonLineEditor::Restore(std::span<const uint8_t> bytes, const std::string& path) {
-    const std::vector<glm::vec2> positions = ReadButtonLocalPositions(bytes, path);
+    // One read of the file for the places and the curves.
+    const nlohmann::json layout = ReadLayout(bytes, path);
+    const std::vector<glm::vec2> positions = PlacesOf(layout, path);
     for (size_t i = 0; i < m_buttons.size() && i < positions.size(); ++i)
         if (auto* rect = m_buttons[i].Get()) rect->SetAnchoredPosition(positions[i]);
-    const std::vector<std::optional<Sorvel::JsonSpline>> splines = ReadSplines(bytes, path);
+    const std::vector<std::optional<Sorvel::JsonSpline>> splines = CurvesOf(layout, path);
     for (size_t i = 0; i < m_splineContainers.size() && i < splines.size(); ++i)
         if (auto* container = m_splineContainers[i].Get(); container && splines[i]) splines[i]->ApplyTo(container->spline());
 }
