@@ -40,6 +40,8 @@ namespace {
 // Frames a task change may take on the fixed clock. The task template is read by a worker on the
 // wall clock while frames step far faster than real time, so the bound is generous.
 constexpr int kTaskFrames = 200000;
+// Half a second after a wrong answer, as long as its feedback takes.
+constexpr int kWrongFeedbackFrames = 30;
 }  // namespace
 
 struct WorkPlayer::State {
@@ -292,6 +294,12 @@ bool WorkPlayer::PlayTask(const AnswerFinder& finder, int misses) {
             if (!taken || !still.Get()) return false;
         } else if (!StepUntil([&] { return MissCount() > before; }, 30, "a wrong tap was not counted at task " + std::to_string(task))) {
             return false;
+        } else {
+            // A child sees the wrong answer's feedback out (a dropped card going back to its place)
+            // before trying again.
+            if (!StepUntil([] { return !TapBlocker::IsBlock(); }, kTaskFrames, "taps stayed blocked after a wrong answer at task " + std::to_string(task)))
+                return false;
+            Step(kWrongFeedbackFrames);
         }
     }
     if (finder.answer) {
