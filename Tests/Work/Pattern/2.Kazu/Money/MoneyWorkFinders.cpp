@@ -1,5 +1,6 @@
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include <algorithm>
+#include <optional>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <string>
@@ -178,11 +179,26 @@ void DragTo(Platform::Node* task, Platform::Node* piece, glm::vec2 world) {
     Platform::UITestInput::DragScreen(Platform::UITestInput::ScreenPosition(piece), ScreenOf(task, world), 12);
 }
 
+// Where a piece lies: clearly on the tray, clearly off it, or touching its edge, where the tray's
+// trigger and a reading of the geometry may not agree.
+enum class Place { On, Edge, Off };
+
 struct Table {
     int price = 0;
     std::vector<MoneyCoinMatch::PhysicsMoneyCoin*> pieces;
-    std::vector<bool> onTray;
+    std::vector<Place> place;
 };
+
+Place PlaceOf(Platform::Node* task, Platform::Node* piece) {
+    Platform::Node* tray = task->Find("Tray");
+    const glm::vec2 centre = glm::vec2(tray->Position()), at = glm::vec2(piece->Position());
+    const glm::vec2 half = tray->GetComponent<Platform::BoxCollider2D>()->size() * 0.5f;
+    const auto* coin = piece->GetComponent<MoneyCoinMatch::PhysicsMoneyCoin>();
+    const float radius = coin ? coin->Radius() : 0.0f;
+    const float gap = glm::length(at - glm::clamp(at, centre - half, centre + half)) - radius;
+    constexpr float kEdge = 0.25f;
+    return gap < -kEdge ? Place::On : gap > kEdge ? Place::Off : Place::Edge;
+}
 
 Table ReadTable(Platform::Node* task) {
     Table table;
@@ -192,7 +208,7 @@ Table ReadTable(Platform::Node* task) {
     for (auto* piece : task->Find("Pieces")->GetComponentsInChildren<MoneyCoinMatch::PhysicsMoneyCoin>(false)) {
         if (!piece->GetNode()->ActiveInHierarchy() || !piece->GetMoneyMaster()) continue;
         table.pieces.push_back(piece);
-        table.onTray.push_back(OnTray(task, piece->GetNode()));
+        table.place.push_back(PlaceOf(task, piece->GetNode()));
     }
     return table;
 }
@@ -217,7 +233,7 @@ std::vector<bool> Payment(const Table& table) {
         for (size_t k = 0; k < n; ++k)
             if (mask & (1u << k)) {
                 sum += FaceValue(table.pieces[k]);
-                kept += table.onTray[k] ? 1 : 0;
+                kept += table.place[k] == Place::On ? 1 : 0;
             }
         if (sum != table.price || kept <= bestKept) continue;
         bestKept = kept;
@@ -225,6 +241,68 @@ std::vector<bool> Payment(const Table& table) {
         for (size_t k = 0; k < n; ++k) best[k] = (mask & (1u << k)) != 0;
     }
     return best;
+}
+
+// The piece nearest the tray's centre that is not clearly on it (or, with onToo, any piece) among those
+// chosen.
+template <class Chosen>
+std::optional<size_t> NearestOff(const Table& table, Chosen chosen, bool onToo = false) {
+    std::optional<size_t> best;
+    float bestX = 0.0f;
+    for (size_t k = 0; k < table.pieces.size(); ++k) {
+        if ((!onToo && table.place[k] == Place::On) || !chosen(k)) continue;
+        // The tray lies to the right of the pieces: the rightmost piece has none on its way.
+        const float x = table.pieces[k]->GetNode()->Position().x;
+        if (!best || x > bestX) {
+            best = k;
+            bestX = x;
+        }
+    }
+    return best;
+}
+
+// Pieces not on the tray whose laying on, one by one in this order, never makes the price exactly
+// and ends above it; the fewest such, nearest the tray first where it can. Empty when none do.
+std::vector<size_t> OverpayOrder(const Table& table, int shown) {
+    std::vector<size_t> off;
+    for (size_t k = 0; k < table.pieces.size(); ++k)
+        if (table.place[k] != Place::On) off.push_back(k);
+    const auto x = [&](size_t k) { return table.pieces[k]->GetNode()->Position().x; };
+    const auto value = [&](size_t k) { return FaceValue(table.pieces[k]); };
+    const auto overpays = [&](const std::vector<size_t>& order) {
+        int sum = shown;
+        for (size_t k : order)
+            if ((sum += value(k)) == table.price) return false;
+        return sum > table.price;
+    };
+    std::vector<size_t> best;
+    for (unsigned mask = 1; mask < (1u << off.size()); ++mask) {
+        std::vector<size_t> order;
+        for (size_t i = 0; i < off.size(); ++i)
+            if (mask & (1u << i)) order.push_back(off[i]);
+        if (!best.empty() && order.size() >= best.size()) continue;
+        std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return x(a) > x(b); });
+        if (!overpays(order)) std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return value(a) > value(b); });
+        if (overpays(order)) best = order;
+    }
+    return best;
+}
+
+// A place away from the tray that no piece lies at.
+int FreeAwaySlot(const Table& table) {
+    for (int slot = 0; slot < 8; ++slot) {
+        const bool taken = std::any_of(table.pieces.begin(), table.pieces.end(), [&](auto* piece) {
+            return glm::length(glm::vec2(piece->GetNode()->Position()) - kAwaySlots[slot]) < 0.8f;
+        });
+        if (!taken) return slot;
+    }
+    return 0;
+}
+
+Platform::Color PriceColor(Platform::Node* task) {
+    Platform::Node* price = task->Find("Product/Price");
+    auto* text = price ? price->GetComponent<Platform::TextBase>() : nullptr;
+    return text ? text->color() : Platform::Color();
 }
 
 // A tray slot no piece lies at.
@@ -265,59 +343,57 @@ void DragOffTray(Platform::Node* task, Platform::Node* piece, int slot) { DragTo
 
 WorkPlayerSupport::AnswerFinder PayOnTray() {
     WorkPlayerSupport::AnswerFinder finder;
-    // Every release is judged by what lies on the tray then, pushes included: each drag is checked
-    // against the total the screen shows, a few frames after the release.
+    // A dragged piece pushes the pieces on its way, so a piece lying between it and the tray can be
+    // pushed on too. Pieces go onto the tray nearest first, so none of the others is on the way; a
+    // piece touching the tray's edge is moved clearly on or clearly off before it is counted.
     finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
         if (!task) return false;
         const Platform::Ref<Platform::Node> alive{task};
         Table table = ReadTable(task);
         if (table.pieces.empty() || table.price <= 0) return false;
         if (!isRight) {
-            // Largest first, passing over a piece that would make the price, until a release ends above it.
+            // Pieces laid on so that no release makes the price exactly, nearest the tray first
+            // where the sums allow, until a release ends above it.
             for (int move = 0; move < 12; ++move) {
-                const int shown = ShownTrayTotal(task);
-                std::vector<size_t> off;
-                for (size_t k = 0; k < table.pieces.size(); ++k)
-                    if (!table.onTray[k] && shown + FaceValue(table.pieces[k]) != table.price) off.push_back(k);
-                if (off.empty()) return false;
-                const size_t k = *std::max_element(off.begin(), off.end(), [&](size_t a, size_t b) { return FaceValue(table.pieces[a]) < FaceValue(table.pieces[b]); });
-                DragOntoTray(task, table.pieces[k]->GetNode(), FreeSlot(task, table));
+                const std::vector<size_t> order = OverpayOrder(table, ShownTrayTotal(task));
+                if (order.empty()) return false;
+                DragOntoTray(task, table.pieces[order.front()]->GetNode(), FreeSlot(task, table));
                 player.Step(8);
-                // A task that is gone was paid: a push made that release right.
+                if (!alive.Get()) return false;
+                Settle(player);
                 if (!alive.Get()) return false;
                 const int now = ShownTrayTotal(task);
-                if (now == table.price) return false;  // a push paid the price: that release was right
-                Settle(player);
                 if (now > table.price) return true;
-                if (!alive.Get()) return false;
+                if (now == table.price) return false;  // a push paid the price: that release was right
                 table = ReadTable(task);
             }
             return false;
         }
-        // One drag at a time, reading the table again: a pushed piece may have moved on or off the tray.
+        // One drag at a time, reading the table again after each: first every piece that must go is
+        // taken off (that only lowers the total), then the payment is laid on, nearest first. The
+        // price turns red once a release has paid it.
+        const Platform::Color unpaid = PriceColor(task);
+        const auto paid = [&] { return !alive.Get() || PriceColor(task) != unpaid; };
         for (int move = 0; move < 24; ++move) {
             const std::vector<bool> pay = Payment(table);
             if (pay.empty()) return false;
-            Platform::Node* piece = nullptr;
-            bool onto = false;
-            for (size_t k = 0; k < table.pieces.size() && !piece; ++k)
-                if (table.onTray[k] && !pay[k]) piece = table.pieces[k]->GetNode();
-            for (size_t k = 0; k < table.pieces.size() && !piece; ++k)
-                if (!table.onTray[k] && pay[k]) {
-                    piece = table.pieces[k]->GetNode();
-                    onto = true;
-                }
-            if (!piece) return false;
-            if (onto)
-                DragOntoTray(task, piece, FreeSlot(task, table));
-            else
-                DragOffTray(task, piece, move);
-            // The release that pays the price ends the task and takes its nodes after the wait.
+            std::optional<size_t> off;
+            for (size_t k = 0; k < table.pieces.size() && !off; ++k)
+                if (!pay[k] && table.place[k] != Place::Off) off = k;
+            if (off) {
+                DragOffTray(task, table.pieces[*off]->GetNode(), FreeAwaySlot(table));
+            } else if (const std::optional<size_t> onto = NearestOff(table, [&](size_t i) { return pay[i]; })) {
+                DragOntoTray(task, table.pieces[*onto]->GetNode(), FreeSlot(task, table));
+            } else if (const std::optional<size_t> any = NearestOff(table, [&](size_t i) { return pay[i]; }, true)) {
+                // Paid by a push after the last release: one more release on the tray is judged.
+                DragOntoTray(task, table.pieces[*any]->GetNode(), FreeSlot(task, table));
+            } else {
+                return false;
+            }
             player.Step(8);
-            // The paid task goes with its nodes once the answer has played: never read it after that.
-            if (!alive.Get() || ShownTrayTotal(task) == table.price) return true;
+            if (paid()) return true;
             Settle(player);
-            if (!alive.Get()) return true;
+            if (paid()) return true;
             table = ReadTable(task);
         }
         return false;
