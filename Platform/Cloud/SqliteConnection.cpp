@@ -34,7 +34,7 @@ StorageFailure ClassifyStorageFailure(int rc, int systemErrno) {
         case EDQUOT: return {ErrorKind::ResourceExhausted, "the disk is full"};
         case EROFS:
         case EACCES:
-        case EPERM: return {ErrorKind::StorageReadOnly, "the data folder is read-only"};
+        case EPERM: return {ErrorKind::StorageReadOnly, std::string("the data folder is read-only (") + std::strerror(systemErrno) + ")"};
         default: break;
     }
     if ((rc & 0xFF) == SQLITE_CANTOPEN || (rc & 0xFF) == SQLITE_IOERR) {
@@ -132,6 +132,10 @@ SqliteStatement::Kind SqliteStatement::ColumnKind(int column) const {
 SqliteConnection::SqliteConnection(const std::filesystem::path& file) : m_file(file) {
     std::string name = file.empty() ? std::string(":memory:") : file.string();
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    // Made here, so that a refusal carries its true reason and the file is private from its first byte.
+    if (!file.empty()) {
+        if (auto ec = PrivateFiles::CreateEmptyFile(file)) ThrowFileFailure("open database", file, ec);
+    }
     int rc = sqlite3_open_v2(name.c_str(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
         std::string why = m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc);
@@ -335,6 +339,8 @@ void SqliteConnection::BackupTo(const std::filesystem::path& target) const {
     std::filesystem::path partial = target;
     partial += ".partial";
     sqlite3* copy = nullptr;
+    std::error_code ec = PrivateFiles::CreateEmptyFile(partial);
+    if (ec) ThrowFileFailure("copy " + m_file.string() + " to", target, ec);
     int rc = sqlite3_open_v2(partial.string().c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", m_db, "main");
@@ -346,11 +352,13 @@ void SqliteConnection::BackupTo(const std::filesystem::path& target) const {
     }
     int systemErrno = copy ? sqlite3_system_errno(copy) : 0;
     sqlite3_close(copy);
-    std::error_code ec;
     if (rc == SQLITE_OK) {
         PrivateFiles::MakeOwnerOnly(partial);
         std::filesystem::rename(partial, target, ec);
         if (!ec) return;
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+        ThrowFileFailure("copy " + m_file.string() + " to", target, ec);
     }
     std::filesystem::remove(partial, ec);
     StorageFailure failure = ClassifyStorageFailure(rc == SQLITE_OK ? SQLITE_IOERR : rc, systemErrno);

@@ -10,6 +10,8 @@
 #include "Platform/Cloud/CloudError.h"
 #include "Platform/Cloud/SqliteConnection.h"
 #include "Platform/Core/Log.h"
+#include "Platform/Device/PrivateFiles.h"
+#include "Platform/Device/SystemInfo.h"
 
 namespace Platform::Cloud {
 namespace {
@@ -24,6 +26,7 @@ constexpr uint32_t kLogVersion = 3007000;
 constexpr size_t kCopiedTolerance = 8;
 constexpr size_t kCopiesKept = 2;
 constexpr const char* kCopyTag = ".backup-";
+constexpr const char* kDamagedTag = ".damaged-";
 
 fs::path WithSuffix(const fs::path& file, const std::string& suffix) {
     fs::path p = file;
@@ -66,6 +69,10 @@ void AddTo(Sum& s, const std::string& bytes, size_t at, size_t count, bool bigEn
         s.a += (bigEndian ? Big32(bytes, i) : Little32(bytes, i)) + s.b;
         s.b += (bigEndian ? Big32(bytes, i + 4) : Little32(bytes, i + 4)) + s.a;
     }
+}
+
+bool Digits(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool ValidPageSize(uint32_t size) { return size >= 512 && size <= 65536 && (size & (size - 1)) == 0; }
@@ -137,10 +144,32 @@ std::unique_ptr<SqliteConnection> OpenAndPrepare(const StoreOpening& opening) {
 
 bool IsDamage(const CloudException& e) { return e.Kind() == ErrorKind::DatabaseDamaged; }
 
+std::string Megabytes(int64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; }
+
+// The one number a statement answers (0 when it answers none).
+int64_t Number(SqliteConnection& db, const char* sql) {
+    auto& st = db.Prepare(sql);
+    StatementScope scope(st);
+    return st.Step() ? st.ColumnInt64(0) : 0;
+}
+
+// What the copy will take: every page the database has, the log's included.
+int64_t DatabaseBytes(SqliteConnection& db) { return Number(db, "PRAGMA page_count") * Number(db, "PRAGMA page_size"); }
+
 void KeepDailyCopy(SqliteConnection& db, const StoreOpening& opening) {
     const fs::path today = WithSuffix(opening.file, kCopyTag + Format(opening.now, "%Y-%m-%d"));
     std::error_code ec;
     if (fs::exists(today, ec)) return;
+    // A copy that leaves the disk nearly full makes the saves after it fail: the saves come first.
+    const fs::path folder = opening.file.parent_path();
+    const std::optional<int64_t> free = opening.freeSpace ? opening.freeSpace(folder) : SystemInfo::TryFreeSpace(folder);
+    const int64_t needed = DatabaseBytes(db);
+    if (free && *free - needed < kCopyReserveBytes) {
+        Log::Warning("No daily copy of the " + opening.label + " was made: " + folder.string() + " has " + Megabytes(*free) +
+                     " free, and the copy of " + Megabytes(needed) + " would leave less than the " + Megabytes(kCopyReserveBytes) +
+                     " kept for saves.");
+        return;
+    }
     try {
         db.BackupTo(today);
     } catch (const CloudException& e) {
@@ -163,17 +192,8 @@ void CheckStructure(SqliteConnection& db) {
 }
 
 void EnsureSchema(SqliteConnection& db, const char* schema, int64_t version, const std::string& storeName) {
-    int64_t found = 0, objects = 0;
-    {
-        auto& st = db.Prepare("PRAGMA user_version");
-        StatementScope scope(st);
-        if (st.Step()) found = st.ColumnInt64(0);
-    }
-    {
-        auto& st = db.Prepare("SELECT count(*) FROM sqlite_master");
-        StatementScope scope(st);
-        if (st.Step()) objects = st.ColumnInt64(0);
-    }
+    const int64_t found = Number(db, "PRAGMA user_version");
+    const int64_t objects = Number(db, "SELECT count(*) FROM sqlite_master");
     if (found == 0 && objects == 0) {
         SqliteTransaction tx(db);
         db.Exec(schema);
@@ -198,6 +218,7 @@ LogCheck CheckWriteAheadLog(const fs::path& database) {
         check.damaged = true;
         check.reason = std::move(reason);
     };
+    // SQLite writes the header in one piece, so a kill never leaves part of it.
     if (log.size() < kLogHeader) {
         damaged("the log " + file.string() + " is cut inside its header");
         return check;
@@ -217,49 +238,98 @@ LogCheck CheckWriteAheadLog(const fs::path& database) {
         pageSize = databasePageSize;
         if (pageSize == 0 || log.size() < kLogHeader + kFrameHeader + pageSize) return check;
     }
+    // The length says nothing: SQLite cuts a restarted log back to its size limit, anywhere in a frame, and
+    // leaves the older frames behind the new ones. Only whole frames count, and of them only the chain.
     const size_t frameSize = kFrameHeader + pageSize;
     const size_t frames = (log.size() - kLogHeader) / frameSize;
-    const size_t rest = (log.size() - kLogHeader) % frameSize;
     // Without a sound header the first frame's salts are the best guess at the log's generation.
     const uint32_t salt1 = headerSound ? Big32(log, 16) : Big32(log, kLogHeader + 8);
     const uint32_t salt2 = headerSound ? Big32(log, 20) : Big32(log, kLogHeader + 12);
     auto frameAt = [&](size_t i) { return kLogHeader + i * frameSize; };
     auto ownSalts = [&](size_t at) { return Big32(log, at + 8) == salt1 && Big32(log, at + 12) == salt2; };
     auto storedSum = [&](size_t at) { return Sum{Big32(log, at + 16), Big32(log, at + 20)}; };
+    auto extend = [&](Sum from, size_t at) {
+        AddTo(from, log, at, 8, bigEndian);
+        AddTo(from, log, at + kFrameHeader, pageSize, bigEndian);
+        return from;
+    };
 
-    size_t firstBad = headerSound ? frames : 0;
-    for (size_t i = 0; headerSound && i < frames; ++i) {
-        size_t at = frameAt(i);
-        if (!ownSalts(at)) {
-            firstBad = i;
-            break;
-        }
-        AddTo(sum, log, at, 8, bigEndian);
-        AddTo(sum, log, at + kFrameHeader, pageSize, bigEndian);
-        if (!(sum == storedSum(at))) {
-            firstBad = i;
-            break;
+    // The frames SQLite will use: from the first on, each of this generation and continuing the checksum.
+    size_t chain = 0;
+    for (; headerSound && chain < frames; ++chain) {
+        const size_t at = frameAt(chain);
+        if (!ownSalts(at)) break;
+        Sum next = extend(sum, at);
+        if (!(next == storedSum(at))) break;
+        sum = next;
+    }
+    // Behind the chain a kill leaves only frames of commits that never finished: a torn last frame, the rest
+    // of a transaction, frames of an earlier generation, and what a later writer did not write over. A whole
+    // commit frame there that continues the checksum of the frame before it was written after a complete
+    // chain up to it, so a frame SQLite stops at was damaged afterwards and the commits behind it are lost.
+    // The frame the chain stops at may itself hold a damaged checksum or salts: the next one is also
+    // measured from what that frame's checksum should be.
+    if (headerSound) {
+        const Sum repaired = chain < frames ? extend(sum, frameAt(chain)) : Sum{};
+        for (size_t j = chain + 1; j < frames; ++j) {
+            const size_t at = frameAt(j);
+            if (Big32(log, at + 4) == 0 || !ownSalts(at)) continue;
+            const Sum mine = extend(storedSum(frameAt(j - 1)), at);
+            if (mine == storedSum(at) || (j == chain + 1 && extend(repaired, at) == storedSum(at))) {
+                damaged("frame " + std::to_string(chain + 1) + " of the log " + file.string() + " is damaged");
+                break;
+            }
         }
     }
-    // SQLite writes frames in order, so a kill leaves at most a torn tail; a sound frame of this generation
-    // after a bad one means the bad one was damaged after it was written.
-    for (size_t j = std::max<size_t>(firstBad, 1); !check.damaged && j < frames; ++j) {
-        size_t at = frameAt(j);
-        if (j == firstBad || !ownSalts(at)) continue;
-        Sum local = storedSum(frameAt(j - 1));
-        AddTo(local, log, at, 8, bigEndian);
-        AddTo(local, log, at + kFrameHeader, pageSize, bigEndian);
-        if (local == storedSum(at)) damaged("frame " + std::to_string(firstBad + 1) + " of the log " + file.string() + " is damaged");
-    }
-    // A kill between a frame's header and its page leaves exactly a header; any other part is a cut file.
-    const bool cut = rest != 0 && rest != kFrameHeader;
-    if (!check.damaged && cut) damaged("the log " + file.string() + " is cut inside a frame");
-    // Of a cut log the lost end is unknown, so it never counts as copied.
-    if (check.damaged && !cut && databasePageSize == pageSize) {
+    if (check.damaged && databasePageSize == pageSize) {
         check.alreadyInDatabase = CopiedIntoDatabase(log, pageSize, salt1, salt2, database);
     }
     return check;
 }
+
+std::vector<fs::path> DamagedLogCopies(const fs::path& database) {
+    const std::string prefix = database.filename().string() + "-wal" + kDamagedTag;
+    // "YYYYMMDD-HHMMSS", then "-N" for a second copy within the same second.
+    std::vector<std::pair<std::pair<std::string, int>, fs::path>> found;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(database.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !entry.is_regular_file(ec)) continue;
+        const std::string tail = name.substr(prefix.size());
+        const bool stamped = tail.size() >= 15 && Digits(tail.substr(0, 8)) && tail[8] == '-' && Digits(tail.substr(9, 6));
+        const std::string number = tail.size() > 16 ? tail.substr(16) : "";
+        if (!stamped || (tail.size() > 15 && (tail[15] != '-' || !Digits(number) || number.size() > 6))) continue;
+        found.push_back({{tail.substr(0, 15), number.empty() ? 0 : std::stoi(number)}, entry.path()});
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<fs::path> copies;
+    for (auto& [key, path] : found) copies.push_back(std::move(path));
+    return copies;
+}
+
+namespace {
+
+// Copies of damaged logs are kept for a look afterwards, not for the app: a few, the newest.
+void PruneDamagedLogCopies(const fs::path& database) {
+    uintmax_t bytes = 0;
+    size_t kept = 0;
+    bool full = false;
+    std::error_code ec;
+    for (const fs::path& copy : DamagedLogCopies(database)) {
+        const uintmax_t size = fs::file_size(copy, ec);
+        // The newest stays whatever its size: it is the one the latest repair told about.
+        full = full || (kept > 0 && (kept == kDamagedLogCopiesKept || bytes + size > kDamagedLogCopyBytes));
+        if (!full) {
+            ++kept;
+            bytes += size;
+            continue;
+        }
+        fs::remove(copy, ec);
+        if (!ec) Log::Info("Removed the old copy of a damaged log " + copy.string() + ".");
+    }
+}
+
+}  // namespace
 
 std::vector<fs::path> StoreCopies(const fs::path& database) {
     std::vector<fs::path> copies;
@@ -275,10 +345,10 @@ std::vector<fs::path> StoreCopies(const fs::path& database) {
 }
 
 fs::path MoveStoreAside(const fs::path& database, std::chrono::system_clock::time_point now) {
-    const fs::path target = UnusedName(WithSuffix(database, ".damaged-" + Format(now, "%Y%m%d-%H%M%S")));
+    const fs::path target = UnusedName(WithSuffix(database, kDamagedTag + Format(now, "%Y%m%d-%H%M%S")));
     std::error_code ec;
     fs::rename(database, target, ec);
-    if (ec) throw CloudException(ErrorKind::Internal, "Cannot move " + database.string() + " aside: " + ec.message());
+    if (ec) ThrowFileFailure("move " + database.string() + " aside to", target, ec);
     for (const char* suffix : {"-wal", "-shm"}) {
         fs::path side = WithSuffix(database, suffix);
         if (fs::exists(side, ec)) fs::rename(side, WithSuffix(target, suffix), ec);
@@ -293,10 +363,11 @@ std::unique_ptr<SqliteConnection> OpenStoreWithCare(const StoreOpening& opening,
     bool logRemoved = false;
     if (log.damaged) {
         const fs::path wal = WithSuffix(file, "-wal");
-        const fs::path kept = UnusedName(WithSuffix(wal, ".damaged-" + stamp));
+        const fs::path kept = UnusedName(WithSuffix(wal, kDamagedTag + stamp));
         std::error_code ec;
         fs::copy_file(wal, kept, ec);
-        if (ec) throw CloudException(ErrorKind::Internal, "Cannot keep a copy of the damaged log " + wal.string() + ": " + ec.message());
+        if (ec) ThrowFileFailure("keep a copy of the damaged log " + wal.string() + " as", kept, ec);
+        PrivateFiles::MakeOwnerOnly(kept);
         StoreRecovery r;
         r.file = file;
         r.keptAs = kept;
@@ -312,6 +383,7 @@ std::unique_ptr<SqliteConnection> OpenStoreWithCare(const StoreOpening& opening,
         Log::Warning("The " + opening.label + " " + file.string() + ": " + log.reason + "; a copy is kept as " + kept.string() + ".");
         recoveries.push_back(std::move(r));
     }
+    PruneDamagedLogCopies(file);
     // SQLite removes the log of a database it cannot read when it closes it; this copy goes with the damaged
     // database instead.
     const fs::path logCopy = WithSuffix(file, "-wal.opening");

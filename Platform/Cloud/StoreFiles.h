@@ -12,8 +12,10 @@ namespace Platform::Cloud {
 
 class SqliteConnection;
 
-// What the write-ahead log beside a database file holds, read before SQLite sees it (SQLite silently drops
-// every frame from the first bad one on, acknowledged commits included).
+// What the write-ahead log beside a database file holds, read before SQLite sees it. SQLite uses the frames
+// from the first on while each belongs to the log's generation and continues its checksum, and silently
+// drops the rest, acknowledged commits included. What a kill leaves there is no damage; a finished commit
+// behind the point where the chain stops is.
 struct LogCheck {
     bool present = false;          // a log with at least its header
     bool damaged = false;          // frames were lost to damage, not to a kill during a write
@@ -48,7 +50,11 @@ struct StoreOpening {
     std::function<void(SqliteConnection&)> prepare;
     std::chrono::system_clock::time_point now;
     bool keepDailyCopy = true;
+    // Bytes free in a folder (none when unknown); the file system's own answer when empty.
+    std::function<std::optional<int64_t>(const std::filesystem::path&)> freeSpace;
 };
+// The daily copy is skipped when it would leave less than this free beside it.
+constexpr int64_t kCopyReserveBytes = int64_t{64} << 20;
 std::unique_ptr<SqliteConnection> OpenStoreWithCare(const StoreOpening& opening, std::vector<StoreRecovery>& recoveries);
 
 // Throws CloudException(DatabaseDamaged) when SQLite's structural check finds a fault.
@@ -59,6 +65,12 @@ void EnsureSchema(SqliteConnection& db, const char* schema, int64_t version, con
 
 // The daily copies beside a database, newest first ("<file>.backup-YYYY-MM-DD").
 std::vector<std::filesystem::path> StoreCopies(const std::filesystem::path& database);
+
+// The copies of damaged logs beside a database, newest first ("<file>-wal.damaged-YYYYMMDD-HHMMSS[-N]"). At
+// open only the newest are kept, as many as fit in the bound (the newest always).
+std::vector<std::filesystem::path> DamagedLogCopies(const std::filesystem::path& database);
+constexpr size_t kDamagedLogCopiesKept = 3;
+constexpr uintmax_t kDamagedLogCopyBytes = uintmax_t{64} << 20;
 
 // Renames the database and its log files aside with a time stamp; the new name of the main file.
 std::filesystem::path MoveStoreAside(const std::filesystem::path& database, std::chrono::system_clock::time_point now);

@@ -120,7 +120,11 @@ void Preferences::Open() {
 // Opens the file and reads every value. On damage, sets the file aside and starts an empty one.
 bool Preferences::TryOpen(std::string& error) {
     auto attempt = [&](std::map<std::string, Value>& values) -> std::pair<OpenResult, std::string> {
-        if (m_file.has_parent_path()) PrivateFiles::CreateFolders(m_file.parent_path());
+        if (m_file.has_parent_path()) {
+            if (auto ec = PrivateFiles::CreateFolders(m_file.parent_path())) return std::make_pair(OpenResult::Failed, ec.message());
+        }
+        // Made first: SQLite would give a read-only folder's refusal as "unable to open database file".
+        if (auto ec = PrivateFiles::CreateEmptyFile(m_file)) return std::make_pair(OpenResult::Failed, ec.message());
         int rc = sqlite3_open_v2(m_file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
         // Its log files take the main file's permissions.
         if (rc == SQLITE_OK) PrivateFiles::MakeOwnerOnly(m_file);

@@ -1,6 +1,10 @@
 #include "Platform/Device/PrivateFiles.h"
 
+#include <cerrno>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Platform::PrivateFiles {
 
@@ -19,6 +23,15 @@ std::error_code CreateFolders(const std::filesystem::path& folder) {
         std::filesystem::permissions(*it, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
     }
     if (!std::filesystem::is_directory(folder, ec)) return ec ? ec : std::make_error_code(std::errc::not_a_directory);
+    return {};
+}
+
+std::error_code CreateEmptyFile(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) return {};
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return errno == EEXIST ? std::error_code() : std::error_code(errno, std::generic_category());
+    ::close(fd);
     return {};
 }
 

@@ -9,6 +9,10 @@ namespace Platform::PrivateFiles {
 
 // Creates the folder and its missing parents with owner-only access; the error of the first step that failed.
 std::error_code CreateFolders(const std::filesystem::path& folder);
+// Makes the file, empty and owner-only from the start, when it is missing; the system's reason when it cannot
+// be made. Callers that hand a new file to a library learn the true cause this way: SQLite, refused a new
+// file in a read-only folder, reports the "No such file or directory" of its read-only retry instead.
+std::error_code CreateEmptyFile(const std::filesystem::path& file);
 // Narrows an existing file to owner read and write.
 void MakeOwnerOnly(const std::filesystem::path& file);
 // Narrows the folder and everything in it that an earlier build left wider: folders to 0700, files to

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <random>
 #include <set>
 #include <thread>
 #include <sys/wait.h>
@@ -90,7 +91,7 @@ void CommitBatch(DocumentDatabase& db, const std::string& tag, int64_t number) {
 // Runs `writer` (which never returns) in a child process and kills it once `enough` reports came; the child
 // is in its write loop the whole time, so the kill lands inside some write. Every report sent is collected.
 template <class Writer>
-void KillAfterReports(Writer writer, size_t enough, std::set<uint32_t>& reported) {
+void KillAfterReports(Writer writer, size_t enough, std::set<uint32_t>& reported, std::chrono::microseconds delay = {}) {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     pid_t pid = fork();
@@ -102,6 +103,7 @@ void KillAfterReports(Writer writer, size_t enough, std::set<uint32_t>& reported
     close(fds[1]);
     uint32_t i = 0;
     while (reported.size() < enough && read(fds[0], &i, sizeof i) == sizeof i) reported.insert(i);
+    if (delay.count() > 0) std::this_thread::sleep_for(delay);
     kill(pid, SIGKILL);
     while (read(fds[0], &i, sizeof i) == sizeof i) reported.insert(i);
     close(fds[0]);
@@ -240,4 +242,33 @@ TEST(CloudCrashSafety, EveryWriteReportedCommittedSurvivesKillsDuringWrites) {
     EXPECT_EQ(counter, transactions);
     EXPECT_GE(counter, reportedTransactions);
     EXPECT_LE(counter, reportedTransactions + kRounds);
+}
+
+TEST(CloudCrashSafety, NoKillIsTakenForDamage) {
+    CloudTest::TempFolder folder;
+    LocalDocumentStore::Settings s;
+    s.dataFolder = folder.Path();
+    const auto file = LocalDocumentStore::DatabaseFile(s);
+    std::mt19937 random(46);
+    constexpr int kKills = 40;
+    int alarms = 0;
+    for (int round = 0; round < kKills; ++round) {
+        std::set<uint32_t> reported;
+        // Large batches restart the log and cut it back to its size limit; single writes leave it mid-transaction.
+        const auto delay = std::chrono::microseconds(random() % 3000);
+        if (round % 2 == 0) {
+            ASSERT_NO_FATAL_FAILURE(KillAfterReports([&](int fd) { CommitBatchesUntilKilled(folder.Path(), round, fd); }, 1 + random() % 3, reported, delay));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(KillAfterReports([&](int fd) { WriteUntilKilled(folder.Path(), round, fd); }, 20 + random() % 150, reported, delay));
+        }
+        // The files as the kill left them, before the next start looks at them.
+        const LogCheck check = CheckWriteAheadLog(file);
+        alarms += check.damaged;
+        EXPECT_FALSE(check.damaged) << "kill " << round << ": " << check.reason;
+    }
+    EXPECT_EQ(alarms, 0) << "of " << kKills << " kills";
+    EXPECT_TRUE(DamagedLogCopies(file).empty()) << "no start after a kill kept a damaged log";
+    auto store = LocalDocumentStore::Open(s);
+    EXPECT_TRUE(store->Recoveries().empty());
+    EXPECT_EQ(store->CheckIntegrity(), "");
 }

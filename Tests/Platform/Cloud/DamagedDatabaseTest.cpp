@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sqlite3.h>
 #include <sys/mount.h>
+#include <unistd.h>
 
 #include "Platform/Cloud/DocumentDatabase.h"
 #include "Platform/Cloud/LocalAuthService.h"
@@ -187,8 +188,6 @@ TEST_F(DamagedDatabaseTest, ADamagedLogIsKeptAndWhatItCannotGiveBackIsReported) 
         {"header", false, [](DamagedDatabaseTest& t) { t.Overwrite(t.Log(), 0, 32, '\x3c'); }, StoreRecovery::Action::LogRecovered, true},
         {"frame in the middle", false, [](DamagedDatabaseTest& t) { t.Flip(t.Log(), 32 + 10 * t.FrameSize() + 24 + 700); },
          StoreRecovery::Action::LogRecovered, true},
-        {"cut mid-frame", false, [](DamagedDatabaseTest& t) { fs::resize_file(t.Log(), 32 + 12 * t.FrameSize() + 1000); },
-         StoreRecovery::Action::LogRecovered, true},
         {"all garbage", false, [](DamagedDatabaseTest& t) { WriteFile(t.Log(), std::string(fs::file_size(t.Log()), '\xEE')); },
          StoreRecovery::Action::LogRecovered, true},
         {"flipped byte in a log already copied", true, [](DamagedDatabaseTest& t) { t.Flip(t.Log(), 32 + 10 * t.FrameSize() + 24 + 700); },
@@ -241,6 +240,7 @@ TEST_F(DamagedDatabaseTest, ALogTornByAKillIsNoDamage) {
         {"untouched", [](DamagedDatabaseTest&) {}},
         {"a frame header without its page", [](DamagedDatabaseTest& t) { fs::resize_file(t.Log(), 32 + 12 * t.FrameSize() + 24); }},
         {"cut between frames", [](DamagedDatabaseTest& t) { fs::resize_file(t.Log(), 32 + 12 * t.FrameSize()); }},
+        {"cut inside a frame's page", [](DamagedDatabaseTest& t) { fs::resize_file(t.Log(), 32 + 12 * t.FrameSize() + 1000); }},
     };
     for (const Case& c : cases) {
         fs::remove_all(m_folder.Path());
@@ -317,6 +317,43 @@ TEST(StoreFailure, FileFailuresNameTheFileAndTheReason) {
     }
 }
 
+TEST(StoreFailure, AReadOnlyFolderIsToldAsReadOnlyNotAsAMissingFile) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+    CloudTest::TempFolder temp;
+    const fs::path locked = temp.Path() / "locked";
+    fs::create_directories(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    SqliteConnection source(temp.Path() / "source.db");
+    source.Exec("CREATE TABLE t(x)");
+    struct Case {
+        const char* name;
+        fs::path file;  // the file the message names
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"a new store", locked / "documents.db",
+         [&] {
+             LocalDocumentStore::Settings s;
+             s.dataFolder = locked;
+             LocalDocumentStore::Open(s);
+         }},
+        {"a copy into the folder", locked / "copy.db", [&] { source.BackupTo(locked / "copy.db"); }},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.act();
+            ADD_FAILURE() << c.name << ": no failure";
+        } catch (const CloudException& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(e.Kind(), ErrorKind::StorageReadOnly) << c.name << ": " << message;
+            EXPECT_NE(message.find(c.file.string()), std::string::npos) << c.name << ": " << message;
+            EXPECT_NE(message.find("read-only (Permission denied)"), std::string::npos) << c.name << ": " << message;
+            EXPECT_EQ(message.find("No such file"), std::string::npos) << c.name << ": " << message;
+        }
+    }
+    fs::permissions(locked, fs::perms::owner_all);
+}
+
 namespace {
 
 // A small file system of its own, so a full or read-only disk is real; needs the right to mount.
@@ -378,6 +415,7 @@ TEST(StoreFailure, AFullOrReadOnlyDataFolderIsReportedWithTheFileAndTheReason) {
     if (!disk.Mounted()) GTEST_SKIP() << "mounting a small file system is not allowed here";
     Log::SetEcho(false);
     fs::create_directories(disk.Path() / "data");
+    fs::create_directories(disk.Path() / "empty-data");
     disk.Fill();
     for (const auto& [kind, message] : OpenFailures(disk.Path() / "data")) {
         EXPECT_EQ(kind, ErrorKind::ResourceExhausted) << message;
@@ -385,10 +423,12 @@ TEST(StoreFailure, AFullOrReadOnlyDataFolderIsReportedWithTheFileAndTheReason) {
         EXPECT_NE(message.find((disk.Path() / "data").string()), std::string::npos) << message;
     }
     ASSERT_TRUE(disk.MakeReadOnly());
-    for (const char* folder : {"data", "new-data"}) {
+    // A folder without files, where SQLite would give its read-only retry's "No such file or directory".
+    for (const char* folder : {"data", "new-data", "empty-data"}) {
         for (const auto& [kind, message] : OpenFailures(disk.Path() / folder)) {
             EXPECT_EQ(kind, ErrorKind::StorageReadOnly) << folder << ": " << message;
             EXPECT_NE(message.find("read-only"), std::string::npos) << message;
+            EXPECT_EQ(message.find("No such file"), std::string::npos) << message;
             EXPECT_NE(message.find((disk.Path() / folder).string()), std::string::npos) << message;
         }
     }

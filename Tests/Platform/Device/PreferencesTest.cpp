@@ -159,6 +159,7 @@ TEST_F(PreferencesFile, UnwritableFolderFallsBackToMemory) {
     }
     std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all);
     EXPECT_EQ(log.Count(LogType::Warning, "memory only"), 1) << log.All();
+    EXPECT_EQ(log.Count(LogType::Warning, "Permission denied"), 1) << "the real reason: " << log.All();
 }
 
 TEST_F(PreferencesFile, FolderInPlaceOfTheFileFallsBackToMemoryAndKeepsIt) {
