@@ -27,6 +27,10 @@ Platform::Task<AddPlayLogResult> MissionData::AddSelectionWorkPlayLog(const Plat
     return m_playerData->AddSelectionWorkPlayLogAsync(owner, m_workId, m_missionNumber, workResult, m_selectionWorkRecord);
 }
 
+Platform::Task<AddPlayLogResult> MissionData::AddSelectionWorkPlayLogAndCount(const Platform::Component* owner, WorkResult workResult) {
+    return m_playerData->AddSelectionWorkPlayLogAndCountAsync(owner, m_workId, m_missionNumber, workResult, m_selectionWorkRecord);
+}
+
 Platform::Task<bool> MissionData::UpdateSelectionWorkMissionSeal(const Platform::Component* owner, int sealId) {
     return m_playerData->UpdateSelectionWorkMissionSealAsync(owner, m_workId, m_missionNumber, sealId, m_selectionWorkRecord);
 }

@@ -45,6 +45,8 @@ public:
 
     // The work's progress after the play, and the action that writes the chosen seal into the new log.
     Platform::Task<AddPlayLogResult> AddSelectionWorkPlayLog(const Platform::Component* owner, WorkResult workResult);
+    // The clear's form: the same play log with today's play count plus one, stored as one write.
+    Platform::Task<AddPlayLogResult> AddSelectionWorkPlayLogAndCount(const Platform::Component* owner, WorkResult workResult);
     Platform::Task<bool> UpdateSelectionWorkMissionSeal(const Platform::Component* owner, int sealId);
     Platform::Task<bool> UpdateSelectionWorkMissionSeal(const Platform::Component* owner, const SealMaster& sealMaster);
 

@@ -247,6 +247,18 @@ Platform::Task<AddPlayLogResult> PlayerData::AddSelectionWorkPlayLogAsync(const 
     return Ext::AddSelectionWorkPlayLogWithLog(m_player, owner, workId.Value(), missionNumber.Value(), workResult, std::move(record));
 }
 
+Platform::Task<AddPlayLogResult> PlayerData::AddSelectionWorkPlayLogAndCountAsync(const Platform::Component* owner, WorkId workId,
+                                                                                  MissionNumber missionNumber, WorkResult workResult,
+                                                                                  std::shared_ptr<ISelectionWorkRecord> record) {
+    InvalidateWorkHistoryCaches();
+    MarkSealPending(record.get(), missionNumber.Value(), "missionNumber");
+    return WithTodaysPlayCount(owner, [this, owner, workId = std::move(workId), missionNumber, workResult, record = std::move(record)](
+                                          std::string date, std::shared_ptr<IWorkPlayCount> count) {
+        return Ext::AddSelectionWorkPlayLogAndCountWithLog(m_player, owner, workId.Value(), missionNumber.Value(), workResult, record, std::move(date),
+                                                           std::move(count));
+    });
+}
+
 Platform::Task<bool> PlayerData::UpdateSelectionWorkMissionSealAsync(const Platform::Component* owner, WorkId workId, MissionNumber missionNumber,
                                                                      int32_t sealId, std::shared_ptr<ISelectionWorkRecord> record) {
     InvalidateWorkHistoryCaches();
@@ -263,6 +275,23 @@ Platform::Task<AddPlayLogResult> PlayerData::AddThemeWorkPlayLogAsync(const Plat
     MarkSealPending(record.get(), stageNumber, "stageNumber");
     return Ext::AddThemeWorkPlayLogWithLog(m_player, owner, std::move(themeId), stageNumber, std::move(workId), missionNumber, workResult,
                                            std::move(record));
+}
+
+Platform::Task<AddPlayLogResult> PlayerData::AddThemeWorkPlayLogAndCountAsync(const Platform::Component* owner, std::string themeId, int32_t stageNumber,
+                                                                              std::string workId, int32_t missionNumber, WorkResult workResult,
+                                                                              std::shared_ptr<IThemeWorkRecord> record) {
+    MarkSealPending(record.get(), stageNumber, "stageNumber");
+    return WithTodaysPlayCount(owner, [this, owner, themeId = std::move(themeId), stageNumber, workId = std::move(workId), missionNumber, workResult,
+                                       record = std::move(record)](std::string date, std::shared_ptr<IWorkPlayCount> count) {
+        return Ext::AddThemeWorkPlayLogAndCountWithLog(m_player, owner, themeId, stageNumber, workId, missionNumber, workResult, record, std::move(date),
+                                                       std::move(count));
+    });
+}
+
+Platform::Task<AddPlayLogResult> PlayerData::WithTodaysPlayCount(const Platform::Component* owner, StoreWithCount store) {
+    co_await LoadWorkPlayCount(owner);
+    // The storage adds one to this very object, so the cache holds the new count without a reload.
+    co_return co_await store(m_workPlayCountKey, m_workPlayCountCache);
 }
 
 Platform::Task<bool> PlayerData::UpdateThemeWorkStageSealAsync(const Platform::Component* owner, std::string themeWorkId, int32_t stageNumber,

@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -109,12 +110,19 @@ public:
     int32_t GetThemeWorkProgress(const std::string& themeWorkId) const;
     Platform::Task<AddPlayLogResult> AddSelectionWorkPlayLogAsync(const Platform::Component* owner, WorkId workId, MissionNumber missionNumber,
                                                                   WorkResult workResult, std::shared_ptr<ISelectionWorkRecord> record);
+    // The clear's form: the play log as above and today's play count plus one, stored as one write, so a
+    // kill or a refused write leaves either the whole play or none of it.
+    Platform::Task<AddPlayLogResult> AddSelectionWorkPlayLogAndCountAsync(const Platform::Component* owner, WorkId workId, MissionNumber missionNumber,
+                                                                          WorkResult workResult, std::shared_ptr<ISelectionWorkRecord> record);
     Platform::Task<bool> UpdateSelectionWorkMissionSealAsync(const Platform::Component* owner, WorkId workId, MissionNumber missionNumber,
                                                              int32_t sealId, std::shared_ptr<ISelectionWorkRecord> record);
     Platform::Task<std::shared_ptr<IThemeWorkRecord>> LoadThemeWorkRecordWithLog(const Platform::Component* owner, std::string themeWorkId);
     Platform::Task<AddPlayLogResult> AddThemeWorkPlayLogAsync(const Platform::Component* owner, std::string themeId, int32_t stageNumber,
                                                               std::string workId, int32_t missionNumber, WorkResult workResult,
                                                               std::shared_ptr<IThemeWorkRecord> record);
+    Platform::Task<AddPlayLogResult> AddThemeWorkPlayLogAndCountAsync(const Platform::Component* owner, std::string themeId, int32_t stageNumber,
+                                                                      std::string workId, int32_t missionNumber, WorkResult workResult,
+                                                                      std::shared_ptr<IThemeWorkRecord> record);
     Platform::Task<bool> UpdateThemeWorkStageSealAsync(const Platform::Component* owner, std::string themeWorkId, int32_t stageNumber, int32_t sealId,
                                                        std::shared_ptr<IThemeWorkRecord> record);
     Platform::Task<void> SaveLatestWorkIdAsync(const Platform::Component* owner, WorkId workId);
@@ -238,6 +246,9 @@ private:
 
     // The history and the records go stale with every selection-work play log or seal write.
     void InvalidateWorkHistoryCaches();
+    // Reads today's count (once a day), then hands it to the write that stores it with the play.
+    using StoreWithCount = std::function<Platform::Task<AddPlayLogResult>(std::string date, std::shared_ptr<IWorkPlayCount> count)>;
+    Platform::Task<AddPlayLogResult> WithTodaysPlayCount(const Platform::Component* owner, StoreWithCount store);
 
     mutable std::shared_ptr<MyProject::WorkDatas> m_workDatas;
     mutable std::vector<std::shared_ptr<ThemeWorkData>> m_themeWorkDataOwners;

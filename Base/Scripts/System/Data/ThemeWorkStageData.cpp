@@ -77,6 +77,11 @@ Platform::Task<AddPlayLogResult> ThemeWorkStageData::AddThemeWorkPlayLogAsync(co
                                                   workResult, m_themeWorkRecord);
 }
 
+Platform::Task<AddPlayLogResult> ThemeWorkStageData::AddThemeWorkPlayLogAndCountAsync(const Platform::Component* owner, WorkResult workResult) {
+    return m_playerData->AddThemeWorkPlayLogAndCountAsync(owner, ThemeWorkId(), m_stageNumber, m_jsonThemeWorkStageData.WorkIdText(), MissionNumber(),
+                                                          workResult, m_themeWorkRecord);
+}
+
 Platform::Task<bool> ThemeWorkStageData::UpdateThemeWorkStageSealAsync(const Platform::Component* owner, int sealId) {
     return m_playerData->UpdateThemeWorkStageSealAsync(owner, ThemeWorkId(), m_stageNumber, sealId, m_themeWorkRecord);
 }

@@ -64,6 +64,8 @@ public:
 
     // The theme's progress after the play, and the action that writes the chosen seal into the new log.
     Platform::Task<AddPlayLogResult> AddThemeWorkPlayLogAsync(const Platform::Component* owner, WorkResult workResult);
+    // The clear's form: the same play log with today's play count plus one, stored as one write.
+    Platform::Task<AddPlayLogResult> AddThemeWorkPlayLogAndCountAsync(const Platform::Component* owner, WorkResult workResult);
     Platform::Task<bool> UpdateThemeWorkStageSealAsync(const Platform::Component* owner, int sealId);
 
 private:

@@ -19,7 +19,6 @@
 #include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Ref.h"
-#include "Platform/Tasks/WhenAll.h"
 
 namespace MyProject {
 
@@ -128,9 +127,9 @@ Platform::Task<> WorkSceneUtils::OnAddPlayLogAsync(Platform::Component* componen
             break;
         }
     if (!mission) throw Platform::KeyNotFoundException("mission " + missionNumber.ToString() + " of " + workId.Value());
-    Platform::Task<> playCount = player->UpdateWorkPlayCount(component);
-    Platform::Task<> playLog = [](Platform::Task<AddPlayLogResult> t) -> Platform::Task<> { co_await t; }(mission->AddSelectionWorkPlayLog(component, workResult));
-    co_await Platform::WhenAll(std::move(playCount), std::move(playLog));
+    // Today's play count and the play log go into one write: a kill between them left half a clear.
+    Platform::Task<AddPlayLogResult> playLog = mission->AddSelectionWorkPlayLogAndCount(component, workResult);
+    co_await std::move(playLog);
 }
 
 }  // namespace MyProject

@@ -33,6 +33,14 @@ Platform::Task<AddPlayLogResult> IPlayer::AddThemeWorkPlayLog(std::string, int32
     Missing();
 }
 Platform::Task<bool> IPlayer::UpdateThemeWorkStageSeal(std::string, int32_t, int32_t, std::shared_ptr<IThemeWorkRecord>) { Missing(); }
+Platform::Task<AddPlayLogResult> IPlayer::AddSelectionWorkPlayLogAndCount(std::string, int32_t, WorkResult, std::shared_ptr<ISelectionWorkRecord>,
+                                                                          std::string, std::shared_ptr<IWorkPlayCount>) {
+    Missing();
+}
+Platform::Task<AddPlayLogResult> IPlayer::AddThemeWorkPlayLogAndCount(std::string, int32_t, std::string, int32_t, WorkResult,
+                                                                      std::shared_ptr<IThemeWorkRecord>, std::string, std::shared_ptr<IWorkPlayCount>) {
+    Missing();
+}
 Platform::Task<std::vector<std::shared_ptr<ISelectionWorkPlayLog>>> IPlayer::LoadSelectionWorkPlayLog() { Missing(); }
 Platform::Task<std::vector<std::shared_ptr<IThemeWorkPlayLog>>> IPlayer::LoadThemeWorkPlayLog() { Missing(); }
 void IPlayer::StartPlay(bool) { Missing(); }

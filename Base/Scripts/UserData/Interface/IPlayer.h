@@ -76,6 +76,16 @@ public:
                                                                  WorkResult result, std::shared_ptr<IThemeWorkRecord> themeWorkRecord);
     virtual Platform::Task<bool> UpdateThemeWorkStageSeal(std::string themeId, int32_t stageNumber, int32_t seal,
                                                           std::shared_ptr<IThemeWorkRecord> themeWorkRecord);
+    // A finished play with the day's count, as one write: the play log, the record, the progress and the
+    // count are all stored or none is, so a kill or a refused write leaves no half of a clear behind. The
+    // count is one the storage layer made (see UpdateWorkPlayCount) and grows by one.
+    virtual Platform::Task<AddPlayLogResult> AddSelectionWorkPlayLogAndCount(std::string workId, int32_t missionNumber, WorkResult result,
+                                                                             std::shared_ptr<ISelectionWorkRecord> selectionWorkRecord,
+                                                                             std::string date, std::shared_ptr<IWorkPlayCount> workPlayCount);
+    virtual Platform::Task<AddPlayLogResult> AddThemeWorkPlayLogAndCount(std::string themeId, int32_t stageNumber, std::string workId,
+                                                                         int32_t missionNumber, WorkResult result,
+                                                                         std::shared_ptr<IThemeWorkRecord> themeWorkRecord, std::string date,
+                                                                         std::shared_ptr<IWorkPlayCount> workPlayCount);
     // The newest 100, newest first.
     virtual Platform::Task<std::vector<std::shared_ptr<ISelectionWorkPlayLog>>> LoadSelectionWorkPlayLog();
     virtual Platform::Task<std::vector<std::shared_ptr<IThemeWorkPlayLog>>> LoadThemeWorkPlayLog();

@@ -39,11 +39,10 @@ struct RunState {
 
 Platform::Task<> AddPlayLogAsync(std::shared_ptr<RunState> state, Platform::Component* component, WorkResult workResult) {
     Platform::Task<void> latest = state->playerData->SaveLatestWorkIdAsync(component, state->workId);
-    Platform::Task<AddPlayLogResult> playLog = state->missionData->AddSelectionWorkPlayLog(component, workResult);
-    Platform::Task<void> playCount = state->playerData->UpdateWorkPlayCount(component);
+    // The play log and today's play count are one write, so no kill leaves one without the other.
+    Platform::Task<AddPlayLogResult> playLog = state->missionData->AddSelectionWorkPlayLogAndCount(component, workResult);
     co_await std::move(latest);
     AddPlayLogResult result = co_await std::move(playLog);
-    co_await std::move(playCount);
     state->onUpdateSelectionWorkPlayLog = std::move(result.setSeal);
 }
 

@@ -133,13 +133,12 @@ std::shared_ptr<WorkSceneData> MoveToWorkSceneAction::CreateWorkSceneData(std::s
 Platform::Task<void> MoveToWorkSceneAction::OnAddPlayLogAsync(std::shared_ptr<RunState> state, Platform::Component* component,
                                                               WorkResult workResult) {
     AnalyticsHelper::LogCompleteThemeWorkStage(state->themeWorkId, state->stageNumber);
-    // The three writes start together; none waits for another.
+    // Both writes start together; the play log and today's play count are one write, so no kill leaves
+    // one without the other.
     Platform::Task<void> latest = state->playerData->SaveLatestThemeWorkIdAsync(component, state->themeWorkId);
-    Platform::Task<AddPlayLogResult> playLog = state->themeWorkStageData->AddThemeWorkPlayLogAsync(component, workResult);
-    Platform::Task<void> playCount = state->playerData->UpdateWorkPlayCount(component);
+    Platform::Task<AddPlayLogResult> playLog = state->themeWorkStageData->AddThemeWorkPlayLogAndCountAsync(component, workResult);
     co_await latest;
     const AddPlayLogResult result = co_await playLog;
-    co_await playCount;
     std::function<void(int32_t)> setSeal = result.setSeal;
     state->onUpdateThemeWorkPlayLog = [setSeal](int sealId) {
         if (setSeal) setSeal(sealId);

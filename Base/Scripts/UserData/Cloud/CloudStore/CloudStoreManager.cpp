@@ -106,6 +106,28 @@ Task<bool> CloudStoreManager::Write(std::function<Task<void>()> write) {
     co_return false;
 }
 
+Task<bool> CloudStoreManager::Stage(Platform::Cloud::WriteBatch* unit, std::function<void(Platform::Cloud::WriteBatch&)> add, const char* what) {
+    try {
+        if (unit) {
+            add(*unit);
+            co_return true;
+        }
+        Platform::Cloud::WriteBatch alone = Db().Batch();
+        add(alone);
+        co_await alone.CommitAsync();
+        co_return true;
+    } catch (const CloudException& e) {
+        WarnFailure(what, e);
+        SendError(SignalFor(e, false));
+    }
+    co_return false;
+}
+
+Task<bool> CloudStoreManager::CommitUnit(Platform::Cloud::WriteBatch unit) {
+    if (unit.Size() == 0) return Platform::Tasks::FromResult(true);
+    return Write([unit = std::make_shared<Platform::Cloud::WriteBatch>(std::move(unit))] { return unit->CommitAsync(); });
+}
+
 // --- children -------------------------------------------------------------------------------------------
 
 Task<bool> CloudStoreManager::AddPlayer(std::string userId, std::string playerId, PlayerPreferenceEntity preference, PlayerStateEntity state,
@@ -298,27 +320,28 @@ Task<CloudStoreManager::EntityMap<PlayerPlayEntity>> CloudStoreManager::LoadPlay
 
 // --- play logs ------------------------------------------------------------------------------------------
 
-Task<std::optional<DocumentRef>> CloudStoreManager::AddPlayLog(std::function<DocumentRef()> document, Map data) {
+Task<std::optional<DocumentRef>> CloudStoreManager::AddPlayLog(std::function<DocumentRef()> document, Map data, Platform::Cloud::WriteBatch* unit) {
     std::optional<DocumentRef> doc;
-    try {
+    // Named before the wait: a lambda made inside the awaited expression was destroyed twice.
+    std::function<void(Platform::Cloud::WriteBatch&)> add = [&](Platform::Cloud::WriteBatch& batch) {
         doc.emplace(document());
-        co_await doc->SetAsync(std::move(data));
-    } catch (const CloudException& e) {
-        WarnFailure("Cloud play-log write failed", e);
-        SendError(SignalFor(e, false));
-        doc.reset();
-    }
+        batch.Set(*doc, std::move(data));
+    };
+    const bool written = co_await Stage(unit, std::move(add), "Cloud play-log write failed");
+    if (!written) doc.reset();
     co_return doc;
 }
 
-Task<std::optional<DocumentRef>> CloudStoreManager::AddSelectionWorkPlayLog(std::string userId, std::string playerId, SelectionWorkPlayLogEntity log) {
+Task<std::optional<DocumentRef>> CloudStoreManager::AddSelectionWorkPlayLog(std::string userId, std::string playerId, SelectionWorkPlayLogEntity log,
+                                                                          Platform::Cloud::WriteBatch* unit) {
     return AddPlayLog([this, userId, playerId] { return PlayerDocument("play", userId, playerId).Collection("selectionWorkPlayLogs").Document(); },
-                      log.ToMap());
+                      log.ToMap(), unit);
 }
 
-Task<std::optional<DocumentRef>> CloudStoreManager::AddThemeWorkPlayLog(std::string userId, std::string playerId, ThemeWorkPlayLogEntity log) {
+Task<std::optional<DocumentRef>> CloudStoreManager::AddThemeWorkPlayLog(std::string userId, std::string playerId, ThemeWorkPlayLogEntity log,
+                                                                      Platform::Cloud::WriteBatch* unit) {
     return AddPlayLog([this, userId, playerId] { return PlayerDocument("play", userId, playerId).Collection("themeWorkPlayLogs").Document(); },
-                      log.ToMap());
+                      log.ToMap(), unit);
 }
 
 Task<bool> CloudStoreManager::UpdateSelectionWorkPlayLog(std::optional<DocumentRef> log, int32_t sealId) {
@@ -414,43 +437,62 @@ Task<std::optional<WorkPlayCountEntity>> CloudStoreManager::LoadWorkPlayCountEnt
 }
 
 Task<bool> CloudStoreManager::UpdateSelectionWorkRecord(std::string userId, std::string playerId, std::string workId,
-                                                        SelectionWorkRecordEntity& record) {
+                                                        SelectionWorkRecordEntity& record, Platform::Cloud::WriteBatch* unit) {
     record.UpdateTimestamp();
-    return Write([this, userId, playerId, workId, data = record.ToMap()] {
-        return PlayerDocument("play", userId, playerId).Collection("selectionWorkRecords").Document(workId).SetAsync(data);
-    });
+    return Stage(
+        unit,
+        [this, userId, playerId, workId, data = record.ToMap()](Platform::Cloud::WriteBatch& batch) {
+            batch.Set(PlayerDocument("play", userId, playerId).Collection("selectionWorkRecords").Document(workId), data);
+        },
+        "Cloud write failed");
 }
 
-Task<bool> CloudStoreManager::UpdateThemeWorkRecord(std::string userId, std::string playerId, std::string themeId, ThemeWorkRecordEntity& record) {
+Task<bool> CloudStoreManager::UpdateThemeWorkRecord(std::string userId, std::string playerId, std::string themeId, ThemeWorkRecordEntity& record,
+                                                    Platform::Cloud::WriteBatch* unit) {
     record.UpdateTimestamp();
-    return Write([this, userId, playerId, themeId, data = record.ToMap()] {
-        return PlayerDocument("play", userId, playerId).Collection("themeWorkRecords").Document(themeId).SetAsync(data);
-    });
+    return Stage(
+        unit,
+        [this, userId, playerId, themeId, data = record.ToMap()](Platform::Cloud::WriteBatch& batch) {
+            batch.Set(PlayerDocument("play", userId, playerId).Collection("themeWorkRecords").Document(themeId), data);
+        },
+        "Cloud write failed");
 }
 
-Task<bool> CloudStoreManager::UpdateProgress(std::string userId, std::string playerId, const char* mapName, Map values) {
+Task<bool> CloudStoreManager::UpdateProgress(std::string userId, std::string playerId, const char* mapName, Map values,
+                                             Platform::Cloud::WriteBatch* unit) {
     if (values.empty()) return Platform::Tasks::FromResult(true);
     Map fieldPaths;
     for (auto& [key, value] : values) fieldPaths.emplace(std::string(mapName) + "." + key, std::move(value));
-    return Write([this, userId, playerId, fieldPaths = std::move(fieldPaths)] { return PlayerDocument("play", userId, playerId).UpdateAsync(fieldPaths); });
+    return Stage(
+        unit,
+        [this, userId, playerId, fieldPaths = std::move(fieldPaths)](Platform::Cloud::WriteBatch& batch) {
+            batch.Update(PlayerDocument("play", userId, playerId), fieldPaths);
+        },
+        "Cloud write failed");
 }
 
-Task<bool> CloudStoreManager::UpdateSelectionWorkProgress(std::string userId, std::string playerId, std::string, Map values) {
-    return UpdateProgress(std::move(userId), std::move(playerId), "selectionWorkProgress", std::move(values));
+Task<bool> CloudStoreManager::UpdateSelectionWorkProgress(std::string userId, std::string playerId, std::string, Map values,
+                                                          Platform::Cloud::WriteBatch* unit) {
+    return UpdateProgress(std::move(userId), std::move(playerId), "selectionWorkProgress", std::move(values), unit);
 }
 
-Task<bool> CloudStoreManager::UpdateThemeWorkProgress(std::string userId, std::string playerId, std::string, Map values) {
-    return UpdateProgress(std::move(userId), std::move(playerId), "themeWorkProgress", std::move(values));
+Task<bool> CloudStoreManager::UpdateThemeWorkProgress(std::string userId, std::string playerId, std::string, Map values,
+                                                      Platform::Cloud::WriteBatch* unit) {
+    return UpdateProgress(std::move(userId), std::move(playerId), "themeWorkProgress", std::move(values), unit);
 }
 
 Task<bool> CloudStoreManager::UpdateComprehensionTestCorrectAnswerCount(std::string userId, std::string playerId, Map values) {
-    return UpdateProgress(std::move(userId), std::move(playerId), "comprehensionTestCorrectAnswerCount", std::move(values));
+    return UpdateProgress(std::move(userId), std::move(playerId), "comprehensionTestCorrectAnswerCount", std::move(values), nullptr);
 }
 
-Task<bool> CloudStoreManager::UpdateWorkPlayCount(std::string userId, std::string playerId, std::string dateKey, WorkPlayCountEntity count) {
-    return Write([this, userId, playerId, dateKey, data = count.ToMap()] {
-        return PlayerDocument("play", userId, playerId).Collection("workPlayCounts").Document(dateKey).SetAsync(data);
-    });
+Task<bool> CloudStoreManager::UpdateWorkPlayCount(std::string userId, std::string playerId, std::string dateKey, WorkPlayCountEntity count,
+                                                  Platform::Cloud::WriteBatch* unit) {
+    return Stage(
+        unit,
+        [this, userId, playerId, dateKey, data = count.ToMap()](Platform::Cloud::WriteBatch& batch) {
+            batch.Set(PlayerDocument("play", userId, playerId).Collection("workPlayCounts").Document(dateKey), data);
+        },
+        "Cloud write failed");
 }
 
 Task<CloudStoreManager::EntityMap<std::shared_ptr<IWorkPlayCount>>> CloudStoreManager::LoadWorkPlayCountEntities(std::string userId,

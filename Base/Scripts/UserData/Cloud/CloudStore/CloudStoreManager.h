@@ -90,13 +90,19 @@ public:
 
     Platform::Task<EntityMap<PlayerPlayEntity>> LoadPlayerPlayEntities(std::string userId);
 
-    // The new log's reference; nothing when the write failed.
+    // Writes that several of the operations below put into one unit instead of committing them alone (the
+    // parts of one finished play); CommitUnit then stores all of them or none, false (with a signal) when it failed.
+    Platform::Cloud::WriteBatch NewUnit() const { return Db().Batch(); }
+    Platform::Task<bool> CommitUnit(Platform::Cloud::WriteBatch unit);
+
+    // The new log's reference; nothing when the write failed. With a unit, the log is stored with it.
     Platform::Task<std::optional<Platform::Cloud::DocumentRef>> AddSelectionWorkPlayLog(std::string userId, std::string playerId,
-                                                                                        SelectionWorkPlayLogEntity log);
+                                                                                        SelectionWorkPlayLogEntity log,
+                                                                                        Platform::Cloud::WriteBatch* unit = nullptr);
     // Sets the seal "d" of a log; without a reference there is nothing to write and it gives true.
     Platform::Task<bool> UpdateSelectionWorkPlayLog(std::optional<Platform::Cloud::DocumentRef> log, int32_t sealId);
     Platform::Task<std::optional<Platform::Cloud::DocumentRef>> AddThemeWorkPlayLog(std::string userId, std::string playerId,
-                                                                                    ThemeWorkPlayLogEntity log);
+                                                                                    ThemeWorkPlayLogEntity log, Platform::Cloud::WriteBatch* unit = nullptr);
     Platform::Task<bool> UpdateThemeWorkPlayLog(std::optional<Platform::Cloud::DocumentRef> log, int32_t sealId);
     // The newest 100, newest first; empty after a database failure.
     Platform::Task<std::vector<SelectionWorkPlayLogEntity>> LoadSelectionWorkPlayLog(std::string userId, std::string playerId);
@@ -106,17 +112,22 @@ public:
     Platform::Task<std::optional<SelectionWorkRecordEntity>> LoadSelectionWorkRecordEntity(std::string userId, std::string playerId,
                                                                                            std::string workId);
     // Stamps the record's "updatedAt", then replaces the stored one.
-    Platform::Task<bool> UpdateSelectionWorkRecord(std::string userId, std::string playerId, std::string workId, SelectionWorkRecordEntity& record);
+    Platform::Task<bool> UpdateSelectionWorkRecord(std::string userId, std::string playerId, std::string workId, SelectionWorkRecordEntity& record,
+                                                   Platform::Cloud::WriteBatch* unit = nullptr);
     // Each key k becomes the field path "selectionWorkProgress.k".
-    Platform::Task<bool> UpdateSelectionWorkProgress(std::string userId, std::string playerId, std::string workId, Platform::Cloud::Map values);
+    Platform::Task<bool> UpdateSelectionWorkProgress(std::string userId, std::string playerId, std::string workId, Platform::Cloud::Map values,
+                                                     Platform::Cloud::WriteBatch* unit = nullptr);
     Platform::Task<std::optional<ThemeWorkRecordEntity>> LoadThemeWorkRecordEntity(std::string userId, std::string playerId, std::string themeId);
-    Platform::Task<bool> UpdateThemeWorkRecord(std::string userId, std::string playerId, std::string themeId, ThemeWorkRecordEntity& record);
-    Platform::Task<bool> UpdateThemeWorkProgress(std::string userId, std::string playerId, std::string themeId, Platform::Cloud::Map values);
+    Platform::Task<bool> UpdateThemeWorkRecord(std::string userId, std::string playerId, std::string themeId, ThemeWorkRecordEntity& record,
+                                               Platform::Cloud::WriteBatch* unit = nullptr);
+    Platform::Task<bool> UpdateThemeWorkProgress(std::string userId, std::string playerId, std::string themeId, Platform::Cloud::Map values,
+                                                 Platform::Cloud::WriteBatch* unit = nullptr);
     // Each key (a test level id) becomes the field path "comprehensionTestCorrectAnswerCount.k".
     Platform::Task<bool> UpdateComprehensionTestCorrectAnswerCount(std::string userId, std::string playerId, Platform::Cloud::Map values);
 
     Platform::Task<std::optional<WorkPlayCountEntity>> LoadWorkPlayCountEntity(std::string userId, std::string playerId, std::string dateKey);
-    Platform::Task<bool> UpdateWorkPlayCount(std::string userId, std::string playerId, std::string dateKey, WorkPlayCountEntity count);
+    Platform::Task<bool> UpdateWorkPlayCount(std::string userId, std::string playerId, std::string dateKey, WorkPlayCountEntity count,
+                                             Platform::Cloud::WriteBatch* unit = nullptr);
     Platform::Task<EntityMap<std::shared_ptr<IWorkPlayCount>>> LoadWorkPlayCountEntities(std::string userId, std::string playerId);
 
     // Counted by the server; 0 when it cannot be asked.
@@ -139,6 +150,8 @@ private:
     Platform::Task<void> CollectPlayerDocuments(const std::string& userId, const std::string& playerId,
                                                 std::vector<Platform::Cloud::DocumentRef>& docs);
     Platform::Task<bool> Write(std::function<Platform::Task<void>()> write);
+    // Puts one operation's writes into the unit, or commits them alone without one.
+    Platform::Task<bool> Stage(Platform::Cloud::WriteBatch* unit, std::function<void(Platform::Cloud::WriteBatch&)> add, const char* what);
     template <class T>
     Platform::Task<EntityMap<T>> LoadPerAccount(const char* kind, std::string userId, bool permissionDeniedText);
     template <class T>
@@ -148,8 +161,9 @@ private:
     template <class T>
     Platform::Task<std::vector<T>> LoadPlayLogs(std::function<Platform::Cloud::CollectionRef()> collection, const char* orderField);
     Platform::Task<std::optional<Platform::Cloud::DocumentRef>> AddPlayLog(std::function<Platform::Cloud::DocumentRef()> document,
-                                                                           Platform::Cloud::Map data);
-    Platform::Task<bool> UpdateProgress(std::string userId, std::string playerId, const char* mapName, Platform::Cloud::Map values);
+                                                                           Platform::Cloud::Map data, Platform::Cloud::WriteBatch* unit);
+    Platform::Task<bool> UpdateProgress(std::string userId, std::string playerId, const char* mapName, Platform::Cloud::Map values,
+                                        Platform::Cloud::WriteBatch* unit);
 
     std::optional<Platform::Cloud::DocumentDatabase> m_db;
     OnlineChecker m_isOnline;

@@ -45,6 +45,39 @@ Value ToArray(const IPlayerAchievement::IdSet& ids) { return EntityFieldCodec::F
 
 }  // namespace
 
+// The writes of one change of the child, committed as one: every part is stored or none is. What the
+// parts changed in memory is put back unless the commit succeeded (a failed commit, a part that could not
+// be staged, a throw), so memory follows the store.
+class CloudStorePlayer::WriteUnit {
+public:
+    explicit WriteUnit(CloudStoreManager& store) : m_store(store), m_batch(store.NewUnit()) {}
+    WriteUnit(const WriteUnit&) = delete;
+    WriteUnit& operator=(const WriteUnit&) = delete;
+    ~WriteUnit() { Undo(); }
+
+    Platform::Cloud::WriteBatch* Batch() { return &m_batch; }
+    void OnFailure(std::function<void()> undo) { m_undo.push_back(std::move(undo)); }
+    // False when the store refused (it has signalled).
+    Task<bool> Commit() {
+        // Named before the wait: a temporary made inside an awaited expression was destroyed twice.
+        Platform::Cloud::WriteBatch writes = std::exchange(m_batch, m_store.NewUnit());
+        const bool written = co_await m_store.CommitUnit(std::move(writes));
+        if (written) m_undo.clear();
+        Undo();
+        co_return written;
+    }
+
+private:
+    void Undo() {
+        for (auto undo = m_undo.rbegin(); undo != m_undo.rend(); ++undo) (*undo)();
+        m_undo.clear();
+    }
+
+    CloudStoreManager& m_store;
+    Platform::Cloud::WriteBatch m_batch;
+    std::vector<std::function<void()>> m_undo;
+};
+
 CloudStorePlayer::CloudStorePlayer(std::string userId, std::string playerId, const PlayerPlayEntity& play, const PlayerPreferenceEntity& preference,
                                    const PlayerStateEntity& state, const PlayerAchievementEntity& achievement, CloudStoreManager& store,
                                    std::shared_ptr<PlayTimeContext> playTimeContext)
@@ -86,10 +119,11 @@ Task<bool> CloudStorePlayer::SavePreference() { return m_store.UpdatePlayerPrefe
 
 Task<bool> CloudStorePlayer::SaveState() { return m_store.UpdatePlayerState(m_userId, m_playerId, m_state.ToEntity()); }
 
-Task<bool> CloudStorePlayer::UpdateProgress(Map& progressMap, std::string id, int32_t progress, int32_t full, bool theme) {
+Task<bool> CloudStorePlayer::StageProgress(WriteUnit& unit, Map& progressMap, std::string id, int32_t progress, int32_t full, bool theme) {
     const std::string& progressKey = KeyCache::GetProgressKey(id);
     if (ReadProgress(progressMap, id) == progress) co_return true;
-    const Map before = progressMap;
+    // Memory follows the store, so the next play of the work writes the count again.
+    unit.OnFailure([&progressMap, before = progressMap] { progressMap = before; });
     Map updates;
     progressMap.insert_or_assign(progressKey, Value(progress));
     updates.emplace(progressKey, Value(progress));
@@ -97,11 +131,15 @@ Task<bool> CloudStorePlayer::UpdateProgress(Map& progressMap, std::string id, in
         progressMap.insert_or_assign(KeyCache::GetSealKey(id), Value(0));
         updates.emplace(KeyCache::GetSealKey(id), Value(0));
     }
-    const bool written = theme ? co_await m_store.UpdateThemeWorkProgress(m_userId, m_playerId, id, std::move(updates))
-                               : co_await m_store.UpdateSelectionWorkProgress(m_userId, m_playerId, id, std::move(updates));
-    // Memory follows the store, so the next play of the work writes the count again.
-    if (!written) progressMap = before;
-    co_return written;
+    // Not a conditional of two waits: the compiler ran the wrong one.
+    if (theme) co_return co_await m_store.UpdateThemeWorkProgress(m_userId, m_playerId, id, std::move(updates), unit.Batch());
+    co_return co_await m_store.UpdateSelectionWorkProgress(m_userId, m_playerId, id, std::move(updates), unit.Batch());
+}
+
+Task<bool> CloudStorePlayer::UpdateProgress(Map& progressMap, std::string id, int32_t progress, int32_t full, bool theme) {
+    WriteUnit unit(m_store);
+    if (!co_await StageProgress(unit, progressMap, std::move(id), progress, full, theme)) co_return false;
+    co_return co_await unit.Commit();
 }
 
 Task<bool> CloudStorePlayer::UpdateSelectionWorkProgress(std::string workId, int32_t progress) {
@@ -125,15 +163,34 @@ Task<std::shared_ptr<ISelectionWorkRecord>> CloudStorePlayer::LoadSelectionWorkR
 
 Task<AddPlayLogResult> CloudStorePlayer::AddSelectionWorkPlayLog(std::string workId, int32_t missionNumber, WorkResult result,
                                                                  std::shared_ptr<ISelectionWorkRecord> selectionWorkRecord) {
+    return AddSelectionWorkPlay(std::move(workId), missionNumber, result, std::move(selectionWorkRecord), {});
+}
+
+Task<AddPlayLogResult> CloudStorePlayer::AddSelectionWorkPlayLogAndCount(std::string workId, int32_t missionNumber, WorkResult result,
+                                                                         std::shared_ptr<ISelectionWorkRecord> selectionWorkRecord, std::string date,
+                                                                         std::shared_ptr<IWorkPlayCount> workPlayCount) {
+    if (!workPlayCount) throw Platform::ArgumentNullException("workPlayCount");
+    DayCount day{std::move(date), Own<WorkPlayCountEntity>(workPlayCount, "day count")};
+    return AddSelectionWorkPlay(std::move(workId), missionNumber, result, std::move(selectionWorkRecord), std::move(day));
+}
+
+// The record is read before anything is written; then the log, the record, the progress and the day's
+// count go into one commit. A number outside the work fails before anything is stored.
+Task<AddPlayLogResult> CloudStorePlayer::AddSelectionWorkPlay(std::string workId, int32_t missionNumber, WorkResult result,
+                                                              std::shared_ptr<ISelectionWorkRecord> selectionWorkRecord, DayCount day) {
     std::shared_ptr<CloudStoreSelectionWorkRecord> record;
     if (selectionWorkRecord) record = Own<CloudStoreSelectionWorkRecord>(selectionWorkRecord, "work record");
     SelectionWorkPlayLogEntity log(workId, missionNumber);
-    std::optional<Platform::Cloud::DocumentRef> reference = co_await m_store.AddSelectionWorkPlayLog(m_userId, m_playerId, std::move(log));
-    RequireWritten(reference.has_value());
     if (!record) record = co_await LoadSelectionWorkRecordInternal(workId);
+    WriteUnit unit(m_store);
+    std::optional<Platform::Cloud::DocumentRef> reference = co_await m_store.AddSelectionWorkPlayLog(m_userId, m_playerId, std::move(log), unit.Batch());
+    RequireWritten(reference.has_value());
+    unit.OnFailure([record, before = *record] { *record = before; });
     const int32_t progress = record->AddResult(missionNumber, result, PlayLogPath(*reference));
-    RequireWritten(co_await m_store.UpdateSelectionWorkRecord(m_userId, m_playerId, workId, record->Entity()));
-    RequireWritten(co_await UpdateSelectionWorkProgress(workId, progress));
+    RequireWritten(co_await m_store.UpdateSelectionWorkRecord(m_userId, m_playerId, workId, record->Entity(), unit.Batch()));
+    RequireWritten(co_await StageProgress(unit, m_selectionWorkProgress, workId, progress, MyProjectConst::MISSION_COUNT, false));
+    RequireWritten(co_await StageDayCount(unit, day));
+    RequireWritten(co_await unit.Commit());
     CloudStoreManager* store = &m_store;
     co_return AddPlayLogResult{progress, [store, reference](int32_t sealId) { store->UpdateSelectionWorkPlayLog(reference, sealId).Forget(); }};
 }
@@ -178,15 +235,33 @@ Task<std::shared_ptr<IThemeWorkRecord>> CloudStorePlayer::LoadThemeWorkRecord(st
 
 Task<AddPlayLogResult> CloudStorePlayer::AddThemeWorkPlayLog(std::string themeId, int32_t stageNumber, std::string workId, int32_t missionNumber,
                                                              WorkResult result, std::shared_ptr<IThemeWorkRecord> themeWorkRecord) {
+    return AddThemeWorkPlay(std::move(themeId), stageNumber, std::move(workId), missionNumber, result, std::move(themeWorkRecord), {});
+}
+
+Task<AddPlayLogResult> CloudStorePlayer::AddThemeWorkPlayLogAndCount(std::string themeId, int32_t stageNumber, std::string workId, int32_t missionNumber,
+                                                                     WorkResult result, std::shared_ptr<IThemeWorkRecord> themeWorkRecord,
+                                                                     std::string date, std::shared_ptr<IWorkPlayCount> workPlayCount) {
+    if (!workPlayCount) throw Platform::ArgumentNullException("workPlayCount");
+    DayCount day{std::move(date), Own<WorkPlayCountEntity>(workPlayCount, "day count")};
+    return AddThemeWorkPlay(std::move(themeId), stageNumber, std::move(workId), missionNumber, result, std::move(themeWorkRecord), std::move(day));
+}
+
+// As the selection work's: one commit of the log, the record, the progress and the day's count.
+Task<AddPlayLogResult> CloudStorePlayer::AddThemeWorkPlay(std::string themeId, int32_t stageNumber, std::string workId, int32_t missionNumber,
+                                                          WorkResult result, std::shared_ptr<IThemeWorkRecord> themeWorkRecord, DayCount day) {
     std::shared_ptr<CloudStoreThemeWorkRecord> record;
     if (themeWorkRecord) record = Own<CloudStoreThemeWorkRecord>(themeWorkRecord, "theme record");
     ThemeWorkPlayLogEntity log(themeId, stageNumber, std::move(workId), missionNumber);
-    std::optional<Platform::Cloud::DocumentRef> reference = co_await m_store.AddThemeWorkPlayLog(m_userId, m_playerId, std::move(log));
-    RequireWritten(reference.has_value());
     if (!record) record = co_await LoadThemeWorkRecordInternal(themeId);
+    WriteUnit unit(m_store);
+    std::optional<Platform::Cloud::DocumentRef> reference = co_await m_store.AddThemeWorkPlayLog(m_userId, m_playerId, std::move(log), unit.Batch());
+    RequireWritten(reference.has_value());
+    unit.OnFailure([record, before = *record] { *record = before; });
     const int32_t progress = record->AddResult(stageNumber, result, PlayLogPath(*reference));
-    RequireWritten(co_await m_store.UpdateThemeWorkRecord(m_userId, m_playerId, themeId, record->Entity()));
-    RequireWritten(co_await UpdateThemeWorkProgress(themeId, progress));
+    RequireWritten(co_await m_store.UpdateThemeWorkRecord(m_userId, m_playerId, themeId, record->Entity(), unit.Batch()));
+    RequireWritten(co_await StageProgress(unit, m_themeWorkProgress, themeId, progress, MyProjectConst::THEME_WORK_STAGE_COUNT, true));
+    RequireWritten(co_await StageDayCount(unit, day));
+    RequireWritten(co_await unit.Commit());
     CloudStoreManager* store = &m_store;
     co_return AddPlayLogResult{progress, [store, reference](int32_t sealId) { store->UpdateThemeWorkPlayLog(reference, sealId).Forget(); }};
 }
@@ -223,14 +298,20 @@ Task<std::shared_ptr<IWorkPlayCount>> CloudStorePlayer::LoadWorkPlayCount(std::s
     co_return std::make_shared<WorkPlayCountEntity>(*count);
 }
 
+Task<bool> CloudStorePlayer::StageDayCount(WriteUnit& unit, const DayCount& day) {
+    if (!day.count) co_return true;
+    day.count->AddCount();
+    // A count that was not stored must not be counted again on the next try.
+    unit.OnFailure([count = day.count] { --count->a; });
+    co_return co_await m_store.UpdateWorkPlayCount(m_userId, m_playerId, day.date, *day.count, unit.Batch());
+}
+
 Task<bool> CloudStorePlayer::UpdateWorkPlayCount(std::string date, std::shared_ptr<IWorkPlayCount> workPlayCount) {
     if (!workPlayCount) throw Platform::ArgumentNullException("workPlayCount");
-    auto count = Own<WorkPlayCountEntity>(workPlayCount, "day count");
-    count->AddCount();
-    const bool written = co_await m_store.UpdateWorkPlayCount(m_userId, m_playerId, std::move(date), *count);
-    // A count that was not stored must not be counted again on the next try.
-    if (!written) --count->a;
-    co_return written;
+    WriteUnit unit(m_store);
+    const DayCount day{std::move(date), Own<WorkPlayCountEntity>(workPlayCount, "day count")};
+    if (!co_await StageDayCount(unit, day)) co_return false;
+    co_return co_await unit.Commit();
 }
 
 Task<IPlayer::WorkPlayCounts> CloudStorePlayer::LoadWorkPlayCounts() { return m_store.LoadWorkPlayCountEntities(m_userId, m_playerId); }

@@ -14,6 +14,7 @@ namespace MyProject {
 class CloudStoreManager;
 class CloudStoreSelectionWorkRecord;
 class CloudStoreThemeWorkRecord;
+class WorkPlayCountEntity;
 
 // A child of the account on the document database: its four documents in memory, every read answered from
 // there, every change sent through the store without waiting for the server. Main thread only.
@@ -53,6 +54,9 @@ public:
     Platform::Task<std::shared_ptr<CloudStoreSelectionWorkRecord>> LoadSelectionWorkRecordInternal(std::string workId);
     Platform::Task<AddPlayLogResult> AddSelectionWorkPlayLog(std::string workId, int32_t missionNumber, WorkResult result,
                                                              std::shared_ptr<ISelectionWorkRecord> selectionWorkRecord) override;
+    Platform::Task<AddPlayLogResult> AddSelectionWorkPlayLogAndCount(std::string workId, int32_t missionNumber, WorkResult result,
+                                                                     std::shared_ptr<ISelectionWorkRecord> selectionWorkRecord, std::string date,
+                                                                     std::shared_ptr<IWorkPlayCount> workPlayCount) override;
     Platform::Task<bool> UpdateSelectionWorkProgress(std::string workId, int32_t progress);
     Platform::Task<bool> UpdateSelectionWorkMissionSeal(std::string workId, int32_t missionNumber, int32_t seal,
                                                         std::shared_ptr<ISelectionWorkRecord> selectionWorkRecord) override;
@@ -60,6 +64,9 @@ public:
     Platform::Task<std::shared_ptr<CloudStoreThemeWorkRecord>> LoadThemeWorkRecordInternal(std::string themeId);
     Platform::Task<AddPlayLogResult> AddThemeWorkPlayLog(std::string themeId, int32_t stageNumber, std::string workId, int32_t missionNumber,
                                                          WorkResult result, std::shared_ptr<IThemeWorkRecord> themeWorkRecord) override;
+    Platform::Task<AddPlayLogResult> AddThemeWorkPlayLogAndCount(std::string themeId, int32_t stageNumber, std::string workId, int32_t missionNumber,
+                                                                 WorkResult result, std::shared_ptr<IThemeWorkRecord> themeWorkRecord,
+                                                                 std::string date, std::shared_ptr<IWorkPlayCount> workPlayCount) override;
     Platform::Task<bool> UpdateThemeWorkProgress(std::string themeId, int32_t progress);
     Platform::Task<bool> UpdateThemeWorkStageSeal(std::string themeId, int32_t stageNumber, int32_t seal,
                                                   std::shared_ptr<IThemeWorkRecord> themeWorkRecord) override;
@@ -95,7 +102,18 @@ private:
     Platform::Task<bool> SaveAchievement(Platform::Cloud::Map updates);
     Platform::Cloud::Map CreateUnlockEffectViewedAchievementIdsDictionary() const;
     Platform::Cloud::Map CreateCollectionViewedAchievementIdsDictionary() const;
+    class WriteUnit;
+    struct DayCount {
+        std::string date;
+        std::shared_ptr<WorkPlayCountEntity> count;
+    };
+    Platform::Task<AddPlayLogResult> AddSelectionWorkPlay(std::string workId, int32_t missionNumber, WorkResult result,
+                                                          std::shared_ptr<ISelectionWorkRecord> selectionWorkRecord, DayCount day);
+    Platform::Task<AddPlayLogResult> AddThemeWorkPlay(std::string themeId, int32_t stageNumber, std::string workId, int32_t missionNumber,
+                                                      WorkResult result, std::shared_ptr<IThemeWorkRecord> themeWorkRecord, DayCount day);
     Platform::Task<bool> UpdateProgress(Platform::Cloud::Map& progressMap, std::string id, int32_t progress, int32_t full, bool theme);
+    Platform::Task<bool> StageProgress(WriteUnit& unit, Platform::Cloud::Map& progressMap, std::string id, int32_t progress, int32_t full, bool theme);
+    Platform::Task<bool> StageDayCount(WriteUnit& unit, const DayCount& day);
 
     std::string m_playerId;
     std::optional<std::chrono::system_clock::time_point> m_createdAt;

@@ -94,6 +94,14 @@ public:
         co_await Enter("AddSelectionWorkPlayLog", workId + "," + std::to_string(missionNumber) + "," + Show(result) + "," + Show(record));
         co_return Leave("AddSelectionWorkPlayLog", AddPlayLogResult{missionNumber, [this](int32_t s) { seals.push_back(s); }});
     }
+    Platform::Task<AddPlayLogResult> AddSelectionWorkPlayLogAndCount(std::string workId, int32_t missionNumber, WorkResult result,
+                                                                     std::shared_ptr<ISelectionWorkRecord> record, std::string date,
+                                                                     std::shared_ptr<IWorkPlayCount> count) override {
+        const std::string args = workId + "," + std::to_string(missionNumber) + "," + Show(result) + "," + Show(record) + "," + date + "," +
+                                 (count ? std::to_string(count->Count()) : "null");
+        co_await Enter("AddSelectionWorkPlayLogAndCount", args);
+        co_return Leave("AddSelectionWorkPlayLogAndCount", AddPlayLogResult{missionNumber, [this](int32_t s) { seals.push_back(s); }});
+    }
     Platform::Task<bool> UpdateSelectionWorkMissionSeal(std::string workId, int32_t missionNumber, int32_t seal,
                                                         std::shared_ptr<ISelectionWorkRecord> record) override {
         co_await Enter("UpdateSelectionWorkMissionSeal",
@@ -111,6 +119,14 @@ public:
                                  Show(result) + "," + Show(record);
         co_await Enter("AddThemeWorkPlayLog", args);
         co_return Leave("AddThemeWorkPlayLog", AddPlayLogResult{stageNumber, [this](int32_t s) { seals.push_back(s); }});
+    }
+    Platform::Task<AddPlayLogResult> AddThemeWorkPlayLogAndCount(std::string themeId, int32_t stageNumber, std::string workId, int32_t missionNumber,
+                                                                 WorkResult result, std::shared_ptr<IThemeWorkRecord> record, std::string date,
+                                                                 std::shared_ptr<IWorkPlayCount> count) override {
+        const std::string args = themeId + "," + std::to_string(stageNumber) + "," + workId + "," + std::to_string(missionNumber) + "," +
+                                 Show(result) + "," + Show(record) + "," + date + "," + (count ? std::to_string(count->Count()) : "null");
+        co_await Enter("AddThemeWorkPlayLogAndCount", args);
+        co_return Leave("AddThemeWorkPlayLogAndCount", AddPlayLogResult{stageNumber, [this](int32_t s) { seals.push_back(s); }});
     }
     Platform::Task<bool> UpdateThemeWorkStageSeal(std::string themeId, int32_t stageNumber, int32_t seal,
                                                   std::shared_ptr<IThemeWorkRecord> record) override {
@@ -248,9 +264,22 @@ std::vector<WrapperCase> AllWrappers() {
         {"AddSelectionWorkPlayLog", "AddSelectionWorkPlayLog(w1,2,1,rec-w1)",
          [=](P p) { return Discard(E::AddSelectionWorkPlayLogWithLog(p, "w1", 2, WorkResult::FewMistakes, sel)); },
          [=](P p, C o) { return Discard(E::AddSelectionWorkPlayLogWithLog(p, o, "w1", 2, WorkResult::FewMistakes, sel)); }},
+        {"AddSelectionWorkPlayLogAndCount", "AddSelectionWorkPlayLogAndCount(w1,2,1,rec-w1,2024-05-01,0)",
+         [=](P p) { return Discard(E::AddSelectionWorkPlayLogAndCountWithLog(p, "w1", 2, WorkResult::FewMistakes, sel, "2024-05-01", WorkPlayCountCreator::Create())); },
+         [=](P p, C o) {
+             return Discard(E::AddSelectionWorkPlayLogAndCountWithLog(p, o, "w1", 2, WorkResult::FewMistakes, sel, "2024-05-01", WorkPlayCountCreator::Create()));
+         }},
         {"AddThemeWorkPlayLog", "AddThemeWorkPlayLog(t1,3,w1,2,2,rec-t1)",
          [=](P p) { return Discard(E::AddThemeWorkPlayLogWithLog(p, "t1", 3, "w1", 2, WorkResult::ManyMistakes, theme)); },
          [=](P p, C o) { return Discard(E::AddThemeWorkPlayLogWithLog(p, o, "t1", 3, "w1", 2, WorkResult::ManyMistakes, theme)); }},
+        {"AddThemeWorkPlayLogAndCount", "AddThemeWorkPlayLogAndCount(t1,3,w1,2,2,rec-t1,2024-05-01,0)",
+         [=](P p) {
+             return Discard(E::AddThemeWorkPlayLogAndCountWithLog(p, "t1", 3, "w1", 2, WorkResult::ManyMistakes, theme, "2024-05-01", WorkPlayCountCreator::Create()));
+         },
+         [=](P p, C o) {
+             return Discard(
+                 E::AddThemeWorkPlayLogAndCountWithLog(p, o, "t1", 3, "w1", 2, WorkResult::ManyMistakes, theme, "2024-05-01", WorkPlayCountCreator::Create()));
+         }},
         {"AddUnlockEffectViewedAchievementIdsAsync", "AddUnlockEffectViewedAchievementIdsAsync(a1|a2)",
          [=](P p) { return Discard(E::AddUnlockEffectViewedAchievementIdsAsyncWithLog(p, ids)); },
          [=](P p, C o) { return Discard(E::AddUnlockEffectViewedAchievementIdsAsyncWithLog(p, o, ids)); }},
@@ -304,7 +333,7 @@ TEST_F(IPlayerExtensionMethodsTest, EveryWrapperCallsItsOwnMemberUnderAHandleNam
     const auto cases = AllWrappers();
     std::set<std::string> members;
     for (const auto& c : cases) members.insert(c.member);
-    EXPECT_EQ(members.size(), 22u) << "one pair per asynchronous member";
+    EXPECT_EQ(members.size(), 24u) << "one pair per asynchronous member";
 
     for (const auto& c : cases) {
         for (bool ownerForm : {false, true}) {

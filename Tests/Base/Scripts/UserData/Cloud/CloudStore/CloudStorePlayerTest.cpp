@@ -92,9 +92,11 @@ TEST_F(CloudStorePlayerTest, ReplaysAndUnfinishedPlaysAddLogsWithoutChangingProg
     for (const Case& c : cases) {
         const size_t logsBefore = record->Entity().playLogs[c.mission - 1].size();
         const int commitsBefore = flaky->commits;
+        const uint64_t playVersion = Done(local.db.Document(Play()).GetAsync()).Version();
         EXPECT_EQ(Done(player->AddSelectionWorkPlayLog("w1", c.mission, c.result, record)).progress, 1) << c.what;
         EXPECT_EQ(record->Entity().playLogs[c.mission - 1].size(), logsBefore + 1) << c.what;
-        EXPECT_EQ(flaky->commits, commitsBefore + 2) << c.what << ": the log and the record, no progress write";
+        EXPECT_EQ(flaky->commits, commitsBefore + 1) << c.what << ": the log and the record in one commit";
+        EXPECT_EQ(Done(local.db.Document(Play()).GetAsync()).Version(), playVersion) << c.what << ": no progress write";
     }
     EXPECT_FALSE(record->Completes()[3]);
     EXPECT_FALSE(record->Completes()[4]);
