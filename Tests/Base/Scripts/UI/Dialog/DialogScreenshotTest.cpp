@@ -138,16 +138,24 @@ TEST_F(DialogScreenshotTest, GatesShowTheirQuestionAndAnswers) {
     EXPECT_FALSE(Near(At(image, -460, -48), Platform::Color32(255, 255, 255, 255), 30));  // the first digit key
 }
 
-TEST_F(DialogScreenshotTest, TheShutNormalGateShowsTheWaitInsteadOfItsQuestion) {
+TEST_F(DialogScreenshotTest, ShutGatesShowTheWaitInsteadOfTheirQuestion) {
     ParentalGateLock::Fail();
     auto* normal = screen->Instantiate("UI/ParentalGate/NormalParentalGateDialog")->GetComponent<NormalParentalGateDialog>();
-    auto run = normal->OpenAsync();
-    const auto image = Shoot("NormalParentalGateDialogWait");
+    auto normalRun = normal->OpenAsync();
+    auto image = Shoot("NormalParentalGateDialogWait");
     EXPECT_GT(Ink(image, 0, 40, 1100, 300), 600);  // the two lines of the message
     EXPECT_TRUE(Near(At(image, -420, -180), Platform::Color32(255, 255, 255, 255)));  // no gauge
     EXPECT_TRUE(Near(At(image, -400, 10), Platform::Color32(255, 255, 255, 255)));  // no answer button
     screen->TapBackdrop();
-    screen->StepUntilDone(run);
+    screen->StepUntilDone(normalRun);
+
+    auto* hard = screen->Instantiate("UI/ParentalGate/HardParentalGateDialog")->GetComponent<HardParentalGateDialog>();
+    auto hardRun = hard->OpenAsync();
+    image = Shoot("HardParentalGateDialogWait");
+    EXPECT_GT(Ink(image, 0, 40, 1100, 300), 600);
+    EXPECT_TRUE(Near(At(image, -460, -48), Platform::Color32(255, 255, 255, 255)));  // no digit key
+    screen->TapBackdrop();
+    screen->StepUntilDone(hardRun);
 }
 
 TEST_F(DialogScreenshotTest, TitleSelectDialogListsTheTitlesWithTheChoiceMarked) {
