@@ -15,9 +15,9 @@ namespace MyProject::ParentalGateLock {
 // has no field for it, so it starts over with the app.
 //
 // A wrong answer shuts the gates for FIRST_WAIT_SECONDS; each further wrong answer in a row doubles
-// the wait, up to LONGEST_WAIT_SECONDS. A pass ends the row; a cancel changes nothing. Openings that
-// fit in ten minutes from a first wrong-free start: at 0, 30, 90, 210 and 450 s (the next at 930 s),
-// so at most five.
+// the wait, up to LONGEST_WAIT_SECONDS. A pass ends the row; a cancel changes nothing. Counted from
+// an opening with no wrong answer before it, openings can ask at 0, 30, 90, 210 and 450 s (the next
+// at 930 s): at most five in ten minutes.
 inline constexpr double FIRST_WAIT_SECONDS = 30.0;
 inline constexpr double LONGEST_WAIT_SECONDS = 30.0 * 60.0;
 
