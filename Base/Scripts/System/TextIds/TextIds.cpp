@@ -96,6 +96,9 @@ const std::vector<Sorvel::TextId>& TextIds::All() {
         Sorvel::TextId("PLAYER_DETAIL.REST_TIME_MINUTES"),
         Sorvel::TextId("PLAYER_DETAIL.TIME_LIMIT_ONCE_MINUTES"),
         Sorvel::TextId("WORK_HISTORY_SUMMARY.PLAY_COUNT"),
+        Sorvel::TextId("PARENTAL_GATE.PROGRESS"),
+        Sorvel::TextId("PARENTAL_GATE.WAIT_SECONDS"),
+        Sorvel::TextId("PARENTAL_GATE.WAIT_MINUTES"),
     };
     return all;
 }
@@ -191,5 +194,8 @@ const Sorvel::TextId& TextIds::PLAYER_DETAIL_PLAY_COUNT_LIMIT_COUNT() { return A
 const Sorvel::TextId& TextIds::PLAYER_DETAIL_REST_TIME_MINUTES() { return All()[88]; }
 const Sorvel::TextId& TextIds::PLAYER_DETAIL_TIME_LIMIT_ONCE_MINUTES() { return All()[89]; }
 const Sorvel::TextId& TextIds::WORK_HISTORY_SUMMARY_PLAY_COUNT() { return All()[90]; }
+const Sorvel::TextId& TextIds::PARENTAL_GATE_PROGRESS() { return All()[91]; }
+const Sorvel::TextId& TextIds::PARENTAL_GATE_WAIT_SECONDS() { return All()[92]; }
+const Sorvel::TextId& TextIds::PARENTAL_GATE_WAIT_MINUTES() { return All()[93]; }
 
 }  // namespace MyProject

@@ -101,8 +101,11 @@ public:
     static const Sorvel::TextId& PLAYER_DETAIL_REST_TIME_MINUTES();
     static const Sorvel::TextId& PLAYER_DETAIL_TIME_LIMIT_ONCE_MINUTES();
     static const Sorvel::TextId& WORK_HISTORY_SUMMARY_PLAY_COUNT();
+    static const Sorvel::TextId& PARENTAL_GATE_PROGRESS();
+    static const Sorvel::TextId& PARENTAL_GATE_WAIT_SECONDS();
+    static const Sorvel::TextId& PARENTAL_GATE_WAIT_MINUTES();
 
-    static constexpr int Count = 91;
+    static constexpr int Count = 94;
     // Every id in table order.
     static const std::vector<Sorvel::TextId>& All();
 };

@@ -7,9 +7,11 @@ namespace MyProject {
 // A multiplication question with its offered answers.
 class NormalParentalGateDialogData final : public IParentalGateDialogData {
 public:
-    // Factors drawn from [numberMin, numberMax) until their product reaches answerMin; answerCount
-    // distinct answers from [answerMin, answerMax), the product among them exactly once, in random order.
-    NormalParentalGateDialogData(int answerCount, int numberMin, int numberMax, int answerMin, int answerMax);
+    // Factors drawn from [numberMin, numberMax) until their product reaches answerMin and is none of
+    // askedAnswers; answerCount distinct answers from [answerMin, answerMax), the product among them
+    // exactly once, in random order.
+    NormalParentalGateDialogData(int answerCount, int numberMin, int numberMax, int answerMin, int answerMax,
+                                 const std::vector<int>& askedAnswers = {});
 
     int Number1() const override { return m_number1; }
     int Number2() const override { return m_number2; }

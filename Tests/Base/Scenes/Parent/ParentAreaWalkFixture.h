@@ -7,6 +7,8 @@
 #include "Base/Scripts/System/Scene/SceneBaseLoader.h"
 #include "Base/Scripts/System/TextIds/TextIds.h"
 #include "Base/Scripts/UI/ParentalGate/NormalParentalGateDialog.h"
+#include "Base/Scripts/UI/ParentalGate/ParentalGateLock.h"
+#include "Platform/Core/Time.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/EventSystem.h"
 #include "Platform/UI/UITestInput.h"
@@ -36,24 +38,22 @@ protected:
     // The answer button with the product of the question, or one without it.
     Platform::Node* GateAnswer(bool right) {
         auto* gate = app.Find(kGate)->GetComponent<NormalParentalGateDialog>();
-        const auto numbers = ParentalGateTest::NumbersIn(app.Find(std::string(kGate) + "/Window/Examination")->GetComponent<Platform::Text>()->text());
+        const auto numbers = ParentalGateTest::NumbersIn(gate->Examination()->GetNode()->GetComponent<Platform::Text>()->text());
         const int product = numbers.at(0) * numbers.at(1);
         for (const auto& ref : *gate->AnswerButtons()->Elements())
             if ((std::stoi(ref->NumberText()->text()) == product) == right) return ref->GetNode();
         return nullptr;
     }
     // The gate takes a hold once its question voice has started, on the wall clock: the finger holds
-    // again until the answer is taken.
+    // again until the answer is taken, on the question shown at each hold (right: all of them in turn).
     void AnswerGate(bool right) {
         ASSERT_TRUE(app.StepUntil([&] { return GateShown(); }, 300)) << "the gate comes first";
         app.Step(30);
-        // Held weakly: a right answer takes the title, and the button with it, away.
-        Platform::Ref<Platform::Node> answer(GateAnswer(right));
-        ASSERT_TRUE(answer);
         int frame = 0;
         ASSERT_TRUE(app.StepUntil(
             [&] {
-                if (frame++ % 80 == 0 && answer && answer->ActiveInHierarchy()) Platform::UITestInput::Hold(answer.Get(), 64);
+                if (frame++ % 80 == 0 && GateShown())
+                    if (Platform::Node* answer = GateAnswer(right); answer && answer->ActiveInHierarchy()) Platform::UITestInput::Hold(answer, 64);
                 return right ? Hub() != nullptr : !GateShown();
             },
             200000));
@@ -72,6 +72,10 @@ protected:
         app.Step(60);
         EXPECT_FALSE(Hub()) << "a wrong answer stays on the title";
         ASSERT_TRUE(app.Shown("FrontCanvas/ParentPageButton"));
+        // The gates stay shut for a while after a wrong answer: the parent waits it out.
+        const double wait = ParentalGateLock::RemainingSeconds();
+        EXPECT_GT(wait, 0.0);
+        ParentalGateLock::Clock() = [wait] { return wait + Platform::Time::realtimeSinceStartup(); };
         ASSERT_NO_FATAL_FAILURE(EnterHubFromTitle());
     }
     int EventSystems() const {

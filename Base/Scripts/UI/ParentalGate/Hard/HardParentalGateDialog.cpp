@@ -3,6 +3,7 @@
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
+#include "Base/Scripts/UI/ParentalGate/ParentalGateLock.h"
 #include "Base/Scripts/UI/ParentalGate/ParentalGateVoice.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.StoppableAudioPlayer/Runtime/StoppableAudioHandle.h"
@@ -28,6 +29,11 @@ void HardParentalGateDialog::StopVoice() {
     m_stoppableAudioHandle = nullptr;
 }
 
+void HardParentalGateDialog::ShowWait(bool isShut) {
+    m_question->GetNode()->SetActive(!isShut);
+    m_waitText->GetNode()->SetActive(isShut);
+}
+
 void HardParentalGateDialog::OnDigit(int digit) {
     StopVoice();
     VoiceUtils::Play(this, digit, nullptr, true);
@@ -39,7 +45,8 @@ void HardParentalGateDialog::OnDigit(int digit) {
 }
 
 Platform::Task<bool> HardParentalGateDialog::OpenAsync() {
-    if (!m_dialogAnimation || !m_dialogFade || !m_closeButton || !m_answerButtons) throw Platform::NullReferenceException();
+    if (!m_dialogAnimation || !m_dialogFade || !m_closeButton || !m_answerButtons || !m_question || !m_waitText)
+        throw Platform::NullReferenceException();
     const auto& rows = MasterTable().All();
     if (rows.empty()) throw Platform::InvalidOperationException("The hard parental gate table has no rows");
     Platform::Ref<HardParentalGateDialog> self(this);
@@ -55,6 +62,8 @@ Platform::Task<bool> HardParentalGateDialog::OpenAsync() {
                             if (auto* gate = self.Get()) gate->OnDigit(digit);
                         }});
     Sorvel::EnumerableExtensionMethods::Shuffle(keys);
+    const bool isShut = ParentalGateLock::RemainingSeconds() > 0.0;
+    ShowWait(isShut);
     m_dialogAnimation->Open();
 
     m_selectedNumbers.clear();
@@ -64,15 +73,19 @@ Platform::Task<bool> HardParentalGateDialog::OpenAsync() {
     m_answerButtons->Setup(keys);
 
     auto backKey = AndroidBackKey::Add(this, m_closeButton.Get());
-    // The Back-key handler goes on every way out; the voice is stopped by the close or the next opening.
+    // The Back-key handler and the watch on the gate's end go on every way out; the voice is stopped by
+    // the close or the next opening.
     struct BackKeyScope {
         std::shared_ptr<Sorvel::IDisposable> handle;
-        ~BackKeyScope() { handle->Dispose(); }
-    } backKeyScope{backKey};
+        Platform::CancellationTokenRegistration destroyed;
+        ~BackKeyScope() {
+            handle->Dispose();
+            destroyed.Dispose();
+        }
+    } backKeyScope{backKey, GetNode()->DestroyToken().Register([result]() mutable { result.TrySetCanceled(); })};
     auto cancel = [result]() mutable { result.TrySetResult(false); };
     m_dialogFade->SetOnClick(cancel);
     m_closeButton->SetOnClick(cancel);
-    GetNode()->DestroyToken().Register([result]() mutable { result.TrySetCanceled(); });
 
     StopVoice();
     auto voice = co_await ParentalGateVoice::PlayAsync(this);
@@ -81,9 +94,18 @@ Platform::Task<bool> HardParentalGateDialog::OpenAsync() {
     if (m_selectedNumbers.empty()) m_stoppableAudioHandle = voice;
     else if (voice) voice->Dispose();
 
+    if (isShut) {
+        // Shut after wrong answers: the wait left counts down, then the calculation comes.
+        const auto decided = [result] { return result.Status() != Platform::TaskStatus::Pending; };
+        co_await ParentalGateLock::WaitAsync(m_waitText.Get(), decided);
+        if (!self) throw Platform::OperationCanceledException();
+        ShowWait(false);
+    }
     const bool passed = co_await result.GetTask();
     if (!self) throw Platform::OperationCanceledException();
     m_complete = nullptr;
+    if (passed) ParentalGateLock::Pass();
+    else if (static_cast<int>(m_selectedNumbers.size()) == NUMBER_OF_DIGITS) ParentalGateLock::Fail();
     SeTypeExtensionMethods::Play(passed);
     m_answerButtons->ClearButtonEvent();
     m_dialogFade->SetOnClick(nullptr);

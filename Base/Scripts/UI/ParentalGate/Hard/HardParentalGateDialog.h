@@ -10,6 +10,7 @@
 #include "Base/Scripts/UI/ParentalGate/Hard/HardParentalGateDialogMaster.h"
 #include "Base/Scripts/UI/ParentalGate/IParentalGateDialog.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/RectTransform.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Resources/TextAsset.h"
 #include "Platform/Text/Text.h"
@@ -21,7 +22,9 @@ class StoppableAudioHandle;
 namespace MyProject {
 
 // The stricter gate: a calculation from a table with its result hidden; the adult types the
-// three-digit result on shuffled digit keys. The third digit decides; there is no erase key.
+// three-digit result on shuffled digit keys. The third digit decides; there is no erase key. A wrong
+// result shuts the gates for the same growing wait as the normal gate (ParentalGateLock): random keys
+// pass one opening in 1,000, and five openings fit in ten minutes, 0.5 %.
 class HardParentalGateDialog final : public Sorvel::CacheableBehaviour, public IParentalGateDialog {
 public:
     static constexpr int ANSWER_COUNT = 10;
@@ -44,9 +47,14 @@ public:
     DialogFade* Fade() const { return m_dialogFade.Get(); }
     DialogAnimation* Animation() const { return m_dialogAnimation.Get(); }
     const std::shared_ptr<Sorvel::StoppableAudioHandle>& Voice() const { return m_stoppableAudioHandle; }
+    // The calculation and its keys; hidden while the gates are shut.
+    Platform::RectTransform* Question() const { return m_question.Get(); }
+    // What the parent reads while the gates are shut; shown instead of the calculation.
+    Platform::Text* WaitText() const { return m_waitText.Get(); }
 
 private:
     void StopVoice();
+    void ShowWait(bool isShut);
     void OnDigit(int digit);
 
     Platform::Ref<DialogAnimation> m_dialogAnimation;
@@ -57,8 +65,10 @@ private:
     Platform::Ref<Platform::Text> m_resultNumberText;
     Platform::Ref<HardParentalGate::AnswerButtonArray> m_answerButtons;
     Platform::AssetRef<Platform::TextAsset> m_masterTable;
+    Platform::Ref<Platform::RectTransform> m_question;
+    Platform::Ref<Platform::Text> m_waitText;
     PLATFORM_FIELDS(HardParentalGateDialog, m_dialogAnimation, m_dialogFade, m_closeButton, m_firstNumberText,
-                    m_secondNumberText, m_resultNumberText, m_answerButtons, m_masterTable)
+                    m_secondNumberText, m_resultNumberText, m_answerButtons, m_masterTable, m_question, m_waitText)
 
     std::optional<HardParentalGateDialogMasterTableObject> m_table;
     std::vector<int> m_selectedNumbers;

@@ -7,6 +7,7 @@
 #include "Base/Scripts/UI/ErrorDialog/ErrorDialogInstance.h"
 #include "Base/Scripts/UI/ParentalGate/Hard/HardParentalGateDialog.h"
 #include "Base/Scripts/UI/ParentalGate/NormalParentalGateDialog.h"
+#include "Base/Scripts/UI/ParentalGate/ParentalGateLock.h"
 #include "Base/Master/Generated/Scripts/Runtime/SealMaster.h"
 #include "Base/Scripts/UI/SealSelect/SealSelectDialog.h"
 #include "Base/Scripts/UI/TitleSelectDialog/TitleSelectDialog.h"
@@ -135,6 +136,26 @@ TEST_F(DialogScreenshotTest, GatesShowTheirQuestionAndAnswers) {
     image = Shoot("HardParentalGateDialog");
     EXPECT_GT(Ink(image, -300, 200, 500, 120), 300);
     EXPECT_FALSE(Near(At(image, -460, -48), Platform::Color32(255, 255, 255, 255), 30));  // the first digit key
+}
+
+TEST_F(DialogScreenshotTest, ShutGatesShowTheWaitInsteadOfTheirQuestion) {
+    ParentalGateLock::Fail();
+    auto* normal = screen->Instantiate("UI/ParentalGate/NormalParentalGateDialog")->GetComponent<NormalParentalGateDialog>();
+    auto normalRun = normal->OpenAsync();
+    auto image = Shoot("NormalParentalGateDialogWait");
+    EXPECT_GT(Ink(image, 0, 40, 1100, 300), 600);  // the two lines of the message
+    EXPECT_TRUE(Near(At(image, -420, -180), Platform::Color32(255, 255, 255, 255)));  // no gauge
+    EXPECT_TRUE(Near(At(image, -400, 10), Platform::Color32(255, 255, 255, 255)));  // no answer button
+    screen->TapBackdrop();
+    screen->StepUntilDone(normalRun);
+
+    auto* hard = screen->Instantiate("UI/ParentalGate/HardParentalGateDialog")->GetComponent<HardParentalGateDialog>();
+    auto hardRun = hard->OpenAsync();
+    image = Shoot("HardParentalGateDialogWait");
+    EXPECT_GT(Ink(image, 0, 40, 1100, 300), 600);
+    EXPECT_TRUE(Near(At(image, -460, -48), Platform::Color32(255, 255, 255, 255)));  // no digit key
+    screen->TapBackdrop();
+    screen->StepUntilDone(hardRun);
 }
 
 TEST_F(DialogScreenshotTest, TitleSelectDialogListsTheTitlesWithTheChoiceMarked) {

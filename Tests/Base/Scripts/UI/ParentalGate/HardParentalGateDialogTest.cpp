@@ -2,6 +2,8 @@
 #include <set>
 #include <gtest/gtest.h>
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/UI/ParentalGate/ParentalGateLock.h"
+#include "Platform/Core/Time.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 
 namespace MyProject {
@@ -34,9 +36,19 @@ TEST(HardParentalGateDialogMaster, TheShippedTableHasOnlyTrueThreeDigitCalculati
 class HardParentalGateDialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ParentalGateLock::Clock() = [this] { return jumped + Platform::Time::unscaledTime(); };
         gate = screen.Instantiate("UI/ParentalGate/HardParentalGateDialog")->GetComponent<HardParentalGateDialog>();
         gate->SetMasterTable(HardParentalGateDialogMasterTableObject({HardParentalGateDialogMaster(12, 9, 108)}));
     }
+    // Opens the gate as a parent who waits out a wait left by an earlier wrong result.
+    Platform::Task<bool> Open() {
+        auto task = gate->OpenAsync();
+        screen.Settle();
+        jumped += ParentalGateLock::RemainingSeconds() + 0.01;
+        screen.Step(2);
+        return task;
+    }
+    bool Waiting() const { return gate->WaitText()->GetNode()->ActiveInHierarchy(); }
     std::vector<HardParentalGate::AnswerButton*> Keys() const {
         std::vector<HardParentalGate::AnswerButton*> list;
         for (const auto& e : *gate->AnswerButtons()->Elements()) list.push_back(e.Get());
@@ -58,6 +70,7 @@ protected:
     bool Shown() const { return gate->GetNode()->ActiveSelf(); }
 
     DialogTest::DialogScreen screen;
+    double jumped = 0.0;
     HardParentalGateDialog* gate = nullptr;
 };
 
@@ -79,8 +92,7 @@ TEST_F(HardParentalGateDialogTest, TheThirdDigitDecides) {
     };
     for (const Case& c : {Case{{1, 0, 8}, true}, Case{{1, 8, 0}, false}, Case{{8, 0, 1}, false}}) {
         SCOPED_TRACE(c.passed);
-        auto task = gate->OpenAsync();
-        screen.Settle();
+        auto task = Open();
         Type(c.typed[0]);
         Type(c.typed[1]);
         EXPECT_EQ(gate->ResultNumberText()->text(), std::to_string(c.typed[0]) + std::to_string(c.typed[1]));
@@ -102,8 +114,7 @@ TEST_F(HardParentalGateDialogTest, TheThirdDigitDecides) {
 TEST_F(HardParentalGateDialogTest, ARowWithATwoDigitResultCanNeverBePassed) {
     gate->SetMasterTable(HardParentalGateDialogMasterTableObject({HardParentalGateDialogMaster(6, 7, 42)}));
     for (const std::vector<int>& typed : {std::vector<int>{4, 2, 0}, std::vector<int>{0, 4, 2}}) {
-        auto task = gate->OpenAsync();
-        screen.Settle();
+        auto task = Open();
         for (int d : typed) Type(d);
         screen.StepUntilDone(task);
         ASSERT_TRUE(task.IsCompleted());
@@ -138,6 +149,40 @@ TEST_F(HardParentalGateDialogTest, CloseButtonAndBackKeyCancel) {
         EXPECT_EQ(AndroidBackKey::Count(), 0);
         EXPECT_FALSE(TapBlocker::IsBlock());
     }
+}
+
+TEST_F(HardParentalGateDialogTest, AWrongResultShutsTheGatesForAGrowingWaitThatAPassEnds) {
+    for (double wait : {30.0, 60.0}) {
+        SCOPED_TRACE(wait);
+        auto wrong = Open();
+        for (int d : {1, 8, 0}) Type(d);
+        screen.StepUntilDone(wrong);
+        ASSERT_TRUE(wrong.IsCompleted());
+        EXPECT_NEAR(ParentalGateLock::RemainingSeconds(), wait, 1.0);
+        // Reopened at once: the wait instead of the calculation and its keys.
+        auto shut = gate->OpenAsync();
+        screen.Settle();
+        EXPECT_TRUE(Waiting());
+        EXPECT_FALSE(gate->Question()->GetNode()->ActiveInHierarchy());
+        EXPECT_EQ(gate->WaitText()->text(), ParentalGateLock::WaitMessage(ParentalGateLock::RemainingSeconds()));
+        screen.Tap(gate->Close()->GetNode());
+        screen.StepUntilDone(shut);
+        ASSERT_TRUE(shut.IsCompleted());
+        EXPECT_FALSE(shut.GetResult());
+    }
+    EXPECT_EQ(ParentalGateLock::WrongCount(), 2);
+    // The same opening asks once the wait is over, and a pass ends the row.
+    auto task = gate->OpenAsync();
+    screen.Settle();
+    EXPECT_TRUE(Waiting());
+    jumped += ParentalGateLock::RemainingSeconds() + 0.01;
+    screen.Step(2);
+    EXPECT_FALSE(Waiting());
+    for (int d : {1, 0, 8}) Type(d);
+    ASSERT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(task.GetResult());
+    EXPECT_EQ(ParentalGateLock::WrongCount(), 0);
+    EXPECT_EQ(ParentalGateLock::RemainingSeconds(), 0.0);
 }
 
 }  // namespace

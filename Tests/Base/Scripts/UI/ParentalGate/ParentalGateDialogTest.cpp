@@ -1,6 +1,7 @@
 #include "Base/Scripts/UI/ParentalGate/ParentalGateDialog.h"
 #include <gtest/gtest.h>
 #include "Base/Scripts/System/SaveData/OptionSaveDataManager.h"
+#include "Base/Scripts/UI/ParentalGate/ParentalGateLock.h"
 #include "Tests/Base/Scripts/System/SaveData/SaveDataTestSupport.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 
@@ -60,6 +61,23 @@ TEST_F(ParentalGateDialogTest, CloseGoesToTheGateTheOptionNamesNow) {
     auto close = gate->CloseAsync();
     screen.StepUntilDone(close);
     EXPECT_FALSE(hard->GetNode()->ActiveSelf());
+}
+
+TEST_F(ParentalGateDialogTest, AWaitAfterAWrongAnswerShutsBothKinds) {
+    for (ParentalGateDialogType type : {ParentalGateDialogType::NORMAL, ParentalGateDialogType::HARD}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        ParentalGateLock::Fail();
+        OptionSaveDataManager::SaveParentalGateDialogType(type);
+        auto task = gate->OpenAsync();
+        screen.Settle();
+        const bool isHard = type == ParentalGateDialogType::HARD;
+        EXPECT_TRUE((isHard ? hard->WaitText() : normal->WaitText())->GetNode()->ActiveInHierarchy());
+        EXPECT_FALSE((isHard ? hard->Question() : normal->Question())->GetNode()->ActiveInHierarchy());
+        screen.TapBackdrop();
+        screen.StepUntilDone(task);
+        ASSERT_TRUE(task.IsCompleted());
+        EXPECT_FALSE(task.GetResult());
+    }
 }
 
 }  // namespace
