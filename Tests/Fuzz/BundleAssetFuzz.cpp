@@ -3,6 +3,7 @@
 // checksums made right, so that mutations reach the decoders behind them.
 #include <unistd.h>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -45,12 +46,16 @@ void RepairChecksums(std::vector<uint8_t>& file) {
     WriteCrc(file, 24, Crc32(std::span<const uint8_t>(file).subspan(kHeaderSize, static_cast<size_t>(tableSize))));
 }
 
-// The loader reads files; each input goes to one file of this process's own folder.
+// The loader reads files; each input goes to one file of this process's own folder, removed at exit.
+std::string g_folder;
+
 const std::string& BundlePath() {
     static const std::string path = [] {
         char folder[] = "/tmp/bundle-asset-fuzz-XXXXXX";
         if (!mkdtemp(folder)) std::abort();
-        return std::string(folder) + "/fuzz.bundle";
+        g_folder = folder;
+        std::atexit([] { std::filesystem::remove_all(g_folder); });
+        return g_folder + "/fuzz.bundle";
     }();
     return path;
 }
