@@ -2,6 +2,7 @@
 #include <exception>
 #include <string>
 #include <utility>
+#include "Base/Scripts/System/ErrorHandling/ErrorHandlingManager.h"
 #include "Base/Scripts/System/GlobalInstance/AppStartup.h"
 #include "Base/Scripts/System/GlobalInstance/GlobalInstanceCreator.h"
 #include "Platform/App/Application.h"
@@ -98,11 +99,19 @@ int main(int argc, char** argv) {
             std::puts("myproject: running offscreen (no display)");
             std::fflush(stdout);
         }
+        // A failure no dialog can show ends the run with its text, which names the damaged file.
+        int failed = 0;
+        MyProject::ErrorHandlingManager::OnNoDialog = [&app, &failed](const std::string& condition) {
+            std::fprintf(stderr, "myproject: stopped: %s\n", condition.c_str());
+            failed = 1;
+            app.Quit();
+        };
         MyProject::AppStartup::RunBeforeFirstScene();
         SceneManager& scenes = app.GetEngine().Scenes();
         RegisterScenes(scenes);
         scenes.LoadScene("SplashScene");
-        return app.Run();
+        const int code = app.Run();
+        return failed ? failed : code;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "myproject: %s\n", e.what());
         return 1;

@@ -42,7 +42,31 @@ set(fuzz_base_sources
     Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryColorMaster.cpp
     Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.cpp
     Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiVoiceMaster.cpp
-    Base/Scripts/System/KanjiRuby/KanjiRubyData.cpp)
+    Base/Scripts/System/KanjiRuby/KanjiRubyData.cpp
+    Base/Scripts/System/TextIds/TextTable.cpp
+    Packages/Sorvel.Library/Runtime/TextId/TextId.cpp
+    Packages/Sorvel.Library/Runtime/TextId/DefaultStringFormatter.cpp
+    Packages/Sorvel.Library/Runtime/ExtensionMethods/CompositeFormat.cpp
+    Packages/Sorvel.Library/Runtime/ExtensionMethods/FormatArgument.cpp
+    Packages/Sorvel.Library/Runtime/ExtensionMethods/NumericFormat.cpp
+    Packages/Sorvel.Library/Runtime/ExtensionMethods/NumberFormatting.cpp
+    Packages/Sorvel.Library/Runtime/ExtensionMethods/ShortestDigits.cpp
+    Base/Scripts/Audio/Audio/Utils/VoiceTextTable.cpp
+    Base/Scripts/System/Data/JsonThemeWorkData.cpp
+    Base/Scenes/ThemeWorkStageSelectScene/Scripts/UI/ThemeWorkStageButtonLineEditor.cpp
+    Packages/Sorvel.Library/Runtime/ExtensionMethods/JsonSpline.cpp
+    Packages/Sorvel.GZipCompressor/Runtime/GZipCompressor.cpp
+    Work/Scripts/Pattern/3.Chie/Misc/Gomoku/Gomoku1Stage.cpp
+    Work/Scripts/Pattern/3.Chie/Misc/RoadPuzzle/RoadPuzzleMap.cpp
+    Packages/Sorvel.Library/Runtime/Random/EngineRandom.cpp
+    Packages/Sorvel.Library/Runtime/Random/SequenceRandom.cpp
+    Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.cpp
+    Base/Scripts/MyProject.MojiDevTool/Data/JsonFeaturePoints.cpp
+    Base/Scripts/System/Const/AppSettings.cpp
+    Packages/Sorvel.AssetInAssetBundleDataList/Runtime/AssetInAssetBundleDataList.cpp
+    Base/Scripts/UI/ParentalGate/Hard/HardParentalGateDialogMaster.cpp
+    Base/Scripts/System/SpriteOutline/JsonCommonSpriteOutlineData.cpp
+    Base/Scripts/System/SpriteOutline/JsonOffsets.cpp)
 # The record classes' written halves come from the schemas (cmake/MasterTables.cmake).
 foreach(table WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryColorMaster KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster
               KanjiMaster/Master/Generated/Scripts/Runtime/KanjiVoiceMaster)

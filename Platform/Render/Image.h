@@ -23,7 +23,8 @@ struct Image {
     Color32 GetPixel(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
     void SetPixel(int x, int y, Color32 c) { pixels[static_cast<size_t>(y) * width + x] = c; }
 
-    // PNG or JPEG (anything stb_image reads), from a file or from bytes; `name` appears in errors.
+    // PNG or JPEG, from a file or from bytes; `name` appears in errors. Pictures over 8192 x 8192 pixels
+    // are refused, whatever their header claims.
     static Image Load(const std::string& path);
     static Image Decode(std::span<const uint8_t> bytes, const std::string& name);
 

@@ -80,7 +80,7 @@ std::shared_ptr<Material> Material::Parse(std::string_view text, const std::stri
     Json j;
     try {
         j = Json::parse(text, nullptr, true, true);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // parse errors and number overflow alike
         Fail(sourceName, "", std::string("malformed JSON: ") + e.what());
     }
     if (!j.is_object()) Fail(sourceName, "", "expected an object");

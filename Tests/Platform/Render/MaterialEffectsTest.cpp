@@ -254,6 +254,8 @@ TEST(Material, FilesNameAShaderAndItsValues) {
         {R"({"shader": "MyProject/Tint", "blend": "Multiply"})", "Alpha, Premultiplied"},
         {R"({"shader": "MyProject/Tint", "textures": {"_Mask": "Pictures/Missing"}})", "missing texture 'Pictures/Missing'"},
         {R"({"shader": )", "malformed JSON"},
+        // A number too large for a double is the JSON library's range error, not a parse error.
+        {R"({"shader": "MyProject/Tint", "properties": {"_Speed": 22E222222}})", "malformed JSON"},
     };
     for (const Case& c : cases) {
         try {

@@ -8,6 +8,7 @@
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/Texture2D.h"
+#include "Platform/Resources/AssetBundleFormat.h"
 
 // Fixture files are written by our own copy of the writer, independent of the engine's.
 #define STB_IMAGE_WRITE_STATIC
@@ -132,6 +133,64 @@ TEST(Image, DamagedPictureDataFailsWithAMessage) {
             EXPECT_NE(message.find("damaged.png"), std::string::npos) << message;
         }
     EXPECT_GT(failed, 0) << "the damage reached the decoder";
+}
+
+// Damaged headers a decoder must refuse before it trusts them: a Huffman table with more than the 256
+// symbols a JPEG table can hold (the old decoder wrote past its arrays), and pictures claiming more pixels
+// than any device holds.
+TEST(Image, DamagedHeadersAreRefusedNamingTheFile) {
+    std::vector<uint8_t> rgb(8 * 8 * 3, 128);
+    const auto jpgPath = TempDir() / "gray.jpg";
+    ASSERT_TRUE(stbi_write_jpg(jpgPath.string().c_str(), 8, 8, 3, rgb.data(), 90));
+    const std::vector<uint8_t> jpg = ReadBytes(jpgPath);
+    Image picture(4, 4, Color32(1, 2, 3, 255));
+    const std::vector<uint8_t> png = picture.EncodePng();
+
+    auto marker = [](const std::vector<uint8_t>& bytes, std::vector<uint8_t> tag) {
+        auto at = std::search(bytes.begin(), bytes.end(), tag.begin(), tag.end());
+        EXPECT_NE(at, bytes.end());
+        return static_cast<size_t>(at - bytes.begin());
+    };
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        const char* says;
+    };
+    std::vector<Case> cases;
+    {
+        std::vector<uint8_t> bytes = jpg;
+        // After the marker: the length (2), the table class and id (1), then 16 counts of codes per length.
+        const size_t counts = marker(bytes, {0xFF, 0xC4}) + 5;
+        for (size_t i = 0; i < 16; ++i) bytes[counts + i] = 0xFF;
+        cases.push_back({"a Huffman table of 4080 symbols", bytes, "damaged.jpg"});
+    }
+    {
+        std::vector<uint8_t> bytes = jpg;
+        // Baseline frame header: length (2), precision (1), then height and width, big-endian.
+        const size_t size = marker(bytes, {0xFF, 0xC0}) + 5;
+        for (size_t i = 0; i < 4; ++i) bytes[size + i] = 0xEA;
+        cases.push_back({"a JPEG of 60138 x 60138", bytes, "more than"});
+    }
+    {
+        std::vector<uint8_t> bytes = png;
+        // Width and height, big-endian, after the chunk's tag: 10000 each.
+        const size_t size = marker(bytes, {'I', 'H', 'D', 'R'}) + 4;
+        for (size_t i : {0, 4}) bytes[size + i] = 0, bytes[size + i + 1] = 0, bytes[size + i + 2] = 0x27, bytes[size + i + 3] = 0x10;
+        // The chunk's checksum (over its tag and 13 bytes of data, big-endian after them) made right.
+        const uint32_t crc = AssetBundleFormat::Crc32(std::span<const uint8_t>(bytes).subspan(size - 4, 17));
+        for (size_t i = 0; i < 4; ++i) bytes[size + 13 + i] = static_cast<uint8_t>(crc >> (24 - 8 * i));
+        cases.push_back({"a PNG of 10000 x 10000", bytes, "more than"});
+    }
+    for (const Case& c : cases) {
+        try {
+            Image::Decode(c.bytes, "damaged.jpg");
+            ADD_FAILURE() << c.what << " decoded";
+        } catch (const ImageLoadException& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("damaged.jpg"), std::string::npos) << c.what << ": " << message;
+            EXPECT_NE(message.find(c.says), std::string::npos) << c.what << ": " << message;
+        }
+    }
 }
 
 TEST(Texture2D, PixelAccessClampsReadsAndDropsWritesOutside) {

@@ -54,8 +54,10 @@ private:
         try {
             m_instance = std::make_shared<MasterTableObject<Row>>(m_parser(*text, m_tableName));
         } catch (const MasterDataException& e) {
-            MasterTableDetail::LogError(e.what());
-            throw;
+            // The row's own message names the table; the file is named in front of it.
+            const std::string message = resourceName + ".json: " + e.what();
+            MasterTableDetail::LogError(message);
+            throw MasterDataException(message);
         }
         m_instance->SetName(resourceName);
     }

@@ -25,8 +25,11 @@ std::variant<Unread, AppSettings::Record, Damaged>& State() {
 }
 uint64_t g_revision = 0;
 
+// Every message names the file, so a damaged one is found from the message alone.
+std::string Prefix() { return std::string(AppSettings::RESOURCE_PATH) + ".json: "; }
+
 [[noreturn]] void Damage(const std::string& key, const char* what) {
-    throw Platform::FormatException("app settings: \"" + key + "\" is not " + what);
+    throw Platform::FormatException(Prefix() + "\"" + key + "\" is not " + what);
 }
 
 // The section's object, or nullptr when it is absent or null.
@@ -65,7 +68,7 @@ void Store(std::variant<Unread, AppSettings::Record, Damaged> next) {
 
 AppSettings::Record AppSettings::Parse(std::string_view jsonText) {
     const nlohmann::json doc = nlohmann::json::parse(jsonText, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) throw Platform::FormatException("app settings: not a JSON object");
+    if (doc.is_discarded() || !doc.is_object()) throw Platform::FormatException(Prefix() + "not a JSON object");
     Record record;
     const nlohmann::json* appIds = Section(doc, "appIds");
     for (size_t i = 0; i < AppIdSlotCount; ++i) ReadText(appIds, "appIds", kAppIdKeys[i], record.appIds[i]);
@@ -86,7 +89,7 @@ AppSettings::Record AppSettings::Parse(std::string_view jsonText) {
         if (IsDeletionWord(*word)) {
             record.anonymousAccountDeletionWord = std::move(*word);
         } else {
-            Platform::Log::Warning(std::string("app settings: \"") + kDeletionWordKey + "\" is not six lower-case letters; it is ignored.");
+            Platform::Log::Warning(Prefix() + "\"" + kDeletionWordKey + "\" is not six lower-case letters; it is ignored.");
         }
     }
     return record;
@@ -110,7 +113,7 @@ void AppSettings::Load(std::string_view jsonText) {
 void AppSettings::LoadFromResources() {
     auto asset = Platform::Resources::Load<Platform::TextAsset>(RESOURCE_PATH);
     if (!asset) {
-        Platform::Log::Warning("app settings: no settings file; every setting is unset.");
+        Platform::Log::Warning(Prefix() + "no settings file; every setting is unset.");
         Store(Record{});
         return;
     }

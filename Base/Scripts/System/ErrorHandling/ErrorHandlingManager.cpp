@@ -153,6 +153,8 @@ void ErrorHandlingManager::Shutdown() {
 
 bool ErrorHandlingManager::IsError() { return g_isError.load(); }
 
+Platform::EngineLocal<std::function<void(const std::string&)>> ErrorHandlingManager::OnNoDialog;
+
 void ErrorHandlingManager::OnLogMessageReceivedThreaded(const std::string& condition, const std::string& stackTrace,
                                                         Platform::LogType type) {
     if (type == Platform::LogType::Warning || type == Platform::LogType::Log) return;
@@ -191,6 +193,16 @@ void ErrorHandlingManager::Open(const std::string& condition) {
 }
 
 Platform::Task<void> ErrorHandlingManager::RunDialogFlow(std::string condition) {
+    if (GlobalErrorDialog::Instance() == nullptr) {
+        // Nothing could show it: the app would run on behind a blank or frozen screen.
+        if (OnNoDialog.Get()) {
+            OnNoDialog.Get()(condition);
+            co_return;
+        }
+    } else {
+        // The dialog says what happened in the child's words; the log keeps which failure and which file.
+        Platform::Log::Info("The error dialog shows: " + condition);
+    }
     const ErrorData data = GetErrorData(GetErrorType(condition));
     // A screen that fails before its fade-in leaves the cover up, and the cover is drawn over every dialog
     // and takes every tap: uncovered, the dialog is seen and answered instead of a black screen for good.

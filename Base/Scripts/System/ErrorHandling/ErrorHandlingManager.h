@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 #include "Base/Scripts/System/ErrorHandling/ErrorData.h"
 #include "Base/Scripts/System/ErrorHandling/ErrorType.h"
+#include "Platform/Core/EngineLocal.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Tasks/Task.h"
 
@@ -34,6 +36,11 @@ public:
     static ErrorData GetErrorData(ErrorType self);
 
     static bool IsError();
+
+    // Where a failure goes when no error dialog is registered (the app's start failed before its dialog
+    // was built, or the dialog's own files are damaged). The app stops there with the failure's text,
+    // which names the file; unset, the failure shows nothing. The manager stays shut afterwards.
+    static Platform::EngineLocal<std::function<void(const std::string& condition)>> OnNoDialog;
 
     static const std::vector<std::string_view>& IGNORE_ERRORS();
     static const std::vector<std::string_view>& NETWORK_ERRORS();

@@ -1,5 +1,6 @@
 #include "Base/Scripts/System/GlobalInstance/AppStartup.h"
 #include "Base/Scripts/System/BackgroundChecker/ApplicationBackgroundChecker.h"
+#include "Base/Scripts/System/ErrorHandling/ErrorHandlingManager.h"
 #include "Base/Scripts/System/GlobalInstance/AttributionInitializer.h"
 #include "Base/Scripts/System/Loggers/Loggers.h"
 #include "Base/Scripts/System/ReferenceCounters/ReferenceCounters.h"
@@ -10,6 +11,8 @@
 namespace MyProject {
 
 void AppStartup::RunBeforeFirstScene() {
+    // Listening from the start: a first scene that does not load must not leave a blank screen unseen.
+    ErrorHandlingManager::Initialize();
     ApplicationBackgroundCheckerInstance::CreateInstance();
     ReferenceCounters::Initialize();
     Loggers::Initialize();

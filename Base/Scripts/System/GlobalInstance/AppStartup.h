@@ -2,7 +2,8 @@
 
 namespace MyProject {
 
-// The routines that run before the first scene loads; they do not depend on one another.
+// The routines that run before the first scene loads; they do not depend on one another. The error
+// manager listens from here on (the global instance subscribes it again, which changes nothing).
 class AppStartup final {
 public:
     AppStartup() = delete;

@@ -49,6 +49,7 @@
 #include "Packages/Sorvel.ReferenceCounter/Runtime/ReferenceCounter.h"
 #include "Packages/Sorvel.ResourcesWithLog/Runtime/ResourcesWithLog.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Scene.h"
@@ -173,6 +174,10 @@ void GlobalInstance::Awake() {
     Platform::Engine::Current().SetTargetFrameRate(kFrameRate);
 
     RegisterServices();
+    // Damaged shipped dialogs are failures like any other: the error dialog shows them, or, when it is
+    // the one damaged, the app stops naming the file.
+    Step("ReportDamagedDialogs");
+    for (const std::string& failure : m_services.failures) Platform::Log::Error(failure);
 
     Step("Load OptionSaveData");
     OptionSaveDataManager::Load();
@@ -235,7 +240,13 @@ void GlobalInstance::RegisterServices() {
 
 void GlobalInstance::InstallHooks() {
     Step("Hook TextId");
-    TextTable::Install(TextTable::LoadFromResources());
+    try {
+        TextTable::Install(TextTable::LoadFromResources());
+    } catch (const Platform::Exception& e) {
+        // A damaged table must not stop the wake-up half way: the error dialog is up by now and says so.
+        Platform::Log::Error(std::string("The text table does not read: ") + e.what());
+        TextTable::Install({});
+    }
 
     Step("Hook SceneLoaded");
     SceneBaseLoader::OnLoaded = [](Platform::Scene* scene) {

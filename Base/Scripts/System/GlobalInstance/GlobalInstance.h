@@ -41,6 +41,9 @@ public:
         Platform::Ref<YesNoDialogInstance> yesNoDialogInstance;
         // The app's error dialog, or any component that opens error messages (IErrorDialog).
         Platform::Ref<Platform::Component> errorDialogInstance;
+        // Why a dialog could not be built (its files damaged), naming the file; reported once the error
+        // manager listens.
+        std::vector<std::string> failures;
     };
     // Set by the template before the node wakes.
     void SetServices(Services services) { m_services = std::move(services); }

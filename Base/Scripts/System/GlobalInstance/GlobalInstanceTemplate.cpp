@@ -86,17 +86,17 @@ ConnectingIndicator* BuildIndicator(Platform::Node* parent) {
     return indicator;
 }
 
-// The shipped dialog template under parent; nullptr (after a warning) when it cannot be built.
+// The shipped dialog template under parent; nullptr, with the reason in failures, when it cannot be built.
 template <class T>
-T* InstantiateDialog(const char* path, Platform::Node* parent) {
+T* InstantiateDialog(const char* path, Platform::Node* parent, std::vector<std::string>& failures) {
     try {
         auto dialogTemplate = Platform::Resources::Templates()->GetTemplate(path);
         if (!dialogTemplate) throw Platform::TemplateError(std::string("no template ") + path);
         Platform::Node* node = Platform::Instantiate(*dialogTemplate, parent);
         if (auto* instance = node->GetComponent<T>()) return instance;
-        Platform::Log::Warning(std::string("GlobalInstance: ") + path + " lacks its dialog component.");
+        failures.push_back(std::string("GlobalInstance: ") + path + " lacks its dialog component.");
     } catch (const std::exception& e) {
-        Platform::Log::Warning(std::string("GlobalInstance: dialog not available: ") + e.what());
+        failures.push_back(std::string("GlobalInstance: dialog not available: ") + e.what());
     }
     return nullptr;
 }
@@ -115,10 +115,11 @@ void BuildDialogs(Platform::Node* parent, GlobalInstance::Services& services) {
     // As every screen's canvas: the whole 1920 x 1080 layout stays on a screen of any shape.
     scaler->SetScreenMatchMode(Platform::CanvasScaler::ScreenMatchMode::Expand);
     root->AddComponent<Platform::GraphicRaycaster>();
-    services.closeDialogInstance = InstantiateDialog<CloseDialogInstance>("UI/Dialog/CloseDialog", root);
-    services.childCloseDialogInstance = InstantiateDialog<CloseDialogInstance>("UI/Dialog/ChildCloseDialog", root);
-    services.yesNoDialogInstance = InstantiateDialog<YesNoDialogInstance>("UI/Dialog/YesNoDialog", root);
-    services.errorDialogInstance = InstantiateDialog<ErrorDialogInstance>("UI/Dialog/ErrorDialog", root);
+    auto& failures = services.failures;
+    services.closeDialogInstance = InstantiateDialog<CloseDialogInstance>("UI/Dialog/CloseDialog", root, failures);
+    services.childCloseDialogInstance = InstantiateDialog<CloseDialogInstance>("UI/Dialog/ChildCloseDialog", root, failures);
+    services.yesNoDialogInstance = InstantiateDialog<YesNoDialogInstance>("UI/Dialog/YesNoDialog", root, failures);
+    services.errorDialogInstance = InstantiateDialog<ErrorDialogInstance>("UI/Dialog/ErrorDialog", root, failures);
 }
 
 Sorvel::StoppableAudioPlayer* BuildPool(Platform::Node* node, int size) {

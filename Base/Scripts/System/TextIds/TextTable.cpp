@@ -13,9 +13,8 @@ namespace MyProject {
 TextTable TextTable::Parse(std::string_view json, std::string_view source) {
     const std::string name(source);
     const nlohmann::json doc = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("rows") || !doc["rows"].is_array()) {
-        throw Platform::FormatException(name + ": no rows");
-    }
+    if (doc.is_discarded()) throw Platform::FormatException(name + ": not JSON");
+    if (!doc.is_object() || !doc.contains("rows") || !doc["rows"].is_array()) throw Platform::FormatException(name + ": no rows");
     TextTable table;
     for (const auto& row : doc["rows"]) {
         if (!row.is_object() || !row.value("category", nlohmann::json()).is_string() || !row.value("key", nlohmann::json()).is_string() ||

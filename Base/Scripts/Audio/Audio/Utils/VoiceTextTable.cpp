@@ -1,6 +1,6 @@
 #include "Base/Scripts/Audio/Audio/Utils/VoiceTextTable.h"
-#include <map>
 #include <nlohmann/json.hpp>
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TextAsset.h"
@@ -11,7 +11,7 @@ namespace {
 struct Table {
     bool loaded = false;
     std::string root;
-    std::map<std::string, std::string, std::less<>> texts;
+    VoiceTextTable::Texts texts;
 };
 Table& Get() {
     static Table table;
@@ -21,10 +21,9 @@ Table& Get() {
     auto asset = Platform::Resources::Load<Platform::TextAsset>(VoiceTextTable::RESOURCE_PATH);
     if (!asset) return table;
     try {
-        auto json = nlohmann::json::parse(asset->text());
-        for (const auto& [name, text] : json.at("voices").items()) table.texts.emplace(name, text.get<std::string>());
-    } catch (const std::exception& e) {
-        Platform::Log::Error(std::string("The voice table ") + VoiceTextTable::RESOURCE_PATH + ".json does not read: " + e.what());
+        table.texts = VoiceTextTable::Parse(asset->text(), std::string(VoiceTextTable::RESOURCE_PATH) + ".json");
+    } catch (const Platform::FormatException& e) {
+        Platform::Log::Error(std::string("The voice table does not read: ") + e.what());
     }
     return table;
 }
@@ -36,6 +35,20 @@ std::string_view WithoutExtension(std::string_view name) {
     return name;
 }
 }  // namespace
+
+VoiceTextTable::Texts VoiceTextTable::Parse(std::string_view json, std::string_view source) {
+    const std::string name(source);
+    const nlohmann::json doc = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+    if (doc.is_discarded()) throw Platform::FormatException(name + ": not JSON");
+    if (!doc.is_object() || !doc.contains("voices") || !doc["voices"].is_object())
+        throw Platform::FormatException(name + ": no \"voices\" object");
+    Texts texts;
+    for (const auto& [voice, text] : doc["voices"].items()) {
+        if (!text.is_string()) throw Platform::FormatException(name + ": the text of " + voice + " is not a string");
+        texts.emplace(voice, text.get<std::string>());
+    }
+    return texts;
+}
 
 std::optional<std::string> VoiceTextTable::Find(std::string_view voiceFileName) {
     auto& texts = Get().texts;

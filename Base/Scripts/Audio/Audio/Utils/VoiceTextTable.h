@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +14,11 @@ public:
     VoiceTextTable() = delete;
 
     static constexpr const char* RESOURCE_PATH = "Voice/voice_table";
+    using Texts = std::map<std::string, std::string, std::less<>>;
+
+    // The table's texts ({"voices": {name: text}}); Platform::FormatException naming source when the
+    // text is not such a table.
+    static Texts Parse(std::string_view json, std::string_view source);
 
     // The text of a voice file name (extension ignored), or nullopt.
     static std::optional<std::string> Find(std::string_view voiceFileName);

@@ -142,7 +142,7 @@ TEST_F(MasterTableTest, MissingTableFailsEachAccessNamingItAndLoadsOnceItAppears
     EXPECT_EQ(table.All().size(), 3u);
 }
 
-TEST_F(MasterTableTest, DamagedFilesFailNamingTableRowAndField) {
+TEST_F(MasterTableTest, DamagedFilesFailNamingFileTableRowAndField) {
     struct Case {
         const char* table;
         const char* expected;
@@ -151,17 +151,18 @@ TEST_F(MasterTableTest, DamagedFilesFailNamingTableRowAndField) {
                           Case{"fixture_missing_field", "fixture_missing_field row 0: field 'a1' is missing"},
                           Case{"fixture_bad_array", "fixture_bad_array row 0 field 'f'[1]: expected a whole number"},
                           Case{"fixture_broken", "fixture_broken: the file is not valid JSON"}}) {
+        const std::string file = std::string("Master/") + c.table + ".json: ";
         Table table = MakeTable(c.table);
         errors.lines.clear();
         try {
             table.All();
             ADD_FAILURE() << c.table << " must not load";
         } catch (const MasterDataException& e) {
-            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(file + c.expected), std::string::npos) << e.what();
         }
         EXPECT_EQ(table.Instance(), nullptr) << c.table;
         ASSERT_EQ(errors.lines.size(), 1u) << c.table;
-        EXPECT_NE(errors.lines[0].find(c.expected), std::string::npos) << errors.lines[0];
+        EXPECT_NE(errors.lines[0].find(file + c.expected), std::string::npos) << errors.lines[0];
         EXPECT_THROW(table.All(), MasterDataException) << "tried again, failing again";
     }
 }

@@ -129,6 +129,7 @@ TEST_F(GlobalInstanceTest, WakesUpInTheFixedOrder) {
         "Register Fade", "Register WhiteFade", "Register BgmPlayer", "Register SePlayer", "Register VoicePlayer",
         "Register CloseDialog", "Register ChildCloseDialog", "Register YesNoDialog",
         "Register ErrorDialog",
+        "ReportDamagedDialogs",
         "Load OptionSaveData", "Load PlayerSaveData", "Load ImportantNewsSaveData", "Load NeedUpdateSaveData",
         "ApplyOptionVolumes", "SilentMode",
         "Hook TextId", "Hook SceneLoaded", "Hook AndroidBackKey", "Hook ApplicationBackground", "Hook FadeOut",
