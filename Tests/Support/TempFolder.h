@@ -6,11 +6,12 @@
 
 namespace TestSupport {
 
-// A fresh folder under the system temp directory, removed with everything in it at the end.
+// A fresh folder under the system temp directory (or another base), removed with everything in it at
+// the end.
 class TempFolder {
 public:
-    explicit TempFolder(const std::string& prefix = "myproject-test") {
-        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    explicit TempFolder(const std::string& prefix = "myproject-test", const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+        std::string pattern = (base / (prefix + "-XXXXXX")).string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         m_path = pattern;
     }

@@ -11,8 +11,8 @@ class Text;
 namespace MyProject::ParentalGateLock {
 
 // What the gates of the running app remember between openings, on every screen: how long they stay
-// shut after wrong answers, and what the last opening asked. Kept in memory only: the option save file
-// has no field for it, so it starts over with the app.
+// shut after wrong answers, and what the last opening asked. The wait and the wrong answers in a row
+// are kept in a file of their own in the data folder, so they hold over a new start of the app.
 //
 // A wrong answer shuts the gates for FIRST_WAIT_SECONDS; each further wrong answer in a row doubles
 // the wait, up to LONGEST_WAIT_SECONDS. A pass ends the row; a cancel changes nothing. Counted from

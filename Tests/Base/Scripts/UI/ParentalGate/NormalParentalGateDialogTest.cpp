@@ -12,6 +12,10 @@
 #include "Platform/Text/Text.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Base/Scripts/UI/ParentalGate/ParentalGateTestSupport.h"
+#include "Tests/Platform/Device/DeviceTestSupport.h"
+#include "Base/Scripts/System/KeyValueStore/LocalStore.h"
+#include "Platform/Device/AppPaths.h"
+#include "Tests/Support/TempFolder.h"
 
 namespace MyProject {
 namespace {
@@ -333,6 +337,14 @@ TEST_F(NormalParentalGateDialogTest, EachOpeningAsksProductsTheLastOpeningDidNot
 // and reopens the gate at once after a failure, waiting out the message as long as it is shown, for
 // ten minutes of the gates' clock.
 TEST(NormalParentalGateRandomChildren, FewerThanOneInAHundredGetInWithinTenMinutes) {
+    // Every wrong answer keeps the wait on disk; thousands of them run short in a folder in memory.
+    const std::filesystem::path data = Platform::AppPaths::PersistentDataPath();
+    const TestSupport::TempFolder memory("gate-children", std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path());
+    Platform::AppPaths::SetPersistentDataPath(memory.Path());
+    struct Restore {
+        std::filesystem::path data;
+        ~Restore() { Platform::AppPaths::SetPersistentDataPath(data); }
+    } restore{data};
     DialogTest::DialogScreen screen(false);
     Platform::Engine::Settings settings;
     settings.fixedFrameStep = 0.1;
@@ -399,6 +411,41 @@ TEST(NormalParentalGateRandomChildren, FewerThanOneInAHundredGetInWithinTenMinut
     const double rate = static_cast<double>(passed) / kChildren;
     EXPECT_LT(rate, 0.01) << passed << " of " << kChildren;
     RecordProperty("passed", passed);
+}
+
+// A child who closes the app and starts it again finds the gates as shut as they were.
+TEST(ParentalGateLockOverStarts, TheWaitAndTheWrongAnswersHoldOverANewStartOfTheApp) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;  // in the first run of the app
+        double wait;
+        int wrongCount;
+    };
+    const Case cases[] = {
+        {"one wrong answer", [] { ParentalGateLock::Fail(); }, ParentalGateLock::FIRST_WAIT_SECONDS, 1},
+        {"two in a row", [] { ParentalGateLock::Fail(); ParentalGateLock::Fail(); }, 2 * ParentalGateLock::FIRST_WAIT_SECONDS, 2},
+        {"a pass after them", [] { ParentalGateLock::Fail(); ParentalGateLock::Pass(); }, 0.0, 0},
+        {"a damaged file", [] { LocalStore::SaveJson("parental_gate_lock", "{\"wrongCount\": "); }, 0.0, 0},
+        {"a wall clock set back far", [] { LocalStore::SaveJson("parental_gate_lock", R"({"wrongCount": 3, "shutUntil": 1e12})"); }, ParentalGateLock::LONGEST_WAIT_SECONDS, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalStore::DeleteFile("parental_gate_lock");
+        {
+            Platform::Engine first;
+            c.before();
+        }
+        DeviceTest::LogCapture log;
+        Platform::Engine second;
+        double now = 500.0;
+        ParentalGateLock::Clock() = [&] { return now; };
+        EXPECT_NEAR(ParentalGateLock::RemainingSeconds(), c.wait, 2.0);
+        EXPECT_EQ(ParentalGateLock::WrongCount(), c.wrongCount);
+        // The wait runs on from the new start's clock.
+        now += 10.0;
+        EXPECT_NEAR(ParentalGateLock::RemainingSeconds(), std::max(0.0, c.wait - 10.0), 2.0);
+        EXPECT_EQ(log.Count(Platform::LogType::Warning, "parental gate"), std::string(c.name) == "a damaged file" ? 1 : 0);
+    }
 }
 
 }  // namespace
