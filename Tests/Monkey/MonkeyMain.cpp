@@ -141,8 +141,8 @@ void OnCrashSignal(int signal) {
     void* frames[64];
     backtrace_symbols_fd(frames, backtrace(frames, 64), STDERR_FILENO);
     WriteCrashLine(signal == SIGSEGV ? "SIGSEGV" : signal == SIGABRT ? "SIGABRT" : signal == SIGFPE ? "SIGFPE" : signal == SIGBUS ? "SIGBUS" : "SIGILL");
-    std::signal(signal, SIG_DFL);
-    std::raise(signal);
+    // No core: the program is large, and the line says how to get the crash again.
+    ::_exit(128 + signal);
 }
 
 #ifdef MONKEY_SANITIZED
@@ -150,6 +150,9 @@ void OnSanitizerDeath() { WriteCrashLine("sanitizer"); }
 #endif
 
 void InstallCrashHandlers() {
+    // The first backtrace loads its library, which a handler must not do.
+    void* frame[1];
+    backtrace(frame, 1);
 #ifdef MONKEY_SANITIZED
     // The sanitizer reports the fault itself; the line follows its report.
     __sanitizer_set_death_callback(&OnSanitizerDeath);
@@ -349,7 +352,9 @@ WorkRun PlayWork(const ShippedWork& work, const Device& device, const Options& o
     // The openings' own draws, so the action stream does not depend on when the work returns.
     Sorvel::RandomSource openings(seed ^ 0x5bd1e995u);
     const Clock::time_point deadline = Clock::now() + slice;
-    auto more = [&] { return options.actions >= 0 ? run.actions < options.actions : Clock::now() < deadline; };
+    // However short the share, every work is opened and touched a few times.
+    constexpr int kFewestActions = 3;
+    auto more = [&] { return options.actions >= 0 ? run.actions < options.actions : run.actions < kFewestActions || Clock::now() < deadline; };
     FailureWatch watch;
     std::unique_ptr<WorkPlayerSupport::WorkPlayer> player;
     int mission = 0;
@@ -425,13 +430,37 @@ std::string ReplayCommand(const Options& options, const ShippedWork& work, const
            " --actions ";
 }
 
+// Each work plays in a process of its own, forked from the job: what one work leaves behind in the
+// process (a hook, a slot) cannot break the next, and the replay of one work alone is the same play.
+int PlayInChild(const ShippedWork& work, const Device& device, const Options& options, Clock::duration slice, bool withFault) {
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        std::perror("fork");
+        return 1;
+    }
+    if (pid == 0) {
+        InstallCrashHandlers();
+        StartWatchdog();
+        const Clock::time_point start = Clock::now();
+        const WorkRun run = PlayWork(work, device, options, slice, withFault);
+        char took[32];
+        std::snprintf(took, sizeof took, " in %.1f s", std::chrono::duration<double>(Clock::now() - start).count());
+        const std::string head = (run.failure.empty() ? "ok   " : "FAIL ") + work.workId + " on " + device.name + ": " + std::to_string(run.actions) +
+                                 " actions, " + std::to_string(run.openings) + " openings up to mission " + std::to_string(run.lastMission) + took;
+        Emit(head + (run.failure.empty() ? "" : " — " + run.failure) + " | replay: " + ReplayCommand(options, work, device) + std::to_string(run.actions));
+        std::_Exit(run.failure.empty() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
 int RunJob(const Options& options, int job) {
     Platform::Log::SetEcho(false);
+    // The tables, read once before the works' processes are forked, from the same resources as the players'.
     std::vector<ShippedWork> works;
     {
-        // The tables, read once per process, from the same resources as the players'.
         WorkPlayerSupport::WorkTestResources resources({});
-        Platform::Engine engine;
         works = ShippedWorks();
     }
     std::regex pattern(options.pattern.empty() ? std::string(".") : options.pattern);
@@ -442,8 +471,11 @@ int RunJob(const Options& options, int job) {
         if (job == 0) Emit("no shipped work matches " + Quote(options.pattern));
         return 2;
     }
-    const auto slice = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(options.timeLimit * std::min<double>(options.jobs, chosen.size()) / static_cast<double>(chosen.size())));
+    // The works of this job share what is left of the time, so the time an opening takes is made up on
+    // the works after it.
+    const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options.timeLimit));
+    size_t left = 0;
+    for (size_t n = job; n < chosen.size(); n += options.jobs) ++left;
     int failures = 0;
     for (size_t n = job; n < chosen.size(); n += options.jobs) {
         const ShippedWork& work = works[chosen[n]];
@@ -453,11 +485,8 @@ int RunJob(const Options& options, int job) {
         std::snprintf(g_crashHead, sizeof g_crashHead, "%s on %s (seed %llu) after action ", work.workId.c_str(), device.name,
                       static_cast<unsigned long long>(options.seed));
         std::snprintf(g_crashReplay, sizeof g_crashReplay, "%s", replay.c_str());
-        const WorkRun run = PlayWork(work, device, options, slice, !options.fault.empty() && n == static_cast<size_t>(job));
-        const std::string head = (run.failure.empty() ? "ok   " : "FAIL ") + work.workId + " on " + device.name + ": " + std::to_string(run.actions) +
-                                 " actions, " + std::to_string(run.openings) + " openings up to mission " + std::to_string(run.lastMission);
-        Emit(head + (run.failure.empty() ? "" : " — " + run.failure) + " | replay: " + replay + std::to_string(run.actions));
-        if (!run.failure.empty()) ++failures;
+        const Clock::duration slice = std::max(Clock::duration::zero(), (end - Clock::now()) / static_cast<int64_t>(left--));
+        if (PlayInChild(work, device, options, slice, !options.fault.empty() && n == static_cast<size_t>(job)) != 0) ++failures;
     }
     return failures == 0 ? 0 : 1;
 }
@@ -511,15 +540,11 @@ int main(int argc, char** argv) {
         folders.push_back(std::make_unique<TestSupport::TempFolder>("myproject-monkey-data"));
         if (options.jobs == 1) {
             ::setenv("MYPROJECT_DATA_DIR", folders.back()->Path().c_str(), 1);
-            InstallCrashHandlers();
-            StartWatchdog();
             return RunJob(options, 0);
         }
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::setenv("MYPROJECT_DATA_DIR", folders.back()->Path().c_str(), 1);
-            InstallCrashHandlers();
-            StartWatchdog();
             std::_Exit(RunJob(options, job));
         }
         if (pid < 0) {
