@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -533,18 +534,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "myproject-monkey: bad --work pattern\n");
         return 2;
     }
-    // Each job plays in a process of its own, with a data folder of its own.
+    // Each job plays in a process of its own, with a folder of its own for its data and for every
+    // temporary folder its works make, removed at the end even when a work crashed and left its own.
     std::vector<std::unique_ptr<TestSupport::TempFolder>> folders;
+    auto useFolder = [](const std::filesystem::path& folder) {
+        ::setenv("MYPROJECT_DATA_DIR", folder.c_str(), 1);
+        ::setenv("TMPDIR", folder.c_str(), 1);
+    };
     std::vector<pid_t> children;
     for (int job = 0; job < options.jobs; ++job) {
         folders.push_back(std::make_unique<TestSupport::TempFolder>("myproject-monkey-data"));
         if (options.jobs == 1) {
-            ::setenv("MYPROJECT_DATA_DIR", folders.back()->Path().c_str(), 1);
+            useFolder(folders.back()->Path());
             return RunJob(options, 0);
         }
         const pid_t pid = ::fork();
         if (pid == 0) {
-            ::setenv("MYPROJECT_DATA_DIR", folders.back()->Path().c_str(), 1);
+            useFolder(folders.back()->Path());
             std::_Exit(RunJob(options, job));
         }
         if (pid < 0) {
