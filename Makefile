@@ -21,6 +21,7 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD_DIR) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./myproject-monkey --seed 1 --time-limit 150 --jobs $(JOBS)
 	@JOBS=$(JOBS) NORMAL_BUILD_DIR=$(BUILD_DIR) FUZZ_BUILD_DIR=$(BUILD_DIR)-fuzz $(if $(CI),MYPROJECT_WERROR=1) bash scripts/fuzz.sh 3
 
 bench: configure

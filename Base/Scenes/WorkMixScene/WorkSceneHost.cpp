@@ -245,6 +245,8 @@ std::unique_ptr<MyProject::WorkArea> WorkSceneHost::MakeWorkArea(Platform::Camer
 }
 
 Platform::Task<> WorkSceneHost::OpenChildCloseDialog(const std::string& message, DialogParent* dialogParent) {
+    // The dialogs' parent goes first when the host leaves: a dialog asked for on the way out is not shown.
+    if (!dialogParent) throw Platform::OperationCanceledException();
     co_await ChildCloseDialog::OpenAsync(message, true, dialogParent);
 }
 

@@ -7,6 +7,7 @@
 #include "Base/Scenes/MissionSelectScene/MissionSelectSceneData.h"
 #include "Base/Scenes/WorkCanvasScene/WorkCanvasScene.h"
 #include "Base/Scenes/WorkMixScene/WorkMixScene.h"
+#include "Base/Scenes/WorkMixScene/WorkSceneHost.h"
 #include "Base/Scripts/System/AndroidBackKey/AndroidBackKey.h"
 #include "Base/Scripts/System/Layers/Layers.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
@@ -17,6 +18,7 @@
 #include "Base/Scripts/Work/Tween/TweenWorkAreaOut.h"
 #include "Base/Scripts/Work/Tween/TweenWorkEntrance.h"
 #include "Platform/Core/Engine.h"
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Camera.h"
@@ -261,6 +263,17 @@ TEST(WorkCanvasSceneShell, HasNoWorkAreaOfItsOwnToMove) {
     EXPECT_EQ(host->GetComponentInChildren<TweenWorkAreaIn>(true), nullptr);
     EXPECT_EQ(host->GetComponentInChildren<TweenWorkAreaOut>(true), nullptr);
     Platform::Log::SetEcho(true);
+}
+
+// A writing task's reminder asked for while the host leaves (the back button, then the answer button
+// during the fade): the dialogs' parent has gone first, and the reminder is dropped as a cancellation,
+// which opens no error dialog, instead of failing on the missing parent.
+TEST(WorkHostShell, AReminderAskedForOnTheWayOutIsCancelled) {
+    Platform::Engine engine;
+    auto dialog = WorkSceneHost::OpenChildCloseDialog("がんばって  すうじを\nかいてみよう！ ", nullptr);
+    engine.Step();
+    ASSERT_TRUE(dialog.IsCompleted());
+    EXPECT_THROW(dialog.GetResult(), Platform::OperationCanceledException);
 }
 
 }  // namespace

@@ -67,6 +67,15 @@ CharTweenJump* Find(const Component* component) {
     if (Platform::IsNull(component)) return nullptr;
     return component->GetNode()->GetComponentInChildren<CharTweenJump>();
 }
+
+// A voice player that is a component (a listen button's, say) is watched like the owner; any other
+// outlives the owner.
+struct VoicePlayerRef {
+    explicit VoicePlayerRef(IWorkVoicePlayer* player) : component(dynamic_cast<const Component*>(player)), ref(component) {}
+    bool IsDestroyed() const { return component && ref.IsDestroyed(); }
+    const Component* component;
+    Platform::Ref<const Component> ref;
+};
 }  // namespace
 
 void StopCharTweenJump(const Component* component) {
@@ -91,11 +100,12 @@ Platform::Task<> PlayCharTweenJumpAsync(const Component* component, IWorkVoicePl
                                         std::vector<std::string> voiceFileNames, std::optional<float> jumpRate,
                                         bool isIgnoreTimeScale) {
     if (!workVoicePlayer) throw Platform::NullReferenceException();
-    // The component may go while the voice loads.
+    // The component, and a voice player that is a component of its own, may go while the voice loads.
     Platform::Ref<const Component> owner(component);
+    const VoicePlayerRef player(workVoicePlayer);
     co_await workVoicePlayer->PlayAsync(std::move(voiceFileNames), isIgnoreTimeScale);
+    if (owner.IsDestroyed() || player.IsDestroyed()) throw Platform::OperationCanceledException();
     float duration = workVoicePlayer->Length();
-    if (owner.IsDestroyed()) throw Platform::OperationCanceledException();
     co_await PlayCharTweenJumpAsync(owner.Get(), duration, jumpRate, isIgnoreTimeScale);
 }
 
@@ -105,9 +115,10 @@ Platform::Task<> PlayCharTweenJumpAsync(const Component* component, IWorkVoicePl
     if (!workVoicePlayer) throw Platform::NullReferenceException();
     if (components) StopCharTweenJump(*components);
     Platform::Ref<const Component> owner(component);
+    const VoicePlayerRef player(workVoicePlayer);
     co_await workVoicePlayer->PlayAsync(std::move(voiceFileName), isIgnoreTimeScale);
+    if (owner.IsDestroyed() || player.IsDestroyed()) throw Platform::OperationCanceledException();
     float duration = workVoicePlayer->Length();
-    if (owner.IsDestroyed()) throw Platform::OperationCanceledException();
     co_await PlayCharTweenJumpAsync(owner.Get(), duration, jumpRate, isIgnoreTimeScale);
 }
 

@@ -10,6 +10,8 @@ Platform::Task<> PlayAsync(ITweenOneShot* target) {
     if (!target) throw Platform::NullReferenceException();
     auto* owner = dynamic_cast<Platform::Component*>(target);
     Platform::Tween tween = target->PlayTween();
+    // A one-shot whose node has nothing for it to move (a fade on a node that draws nothing) is done at once.
+    if (tween.Handle().generation == 0) co_return;
     co_await TweenAddToExtensionMethods::AddTo(tween, owner);
 }
 

@@ -122,6 +122,22 @@ TEST_F(CanvasSurfaceTest, AFailingDialogClosesTheWarning) {
     EXPECT_EQ(Records(), 3u) << "the canvas draws again";
 }
 
+// The child leaves the work while the reminder is up: its screen goes with the dialog, and the
+// warning must end there instead of carrying on (and writing) into the destroyed dialog.
+TEST_F(CanvasSurfaceTest, AWarningWhoseScreenGoesWhileItIsUpEndsCancelled) {
+    Stroke(149);
+    auto warning = dialog->OpenAsync("7", Dialog());
+    board.engine.Step(3);
+    ASSERT_FALSE(warning.IsCompleted());
+    ASSERT_EQ(shown.size(), 1u);
+    Platform::Destroy(board.canvas);
+    board.engine.Step(2);
+    dialogClosed.TrySetResult();
+    board.engine.Step(2);
+    ASSERT_TRUE(warning.IsCompleted());
+    EXPECT_THROW(warning.GetResult(), Platform::OperationCanceledException);
+}
+
 TEST_F(CanvasSurfaceTest, FadingOutThenInAtOnceLeavesTheClearedDrawingVisible) {
     Stroke(200);
     auto out = surface->PlayOutAsync(0.5f);

@@ -119,6 +119,17 @@ TEST_F(TweenOneShotTest, AFadeOutRightAfterAFadeInCompletesTheFadeInFirst) {
     EXPECT_EQ(Alpha(sprite), 0.0f) << "and the fade-in does not pull it back";
 }
 
+// A dragged card's fade-out, played on the card whose root draws nothing itself: nothing fades and the
+// play ends, where it used to fail on the empty tween (an error dialog after a right drop).
+TEST_F(TweenOneShotTest, AFadeOnANodeThatDrawsNothingEndsAtOnce) {
+    Node* node = nullptr;
+    Holder* holder = Make(node);
+    node->AddComponent<TweenFadeOutOneShot>();
+    auto task = TweenFadeOutOneShotExtensionMethods::PlayFadeOutAsync(holder);
+    engine.Step();
+    EXPECT_EQ(task.Status(), TaskStatus::Succeeded);
+}
+
 TEST_F(TweenOneShotTest, TheAllFormsSkipHiddenNodesAndDoNotWaitForThem) {
     Node* root = Node::Create("Row");
     std::vector<Platform::SpriteRenderer*> sprites;

@@ -53,17 +53,22 @@ Platform::Task<bool> PaintWarningDialog::OpenAsync(MojiType mojiType, OpenDialog
     const std::string voice = VoiceFileName(mojiType);
     m_isOpen = true;
     VoicePlayer::HandlePtr handle;
+    // The screen may go (the child leaves the work) while the voice loads or the dialog is up: the
+    // warning then ends cancelled and touches nothing of the dialog.
+    const Platform::Ref<PaintWarningDialog> self(this);
     // Closed on every way out, so a failed dialog never leaves the canvas locked.
     struct Close {
-        PaintWarningDialog* self;
+        const Platform::Ref<PaintWarningDialog>& self;
         VoicePlayer::HandlePtr& handle;
         ~Close() {
-            self->m_isOpen = false;
+            if (PaintWarningDialog* dialog = self.Get()) dialog->m_isOpen = false;
             if (handle) handle->Dispose();
         }
-    } close{this, handle};
+    } close{self, handle};
     handle = co_await VoicePlayer::PlayAsync(this, voice, std::nullopt, true);
+    if (!self) throw Platform::OperationCanceledException();
     if (onOpenDialogAsync) co_await onOpenDialogAsync(message);
+    if (!self) throw Platform::OperationCanceledException();
     co_return true;
 }
 

@@ -11,6 +11,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/RectTransform.h"
 #include "Platform/Core/Time.h"
+#include "Platform/Tasks/TaskCompletionSource.h"
 #include "Platform/Text/Text.h"
 #include "Tests/Base/Scripts/UI/TweenTestSupport.h"
 
@@ -141,6 +142,36 @@ TEST_F(CharTweenTest, DestroyingTheTextNodeCancelsTheAwait) {
     StepSeconds(0.1);
     Platform::Destroy(label);
     engine.Step(2);
+    EXPECT_EQ(task.Status(), TaskStatus::Canceled);
+}
+
+// A listen button's own voice player, whose voice is still loading when its node goes.
+class LoadingVoicePlayer final : public Platform::Component, public IWorkVoicePlayer {
+public:
+    Platform::Task<> Task() override { return Platform::Tasks::CompletedTask(); }
+    void Stop() override {}
+    float Length() const override { return 1.0f; }
+    Platform::Task<float> PlayAsync(std::vector<std::string>, bool) override { return Loaded(loaded); }
+    Platform::Task<float> PlayAsync(std::string, bool) override { return Loaded(loaded); }
+    std::shared_ptr<Platform::TaskCompletionSource<float>> loaded = std::make_shared<Platform::TaskCompletionSource<float>>();
+
+private:
+    static Platform::Task<float> Loaded(std::shared_ptr<Platform::TaskCompletionSource<float>> source) { co_return co_await source->GetTask(); }
+};
+
+// The screen goes while the voice loads: the voice player has gone with it, and the jump must end
+// there instead of asking the destroyed player for its length (a crash in the mazes that speak a word).
+TEST_F(CharTweenTest, AVoicePlayerThatGoesWhileItsVoiceLoadsCancelsTheAwait) {
+    Node* voiceNode = Node::Create("Voice");
+    auto* loading = voiceNode->AddComponent<LoadingVoicePlayer>();
+    const auto loaded = loading->loaded;
+    auto task = CharTweenJumpExtensionMethods::PlayCharTweenJumpAsync(holder, loading, std::string("word"));
+    engine.Step(2);
+    ASSERT_FALSE(task.IsCompleted());
+    Platform::Destroy(voiceNode);
+    engine.Step(2);
+    loaded->TrySetResult(1.0f);
+    StepSeconds(1.5);
     EXPECT_EQ(task.Status(), TaskStatus::Canceled);
 }
 

@@ -15,6 +15,7 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Render/Camera.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
@@ -195,6 +196,26 @@ TEST(BlockPuzzleScreen, BlocksThatDoNotFitGoHomeAndTheLastOneEndsTheTask) {
     EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
     EXPECT_TRUE(b.host.blockedAtRightAnswer);
     EXPECT_EQ(CellsHolding(board, EMPTY_SLOT), 0);
+}
+
+// The child leaves the work with a block in hand: the screen's camera goes before the finger is let
+// go, and that release leaves the block where it is instead of failing (an error dialog in the app).
+TEST(BlockPuzzleScreen, ABlockHeldWhileTheScreenGoesIsLetGoWithoutAFailure) {
+    AdditionCoreTest::Board b;
+    SetUpTask(b, 8);
+    const std::vector<BlockPuzzleWorkFinder::Move> moves = BlockPuzzleWorkFinder::Solution(b.root);
+    ASSERT_FALSE(moves.empty());
+    BlockComponent* block = BlockOf(moves[0]);
+    Platform::UITestInput::Press(Platform::UITestInput::ScreenPosition(moves[0].piece), 0, 0);
+    b.engine.Step(3);
+    ASSERT_FALSE(block->IsPlaced());
+    const glm::vec2 onItsPlace = BlockPuzzleWorkFinder::ScreenOf(moves[0].to);
+    // As when the scene unloads: its camera is off before the event system lets the finger go.
+    b.camera->GetNode()->SetActive(false);
+    ASSERT_EQ(Platform::Camera::main(), nullptr);
+    Platform::UITestInput::Release(onItsPlace, 0, 0);
+    EXPECT_NO_THROW(b.engine.Step(3));
+    EXPECT_FALSE(block->IsPlaced());
 }
 
 TEST(RotateBlockPuzzleScreen, TheButtonTurnsOnlyTheBlocksOffTheBoardAndKeepsTheirPicturesUpright) {

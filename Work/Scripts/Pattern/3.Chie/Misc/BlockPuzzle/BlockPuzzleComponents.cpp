@@ -6,6 +6,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Platform/Render/Camera.h"
 #include "Platform/Tween/Tweens.h"
 #include "Platform/UI/PointerEventData.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/PointerEventDataExtensionMethods.h"
@@ -153,6 +154,9 @@ void BlockComponent::OnDrag(Platform::PointerEventData& eventData) {
 void BlockComponent::OnPointerUp(Platform::PointerEventData& eventData) {
     if (!IsAlive() || !m_state.IsHeldBy(eventData.pointerId)) return;
     m_state.End();
+    // The screen is going with the block in hand (its camera is off before the finger is let go):
+    // nothing is placed or judged.
+    if (!Platform::Camera::main()) return;
     if (onPointerUp) onPointerUp(this);
     BoardComponent* board = m_boardComponent.Get();
     MoveTo(PointerEventDataExtensionMethods::GetWorldPosition(eventData));
