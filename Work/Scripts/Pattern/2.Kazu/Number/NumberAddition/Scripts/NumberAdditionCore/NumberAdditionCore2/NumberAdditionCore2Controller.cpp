@@ -66,7 +66,10 @@ Platform::Task<> NumberAdditionCore2Controller::AnswerAsync(std::shared_ptr<Answ
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(scene);
     SeTypeExtensionMethods::Play(isCorrect);
     Frame::PlayCorrectIncorrect(button, context->spriteButtonsArray, isCorrect);
+    const Platform::Ref<ButtonEvent> pressed(button);
     co_await VoicePlayer::PlayAsync(this, isYes ? kYesVoice : kNoVoice);
+    // The task's buttons go while the voice speaks when the child leaves the work: nothing is left to answer.
+    if (!pressed.Get()) co_return;
     if (!isCorrect) {
         co_await Frame::WrongPathAsync(scene);
         co_return;

@@ -1,0 +1,18 @@
+#!/bin/bash
+# Random input that once broke a work, replayed: each must now play out, every time. The faults were
+# races with loading, so each replay runs several times; before its mend each failed about one run
+# in two.
+program=$1
+runs=${2:-6}
+finds=(
+    # a yes or no answered while the child leaves the work: the buttons were used after they had gone
+    "--seed 3 --work ^number_addition_and_2\$ --device touch --actions 19"
+)
+failed=0
+for find in "${finds[@]}"; do
+    for ((run = 1; run <= runs; ++run)); do
+        # shellcheck disable=SC2086
+        out=$("$program" $find 2>&1) || { echo "$out" | tail -20; echo "failed on run $run: $find"; failed=1; break; }
+    done
+done
+exit $failed
