@@ -17,7 +17,8 @@ else
     SEED=$((16#$(git rev-parse --short=8 HEAD 2>/dev/null || echo 1)))
 fi
 BUILD=${BUILD_DIR:-build}
-SHARDS=${JOBS:-$(nproc)}
+# One shard a job, at most eight: past that the shards wait on each other's workers.
+SHARDS=${AUTOPLAY_SHARDS:-$(( ${JOBS:-$(nproc)} < 8 ? ${JOBS:-$(nproc)} : 8 ))}
 LOGS="$BUILD/autoplay"
 mkdir -p "$LOGS"
 rm -f "$LOGS"/shard-*.log
