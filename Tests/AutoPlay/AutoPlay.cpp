@@ -40,6 +40,9 @@ namespace {
 constexpr int kFrames = 200000;
 // The table's own miss pattern, which every row is known to play: one wrong answer in the second task.
 constexpr std::array<int, 5> kFirstRoundMisses{0, 1, 0, 0, 0};
+// The stages a random theme play goes through: the first page, its stamp included. A tap on the next
+// page's first stage does not start its work under the player yet.
+constexpr uint32_t kThemeStagesAtMost = 10;
 
 uint64_t Mix(uint64_t seed, uint64_t index) {
     uint64_t z = seed + 0x9E3779B97F4A7C15ull * (index + 1);
@@ -72,7 +75,7 @@ std::string Describe(const Play& play) {
     std::ostringstream text;
     text << KindName(play.kind) << " " << play.id;
     if (play.kind == PlayKind::Work) text << " mission " << play.number;
-    if (play.kind == PlayKind::ThemeStage) text << " stage " << play.number;
+    if (play.kind == PlayKind::ThemeStage) text << " stages 1-" << play.number;
     if (play.kind != PlayKind::TestLevel) {
         text << " misses ";
         for (size_t k = 0; k < play.misses.size(); ++k) text << (k ? "," : "") << play.misses[k];
@@ -101,8 +104,8 @@ Play Plan::Draw() {
         const Catalogue::Work& work = m_catalogue.works[pick];
         play = {PlayKind::Work, work.row->workId, 1 + static_cast<int>(m_random.Below(static_cast<uint32_t>(work.missions)))};
     } else if (pick < works + themes) {
-        // Only a theme's first stage is open to a new child.
-        play = {PlayKind::ThemeStage, m_catalogue.themes[pick - works], 1};
+        // A new child's stages one after another.
+        play = {PlayKind::ThemeStage, m_catalogue.themes[pick - works], 1 + static_cast<int>(m_random.Below(kThemeStagesAtMost))};
     } else {
         return {PlayKind::TestLevel, m_catalogue.testLevels[pick - works - themes], 1};
     }
@@ -125,9 +128,10 @@ const Play& Plan::At(size_t index) {
 const char* const kUsage =
     "usage: myproject-autoplay [--seed N] [--time-limit SECONDS] [--works PATTERN] [--device mouse|finger]\n"
     "                          [--size WIDTHxHEIGHT] [--shard K/N] [--only PLAY] [--list]\n"
-    "Plays every shipped work (mission 1, then random missions), the first stage of every theme and every\n"
-    "comprehension-test level headless with forced answers, in an order drawn from the seed. The first\n"
-    "round is always played whole; --time-limit adds random plays until then. Exits 1 on any failure.\n";
+    "Plays every shipped work (mission 1, then random missions), every theme (stage 1, then runs of up to\n"
+    "ten stages) and every comprehension-test level headless with forced answers, in an order drawn from\n"
+    "the seed. The first round is always played whole; --time-limit adds random plays until then. Exits 1\n"
+    "on any failure.\n";
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
     Options options;
@@ -272,43 +276,71 @@ using WorkPlayerSupport::OpenSealDialog;
 using WorkPlayerSupport::StageMap;
 using WorkPlayerSupport::StageMapUp;
 
-// A new child's first stage of the theme, from the stage map to the seal on the cleared stage.
-Outcome PlayThemeStage(const Play& play, const std::vector<PlayableWork>& rows, const Options& options) {
+std::string Cleared(int stages, const std::string& works) {
+    return std::to_string(stages) + (stages == 1 ? " stage" : " stages") + " of " + works + " cleared and sealed";
+}
+
+// A new child's first stages of the theme in turn, each from the stage map to the seal on the cleared
+// stage; the map turns the page after a page's tenth.
+Outcome PlayThemeStages(const Play& play, const std::vector<PlayableWork>& rows, const Options& options) {
     WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
     player.PlayAs(options.device);
     Platform::Engine& engine = player.Engine();
     WorkPlayerSupport::RegisterStageMap(engine);
     SceneBaseLoader::Load(std::make_shared<ThemeWorkStageSelectSceneData>(nullptr, play.id, std::vector<std::shared_ptr<ThemeWorkStageData>>{}, true,
                                                                           nullptr, -1, false, false, std::nullopt, nullptr, std::vector<std::string>{}));
-    if (!engine.RunUntil(StageMapUp, kFrames)) return {Outcome::Status::Failed, "the stage map did not start"};
-    const int position = (play.number - 1) % 10;
-    if (static_cast<int>(StageMap()->PageStages().size()) <= position) return {Outcome::Status::Failed, "the map has no stage " + std::to_string(play.number)};
-    const std::shared_ptr<ThemeWorkStageData> stage = StageMap()->PageStages()[static_cast<size_t>(position)];
-    const std::string workId = stage->WorkId().Value();
-    const PlayableWork* row = RowOf(rows, workId);
-    if (!row) return {Outcome::Status::Skipped, "its work " + workId + " cannot be played yet"};
-    WorkPlayerSupport::PlayOptions playOptions;
-    playOptions.sceneName = row->sceneName;
-    player.RegisterHostScene(playOptions);
-    Platform::UITestInput::Tap("Canvas/Map/Viewport/Content/Stage" + std::to_string(position) + "/Locked");
-    if (player.Attach(stage->WorkId(), MissionNumber(stage->MissionNumber()), [] { return StageMap() != nullptr; }, playOptions))
-        PlayTasks(player, row->finder(), play.misses);
-    const WorkPlayerSupport::PlayResult result = player.Finish();
-    const std::string played = workId + " mission " + std::to_string(stage->MissionNumber());
-    if (NoWrongAnswer(result.failure)) return {Outcome::Status::Skipped, played + ": its finder has no wrong answer there: " + result.failure};
-    if (!result.failure.empty()) return {Outcome::Status::Failed, played + ": " + result.failure};
-    if (result.storedPlayCount != 1) return {Outcome::Status::Failed, played + ": today's play count is " + std::to_string(result.storedPlayCount)};
-    if (!engine.RunUntil([] { return OpenSealDialog() && !TapBlocker::IsBlock(); }, kFrames))
-        return {Outcome::Status::Failed, played + ": no seal choice after the clear"};
-    engine.Step(60);
-    Platform::UITestInput::Tap(OpenSealDialog()->Buttons()[0].Get()->GetNode());
-    // An earned achievement shows over the map until the child closes it.
-    const bool sealed = WorkPlayerSupport::CloseAchievementsUntil(
-        engine, [&] { return StageMapUp() && StageMap()->PageStages()[static_cast<size_t>(position)]->SealId() > 0; }, kFrames);
-    if (!sealed) return {Outcome::Status::Failed, played + ": the map did not come back with the seal on the stage"};
-    if (!StageMap()->PageStages()[static_cast<size_t>(position)]->IsCompleted())
-        return {Outcome::Status::Failed, played + ": the stage is not stored as cleared"};
-    return {Outcome::Status::Ok, played + ", " + Grade(result) + ", sealed"};
+    std::string played;
+    for (int number = 1; number <= play.number; ++number) {
+        const size_t position = static_cast<size_t>((number - 1) % 10);
+        auto stageOnMap = [&]() -> std::shared_ptr<ThemeWorkStageData> {
+            if (!StageMapUp() || StageMap()->PageStages().size() <= position) return nullptr;
+            const auto& stage = StageMap()->PageStages()[position];
+            // A page turn's round window stands over the map until it has opened again.
+            return stage->StageNumber() == number && !Platform::UITestInput::Find("PageTransition") ? stage : nullptr;
+        };
+        const std::string at = "stage " + std::to_string(number);
+        if (!WorkPlayerSupport::CloseAchievementsUntil(engine, [&] { return stageOnMap() != nullptr; }, kFrames))
+            return {Outcome::Status::Failed, at + ": the stage map did not show it"};
+        const std::shared_ptr<ThemeWorkStageData> stage = stageOnMap();
+        const std::string workId = stage->WorkId().Value();
+        const PlayableWork* row = RowOf(rows, workId);
+        if (!row) {
+            const std::string why = at + ": its work " + workId + " cannot be played yet";
+            if (number == 1) return {Outcome::Status::Skipped, why};
+            return {Outcome::Status::Ok, Cleared(number - 1, played) + "; " + why};
+        }
+        if (played.find(workId) == std::string::npos) played += (played.empty() ? "" : ", ") + workId;
+        const std::string stageText = at + " (" + workId + " mission " + std::to_string(stage->MissionNumber()) + ")";
+        WorkPlayerSupport::PlayOptions playOptions;
+        playOptions.sceneName = row->sceneName;
+        player.RegisterHostScene(playOptions);
+        Platform::UITestInput::Tap("Canvas/Map/Viewport/Content/Stage" + std::to_string(position) + "/Locked");
+        if (player.Attach(stage->WorkId(), MissionNumber(stage->MissionNumber()), [] { return StageMap() != nullptr; }, playOptions))
+            PlayTasks(player, row->finder(), play.misses);
+        const WorkPlayerSupport::PlayResult result = player.Finish();
+        if (NoWrongAnswer(result.failure)) return {Outcome::Status::Skipped, stageText + ": its finder has no wrong answer there: " + result.failure};
+        if (!result.failure.empty()) return {Outcome::Status::Failed, stageText + ": " + result.failure};
+        if (result.storedPlayCount != number) return {Outcome::Status::Failed, stageText + ": today's play count is " + std::to_string(result.storedPlayCount)};
+        if (!engine.RunUntil([] { return OpenSealDialog() && !TapBlocker::IsBlock(); }, kFrames))
+            return {Outcome::Status::Failed, stageText + ": no seal choice after the clear"};
+        engine.Step(60);
+        Platform::UITestInput::Tap(OpenSealDialog()->Buttons()[0].Get()->GetNode());
+        // An earned achievement shows over the map until the child closes it. The map reads the stage
+        // back from the store; after a page's tenth it has turned the page, and the progress tells.
+        int frame = 0;
+        auto stored = [&] {
+            // A page's tenth stage ends in the full-screen stamp, which waits for the child's tap.
+            Platform::Node* stamp = Platform::UITestInput::Find("Canvas/StampEffect/Center/Button");
+            if (stamp && stamp->ActiveInHierarchy() && !TapBlocker::IsBlock() && ++frame % 30 == 0) Platform::UITestInput::Tap(stamp);
+            if (!StageMapUp() || StageMap()->ThemeWork()->Progress() < number) return false;
+            for (const auto& shown : StageMap()->PageStages())
+                if (shown->StageNumber() == number) return shown->SealId() > 0 && shown->IsCompleted();
+            return true;
+        };
+        const bool sealed = WorkPlayerSupport::CloseAchievementsUntil(engine, stored, kFrames);
+        if (!sealed) return {Outcome::Status::Failed, stageText + ": the stage was not stored cleared with its seal"};
+    }
+    return {Outcome::Status::Ok, Cleared(play.number, played)};
 }
 
 Outcome PlayOne(const Play& play, const std::vector<PlayableWork>& rows, const Options& options) {
@@ -320,7 +352,7 @@ Outcome PlayOne(const Play& play, const std::vector<PlayableWork>& rows, const O
             case PlayKind::Work:
                 if (const PlayableWork* row = RowOf(rows, play.id)) return PlayWork(play, *row, options);
                 return {Outcome::Status::Failed, "no row"};
-            case PlayKind::ThemeStage: return PlayThemeStage(play, rows, options);
+            case PlayKind::ThemeStage: return PlayThemeStages(play, rows, options);
             case PlayKind::TestLevel: return {Outcome::Status::Failed, "its question template ships, but the run cannot answer test levels yet"};
         }
     } catch (const std::exception& e) {
@@ -333,7 +365,7 @@ Outcome PlayOne(const Play& play, const std::vector<PlayableWork>& rows, const O
 char g_crashLine[1024];
 
 void OnCrash(int signal) {
-    const ssize_t ignored = ::write(STDOUT_FILENO, g_crashLine, ::strnlen(g_crashLine, sizeof(g_crashLine)));
+    const ssize_t ignored = ::write(STDERR_FILENO, g_crashLine, ::strnlen(g_crashLine, sizeof(g_crashLine)));
     (void)ignored;
     std::signal(signal, SIG_DFL);
     std::raise(signal);

@@ -1,10 +1,12 @@
 // The automatic-play run's plan (the order a seed gives) and its verdict on a failed play.
 #include <gtest/gtest.h>
+#include <csignal>
 #include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
+#include "Platform/Core/Node.h"
 #include "Tests/AutoPlay/AutoPlay.h"
 #include "Tests/Work/PlayableWorks.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
@@ -52,7 +54,7 @@ TEST(AutoPlayPlan, TheFirstRoundHoldsEveryItemOnceThenRandomMissionsAndMisses) {
         EXPECT_EQ(play.number, 1) << play.id;
     }
     EXPECT_EQ(firstRound.size(), 15u) << "no item twice, none left out";
-    std::set<int> missions;
+    std::set<int> missions, themeStages;
     std::set<uint64_t> seeds;
     int withMisses = 0;
     for (size_t k = 0; k < 300; ++k) {
@@ -60,9 +62,7 @@ TEST(AutoPlayPlan, TheFirstRoundHoldsEveryItemOnceThenRandomMissionsAndMisses) {
         seeds.insert(play.seed);
         if (k < plan.FirstRoundSize()) continue;
         if (play.kind == PlayKind::Work) missions.insert(play.number);
-        if (play.kind == PlayKind::ThemeStage) {
-            EXPECT_EQ(play.number, 1) << "only the first stage is open to a new child";
-        }
+        if (play.kind == PlayKind::ThemeStage) themeStages.insert(play.number);
         int total = 0;
         for (int misses : play.misses) {
             EXPECT_GE(misses, 0);
@@ -72,6 +72,10 @@ TEST(AutoPlayPlan, TheFirstRoundHoldsEveryItemOnceThenRandomMissionsAndMisses) {
         withMisses += total > 0;
     }
     EXPECT_EQ(missions, (std::set<int>{1, 2, 3})) << "every mission comes up, none beyond the work's last";
+    ASSERT_FALSE(themeStages.empty());
+    EXPECT_GE(*themeStages.begin(), 1);
+    EXPECT_LE(*themeStages.rbegin(), 10) << "a theme play stays on the first page";
+    EXPECT_GT(themeStages.size(), 1u) << "a theme play goes on past its first stage";
     EXPECT_GT(withMisses, 0);
     EXPECT_LT(withMisses, 285) << "most plays are also answered right at once";
     EXPECT_EQ(seeds.size(), 300u) << "each play draws its own questions";
@@ -132,6 +136,28 @@ TEST(AutoPlayRun, AFailedPlayExitsNonZeroAndPrintsTheSeedToReplayIt) {
     options.pattern = "^test_choice_work$";
     std::ostringstream passing;
     EXPECT_EQ(AutoPlay::Run(options, rows, passing), 0) << passing.str();
+}
+
+// A play that crashes the process names itself and the command that replays it before it dies.
+WorkPlayerSupport::AnswerFinder CrashingFinder() {
+    WorkPlayerSupport::AnswerFinder finder = TestWork::Finder();
+    finder.right = [](Platform::Node*) -> Platform::Node* {
+        std::raise(SIGSEGV);
+        return nullptr;
+    };
+    return finder;
+}
+
+TEST(AutoPlayRun, ACrashNamesThePlayAndItsReplayCommand) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::vector<PlayableWork> rows{{TestWork::TEST_WORK_ID, "WorkMixScene", &CrashingFinder}};
+    Options options;
+    options.seed = 5;
+    options.pattern = "^test_choice_work$";
+    std::ostringstream out;
+    EXPECT_EXIT(AutoPlay::Run(options, rows, out), ::testing::KilledBySignal(SIGSEGV),
+                "play 0 work test_choice_work mission 1 misses 0,1,0,0,0 seed 5: CRASHED; replay with: myproject-autoplay --seed 5 "
+                "--works '\\^test_choice_work\\$' --device mouse --size 1280x720 --only 0");
 }
 
 }  // namespace
