@@ -40,9 +40,9 @@ namespace {
 constexpr int kFrames = 200000;
 // The table's own miss pattern, which every row is known to play: one wrong answer in the second task.
 constexpr std::array<int, 5> kFirstRoundMisses{0, 1, 0, 0, 0};
-// The stages a random theme play goes through: the first page, its stamp included. A tap on the next
-// page's first stage does not start its work under the player yet.
-constexpr uint32_t kThemeStagesAtMost = 10;
+// The stages a random theme play goes through: the first page, its stamp and the page turn, and the
+// next page's first two.
+constexpr uint32_t kThemeStagesAtMost = 12;
 
 uint64_t Mix(uint64_t seed, uint64_t index) {
     uint64_t z = seed + 0x9E3779B97F4A7C15ull * (index + 1);
@@ -299,7 +299,14 @@ Outcome PlayThemeStages(const Play& play, const std::vector<PlayableWork>& rows,
             return stage->StageNumber() == number && !Platform::UITestInput::Find("PageTransition") ? stage : nullptr;
         };
         const std::string at = "stage " + std::to_string(number);
-        if (!WorkPlayerSupport::CloseAchievementsUntil(engine, [&] { return stageOnMap() != nullptr; }, kFrames))
+        // Achievements earned on a page's tenth stage show on the new page once it stands: the map
+        // has to stay ready a second with none over it before the tap.
+        int readyFrames = 0;
+        auto ready = [&] {
+            readyFrames = stageOnMap() && !Platform::UITestInput::Find("AchievementUnlockEffect") ? readyFrames + 1 : 0;
+            return readyFrames >= 60;
+        };
+        if (!WorkPlayerSupport::CloseAchievementsUntil(engine, ready, kFrames))
             return {Outcome::Status::Failed, at + ": the stage map did not show it"};
         const std::shared_ptr<ThemeWorkStageData> stage = stageOnMap();
         const std::string workId = stage->WorkId().Value();

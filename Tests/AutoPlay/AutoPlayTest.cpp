@@ -74,7 +74,7 @@ TEST(AutoPlayPlan, TheFirstRoundHoldsEveryItemOnceThenRandomMissionsAndMisses) {
     EXPECT_EQ(missions, (std::set<int>{1, 2, 3})) << "every mission comes up, none beyond the work's last";
     ASSERT_FALSE(themeStages.empty());
     EXPECT_GE(*themeStages.begin(), 1);
-    EXPECT_LE(*themeStages.rbegin(), 10) << "a theme play stays on the first page";
+    EXPECT_LE(*themeStages.rbegin(), 12) << "a theme play goes at most two stages past the first page turn";
     EXPECT_GT(themeStages.size(), 1u) << "a theme play goes on past its first stage";
     EXPECT_GT(withMisses, 0);
     EXPECT_LT(withMisses, 285) << "most plays are also answered right at once";
