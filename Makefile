@@ -1,9 +1,12 @@
-# Set-up commands: `make run` and `make test` work on a fresh machine. `make test` ends with a short run
-# of the fuzzing harnesses in <build folder>-fuzz (Tests/Fuzz/README.md).
+# Set-up commands: `make run` and `make test` work on a fresh machine. `make test` ends with the
+# automatic-play run and a short run of the fuzzing harnesses in <build folder>-fuzz (Tests/Fuzz/README.md).
 # CI builds in folders of its own, so its flags (-Werror) never mix with a local build's.
 BUILD_DIR ?= $(if $(CI),build-ci,build)
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= $(if $(CI),-DMYPROJECT_WERROR=ON,)
+# The automatic-play run after ctest (Tests/AutoPlay/README.md): every shipped work once, then random
+# plays until this many seconds; the commit's seed.
+AUTOPLAY_SECONDS ?= 120
 
 .PHONY: deps configure build run test bench clean
 
@@ -21,6 +24,7 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
+	@JOBS=$(JOBS) BUILD_DIR=$(BUILD_DIR) bash scripts/autoplay.sh $(AUTOPLAY_SECONDS)
 	@cd $(BUILD_DIR) && SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ./myproject-monkey --seed 1 --time-limit 150 --jobs $(JOBS)
 	@JOBS=$(JOBS) NORMAL_BUILD_DIR=$(BUILD_DIR) FUZZ_BUILD_DIR=$(BUILD_DIR)-fuzz $(if $(CI),MYPROJECT_WERROR=1) bash scripts/fuzz.sh 3
 

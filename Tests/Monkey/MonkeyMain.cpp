@@ -21,8 +21,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
-#include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkOrderMaster.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMaster.h"
 #include "Base/Scripts/System/ErrorHandling/ErrorHandlingManager.h"
 #include "Base/Scripts/System/ErrorSignal/ErrorSignal.h"
@@ -40,6 +38,7 @@
 #include "Platform/UI/EventInterfaces.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Monkey/MonkeyScript.h"
+#include "Tests/Work/PlayableWorks.h"
 #include "Tests/Support/TempFolder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 
@@ -80,22 +79,18 @@ struct Device {
 const Device kMouse{"mouse", {Platform::PointerDevice::Mouse, 1280, 720}};
 const Device kTouch{"touch", {Platform::PointerDevice::Touch, 1024, 768}};
 
-// A shipped work: on an enabled row of the menu order (alone or in a folder), with its host scene
-// and how many missions it has.
-struct ShippedWork {
+// A shipped work (a row of the playable-works table, which the table test holds to the menu) with its
+// host scene and how many missions it has.
+struct MonkeyWork {
     std::string workId;
     std::string sceneName;
     int missions = 1;
 };
 
-std::vector<ShippedWork> ShippedWorks() {
-    std::vector<ShippedWork> works;
-    for (const WorkId& id : WorkOrderMasterExtensionMethods::GetOrderedWorkIds(WorkOrderMasterTable::EnabledAll())) {
-        if (std::any_of(works.begin(), works.end(), [&](const ShippedWork& w) { return w.workId == id.Value(); })) continue;
-        const WorkMaster* row = WorkMasterTable::FindByWorkIdCanBeNull(id);
-        ShippedWork& work = works.emplace_back();
-        work.workId = id.Value();
-        work.sceneName = row && !row->WorkSceneName().empty() ? row->WorkSceneName() : "WorkMixScene";
+std::vector<MonkeyWork> ShippedWorksWithMissions() {
+    std::vector<MonkeyWork> works;
+    for (const ShippedWork& shipped : ShippedWorks()) {
+        MonkeyWork& work = works.emplace_back(MonkeyWork{shipped.workId, shipped.sceneName});
         for (const WorkMissionMaster& mission : WorkMissionMasterTable::All())
             if (mission.WorkId() == work.workId) work.missions = std::max(work.missions, mission.MissionNumber());
     }
@@ -345,7 +340,7 @@ void Fault(const std::string& fault) {
     if (fault == "error") Platform::Log::Error("fault made by --fault error");
 }
 
-WorkRun PlayWork(const ShippedWork& work, const Device& device, const Options& options, Clock::duration slice, bool withFault) {
+WorkRun PlayWork(const MonkeyWork& work, const Device& device, const Options& options, Clock::duration slice, bool withFault) {
     WorkRun run;
     const uint64_t seed = Monkey::WorkSeed(options.seed, work.workId);
     const glm::vec2 screen(static_cast<float>(device.device.width), static_cast<float>(device.device.height));
@@ -426,14 +421,14 @@ WorkRun PlayWork(const ShippedWork& work, const Device& device, const Options& o
     return run;
 }
 
-std::string ReplayCommand(const Options& options, const ShippedWork& work, const Device& device) {
+std::string ReplayCommand(const Options& options, const MonkeyWork& work, const Device& device) {
     return "myproject-monkey --seed " + std::to_string(options.seed) + " --work " + Quote("^" + work.workId + "$") + " --device " + device.name +
            " --actions ";
 }
 
 // Each work plays in a process of its own, forked from the job: what one work leaves behind in the
 // process (a hook, a slot) cannot break the next, and the replay of one work alone is the same play.
-int PlayInChild(const ShippedWork& work, const Device& device, const Options& options, Clock::duration slice, bool withFault) {
+int PlayInChild(const MonkeyWork& work, const Device& device, const Options& options, Clock::duration slice, bool withFault) {
     const pid_t pid = ::fork();
     if (pid < 0) {
         std::perror("fork");
@@ -459,10 +454,10 @@ int PlayInChild(const ShippedWork& work, const Device& device, const Options& op
 int RunJob(const Options& options, int job) {
     Platform::Log::SetEcho(false);
     // The tables, read once before the works' processes are forked, from the same resources as the players'.
-    std::vector<ShippedWork> works;
+    std::vector<MonkeyWork> works;
     {
         WorkPlayerSupport::WorkTestResources resources({});
-        works = ShippedWorks();
+        works = ShippedWorksWithMissions();
     }
     std::regex pattern(options.pattern.empty() ? std::string(".") : options.pattern);
     std::vector<size_t> chosen;
@@ -479,7 +474,7 @@ int RunJob(const Options& options, int job) {
     for (size_t n = job; n < chosen.size(); n += options.jobs) ++left;
     int failures = 0;
     for (size_t n = job; n < chosen.size(); n += options.jobs) {
-        const ShippedWork& work = works[chosen[n]];
+        const MonkeyWork& work = works[chosen[n]];
         // Both devices: the works take turns in the menu's order.
         const Device& device = options.device == "mouse" ? kMouse : options.device == "touch" ? kTouch : (chosen[n] % 2 == 0 ? kMouse : kTouch);
         const std::string replay = ReplayCommand(options, work, device);

@@ -1,5 +1,7 @@
 #include "Tests/Support/WorkPlayer/MazeTraceFinder.h"
 #include <algorithm>
+#include <deque>
+#include <map>
 #include <glm/vec2.hpp>
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Camera.h"
@@ -10,7 +12,6 @@ namespace MyProject::WorkPlayerSupport {
 namespace {
 // Short moves, as a finger reports them: the cursor follows a move only within its reach.
 constexpr int kStepsPerLink = 20;
-constexpr int kMaxLinks = 1000;
 
 MazeNode* CursorNode(const MazeController& maze) { return maze.Route.empty() ? maze.StartNode.Get() : maze.Route.back(); }
 
@@ -36,8 +37,19 @@ MazeController* MazeOf(Platform::Node* task) { return task ? task->GetComponentI
 std::vector<MazeNode*> RoadToGoal(const MazeController& maze) {
     MazeNode* from = CursorNode(maze);
     if (!from || !maze.GoalNode) return {};
-    std::vector<MazeNode*> road = from->GetShortestPath(maze.GoalNode.Get(), kMaxLinks);
-    if (road.empty() || road.back() != maze.GoalNode.Get()) return {};
+    // Breadth first: the maze's own GetShortestPath lists every walk up to the length, which is meant
+    // for the few links a finger moves and runs out of memory from far off the road in a large maze.
+    std::map<MazeNode*, MazeNode*> cameFrom{{from, nullptr}};
+    std::deque<MazeNode*> open{from};
+    while (!open.empty() && !cameFrom.count(maze.GoalNode.Get())) {
+        MazeNode* node = open.front();
+        open.pop_front();
+        for (MazeNode* next : node->Nexts())
+            if (next && cameFrom.emplace(next, node).second) open.push_back(next);
+    }
+    if (!cameFrom.count(maze.GoalNode.Get())) return {};
+    std::vector<MazeNode*> road;
+    for (MazeNode* node = maze.GoalNode.Get(); node; node = cameFrom[node]) road.insert(road.begin(), node);
     return road;
 }
 

@@ -13,7 +13,6 @@
 #include "Base/Scripts/System/Scene/SceneBaseLoader.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/SealSelect/SealSelectDialog.h"
-#include "Packages/Sorvel.StoppableAudioPlayer/Runtime/StoppableAudioHandle.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
@@ -26,6 +25,7 @@
 #include "Platform/UI/UITestInput.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Support/WorkPlayer/StageMap.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
@@ -38,22 +38,12 @@ constexpr const char* kTheme = "theme_kazu_2";
 constexpr const char* kContent = "Canvas/Map/Viewport/Content";
 constexpr int kFrames = 200000;
 
-ThemeWorkStageSelectScene* Map() {
-    Platform::Node* node = Platform::UITestInput::Find("ThemeWorkStageSelectScene");
-    return node && !node->IsDestroyQueued() ? node->GetComponent<ThemeWorkStageSelectScene>() : nullptr;
-}
+using WorkPlayerSupport::OpenSealDialog;
+ThemeWorkStageSelectScene* Map() { return WorkPlayerSupport::StageMap(); }
 
 ThemeWorkStageSelect::ThemeWorkStageButton* Button(int position) {
     Platform::Node* node = Platform::UITestInput::Find(std::string(kContent) + "/Stage" + std::to_string(position));
     return node ? node->GetComponent<ThemeWorkStageSelect::ThemeWorkStageButton>() : nullptr;
-}
-
-SealSelectDialog* OpenSealDialog() {
-    Platform::Node* panel = Platform::UITestInput::Find("Canvas/SealSelectDialogPanel");
-    if (!panel) return nullptr;
-    for (auto* dialog : panel->GetComponentsInChildren<SealSelectDialog>(true))
-        if (dialog->IsOpen()) return dialog;
-    return nullptr;
 }
 
 TEST(ThemeStagePlay, TheFirstStageIsPlayedToItsClearAndTheMapShowsItCleared) {
@@ -62,13 +52,9 @@ TEST(ThemeStagePlay, TheFirstStageIsPlayedToItsClearAndTheMapShowsItCleared) {
     std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
     WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
     Platform::Engine& engine = player.Engine();
-    engine.Scenes().Register("ThemeWorkStageSelectScene",
-                             Platform::SceneFileBuilder(Platform::Resources::Templates(), "Scenes/ThemeWorkStageSelectScene"));
+    WorkPlayerSupport::RegisterStageMap(engine);
     player.RegisterHostScene();
-    SealSelectDialog::OnPlayVoiceAsync = [](const SealSelectDialog*) -> Platform::Task<std::shared_ptr<Sorvel::StoppableAudioHandle>> {
-        co_return Sorvel::StoppableAudioHandle::Empty();
-    };
-    auto mapUp = [] { return Map() && Map()->IsStarted() && !TapBlocker::IsBlock(); };
+    auto mapUp = WorkPlayerSupport::StageMapUp;
 
     SceneBaseLoader::Load(std::make_shared<ThemeWorkStageSelectSceneData>(nullptr, kTheme, std::vector<std::shared_ptr<ThemeWorkStageData>>{}, true,
                                                                           nullptr, -1, false, false, std::nullopt, nullptr, std::vector<std::string>{}));
@@ -92,15 +78,7 @@ TEST(ThemeStagePlay, TheFirstStageIsPlayedToItsClearAndTheMapShowsItCleared) {
     // The clear earns the first seal of a theme: its card shows over the map, which waits for it to be closed.
     ASSERT_TRUE(engine.RunUntil([] { return Platform::UITestInput::Find("AchievementUnlockEffect") != nullptr; }, kFrames));
     EXPECT_FALSE(mapUp());
-    int frame = 0;
-    ASSERT_TRUE(engine.RunUntil(
-        [&] {
-            if (Platform::Node* effect = Platform::UITestInput::Find("AchievementUnlockEffect"); effect && ++frame % 30 == 0)
-                for (const char* button : {"MainPanel/NextButton", "MainPanel/CloseButton"})
-                    if (Platform::Node* b = effect->Find(button); b && b->ActiveInHierarchy()) Platform::UITestInput::Tap(b);
-            return mapUp() && Map()->PageStages()[0]->SealId() > 0;
-        },
-        kFrames))
+    ASSERT_TRUE(WorkPlayerSupport::CloseAchievementsUntil(engine, [&] { return mapUp() && Map()->PageStages()[0]->SealId() > 0; }, kFrames))
         << "the seal goes on stage 1";
 
     EXPECT_EQ(Map()->ThemeWork()->Progress(), 1);

@@ -29,7 +29,8 @@ WorkPlayerSupport::AnswerFinder Select() {
 }
 
 WorkPlayerSupport::AnswerFinder Find() {
-    return WorkPlayerSupport::TextTapFinder([](Platform::Node*) { return WorkPlayerSupport::EmphasisedTitleText(); });
+    // A katakana mission names its kana with the hiragana reading above it.
+    return WorkPlayerSupport::TextTapFinder([](Platform::Node*) { return WorkPlayerSupport::ShownText(WorkPlayerSupport::EmphasisedTitleText()); });
 }
 
 }  // namespace MyProject::CharacterTableWorkFinders
