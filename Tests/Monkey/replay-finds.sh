@@ -7,6 +7,8 @@ runs=${2:-6}
 finds=(
     # a yes or no answered while the child leaves the work: the buttons were used after they had gone
     "--seed 3 --work ^number_addition_and_2\$ --device touch --actions 19"
+    # a date answered while the child leaves the work: the host was called after it had gone
+    "--seed 2 --work ^calendar_2\$ --device mouse --actions 378"
 )
 failed=0
 for find in "${finds[@]}"; do

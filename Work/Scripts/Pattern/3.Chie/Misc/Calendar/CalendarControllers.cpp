@@ -101,11 +101,17 @@ std::vector<DayButton*> CalendarControllerBase::DayButtons() const {
 Platform::Task<> CalendarControllerBase::AnswerAsync(std::shared_ptr<Context> context, bool isCorrect, int day, const Platform::Component* tapped,
                                                      const Platform::Component* marked, std::function<bool()> onRight) {
     auto block = TapBlocker::Block("Calendar.Answer");
+    // The child may leave the work while the date is spoken: the task, its buttons and the host go, and
+    // the answer has nothing left to judge.
+    const Platform::Ref<CalendarControllerBase> self(this);
+    const Platform::Ref<const Platform::Component> tappedAlive(tapped), markedAlive(marked);
+    const auto gone = [&] { return !self.Get() || !tappedAlive.Get() || !markedAlive.Get(); };
     const WorkCalendarDayMaster* row = context->tables.Day(day);
     SeTypeExtensionMethods::Play(isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(tapped, isCorrect);
     if (marked != tapped) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(marked);
     if (row) co_await context->voicePlayer->PlayAsync(*row);
+    if (gone()) co_return;
     if (!isCorrect) {
         co_await context->scene->Answer(false, false, nullptr);
         co_return;
@@ -114,7 +120,9 @@ Platform::Task<> CalendarControllerBase::AnswerAsync(std::shared_ptr<Context> co
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(tapped);
     if (onRight && !onRight()) co_return;
     co_await context->voicePlayer->Task();
+    if (gone()) co_return;
     co_await WorkMixConst::DelayCorrectSeconds(this);
+    if (gone()) co_return;
     co_await context->scene->Answer();
 }
 
