@@ -74,12 +74,17 @@ Platform::Task<> TapToCheckAsync(ClockAnswer answer, IClockButton& clock, int in
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     clock.Play(*time);
+    // The child may leave the work while the time is read: the task (and what is left to find) goes.
+    const Platform::Ref<Platform::Component> owner(answer.owner);
     // A new tap cuts this voice short; only the last clock waits for it.
     co_await answer.player.PlayAsync(time->VoiceFileNames());
+    if (!owner.Get()) co_return;
     toFind.Remove(index);
     if (toFind.IsNotEmpty()) co_return;
     co_await answer.player.Task();
+    if (!owner.Get()) co_return;
     co_await WorkMixConst::DelayCorrectSeconds(answer.owner);
+    if (!owner.Get()) co_return;
     co_await answer.scene.Answer();
 }
 
@@ -93,8 +98,13 @@ Platform::Task<> FindTheClockAsync(ClockAnswer answer, IClockButton& clock, int 
     if (stopTitle) IWorkMixSceneExtensionMethods::StopSpeechTitleText(answer.scene);
     SeTypeExtensionMethods::Play(isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    // The child may leave the work while the time is read: the task and the host go with it.
+    const Platform::Ref<Platform::Component> owner(answer.owner);
+    const Platform::Ref<const Platform::Component> tappedButton(button);
+    const auto gone = [&] { return !owner.Get() || !tappedButton.Get(); };
     // Right or wrong, the tapped time is read aloud.
     co_await answer.player.PlayAsync(tapped->VoiceFileNames());
+    if (gone()) co_return;
     if (!isCorrect) {
         co_await answer.scene.Answer(false, false, nullptr);
         co_return;
@@ -102,7 +112,9 @@ Platform::Task<> FindTheClockAsync(ClockAnswer answer, IClockButton& clock, int 
     clock.Play(*tapped);
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     co_await answer.player.Task();
+    if (gone()) co_return;
     co_await WorkMixConst::DelayCorrectSeconds(answer.owner);
+    if (gone()) co_return;
     co_await answer.scene.Answer();
 }
 
