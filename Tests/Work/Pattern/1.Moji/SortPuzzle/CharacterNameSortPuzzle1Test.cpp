@@ -1,5 +1,6 @@
 // The name sort puzzle on its shipped template: cards slid through the event system, a wrong order
-// that counts nothing, the answer once the row reads as the name, and names that cannot be scrambled.
+// that counts nothing, the answer once the row reads as the name (and
+// only once, whatever is tapped after), and names that cannot be scrambled.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextBase.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Tests/Work/Pattern/1.Moji/SortPuzzle/SortPuzzleRow.h"
 #include "Work/Scripts/Pattern/1.Moji/SortPuzzle/CharacterNameSortPuzzle1/CharacterNameSortPuzzle1Controller.h"
 
 namespace MyProject {
@@ -100,6 +102,20 @@ TEST(CharacterNameSortPuzzle1, AWrongOrderCountsNothingAndTheRowThatReadsAsTheNa
     ASSERT_TRUE(board.UntilAnswers(1, 900));
     EXPECT_EQ(board.host->answers, std::vector<bool>{true});
     EXPECT_EQ(board.missCount, 0);
+}
+
+TEST(CharacterNameSortPuzzle1, TapsOnTheCardsAfterTheAnswerAnswerNothingMore) {
+    Board board;
+    board.Setup(3, false);
+    SortPuzzleRow::LoggedFaults faults;
+    board.Sort();
+    ASSERT_TRUE(board.UntilAnswers(1, 900));
+    // Taps are free again, and the host has not yet taken the answered row away.
+    ASSERT_TRUE(board.UntilFree());
+    for (NumberCard* card : board.Row()) board.TapNode(card->GetNode());
+    board.engine.Step(600);
+    EXPECT_EQ(board.host->answers, std::vector<bool>{true});
+    EXPECT_EQ(faults.lines, std::vector<std::string>{});
 }
 
 TEST(CharacterNameSortPuzzle1, TheHeldCardTakesThePlaceItIsDroppedOnAndTheOthersMakeWay) {

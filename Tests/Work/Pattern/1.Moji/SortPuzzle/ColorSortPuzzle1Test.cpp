@@ -1,6 +1,6 @@
 // The colour sort puzzle: rows refused at load, the shipped rows, and the screen on its shipped template
 // headless at 960 x 540 (it starts one swap of neighbours from solved; a wrong order is no miss; the
-// solved row answers). The frame goes to $MYPROJECT_WORK_SHOTS (else the test's data folder).
+// solved row answers, once, whatever is tapped after). The frame goes to $MYPROJECT_WORK_SHOTS (else the test's data folder).
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -147,6 +147,14 @@ TEST_F(ColorSortShot, AWrongOrderIsNoMissAndTheSolvedRowAnswers) {
     EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
     EXPECT_EQ(b.host.Misses(), 0);
     // Gone before the board's host: the screen's voice player stops the host when it goes.
+    Platform::DestroyImmediate(b.root);
+    b.root = nullptr;
+}
+
+TEST_F(ColorSortShot, TapsOnTheCardsAfterTheAnswerAnswerNothingMore) {
+    AdditionCoreTest::Board& b = MakeBoard();
+    ColorSortPuzzle1Controller* screen = Open(b, false);
+    SortPuzzleRow::SolveAndTapTheAnsweredRow(b, screen->Cards(), 3.0f);
     Platform::DestroyImmediate(b.root);
     b.root = nullptr;
 }

@@ -1,5 +1,6 @@
 // The money sort puzzle on the shipped template, headless at 960 x 540: three cards of coins never
-// start in the right order; a wrong order is no miss; solved, the cards are read from left to right.
+// start in the right order; a wrong order is no miss; solved, the cards are read from left to right,
+// and the row answers once, whatever is tapped after.
 // The frame goes to $MYPROJECT_WORK_SHOTS (else the test's data folder).
 #include <algorithm>
 #include <string>
@@ -29,14 +30,20 @@ TEST(MoneyCoinLargeSortPuzzle1, TheScrambleNeverLeavesTheRightOrder) {
     }
 }
 
-class MoneySortShot : public AdditionCoreTest::CoreShot {};
+class MoneySortShot : public AdditionCoreTest::CoreShot {
+protected:
+    static MoneyCoinLargeSortPuzzle1Controller* Open(AdditionCoreTest::Board& b) {
+        auto* screen = b.Make<MoneyCoinLargeSortPuzzle1Controller>("Work/Common/Money/MoneyCoinLargeSortPuzzle1");
+        auto setup = screen->SetupAsync(WorkMixPatternSetupData(&b.host, WorkId("money_coin_large_sort_puzzle_1"), MissionNumber(1), 1, 5, false, true));
+        b.Await(setup);
+        b.Seconds(1.0f);
+        return screen;
+    }
+};
 
 TEST_F(MoneySortShot, AWrongOrderIsNoMissAndTheSolvedRowIsReadLeftToRight) {
     AdditionCoreTest::Board& b = MakeBoard();
-    auto* screen = b.Make<MoneyCoinLargeSortPuzzle1Controller>("Work/Common/Money/MoneyCoinLargeSortPuzzle1");
-    auto setup = screen->SetupAsync(WorkMixPatternSetupData(&b.host, WorkId("money_coin_large_sort_puzzle_1"), MissionNumber(1), 1, 5, false, true));
-    b.Await(setup);
-    b.Seconds(1.0f);
+    MoneyCoinLargeSortPuzzle1Controller* screen = Open(b);
     EXPECT_EQ(b.host.title.text, "おかねを  ゆびで  うごかして\nきんがくが  <style=em>おおきい</style>  じゅんばんに  ならべてね");
     EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/565_work_header_2.ogg"}));
     const auto& cards = screen->Cards();
@@ -62,6 +69,15 @@ TEST_F(MoneySortShot, AWrongOrderIsNoMissAndTheSolvedRowIsReadLeftToRight) {
     EXPECT_EQ(b.host.Misses(), 0);
     for (SortPuzzle::NumberCard* card : cards) EXPECT_GT(card->GetNode()->Find("Money/Amount")->LocalScale().x, 0.9f) << "every amount is shown";
     // Gone before the board's host: the screen's voice player stops the host when it goes.
+    Platform::DestroyImmediate(b.root);
+    b.root = nullptr;
+}
+
+TEST_F(MoneySortShot, TapsOnTheCardsAfterTheAnswerAnswerNothingMore) {
+    AdditionCoreTest::Board& b = MakeBoard();
+    MoneyCoinLargeSortPuzzle1Controller* screen = Open(b);
+    // The read-out of the three amounts takes the longest of the sort puzzles' closes.
+    SortPuzzleRow::SolveAndTapTheAnsweredRow(b, screen->Cards(), 8.0f);
     Platform::DestroyImmediate(b.root);
     b.root = nullptr;
 }

@@ -37,7 +37,7 @@ void NumberCard::SetSortingOrder(int order) {
 }
 
 void NumberCard::OnPointerDown(Platform::PointerEventData& eventData) {
-    if (!IsAlive() || !m_isSetup || !m_state.Start(eventData.pointerId)) return;
+    if (!IsAlive() || !m_isSetup || m_isLocked || !m_state.Start(eventData.pointerId)) return;
     IsDown = true;
     SetPositionX(PointerEventDataExtensionMethods::GetWorldPositionX(eventData));
     for (NumberCard* card : m_numberCards) card->SetSortingOrder(SORTING_ORDER);
@@ -98,6 +98,10 @@ void NumberCard::PlaySolved(const std::vector<NumberCard*>& row, const std::vect
     TweenFadeOutOneShotExtensionMethods::PlayFadeOut(row);
     for (NumberCard* card : row) SetActiveComponentExtensionMethods::SetActive2(card, false);
     TweenFadeOutOneShotExtensionMethods::PlayFadeOut(arrows);
+}
+
+void NumberCard::Lock(const std::vector<NumberCard*>& row) {
+    for (NumberCard* card : row) card->m_isLocked = true;
 }
 
 std::pair<NumberCard*, NumberCard*> NumberCard::HintMove(const std::vector<NumberCard*>& cards, const std::vector<int>& order) {

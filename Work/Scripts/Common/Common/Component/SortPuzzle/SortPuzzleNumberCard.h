@@ -52,6 +52,10 @@ public:
     static bool IsSolved(const std::vector<NumberCard*>& cards);
     // The solved row's close: the cards hop and fade and lose their grips, the arrows between them fade.
     static void PlaySolved(const std::vector<NumberCard*>& row, const std::vector<Platform::SpriteRenderer*>& arrows);
+    // The row is taken as solved: its cards take no more presses, or a tap during the close would
+    // answer the row a second time (and close it again on cards already closed).
+    static void Lock(const std::vector<NumberCard*>& row);
+    bool IsLocked() const { return m_isLocked; }
     // For the drag hint of a row scrambled by order (as CloneScrambled): the leftmost card out of place
     // and the card standing in that card's own place; none when every card is in place.
     static std::pair<NumberCard*, NumberCard*> HintMove(const std::vector<NumberCard*>& cards, const std::vector<int>& order);
@@ -67,6 +71,7 @@ public:
 private:
     DragState m_state;
     bool m_isSetup = false;
+    bool m_isLocked = false;
     float m_currentVelocity = 0.0f;
     std::function<void()> m_onPointerDown;
     std::function<void(NumberCard*)> m_onDrag;

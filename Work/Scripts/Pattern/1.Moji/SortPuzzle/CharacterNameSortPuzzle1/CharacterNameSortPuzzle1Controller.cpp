@@ -131,6 +131,7 @@ Platform::Task<> CharacterNameSortPuzzle1Controller::AnswerAsync() {
         // Equal kana stand for each other, so a repeated kana may sit in either place.
         if (m_name[kana] != m_name[place]) co_return;
     }
+    NumberCard::Lock(m_numberCards);
 
     SeTypeExtensionMethods::Play(true);
     m_workVoicePlayer->Stop();

@@ -119,6 +119,7 @@ Platform::Task<> MoneyCoinLargeSortPuzzle1Controller::SetupAsync(const WorkMixPa
 Platform::Task<> MoneyCoinLargeSortPuzzle1Controller::AnswerAsync() {
     auto block = TapBlocker::Block("MoneyCoinLargeSortPuzzle1.Answer");
     if (!NumberCard::IsSolved(m_numberCards)) co_return;
+    NumberCard::Lock(m_numberCards);
     const std::vector<NumberCard*>& row = m_numberCards;
 
     SeTypeExtensionMethods::Play(SeType::CORRECT);

@@ -127,6 +127,7 @@ Platform::Task<> ColorSortPuzzle1Controller::SetupAsync(const WorkMixPatternSetu
 Platform::Task<> ColorSortPuzzle1Controller::AnswerAsync() {
     auto block = TapBlocker::Block("ColorSortPuzzle1.Answer");
     if (!NumberCard::IsSolved(m_numberCards)) co_return;
+    NumberCard::Lock(m_numberCards);
     const std::vector<NumberCard*>& row = m_numberCards;
 
     SeTypeExtensionMethods::Play(SeType::CORRECT);
