@@ -7,6 +7,7 @@ runs=${2:-6}
 finds=(
     # a yes or no answered while the child leaves the work: the buttons were used after they had gone
     "--seed 3 --work ^number_addition_and_2\$ --device touch --actions 19"
+    "--seed 2 --work ^kanji_mistake_maze_1\$ --device mouse --actions 89"  # a word cell's hop used its texts after the child left
 )
 failed=0
 for find in "${finds[@]}"; do
