@@ -9,6 +9,8 @@ finds=(
     "--seed 3 --work ^number_addition_and_2\$ --device touch --actions 19"
     # a date answered while the child leaves the work: the host was called after it had gone
     "--seed 2 --work ^calendar_2\$ --device mouse --actions 378"
+    # a word cell of the kanji mazes hopped to its voice with texts gone after the child left
+    "--seed 2 --work ^kanji_mistake_maze_1\$ --device mouse --actions 89"
 )
 failed=0
 for find in "${finds[@]}"; do

@@ -14,6 +14,7 @@
 #include "Base/Scripts/UI/Ruby/TextKatakanaRubyUtils.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Platform/Audio/AudioSource.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Render/GraphicsDevice.h"
@@ -21,6 +22,7 @@
 #include "Platform/Render/Window.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTaskShot.h"
+#include "Tests/Base/Scripts/Audio/AudioTestSupport.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
@@ -58,6 +60,19 @@ std::vector<std::string> Words(size_t count) {
     std::vector<std::string> out;
     for (size_t i = 0; i < count; ++i) out.push_back(kRows[i].KanjiWord());
     return out;
+}
+
+// The work of the first nine words on the bent grid, set up for its first task; false when it is not.
+bool SetUpOnTheBend(AdditionCoreTest::Board& b) {
+    auto* work = b.Make<KanjiMistakeMaze1Controller>("Work/KanjiMistakeMaze1");
+    if (!work) return false;
+    work->SetMasterTables(std::make_shared<Rows::Table>(std::vector<Task>{Task(1, 3, 3, Words(9))}), std::make_shared<Rows::PatternTable>(kRows),
+                          BendGrid());
+    WorkMixPatternSetupData setupData(&b.host, WorkId("kanji_mistake_maze_1"), MissionNumber(1), 1, 1, false, false);
+    auto setup = work->SetupAsync(setupData);
+    if (!b.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) return false;
+    setup.GetResult();
+    return true;
 }
 
 }  // namespace
@@ -113,14 +128,7 @@ TEST(KanjiMistakeMaze1Rows, ARowThatCannotBuildATaskIsRefusedNamingIt) {
 // miswritten under its reading, and the first entry writes the true word in red.
 TEST(KanjiMistakeMaze1Board, TheRoadIsWrittenRightAndEveryOtherCellMiswritesOneKanji) {
     AdditionCoreTest::Board b;
-    auto* work = b.Make<KanjiMistakeMaze1Controller>("Work/KanjiMistakeMaze1");
-    ASSERT_NE(work, nullptr);
-    work->SetMasterTables(std::make_shared<Rows::Table>(std::vector<Task>{Task(1, 3, 3, Words(9))}), std::make_shared<Rows::PatternTable>(kRows),
-                          BendGrid());
-    WorkMixPatternSetupData setupData(&b.host, WorkId("kanji_mistake_maze_1"), MissionNumber(1), 1, 1, false, false);
-    auto setup = work->SetupAsync(setupData);
-    ASSERT_TRUE(b.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
-    setup.GetResult();
+    ASSERT_TRUE(SetUpOnTheBend(b));
     EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/1104_work_header_2.ogg"}));
 
     const auto* core = b.root->GetComponentInChildren<GridMazeCoreBase>();
@@ -163,6 +171,29 @@ TEST(KanjiMistakeMaze1Board, TheRoadIsWrittenRightAndEveryOtherCellMiswritesOneK
         EXPECT_EQ(wrong.Texts()[k]->text(), TextKatakanaRubyUtils::GetExpandKanjiText(pieces[k], ruby)) << "the true word once reached";
         EXPECT_EQ(std::make_tuple(wrong.Texts()[k]->color().r, wrong.Texts()[k]->color().g), std::make_tuple(red.r, red.g));
     }
+}
+
+// The child leaves the work while the words of reached cells load: the hops that wait for the voices
+// must not touch the cells' texts once the cells have gone.
+TEST(KanjiMistakeMaze1Board, ReachedCellsThatGoWhileTheirWordsLoadAreLeftAlone) {
+    AdditionCoreTest::Board b;
+    std::vector<Platform::AudioSource*> sources;
+    AudioTest::InstallVoicePlayer(2, &sources);
+    ASSERT_TRUE(SetUpOnTheBend(b));
+
+    const auto cells = AdditionCoreTest::Shown<KanjiMistakeMaze1::MazeCell>(b.root);
+    ASSERT_EQ(cells.size(), 9u);
+    Sorvel::MessageBroker::Send(AfterPlayInSignal{});
+    Platform::Node* cursor = Platform::Node::Create("Circle");
+    auto* collider = cursor->AddComponent<Platform::BoxCollider2D>();
+    // Every cell reached and gone in the same frame, before any voice has loaded; the work stays, so
+    // the loads run on to their end.
+    for (KanjiMistakeMaze1::MazeCell* cell : cells) cell->OnTriggerEnter2D(collider);
+    for (KanjiMistakeMaze1::MazeCell* cell : cells) Platform::Destroy(cell->GetNode());
+    // The run goes on while a worker still reads a voice, then past the longest hop.
+    b.engine.RunUntil([] { return false; }, 300);
+    EXPECT_TRUE(std::any_of(sources.begin(), sources.end(), [](const Platform::AudioSource* s) { return s->clip() != nullptr; }))
+        << "a word's voice came back after its cell had gone";
 }
 
 TEST(KanjiMistakeMaze1Content, EveryShippedTaskPassesItsChecksAndTenMissionsOfFiveUseThem) {

@@ -16,6 +16,15 @@ namespace {
 std::vector<Platform::TextBase*> Bases(const std::vector<Platform::TextMesh*>& texts) { return {texts.begin(), texts.end()}; }
 std::vector<const Platform::Component*> Components(const std::vector<Platform::TextMesh*>& texts) { return {texts.begin(), texts.end()}; }
 
+// The cell may go while its voice loads (the child leaves the work): the player is held here, as the
+// cell may have been its last holder, and the texts are read through the cell only once it is back.
+Platform::Task<> HopToVoiceAsync(Platform::Ref<WordCell> cell, std::shared_ptr<WorkVoicePlayer> player, std::string voiceFileName) {
+    const float length = co_await player->PlayAsync(std::move(voiceFileName), true);
+    WordCell* alive = cell.Get();
+    if (!alive) co_return;
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(Components(alive->Texts()), length, true);
+}
+
 }  // namespace
 
 void WordCell::Setup(std::shared_ptr<WorkVoicePlayer> workVoicePlayer, const KanjiWordMaster& kanjiWord, const std::vector<KanjiRubyData>& pieces) {
@@ -38,7 +47,7 @@ void WordCell::DoOnHit(Platform::Collider2D*) {
     SetColorComponentExtensionMethods::MarkAsRed2(Components(m_texts));
     TextKatakanaRubyUtils::SetKanjiRubyText(Bases(m_texts), pieces, m_rubySettingAsset);
     if (m_workVoicePlayer && !m_texts.empty())
-        TweenJumpOneShotExtensionMethods::PlayJumpOneShot(Components(m_texts), m_workVoicePlayer.get(), *m_kanjiWordMaster, true);
+        HopToVoiceAsync(this, m_workVoicePlayer, m_kanjiWordMaster->VoiceFileName()).Forget();
 }
 
 const KanjiWordMaster& CheckedWord(const std::string& kanjiWord, const std::string& where) {
