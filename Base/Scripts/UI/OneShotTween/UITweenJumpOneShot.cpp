@@ -1,4 +1,5 @@
 #include "Base/Scripts/UI/OneShotTween/UITweenJumpOneShot.h"
+#include <algorithm>
 #include <memory>
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
@@ -77,8 +78,12 @@ Platform::Task<> PlayUITweenJumpOneShotAsync(std::vector<const Component*> compo
 Platform::Task<> PlayUITweenJumpOneShotAsync(std::vector<const Component*> components, IWorkVoicePlayer* workVoicePlayer,
                                              std::string voiceFileName, bool isIgnoreTimeScale) {
     if (!workVoicePlayer) throw Platform::NullReferenceException();
+    // The texts may go while the voice loads (the child leaves the work), and the work's voice player
+    // with them: handles to the texts are taken first, and the player is read only while they stand.
+    const std::vector<Platform::Ref<const Component>> refs(components.begin(), components.end());
     co_await workVoicePlayer->PlayAsync(std::move(voiceFileName), isIgnoreTimeScale);
-    float duration = workVoicePlayer->Length();
+    if (std::any_of(refs.begin(), refs.end(), [](const Platform::Ref<const Component>& r) { return !r.Get(); })) co_return;
+    const float duration = workVoicePlayer->Length();
     co_await PlayUITweenJumpOneShotAsync(std::move(components), duration, isIgnoreTimeScale);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Tasks/TaskCompletionSource.h"
 #include "Tests/Base/Scripts/UI/TweenTestSupport.h"
 
 namespace MyProject {
@@ -27,6 +28,20 @@ public:
 };
 
 class Holder final : public Platform::Component {};
+
+// A voice that loads until told: the words may go meanwhile.
+class SlowVoice final : public IWorkVoicePlayer {
+public:
+    Platform::Task<> Task() override { return Platform::Tasks::CompletedTask(); }
+    void Stop() override {}
+    float Length() const override { return 1.0f; }
+    Platform::Task<float> PlayAsync(std::vector<std::string>, bool) override { co_return 1.0f; }
+    Platform::Task<float> PlayAsync(std::string, bool) override {
+        co_await loaded.GetTask();
+        co_return 1.0f;
+    }
+    Platform::TaskCompletionSource<> loaded;
+};
 
 class UITweenJumpOneShotTest : public TweenTest::FrameClockTest {
 protected:
@@ -85,6 +100,18 @@ TEST_F(UITweenJumpOneShotTest, EmptyAndSingleListsEndAtOnce) {
     EXPECT_EQ(one.Status(), TaskStatus::Succeeded);
     engine.Step(3);
     EXPECT_GT(Y(0), 0);
+}
+
+TEST_F(UITweenJumpOneShotTest, WordsThatGoWhileTheirVoiceLoadsAreLeftAlone) {
+    Make(3);
+    SlowVoice slow;
+    auto task = UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(holders, &slow, std::string("three.ogg"));
+    engine.Step(2);
+    Platform::DestroyImmediate(nodes[1]->Parent());
+    slow.loaded.TrySetResult();
+    StepSeconds(1.5);
+    EXPECT_EQ(task.Status(), TaskStatus::Succeeded);
+    EXPECT_EQ(Y(0), 0) << "no word hops once one of them has gone";
 }
 
 TEST_F(UITweenJumpOneShotTest, ABlankVoiceSpreadsOverThePreviousLength) {
