@@ -11,6 +11,8 @@ finds=(
     "--seed 2 --work ^calendar_2\$ --device mouse --actions 378"
     # a word cell of the kanji mazes hopped to its voice with texts gone after the child left
     "--seed 2 --work ^kanji_mistake_maze_1\$ --device mouse --actions 89"
+    # a hand answered while the child leaves the work: its checkmark was looked for on a gone button
+    "--seed 1 --work ^janken_3\$ --device touch --actions 198"
 )
 failed=0
 for find in "${finds[@]}"; do

@@ -137,14 +137,20 @@ Platform::Task<> AnswerChoiceAsync(const Platform::Component* owner, std::shared
     TweenTextInOutExtensionMethods::PlayTweenTextInOut(button, context->buttons);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     SeTypeExtensionMethods::Play(isCorrect);
+    // The child may leave the work while the hand is named: the task, its buttons and the host go.
+    const Platform::Ref<const Platform::Component> ownerAlive(owner), buttonAlive(button);
+    const auto gone = [&] { return !ownerAlive.Get() || !buttonAlive.Get(); };
     co_await context->voicePlayer->PlayAsync(*tapped);
+    if (gone()) co_return;
     if (!isCorrect) {
         co_await context->scene->Answer(false, false, nullptr);
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     co_await context->voicePlayer->Task();
+    if (gone()) co_return;
     co_await WorkMixConst::DelayCorrectSeconds(owner);
+    if (gone()) co_return;
     co_await context->scene->Answer();
 }
 
@@ -206,11 +212,15 @@ Platform::Task<> Janken1Controller::AnswerAsync(std::shared_ptr<Context> context
     TweenTextInOutExtensionMethods::PlayTweenTextInOut(button, context->buttons);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    const Platform::Ref<Janken1Controller> self(this);
     co_await context->voicePlayer->PlayAsync(*context->shown.at(static_cast<size_t>(index)));
+    if (!self.Get()) co_return;
     context->untouched->Remove(index);
     if (context->untouched->IsNotEmpty()) co_return;
     co_await context->voicePlayer->Task();
+    if (!self.Get()) co_return;
     co_await WorkMixConst::DelayCorrectSeconds(this);
+    if (!self.Get()) co_return;
     co_await context->scene->Answer();
 }
 
@@ -367,7 +377,9 @@ Platform::Task<> Janken5Controller::AnswerAsync(std::shared_ptr<Context> context
     const JankenResultType word = context->words.at(static_cast<size_t>(index));
     const bool isCorrect = word == context->right;
     SeTypeExtensionMethods::Play(isCorrect);
+    const Platform::Ref<Janken5Controller> self(this);
     co_await context->voicePlayer->PlayAsync(JankenResultTypeExtensionMethods::GetVoiceFileName(word));
+    if (!self.Get()) co_return;
     ClickableCharacterText* button = context->wordButtons.at(static_cast<size_t>(index));
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(context->hands, isCorrect);
@@ -383,7 +395,9 @@ Platform::Task<> Janken5Controller::AnswerAsync(std::shared_ptr<Context> context
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     co_await context->voicePlayer->Task();
+    if (!self.Get()) co_return;
     co_await WorkMixConst::DelayCorrectSeconds(this);
+    if (!self.Get()) co_return;
     co_await context->scene->Answer();
 }
 
