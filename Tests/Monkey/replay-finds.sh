@@ -11,6 +11,8 @@ finds=(
     "--seed 2 --work ^calendar_2\$ --device mouse --actions 378"
     # a word cell of the kanji mazes hopped to its voice with texts gone after the child left
     "--seed 2 --work ^kanji_mistake_maze_1\$ --device mouse --actions 89"
+    # the next task's clock faces decoding on a worker while frames raced by: once taken for a frozen screen
+    "--seed 5 --work ^clock_sentence_1\$ --device mouse --actions 499"
 )
 failed=0
 for find in "${finds[@]}"; do
