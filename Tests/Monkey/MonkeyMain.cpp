@@ -35,6 +35,7 @@
 #include "Platform/Core/Scene.h"
 #include "Platform/Core/SceneManager.h"
 #include "Platform/Core/Time.h"
+#include "Platform/Tasks/WorkerActivity.h"
 #include "Platform/UI/EventInterfaces.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Monkey/MonkeyScript.h"
@@ -354,7 +355,7 @@ WorkRun PlayWork(const MonkeyWork& work, const Device& device, const Options& op
     FailureWatch watch;
     std::unique_ptr<WorkPlayerSupport::WorkPlayer> player;
     int mission = 0;
-    int blockedFrames = 0;
+    Monkey::StuckTaps stuck;
     try {
         while (more() && run.failure.empty()) {
             if (!player || player->Returned()) {
@@ -397,9 +398,8 @@ WorkRun PlayWork(const MonkeyWork& work, const Device& device, const Options& op
                 if (!player->WaitUntil([&] { return player->Returned() || Input::Find(work.sceneName); }, 600, ""))
                     run.failure = "the host went away and nothing came after it";
             }
-            blockedFrames = TapBlocker::IsBlock() ? blockedFrames + (Platform::Time::frameCount() - frameBefore) : 0;
-            // A minute on the frame clock with every tap refused: the child is stuck.
-            if (run.failure.empty() && blockedFrames > 3600) run.failure = "taps stayed blocked for a minute";
+            stuck.Add(Platform::Time::frameCount() - frameBefore, TapBlocker::IsBlock(), Platform::PendingWorkerJobs() > 0, NowSeconds());
+            if (run.failure.empty() && stuck.IsStuck()) run.failure = "taps stayed blocked for a minute";
         }
         if (player && run.failure.empty()) {
             // Still running: a few more frames go by.

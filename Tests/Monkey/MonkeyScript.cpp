@@ -171,6 +171,21 @@ const char* KindName(ActionKind kind) {
     return "?";
 }
 
+void StuckTaps::Add(int frames, bool blocked, bool workersBusy, double wallSeconds) {
+    if (!blocked) {
+        m_frames = 0;
+        m_busySince = -1;
+        return;
+    }
+    if (!workersBusy) {
+        m_busySince = -1;
+        m_frames += frames;
+        return;
+    }
+    if (m_busySince < 0) m_busySince = wallSeconds;
+    if (wallSeconds - m_busySince >= kWorkerPatienceSeconds) m_frames += frames;
+}
+
 std::string Describe(const Action& action) {
     std::string line = KindName(action.kind);
     char buffer[64];

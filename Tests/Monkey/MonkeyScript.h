@@ -61,6 +61,25 @@ private:
     glm::vec2 m_screen;
 };
 
+// Whether the child is stuck: taps refused for a minute of frames. Frames step far faster than the
+// worker threads run (pictures decode and voices are made on the wall clock), so the frames of an
+// action that ends with worker jobs still busy do not count, unless they stay busy for a minute of
+// wall clock.
+class StuckTaps {
+public:
+    static constexpr int kMinuteOfFrames = 3600;
+    static constexpr double kWorkerPatienceSeconds = 60;
+
+    // After each action: the frames it stepped, whether taps are refused now, whether worker jobs
+    // are busy now, and the wall clock in seconds.
+    void Add(int frames, bool blocked, bool workersBusy, double wallSeconds);
+    bool IsStuck() const { return m_frames > kMinuteOfFrames; }
+
+private:
+    int m_frames = 0;
+    double m_busySince = -1;  // the wall clock when the workers were first seen busy in this stretch
+};
+
 // A work's own seed from the run's seed and the work's id, so one work replays alone.
 uint64_t WorkSeed(uint64_t seed, std::string_view workId);
 const char* KindName(ActionKind kind);

@@ -13,6 +13,8 @@ finds=(
     "--seed 2 --work ^kanji_mistake_maze_1\$ --device mouse --actions 89"
     # a hand answered while the child leaves the work: its checkmark was looked for on a gone button
     "--seed 1 --work ^janken_3\$ --device touch --actions 198"
+    # the next task's clock faces decoding on a worker while frames raced by: once taken for a frozen screen
+    "--seed 5 --work ^clock_sentence_1\$ --device mouse --actions 499"
 )
 failed=0
 for find in "${finds[@]}"; do
