@@ -58,9 +58,9 @@ State& Current() {
 
 double Now() { return Now(Current()); }
 
-void Store(const State& state) {
+void Store(State& state) {
     try {
-        const double left = std::max(0.0, state.shutUntil - (state.clock ? state.clock() : Platform::Time::realtimeSinceStartup()));
+        const double left = std::max(0.0, state.shutUntil - Now(state));
         LocalStore::SaveJson(kStoreKey, nlohmann::json{{"wrongCount", state.wrongCount}, {"shutUntil", WallNow() + left}}.dump());
     } catch (const std::exception& e) {
         Platform::Log::Warning(std::string("the parental gate's wait could not be kept: ") + e.what());

@@ -189,13 +189,19 @@ struct Table {
     std::vector<Place> place;
 };
 
-Place PlaceOf(Platform::Node* task, Platform::Node* piece) {
+// How far the piece's circle lies outside the tray's box, negative when it overlaps it (as the tray's
+// trigger counts it).
+float GapToTray(Platform::Node* task, Platform::Node* piece) {
     Platform::Node* tray = task->Find("Tray");
     const glm::vec2 centre = glm::vec2(tray->Position()), at = glm::vec2(piece->Position());
     const glm::vec2 half = tray->GetComponent<Platform::BoxCollider2D>()->size() * 0.5f;
     const auto* coin = piece->GetComponent<MoneyCoinMatch::PhysicsMoneyCoin>();
     const float radius = coin ? coin->Radius() : 0.0f;
-    const float gap = glm::length(at - glm::clamp(at, centre - half, centre + half)) - radius;
+    return glm::length(at - glm::clamp(at, centre - half, centre + half)) - radius;
+}
+
+Place PlaceOf(Platform::Node* task, Platform::Node* piece) {
+    const float gap = GapToTray(task, piece);
     constexpr float kEdge = 0.25f;
     return gap < -kEdge ? Place::On : gap > kEdge ? Place::Off : Place::Edge;
 }
@@ -324,16 +330,7 @@ void Settle(WorkPlayerSupport::WorkPlayer& player) {
 
 }  // namespace
 
-bool OnTray(Platform::Node* task, Platform::Node* piece) {
-    Platform::Node* tray = task->Find("Tray");
-    const glm::vec2 centre = glm::vec2(tray->Position()), at = glm::vec2(piece->Position());
-    const glm::vec2 half = tray->GetComponent<Platform::BoxCollider2D>()->size() * 0.5f;
-    // As the tray's trigger counts it: the piece's circle overlaps the tray's box.
-    const auto* coin = piece->GetComponent<MoneyCoinMatch::PhysicsMoneyCoin>();
-    const float radius = coin ? coin->Radius() : 0.0f;
-    const glm::vec2 nearest = glm::clamp(at, centre - half, centre + half);
-    return glm::length(at - nearest) < radius;
-}
+bool OnTray(Platform::Node* task, Platform::Node* piece) { return GapToTray(task, piece) < 0.0f; }
 
 void DragOntoTray(Platform::Node* task, Platform::Node* piece, int slot) {
     DragTo(task, piece, glm::vec2(task->Find("Tray")->Position()) + kTraySlots[slot % 8]);
