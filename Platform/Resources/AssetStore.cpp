@@ -31,6 +31,13 @@ std::shared_ptr<Object> AssetStore::Cached(const std::string& path, std::type_in
     return it == m_entries.end() ? nullptr : it->second;
 }
 
+bool AssetStore::Exists(const std::string& path, std::type_index type) const {
+    if (!m_open) return false;
+    if (Cached(path, type)) return true;
+    auto fileLoader = AssetLoaders::FileLoaderOf(type);
+    return fileLoader && m_locate(path, *fileLoader).has_value();
+}
+
 std::shared_ptr<Object> AssetStore::Insert(const std::string& path, std::type_index type, std::shared_ptr<Object> asset) {
     if (!asset) return nullptr;
     // A load that finished second hands out the first one's object, so every caller sees one object.

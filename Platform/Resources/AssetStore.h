@@ -39,6 +39,8 @@ public:
     static Task<std::shared_ptr<Object>> LoadAsync(std::shared_ptr<AssetStore> self, std::string path, std::type_index type);
 
     std::shared_ptr<Object> Cached(const std::string& path, std::type_index type) const;
+    // A file for the path is cached or could be read, without reading it.
+    bool Exists(const std::string& path, std::type_index type) const;
     // Drops every entry that holds the asset; false when none did.
     bool Unload(const Object* asset);
     // Drops entries nobody else holds, repeatedly (a sprite let go frees its texture); returns how many.

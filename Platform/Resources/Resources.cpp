@@ -196,6 +196,10 @@ int Resources::UnloadUnusedAssets() {
 size_t Resources::CachedCount() { return GetState().store->Count(); }
 std::vector<CachedAsset> Resources::CachedAssets() { return GetState().store->Entries(); }
 bool Resources::IsCached(std::string_view path, std::type_index type) { return GetState().store->Cached(std::string(path), type) != nullptr; }
+bool Resources::Exists(std::string_view path, std::type_index type) {
+    if (!IsSafeRelativePath(path)) return false;
+    return GetState().store->Exists(std::string(path), type);
+}
 std::shared_ptr<TemplateLibrary> Resources::Templates() { return GetState().store->Templates(); }
 
 void Resources::InstallAssetResolver() { SetAssetResolver(ResolveAsset); }

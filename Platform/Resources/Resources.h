@@ -83,6 +83,12 @@ public:
         return IsCached(path, std::type_index(typeid(T)));
     }
     static bool IsCached(std::string_view path, std::type_index type);
+    // A file of that type is there for the path (or the asset is cached); nothing is read.
+    template <class T>
+    static bool Exists(std::string_view path) {
+        return Exists(path, std::type_index(typeid(T)));
+    }
+    static bool Exists(std::string_view path, std::type_index type);
 
     // Templates and scenes by resource path, for nested templates and scene registration.
     static std::shared_ptr<TemplateLibrary> Templates();

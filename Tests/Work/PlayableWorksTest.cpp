@@ -1,3 +1,4 @@
+#include <optional>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <iterator>
@@ -9,6 +10,7 @@
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkOrderMaster.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMaster.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkPatternMaster.h"
+#include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Base/Scripts/UI/Work/WorkThumbnailImage.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
@@ -70,8 +72,8 @@ TEST(PlayableWorks, EveryShippedWorkWhoseTemplatesAllExistHasARow) {
     std::set<std::string> incomplete;
     for (const WorkMissionMaster& row : WorkMissionMasterTable::All()) {
         if (std::find(order.begin(), order.end(), row.WorkId()) == order.end()) order.push_back(row.WorkId());
-        const WorkPatternMaster* pattern = WorkPatternMasterTable::FindByWorkPatternIdCanBeNull(row.PatternId());
-        if (!pattern || !Platform::Resources::Load<Platform::TemplateAsset>(pattern->TemplatePath())) incomplete.insert(row.WorkId());
+        const std::optional<WorkPatternTemplate> pattern = WorkPatternTemplate::Find(row.PatternId());
+        if (!pattern || !Platform::Resources::Load<Platform::TemplateAsset>(pattern->templatePath)) incomplete.insert(row.WorkId());
     }
     Platform::Log::SetEcho(true);
     ASSERT_FALSE(order.empty());

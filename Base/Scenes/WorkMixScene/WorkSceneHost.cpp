@@ -2,7 +2,6 @@
 #include <exception>
 #include <utility>
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMaster.h"
-#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkPatternMaster.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Player/BgmPlayer.h"
 #include "Base/Scripts/Scene/Common/SceneInitializer/SceneInitializer.h"
@@ -113,14 +112,21 @@ Platform::Task<> WorkSceneHost::LoadTaskTemplateAsync() {
     if (!m_workMissionMasters) throw Platform::InvalidOperationException("WorkSceneHost: the mission rows are not loaded");
     // The row at the task's place; the row's own task number is not consulted.
     m_workMissionMaster = &(*m_workMissionMasters)[m_taskNumber.Current() - 1];
-    m_patternMaster = WorkPatternMasterTable::FindByWorkPatternIdWithAssert(m_workMissionMaster->PatternId());
-    if (!m_patternMaster) throw Platform::KeyNotFoundException("work_pattern has no row " + m_workMissionMaster->PatternId());
-    const std::string path = m_patternMaster->TemplatePath();
+    std::optional<WorkPatternTemplate> pattern = WorkPatternTemplate::Find(m_workMissionMaster->PatternId());
+    if (!pattern) throw Platform::KeyNotFoundException("work_pattern has no row " + m_workMissionMaster->PatternId());
+    m_pattern = std::move(*pattern);
+    const std::string path = m_pattern.templatePath;
     Platform::Ref<Platform::Component> owner = m_owner;
     std::shared_ptr<Platform::TemplateAsset> loaded = co_await Platform::Resources::LoadAsync<Platform::TemplateAsset>(path);
     if (!owner) throw Platform::OperationCanceledException();
     if (!loaded) throw Platform::InvalidOperationException("no task template " + path);
     m_template = std::move(loaded);
+}
+
+WorkRowTables& WorkSceneHost::TablesOf(const WorkRow& row) {
+    auto it = m_rowTables.find(&row);
+    if (it == m_rowTables.end()) it = m_rowTables.emplace(&row, std::make_unique<WorkRowTables>(row)).first;
+    return *it->second;
 }
 
 Platform::Task<> WorkSceneHost::InstantiateAndSetupAsync(IWorkMixScene& scene, Platform::Node* parent) {
@@ -133,9 +139,10 @@ Platform::Task<> WorkSceneHost::InstantiateAndSetupAsync(IWorkMixScene& scene, P
     const int taskId = m_workMissionMaster->TaskId();
     const int taskNumber = m_taskNumber.Current();
     try {
-        if (!m_controller) throw Platform::InvalidOperationException("no work controller at the root of " + m_patternMaster->TemplatePath());
+        if (!m_controller) throw Platform::InvalidOperationException("no work controller at the root of " + m_pattern.templatePath);
         const bool isLeftHanded = WorkAgingTest::IsEnable ? Sorvel::EngineRandom::Range(0, 2) == 1 : m_isLeftHanded;
-        const WorkMixPatternSetupData setupData(&scene, m_workId, m_missionNumber, taskId, taskNumber, isLeftHanded, m_isFirst);
+        WorkMixPatternSetupData setupData(&scene, m_workId, m_missionNumber, taskId, taskNumber, isLeftHanded, m_isFirst);
+        if (const WorkRow* row = m_pattern.row) setupData.SetRow(row, &TablesOf(*row));
         co_await m_controller->SetupAsync(setupData);
     } catch (const Platform::OperationCanceledException&) {
         throw;

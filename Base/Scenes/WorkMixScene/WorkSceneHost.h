@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "Base/Scripts/System/ValueObject/Runtime/MissionNumber.h"
 #include "Base/Scripts/System/ValueObject/Runtime/WorkId.h"
 #include "Base/Scripts/Work/Common/TaskNumber.h"
+#include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Tasks/Task.h"
 
@@ -35,7 +38,6 @@ class TweenLightBulb;
 class WorkArea;
 class WorkMissionMaster;
 class WorkMissionMasters;
-class WorkPatternMaster;
 
 // The run of one mission as both work host scenes keep it: the entry's copy, the task rows, the
 // current controller, the miss count and the right-answer and clear steps they share.
@@ -111,6 +113,7 @@ public:
 
 private:
     void CopyEntry(const std::shared_ptr<WorkSceneData>& data);
+    WorkRowTables& TablesOf(const WorkRow& row);
     void Subscribe(IWorkMixScene& scene);
     Platform::Task<> ClearAsync(std::function<Platform::Task<>()> playClearEffect, std::function<void()> onStopSpeechTitleText);
 
@@ -126,7 +129,9 @@ private:
     WorkCommon::OnAddPlayLogAsync m_onAddPlayLogAsync;
     const WorkMissionMasters* m_workMissionMasters = nullptr;
     const WorkMissionMaster* m_workMissionMaster = nullptr;
-    const WorkPatternMaster* m_patternMaster = nullptr;
+    WorkPatternTemplate m_pattern;
+    // The tables of the rows played in this scene, kept until it goes.
+    std::map<const WorkRow*, std::unique_ptr<WorkRowTables>> m_rowTables;
     Platform::Ref<Platform::Node> m_controllerNode;
     IWorkMixPatternBase* m_controller = nullptr;
     bool m_isFirst = true;

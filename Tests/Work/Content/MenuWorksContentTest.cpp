@@ -3,6 +3,7 @@
 // and every achievement that sends the child to a work sends them to one of these. A work that breaks
 // this opens a screen that never starts. Read from the rows themselves, not through the menu's own lists,
 // which leave such a work out.
+#include <optional>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -12,6 +13,7 @@
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkOrderMaster.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMaster.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkPatternMaster.h"
+#include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Base/Scripts/Achievement/AchievementMaster/AchievementMaster.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
@@ -53,9 +55,9 @@ std::string WhyItDoesNotOpen(const std::string& workId) {
         }
     }
     for (const std::string& id : patterns) {
-        const WorkPatternMaster* pattern = WorkPatternMasterTable::FindByWorkPatternIdCanBeNull(id);
+        const std::optional<WorkPatternTemplate> pattern = WorkPatternTemplate::Find(id);
         if (!pattern) return "no pattern row " + id;
-        if (!Platform::Resources::Load<Platform::TemplateAsset>(pattern->TemplatePath())) return "no task template " + pattern->TemplatePath();
+        if (!Platform::Resources::Load<Platform::TemplateAsset>(pattern->templatePath)) return "no task template " + pattern->templatePath;
     }
     return "";
 }

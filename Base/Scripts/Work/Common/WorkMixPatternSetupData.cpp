@@ -1,6 +1,8 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Platform/Core/Exceptions.h"
 
 namespace MyProject {
 
@@ -14,6 +16,23 @@ void WorkMixPatternSetupData::SetTitleText(const std::string& titleText, const s
 
 void WorkMixPatternSetupData::SetTitleText(const std::string& titleText, const std::vector<std::string>& voiceFileNames) const {
     IWorkMixSceneExtensionMethods::SetTitleText(*m_workMixScene, titleText, voiceFileNames);
+}
+
+const WorkRow& WorkMixPatternSetupData::Row() const {
+    if (!m_row) throw Platform::InvalidOperationException("work " + m_workId.Value() + ": the task's pattern is no work row");
+    return *m_row;
+}
+
+WorkRowTables& WorkMixPatternSetupData::Tables() const {
+    if (!m_tables) throw Platform::InvalidOperationException("work " + m_workId.Value() + ": the task's pattern is no work row");
+    return *m_tables;
+}
+
+void WorkMixPatternSetupData::SetRowTitle(const std::vector<WorkTitleValue>& values) const { SetRowTitle({}, values); }
+
+void WorkMixPatternSetupData::SetRowTitle(std::string_view titleCase, const std::vector<WorkTitleValue>& values) const {
+    const WorkTitle title = WorkRowTitleFormat::Format(Row().Title(titleCase), values);
+    SetTitleText(title.text, title.voices);
 }
 
 void WorkMixPatternSetupData::Stop() {

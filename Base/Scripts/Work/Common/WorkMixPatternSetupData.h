@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 #include "Base/Scripts/Audio/Audio/Player/IStoppableVoice.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskId.h"
@@ -10,6 +11,9 @@
 namespace MyProject {
 
 class IWorkMixScene;
+class WorkRow;
+class WorkRowTables;
+struct WorkTitleValue;
 
 // What a work controller gets for one task. Copied when passed; the host outlives it.
 class WorkMixPatternSetupData final : public IHasTaskId, public IStoppableVoice {
@@ -34,11 +38,25 @@ public:
     // The first task of the scene.
     bool IsFirst() const { return m_isFirst; }
 
+    // The work row the mission's pattern names and its tables, for a work that is a row; both throw
+    // InvalidOperationException for a work that is a template of its own.
+    const WorkRow& Row() const;
+    WorkRowTables& Tables() const;
+    bool HasRow() const { return m_row != nullptr; }
+    // Set by the host before the controller's set-up.
+    void SetRow(const WorkRow* row, WorkRowTables* tables) {
+        m_row = row;
+        m_tables = tables;
+    }
+
     bool IsFirstHalfMissionAndFirstTask() const;
     bool IsFirstMissionAndFirstTask() const;
 
     void SetTitleText(const std::string& titleText, const std::string& voiceFileName) const;
     void SetTitleText(const std::string& titleText, const std::vector<std::string>& voiceFileNames) const;
+    // The row's title (of that case, for a kind whose titles go by case) with the core's values filled in.
+    void SetRowTitle(const std::vector<WorkTitleValue>& values) const;
+    void SetRowTitle(std::string_view titleCase, const std::vector<WorkTitleValue>& values) const;
     // Silences the host's title voice; voice players take the record as the voice to stop.
     void Stop() override;
 
@@ -63,6 +81,8 @@ private:
     int m_taskNumber;
     bool m_isLeftHanded;
     bool m_isFirst;
+    const WorkRow* m_row = nullptr;
+    WorkRowTables* m_tables = nullptr;
 };
 
 }  // namespace MyProject

@@ -1,3 +1,4 @@
+#include <optional>
 #include <gtest/gtest.h>
 #include <zlib.h>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMaster.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkPatternMaster.h"
+#include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Master/Catalogue/TempMasterFolder.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
@@ -132,9 +134,9 @@ TEST(ShippedMissionTable, EveryMissionOfTheSourceResolvesToPatternsAndTemplates)
             for (int n = 0; n < tasks.Count(); ++n) {
                 EXPECT_EQ(tasks.Item(n).TaskNumber(), n + 1);
                 EXPECT_EQ(tasks.Item(n).TaskId(), mission[static_cast<size_t>(n)][1].get<int>());
-                const WorkPatternMaster* pattern = WorkPatternMasterTable::FindByWorkPatternIdWithAssert(tasks.Item(n).PatternId());
-                ASSERT_NE(pattern, nullptr) << tasks.Item(n).PatternId();
-                EXPECT_EQ(pattern->TemplatePath().rfind("Work/", 0), 0u);
+                const std::optional<WorkPatternTemplate> pattern = WorkPatternTemplate::Find(tasks.Item(n).PatternId());
+                ASSERT_TRUE(pattern.has_value()) << tasks.Item(n).PatternId();
+                EXPECT_EQ(pattern->templatePath.rfind("Work/", 0), 0u);
             }
             rows += mission.size();
         }

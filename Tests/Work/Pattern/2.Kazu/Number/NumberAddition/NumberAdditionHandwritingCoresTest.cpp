@@ -28,11 +28,11 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit25/NumberAddition1Digit25Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit30/NumberAddition1Digit30Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit40/NumberAddition1Digit40Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit10/NumberAddition2Digit10Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit15/NumberAddition2Digit15Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit40/NumberAddition2Digit40Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit5/NumberAddition2Digit5Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore10/NumberAdditionCore10Controller.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore5/NumberAdditionCore5Controller.h"
 
 namespace {
@@ -133,9 +133,10 @@ TEST(NumberAdditionCore10, TheHiddenPartPopsInOnTheRightAnswerAndTheLabelShowsTh
     struct Case { int left, right; };
     for (const Case c : {Case{3, 4}, Case{0, 5}}) {
         HandwritingBoard board;
-        Core10* core = board.Make<Core10>("Work/Common/NumberAddition/NumberAdditionCore10");
+        const TestSupport::ShippedWorkRow work("number_addition_lack_5_1");
+        Core10* core = board.Make<Core10>(work.Row().Kind().templatePath);
         const WorkNumberAddition1PatternMaster row(c.left, c.right);
-        auto setup = core->SetupAsync(board.Setup(), row, MyProject::NumberEffectSpeedType::DEFAULT);
+        auto setup = core->SetupAsync(work.Attach(board.Setup()), row, MyProject::NumberEffectSpeedType::DEFAULT);
         board.Await(setup);
         const int total = c.left + c.right;
         const auto pictures = Shown<SpriteButtonWithNumberSimple>(board.root->Find("Pictures"));
@@ -143,7 +144,8 @@ TEST(NumberAdditionCore10, TheHiddenPartPopsInOnTheRightAnswerAndTheLabelShowsTh
         for (int k = 0; k < total; ++k) EXPECT_EQ(IsHidden(pictures[static_cast<size_t>(k)]), k >= c.left) << c.left << ": picture " << k;
         EXPECT_EQ(LabelAt(board.root, "LeftNumber"), std::to_string(c.left));
         EXPECT_EQ(board.Model(), std::to_string(c.right)) << "the canvas asks for the right number";
-        EXPECT_NE(board.host.title.text.find(" に  なるかな？\nすうじを  <style=em>かいて</style>  こたえてね"), std::string::npos);
+        const std::string title = board.host.title.text;
+        EXPECT_EQ(title.substr(title.find("は  ")), work.Title({{"picture", "", ""}, {"total", std::to_string(total), ""}}).text) << "the row's title";
 
         board.Write(c.right);
         EXPECT_EQ(board.host.answers, (std::vector<bool>{true}));
@@ -153,9 +155,35 @@ TEST(NumberAdditionCore10, TheHiddenPartPopsInOnTheRightAnswerAndTheLabelShowsTh
     }
 }
 
+// The rows of layout 10 draw their problem as their picker says: the task's total (a how-many-more
+// total, or a pattern id that is a total), with the left number above ten where the row asks it.
+TEST(NumberAdditionCore10, EachRowDrawsItsTasksProblemByItsPicker) {
+    for (const char* id : {"number_addition_lack_5_1", "number_addition_carry_up_10_1", "number_addition_up_to_twenty_10_1"}) {
+        const TestSupport::ShippedWorkRow work(id);
+        for (int taskId : {1, 26, 50}) {
+            SCOPED_TRACE(std::string(id) + " task " + std::to_string(taskId));
+            HandwritingBoard board;
+            auto* core = board.Make<MyProject::IWorkMixPatternBase>(work.Row().Kind().templatePath);
+            ASSERT_NE(core, nullptr);
+            auto setup = core->SetupAsync(work.Attach(MyProject::WorkMixPatternSetupData(&board.host, MyProject::WorkId("w"), MyProject::MissionNumber(1),
+                                                                                         taskId, 2, false, false)));
+            board.Await(setup);
+            const int left = std::stoi(LabelAt(board.root, "LeftNumber"));
+            const int right = std::stoi(board.Model());
+            const auto pictures = Shown<SpriteButtonWithNumberSimple>(board.root->Find("Pictures"));
+            EXPECT_EQ(pictures.size(), static_cast<size_t>(left + right));
+            if (work.Row().Is("picker", "pattern_total_left_above_ten")) {
+                EXPECT_GT(left, 10);
+            }
+            EXPECT_NE(board.host.title.text.find("<style=em>" + std::to_string(left + right) + "</style>"), std::string::npos) << board.host.title.text;
+        }
+    }
+}
+
 // Without a left label the screen shows no count and still ends its show with the right answer.
 TEST(NumberAdditionCore10, ATemplateWithoutTheLeftLabelShowsNoCountAndStillAnswers) {
     HandwritingBoard board;
+    const TestSupport::ShippedWorkRow work("number_addition_lack_5_1");
     std::ifstream in(MasterTest::RepoDir() / "Resources" / "Work" / "Common" / "NumberAddition" / "NumberAdditionCore10.template.json");
     std::stringstream text;
     text << in.rdbuf();
@@ -164,7 +192,7 @@ TEST(NumberAdditionCore10, ATemplateWithoutTheLeftLabelShowsNoCountAndStillAnswe
     auto task = Platform::Template::Parse(layout.dump(), "NumberAdditionCore10", Platform::Resources::Templates().get());
     board.root = Platform::Instantiate(*task);
     const WorkNumberAddition1PatternMaster row(2, 3);
-    auto setup = board.root->GetComponent<Core10>()->SetupAsync(board.Setup(), row, MyProject::NumberEffectSpeedType::DEFAULT);
+    auto setup = board.root->GetComponent<Core10>()->SetupAsync(work.Attach(board.Setup()), row, MyProject::NumberEffectSpeedType::DEFAULT);
     board.Await(setup);
     EXPECT_EQ(LabelAt(board.root, "LeftNumber"), "");
     board.Write(3);
@@ -416,8 +444,6 @@ TEST(NumberAdditionTwoDigitAdapters, AskTheirLayoutsNumberAndCountUpToTwenty) {
     struct Case { const char* adapter; const char* core; SetUp setUp; int left, right, asked; const char* counted; int countedTo; };
     for (const Case& c : {Case{"NumberAddition2Digit5Controller", "NumberAdditionCore5", &SetUpWith<Two::NumberAddition2Digit5::NumberAddition2Digit5Controller>,
                                8, 9, 17, "GatherFrame", 17},
-                          Case{"NumberAddition2Digit10Controller", "NumberAdditionCore10",
-                               &SetUpWith<Two::NumberAddition2Digit10::NumberAddition2Digit10Controller>, 6, 12, 12, "Pictures", 18},
                           Case{"NumberAddition2Digit40Controller", "NumberAdditionCore40",
                                &SetUpWith<Two::NumberAddition2Digit40::NumberAddition2Digit40Controller>, 7, 11, 11, "Board/RightPictures", 11}}) {
         SCOPED_TRACE(c.adapter);

@@ -7,6 +7,7 @@
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkFolderMaster.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMaster.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkPatternMaster.h"
+#include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Base/Scripts/Master/Framework/ResourceMasterTable.h"
 #include "Base/Scripts/Master/MasterText/MasterText.h"
 #include "Platform/Resources/Resources.h"
@@ -32,8 +33,8 @@ std::unordered_set<std::string> FindPlayableWorkIds() {
         if (row.MissionNumber() >= 1 && row.MissionNumber() <= kMissionCount) missions[row.WorkId()].set(static_cast<size_t>(row.MissionNumber()));
         auto [it, added] = patternOpens.emplace(row.PatternId(), false);
         if (added) {
-            const WorkPatternMaster* pattern = WorkPatternMasterTable::FindByWorkPatternIdCanBeNull(row.PatternId());
-            it->second = pattern && templateExists(pattern->TemplatePath());
+            const std::optional<WorkPatternTemplate> pattern = WorkPatternTemplate::Find(row.PatternId());
+            it->second = pattern && templateExists(pattern->templatePath);
         }
         if (!it->second) broken.insert(row.WorkId());
     }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 #include <glm/vec2.hpp>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -18,9 +19,11 @@ class WorkNumberAddition1PatternMaster;
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore10 {
 
-// One grid of the total with the right part hidden; the child writes how many more make the total.
-class NumberAdditionCore10Controller final : public Sorvel::CacheableBehaviour {
+// One grid of the total with the right part hidden; the child writes how many more make the total. The
+// kind of the rows that draw their problem by NumberAdditionRowPicker; the title is the row's.
+class NumberAdditionCore10Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
                                 NumberEffectSpeedType numberEffectSpeedType);
 

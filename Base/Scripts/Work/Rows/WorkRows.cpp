@@ -1,0 +1,311 @@
+#include "Base/Scripts/Work/Rows/WorkRows.h"
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <set>
+#include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Resources/Resources.h"
+#include "Platform/Resources/TextAsset.h"
+
+namespace MyProject {
+
+namespace {
+
+using Json = nlohmann::json;
+
+[[noreturn]] void Fail(const std::string& where, const std::string& what) { throw MasterDataException(where + ": " + what); }
+
+const Json& Field(const Json& object, const char* name, Json::value_t type, const std::string& where) {
+    auto it = object.find(name);
+    if (it == object.end()) Fail(where, std::string("no \"") + name + "\"");
+    const bool ok = type == Json::value_t::number_integer ? it->is_number_integer() : it->type() == type;
+    if (!ok) Fail(where, std::string("\"") + name + "\" is " + it->type_name());
+    return *it;
+}
+
+std::string Text(const Json& object, const char* name, const std::string& where) {
+    return Field(object, name, Json::value_t::string, where).get<std::string>();
+}
+
+void CheckKeys(const Json& object, std::initializer_list<const char*> known, const std::string& where) {
+    for (const auto& [key, value] : object.items()) {
+        if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; })) Fail(where, "unknown field \"" + key + "\"");
+    }
+}
+
+WorkParamSpec::Type TypeOf(const std::string& name, const std::string& where) {
+    static const std::pair<const char*, WorkParamSpec::Type> kTypes[] = {
+        {"int", WorkParamSpec::Type::Int},          {"float", WorkParamSpec::Type::Float},     {"bool", WorkParamSpec::Type::Bool},
+        {"string", WorkParamSpec::Type::String},    {"choice", WorkParamSpec::Type::Choice},   {"ints", WorkParamSpec::Type::Ints},
+        {"strings", WorkParamSpec::Type::Strings},
+    };
+    for (const auto& [text, type] : kTypes)
+        if (name == text) return type;
+    Fail(where, "unknown parameter type \"" + name + "\"");
+}
+
+void CheckRange(double value, const WorkParamSpec& spec, const std::string& where) {
+    if ((spec.min && value < *spec.min) || (spec.max && value > *spec.max)) {
+        Fail(where, "\"" + spec.name + "\" is " + Json(value).dump() + ", outside " + (spec.min ? Json(*spec.min).dump() : "") + ".." +
+                        (spec.max ? Json(*spec.max).dump() : ""));
+    }
+}
+
+// One value as its spec types it; throws naming the parameter.
+WorkParamValue ReadValue(const Json& j, const WorkParamSpec& spec, const std::string& where) {
+    const std::string at = where + " \"" + spec.name + "\"";
+    switch (spec.type) {
+        case WorkParamSpec::Type::Int:
+            if (!j.is_number_integer()) Fail(at, std::string("expected a whole number, found ") + j.type_name());
+            CheckRange(j.get<double>(), spec, where);
+            return j.get<int>();
+        case WorkParamSpec::Type::Float:
+            if (!j.is_number()) Fail(at, std::string("expected a number, found ") + j.type_name());
+            CheckRange(j.get<double>(), spec, where);
+            return j.get<float>();
+        case WorkParamSpec::Type::Bool:
+            if (!j.is_boolean()) Fail(at, std::string("expected true or false, found ") + j.type_name());
+            return j.get<bool>();
+        case WorkParamSpec::Type::String:
+            if (!j.is_string()) Fail(at, std::string("expected text, found ") + j.type_name());
+            return j.get<std::string>();
+        case WorkParamSpec::Type::Choice: {
+            if (!j.is_string()) Fail(at, std::string("expected one of its choices, found ") + j.type_name());
+            std::string value = j.get<std::string>();
+            if (std::find(spec.choices.begin(), spec.choices.end(), value) == spec.choices.end()) Fail(at, "\"" + value + "\" is not one of its choices");
+            return value;
+        }
+        case WorkParamSpec::Type::Ints: {
+            if (!j.is_array()) Fail(at, std::string("expected a list of whole numbers, found ") + j.type_name());
+            std::vector<int> values;
+            for (const Json& e : j) {
+                if (!e.is_number_integer()) Fail(at, std::string("expected whole numbers, found ") + e.type_name());
+                CheckRange(e.get<double>(), spec, where);
+                values.push_back(e.get<int>());
+            }
+            return values;
+        }
+        case WorkParamSpec::Type::Strings: {
+            if (!j.is_array()) Fail(at, std::string("expected a list of texts, found ") + j.type_name());
+            std::vector<std::string> values;
+            for (const Json& e : j) {
+                if (!e.is_string()) Fail(at, std::string("expected texts, found ") + e.type_name());
+                values.push_back(e.get<std::string>());
+            }
+            return values;
+        }
+    }
+    Fail(at, "unknown type");
+}
+
+void CheckTitleNames(const std::vector<std::string>& names, const WorkKind& kind, const std::string& where) {
+    for (const std::string& name : names) {
+        if (std::find(kind.titleValues.begin(), kind.titleValues.end(), name) == kind.titleValues.end())
+            Fail(where, "the title names {" + name + "}, which kind " + kind.name + " does not fill");
+    }
+}
+
+WorkRowTitle ReadTitle(const Json& j, const WorkKind& kind, const std::string& where) {
+    if (!j.is_object()) Fail(where, "not an object");
+    CheckKeys(j, {"text", "voices"}, where);
+    WorkRowTitle title;
+    title.text = Text(j, "text", where);
+    for (const Json& v : Field(j, "voices", Json::value_t::array, where)) {
+        if (!v.is_string()) Fail(where, "a voice is not text");
+        title.voices.push_back(v.get<std::string>());
+    }
+    try {
+        CheckTitleNames(WorkRowTitleFormat::Names(title), kind, where);
+    } catch (const Platform::FormatException& e) {
+        Fail(where, e.what());
+    }
+    return title;
+}
+
+// One title, or one per case when the kind's titles go by case.
+std::map<std::string, WorkRowTitle, std::less<>> ReadTitles(const Json& given, const WorkKind& kind, const std::string& where) {
+    std::map<std::string, WorkRowTitle, std::less<>> titles;
+    if (!given.is_object()) Fail(where, "not an object");
+    if (kind.titleVariants.empty()) {
+        titles.emplace("", ReadTitle(given, kind, where));
+        return titles;
+    }
+    for (const auto& [key, value] : given.items()) {
+        if (std::find(kind.titleVariants.begin(), kind.titleVariants.end(), key) == kind.titleVariants.end())
+            Fail(where, "kind " + kind.name + " has no title case \"" + key + "\"");
+        titles.emplace(key, ReadTitle(value, kind, where + " " + key));
+    }
+    for (const std::string& variant : kind.titleVariants)
+        if (!titles.contains(variant)) Fail(where, "no title for case \"" + variant + "\"");
+    return titles;
+}
+
+WorkKind ReadKind(const Json& j, const std::string& file) {
+    if (!j.is_object()) Fail(file, "a kind is not an object");
+    WorkKind kind;
+    kind.name = Text(j, "kind", file + " kind");
+    const std::string where = file + " kind " + kind.name;
+    CheckKeys(j, {"kind", "comment", "template", "params", "tables", "title"}, where);
+    kind.templatePath = Text(j, "template", where);
+    if (auto params = j.find("params"); params != j.end()) {
+        if (!params->is_object()) Fail(where, "\"params\" is not an object");
+        for (const auto& [name, p] : params->items()) {
+            const std::string at = where + " parameter " + name;
+            if (!p.is_object()) Fail(at, "not an object");
+            CheckKeys(p, {"type", "min", "max", "choices", "default", "comment"}, at);
+            WorkParamSpec spec;
+            spec.name = name;
+            spec.type = TypeOf(Text(p, "type", at), at);
+            if (auto min = p.find("min"); min != p.end()) spec.min = min->get<double>();
+            if (auto max = p.find("max"); max != p.end()) spec.max = max->get<double>();
+            if (spec.type == WorkParamSpec::Type::Choice) {
+                for (const Json& c : Field(p, "choices", Json::value_t::array, at)) spec.choices.push_back(c.get<std::string>());
+                if (spec.choices.empty()) Fail(at, "no choices");
+            }
+            if (auto value = p.find("default"); value != p.end()) {
+                kind.defaults.emplace(name, ReadValue(*value, spec, at));
+                spec.required = false;
+            }
+            kind.params.push_back(std::move(spec));
+        }
+    }
+    if (auto tables = j.find("tables"); tables != j.end()) {
+        if (!tables->is_object()) Fail(where, "\"tables\" is not an object");
+        for (const auto& [name, rowClass] : tables->items()) {
+            if (!rowClass.is_string()) Fail(where + " table " + name, "its row class is not text");
+            kind.tables.emplace(name, rowClass.get<std::string>());
+        }
+    }
+    if (auto title = j.find("title"); title != j.end()) {
+        if (!title->is_object()) Fail(where, "\"title\" is not an object");
+        CheckKeys(*title, {"values", "cases", "default"}, where + " title");
+        if (auto values = title->find("values"); values != title->end())
+            for (const Json& v : *values) kind.titleValues.push_back(v.get<std::string>());
+        if (auto cases = title->find("cases"); cases != title->end())
+            for (const Json& v : *cases) kind.titleVariants.push_back(v.get<std::string>());
+        if (auto given = title->find("default"); given != title->end()) kind.titles = ReadTitles(*given, kind, where + " default title");
+    }
+    return kind;
+}
+
+}  // namespace
+
+const WorkParamSpec* WorkKind::FindParam(std::string_view name) const {
+    auto it = std::find_if(params.begin(), params.end(), [&](const WorkParamSpec& p) { return p.name == name; });
+    return it == params.end() ? nullptr : &*it;
+}
+
+WorkRows WorkRows::Parse(const std::vector<File>& files, const TableExists& tableExists) {
+    WorkRows out;
+    std::vector<std::pair<const Json*, std::string>> rowEntries;
+    std::vector<Json> documents;
+    documents.reserve(files.size());
+    for (const File& file : files) {
+        Json doc;
+        try {
+            doc = Json::parse(file.text, nullptr, true, /*ignore_comments=*/true);
+        } catch (const Json::exception& e) {
+            Fail(file.name, std::string("not JSON: ") + e.what());
+        }
+        if (!doc.is_object()) Fail(file.name, "not an object");
+        CheckKeys(doc, {"kinds", "rows"}, file.name);
+        documents.push_back(std::move(doc));
+    }
+    // Every kind first, so a row may use a kind of another file.
+    for (size_t i = 0; i < files.size(); ++i) {
+        auto kinds = documents[i].find("kinds");
+        if (kinds == documents[i].end()) continue;
+        if (!kinds->is_array()) Fail(files[i].name, "\"kinds\" is not a list");
+        for (const Json& k : *kinds) {
+            WorkKind kind = ReadKind(k, files[i].name);
+            if (out.FindKind(kind.name)) Fail(files[i].name, "kind " + kind.name + " is declared twice");
+            out.m_kinds.push_back(std::move(kind));
+        }
+    }
+    std::set<std::string, std::less<>> ids;
+    for (size_t i = 0; i < files.size(); ++i) {
+        auto rows = documents[i].find("rows");
+        if (rows == documents[i].end()) continue;
+        if (!rows->is_array()) Fail(files[i].name, "\"rows\" is not a list");
+        for (const Json& r : *rows) {
+            if (!r.is_object()) Fail(files[i].name, "a row is not an object");
+            std::string id = Text(r, "id", files[i].name + " row");
+            const std::string where = files[i].name + " row " + id;
+            CheckKeys(r, {"id", "name", "kind", "params", "tables", "title", "comment"}, where);
+            if (!ids.insert(id).second) Fail(where, "the id is used twice");
+            std::string name = r.contains("name") ? Text(r, "name", where) : std::string();
+            const std::string kindName = Text(r, "kind", where);
+            const WorkKind* kind = out.FindKind(kindName);
+            if (!kind) Fail(where, "unknown kind " + kindName);
+
+            std::map<std::string, WorkParamValue, std::less<>> params(kind->defaults.begin(), kind->defaults.end());
+            if (auto given = r.find("params"); given != r.end()) {
+                if (!given->is_object()) Fail(where, "\"params\" is not an object");
+                for (const auto& [key, value] : given->items()) {
+                    const WorkParamSpec* spec = kind->FindParam(key);
+                    if (!spec) Fail(where, "kind " + kind->name + " has no parameter \"" + key + "\"");
+                    params[key] = ReadValue(value, *spec, where);
+                }
+            }
+            for (const WorkParamSpec& spec : kind->params)
+                if (!params.contains(spec.name)) Fail(where, "no \"" + spec.name + "\"");
+
+            std::map<std::string, std::string, std::less<>> tables;
+            if (auto given = r.find("tables"); given != r.end()) {
+                if (!given->is_object()) Fail(where, "\"tables\" is not an object");
+                for (const auto& [key, value] : given->items()) {
+                    if (!kind->tables.contains(key)) Fail(where, "kind " + kind->name + " has no table \"" + key + "\"");
+                    if (!value.is_string()) Fail(where + " table " + key, "not a resource path");
+                    const std::string path = value.get<std::string>();
+                    if (tableExists && !tableExists(path)) Fail(where, "table " + key + " " + path + " does not exist");
+                    tables.emplace(key, path);
+                }
+            }
+            for (const auto& [key, rowClass] : kind->tables)
+                if (!tables.contains(key)) Fail(where, "no table \"" + key + "\" (" + rowClass + ")");
+
+            std::map<std::string, WorkRowTitle, std::less<>> titles = kind->titles;
+            if (auto given = r.find("title"); given != r.end()) titles = ReadTitles(*given, *kind, where + " title");
+            else if ((!kind->titleValues.empty() || !kind->titleVariants.empty()) && titles.empty())
+                Fail(where, "no \"title\": kind " + kind->name + " shows the row's title");
+            out.m_rows.emplace_back(std::move(id), std::move(name), kind, std::move(params), std::move(tables), std::move(titles), files[i].name);
+            out.m_index.emplace(out.m_rows.back().Id(), &out.m_rows.back());
+        }
+    }
+    return out;
+}
+
+const WorkRow* WorkRows::Find(std::string_view patternId) const {
+    auto it = m_index.find(patternId);
+    return it == m_index.end() ? nullptr : it->second;
+}
+
+const WorkKind* WorkRows::FindKind(std::string_view name) const {
+    auto it = std::find_if(m_kinds.begin(), m_kinds.end(), [&](const WorkKind& k) { return k.name == name; });
+    return it == m_kinds.end() ? nullptr : &*it;
+}
+
+const WorkRows& WorkRows::Shipped() {
+    struct Held {
+        std::string root;
+        std::unique_ptr<WorkRows> rows;
+    };
+    static Held held;
+    const std::string& root = Platform::Resources::Root();
+    if (held.rows && held.root == root) return *held.rows;
+    std::vector<File> files;
+    for (const std::string& path : Platform::Resources::FindAll("Work/Rows", typeid(Platform::TextAsset))) {
+        std::shared_ptr<Platform::TextAsset> asset = Platform::Resources::Load<Platform::TextAsset>(path);
+        if (!asset) Fail(path, "cannot be read");
+        files.push_back({path + ".json", asset->text()});
+        Platform::Resources::Unload(asset.get());
+    }
+    auto exists = [](const std::string& path) { return Platform::Resources::Exists<Platform::TextAsset>(path); };
+    held.rows = std::make_unique<WorkRows>(Parse(files, exists));
+    held.root = root;
+    return *held.rows;
+}
+
+}  // namespace MyProject

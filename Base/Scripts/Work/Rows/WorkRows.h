@@ -1,0 +1,47 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+
+namespace MyProject {
+
+// The kinds and the work rows, read from every "Work/Rows/<file>" text resource on first use and kept
+// for the process (re-read when the resource root changes). Each file holds {"kinds": [...], "rows":
+// [...]}; a kind is declared once over all files. A file that does not hold up (an unknown kind, a
+// missing or out-of-range parameter, an unknown table or a table with no file, an unknown title value,
+// a duplicate id) throws MasterDataException naming the file and the row.
+class WorkRows {
+public:
+    struct File {
+        std::string name;  // for messages
+        std::string text;
+    };
+    // Whether a table resource is there; the shipped check asks the resources.
+    using TableExists = std::function<bool(const std::string& resourcePath)>;
+
+    static WorkRows Parse(const std::vector<File>& files, const TableExists& tableExists);
+
+    const WorkRow* Find(std::string_view patternId) const;
+    const WorkKind* FindKind(std::string_view name) const;
+    const std::deque<WorkRow>& Rows() const { return m_rows; }
+    const std::deque<WorkKind>& Kinds() const { return m_kinds; }
+
+    // The shipped rows.
+    static const WorkRows& Shipped();
+    // The shipped row for a pattern id, or nullptr when the pattern is still a template of its own.
+    static const WorkRow* FindShipped(std::string_view patternId) { return Shipped().Find(patternId); }
+
+private:
+    // Rows point at their kind: the kinds never move once read.
+    std::deque<WorkKind> m_kinds;
+    std::deque<WorkRow> m_rows;
+    std::map<std::string, const WorkRow*, std::less<>> m_index;
+};
+
+}  // namespace MyProject

@@ -1,0 +1,55 @@
+// The shipped work rows: they load, each is played through a template that is there, each fixed voice
+// of a title is spoken, and no pattern id is both a row and a template of its own (the host would play
+// the row and the pattern table's template would be dead).
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <vector>
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMaster.h"
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkPatternMaster.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceTextTable.h"
+#include "Base/Scripts/Master/MasterTestSupport.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Resources/Resources.h"
+#include "Platform/Resources/TemplateAsset.h"
+
+using namespace MyProject;
+
+namespace {
+
+struct ShippedWorkRows : ::testing::Test {
+    ShippedWorkRows() { VoiceTextTable::Reload(); }
+    ~ShippedWorkRows() override { VoiceTextTable::Reload(); }
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+};
+
+bool IsPlaceholder(const std::string& voice) { return voice.size() > 2 && voice.front() == '{' && voice.back() == '}'; }
+
+}  // namespace
+
+TEST_F(ShippedWorkRows, EveryRowLoadsAndResolves) {
+    Platform::Engine engine;
+    const WorkRows& rows = WorkRows::Shipped();
+    for (const WorkKind& kind : rows.Kinds())
+        EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(kind.templatePath), nullptr) << "kind " << kind.name << ": " << kind.templatePath;
+    for (const WorkRow& row : rows.Rows()) {
+        EXPECT_FALSE(row.Name().empty()) << row.Id() << ": the row names no class it is known by";
+        EXPECT_EQ(WorkPatternMasterTable::FindByWorkPatternIdCanBeNull(row.Id()), nullptr) << row.Id() << " is also in work_pattern";
+        std::vector<std::string> cases = row.Kind().titleVariants;
+        if (cases.empty() && row.HasTitle()) cases.push_back("");
+        for (const std::string& titleCase : cases)
+            for (const std::string& voice : row.Title(titleCase).voices)
+                if (!IsPlaceholder(voice)) {
+                    EXPECT_TRUE(VoiceTextTable::Find(voice).has_value()) << row.Id() << ": no voice text for " << voice;
+                }
+    }
+}
+
+// A row nobody plays is content that was left behind.
+TEST_F(ShippedWorkRows, EveryRowIsAPatternOfAMission) {
+    std::set<std::string> played;
+    for (const WorkMissionMaster& mission : WorkMissionMasterTable::All()) played.insert(mission.PatternId());
+    for (const WorkRow& row : WorkRows::Shipped().Rows()) EXPECT_TRUE(played.contains(row.Id())) << row.Id() << " is in no mission";
+}

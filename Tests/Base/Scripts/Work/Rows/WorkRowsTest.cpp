@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+#include <functional>
+#include <string>
+#include <vector>
+#include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
+#include "Platform/Core/Exceptions.h"
+
+using namespace MyProject;
+
+namespace {
+
+// One kind with every parameter type, a table and a title with values.
+const char* kKinds = R"({
+  "kinds": [
+    {"kind": "Core", "template": "Work/Core",
+     "params": {
+       "count": {"type": "int", "min": 1, "max": 9},
+       "speed": {"type": "choice", "choices": ["slow", "fast"], "default": "slow"},
+       "scale": {"type": "float", "min": 0.5, "max": 2, "default": 1.0},
+       "hint": {"type": "bool", "default": false},
+       "totals": {"type": "ints", "min": 2, "max": 20, "default": [5]},
+       "words": {"type": "strings", "default": []}
+     },
+     "tables": {"problems": "ProblemMaster"},
+     "title": {"values": ["total"]}},
+    {"kind": "Cases", "template": "Work/Cases", "title": {"cases": ["one", "many"]}}
+  ]
+})";
+
+std::string RowFile(const std::string& row) { return R"({"rows": [)" + row + "]}"; }
+
+const char* kGoodRow = R"({"id": "w_1", "name": "W1Controller", "kind": "Core", "params": {"count": 3},
+  "tables": {"problems": "Master/problems"},
+  "title": {"text": "{total|em} に  なるかな", "voices": ["{total}", "header/1.ogg"]}})";
+
+bool ProblemsExist(const std::string& path) { return path == "Master/problems"; }
+
+WorkRows ParseRow(const std::string& row) {
+    return WorkRows::Parse({{"kinds.json", kKinds}, {"rows.json", RowFile(row)}}, ProblemsExist);
+}
+
+}  // namespace
+
+TEST(WorkRows, AGoodRowReadsWithItsDefaultsAndItsTitleFillsIn) {
+    const WorkRows rows = ParseRow(kGoodRow);
+    const WorkRow* row = rows.Find("w_1");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Name(), "W1Controller");
+    EXPECT_EQ(row->Kind().templatePath, "Work/Core");
+    EXPECT_EQ(row->Int("count"), 3);
+    EXPECT_EQ(row->String("speed"), "slow");
+    EXPECT_FLOAT_EQ(row->Float("scale"), 1.0f);
+    EXPECT_FALSE(row->Bool("hint"));
+    EXPECT_EQ(row->Ints("totals"), std::vector<int>{5});
+    EXPECT_EQ(row->TablePath("problems"), "Master/problems");
+    EXPECT_EQ(rows.Find("w_2"), nullptr);
+
+    const WorkTitle title = WorkRowTitleFormat::Format(row->Title(), {{"total", "12", "number/12.ogg"}});
+    EXPECT_EQ(title.text, "<style=em>12</style> に  なるかな");
+    EXPECT_EQ(title.voices, (std::vector<std::string>{"number/12.ogg", "header/1.ogg"}));
+    EXPECT_THROW(WorkRowTitleFormat::Format(row->Title(), {}), Platform::InvalidOperationException);
+}
+
+// A reading the core's schema does not declare is the core's fault, told with the row.
+TEST(WorkRows, AReadTheKindDoesNotDeclareThrowsNamingTheRow) {
+    const WorkRows rows = ParseRow(kGoodRow);
+    const WorkRow& row = *rows.Find("w_1");
+    for (auto read : std::vector<std::function<void()>>{[&] { row.Int("speed"); }, [&] { row.String("count"); }, [&] { row.Int("missing"); },
+                                                        [&] { row.TablePath("answers"); }}) {
+        try {
+            read();
+            ADD_FAILURE() << "no throw";
+        } catch (const Platform::InvalidOperationException& e) {
+            EXPECT_NE(std::string(e.what()).find("w_1"), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(WorkRows, ARowThatDoesNotHoldUpFailsAtLoadNamingFileRowAndFault) {
+    struct Case {
+        const char* what;
+        std::string row;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"unknown kind", R"({"id": "w_1", "kind": "Nope"})", "unknown kind Nope"},
+        {"missing parameter", R"({"id": "w_1", "kind": "Core", "tables": {"problems": "Master/problems"}, "title": {"text": "", "voices": []}})",
+         "no \"count\""},
+        {"out of range", R"({"id": "w_1", "kind": "Core", "params": {"count": 10}, "tables": {"problems": "Master/problems"}, "title": {"text": "", "voices": []}})",
+         "outside"},
+        {"list element out of range",
+         R"({"id": "w_1", "kind": "Core", "params": {"count": 1, "totals": [1]}, "tables": {"problems": "Master/problems"}, "title": {"text": "", "voices": []}})",
+         "outside"},
+        {"wrong type", R"({"id": "w_1", "kind": "Core", "params": {"count": "3"}, "tables": {"problems": "Master/problems"}, "title": {"text": "", "voices": []}})",
+         "expected a whole number"},
+        {"not a choice",
+         R"({"id": "w_1", "kind": "Core", "params": {"count": 1, "speed": "warp"}, "tables": {"problems": "Master/problems"}, "title": {"text": "", "voices": []}})",
+         "not one of its choices"},
+        {"unknown parameter",
+         R"({"id": "w_1", "kind": "Core", "params": {"count": 1, "colour": 2}, "tables": {"problems": "Master/problems"}, "title": {"text": "", "voices": []}})",
+         "no parameter \"colour\""},
+        {"table without a file", R"({"id": "w_1", "kind": "Core", "params": {"count": 1}, "tables": {"problems": "Master/gone"}, "title": {"text": "", "voices": []}})",
+         "does not exist"},
+        {"table not given", R"({"id": "w_1", "kind": "Core", "params": {"count": 1}, "title": {"text": "", "voices": []}})", "no table \"problems\""},
+        {"unknown title value",
+         R"({"id": "w_1", "kind": "Core", "params": {"count": 1}, "tables": {"problems": "Master/problems"}, "title": {"text": "{name}", "voices": []}})",
+         "{name}"},
+        {"unclosed brace",
+         R"({"id": "w_1", "kind": "Core", "params": {"count": 1}, "tables": {"problems": "Master/problems"}, "title": {"text": "{total", "voices": []}})",
+         "not closed"},
+        {"no title", R"({"id": "w_1", "kind": "Core", "params": {"count": 1}, "tables": {"problems": "Master/problems"}})", "no \"title\""},
+        {"missing case", R"({"id": "w_1", "kind": "Cases", "title": {"one": {"text": "a", "voices": []}}})", "case \"many\""},
+        {"unknown case",
+         R"({"id": "w_1", "kind": "Cases", "title": {"one": {"text": "a", "voices": []}, "many": {"text": "b", "voices": []}, "few": {"text": "c", "voices": []}}})",
+         "case \"few\""},
+        {"duplicate id", std::string(kGoodRow) + "," + kGoodRow, "used twice"},
+    };
+    for (const Case& c : cases) {
+        try {
+            ParseRow(c.row);
+            ADD_FAILURE() << c.what << ": no throw";
+        } catch (const MasterDataException& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("rows.json row w_1"), std::string::npos) << c.what << ": " << message;
+            EXPECT_NE(message.find(c.message), std::string::npos) << c.what << ": " << message;
+        }
+    }
+}
+
+TEST(WorkRows, AKindDeclaredTwiceOrAFileThatIsNoJsonFails) {
+    EXPECT_THROW(WorkRows::Parse({{"a.json", kKinds}, {"b.json", kKinds}}, ProblemsExist), MasterDataException);
+    EXPECT_THROW(WorkRows::Parse({{"a.json", "{ not json"}}, ProblemsExist), MasterDataException);
+    EXPECT_THROW(WorkRows::Parse({{"a.json", R"({"rows": [], "extra": 1})"}}, ProblemsExist), MasterDataException);
+}
+
+TEST(WorkRows, TitlesByCaseAreReadPerCase) {
+    const WorkRows rows = ParseRow(R"({"id": "w_1", "kind": "Cases",
+      "title": {"one": {"text": "えらんでね", "voices": ["a.ogg"]}, "many": {"text": "すべて  えらんでね", "voices": ["b.ogg"]}}})");
+    const WorkRow& row = *rows.Find("w_1");
+    EXPECT_EQ(row.Title("many").text, "すべて  えらんでね");
+    EXPECT_EQ(row.Title("one").voices, std::vector<std::string>{"a.ogg"});
+    EXPECT_THROW(row.Title(), Platform::InvalidOperationException);
+}
