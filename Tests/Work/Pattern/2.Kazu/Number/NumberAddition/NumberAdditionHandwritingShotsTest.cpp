@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Platform/Render/HeadlessRenderFixture.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/HandwritingCoreBoard.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit25/NumberAddition1Digit25Controller.h"
@@ -69,8 +70,10 @@ TEST_F(NumberAdditionHandwritingShot, Layout5) {
 
 TEST_F(NumberAdditionHandwritingShot, Layout10) {
     using Core = MyProject::NumberAdditionCore::NumberAdditionCore10::NumberAdditionCore10Controller;
-    Shoot<Core>("Work/Common/NumberAddition/NumberAdditionCore10", "number_addition_core10", 4,
-                [&](Core* core, const WorkMixPatternSetupData& data) { return core->SetupAsync(data, row, NumberEffectSpeedType::DEFAULT); });
+    const TestSupport::ShippedWorkRow work("number_addition_lack_5_1");
+    Shoot<Core>(work.Row().Kind().templatePath, "number_addition_core10", 4, [&](Core* core, const WorkMixPatternSetupData& data) {
+        return core->SetupAsync(work.Attach(data), row, NumberEffectSpeedType::DEFAULT);
+    });
 }
 
 TEST_F(NumberAdditionHandwritingShot, Layout15) {
