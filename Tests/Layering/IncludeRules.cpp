@@ -34,6 +34,15 @@ std::string EngineFolder(std::string_view path) {
     return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash));
 }
 
+// The family folder of a path under Work/Scripts/Pattern/ ("Work/Scripts/Pattern/1.Moji/"), or empty
+// for a path outside every family.
+std::string WorkFamily(std::string_view path) {
+    constexpr std::string_view kPattern = "Work/Scripts/Pattern/";
+    if (!StartsWith(path, kPattern)) return {};
+    const size_t slash = path.find('/', kPattern.size());
+    return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
+}
+
 }  // namespace
 
 std::vector<Include> ParseIncludes(std::string_view file, std::string_view text) {
@@ -131,6 +140,21 @@ std::vector<Violation> CheckBaseLeaves(const std::vector<Include>& includes) {
             continue;
         if (StartsWithAny(i.target, {"Base/Scripts/UI/", "Base/Scripts/System/GlobalInstance/"}))
             out.push_back({i.file, i.line, i.target, "the base's leaf folders include neither the UI nor the global instance"});
+    }
+    return out;
+}
+
+std::vector<Violation> CheckWorkFamilies(const std::vector<Include>& includes) {
+    std::vector<Violation> out;
+    for (const Include& i : includes) {
+        if (!StartsWith(i.target, "Work/") || StartsWith(i.target, "Work/Scripts/Common/")) continue;
+        if (StartsWith(i.file, "Work/Scripts/Common/")) {
+            out.push_back({i.file, i.line, i.target, "the common work layer includes no work family"});
+            continue;
+        }
+        const std::string family = WorkFamily(i.file);
+        if (!family.empty() && !StartsWith(i.target, family))
+            out.push_back({i.file, i.line, i.target, "a work family includes the common work layer, never another family"});
     }
     return out;
 }

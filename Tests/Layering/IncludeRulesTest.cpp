@@ -8,6 +8,18 @@ namespace {
 
 std::vector<Include> One(const char* file, const char* target) { return {{file, 1, target}}; }
 
+// One include and whether the rule under test refuses it.
+struct Case {
+    const char* file;
+    const char* target;
+    bool violation;
+};
+
+template <class Rule, size_t N>
+void ExpectEach(Rule rule, const Case (&cases)[N]) {
+    for (const Case& c : cases) EXPECT_EQ(rule(One(c.file, c.target)).size(), c.violation ? 1u : 0u) << c.file << " -> " << c.target;
+}
+
 TEST(IncludeRules, ReadsQuotedIncludesOutsideComments) {
     const char* text =
         "#include \"Platform/Core/Node.h\"\n"
@@ -34,11 +46,7 @@ TEST(IncludeRules, ReadsQuotedIncludesOutsideComments) {
 }
 
 TEST(IncludeRules, LayersIncludeOnlyDownward) {
-    struct Case {
-        const char* file;
-        const char* target;
-        bool violation;
-    } cases[] = {
+    const Case cases[] = {
         {"Platform/Core/Node.cpp", "Packages/Sorvel.Library/Runtime/X.h", true},
         {"Platform/Core/Node.cpp", "Base/Scripts/System/X.h", true},
         {"Platform/Core/Node.cpp", "App/Main.h", true},
@@ -58,15 +66,11 @@ TEST(IncludeRules, LayersIncludeOnlyDownward) {
         {"PlatformTools/X.cpp", "Base/Scripts/System/X.h", false},
         {"Platform/Core/X.cpp", "BaseLine/X.h", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(CheckLayers(One(c.file, c.target)).size(), c.violation ? 1u : 0u) << c.file << " -> " << c.target;
+    ExpectEach(CheckLayers, cases);
 }
 
 TEST(IncludeRules, BaseLeavesKeepOffTheUiAndTheGlobalInstance) {
-    struct Case {
-        const char* file;
-        const char* target;
-        bool violation;
-    } cases[] = {
+    const Case cases[] = {
         {"Base/Scripts/System/Fade/Fade.cpp", "Base/Scripts/UI/Dialog/DialogAnimation.h", true},
         {"Base/Scripts/System/Fade/Fade.cpp", "Base/Scripts/System/GlobalInstance/InstanceSlot.h", true},
         {"Base/Scripts/Audio/Player/BgmPlayer.cpp", "Base/Scripts/System/GlobalInstance/InstanceSlot.h", true},
@@ -88,7 +92,29 @@ TEST(IncludeRules, BaseLeavesKeepOffTheUiAndTheGlobalInstance) {
         // The rule is the base's own; the engine and the packages have theirs.
         {"Packages/Sorvel.Library/Runtime/X.h", "Base/Scripts/UI/X.h", false},
     };
-    for (const Case& c : cases) EXPECT_EQ(CheckBaseLeaves(One(c.file, c.target)).size(), c.violation ? 1u : 0u) << c.file << " -> " << c.target;
+    ExpectEach(CheckBaseLeaves, cases);
+}
+
+TEST(IncludeRules, WorkFamiliesIncludeOnlyThemselvesAndTheCommonWorkLayer) {
+    const Case cases[] = {
+        {"Work/Scripts/Pattern/1.Moji/Kanji/X.cpp", "Work/Scripts/Common/Core/GridMazeCore/X.h", false},
+        {"Work/Scripts/Pattern/1.Moji/Kanji/X.cpp", "Work/Scripts/Pattern/1.Moji/0.Core/X.h", false},
+        {"Work/Scripts/Pattern/1.Moji/Kanji/X.cpp", "Base/Scripts/Work/Common/X.h", false},
+        {"Work/Scripts/Pattern/1.Moji/Kanji/X.cpp", "Work/Scripts/Pattern/3.Chie/GridMazeWorkFrame/X.h", true},
+        {"Work/Scripts/Pattern/2.Kazu/X.cpp", "Work/Scripts/Pattern/1.Moji/X.h", true},
+        {"Work/Scripts/Pattern/4.Outsourcing/Maze/X.cpp", "Work/Scripts/Pattern/4.Outsourcing/Maze/Y.h", false},
+        // Family names are whole folders: "1.Moji" is not "1.MojiExtra".
+        {"Work/Scripts/Pattern/1.Moji/X.cpp", "Work/Scripts/Pattern/1.MojiExtra/X.h", true},
+        // Anything of the works outside the common layer counts as another family's.
+        {"Work/Scripts/Pattern/1.Moji/X.cpp", "Work/Scripts/Other/X.h", true},
+        // The common layer stands below every family.
+        {"Work/Scripts/Common/Common/X.cpp", "Work/Scripts/Common/Maze/X.h", false},
+        {"Work/Scripts/Common/Core/X.cpp", "Work/Scripts/Pattern/1.Moji/X.h", true},
+        // Above the works the families may be reached; that is the layers' rule, not this one.
+        {"ComprehensionTest/Common/X.cpp", "Work/Scripts/Pattern/1.Moji/X.h", false},
+        {"Base/Scenes/X.cpp", "Work/Scripts/Pattern/1.Moji/X.h", false},
+    };
+    ExpectEach(CheckWorkFamilies, cases);
 }
 
 TEST(IncludeRules, EngineFoldersThatIncludeEachOtherAreNamedWithEveryIncludeOfThePair) {

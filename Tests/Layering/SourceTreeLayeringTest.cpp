@@ -28,6 +28,12 @@ TEST(SourceTreeLayering, TheEngineAndThePackagesIncludeNothingAboveThem) {
     EXPECT_TRUE(found.empty()) << Describe(found);
 }
 
+TEST(SourceTreeLayering, WorkFamiliesShareOnlyTheCommonWorkLayer) {
+    EXPECT_GT(CountUnder("Work/Scripts/Pattern/"), 0u);
+    const auto found = CheckWorkFamilies(SourceIncludes());
+    EXPECT_TRUE(found.empty()) << Describe(found);
+}
+
 TEST(SourceTreeLayering, EngineFoldersIncludeEachOtherOneWayOnly) {
     const auto found = CheckEngineFolderCycles(SourceIncludes());
     EXPECT_TRUE(found.empty()) << Describe(found);

@@ -5,7 +5,7 @@
 #include <glm/vec2.hpp>
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Camera.h"
-#include "Work/Scripts/Pattern/4.Outsourcing/Maze/MazeController.h"
+#include "Work/Scripts/Common/Maze/MazeController.h"
 
 namespace MyProject::WorkPlayerSupport {
 

@@ -14,9 +14,9 @@
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCoreBase.h"
-#include "Work/Scripts/Pattern/1.Moji/Character/CharacterMaze/Common/CharacterPictureMaze.h"
-#include "Work/Scripts/Pattern/4.Outsourcing/Maze/MazeController.h"
+#include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCoreBase.h"
+#include "Work/Scripts/Common/Frame/CharacterMaze/CharacterPictureMaze.h"
+#include "Work/Scripts/Common/Maze/MazeController.h"
 
 namespace MyProject {
 namespace {

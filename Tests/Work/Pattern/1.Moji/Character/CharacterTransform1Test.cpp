@@ -29,7 +29,7 @@
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterTransformWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
-#include "Work/Scripts/Pattern/1.Moji/Character/CharacterMaze/Common/CharacterPictureMaze.h"
+#include "Work/Scripts/Common/Frame/CharacterMaze/CharacterPictureMaze.h"
 #include "Work/Scripts/Pattern/1.Moji/Character/CharacterTransform/CharacterTransform1/CharacterTransform1Controller.h"
 
 namespace MyProject {

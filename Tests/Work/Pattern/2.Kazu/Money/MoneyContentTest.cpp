@@ -30,10 +30,10 @@
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyMazeRows.h"
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyPieces.h"
-#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyTotalRows.h"
+#include "Work/Scripts/Common/Rows/Money/MoneyTotalRows.h"
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinBasic/MoneyCoinBasicController.h"
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinMaze/MoneyCoinMazeControllers.h"
-#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinSelect/MoneyCoinSelectRows.h"
+#include "Work/Scripts/Common/Rows/Money/MoneyCoinSelectRows.h"
 
 namespace {
 

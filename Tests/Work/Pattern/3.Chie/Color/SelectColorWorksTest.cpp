@@ -25,7 +25,7 @@
 #include "Tests/Support/WorkPlayer/ShownPicture.h"
 #include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMaster.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/SelectColorTable.h"
-#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/UsedColorSpriteMasters.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedColorSpriteMasters.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor1/SelectColor1Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor2/SelectColor2Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor3/SelectColor3Controller.h"

@@ -27,9 +27,9 @@
 #include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTestRows.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCoreBase.h"
+#include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCoreBase.h"
 #include "Work/Scripts/Pattern/3.Chie/GridMazeWorkFrame/Master/Generated/Scripts/Runtime/GridMazeWorkFrameMasters.h"
-#include "Work/Scripts/Pattern/3.Chie/GridMazeWorkFrame/Scripts/Frame/GridMazeWorkFrame.h"
+#include "Work/Scripts/Common/Frame/GridMazeWorkFrame/GridMazeWorkFrame.h"
 #include "Work/Scripts/Pattern/3.Chie/GridMazeWorkFrame/Scripts/SampleFlipMaze1/SampleFlipMaze1Controller.h"
 
 namespace MyProject {

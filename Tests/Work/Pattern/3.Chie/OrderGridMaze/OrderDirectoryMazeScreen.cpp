@@ -9,7 +9,7 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTaskShot.h"
 #include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTestRows.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
+#include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCore1Controller.h"
 
 namespace MyProject::OrderDirectoryMazeScreen {
 

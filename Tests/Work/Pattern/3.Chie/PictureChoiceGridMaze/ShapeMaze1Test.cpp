@@ -17,7 +17,7 @@
 #include "Tests/Work/Pattern/3.Chie/PictureChoiceGridMaze/ChoiceMazeShots.h"
 #include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTestRows.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCoreBase.h"
+#include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCoreBase.h"
 #include "Work/Scripts/Pattern/3.Chie/PictureChoiceGridMaze/Scripts/ShapeMaze1/ShapeMaze1Controller.h"
 
 namespace MyProject {

@@ -17,7 +17,7 @@
 #include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTaskShot.h"
 #include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTestRows.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCoreBase.h"
+#include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCoreBase.h"
 #include "Work/Scripts/Pattern/3.Chie/PictureChoiceGridMaze/Scripts/SimilarSpriteMaze1/SimilarSpriteMaze1Controller.h"
 
 namespace MyProject {

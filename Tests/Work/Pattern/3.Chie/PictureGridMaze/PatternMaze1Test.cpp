@@ -21,7 +21,7 @@
 #include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTestRows.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCoreBase.h"
+#include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCoreBase.h"
 #include "Work/Scripts/Pattern/3.Chie/PictureGridMaze/Scripts/PatternMaze1/PatternMaze1Controller.h"
 
 namespace MyProject {

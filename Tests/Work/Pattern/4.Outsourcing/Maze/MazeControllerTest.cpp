@@ -15,7 +15,7 @@
 #include "Platform/Render/LineRenderer.h"
 #include "Tests/Work/Pattern/4.Outsourcing/Maze/MazeFixture.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Pattern/4.Outsourcing/Maze/MazeController.h"
+#include "Work/Scripts/Common/Maze/MazeController.h"
 
 using MyProject::AudioSeam::SeType;
 namespace AudioSeam = MyProject::AudioSeam;

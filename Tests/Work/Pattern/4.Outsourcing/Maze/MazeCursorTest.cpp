@@ -7,7 +7,7 @@
 #include "Packages/Sorvel.Library/Runtime/Random/RandomSource.h"
 #include "Platform/Core/Engine.h"
 #include "Tests/Work/Pattern/4.Outsourcing/Maze/MazeFixture.h"
-#include "Work/Scripts/Pattern/4.Outsourcing/Maze/MazeCursor.h"
+#include "Work/Scripts/Common/Maze/MazeCursor.h"
 
 using MazeTest::Names;
 using MyProject::MazeCursor;

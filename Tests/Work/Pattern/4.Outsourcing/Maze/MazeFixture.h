@@ -8,8 +8,8 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Camera.h"
-#include "Work/Scripts/Pattern/4.Outsourcing/Maze/MazeController.h"
-#include "Work/Scripts/Pattern/4.Outsourcing/Maze/MazeNode.h"
+#include "Work/Scripts/Common/Maze/MazeController.h"
+#include "Work/Scripts/Common/Maze/MazeNode.h"
 
 namespace MazeTest {
 

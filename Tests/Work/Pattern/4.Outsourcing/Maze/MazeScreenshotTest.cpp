@@ -10,7 +10,7 @@
 #include "Platform/Render/LineRenderer.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Work/Pattern/4.Outsourcing/Maze/MazeFixture.h"
-#include "Work/Scripts/Pattern/4.Outsourcing/Maze/MazeController.h"
+#include "Work/Scripts/Common/Maze/MazeController.h"
 
 using namespace RenderTest;
 using MazeTest::Names;

@@ -19,7 +19,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceInComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/Common/TaskPatternRows.h"
+#include "Work/Scripts/Common/Rows/TaskPatternRows.h"
 
 namespace MyProject::Work::IiroironahikakuController {
 

@@ -13,7 +13,7 @@
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Tests/Work/Pattern/4.Outsourcing/Maze/MazeFixture.h"
 #include "Tests/Work/Pattern/4.Outsourcing/Maze/WorkMaze/MazeTestHost.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
+#include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCore1Controller.h"
 
 namespace GridMazeTest {
 

@@ -11,8 +11,8 @@
 #include "Tests/Work/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeBoard.h"
 #include "Work/Scripts/Common/Common/Data/GridMazeData.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeLayout.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridSequenceMazeCore1Controller.h"
+#include "Work/Scripts/Common/Core/GridMazeCore/GridMazeLayout.h"
+#include "Work/Scripts/Common/Core/GridMazeCore/GridSequenceMazeCore1Controller.h"
 
 PLATFORM_REGISTER_COMPONENT(GridMazeTest::CountingCell, GridMazeTestCountingCell);
 

@@ -12,7 +12,7 @@
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCellBase.h"
+#include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCellBase.h"
 
 // What the number maze screenshot tests share: the first task of a mission of a grid maze work as the
 // host scene shows it, 1920 x 1080 headless, written to $MYPROJECT_WORK_SHOTS (else the test's data

@@ -16,7 +16,7 @@
 #include "Tests/Support/WorkPlayer/MazeTraceFinder.h"
 #include "Tests/Work/Pattern/4.Outsourcing/Maze/MazeFixture.h"
 #include "Tests/Work/Pattern/4.Outsourcing/Maze/WorkMaze/MazeTestHost.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
+#include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCore1Controller.h"
 
 namespace AdditionMazeTest {
 

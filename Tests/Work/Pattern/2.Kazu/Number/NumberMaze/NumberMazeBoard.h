@@ -6,7 +6,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCoreBase.h"
+#include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCoreBase.h"
 
 // What the number maze tests share: a shipped task template set up for one task on the recording
 // board, and the cells of a built maze in the order its links lead from the start node to the goal

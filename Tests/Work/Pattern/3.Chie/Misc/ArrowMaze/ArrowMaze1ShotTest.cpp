@@ -6,7 +6,7 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Node.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/ArrowMaze/ArrowMaze1Core.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/ArrowMaze/ArrowMaze1Controller.h"
 
 namespace {
 

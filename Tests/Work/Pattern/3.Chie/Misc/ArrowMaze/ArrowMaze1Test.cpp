@@ -10,7 +10,7 @@
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Work/Scripts/Common/Common/Data/GridMazeData.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/ArrowMaze/ArrowMaze1Core.h"
+#include "Work/Scripts/Pattern/3.Chie/Misc/ArrowMaze/ArrowMaze1Controller.h"
 
 namespace MyProject {
 namespace {

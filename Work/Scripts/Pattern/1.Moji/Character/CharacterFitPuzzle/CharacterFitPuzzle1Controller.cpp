@@ -26,7 +26,7 @@
 #include "Work/Scripts/Common/Common/Utils/SpriteCreator.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Utils/TrayOrder.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
+#include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/1.Moji/Character/PieceAnswer/PieceAnswer.h"
 
 namespace MyProject {

@@ -24,7 +24,7 @@
 #include "Work/Scripts/Common/Common/Utils/SpriteCreator.h"
 #include "Work/Scripts/Common/Common/Utils/TrayOrder.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
+#include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/1.Moji/Character/PieceAnswer/PieceAnswer.h"
 #include "Work/Scripts/Pattern/1.Moji/CharacterTable/CharacterTableData.h"
 

@@ -7,7 +7,7 @@
 #include "Base/Scripts/Master/MasterText/MasterText.h"
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
+#include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 
 namespace MyProject::LongVowelPictures {
 

@@ -28,7 +28,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
-#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyTotalRows.h"
+#include "Work/Scripts/Common/Rows/Money/MoneyTotalRows.h"
 
 namespace MyProject::MoneyCoinLargeSortPuzzle::MoneyCoinLargeSortPuzzle1 {
 

@@ -17,7 +17,7 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/TextBase.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/Common/TaskPatternRows.h"
+#include "Work/Scripts/Common/Rows/TaskPatternRows.h"
 
 namespace MyProject::HiddenNumber::HiddenNumberRows {
 

@@ -2,7 +2,7 @@
 #include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Pattern/4.Outsourcing/Maze/WorkMaze/MazeWorkHost.h"
+#include "Work/Scripts/Common/Maze/WorkMaze/MazeWorkHost.h"
 
 namespace MyProject {
 

@@ -6,7 +6,7 @@
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
-#include "Work/Scripts/Pattern/4.Outsourcing/Maze/MazeController.h"
+#include "Work/Scripts/Common/Maze/MazeController.h"
 
 namespace MyProject {
 

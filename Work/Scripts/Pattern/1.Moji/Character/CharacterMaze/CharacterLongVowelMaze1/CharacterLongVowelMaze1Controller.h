@@ -4,7 +4,7 @@
 #include "Base/Scripts/Master/Framework/MasterTableObject.h"
 #include "Platform/Core/Serialization/Fields.h"
 // The referenced components are complete here, as their serialised fields need.
-#include "Work/Scripts/Pattern/1.Moji/Character/CharacterMaze/Common/CharacterPictureMaze.h"
+#include "Work/Scripts/Common/Frame/CharacterMaze/CharacterPictureMaze.h"
 
 namespace MyProject {
 

@@ -31,8 +31,8 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
-#include "Work/Scripts/Pattern/1.Moji/Character/CharacterMaze/Common/CharacterPictureMaze.h"
+#include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
+#include "Work/Scripts/Common/Frame/CharacterMaze/CharacterPictureMaze.h"
 
 namespace MyProject {
 

@@ -11,7 +11,7 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/TextMesh.h"
 // The referenced components are complete here, as their serialised fields need.
-#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridSequenceMazeCore1Controller.h"
+#include "Work/Scripts/Common/Core/GridMazeCore/GridSequenceMazeCore1Controller.h"
 
 namespace Platform {
 class Sprite;

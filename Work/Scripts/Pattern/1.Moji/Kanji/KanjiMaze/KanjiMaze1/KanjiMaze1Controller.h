@@ -7,7 +7,7 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Text/TextMesh.h"
 // The referenced components are complete here, as their serialised fields need.
-#include "Work/Scripts/Pattern/3.Chie/Misc/ArrowMaze/ArrowMaze1Core.h"
+#include "Work/Scripts/Common/Core/ArrowMaze/ArrowMaze1Core.h"
 
 namespace MyProject {
 

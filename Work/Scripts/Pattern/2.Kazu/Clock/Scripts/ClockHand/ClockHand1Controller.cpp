@@ -12,7 +12,7 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValues.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
+#include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 
 namespace MyProject {
 

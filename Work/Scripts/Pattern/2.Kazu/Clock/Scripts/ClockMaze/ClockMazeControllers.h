@@ -8,7 +8,7 @@
 // The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberSpriteRenderer.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/DigitalClockSpriteRenderer.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
+#include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCore1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Common/ClockUtils.h"
 
 namespace MyProject {

@@ -11,7 +11,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridSequenceMazeCore1Controller.h"
+#include "Work/Scripts/Common/Core/GridMazeCore/GridSequenceMazeCore1Controller.h"
 
 namespace MyProject::ClockOrderMaze {
 

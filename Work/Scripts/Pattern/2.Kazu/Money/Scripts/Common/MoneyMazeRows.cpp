@@ -5,7 +5,7 @@
 #include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
 #include "Base/Master/MoneyMaster/Master/Generated/Scripts/Runtime/WorkMoneyCoinMasters.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
-#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinSelect/MoneyCoinSelectRows.h"
+#include "Work/Scripts/Common/Rows/Money/MoneyCoinSelectRows.h"
 
 namespace MyProject::MoneyMazeRows {
 

@@ -30,7 +30,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot1To1/TweenScaleOneShot1To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/Tray.h"
-#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyTotalRows.h"
+#include "Work/Scripts/Common/Rows/Money/MoneyTotalRows.h"
 
 namespace MyProject::MoneyCoinMatch {
 

@@ -9,7 +9,7 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Work/Scripts/Common/Common/Component/MoneyButton/MoneySpriteSetting.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
+#include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCore1Controller.h"
 // The referenced components are complete here, as their serialised fields need.
 
 namespace MyProject {

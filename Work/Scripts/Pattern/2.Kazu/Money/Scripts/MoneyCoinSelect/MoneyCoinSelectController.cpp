@@ -23,7 +23,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyPieces.h"
-#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinSelect/MoneyCoinSelectRows.h"
+#include "Work/Scripts/Common/Rows/Money/MoneyCoinSelectRows.h"
 
 namespace MyProject::MoneyCoinSelect {
 

@@ -15,7 +15,7 @@
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyPieces.h"
-#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyTotalRows.h"
+#include "Work/Scripts/Common/Rows/Money/MoneyTotalRows.h"
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinSelectCorrect/MoneyAmountChoices.h"
 
 namespace MyProject {

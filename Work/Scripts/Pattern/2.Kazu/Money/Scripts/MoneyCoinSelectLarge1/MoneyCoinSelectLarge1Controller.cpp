@@ -18,7 +18,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyPieces.h"
-#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinSelect/MoneyCoinSelectRows.h"
+#include "Work/Scripts/Common/Rows/Money/MoneyCoinSelectRows.h"
 
 namespace MyProject::MoneyCoinSelectLarge1 {
 

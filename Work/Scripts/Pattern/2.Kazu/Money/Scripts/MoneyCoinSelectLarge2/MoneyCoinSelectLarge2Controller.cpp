@@ -12,7 +12,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
-#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyTotalRows.h"
+#include "Work/Scripts/Common/Rows/Money/MoneyTotalRows.h"
 
 namespace MyProject::MoneyCoinSelectLarge2 {
 

@@ -16,7 +16,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyTotalRows.h"
+#include "Work/Scripts/Common/Rows/Money/MoneyTotalRows.h"
 
 namespace MyProject::MoneyCoinSelectSame {
 

@@ -18,9 +18,9 @@
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
+#include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/SelectColorTable.h"
-#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/UsedColorSpriteMasters.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedColorSpriteMasters.h"
 
 namespace MyProject::ColorMaze::ColorMaze1 {
 

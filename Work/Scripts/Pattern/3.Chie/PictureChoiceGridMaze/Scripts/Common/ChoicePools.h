@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 #include "Platform/Diagnostics/Exceptions.h"
-#include "Work/Scripts/Pattern/3.Chie/GridMazeWorkFrame/Scripts/Frame/GridMazeWorkFrame.h"
+#include "Work/Scripts/Common/Frame/GridMazeWorkFrame/GridMazeWorkFrame.h"
 
 // The pictures of a rule maze: those that fit the rule for the road, those that do not for the other cells.
 namespace MyProject::PictureChoiceGridMaze {

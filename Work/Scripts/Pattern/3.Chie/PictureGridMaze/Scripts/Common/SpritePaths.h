@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 #include "Platform/Diagnostics/Exceptions.h"
-#include "Work/Scripts/Pattern/3.Chie/GridMazeWorkFrame/Scripts/Frame/GridMazeWorkFrame.h"
+#include "Work/Scripts/Common/Frame/GridMazeWorkFrame/GridMazeWorkFrame.h"
 
 // The pictures a directory row names: up to seven file names, the rest left blank.
 namespace MyProject::PictureGridMaze {

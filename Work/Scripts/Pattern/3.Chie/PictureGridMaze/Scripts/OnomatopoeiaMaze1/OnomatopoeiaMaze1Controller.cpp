@@ -14,7 +14,7 @@
 #include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
-#include "Work/Scripts/Pattern/1.Moji/Character/CharacterMaze/Common/CharacterPictureMaze.h"
+#include "Work/Scripts/Common/Frame/CharacterMaze/CharacterPictureMaze.h"
 
 namespace MyProject {
 

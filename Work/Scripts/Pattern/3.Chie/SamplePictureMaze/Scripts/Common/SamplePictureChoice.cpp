@@ -12,8 +12,8 @@
 #include "Platform/Render/Sprite.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaTaskTable/KanaTaskTable.h"
-#include "Work/Scripts/Pattern/3.Chie/Misc/Common/TaskPatternRows.h"
+#include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
+#include "Work/Scripts/Common/Rows/TaskPatternRows.h"
 
 namespace MyProject {
 

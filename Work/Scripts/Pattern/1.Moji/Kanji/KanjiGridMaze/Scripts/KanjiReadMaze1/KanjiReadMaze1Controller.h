@@ -10,8 +10,8 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Text/TextMesh.h"
 // The referenced components are complete here, as their serialised fields need.
-#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
-#include "Work/Scripts/Pattern/3.Chie/GridMazeWorkFrame/Scripts/Frame/GridMazeFrameController.h"
+#include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCore1Controller.h"
+#include "Work/Scripts/Common/Frame/GridMazeWorkFrame/GridMazeFrameController.h"
 
 namespace MyProject {
 

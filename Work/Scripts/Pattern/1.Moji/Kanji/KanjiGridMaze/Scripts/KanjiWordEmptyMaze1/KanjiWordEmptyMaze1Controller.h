@@ -12,7 +12,7 @@
 #include "Platform/Text/TextMesh.h"
 // The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/Common/KanjiPictureCell.h"
-#include "Work/Scripts/Pattern/3.Chie/GridMazeWorkFrame/Scripts/Frame/GridMazeFrameController.h"
+#include "Work/Scripts/Common/Frame/GridMazeWorkFrame/GridMazeFrameController.h"
 
 namespace Platform {
 class Sprite;

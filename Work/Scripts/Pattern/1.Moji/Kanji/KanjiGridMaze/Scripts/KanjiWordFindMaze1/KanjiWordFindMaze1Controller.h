@@ -12,8 +12,8 @@
 #include "Platform/Text/TextMesh.h"
 // The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
-#include "Work/Scripts/Pattern/3.Chie/GridMazeWorkFrame/Scripts/Frame/GridMazeFrameController.h"
+#include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCore1Controller.h"
+#include "Work/Scripts/Common/Frame/GridMazeWorkFrame/GridMazeFrameController.h"
 
 namespace MyProject {
 

@@ -10,7 +10,7 @@
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Tasks/Task.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridMazeCore1Controller.h"
+#include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCore1Controller.h"
 
 namespace MyProject {
 

@@ -3,7 +3,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 
 namespace MyProject::NumberDecompose::NumberDecomposeReplay {
 

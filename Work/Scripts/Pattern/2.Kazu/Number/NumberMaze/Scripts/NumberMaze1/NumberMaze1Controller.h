@@ -9,7 +9,7 @@
 #include "Platform/Tasks/Task.h"
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot1To1/TweenScaleOneShot1To1.h"
-#include "Work/Scripts/Pattern/1.Moji/0.Core/GridMazeCore/GridSequenceMazeCore1Controller.h"
+#include "Work/Scripts/Common/Core/GridMazeCore/GridSequenceMazeCore1Controller.h"
 
 namespace MyProject {
 

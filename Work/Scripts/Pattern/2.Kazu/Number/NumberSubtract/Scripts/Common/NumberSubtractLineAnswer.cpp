@@ -3,7 +3,7 @@
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Platform/Text/TextBase.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSharedSteps.h"
+#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 
 namespace MyProject::NumberSubtractLineAnswer {
 

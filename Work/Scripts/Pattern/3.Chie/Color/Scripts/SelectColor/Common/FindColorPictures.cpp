@@ -19,7 +19,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/PlaceColorCard.h"
-#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/UsedColorSpriteMasters.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedColorSpriteMasters.h"
 
 namespace MyProject::SelectColor {
 

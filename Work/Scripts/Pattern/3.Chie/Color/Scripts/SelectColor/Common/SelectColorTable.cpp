@@ -9,7 +9,7 @@
 #include "Base/Master/ThinkingColorMaster/Master/Generated/Scripts/Runtime/WorkSelectColor6Master.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
-#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/UsedColorSpriteMasters.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedColorSpriteMasters.h"
 
 namespace MyProject::SelectColor {
 

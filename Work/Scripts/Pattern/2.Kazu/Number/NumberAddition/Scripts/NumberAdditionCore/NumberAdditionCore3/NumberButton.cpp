@@ -5,7 +5,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore3 {
 
