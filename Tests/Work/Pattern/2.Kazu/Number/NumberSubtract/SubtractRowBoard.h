@@ -1,0 +1,37 @@
+#pragma once
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
+#include "Tests/Support/ShippedWorkRow.h"
+
+// The table-driven check of a kind: every shipped row of the kinds, each task id on a fresh board of its
+// own, the kind's core set up as the host hands it the row (the task's mission from its id), then
+// check(board, row, taskId).
+namespace SubtractRowBoard {
+
+template <class Board, class Check>
+void ForEachRowTask(std::initializer_list<const char*> kinds, std::initializer_list<int> taskIds, Check check) {
+    int rows = 0;
+    for (const MyProject::WorkRow& row : MyProject::WorkRows::Shipped().Rows()) {
+        if (std::none_of(kinds.begin(), kinds.end(), [&](const char* kind) { return row.Kind().name == kind; })) continue;
+        ++rows;
+        const TestSupport::ShippedWorkRow work(row.Id());
+        for (int taskId : taskIds) {
+            SCOPED_TRACE(row.Id() + " task " + std::to_string(taskId));
+            Board board;
+            auto* core = board.template Make<MyProject::IWorkMixPatternBase>(row.Kind().templatePath);
+            ASSERT_NE(core, nullptr);
+            auto setup = core->SetupAsync(work.Attach(MyProject::WorkMixPatternSetupData(&board.host, MyProject::WorkId(row.Id()),
+                                                                                         MyProject::MissionNumber((taskId - 1) / 5 + 1), taskId, 2, false, false)));
+            board.Await(setup);
+            check(board, row, taskId);
+        }
+    }
+    EXPECT_GT(rows, 0) << "no shipped row of the kinds";
+}
+
+}  // namespace SubtractRowBoard
