@@ -20,12 +20,13 @@ namespace Works = NumberSubtractMazeWorks;
 using One = WorkNumberSubtract1PatternMaster;
 using ThreeNumbers = WorkNumberSubtractThree1PatternMaster;
 
-// The shipped rows of the subtraction maze kinds.
-std::vector<const WorkRow*> MazeRows() {
-    std::vector<const WorkRow*> rows;
+// The ids of the shipped rows of the subtraction maze kinds.
+std::vector<std::string> MazeRowIds() {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    std::vector<std::string> ids;
     for (const WorkRow& row : WorkRows::Shipped().Rows())
-        if (row.Kind().name == "NumberSubtractMazeCore1" || row.Kind().name == "NumberSubtractMazeCore1Long") rows.push_back(&row);
-    return rows;
+        if (row.Kind().name == "NumberSubtractMazeCore1" || row.Kind().name == "NumberSubtractMazeCore1Long") ids.push_back(row.Id());
+    return ids;
 }
 
 // f(keeps, formula rows) for the rule and the formula table the row names.
@@ -55,11 +56,12 @@ TEST(NumberSubtractMazeCore1, AWrongResultIsOneOffAtLeastOneBelowTheFirstNumberA
 
 // Sets up one shipped task of a row and checks every cell: numbers of the task's pool, true on the road
 // only, no subtraction on two cells, the row's title.
-void ExpectTrueOnlyOnTheRoad(const WorkRow& row, int taskId) {
-    SCOPED_TRACE(row.Id() + " task " + std::to_string(taskId));
-    const size_t terms = row.Is("formula", "three_numbers") ? 3 : 2;
+void ExpectTrueOnlyOnTheRoad(const std::string& id, int taskId) {
+    SCOPED_TRACE(id + " task " + std::to_string(taskId));
     AdditionCoreTest::Board b;
-    const TestSupport::ShippedWorkRow work(row.Id());
+    const TestSupport::ShippedWorkRow work(id);
+    const WorkRow& row = work.Row();
+    const size_t terms = row.Is("formula", "three_numbers") ? 3 : 2;
     Core* core = NumberMazeTest::SetUpRowTask<Core>(b, work, taskId);
     std::set<std::vector<int>> pool;
     WithRule(row, [&](auto keeps, const auto& formulas) {
@@ -88,10 +90,10 @@ void ExpectTrueOnlyOnTheRoad(const WorkRow& row, int taskId) {
 }
 
 TEST(NumberSubtractMazes, TheRoadShowsTrueSubtractionsOfTheTaskAndNoOtherCellDoes) {
-    const std::vector<const WorkRow*> rows = MazeRows();
-    EXPECT_EQ(rows.size(), 6u);
+    const std::vector<std::string> ids = MazeRowIds();
+    EXPECT_EQ(ids.size(), 6u);
     for (int taskId : {1, 46})
-        for (const WorkRow* row : rows) ExpectTrueOnlyOnTheRoad(*row, taskId);
+        for (const std::string& id : ids) ExpectTrueOnlyOnTheRoad(id, taskId);
 }
 
 TEST(NumberSubtractMazes, EachRuleKeepsTheSubtractionsItsRowAllows) {
@@ -143,9 +145,13 @@ TEST(NumberSubtractMazes, RowsWhosePoolCannotFillTheirGridAreRefusedByTask) {
 // Every shipped row: its tables fill every grid of their sizes, its missions have their task rows, and
 // no wrong result of its pool is the true one.
 TEST(NumberSubtractMazeContent, EveryShippedRowFillsItsGridsAndNoWrongResultIsTrue) {
-    for (const WorkRow* row : MazeRows()) {
-        SCOPED_TRACE(row->Id());
+    const std::vector<std::string> ids = MazeRowIds();
+    EXPECT_EQ(ids.size(), 6u);
+    for (const std::string& id : ids) {
+        SCOPED_TRACE(id);
         AdditionCoreTest::Board b;
+        const TestSupport::ShippedWorkRow work(id);
+        const WorkRow* row = &work.Row();
         Core* core = b.Make<Core>(row->Kind().templatePath);
         ASSERT_NE(core, nullptr);
         const auto grids = WorkGridMaze1PatternMasterTableObject::Load(core->m_gridPatternMasterTable);

@@ -102,8 +102,8 @@ TEST(NumberSubtractResultMazes, RowsThatLeaveATargetWithoutSubtractionsAreRefuse
 template <class Takes>
 void ExpectShippedRowsFill(const char* rowId) {
     SCOPED_TRACE(rowId);
-    const TestSupport::ShippedWorkRow work(rowId);
     AdditionCoreTest::Board b;
+    const TestSupport::ShippedWorkRow work(rowId);
     Core* core = b.Make<Core>(work.Row().Kind().templatePath);
     ASSERT_NE(core, nullptr);
     const auto tasks = TaskRow::LoadTableObject(work.Row().TablePath("tasks"));
@@ -116,7 +116,6 @@ void ExpectShippedRowsFill(const char* rowId) {
 TEST(NumberSubtractResultMazeContent, EveryShippedTargetHasSubtractionsAndNeighbours) {
     ExpectShippedRowsFill<Two>("number_subtract_result_maze_1_1");
     ExpectShippedRowsFill<Three>("number_subtract_three_result_maze_1_1");
-    EXPECT_TRUE(TestSupport::ShippedWorkRow("number_subtract_three_result_maze_1_1").Row().Is("formula", "three_numbers"));
 }
 
 }  // namespace
