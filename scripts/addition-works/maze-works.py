@@ -60,6 +60,49 @@ WORKS = [
      "Master/work_number_addition_up_to_hundred_maze_1", HUNDRED_PROBLEMS, "100まで\nめいろ",
      "100までの  おおきな  かずの  たしざんで  こたえが  ただしい  ものを  なぞろう", 363, 3),
 ]
+# The addition mazes are rows of their core (Resources/Work/Rows/number_mazes.json, beside the number
+# mazes): "rule" which formula rows a task row keeps, "formula" two or three addends.
+ROWS_FILE = ROOT / "Resources/Work/Rows/number_mazes.json"
+FIRST_AND_TOTALS = {"NumberAdditionOfTenMaze1", "NumberAdditionUpToTwentyMaze1"}
+FORMULA_PARAM = {"type": "choice", "choices": ["two_numbers", "three_numbers"], "default": "two_numbers"}
+FORMULA_TABLES = "WorkNumberAddition1PatternMaster or WorkNumberAdditionThree1PatternMaster, by formula"
+MAZE_KINDS = [
+    {"kind": "NumberAdditionMazeCore1", "comment": "A grid maze of whole additions; the road runs through the right ones.",
+     "template": "Work/Common/NumberAdditionMaze/NumberAdditionMazeCore1",
+     "params": {"rule": {"type": "choice", "choices": ["pattern_totals", "first_and_totals"]}, "formula": FORMULA_PARAM},
+     "tables": {"tasks": "WorkTaskMazeMaster, or WorkNumberAdditionOfTenMaze1Master (first addends and totals), by rule", "formulas": FORMULA_TABLES},
+     "title": {"default": {"text": "<style=em>こたえが  ただしい  たしざん</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう",
+                           "voices": ["work_header_2/524_work_header_2.ogg"]}}},
+    {"kind": "NumberAdditionResultMazeCore1", "comment": "A grid maze of additions without totals; the road runs through those making the total.",
+     "template": "Work/Common/NumberAdditionMaze/NumberAdditionResultMazeCore1", "params": {"formula": FORMULA_PARAM},
+     "tables": {"tasks": "WorkTaskMazeMaster", "formulas": FORMULA_TABLES},
+     "title": {"values": ["total"], "default": {"text": "こたえが  {total|em} になる  たしざんを  なぞって\n<style=em>ゴール</style>まで  すすもう",
+                                                 "voices": ["work_header_2/569_work_header_2.ogg", "{total}", "work_header_2/570_work_header_2.ogg"]}}},
+]
+
+
+def maze_row(work):
+    work_id, controller, core, tasks, formulas = work[:5]
+    params = {}
+    if core == "NumberAdditionMazeCore1":
+        params["rule"] = "first_and_totals" if controller in FIRST_AND_TOTALS else "pattern_totals"
+    if formulas == THREE_PROBLEMS:
+        params["formula"] = "three_numbers"
+    return {"id": f"{work_id}_1", "name": f"{controller}Controller", "kind": core, "params": params, "tables": {"tasks": tasks, "formulas": formulas}}
+
+
+def write_maze_rows(works):
+    """The rows file: these kinds and rows replaced, the number mazes' kept."""
+    doc = json.loads("\n".join(line for line in ROWS_FILE.read_text(encoding="utf-8").splitlines() if not line.startswith("//")))
+    head = "".join(line + "\n" for line in ROWS_FILE.read_text(encoding="utf-8").splitlines() if line.startswith("//"))
+    names = {k["kind"] for k in MAZE_KINDS}
+    doc["kinds"] = [k for k in doc["kinds"] if k["kind"] not in names] + MAZE_KINDS
+    rows = [maze_row(w) for w in works]
+    ids = {r["id"] for r in rows}
+    doc["rows"] = [r for r in doc["rows"] if r["id"] not in ids] + rows
+    ROWS_FILE.write_text(head + json.dumps(doc, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+
+
 # Controllers whose formula table is not shipped yet: their templates are written, with no task table,
 # catalogue row or missions.
 TEMPLATE_ONLY = []
@@ -198,8 +241,6 @@ def main():
         "source": "written for this project by scripts/addition-works/maze-works.py: the additions up to a hundred without carrying, "
                   "by sum: tens and tens, and a two-digit number and a one-digit one; rows as in work_number_addition_1_pattern",
         "m_all": [{"a": a, "b": b, "c": a + b} for a, b in hundred_problems()]})
-    for work in WORKS:
-        (TEMPLATES / f"{work[1]}.template.json").write_text(template(work[1], work[2], (work[3], work[4])), encoding="utf-8")
     for controller, core in TEMPLATE_ONLY:
         (TEMPLATES / f"{controller}.template.json").write_text(template(controller, core, None), encoding="utf-8")
 
@@ -207,6 +248,7 @@ def main():
         # The maze cores' title voices.
         "work_header_2/524_work_header_2": "こたえが  ただしい  たしざんを  なぞって  ゴールまで  すすもう",
         "work_header_2/569_work_header_2": "こたえが", "work_header_2/570_work_header_2": "に  なる  たしざんを  なぞって  ゴールまで  すすもう"})
+    write_maze_rows(WORKS)
 
 
 def write_menu_rows(works, template_folder, folder_id, folder_title, folder_flat, voices):
@@ -218,9 +260,9 @@ def write_menu_rows(works, template_folder, folder_id, folder_title, folder_flat
     catalogue["m_all"] = replace_rows(catalogue["m_all"], [catalogue_row(w, shape, catalogue["m_all"]) for w in works], "a", ids)
     save(MASTER / "work.json", catalogue)
 
+    # The works are rows (write_maze_rows): their pattern rows go.
     patterns = load(MASTER / "work_pattern.json")
-    new = [{"a": f"{w[0]}_1", "b": f"{template_folder}/{w[1]}.template.json", "a1": f"Work/{template_folder}/{w[1]}"} for w in works]
-    patterns["m_all"] = replace_rows(patterns["m_all"], new, "a", {r["a"] for r in new})
+    patterns["m_all"] = replace_rows(patterns["m_all"], [], "a", {f"{w[0]}_1" for w in works})
     save(MASTER / "work_pattern.json", patterns)
 
     missions_path = ROOT / "Resources/MasterSource/work_mission.json"

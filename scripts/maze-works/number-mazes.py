@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, save, task_ids, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, task_ids, write_work_rows  # noqa: E402
 
 TEMPLATES = ROOT / "Resources/Work/Common/NumberMaze"
 FOLDER = "number_mazes"
@@ -245,15 +245,58 @@ def subtract_core_template(name, font, controller="NumberSubtractMazeCore1Contro
     return head + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
 
 
-def subtract_template(name, table, formulas, core):
-    core_type = "NumberSubtractResultMazeCore1Controller" if core == "NumberSubtractResultMazeCore1" else "NumberSubtractMazeCore1Controller"
-    body = {"name": name, "components": [{
-        "type": f"{name}Controller", "m_coreController": {"node": "Core", "component": core_type},
-        "m_masterTable": f"Master/{table}", "m_formulaMasterTable": formulas}],
-        "children": [{"template": f"Work/Common/NumberSubtractMaze/{core}", "name": "Core"}]}
-    head = ("// A subtraction maze task, written by scripts/maze-works/number-mazes.py: the work keeps the subtractions its\n"
-            "// task row allows, the core lays out the maze.\n")
-    return head + json.dumps(body, ensure_ascii=False, indent=1) + "\n"
+# The subtraction mazes are rows of their core (Resources/Work/Rows/number_mazes.json): "rule" which
+# subtractions of "formulas" a task row of "tasks" keeps, "formula" two or three numbers.
+ROWS_FILE = ROOT / "Resources/Work/Rows/number_mazes.json"
+SUBTRACT_RULES = {"NumberSubtractMaze1": "first_of_pattern_ids", "NumberSubtractUpToNineteenMaze1": "first_and_result",
+                  "NumberSubtractUpToHundredMaze1": "first_and_result", "NumberSubtractCarryDownMaze1": "first_and_result",
+                  "NumberSubtractTenMaze1": "first_second_result", "NumberSubtractThreeMaze1": "first_of_pattern_ids"}
+MAZE_TITLE = {"text": "<style=em>こたえが  ただしい  ひきざん</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう",
+              "voices": ["work_header_2/855_work_header_2.ogg"]}
+FORMULA_PARAM = {"type": "choice", "choices": ["two_numbers", "three_numbers"], "default": "two_numbers"}
+MAZE_TABLES = {"tasks": "WorkTaskMazeMaster, WorkNumberSubtractUpToNineteenMaze1Master (first numbers and results) or WorkNumberSubtractTenMaze1Master, by rule",
+               "formulas": "WorkNumberSubtract1PatternMaster or WorkNumberSubtractThree1PatternMaster, by formula"}
+
+
+def maze_kinds():
+    kinds = [{"kind": core, "comment": comment, "template": f"Work/Common/NumberSubtractMaze/{core}",
+              "params": {"rule": {"type": "choice", "choices": ["first_of_pattern_ids", "first_and_result", "first_second_result"]},
+                         "formula": FORMULA_PARAM},
+              "tables": MAZE_TABLES, "title": {"default": MAZE_TITLE}}
+             for core, comment in (("NumberSubtractMazeCore1", "A grid maze of whole subtractions; the road runs through the true ones."),
+                                   ("NumberSubtractMazeCore1Long", "The same maze in a smaller font, for formulas of seven or eight characters."))]
+    kinds.append({"kind": "NumberSubtractResultMazeCore1", "comment": "A grid maze of subtractions without results; the road runs through those giving the target.",
+                  "template": "Work/Common/NumberSubtractMaze/NumberSubtractResultMazeCore1", "params": {"formula": FORMULA_PARAM},
+                  "tables": {"tasks": "WorkNumberSubtractResultMaze1Master", "formulas": MAZE_TABLES["formulas"]},
+                  "title": {"values": ["target"], "default": {
+                      "text": "こたえが  {target|em} になる  ひきざんを  なぞって\n<style=em>ゴール</style>まで  すすもう",
+                      "voices": ["work_header_2/856_work_header_2.ogg", "{target}", "work_header_2/857_work_header_2.ogg"]}}})
+    return kinds
+
+
+def maze_row(work, name, table, formulas, core):
+    row = {"id": work[1], "name": f"{name}Controller", "kind": core, "params": {}, "tables": {"tasks": f"Master/{table}", "formulas": formulas}}
+    if name in SUBTRACT_RULES:
+        row["params"]["rule"] = SUBTRACT_RULES[name]
+    if formulas == SUBTRACT_THREE:
+        row["params"]["formula"] = "three_numbers"
+    return row
+
+
+def write_maze_rows(rows):
+    """The rows file: these kinds and rows replaced, the rest kept."""
+    doc = {"kinds": [], "rows": []}
+    if ROWS_FILE.exists():
+        doc = json.loads("\n".join(line for line in ROWS_FILE.read_text(encoding="utf-8").splitlines() if not line.startswith("//")))
+    kinds = maze_kinds()
+    names = {k["kind"] for k in kinds}
+    doc["kinds"] = [k for k in doc["kinds"] if k["kind"] not in names] + kinds
+    ids = {r["id"] for r in rows}
+    doc["rows"] = [r for r in doc["rows"] if r["id"] not in ids] + rows
+    head = ("// The number mazes that are rows of a kind: the kind is the maze core, its parameters and tables what differed\n"
+            "// between the works. Written by scripts/maze-works/number-mazes.py.\n")
+    ROWS_FILE.write_text(head + json.dumps(doc, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+
 
 
 def write_subtract_works():
@@ -263,8 +306,10 @@ def write_subtract_works():
     (SUBTRACT_TEMPLATES / "NumberSubtractResultMazeCore1.template.json").write_text(subtract_core_template(
         "NumberSubtractResultMazeCore1", SUBTRACT_FONT, "NumberSubtractResultMazeCore1Controller", "NumberSubtractResultMazeCore1MazeCell",
         {"m_overrideScale": 1.25}), encoding="utf-8")
+    work_rows = []
     for name, table, rows, formulas, core, about in subtract_works():
-        (SUBTRACT_TEMPLATES / f"{name}.template.json").write_text(subtract_template(name, table, formulas, core), encoding="utf-8")
+        work = next(w for w in SUBTRACT_WORKS if w[2].endswith(f"/{name}.template.json"))
+        work_rows.append(maze_row(work, name, table, formulas, core))
         save(MASTER / f"{table}.json", {"source": f"{WRITER}: the subtraction maze tasks, {about}", "m_all": rows})
     # Stored fields only; master_content_build adds the derived ones.
     save(MASTER / "work_number_subtract_up_to_hundred_pattern.json",
@@ -274,6 +319,12 @@ def write_subtract_works():
          {"source": f"{WRITER}: every subtraction of two numbers from 1 to 9 from a number from 3 to 20, result from 0",
           "m_all": three_formulas()})
     write_work_rows(SUBTRACT_WORKS, "ひきざん", SUBTRACT_FOLDER, SUBTRACT_FOLDER_TITLE, SUBTRACT_VOICES)
+    # The rows are their patterns: no pattern rows, no templates of their own.
+    patterns = load(MASTER / "work_pattern.json")
+    ids = {r["id"] for r in work_rows}
+    patterns["m_all"] = [r for r in patterns["m_all"] if r["a"] not in ids]
+    save(MASTER / "work_pattern.json", patterns)
+    write_maze_rows(work_rows)
 
 
 def how_to_count_rows():

@@ -26,15 +26,53 @@ UP_TO_TEN_TASKS = [([2, 3, 4], [1, 2]), ([3, 4, 5], [1, 2, 3]), ([4, 5, 6], [1, 
                    ([6, 7, 8], [2, 3, 4, 5]), ([7, 8, 9], [3, 4, 5, 6]), ([5, 6, 7, 8, 9], [1, 2, 3, 4]),
                    ([6, 7, 8, 9], [4, 5, 6, 7]), (list(range(2, 10)), list(range(1, 9))), (list(range(2, 10)), list(range(1, 9)))]
 UP_TO_TEN_UTILS = "Work/Common/NumberSubtract/NumberSubtractUpToTenUtils"
-# variant: (the screen's adapter or core, its template, the core under the adapter if any)
+# The within-ten work on the addition split screen keeps its adapter; the others are rows of the
+# subtraction cores.
 UP_TO_TEN_SCREENS = {
     1: ("NumberAddition1Digit40Controller", "Work/Common/NumberAddition/NumberAdditionCore40", "NumberAdditionCore40Controller"),
-    2: ("NumberSubtractCore2Controller", "Work/Common/NumberSubtract/NumberSubtractCore2", None),
-    3: ("NumberSubtractCore3Controller", "Work/Common/NumberSubtract/NumberSubtractCore3", None),
-    4: ("NumberSubtractCore4Controller", "Work/Common/NumberSubtract/NumberSubtractCore4", None),
-    5: ("NumberSubtractCore5Controller", "Work/Common/NumberSubtract/NumberSubtractCore5", None),
 }
+UP_TO_TEN_TABLES = {"tasks": "Master/work_number_subtract_up_to_ten_1", "problems": worklib.SUBTRACT_PROBLEMS}
 TEMPLATES = worklib.ROOT / "Resources/Work/Common/NumberSubtract"
+
+
+def header(n):
+    return f"work_header_kazu_1/{n:03d}_work_header_kazu_1.ogg"
+
+
+WRITE_IT = "\nすうじを  <style=em>かいて</style>  こたえてね"
+# The written-answer cores are kinds: "picker" how a task's problem is drawn from "tasks" and "problems"
+# (NumberSubtractRowPicker), the title the core's sentence with the problem's numbers.
+CORE_KINDS = [
+    {"kind": "NumberSubtractCore2", "comment": "Write the number right smaller than left on a number line; the answer hops back to it.",
+     "template": "Work/Common/NumberSubtract/NumberSubtractCore2",
+     "params": {"picker": {"type": "choice", "choices": ["up_to_ten_result_on_line", "less_than"]},
+                "line_start": {"type": "int", "min": 0, "max": 20}, "line_end": {"type": "int", "min": 0, "max": 20}},
+     "tables": {"tasks": "WorkNumberSubtractUpToTen1Master or WorkNumberSubtractLessThan1Master, by picker",
+                "problems": "WorkNumberSubtract1PatternMaster"},
+     "title": {"values": ["left", "right"],
+               "default": {"text": "{left|em} より  {right|em} ちいさい  かずを  <style=em>かいて</style>  こたえてね",
+                           "voices": ["{left}", header(16), "{right}", header(41)]}}},
+    {"kind": "NumberSubtractCore3", "comment": "How much smaller right is than left, on the line from 1 to 9; the answer hops from left to right.",
+     "template": "Work/Common/NumberSubtract/NumberSubtractCore3",
+     "params": {"picker": {"type": "choice", "choices": ["up_to_ten_both_on_line", "few_on_line"]}},
+     "tables": {"tasks": "WorkNumberSubtractUpToTen1Master or WorkTaskPatternMaster, by picker", "problems": "WorkNumberSubtract1PatternMaster"},
+     "title": {"values": ["left", "right"],
+               "default": {"text": "{right|em} は  {left|em} より  いくつ  <style=em>ちいさい</style>  かな？" + WRITE_IT,
+                           "voices": ["{right}", "common/041_common.ogg", "{left}", header(43), header(5)]}}},
+    {"kind": "NumberSubtractCore4", "comment": "Take-away: the start group and the taken group; the child writes what is left.",
+     "template": "Work/Common/NumberSubtract/NumberSubtractCore4",
+     "params": {"picker": {"type": "choice", "choices": ["up_to_ten"]}},
+     "tables": {"tasks": "WorkNumberSubtractUpToTen1Master", "problems": "WorkNumberSubtract1PatternMaster"},
+     "title": {"values": ["left", "right"],
+               "default": {"text": "{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？" + WRITE_IT,
+                           "voices": ["{left}", header(48), "{right}", header(49), header(5)]}}},
+    {"kind": "NumberSubtractCore5", "comment": "The formula over a column of the left number's pictures; the child writes the result.",
+     "template": "Work/Common/NumberSubtract/NumberSubtractCore5",
+     "params": {"picker": {"type": "choice", "choices": ["up_to_ten"]}},
+     "tables": {"tasks": "WorkNumberSubtractUpToTen1Master", "problems": "WorkNumberSubtract1PatternMaster"},
+     "title": {"default": {"text": "<style=em>ひきざん</style>を  してね", "voices": [header(47)]}}},
+]
+LINE = {"line_start": 1, "line_end": 9}
 
 WORKS = [
     worklib.Work("number_subtract_1", "Common/NumberSubtract/NumberSubtract1", "ひきざん\nえを  みて",
@@ -42,13 +80,17 @@ WORKS = [
     worklib.Work("number_subtract_up_to_ten_1", "Common/NumberSubtract/NumberSubtractUpToTen1", "ひきざん\nわけて  かこう",
                  "かずを  ふたつに  わけて  たりない  かずを  かこう", 451, 1),
     worklib.Work("number_subtract_up_to_ten_2", "Common/NumberSubtract/NumberSubtractUpToTen2", "ひきざん\nかずの  せん",
-                 "かずの  せんで  ちいさい  かずを  かこう", 452, 1),
+                 "かずの  せんで  ちいさい  かずを  かこう", 452, 1,
+                 row=worklib.kind_row("NumberSubtractUpToTen2Controller", "NumberSubtractCore2", UP_TO_TEN_TABLES, {"picker": "up_to_ten_result_on_line", **LINE})),
     worklib.Work("number_subtract_up_to_ten_3", "Common/NumberSubtract/NumberSubtractUpToTen3", "いくつ\nちいさい",
-                 "かずの  せんで  いくつ  ちいさいかを  かこう", 453, 1),
+                 "かずの  せんで  いくつ  ちいさいかを  かこう", 453, 1,
+                 row=worklib.kind_row("NumberSubtractUpToTen3Controller", "NumberSubtractCore3", UP_TO_TEN_TABLES, {"picker": "up_to_ten_both_on_line"})),
     worklib.Work("number_subtract_up_to_ten_4", "Common/NumberSubtract/NumberSubtractUpToTen4", "のこりは\nいくつ",
-                 "えを  とって  のこりの  かずを  かこう", 454, 1),
+                 "えを  とって  のこりの  かずを  かこう", 454, 1,
+                 row=worklib.kind_row("NumberSubtractUpToTen4Controller", "NumberSubtractCore4", UP_TO_TEN_TABLES, {"picker": "up_to_ten"})),
     worklib.Work("number_subtract_up_to_ten_5", "Common/NumberSubtract/NumberSubtractUpToTen5", "ひきざんの\nしき",
-                 "しきを  みて  こたえを  かこう", 455, 1),
+                 "しきを  みて  こたえを  かこう", 455, 1,
+                 row=worklib.kind_row("NumberSubtractUpToTen5Controller", "NumberSubtractCore5", UP_TO_TEN_TABLES, {"picker": "up_to_ten"})),
 ]
 
 
@@ -69,6 +111,8 @@ LESS_THAN_TASKS = [([3, 4, 5], [1, 2]), ([4, 5, 6], [1, 2, 3]), ([5, 6, 7], [1, 
 LESS_THAN_CARD_TASKS = [([3, 4, 5], [1]), ([3, 4, 5], [1, 2]), ([4, 5, 6], [1, 2, 3]), ([5, 6, 7], [2, 3]), ([6, 7, 8], [2, 3, 4]),
                         ([7, 8, 9], [3, 4, 5]), ([4, 5, 6, 7, 8], [1, 2, 3]), ([6, 7, 8, 9], [2, 3, 4, 5]), (list(range(3, 10)), list(range(1, 7))),
                         (list(range(3, 10)), list(range(1, 8)))]
+FEW_LINE_TABLES = {"tasks": "Master/work_number_subtract_few_line", "problems": worklib.SUBTRACT_PROBLEMS}
+LESS_THAN_TABLES = {"tasks": "Master/work_number_subtract_less_than_1", "problems": worklib.SUBTRACT_PROBLEMS}
 COMPARE_WORKS = [
     worklib.Work("number_subtract_2", "Common/NumberSubtract/NumberSubtract2", "かずの\nちがい",
                  "ふたつの  ならびを  くらべて  かずの  ちがいを  えらぼう", 456, 1),
@@ -81,7 +125,8 @@ COMPARE_WORKS = [
     worklib.Work("number_subtract_few_4", "Common/NumberSubtract/NumberSubtractFew4", "いくつ\nちいさいかな",
                  "かずの  せんを  みて  いくつ  ちいさいか  えらぼう", 458, 1),
     worklib.Work("number_subtract_few_5", "Common/NumberSubtract/NumberSubtractFew5", "いくつ\nちいさいか  かこう",
-                 "かずの  せんを  みて  いくつ  ちいさいか  かこう", 459, 1),
+                 "かずの  せんを  みて  いくつ  ちいさいか  かこう", 459, 1,
+                 row=worklib.kind_row("NumberSubtractFew5Controller", "NumberSubtractCore3", FEW_LINE_TABLES, {"picker": "few_on_line"})),
     worklib.Work("number_subtract_less_than_1", "Common/NumberSubtract/NumberSubtractLessThan1", "ちいさい\nかずに  しよう",
                  "かずの  せんで  やじるしを  うごかして  ちいさい  かずに  しよう", 802, 1),
     worklib.Work("number_subtract_less_than_2", "Common/NumberSubtract/NumberSubtractLessThan2", "ちいさい\nかずは  どれ",
@@ -89,7 +134,8 @@ COMPARE_WORKS = [
     worklib.Work("number_subtract_less_than_3", "Common/NumberSubtract/NumberSubtractLessThan3", "やじるしで\nちいさい  かず",
                  "やじるしを  ひっぱって  ちいさい  かずで  はなそう", 803, 1),
     worklib.Work("number_subtract_less_than_5", "Common/NumberSubtract/NumberSubtractLessThan5", "ちいさい\nかずを  かこう",
-                 "かずの  せんで  その  かずより  ちいさい  かずを  かこう", 461, 1),
+                 "かずの  せんで  その  かずより  ちいさい  かずを  かこう", 461, 1,
+                 row=worklib.kind_row("NumberSubtractLessThan5Controller", "NumberSubtractCore2", LESS_THAN_TABLES, {"picker": "less_than", **LINE})),
     worklib.Work("number_subtract_less_than_4", "Common/NumberSubtract/NumberSubtractLessThan4", "ちいさい\nかずを  うごかそう",
                  "ちいさい  かずの  カードを  おおきい  かずへ  うごかそう", 462, 1),
 ]
@@ -151,6 +197,7 @@ def main():
                        "amounts that rise with n, every amount leaving at least 1 from two left numbers of its row (ids 1-50)",
                        worklib.task_rows(LESS_THAN_CARD_TASKS, lambda lists: [lists[0], lists[1]]))
     worklib.write_works(WORKS + COMPARE_WORKS)
+    worklib.save_rows(CORE_KINDS, WORKS + COMPARE_WORKS)
     worklib.write_folder("subtract_within_ten", "10までの\nひきざん", [w.work_id for w in WORKS])
     worklib.write_folder("subtract_compare", "ひきざんで\nくらべよう", [w.work_id for w in COMPARE_WORKS])
 

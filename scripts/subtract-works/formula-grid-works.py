@@ -41,10 +41,61 @@ GRID_UTILS = "Work/Common/NumberSubtract/NumberSubtractGridUtils"
 GRID_DRAG_UTILS = "Work/Common/NumberSubtract/NumberSubtractGridDragUtils"
 GRID_NINETEEN_UTILS = "Work/Common/NumberSubtract/NumberSubtractGridUpToNineteenUtils"
 GRID_NINETEEN_DRAG_UTILS = "Work/Common/NumberSubtract/NumberSubtractGridUpToNineteenDragUtils"
-PICKERS = [(GRID_UTILS, ".subtractgrid.json", "work_number_subtract_grid_tap"), (GRID_DRAG_UTILS, ".subtractgrid.json", "work_number_subtract_grid_drag"),
-           (GRID_NINETEEN_UTILS, ".subtractgridnineteen.json", "work_number_subtract_grid_nineteen_tap"),
-           (GRID_NINETEEN_DRAG_UTILS, ".subtractgridnineteen.json", "work_number_subtract_grid_nineteen_drag")]
+# Only the written grid keeps a picker asset; the grid works on a core are rows with these tables.
+PICKERS = [(GRID_UTILS, ".subtractgrid.json", "work_number_subtract_grid_tap")]
 CARRY_DOWN_PROBLEMS = "Master/work_number_subtract_carry_down_pattern"
+GRID_ROW_TABLES = {
+    GRID_UTILS: {"tasks": "Master/work_number_subtract_grid_tap", "problems": PROBLEMS, "later_problems": PROBLEMS, "fallback": PROBLEMS},
+    GRID_DRAG_UTILS: {"tasks": "Master/work_number_subtract_grid_drag", "problems": PROBLEMS, "later_problems": PROBLEMS, "fallback": PROBLEMS},
+    GRID_NINETEEN_UTILS: {"tasks": "Master/work_number_subtract_grid_nineteen_tap", "problems": PROBLEMS, "later_problems": CARRY_DOWN_PROBLEMS,
+                          "fallback": PROBLEMS},
+    GRID_NINETEEN_DRAG_UTILS: {"tasks": "Master/work_number_subtract_grid_nineteen_drag", "problems": PROBLEMS, "later_problems": CARRY_DOWN_PROBLEMS,
+                               "fallback": PROBLEMS},
+}
+# The bound of the wrong numbers a grid work's screen offers, by work.
+GRID_MAX_NUMBERS = {"number_subtract_grid_1": 10, "number_subtract_grid_2": 10, "number_subtract_grid_4": 9, "number_subtract_grid_up_to_nineteen_1": 20,
+                    "number_subtract_grid_up_to_nineteen_2": 20, "number_subtract_grid_up_to_nineteen_4": 19}
+
+
+def grid_row(work):
+    """The row of a grid work on a core: within ten any pattern pair differing in one number; up to nineteen
+    results above ten in missions 1 to 5, then the carry-down table, both numbers differing."""
+    work_id, controller, core, utils = work[:4]
+    nineteen = utils in (GRID_NINETEEN_UTILS, GRID_NINETEEN_DRAG_UTILS)
+    params = {"pair": "both_differ" if nineteen else "one_differs", "first_half_min_result": 11 if nineteen else 0,
+              "max_number": GRID_MAX_NUMBERS[work_id]}
+    return worklib.kind_row(f"{controller}Controller", f"NumberSubtractGridCore{core}", GRID_ROW_TABLES[utils], params)
+
+
+GRID_LINE = "<style=em>ひだり</style>の  すうじから  <style=em>うえ</style>の  すうじを  "
+GRID_PARAMS = {"pair": {"type": "choice", "choices": ["one_differs", "both_differ"]}, "first_half_min_result": {"type": "int", "min": 0, "max": 20},
+               "max_number": {"type": "int", "min": 1, "max": 20}}
+GRID_TABLES = {"tasks": "WorkNumberSubtractGrid1Master", "problems": "WorkNumberSubtract1PatternMaster (missions 1 to 5)",
+               "later_problems": "WorkNumberSubtract1PatternMaster (missions 6 to 10)", "fallback": "WorkNumberSubtract1PatternMaster"}
+
+
+def grid_kind(core, comment, title):
+    return {"kind": f"NumberSubtractGridCore{core}", "comment": comment, "template": f"Work/Common/NumberSubtract/NumberSubtractGridCore{core}",
+            "params": GRID_PARAMS, "tables": GRID_TABLES, "title": title}
+
+
+def header(n):
+    return f"work_header_kazu_1/{n:03d}_work_header_kazu_1.ogg"
+
+
+GRID_KINDS = [
+    grid_kind(1, "The subtraction table with one cell showing ?; the child taps the missing number among buttons.",
+              {"default": {"text": GRID_LINE + "<style=em>ひいたら</style>\n「<style=em>?</style>」に  はいる  すうじは  どれに  なるかな？",
+                           "voices": [header(59)]}}),
+    grid_kind(2, "The subtraction table with one wrong cell, which the child taps.",
+              {"default": {"text": GRID_LINE + "<style=em>ひいた  こたえ</style>が\n<style=em>まちがっている</style>  すうじは  どれかな？",
+                           "voices": [header(62)]}}),
+    grid_kind(4, "The subtraction table with hidden cells the child fills with number cards; the title by how many are hidden.",
+              {"cases": ["one", "all"],
+               "default": {"one": {"text": GRID_LINE + "<style=em>ひいた  こたえ</style>を\nゆびで  うごかしてね", "voices": [header(60)]},
+                           "all": {"text": GRID_LINE + "<style=em>ひいた  こたえ</style>を\n<style=em>すべて</style>  ゆびで  うごかしてね",
+                                   "voices": [header(61)]}}}),
+]
 # (work id, controller, core or None for the screen of its own, picker, task table, title, description, voice number, level)
 GRID_WORKS = [
     ("number_subtract_grid_1", "NumberSubtractGrid1", 1, GRID_UTILS, "work_number_subtract_grid_tap", "ひきざんの\nひょう", "ひょうの  「?」に  はいる  かずを  えらぼう", 505, 2),
@@ -314,6 +365,7 @@ def grid_cores():
 
 
 def grid_work_templates():
+    # Only the written grid has a template of its own; the others are rows of the grid cores.
     digit25 = load_template(ADDITION_TEMPLATES / "NumberAddition1Digit25.template.json")
     for work in GRID_WORKS:
         _, controller, core, utils, _, title, _, _, _ = work
@@ -327,11 +379,6 @@ def grid_work_templates():
                                "handwriting canvas on the right."],
                   {"name": controller, "components": [fields], "children": [grid_table(True), find(digit25, "DrawCharacter")]})
             continue
-        write(controller, [f"The task of the work \"{flat}\": the controller draws the two patterns, grid screen {core} lays",
-                           "out the table and takes the answer."],
-              {"name": controller, "components": [{"type": f"{controller}Controller", "m_coreController": ref("Core", f"NumberSubtractGridCore{core}Controller"),
-                                                   "m_utils": utils}],
-               "children": [{"template": f"Work/Common/NumberSubtract/NumberSubtractGridCore{core}", "name": "Core"}]})
 
 
 def grid_task_rows(lefts, answer_counts, wrong_count):
@@ -375,7 +422,10 @@ def main():
         "source": "written for this project: the tasks of the subtraction formula works; pattern ids are left numbers; mission n "
                   "of ten asks left numbers from 2 to 9 that rise with n, the last three missions mixing them (ids 1-50)",
         "m_all": worklib.task_rows(LEFT_NUMBERS, lambda lefts: [lefts])})
-    worklib.write_works([worklib.Work(w[0], f"Common/NumberSubtract/{w[1]}", w[2], w[3], w[4], w[5]) for w in shipped])
+    rows = {w[0]: grid_row(w) for w in GRID_WORKS if w[2] is not None}
+    works = [worklib.Work(w[0], f"Common/NumberSubtract/{w[1]}", w[2], w[3], w[4], w[5], row=rows.get(w[0])) for w in shipped]
+    worklib.write_works(works)
+    worklib.save_rows(GRID_KINDS, works)
     for folder, title, works in ((FOLDER, "ひきざんの\nしき", WORKS), (GRID_FOLDER, "ひきざんの\nひょう", GRID_WORKS)):
         ids = [w[0] for w in works if w[0] in SHIPPED]
         if ids:

@@ -66,11 +66,45 @@ def replace_rows(rows, new, key, ids):
 class Work:
     """One playable work: its id, the task template (Resources/Work/<template>.template.json), the
     title shown on the card and spoken (a "\\n" breaks it), the description, the title voice number
-    of the engineer's block and the level."""
+    of the engineer's block and the level. A work that is a row of a kind gives row (the row's name,
+    kind, params, tables, title) instead of a template: it has no pattern row."""
 
-    def __init__(self, work_id, template, title, description, voice, level):
+    def __init__(self, work_id, template, title, description, voice, level, row=None):
         self.work_id, self.template, self.title = work_id, template, title
         self.description, self.voice, self.level = description, voice, level
+        self.row = row
+
+
+def kind_row(name, kind, tables, params=None, title=None):
+    """The fields of a work row of kind (the class the work was known by, its tables by name, its
+    parameters and its own title if the kind's default is not it)."""
+    row = {"name": name, "kind": kind}
+    if params:
+        row["params"] = params
+    row["tables"] = tables
+    if title:
+        row["title"] = title
+    return row
+
+
+ROWS = ROOT / "Resources/Work/Rows"
+ROWS_HEAD = ["The subtraction works that are rows of a kind: the kind is the core that runs them, its parameters and",
+             "tables what differed between the works. Written by scripts/subtract-works/*.py."]
+
+
+def save_rows(kinds, works, name="number_subtract", head=ROWS_HEAD):
+    """Resources/Work/Rows/<name>.json: head (the comment lines at the top), the kinds replaced by name
+    and the rows of the works replaced by id; the kinds and rows of other scripts keep their places."""
+    path = ROWS / f"{name}.json"
+    doc = {"kinds": [], "rows": []}
+    if path.exists():
+        text = path.read_text(encoding="utf-8")
+        doc = json.loads("\n".join(line for line in text.splitlines() if not line.startswith("//")))
+    doc["kinds"] = replace_rows(doc["kinds"], kinds, "kind", {k["kind"] for k in kinds})
+    new = [{"id": f"{w.work_id}_1", **w.row} for w in works if w.row]
+    doc["rows"] = replace_rows(doc["rows"], new, "id", {r["id"] for r in new})
+    lines = "".join(f"// {line}\n" for line in head)
+    path.write_text(lines + json.dumps(doc, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
 
 def catalogue_row(work, shape, rows):
@@ -119,9 +153,10 @@ def write_works(works):
     catalogue["m_all"] = replace_rows(catalogue["m_all"], [catalogue_row(w, shape, catalogue["m_all"]) for w in works], "a", ids)
     save(MASTER / "work.json", catalogue)
 
+    # A work that is a row has no pattern row: the row is its pattern.
     patterns = load(MASTER / "work_pattern.json")
-    new = [{"a": f"{w.work_id}_1", "b": f"{w.template}.template.json", "a1": f"Work/{w.template}"} for w in works]
-    patterns["m_all"] = replace_rows(patterns["m_all"], new, "a", {r["a"] for r in new})
+    new = [{"a": f"{w.work_id}_1", "b": f"{w.template}.template.json", "a1": f"Work/{w.template}"} for w in works if not w.row]
+    patterns["m_all"] = replace_rows(patterns["m_all"], new, "a", {f"{w.work_id}_1" for w in works})
     save(MASTER / "work_pattern.json", patterns)
 
     missions = load(MISSIONS)

@@ -13,6 +13,7 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Resources/Resources.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Support/WorkPlayer/MazeTraceFinder.h"
 #include "Tests/Work/Pattern/4.Outsourcing/Maze/MazeFixture.h"
 #include "Tests/Work/Pattern/4.Outsourcing/Maze/WorkMaze/MazeTestHost.h"
@@ -25,7 +26,7 @@ inline std::filesystem::path Repo() {
 }
 
 // A shipped addition maze core template under a camera at the origin, with a host that records the
-// title and the answers, and a finger for the cursor.
+// title and the answers, and a finger for the cursor; its set-up data carries a shipped row of the core.
 template <class Core>
 struct AdditionMazeBoard {
     explicit AdditionMazeBoard(const std::string& templatePath) {
@@ -33,10 +34,12 @@ struct AdditionMazeBoard {
         root = Platform::Instantiate(*library->GetTemplate(templatePath));
         core = root->GetComponent<Core>();
         grid = root->Find("Maze")->GetComponent<MyProject::GridMazeCore::GridMazeCore1::GridMazeCore1Controller>();
+        const bool isResult = templatePath.find("ResultMazeCore") != std::string::npos;
+        work = std::make_unique<TestSupport::ShippedWorkRow>(isResult ? "number_addition_result_maze_1_1" : "number_addition_maze_1_1");
     }
 
     MyProject::WorkMixPatternSetupData Setup(int taskId = 1) {
-        return MyProject::WorkMixPatternSetupData(&host, MyProject::WorkId("addition_maze"), MyProject::MissionNumber(1), taskId, 2, false, false);
+        return work->Attach(MyProject::WorkMixPatternSetupData(&host, MyProject::WorkId("addition_maze"), MyProject::MissionNumber(1), taskId, 2, false, false));
     }
     // The cells in grid order, as the core cloned them under the maze.
     template <class Cell>
@@ -73,6 +76,7 @@ struct AdditionMazeBoard {
     Core* core = nullptr;
     MyProject::GridMazeCore::GridMazeCore1::GridMazeCore1Controller* grid = nullptr;
     MazeTest::Finger finger{engine, camera};
+    std::unique_ptr<TestSupport::ShippedWorkRow> work;
 };
 
 }  // namespace AdditionMazeTest

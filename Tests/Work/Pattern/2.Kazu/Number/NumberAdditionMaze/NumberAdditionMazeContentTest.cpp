@@ -10,6 +10,7 @@
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMastersExtras.h"
 #include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMaster.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
@@ -21,18 +22,16 @@ namespace {
 
 namespace Works = NumberAdditionMazeWorks;
 
-// The two tables a shipped maze template names on its controller.
+// The two tables a shipped maze row names, found by the class name the work was known by.
 struct Tables {
     std::string master;
     std::string formulas;
 };
 Tables TablesOf(const std::string& controller) {
-    std::ifstream in(MasterTest::RepoDir() / "Resources/Work/Common/NumberAdditionMaze" / (controller + ".template.json"));
-    std::stringstream text;
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("//", 0) != 0) text << line << '\n';
-    const nlohmann::json first = nlohmann::json::parse(text.str())["components"][0];
-    return {first.value("m_masterTable", ""), first.value("m_formulaMasterTable", "")};
+    for (const WorkRow& row : WorkRows::Shipped().Rows())
+        if (row.Name() == controller + "Controller") return {row.TablePath("tasks"), row.TablePath("formulas")};
+    ADD_FAILURE() << "no shipped row named " << controller;
+    return {};
 }
 
 struct ShippedMazes : ::testing::Test {

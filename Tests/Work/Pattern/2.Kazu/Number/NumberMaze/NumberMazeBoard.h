@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCoreBase.h"
 
@@ -12,6 +13,19 @@
 // board, and the cells of a built maze in the order its links lead from the start node to the goal
 // (dead ends are no cell nodes, so the walk never turns into one).
 namespace NumberMazeTest {
+
+// A shipped work row's kind core set up for one task as the host hands it the row.
+template <class Core>
+Core* SetUpRowTask(AdditionCoreTest::Board& board, const TestSupport::ShippedWorkRow& work, int taskId) {
+    const std::string& templatePath = work.Row().Kind().templatePath;
+    Core* core = board.Make<Core>(templatePath);
+    if (!core) throw std::runtime_error(templatePath + " has no core of the kind");
+    auto setup = core->SetupAsync(work.Attach(MyProject::WorkMixPatternSetupData(&board.host, MyProject::WorkId(work.Row().Id()), MyProject::MissionNumber(1),
+                                                                                 taskId, 1, false, false)));
+    if (!board.engine.RunUntil([&] { return setup.IsCompleted(); }, 10'000)) throw std::runtime_error(templatePath + ": the setup never ended");
+    setup.GetResult();
+    return core;
+}
 
 template <class Work>
 Work* SetUpTask(AdditionCoreTest::Board& board, const std::string& templatePath, const char* workId, int taskId) {

@@ -67,7 +67,13 @@ TEST(NumberSubtractContent, EveryWithinTenTaskHasAProblemItsScreenCanShow) {
                              Work{5, NumberSubtractUpToTen::AnyFact()}}) {
         const std::string workId = "number_subtract_up_to_ten_" + std::to_string(work.variant);
         SCOPED_TRACE(workId);
-        EXPECT_EQ(Controller("NumberSubtractUpToTen" + std::to_string(work.variant))["m_utils"], "Work/Common/NumberSubtract/NumberSubtractUpToTenUtils");
+        // A row names the picker's tables itself; the work with an adapter names the picker.
+        if (const WorkRow* row = WorkRows::FindShipped(workId + "_1")) {
+            EXPECT_EQ(row->TablePath("tasks"), tableName);
+            EXPECT_EQ(row->TablePath("problems"), utils["m_patternMasterTable"]);
+        } else {
+            EXPECT_EQ(Controller("NumberSubtractUpToTen" + std::to_string(work.variant))["m_utils"], "Work/Common/NumberSubtract/NumberSubtractUpToTenUtils");
+        }
         EXPECT_NO_THROW(NumberSubtractUpToTen::CheckTasks(tasks->All(), tableName, *problems, work.rule));
         for (int id : MissionTaskIds(workId)) EXPECT_NE(IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), id), nullptr) << id;
     }
@@ -86,10 +92,10 @@ TEST(NumberSubtractContent, EveryHowManyFewerTaskHasAProblemItsScreenCanShow) {
     for (const Work& work : {Work{"number_subtract_few_2", "NumberSubtractFew2", Shown::Pictures}, Work{"number_subtract_few_4", "NumberSubtractFew4", Shown::OnLine},
                              Work{"number_subtract_few_5", "NumberSubtractFew5", Shown::OnLine}}) {
         SCOPED_TRACE(work.workId);
-        const nlohmann::json controller = Controller(work.templateName);
-        const std::string tableName = controller["m_masterTable"];
+        const SubtractShippedRows::TablePaths paths = SubtractShippedRows::Tables(work.workId, work.templateName);
+        const std::string tableName = paths.tasks;
         const auto tasks = WorkTaskPatternMaster::LoadTableObject(tableName);
-        const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(controller["m_patternMasterTable"]);
+        const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(paths.problems);
         EXPECT_NO_THROW(NumberSubtractFew::CheckTasks(tasks->All(), tableName, *problems, work.shown));
         for (int id : MissionTaskIds(work.workId)) EXPECT_NE(IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), id), nullptr) << id;
     }
@@ -100,12 +106,12 @@ TEST(NumberSubtractContent, EveryLessThanTaskHasAProblemWithItsResultOnTheLine) 
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
     for (const char* name : {"NumberSubtractLessThan2", "NumberSubtractLessThan5"}) {
         SCOPED_TRACE(name);
-        const nlohmann::json controller = Controller(name);
-        const std::string tableName = controller["m_masterTable"];
-        const auto tasks = WorkNumberSubtractLessThan1Master::LoadTableObject(tableName);
-        const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(controller["m_patternMasterTable"]);
-        EXPECT_NO_THROW(NumberSubtractLessThan::CheckTasks(tasks->All(), tableName, *problems));
         const std::string workId = std::string(name) == "NumberSubtractLessThan2" ? "number_subtract_less_than_2" : "number_subtract_less_than_5";
+        const SubtractShippedRows::TablePaths paths = SubtractShippedRows::Tables(workId, name);
+        const std::string tableName = paths.tasks;
+        const auto tasks = WorkNumberSubtractLessThan1Master::LoadTableObject(tableName);
+        const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(paths.problems);
+        EXPECT_NO_THROW(NumberSubtractLessThan::CheckTasks(tasks->All(), tableName, *problems));
         for (int id : MissionTaskIds(workId)) EXPECT_NE(IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), id), nullptr) << id;
     }
 }

@@ -21,7 +21,6 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew2/NumberSubtractFew2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew3/NumberSubtractFew3Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew4/NumberSubtractFew4Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/NumberSubtractFew5/NumberSubtractFew5Controller.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/HandwritingCoreBoard.h"
 
 namespace {
@@ -222,23 +221,6 @@ TEST(NumberSubtractFew4, ButtonsOnTheLineFromOneToNineAndTheRightOneHopsBackToTh
         for (int i = 0; i < static_cast<int>(arrows.size()); ++i)
             EXPECT_EQ(arrows[static_cast<size_t>(i)]->ArrowSpriteRenderer()->color().a > 0.5f, right - 1 <= i && i < left - 1) << i;
     }
-}
-
-TEST(NumberSubtractFew5, FeedsCoreThreeAProblemOnItsLineAndTheCanvasReportsTheWrittenAnswer) {
-    HandwritingBoard board;
-    Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
-    auto* controller = board.Make<MyProject::NumberSubtractFew::NumberSubtractFew5::NumberSubtractFew5Controller>("Work/Common/NumberSubtract/NumberSubtractFew5");
-    MyProject::WorkMixPatternSetupData data(&board.host, MyProject::WorkId("number_subtract_few_5"), MyProject::MissionNumber(1), 41, 1, false, false);
-    auto setup = controller->SetupAsync(data);
-    board.Await(setup);
-    const int right = std::stoi(TextOf(board.root->Find("Core/Formula/Right")->GetComponent<Platform::TextBase>()));
-    const int left = std::stoi(TextOf(board.root->Find("Core/Formula/Left")->GetComponent<Platform::TextBase>()));
-    EXPECT_TRUE(1 <= right && right < left && left <= 9);
-    ASSERT_EQ(board.host.title.voiceFileNames.size(), 5u);
-    EXPECT_EQ(board.host.title.voiceFileNames.back(), "work_header_kazu_1/005_work_header_kazu_1.ogg");
-    EXPECT_EQ(board.Model(), std::to_string(left - right));
-    board.Write(left - right);
-    EXPECT_EQ(board.host.answers, (std::vector<bool>{true}));
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include <string>
 #include <gtest/gtest.h>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Platform/Text/TextMesh.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Platform/Render/HeadlessRenderFixture.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberSpriteCard.h"
@@ -29,7 +31,8 @@ protected:
         board.reset();
         HeadlessRender::TearDown();
     }
-    void ShowLastTask(const std::string& controller, const std::string& shotName);
+    // The screen of the work: its row's kind when it is a row, else its own template.
+    void ShowLastTask(const std::string& workId, const std::string& controller, const std::string& shotName);
     std::unique_ptr<AdditionCoreTest::Board> board;
 };
 
@@ -42,14 +45,16 @@ void ExpectOnScreen(Platform::Node* root, const char* what) {
     }
 }
 
-void NumberSubtractFormulaGridShot::ShowLastTask(const std::string& controller, const std::string& shotName) {
+void NumberSubtractFormulaGridShot::ShowLastTask(const std::string& workId, const std::string& controller, const std::string& shotName) {
     board = std::make_unique<AdditionCoreTest::Board>(&engine());
     board->camera->SetOrthographicSize(5.4f);
     board->camera->SetBackgroundColor(Color(0.88f, 0.93f, 0.97f, 1));
-    auto* work = board->Make<MyProject::IWorkMixPatternBase>("Work/Common/NumberSubtract/" + controller);
+    std::unique_ptr<TestSupport::ShippedWorkRow> row;
+    if (MyProject::WorkRows::FindShipped(workId + "_1")) row = std::make_unique<TestSupport::ShippedWorkRow>(workId + "_1");
+    auto* work = board->Make<MyProject::IWorkMixPatternBase>(row ? row->Row().Kind().templatePath : "Work/Common/NumberSubtract/" + controller);
     ASSERT_TRUE(work);
-    const MyProject::WorkMixPatternSetupData data(&board->host, MyProject::WorkId("number_subtract_shots"), MyProject::MissionNumber(10), 50, 5, false,
-                                                  false);
+    MyProject::WorkMixPatternSetupData data(&board->host, MyProject::WorkId("number_subtract_shots"), MyProject::MissionNumber(10), 50, 5, false, false);
+    if (row) data = row->Attach(data);
     auto setup = work->SetupAsync(data);
     board->Await(setup);
     EXPECT_FALSE(board->host.title.text.empty()) << "the screen sets the title";
@@ -69,10 +74,19 @@ void NumberSubtractFormulaGridShot::ShowLastTask(const std::string& controller, 
 }
 
 TEST_F(NumberSubtractFormulaGridShot, EveryFormulaAndGridScreenKeepsItsPiecesOnScreen) {
-    for (const char* screen : {"Formula1", "Formula2", "Formula3", "Formula4", "Formula5", "Grid1", "Grid2", "Grid3", "Grid4", "GridUpToNineteen1",
-                               "GridUpToNineteen2", "GridUpToNineteen4"}) {
-        SCOPED_TRACE(screen);
-        ShowLastTask(std::string("NumberSubtract") + screen, std::string("number_subtract_") + screen);
+    struct Screen {
+        const char* workId;
+        const char* name;
+    };
+    for (const Screen& screen : {Screen{"number_subtract_formula_1", "Formula1"}, Screen{"number_subtract_formula_2", "Formula2"},
+                                 Screen{"number_subtract_formula_3", "Formula3"}, Screen{"number_subtract_formula_4", "Formula4"},
+                                 Screen{"number_subtract_formula_5", "Formula5"}, Screen{"number_subtract_grid_1", "Grid1"},
+                                 Screen{"number_subtract_grid_2", "Grid2"}, Screen{"number_subtract_grid_3", "Grid3"}, Screen{"number_subtract_grid_4", "Grid4"},
+                                 Screen{"number_subtract_grid_up_to_nineteen_1", "GridUpToNineteen1"},
+                                 Screen{"number_subtract_grid_up_to_nineteen_2", "GridUpToNineteen2"},
+                                 Screen{"number_subtract_grid_up_to_nineteen_4", "GridUpToNineteen4"}}) {
+        SCOPED_TRACE(screen.name);
+        ShowLastTask(screen.workId, std::string("NumberSubtract") + screen.name, std::string("number_subtract_") + screen.name);
     }
 }
 

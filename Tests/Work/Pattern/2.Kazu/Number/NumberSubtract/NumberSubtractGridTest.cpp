@@ -1,12 +1,19 @@
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
+#include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/SubtractRowBoard.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/SubtractFormulaBoard.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
@@ -142,13 +149,20 @@ TEST(NumberSubtractGridUtils, PairsKeepTheCrossedCellsAboveZeroOrFallBackToOnePa
     EXPECT_THROW(PickPair(Pointers(close), {7}, false, Pointers(close)), Platform::InvalidOperationException);
 }
 
+// The shipped row of each grid core, for the title the host hands it.
+constexpr const char* kCore1Row = "number_subtract_grid_1_1";
+constexpr const char* kCore2Row = "number_subtract_grid_2_1";
+constexpr const char* kCore4Row = "number_subtract_grid_4_1";
+
 struct GridBoard : AdditionCoreTest::Board {
     template <class Core>
-    void Build(Core* core, const Grid& row, const std::vector<Row>& patterns, int maxNumber) {
-        auto setup = core->SetupAsync(Setup(), row, patterns, maxNumber);
+    void Build(const char* rowId, Core* core, const Grid& row, const std::vector<Row>& patterns, int maxNumber) {
+        work = std::make_unique<TestSupport::ShippedWorkRow>(rowId);
+        auto setup = core->SetupAsync(work->Attach(Setup()), row, patterns, maxNumber);
         Await(setup);
     }
     void Finale() { engine.RunUntil([] { return !TapBlocker::IsBlock(); }, 6'000); }
+    std::unique_ptr<TestSupport::ShippedWorkRow> work;
 };
 
 template <class Text>
@@ -162,8 +176,8 @@ std::vector<Text*> Cells(Platform::Node* root) {
 TEST(NumberSubtractGridCore1, TheMissingNumberIsTappedAmongTheButtons) {
     GridBoard board;
     Core1* core = board.Make<Core1>("Work/Common/NumberSubtract/NumberSubtractGridCore1");
-    board.Build(core, Grid(1, {7, 9}, 1, 3, 2, 2), {Fact(7, 2), Fact(9, 3)}, 10);
-    EXPECT_EQ(board.host.title.voiceFileNames, std::vector<std::string>{"work_header_kazu_1/059_work_header_kazu_1.ogg"});
+    board.Build(kCore1Row, core, Grid(1, {7, 9}, 1, 3, 2, 2), {Fact(7, 2), Fact(9, 3)}, 10);
+    EXPECT_EQ(board.host.title.voiceFileNames, board.work->Title({}).voices);
     std::vector<std::string> texts;
     Platform::TextMesh* question = nullptr;
     for (Platform::TextMesh* t : Cells<Platform::TextMesh>(board.root)) {
@@ -201,7 +215,7 @@ TEST(NumberSubtractGridCore1, TheMissingNumberIsTappedAmongTheButtons) {
 TEST(NumberSubtractGridCore2, OnlyTheWrongCellAnswers) {
     GridBoard board;
     Core2* core = board.Make<Core2>("Work/Common/NumberSubtract/NumberSubtractGridCore2");
-    board.Build(core, Grid(1, {7, 9}, 1, 3, 2, 2), {Fact(7, 2), Fact(9, 3)}, 10);
+    board.Build(kCore2Row, core, Grid(1, {7, 9}, 1, 3, 2, 2), {Fact(7, 2), Fact(9, 3)}, 10);
     const std::vector<ClickableCharacterText*> cells = Cells<ClickableCharacterText>(board.root);
     ASSERT_EQ(cells.size(), 8u);  // two top, two left, four inner
     const std::vector<int> truth{5, 4, 7, 6};
@@ -241,8 +255,8 @@ TEST(NumberSubtractGridCore4, EqualHiddenCellsTakeEitherCard) {
     GridBoard board;
     Misses misses;
     Core4* core = board.Make<Core4>("Work/Common/NumberSubtract/NumberSubtractGridCore4");
-    board.Build(core, Grid(1, {7}, 2, 4, 2, 2), {Fact(7, 2), Fact(7, 2)}, 9);
-    EXPECT_EQ(board.host.title.voiceFileNames, std::vector<std::string>{"work_header_kazu_1/061_work_header_kazu_1.ogg"});
+    board.Build(kCore4Row, core, Grid(1, {7}, 2, 4, 2, 2), {Fact(7, 2), Fact(7, 2)}, 9);
+    EXPECT_EQ(board.host.title.voiceFileNames, board.work->Title({}, "all").voices) << "two hidden cells: the title for all of them";
     const std::vector<DraggableNumberCard*> cards = core->NumberCards();
     ASSERT_EQ(cards.size(), 4u);
     std::vector<int> numbers;
@@ -270,12 +284,38 @@ TEST(NumberSubtractGridCore4, TheHandShowsOnlyForTaskSix) {
     for (int taskId : {6, 5}) {
         GridBoard board;
         Core4* core = board.Make<Core4>("Work/Common/NumberSubtract/NumberSubtractGridCore4");
+        const TestSupport::ShippedWorkRow work(kCore4Row);
         const WorkMixPatternSetupData data(&board.host, WorkId("number_subtract_grid_test"), MissionNumber(2), taskId, 1, false, false);
-        auto setup = core->SetupAsync(data, Grid(taskId, {7}, 1, 3, 2, 2), {Fact(7, 2), Fact(9, 3)}, 9);
+        auto setup = core->SetupAsync(work.Attach(data), Grid(taskId, {7}, 1, 3, 2, 2), {Fact(7, 2), Fact(9, 3)}, 9);
         board.Await(setup);
         board.engine.Step(90);
         EXPECT_EQ(board.root->Find("DragTutorial")->GetComponent<DragTutorial>()->IsPlaying(), taskId == 6) << taskId;
     }
+}
+
+// Every row of the grid cores sets up tasks of the first, a middle and the last mission from its own
+// tables: the row's title (the drag screen's by how many cells it hides), and on the wrong-cell screen
+// headings down the left that are left numbers of the task's row.
+TEST(NumberSubtractGridCores, EachRowSetsUpItsTasksFromItsTables) {
+    SubtractRowBoard::ForEachRowTask<GridBoard>(
+        {"NumberSubtractGridCore1", "NumberSubtractGridCore2", "NumberSubtractGridCore4"}, {1, 26, 50}, [](GridBoard& board, const WorkRow& row, int taskId) {
+            const TestSupport::ShippedWorkRow work(row.Id());
+            const std::string& title = board.host.title.text;
+            if (row.Kind().name == "NumberSubtractGridCore4")
+                EXPECT_TRUE(title == work.Title({}, "one").text || title == work.Title({}, "all").text) << title;
+            else
+                EXPECT_EQ(title, work.Title({}).text);
+            if (row.Kind().name != "NumberSubtractGridCore2") return;
+            WorkRowTables tables(row);
+            const Grid* task = IHasTaskIdMasterExtensionMethods::FindByTaskId(tables.Get<Grid>("tasks").All(), taskId);
+            ASSERT_NE(task, nullptr);
+            const std::vector<ClickableCharacterText*> cells = Cells<ClickableCharacterText>(board.root);
+            ASSERT_EQ(cells.size(), 8u);
+            for (size_t k : {2u, 3u}) {
+                const int left = std::stoi(cells[k]->Text()->text());
+                EXPECT_NE(std::find(task->LeftNumbers().begin(), task->LeftNumbers().end(), left), task->LeftNumbers().end()) << left;
+            }
+        });
 }
 
 }  // namespace

@@ -20,7 +20,6 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/NumberSubtractLessThan1/NumberSubtractLessThan1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/NumberSubtractLessThan2/NumberSubtractLessThan2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/NumberSubtractLessThan3/NumberSubtractLessThan3Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/NumberSubtractLessThan5/NumberSubtractLessThan5Controller.h"
 
 namespace {
 
@@ -84,22 +83,6 @@ TEST(NumberSubtractLessThan2, AWrongButtonIsAMissAndTheRightOneHopsBackFromTheLe
     const auto& arrows = board.root->Find("NumberLine")->GetComponent<MyProject::NumberLineRunTime>()->NumberArrows();
     for (int i = 0; i < static_cast<int>(arrows.size()); ++i)
         EXPECT_EQ(arrows[static_cast<size_t>(i)]->ArrowSpriteRenderer()->color().a > 0.5f, left - right - 1 <= i && i < left - 1) << i;
-}
-
-TEST(NumberSubtractLessThan5, FeedsCoreTwoOnTheLineFromOneAndTheCanvasReportsTheWrittenAnswer) {
-    HandwritingBoard board;
-    Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
-    auto* controller =
-        board.Make<LessThan::NumberSubtractLessThan5::NumberSubtractLessThan5Controller>("Work/Common/NumberSubtract/NumberSubtractLessThan5");
-    MyProject::WorkMixPatternSetupData data(&board.host, MyProject::WorkId("number_subtract_less_than_5"), MyProject::MissionNumber(1), 41, 1, false, false);
-    auto setup = controller->SetupAsync(data);
-    board.Await(setup);
-    const int left = std::stoi(TextOf(board.root->Find("Core/Formula/Left")->GetComponent<Platform::TextBase>()));
-    const int right = std::stoi(TextOf(board.root->Find("Core/Formula/Right")->GetComponent<Platform::TextBase>()));
-    EXPECT_GE(left - right, 1) << "the line starts at 1";
-    EXPECT_EQ(board.Model(), std::to_string(left - right));
-    board.Write(left - right);
-    EXPECT_EQ(board.host.answers, (std::vector<bool>{true}));
 }
 
 // The counter starts at L: a plus first is spoken and moves the arrow up, no miss; minus down to the answer ends it.

@@ -10,6 +10,8 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/SpriteRenderer.h"
+#include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/SubtractRowBoard.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/HandwritingCoreBoard.h"
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberArrow.h"
@@ -26,6 +28,9 @@ using Core3 = MyProject::NumberSubtractCore::NumberSubtractCore3::NumberSubtract
 using Strings = std::vector<std::string>;
 constexpr const char* kCore2 = "Work/Common/NumberSubtract/NumberSubtractCore2";
 constexpr const char* kCore3 = "Work/Common/NumberSubtract/NumberSubtractCore3";
+// A shipped row of each core, for the title the host hands it.
+constexpr const char* kCore2Row = "number_subtract_less_than_5_1";
+constexpr const char* kCore3Row = "number_subtract_few_5_1";
 
 std::string Number(int n) {
     char name[48];
@@ -61,16 +66,18 @@ std::vector<std::pair<int, std::string>> ShownHops(Platform::Node* root) {
 
 TEST(NumberSubtractCore2, AsksForTheSmallerNumberAndHopsBackFromTheLeftNumberToIt) {
     HandwritingBoard board;
+    const TestSupport::ShippedWorkRow work(kCore2Row);
     Core2* core = board.Make<Core2>(kCore2);
-    auto setup = core->SetupAsync(board.Setup(), WorkNumberSubtract1PatternMaster(7, 3, 4), 1, 9);
+    auto setup = core->SetupAsync(work.Attach(board.Setup()), WorkNumberSubtract1PatternMaster(7, 3, 4), 1, 9);
     board.Await(setup);
     Platform::Node* root = board.root;
     EXPECT_EQ(LabelAt(root, "Formula/Left"), "7");
     EXPECT_EQ(LabelAt(root, "Formula/Right"), "3");
     EXPECT_EQ(Numerals(root), (Strings{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
     EXPECT_EQ(NumeralOf(root, 6)->color(), Colour(MyProject::CommonSpriteColorType::RED)) << "the left number is marked";
-    EXPECT_EQ(board.host.title.text, "<style=em>7</style> より  <style=em>3</style> ちいさい  かずを  <style=em>かいて</style>  こたえてね");
-    EXPECT_EQ(board.host.title.voiceFileNames, (Strings{Number(7), Header(16), Number(3), Header(41)}));
+    const MyProject::WorkTitle title = work.Title({{"left", "7", Number(7)}, {"right", "3", Number(3)}});
+    EXPECT_EQ(board.host.title.text, title.text);
+    EXPECT_EQ(board.host.title.voiceFileNames, title.voices);
     EXPECT_EQ(board.Model(), "4");
     EXPECT_TRUE(ShownHops(root).empty());
 
@@ -90,8 +97,9 @@ TEST(NumberSubtractCore2, AsksForTheSmallerNumberAndHopsBackFromTheLeftNumberToI
 // A result of 0 needs a line from 0; the line's ends are the adapter's.
 TEST(NumberSubtractCore2, AResultOfZeroIsAskedOnALineFromZero) {
     HandwritingBoard board;
+    const TestSupport::ShippedWorkRow work(kCore2Row);
     Core2* core = board.Make<Core2>(kCore2);
-    auto setup = core->SetupAsync(board.Setup(), 3, 3, 0, 0, 9);
+    auto setup = core->SetupAsync(work.Attach(board.Setup()), 3, 3, 0, 0, 9);
     board.Await(setup);
     EXPECT_EQ(Numerals(board.root).front(), "0");
     EXPECT_EQ(board.Model(), "0");
@@ -109,8 +117,9 @@ TEST(NumberSubtractLineCores, NumbersTheLineCannotShowAreRefusedAtSetup) {
                           Case{"a left number before the line", 4, 1, 3, 5, 9}}) {
         SCOPED_TRACE(c.what);
         HandwritingBoard board;
+        const TestSupport::ShippedWorkRow work(kCore2Row);
         Core2* core = board.Make<Core2>(kCore2);
-        EXPECT_THROW(core->SetupAsync(board.Setup(), c.left, c.right, c.result, c.min, c.max).GetResult(), Platform::InvalidOperationException);
+        EXPECT_THROW(core->SetupAsync(work.Attach(board.Setup()), c.left, c.right, c.result, c.min, c.max).GetResult(), Platform::InvalidOperationException);
     }
     struct Pair {
         int left, right;
@@ -118,15 +127,17 @@ TEST(NumberSubtractLineCores, NumbersTheLineCannotShowAreRefusedAtSetup) {
     for (const Pair p : {Pair{10, 3}, Pair{5, 0}}) {
         SCOPED_TRACE(std::to_string(p.left) + "-" + std::to_string(p.right));
         HandwritingBoard board;
+        const TestSupport::ShippedWorkRow work(kCore3Row);
         Core3* core = board.Make<Core3>(kCore3);
-        EXPECT_THROW(core->SetupAsync(board.Setup(), p.left, p.right, p.left - p.right).GetResult(), Platform::InvalidOperationException);
+        EXPECT_THROW(core->SetupAsync(work.Attach(board.Setup()), p.left, p.right, p.left - p.right).GetResult(), Platform::InvalidOperationException);
     }
 }
 
 TEST(NumberSubtractCore3, AsksHowMuchSmallerAndHopsFromTheLeftNumberBackToTheRightOne) {
     HandwritingBoard board;
+    const TestSupport::ShippedWorkRow work(kCore3Row);
     Core3* core = board.Make<Core3>(kCore3);
-    auto setup = core->SetupAsync(board.Setup(), WorkNumberSubtract1PatternMaster(7, 3, 4));
+    auto setup = core->SetupAsync(work.Attach(board.Setup()), WorkNumberSubtract1PatternMaster(7, 3, 4));
     board.Await(setup);
     Platform::Node* root = board.root;
     EXPECT_EQ(LabelAt(root, "Formula/Right"), "3");
@@ -136,9 +147,10 @@ TEST(NumberSubtractCore3, AsksHowMuchSmallerAndHopsFromTheLeftNumberBackToTheRig
     EXPECT_EQ(NumeralOf(root, 6)->color(), black);
     EXPECT_EQ(NumeralOf(root, 2)->color(), black);
     EXPECT_NE(NumeralOf(root, 3)->color(), black);
-    EXPECT_EQ(board.host.title.text,
-              "<style=em>3</style> は  <style=em>7</style> より  いくつ  <style=em>ちいさい</style>  かな？\nすうじを  <style=em>かいて</style>  こたえてね");
-    EXPECT_EQ(board.host.title.voiceFileNames, (Strings{Number(3), "common/041_common.ogg", Number(7), Header(43), Header(5)}));
+    const MyProject::WorkTitle title = work.Title({{"left", "7", Number(7)}, {"right", "3", Number(3)}});
+    EXPECT_EQ(board.host.title.text, title.text);
+    EXPECT_EQ(board.host.title.voiceFileNames, title.voices);
+    EXPECT_EQ(title.voices.front(), Number(3)) << "the smaller number is read first";
     EXPECT_EQ(board.Model(), "4");
 
     board.Write(3, false);
@@ -150,6 +162,29 @@ TEST(NumberSubtractCore3, AsksHowMuchSmallerAndHopsFromTheLeftNumberBackToTheRig
     EXPECT_TRUE(board.host.blockedAtRightAnswer);
     EXPECT_EQ(LabelAt(root, "Formula/Question"), "4");
     EXPECT_EQ(ShownHops(root), (std::vector<std::pair<int, std::string>>{{2, "4"}, {3, "3"}, {4, "2"}, {5, "1"}}));
+}
+
+// Every row of the line cores draws its task's problem by its picker through the row's tables, and the
+// core lays it out on its line, asks for its result and reports it written: for tasks of the first,
+// middle and last missions.
+TEST(NumberSubtractLineCores, EachRowSetsUpItsTasksOnItsLine) {
+    SubtractRowBoard::ForEachRowTask<HandwritingBoard>({"NumberSubtractCore2", "NumberSubtractCore3"}, {1, 26, 41, 50},
+                                                       [](HandwritingBoard& board, const MyProject::WorkRow& row, int) {
+        const int left = std::stoi(LabelAt(board.root, "Formula/Left"));
+        const int right = std::stoi(LabelAt(board.root, "Formula/Right"));
+        EXPECT_EQ(board.Model(), std::to_string(left - right));
+        // Only the within-ten tables may draw a problem that takes nothing.
+        if (!row.Is("picker", "up_to_ten_result_on_line")) EXPECT_GE(right, 1);
+        const Strings numerals = Numerals(board.root);
+        const bool isCore2 = row.Kind().name == "NumberSubtractCore2";
+        const int first = isCore2 ? row.Int("line_start") : 1;
+        EXPECT_EQ(numerals.front(), std::to_string(first));
+        EXPECT_EQ(numerals.back(), std::to_string(isCore2 ? row.Int("line_end") : 9));
+        EXPECT_LE(first, left - right) << "the result has a numeral";
+        EXPECT_NE(board.host.title.text.find("<style=em>" + std::to_string(left) + "</style>"), std::string::npos) << board.host.title.text;
+        board.Write(left - right);
+        EXPECT_EQ(board.host.answers, (std::vector<bool>{true}));
+    });
 }
 
 }  // namespace

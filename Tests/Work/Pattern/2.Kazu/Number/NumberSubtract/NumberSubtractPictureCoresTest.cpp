@@ -8,6 +8,8 @@
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
+#include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/SubtractRowBoard.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/HandwritingCoreBoard.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/NumberSubtractCore4/NumberSubtractCore4Controller.h"
@@ -24,6 +26,9 @@ using Pictures = std::vector<SpriteButtonWithNumberSimple*>;
 using Strings = std::vector<std::string>;
 constexpr const char* kCore4 = "Work/Common/NumberSubtract/NumberSubtractCore4";
 constexpr const char* kCore5 = "Work/Common/NumberSubtract/NumberSubtractCore5";
+// The shipped row of each core, for the title the host hands it.
+constexpr const char* kCore4Row = "number_subtract_up_to_ten_4_1";
+constexpr const char* kCore5Row = "number_subtract_up_to_ten_5_1";
 
 std::string Voice(const char* folder, int n) {
     char name[80];
@@ -48,8 +53,9 @@ std::vector<int> CountsOfFirst(const Pictures& pictures, int n) { return Numbers
 
 template <class Core>
 Core* Build(HandwritingBoard& board, const char* path, int left, int right) {
+    const TestSupport::ShippedWorkRow work(path == std::string(kCore4) ? kCore4Row : kCore5Row);
     Core* core = board.Make<Core>(path);
-    auto setup = core->SetupAsync(board.Setup(), WorkNumberSubtract1PatternMaster(left, right, left - right));
+    auto setup = core->SetupAsync(work.Attach(board.Setup()), left, right, left - right);
     board.Await(setup);
     return core;
 }
@@ -62,11 +68,10 @@ TEST(NumberSubtractCore4, ShowsBothGroupsAndTheSentenceAndAsksWhatIsLeft) {
     EXPECT_EQ(Under(root, "Board/RightPictures").size(), 3u);
     EXPECT_EQ(TextOf(root->Find("Board/Sentence/Left")->GetComponent<Platform::TextBase>()), "7");
     EXPECT_EQ(TextOf(root->Find("Board/Sentence/Right")->GetComponent<Platform::TextBase>()), "3");
-    EXPECT_EQ(board.host.title.text,
-              "<style=em>7</style> から  <style=em>3</style> とると  いくつ  <style=em>のこる</style>  かな？\nすうじを  <style=em>かいて</style>  こたえてね");
-    EXPECT_EQ(board.host.title.voiceFileNames,
-              (Strings{Voice("number_basic", 7), Voice("work_header_kazu_1", 48), Voice("number_basic", 3), Voice("work_header_kazu_1", 49),
-                       Voice("work_header_kazu_1", 5)}));
+    const MyProject::WorkTitle title =
+        TestSupport::ShippedWorkRow(kCore4Row).Title({{"left", "7", Voice("number_basic", 7)}, {"right", "3", Voice("number_basic", 3)}});
+    EXPECT_EQ(board.host.title.text, title.text);
+    EXPECT_EQ(board.host.title.voiceFileNames, title.voices);
     EXPECT_EQ(board.Model(), "4");
 }
 
@@ -123,8 +128,9 @@ TEST(NumberSubtractCore5, StandsTheFormulaAboveAColumnTwoWide) {
             EXPECT_NEAR(pictures[k]->GetNode()->LocalPosition().y, places[k].y, 1e-4) << k;
         }
         EXPECT_NEAR(board.root->Find("Board/FormulaBase")->LocalPosition().y, 2.4f * c.formulaRows * 0.5f, 1e-4);
-        EXPECT_EQ(board.host.title.text, "<style=em>ひきざん</style>を  してね");
-        EXPECT_EQ(board.host.title.voiceFileNames, (Strings{Voice("work_header_kazu_1", 47)}));
+        const MyProject::WorkTitle title = TestSupport::ShippedWorkRow(kCore5Row).Title({});
+        EXPECT_EQ(board.host.title.text, title.text);
+        EXPECT_EQ(board.host.title.voiceFileNames, title.voices);
     }
 }
 
@@ -154,9 +160,25 @@ TEST(NumberSubtractCore5, TheResultWrittenSpreadsThePicturesTakesTheRightNumberA
 
 TEST(NumberSubtractPictureCores, MoreTakenThanThereAreIsRefusedAtSetup) {
     HandwritingBoard board;
-    EXPECT_THROW(board.Make<Core4>(kCore4)->SetupAsync(board.Setup(), 3, 4, -1).GetResult(), Platform::InvalidOperationException);
+    const TestSupport::ShippedWorkRow work4(kCore4Row), work5(kCore5Row);
+    EXPECT_THROW(board.Make<Core4>(kCore4)->SetupAsync(work4.Attach(board.Setup()), 3, 4, -1).GetResult(), Platform::InvalidOperationException);
     HandwritingBoard other;
-    EXPECT_THROW(other.Make<Core5>(kCore5)->SetupAsync(other.Setup(), 2, 5, -3).GetResult(), Platform::InvalidOperationException);
+    EXPECT_THROW(other.Make<Core5>(kCore5)->SetupAsync(work5.Attach(other.Setup()), 2, 5, -3).GetResult(), Platform::InvalidOperationException);
+}
+
+// Every row of the picture cores draws its task's problem through the row's tables: the start group is
+// the left number, what is asked is what is left, and the title shows the left number.
+TEST(NumberSubtractPictureCores, EachRowSetsUpItsTasksFromItsTables) {
+    SubtractRowBoard::ForEachRowTask<HandwritingBoard>({"NumberSubtractCore4", "NumberSubtractCore5"}, {1, 26, 50},
+                                                       [](HandwritingBoard& board, const MyProject::WorkRow& row, int) {
+        const bool isCore4 = row.Kind().name == "NumberSubtractCore4";
+        auto number = [&](const char* path) { return std::stoi(TextOf(board.root->Find(path)->GetComponent<Platform::TextBase>())); };
+        const int left = number(isCore4 ? "Board/Sentence/Left" : "Board/FormulaBase/Formula/Left");
+        const int right = number(isCore4 ? "Board/Sentence/Right" : "Board/FormulaBase/Formula/Right");
+        EXPECT_EQ(Under(board.root, "Board/LeftPictures").size(), static_cast<size_t>(left));
+        EXPECT_EQ(board.Model(), std::to_string(left - right));
+        EXPECT_LE(left, 9) << "within ten";
+    });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Platform/Render/HeadlessRenderFixture.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/HandwritingCoreBoard.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtract1/NumberSubtract1Controller.h"
@@ -42,13 +43,15 @@ protected:
         engine().Step();
         Frame().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / name).string());
     }
-    // A handwritten screen: built, the number written (shot), then the right answer's end (shot).
+    // A handwritten screen of a shipped row: built, the number written (shot), then the right answer's
+    // end (shot).
     template <class Screen>
-    void ShootWritten(const char* templatePath, const std::string& name, int number,
+    void ShootWritten(const char* rowId, const std::string& name, int number,
                       const std::function<Platform::Task<>(Screen*, const WorkMixPatternSetupData&)>& setup) {
         AdditionCoreTest::HandwritingBoard& b = MakeBoard();
-        Screen* screen = b.Make<Screen>(templatePath);
-        auto task = setup(screen, b.Setup());
+        const TestSupport::ShippedWorkRow work(rowId);
+        Screen* screen = b.Make<Screen>(work.Row().Kind().templatePath);
+        auto task = setup(screen, work.Attach(b.Setup()));
         b.Await(task);
         MyProject::WorkPlayerSupport::DrawStrokes(b.engine, MyProject::DrawCharacterWorks::StrokesOnSheet(b.root, std::to_string(number)));
         Write(name + ".png");
@@ -89,30 +92,28 @@ protected:
 
 TEST_F(NumberSubtractShot, Core2) {
     ShootWritten<MyProject::NumberSubtractCore::NumberSubtractCore2::NumberSubtractCore2Controller>(
-        "Work/Common/NumberSubtract/NumberSubtractCore2", "number_subtract_core2", 4, [&](auto* core, const WorkMixPatternSetupData& data) {
+        "number_subtract_less_than_5_1", "number_subtract_core2", 4, [&](auto* core, const WorkMixPatternSetupData& data) {
             return core->SetupAsync(data, row, 1, 9);
         });
 }
 
 TEST_F(NumberSubtractShot, Core3) {
     ShootWritten<MyProject::NumberSubtractCore::NumberSubtractCore3::NumberSubtractCore3Controller>(
-        "Work/Common/NumberSubtract/NumberSubtractCore3", "number_subtract_core3", 4,
+        "number_subtract_few_5_1", "number_subtract_core3", 4,
         [&](auto* core, const WorkMixPatternSetupData& data) { return core->SetupAsync(data, row); });
 }
 
 // The largest groups the within-ten works show.
 TEST_F(NumberSubtractShot, Core4) {
-    const WorkNumberSubtract1PatternMaster large(9, 6, 3);
     ShootWritten<MyProject::NumberSubtractCore::NumberSubtractCore4::NumberSubtractCore4Controller>(
-        "Work/Common/NumberSubtract/NumberSubtractCore4", "number_subtract_core4", 3,
-        [&](auto* core, const WorkMixPatternSetupData& data) { return core->SetupAsync(data, large); });
+        "number_subtract_up_to_ten_4_1", "number_subtract_core4", 3,
+        [&](auto* core, const WorkMixPatternSetupData& data) { return core->SetupAsync(data, 9, 6, 3); });
 }
 
 TEST_F(NumberSubtractShot, Core5) {
-    const WorkNumberSubtract1PatternMaster large(9, 6, 3);
     ShootWritten<MyProject::NumberSubtractCore::NumberSubtractCore5::NumberSubtractCore5Controller>(
-        "Work/Common/NumberSubtract/NumberSubtractCore5", "number_subtract_core5", 3,
-        [&](auto* core, const WorkMixPatternSetupData& data) { return core->SetupAsync(data, large); });
+        "number_subtract_up_to_ten_5_1", "number_subtract_core5", 3,
+        [&](auto* core, const WorkMixPatternSetupData& data) { return core->SetupAsync(data, 9, 6, 3); });
 }
 
 TEST_F(NumberSubtractShot, PictureSubtraction) {

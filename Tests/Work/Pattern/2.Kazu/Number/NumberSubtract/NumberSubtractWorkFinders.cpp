@@ -82,7 +82,7 @@ WorkPlayerSupport::AnswerFinder AnswerFormula() {
 }
 
 namespace {
-// The number texts of a 2 x 2 grid under "Core/Table" in the order the screen lays them: the two top
+// The number texts of a 2 x 2 grid under "Table" in the order the screen lays them: the two top
 // headings, the two left ones, the four inner cells (hidden ones included); the sign and the equals
 // sign left out.
 struct GridCells {
@@ -93,7 +93,7 @@ struct GridCells {
 };
 GridCells ReadGrid(Platform::Node* task) {
     GridCells cells;
-    Platform::Node* table = task ? task->Find("Core/Table") : nullptr;
+    Platform::Node* table = task ? task->Find("Table") : nullptr;
     if (!table) return cells;
     bool isSource = true;  // the copies carry the source's name and come after it
     for (int k = 0; k < table->ChildCount(); ++k) {
@@ -137,7 +137,7 @@ WorkPlayerSupport::AnswerFinder GridHidden() {
         for (auto* card : task->GetComponentsInChildren<DraggableNumberCard>(false))
             if (card->GetNode()->ActiveInHierarchy()) cards.push_back(card);
         std::vector<bool> used(cards.size(), false);
-        for (auto* box : task->Find("Core/Table")->GetComponentsInChildren<DropComponent>(false)) {
+        for (auto* box : task->Find("Table")->GetComponentsInChildren<DropComponent>(false)) {
             if (!box->GetNode()->ActiveInHierarchy()) continue;
             // The box stands where the cell it hides stands.
             int value = -1;

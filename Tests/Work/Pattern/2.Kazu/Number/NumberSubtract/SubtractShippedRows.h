@@ -6,6 +6,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 
 // What the content tests of the subtraction works read of the shipped files: the missions of a work and
@@ -45,5 +46,17 @@ inline nlohmann::json Template(const std::string& templateName) {
 
 // The first component of a template, its controller.
 inline nlohmann::json Controller(const std::string& templateName) { return Template(templateName)["components"][0]; }
+
+// The task table and the problem table a work draws from: its row's "tasks" and "problems" when the
+// work is a row, else its template controller's m_masterTable and m_patternMasterTable.
+struct TablePaths {
+    std::string tasks;
+    std::string problems;
+};
+inline TablePaths Tables(const std::string& workId, const std::string& templateName) {
+    if (const MyProject::WorkRow* row = MyProject::WorkRows::FindShipped(workId + "_1")) return {row->TablePath("tasks"), row->TablePath("problems")};
+    const nlohmann::json controller = Controller(templateName);
+    return {controller["m_masterTable"], controller["m_patternMasterTable"]};
+}
 
 }  // namespace SubtractShippedRows

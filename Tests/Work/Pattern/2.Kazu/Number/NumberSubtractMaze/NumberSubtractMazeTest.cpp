@@ -1,28 +1,44 @@
 // The subtraction mazes: the road shows true subtractions, no other cell a true one (a wrong result of 0
-// would be true for 1 - 1), each work keeps the subtractions its rule allows, and rows whose pool cannot
+// would be true for 1 - 1), each rule keeps the subtractions its row allows, and rows whose pool cannot
 // fill a grid of their size are refused by task.
 #include <set>
 #include <gtest/gtest.h>
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberMaze/NumberMazeBoard.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtractMaze/Scripts/NumberSubtractCarryDownMaze1/NumberSubtractCarryDownMaze1Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtractMaze/Scripts/NumberSubtractMaze1/NumberSubtractMaze1Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtractMaze/Scripts/NumberSubtractTenMaze1/NumberSubtractTenMaze1Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtractMaze/Scripts/NumberSubtractThreeMaze1/NumberSubtractThreeMaze1Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtractMaze/Scripts/NumberSubtractUpToHundredMaze1/NumberSubtractUpToHundredMaze1Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtractMaze/Scripts/NumberSubtractUpToNineteenMaze1/NumberSubtractUpToNineteenMaze1Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtractMaze/Scripts/Common/NumberSubtractMazeWorks.h"
 
 namespace MyProject {
 namespace {
 
 using Core = NumberSubtractMazeCore1Controller;
-using Maze1 = NumberSubtractMaze1::NumberSubtractMaze1Controller;
-using Ten = NumberSubtractTenMaze1::NumberSubtractTenMaze1Controller;
-using Three = NumberSubtractThreeMaze1::NumberSubtractThreeMaze1Controller;
 namespace Works = NumberSubtractMazeWorks;
+using One = WorkNumberSubtract1PatternMaster;
+using ThreeNumbers = WorkNumberSubtractThree1PatternMaster;
+
+// The ids of the shipped rows of the subtraction maze kinds.
+std::vector<std::string> MazeRowIds() {
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    std::vector<std::string> ids;
+    for (const WorkRow& row : WorkRows::Shipped().Rows())
+        if (row.Kind().name == "NumberSubtractMazeCore1" || row.Kind().name == "NumberSubtractMazeCore1Long") ids.push_back(row.Id());
+    return ids;
+}
+
+// f(keeps, formula rows) for the rule and the formula table the row names.
+template <class F>
+void WithRule(const WorkRow& row, F f) {
+    const std::string& rule = row.String("rule");
+    if (rule == "first_of_pattern_ids" && row.Is("formula", "three_numbers")) f(Works::FirstOfPatternIds{}, *Works::Formulas<ThreeNumbers>::Load(row.TablePath("formulas")));
+    else if (rule == "first_of_pattern_ids") f(Works::FirstOfPatternIds{}, *Works::Formulas<One>::Load(row.TablePath("formulas")));
+    else if (rule == "first_and_result") f(Works::FirstAndResult{}, *Works::Formulas<One>::Load(row.TablePath("formulas")));
+    else if (rule == "first_second_result") f(Works::FirstSecondResult{}, *Works::Formulas<One>::Load(row.TablePath("formulas")));
+    else ADD_FAILURE() << row.Id() << ": rule " << rule;
+}
 
 TEST(NumberSubtractMazeCore1, AWrongResultIsOneOffAtLeastOneBelowTheFirstNumberAndNeverTheTrueOne) {
     struct Case {
@@ -38,19 +54,23 @@ TEST(NumberSubtractMazeCore1, AWrongResultIsOneOffAtLeastOneBelowTheFirstNumberA
     }
 }
 
-// Sets up one shipped task and checks every cell: numbers of the task's pool, true on the road only,
-// no subtraction on two cells, the one title of the subtraction mazes.
-template <class Work>
-void ExpectTrueOnlyOnTheRoad(const char* templatePath, const char* workId, int taskId, size_t terms) {
-    SCOPED_TRACE(std::string(workId) + " task " + std::to_string(taskId));
+// Sets up one shipped task of a row and checks every cell: numbers of the task's pool, true on the road
+// only, no subtraction on two cells, the row's title.
+void ExpectTrueOnlyOnTheRoad(const std::string& id, int taskId) {
+    SCOPED_TRACE(id + " task " + std::to_string(taskId));
     AdditionCoreTest::Board b;
-    auto* work = NumberMazeTest::SetUpTask<Work>(b, templatePath, workId, taskId);
-    const auto tasks = Work::TaskRow::LoadTableObject(work->m_masterTable);
-    const auto formulas = Works::Formulas<Work>::Load(work->m_formulaMasterTable);
+    const TestSupport::ShippedWorkRow work(id);
+    const WorkRow& row = work.Row();
+    const size_t terms = row.Is("formula", "three_numbers") ? 3 : 2;
+    Core* core = NumberMazeTest::SetUpRowTask<Core>(b, work, taskId);
     std::set<std::vector<int>> pool;
-    for (const auto* formula : Works::Pool<Work>(tasks->All()[static_cast<size_t>(taskId - 1)], *formulas)) pool.insert(formula->NumbersWithoutResult());
+    WithRule(row, [&](auto keeps, const auto& formulas) {
+        using TaskRow = typename decltype(keeps)::TaskRow;
+        const auto tasks = TaskRow::LoadTableObject(row.TablePath("tasks"));
+        for (const auto* formula : Works::Pool(tasks->All()[static_cast<size_t>(taskId - 1)], formulas, keeps)) pool.insert(formula->NumbersWithoutResult());
+    });
     const std::vector<NumberSubtractMazeCore1::MazeCell*> cells = AdditionCoreTest::Shown<NumberSubtractMazeCore1::MazeCell>(b.root);
-    const std::vector<int> road = NumberMazeTest::PathCells(*work->m_coreController->m_coreController);
+    const std::vector<int> road = NumberMazeTest::PathCells(*core->m_coreController);
     const std::set<int> onRoad(road.begin(), road.end());
     std::set<std::vector<int>> shown;
     for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
@@ -64,47 +84,44 @@ void ExpectTrueOnlyOnTheRoad(const char* templatePath, const char* workId, int t
         EXPECT_EQ(difference == result, onRoad.contains(i)) << "cell " << i << " shows " << difference << " as " << result;
         EXPECT_TRUE(shown.insert(n).second) << "a subtraction on two cells";
     }
-    EXPECT_EQ(b.host.title.text, Core::TITLE);
-    EXPECT_EQ(b.host.title.voiceFileNames, std::vector<std::string>{Core::TITLE_VOICE});
+    const WorkTitle title = work.Title({});
+    EXPECT_EQ(b.host.title.text, title.text);
+    EXPECT_EQ(b.host.title.voiceFileNames, title.voices);
 }
 
 TEST(NumberSubtractMazes, TheRoadShowsTrueSubtractionsOfTheTaskAndNoOtherCellDoes) {
-    for (int taskId : {1, 46}) {
-        ExpectTrueOnlyOnTheRoad<Maze1>("Work/Common/NumberSubtractMaze/NumberSubtractMaze1", "number_subtract_maze_1", taskId, 2);
-        ExpectTrueOnlyOnTheRoad<NumberSubtractUpToNineteenMaze1::NumberSubtractUpToNineteenMaze1Controller>(
-            "Work/Common/NumberSubtractMaze/NumberSubtractUpToNineteenMaze1", "number_subtract_up_to_nineteen_maze_1", taskId, 2);
-        ExpectTrueOnlyOnTheRoad<NumberSubtractUpToHundredMaze1::NumberSubtractUpToHundredMaze1Controller>(
-            "Work/Common/NumberSubtractMaze/NumberSubtractUpToHundredMaze1", "number_subtract_up_to_hundred_maze_1", taskId, 2);
-        ExpectTrueOnlyOnTheRoad<NumberSubtractCarryDownMaze1::NumberSubtractCarryDownMaze1Controller>(
-            "Work/Common/NumberSubtractMaze/NumberSubtractCarryDownMaze1", "number_subtract_carry_down_maze_1", taskId, 2);
-        ExpectTrueOnlyOnTheRoad<Ten>("Work/Common/NumberSubtractMaze/NumberSubtractTenMaze1", "number_subtract_ten_maze_1", taskId, 2);
-        ExpectTrueOnlyOnTheRoad<Three>("Work/Common/NumberSubtractMaze/NumberSubtractThreeMaze1", "number_subtract_three_maze_1", taskId, 3);
-    }
+    const std::vector<std::string> ids = MazeRowIds();
+    EXPECT_EQ(ids.size(), 6u);
+    for (int taskId : {1, 46})
+        for (const std::string& id : ids) ExpectTrueOnlyOnTheRoad(id, taskId);
 }
 
-TEST(NumberSubtractMazes, EachWorkKeepsTheSubtractionsItsRowAllows) {
+TEST(NumberSubtractMazes, EachRuleKeepsTheSubtractionsItsRowAllows) {
     MasterTest::RootScope masters{MasterTest::ShippedRoot()};
-    const auto one = Works::Formulas<Ten>::Load("Master/work_number_subtract_1_pattern");
-    const auto three = Works::Formulas<Three>::Load("Master/work_number_subtract_three_1_pattern");
+    const auto one = Works::Formulas<One>::Load("Master/work_number_subtract_1_pattern");
+    const auto three = Works::Formulas<ThreeNumbers>::Load("Master/work_number_subtract_three_1_pattern");
+    using Ten = Works::FirstSecondResult;
     auto described = [](const auto& pool) {
         std::set<std::vector<int>> out;
         for (const auto* formula : pool) out.insert(formula->NumbersWithoutResult());
         return out;
     };
     // Empty lists limit nothing: every subtraction from 10.
-    EXPECT_EQ(Works::Pool<Ten>(Ten::TaskRow(1, 3, 3, {10}, {}, {}), *one).size(), 11u);
-    EXPECT_EQ(described(Works::Pool<Ten>(Ten::TaskRow(1, 3, 3, {10}, {2, 3}, {}), *one)), (std::set<std::vector<int>>{{10, 2}, {10, 3}}));
-    EXPECT_EQ(described(Works::Pool<Ten>(Ten::TaskRow(1, 3, 3, {10, 12}, {}, {8}), *one)), (std::set<std::vector<int>>{{10, 2}, {12, 4}}));
+    EXPECT_EQ(Works::Pool(Ten::TaskRow(1, 3, 3, {10}, {}, {}), *one, Ten{}).size(), 11u);
+    EXPECT_EQ(described(Works::Pool(Ten::TaskRow(1, 3, 3, {10}, {2, 3}, {}), *one, Ten{})), (std::set<std::vector<int>>{{10, 2}, {10, 3}}));
+    EXPECT_EQ(described(Works::Pool(Ten::TaskRow(1, 3, 3, {10, 12}, {}, {8}), *one, Ten{})), (std::set<std::vector<int>>{{10, 2}, {12, 4}}));
+    // First numbers and results both listed.
+    EXPECT_EQ(described(Works::Pool(Works::FirstAndResult::TaskRow(1, 3, 3, {12, 13}, {10}), *one, Works::FirstAndResult{})),
+              (std::set<std::vector<int>>{{12, 2}, {13, 3}}));
     // Pattern ids are first numbers, not row ids.
-    EXPECT_EQ(described(Works::Pool<Maze1>(WorkTaskMazeMaster(1, 3, 3, {2}), *Works::Formulas<Maze1>::Load("Master/work_number_subtract_1_pattern"))),
-              (std::set<std::vector<int>>{{2, 0}, {2, 1}, {2, 2}}));
-    EXPECT_EQ(described(Works::Pool<Three>(WorkTaskMazeMaster(1, 3, 3, {4}), *three)), (std::set<std::vector<int>>{{4, 1, 1}, {4, 1, 2}, {4, 2, 1}, {4, 1, 3},
+    EXPECT_EQ(described(Works::Pool(WorkTaskMazeMaster(1, 3, 3, {2}), *one, Works::FirstOfPatternIds{})), (std::set<std::vector<int>>{{2, 0}, {2, 1}, {2, 2}}));
+    EXPECT_EQ(described(Works::Pool(WorkTaskMazeMaster(1, 3, 3, {4}), *three, Works::FirstOfPatternIds{})), (std::set<std::vector<int>>{{4, 1, 1}, {4, 1, 2}, {4, 2, 1}, {4, 1, 3},
                                                                                                                   {4, 3, 1}, {4, 2, 2}}));
 }
 
 TEST(NumberSubtractMazes, RowsWhosePoolCannotFillTheirGridAreRefusedByTask) {
     MasterTest::RootScope masters{MasterTest::ShippedRoot()};
-    const auto formulas = Works::Formulas<Maze1>::Load("Master/work_number_subtract_1_pattern");
+    const auto formulas = Works::Formulas<One>::Load("Master/work_number_subtract_1_pattern");
     const auto grids = WorkGridMaze1PatternMasterTableObject::Load("Master/work_grid_maze_1_pattern");
     struct Case {
         WorkTaskMazeMaster bad;
@@ -115,7 +132,7 @@ TEST(NumberSubtractMazes, RowsWhosePoolCannotFillTheirGridAreRefusedByTask) {
                           Case{WorkTaskMazeMaster(9, 9, 1, {7, 8}), "no stored grid"}}) {
         const MasterTableObject<WorkTaskMazeMaster> tasks({WorkTaskMazeMaster(1, 3, 3, {5, 6}), c.bad});
         try {
-            Works::Validate<Maze1>(tasks, "subtraction rows", *formulas, *grids);
+            Works::Validate(tasks, "subtraction rows", *formulas, *grids, Works::FirstOfPatternIds{});
             ADD_FAILURE() << c.why << ": accepted";
         } catch (const Platform::InvalidOperationException& e) {
             const std::string message = e.what();
@@ -125,33 +142,31 @@ TEST(NumberSubtractMazes, RowsWhosePoolCannotFillTheirGridAreRefusedByTask) {
     }
 }
 
-template <class Work>
-void ExpectShippedRowsFill(const char* templatePath, const char* workId) {
-    SCOPED_TRACE(workId);
-    AdditionCoreTest::Board b;
-    auto* work = b.Make<Work>(templatePath);
-    ASSERT_NE(work, nullptr);
-    const auto tasks = Work::TaskRow::LoadTableObject(work->m_masterTable);
-    const auto formulas = Works::Formulas<Work>::Load(work->m_formulaMasterTable);
-    EXPECT_NO_THROW(Works::Validate<Work>(*tasks, work->m_masterTable, *formulas,
-                                          *WorkGridMaze1PatternMasterTableObject::Load(work->m_coreController->m_gridPatternMasterTable)));
-    KanaWorkMissions::ExpectTenMissionsOfFiveWithRows(workId, tasks->All());
-    for (const auto& task : tasks->All())
-        for (const auto* formula : Works::Pool<Work>(task, *formulas))
-            for (int draw = 0; draw < 4; ++draw)
-                EXPECT_NE(Core::WrongResult(formula->ResultNumber(), formula->FirstNumber()), formula->ResultNumber()) << "task " << task.TaskId();
-}
-
+// Every shipped row: its tables fill every grid of their sizes, its missions have their task rows, and
+// no wrong result of its pool is the true one.
 TEST(NumberSubtractMazeContent, EveryShippedRowFillsItsGridsAndNoWrongResultIsTrue) {
-    ExpectShippedRowsFill<Maze1>("Work/Common/NumberSubtractMaze/NumberSubtractMaze1", "number_subtract_maze_1");
-    ExpectShippedRowsFill<NumberSubtractUpToNineteenMaze1::NumberSubtractUpToNineteenMaze1Controller>(
-        "Work/Common/NumberSubtractMaze/NumberSubtractUpToNineteenMaze1", "number_subtract_up_to_nineteen_maze_1");
-    ExpectShippedRowsFill<NumberSubtractUpToHundredMaze1::NumberSubtractUpToHundredMaze1Controller>(
-        "Work/Common/NumberSubtractMaze/NumberSubtractUpToHundredMaze1", "number_subtract_up_to_hundred_maze_1");
-    ExpectShippedRowsFill<NumberSubtractCarryDownMaze1::NumberSubtractCarryDownMaze1Controller>(
-        "Work/Common/NumberSubtractMaze/NumberSubtractCarryDownMaze1", "number_subtract_carry_down_maze_1");
-    ExpectShippedRowsFill<Ten>("Work/Common/NumberSubtractMaze/NumberSubtractTenMaze1", "number_subtract_ten_maze_1");
-    ExpectShippedRowsFill<Three>("Work/Common/NumberSubtractMaze/NumberSubtractThreeMaze1", "number_subtract_three_maze_1");
+    const std::vector<std::string> ids = MazeRowIds();
+    EXPECT_EQ(ids.size(), 6u);
+    for (const std::string& id : ids) {
+        SCOPED_TRACE(id);
+        AdditionCoreTest::Board b;
+        const TestSupport::ShippedWorkRow work(id);
+        const WorkRow* row = &work.Row();
+        Core* core = b.Make<Core>(row->Kind().templatePath);
+        ASSERT_NE(core, nullptr);
+        const auto grids = WorkGridMaze1PatternMasterTableObject::Load(core->m_gridPatternMasterTable);
+        const std::string workId = row->Id().substr(0, row->Id().size() - 2);
+        WithRule(*row, [&](auto keeps, const auto& formulas) {
+            using TaskRow = typename decltype(keeps)::TaskRow;
+            const auto tasks = TaskRow::LoadTableObject(row->TablePath("tasks"));
+            EXPECT_NO_THROW(Works::Validate(*tasks, row->TablePath("tasks"), formulas, *grids, keeps));
+            KanaWorkMissions::ExpectTenMissionsOfFiveWithRows(workId, tasks->All());
+            for (const auto& task : tasks->All())
+                for (const auto* formula : Works::Pool(task, formulas, keeps))
+                    for (int draw = 0; draw < 4; ++draw)
+                        EXPECT_NE(Core::WrongResult(formula->ResultNumber(), formula->FirstNumber()), formula->ResultNumber()) << "task " << task.TaskId();
+        });
+    }
 }
 
 }  // namespace

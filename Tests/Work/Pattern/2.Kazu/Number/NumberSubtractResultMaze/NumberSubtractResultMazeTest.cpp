@@ -8,42 +8,44 @@
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberMaze/NumberMazeBoard.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtractResultMaze/Scripts/NumberSubtractResultMaze1/NumberSubtractResultMaze1Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtractResultMaze/Scripts/NumberSubtractThreeResultMaze1/NumberSubtractThreeResultMaze1Controller.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceNumberUtils.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtractResultMaze/Scripts/NumberSubtractResultMazeWorks.h"
 
 namespace MyProject {
 namespace {
 
 using Core = NumberSubtractResultMazeCore1Controller;
-using Two = NumberSubtractResultMaze1::NumberSubtractResultMaze1Controller;
-using Three = NumberSubtractThreeResultMaze1::NumberSubtractThreeResultMaze1Controller;
 using TaskRow = WorkNumberSubtractResultMaze1Master;
 namespace Works = NumberSubtractResultMazeWorks;
+using Two = Works::TakesSecond;
+using Three = Works::TakesSecondAndThird;
 
-template <class Work>
-void ExpectTheRoadGivesTheTarget(const char* templatePath, const char* workId, int taskId, size_t terms) {
-    SCOPED_TRACE(std::string(workId) + " task " + std::to_string(taskId));
+void ExpectTheRoadGivesTheTarget(const char* rowId, int taskId, size_t terms) {
+    SCOPED_TRACE(std::string(rowId) + " task " + std::to_string(taskId));
     AdditionCoreTest::Board b;
-    auto* work = NumberMazeTest::SetUpTask<Work>(b, templatePath, workId, taskId);
-    const auto tasks = TaskRow::LoadTableObject(work->m_masterTable);
+    const TestSupport::ShippedWorkRow work(rowId);
+    Core* core = NumberMazeTest::SetUpRowTask<Core>(b, work, taskId);
+    const auto tasks = TaskRow::LoadTableObject(work.Row().TablePath("tasks"));
     const TaskRow& task = tasks->All()[static_cast<size_t>(taskId - 1)];
     // The title names the target: the number between the fixed words, its reading between the fixed voices.
     const std::vector<int> titleNumbers = NumberMazeTest::TextNumbers(b.host.title.text);
     ASSERT_EQ(titleNumbers.size(), 1u) << b.host.title.text;
     const int target = titleNumbers[0];
     EXPECT_TRUE(Works::Contains(task.ResultNumbers(), target));
-    EXPECT_EQ(b.host.title.text, Core::Title(target));
+    const WorkTitle title = work.Title({{"target", std::to_string(target), VoiceNumberUtils::GetVoiceFileName(target)}});
+    EXPECT_EQ(b.host.title.text, title.text);
     EXPECT_NE(b.host.title.text.find("<style=em>" + std::to_string(target) + "</style>"), std::string::npos);
-    EXPECT_EQ(b.host.title.voiceFileNames, Core::TitleVoices(target));
+    EXPECT_EQ(b.host.title.voiceFileNames, title.voices);
 
     // Only the short 3 x 2 grids take the override; the others keep the grid maze core's scale for their rows.
-    const GridMazeCore::GridMazeCore1::GridMazeCore1Controller& grid = *work->m_coreController->m_coreController;
+    const GridMazeCore::GridMazeCore1::GridMazeCore1Controller& grid = *core->m_coreController;
     const float scale = grid.Maze()->GetNode()->LocalScale().x;
-    if (task.Column() == 3 && task.Row() == 2) EXPECT_FLOAT_EQ(scale, work->m_coreController->m_overrideScale);
-    else EXPECT_NE(scale, work->m_coreController->m_overrideScale) << "the grid maze core's own scale for " << task.Row() << " rows";
+    if (task.Column() == 3 && task.Row() == 2) EXPECT_FLOAT_EQ(scale, core->m_overrideScale);
+    else EXPECT_NE(scale, core->m_overrideScale) << "the grid maze core's own scale for " << task.Row() << " rows";
 
     const std::vector<NumberSubtractResultMazeCore1::MazeCell*> cells = AdditionCoreTest::Shown<NumberSubtractResultMazeCore1::MazeCell>(b.root);
-    const std::vector<int> road = NumberMazeTest::PathCells(*work->m_coreController->m_coreController);
+    const std::vector<int> road = NumberMazeTest::PathCells(*core->m_coreController);
     const std::set<int> onRoad(road.begin(), road.end());
     for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
         const std::string text = AdditionCoreTest::TextOf(const_cast<Platform::TextMesh*>(cells[static_cast<size_t>(i)]->FormulaText()));
@@ -62,15 +64,15 @@ void ExpectTheRoadGivesTheTarget(const char* templatePath, const char* workId, i
 
 TEST(NumberSubtractResultMazes, TheRoadGivesTheAskedTargetAndEveryOtherCellOneMoreOrLess) {
     for (int taskId : {1, 46}) {
-        ExpectTheRoadGivesTheTarget<Two>("Work/Common/NumberSubtractMaze/NumberSubtractResultMaze1", "number_subtract_result_maze_1", taskId, 2);
-        ExpectTheRoadGivesTheTarget<Three>("Work/Common/NumberSubtractMaze/NumberSubtractThreeResultMaze1", "number_subtract_three_result_maze_1", taskId, 3);
+        ExpectTheRoadGivesTheTarget("number_subtract_result_maze_1_1", taskId, 2);
+        ExpectTheRoadGivesTheTarget("number_subtract_three_result_maze_1_1", taskId, 3);
     }
 }
 
 TEST(NumberSubtractResultMazes, RowsThatLeaveATargetWithoutSubtractionsAreRefusedByTask) {
     MasterTest::RootScope masters{MasterTest::ShippedRoot()};
-    const auto formulas = Works::Formulas<Two>::Load("Master/work_number_subtract_1_pattern");
-    const auto three = Works::Formulas<Three>::Load("Master/work_number_subtract_three_1_pattern");
+    const auto formulas = Works::Formulas<Two::Formula>::Load("Master/work_number_subtract_1_pattern");
+    const auto three = Works::Formulas<Three::Formula>::Load("Master/work_number_subtract_three_1_pattern");
     const auto grids = WorkGridMaze1PatternMasterTableObject::Load("Master/work_grid_maze_1_pattern");
     struct Case {
         TaskRow bad;
@@ -97,21 +99,23 @@ TEST(NumberSubtractResultMazes, RowsThatLeaveATargetWithoutSubtractionsAreRefuse
                                                                               << formula->ThirdNumber();
 }
 
-template <class Work>
-void ExpectShippedRowsFill(const char* templatePath, const char* workId) {
-    SCOPED_TRACE(workId);
+template <class Takes>
+void ExpectShippedRowsFill(const char* rowId) {
+    SCOPED_TRACE(rowId);
     AdditionCoreTest::Board b;
-    auto* work = b.Make<Work>(templatePath);
-    ASSERT_NE(work, nullptr);
-    const auto tasks = TaskRow::LoadTableObject(work->m_masterTable);
-    EXPECT_NO_THROW(Works::Validate<Work>(*tasks, work->m_masterTable, *Works::Formulas<Work>::Load(work->m_formulaMasterTable),
-                                          *WorkGridMaze1PatternMasterTableObject::Load(work->m_coreController->m_gridPatternMasterTable)));
-    KanaWorkMissions::ExpectTenMissionsOfFiveWithRows(workId, tasks->All());
+    const TestSupport::ShippedWorkRow work(rowId);
+    Core* core = b.Make<Core>(work.Row().Kind().templatePath);
+    ASSERT_NE(core, nullptr);
+    const auto tasks = TaskRow::LoadTableObject(work.Row().TablePath("tasks"));
+    EXPECT_NO_THROW(Works::Validate<Takes>(*tasks, work.Row().TablePath("tasks"), *Works::Formulas<typename Takes::Formula>::Load(work.Row().TablePath("formulas")),
+                                           *WorkGridMaze1PatternMasterTableObject::Load(core->m_gridPatternMasterTable)));
+    const std::string id = rowId;
+    KanaWorkMissions::ExpectTenMissionsOfFiveWithRows(id.substr(0, id.size() - 2), tasks->All());
 }
 
 TEST(NumberSubtractResultMazeContent, EveryShippedTargetHasSubtractionsAndNeighbours) {
-    ExpectShippedRowsFill<Two>("Work/Common/NumberSubtractMaze/NumberSubtractResultMaze1", "number_subtract_result_maze_1");
-    ExpectShippedRowsFill<Three>("Work/Common/NumberSubtractMaze/NumberSubtractThreeResultMaze1", "number_subtract_three_result_maze_1");
+    ExpectShippedRowsFill<Two>("number_subtract_result_maze_1_1");
+    ExpectShippedRowsFill<Three>("number_subtract_three_result_maze_1_1");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAdditionMaze/Common/NumberAdditionMazeWorks.h"
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterCellDatas.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
@@ -14,11 +16,14 @@
 namespace MyProject::NumberAdditionMazeCore::NumberAdditionMazeCore1 {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionMazeCore1Controller, NumberAdditionMazeCore1Controller);
+
+Platform::Task<> NumberAdditionMazeCore1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    if (setupData.Row().Is("rule", "first_and_totals")) co_await NumberAdditionMazeWorks::SetupByFirstAndTotalsAsync(*this, setupData);
+    else co_await NumberAdditionMazeWorks::SetupByPatternTotalsOfRowAsync(*this, setupData, false);
+}
 PLATFORM_REGISTER_COMPONENT(MazeCell, NumberAdditionMazeCore1MazeCell);
 
 namespace {
-constexpr const char* kTitle = "<style=em>こたえが  ただしい  たしざん</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう";
-constexpr const char* kTitleVoice = "work_header_2/524_work_header_2.ogg";
 }  // namespace
 
 void MazeCell::Setup(const std::vector<int>& numbers, int resultNumber) {
@@ -46,7 +51,7 @@ Platform::Task<> NumberAdditionMazeCore1Controller::SetupFormulasAsync(const Wor
         const bool onRoad = grid.Grid()[i] > 0;
         cells[i]->Setup(formula.NumbersWithoutResult(), onRoad ? formula.ResultNumber() : WrongResult(formula.ResultNumber(), resultNumbers));
     }
-    setupData.SetTitleText(kTitle, kTitleVoice);
+    setupData.SetRowTitle({});
     co_await m_coreController->SetupAsync(setupData, grid, NumberAdditionMazeSteps::AsMazeCells(cells));
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/IWorkNumberFormulaMaster.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -28,8 +29,13 @@ private:
 
 // The addition maze whose road runs through the right formulas: picks the grid and the formulas, sets
 // the cells and the title and hands them to the grid maze core, which runs the tracing and answers.
-class NumberAdditionMazeCore1Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the addition maze rows: the row's "rule" (pattern_totals, first_and_totals) and "formula"
+// (two or three addends) say which rows of its "formulas" a task row of its "tasks" keeps; the title
+// is the row's.
+class NumberAdditionMazeCore1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+
     // resultNumbers give the wrong results shown off the road. InvalidOperationException when the
     // grid table has no layout of the size or allFormulaMasters has fewer rows than the grid has cells.
     template <class T>

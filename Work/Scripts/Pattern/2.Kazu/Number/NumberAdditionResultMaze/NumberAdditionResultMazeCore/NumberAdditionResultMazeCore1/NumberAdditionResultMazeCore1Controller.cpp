@@ -5,6 +5,8 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAdditionMaze/Common/NumberAdditionMazeWorks.h"
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
@@ -14,11 +16,13 @@
 namespace MyProject::NumberAdditionResultMazeCore::NumberAdditionResultMazeCore1 {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionResultMazeCore1Controller, NumberAdditionResultMazeCore1Controller);
+
+Platform::Task<> NumberAdditionResultMazeCore1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    co_await NumberAdditionMazeWorks::SetupByPatternTotalsOfRowAsync(*this, setupData, true);
+}
 PLATFORM_REGISTER_COMPONENT(MazeCell, NumberAdditionResultMazeCore1MazeCell);
 
 namespace {
-constexpr const char* kTitleHead = "work_header_2/569_work_header_2.ogg";
-constexpr const char* kTitleTail = "work_header_2/570_work_header_2.ogg";
 
 using Formulas = std::vector<const IWorkNumberFormulaMaster*>;
 
@@ -56,8 +60,7 @@ Platform::Task<> NumberAdditionResultMazeCore1Controller::SetupFormulasAsync(con
         const IWorkNumberFormulaMaster* formula = UsedPatternMasters::Get(grid.Grid()[i] > 0 ? rights : wrongs);
         cells[i]->Setup(formula->NumbersWithoutResult());
     }
-    setupData.SetTitleText("こたえが  <style=em>" + std::to_string(total) + "</style> になる  たしざんを  なぞって\n<style=em>ゴール</style>まで  すすもう",
-                           std::vector<std::string>{kTitleHead, VoiceNumberUtils::GetVoiceFileName(total), kTitleTail});
+    setupData.SetRowTitle({{"total", std::to_string(total), VoiceNumberUtils::GetVoiceFileName(total)}});
     co_await m_coreController->SetupAsync(setupData, grid, NumberAdditionMazeSteps::AsMazeCells(cells), ScaleFor(grid));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/IWorkNumberFormulaMaster.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -29,8 +30,11 @@ private:
 
 // The addition maze whose road runs through the additions that make one target total, every other
 // cell making one more or one less. The grid maze core runs the tracing and answers.
-class NumberAdditionResultMazeCore1Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the addition result maze rows: every row of its "formulas" (two or three addends, by
+// "formula") takes part; the title is the row's, with the total.
+class NumberAdditionResultMazeCore1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     // The target is drawn from resultNumbers without repeats in the work scene. InvalidOperationException
     // for an empty resultNumbers, a grid size the table lacks, no formula of the target, or none a step
     // away from it while the grid has cells off the road.

@@ -2,9 +2,13 @@
 #include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasColumnRow.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Platform/Diagnostics/Exceptions.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtractMaze/Scripts/Common/NumberSubtractMazeWorks.h"
 #include "Work/Scripts/Common/Frame/GridMazeWorkFrame/GridMazeWorkFrame.h"
 
 namespace MyProject {
@@ -14,6 +18,24 @@ PLATFORM_REGISTER_COMPONENT(NumberSubtractMazeCore1::MazeCell, NumberSubtractMaz
 
 void NumberSubtractMazeCore1::MazeCell::Setup(const std::vector<int>& numbers, int resultNumber) {
     SetFormulaText(NumberAdditionMazeSteps::SubtractionFormulaText(numbers, resultNumber));
+}
+
+Platform::Task<> NumberSubtractMazeCore1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    namespace Works = NumberSubtractMazeWorks;
+    const WorkRow& row = setupData.Row();
+    const std::string& rule = row.String("rule");
+    if (rule == "first_of_pattern_ids") {
+        if (row.Is("formula", "three_numbers"))
+            co_await Works::SetupAsync<WorkNumberSubtractThree1PatternMaster>(*this, setupData, Works::FirstOfPatternIds{});
+        else
+            co_await Works::SetupAsync<WorkNumberSubtract1PatternMaster>(*this, setupData, Works::FirstOfPatternIds{});
+    } else if (rule == "first_and_result") {
+        co_await Works::SetupAsync<WorkNumberSubtract1PatternMaster>(*this, setupData, Works::FirstAndResult{});
+    } else if (rule == "first_second_result") {
+        co_await Works::SetupAsync<WorkNumberSubtract1PatternMaster>(*this, setupData, Works::FirstSecondResult{});
+    } else {
+        throw Platform::InvalidOperationException("subtraction maze " + row.Id() + ": unknown rule " + rule);
+    }
 }
 
 int NumberSubtractMazeCore1Controller::WrongResult(int resultNumber, int firstNumber) {
@@ -39,9 +61,9 @@ Platform::Task<> NumberSubtractMazeCore1Controller::SetupFormulasAsync(const Wor
         cells[i]->Setup(numbers, onRoad ? formula.ResultNumber() : WrongResult(formula.ResultNumber(), numbers.front()));
     }
     // Named before the await: GCC 12 may destroy temporaries made inside a co_await twice.
-    const std::string title = TITLE, voice = TITLE_VOICE;
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {});
     std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*> mazeCells = NumberAdditionMazeSteps::AsMazeCells(cells);
-    co_await GridMazeWorkFrame::PlayInAsync(setupData, *m_coreController, grid, std::move(mazeCells), title, voice, std::nullopt);
+    co_await GridMazeWorkFrame::PlayInAsync(setupData, *m_coreController, grid, std::move(mazeCells), title.text, title.voices, std::nullopt);
 }
 
 }  // namespace MyProject

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/IWorkNumberFormulaMaster.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -28,8 +29,13 @@ private:
 
 // The subtraction maze whose road runs through the true subtractions: picks the grid and the formulas,
 // sets the cells and the title and hands them to the grid maze core, which runs the tracing and answers.
-class NumberSubtractMazeCore1Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the subtraction maze rows: the row's "rule" says which subtractions of its "formulas" a
+// task row of its "tasks" keeps (NumberSubtractMazeWorks), "formula" whether they have two or three
+// numbers; the title is the row's.
+class NumberSubtractMazeCore1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+
     // InvalidOperationException when the grid table has no layout of the size or the pool has fewer
     // rows than the grid has cells.
     template <class T>
@@ -41,8 +47,6 @@ public:
     // The result an off-road cell shows: one below or one above the true result, at least 1 and below
     // the first number; the other neighbour of a 0, which is never the true one; else 0.
     static int WrongResult(int resultNumber, int firstNumber);
-    static constexpr const char* TITLE = "<style=em>こたえが  ただしい  ひきざん</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう";
-    static constexpr const char* TITLE_VOICE = "work_header_2/855_work_header_2.ogg";
 
     Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
     Platform::Ref<NumberSubtractMazeCore1::MazeCell> m_mazeCellSource;

@@ -1,6 +1,8 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtractResultMaze/Scripts/NumberSubtractResultMazeCore1/NumberSubtractResultMazeCore1Controller.h"
 #include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceNumberUtils.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasColumnRow.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Exceptions.h"
@@ -8,6 +10,7 @@
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtractResultMaze/Scripts/NumberSubtractResultMazeWorks.h"
 #include "Work/Scripts/Common/Frame/GridMazeWorkFrame/GridMazeWorkFrame.h"
 
 namespace MyProject {
@@ -17,12 +20,12 @@ PLATFORM_REGISTER_COMPONENT(NumberSubtractResultMazeCore1::MazeCell, NumberSubtr
 
 void NumberSubtractResultMazeCore1::MazeCell::Setup(const std::vector<int>& numbers) { SetFormulaText(NumberAdditionMazeSteps::SubtractionText(numbers)); }
 
-std::string NumberSubtractResultMazeCore1Controller::Title(int resultNumber) {
-    return "こたえが  <style=em>" + std::to_string(resultNumber) + "</style> になる  ひきざんを  なぞって\n<style=em>ゴール</style>まで  すすもう";
-}
-
-std::vector<std::string> NumberSubtractResultMazeCore1Controller::TitleVoices(int resultNumber) {
-    return {"work_header_2/856_work_header_2.ogg", VoiceNumberUtils::GetVoiceFileName(resultNumber), "work_header_2/857_work_header_2.ogg"};
+Platform::Task<> NumberSubtractResultMazeCore1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    namespace Works = NumberSubtractResultMazeWorks;
+    if (setupData.Row().Is("formula", "three_numbers"))
+        co_await Works::SetupAsync<Works::TakesSecondAndThird>(*this, setupData);
+    else
+        co_await Works::SetupAsync<Works::TakesSecond>(*this, setupData);
 }
 
 Platform::Task<> NumberSubtractResultMazeCore1Controller::SetupFormulasAsync(const WorkMixPatternSetupData& setupData, const IHasColumnRow& hasColumnRow,
@@ -38,12 +41,9 @@ Platform::Task<> NumberSubtractResultMazeCore1Controller::SetupFormulasAsync(con
     std::vector<NumberSubtractResultMazeCore1::MazeCell*> cells =
         GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), hasColumnRow, grid, *m_coreController);
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(UsedPatternMasters::Get(grid.Grid()[i] > 0 ? corrects : incorrects)->NumbersWithoutResult());
-    // Named before the await: GCC 12 may destroy temporaries made inside a co_await twice.
-    const std::string title = Title(correctResultNumber);
-    const std::vector<std::string> voices = TitleVoices(correctResultNumber);
     std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*> mazeCells = NumberAdditionMazeSteps::AsMazeCells(cells);
     TweenSequenceInExtensionMethods::TweenSequenceIn(mazeCells);
-    setupData.SetTitleText(title, voices);
+    setupData.SetRowTitle({{"target", std::to_string(correctResultNumber), VoiceNumberUtils::GetVoiceFileName(correctResultNumber)}});
     const std::optional<float> scale = GridMazeWorkFrame::SingleScale(grid, m_overrideScale);
     co_await m_coreController->SetupAsync(setupData, grid, std::move(mazeCells), scale);
 }

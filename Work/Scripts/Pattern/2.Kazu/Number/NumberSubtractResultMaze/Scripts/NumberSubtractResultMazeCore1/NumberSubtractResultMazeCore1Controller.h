@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/IWorkNumberFormulaMaster.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -29,8 +30,12 @@ private:
 // The subtraction maze whose road runs through the subtractions that give the target, every other cell
 // one giving one more or one less. Each cell draws its row from the run's pattern-row picker, so rows
 // may come again; the grid maze core runs the tracing and answers.
-class NumberSubtractResultMazeCore1Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the subtraction result maze rows: the row's "formula" (two or three numbers) says which
+// subtractions of its "formulas" a task row of its "tasks" takes; the title is the row's, with the target.
+class NumberSubtractResultMazeCore1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+
     // InvalidOperationException naming the task for an empty right pool, or an empty wrong pool while
     // the grid has cells off the road (the picker would have nothing to draw).
     template <class T>
@@ -40,9 +45,6 @@ public:
         return SetupFormulasAsync(setupData, hasColumnRow, correctResultNumber, NumberAdditionMazeSteps::AsFormulas(correctFormulaMasters),
                                   NumberAdditionMazeSteps::AsFormulas(incorrectFormulaMasters));
     }
-
-    static std::string Title(int resultNumber);
-    static std::vector<std::string> TitleVoices(int resultNumber);
 
     Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
     Platform::Ref<NumberSubtractResultMazeCore1::MazeCell> m_mazeCellSource;

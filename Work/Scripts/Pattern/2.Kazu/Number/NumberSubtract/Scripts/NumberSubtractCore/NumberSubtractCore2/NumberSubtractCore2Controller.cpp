@@ -4,14 +4,15 @@
 #include <vector>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 
 namespace MyProject::NumberSubtractCore::NumberSubtractCore2 {
 
@@ -21,6 +22,11 @@ namespace {
 namespace Frame = NumberAdditionCore::Frame;
 constexpr float kHopInterval = 0.25f;
 }  // namespace
+
+Platform::Task<> NumberSubtractCore2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkNumberSubtract1PatternMaster problem = NumberSubtractRowPicker::Pick(setupData);
+    co_await SetupAsync(setupData, problem, setupData.Row().Int("line_start"), setupData.Row().Int("line_end"));
+}
 
 Platform::Task<> NumberSubtractCore2Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& patternMaster,
                                                            int minNumber, int maxNumber) {
@@ -47,10 +53,7 @@ Platform::Task<> NumberSubtractCore2Controller::SetupAsync(const WorkMixPatternS
     m_numberLine->Setup(minNumber, maxNumber, 1);
     m_numberLine->HighlightLeftNumberText(leftNumber);
 
-    IWorkMixSceneExtensionMethods::SetTitleText(
-        *context->workMixScene,
-        StringExtensionMethods::Em(leftNumber) + " より  " + StringExtensionMethods::Em(rightNumber) + " ちいさい  かずを  <style=em>かいて</style>  こたえてね",
-        std::vector<std::string>{Frame::NumberVoice(leftNumber), Frame::HeaderVoice(16), Frame::NumberVoice(rightNumber), Frame::HeaderVoice(41)});
+    NumberSubtractRowPicker::SetNumbersTitle(data, leftNumber, rightNumber);
 
     DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
     co_await NumberAdditionCore::Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), data, resultNumber, std::move(onPlayCorrect));

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -17,9 +18,11 @@ class WorkNumberSubtract1PatternMaster;
 namespace MyProject::NumberSubtractCore::NumberSubtractCore2 {
 
 // Write the number that is right smaller than left, on a number line from minNumber to maxNumber; the
-// right answer hops back from the left number to it.
-class NumberSubtractCore2Controller final : public Sorvel::CacheableBehaviour {
+// right answer hops back from the left number to it. The kind of the rows that draw by
+// NumberSubtractRowPicker on the line from the row's "line_start" to "line_end"; the title is the row's.
+class NumberSubtractCore2Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& patternMaster, int minNumber,
                                 int maxNumber);
     // The child writes resultNumber; left and result must be labels of the line (InvalidOperationException).

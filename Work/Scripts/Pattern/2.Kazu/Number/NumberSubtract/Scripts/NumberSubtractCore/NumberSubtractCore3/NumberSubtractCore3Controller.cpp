@@ -4,13 +4,12 @@
 #include <vector>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 
 namespace MyProject::NumberSubtractCore::NumberSubtractCore3 {
 
@@ -19,8 +18,12 @@ PLATFORM_REGISTER_COMPONENT(NumberSubtractCore3Controller, NumberSubtractCore3Co
 namespace {
 namespace Frame = NumberAdditionCore::Frame;
 constexpr float kHopInterval = 0.25f;
-constexpr const char* kHaVoice = "common/041_common.ogg";
 }  // namespace
+
+Platform::Task<> NumberSubtractCore3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkNumberSubtract1PatternMaster problem = NumberSubtractRowPicker::Pick(setupData);
+    co_await SetupAsync(setupData, problem);
+}
 
 Platform::Task<> NumberSubtractCore3Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& patternMaster) {
     return SetupAsync(setupData, patternMaster.LeftNumber(), patternMaster.RightNumber(), patternMaster.ResultNumber());
@@ -41,11 +44,7 @@ Platform::Task<> NumberSubtractCore3Controller::SetupAsync(const WorkMixPatternS
     Frame::ShowNumber(m_leftNumberText.Get(), leftNumber);
     m_numberLine->Setup(kMinNumber, kMaxNumber, leftNumber, rightNumber, resultNumber, 1);
 
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->workMixScene,
-                                                StringExtensionMethods::Em(rightNumber) + " は  " + StringExtensionMethods::Em(leftNumber) +
-                                                    " より  いくつ  <style=em>ちいさい</style>  かな？\nすうじを  <style=em>かいて</style>  こたえてね",
-                                                std::vector<std::string>{Frame::NumberVoice(rightNumber), kHaVoice, Frame::NumberVoice(leftNumber),
-                                                                         Frame::HeaderVoice(43), Frame::HeaderVoice(5)});
+    NumberSubtractRowPicker::SetNumbersTitle(data, leftNumber, rightNumber);
 
     DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
     co_await NumberAdditionCore::Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), data, resultNumber, std::move(onPlayCorrect));

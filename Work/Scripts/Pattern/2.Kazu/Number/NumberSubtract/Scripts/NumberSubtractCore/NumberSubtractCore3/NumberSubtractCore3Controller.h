@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include <vector>
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
@@ -20,8 +21,10 @@ namespace MyProject::NumberSubtractCore::NumberSubtractCore3 {
 
 // How much smaller right is than left, on a number line from 1 to 9; the child writes the difference,
 // and the right answer hops back from the left number to the right one.
-class NumberSubtractCore3Controller final : public Sorvel::CacheableBehaviour {
+class NumberSubtractCore3Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    // The problem drawn by NumberSubtractRowPicker; the title is the row's.
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& patternMaster);
     // The child writes resultNumber; left and right must lie from 1 to 9 (InvalidOperationException).
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, int leftNumber, int rightNumber, int resultNumber);

@@ -6,17 +6,16 @@
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
-#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Tasks/WhenAll.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/Common/NumberSubtractTakeAway.h"
 
 namespace MyProject::NumberSubtractCore::NumberSubtractCore4 {
 
@@ -27,8 +26,9 @@ namespace Frame = NumberAdditionCore::Frame;
 using Pictures = std::vector<SpriteButtonWithNumberSimple*>;
 }  // namespace
 
-Platform::Task<> NumberSubtractCore4Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& patternMaster) {
-    return SetupAsync(setupData, patternMaster.LeftNumber(), patternMaster.RightNumber(), patternMaster.ResultNumber());
+Platform::Task<> NumberSubtractCore4Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkNumberSubtract1PatternMaster problem = NumberSubtractRowPicker::Pick(setupData);
+    co_await SetupAsync(setupData, problem.LeftNumber(), problem.RightNumber(), problem.ResultNumber());
 }
 
 Pictures NumberSubtractCore4Controller::MakeGroup(int count, Platform::Node* parent, const std::shared_ptr<Platform::Sprite>& sprite) const {
@@ -44,14 +44,8 @@ Pictures NumberSubtractCore4Controller::MakeGroup(int count, Platform::Node* par
 
 Platform::Task<> NumberSubtractCore4Controller::SetupAsync(const WorkMixPatternSetupData& setupData, int leftNumber, int rightNumber, int resultNumber) {
     const WorkMixPatternSetupData data = setupData;
-    // The taken pictures come out of the start group, so there must be as many to take.
-    if (rightNumber < 0 || rightNumber > leftNumber)
-        throw Platform::InvalidOperationException("take-away: " + std::to_string(rightNumber) + " cannot be taken from " + std::to_string(leftNumber));
     auto context = std::make_shared<AnswerContext>();
-    context->leftNumber = leftNumber;
-    context->rightNumber = rightNumber;
-    context->resultNumber = resultNumber;
-    context->workMixScene = data.WorkMixScene();
+    static_cast<TakeAwayProblem&>(*context) = CheckedTakeAway("take-away", data, leftNumber, rightNumber, resultNumber);
 
     const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
     context->leftSpriteButtons = MakeGroup(leftNumber, m_leftNumberParent.Get(), picture.sprite);
@@ -59,11 +53,7 @@ Platform::Task<> NumberSubtractCore4Controller::SetupAsync(const WorkMixPatternS
     Frame::ShowNumber(m_leftNumberText.Get(), leftNumber);
     Frame::ShowNumber(m_rightNumberText.Get(), rightNumber);
 
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->workMixScene,
-                                                StringExtensionMethods::Em(leftNumber) + " から  " + StringExtensionMethods::Em(rightNumber) +
-                                                    " とると  いくつ  <style=em>のこる</style>  かな？\nすうじを  <style=em>かいて</style>  こたえてね",
-                                                std::vector<std::string>{Frame::NumberVoice(leftNumber), Frame::HeaderVoice(48), Frame::NumberVoice(rightNumber),
-                                                                         Frame::HeaderVoice(49), Frame::HeaderVoice(5)});
+    NumberSubtractRowPicker::SetNumbersTitle(data, leftNumber, rightNumber);
 
     DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
     co_await NumberAdditionCore::Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), data, resultNumber, std::move(onPlayCorrect));

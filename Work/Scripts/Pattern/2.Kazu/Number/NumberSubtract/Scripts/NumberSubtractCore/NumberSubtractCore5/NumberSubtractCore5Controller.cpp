@@ -6,10 +6,10 @@
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/NodeExtensionMethods.h"
-#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Tween/Sequence.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
@@ -17,6 +17,8 @@
 #include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/Common/NumberSubtractTakeAway.h"
 
 namespace MyProject::NumberSubtractCore::NumberSubtractCore5 {
 
@@ -24,25 +26,20 @@ PLATFORM_REGISTER_COMPONENT(NumberSubtractCore5Controller, NumberSubtractCore5Co
 
 namespace {
 namespace Frame = NumberAdditionCore::Frame;
-constexpr const char* kTitle = "<style=em>ひきざん</style>を  してね";
 constexpr const char* kMinusVoice = "common/064_common.ogg";
 constexpr const char* kEqualVoice = "common/041_common.ogg";
 constexpr int kColumn = 2;
 }  // namespace
 
-Platform::Task<> NumberSubtractCore5Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& patternMaster) {
-    return SetupAsync(setupData, patternMaster.LeftNumber(), patternMaster.RightNumber(), patternMaster.ResultNumber());
+Platform::Task<> NumberSubtractCore5Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkNumberSubtract1PatternMaster problem = NumberSubtractRowPicker::Pick(setupData);
+    co_await SetupAsync(setupData, problem.LeftNumber(), problem.RightNumber(), problem.ResultNumber());
 }
 
 Platform::Task<> NumberSubtractCore5Controller::SetupAsync(const WorkMixPatternSetupData& setupData, int leftNumber, int rightNumber, int resultNumber) {
     const WorkMixPatternSetupData data = setupData;
-    if (rightNumber < 0 || rightNumber > leftNumber)
-        throw Platform::InvalidOperationException("formula: " + std::to_string(rightNumber) + " cannot be taken from " + std::to_string(leftNumber));
     auto context = std::make_shared<AnswerContext>();
-    context->leftNumber = leftNumber;
-    context->rightNumber = rightNumber;
-    context->resultNumber = resultNumber;
-    context->workMixScene = data.WorkMixScene();
+    static_cast<TakeAwayProblem&>(*context) = CheckedTakeAway("formula", data, leftNumber, rightNumber, resultNumber);
 
     const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
     Frame::ShowNumber(m_leftNumberText.Get(), leftNumber);
@@ -58,7 +55,7 @@ Platform::Task<> NumberSubtractCore5Controller::SetupAsync(const WorkMixPatternS
     // The formula stands just above the column, half its rows up.
     Sorvel::NodeExtensionMethods::SetLocalPositionY(m_formulaBase.Get(), m_spriteButtonLayoutSpacing.y * static_cast<float>((leftNumber + 1) / 2) * 0.5f);
 
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->workMixScene, kTitle, Frame::HeaderVoice(47));
+    data.SetRowTitle({});
 
     DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
     co_await NumberAdditionCore::Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), data, resultNumber, std::move(onPlayCorrect));

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include <vector>
 #include <glm/vec2.hpp>
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
@@ -11,29 +12,25 @@
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterComponent.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/Common/NumberSubtractTakeAway.h"
 
 namespace MyProject {
-class IWorkMixScene;
 class WorkMixPatternSetupData;
-class WorkNumberSubtract1PatternMaster;
 }  // namespace MyProject
 
 namespace MyProject::NumberSubtractCore::NumberSubtractCore5 {
 
 // The formula "left − right = ?" over a column of the left number's pictures; the child writes the
 // result, and the right answer reads the formula, takes the right number away and counts the rest.
-class NumberSubtractCore5Controller final : public Sorvel::CacheableBehaviour {
+class NumberSubtractCore5Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
-    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtract1PatternMaster& patternMaster);
+    // The problem drawn by NumberSubtractRowPicker; the title is the row's.
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     // The child writes resultNumber; right must not exceed left (InvalidOperationException).
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, int leftNumber, int rightNumber, int resultNumber);
 
 private:
-    struct AnswerContext {
-        int leftNumber = 0;
-        int rightNumber = 0;
-        int resultNumber = 0;
-        IWorkMixScene* workMixScene = nullptr;
+    struct AnswerContext : TakeAwayProblem {
         std::vector<SpriteButtonWithNumberSimple*> spriteButtons;
     };
     Platform::Task<> OnPlayCorrectAsync(std::shared_ptr<AnswerContext> context);

@@ -36,16 +36,20 @@ void CheckTasks(const std::vector<WorkTaskPatternMaster>& tasks, const std::stri
     }
 }
 
-WorkNumberSubtract1PatternMaster PickProblem(const std::string& masterTable, const std::string& patternMasterTable, int taskId, Shown shown) {
-    const auto tasks = WorkTaskPatternMaster::LoadTableObject(masterTable);
-    const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(patternMasterTable);
-    CheckTasks(tasks->All(), masterTable, *problems, shown);
-    const WorkTaskPatternMaster& task = NumberSubtractTaskRow::Find(*tasks, masterTable, taskId);
+WorkNumberSubtract1PatternMaster PickProblem(const MasterTableObject<WorkTaskPatternMaster>& tasks, const std::string& tableName,
+                                             const WorkNumberSubtract1PatternMasterTableObject& problems, int taskId, Shown shown) {
+    CheckTasks(tasks.All(), tableName, problems, shown);
+    const WorkTaskPatternMaster& task = NumberSubtractTaskRow::Find(tasks, tableName, taskId);
     const int left = UsedPatternIds::GetUnusedPatternId(task);
     std::vector<const WorkNumberSubtract1PatternMaster*> rows;
-    for (const WorkNumberSubtract1PatternMaster& p : problems->All())
+    for (const WorkNumberSubtract1PatternMaster& p : problems.All())
         if (Fits(p, left, shown)) rows.push_back(&p);
     return *Sorvel::EnumerableExtensionMethods::ElementAtRandom(rows);
+}
+
+WorkNumberSubtract1PatternMaster PickProblem(const std::string& masterTable, const std::string& patternMasterTable, int taskId, Shown shown) {
+    return PickProblem(*WorkTaskPatternMaster::LoadTableObject(masterTable), masterTable, *WorkNumberSubtract1PatternMasterTableObject::Load(patternMasterTable),
+                       taskId, shown);
 }
 
 std::vector<const CommonSpriteMaster*> PickPictures(PictureSize size) {

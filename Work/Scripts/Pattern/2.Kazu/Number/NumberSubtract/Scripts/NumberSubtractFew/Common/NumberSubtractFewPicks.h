@@ -3,6 +3,7 @@
 #include <vector>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMastersExtras.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
+#include "Base/Scripts/Master/Framework/MasterTableObject.h"
 
 namespace MyProject {
 class CommonSpriteMaster;
@@ -25,6 +26,9 @@ void CheckTasks(const std::vector<WorkTaskPatternMaster>& tasks, const std::stri
 // rows are checked first, so bad data fails the first task.
 WorkNumberSubtract1PatternMaster PickProblem(const std::string& masterTable, const std::string& patternMasterTable, int taskId,
                                              Shown shown = Shown::Pictures);
+// The same from tables already read (a work row's).
+WorkNumberSubtract1PatternMaster PickProblem(const MasterTableObject<WorkTaskPatternMaster>& tasks, const std::string& tableName,
+                                             const WorkNumberSubtract1PatternMasterTableObject& problems, int taskId, Shown shown);
 
 // X and Y: two pictures of different groups that number works may use, small or narrow.
 enum class PictureSize { Small, SmallWidth };

@@ -6,9 +6,10 @@
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
@@ -19,7 +20,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGrid/Common/NumberSubtractGridRows.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGrid/Common/NumberSubtractGridRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/Common/NumberSubtractGridTable.h"
 
 namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractGridCore1 {
@@ -40,6 +41,11 @@ std::vector<int> NumberSubtractGridCore1Controller::WrongCandidates(int correctN
     for (int n = correctNumber - 2; n < correctNumber + 3; ++n)
         if (n != correctNumber && n >= 1 && n < maxNumber) out.push_back(n);
     return out;
+}
+
+Platform::Task<> NumberSubtractGridCore1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const GridProblem problem = PickFromRow(setupData, GridRows::Screen::Tap);
+    co_await SetupAsync(setupData, *problem.master, problem.patternMasters, setupData.Row().Int("max_number"));
 }
 
 Platform::Task<> NumberSubtractGridCore1Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtractGrid1Master& master,
@@ -75,10 +81,7 @@ Platform::Task<> NumberSubtractGridCore1Controller::SetupAsync(const WorkMixPatt
         button->Setup(context->numbers[i], [this, context, index, button] { AnswerAsync(context, index, button).Forget(); });
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
-    IWorkMixSceneExtensionMethods::SetTitleText(
-        *context->scene,
-        "<style=em>ひだり</style>の  すうじから  <style=em>うえ</style>の  すうじを  <style=em>ひいたら</style>\n「<style=em>?</style>」に  はいる  すうじは  どれに  なるかな？",
-        "work_header_kazu_1/059_work_header_kazu_1.ogg");
+    setupData.SetRowTitle({});
     co_return;
 }
 

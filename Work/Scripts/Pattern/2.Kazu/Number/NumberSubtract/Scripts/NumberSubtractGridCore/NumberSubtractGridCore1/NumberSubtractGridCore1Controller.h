@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include <vector>
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Color.h"
@@ -21,8 +22,10 @@ namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractG
 
 // The subtraction table with one cell showing "?": the child taps the missing number among a column
 // of number buttons. A wrong button is a miss and stays tappable.
-class NumberSubtractGridCore1Controller final : public Sorvel::CacheableBehaviour {
+class NumberSubtractGridCore1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    // The task drawn by NumberSubtractGrid::PickFromRow; the title is the row's.
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtractGrid1Master& master,
                                 const std::vector<WorkNumberSubtract1PatternMaster>& patternMasters, int maxNumber);
 

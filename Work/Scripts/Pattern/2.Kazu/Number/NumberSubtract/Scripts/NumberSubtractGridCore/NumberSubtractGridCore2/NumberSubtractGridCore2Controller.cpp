@@ -5,9 +5,10 @@
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
@@ -16,7 +17,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGrid/Common/NumberSubtractGridRows.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGrid/Common/NumberSubtractGridRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/Common/NumberSubtractGridTable.h"
 
 namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractGridCore2 {
@@ -36,6 +37,11 @@ int NumberSubtractGridCore2Controller::ChooseWrongValue(int correctNumber, int m
     for (int n : {correctNumber - 1, correctNumber + 1})
         if (n >= 1 && n < maxNumber) candidates.push_back(n);
     return Sorvel::EnumerableExtensionMethods::ElementAtRandom(candidates, 0);
+}
+
+Platform::Task<> NumberSubtractGridCore2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const GridProblem problem = PickFromRow(setupData, GridRows::Screen::WrongCell);
+    co_await SetupAsync(setupData, *problem.master, problem.patternMasters, setupData.Row().Int("max_number"));
 }
 
 Platform::Task<> NumberSubtractGridCore2Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtractGrid1Master& master,
@@ -62,10 +68,7 @@ Platform::Task<> NumberSubtractGridCore2Controller::SetupAsync(const WorkMixPatt
         text->Setup(shown[i], [this, context, index, text] { AnswerAsync(context, index, text).Forget(); });
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->grid.texts.inner);
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene,
-                                                "<style=em>ひだり</style>の  すうじから  <style=em>うえ</style>の  すうじを  <style=em>ひいた  "
-                                                "こたえ</style>が\n<style=em>まちがっている</style>  すうじは  どれかな？",
-                                                "work_header_kazu_1/062_work_header_kazu_1.ogg");
+    setupData.SetRowTitle({});
     co_return;
 }
 

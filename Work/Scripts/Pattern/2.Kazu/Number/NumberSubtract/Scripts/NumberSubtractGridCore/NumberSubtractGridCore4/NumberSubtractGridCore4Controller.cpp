@@ -10,6 +10,8 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -21,7 +23,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGrid/Common/NumberSubtractGridRows.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGrid/Common/NumberSubtractGridRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/Common/NumberSubtractGridTable.h"
 
 namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractGridCore4 {
@@ -49,6 +51,11 @@ std::vector<int> NumberSubtractGridCore4Controller::WrongCandidates(const std::v
     for (int n = 1; n <= maxNumber; ++n)
         if (std::find(hideNumbers.begin(), hideNumbers.end(), n) == hideNumbers.end() && n >= minChoiceNumber && n <= maxChoiceNumber) out.push_back(n);
     return out;
+}
+
+Platform::Task<> NumberSubtractGridCore4Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const GridProblem problem = PickFromRow(setupData, GridRows::Screen::Drag);
+    co_await SetupAsync(setupData, *problem.master, problem.patternMasters, setupData.Row().Int("max_number"));
 }
 
 Platform::Task<> NumberSubtractGridCore4Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtractGrid1Master& master,
@@ -95,12 +102,7 @@ Platform::Task<> NumberSubtractGridCore4Controller::SetupAsync(const WorkMixPatt
         m_numberCards, m_hidePanels, context->hideNumbers, numbers,
         [this, context](int, DraggableNumberCard* card) { AnswerAsync(context, card).Forget(); }, {});
 
-    const std::string line = "<style=em>ひだり</style>の  すうじから  <style=em>うえ</style>の  すうじを  <style=em>ひいた  こたえ</style>を\n";
-    if (context->hideCount > 1)
-        IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, line + "<style=em>すべて</style>  ゆびで  うごかしてね",
-                                                    "work_header_kazu_1/061_work_header_kazu_1.ogg");
-    else
-        IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, line + "ゆびで  うごかしてね", "work_header_kazu_1/060_work_header_kazu_1.ogg");
+    setupData.SetRowTitle(context->hideCount > 1 ? "all" : "one", {});
 
     if (setupData.TaskId() == kTutorialTaskId) {
         const auto card = std::find_if(m_numberCards.begin(), m_numberCards.end(),

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include <vector>
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Color.h"
@@ -24,8 +25,10 @@ namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::NumberSubtractG
 
 // The subtraction table with one or more cells hidden under drop boxes: the child drags number
 // cards into them. A wrong drop is a miss the card reports; a filled box takes no other card.
-class NumberSubtractGridCore4Controller final : public Sorvel::CacheableBehaviour {
+class NumberSubtractGridCore4Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    // The task drawn by NumberSubtractGrid::PickFromRow; the title is the row's.
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberSubtractGrid1Master& master,
                                 const std::vector<WorkNumberSubtract1PatternMaster>& patternMasters, int maxNumber);
 

@@ -38,16 +38,20 @@ void CheckTasks(const std::vector<WorkNumberSubtractLessThan1Master>& tasks, con
     }
 }
 
-WorkNumberSubtract1PatternMaster PickProblem(const std::string& masterTable, const std::string& patternMasterTable, int taskId) {
-    const auto tasks = WorkNumberSubtractLessThan1Master::LoadTableObject(masterTable);
-    const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(patternMasterTable);
-    CheckTasks(tasks->All(), masterTable, *problems);
-    const WorkNumberSubtractLessThan1Master& task = NumberSubtractTaskRow::Find(*tasks, masterTable, taskId);
+WorkNumberSubtract1PatternMaster PickProblem(const WorkNumberSubtractLessThan1MasterTableObject& tasks, const std::string& tableName,
+                                             const WorkNumberSubtract1PatternMasterTableObject& problems, int taskId) {
+    CheckTasks(tasks.All(), tableName, problems);
+    const WorkNumberSubtractLessThan1Master& task = NumberSubtractTaskRow::Find(tasks, tableName, taskId);
     const int left = UsedValuesStatic::Get(task.LeftNumbers());
     std::vector<const WorkNumberSubtract1PatternMaster*> rows;
-    for (const WorkNumberSubtract1PatternMaster& p : problems->All())
+    for (const WorkNumberSubtract1PatternMaster& p : problems.All())
         if (Fits(p, left)) rows.push_back(&p);
     return *Sorvel::EnumerableExtensionMethods::ElementAtRandom(rows);
+}
+
+WorkNumberSubtract1PatternMaster PickProblem(const std::string& masterTable, const std::string& patternMasterTable, int taskId) {
+    return PickProblem(*WorkNumberSubtractLessThan1Master::LoadTableObject(masterTable), masterTable,
+                       *WorkNumberSubtract1PatternMasterTableObject::Load(patternMasterTable), taskId);
 }
 
 void CheckCardTasks(const std::vector<WorkNumberSubtractLessThan1Master>& tasks, const std::string& tableName,

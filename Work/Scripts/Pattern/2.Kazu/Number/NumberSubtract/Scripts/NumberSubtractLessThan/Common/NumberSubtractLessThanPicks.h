@@ -20,6 +20,9 @@ void CheckTasks(const std::vector<WorkNumberSubtractLessThan1Master>& tasks, con
 
 // The rows checked, the task's row, a left number not drawn yet in this work scene, and a random problem with it.
 WorkNumberSubtract1PatternMaster PickProblem(const std::string& masterTable, const std::string& patternMasterTable, int taskId);
+// The same from tables already read (a work row's).
+WorkNumberSubtract1PatternMaster PickProblem(const WorkNumberSubtractLessThan1MasterTableObject& tasks, const std::string& tableName,
+                                             const WorkNumberSubtract1PatternMasterTableObject& problems, int taskId);
 
 // The card screen: an amount R and the results of two problems taking it from different left numbers.
 struct CardPick {

@@ -63,6 +63,13 @@ std::shared_ptr<NumberSubtractUpToTenUtils> NumberSubtractUpToTenUtils::Parse(co
     return std::make_shared<NumberSubtractUpToTenUtils>(std::move(names.masterTable), std::move(names.patternMasterTable));
 }
 
+const WorkNumberSubtract1PatternMaster& PickProblem(const WorkNumberSubtractUpToTen1MasterTableObject& tasks, const std::string& tableName,
+                                                    const WorkNumberSubtract1PatternMasterTableObject& problems, int taskId, const ScreenRule& rule) {
+    const WorkNumberSubtractUpToTen1Master& task = NumberSubtractTaskRow::Find(tasks, tableName, taskId);
+    const int result = UsedValuesStatic::Get(task.ResultNumbers());
+    return *Sorvel::EnumerableExtensionMethods::ElementAtRandom(Candidates(problems, task, result, rule));
+}
+
 const WorkNumberSubtract1PatternMaster& NumberSubtractUpToTenUtils::GetPatternMaster(const WorkMixPatternSetupData& setupData,
                                                                                      const ScreenRule& rule) const {
     if (!m_tasks) m_tasks = WorkNumberSubtractUpToTen1Master::LoadTableObject(m_masterTable);
@@ -71,9 +78,7 @@ const WorkNumberSubtract1PatternMaster& NumberSubtractUpToTenUtils::GetPatternMa
         CheckTasks(m_tasks->All(), m_masterTable, *m_problems, rule);
         m_checkedRules.insert(rule.name);
     }
-    const WorkNumberSubtractUpToTen1Master& task = NumberSubtractTaskRow::Find(*m_tasks, m_masterTable, setupData.TaskId());
-    const int result = UsedValuesStatic::Get(task.ResultNumbers());
-    return *Sorvel::EnumerableExtensionMethods::ElementAtRandom(Candidates(*m_problems, task, result, rule));
+    return PickProblem(*m_tasks, m_masterTable, *m_problems, setupData.TaskId(), rule);
 }
 
 const WorkNumberSubtract1PatternMaster& PickPatternMaster(const Platform::AssetRef<NumberSubtractUpToTenUtils>& utils,

@@ -34,6 +34,11 @@ const ScreenRule& BothOnLine();
 void CheckTasks(const std::vector<WorkNumberSubtractUpToTen1Master>& tasks, const std::string& tableName,
                 const WorkNumberSubtract1PatternMasterTableObject& problems, const ScreenRule& rule);
 
+// The task's row, a result not drawn yet in this work scene, and a random problem with that result, a
+// left number of the row and one the screen can show (the rows checked beforehand).
+const WorkNumberSubtract1PatternMaster& PickProblem(const WorkNumberSubtractUpToTen1MasterTableObject& tasks, const std::string& tableName,
+                                                    const WorkNumberSubtract1PatternMasterTableObject& problems, int taskId, const ScreenRule& rule);
+
 // The within-ten works' problem picker, stored as an asset (".uptoten.json") that names its two tables
 // by resource path. Tables are read on first use and kept with the asset.
 class NumberSubtractUpToTenUtils final : public Platform::Object {

@@ -1,0 +1,49 @@
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
+#include <string>
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMastersExtras.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Platform/Core/Exceptions.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/Common/NumberSubtractFewPicks.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/Common/NumberSubtractLessThanPicks.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractUpToTen/Common/NumberSubtractUpToTenUtils.h"
+
+namespace MyProject::NumberSubtractRowPicker {
+
+namespace {
+
+const NumberSubtractUpToTen::ScreenRule* UpToTenRule(const std::string& picker) {
+    if (picker == "up_to_ten") return &NumberSubtractUpToTen::AnyFact();
+    if (picker == "up_to_ten_result_on_line") return &NumberSubtractUpToTen::ResultOnLine();
+    if (picker == "up_to_ten_both_on_line") return &NumberSubtractUpToTen::BothOnLine();
+    return nullptr;
+}
+
+}  // namespace
+
+WorkNumberSubtract1PatternMaster Pick(const WorkMixPatternSetupData& setupData) {
+    const WorkRow& row = setupData.Row();
+    WorkRowTables& tables = setupData.Tables();
+    const auto& problems = tables.GetObject<WorkNumberSubtract1PatternMasterTableObject>("problems");
+    const std::string& tasksName = row.TablePath("tasks");
+    const std::string& picker = row.String("picker");
+    if (const NumberSubtractUpToTen::ScreenRule* rule = UpToTenRule(picker)) {
+        const auto& tasks = tables.Get<WorkNumberSubtractUpToTen1Master>("tasks");
+        NumberSubtractUpToTen::CheckTasks(tasks.All(), tasksName, problems, *rule);
+        return NumberSubtractUpToTen::PickProblem(tasks, tasksName, problems, setupData.TaskId(), *rule);
+    }
+    if (picker == "few_on_line")
+        return NumberSubtractFew::PickProblem(tables.Get<WorkTaskPatternMaster>("tasks"), tasksName, problems, setupData.TaskId(),
+                                              NumberSubtractFew::Shown::OnLine);
+    if (picker == "less_than") return NumberSubtractLessThan::PickProblem(tables.Get<WorkNumberSubtractLessThan1Master>("tasks"), tasksName, problems, setupData.TaskId());
+    throw Platform::InvalidOperationException("subtraction work " + row.Id() + ": unknown picker " + picker);
+}
+
+void SetNumbersTitle(const WorkMixPatternSetupData& setupData, int leftNumber, int rightNumber) {
+    setupData.SetRowTitle({{"left", std::to_string(leftNumber), VoiceUtils::GetVoiceFileName(leftNumber)},
+                           {"right", std::to_string(rightNumber), VoiceUtils::GetVoiceFileName(rightNumber)}});
+}
+
+}  // namespace MyProject::NumberSubtractRowPicker

@@ -1,0 +1,24 @@
+#pragma once
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+
+namespace MyProject {
+class WorkMixPatternSetupData;
+}
+
+// How a subtraction work row draws its task's problem from its tables "tasks" and "problems"; the
+// row's "picker" names the way:
+// - "up_to_ten", "up_to_ten_result_on_line", "up_to_ten_both_on_line": a result of the within-ten task
+//   row not drawn yet, a problem with it and a left number of the row (any fact; the left number and the
+//   result on the line from 1 to 9; the left and the right number on it);
+// - "few_on_line": a pattern id of the task row is the larger number, both on the line;
+// - "less_than": a left number of the less-than task row, a problem leaving at least 1 on the line.
+// Every task row is checked against the rule first, so a table the screen cannot answer fails naming
+// its task (InvalidOperationException).
+namespace MyProject::NumberSubtractRowPicker {
+
+WorkNumberSubtract1PatternMaster Pick(const WorkMixPatternSetupData& setupData);
+
+// The row's title with "left" and "right" the problem's two numbers, shown and spoken.
+void SetNumbersTitle(const WorkMixPatternSetupData& setupData, int leftNumber, int rightNumber);
+
+}  // namespace MyProject::NumberSubtractRowPicker
