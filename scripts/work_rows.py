@@ -64,7 +64,8 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None, sh
     type_number = WORK_TYPES[work_type] if work_type else family_work_type(category)
     ids = {w[0] for w in works}
     patterns = load(MASTER / "work_pattern.json")
-    replace_rows(patterns, "a", [{"a": w[1], "b": w[2]} for w in works], {w[1] for w in works})
+    # A work whose template is None is a work row (Resources/Work/Rows): it has no pattern row.
+    replace_rows(patterns, "a", [{"a": w[1], "b": w[2]} for w in works if w[2]], {w[1] for w in works})
     save(MASTER / "work_pattern.json", patterns)
 
     missions = load(MISSIONS)

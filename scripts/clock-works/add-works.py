@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the clock works: the shared hour and minute task rows, and the works' pattern rows,
+"""Writes the clock works: the shared hour and minute task rows, and the works' rows (clock_rows.py),
 missions, catalogue rows, menu folder and title voices. Run again after editing the lists below; rows
 of these works are replaced, everything else in the tables is kept. Then run
 `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
@@ -11,6 +11,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from work_rows import MASTER, load, save, task_ids, write_work_rows  # noqa: E402
+import clock_rows  # noqa: E402
 FOLDER = "clock_works"
 FOLDER_TITLE = "とけいを\nよもう"
 
@@ -31,19 +32,19 @@ MINUTE_MISSIONS = [
 MINUTE_HOURS = list(range(1, 13))
 ALL_MINUTES = list(range(5, 60, 5))
 
-# (work id, pattern id, template, title, description, voice number, level)
+# (work id, pattern id, template, title, description, voice number, level); None: a row of clock_rows.py
 WORKS = [
-    ("clock_analog_2", "clock_analog_2_1", "ClockAnalog2.template.json", "なんじの\nとけい",
+    ("clock_analog_2", "clock_analog_2_1", None, "なんじの\nとけい",
      "いわれた  じかんの  とけいを  みつけよう", 650, 3),
-    ("clock_minute_analog_2", "clock_minute_analog_2_1", "ClockMinuteAnalog2.template.json", "なんぷんの\nとけい",
+    ("clock_minute_analog_2", "clock_minute_analog_2_1", None, "なんぷんの\nとけい",
      "いわれた  なんじ  なんぷんの  とけいを  みつけよう", 651, 4),
-    ("clock_analog_3", "clock_analog_3_1", "ClockAnalog3.template.json", "なんじか\nよもう",
+    ("clock_analog_3", "clock_analog_3_1", None, "なんじか\nよもう",
      "とけいを  みて  なんじか  えらぼう", 652, 3),
-    ("clock_minute_analog_3", "clock_minute_analog_3_1", "ClockMinuteAnalog3.template.json", "なんぷんか\nよもう",
+    ("clock_minute_analog_3", "clock_minute_analog_3_1", None, "なんぷんか\nよもう",
      "とけいを  みて  なんじ  なんぷんか  えらぼう", 653, 4),
-    ("clock_analog_1", "clock_analog_1_1", "ClockAnalog1.template.json", "とけいを\nきこう",
+    ("clock_analog_1", "clock_analog_1_1", None, "とけいを\nきこう",
      "とけいに  さわって  なんじか  きいてみよう", 654, 2),
-    ("clock_minute_analog_1", "clock_minute_analog_1_1", "ClockMinuteAnalog1.template.json", "なんぷんを\nきこう",
+    ("clock_minute_analog_1", "clock_minute_analog_1_1", None, "なんぷんを\nきこう",
      "とけいに  さわって  なんじ  なんぷんか  きいてみよう", 655, 3),
 ]
 # The header voices the clock screens speak after the time.
@@ -77,6 +78,7 @@ def main():
     save(MASTER / "work_clock_minute_1.json", minute_rows())
     if WORKS:
         write_work_rows(WORKS, "とけい", FOLDER, FOLDER_TITLE, HEADER_VOICES)
+    clock_rows.write()
 
 
 if __name__ == "__main__":

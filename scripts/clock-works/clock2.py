@@ -12,23 +12,24 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from work_rows import MASTER, save, task_ids, write_work_rows  # noqa: E402
+import clock_rows  # noqa: E402
 
 FOLDER = "clock_works_2"
 FOLDER_TITLE = "いろいろな\nとけい"
 
-# (work id, pattern id, template, title, description, voice number, level)
+# (work id, pattern id, template, title, description, voice number, level); None: a row of clock_rows.py
 WORKS = [
-    ("clock_digital_1", "clock_digital_1_1", "ClockDigital1.template.json", "デジタルを\nきこう",
+    ("clock_digital_1", "clock_digital_1_1", None, "デジタルを\nきこう",
      "デジタル  どけいに  さわって  なんじか  きいてみよう", 830, 2),
-    ("clock_minute_digital_1", "clock_minute_digital_1_1", "ClockMinuteDigital1.template.json", "デジタルの\nなんぷん",
+    ("clock_minute_digital_1", "clock_minute_digital_1_1", None, "デジタルの\nなんぷん",
      "デジタル  どけいに  さわって  なんじ  なんぷんか  きいてみよう", 831, 3),
-    ("clock_digital_2", "clock_digital_2_1", "ClockDigital2.template.json", "なんじの\nデジタル",
+    ("clock_digital_2", "clock_digital_2_1", None, "なんじの\nデジタル",
      "いわれた  じかんの  デジタル  どけいを  みつけよう", 832, 3),
-    ("clock_minute_digital_2", "clock_minute_digital_2_1", "ClockMinuteDigital2.template.json", "なんぷんの\nデジタル",
+    ("clock_minute_digital_2", "clock_minute_digital_2_1", None, "なんぷんの\nデジタル",
      "いわれた  なんじ  なんぷんの  デジタル  どけいを  みつけよう", 833, 4),
-    ("clock_digital_3", "clock_digital_3_1", "ClockDigital3.template.json", "おなじ\nじかん",
+    ("clock_digital_3", "clock_digital_3_1", None, "おなじ\nじかん",
      "とけいと  おなじ  じかんの  デジタル  どけいを  えらぼう", 834, 3),
-    ("clock_minute_digital_3", "clock_minute_digital_3_1", "ClockMinuteDigital3.template.json", "おなじ\nなんぷん",
+    ("clock_minute_digital_3", "clock_minute_digital_3_1", None, "おなじ\nなんぷん",
      "とけいと  おなじ  なんじ  なんぷんの  デジタル  どけいを  えらぼう", 835, 4),
     ("clock_hand_1", "clock_hand_1_1", "ClockHand1.template.json", "はりを\nうごかそう",
      "とけいの  はりを  うごかして  いわれた  じかんに  しよう", 836, 3),
@@ -36,21 +37,21 @@ WORKS = [
      "とけいの  はりを  うごかして  なんじ  なんぷんに  しよう", 837, 4),
     ("clock_adjust_1", "clock_adjust_1_1", "ClockAdjust1.template.json", "とけいを\nあわせよう",
      "１２じから  はりを  まわして  とけいを  あわせよう", 838, 4),
-    ("clock_analog_listen_1", "clock_analog_listen_1_1", "ClockAnalogListen1.template.json", "きいて\nえらぼう",
+    ("clock_analog_listen_1", "clock_analog_listen_1_1", None, "きいて\nえらぼう",
      "じかんを  きいて  あう  とけいを  えらぼう", 839, 2),
-    ("clock_digital_listen_1", "clock_digital_listen_1_1", "ClockDigitalListen1.template.json", "きいて\nデジタル",
+    ("clock_digital_listen_1", "clock_digital_listen_1_1", None, "きいて\nデジタル",
      "じかんを  きいて  あう  デジタル  どけいを  えらぼう", 840, 3),
-    ("clock_analog_listen_2", "clock_analog_listen_2_1", "ClockAnalogListen2.template.json", "なんぷんを\nきいて",
+    ("clock_analog_listen_2", "clock_analog_listen_2_1", None, "なんぷんを\nきいて",
      "なんじ  なんぷんを  きいて  あう  とけいを  えらぼう", 841, 4),
-    ("clock_digital_listen_2", "clock_digital_listen_2_1", "ClockDigitalListen2.template.json", "きいて\nなんぷん",
+    ("clock_digital_listen_2", "clock_digital_listen_2_1", None, "きいて\nなんぷん",
      "なんじ  なんぷんを  きいて  あう  デジタル  どけいを  えらぼう", 842, 4),
-    ("clock_analog_4", "clock_analog_4_1", "ClockAnalog4.template.json", "とけいと\nじかん",
+    ("clock_analog_4", "clock_analog_4_1", None, "とけいと\nじかん",
      "とけいと  じかんを  せんで  つなごう", 843, 3),
-    ("clock_minute_analog_4", "clock_minute_analog_4_1", "ClockMinuteAnalog4.template.json", "なんぷんを\nつなごう",
+    ("clock_minute_analog_4", "clock_minute_analog_4_1", None, "なんぷんを\nつなごう",
      "とけいと  なんじ  なんぷんを  せんで  つなごう", 844, 4),
-    ("clock_digital_4", "clock_digital_4_1", "ClockDigital4.template.json", "デジタルと\nつなごう",
+    ("clock_digital_4", "clock_digital_4_1", None, "デジタルと\nつなごう",
      "とけいと  デジタル  どけいを  せんで  つなごう", 845, 3),
-    ("clock_minute_digital_4", "clock_minute_digital_4_1", "ClockMinuteDigital4.template.json", "なんぷんの\nデジタル2",
+    ("clock_minute_digital_4", "clock_minute_digital_4_1", None, "なんぷんの\nデジタル2",
      "とけいと  なんじ  なんぷんの  デジタル  どけいを  せんで  つなごう", 846, 4),
 ]
 
@@ -120,6 +121,7 @@ def main():
         {"a": t, "b": count, "c": list(range(1, 13)), "d": minutes, "e": list(range(5, 60, 5))}
         for m, (count, minutes) in enumerate(LISTEN_MINUTE_MISSIONS, 1) for t in task_ids(m)]))
     write_work_rows(WORKS, "とけい", FOLDER, FOLDER_TITLE, HEADER_VOICES)
+    clock_rows.write()
 
 
 if __name__ == "__main__":

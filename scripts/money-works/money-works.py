@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the money works: their task tables, task templates, catalogue, pattern, mission, folder and
-title-voice rows (through scripts/work_rows.py). Edit the tables below and run it again; then run
+"""Writes the money works: their task tables, task templates, work rows (Resources/Work/Rows/money.json), catalogue,
+pattern, mission, folder and title-voice rows (through scripts/work_rows.py). Edit the tables below and run it again; then run
 `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
 
     scripts/money-works/money-works.py
@@ -620,6 +620,66 @@ HEADER_VOICES = {
 }
 
 
+# The works that are rows of their own kind (Resources/Work/Rows/money.json): the kind's core is the
+# work's controller at the root of its template, the row holds the title (one, or one per case).
+ROWS_FILE = ROOT / "Resources/Work/Rows/money.json"
+
+
+def title(text, *voices):
+    return {"text": text, "voices": list(voices)}
+
+
+def header(number):
+    return f"work_header/{number:03d}_work_header.ogg"
+
+
+def large1_title(words, size, number):
+    return title(f"<style=em>きんがく</style>が  {words}<style=em>{size}</style>  おかねを  えらんでね", header(number))
+
+
+# controller -> (what it is, title values, title cases, the row's title)
+ROW_KINDS = {
+    "MoneyCoinSelect": ("Pick every piece of the money the title names ({money}: its name and voice).", ["money"], ["one", "several"],
+                        {"one": title("{money|em}を  えらんでね", "{money}", header(14)),
+                         "several": title("{money|em}を  すべて  えらんでね", "{money}", header(121))}),
+    "MoneyCoinSelectLarge1": ("Pick a piece of the largest or smallest value; two pieces ask the larger or smaller.", [],
+                              ["larger", "smaller", "largest", "smallest"],
+                              {"larger": large1_title("", "おおきい", 174), "smaller": large1_title("", "ちいさい", 175),
+                               "largest": large1_title("いちばん  ", "おおきい", 176), "smallest": large1_title("いちばん  ", "ちいさい", 177)}),
+    "MoneyCoinBasic": ("Touch three pieces to hear them; every touch is right.", [], [],
+                       title("<style=em>なんえん</style>の  <style=em>おかね</style>かな？\nさわって  かくにん  してみよう", header(172))),
+    "MoneyCoinSelectCorrect1": ("Count the pieces of a row of the mission and choose their total.", [], [],
+                                title("ぜんぶで  <style=em>いくら</style>かな", header(173))),
+    "MoneyCoinSelectCorrect2": ("Count a group of the task and choose its total.", [], [], title("ぜんぶで  <style=em>いくら</style>かな", header(173))),
+    "MoneyCoinSelectSame": ("Two panels of money: the same total or not.", [], [], title("きんがくは  <style=em>おなじ</style>かな？", header(178))),
+    "MoneyCoinSelectLarge2": ("Two panels of money: tap the larger total (odd task ids) or the smaller.", [], ["larger", "smaller"],
+                              {"larger": title("きんがくが  <style=em>おおきい</style>ほうを  えらんでね", header(179)),
+                               "smaller": title("きんがくが  <style=em>ちいさい</style>ほうを  えらんでね", header(180))}),
+    "MoneyCoinMatch": ("Pay a product's price exactly on the tray ({product}: its name and voice).", ["product"], [],
+                       title("{product}が  <style=em>ちょうど</style>  かえるように\nおかねを  おいてね", "{product}", header(181))),
+    "MoneyCoinMaze1": ("Trace the road of the money the title names ({money}: its name and voice).", ["money"], [],
+                       title("{money|em}を  なぞって  <style=em>ゴール</style>まで  すすもう", "{money}", "work_header_2/522_work_header_2.ogg")),
+}
+
+
+def write_rows(works):
+    kinds, rows = [], []
+    for work in works:
+        work_id, controller = work[0], work[1]
+        if controller not in ROW_KINDS:
+            continue
+        comment, values, cases, row_title = ROW_KINDS[controller]
+        kind_title = {"values": values}
+        if cases:
+            kind_title["cases"] = cases
+        kinds.append({"kind": controller, "comment": comment, "template": f"Work/Common/Money/{controller}", "title": kind_title})
+        rows.append({"id": f"{work_id}_1", "name": f"{controller}Controller", "kind": controller, "title": row_title})
+    with open(ROWS_FILE, "w", encoding="utf-8") as f:
+        f.write("// The money works that are rows of their own controller. Written by scripts/money-works/money-works.py.\n")
+        json.dump({"kinds": kinds, "rows": rows}, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
 def select_rows():
     rows = []
     for mission in SELECT_MISSIONS:
@@ -686,6 +746,7 @@ def main():
         head = f"// The task of the work \"{title.replace(chr(10), ' ')}\". Written by scripts/money-works/money-works.py.\n"
         (TEMPLATES / f"{controller}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
+    write_rows(WORKS + WORKS_2)
     write_work_rows(catalogue_rows(WORKS), "おかね", FOLDER, FOLDER_TITLE, HEADER_VOICES)
     write_work_rows(catalogue_rows(WORKS_2), "おかね", FOLDER_2, FOLDER_2_TITLE)
 
@@ -695,7 +756,9 @@ def catalogue_rows(works):
     for work in works:
         work_id, controller, title, description, voice, level = work[:6]
         missions = [work[7][m] for m in range(10)] if len(work) > 7 else [task_ids(m) for m in range(1, 11)]
-        rows.append((work_id, f"{work_id}_1", f"Common/Money/{controller}.template.json", title, description, voice, level, missions))
+        # A work row has no pattern row.
+        template = None if controller in ROW_KINDS else f"Common/Money/{controller}.template.json"
+        rows.append((work_id, f"{work_id}_1", template, title, description, voice, level, missions))
     return rows
 
 

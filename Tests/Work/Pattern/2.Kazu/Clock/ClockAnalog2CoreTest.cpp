@@ -12,6 +12,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockAnalog2Core/ClockAnalog2CoreController.h"
 
@@ -28,9 +29,10 @@ struct FindTheClock : ::testing::Test {
     ClockAnalog2CoreController* Setup(KanaCoreBoard& board, int taskId = 1) {
         auto* core = board.Place<ClockAnalog2CoreController>(kCore);
         times = {ClockUtils::HourTime(1, true), ClockUtils::HourTime(3, true), ClockUtils::HourTime(8, true)};
-        board.Await(core->SetupAsync(board.SetupData(taskId), times, times[1]));
+        board.Await(core->SetupAsync(work.Attach(board.SetupData(taskId)), times, times[1]));
         return core;
     }
+    TestSupport::ShippedWorkRow work{"clock_analog_2_1"};
     static bool Checked(ClockWithNumberButton* button) { return button->GetNode()->Find("Checkmark")->ActiveSelf(); }
     std::vector<ClockTime> times;
 };
@@ -38,8 +40,10 @@ struct FindTheClock : ::testing::Test {
 TEST_F(FindTheClock, AWrongTapIsOneMissAndTheRightTapAnswersAfterItsVoice) {
     KanaCoreBoard board;
     ClockAnalog2CoreController* core = Setup(board);
-    EXPECT_EQ(board.host->title.text, "「<style=em>３じ  はん</style>」の  とけいは  どれかな？");
-    EXPECT_EQ(board.host->title.voiceFileNames, (Strings{"clock/014_clock.ogg", "", "work_header_2/014_work_header_2.ogg"}));
+    // The row's title names the asked time; a half hour has no minute voice.
+    const WorkTitle asked = work.Title({{"time", "３じ  はん", "clock/014_clock.ogg"}, {"minute", "", ""}});
+    EXPECT_EQ(board.host->title.text, asked.text);
+    EXPECT_EQ(board.host->title.voiceFileNames, asked.voices);
     ASSERT_EQ(core->Buttons().size(), 3u);
     EXPECT_EQ(core->Buttons()[1]->GetNode()->Find("Name")->GetComponent<Platform::TextMesh>()->text(), "３じ  はん");
 

@@ -14,6 +14,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockDigital1Core/ClockDigital1CoreController.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockDigital2Core/ClockDigital2CoreController.h"
@@ -95,9 +96,10 @@ struct NamedTimeTask {
         auto* core = board.Place<ClockDigital2CoreController>("Work/Common/Clock/ClockDigital2Core");
         // Minute choices may share an hour or not: only the minute tells.
         times = {ClockUtils::MinuteTime({7}, 20), ClockUtils::MinuteTime({4}, 35), ClockUtils::MinuteTime({7}, 50)};
-        board.Await(core->SetupAsync(board.SetupData(2), times, times[1]));
+        board.Await(core->SetupAsync(work.Attach(board.SetupData(2)), times, times[1]));
         return core;
     }
+    TestSupport::ShippedWorkRow work{"clock_minute_digital_2_1"};
     std::vector<ClockTime> times;
 };
 struct FindTheDigitalClock : ::testing::Test, NamedTimeTask {};
@@ -105,8 +107,10 @@ struct FindTheDigitalClock : ::testing::Test, NamedTimeTask {};
 TEST_F(FindTheDigitalClock, AWrongTapShakesItAndIsOneMissTheRightTapAnswersAfterItsVoice) {
     KanaCoreBoard board;
     ClockDigital2CoreController* core = Show(board);
-    EXPECT_EQ(board.host->title.text, "「<style=em>４じ３５ふん</style>」の  とけいは  どれかな？");
-    EXPECT_EQ(board.host->title.voiceFileNames, (Strings{"clock/003_clock.ogg", "clock/030_clock.ogg", "work_header_2/014_work_header_2.ogg"}));
+    // The row's title names the asked time: its text, its hour voice, then its minute voice.
+    const WorkTitle asked = work.Title({{"time", "４じ３５ふん", "clock/003_clock.ogg"}, {"minute", "", "clock/030_clock.ogg"}});
+    EXPECT_EQ(board.host->title.text, asked.text);
+    EXPECT_EQ(board.host->title.voiceFileNames, asked.voices);
     const std::vector<DigitalClockButton*>& buttons = core->Buttons();
     ASSERT_EQ(buttons.size(), 3u);
     EXPECT_EQ(Reading(buttons[1]), "4:35");

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include "Base/Master/ClockMaster/Master/Generated/Scripts/Runtime/ClockListenTaskMasters.h"
 #include "Base/Scripts/Audio/Audio/Player/BgmPlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Base/Scripts/Master/ClockMaster/ClockMaster.h"
 #include "Platform/Core/Engine.h"
@@ -22,7 +23,9 @@
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockContentSupport.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
-#include "Work/Scripts/Pattern/2.Kazu/ClockListen/Scripts/ClockListenControllers.h"
+#include "Tests/Support/ShippedWorkRow.h"
+#include "Work/Scripts/Pattern/2.Kazu/ClockListen/Scripts/ClockListenCore1Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/ClockListen/Scripts/ClockListenRows.h"
 
 namespace MyProject {
 namespace {
@@ -38,8 +41,8 @@ struct ListenAndChoose : ::testing::Test {
         times = shown;
         auto* analog = board.task->GetComponent<ClockAnalogListenCore1Controller>();
         auto* digital = board.task->GetComponent<ClockDigitalListenCore1Controller>();
-        if (analog) board.Await(analog->SetupAsync(board.SetupData(), std::move(shown), right));
-        else board.Await(digital->SetupAsync(board.SetupData(), std::move(shown), right));
+        if (analog) board.Await(analog->SetupAsync(work.Attach(board.SetupData()), std::move(shown), right));
+        else board.Await(digital->SetupAsync(work.Attach(board.SetupData()), std::move(shown), right));
         return board.task->GetComponent<ClockListenCore1Controller>();
     }
     static float Scale(Platform::Component* c) { return c->GetNode()->LocalScale().x; }
@@ -48,6 +51,8 @@ struct ListenAndChoose : ::testing::Test {
         for (int i = 0; i < 900 && Scale(core->Buttons().back()) < 1.0f; ++i) board.engine.Step();
         return Scale(core->Buttons().back()) >= 1.0f;
     }
+    // The screens share their title.
+    TestSupport::ShippedWorkRow work{"clock_analog_listen_1_1"};
     std::vector<ClockTime> times;
 };
 
@@ -56,7 +61,7 @@ TEST_F(ListenAndChoose, ClocksAppearAfterTheVoiceAndOnlyTheRightTapShowsTheTime)
         KanaCoreBoard board;
         ClockListenCore1Controller* core =
             Show(board, path, {ClockUtils::HourTime(2, true), ClockUtils::HourTime(7, true), ClockUtils::HourTime(10, true)}, 1);
-        EXPECT_EQ(board.host->title.text, "じかんを  <style=em>きいて</style>\n<style=em>じかんに  あう  とけい</style>を  えらんでね") << path;
+        EXPECT_EQ(board.host->title.text, work.Title({}).text) << path;
         EXPECT_EQ(core->m_sentenceText->text(), "7じ  はん");
         ASSERT_EQ(core->Buttons().size(), 3u);
         for (Platform::Component* button : core->Buttons()) EXPECT_EQ(Scale(button), 0.0f) << path;
@@ -105,6 +110,41 @@ TEST_F(ListenAndChoose, ShotOfTheAnsweredScreen) {
         const glm::vec2 at = KanaCoreBoard::Screen(KanaCoreBoard::At(button->GetNode()));
         EXPECT_GT(at.x - 200, 0) << at.x;
         EXPECT_LT(at.x + 200, 1920) << at.x;
+    }
+}
+
+// Each listening row sets up its task as its pick says: the task row's clock count, the right time's
+// text on whole or half hours or on minutes, and the row's title.
+TEST_F(ListenAndChoose, EachRowSetsUpItsTaskByItsPick) {
+    const auto hours = WorkClockListen1Master::LoadTableObject("Master/work_clock_listen_1");
+    const auto minutes = WorkClockListen2Master::LoadTableObject("Master/work_clock_listen_2");
+    for (const char* id : {"clock_analog_listen_1_1", "clock_digital_listen_1_1", "clock_analog_listen_2_1", "clock_digital_listen_2_1"}) {
+        const TestSupport::ShippedWorkRow row(id);
+        const bool onMinutes = row.Row().String("pick").starts_with("minutes");
+        for (int taskId : {1, 26, 50}) {
+            SCOPED_TRACE(std::string(id) + " task " + std::to_string(taskId));
+            KanaCoreBoard board;
+            Platform::Node* global = Platform::Node::Create("Bgm");
+            BgmPlayer::SetInstance(global, global->AddComponent<BgmPlayer>());
+            auto* kind = board.Place<IWorkMixPatternBase>(row.Row().Kind().templatePath);
+            ASSERT_NE(kind, nullptr);
+            board.Await(kind->SetupAsync(row.Attach(board.SetupData(taskId))));
+            auto* core = board.task->GetComponent<ClockListenCore1Controller>();
+            const std::string sentence = core->m_sentenceText->text();
+            int count = 0;
+            bool half = false;
+            if (onMinutes) {
+                for (const WorkClockListen2Master& r : minutes->All())
+                    if (r.TaskId() == taskId) count = r.ChoiceCount();
+                EXPECT_TRUE(sentence.find("ふん") != std::string::npos || sentence.find("ぷん") != std::string::npos) << sentence;
+            } else {
+                for (const WorkClockListen1Master& r : hours->All())
+                    if (r.TaskId() == taskId) count = r.ChoiceCount(), half = r.IsHalfHour();
+                EXPECT_EQ(sentence.find("はん") != std::string::npos, half) << sentence;
+            }
+            EXPECT_EQ(core->Buttons().size(), static_cast<size_t>(count));
+            EXPECT_EQ(board.host->title.text, row.Title({}).text);
+        }
     }
 }
 

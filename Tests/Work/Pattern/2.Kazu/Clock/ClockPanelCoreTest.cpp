@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Master/ClockMaster/Master/Generated/Scripts/Runtime/ClockTaskMasters.h"
 #include "Base/Scripts/Master/ClockMaster/ClockMaster.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Platform/Core/Node.h"
 #include "Platform/UI/UITestInput.h"
 #include "Platform/Render/GraphicsDevice.h"
@@ -15,6 +17,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockPanelCore/ClockPanelCoreControllers.h"
 
@@ -33,9 +36,41 @@ glm::vec2 DotOf(const ClockPanelMatch& match, bool isClock, const ClockTime& tim
 
 template <class Core>
 Core* Show(KanaCoreBoard& board, const char* path, const std::vector<ClockTime>& times) {
+    // Both screens give the rows' one title.
+    static const TestSupport::ShippedWorkRow work("clock_analog_4_1");
     auto* core = board.Place<Core>(path);
-    board.Await(core->SetupAsync(board.SetupData(), times));
+    board.Await(core->SetupAsync(work.Attach(board.SetupData()), times));
     return core;
+}
+
+// Each matching row joins two different times of its task: whole or half hours as the hour task row
+// says, or minute times; every time has its clock and its partner, and the row's title shows.
+TEST(ClockMatching, EachRowJoinsTwoTimesOfItsTask) {
+    const auto hours = WorkClockHour1Master::LoadTableObject("Master/work_clock_hour_1");
+    for (const char* id : {"clock_analog_4_1", "clock_minute_analog_4_1", "clock_digital_4_1", "clock_minute_digital_4_1"}) {
+        const TestSupport::ShippedWorkRow work(id);
+        const bool minutes = work.Row().Is("times", "minute");
+        for (int taskId : {1, 26, 50}) {
+            SCOPED_TRACE(std::string(id) + " task " + std::to_string(taskId));
+            KanaCoreBoard board;
+            auto* kind = board.Place<IWorkMixPatternBase>(work.Row().Kind().templatePath);
+            ASSERT_NE(kind, nullptr);
+            board.Await(kind->SetupAsync(work.Attach(board.SetupData(taskId))));
+            auto* analog = board.task->GetComponent<ClockAnalog4CoreController>();
+            const ClockPanelMatch& match = analog ? analog->Match() : board.task->GetComponent<ClockDigital4CoreController>()->Match();
+            ASSERT_EQ(match.times.size(), 4u);
+            bool half = false;
+            for (const WorkClockHour1Master& row : hours->All())
+                if (row.TaskId() == taskId) half = row.IsHalfHour();
+            EXPECT_NE(match.times[0]->Text(), match.times[1]->Text());
+            for (const ClockTime& time : match.times) {
+                EXPECT_EQ(time->IsOnlyHour() || time->IsHalfHour(), !minutes) << time->Text();
+                if (!minutes) EXPECT_EQ(time->IsHalfHour(), half) << time->Text();
+                EXPECT_EQ(std::count_if(match.times.begin(), match.times.end(), [&](const ClockTime& t) { return t->Text() == time->Text(); }), 2);
+            }
+            EXPECT_EQ(board.host->title.text, work.Title({}).text);
+        }
+    }
 }
 
 TEST(ClockMatching, AWrongLineIsOneMissAndTheSecondRightLineAnswers) {
@@ -45,7 +80,7 @@ TEST(ClockMatching, AWrongLineIsOneMissAndTheSecondRightLineAnswers) {
         const ClockPanelMatch& match = std::string(path).find("Analog") != std::string::npos
                                            ? Show<ClockAnalog4CoreController>(board, path, times)->Match()
                                            : Show<ClockDigital4CoreController>(board, path, times)->Match();
-        EXPECT_EQ(board.host->title.voiceFileNames, std::vector<std::string>{"work_header/246_work_header.ogg"}) << path;
+        EXPECT_EQ(board.host->title.voiceFileNames, TestSupport::ShippedWorkRow("clock_digital_4_1").Title({}).voices) << path;
         ASSERT_EQ(match.panels.size(), 4u);
 
         board.DragTo(DotOf(match, true, times[0]), DotOf(match, false, times[1]));

@@ -139,7 +139,8 @@ WorkPlayerSupport::Turn HandsTurn(Platform::Node* task, bool isRight) {
 
 // The clock whose label reads the listening screen's hidden text.
 Platform::Node* HeardClock(Platform::Node* task, bool isRight) {
-    Platform::Node* sentence = task->Find("Core/Sentence");
+    // The listening core is the task's root.
+    Platform::Node* sentence = task->Find("Sentence");
     if (!sentence) return nullptr;
     const std::string heard = Plain(sentence->GetComponent<Platform::TextMesh>()->text());
     for (Platform::Node* clock : Clocks(task))
@@ -150,8 +151,8 @@ Platform::Node* HeardClock(Platform::Node* task, bool isRight) {
 // The matching screen's moves: from each clock's dot to the dot of the partner that reads its time
 // (a wrong one: the first clock to the other partner).
 WorkPlayerSupport::Moves Joins(Platform::Node* task, bool isRight) {
-    Platform::Node* core = task->Find("Core");
-    if (!core) return {};
+    // The matching core is the task's root.
+    Platform::Node* core = task;
     std::vector<Platform::Node*> clocks, partners;
     for (int i = 0; i < core->ChildCount(); ++i) {
         Platform::Node* child = core->GetChild(i);

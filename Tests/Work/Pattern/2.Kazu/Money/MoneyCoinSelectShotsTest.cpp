@@ -9,6 +9,7 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/Text.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Work/Scripts/Common/Common/Component/MoneyButton/MoneyButton.h"
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinSelect/MoneyCoinSelectController.h"
@@ -20,11 +21,12 @@ using namespace MyProject;
 class MoneyCoinSelectShot : public AdditionCoreTest::CoreShot {
 protected:
     // Task `taskId` of the shipped table, set up and played in; its pieces, each checked inside the view.
+    TestSupport::ShippedWorkRow work{"money_coin_select_1_1"};
     std::vector<Platform::Node*> Shoot(int taskId, const std::string& name) {
         AdditionCoreTest::Board& b = MakeBoard();
         auto* screen = b.Make<MoneyCoinSelect::MoneyCoinSelectController>("Work/Common/Money/MoneyCoinSelect");
         if (!screen) throw std::runtime_error("no picking screen");
-        auto setup = screen->SetupAsync(WorkMixPatternSetupData(&b.host, WorkId("money_coin_select_1"), MissionNumber(1), taskId, 5, false, false));
+        auto setup = screen->SetupAsync(work.Attach(WorkMixPatternSetupData(&b.host, WorkId("money_coin_select_1"), MissionNumber(1), taskId, 5, false, false)));
         b.Await(setup);
         b.Seconds(1.5f);
         Write(name + ".png");

@@ -16,6 +16,7 @@
 #include "Platform/Physics/Rigidbody2D.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Work/Scripts/Common/Common/Component/DragTutorial/DragTutorial.h"
@@ -65,13 +66,15 @@ TEST(MoneyCoinMatch, ExtraPiecesComeFromOneNonEmptySetAndTheProductFitsThePrice)
 
 class MoneyMatchShot : public AdditionCoreTest::CoreShot {
 protected:
+    TestSupport::ShippedWorkRow work{"money_coin_match_1_1"};
     MoneyCoinMatchController* SetUpTask(int taskId) {
         // Seeded: the scattered table and so the pushes of the drags are the same on every run.
         Sorvel::RandomUtils::InitState(taskId);
         Sorvel::EnumerableExtensionMethods::Random() = Sorvel::SequenceRandom(static_cast<uint64_t>(taskId));
         AdditionCoreTest::Board& b = MakeBoard();
         auto* screen = b.Make<MoneyCoinMatchController>("Work/Common/Money/MoneyCoinMatch");
-        auto setup = screen->SetupAsync(WorkMixPatternSetupData(&b.host, WorkId("money_coin_match_1"), MissionNumber((taskId - 1) / 5 + 1), taskId, 5, false, true));
+        auto setup = screen->SetupAsync(
+            work.Attach(WorkMixPatternSetupData(&b.host, WorkId("money_coin_match_1"), MissionNumber((taskId - 1) / 5 + 1), taskId, 5, false, true)));
         b.Await(setup);
         b.Seconds(1.0f);
         return screen;

@@ -1,12 +1,15 @@
 // The money mazes as a child sees them, headless at 960 x 540 over the full 19.2 x 10.8 view: the road
 // runs through the coin of the title, or through heaps of the title's amount. The frames go to
 // $MYPROJECT_WORK_SHOTS (else the test's data folder).
+#include <memory>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Scripts/Master/MoneyMaster/MoneyMaster.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Platform/Core/Node.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinMaze/MoneyCoinMazeControllers.h"
 
@@ -22,11 +25,18 @@ protected:
         if (board) board->root->SetActive(false);
         AdditionCoreTest::Board& b = board ? *board : MakeBoard();
         auto* screen = b.Make<Controller>(templatePath);
-        auto setup = screen->SetupAsync(WorkMixPatternSetupData(&b.host, WorkId(workId), MissionNumber((taskId - 1) / 5 + 1), taskId, 5, false, true));
+        WorkMixPatternSetupData data(&b.host, WorkId(workId), MissionNumber((taskId - 1) / 5 + 1), taskId, 5, false, true);
+        // The coin maze is a work row; the heap maze still a template of its own.
+        if (WorkRows::FindShipped(std::string(workId) + "_1")) {
+            work = std::make_unique<TestSupport::ShippedWorkRow>(std::string(workId) + "_1");
+            data = work->Attach(data);
+        }
+        auto setup = screen->SetupAsync(data);
         b.Await(setup);
         b.Seconds(1.0f);
         return screen;
     }
+    std::unique_ptr<TestSupport::ShippedWorkRow> work;
     // The cells on screen, each inside the view below the header.
     template <class Cell>
     std::vector<Cell*> Cells() {

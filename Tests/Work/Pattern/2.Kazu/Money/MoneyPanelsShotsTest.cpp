@@ -3,10 +3,12 @@
 // of the larger (smaller) total. The frames go to $MYPROJECT_WORK_SHOTS (else the test's data folder).
 #include <string>
 #include <vector>
+#include <memory>
 #include <gtest/gtest.h>
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/Text.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Work/Scripts/Common/Common/Component/MoneyButton/MoneyButton.h"
@@ -19,6 +21,8 @@ using namespace MyProject;
 
 class MoneyPanelsShot : public AdditionCoreTest::CoreShot {
 protected:
+    // The row of the work last set up, held so its tables outlive the task.
+    std::unique_ptr<TestSupport::ShippedWorkRow> work;
     template <class Controller>
     void SetUpTask(const std::string& templatePath, const char* workId, int taskId) {
         // One board a test: a later task puts the last one's screen away, as the host does.
@@ -29,7 +33,8 @@ protected:
         AdditionCoreTest::Board& b = board ? *board : MakeBoard();
         auto* screen = b.Make<Controller>(templatePath);
         ASSERT_NE(screen, nullptr) << templatePath;
-        auto setup = screen->SetupAsync(WorkMixPatternSetupData(&b.host, WorkId(workId), MissionNumber((taskId - 1) / 5 + 1), taskId, 5, false, true));
+        work = std::make_unique<TestSupport::ShippedWorkRow>(std::string(workId) + "_1");
+        auto setup = screen->SetupAsync(work->Attach(WorkMixPatternSetupData(&b.host, WorkId(workId), MissionNumber((taskId - 1) / 5 + 1), taskId, 5, false, true)));
         b.Await(setup);
         b.Seconds(1.5f);
     }

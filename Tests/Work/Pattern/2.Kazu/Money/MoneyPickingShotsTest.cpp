@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <vector>
+#include <memory>
 #include <gtest/gtest.h>
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Exceptions.h"
@@ -12,6 +13,7 @@
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/Text.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Work/Scripts/Common/Common/Component/MoneyButton/MoneyButton.h"
@@ -24,13 +26,16 @@ using namespace MyProject;
 
 class MoneyPickingShot : public AdditionCoreTest::CoreShot {
 protected:
+    // The row of the work last set up, held so its tables outlive the task.
+    std::unique_ptr<TestSupport::ShippedWorkRow> work;
     // Task `taskId` of `controller`'s screen set up and played in; its shown pieces, each checked inside the view.
     template <class Controller>
     std::vector<Platform::Node*> Shoot(const std::string& templatePath, const char* workId, int taskId, const std::string& name) {
         AdditionCoreTest::Board& b = MakeBoard();
         auto* screen = b.Make<Controller>(templatePath);
         if (!screen) throw std::runtime_error("no screen " + templatePath);
-        auto setup = screen->SetupAsync(WorkMixPatternSetupData(&b.host, WorkId(workId), MissionNumber(1), taskId, 5, false, false));
+        work = std::make_unique<TestSupport::ShippedWorkRow>(std::string(workId) + "_1");
+        auto setup = screen->SetupAsync(work->Attach(WorkMixPatternSetupData(&b.host, WorkId(workId), MissionNumber(1), taskId, 5, false, false)));
         b.Await(setup);
         b.Seconds(1.5f);
         Write(name + ".png");
@@ -85,10 +90,13 @@ TEST_F(MoneyPickingShot, EitherOfTwoLargestPiecesIsRight_Second) { PickLargest(1
 // The title follows the count of pieces and the question; two pieces need no "いちばん".
 TEST(MoneyCoinSelectLarge1Title, FollowsTheCountAndTheQuestion) {
     using C = MoneyCoinSelectLarge1::MoneyCoinSelectLarge1Controller;
-    EXPECT_EQ(C::TitleOf(2, true).text, "<style=em>きんがく</style>が  <style=em>おおきい</style>  おかねを  えらんでね");
-    EXPECT_EQ(C::TitleOf(2, false).voice, "work_header/175_work_header.ogg");
-    EXPECT_EQ(C::TitleOf(3, false).text, "<style=em>きんがく</style>が  いちばん  <style=em>ちいさい</style>  おかねを  えらんでね");
-    EXPECT_EQ(C::TitleOf(6, true).voice, "work_header/176_work_header.ogg");
+    EXPECT_STREQ(C::TitleCase(2, true), "larger");
+    EXPECT_STREQ(C::TitleCase(2, false), "smaller");
+    EXPECT_STREQ(C::TitleCase(3, false), "smallest");
+    EXPECT_STREQ(C::TitleCase(6, true), "largest");
+    const TestSupport::ShippedWorkRow work("money_coin_select_large_1_1");
+    EXPECT_EQ(work.Title({}, "larger").text.find("いちばん"), std::string::npos);
+    EXPECT_NE(work.Title({}, "largest").text.find("いちばん"), std::string::npos);
 }
 
 // Task 47 mixes coins and notes: each piece shows its own kind's picture, in the note spacing.

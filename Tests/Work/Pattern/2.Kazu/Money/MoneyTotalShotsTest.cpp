@@ -5,12 +5,14 @@
 #include <set>
 #include <string>
 #include <vector>
+#include <memory>
 #include <gtest/gtest.h>
 #include "Base/Scripts/Master/MoneyMaster/MoneyMaster.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/Text.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Work/Scripts/Common/Common/Component/MoneyButton/MoneyButton.h"
@@ -32,6 +34,8 @@ TEST(MoneyCoinCount, CountsUpInTheOrderOfTouchAndKeepsATouchedPiecesTotal) {
 
 class MoneyTotalShot : public AdditionCoreTest::CoreShot {
 protected:
+    // The row of the work last set up, held so its tables outlive the task.
+    std::unique_ptr<TestSupport::ShippedWorkRow> work;
     template <class Controller>
     Controller* SetUpTask(const std::string& templatePath, const char* workId, int mission, int taskId, bool isFirst = false) {
         // One board a test: a later task puts the last one's screen away, as the host does.
@@ -42,7 +46,8 @@ protected:
         AdditionCoreTest::Board& b = board ? *board : MakeBoard();
         auto* screen = b.Make<Controller>(templatePath);
         if (!screen) throw std::runtime_error("no screen " + templatePath);
-        auto setup = screen->SetupAsync(WorkMixPatternSetupData(&b.host, WorkId(workId), MissionNumber(mission), taskId, 5, false, isFirst));
+        work = std::make_unique<TestSupport::ShippedWorkRow>(std::string(workId) + "_1");
+        auto setup = screen->SetupAsync(work->Attach(WorkMixPatternSetupData(&b.host, WorkId(workId), MissionNumber(mission), taskId, 5, false, isFirst)));
         b.Await(setup);
         b.Seconds(1.5f);
         return screen;

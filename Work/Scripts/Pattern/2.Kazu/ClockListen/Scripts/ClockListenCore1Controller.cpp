@@ -7,9 +7,9 @@
 #include "Base/Scripts/Master/ClockMaster/ClockMaster.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockSpriteLoader.h"
@@ -18,6 +18,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenFadeInOneShot/TweenFadeInOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Pattern/2.Kazu/ClockListen/Scripts/ClockListenRows.h"
 
 namespace MyProject {
 
@@ -38,6 +39,8 @@ void ClockListenCore1Controller::CheckRightIndex(const std::vector<ClockTime>& t
 Platform::Task<> ClockListenCore1Controller::BuildAsync(const WorkMixPatternSetupData& setupData, std::vector<ClockTime> times, int rightIndex,
                                                         std::vector<Platform::Component*> buttons, std::vector<IClockButton*> clocks, FaceLoader loadFaces) {
     CheckRightIndex(times, rightIndex);
+    // A copy: the caller's record need not outlive the face load, and the title is set after it.
+    const WorkMixPatternSetupData data = setupData;
     m_scene = setupData.WorkMixScene();
     m_times = std::move(times);
     m_correct = m_times.at(static_cast<size_t>(rightIndex));
@@ -55,8 +58,7 @@ Platform::Task<> ClockListenCore1Controller::BuildAsync(const WorkMixPatternSetu
     for (Platform::Component* button : m_buttons) button->GetNode()->SetLocalScale({0.0f, 0.0f, 1.0f});
     m_listenButton->Setup(m_scene, m_correct->VoiceFileNames(), std::vector<const Platform::Component*>(m_buttons.begin(), m_buttons.end()));
     m_listenEntrance = TweenSequenceInExtensionMethods::TweenSequenceIn(m_listenButton.Get());
-    IWorkMixSceneExtensionMethods::SetTitleText(*m_scene, "じかんを  <style=em>きいて</style>\n<style=em>じかんに  あう  とけい</style>を  えらんでね",
-                                                "work_header_2/599_work_header_2.ogg");
+    data.SetRowTitle({});
 }
 
 Platform::Task<> ClockListenCore1Controller::AnswerAsync(int index) {
@@ -85,9 +87,19 @@ Platform::Task<> ClockListenCore1Controller::AnswerAsync(int index) {
     co_await m_scene->Answer();
 }
 
+Platform::Task<> ClockAnalogListenCore1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    ClockListenTimes picked = ClockListenRows::Draw(setupData);
+    return SetupAsync(setupData, std::move(picked.Times), picked.RightIndex);
+}
+
 Platform::Task<> ClockAnalogListenCore1Controller::SetupAsync(const WorkMixPatternSetupData& setupData, std::vector<ClockTime> times, int rightIndex) {
     return m_coreController->SetupAsync(setupData, std::move(times), rightIndex, m_clockButtonSource.Get(),
                                         [this](int count) { return ClockSpriteLoader::LoadSpriteAtRandomAsync(this, count, kMaxFaceSizeId); });
+}
+
+Platform::Task<> ClockDigitalListenCore1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    ClockListenTimes picked = ClockListenRows::Draw(setupData);
+    return SetupAsync(setupData, std::move(picked.Times), picked.RightIndex);
 }
 
 Platform::Task<> ClockDigitalListenCore1Controller::SetupAsync(const WorkMixPatternSetupData& setupData, std::vector<ClockTime> times, int rightIndex) {

@@ -5,6 +5,7 @@
 #include <vector>
 // The referenced components are complete here, as their serialised fields need.
 #include "Base/Scripts/Work/Audio/WorkVoicePlayerComponent.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Ref.h"
@@ -68,9 +69,11 @@ public:
     PLATFORM_FIELDS(ClockListenCore1Controller, m_clockButtonParent, m_sentenceText, m_listenButton, m_workVoicePlayer, m_layoutSpacing)
 };
 
-// The listening screen on analog clocks: faces of size id at most 1 in different colours.
-class ClockAnalogListenCore1Controller final : public Sorvel::CacheableBehaviour {
+// The listening screen on analog clocks: faces of size id at most 1 in different colours. The kind of the
+// listening rows on analog clocks: the row's pick draws the times (ClockListenRows::Draw).
+class ClockAnalogListenCore1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, std::vector<ClockTime> times, int rightIndex);
 
     Platform::Ref<ClockListenCore1Controller> m_coreController;
@@ -78,9 +81,10 @@ public:
     PLATFORM_FIELDS(ClockAnalogListenCore1Controller, m_coreController, m_clockButtonSource)
 };
 
-// The listening screen on digital clocks: different faces.
-class ClockDigitalListenCore1Controller final : public Sorvel::CacheableBehaviour {
+// The listening screen on digital clocks: different faces. The kind of the listening rows on digital clocks.
+class ClockDigitalListenCore1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, std::vector<ClockTime> times, int rightIndex);
 
     Platform::Ref<ClockListenCore1Controller> m_coreController;

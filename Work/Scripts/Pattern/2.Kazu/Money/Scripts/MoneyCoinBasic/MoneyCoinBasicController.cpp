@@ -7,6 +7,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -68,7 +69,7 @@ Platform::Task<> MoneyCoinBasicController::SetupAsync(const WorkMixPatternSetupD
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->buttons);
 
-    setup.SetTitleText("<style=em>なんえん</style>の  <style=em>おかね</style>かな？\nさわって  かくにん  してみよう", "work_header/172_work_header.ogg");
+    setup.SetRowTitle({});
 }
 
 Platform::Task<> MoneyCoinBasicController::AnswerAsync(std::shared_ptr<AnswerContext> context, int index, MoneyButton* button) {

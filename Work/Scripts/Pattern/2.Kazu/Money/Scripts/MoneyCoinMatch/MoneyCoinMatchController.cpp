@@ -15,6 +15,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/CircleCollisionUtils.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/EngineRandom.h"
@@ -140,8 +141,7 @@ Platform::Task<> MoneyCoinMatchController::SetupAsync(const WorkMixPatternSetupD
 
     m_totalValueText->SetText("");
     m_correctValueText->SetText(std::to_string(m_price) + "えん");
-    const std::vector<std::string> titleVoices{picture->VoiceFileName(), "work_header/181_work_header.ogg"};
-    setup.SetTitleText(picture->Name() + "が  <style=em>ちょうど</style>  かえるように\nおかねを  おいてね", titleVoices);
+    setup.SetRowTitle({{"product", picture->Name(), picture->VoiceFileName()}});
 
     if (setup.TaskId() == 1 && !pieces.empty()) {
         PhysicsMoneyCoin* leftmost = *std::min_element(pieces.begin(), pieces.end(), [](PhysicsMoneyCoin* a, PhysicsMoneyCoin* b) {

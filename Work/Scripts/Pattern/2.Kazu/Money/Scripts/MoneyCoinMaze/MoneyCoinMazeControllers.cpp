@@ -10,6 +10,7 @@
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -23,7 +24,6 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyMazeRows.h"
 
 namespace MyProject {
@@ -104,9 +104,7 @@ Platform::Task<> MoneyCoinMaze1Controller::SetupAsync(const WorkMixPatternSetupD
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(*masters[i], m_moneySpriteSetting.SharedSprite(masters[i]->GetMoneyType()));
     TweenSequenceInExtensionMethods::TweenSequenceIn(cells);
 
-    const std::vector<std::string> voices{header.VoiceFileName(), "work_header_2/522_work_header_2.ogg"};
-    IWorkMixSceneExtensionMethods::SetTitleText(*setupData.WorkMixScene(),
-                                                StringExtensionMethods::Em(header.Name()) + "を  なぞって  <style=em>ゴール</style>まで  すすもう", voices);
+    setupData.SetRowTitle({{"money", header.Name(), header.VoiceFileName()}});
     co_await m_coreController->SetupAsync(setupData, grid, AsCells(cells));
 }
 

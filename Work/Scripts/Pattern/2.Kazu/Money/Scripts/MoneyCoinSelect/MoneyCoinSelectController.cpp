@@ -9,6 +9,7 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/EngineRandom.h"
 #include "Platform/Core/Exceptions.h"
@@ -21,7 +22,6 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyPieces.h"
 #include "Work/Scripts/Common/Rows/Money/MoneyCoinSelectRows.h"
 
@@ -75,9 +75,7 @@ Platform::Task<> MoneyCoinSelectController::SetupAsync(const WorkMixPatternSetup
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->buttons);
 
-    setup.SetTitleText(StringExtensionMethods::Em(context->asked->Name()) + (isSeveral ? "を  すべて  えらんでね" : "を  えらんでね"),
-                           std::vector<std::string>{context->asked->VoiceFileName(),
-                                                    isSeveral ? "work_header/121_work_header.ogg" : "work_header/014_work_header.ogg"});
+    setup.SetRowTitle(isSeveral ? "several" : "one", {{"money", context->asked->Name(), context->asked->VoiceFileName()}});
 }
 
 Platform::Task<> MoneyCoinSelectController::AnswerAsync(std::shared_ptr<AnswerContext> context, int index, MoneyButton* button) {

@@ -7,6 +7,7 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
@@ -63,7 +64,7 @@ void MoneyAmountChoices::SetupChoices(const std::vector<Platform::Ref<ClickableC
 }
 
 void MoneyAmountChoices::SetTitle(const WorkMixPatternSetupData& setupData) const {
-    setupData.SetTitleText("ぜんぶで  <style=em>いくら</style>かな", "work_header/173_work_header.ogg");
+    setupData.SetRowTitle({});
 }
 
 Platform::Task<> MoneyAmountChoices::AnswerAsync(int amount, ClickableCharacterText* button) {

@@ -9,6 +9,7 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -31,12 +32,9 @@ struct MoneyCoinSelectLarge1Controller::AnswerContext {
     std::shared_ptr<WorkVoicePlayer> voicePlayer;
 };
 
-MoneyCoinSelectLarge1Controller::Title MoneyCoinSelectLarge1Controller::TitleOf(int count, bool isLarge) {
-    const std::string size = isLarge ? "<style=em>おおきい</style>" : "<style=em>ちいさい</style>";
-    if (count <= 2)
-        return {"<style=em>きんがく</style>が  " + size + "  おかねを  えらんでね", isLarge ? "work_header/174_work_header.ogg" : "work_header/175_work_header.ogg"};
-    return {"<style=em>きんがく</style>が  いちばん  " + size + "  おかねを  えらんでね",
-            isLarge ? "work_header/176_work_header.ogg" : "work_header/177_work_header.ogg"};
+const char* MoneyCoinSelectLarge1Controller::TitleCase(int count, bool isLarge) {
+    if (count <= 2) return isLarge ? "larger" : "smaller";
+    return isLarge ? "largest" : "smallest";
 }
 
 Platform::Task<> MoneyCoinSelectLarge1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
@@ -68,8 +66,7 @@ Platform::Task<> MoneyCoinSelectLarge1Controller::SetupAsync(const WorkMixPatter
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->buttons);
 
-    const Title title = TitleOf(static_cast<int>(shown.size()), row->IsLarge());
-    setup.SetTitleText(title.text, title.voice);
+    setup.SetRowTitle(TitleCase(static_cast<int>(shown.size()), row->IsLarge()), {});
 }
 
 Platform::Task<> MoneyCoinSelectLarge1Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, const MoneyMaster* money,

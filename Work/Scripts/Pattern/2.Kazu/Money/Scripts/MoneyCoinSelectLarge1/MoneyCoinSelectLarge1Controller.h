@@ -19,11 +19,9 @@ class MoneyCoinSelectLarge1Controller final : public Sorvel::CacheableBehaviour,
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
-    // The title and its voice for a screen of `count` pieces.
-    struct Title {
-        std::string text, voice;
-    };
-    static Title TitleOf(int count, bool isLarge);
+    // The row's title case: two pieces ask the larger or smaller ("larger", "smaller"), more the largest
+    // or smallest ("largest", "smallest").
+    static const char* TitleCase(int count, bool isLarge);
 
 private:
     struct AnswerContext;

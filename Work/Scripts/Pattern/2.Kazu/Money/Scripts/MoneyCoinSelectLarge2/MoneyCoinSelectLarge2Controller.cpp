@@ -8,6 +8,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -21,11 +22,6 @@ PLATFORM_REGISTER_COMPONENT(MoneyCoinSelectLarge2Controller, MoneyCoinSelectLarg
 namespace {
 int Sum(const std::vector<int>& values) { return std::accumulate(values.begin(), values.end(), 0); }
 }  // namespace
-
-MoneyCoinSelectLarge2Controller::Title MoneyCoinSelectLarge2Controller::TitleOf(bool isLarge) {
-    if (isLarge) return {"きんがくが  <style=em>おおきい</style>ほうを  えらんでね", "work_header/179_work_header.ogg"};
-    return {"きんがくが  <style=em>ちいさい</style>ほうを  えらんでね", "work_header/180_work_header.ogg"};
-}
 
 std::array<const MoneyCoinPanelPieces*, 2> MoneyCoinSelectLarge2Controller::Panels() const {
     return {&m_panels[0]->Pieces(), &m_panels[1]->Pieces()};
@@ -71,8 +67,7 @@ Platform::Task<> MoneyCoinSelectLarge2Controller::SetupAsync(const WorkMixPatter
         TweenSequenceInExtensionMethods::TweenSequenceIn(panel->MoneyButtons(), i == more);
     }
 
-    const Title title = TitleOf(isLarge);
-    setup.SetTitleText(title.text, title.voice);
+    setup.SetRowTitle(isLarge ? "larger" : "smaller", {});
 }
 
 Platform::Task<> MoneyCoinSelectLarge2Controller::AnswerAsync(int index, MoneyCoinPanel* panel) {

@@ -23,11 +23,8 @@ class MoneyCoinSelectLarge2Controller final : public Sorvel::CacheableBehaviour,
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
-    struct Title {
-        std::string text, voice;
-    };
+    // The row's title goes by case: "larger" on these, "smaller" on the others.
     static bool IsLarge(int taskId) { return taskId % 2 == 1; }
-    static Title TitleOf(bool isLarge);
 
 private:
     Platform::Task<> AnswerAsync(int index, MoneyCoinPanel* panel);

@@ -9,6 +9,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Exceptions.h"
@@ -63,7 +64,7 @@ Platform::Task<> MoneyCoinSelectSameController::SetupAsync(const WorkMixPatternS
     same->SetOnClick([this, isSame, same] { AnswerAsync(isSame, same, VoiceType::SAME).Forget(); });
     different->SetOnClick([this, isSame, different] { AnswerAsync(!isSame, different, VoiceType::DIFFERENT).Forget(); });
 
-    setup.SetTitleText("きんがくは  <style=em>おなじ</style>かな？", "work_header/178_work_header.ogg");
+    setup.SetRowTitle({});
 }
 
 Platform::Task<> MoneyCoinSelectSameController::AnswerAsync(bool isCorrect, Platform::Component* button, VoiceType voiceType) {

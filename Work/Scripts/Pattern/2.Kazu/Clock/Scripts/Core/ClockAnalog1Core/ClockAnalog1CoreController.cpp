@@ -6,9 +6,11 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberButton.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Common/ClockChoiceRows.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockCoreSetup.h"
 
 namespace MyProject {
@@ -18,6 +20,12 @@ PLATFORM_REGISTER_COMPONENT(ClockAnalog1CoreController, ClockAnalog1CoreControll
 namespace {
 constexpr int kMaxFaceSizeId = 2;
 }  // namespace
+
+Platform::Task<> ClockAnalog1CoreController::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    ClockChoiceRows::Task task = ClockChoiceRows::Draw(setupData, ClockTaskScreen::TapToCheck);
+    setupData.SetRowTitle(task.titleCase, {});
+    return SetupAsync(setupData, m_clockButtonSource.Get(), std::move(task.times));
+}
 
 Platform::Task<> ClockAnalog1CoreController::SetupAsync(const WorkMixPatternSetupData& setupData, ClockWithNumberButton* clockButtonSource,
                                                         std::vector<ClockTime> times) {

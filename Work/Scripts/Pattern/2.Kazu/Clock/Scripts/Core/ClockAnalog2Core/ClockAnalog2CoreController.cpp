@@ -7,11 +7,10 @@
 #include "Base/Scripts/Master/ClockMaster/ClockMaster.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Common/ClockChoiceRows.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockCoreSetup.h"
 
 namespace MyProject {
@@ -23,8 +22,15 @@ namespace {
 constexpr int kMaxFaceSizeId = 2;
 }  // namespace
 
+Platform::Task<> ClockAnalog2CoreController::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    ClockChoiceRows::Task task = ClockChoiceRows::Draw(setupData, ClockTaskScreen::OneOfThree);
+    return SetupAsync(setupData, std::move(task.times), std::move(task.correct));
+}
+
 Platform::Task<> ClockAnalog2CoreController::SetupAsync(const WorkMixPatternSetupData& setupData, std::vector<ClockTime> times, ClockTime correct) {
     ClockCoreSetup::CheckChoices(times, correct, static_cast<std::size_t>(std::max(m_clockButtonCount, 0)), "find the clock");
+    // A copy: the caller's record need not outlive the face load, and the title is set after it.
+    const WorkMixPatternSetupData data = setupData;
     m_scene = setupData.WorkMixScene();
     m_times = std::move(times);
     m_correct = std::move(correct);
@@ -33,11 +39,10 @@ Platform::Task<> ClockAnalog2CoreController::SetupAsync(const WorkMixPatternSetu
     const std::vector<std::shared_ptr<Platform::Sprite>> faces = co_await ClockCoreSetup::LoadFacesAndVoicesAsync(this, m_times, m_clockButtonCount, kMaxFaceSizeId);
 
     m_buttons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_clockButtonSource.Get(), m_clockButtonCount,
-                                                                          ClockUtils::GetPositions(setupData.TaskId(), m_clockButtonCount));
+                                                                          ClockUtils::GetPositions(data.TaskId(), m_clockButtonCount));
     ClockCoreSetup::SetupButtons(m_buttons, faces, m_times, [this](int index) { return AnswerAsync(index); });
 
-    IWorkMixSceneExtensionMethods::SetTitleText(*m_scene, "「" + StringExtensionMethods::Em(m_correct->FullWidthText()) + "」の  とけいは  どれかな？",
-                                                {m_correct->HourVoiceFileName(), m_correct->MinuteVoiceFileName(), "work_header_2/014_work_header_2.ogg"});
+    ClockChoiceRows::SetFindTheClockTitle(data, *m_correct);
 }
 
 Platform::Task<> ClockAnalog2CoreController::AnswerAsync(int index) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 // The referenced component is complete here, as its serialised field needs.
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -16,9 +17,12 @@ class WorkMixPatternSetupData;
 class WorkVoicePlayer;
 
 // Find the clock: the title names a time and the child taps the one of three clocks that shows it.
-// The core owns the title and its voice, the judging, one miss per wrong tap and the host's Answer().
-class ClockAnalog2CoreController final : public Sorvel::CacheableBehaviour {
+// The core fills the row's title with the time, owns the judging, one miss per wrong tap and the
+// host's Answer(). The kind of the find-the-clock rows on analog clocks.
+class ClockAnalog2CoreController final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    // The times of the row's task.
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     // correct must be one of times, by pointer; as many times as m_clockButtonCount, else
     // InvalidOperationException. The setup task ends once the screen is ready.
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, std::vector<ClockTime> times, ClockTime correct);

@@ -9,10 +9,12 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Common/ClockChoiceRows.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockCoreSetup.h"
 
 namespace MyProject {
@@ -29,6 +31,12 @@ std::string ClockAnalog3CoreController::ChoiceText(const ClockMaster& time) {
     for (char c : time.Text())
         if (c != ' ' || text.empty() || text.back() != ' ') text += c;
     return text;
+}
+
+Platform::Task<> ClockAnalog3CoreController::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    ClockChoiceRows::Task task = ClockChoiceRows::Draw(setupData, ClockTaskScreen::OneOfThree);
+    setupData.SetRowTitle(task.titleCase, {});
+    return SetupAsync(setupData, std::move(task.times), std::move(task.correct), ClockChoiceRows::TextFontSizeMax(setupData));
 }
 
 Platform::Task<> ClockAnalog3CoreController::SetupAsync(const WorkMixPatternSetupData& setupData, std::vector<ClockTime> times, ClockTime correct,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 // The referenced components are complete here, as their serialised fields need.
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -18,10 +19,13 @@ class IWorkMixScene;
 class WorkMixPatternSetupData;
 class WorkVoicePlayer;
 
-// Find the time: one clock and three time texts; the child taps the text the clock shows. The driver
-// sets the title; the core owns the judging, one miss per wrong tap and the host's Answer().
-class ClockAnalog3CoreController final : public Sorvel::CacheableBehaviour {
+// Find the time: one clock and three time texts; the child taps the text the clock shows. The core
+// owns the judging, one miss per wrong tap and the host's Answer(). The kind of the find-the-time rows:
+// the row's task draws the times and names the title, and the row may cap the texts' font size.
+class ClockAnalog3CoreController final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    // The times of the row's task.
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     // correct must be one of times, by pointer; as many times as text buttons, else
     // InvalidOperationException. The setup task ends once the screen is ready.
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, std::vector<ClockTime> times, ClockTime correct,

@@ -5,13 +5,21 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Common/ClockChoiceRows.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockCoreSetup.h"
 
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(ClockDigital1CoreController, ClockDigital1CoreController);
+
+Platform::Task<> ClockDigital1CoreController::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    ClockChoiceRows::Task task = ClockChoiceRows::Draw(setupData, ClockTaskScreen::TapToCheck);
+    setupData.SetRowTitle(task.titleCase, {});
+    return SetupAsync(setupData, std::move(task.times));
+}
 
 Platform::Task<> ClockDigital1CoreController::SetupAsync(const WorkMixPatternSetupData& setupData, std::vector<ClockTime> times) {
     const int count = static_cast<int>(times.size());

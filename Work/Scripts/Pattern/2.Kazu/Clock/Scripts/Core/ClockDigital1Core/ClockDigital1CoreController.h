@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 // The referenced component is complete here, as its serialised field needs.
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -18,9 +19,11 @@ class WorkMixPatternSetupData;
 class WorkVoicePlayer;
 
 // Look and listen on digital clocks: two or three clocks, every one right; a tap pops its written time
-// and reads it, and the task ends after the last clock not yet tapped. The driver sets the title.
-class ClockDigital1CoreController final : public Sorvel::CacheableBehaviour {
+// and reads it, and the task ends after the last clock not yet tapped. The kind of the tap-to-check
+// rows on digital clocks: the row's task draws the times and names the title.
+class ClockDigital1CoreController final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     // One copy of m_digitalClockButtonSource per time, beside it. Other than 2 or 3 times:
     // ArgumentOutOfRangeException. The setup task ends once the screen is ready.
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, std::vector<ClockTime> times);

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 // The referenced components are complete here, as their serialised fields need.
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -17,9 +18,12 @@ class WorkMixPatternSetupData;
 class WorkVoicePlayer;
 
 // Analog to digital: one analog clock shows the right time and the child taps the digital clock that
-// shows the same. The feedback plays on the analog clock; the work sets the title.
-class ClockDigital3CoreController final : public Sorvel::CacheableBehaviour {
+// shows the same. The feedback plays on the analog clock. The kind of the analog-to-digital rows: the
+// row's task draws the times and names the title.
+class ClockDigital3CoreController final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    // The times of the row's task.
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     // correct must be one of times, by pointer, and there is one time per digital button, else
     // InvalidOperationException. The setup task ends once the screen is ready.
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, std::vector<ClockTime> times, ClockTime correct);

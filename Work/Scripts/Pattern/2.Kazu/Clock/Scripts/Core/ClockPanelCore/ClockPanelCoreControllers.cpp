@@ -8,9 +8,10 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -19,6 +20,7 @@
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Common/ClockChoiceRows.h"
 
 namespace MyProject {
 
@@ -28,8 +30,6 @@ PLATFORM_REGISTER_COMPONENT(ClockDigital4CoreController, ClockDigital4CoreContro
 namespace {
 // Two clocks stand beside their partners: small faces of different colours.
 constexpr int kMaxFaceSizeId = 1;
-const std::string kTitle = "ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  <style=em>すべて</style>  せんで  つなげてね";
-const std::string kTitleVoice = "work_header/246_work_header.ogg";
 
 template <class Panel>
 std::vector<Panel*> FirstTwo(const std::vector<Platform::Ref<Panel>>& panels, const char* what) {
@@ -67,7 +67,7 @@ int ClockPanelMatch::PanelOf(const DragConnectDot* dot) const {
 
 void ClockPanelMatch::Speak(int panel) const { player->PlayAsync(times.at(static_cast<size_t>(panel))->VoiceFileNames()).Forget(); }
 
-void ClockPanelMatch::Arm(DragConnectComponent& lines) {
+void ClockPanelMatch::Arm(DragConnectComponent& lines, const WorkMixPatternSetupData& setupData) {
     lines.Setup(
         scene, [this](DragConnectDot* start) { Speak(PanelOf(start)); },
         [this](DragConnectDot* start, DragConnectDot* end, DragConnectComponentLine* line, bool isCorrect) {
@@ -77,7 +77,7 @@ void ClockPanelMatch::Arm(DragConnectComponent& lines) {
             const int from = PanelOf(start), to = PanelOf(end);
             return from >= 0 && to >= 0 && times[static_cast<size_t>(from)]->Text() == times[static_cast<size_t>(to)]->Text();
         });
-    IWorkMixSceneExtensionMethods::SetTitleText(*scene, kTitle, kTitleVoice);
+    setupData.SetRowTitle({});
 }
 
 Platform::Task<> ClockPanelMatch::AnswerAsync(int start, int end, DragConnectComponentLine* line, bool isCorrect) {
@@ -104,8 +104,16 @@ Platform::Task<> ClockPanelMatch::AnswerAsync(int start, int end, DragConnectCom
     co_await scene->Answer();
 }
 
+Platform::Task<> ClockAnalog4CoreController::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    ClockChoiceRows::Task task = ClockChoiceRows::Draw(setupData, ClockTaskScreen::TwoToMatch);
+    const float size = setupData.Row().Float("text_font_size");
+    return SetupAsync(setupData, std::move(task.times), size > 0.0f ? std::optional<float>(size) : std::nullopt);
+}
+
 Platform::Task<> ClockAnalog4CoreController::SetupAsync(const WorkMixPatternSetupData& setupData, std::vector<ClockTime> times,
                                                         std::optional<float> textPanelFontSize) {
+    // A copy: the caller's record need not outlive the face load, and the title is set after it.
+    const WorkMixPatternSetupData data = setupData;
     const std::vector<ClockAnalog4Core::ClockPanel*> clocks = FirstTwo(m_clockPanels, "clock panels");
     const std::vector<TextClockPanel*> texts = FirstTwo(m_textClockPanels, "text panels");
     m_match = StartMatch(this, setupData, times);
@@ -128,10 +136,16 @@ Platform::Task<> ClockAnalog4CoreController::SetupAsync(const WorkMixPatternSetu
             m_match.Speak(i + 2);
         });
     }
-    m_match.Arm(*m_dragConnectComponent);
+    m_match.Arm(*m_dragConnectComponent, data);
+}
+
+Platform::Task<> ClockDigital4CoreController::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    ClockChoiceRows::Task task = ClockChoiceRows::Draw(setupData, ClockTaskScreen::TwoToMatch);
+    return SetupAsync(setupData, std::move(task.times));
 }
 
 Platform::Task<> ClockDigital4CoreController::SetupAsync(const WorkMixPatternSetupData& setupData, std::vector<ClockTime> times) {
+    const WorkMixPatternSetupData data = setupData;
     const std::vector<ClockAnalog4Core::ClockPanel*> clocks = FirstTwo(m_clockPanels, "clock panels");
     const std::vector<DigitalClockPanel*> digitals = FirstTwo(m_digitalClockPanels, "digital panels");
     m_match = StartMatch(this, setupData, times);
@@ -153,7 +167,7 @@ Platform::Task<> ClockDigital4CoreController::SetupAsync(const WorkMixPatternSet
         clocks[static_cast<size_t>(i)]->Setup(analog.at(static_cast<size_t>(i)), m_match.times[static_cast<size_t>(i)], tap(i));
         digitals[static_cast<size_t>(i)]->Setup(digital.at(static_cast<size_t>(i)), m_match.times[static_cast<size_t>(i + 2)], tap(i + 2));
     }
-    m_match.Arm(*m_dragConnectComponent);
+    m_match.Arm(*m_dragConnectComponent, data);
 }
 
 }  // namespace MyProject

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 // The referenced components are complete here, as their serialised fields need.
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -29,14 +30,17 @@ struct ClockPanelMatch {
     // The panel the dot belongs to: the nearest of the four on its node or above; -1 for none.
     int PanelOf(const DragConnectDot* dot) const;
     void Speak(int panel) const;
-    // Lines of the whole screen: voices at the start, judged by the times' texts, answered per hit.
-    void Arm(DragConnectComponent& lines);
+    // Lines of the whole screen: voices at the start, judged by the times' texts, answered per hit;
+    // then the row's title.
+    void Arm(DragConnectComponent& lines, const WorkMixPatternSetupData& setupData);
     Platform::Task<> AnswerAsync(int start, int end, DragConnectComponentLine* line, bool isCorrect);
 };
 
-// Join two analog clocks to the texts of their times.
-class ClockAnalog4CoreController final : public Sorvel::CacheableBehaviour {
+// Join two analog clocks to the texts of their times. The kind of the matching rows on time texts: two
+// times of the row's task; the row may set the texts' font size.
+class ClockAnalog4CoreController final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     // Exactly two times, else InvalidOperationException. Ends once the panels are filled, the lines
     // armed and the title set; the core reports the answer itself.
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, std::vector<ClockTime> times, std::optional<float> textPanelFontSize = std::nullopt);
@@ -54,9 +58,11 @@ public:
     PLATFORM_FIELDS(ClockAnalog4CoreController, m_dragConnectComponent, m_clockPanels, m_textClockPanels)
 };
 
-// Join two analog clocks to the digital clocks of their times.
-class ClockDigital4CoreController final : public Sorvel::CacheableBehaviour {
+// Join two analog clocks to the digital clocks of their times. The kind of the matching rows on digital
+// clocks: two times of the row's task.
+class ClockDigital4CoreController final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, std::vector<ClockTime> times);
 
     const ClockPanelMatch& Match() const { return m_match; }

@@ -1,4 +1,4 @@
-#include "Work/Scripts/Pattern/2.Kazu/ClockListen/Scripts/ClockListenControllers.h"
+#include "Work/Scripts/Pattern/2.Kazu/ClockListen/Scripts/ClockListenRows.h"
 
 #include <algorithm>
 #include <memory>
@@ -7,19 +7,15 @@
 #include <vector>
 #include "Base/Master/ClockMaster/Master/Generated/Scripts/Runtime/ClockListenTaskMasters.h"
 #include "Base/Scripts/Master/ClockMaster/ClockMaster.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
-#include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Common/ClockRowTable.h"
 
 namespace MyProject {
-
-PLATFORM_REGISTER_COMPONENT(ClockAnalogListen1Controller, ClockAnalogListen1Controller);
-PLATFORM_REGISTER_COMPONENT(ClockDigitalListen1Controller, ClockDigitalListen1Controller);
-PLATFORM_REGISTER_COMPONENT(ClockAnalogListen2Controller, ClockAnalogListen2Controller);
-PLATFORM_REGISTER_COMPONENT(ClockDigitalListen2Controller, ClockDigitalListen2Controller);
 
 namespace {
 
@@ -57,11 +53,8 @@ ClockListenTimes Shuffled(std::vector<ClockTime> others, ClockTime right) {
 ClockTime MinuteTime(int hour, int minute) { return std::make_shared<const ClockMaster>(ClockMaster::CreateByMinute(hour, minute)); }
 
 template <class Row>
-const Row& FindRow(std::shared_ptr<const MasterTableObject<Row>>& table, const std::string& path, const WorkMixPatternSetupData& setupData) {
-    const auto validate = [](const MasterTableObject<Row>& loaded, const std::string& name) {
-        for (const Row& row : loaded.All()) ClockListenRows::Validate(row, name);
-    };
-    return KanaTaskTable::FindTaskRow(table, path, validate, setupData);
+const Row& FindRow(const WorkMixPatternSetupData& setupData) {
+    return ClockRowTable::TaskRow<Row>(setupData, [](const Row& row, const std::string& path) { ClockListenRows::Validate(row, path); });
 }
 
 }  // namespace
@@ -129,24 +122,14 @@ ClockListenTimes ClockListenPicks::Digital2(const WorkClockListen2Master& row) {
     return Shuffled(std::move(times), MinuteTime(hour, minute));
 }
 
-Platform::Task<> ClockAnalogListen1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    ClockListenTimes picked = ClockListenPicks::Analog1(FindRow(m_table, m_masterTable, setupData));
-    return m_coreController->SetupAsync(setupData, std::move(picked.Times), picked.RightIndex);
-}
-
-Platform::Task<> ClockDigitalListen1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    ClockListenTimes picked = ClockListenPicks::Digital1(FindRow(m_table, m_masterTable, setupData));
-    return m_coreController->SetupAsync(setupData, std::move(picked.Times), picked.RightIndex);
-}
-
-Platform::Task<> ClockAnalogListen2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    ClockListenTimes picked = ClockListenPicks::Analog2(FindRow(m_table, m_masterTable, setupData));
-    return m_coreController->SetupAsync(setupData, std::move(picked.Times), picked.RightIndex);
-}
-
-Platform::Task<> ClockDigitalListen2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    ClockListenTimes picked = ClockListenPicks::Digital2(FindRow(m_table, m_masterTable, setupData));
-    return m_coreController->SetupAsync(setupData, std::move(picked.Times), picked.RightIndex);
+ClockListenTimes ClockListenRows::Draw(const WorkMixPatternSetupData& setupData) {
+    const WorkRow& row = setupData.Row();
+    const std::string& pick = row.String("pick");
+    if (pick == "hours") return ClockListenPicks::Analog1(FindRow<WorkClockListen1Master>(setupData));
+    if (pick == "hours_or_whole_beside_half") return ClockListenPicks::Digital1(FindRow<WorkClockListen1Master>(setupData));
+    if (pick == "minutes_at_one_hour") return ClockListenPicks::Analog2(FindRow<WorkClockListen2Master>(setupData));
+    if (pick == "minutes_or_hours") return ClockListenPicks::Digital2(FindRow<WorkClockListen2Master>(setupData));
+    throw Platform::InvalidOperationException("listening work " + row.Id() + ": unknown pick " + pick);
 }
 
 }  // namespace MyProject

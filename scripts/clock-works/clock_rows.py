@@ -1,0 +1,127 @@
+"""The clock works that are rows of a kind (Resources/Work/Rows/clock.json), shared by the clock family
+scripts: the kinds, their default titles and the rows. Each script passes None as the template of these
+works, so they get no pattern row."""
+import json
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import ROOT  # noqa: E402
+
+ROWS_FILE = ROOT / "Resources/Work/Rows/clock.json"
+HEADER = """// The clock works that are rows of a clock core. Written by scripts/clock-works/clock_rows.py (through
+// add-works.py and clock2.py): edit the lists there and run them again.
+"""
+
+TASKS = {"tasks": "WorkClockHour1Master or WorkClockMinute1Master, by times"}
+TIMES = {"times": {"type": "choice", "choices": ["hour", "minute"],
+                   "comment": "hour: Master/work_clock_hour_1 rows (whole or half hours), minute: Master/work_clock_minute_1 rows"}}
+# Title cases of the choice screens: an hour row asks whole or half hours, by its task row.
+CASES = ["whole", "half", "minute"]
+
+
+def header_voice(number):
+    return f"work_header_2/{number:03d}_work_header_2.ogg"
+
+
+def cased(asks, tail, voices):
+    """The three titles of a screen: what it asks of a whole hour, a half hour and a minute time, then tail."""
+    return {case: {"text": f"<style=em>{asks[case]}</style>  かな？{tail[case]}", "voices": [header_voice(voices[case])]} for case in CASES}
+
+
+ASKS = {"whole": "なんじ", "half": "なんじ  はん", "minute": "なんじ  なんふん"}
+TAP_TO_CHECK = cased(ASKS, {"whole": "  さわって  かくにん  してみよう", "half": "  さわって  かくにん  してみよう",
+                            "minute": "\nさわって  かくにん  してみよう"}, {"whole": 13, "half": 18, "minute": 24})
+FIND_THE_TIME = cased(ASKS, {case: "" for case in CASES}, {"whole": 15, "half": 19, "minute": 25})
+SAME_TIME_DIGITAL = cased(ASKS, {case: "  デジタル  どけいを  えらんでね" for case in CASES}, {"whole": 22, "half": 23, "minute": 26})
+FIND_THE_CLOCK = {"text": "「{time|em}」の  とけいは  どれかな？", "voices": ["{time}", "{minute}", header_voice(14)]}
+
+
+MATCH_TITLE = {"text": "ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  <style=em>すべて</style>  せんで  つなげてね",
+               "voices": ["work_header/246_work_header.ogg"]}
+
+
+def kind(name, comment, params=None, title=None, values=None):
+    """values None: titles by case; a list: one title with those values."""
+    k = {"kind": name, "comment": comment, "template": f"Work/Common/Clock/{name}", "params": {**TIMES, **(params or {})}, "tables": TASKS}
+    k["title"] = {"values": values, "default": title} if values is not None else {"cases": CASES, "default": title}
+    return k
+
+
+# The listening screens: the row's pick draws the times, hour picks from Master/work_clock_listen_1 rows,
+# minute picks from Master/work_clock_listen_2 rows.
+LISTEN_PICKS = {"pick": {"type": "choice", "choices": ["hours", "hours_or_whole_beside_half", "minutes_at_one_hour", "minutes_or_hours"],
+                         "comment": "hours: the others any other hour; hours_or_whole_beside_half: beside a half past with two clocks, "
+                                    "about every other task the whole hour; minutes_at_one_hour: one hour for every clock; "
+                                    "minutes_or_hours: each other clock shares the right hour or the right minute"}}
+LISTEN_TASKS = {"tasks": "WorkClockListen1Master for the hour picks, WorkClockListen2Master for the minute ones"}
+LISTEN_TITLE = {"text": "じかんを  <style=em>きいて</style>\n<style=em>じかんに  あう  とけい</style>を  えらんでね",
+                "voices": [header_voice(599)]}
+
+
+def listen_kind(name, comment):
+    return {"kind": name, "comment": comment, "template": f"Work/Common/Clock/{name}", "params": LISTEN_PICKS, "tables": LISTEN_TASKS,
+            "title": {"default": LISTEN_TITLE}}
+
+
+KINDS = [
+    kind("ClockAnalog1Core", "Tap to check: two or three analog clocks of the task, every one right.", title=TAP_TO_CHECK),
+    kind("ClockDigital1Core", "Look and listen: two or three digital clocks of the task, every one right.", title=TAP_TO_CHECK),
+    kind("ClockAnalog2Core", "Find the clock: the title names the right time ({time} its text and hour voice, {minute} its minute voice) "
+         "among three analog clocks.", title=FIND_THE_CLOCK, values=["time", "minute"]),
+    kind("ClockDigital2Core", "Find the clock on three digital clocks, named as on the analog ones; the tap cuts the title's voice.",
+         title=FIND_THE_CLOCK, values=["time", "minute"]),
+    kind("ClockAnalog3Core", "Find the time: one analog clock, three time texts.",
+         params={"text_font_size_max": {"type": "float", "min": 0, "default": 0,
+                                        "comment": "the largest font of the time texts; 0 keeps the template's"}},
+         title=FIND_THE_TIME),
+    kind("ClockDigital3Core", "Analog to digital: one analog clock, three digital clocks.", title=SAME_TIME_DIGITAL),
+    kind("ClockAnalog4Core", "Join two analog clocks to the texts of their times with lines.",
+         params={"text_font_size": {"type": "float", "min": 0, "default": 0, "comment": "the font size of the time texts; 0 keeps the template's"}},
+         title=MATCH_TITLE, values=[]),
+    kind("ClockDigital4Core", "Join two analog clocks to the digital clocks of their times with lines.", title=MATCH_TITLE, values=[]),
+    listen_kind("ClockAnalogListenCore1", "Listen and choose among analog clocks, hidden until the time is heard."),
+    listen_kind("ClockDigitalListenCore1", "Listen and choose among digital clocks, hidden until the time is heard."),
+]
+
+# pattern id -> (the class the work was known by, kind, parameters)
+ROWS = {
+    "clock_analog_1_1": ("ClockAnalog1Controller", "ClockAnalog1Core", {"times": "hour"}),
+    "clock_minute_analog_1_1": ("ClockMinuteAnalog1Controller", "ClockAnalog1Core", {"times": "minute"}),
+    "clock_analog_2_1": ("ClockAnalog2Controller", "ClockAnalog2Core", {"times": "hour"}),
+    "clock_minute_analog_2_1": ("ClockMinuteAnalog2Controller", "ClockAnalog2Core", {"times": "minute"}),
+    "clock_analog_3_1": ("ClockAnalog3Controller", "ClockAnalog3Core", {"times": "hour"}),
+    # The longest minute reading must fit its button.
+    "clock_minute_analog_3_1": ("ClockMinuteAnalog3Controller", "ClockAnalog3Core", {"times": "minute", "text_font_size_max": 8.0}),
+    "clock_digital_1_1": ("ClockDigital1Controller", "ClockDigital1Core", {"times": "hour"}),
+    "clock_minute_digital_1_1": ("ClockMinuteDigital1Controller", "ClockDigital1Core", {"times": "minute"}),
+    "clock_digital_2_1": ("ClockDigital2Controller", "ClockDigital2Core", {"times": "hour"}),
+    "clock_minute_digital_2_1": ("ClockMinuteDigital2Controller", "ClockDigital2Core", {"times": "minute"}),
+    "clock_digital_3_1": ("ClockDigital3Controller", "ClockDigital3Core", {"times": "hour"}),
+    "clock_minute_digital_3_1": ("ClockMinuteDigital3Controller", "ClockDigital3Core", {"times": "minute"}),
+    "clock_analog_4_1": ("ClockAnalog4Controller", "ClockAnalog4Core", {"times": "hour"}),
+    # The longest minute reading must fit its panel.
+    "clock_minute_analog_4_1": ("ClockMinuteAnalog4Controller", "ClockAnalog4Core", {"times": "minute", "text_font_size": 10.0}),
+    "clock_digital_4_1": ("ClockDigital4Controller", "ClockDigital4Core", {"times": "hour"}),
+    "clock_minute_digital_4_1": ("ClockMinuteDigital4Controller", "ClockDigital4Core", {"times": "minute"}),
+    "clock_analog_listen_1_1": ("ClockAnalogListen1Controller", "ClockAnalogListenCore1", {"pick": "hours"}),
+    "clock_digital_listen_1_1": ("ClockDigitalListen1Controller", "ClockDigitalListenCore1", {"pick": "hours_or_whole_beside_half"}),
+    "clock_analog_listen_2_1": ("ClockAnalogListen2Controller", "ClockAnalogListenCore1", {"pick": "minutes_at_one_hour"}),
+    "clock_digital_listen_2_1": ("ClockDigitalListen2Controller", "ClockDigitalListenCore1", {"pick": "minutes_or_hours"}),
+}
+TABLES = {"hour": "Master/work_clock_hour_1", "minute": "Master/work_clock_minute_1"}
+LISTEN_TABLES = {"hours": "Master/work_clock_listen_1", "hours_or_whole_beside_half": "Master/work_clock_listen_1",
+                 "minutes_at_one_hour": "Master/work_clock_listen_2", "minutes_or_hours": "Master/work_clock_listen_2"}
+
+
+def tables_of(params):
+    return {"tasks": TABLES[params["times"]] if "times" in params else LISTEN_TABLES[params["pick"]]}
+
+
+def write():
+    rows = [{"id": pattern, "name": name, "kind": kind_name, "params": params, "tables": tables_of(params)}
+            for pattern, (name, kind_name, params) in ROWS.items()]
+    with open(ROWS_FILE, "w", encoding="utf-8") as f:
+        f.write(HEADER)
+        json.dump({"kinds": KINDS, "rows": rows}, f, ensure_ascii=False, indent=1)
+        f.write("\n")
