@@ -188,6 +188,10 @@ public:
             Add(std::string(type == Platform::LogType::Exception ? "exception logged: " : type == Platform::LogType::Assert ? "assertion: " : "error logged: ") +
                 message);
         });
+    }
+    // The failure signals are heard in one engine: each player's engine is watched once it is made.
+    void WatchSignals() {
+        if (m_signal) m_signal->Dispose();
         m_signal = Sorvel::MessageBroker::Add<ErrorSignal>([this](const ErrorSignal& signal) { Add("error signal: " + signal.Message()); });
     }
     ~FailureWatch() {
@@ -365,6 +369,7 @@ WorkRun PlayWork(const MonkeyWork& work, const Device& device, const Options& op
                 mission = mission % work.missions + 1;
                 run.lastMission = mission;
                 player = std::make_unique<WorkPlayerSupport::WorkPlayer>(std::vector<WorkPlayerSupport::TestWorkContent>{});
+                watch.WatchSignals();
                 player->PlayAs(device.device);
                 // The app's own global instance: the fades a scene change plays, the audio players and
                 // the dialogs a work opens (the reminder to write, the leave-work question).

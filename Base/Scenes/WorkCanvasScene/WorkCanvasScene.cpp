@@ -35,8 +35,8 @@ Platform::Task<> WorkCanvasScene::PlayInAsync() {
     PlayHeaderIn();
 }
 
-Platform::Task<> WorkCanvasScene::Answer(bool isCorrect, bool, std::function<Platform::Task<>()> onFadeOutAsync) {
-    return AnswerAsync(isCorrect, [this, onFadeOutAsync = std::move(onFadeOutAsync)]() mutable { return NextTaskAsync(std::move(onFadeOutAsync)); });
+Platform::Task<> WorkCanvasScene::Answer(bool, std::function<Platform::Task<>()> onFadeOutAsync) {
+    return AnswerAsync([this, onFadeOutAsync = std::move(onFadeOutAsync)]() mutable { return NextTaskAsync(std::move(onFadeOutAsync)); });
 }
 
 Platform::Task<> WorkCanvasScene::NextTaskAsync(std::function<Platform::Task<>()> onFadeOutAsync) {

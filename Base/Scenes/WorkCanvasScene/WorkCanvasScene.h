@@ -11,7 +11,7 @@ public:
     using IWorkMixScene::Answer;
     // onFadeOutAsync runs once the next template has loaded, before the old controller's Teardown;
     // isOnlyFadeOut is not used by this host.
-    Platform::Task<> Answer(bool isCorrect, bool isOnlyFadeOut, std::function<Platform::Task<>()> onFadeOutAsync) override;
+    Platform::Task<> Answer(bool isOnlyFadeOut, std::function<Platform::Task<>()> onFadeOutAsync) override;
 
 protected:
     void ReadyEntrances() override;

@@ -46,6 +46,7 @@ public:
         return WorkSceneHost::OpenChildCloseDialog(message, m_dialogParent.Get());
     }
     Platform::Task<> PlayTweenLightBulbAsync() override { return WorkSceneHost::PlayTweenLightBulbAsync(m_tweenLightBulb); }
+    void Miss() override { m_host.Miss(); }
     // The title voice, without StopWorkVoiceSignal.
     void Stop() override {
         if (IWorkHeaderTitleText* title = HeaderTitle()) title->StopSpeechTitleText(true);
@@ -84,9 +85,9 @@ protected:
     virtual Platform::Task<> PlayInAsync() = 0;
 
     // A right answer: star and clear as both hosts play them, nextTask for the task change.
-    Platform::Task<> AnswerAsync(bool isCorrect, std::function<Platform::Task<>()> nextTask) {
+    Platform::Task<> AnswerAsync(std::function<Platform::Task<>()> nextTask) {
         return m_host.AnswerAsync(
-            isCorrect, m_tweenStar,
+            m_tweenStar,
             [this] {
                 if (WorkHeaderProgressBar* bar = m_workHeaderProgressBar.Get()) bar->Play();
             },

@@ -71,8 +71,8 @@ Platform::Task<> WorkMixScene::PlayInAsync() {
     PlayHeaderIn();
 }
 
-Platform::Task<> WorkMixScene::Answer(bool isCorrect, bool isOnlyFadeOut, std::function<Platform::Task<>()>) {
-    return AnswerAsync(isCorrect, [this, isOnlyFadeOut] { return NextTaskAsync(isOnlyFadeOut); });
+Platform::Task<> WorkMixScene::Answer(bool isOnlyFadeOut, std::function<Platform::Task<>()>) {
+    return AnswerAsync([this, isOnlyFadeOut] { return NextTaskAsync(isOnlyFadeOut); });
 }
 
 Platform::Task<> WorkMixScene::NextTaskAsync(bool isOnlyFadeOut) {

@@ -15,7 +15,7 @@ class WorkMixScene final : public WorkHostScene<WorkMixScene> {
 public:
     using IWorkMixScene::Answer;
     // isOnlyFadeOut picks the exit; onFadeOutAsync is not used by this host.
-    Platform::Task<> Answer(bool isCorrect, bool isOnlyFadeOut, std::function<Platform::Task<>()> onFadeOutAsync) override;
+    Platform::Task<> Answer(bool isOnlyFadeOut, std::function<Platform::Task<>()> onFadeOutAsync) override;
 
 protected:
     void ReadyEntrances() override;

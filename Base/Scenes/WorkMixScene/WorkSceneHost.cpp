@@ -22,6 +22,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkArea.h"
+#include "Base/Scripts/Work/Common/WorkMiss.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Base/Scripts/Work/Input/SingleTouchEvent.h"
@@ -78,7 +79,8 @@ void WorkSceneHost::CopyEntry(const std::shared_ptr<WorkSceneData>& data) {
 
 void WorkSceneHost::Subscribe(IWorkMixScene& scene) {
     IWorkMixScene* host = &scene;
-    m_subscriptions.push_back(Sorvel::MessageBroker::Add<IncorrectSignal>([host](const IncorrectSignal&) { host->Answer(false, false, nullptr).Forget(); }));
+    m_missCounter = host;
+    WorkMiss::Enter(*host);
     m_subscriptions.push_back(Sorvel::MessageBroker::Add<BeginDragSignal>([host](const BeginDragSignal&) { host->Stop(); }));
     m_subscriptions.push_back(Sorvel::MessageBroker::Add<StopWorkVoiceSignal>([host](const StopWorkVoiceSignal&) { host->Stop(); }));
 }
@@ -161,13 +163,9 @@ Platform::Task<> WorkSceneHost::AfterPlayInAsync() {
     if (m_controller) co_await m_controller->OnAfterPlayInAsync();
 }
 
-Platform::Task<> WorkSceneHost::AnswerAsync(bool isCorrect, Platform::Ref<Platform::Component> star, std::function<void()> afterStar,
+Platform::Task<> WorkSceneHost::AnswerAsync(Platform::Ref<Platform::Component> star, std::function<void()> afterStar,
                                             std::function<Platform::Task<>()> playClearEffect, std::function<void()> onStopSpeechTitleText,
                                             std::function<Platform::Task<>()> nextTask) {
-    if (!isCorrect) {
-        ++m_missCount;
-        co_return;
-    }
     if (m_isAnswering || m_isCleared) co_return;
     m_isAnswering = true;
     struct EndAnswer {
@@ -213,6 +211,8 @@ void WorkSceneHost::OnDestroy() {
     // A controller whose node went first has nothing left to tear down.
     if (m_controller && m_controllerNode) m_controller->Teardown();
     m_controller = nullptr;
+    if (m_missCounter) WorkMiss::Leave(*m_missCounter);
+    m_missCounter = nullptr;
     for (auto& subscription : m_subscriptions) subscription->Dispose();
     m_subscriptions.clear();
 }

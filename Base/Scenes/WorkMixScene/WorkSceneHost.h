@@ -50,9 +50,9 @@ public:
 
     // The start routine up to the first task: bundles, music, the entry's copy (the play log is read
     // from the record at each call), the left-handed flag, readyEntrances, the camera rule, the clear
-    // camera off, the device's play count, crash keys, the signal subscriptions (IncorrectSignal counts a
-    // miss; BeginDragSignal and StopWorkVoiceSignal stop the title voice), InitializeWorkSceneSignal
-    // and the mission's task rows.
+    // camera off, the device's play count, crash keys, the scene set as the engine's miss counter (for
+    // the widgets that judge a drop themselves), the signal subscriptions (BeginDragSignal and
+    // StopWorkVoiceSignal stop the title voice), InitializeWorkSceneSignal and the mission's task rows.
     Platform::Task<> StartAsync(IWorkMixScene& scene, const IHasWorkStatus& status, std::shared_ptr<WorkSceneData> data,
                                 std::function<void()> readyEntrances, Platform::Ref<CameraPositionAndSize> cameraRule,
                                 Platform::Ref<Platform::Camera> clearEffectCamera);
@@ -68,15 +68,17 @@ public:
     // cancelled when the owner has gone after the signals.
     Platform::Task<> AfterPlayInAsync();
 
-    // A wrong answer counts a miss and nothing else. A right answer: task counter, crash keys and star
-    // under a tap block, afterStar (the progress step, not awaited), then the clear after the fifth (the last task's input switched off) or
+    // A wrong answer: one miss and nothing else, after the clear too (the stored result was taken when
+    // the clear started).
+    void Miss() { ++m_missCount; }
+    // A right answer: task counter, crash keys and star under a tap block, afterStar (the progress step, not awaited), then the clear after the fifth (the last task's input switched off) or
     // nextTask. A right answer while one is being played for the same task, or after the clear has
     // started, is ignored, so a task never advances twice. Cancelled when the owner goes.
-    Platform::Task<> AnswerAsync(bool isCorrect, Platform::Ref<Platform::Component> star, std::function<void()> afterStar,
+    Platform::Task<> AnswerAsync(Platform::Ref<Platform::Component> star, std::function<void()> afterStar,
                                  std::function<Platform::Task<>()> playClearEffect,
                                  std::function<void()> onStopSpeechTitleText, std::function<Platform::Task<>()> nextTask);
 
-    // The crash keys emptied, the controller torn down, the subscriptions ended.
+    // The crash keys emptied, the controller torn down, the miss counter and the subscriptions ended.
     void OnDestroy();
 
     const TaskNumber& CurrentTaskNumber() const { return m_taskNumber; }
@@ -138,6 +140,7 @@ private:
     int m_missCount = 0;
     bool m_isCleared = false;
     bool m_isAnswering = false;
+    IWorkMixScene* m_missCounter = nullptr;
     std::vector<std::shared_ptr<Sorvel::IDisposable>> m_subscriptions;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "Base/Scripts/System/Analytics/CrashReportWithLog.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/System/WorkBackground/WorkBackgroundComponent.h"
+#include "Base/Scripts/Work/Common/WorkMiss.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Engine.h"
@@ -100,7 +102,7 @@ TEST_F(WorkMixSceneTest, AMissionPlaysItsPartsInOrderAndTheFifthAnswerSetsNoSixt
 
 TEST_F(WorkMixSceneTest, AFadeOnlyAnswerLeavesTheWorkAreaInPlace) {
     ASSERT_TRUE(Open()) << player.Failure();
-    Host()->Answer(true, true, nullptr).Forget();
+    Host()->Answer(true, nullptr).Forget();
     ASSERT_TRUE(player.Engine().RunUntil([&] { return player.IsTaskReady(2); }, 200000));
     EXPECT_EQ(Plays("TaskOut2"), 1);
     EXPECT_EQ(Plays("TaskOut1"), 0);
@@ -124,7 +126,7 @@ TEST_F(WorkMixSceneTest, ASecondRightAnswerForOneTaskAndAnAnswerAfterTheClearAre
     Platform::Ref<WorkMixScene> alive(host);
     ASSERT_TRUE(player.Engine().RunUntil([&] { return alive && alive->IsCleared(); }, 600));
     host->Answer().Forget();
-    host->Answer(false, false, nullptr).Forget();
+    host->Miss();
     EXPECT_EQ(host->MissCount(), 1) << "a miss after the clear still counts";
     const auto result = player.Finish();
     EXPECT_EQ(result.missionSelectLoads, 1);
@@ -133,14 +135,51 @@ TEST_F(WorkMixSceneTest, ASecondRightAnswerForOneTaskAndAnAnswerAfterTheClearAre
     EXPECT_EQ(Plays("Star"), 5);
 }
 
-TEST_F(WorkMixSceneTest, MissesFromTheControllerAndFromTheSignalBothCount) {
+TEST_F(WorkMixSceneTest, MissesFromTheControllerAndFromAWidgetBothCount) {
     ASSERT_TRUE(Open()) << player.Failure();
-    Sorvel::MessageBroker::Send(IncorrectSignal{});
-    player.Step();
-    EXPECT_EQ(player.MissCount(), 1);
+    WorkMiss::Count();
+    EXPECT_EQ(player.MissCount(), 1) << "a widget's miss reaches the running host at once";
     ASSERT_TRUE(player.PlayTask(TestWork::Finder(), 2)) << player.Failure();
     EXPECT_EQ(player.MissCount(), 3);
     EXPECT_EQ(Plays("Star"), 1) << "a wrong answer plays nothing";
+}
+
+// The grade handed to the play log is taken from the misses of both roads, each call one miss; once the
+// host has gone, a widget's miss reaches nothing.
+TEST(WorkHostMisses, EveryMissCallCountsOnceTowardsTheGrade) {
+    struct Case {
+        const char* hostScene;
+        int widgetMisses;
+        std::array<int, 5> controllerMisses;
+        WorkResult grade;
+    };
+    const std::vector<Case> cases{
+        {"WorkMixScene", 0, {0, 0, 0, 0, 0}, WorkResult::AllCorrect},
+        {"WorkMixScene", 1, {0, 0, 0, 0, 0}, WorkResult::FewMistakes},
+        {"WorkCanvasScene", 1, {0, 2, 0, 0, 0}, WorkResult::FewMistakes},
+        {"WorkMixScene", 2, {1, 0, 0, 0, 1}, WorkResult::ManyMistakes},
+        {"WorkCanvasScene", 4, {0, 0, 0, 0, 0}, WorkResult::ManyMistakes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hostScene) + " widget misses " + std::to_string(c.widgetMisses));
+        HostTest::HostWithParts parts{c.hostScene};
+        WorkPlayer player{ContentsWith(parts)};
+        WorkPlayerSupport::PlayOptions options;
+        options.sceneName = c.hostScene;
+        options.sceneFile = parts.SceneFile();
+        ASSERT_TRUE(player.Open(WorkId(TestWork::TEST_WORK_ID), MissionNumber(1), options)) << player.Failure();
+        for (int i = 0; i < c.widgetMisses; ++i) WorkMiss::Count();
+        int total = c.widgetMisses;
+        for (int misses : c.controllerMisses) {
+            ASSERT_TRUE(player.PlayTask(TestWork::Finder(), misses)) << player.Failure();
+            total += misses;
+        }
+        EXPECT_EQ(player.MissCount(), total);
+        const auto result = player.Finish();
+        EXPECT_EQ(result.workResult, c.grade);
+        EXPECT_EQ(result.storedPlayLogs, 1);
+        EXPECT_EQ(WorkMiss::Counter(), nullptr) << "the host that left is no longer the counter";
+    }
 }
 
 TEST_F(WorkMixSceneTest, AFailingSetUpLogsOneLineNamingTheTaskAndReleasesTheTaps) {
@@ -193,7 +232,7 @@ TEST_F(WorkCanvasSceneTest, TheControllersFadeOutRunsAfterTheNextTemplateLoadedA
     Platform::Node* first = player.TaskRoot();
     auto* firstController = first->GetComponent<TestWork::TestChoiceWork>();
     std::vector<std::string> seen;
-    Host()->Answer(true, false, [&]() -> Platform::Task<> {
+    Host()->Answer(false, [&]() -> Platform::Task<> {
               seen.push_back("fade, old torn down " + std::to_string(firstController->teardowns) + ", task on screen " +
                              std::to_string(player.TaskRoot() == first));
               co_return;

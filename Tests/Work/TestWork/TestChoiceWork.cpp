@@ -30,7 +30,7 @@ Platform::Task<> TestChoiceWork::SetupAsync(const WorkMixPatternSetupData& setup
         const bool isCorrect = k == right;
         button->GetNode()->GetComponent<TestChoice>()->m_isCorrect = isCorrect;
         if (isCorrect) button->SetOnClick([this] { AnswerRight().Forget(); });
-        else button->SetOnClick([this] { m_host->Answer(false, false, nullptr).Forget(); });
+        else button->SetOnClick([this] { m_host->Miss(); });
     }
     co_return;
 }

@@ -7,8 +7,6 @@ namespace MyProject {
 
 // A work scene (or a comprehension test) starts: per-scene no-repeat pickers forget their draws.
 struct InitializeWorkSceneSignal {};
-// A wrong answer or drop reported by a widget; the host counts a miss.
-struct IncorrectSignal {};
 // A drag begins: every work voice, the speech and the title voice stop.
 struct BeginDragSignal {};
 // A work voice is about to play: every other work voice, the speech and the title voice stop. Stopping

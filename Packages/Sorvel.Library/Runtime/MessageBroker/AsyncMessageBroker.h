@@ -13,7 +13,7 @@
 
 namespace Sorvel {
 
-// App-wide awaitable channel, independent of MessageBroker even for the same signal type.
+// The running engine's awaitable channel, independent of MessageBroker even for the same signal type.
 // SendAsync starts every subscriber, oldest first, and completes when all their tasks have.
 // Callback identity for Remove is as on MessageBroker: plain functions and member functions on a
 // target compare equal; a lambda is taken out only through its handle.
@@ -61,7 +61,7 @@ public:
     template <class T>
     static Platform::Task<> SendAsync(const T& record) {
         PLATFORM_REQUIRE_MAIN_THREAD("AsyncMessageBroker.SendAsync");
-        auto& list = Table<T>::list;
+        const auto list = Table<T>::Find();
         if (!list || list->entries.empty()) return Platform::Tasks::CompletedTask();
         auto started = list->entries;
         std::vector<Platform::Task<>> tasks;

@@ -8,6 +8,7 @@
 #include <vector>
 #include "Packages/Sorvel.Library/Runtime/Disposable/CallbackKey.h"
 #include "Packages/Sorvel.Library/Runtime/Disposable/Disposable.h"
+#include "Platform/Core/EngineLocal.h"
 #include "Platform/Core/Object.h"
 #include "Platform/Core/Ref.h"
 
@@ -47,23 +48,25 @@ struct BrokerList {
     }
 };
 
-// The process-wide table: one list per signal type, made on the first Add and kept for good.
+// The table: one list per signal type in each running engine, made on its first Add there and gone
+// with the engine, so every engine (every test) starts with no subscriber. With no engine a send finds
+// no list and an Add throws.
 template <class R, class T>
 struct BrokerTable {
-    static inline std::shared_ptr<BrokerList<R, T>> list;
+    static inline Platform::EngineLocal<std::shared_ptr<BrokerList<R, T>>> list;
 
-    static BrokerList<R, T>& GetOrCreate() {
-        if (!list) list = std::make_shared<BrokerList<R, T>>();
-        return *list;
-    }
+    // The running engine's list, or null. A send holds it, so a callback may end the engine's value.
+    static std::shared_ptr<BrokerList<R, T>> Find() { return list.Get(); }
 
     static std::shared_ptr<IDisposable> Add(CallbackKey key, std::function<R(const T&)> function) {
-        GetOrCreate().Append(key, std::move(function));
+        std::shared_ptr<BrokerList<R, T>>& slot = list.Mutable();
+        if (!slot) slot = std::make_shared<BrokerList<R, T>>();
+        slot->Append(key, std::move(function));
         // The handle holds the list itself, not the table slot.
-        return Disposable::Create([l = list, key] { l->RemoveFirst(key); });
+        return Disposable::Create([l = slot, key] { l->RemoveFirst(key); });
     }
     static void Remove(const CallbackKey& key) {
-        if (list) list->RemoveFirst(key);
+        if (std::shared_ptr<BrokerList<R, T>> l = Find()) l->RemoveFirst(key);
     }
 };
 

@@ -9,7 +9,7 @@
 
 namespace Sorvel {
 
-// App-wide channel keyed by the signal type named at the call (the static type, not the run-time
+// The running engine's channel keyed by the signal type named at the call (the static type, not the run-time
 // type of the record). Send calls the subscribers at once, newest registration first.
 //
 // Callbacks are "the same" for Remove when they are the same plain function, or the same member
@@ -70,7 +70,7 @@ public:
     template <class T>
     static void Send(const T& record) {
         PLATFORM_REQUIRE_MAIN_THREAD("MessageBroker.Send");
-        auto& list = Table<T>::list;
+        const auto list = Table<T>::Find();
         if (!list) return;
         auto& entries = list->entries;
         const uint64_t send = ++detail::g_brokerSendCount;

@@ -17,7 +17,8 @@ public:
     MyProject::WorkArea& WorkArea() override { return m_area; }
     MyProject::WorkInputModule* WorkInputModule() override { return inputModule; }
     MyProject::IWorkHeaderTitleText& WorkHeaderTitleText() override { return m_title; }
-    Platform::Task<> Answer(bool, bool, std::function<Platform::Task<>()>) override { co_return; }
+    void Miss() override {}
+    Platform::Task<> Answer(bool, std::function<Platform::Task<>()>) override { co_return; }
     Platform::Task<> OpenChildCloseDialog(const std::string&) override { co_return; }
     Platform::Task<> PlayTweenLightBulbAsync() override { co_return; }
     void Stop() override {}

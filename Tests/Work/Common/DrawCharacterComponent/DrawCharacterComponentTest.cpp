@@ -71,8 +71,12 @@ public:
     MyProject::WorkArea& WorkArea() override { return m_area; }
     MyProject::WorkInputModule* WorkInputModule() override { return nullptr; }
     IWorkHeaderTitleText& WorkHeaderTitleText() override { return title; }
-    Platform::Task<> Answer(bool isCorrect, bool isOnlyFadeOut, std::function<Platform::Task<>()>) override {
-        answers.push_back({isCorrect, isOnlyFadeOut});
+    void Miss() override {
+        answers.push_back({false, false});
+        tapsBlockedAtAnswer = TapBlocker::IsBlock();
+    }
+    Platform::Task<> Answer(bool isOnlyFadeOut, std::function<Platform::Task<>()>) override {
+        answers.push_back({true, isOnlyFadeOut});
         tapsBlockedAtAnswer = TapBlocker::IsBlock();
         co_return;
     }

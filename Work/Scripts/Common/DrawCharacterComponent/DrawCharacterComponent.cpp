@@ -177,7 +177,7 @@ Platform::Task<> DrawCharacterComponent::PlayStrokeOrderAsync() {
 Platform::Task<> DrawCharacterComponent::AnswerAsync2() {
     m_isAnswered = true;
     BlockScope block("DrawCharacterComponent.AnswerAsync2");
-    co_await m_setupData->WorkMixScene()->Answer(true, true, nullptr);
+    co_await m_setupData->WorkMixScene()->Answer(true, nullptr);
 }
 
 }  // namespace MyProject

@@ -14,7 +14,6 @@ using Platform::Task;
 using Platform::TaskCompletionSource;
 using Platform::TaskStatus;
 
-// The tables live for the whole process, so every test sends its own signal types.
 namespace {
 
 struct NeverSubscribedAsync {};

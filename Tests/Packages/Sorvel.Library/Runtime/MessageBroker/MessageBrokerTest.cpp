@@ -15,7 +15,6 @@
 
 using namespace Sorvel;
 
-// The tables live for the whole process, so every test sends its own signal types.
 namespace {
 
 std::vector<std::string> g_calls;
@@ -48,6 +47,8 @@ struct DestroyedTargetSignal {};
 struct TiedSignal {};
 struct ChannelSignal {};
 struct ThreadSignal {};
+struct EngineSignal {};
+struct NoEngineSignal {};
 
 class Listener final : public Platform::Component {
 public:
@@ -66,10 +67,12 @@ public:
 }  // namespace
 
 TEST(MessageBroker, SendForATypeNobodySubscribedDoesNothing) {
+    Platform::Engine engine;
     EXPECT_NO_THROW(MessageBroker::Send(NeverSubscribed{}));
 }
 
 TEST(MessageBroker, RecordsReachOnlyTheSubscribersOfTheTypeNamedAtTheCall) {
+    Platform::Engine engine;
     std::vector<std::string> heard;
     auto base = MessageBroker::Add<BaseSignal>([&](const BaseSignal& s) { heard.push_back("base" + std::to_string(s.value)); });
     auto derived = MessageBroker::Add<DerivedSignal>([&](const DerivedSignal& s) { heard.push_back("derived" + std::to_string(s.value)); });
@@ -86,6 +89,7 @@ TEST(MessageBroker, RecordsReachOnlyTheSubscribersOfTheTypeNamedAtTheCall) {
 }
 
 TEST(MessageBroker, SendCallsTheNewestSubscriberFirst) {
+    Platform::Engine engine;
     std::vector<std::string> calls;
     auto a = MessageBroker::Add<OrderSignal>([&](const OrderSignal&) { calls.push_back("A"); });
     auto b = MessageBroker::Add<OrderSignal>([&](const OrderSignal&) { calls.push_back("B"); });
@@ -96,6 +100,7 @@ TEST(MessageBroker, SendCallsTheNewestSubscriberFirst) {
 }
 
 TEST(MessageBroker, EachRegistrationOfTheSameFunctionIsOneEntry) {
+    Platform::Engine engine;
     g_calls.clear();
     auto h1 = MessageBroker::Add(&OnTwice);
     auto h2 = MessageBroker::Add(&OnTwice);
@@ -115,6 +120,7 @@ TEST(MessageBroker, EachRegistrationOfTheSameFunctionIsOneEntry) {
 }
 
 TEST(MessageBroker, DisposingAHandleTwiceRemovesOneEntry) {
+    Platform::Engine engine;
     g_calls.clear();
     auto h1 = MessageBroker::Add(&OnHandleTwice);
     auto h2 = MessageBroker::Add(&OnHandleTwice);
@@ -126,6 +132,7 @@ TEST(MessageBroker, DisposingAHandleTwiceRemovesOneEntry) {
 }
 
 TEST(MessageBroker, ACallbackEndingItsOwnSubscriptionDoesNotDisturbTheSend) {
+    Platform::Engine engine;
     std::vector<std::string> calls;
     auto a = MessageBroker::Add<SelfRemoveSignal>([&](const SelfRemoveSignal&) { calls.push_back("A"); });
     std::shared_ptr<IDisposable> self;
@@ -144,6 +151,7 @@ TEST(MessageBroker, ACallbackEndingItsOwnSubscriptionDoesNotDisturbTheSend) {
 }
 
 TEST(MessageBroker, ASubscriptionAddedDuringASendIsFirstCalledByTheNextSend) {
+    Platform::Engine engine;
     int lateCalls = 0;
     std::shared_ptr<IDisposable> late;
     auto adder = MessageBroker::Add<AddDuringSignal>([&](const AddDuringSignal&) {
@@ -158,6 +166,7 @@ TEST(MessageBroker, ASubscriptionAddedDuringASendIsFirstCalledByTheNextSend) {
 }
 
 TEST(MessageBroker, RemovingEarlierSubscriptionsDuringASendCallsEveryRemainingOneOnce) {
+    Platform::Engine engine;
     std::vector<std::string> calls;
     std::shared_ptr<IDisposable> a, b;
     a = MessageBroker::Add<RemoveBelowSignal>([&](const RemoveBelowSignal&) { calls.push_back("A"); });
@@ -173,6 +182,7 @@ TEST(MessageBroker, RemovingEarlierSubscriptionsDuringASendCallsEveryRemainingOn
 }
 
 TEST(MessageBroker, RemovingEverySubscriptionBelowEndsTheSendInsideTheList) {
+    Platform::Engine engine;
     std::vector<std::string> calls;
     std::vector<std::shared_ptr<IDisposable>> below;
     for (const char* name : {"A", "B", "C"})
@@ -187,6 +197,7 @@ TEST(MessageBroker, RemovingEverySubscriptionBelowEndsTheSendInsideTheList) {
 }
 
 TEST(MessageBroker, RemoveOfSomethingNeverAddedDoesNothing) {
+    Platform::Engine engine;
     g_calls.clear();
     auto kept = MessageBroker::Add<RemoveMissingSignal>([](const RemoveMissingSignal&) { g_calls.push_back("kept"); });
     MessageBroker::Remove(&OnRemoveMissing);
@@ -197,6 +208,7 @@ TEST(MessageBroker, RemoveOfSomethingNeverAddedDoesNothing) {
 }
 
 TEST(MessageBroker, AThrowingCallbackEndsTheSendAndLeavesTheTableAsItWas) {
+    Platform::Engine engine;
     std::vector<std::string> calls;
     bool fail = true;
     auto a = MessageBroker::Add<ThrowSignal>([&](const ThrowSignal&) { calls.push_back("A"); });
@@ -318,4 +330,47 @@ TEST(MessageBroker, SendsFromAnotherThreadThanTheEnginesAreRefusedBeforeAnyCall)
     EXPECT_EQ(awaitable, 1);
     p->Dispose();
     a->Dispose();
+}
+
+// The subscribers of both channels live in the running engine: one made inside another hears none of
+// the outer's and leaves none behind, and one made after another has ended starts with none, even
+// when the ended engine's subscriptions were never disposed.
+TEST(MessageBroker, EachEngineHasItsOwnSubscribersOnBothChannels) {
+    std::vector<std::string> heard;
+    const auto sendBoth = [] {
+        MessageBroker::Send(EngineSignal{});
+        Platform::Task<> sent = AsyncMessageBroker::SendAsync(EngineSignal{});
+        EXPECT_TRUE(sent.IsCompleted());
+    };
+    std::shared_ptr<IDisposable> leftOver;
+    {
+        Platform::Engine outer;
+        auto plain = MessageBroker::Add<EngineSignal>([&](const EngineSignal&) { heard.push_back("outer"); });
+        auto awaitable = AsyncMessageBroker::Add<EngineSignal>([&](const EngineSignal&) -> Platform::Task<> {
+            heard.push_back("outer async");
+            co_return;
+        });
+        {
+            Platform::Engine inner;
+            sendBoth();
+            EXPECT_TRUE(heard.empty()) << "the inner engine hears none of the outer's";
+            leftOver = MessageBroker::Add<EngineSignal>([&](const EngineSignal&) { heard.push_back("inner"); });
+            sendBoth();
+            EXPECT_EQ(heard, std::vector<std::string>{"inner"});
+        }
+        heard.clear();
+        sendBoth();
+        EXPECT_EQ(heard, (std::vector<std::string>{"outer", "outer async"})) << "the outer's are back, the inner's are gone";
+    }
+    heard.clear();
+    Platform::Engine next;
+    sendBoth();
+    EXPECT_TRUE(heard.empty()) << "a new engine starts with no subscriber";
+    EXPECT_NO_THROW(leftOver->Dispose()) << "a handle outliving its engine ends nothing of this one";
+}
+
+TEST(MessageBroker, WithNoEngineASendFindsNoSubscriberAndAnAddIsRefused) {
+    EXPECT_NO_THROW(MessageBroker::Send(NoEngineSignal{}));
+    EXPECT_TRUE(AsyncMessageBroker::SendAsync(NoEngineSignal{}).IsCompleted());
+    EXPECT_THROW(MessageBroker::Add<NoEngineSignal>([](const NoEngineSignal&) {}), Platform::InvalidOperationException);
 }

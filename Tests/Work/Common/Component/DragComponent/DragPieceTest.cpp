@@ -10,6 +10,7 @@
 #include "Tests/Work/Common/Component/DragComponent/DragBoard.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DragPiece.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
+#include "Tests/Work/Common/MissRecorder.h"
 
 namespace MyProject {
 namespace {
@@ -28,12 +29,10 @@ struct PieceBoard : DragBoard {
         right = Place("Common/DragAndDrop/DropArea", {3, 0})->GetComponent<DropComponent>();
         wrong = Place("Common/DragAndDrop/DropArea", {0, 3})->GetComponent<DropComponent>();
         begins = Sorvel::MessageBroker::Add<BeginDragSignal>([this](const BeginDragSignal&) { ++beginCount; });
-        misses = Sorvel::MessageBroker::Add<IncorrectSignal>([this](const IncorrectSignal&) { ++incorrectCount; });
     }
     ~PieceBoard() {
         DestroyScene();
         begins->Dispose();
-        misses->Dispose();
     }
     Platform::Node* Place(const char* path, glm::vec2 at) {
         Platform::Node* node = Platform::Instantiate(*library->GetTemplate(path));
@@ -52,7 +51,7 @@ struct PieceBoard : DragBoard {
     int beginCount = 0;
     int incorrectCount = 0;
     std::shared_ptr<Sorvel::IDisposable> begins;
-    std::shared_ptr<Sorvel::IDisposable> misses;
+    TestSupport::MissRecorder misses{[this] { ++incorrectCount; }};
 };
 
 TEST(DragPiece, SendsBeginDragOnEveryPickUpAndIncorrectOnceForAWrongDrop) {

@@ -25,6 +25,7 @@
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableSpriteCard.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableTextCard.h"
 #include "Work/Scripts/Common/Common/Component/NumberDot/NumberDotLayout.h"
+#include "Tests/Work/Common/MissRecorder.h"
 
 namespace MyProject {
 namespace {
@@ -40,7 +41,6 @@ class Slot final : public Sorvel::CacheableBehaviour {};
 struct CardBoard : DragBoard {
     CardBoard() {
         begins = Sorvel::MessageBroker::Add<BeginDragSignal>([this](const BeginDragSignal&) { events.push_back("begin-signal"); });
-        misses = Sorvel::MessageBroker::Add<IncorrectSignal>([this](const IncorrectSignal&) { events.push_back("incorrect-signal"); });
         AudioSeam::FindBySeType = [this](SeType type) -> std::optional<AudioSeam::SeRow> {
             if (type == SeType::IN_CORRECT) events.push_back("incorrect-sound");
             return std::nullopt;
@@ -49,7 +49,6 @@ struct CardBoard : DragBoard {
     ~CardBoard() {
         DestroyScene();
         begins->Dispose();
-        misses->Dispose();
         AudioSeam::ResetLookups();
     }
     Platform::Node* Place(const char* path, glm::vec2 at) { return shipped.Place(path, at); }
@@ -64,7 +63,7 @@ struct CardBoard : DragBoard {
     WidgetTest::ShippedWidgets shipped;
     std::vector<std::string> events;
     std::shared_ptr<Sorvel::IDisposable> begins;
-    std::shared_ptr<Sorvel::IDisposable> misses;
+    TestSupport::MissRecorder misses{[this] { events.push_back("miss"); }};
 };
 
 TEST(DraggableSpriteCard, APickUpStopsTheFeedbackAndSignalsBeforeTheWorkHearsOfIt) {
@@ -110,7 +109,7 @@ TEST(DraggableSpriteCard, AWrongDropSignalsSoundsAndShakesARightOneDoesNeither) 
     b.engine.Step(11 + 6);
     EXPECT_NE(picture->LocalEulerAngles().z, 0.0f) << "the card shakes on its way home";
     b.engine.Step(FramesOf(1.0f));
-    EXPECT_EQ(b.events, (std::vector<std::string>{"begin-signal", "incorrect-signal", "incorrect-sound", "work-incorrect"}));
+    EXPECT_EQ(b.events, (std::vector<std::string>{"begin-signal", "miss", "incorrect-sound", "work-incorrect"}));
     EXPECT_EQ(reported, wrong);
     EXPECT_EQ(DragBoard::At(card->GetNode()), glm::vec2(-3, 0));
 
@@ -152,14 +151,14 @@ TEST(DraggableSpriteCard, TypedSetupReportsOnlyDropsOnListedOwners) {
 
     b.DragFromTo({-3, 0}, {0, 3});
     EXPECT_TRUE(work.empty()) << "an unlisted target reaches none of the work's callbacks";
-    EXPECT_EQ(b.Count("incorrect-signal"), 1) << "but it is a miss";
+    EXPECT_EQ(b.Count("miss"), 1) << "but it is a miss";
     EXPECT_EQ(b.Count("incorrect-sound"), 1);
     b.DragFromTo({-3, 0}, {-6, -3});
     EXPECT_TRUE(work.empty()) << "nothing under the card: no end report either";
     b.DragFromTo({-3, 0}, {3, 2});
     b.DragFromTo({-3, 0}, {3, -2});
     EXPECT_EQ(work, (std::vector<std::string>{"incorrect 0", "end 0", "correct 1", "end 1"}));
-    EXPECT_EQ(b.Count("incorrect-signal"), 2);
+    EXPECT_EQ(b.Count("miss"), 2);
 }
 
 TEST(DraggableTextCard, SizesThePlateShadowAndInsetBorder) {
@@ -213,7 +212,7 @@ TEST(DraggableTextCardList, TheRightCardAnswersAndAPickedCardComesToTheFront) {
     b.DragFromTo({0, -3}, {2, 2});
     EXPECT_EQ(std::vector<int>({b.Order(0), b.Order(1), b.Order(2)}), std::vector<int>({5, 6, 5}));
     EXPECT_EQ(work, (std::vector<std::string>{"incorrect", "correct き"}));
-    EXPECT_EQ(b.Count("incorrect-signal"), 1);
+    EXPECT_EQ(b.Count("miss"), 1);
 }
 
 TEST(DraggableTextCardList, TypedFormPairsEachBlankWithItsCharacter) {
@@ -278,7 +277,7 @@ TEST(DraggableKanjiRubyCard, WritesOneTextPerKanjiAndItsTypedFormReportsUnlisted
     b.DragFromTo({-3, 0}, {3, -2});
     b.DragFromTo({-3, 0}, {3, 2});
     EXPECT_EQ(judged, (std::vector<std::pair<int, Slot*>>{{-1, stranger}, {0, slot}})) << "the work sees every owner";
-    EXPECT_EQ(b.Count("incorrect-signal"), 2);
+    EXPECT_EQ(b.Count("miss"), 2);
 }
 
 TEST(DraggableNumberCardList, AWrongNumberIsAMissAndGoesHomeTheRightOneAnswers) {
@@ -296,7 +295,7 @@ TEST(DraggableNumberCardList, AWrongNumberIsAMissAndGoesHomeTheRightOneAnswers) 
 
     b.DragFromTo({-4, -3}, {-2, 2});
     EXPECT_EQ(work, std::vector<std::string>{"incorrect"});
-    EXPECT_EQ(b.events, (std::vector<std::string>{"begin-signal", "incorrect-signal", "incorrect-sound"}));
+    EXPECT_EQ(b.events, (std::vector<std::string>{"begin-signal", "miss", "incorrect-sound"}));
     EXPECT_LT(glm::distance(DragBoard::At(b.cards[0]->GetNode()), glm::vec2(-4, -3)), 1e-4f) << "back home";
     EXPECT_EQ(b.cards[0]->SortingOrder(), 6) << "the picked card was in front";
     b.DragFromTo({0, -3}, {2, 2});
@@ -386,7 +385,7 @@ TEST(DraggableNumberSpriteCard, ShowsItsNumberAsRowsOfPicturesThatAllShakeOnAWro
     Platform::UITestInput::DragScreen(DragBoard::Screen({-3, 0}), DragBoard::Screen({3, 0}), 10);
     b.engine.Step(11 + 6);
     for (auto* picture : card->SpriteButtons()) EXPECT_NE(picture->GetNode()->LocalEulerAngles().z, 0.0f) << "every picture shakes";
-    EXPECT_EQ(b.Count("incorrect-signal"), 1);
+    EXPECT_EQ(b.Count("miss"), 1);
     b.engine.Step(60);
 }
 

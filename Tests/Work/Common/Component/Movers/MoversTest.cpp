@@ -45,7 +45,8 @@ public:
     MyProject::WorkArea& WorkArea() override { return m_area; }
     MyProject::WorkInputModule* WorkInputModule() override { return nullptr; }
     IWorkHeaderTitleText& WorkHeaderTitleText() override { return title; }
-    Platform::Task<> Answer(bool, bool, std::function<Platform::Task<>()>) override { co_return; }
+    void Miss() override {}
+    Platform::Task<> Answer(bool, std::function<Platform::Task<>()>) override { co_return; }
     Platform::Task<> OpenChildCloseDialog(const std::string&) override { co_return; }
     Platform::Task<> PlayTweenLightBulbAsync() override { co_return; }
     void Stop() override {}

@@ -24,6 +24,7 @@
 #include "Work/Scripts/Pattern/1.Moji/CharacterTable/CharacterTableSelectCoreController.h"
 #include "Work/Scripts/Pattern/1.Moji/CharacterTable/CharacterTableSelectFindCoreController.h"
 #include "Work/Scripts/Pattern/1.Moji/CharacterTable/CharacterTableWorks.h"
+#include "Tests/Work/Common/MissRecorder.h"
 
 namespace MyProject {
 namespace {
@@ -33,15 +34,14 @@ namespace Data = CharacterTableData;
 using CharacterTableSelectCore::CharacterTableBackgroundColors;
 
 struct Board : KanaCoreBoard {
-    Board() : misses(Sorvel::MessageBroker::Add<IncorrectSignal>([this](const IncorrectSignal&) { ++missCount; })) {
+    Board() {
         AppSettings::Load(R"({"strokeData": {"host": ""}})");  // no upload
     }
     ~Board() {
-        misses->Dispose();
         AppSettings::Reset();
     }
     int missCount = 0;
-    std::shared_ptr<Sorvel::IDisposable> misses;
+    TestSupport::MissRecorder misses{[this] { ++missCount; }};
 };
 
 struct SelectBoard : Board {

@@ -33,8 +33,9 @@ public:
     MyProject::WorkArea& WorkArea() override { return m_area; }
     MyProject::WorkInputModule* WorkInputModule() override { return nullptr; }
     IWorkHeaderTitleText& WorkHeaderTitleText() override { return title; }
-    Platform::Task<> Answer(bool isCorrect, bool, std::function<Platform::Task<>()>) override {
-        answers.push_back(isCorrect);
+    void Miss() override { answers.push_back(false); }
+    Platform::Task<> Answer(bool, std::function<Platform::Task<>()>) override {
+        answers.push_back(true);
         co_return;
     }
     Platform::Task<> OpenChildCloseDialog(const std::string&) override { co_return; }

@@ -51,8 +51,9 @@ public:
     MyProject::WorkArea& WorkArea() override { return m_area; }
     MyProject::WorkInputModule* WorkInputModule() override { return nullptr; }
     IWorkHeaderTitleText& WorkHeaderTitleText() override { return *title; }
-    Platform::Task<> Answer(bool isCorrect, bool isOnlyFadeOut, std::function<Platform::Task<>()> onFadeOutAsync) override {
-        answers.push_back({isCorrect, isOnlyFadeOut, onFadeOutAsync != nullptr});
+    void Miss() override { answers.push_back({false, false, false}); }
+    Platform::Task<> Answer(bool isOnlyFadeOut, std::function<Platform::Task<>()> onFadeOutAsync) override {
+        answers.push_back({true, isOnlyFadeOut, onFadeOutAsync != nullptr});
         co_return;
     }
     Platform::Task<> OpenChildCloseDialog(const std::string&) override { co_return; }

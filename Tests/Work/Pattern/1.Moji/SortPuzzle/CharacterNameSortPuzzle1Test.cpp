@@ -16,6 +16,7 @@
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Tests/Work/Pattern/1.Moji/SortPuzzle/SortPuzzleRow.h"
 #include "Work/Scripts/Pattern/1.Moji/SortPuzzle/CharacterNameSortPuzzle1/CharacterNameSortPuzzle1Controller.h"
+#include "Tests/Work/Common/MissRecorder.h"
 
 namespace MyProject {
 namespace {
@@ -25,8 +26,6 @@ using SortPuzzle::NumberCard;
 using Names = std::vector<std::string>;
 
 struct Board : KanaCoreBoard {
-    Board() : misses(Sorvel::MessageBroker::Add<IncorrectSignal>([this](const IncorrectSignal&) { ++missCount; })) {}
-    ~Board() { misses->Dispose(); }
 
     void Setup(int length, bool isEasy, int taskNumber = 2) {
         work = Place<CharacterNameSortPuzzle1Controller>("Work/CharacterNameSortPuzzle1");
@@ -66,7 +65,7 @@ struct Board : KanaCoreBoard {
 
     CharacterNameSortPuzzle1Controller* work = nullptr;
     int missCount = 0;
-    std::shared_ptr<Sorvel::IDisposable> misses;
+    TestSupport::MissRecorder misses{[this] { ++missCount; }};
 };
 
 TEST(CharacterNameSortPuzzle1, AWrongOrderCountsNothingAndTheRowThatReadsAsTheNameAnswersOnce) {

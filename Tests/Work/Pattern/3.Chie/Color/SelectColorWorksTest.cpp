@@ -41,6 +41,7 @@
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Tests/Work/Common/MissRecorder.h"
 
 namespace {
 
@@ -203,15 +204,12 @@ std::vector<Platform::Node*> ChoiceButtons(Platform::Node* root) {
     return out;
 }
 
-// The host's miss count: its wrong answers and the widgets' miss signals.
+// The host's miss count: its wrong answers and the widgets' misses.
 struct Misses {
-    explicit Misses(AdditionCoreTest::Board& board)
-        : b(board), signals(Sorvel::MessageBroker::Add<IncorrectSignal>([this](const IncorrectSignal&) { ++signalled; })) {}
-    ~Misses() { signals->Dispose(); }
-    int Count() const { return signalled + b.host.Misses(); }
+    explicit Misses(AdditionCoreTest::Board& board) : b(board) {}
+    int Count() const { return widgets.count + b.host.Misses(); }
     AdditionCoreTest::Board& b;
-    int signalled = 0;
-    std::shared_ptr<Sorvel::IDisposable> signals;
+    TestSupport::MissRecorder widgets;
 };
 
 void Drag(AdditionCoreTest::Board& b, const std::pair<Platform::Node*, Platform::Node*>& move) {

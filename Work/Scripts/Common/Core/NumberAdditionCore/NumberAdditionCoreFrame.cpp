@@ -91,8 +91,6 @@ void PlayCorrectIncorrect(const Platform::Component* tapped, const std::vector<P
     for (const Pictures& group : groups) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(group, isCorrect);
 }
 
-Platform::Task<> WrongPathAsync(IWorkMixScene& scene) { return scene.Answer(false, false, nullptr); }
-
 Platform::Task<> CorrectDelayAsync(const Platform::Component* core) { return WorkMixConst::DelayCorrectSeconds(core); }
 
 std::vector<glm::vec2> GatherTargets(int count, int columns, glm::vec2 spacing) {

@@ -69,9 +69,6 @@ void PlayNumberAndChime(const Platform::Component* core, IWorkMixScene& scene, i
 // Hop when right, shake when wrong, on the tapped control and then on every picture of each group.
 void PlayCorrectIncorrect(const Platform::Component* tapped, const std::vector<Pictures>& groups, bool isCorrect);
 
-// Wrong path: one miss; the screen stays for the next try.
-Platform::Task<> WrongPathAsync(IWorkMixScene& scene);
-
 // Correct delay: 1 s bound to the core (none under the automatic-play test).
 Platform::Task<> CorrectDelayAsync(const Platform::Component* core);
 

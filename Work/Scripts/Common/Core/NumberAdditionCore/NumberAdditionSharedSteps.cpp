@@ -58,7 +58,7 @@ Platform::Task<bool> JudgeChoiceAsync(const Platform::Component* core, IWorkMixS
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(pictures, isCorrect);
     if (!isCorrect) {
         TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(questionText);
-        co_await scene->Answer(false, false, nullptr);
+        scene->Miss();
     }
     co_return isCorrect;
 }

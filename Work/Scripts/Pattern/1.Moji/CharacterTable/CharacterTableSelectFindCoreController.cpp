@@ -59,7 +59,7 @@ Platform::Task<> CharacterTableSelectFindCoreController::AnswerAsync(ClickableCh
     SeTypeExtensionMethods::Play(isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     if (!isCorrect) {
-        co_await m_scene->Answer(false, false, nullptr);
+        m_scene->Miss();
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);

@@ -113,7 +113,7 @@ Platform::Task<> IiroironahikakuController::AnswerAsync(int number) {
     SeTypeExtensionMethods::Play(number == 1);
     if (number != 1) {
         TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(PictureOf(number));
-        co_await m_scene->Answer(false, false, nullptr);
+        m_scene->Miss();
         co_return;
     }
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(PictureOf(number));

@@ -10,6 +10,7 @@
 #include "Base/Scripts/UserData/Interface/IPlayer.h"
 #include "Base/Scripts/UserData/UserDataTestSupport.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Cloud/CloudError.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Log.h"
@@ -72,6 +73,8 @@ std::vector<std::string> Ids(const IUser::PlayerList& players) {
 
 class CloudStoreUserTest : public ::testing::Test {
 protected:
+    // The error signal's subscribers live in the running engine.
+    Platform::Engine engine;
     UserDataTest::LocalStore local;
     std::shared_ptr<WatchedStore> watched = std::make_shared<WatchedStore>(local.store);
     CloudStoreManager manager{Platform::Cloud::DocumentDatabase(watched)};

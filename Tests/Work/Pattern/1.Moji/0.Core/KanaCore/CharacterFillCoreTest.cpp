@@ -13,6 +13,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Work/Scripts/Pattern/1.Moji/Hiragana/CharacterFillCore/CharacterFillCoreController.h"
+#include "Tests/Work/Common/MissRecorder.h"
 
 namespace MyProject {
 namespace {
@@ -39,8 +40,6 @@ TEST(CharacterFillCore, CardsOfThreeKanaOrMoreNeverStartInTheNamesOrder) {
 }
 
 struct Board : KanaCoreBoard {
-    Board() : misses(Sorvel::MessageBroker::Add<IncorrectSignal>([this](const IncorrectSignal&) { ++missCount; })) {}
-    ~Board() { misses->Dispose(); }
 
     void Setup(const char* picture, bool isKatakana = false, bool isDragTutorial = false) {
         core = Place<CharacterFillCoreController>("Work/Common/CharacterFillCore/CharacterFillCore");
@@ -67,7 +66,7 @@ struct Board : KanaCoreBoard {
     CharacterFillCoreController* core = nullptr;
     std::set<DraggableTextCard*> placed;
     int missCount = 0;
-    std::shared_ptr<Sorvel::IDisposable> misses;
+    TestSupport::MissRecorder misses{[this] { ++missCount; }};
 };
 
 TEST(CharacterFillCore, EverySlotStartsEmptyAndTheScriptPicksNameAndTitle) {

@@ -13,6 +13,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/DragCharacterCore/DragCharacterCoreController.h"
+#include "Tests/Work/Common/MissRecorder.h"
 
 namespace MyProject {
 namespace {
@@ -22,8 +23,6 @@ using KanaCoreTest::KanaCoreBoard;
 constexpr const char* kZebra = "29";  // しまうま / シマウマ
 
 struct Board : KanaCoreBoard {
-    Board() : misses(Sorvel::MessageBroker::Add<IncorrectSignal>([this](const IncorrectSignal&) { ++missCount; })) {}
-    ~Board() { misses->Dispose(); }
 
     void Setup(const char* correct = "ま", const char* incorrect = "さ", int taskId = 2) {
         core = Place<DragCharacterCoreController>("Work/Common/DragCharacterCore/DragCharacterCore");
@@ -43,7 +42,7 @@ struct Board : KanaCoreBoard {
 
     DragCharacterCoreController* core = nullptr;
     int missCount = 0;
-    std::shared_ptr<Sorvel::IDisposable> misses;
+    TestSupport::MissRecorder misses{[this] { ++missCount; }};
 };
 
 TEST(DragCharacterCore, TheNameShowsItsGapAndTheScriptOfTheRightKanaPicksNameAndTitle) {

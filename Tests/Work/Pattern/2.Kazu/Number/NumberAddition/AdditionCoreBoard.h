@@ -62,9 +62,10 @@ public:
     MyProject::WorkArea& WorkArea() override { return m_area; }
     MyProject::WorkInputModule* WorkInputModule() override { return nullptr; }
     MyProject::IWorkHeaderTitleText& WorkHeaderTitleText() override { return title; }
-    Platform::Task<> Answer(bool isCorrect, bool, std::function<Platform::Task<>()>) override {
-        answers.push_back(isCorrect);
-        if (isCorrect) blockedAtRightAnswer = MyProject::TapBlocker::IsBlock();
+    void Miss() override { answers.push_back(false); }
+    Platform::Task<> Answer(bool, std::function<Platform::Task<>()>) override {
+        answers.push_back(true);
+        blockedAtRightAnswer = MyProject::TapBlocker::IsBlock();
         co_return;
     }
     Platform::Task<> OpenChildCloseDialog(const std::string&) override { co_return; }

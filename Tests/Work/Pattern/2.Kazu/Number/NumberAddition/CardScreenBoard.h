@@ -12,6 +12,7 @@
 #include "Packages/Sorvel.Library/Runtime/Disposable/IDisposable.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
+#include "Tests/Work/Common/MissRecorder.h"
 
 namespace AdditionCoreTest {
 
@@ -31,9 +32,7 @@ inline std::set<int> MissionTaskIds(const std::string& workId) {
 struct CardBoard : Board {
     CardBoard() {
         Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
-        misses = Sorvel::MessageBroker::Add<MyProject::IncorrectSignal>([this](const MyProject::IncorrectSignal&) { ++cardMisses; });
     }
-    ~CardBoard() { misses->Dispose(); }
     MyProject::WorkMixPatternSetupData Data(int taskId, int taskNumber) {
         return MyProject::WorkMixPatternSetupData(&host, MyProject::WorkId("number_addition_card_test"), MyProject::MissionNumber(1), taskId, taskNumber,
                                                   false, taskNumber == 1);
@@ -45,7 +44,7 @@ struct CardBoard : Board {
         engine.Step(40);
     }
     int cardMisses = 0;
-    std::shared_ptr<Sorvel::IDisposable> misses;
+    TestSupport::MissRecorder misses{[this] { ++cardMisses; }};
 };
 
 }  // namespace AdditionCoreTest

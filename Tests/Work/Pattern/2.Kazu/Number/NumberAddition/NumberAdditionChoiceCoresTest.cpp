@@ -19,6 +19,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore13/NumberAdditionCore13Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore14/NumberAdditionCore14Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore24/NumberAdditionCore24Controller.h"
+#include "Tests/Work/Common/MissRecorder.h"
 
 namespace MyProject {
 namespace {
@@ -45,12 +46,7 @@ std::vector<int> Shown(const std::vector<NumberButton*>& buttons) {
 }
 
 // Counts the misses a card reports on its own.
-struct Misses {
-    Misses() : subscription(Sorvel::MessageBroker::Add<IncorrectSignal>([this](const IncorrectSignal&) { ++count; })) {}
-    ~Misses() { subscription->Dispose(); }
-    int count = 0;
-    std::shared_ptr<Sorvel::IDisposable> subscription;
-};
+using Misses = TestSupport::MissRecorder;
 
 TEST(NumberAdditionCore24, AWrongTotalIsAMissAndTheRightOneFillsTheFormulaInRed) {
     CoreBoard board("24");

@@ -9,6 +9,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberSpriteCard.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore7/NumberAdditionCore7Controller.h"
+#include "Tests/Work/Common/MissRecorder.h"
 
 namespace {
 
@@ -19,8 +20,6 @@ using MyProject::WorkNumberAddition1PatternMaster;
 using Core7 = MyProject::NumberAdditionCore::NumberAdditionCore7::NumberAdditionCore7Controller;
 
 struct Core7Board : Board {
-    Core7Board() { misses = Sorvel::MessageBroker::Add<MyProject::IncorrectSignal>([this](const MyProject::IncorrectSignal&) { ++cardMisses; }); }
-    ~Core7Board() { misses->Dispose(); }
     std::vector<DraggableNumberSpriteCard*> Build(int left, int right, std::vector<int> choices, bool isLeftHanded = false) {
         Core7* core = Make<Core7>("Work/Common/NumberAddition/NumberAdditionCore7");
         const WorkNumberAddition1PatternMaster row(left, right);
@@ -41,7 +40,7 @@ struct Core7Board : Board {
         engine.Step(40);
     }
     int cardMisses = 0;
-    std::shared_ptr<Sorvel::IDisposable> misses;
+    TestSupport::MissRecorder misses{[this] { ++cardMisses; }};
 };
 
 // A wrong card counts one miss through its own signal and goes home; the right one settles, takes no

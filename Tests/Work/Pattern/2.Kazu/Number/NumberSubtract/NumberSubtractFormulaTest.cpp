@@ -18,6 +18,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFormula/NumberSubtractFormula2/NumberSubtractFormula2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFormula/NumberSubtractFormula3/NumberSubtractFormula3Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFormula/NumberSubtractFormula4/NumberSubtractFormula4Controller.h"
+#include "Tests/Work/Common/MissRecorder.h"
 
 namespace {
 
@@ -31,12 +32,7 @@ using F3 = NumberSubtractFormula::NumberSubtractFormula3::NumberSubtractFormula3
 using F4 = NumberSubtractFormula::NumberSubtractFormula4::NumberSubtractFormula4Controller;
 using FormulaButton = NumberAdditionFormula::NumberAdditionFormula1::FormulaButton;
 
-struct Misses {
-    Misses() : subscription(Sorvel::MessageBroker::Add<IncorrectSignal>([this](const IncorrectSignal&) { ++count; })) {}
-    ~Misses() { subscription->Dispose(); }
-    int count = 0;
-    std::shared_ptr<Sorvel::IDisposable> subscription;
-};
+using Misses = TestSupport::MissRecorder;
 
 // A task's left number comes from its row without repeats in the work scene; a task id, a left
 // number or a list the tables lack is an error that names it, never a task without a problem.

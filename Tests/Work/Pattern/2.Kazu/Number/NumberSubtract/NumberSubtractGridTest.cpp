@@ -26,6 +26,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/NumberSubtractGridCore1/NumberSubtractGridCore1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/NumberSubtractGridCore2/NumberSubtractGridCore2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/NumberSubtractGridCore4/NumberSubtractGridCore4Controller.h"
+#include "Tests/Work/Common/MissRecorder.h"
 
 namespace {
 
@@ -242,12 +243,7 @@ TEST(NumberSubtractGridCore2, OnlyTheWrongCellAnswers) {
     EXPECT_EQ(cells[4 + static_cast<size_t>(wrongCell)]->Text()->text(), std::to_string(truth[static_cast<size_t>(wrongCell)]));
 }
 
-struct Misses {
-    Misses() : subscription(Sorvel::MessageBroker::Add<IncorrectSignal>([this](const IncorrectSignal&) { ++count; })) {}
-    ~Misses() { subscription->Dispose(); }
-    int count = 0;
-    std::shared_ptr<Sorvel::IDisposable> subscription;
-};
+using Misses = TestSupport::MissRecorder;
 
 // Two hidden cells of the same value: two cards of it, either fits either box, a filled box takes no
 // other card and a wrong card is a miss the card reports; the task ends after the second box.

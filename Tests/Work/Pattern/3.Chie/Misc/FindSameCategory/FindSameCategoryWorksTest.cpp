@@ -30,6 +30,7 @@
 #include "Work/Scripts/Pattern/3.Chie/Misc/FindSameCategory/FindSameCategory2/FindSameCategory2Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/FindSameCategory/FindSameCategory3/FindSameCategory3Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/FindSameCategory/SameCategoryTable.h"
+#include "Tests/Work/Common/MissRecorder.h"
 
 namespace {
 
@@ -220,15 +221,12 @@ Controller* SetUpTask(AdditionCoreTest::Board& b, int work, int taskId, bool isL
     return screen;
 }
 
-// The host's miss count: its wrong answers and the widgets' miss signals.
+// The host's miss count: its wrong answers and the widgets' misses.
 struct Misses {
-    explicit Misses(AdditionCoreTest::Board& board)
-        : b(board), signals(Sorvel::MessageBroker::Add<IncorrectSignal>([this](const IncorrectSignal&) { ++signalled; })) {}
-    ~Misses() { signals->Dispose(); }
-    int Count() const { return signalled + b.host.Misses(); }
+    explicit Misses(AdditionCoreTest::Board& board) : b(board) {}
+    int Count() const { return widgets.count + b.host.Misses(); }
     AdditionCoreTest::Board& b;
-    int signalled = 0;
-    std::shared_ptr<Sorvel::IDisposable> signals;
+    TestSupport::MissRecorder widgets;
 };
 
 void Drag(AdditionCoreTest::Board& b, Platform::Node* card, Platform::Node* place) {

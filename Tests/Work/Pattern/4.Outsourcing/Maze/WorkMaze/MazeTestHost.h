@@ -37,8 +37,9 @@ public:
     MyProject::WorkArea& WorkArea() override { return m_area; }
     MyProject::WorkInputModule* WorkInputModule() override { return nullptr; }
     MyProject::IWorkHeaderTitleText& WorkHeaderTitleText() override { return title; }
-    Platform::Task<> Answer(bool isCorrect, bool, std::function<Platform::Task<>()>) override {
-        answers.push_back(isCorrect);
+    void Miss() override { answers.push_back(false); }
+    Platform::Task<> Answer(bool, std::function<Platform::Task<>()>) override {
+        answers.push_back(true);
         blockedWhileAnswering = MyProject::TapBlocker::IsBlock();
         co_await answerGate.GetTask();
     }

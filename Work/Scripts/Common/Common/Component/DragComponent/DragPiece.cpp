@@ -1,4 +1,5 @@
 #include "Work/Scripts/Common/Common/Component/DragComponent/DragPiece.h"
+#include "Base/Scripts/Work/Common/WorkMiss.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Exceptions.h"
@@ -19,7 +20,7 @@ void DragPiece::Setup(std::shared_ptr<Platform::Sprite> sprite, Callbacks callba
         if (auto* shadow = m_dragShadow.Get()) shadow->Setup(sprite);
     }
     auto onIncorrect = [onIncorrect = std::move(callbacks.onIncorrect)](DropComponent* target) {
-        Sorvel::MessageBroker::Send(IncorrectSignal{});
+        WorkMiss::Count();
         if (onIncorrect) onIncorrect(target);
     };
     drag->Setup(

@@ -14,8 +14,8 @@ namespace MyProject {
 class WorkArea;
 
 // The drag piece a work's template places: a picture with its shadow on a DragComponent. Picking it
-// up sends BeginDragSignal (the work's voices stop, the hint hand goes); a wrong drop sends
-// IncorrectSignal (the host counts a miss). What is right stays the work's to say.
+// up sends BeginDragSignal (the work's voices stop, the hint hand goes); a wrong drop counts a
+// miss on the running host (WorkMiss::Count). What is right stays the work's to say.
 class DragPiece final : public Sorvel::CacheableBehaviour {
 public:
     struct Callbacks {

@@ -109,7 +109,7 @@ Platform::Task<> DragConnectCharacterCoreController::AnswerAsync(Platform::Ref<D
     m_workVoicePlayer->Stop();
 
     if (!isCorrect) {
-        co_await m_scene->Answer(false, false, nullptr);
+        m_scene->Miss();
         co_return;
     }
     co_await m_workVoicePlayer->PlayAsync(*m_correctCommonSpriteMaster);

@@ -1,5 +1,6 @@
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableCardBase.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMiss.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Exceptions.h"
@@ -40,7 +41,7 @@ void DraggableCardBase::Arm(IsCorrectDelegate onIsCorrect, std::function<void()>
         if (onBeginDrag) onBeginDrag();
     };
     auto incorrect = [self, onIncorrect = std::move(onIncorrect)](DropComponent* target) {
-        Sorvel::MessageBroker::Send(IncorrectSignal{});
+        WorkMiss::Count();
         SeTypeExtensionMethods::Play(AudioSeam::SeType::IN_CORRECT);
         if (auto* card = self.Get()) card->PlayIncorrectFeedback();
         if (onIncorrect) onIncorrect(target);

@@ -13,8 +13,8 @@
 namespace MyProject {
 
 // What every draggable card does the same way around the work's callbacks: a pick-up stops the
-// card's feedback and sends BeginDragSignal (the work's voices stop); a wrong drop sends
-// IncorrectSignal (the host counts a miss), plays the incorrect sound and shakes the card. A right
+// card's feedback and sends BeginDragSignal (the work's voices stop); a wrong drop counts a
+// miss on the running host (WorkMiss::Count), plays the incorrect sound and shakes the card. A right
 // drop plays nothing: that is the work's.
 class DraggableCardBase : public Sorvel::CacheableBehaviour, public IHasSortingOrder, public ICanDrag {
 public:

@@ -119,7 +119,7 @@ Platform::Task<> CharacterIncorrectCore2Controller::AnswerAsync(int panelIndex, 
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(panel, isCorrect);
     panel->PlayAnswerCharacter(index, isCorrect);
     if (!isCorrect) {
-        co_await m_scene->Answer(false, false, nullptr);
+        m_scene->Miss();
         co_return;
     }
     panel->SetColor(index, CommonSpriteColorType::RED);

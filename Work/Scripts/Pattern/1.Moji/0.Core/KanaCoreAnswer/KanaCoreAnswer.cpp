@@ -10,7 +10,7 @@ Platform::Task<bool> JudgeTapAsync(IWorkMixScene* scene, const Platform::Compone
     SeTypeExtensionMethods::Play(isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(picture, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(piece, isCorrect);
-    if (!isCorrect) co_await scene->Answer(false, false, nullptr);
+    if (!isCorrect) scene->Miss();
     co_return isCorrect;
 }
 

@@ -145,7 +145,7 @@ Platform::Task<> CharacterFindController::AnswerAsync(int index, ClickableCharac
     m_tweenSpriteCorrect->PlayAnswer(isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     if (!isCorrect) {
-        co_await m_scene->Answer(false, false, nullptr);
+        m_scene->Miss();
         co_return;
     }
     SetColorComponentExtensionMethods::MarkAsRed2(button);

@@ -51,7 +51,7 @@ Platform::Task<> LongVowelSmallCharacter1Controller::AnswerAsync(int index, Clic
     SeTypeExtensionMethods::Play(isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
     if (!isCorrect) {
-        co_await m_scene->Answer(false, false, nullptr);
+        m_scene->Miss();
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);

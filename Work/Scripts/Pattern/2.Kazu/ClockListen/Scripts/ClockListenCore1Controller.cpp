@@ -74,7 +74,7 @@ Platform::Task<> ClockListenCore1Controller::AnswerAsync(int index) {
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     if (!isCorrect) {
         m_workVoicePlayer->PlayAsync(voices, true).Forget();
-        m_scene->Answer(false, false, nullptr).Forget();
+        m_scene->Miss();
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);

@@ -106,7 +106,7 @@ Platform::Task<> Aha1Controller::AnswerAsync(bool isCorrect) {
     SeTypeExtensionMethods::Play(isCorrect);
     if (!isCorrect) {
         // The child may tap again at once; the change goes on.
-        m_scene->Answer(false, false, nullptr).Forget();
+        m_scene->Miss();
         co_return;
     }
     m_hintController->Hide();

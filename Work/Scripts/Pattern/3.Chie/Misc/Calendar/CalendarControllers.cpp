@@ -113,7 +113,7 @@ Platform::Task<> CalendarControllerBase::AnswerAsync(std::shared_ptr<Context> co
     if (row) co_await context->voicePlayer->PlayAsync(*row);
     if (gone()) co_return;
     if (!isCorrect) {
-        co_await context->scene->Answer(false, false, nullptr);
+        context->scene->Miss();
         co_return;
     }
     SetColorComponentExtensionMethods::MarkAsRed2(marked);

@@ -121,7 +121,7 @@ Platform::Task<> Gomoku1Controller::AnswerAsync(std::shared_ptr<Context> context
     IWorkMixSceneExtensionMethods::StopSpeechTitleText(*context->scene);
     SeTypeExtensionMethods::Play(isCorrect);
     if (!isCorrect) {
-        co_await context->scene->Answer(false, false, nullptr);
+        context->scene->Miss();
         co_return;
     }
     if (auto* checkmark = m_tweenCheckmark.Get()) checkmark->Play();

@@ -95,7 +95,7 @@ Platform::Task<> HiddenNumber2Controller::AnswerAsync(DragConnectDot* startDot, 
     m_workVoicePlayer->Stop();
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteRenderer.Get(), isCorrect);
     if (!isCorrect) {
-        co_await m_scene->Answer(false, false, nullptr);
+        m_scene->Miss();
         co_return;
     }
     VoiceUtils::Play(this, m_correctNumber, m_scene);

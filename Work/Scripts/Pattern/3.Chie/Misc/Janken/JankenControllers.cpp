@@ -143,7 +143,7 @@ Platform::Task<> AnswerChoiceAsync(const Platform::Component* owner, std::shared
     co_await context->voicePlayer->PlayAsync(*tapped);
     if (gone()) co_return;
     if (!isCorrect) {
-        co_await context->scene->Answer(false, false, nullptr);
+        context->scene->Miss();
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
@@ -384,7 +384,7 @@ Platform::Task<> Janken5Controller::AnswerAsync(std::shared_ptr<Context> context
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(context->hands, isCorrect);
     if (!isCorrect) {
-        co_await context->scene->Answer(false, false, nullptr);
+        context->scene->Miss();
         co_return;
     }
     if (auto* question = m_questionText.Get()) question->GetNode()->SetActive(false);

@@ -90,7 +90,7 @@ Platform::Task<> CharacterOverlap1Controller::AnswerAsync(int index, SpriteButto
     TweenTextInOutExtensionMethods::StopTweenTextInOut(m_spriteButtons);
     if (!isCorrect) {
         TweenTextInOutExtensionMethods::PlayTweenTextInOut(button);
-        co_await m_scene->Answer(false, false, nullptr);
+        m_scene->Miss();
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);

@@ -150,7 +150,7 @@ Platform::Task<> Controller::AnswerAsync(int index, ClickableCharacterText* butt
                                                                                      m_correctSpriteRenderer.Get(), button})
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(target, isCorrect);
     if (!isCorrect) {
-        co_await m_scene->Answer(false, false, nullptr);
+        m_scene->Miss();
         co_return;
     }
     TweenFadeOutOneShotExtensionMethods::PlayFadeOut(m_hiddenSpriteRenderer.Get());

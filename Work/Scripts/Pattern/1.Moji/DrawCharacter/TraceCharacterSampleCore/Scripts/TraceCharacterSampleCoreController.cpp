@@ -95,7 +95,7 @@ Platform::Task<void> TraceCharacterSampleCoreController::AnswerAsync() {
         m_onTraced();
         co_return;
     }
-    Platform::Task<> answer = m_scene->Answer(true, true, nullptr);
+    Platform::Task<> answer = m_scene->Answer(true, nullptr);
     co_await answer;
 }
 

@@ -15,7 +15,7 @@ Platform::Task<> FinishAsync(const Platform::Component* owner, IWorkMixScene& sc
     SeTypeExtensionMethods::Play(isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(feedback, isCorrect);
     if (!isCorrect) {
-        co_await scene.Answer(false, false, nullptr);
+        scene.Miss();
         co_return;
     }
     if (onCorrect) onCorrect();

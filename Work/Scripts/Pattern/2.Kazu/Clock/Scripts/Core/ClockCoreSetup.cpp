@@ -106,7 +106,7 @@ Platform::Task<> FindTheClockAsync(ClockAnswer answer, IClockButton& clock, int 
     co_await answer.player.PlayAsync(tapped->VoiceFileNames());
     if (gone()) co_return;
     if (!isCorrect) {
-        co_await answer.scene.Answer(false, false, nullptr);
+        answer.scene.Miss();
         co_return;
     }
     clock.Play(*tapped);

@@ -172,7 +172,7 @@ Platform::Task<> MoneyCoinMatchController::AnswerAsync() {
     const bool isOverpaid = total > m_price && total > m_currentValue;
     m_currentValue = total;
     if (total != m_price) {
-        if (isOverpaid) co_await m_scene->Answer(false, false, nullptr);
+        if (isOverpaid) m_scene->Miss();
         co_return;
     }
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_productSpriteRenderer.Get());

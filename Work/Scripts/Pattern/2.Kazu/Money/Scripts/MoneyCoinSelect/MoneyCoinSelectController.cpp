@@ -8,6 +8,7 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMiss.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
@@ -82,12 +83,13 @@ Platform::Task<> MoneyCoinSelectController::AnswerAsync(std::shared_ptr<AnswerCo
     auto block = TapBlocker::Block("MoneyCoinSelect.Answer");
     TweenTextInOutExtensionMethods::PlayTweenTextInOut(button, context->buttons);
     const MoneyMaster* money = context->shown[static_cast<size_t>(index)];
-    co_await context->voicePlayer->PlayAsync(*money);
+    Platform::Task<bool> heard = WorkMiss::StandsAfterAsync(this, context->voicePlayer->PlayAsync(*money), {button});
+    if (!co_await std::move(heard)) co_return;
     const bool isCorrect = money == context->asked;
     SeTypeExtensionMethods::Play(isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     if (!isCorrect) {
-        co_await context->scene->Answer(false, false, nullptr);
+        context->scene->Miss();
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);

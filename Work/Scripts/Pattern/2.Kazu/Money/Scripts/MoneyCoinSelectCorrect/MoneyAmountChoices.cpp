@@ -6,6 +6,7 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMiss.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/Exceptions.h"
@@ -74,9 +75,11 @@ Platform::Task<> MoneyAmountChoices::AnswerAsync(int amount, ClickableCharacterT
     SeTypeExtensionMethods::Play(isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_pieces, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    co_await m_voicePlayer->PlayAsync(MoneyCoinVoicePlayer::GetVoiceFileNames(amount));
+    Platform::Task<bool> heard =
+        WorkMiss::StandsAfterAsync(m_owner, m_voicePlayer->PlayAsync(MoneyCoinVoicePlayer::GetVoiceFileNames(amount)), {button});
+    if (!co_await std::move(heard)) co_return;
     if (!isCorrect) {
-        co_await m_scene->Answer(false, false, nullptr);
+        m_scene->Miss();
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);

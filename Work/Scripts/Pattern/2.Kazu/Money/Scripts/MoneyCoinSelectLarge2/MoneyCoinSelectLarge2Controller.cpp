@@ -77,7 +77,7 @@ Platform::Task<> MoneyCoinSelectLarge2Controller::AnswerAsync(int index, MoneyCo
     SeTypeExtensionMethods::Play(isCorrect);
     for (const MoneyCoinPanelPieces* pieces : Panels()) pieces->PlayAnswer(isCorrect);
     if (!isCorrect) {
-        co_await m_scene->Answer(false, false, nullptr);
+        m_scene->Miss();
         co_return;
     }
     panel->PlayCorrect();

@@ -7,6 +7,7 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMiss.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
@@ -70,12 +71,13 @@ Platform::Task<> MoneyCoinSelectSameController::SetupAsync(const WorkMixPatternS
 Platform::Task<> MoneyCoinSelectSameController::AnswerAsync(bool isCorrect, Platform::Component* button, VoiceType voiceType) {
     auto block = TapBlocker::Block("MoneyCoinSelectSame.Answer");
     m_voicePlayer->Stop();
-    co_await VoiceTypeExtensionMethods::PlayAsync(voiceType, this);
+    Platform::Task<bool> heard = WorkMiss::StandsAfterAsync(this, VoiceTypeExtensionMethods::PlayAsync(voiceType, this), {button});
+    if (!co_await std::move(heard)) co_return;
     for (const MoneyCoinPanelPieces* panel : Panels()) panel->PlayAnswer(isCorrect);
     SeTypeExtensionMethods::Play(isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     if (!isCorrect) {
-        co_await m_scene->Answer(false, false, nullptr);
+        m_scene->Miss();
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);

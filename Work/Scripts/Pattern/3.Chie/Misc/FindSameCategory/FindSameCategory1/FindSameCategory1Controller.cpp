@@ -71,7 +71,7 @@ Platform::Task<> FindSameCategory1Controller::AnswerAsync(int index, SpriteButto
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_sampleButtons, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     if (!isCorrect) {
-        co_await m_scene->Answer(false, false, nullptr);
+        m_scene->Miss();
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);

@@ -52,7 +52,7 @@ Platform::Task<SamplePictureChoice::Pair> SamplePictureChoice::DrawPairAsync(con
 
 Platform::Task<> SamplePictureChoice::FinishAnswerAsync(bool isCorrect, const Platform::Component* button) {
     if (!isCorrect) {
-        co_await m_scene->Answer(false, false, nullptr);
+        m_scene->Miss();
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);

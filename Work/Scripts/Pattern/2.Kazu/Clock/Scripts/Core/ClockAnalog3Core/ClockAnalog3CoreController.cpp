@@ -7,6 +7,7 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMiss.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
@@ -67,9 +68,10 @@ Platform::Task<> ClockAnalog3CoreController::AnswerAsync(int index) {
     SeTypeExtensionMethods::Play(isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_clockButton.Get(), isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    co_await m_workVoicePlayer->PlayAsync(tapped->VoiceFileNames());
+    Platform::Task<bool> heard = WorkMiss::StandsAfterAsync(this, m_workVoicePlayer->PlayAsync(tapped->VoiceFileNames()), {button});
+    if (!co_await std::move(heard)) co_return;
     if (!isCorrect) {
-        co_await m_scene->Answer(false, false, nullptr);
+        m_scene->Miss();
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);

@@ -7,6 +7,7 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMiss.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
@@ -63,9 +64,10 @@ Platform::Task<> ClockDigital3CoreController::AnswerAsync(int index) {
     SeTypeExtensionMethods::Play(isCorrect);
     // The question clock answers for the choice, right or wrong.
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_clockButton.Get(), isCorrect);
-    co_await m_workVoicePlayer->PlayAsync(tapped->VoiceFileNames());
+    Platform::Task<bool> heard = WorkMiss::StandsAfterAsync(this, m_workVoicePlayer->PlayAsync(tapped->VoiceFileNames()));
+    if (!co_await std::move(heard)) co_return;
     if (!isCorrect) {
-        co_await m_scene->Answer(false, false, nullptr);
+        m_scene->Miss();
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(m_digitalClockButtons.at(static_cast<size_t>(index)).Get());

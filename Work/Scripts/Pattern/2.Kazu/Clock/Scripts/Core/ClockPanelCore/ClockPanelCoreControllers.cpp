@@ -8,6 +8,8 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMiss.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
@@ -88,9 +90,11 @@ Platform::Task<> ClockPanelMatch::AnswerAsync(int start, int end, DragConnectCom
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(from, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(to, isCorrect);
     // The time where the line ends is read, right or wrong.
-    co_await player->PlayAsync(times.at(static_cast<size_t>(end))->VoiceFileNames());
+    Platform::Task<bool> heard =
+        WorkMiss::StandsAfterAsync(owner, player->PlayAsync(times.at(static_cast<size_t>(end))->VoiceFileNames()), {from, to});
+    if (!co_await std::move(heard)) co_return;
     if (!isCorrect) {
-        co_await scene->Answer(false, false, nullptr);
+        scene->Miss();
         co_return;
     }
     CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(from);

@@ -96,7 +96,7 @@ Platform::Task<> NumberDecompose1Controller::AnswerAsync(std::shared_ptr<AnswerC
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(context->secondColour, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(row, isCorrect);
     if (!isCorrect) {
-        co_await scene.Answer(false, false, nullptr);
+        scene.Miss();
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(row);

@@ -36,7 +36,7 @@ Platform::Task<bool> JudgeAsync(const Platform::Component* owner, IWorkMixScene&
     for (const Pictures& group : groups) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(group, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
     if (!isCorrect) {
-        co_await Frame::WrongPathAsync(scene);
+        scene.Miss();
         co_return false;
     }
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);

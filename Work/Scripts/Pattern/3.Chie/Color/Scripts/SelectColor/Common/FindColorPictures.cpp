@@ -1,4 +1,5 @@
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/FindColorPictures.h"
+#include "Base/Scripts/Work/Common/WorkMiss.h"
 
 #include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMaster.h"
 #include "Base/Master/ThinkingColorMaster/Master/Generated/Scripts/Runtime/WorkSelectColor6Master.h"
@@ -54,11 +55,12 @@ Platform::Task<> FindColorAnswerAsync(FindColorTap tap, int index, SpriteButtonW
     auto block = TapBlocker::Block("SelectColor.FindColor");
     if (tap.also) TweenTextInOutExtensionMethods::StopTweenTextInOut(tap.also);
     TweenTextInOutExtensionMethods::PlayTweenTextInOut(button, *tap.choices);
-    co_await tap.voicePlayer->PlayAsync(*color);
+    Platform::Task<bool> heard = WorkMiss::StandsAfterAsync(tap.owner, tap.voicePlayer->PlayAsync(*color), {button});
+    if (!co_await std::move(heard)) co_return;
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     SeTypeExtensionMethods::Play(isCorrect);
     if (!isCorrect) {
-        co_await tap.scene->Answer(false, false, nullptr);
+        tap.scene->Miss();
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);

@@ -1,4 +1,5 @@
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor1/SelectColor1Controller.h"
+#include "Base/Scripts/Work/Common/WorkMiss.h"
 
 #include <algorithm>
 #include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMaster.h"
@@ -84,9 +85,10 @@ Platform::Task<> SelectColor1Controller::AnswerAsync(NumberSelectObject2::Answer
     const bool isCorrect = color == m_correct;
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteButton.Get(), isCorrect);
     SeTypeExtensionMethods::Play(isCorrect);
-    co_await m_voicePlayer->PlayAsync(*color);
+    Platform::Task<bool> heard = WorkMiss::StandsAfterAsync(this, m_voicePlayer->PlayAsync(*color), {button});
+    if (!co_await std::move(heard)) co_return;
     if (!isCorrect) {
-        co_await m_scene->Answer(false, false, nullptr);
+        m_scene->Miss();
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);

@@ -1,4 +1,5 @@
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor4/SelectColor4Controller.h"
+#include "Base/Scripts/Work/Common/WorkMiss.h"
 
 #include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMaster.h"
 #include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMasterTable.h"
@@ -91,9 +92,10 @@ Platform::Task<> SelectColor4Controller::AnswerAsync(ColorPanel* start, ColorPan
     for (ColorPanel* panel : m_panels) TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(panel);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(start, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(end, isCorrect);
-    co_await m_voicePlayer->PlayAsync(*end->Data().color);
+    Platform::Task<bool> heard = WorkMiss::StandsAfterAsync(this, m_voicePlayer->PlayAsync(*end->Data().color), {start, end});
+    if (!co_await std::move(heard)) co_return;
     if (!isCorrect) {
-        co_await m_scene->Answer(false, false, nullptr);
+        m_scene->Miss();
         co_return;
     }
     CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(start);

@@ -1,4 +1,5 @@
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor6/SelectColor6Controller.h"
+#include "Base/Scripts/Work/Common/WorkMiss.h"
 
 #include <algorithm>
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
@@ -93,12 +94,13 @@ Platform::Task<> SelectColor6Controller::SetupAsync(const WorkMixPatternSetupDat
 Platform::Task<> SelectColor6Controller::AnswerAsync(int index, AnswerButton* button, const CommonSpriteColorMaster* color, bool isCorrect) {
     auto block = TapBlocker::Block("SelectColor6.Answer");
     SeTypeExtensionMethods::Play(isCorrect);
-    co_await m_voicePlayer->PlayAsync(*color);
+    Platform::Task<bool> heard = WorkMiss::StandsAfterAsync(this, m_voicePlayer->PlayAsync(*color), {button});
+    if (!co_await std::move(heard)) co_return;
     for (AnswerButton* other : m_buttons) TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(other);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     TweenTextInOutExtensionMethods::PlayTweenTextInOut(button, m_buttons);
     if (!isCorrect) {
-        co_await m_scene->Answer(false, false, nullptr);
+        m_scene->Miss();
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);

@@ -13,7 +13,7 @@ Platform::Task<bool> JudgeAsync(IWorkMixScene& scene, NumberKeypad& keypad, int 
     for (const Platform::Component* target : feedback) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(target, isCorrect);
     if (!isCorrect) {
         keypad.Clear();
-        co_await scene.Answer(false, false, nullptr);
+        scene.Miss();
     }
     co_return isCorrect;
 }

@@ -70,7 +70,7 @@ Platform::Task<> NumberAddition2Digit28Controller::AnswerAsync(std::shared_ptr<C
     SeTypeExtensionMethods::Play(isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     if (!isCorrect) {
-        co_await context->scene->Answer(false, false, nullptr);
+        context->scene->Miss();
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);

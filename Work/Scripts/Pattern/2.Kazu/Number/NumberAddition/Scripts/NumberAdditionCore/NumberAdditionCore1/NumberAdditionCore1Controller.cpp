@@ -56,7 +56,7 @@ Platform::Task<> NumberAdditionCore1Controller::AnswerAsync(std::shared_ptr<Answ
     Frame::PlayNumberAndChime(this, scene, number, isCorrect);
     Frame::PlayCorrectIncorrect(button, {context->leftSpriteButtons, context->rightSpriteButtons}, isCorrect);
     if (!isCorrect) {
-        co_await Frame::WrongPathAsync(scene);
+        scene.Miss();
         co_return;
     }
 

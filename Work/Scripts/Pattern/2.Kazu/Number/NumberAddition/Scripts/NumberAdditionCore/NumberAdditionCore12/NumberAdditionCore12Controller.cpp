@@ -82,7 +82,7 @@ Platform::Task<> NumberAdditionCore12Controller::AnswerAsync(std::shared_ptr<Con
     VoiceUtils::Play(this, number, nullptr);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
     if (!isCorrect) {
-        co_await context->scene->Answer(false, false, nullptr);
+        context->scene->Miss();
         co_return;
     }
     auto& found = context->correctButtons;

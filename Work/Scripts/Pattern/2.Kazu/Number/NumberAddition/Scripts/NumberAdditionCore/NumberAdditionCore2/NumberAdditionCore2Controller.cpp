@@ -71,7 +71,7 @@ Platform::Task<> NumberAdditionCore2Controller::AnswerAsync(std::shared_ptr<Answ
     // The task's buttons go while the voice speaks when the child leaves the work: nothing is left to answer.
     if (!pressed.Get()) co_return;
     if (!isCorrect) {
-        co_await Frame::WrongPathAsync(scene);
+        scene.Miss();
         co_return;
     }
 

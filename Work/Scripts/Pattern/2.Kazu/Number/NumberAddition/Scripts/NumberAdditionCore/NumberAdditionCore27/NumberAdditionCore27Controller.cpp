@@ -67,7 +67,7 @@ Platform::Task<> NumberAdditionCore27Controller::AnswerAsync(std::shared_ptr<Con
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(question, isCorrect);
     if (!isCorrect) {
-        co_await context->scene->Answer(false, false, nullptr);
+        context->scene->Miss();
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);

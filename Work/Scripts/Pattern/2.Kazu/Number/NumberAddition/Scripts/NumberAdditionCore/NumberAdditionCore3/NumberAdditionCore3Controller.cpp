@@ -64,7 +64,7 @@ Platform::Task<> NumberAdditionCore3Controller::AnswerAsync(std::shared_ptr<Answ
     SeTypeExtensionMethods::Play(isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
     if (!isCorrect) {
-        co_await Frame::WrongPathAsync(scene);
+        scene.Miss();
         co_return;
     }
 

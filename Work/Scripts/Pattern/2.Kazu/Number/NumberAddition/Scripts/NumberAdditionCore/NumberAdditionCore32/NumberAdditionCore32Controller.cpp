@@ -113,7 +113,7 @@ Platform::Task<> NumberAdditionCore32Controller::AnswerAsync(std::shared_ptr<Con
     Platform::Component* question = m_questionText->AsComponent();
     if (!isCorrect) {
         TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(question);
-        co_await context->scene->Answer(false, false, nullptr);
+        context->scene->Miss();
         co_return;
     }
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);

@@ -86,7 +86,7 @@ Platform::Task<> NumberAdditionCore44Controller::AnswerAsync(std::shared_ptr<Con
                                                                                                : nullptr;
     if (!isCorrect) {
         if (numeral) TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(numeral);
-        co_await context->scene->Answer(false, false, nullptr);
+        context->scene->Miss();
         co_return;
     }
     if (numeral) TweenJumpOneShotExtensionMethods::StopJumpOneShot(numeral);

@@ -62,7 +62,7 @@ Platform::Task<> NumberAdditionCore8Controller::AnswerAsync(std::shared_ptr<Answ
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(context->spriteButtons, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
     if (!isCorrect) {
-        co_await Frame::WrongPathAsync(scene);
+        scene.Miss();
         co_return;
     }
 

@@ -54,7 +54,7 @@ Platform::Task<> NumberAdditionCore9Controller::AnswerAsync(std::shared_ptr<Answ
     Frame::PlayNumberAndChime(this, scene, number, isCorrect);
     Frame::PlayCorrectIncorrect(button, {context->leftSpriteButtons}, isCorrect);
     if (!isCorrect) {
-        co_await Frame::WrongPathAsync(scene);
+        scene.Miss();
         co_return;
     }
 

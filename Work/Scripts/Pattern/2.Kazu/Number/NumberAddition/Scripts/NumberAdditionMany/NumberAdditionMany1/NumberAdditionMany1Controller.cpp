@@ -118,7 +118,7 @@ Platform::Task<> NumberAdditionMany1Controller::AnswerAsync(std::shared_ptr<Cont
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(m_leftSpriteButtons, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
     if (!isCorrect) {
-        co_await Frame::WrongPathAsync(scene);
+        scene.Miss();
         co_return;
     }
 

@@ -74,7 +74,7 @@ Platform::Task<> NumberSubtractFormula1Controller::AnswerAsync(std::shared_ptr<P
     SeTypeExtensionMethods::Play(isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(button, isCorrect);
     if (!isCorrect) {
-        co_await problem->scene->Answer(false, false, nullptr);
+        problem->scene->Miss();
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);

@@ -95,7 +95,7 @@ Platform::Task<> NumberSubtractGridCore1Controller::AnswerAsync(std::shared_ptr<
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(question, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     if (!isCorrect) {
-        co_await context->scene->Answer(false, false, nullptr);
+        context->scene->Miss();
         co_return;
     }
     TweenScaleOneShot0To1ExtensionMethods::PlayScaleOneShot0To1(question);

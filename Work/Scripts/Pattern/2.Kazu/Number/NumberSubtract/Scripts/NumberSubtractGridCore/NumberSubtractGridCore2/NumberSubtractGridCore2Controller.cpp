@@ -79,7 +79,7 @@ Platform::Task<> NumberSubtractGridCore2Controller::AnswerAsync(std::shared_ptr<
     SeTypeExtensionMethods::Play(isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(text, isCorrect);
     if (!isCorrect) {
-        co_await context->scene->Answer(false, false, nullptr);
+        context->scene->Miss();
         co_return;
     }
     SetColorComponentExtensionMethods::MarkAsRed2(text);

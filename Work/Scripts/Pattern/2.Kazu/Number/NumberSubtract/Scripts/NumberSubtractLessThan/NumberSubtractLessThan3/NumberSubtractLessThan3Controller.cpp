@@ -91,7 +91,7 @@ Platform::Task<> NumberSubtractLessThan3Controller::AnswerAsync(std::shared_ptr<
                                                                                                : nullptr;
     if (!isCorrect) {
         if (numeral) TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(numeral);
-        co_await context->scene->Answer(false, false, nullptr);
+        context->scene->Miss();
         co_return;
     }
     if (numeral) TweenJumpOneShotExtensionMethods::StopJumpOneShot(numeral);

@@ -83,7 +83,7 @@ Platform::Task<> NumberSubtractRemain4Controller::AnswerAsync(std::shared_ptr<Co
     Platform::Component* question = m_questionText->AsComponent();
     if (!isCorrect) {
         TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(question);
-        co_await context->scene->Answer(false, false, nullptr);
+        context->scene->Miss();
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);

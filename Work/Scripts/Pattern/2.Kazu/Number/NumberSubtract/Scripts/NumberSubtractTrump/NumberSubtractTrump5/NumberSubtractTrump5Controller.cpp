@@ -94,7 +94,7 @@ Platform::Task<> NumberSubtractTrump5Controller::AnswerAsync(std::shared_ptr<Con
     if (const Platform::Component* back = SideFeedback(m_resultParent->BackBase()))
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(back, isCorrect);
     if (!isCorrect) {
-        co_await context->scene->Answer(false, false, nullptr);
+        context->scene->Miss();
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
