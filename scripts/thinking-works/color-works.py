@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the colour works: the colour pictures (six things in each named colour), the task rows of each
 work, and the works' pattern rows (works 8 and 9: their rows in Resources/Work/Rows/chie_color.json), missions,
-catalogue rows, menu folder and voices. Run again after editing the lists below; rows of these works are replaced, everything else in the tables is kept. Then run
-`master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
+catalogue rows, menu folder and voices. Run again after editing the lists below; rows of these works are
+replaced, everything else in the tables is kept. Then run `master_content_build Resources` and
+`scripts/picture-maker/make-catalogue.py`.
 
     scripts/thinking-works/color-works.py
 """
