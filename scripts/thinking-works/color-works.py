@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes the colour works: the colour pictures (six things in each named colour), the task rows of each
-work, and the works' pattern rows, missions, catalogue rows, menu folder and voices. Run again after editing
-the lists below; rows of these works are replaced, everything else in the tables is kept. Then run
-`master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
+work, and the works' pattern rows (works 8 and 9: their rows in Resources/Work/Rows/chie_color.json), missions,
+catalogue rows, menu folder and voices. Run again after editing the lists below; rows of these works are
+replaced, everything else in the tables is kept. Then run `master_content_build Resources` and
+`scripts/picture-maker/make-catalogue.py`.
 
     scripts/thinking-works/color-works.py
 """
@@ -10,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, save, write_work_rows  # noqa: E402
+from work_rows import MASTER, save, write_kind_rows, write_work_rows  # noqa: E402
 
 FOLDER = "thinking_colors"
 FOLDER_TITLE = "いろ"
@@ -66,9 +67,41 @@ WORKS = [
     ("select_color_4", "select_color_4_1", "SelectColor4.template.json", "いろを\nせんで", "えと  おなじ  いろの  なまえを  せんで  つなごう", 986, 1),
     ("select_color_5", "select_color_5_1", "SelectColor5.template.json", "ろけっと\nいろあわせ", "ろけっとを  おなじ  いろの  ほしに  つれていこう", 1300, 1),
     ("select_color_6", "select_color_6_1", "SelectColor6.template.json", "いろと\nかたち", "いわれた  いろの  かたちを  ぜんぶ  えらぼう", 985, 2),
-    ("select_color_8", "select_color_8_1", "SelectColor8.template.json", "いろの\nものさがし", "いわれた  いろの  ものを  ぜんぶ  えらぼう", 983, 2),
-    ("select_color_9", "select_color_9_1", "SelectColor9.template.json", "みほんと\nおなじいろ", "みほんと  おなじ  いろの  ものを  ぜんぶ  えらぼう", 984, 3),
+    ("select_color_8", "select_color_8_1", None, "いろの\nものさがし", "いわれた  いろの  ものを  ぜんぶ  えらぼう", 983, 2),
+    ("select_color_9", "select_color_9_1", None, "みほんと\nおなじいろ", "みほんと  おなじ  いろの  ものを  ぜんぶ  えらぼう", 984, 3),
 ]
+
+# Works 8 and 9 are rows of one kind: the grid of pictures in which the child finds every one of a colour,
+# named by a swatch and its caption or by a sample picture. Their titles go by one or more to find.
+FIND_KIND = {
+    "kind": "SelectColorFind",
+    "comment": "A grid of colour pictures; the child taps every picture of the colour a swatch or a sample shows.",
+    "template": "Work/Common/SelectColor/SelectColorFind",
+    "params": {
+        "sample": {"type": "bool"},
+        "caption": {"type": "string", "default": ""},
+        "column_spacing": {"type": "float", "min": 2.6, "max": 6.0},
+        "row_spacing": {"type": "float", "min": 2.6, "max": 6.0},
+    },
+    "tables": {"tasks": "WorkSelectColor6Master"},
+    "title": {"values": ["color"], "cases": ["one", "many"]},
+}
+FIND_ROWS = [
+    {"id": "select_color_8_1", "name": "SelectColor8Controller", "kind": "SelectColorFind",
+     "params": {"sample": False, "caption": "{color}の  ものは  どれかな", "column_spacing": 3.4, "row_spacing": 3.8},
+     "tables": {"tasks": "Master/work_select_color_8"},
+     "title": {"one": {"text": "{color}の  ものを  えらんでね", "voices": ["{color}", "work_header_2/980_work_header_2.ogg"]},
+               "many": {"text": "{color}の  ものを  <style=em>すべて</style>  えらんでね",
+                        "voices": ["{color}", "work_header_2/979_work_header_2.ogg"]}}},
+    {"id": "select_color_9_1", "name": "SelectColor9Controller", "kind": "SelectColorFind",
+     "params": {"sample": True, "column_spacing": 3.8, "row_spacing": 3.8},
+     "tables": {"tasks": "Master/work_select_color_9"},
+     "title": {"one": {"text": "みほんと  <style=em>おなじいろ</style>の  ものを  えらんでね", "voices": ["work_header_2/982_work_header_2.ogg"]},
+               "many": {"text": "みほんと  <style=em>おなじいろ</style>の  ものを  <style=em>すべて</style>  えらんでね",
+                        "voices": ["work_header_2/981_work_header_2.ogg"]}}},
+]
+ROWS_COMMENT = """The colour works that are rows of a kind: the kind is the core that runs them, its parameters what
+differed between the works. Written by scripts/thinking-works/color-works.py."""
 
 VOICES = {
     "work_header_2/975_work_header_2": "これは  なにいろ  かな？",
@@ -119,6 +152,7 @@ def main():
     save(MASTER / "work_select_color_9.json", {"source": SOURCE + ": colour selection work 9, more pictures and more of the sample's colour later",
                                                "m_all": task_rows(WORK9)})
     write_work_rows(WORKS, "いろ", FOLDER, FOLDER_TITLE, VOICES)
+    write_kind_rows("chie_color.json", ROWS_COMMENT, [FIND_KIND], FIND_ROWS)
 
 
 if __name__ == "__main__":

@@ -32,6 +32,7 @@ bool IsPlaceholder(const std::string& voice) { return voice.size() > 2 && voice.
 TEST_F(ShippedWorkRows, EveryRowLoadsAndResolves) {
     Platform::Engine engine;
     const WorkRows& rows = WorkRows::Shipped();
+    // There, not loaded: the base's tests know no work's component types; the work tests play every kind.
     for (const WorkKind& kind : rows.Kinds())
         EXPECT_TRUE(Platform::Resources::Exists<Platform::TemplateAsset>(kind.templatePath)) << "kind " << kind.name << ": " << kind.templatePath;
     for (const WorkRow& row : rows.Rows()) {

@@ -36,8 +36,9 @@
 #include "Base/Scripts/Audio/Audio/Utils/AudioMasterRows.h"
 #include "Platform/Physics/BoxCollider2D.h"
 #include "Platform/Physics/Rigidbody2D.h"
-#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor8/SelectColor8Controller.h"
-#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColor9/SelectColor9Controller.h"
+#include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/SelectColorFind/SelectColorFindController.h"
+#include "Tests/Support/ShippedWorkRow.h"
+#include "Platform/Text/TextMesh.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
@@ -196,6 +197,22 @@ Controller* SetUpTask(AdditionCoreTest::Board& b, int work, int taskId) {
     b.Await(setup);
     return screen;
 }
+// Works 8 and 9 are rows of the finding kind: the screen set up as the host sets up the work's row.
+using FindController = SelectColorFind::SelectColorFindController;
+struct FindWork {
+    explicit FindWork(int work) : number(work), row("select_color_" + std::to_string(work) + "_1") {}
+    int number;
+    TestSupport::ShippedWorkRow row;
+};
+FindController* SetUpFind(AdditionCoreTest::Board& b, const FindWork& work, int taskId) {
+    auto* screen = b.Make<FindController>(work.row.Row().Kind().templatePath);
+    if (!screen) throw std::runtime_error("no colour finding screen");
+    auto setup = screen->SetupAsync(work.row.Attach(Setup(b, ("select_color_" + std::to_string(work.number)).c_str(), taskId)));
+    b.Await(setup);
+    return screen;
+}
+glm::vec2 RowSpacing(const WorkRow& row) { return glm::vec2(row.Float("column_spacing"), row.Float("row_spacing")); }
+
 SelectColor1Controller* SetUpWork1(AdditionCoreTest::Board& b, int taskId) { return SetUpTask<SelectColor1Controller>(b, 1, taskId); }
 
 std::vector<Platform::Node*> ChoiceButtons(Platform::Node* root) {
@@ -233,8 +250,9 @@ TEST(SelectColorContent, EveryShippedRowFitsItsWorksScreen) {
     const size_t buttons = b.Make<SelectColor1Controller>("Work/SelectColor1")->m_answerButtons.size();
     const int cards = b.Make<SelectColor3Controller>("Work/SelectColor3")->m_maxCardCount;
     const SelectColor::RowNeeds shapes = b.Make<SelectColor6::SelectColor6Controller>("Work/SelectColor6")->Needs();
-    const SelectColor::RowNeeds named = b.Make<SelectColor8::SelectColor8Controller>("Work/SelectColor8")->Needs();
-    const SelectColor::RowNeeds sampled = b.Make<SelectColor9::SelectColor9Controller>("Work/SelectColor9")->Needs();
+    const FindWork eight(8), nine(9);
+    const SelectColor::RowNeeds named = b.Make<FindController>(eight.row.Row().Kind().templatePath)->Needs(eight.row.Row());
+    const SelectColor::RowNeeds sampled = b.Make<FindController>(nine.row.Row().Kind().templatePath)->Needs(nine.row.Row());
     const std::pair<std::string, SelectColor::RowNeeds> works[] = {
         {"Master/work_select_color_1", SelectColor1Controller::Needs(buttons)},
         {"Master/work_select_color_2", SelectColor2Controller::Needs()},
@@ -242,8 +260,8 @@ TEST(SelectColorContent, EveryShippedRowFitsItsWorksScreen) {
         {"Master/work_select_color_4", SelectColor4::SelectColor4Controller::Needs()},
         {"Master/work_select_color_5", SelectColor5::SelectColor5Controller::Needs()},
         {"Master/work_select_color_6", shapes},
-        {"Master/work_select_color_8", named},
-        {"Master/work_select_color_9", sampled},
+        {eight.row.Row().TablePath("tasks"), named},
+        {nine.row.Row().TablePath("tasks"), sampled},
     };
     for (const auto& [name, needs] : works) {
         std::shared_ptr<const WorkSelectColor6MasterTableObject> table;
@@ -257,8 +275,9 @@ TEST(SelectColorContent, EveryShippedRowFitsItsWorksScreen) {
 TEST(SelectColorContent, GridWorksPlatesNeverOverlapOnAnyLayoutTheyDraw) {
     AdditionCoreTest::Board b;
     auto* shapes = b.Make<SelectColor6::SelectColor6Controller>("Work/SelectColor6");
-    auto* named = b.Make<SelectColor8::SelectColor8Controller>("Work/SelectColor8");
-    auto* sampled = b.Make<SelectColor9::SelectColor9Controller>("Work/SelectColor9");
+    const FindWork eight(8), nine(9);
+    auto* named = b.Make<FindController>(eight.row.Row().Kind().templatePath);
+    auto* sampled = b.Make<FindController>(nine.row.Row().Kind().templatePath);
     struct Work {
         const char* label;
         Platform::Node* plate;
@@ -267,8 +286,8 @@ TEST(SelectColorContent, GridWorksPlatesNeverOverlapOnAnyLayoutTheyDraw) {
     };
     const Work works[] = {
         {"work 6", shapes->m_answerButtonSource->GetNode()->Find("Base"), shapes->m_layoutSpacing, shapes->Needs()},
-        {"work 8", named->m_spriteButtonSource->GetNode()->Find("Plate"), named->m_layoutSpacing, named->Needs()},
-        {"work 9", sampled->m_spriteButtonSource->GetNode()->Find("Plate"), glm::vec2(sampled->m_layoutSpacing), sampled->Needs()}};
+        {"work 8", named->m_spriteButtonSource->GetNode()->Find("Plate"), RowSpacing(eight.row.Row()), named->Needs(eight.row.Row())},
+        {"work 9", sampled->m_spriteButtonSource->GetNode()->Find("Plate"), RowSpacing(nine.row.Row()), sampled->Needs(nine.row.Row())}};
     for (const Work& w : works) {
         ASSERT_NE(w.plate, nullptr) << w.label;
         const glm::vec2 plate = w.plate->GetComponent<Platform::SpriteRenderer>()->size();
@@ -476,19 +495,15 @@ TEST(SelectColorScreens, FindingWorksCloseOnTheLastPictureOfTheColourAndCountEac
         int work;
         int taskId;
         size_t asked;
-        const char* title;
-        std::vector<std::string> voicesAfterName;  // after the colour's own name, for work 8
+        const char* titleCase;
     };
-    const Case cases[] = {
-        {8, 1, 1, "の  ものを  えらんでね", {"work_header_2/980_work_header_2.ogg"}},
-        {8, 16, 2, "の  ものを  <style=em>すべて</style>  えらんでね", {"work_header_2/979_work_header_2.ogg"}},
-        {9, 1, 1, "みほんと  <style=em>おなじいろ</style>の  ものを  えらんでね", {"work_header_2/982_work_header_2.ogg"}},
-        {9, 16, 2, "みほんと  <style=em>おなじいろ</style>の  ものを  <style=em>すべて</style>  えらんでね", {"work_header_2/981_work_header_2.ogg"}},
-    };
+    const Case cases[] = {{8, 1, 1, "one"}, {8, 16, 2, "many"}, {9, 1, 1, "one"}, {9, 16, 2, "many"}};
     for (const Case& c : cases) {
         AdditionCoreTest::Board b;
-        if (c.work == 8) SetUpTask<SelectColor8::SelectColor8Controller>(b, 8, c.taskId);
-        else SetUpTask<SelectColor9::SelectColor9Controller>(b, 9, c.taskId);
+        const FindWork work(c.work);
+        SetUpFind(b, work, c.taskId);
+        // The row's title of the case, the colour's name left out: work 8 starts with it, work 9 shows none.
+        const WorkTitle expected = work.row.Title({{"color", "", ""}}, c.titleCase);
         const std::string label = "work " + std::to_string(c.work) + " task " + std::to_string(c.taskId);
         const std::string asked = c.work == 8 ? SelectColorFinders::CaptionColorName(b.root)
                                               : SelectColorFinders::ColorNameOfPicture(b.root->Find("Sample/Picture"));
@@ -498,13 +513,14 @@ TEST(SelectColorScreens, FindingWorksCloseOnTheLastPictureOfTheColourAndCountEac
         ASSERT_EQ(right.size(), c.asked) << label;
         ASSERT_EQ(wrong.size(), 1u) << label;
         if (c.work == 8) {
-            EXPECT_NE(b.host.title.text.find(c.title), std::string::npos) << label << ": " << b.host.title.text;
             EXPECT_EQ(b.host.title.text.rfind("<color=#", 0), 0u) << label << ": the name in its own colour";
+            EXPECT_EQ(b.host.title.text.substr(b.host.title.text.find("</color>") + 8), expected.text) << label << ": " << b.host.title.text;
             ASSERT_EQ(b.host.title.voiceFileNames.size(), 2u) << label;
-            EXPECT_EQ(b.host.title.voiceFileNames[1], c.voicesAfterName.front()) << label;
+            EXPECT_NE(b.host.title.voiceFileNames[0], expected.voices.back()) << label << ": the colour's own voice first";
+            EXPECT_EQ(b.host.title.voiceFileNames[1], expected.voices.back()) << label;
         } else {
-            EXPECT_EQ(b.host.title.text, c.title) << label;
-            EXPECT_EQ(b.host.title.voiceFileNames, c.voicesAfterName) << label;
+            EXPECT_EQ(b.host.title.text, expected.text) << label;
+            EXPECT_EQ(b.host.title.voiceFileNames, expected.voices) << label;
         }
         b.Tap(wrong.front());
         b.Tap(wrong.front());
@@ -527,7 +543,7 @@ TEST(SelectColorScreens, FindingWorksCloseOnTheLastPictureOfTheColourAndCountEac
 TEST(SelectColorScreens, WorkNinesSampleIsNoChoiceAndATapOnItJudgesNothing) {
     for (int taskId : {1, 46, 50}) {
         AdditionCoreTest::Board b;
-        SetUpTask<SelectColor9::SelectColor9Controller>(b, 9, taskId);
+        SetUpFind(b, FindWork(9), taskId);
         const std::string sample = WorkPlayerSupport::ShownPicturePath(b.root->Find("Sample/Picture"));
         ASSERT_FALSE(sample.empty()) << "task " << taskId;
         std::set<std::string> shown;
@@ -540,11 +556,51 @@ TEST(SelectColorScreens, WorkNinesSampleIsNoChoiceAndATapOnItJudgesNothing) {
     }
 }
 
+// Each finding row sets its task up as its parameters say: the sample or the swatch with the row's
+// caption, never both, the choices at the row's spacing, as many as its task row allows.
+TEST(SelectColorScreens, EachFindingRowShowsTheLeftColumnAndSpacingItsParametersName) {
+    for (int number : {8, 9}) {
+        const FindWork work(number);
+        const WorkRow& row = work.row.Row();
+        for (int taskId : {1, 26, 50}) {
+            SCOPED_TRACE(row.Id() + " task " + std::to_string(taskId));
+            AdditionCoreTest::Board b;
+            FindController* screen = SetUpFind(b, work, taskId);
+            const bool sample = row.Bool("sample");
+            EXPECT_EQ(b.root->Find("Sample")->ActiveInHierarchy(), sample);
+            EXPECT_EQ(b.root->Find("Color")->ActiveInHierarchy(), !sample);
+            if (!sample) {
+                const std::string caption = b.root->Find("Color/Caption")->GetComponent<Platform::TextMesh>()->text();
+                const std::string name = SelectColorFinders::CaptionColorName(b.root);
+                ASSERT_FALSE(name.empty());
+                EXPECT_EQ(caption, WorkRowTitleFormat::Format({row.String("caption"), {}}, {{"color", name, ""}}).text);
+            }
+            const auto choices = ChoiceButtons(b.root);
+            const auto tasks = WorkSelectColor6Master::LoadTableObject(row.TablePath("tasks"));
+            const std::vector<int> totals = SelectColor::FindRow(*tasks, row.Id(), taskId).TotalCounts();
+            EXPECT_NE(std::find(totals.begin(), totals.end(), static_cast<int>(choices.size())), totals.end()) << choices.size() << " choices";
+            // The choices stand on one of the layouts the row's screen may draw, at the row's spacing.
+            const SelectColor::RowNeeds needs = screen->Needs(row);
+            bool onALayout = false;
+            for (const CommonLayoutMaster* layout : CommonLayoutMasterTable::FindAllBy(
+                     CommonLayoutMasterTable::All(),
+                     CommonLayoutMasterArgs(static_cast<int>(choices.size()), needs.layoutMaxColumn, needs.layoutMaxRow, needs.layoutExcludes), nullptr)) {
+                const std::vector<glm::vec2> at = layout->GetLocalPositions(RowSpacing(row));
+                bool same = at.size() == choices.size();
+                for (size_t i = 0; same && i < at.size(); ++i)
+                    same = std::abs(at[i].x - choices[i]->LocalPosition().x) < 1e-3f && std::abs(at[i].y - choices[i]->LocalPosition().y) < 1e-3f;
+                onALayout = onALayout || same;
+            }
+            EXPECT_TRUE(onALayout) << "the choices stand on no layout of " << choices.size() << " at the row's spacing";
+        }
+    }
+}
+
 // The wrong pictures never show the asked colour's look-alike, even where the row lists it.
 TEST(SelectColorScreens, FindingWorksLeaveOutTheLookAlikeOfTheAskedColour) {
     for (int task = 0; task < 12; ++task) {
         AdditionCoreTest::Board b;
-        SetUpTask<SelectColor8::SelectColor8Controller>(b, 8, 46);
+        SetUpFind(b, FindWork(8), 46);
         const std::string asked = SelectColorFinders::CaptionColorName(b.root);
         const ColorSpriteMaster* askedPicture = nullptr;
         for (const ColorSpriteMaster& row : ColorSpriteMasterTable::All())
@@ -846,8 +902,7 @@ TEST_F(SelectColorShot, WorkSixsFiveShapesStandInsideTheView) {
 TEST_F(SelectColorShot, FindingWorksEightPicturesStandInsideTheView) {
     for (int work : {8, 9}) {
         AdditionCoreTest::Board& b = MakeBoard();
-        if (work == 8) SetUpTask<SelectColor8::SelectColor8Controller>(b, 8, 46);
-        else SetUpTask<SelectColor9::SelectColor9Controller>(b, 9, 46);
+        SetUpFind(b, FindWork(work), 46);
         b.Seconds(1.0f);
         Write("SelectColor" + std::to_string(work) + ".png");
         const auto choices = ChoiceButtons(b.root);

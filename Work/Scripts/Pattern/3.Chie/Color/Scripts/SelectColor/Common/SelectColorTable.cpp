@@ -113,8 +113,12 @@ void CheckRow(const std::string& tableName, const WorkSelectColor6Master& row, c
 std::shared_ptr<const MasterTableObject<WorkSelectColor6Master>> LoadTable(const std::string& tableName, const RowNeeds& needs) {
     std::shared_ptr<const MasterTableObject<WorkSelectColor6Master>> table = WorkSelectColor6Master::LoadTableObject(tableName);
     if (!table) throw Platform::InvalidOperationException(tableName + ": no task table");
-    for (const WorkSelectColor6Master& row : table->All()) CheckRow(tableName, row, needs);
+    CheckTable(*table, tableName, needs);
     return table;
+}
+
+void CheckTable(const MasterTableObject<WorkSelectColor6Master>& table, const std::string& tableName, const RowNeeds& needs) {
+    for (const WorkSelectColor6Master& row : table.All()) CheckRow(tableName, row, needs);
 }
 
 const WorkSelectColor6Master& FindRow(const MasterTableObject<WorkSelectColor6Master>& table, const std::string& tableName, int taskId) {

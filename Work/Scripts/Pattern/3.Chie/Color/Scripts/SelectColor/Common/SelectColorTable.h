@@ -40,6 +40,8 @@ struct RowNeeds {
 // The work's task table, every row checked against needs: InvalidOperationException naming the table
 // and task of the first row that a task could not play.
 std::shared_ptr<const MasterTableObject<WorkSelectColor6Master>> LoadTable(const std::string& tableName, const RowNeeds& needs);
+// The same for a table the work row already holds.
+void CheckTable(const MasterTableObject<WorkSelectColor6Master>& table, const std::string& tableName, const RowNeeds& needs);
 void CheckRow(const std::string& tableName, const WorkSelectColor6Master& row, const RowNeeds& needs);
 // The task's row: InvalidOperationException naming the table and task when there is none.
 const WorkSelectColor6Master& FindRow(const MasterTableObject<WorkSelectColor6Master>& table, const std::string& tableName, int taskId);
