@@ -32,8 +32,9 @@ bool IsPlaceholder(const std::string& voice) { return voice.size() > 2 && voice.
 TEST_F(ShippedWorkRows, EveryRowLoadsAndResolves) {
     Platform::Engine engine;
     const WorkRows& rows = WorkRows::Shipped();
+    // There, not loaded: the base's tests know no work's component types; the work tests play every kind.
     for (const WorkKind& kind : rows.Kinds())
-        EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(kind.templatePath), nullptr) << "kind " << kind.name << ": " << kind.templatePath;
+        EXPECT_TRUE(Platform::Resources::Exists<Platform::TemplateAsset>(kind.templatePath)) << "kind " << kind.name << ": " << kind.templatePath;
     for (const WorkRow& row : rows.Rows()) {
         EXPECT_FALSE(row.Name().empty()) << row.Id() << ": the row names no class it is known by";
         EXPECT_EQ(WorkPatternMasterTable::FindByWorkPatternIdCanBeNull(row.Id()), nullptr) << row.Id() << " is also in work_pattern";
