@@ -229,7 +229,7 @@ WORKS += GREATER_WORKS
 # kinds are written by hand there): no task template and no pattern row, the row names the picker, the
 # tables and the choices.
 ROWS_FILE = ROOT / "Resources/Work/Rows/number_addition.json"
-ROW_LAYOUTS = {10}
+ROW_LAYOUTS = {1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 24}
 # The works up to twenty that count on from the left number take problems whose left number is above ten.
 TWENTY_LEFT_ABOVE_TEN = {9, 10, 12, 15, 17, 22, 26, 27, 32, 40, 43, 44}
 # The works that add zero whose screens show 0 + n only.
@@ -314,8 +314,10 @@ def work_row(work):
     # The row of a work on a layout kind: its picker and tables, its pace and the layout's choices.
     work_id, controller, adapter, layout, tables, _, _, _ = work
     two_digit = adapter.startswith("NumberAddition2Digit")
-    if tables == "utils":
+    if tables in ("utils", "carry"):
         picker, tasks, problems = "pattern_total", CARRY_TASKS, CARRY_PROBLEMS
+    elif tables == "twenty":
+        picker, tasks, problems = "pattern_total", TWENTY_TASKS, TWENTY_PROBLEMS
     elif tables == "twenty_utils":
         picker = "pattern_total_left_above_ten" if layout in TWENTY_LEFT_ABOVE_TEN else "pattern_total"
         tasks, problems = TWENTY_TASKS, TWENTY_PROBLEMS
@@ -324,14 +326,27 @@ def work_row(work):
         tasks, problems = ZERO_TASKS, ZERO_PROBLEMS
     else:
         picker = {MAKE_TEN_TASKS: "of_ten_totals", OF_TEN_AND_TASKS: "of_ten_totals_ten_and", "Master/work_number_lack_1": "lack_totals",
-                  "Master/work_number_addition_2": "make_total_totals"}[tables]
+                  "Master/work_number_addition_2": "make_total_totals", FORMULA_TASKS: "formula_totals"}[tables]
         tasks, problems = tables, problems_of(layout, tables)
     params = {"picker": picker}
     if two_digit:
         params["speed"] = "fast"
     below = 20 if two_digit else 10
-    if layout in (11, 13, 14):
+    if layout in (1, 7, 8, 11, 13, 14, 24):
         params["choices_below"] = below
+    if layout == 8:
+        params["large_buttons_from"] = 6
+    elif layout == 15:
+        # The one-digit grid has the total's places in two columns; the carrying and ten works ten in two,
+        # the works up to twenty twenty in four.
+        if two_digit:
+            params["grid_places"] = 20 if "_up_to_twenty_" in work_id else 10
+        params["grid_columns"] = 4 if "_up_to_twenty_" in work_id else 2
+    elif layout == 22:
+        params["max_number"] = below - 1
+    elif layout == 3 and tables == "zero":
+        # Both formulas of the which-one screen below ten, as for the other one-digit works.
+        params["pair_below"] = 10
     elif layout == 12:
         # The carrying and ten works keep their third number below ten; up to twenty below twenty.
         params["choices"] = "up_to_twenty" if two_digit else "within_ten"
