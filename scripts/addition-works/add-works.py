@@ -225,6 +225,15 @@ GREATER_WORKS = [
      "いくつ  おおきい\nやじるしで  すすもう", "やじるしを  うごかして  いくつ  おおきい  かずまで  すすもう", 316),
 ]
 WORKS += GREATER_WORKS
+# The layouts whose works are rows of the layout's kind in Resources/Work/Rows/number_addition.json (the
+# kinds are written by hand there): no task template and no pattern row, the row names the picker, the
+# tables and the choices.
+ROWS_FILE = ROOT / "Resources/Work/Rows/number_addition.json"
+ROW_LAYOUTS = {1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 24}
+# The works up to twenty that count on from the left number take problems whose left number is above ten.
+TWENTY_LEFT_ABOVE_TEN = {9, 10, 12, 15, 17, 22, 26, 27, 32, 40, 43, 44}
+# The works that add zero whose screens show 0 + n only.
+ZERO_FROM_ZERO = {7, 17, 22}
 # The menu level of a new catalogue row (rows already there keep theirs): 1 unless listed.
 LEVELS = {"number_addition_zero_25": 2, "number_addition_zero_40": 2}
 LEVELS.update({"number_decompose_15": 2})
@@ -291,6 +300,72 @@ def save(path, data):
     path.write_text(json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
 
+def problems_of(layout, tasks):
+    # The problem table of a work that names its task table.
+    no_zero = layout == 6 or tasks in (MAKE_TEN_TASKS, DECOMPOSE_1_TASKS, DECOMPOSE_2_TASKS, FORMULA_TASKS, GREATER_TASKS)
+    return NO_ZERO_PROBLEMS if no_zero else SHARED_PROBLEMS
+
+
+def is_row(work):
+    return work[3] in ROW_LAYOUTS and work not in DECOMPOSE_WORKS
+
+
+def work_row(work):
+    # The row of a work on a layout kind: its picker and tables, its pace and the layout's choices.
+    work_id, controller, adapter, layout, tables, _, _, _ = work
+    two_digit = adapter.startswith("NumberAddition2Digit")
+    if tables in ("utils", "carry"):
+        picker, tasks, problems = "pattern_total", CARRY_TASKS, CARRY_PROBLEMS
+    elif tables == "twenty":
+        picker, tasks, problems = "pattern_total", TWENTY_TASKS, TWENTY_PROBLEMS
+    elif tables == "twenty_utils":
+        picker = "pattern_total_left_above_ten" if layout in TWENTY_LEFT_ABOVE_TEN else "pattern_total"
+        tasks, problems = TWENTY_TASKS, TWENTY_PROBLEMS
+    elif tables == "zero":
+        picker = "zero_totals_from_zero" if layout in ZERO_FROM_ZERO else "zero_totals"
+        tasks, problems = ZERO_TASKS, ZERO_PROBLEMS
+    else:
+        picker = {MAKE_TEN_TASKS: "of_ten_totals", OF_TEN_AND_TASKS: "of_ten_totals_ten_and", "Master/work_number_lack_1": "lack_totals",
+                  "Master/work_number_addition_2": "make_total_totals", FORMULA_TASKS: "formula_totals"}[tables]
+        tasks, problems = tables, problems_of(layout, tables)
+    params = {"picker": picker}
+    if two_digit:
+        params["speed"] = "fast"
+    below = 20 if two_digit else 10
+    if layout in (1, 7, 8, 11, 13, 14, 24):
+        params["choices_below"] = below
+    if layout == 8:
+        params["large_buttons_from"] = 6
+    elif layout == 15:
+        # The one-digit grid has the total's places in two columns; the carrying and ten works ten in two,
+        # the works up to twenty twenty in four.
+        if two_digit:
+            params["grid_places"] = 20 if "_up_to_twenty_" in work_id else 10
+        params["grid_columns"] = 4 if "_up_to_twenty_" in work_id else 2
+    elif layout == 22:
+        params["max_number"] = below - 1
+    elif layout == 3 and tables == "zero":
+        # Both formulas of the which-one screen below ten, as for the other one-digit works.
+        params["pair_below"] = 10
+    elif layout == 12:
+        # The carrying and ten works keep their third number below ten; up to twenty below twenty.
+        params["choices"] = "up_to_twenty" if two_digit else "within_ten"
+        if two_digit:
+            params["choices_below"] = 20 if "_up_to_twenty_" in work_id else 10
+    return {"id": f"{work_id}_1", "name": f"{controller}Controller", "kind": f"NumberAdditionCore{layout}", "params": params,
+            "tables": {"tasks": tasks, "problems": problems}}
+
+
+def save_rows(works):
+    # The rows of these works in the rows file, in place; the kinds and the rows written by hand stay.
+    lines = ROWS_FILE.read_text(encoding="utf-8").split("\n")
+    head = [line for line in lines if line.startswith("//")]
+    data = json.loads("\n".join(line for line in lines if not line.startswith("//")))
+    new = [work_row(w) for w in works]
+    data["rows"] = replace_rows(data["rows"], new, "id", {r["id"] for r in new})
+    ROWS_FILE.write_text("\n".join(head) + "\n" + json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+
+
 def template(work):
     work_id, controller, adapter, layout, tables, title, _, _ = work
     own_screen = adapter.startswith("NumberAddition2Digit") and layout in OWN_SCREENS
@@ -315,7 +390,7 @@ def template(work):
     elif tables == "carry":
         first["m_masterTable"], first["m_patternMasterTable"] = CARRY_TASKS, CARRY_PROBLEMS
     else:
-        first["m_masterTable"], first["m_patternMasterTable"] = tables, NO_ZERO_PROBLEMS if layout == 6 or tables in (MAKE_TEN_TASKS, DECOMPOSE_1_TASKS, DECOMPOSE_2_TASKS, FORMULA_TASKS, GREATER_TASKS) else SHARED_PROBLEMS
+        first["m_masterTable"], first["m_patternMasterTable"] = tables, problems_of(layout, tables)
     components = [first]
     if not own_screen:
         components.append({"type": f"{adapter}Controller", "m_coreController": {"node": "Core", "component": f"{core}Controller"}})
@@ -435,7 +510,11 @@ def main():
 
     shipped = [w for w in WORKS if w[0] in SHIPPED]
     for work in WORKS:
-        (TEMPLATES / f"{work[1]}.template.json").write_text(template(work), encoding="utf-8")
+        if is_row(work):
+            (TEMPLATES / f"{work[1]}.template.json").unlink(missing_ok=True)
+        else:
+            (TEMPLATES / f"{work[1]}.template.json").write_text(template(work), encoding="utf-8")
+    save_rows([w for w in shipped if is_row(w)])
 
     catalogue = load(MASTER / "work.json")
     shape = next(r for r in catalogue["m_all"] if r["a"] == "number_addition_and_1")
@@ -444,7 +523,8 @@ def main():
 
     patterns = load(MASTER / "work_pattern.json")
     new = [{"a": f"{w[0]}_1", "b": f"Common/NumberAddition/{w[1]}.template.json", "a1": f"Work/Common/NumberAddition/{w[1]}"} for w in WORKS]
-    patterns["m_all"] = replace_rows(patterns["m_all"], [r for r in new if r["a"][:-2] in SHIPPED], "a", {r["a"] for r in new})
+    rows = {f"{w[0]}_1" for w in WORKS if is_row(w)}
+    patterns["m_all"] = replace_rows(patterns["m_all"], [r for r in new if r["a"][:-2] in SHIPPED and r["a"] not in rows], "a", {r["a"] for r in new})
     save(MASTER / "work_pattern.json", patterns)
 
     missions_path = ROOT / "Resources/MasterSource/work_mission.json"

@@ -30,6 +30,7 @@
 #include "Platform/UI/Physics2DRaycaster.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionKindRow.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 
@@ -102,13 +103,17 @@ struct Board {
         auto asset = Platform::Resources::Load<Platform::TemplateAsset>(templatePath);
         if (!asset) throw std::runtime_error("no template " + templatePath);
         root = Platform::Instantiate(*asset);
+        kindRow = KindRowOf(templatePath);
         return root->GetComponent<Core>();
     }
 
     MyProject::WorkMixPatternSetupData Setup(bool isFirstHalfMissionAndFirstTask = false, bool isLeftHanded = false) {
-        return MyProject::WorkMixPatternSetupData(&host, MyProject::WorkId("number_addition_core"), MyProject::MissionNumber(1), 0,
-                                                  isFirstHalfMissionAndFirstTask ? 1 : 2, isLeftHanded, isFirstHalfMissionAndFirstTask);
+        const MyProject::WorkMixPatternSetupData data(&host, MyProject::WorkId("number_addition_core"), MyProject::MissionNumber(1), 0,
+                                                      isFirstHalfMissionAndFirstTask ? 1 : 2, isLeftHanded, isFirstHalfMissionAndFirstTask);
+        return kindRow ? kindRow->Attach(data) : data;
     }
+    // The row a kind's template made by Make is handed (see KindRowOf).
+    std::unique_ptr<TestSupport::ShippedWorkRow> kindRow;
 
     // Awaits a core's setup on the frame clock (the picture is read by a worker) and plays the task in.
     void Await(Platform::Task<>& setup) {

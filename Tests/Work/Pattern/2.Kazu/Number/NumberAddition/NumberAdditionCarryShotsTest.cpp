@@ -4,9 +4,12 @@
 // (else the test's data folder) as number_addition_carry_up_NN.png, those of the works with ten as
 // number_addition_of_ten_NN.png and those that add zero as number_addition_zero_NN.png.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <gtest/gtest.h>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Platform/Render/HeadlessRenderFixture.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
@@ -45,10 +48,13 @@ void NumberAdditionCarryShot::ShowLastTask(const std::string& controller, const 
     board = std::make_unique<AdditionCoreTest::Board>(&engine());
     board->camera->SetOrthographicSize(5.4f);
     board->camera->SetBackgroundColor(Color(0.88f, 0.93f, 0.97f, 1));
-    auto* work = board->Make<MyProject::IWorkMixPatternBase>("Work/Common/NumberAddition/" + controller);
+    // A work that is a row sets up its kind's template with the row, as the host does.
+    std::optional<TestSupport::ShippedWorkRow> row;
+    if (MyProject::WorkRows::FindShipped(shotName + "_1")) row.emplace(shotName + "_1");
+    auto* work = board->Make<MyProject::IWorkMixPatternBase>(row ? row->Row().Kind().templatePath : "Work/Common/NumberAddition/" + controller);
     ASSERT_TRUE(work);
-    const MyProject::WorkMixPatternSetupData data(&board->host, MyProject::WorkId("number_addition_carry_shots"), MyProject::MissionNumber(10), 50, 5,
-                                                  false, false);
+    MyProject::WorkMixPatternSetupData data(&board->host, MyProject::WorkId("number_addition_carry_shots"), MyProject::MissionNumber(10), 50, 5, false, false);
+    if (row) data = row->Attach(data);
     auto setup = work->SetupAsync(data);
     board->Await(setup);
     EXPECT_FALSE(board->host.title.text.empty()) << "the screen sets the title";

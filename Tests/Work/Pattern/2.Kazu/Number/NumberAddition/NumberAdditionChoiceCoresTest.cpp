@@ -1,19 +1,22 @@
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Node.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
+#include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionKindRow.h"
+#include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionCoreBoard.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/Component/NumberSpriteButton/NumberSpriteButton.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/IPlayableNumberSequenceEffect.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit12/NumberAddition1Digit12Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit13/NumberAddition1Digit13Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit24/NumberAddition1Digit24Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit24/NumberAddition2Digit24Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore11/NumberAdditionCore11Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore12/NumberAdditionCore12Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore13/NumberAdditionCore13Controller.h"
@@ -38,22 +41,17 @@ B* ButtonShowing(const std::vector<B*>& buttons, int number) {
         if (b->NumberText()->text() == std::to_string(number)) return b;
     return nullptr;
 }
-std::vector<int> Shown(const std::vector<NumberButton*>& buttons) {
-    std::vector<int> out;
-    for (NumberButton* b : buttons) out.push_back(std::stoi(b->NumberText()->text()));
-    std::sort(out.begin(), out.end());
-    return out;
-}
 
 // Counts the misses a card reports on its own.
 using Misses = TestSupport::MissRecorder;
 
 TEST(NumberAdditionCore24, AWrongTotalIsAMissAndTheRightOneFillsTheFormulaInRed) {
     CoreBoard board("24");
+    const TestSupport::ShippedWorkRow work("number_addition_formula_4_1");
     auto* core = board.Core<Core24>();
-    board.Finish(core->SetupAsync(board.SetupData(), Row(3, 4), {6, 7, 8}, NumberEffectSpeedType::DEFAULT));
-    EXPECT_EQ(board.host.title.text, "<style=em>たしざん</style>を  してね");
-    EXPECT_EQ(board.host.title.voices, std::vector<std::string>{"work_header/192_work_header.ogg"});
+    board.Finish(core->SetupAsync(work.Attach(board.SetupData()), Row(3, 4), {6, 7, 8}, NumberEffectSpeedType::DEFAULT));
+    EXPECT_EQ(board.host.title.text, work.Title({}).text) << "the row's title";
+    EXPECT_EQ(board.host.title.voices, work.Title({}).voices);
     EXPECT_EQ(core->LeftSpriteButtons().size(), 3u);
     EXPECT_EQ(core->RightSpriteButtons().size(), 4u);
 
@@ -74,11 +72,12 @@ TEST(NumberAdditionCore24, AWrongTotalIsAMissAndTheRightOneFillsTheFormulaInRed)
 
 TEST(NumberAdditionCore13, TheMissingGroupStaysHiddenUntilItsNumberIsFound) {
     CoreBoard board("13");
+    const TestSupport::ShippedWorkRow work("number_addition_make_total_3_1");
     auto* core = board.Core<Core13>();
-    board.Finish(core->SetupAsync(board.SetupData(), Row(2, 3), {2, 3, 4}, NumberEffectSpeedType::DEFAULT));
-    EXPECT_EQ(board.host.title.text, "<style=em>あわせて</style>  <style=em>5</style> になる  すうじを  えらんでね");
-    EXPECT_EQ(board.host.title.voices, (std::vector<std::string>{"work_header_kazu_1/011_work_header_kazu_1.ogg", "number_basic/005_number_basic.ogg",
-                                                                 "work_header_kazu_1/012_work_header_kazu_1.ogg"}));
+    board.Finish(core->SetupAsync(work.Attach(board.SetupData()), Row(2, 3), {2, 3, 4}, NumberEffectSpeedType::DEFAULT));
+    const WorkTitle title = work.Title({{"total", "5", "number_basic/005_number_basic.ogg"}});
+    EXPECT_EQ(board.host.title.text, title.text) << "the row's title of the total";
+    EXPECT_EQ(board.host.title.voices, title.voices);
     for (auto* picture : core->RightSpriteButtons()) EXPECT_FLOAT_EQ(picture->GetNode()->LocalScale().x, 0.0f);
 
     board.Tap(ButtonShowing(core->NumberButtons(), 2));
@@ -98,11 +97,12 @@ TEST(NumberAdditionCore13, TheMissingGroupStaysHiddenUntilItsNumberIsFound) {
 
 TEST(NumberAdditionCore12, BothAddendsMustBePickedEvenWhenTheyAreTheSameNumber) {
     CoreBoard board("12");
+    const TestSupport::ShippedWorkRow work("number_addition_make_total_2_1");
     auto* core = board.Core<Core12>();
-    board.Finish(core->SetupAsync(board.SetupData(), Row(1, 1), {1, 2, 1}, NumberEffectSpeedType::DEFAULT));
+    board.Finish(core->SetupAsync(work.Attach(board.SetupData()), Row(1, 1), {1, 2, 1}, NumberEffectSpeedType::DEFAULT));
     const auto& buttons = core->NumberSpriteButtons();
     ASSERT_EQ(buttons.size(), 3u);
-    EXPECT_EQ(board.host.title.text, "どれと  どれを  <style=em>あわせる</style>と  <style=em>2</style> に  なるかな？");
+    EXPECT_EQ(board.host.title.text, work.Title({{"total", "2", ""}}).text);
 
     board.Tap(buttons[0]);
     board.Settle();
@@ -120,8 +120,9 @@ TEST(NumberAdditionCore12, BothAddendsMustBePickedEvenWhenTheyAreTheSameNumber) 
 
 TEST(NumberAdditionCore12, AZeroAddendIsAButtonWithoutPicturesAndStillAnswers) {
     CoreBoard board("12");
+    const TestSupport::ShippedWorkRow work("number_addition_carry_up_12_1");
     auto* core = board.Core<Core12>();
-    board.Finish(core->SetupAsync(board.SetupData(), Row(1, 0), {2, 0, 1}, NumberEffectSpeedType::FAST));
+    board.Finish(core->SetupAsync(work.Attach(board.SetupData()), Row(1, 0), {2, 0, 1}, NumberEffectSpeedType::FAST));
     const auto& buttons = core->NumberSpriteButtons();
     EXPECT_TRUE(buttons[1]->SpriteButtons().empty());
     board.Tap(buttons[1]);
@@ -134,9 +135,10 @@ TEST(NumberAdditionCore12, AZeroAddendIsAButtonWithoutPicturesAndStillAnswers) {
 
 TEST(NumberAdditionCore11, AWrongCardIsTheCardsMissAndTheRightCardAnswers) {
     CoreBoard board("11");
+    const TestSupport::ShippedWorkRow work("number_addition_make_total_1_1");
     Misses misses;
     auto* core = board.Core<Core11>();
-    board.Finish(core->SetupAsync(board.SetupData(), Row(4, 3), {2, 3}, NumberEffectSpeedType::DEFAULT));
+    board.Finish(core->SetupAsync(work.Attach(board.SetupData()), Row(4, 3), {2, 3}, NumberEffectSpeedType::DEFAULT));
     EXPECT_EQ(core->LeftSpriteButtons().size(), 4u);
     EXPECT_EQ(board.TextOf("Left/Number"), "4");
     Platform::Node* drop = board.task->Find("Drop");
@@ -161,9 +163,10 @@ TEST(NumberAdditionCore11, AWrongCardIsTheCardsMissAndTheRightCardAnswers) {
 
 TEST(NumberAdditionCore14, APlacedCardIsCountedOnceAndTheFinaleWaitsForTheSecondArea) {
     CoreBoard board("14");
+    const TestSupport::ShippedWorkRow work("number_addition_make_total_4_1");
     Misses misses;
     auto* core = board.Core<Core14>();
-    board.Finish(core->SetupAsync(board.SetupData(), Row(2, 3), {4, 2, 3}, NumberEffectSpeedType::DEFAULT));
+    board.Finish(core->SetupAsync(work.Attach(board.SetupData()), Row(2, 3), {4, 2, 3}, NumberEffectSpeedType::DEFAULT));
     const auto& cards = core->NumberCards();
     const auto drops = core->DropComponents();
     board.Drag(cards[2]->GetNode()->Find("Plate"), board.At(drops[0]->GetNode()));
@@ -183,27 +186,127 @@ TEST(NumberAdditionCore14, APlacedCardIsCountedOnceAndTheFinaleWaitsForTheSecond
     EXPECT_EQ(cards[2]->SpriteButtons()[0]->GetNode()->Parent(), board.task->Find("GatherFrame"));
 }
 
-TEST(NumberAdditionOneDigitAdapters, TheChoicesHoldTheRightNumbersWithinTheirBounds) {
-    struct Case { int left, right; std::vector<int> allowed; };
-    // Adapter 24 offers the total and two of its neighbours from 1 to 9.
-    for (const Case& c : {Case{4, 5, {7, 8, 9}}, Case{1, 0, {1, 2, 3}}, Case{5, 5, {8, 9, 10}}}) {
-        CoreBoard board("24");
-        board.Finish(board.Core<NumberAddition1Digit::NumberAddition1Digit24::NumberAddition1Digit24Controller>()->SetupAsync(board.SetupData(),
-                                                                                                                            Row(c.left, c.right)));
-        EXPECT_EQ(Shown(board.Core<Core24>()->NumberButtons()), c.allowed) << c.left << "+" << c.right;
+// Every row of the choice and stepper layouts (1, 6 to 9, 11 to 14, 22 and 24) sets up its task's problem as its parameters
+// say: the choices hold the answer and their distractors stay within "choices_below", the drawn total
+// is one its picker can draw (ten for the works with ten, a part of 0 for the works that add zero, a
+// left number above ten where the picker asks it).
+TEST(NumberAdditionChoiceKinds, EachRowSetsUpItsTaskAsItsParametersSay) {
+    // The rows are read under the root the boards set, so they stay the ones the boards read.
+    MasterTest::RootScope shipped{MasterTest::ShippedRoot()};
+    const std::set<std::string> kinds{"NumberAdditionCore1",  "NumberAdditionCore6",  "NumberAdditionCore7",  "NumberAdditionCore8",
+                                      "NumberAdditionCore9",  "NumberAdditionCore11", "NumberAdditionCore12", "NumberAdditionCore13",
+                                      "NumberAdditionCore14", "NumberAdditionCore22", "NumberAdditionCore24"};
+    int rows = 0;
+    for (const WorkRow& shipped : WorkRows::Shipped().Rows()) {
+        const std::string& kind = shipped.Kind().name;
+        if (!kinds.count(kind)) continue;
+        ++rows;
+        const TestSupport::ShippedWorkRow work(shipped.Id());
+        const int below = shipped.Kind().FindParam("choices_below") ? shipped.Int("choices_below") : 20;
+        for (int taskId : {1, 26, 50}) {
+            SCOPED_TRACE(shipped.Id() + " task " + std::to_string(taskId));
+            CoreBoard board(CoreBoard::TemplatePath{shipped.Kind().templatePath});
+            auto* core = board.Core<IWorkMixPatternBase>();
+            ASSERT_NE(core, nullptr);
+            board.Finish(core->SetupAsync(work.Attach(WorkMixPatternSetupData(&board.host, WorkId("number_addition_kinds"), MissionNumber(1), taskId, 2, false, false))));
+            const std::vector<int> title = NumberAdditionWorkFinders::EmphasisedNumbers(board.host.title.text);
+            std::vector<int> choices, addends;
+            int answer = -1;
+            for (NumberButton* button : board.task->GetComponentsInChildren<NumberButton>(false)) choices.push_back(std::stoi(button->NumberText()->text()));
+            if (kind == "NumberAdditionCore6" || kind == "NumberAdditionCore7" || kind == "NumberAdditionCore8" || kind == "NumberAdditionCore22") {
+                // How many more make the total: the left number is shown, the total is the title's.
+                ASSERT_FALSE(title.empty()) << board.host.title.text;
+                const int left = std::stoi(board.TextOf(kind == "NumberAdditionCore22" ? "Formula/Left" : "LeftNumber"));
+                addends = {left, title.back() - left};
+                choices.clear();
+                if (kind == "NumberAdditionCore7") {
+                    for (auto* card : board.task->GetComponentsInChildren<DraggableNumberSpriteCard>(false))
+                        if (card->GetNode()->ActiveInHierarchy()) choices.push_back(card->Number());
+                    answer = addends[1];
+                } else if (kind == "NumberAdditionCore8") {
+                    for (auto* button : board.task->GetComponentsInChildren<NumberSpriteButton>(false))
+                        if (button->GetNode()->ActiveInHierarchy()) choices.push_back(static_cast<int>(button->SpriteButtons().size()));
+                    answer = addends[1];
+                    const bool small = title.back() < shipped.Int("large_buttons_from");
+                    for (auto* button : board.task->GetComponentsInChildren<NumberSpriteButton>(false))
+                        if (button->GetNode()->ActiveInHierarchy()) { EXPECT_FLOAT_EQ(button->GetNode()->LocalScale().x, small ? 0.8f : 1.0f); }
+                } else if (kind == "NumberAdditionCore22") {
+                    EXPECT_GE(shipped.Int("max_number"), addends[1]) << "the stepper reaches the answer";
+                }
+                for (int choice : choices) EXPECT_LE(choice, title.back()) << "up to the total";
+            } else if (kind == "NumberAdditionCore1") {
+                addends = {std::stoi(board.TextOf("LeftNumber")), std::stoi(board.TextOf("RightNumber"))};
+                answer = addends[0] + addends[1];
+            } else if (kind == "NumberAdditionCore9") {
+                ASSERT_FALSE(title.empty()) << board.host.title.text;
+                const int left = std::stoi(board.TextOf("LeftNumber"));
+                addends = {left, title.back() - left};
+                answer = addends[1];
+                // Up to the total; the small totals 2 and 3 take the fixed 1, 2 and 3.
+                for (int choice : choices) EXPECT_LE(choice, std::max(title.back(), 3)) << "up to the total";
+            } else if (kind == "NumberAdditionCore24") {
+                addends = {static_cast<int>(board.Core<Core24>()->LeftSpriteButtons().size()), static_cast<int>(board.Core<Core24>()->RightSpriteButtons().size())};
+                answer = addends[0] + addends[1];
+            } else if (kind == "NumberAdditionCore11") {
+                choices.clear();
+                for (auto* card : board.Core<Core11>()->NumberCards()) choices.push_back(card->Number());
+                ASSERT_FALSE(title.empty()) << board.host.title.text;
+                const int left = static_cast<int>(board.Core<Core11>()->LeftSpriteButtons().size());
+                addends = {left, title.back() - left};
+                answer = addends[1];
+            } else if (kind == "NumberAdditionCore13") {
+                addends = {static_cast<int>(board.Core<Core13>()->LeftSpriteButtons().size()), static_cast<int>(board.Core<Core13>()->RightSpriteButtons().size())};
+                answer = addends[1];
+                ASSERT_FALSE(title.empty()) << board.host.title.text;
+                EXPECT_EQ(addends[0] + addends[1], title.back());
+            } else {
+                ASSERT_FALSE(title.empty()) << board.host.title.text;
+                choices.clear();
+                if (kind == "NumberAdditionCore12")
+                    for (auto* button : board.Core<Core12>()->NumberSpriteButtons()) choices.push_back(static_cast<int>(button->SpriteButtons().size()));
+                else
+                    for (auto* card : board.Core<Core14>()->NumberCards()) choices.push_back(card->Number());
+                ASSERT_EQ(choices.size(), 3u);
+                for (size_t i = 0; i < 3 && addends.empty(); ++i)
+                    for (size_t j = i + 1; j < 3 && addends.empty(); ++j)
+                        if (choices[i] + choices[j] == title.back()) addends = {choices[i], choices[j]};
+                ASSERT_EQ(addends.size(), 2u) << "two choices make the total";
+            }
+            const int total = addends[0] + addends[1];
+            if (answer >= 0) { EXPECT_NE(std::find(choices.begin(), choices.end(), answer), choices.end()) << "a choice answers " << answer; }
+            if (kind != "NumberAdditionCore12" || shipped.Is("choices", "up_to_twenty")) {
+                for (int choice : choices) {
+                    if (choice != answer && choice != addends[0] && choice != addends[1]) { EXPECT_LE(choice, below) << "a distractor"; }
+                }
+            }
+            const std::string& picker = shipped.String("picker");
+            if (picker == "of_ten_totals") { EXPECT_EQ(total, 10); }
+            if (picker == "zero_totals") { EXPECT_TRUE(addends[0] == 0 || addends[1] == 0); }
+            if (picker == "zero_totals_from_zero") { EXPECT_EQ(addends[0], 0); }
+            if (picker == "of_ten_totals_ten_and") { EXPECT_EQ(addends[0], 10); }
+            if (picker == "pattern_total_left_above_ten") { EXPECT_GT(std::max(addends[0], addends[1]), 10); }
+            if (picker == "make_total_totals" || picker == "and_totals" || picker == "lack_totals" || picker == "formula_totals") { EXPECT_LE(total, 10); }
+            if (picker == "pattern_total") { EXPECT_GE(total, 10); }
+            if (picker == "lack_totals" && shipped.Id() == "number_addition_lack_1_1") { EXPECT_GT(addends[1], 0) << "no part of 0 on the stepper"; }
+        }
     }
-    for (int i = 0; i < 20; ++i) {
-        CoreBoard board("13");
-        board.Finish(board.Core<NumberAddition1Digit::NumberAddition1Digit13::NumberAddition1Digit13Controller>()->SetupAsync(board.SetupData(), Row(3, 0)));
-        const std::vector<int> shown = Shown(board.Core<Core13>()->NumberButtons());
-        EXPECT_EQ(shown, (std::vector<int>{0, 1, 2})) << "a right number of 0 is offered; 0 is never a distractor";
+    EXPECT_EQ(rows, 36) << "every work on these layouts";
+}
+
+// The one-digit rows of layout 24 offer the total and two of its neighbours up to 10; the rows up to
+// twenty stop their distractors at 20.
+TEST(NumberAdditionCore24, TheRowsChoicesHoldTheTotalWithinTheirBounds) {
+    struct Case { const char* row; int left, right; std::vector<int> allowed; };
+    for (const Case& c : {Case{"number_addition_formula_4_1", 4, 5, {7, 8, 9}}, Case{"number_addition_zero_24_1", 1, 0, {1, 2, 3}},
+                          Case{"number_addition_zero_24_1", 5, 5, {8, 9, 10}}, Case{"number_addition_up_to_twenty_24_1", 12, 8, {18, 19, 20}}}) {
+        const std::vector<int> shown = AdditionCoreTest::RowChoices<Core24>(c.row, c.left, c.right);
+        EXPECT_EQ(shown, c.allowed) << c.row << " " << c.left << "+" << c.right;
     }
 }
 
-TEST(NumberAdditionTwoDigitAdapters, TheTotalsUpToTwentyStopTheDistractorsAtNineteen) {
-    CoreBoard board("24");
-    board.Finish(board.Core<NumberAddition2Digit::NumberAddition2Digit24::NumberAddition2Digit24Controller>()->SetupAsync(board.SetupData(), Row(12, 8)));
-    EXPECT_EQ(Shown(board.Core<Core24>()->NumberButtons()), (std::vector<int>{18, 19, 20}));
+// A right number of 0 is offered on the buttons of layout 13; 0 is never a distractor.
+TEST(NumberAdditionCore13, TheRowsChoicesOfferARightNumberOfZero) {
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(AdditionCoreTest::RowChoices<Core13>("number_addition_zero_13_1", 3, 0), (std::vector<int>{0, 1, 2}));
 }
 
 }  // namespace

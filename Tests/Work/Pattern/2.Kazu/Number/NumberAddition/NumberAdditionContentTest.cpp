@@ -16,6 +16,7 @@
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionChoiceNumbers.h"
@@ -271,8 +272,16 @@ TEST(NumberAdditionContent, TheKeypadLineHoldsEveryCarryingSumAndTheOneProblemLi
 }
 
 
-// The tables a shipped task template names, read from the template itself.
+// The shipped row of a work known by its controller's name, or nullptr when the work is a template.
+const MyProject::WorkRow* RowNamed(const std::string& controller) {
+    for (const MyProject::WorkRow& row : MyProject::WorkRows::Shipped().Rows())
+        if (row.Name() == controller + "Controller") return &row;
+    return nullptr;
+}
+
+// The tables a shipped work names: its row's, or those its task template names.
 std::pair<std::string, std::string> TemplateTables(const std::string& controller) {
+    if (const MyProject::WorkRow* row = RowNamed(controller)) return {row->TablePath("tasks"), row->TablePath("problems")};
     std::ifstream in(MasterTest::RepoDir() / "Resources" / "Work" / "Common" / "NumberAddition" / (controller + ".template.json"));
     std::stringstream text;
     text << in.rdbuf();
@@ -382,13 +391,17 @@ TEST(NumberAdditionContent, EveryTaskOfTheZeroWorksHasAProblemItsRuleAccepts) {
                             Work{19, Rule::Any}, Work{22, Rule::FromZero}, Work{24, Rule::Any}, Work{25, Rule::Any}, Work{40, Rule::Any}}) {
         const std::string workId = "number_addition_zero_" + std::to_string(work.variant);
         SCOPED_TRACE(workId);
-        std::ifstream in(MasterTest::RepoDir() / "Resources" / "Work" / "Common" / "NumberAddition" /
-                         ("NumberAdditionZero" + std::to_string(work.variant) + ".template.json"));
-        std::stringstream text;
-        text << in.rdbuf();
-        const nlohmann::json controller = nlohmann::json::parse(text.str(), nullptr, true, true)["components"][0];
-        EXPECT_EQ(controller["m_masterTable"], "Master/work_number_addition_zero_1");
-        EXPECT_EQ(controller["m_patternMasterTable"], "Master/work_number_addition_zero_pattern");
+        const std::string controller = "NumberAdditionZero" + std::to_string(work.variant);
+        const auto [taskTable, problemTable] = TemplateTables(controller);
+        EXPECT_EQ(taskTable, "Master/work_number_addition_zero_1");
+        EXPECT_EQ(problemTable, "Master/work_number_addition_zero_pattern");
+        // A row says its rule: from 0 by its picker, the pair by its kind's limit.
+        if (const MyProject::WorkRow* row = RowNamed(controller)) {
+            EXPECT_EQ(row->Is("picker", "zero_totals_from_zero"), work.rule == Rule::FromZero);
+            if (work.rule == Rule::Pair) {
+                EXPECT_EQ(row->Int("pair_below"), 10);
+            }
+        }
         const auto missions = MissionTaskIds(workId, workId + "_1");
         ASSERT_EQ(missions.size(), 10u);
         for (const auto& ids : missions) {

@@ -6,11 +6,11 @@
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Template.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionKindRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectNumberEffect/CorrectNumberEffect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit1/NumberAddition1Digit1Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit1/NumberAddition2Digit1Controller.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore1/NumberAdditionCore1Controller.h"
 
 namespace {
@@ -38,11 +38,13 @@ struct Core1Board : Board {
     Core1* Build(int left, int right, std::vector<int> choices, MyProject::NumberEffectSpeedType speed = MyProject::NumberEffectSpeedType::DEFAULT) {
         Core1* core = Make<Core1>(kCore1);
         row = WorkNumberAddition1PatternMaster(left, right);
-        auto setup = core->SetupAsync(Setup(), row, std::move(choices), speed);
+        const MyProject::WorkMixPatternSetupData data = work.Attach(Setup());
+        auto setup = core->SetupAsync(data, row, std::move(choices), speed);
         Await(setup);
         return core;
     }
     WorkNumberAddition1PatternMaster row{0, 0};
+    const TestSupport::ShippedWorkRow work{"number_addition_and_1_1"};
 };
 
 TEST(NumberAdditionCore1, ShowsBothGroupsTheirCountsTheChoicesInOrderAndTheTitle) {
@@ -58,10 +60,12 @@ TEST(NumberAdditionCore1, ShowsBothGroupsTheirCountsTheChoicesInOrderAndTheTitle
         EXPECT_NE(p->SpriteRenderer()->sprite(), nullptr) << "every picture shows the chosen picture";
 
     const std::string& title = board.host.title.text;
-    EXPECT_NE(title.find("の  かずを  <style=em>あわせる</style>と\nいくつに  なるかな？"), std::string::npos) << title;
+    const MyProject::WorkTitle rowTitle = board.work.Title({{"picture", "", ""}});
+    ASSERT_GE(title.size(), rowTitle.text.size());
+    EXPECT_EQ(title.substr(title.size() - rowTitle.text.size()), rowTitle.text) << "the row's title after the picture's name";
     ASSERT_EQ(board.host.title.voiceFileNames.size(), 2u);
     EXPECT_EQ(board.host.title.voiceFileNames[0].rfind("common_sprite/", 0), 0u) << "the picture's own name comes first";
-    EXPECT_EQ(board.host.title.voiceFileNames[1], "work_header_kazu_1/000_work_header_kazu_1.ogg");
+    EXPECT_EQ(board.host.title.voiceFileNames[1], rowTitle.voices[1]);
 }
 
 TEST(NumberAdditionCore1, WrongTapsCountOneMissEachAndLeaveTheScreenAsItWas) {
@@ -128,19 +132,19 @@ TEST(NumberAdditionCore1, TheCountUpStepFollowsTheSpeed) {
     }
 }
 
-TEST(NumberAdditionAdapters1, OfferTheTotalAndItsNeighboursWithinTheirBounds) {
-    using One = MyProject::NumberAddition1Digit::NumberAddition1Digit1::NumberAddition1Digit1Controller;
-    using Two = MyProject::NumberAddition2Digit::NumberAddition2Digit1::NumberAddition2Digit1Controller;
-    struct Case { bool twoDigit; int left, right; std::vector<int> only; };
-    for (const Case& c : {Case{false, 4, 5, {7, 8, 9}}, Case{false, 5, 5, {8, 9, 10}}, Case{false, 0, 1, {1, 2, 3}}, Case{true, 10, 10, {18, 19, 20}},
-                          Case{true, 9, 10, {17, 18, 19}}}) {
-        const std::vector<int> shown = c.twoDigit ? AdapterChoices<Two>("NumberAddition2Digit1Controller", "NumberAdditionCore1", c.left, c.right)
-                                                  : AdapterChoices<One>("NumberAddition1Digit1Controller", "NumberAdditionCore1", c.left, c.right);
-        EXPECT_EQ(shown, c.only) << c.left << "+" << c.right;
+// The one-digit rows offer the total and two neighbours up to 10, the two-digit ones up to 20.
+TEST(NumberAdditionCore1, TheRowsChoicesAreTheTotalAndItsNeighboursWithinTheirBounds) {
+    struct Case { const char* row; int left, right; std::vector<int> only; };
+    for (const Case& c : {Case{"number_addition_and_1_1", 4, 5, {7, 8, 9}}, Case{"number_addition_zero_1_1", 5, 5, {8, 9, 10}},
+                          Case{"number_addition_and_1_1", 0, 1, {1, 2, 3}}, Case{"number_addition_carry_up_1_1", 10, 10, {18, 19, 20}},
+                          Case{"number_addition_up_to_twenty_1_1", 9, 10, {17, 18, 19}}}) {
+        const std::vector<int> shown = AdditionCoreTest::RowChoices<Core1>(c.row, c.left, c.right);
+        EXPECT_EQ(shown, c.only) << c.row << " " << c.left << "+" << c.right;
     }
     // Away from the bounds the two others are drawn from total - 2 to total + 2.
+    const TestSupport::ShippedWorkRow work("number_addition_and_1_1");
     for (int trial = 0; trial < 5; ++trial) {
-        const std::vector<int> shown = AdapterChoices<One>("NumberAddition1Digit1Controller", "NumberAdditionCore1", 2, 3);
+        const std::vector<int> shown = Core1::ChoiceNumbers(work.Row(), WorkNumberAddition1PatternMaster(2, 3));
         ASSERT_EQ(shown.size(), 3u);
         EXPECT_TRUE(std::count(shown.begin(), shown.end(), 5));
         for (int n : shown) EXPECT_TRUE(n >= 3 && n <= 7) << n;

@@ -1,10 +1,11 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionKindRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit9/NumberAddition1Digit9Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit9/NumberAddition2Digit9Controller.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore2/NumberAdditionCore2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore9/NumberAdditionCore9Controller.h"
 
@@ -49,9 +50,11 @@ TEST(NumberAdditionCore9, HiddenPicturesAppearOnlyOnTheRightNumber) {
     for (const Case c : {Case{3, 2}, Case{0, 4}}) {
         SCOPED_TRACE(std::to_string(c.left) + "+" + std::to_string(c.right));
         Board board;
-        Core9* core = board.Make<Core9>("Work/Common/NumberAddition/NumberAdditionCore9");
+        const TestSupport::ShippedWorkRow work("number_addition_lack_4_1");
+        Core9* core = board.Make<Core9>(work.Row().Kind().templatePath);
         const WorkNumberAddition1PatternMaster row(c.left, c.right);
-        auto setup = core->SetupAsync(board.Setup(), row, {c.right + 1, c.right, c.right + 2}, MyProject::NumberEffectSpeedType::DEFAULT);
+        const MyProject::WorkMixPatternSetupData data = work.Attach(board.Setup());
+        auto setup = core->SetupAsync(data, row, {c.right + 1, c.right, c.right + 2}, MyProject::NumberEffectSpeedType::DEFAULT);
         board.Await(setup);
         const auto pictures = Shown<SpriteButtonWithNumberSimple>(board.root->Find("Pictures"));
         ASSERT_EQ(pictures.size(), static_cast<size_t>(c.left + c.right)) << "one grid of the total";
@@ -75,17 +78,16 @@ TEST(NumberAdditionCore9, HiddenPicturesAppearOnlyOnTheRightNumber) {
     }
 }
 
-// Adapter 9 offers the right number and neighbours below the total; 1, 2 and 3 for totals 2 and 3,
-// unless the right number is 0, which those lack.
-TEST(NumberAdditionAdapters9, OfferTheRightNumberBelowTheTotal) {
-    using One = MyProject::NumberAddition1Digit::NumberAddition1Digit9::NumberAddition1Digit9Controller;
-    using Two = MyProject::NumberAddition2Digit::NumberAddition2Digit9::NumberAddition2Digit9Controller;
-    struct Case { bool twoDigit; int left, right; std::vector<int> only; };
-    for (const Case& c : {Case{false, 0, 1, {1}}, Case{false, 0, 4, {2, 3, 4}}, Case{false, 1, 2, {1, 2, 3}}, Case{false, 1, 1, {1, 2, 3}},
-                          Case{false, 3, 0, {0, 1, 2}}, Case{true, 2, 1, {1, 2, 3}}, Case{true, 0, 9, {7, 8, 9}}}) {
-        const std::vector<int> shown = c.twoDigit ? AdapterChoices<Two>("NumberAddition2Digit9Controller", "NumberAdditionCore9", c.left, c.right)
-                                                  : AdapterChoices<One>("NumberAddition1Digit9Controller", "NumberAdditionCore9", c.left, c.right);
-        EXPECT_EQ(shown, c.only) << c.left << "+" << c.right;
+// The rows of layout 9 offer the right number and neighbours up to the total; 1, 2 and 3 for totals 2
+// and 3, unless the right number is 0, which those lack.
+TEST(NumberAdditionCore9, TheRowsChoicesAreTheRightNumberUpToTheTotal) {
+    struct Case { const char* row; int left, right; std::vector<int> only; };
+    for (const Case& c : {Case{"number_addition_lack_4_1", 0, 1, {1}}, Case{"number_addition_lack_4_1", 0, 4, {2, 3, 4}},
+                          Case{"number_addition_lack_4_1", 1, 2, {1, 2, 3}}, Case{"number_addition_lack_4_1", 1, 1, {1, 2, 3}},
+                          Case{"number_addition_lack_4_1", 3, 0, {0, 1, 2}}, Case{"number_addition_carry_up_9_1", 2, 1, {1, 2, 3}},
+                          Case{"number_addition_up_to_twenty_9_1", 0, 9, {7, 8, 9}}}) {
+        const std::vector<int> shown = AdditionCoreTest::RowChoices<Core9>(c.row, c.left, c.right);
+        EXPECT_EQ(shown, c.only) << c.row << " " << c.left << "+" << c.right;
     }
 }
 

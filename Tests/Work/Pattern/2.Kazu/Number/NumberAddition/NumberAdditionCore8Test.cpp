@@ -6,7 +6,6 @@
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Work/Scripts/Common/Common/Component/NumberSpriteButton/NumberSpriteButton.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit8/NumberAddition1Digit8Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore8/NumberAdditionCore8Controller.h"
 
 namespace {
@@ -39,8 +38,7 @@ TEST(NumberAdditionCore8, TheRightButtonsPicturesJoinTheLeftGroup) {
         const float scale = buttons[0]->GetNode()->LocalScale().x;
         EXPECT_FLOAT_EQ(scale, isSmall ? 0.8f : 1.0f) << "the small source when asked for";
         EXPECT_GT(buttons[0]->GetNode()->LocalPosition().y, buttons[1]->GetNode()->LocalPosition().y) << "one column, the first on top";
-        EXPECT_NE(board.host.title.text.find("<style=em>4</style> は  <style=em>あと  いくつ</style>で  <style=em>7</style>"), std::string::npos)
-            << board.host.title.text;
+        EXPECT_EQ(board.host.title.text, board.kindRow->Title({{"left", "4", ""}, {"total", "7", ""}}).text) << "the row's title of 4 and 7";
 
         board.Tap(ButtonOf(board.root, 2)->GetNode());
         EXPECT_EQ(board.host.answers, (std::vector<bool>{false}));
@@ -59,25 +57,12 @@ TEST(NumberAdditionCore8, TheRightButtonsPicturesJoinTheLeftGroup) {
     }
 }
 
-// Adapter 8 offers the right number and one below the total; the fixed sets of totals 1 and 2 give
-// way when they lack the right number.
-TEST(NumberAdditionAdapters8, OfferTheRightNumberAndOneBelowTheTotal) {
-    using One = MyProject::NumberAddition1Digit::NumberAddition1Digit8::NumberAddition1Digit8Controller;
+// The rows of layout 8 offer the right number and one below the total; the fixed sets of totals 1 and 2
+// give way when they lack the right number.
+TEST(NumberAdditionCore8, TheRowsChoicesAreTheRightNumberAndOneBelowTheTotal) {
     struct Case { int left, right; std::vector<int> only; };
-    for (const Case& c : {Case{0, 1, {0, 1}}, Case{1, 1, {1, 2}}, Case{0, 3, {2, 3}}, Case{2, 0, {0, 1}}}) {
-        Board board;
-        const std::string json = R"({"name": "Task", "components": [{"type": "NumberAddition1Digit8Controller",
-            "m_coreController": {"node": "Core", "component": "NumberAdditionCore8Controller"}}],
-            "children": [{"template": "Work/Common/NumberAddition/NumberAdditionCore8", "name": "Core"}]})";
-        board.root = Platform::Instantiate(*Platform::Template::Parse(json, "Task", Platform::Resources::Templates().get()));
-        const WorkNumberAddition1PatternMaster row(c.left, c.right);
-        auto setup = board.root->GetComponent<One>()->SetupAsync(board.Setup(), row, true);
-        board.Await(setup);
-        std::vector<int> shown;
-        for (NumberSpriteButton* b : Shown<NumberSpriteButton>(board.root)) shown.push_back(static_cast<int>(b->SpriteButtons().size()));
-        std::sort(shown.begin(), shown.end());
-        EXPECT_EQ(shown, c.only) << c.left << "+" << c.right;
-    }
+    for (const Case& c : {Case{0, 1, {0, 1}}, Case{1, 1, {1, 2}}, Case{0, 3, {2, 3}}, Case{2, 0, {0, 1}}})
+        EXPECT_EQ(AdditionCoreTest::RowChoices<Core8>("number_addition_lack_3_1", c.left, c.right), c.only) << c.left << "+" << c.right;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // A shipped addition-core template on a device-like screen with a host that records its answers,
 // for the core tests: taps go through the event system, pictures load as empty ones (no bundles).
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
@@ -17,6 +18,7 @@
 #include "Platform/Text/TextBase.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionKindRow.h"
 #include "Tests/Work/Common/Component/DragComponent/DragBoard.h"
 #include "Tests/Work/Pattern/4.Outsourcing/Maze/WorkMaze/MazeTestHost.h"
 
@@ -37,14 +39,16 @@ struct CoreBoard : DragTest::DragBoard {
         MyProject::AssetLoader::IsEditor = true;
         auto library = Platform::TemplateLibrary::FromFolder((Repo() / "Resources").string());
         task = Platform::Instantiate(*library->GetTemplate(templatePath.path));
+        kindRow = AdditionCoreTest::KindRowOf(templatePath.path);
         // Answers return at once: a right answer's routine ends with the report.
         host.answerGate.TrySetResult();
     }
     ~CoreBoard() { DestroyScene(); }
 
     MyProject::WorkMixPatternSetupData SetupData(int mission = 1, int taskNumber = 1) {
-        return MyProject::WorkMixPatternSetupData(&host, MyProject::WorkId("number_addition_test"), MyProject::MissionNumber(mission), 0, taskNumber,
-                                                  false, mission <= 5 && taskNumber == 1);
+        const MyProject::WorkMixPatternSetupData data(&host, MyProject::WorkId("number_addition_test"), MyProject::MissionNumber(mission), 0, taskNumber,
+                                                      false, mission <= 5 && taskNumber == 1);
+        return kindRow ? kindRow->Attach(data) : data;
     }
     template <class C>
     C* Core() const { return task->GetComponent<C>(); }
@@ -95,6 +99,8 @@ struct CoreBoard : DragTest::DragBoard {
     MasterTest::RootScope root;
     MazeTest::MazeTestHost host;
     Platform::Node* task = nullptr;
+    // The row a kind's template is handed (see KindRowOf).
+    std::unique_ptr<TestSupport::ShippedWorkRow> kindRow;
 };
 
 }  // namespace NumberAdditionTest

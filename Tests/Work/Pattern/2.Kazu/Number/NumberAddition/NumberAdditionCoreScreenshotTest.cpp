@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Support/ScreenBoxes.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore1/NumberAdditionCore1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore2/NumberAdditionCore2Controller.h"
@@ -29,9 +30,11 @@ using AdditionCoreTest::IsBackground;
 TEST_F(NumberAdditionCoreShot, Layout1BeforeAndAfterTheRightAnswer) {
     using Core1 = MyProject::NumberAdditionCore::NumberAdditionCore1::NumberAdditionCore1Controller;
     AdditionCoreTest::Board& b = MakeBoard();
-    Core1* core = b.Make<Core1>("Work/Common/NumberAddition/NumberAdditionCore1");
+    const TestSupport::ShippedWorkRow work("number_addition_and_1_1");
+    Core1* core = b.Make<Core1>(work.Row().Kind().templatePath);
     const MyProject::WorkNumberAddition1PatternMaster row(3, 4);
-    auto setup = core->SetupAsync(b.Setup(), row, {6, 7, 8}, MyProject::NumberEffectSpeedType::DEFAULT);
+    const MyProject::WorkMixPatternSetupData data = work.Attach(b.Setup());
+    auto setup = core->SetupAsync(data, row, {6, 7, 8}, MyProject::NumberEffectSpeedType::DEFAULT);
     b.Await(setup);
     Write("number_addition_core1.png");
     const glm::vec3 frameEdge = b.root->Find("GatherFrame")->Position() + glm::vec3(0, 1.5f, 0);
@@ -68,7 +71,9 @@ TEST_F(NumberAdditionCoreShot, TheMergeFrameCoversBothTraysAndLeavesTheCountsInV
     const MyProject::WorkNumberAddition1PatternMaster row(4, 5);
     const Case cases[] = {
         {"NumberAdditionCore1", [&](AdditionCoreTest::Board& b) {
-             auto setup = b.Make<Core1>("Work/Common/NumberAddition/NumberAdditionCore1")->SetupAsync(b.Setup(), row, {8, 9, 10}, MyProject::NumberEffectSpeedType::DEFAULT);
+             const TestSupport::ShippedWorkRow work("number_addition_and_1_1");
+             const MyProject::WorkMixPatternSetupData data = work.Attach(b.Setup());
+             auto setup = b.Make<Core1>(work.Row().Kind().templatePath)->SetupAsync(data, row, {8, 9, 10}, MyProject::NumberEffectSpeedType::DEFAULT);
              b.Await(setup);
              b.Tap(AdditionCoreTest::ButtonShowing(b.root, 9)->GetNode());
          }},
@@ -117,9 +122,11 @@ TEST_F(NumberAdditionCoreShot, Layout3BeforeAndAfterTheRightAnswer) {
 TEST_F(NumberAdditionCoreShot, Layout9BeforeAndAfterTheRightAnswer) {
     using Core9 = MyProject::NumberAddition2Digit::NumberAdditionCore9::NumberAdditionCore9Controller;
     AdditionCoreTest::Board& b = MakeBoard();
-    Core9* core = b.Make<Core9>("Work/Common/NumberAddition/NumberAdditionCore9");
+    const TestSupport::ShippedWorkRow work("number_addition_lack_4_1");
+    Core9* core = b.Make<Core9>(work.Row().Kind().templatePath);
     const MyProject::WorkNumberAddition1PatternMaster row(6, 3);
-    auto setup = core->SetupAsync(b.Setup(), row, {2, 3, 4}, MyProject::NumberEffectSpeedType::DEFAULT);
+    const MyProject::WorkMixPatternSetupData data = work.Attach(b.Setup());
+    auto setup = core->SetupAsync(data, row, {2, 3, 4}, MyProject::NumberEffectSpeedType::DEFAULT);
     b.Await(setup);
     Write("number_addition_core9.png");
     b.Tap(AdditionCoreTest::ButtonShowing(b.root, 3)->GetNode());

@@ -12,6 +12,7 @@
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Platform/Core/Node.h"
+#include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
@@ -24,15 +25,13 @@
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberArrow.h"
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineAddition1.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit15/NumberAddition1Digit15Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit25/NumberAddition1Digit25Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit30/NumberAddition1Digit30Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit40/NumberAddition1Digit40Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit15/NumberAddition2Digit15Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit40/NumberAddition2Digit40Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit5/NumberAddition2Digit5Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore10/NumberAdditionCore10Controller.h"
 #include "Tests/Support/ShippedWorkRow.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore15/NumberAdditionCore15Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore5/NumberAdditionCore5Controller.h"
 
 namespace {
@@ -90,11 +89,12 @@ TEST(NumberAdditionCore5, ShowsBothGroupsTheirCountsTheTitleAndAsksForTheTotal) 
     EXPECT_EQ(board.Model(), "6") << "the canvas asks for the total";
     EXPECT_EQ(board.Canvas()->PatternCount() > 0, true) << "the digits' patterns are loaded";
     const std::string& title = board.host.title.text;
-    EXPECT_NE(title.find("の  かずを  <style=em>あわせる</style>と  いくつに  なるかな？\nすうじを  <style=em>かいて</style>  こたえてね"), std::string::npos)
-        << title;
+    const MyProject::WorkTitle rowTitle = board.kindRow->Title({{"picture", "", ""}});
+    ASSERT_GE(title.size(), rowTitle.text.size());
+    EXPECT_EQ(title.substr(title.size() - rowTitle.text.size()), rowTitle.text) << "the row's title after the picture's name";
     ASSERT_EQ(board.host.title.voiceFileNames.size(), 3u);
-    EXPECT_EQ(board.host.title.voiceFileNames[1], "work_header_kazu_1/000_work_header_kazu_1.ogg");
-    EXPECT_EQ(board.host.title.voiceFileNames[2], "work_header_kazu_1/005_work_header_kazu_1.ogg");
+    EXPECT_EQ(board.host.title.voiceFileNames[1], rowTitle.voices[1]);
+    EXPECT_EQ(board.host.title.voiceFileNames[2], rowTitle.voices[2]);
     EXPECT_TRUE(board.host.answers.empty()) << "nothing is reported before the child writes";
 }
 
@@ -158,6 +158,8 @@ TEST(NumberAdditionCore10, TheHiddenPartPopsInOnTheRightAnswerAndTheLabelShowsTh
 // The rows of layout 10 draw their problem as their picker says: the task's total (a how-many-more
 // total, or a pattern id that is a total), with the left number above ten where the row asks it.
 TEST(NumberAdditionCore10, EachRowDrawsItsTasksProblemByItsPicker) {
+    // The rows are read under the root the boards set, so they stay the ones the boards read.
+    MasterTest::RootScope shipped{MasterTest::ShippedRoot()};
     for (const char* id : {"number_addition_lack_5_1", "number_addition_carry_up_10_1", "number_addition_up_to_twenty_10_1"}) {
         const TestSupport::ShippedWorkRow work(id);
         for (int taskId : {1, 26, 50}) {
@@ -201,6 +203,32 @@ TEST(NumberAdditionCore10, ATemplateWithoutTheLeftLabelShowsNoCountAndStillAnswe
     EXPECT_EQ(CountShown(board.root->Find("Pictures")), OneTo(5));
 }
 
+// A task of a shipped row on its kind's template, set up as the host sets it up.
+void SetUpRowTask(HandwritingBoard& board, const TestSupport::ShippedWorkRow& work, int taskId) {
+    auto* core = board.Make<MyProject::IWorkMixPatternBase>(work.Row().Kind().templatePath);
+    ASSERT_NE(core, nullptr);
+    auto setup = core->SetupAsync(work.Attach(MyProject::WorkMixPatternSetupData(&board.host, MyProject::WorkId("w"), MyProject::MissionNumber(1), taskId, 2,
+                                                                                 false, false)));
+    board.Await(setup);
+}
+
+// The rows of layout 5 draw their task's total within ten and the canvas asks for it.
+TEST(NumberAdditionCore5, EachRowAsksTheTotalOfItsTask) {
+    // The rows are read under the root the boards set, so they stay the ones the boards read.
+    MasterTest::RootScope shipped{MasterTest::ShippedRoot()};
+    for (const char* id : {"number_addition_and_5_1", "number_addition_draw_2_1"}) {
+        const TestSupport::ShippedWorkRow work(id);
+        for (int taskId : {1, 26, 50}) {
+            SCOPED_TRACE(std::string(id) + " task " + std::to_string(taskId));
+            HandwritingBoard board;
+            SetUpRowTask(board, work, taskId);
+            const int total = std::stoi(LabelAt(board.root, "LeftNumber")) + std::stoi(LabelAt(board.root, "RightNumber"));
+            EXPECT_LE(total, 10);
+            EXPECT_EQ(board.Model(), std::to_string(total));
+        }
+    }
+}
+
 using Core15 = MyProject::NumberAdditionCore::NumberAdditionCore15::NumberAdditionCore15Controller;
 
 // The missing part in the formula: the formula stands half the left grid's height up, the right group
@@ -208,12 +236,15 @@ using Core15 = MyProject::NumberAdditionCore::NumberAdditionCore15::NumberAdditi
 // gathers both groups into the grid of the total, counted left group first.
 TEST(NumberAdditionCore15, TheFormulaStandsOverTheGridAndTheRightAnswerGathersBothGroups) {
     HandwritingBoard board;
-    using One = MyProject::NumberAddition1Digit::NumberAddition1Digit15::NumberAddition1Digit15Controller;
-    auto* adapter = MakeTask<One>(board, "NumberAddition1Digit15Controller", "NumberAdditionCore15");
+    const TestSupport::ShippedWorkRow work("number_addition_make_total_5_1");
+    auto* screen = board.Make<Core15>(work.Row().Kind().templatePath);
+    ASSERT_EQ(work.Row().Int("grid_columns"), 2);
+    ASSERT_EQ(work.Row().Int("grid_places"), 0) << "the total's places";
     const WorkNumberAddition1PatternMaster row(4, 3);
-    auto setup = adapter->SetupAsync(board.Setup(), row);
+    const MyProject::WorkMixPatternSetupData data = work.Attach(board.Setup());
+    auto setup = screen->SetupAsync(data, row, 7, 7, MyProject::NumberEffectSpeedType::DEFAULT, 2);
     board.Await(setup);
-    Platform::Node* core = board.root->Find("Core");
+    Platform::Node* core = board.root;
     // Seven places in two columns: four rows of 2.4.
     EXPECT_NEAR(core->Find("Board/FormulaBase")->LocalPosition().y, 2.4f * 4 * 0.5f, 1e-4);
     const auto left = Shown<SpriteButtonWithNumberSimple>(core->Find("Board/LeftPictures"));
@@ -229,6 +260,7 @@ TEST(NumberAdditionCore15, TheFormulaStandsOverTheGridAndTheRightAnswerGathersBo
     EXPECT_EQ(LabelAt(core, "Board/FormulaBase/Formula/Left"), "4");
     EXPECT_EQ(LabelAt(core, "Board/FormulaBase/Formula/Total"), "7");
     EXPECT_EQ(board.Model(), "3");
+    EXPECT_EQ(board.host.title.text, work.Title({{"total", "7", ""}}).text) << "the row's title";
 
     board.Write(3);
     EXPECT_EQ(board.host.answers, (std::vector<bool>{true}));
@@ -240,17 +272,28 @@ TEST(NumberAdditionCore15, TheFormulaStandsOverTheGridAndTheRightAnswerGathersBo
     EXPECT_EQ(CountShown(gathered), OneTo(7));
 }
 
-// The two-digit adapter takes the left grid's size and columns from the caller.
-TEST(NumberAdditionCore15, TheTwoDigitAdapterPlacesTheFormulaByTheCallersGrid) {
-    HandwritingBoard board;
-    using Two = MyProject::NumberAddition2Digit::NumberAddition2Digit15::NumberAddition2Digit15Controller;
-    auto* adapter = MakeTask<Two>(board, "NumberAddition2Digit15Controller", "NumberAdditionCore15");
-    const WorkNumberAddition1PatternMaster row(8, 5);
-    auto setup = adapter->SetupAsync(board.Setup(), row, 10, 2);
-    board.Await(setup);
-    EXPECT_NEAR(board.root->Find("Core/Board/FormulaBase")->LocalPosition().y, 2.4f * 5 * 0.5f, 1e-4);
-    ExpectAt(Shown<SpriteButtonWithNumberSimple>(board.root->Find("Core/Board/LeftPictures")),
-             Places(10, 2, 2.4f, 8), "left group on ten places");
+// Each row of layout 15 lays the left grid out as its parameters say: "grid_places" places (the total's
+// when 0) in "grid_columns" columns, the formula half the grid's height up; the canvas asks the part.
+TEST(NumberAdditionCore15, EachRowPlacesTheFormulaByItsGrid) {
+    // The rows are read under the root the boards set, so they stay the ones the boards read.
+    MasterTest::RootScope shipped{MasterTest::ShippedRoot()};
+    for (const char* id : {"number_addition_make_total_5_1", "number_addition_draw_3_1", "number_addition_carry_up_15_1", "number_addition_of_ten_15_1",
+                           "number_addition_up_to_twenty_15_1"}) {
+        const TestSupport::ShippedWorkRow work(id);
+        for (int taskId : {1, 50}) {
+            SCOPED_TRACE(std::string(id) + " task " + std::to_string(taskId));
+            HandwritingBoard board;
+            SetUpRowTask(board, work, taskId);
+            const int left = std::stoi(LabelAt(board.root, "Board/FormulaBase/Formula/Left"));
+            const int total = std::stoi(LabelAt(board.root, "Board/FormulaBase/Formula/Total"));
+            const int places = work.Row().Int("grid_places") > 0 ? work.Row().Int("grid_places") : total;
+            const int columns = work.Row().Int("grid_columns");
+            const int gridRows = (places + columns - 1) / columns;
+            EXPECT_NEAR(board.root->Find("Board/FormulaBase")->LocalPosition().y, 2.4f * static_cast<float>(gridRows) * 0.5f, 1e-4);
+            ExpectAt(Shown<SpriteButtonWithNumberSimple>(board.root->Find("Board/LeftPictures")), Places(places, columns, 2.4f, left), "left group");
+            EXPECT_EQ(board.Model(), std::to_string(total - left));
+        }
+    }
 }
 
 using One40 = MyProject::NumberAddition1Digit::NumberAddition1Digit40::NumberAddition1Digit40Controller;
@@ -431,32 +474,27 @@ TEST(NumberAdditionDraw4, EveryTaskStartsItsLineAtOneWithTheLeftNumberOnIt) {
     }
 }
 
-template <class Adapter>
-Platform::Task<> SetUpWith(HandwritingBoard& board, const std::string& type, const std::string& core, const WorkNumberAddition1PatternMaster& row) {
-    return MakeTask<Adapter>(board, type, core)->SetupAsync(board.Setup(), row);
-}
-
-// The two-digit adapters on sums up to twenty: the canvas asks for the layout's number (the total or
-// the part), a number of two digits is read digit by digit, and the screen counts every picture.
+// Sums up to twenty: the canvas asks for the layout's number (the total or the part), a number of two
+// digits is read digit by digit, and the screen counts every picture (layout 5 as its rows set it up,
+// layout 40 on its two-digit adapter).
 TEST(NumberAdditionTwoDigitAdapters, AskTheirLayoutsNumberAndCountUpToTwenty) {
-    namespace Two = MyProject::NumberAddition2Digit;
-    using SetUp = Platform::Task<> (*)(HandwritingBoard&, const std::string&, const std::string&, const WorkNumberAddition1PatternMaster&);
-    struct Case { const char* adapter; const char* core; SetUp setUp; int left, right, asked; const char* counted; int countedTo; };
-    for (const Case& c : {Case{"NumberAddition2Digit5Controller", "NumberAdditionCore5", &SetUpWith<Two::NumberAddition2Digit5::NumberAddition2Digit5Controller>,
-                               8, 9, 17, "GatherFrame", 17},
-                          Case{"NumberAddition2Digit40Controller", "NumberAdditionCore40",
-                               &SetUpWith<Two::NumberAddition2Digit40::NumberAddition2Digit40Controller>, 7, 11, 11, "Board/RightPictures", 11}}) {
-        SCOPED_TRACE(c.adapter);
+    using Two40 = MyProject::NumberAddition2Digit::NumberAddition2Digit40::NumberAddition2Digit40Controller;
+    struct Case { const char* what; int left, right, asked; const char* counted; int countedTo; };
+    for (const Case& c : {Case{"NumberAdditionCore5", 8, 9, 17, "GatherFrame", 17}, Case{"NumberAddition2Digit40Controller", 7, 11, 11, "Core/Board/RightPictures", 11}}) {
+        SCOPED_TRACE(c.what);
         HandwritingBoard board;
         const WorkNumberAddition1PatternMaster row(c.left, c.right);
-        auto setup = c.setUp(board, c.adapter, c.core, row);
+        const MyProject::WorkMixPatternSetupData data = board.Setup();
+        auto setup = std::string(c.what) == "NumberAdditionCore5"
+                         ? board.Make<Core5>(kCore5)->SetupAsync(board.Setup(), row)
+                         : MakeTask<Two40>(board, c.what, "NumberAdditionCore40")->SetupAsync(data, row);
         board.Await(setup);
         EXPECT_EQ(board.Model(), std::to_string(c.asked));
         board.Write(c.asked + 1, false);
         EXPECT_TRUE(board.host.answers.empty()) << "the last digit one off is another number";
         board.Write(c.asked);
         EXPECT_EQ(board.host.answers, (std::vector<bool>{true}));
-        EXPECT_EQ(CountShown(board.root->Find("Core")->Find(c.counted)), OneTo(c.countedTo));
+        EXPECT_EQ(CountShown(board.root->Find(c.counted)), OneTo(c.countedTo));
     }
 }
 

@@ -2,6 +2,7 @@
 // full 19.2 x 10.8 view: each with the number written before complete, and after the right answer's
 // show. The frames go to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <gtest/gtest.h>
@@ -60,6 +61,8 @@ protected:
 
     std::unique_ptr<AdditionCoreTest::HandwritingBoard> board;
     WorkNumberAddition1PatternMaster row{3, 4};
+    std::optional<TestSupport::ShippedWorkRow> work;
+    std::optional<WorkMixPatternSetupData> attached;  // the set-up data with a row, kept while the screen sets up
 };
 
 TEST_F(NumberAdditionHandwritingShot, Layout5) {
@@ -70,9 +73,11 @@ TEST_F(NumberAdditionHandwritingShot, Layout5) {
 
 TEST_F(NumberAdditionHandwritingShot, Layout10) {
     using Core = MyProject::NumberAdditionCore::NumberAdditionCore10::NumberAdditionCore10Controller;
-    const TestSupport::ShippedWorkRow work("number_addition_lack_5_1");
-    Shoot<Core>(work.Row().Kind().templatePath, "number_addition_core10", 4, [&](Core* core, const WorkMixPatternSetupData& data) {
-        return core->SetupAsync(work.Attach(data), row, NumberEffectSpeedType::DEFAULT);
+    // Layout 10 is a kind: its core takes the title from the row its host hands it (read once the board
+    // has set the resources up, so the row stays the one the board reads).
+    Shoot<Core>("Work/Common/NumberAddition/NumberAdditionCore10", "number_addition_core10", 4, [&](Core* core, const WorkMixPatternSetupData& data) {
+        attached = work.emplace("number_addition_lack_5_1").Attach(data);
+        return core->SetupAsync(*attached, row, NumberEffectSpeedType::DEFAULT);
     });
 }
 

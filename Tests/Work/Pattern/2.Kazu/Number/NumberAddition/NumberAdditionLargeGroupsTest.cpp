@@ -10,6 +10,7 @@
 #include "Platform/Render/Bounds.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/TextMesh.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore1/NumberAdditionCore1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore3/NumberAdditionCore3Controller.h"
@@ -74,8 +75,10 @@ TEST_F(NumberAdditionLargeGroups, TheTwoGroupsScreenKeepsEachGroupInItsTrayOverI
     for (const Case& c : kCases) {
         SCOPED_TRACE(std::to_string(c.left) + "+" + std::to_string(c.right));
         Board& board = MakeBoard();
-        auto* core = board.Make<NA::NumberAdditionCore1::NumberAdditionCore1Controller>("Work/Common/NumberAddition/NumberAdditionCore1");
-        auto setup = core->SetupAsync(board.Setup(), Row(c.left, c.right), {c.left + c.right, 2, 3}, NumberEffectSpeedType::FAST);
+        const TestSupport::ShippedWorkRow work("number_addition_up_to_twenty_1_1");
+        auto* core = board.Make<NA::NumberAdditionCore1::NumberAdditionCore1Controller>(work.Row().Kind().templatePath);
+        const MyProject::WorkMixPatternSetupData data = work.Attach(board.Setup());
+        auto setup = core->SetupAsync(data, Row(c.left, c.right), {c.left + c.right, 2, 3}, NumberEffectSpeedType::FAST);
         board.Await(setup);
         board.Seconds(1.5f);
         std::optional<Platform::Bounds> groups[2];

@@ -3,6 +3,7 @@
 // asset bundles the catalogue's pictures load empty, so the shot gives the counted pictures the
 // built-in sample picture.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "Platform/Render/Sprite.h"
 #include "Platform/Resources/Resources.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionCoreBoard.h"
 #include "Tests/Work/Pattern/4.Outsourcing/Maze/WorkMaze/MazeTestHost.h"
@@ -71,6 +73,7 @@ TEST_F(NumberAdditionShot, EveryLayoutPlayedIn) {
         const char* layout;
         std::function<Platform::Task<>(Platform::Node*, const MyProject::WorkMixPatternSetupData&)> setup;
         std::function<void(Platform::Node*)> pictures;
+        const char* row = nullptr;  // a layout that is a kind sets its title from a row of it
     };
     const std::vector<Shot> shots{
         {"11", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore11::NumberAdditionCore11Controller>()->SetupAsync(d, Row(4, 3), {2, 3}, NumberEffectSpeedType::DEFAULT); },
@@ -78,21 +81,21 @@ TEST_F(NumberAdditionShot, EveryLayoutPlayedIn) {
              auto* core = t->GetComponent<NA::NumberAdditionCore11::NumberAdditionCore11Controller>();
              Show(core->LeftSpriteButtons(), sample);
              for (auto* card : core->NumberCards()) Show(card->SpriteButtons(), sample);
-         }},
+         }, "number_addition_make_total_1_1"},
         {"12", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore12::NumberAdditionCore12Controller>()->SetupAsync(d, Row(2, 3), {4, 2, 3}, NumberEffectSpeedType::DEFAULT); },
          [&](Platform::Node* t) {
              for (auto* b : t->GetComponent<NA::NumberAdditionCore12::NumberAdditionCore12Controller>()->NumberSpriteButtons()) Show(b->SpriteButtons(), sample);
-         }},
+         }, "number_addition_make_total_2_1"},
         {"13", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore13::NumberAdditionCore13Controller>()->SetupAsync(d, Row(4, 3), {2, 3, 4}, NumberEffectSpeedType::DEFAULT); },
          [&](Platform::Node* t) {
              auto* core = t->GetComponent<NA::NumberAdditionCore13::NumberAdditionCore13Controller>();
              Show(core->LeftSpriteButtons(), sample);
              Show(core->RightSpriteButtons(), sample);
-         }},
+         }, "number_addition_make_total_3_1"},
         {"14", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore14::NumberAdditionCore14Controller>()->SetupAsync(d, Row(2, 3), {4, 2, 3}, NumberEffectSpeedType::DEFAULT); },
          [&](Platform::Node* t) {
              for (auto* card : t->GetComponent<NA::NumberAdditionCore14::NumberAdditionCore14Controller>()->NumberCards()) Show(card->SpriteButtons(), sample);
-         }},
+         }, "number_addition_make_total_4_1"},
         {"17", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore17::NumberAdditionCore17Controller>()->SetupAsync(d, Row(4, 3), NumberEffectSpeedType::DEFAULT); },
          [&](Platform::Node* t) { Show(t->GetComponent<NA::NumberAdditionCore17::NumberAdditionCore17Controller>()->SpriteButtons(), sample); }},
         {"20", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore20::NumberAdditionCore20Controller>()->SetupAsync(d, Row(4, 3), {2, 3, 4}, NumberEffectSpeedType::DEFAULT); },
@@ -101,13 +104,13 @@ TEST_F(NumberAdditionShot, EveryLayoutPlayedIn) {
          [&](Platform::Node* t) {
              auto* core = t->GetComponent<NA::NumberAdditionCore22::NumberAdditionCore22Controller>();
              for (size_t i = 0; i < core->HalfSprites().size(); ++i) core->HalfSprites()[i]->Setup(sample, i < 6);
-         }},
+         }, "number_addition_formula_2_1"},
         {"24", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore24::NumberAdditionCore24Controller>()->SetupAsync(d, Row(5, 3), {7, 8, 9}, NumberEffectSpeedType::DEFAULT); },
          [&](Platform::Node* t) {
              auto* core = t->GetComponent<NA::NumberAdditionCore24::NumberAdditionCore24Controller>();
              Show(core->LeftSpriteButtons(), sample);
              Show(core->RightSpriteButtons(), sample);
-         }},
+         }, "number_addition_formula_4_1"},
         {"26", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore26::NumberAdditionCore26Controller>()->SetupAsync(d, Row(3, 4), 0); }, {}},
         {"27", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore27::NumberAdditionCore27Controller>()->SetupAsync(d, Row(3, 4), {6, 7, 8}, 0, 1, 0.25f); }, {}},
         {"32", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore32::NumberAdditionCore32Controller>()->SetupAsync(d, Row(3, 4), {3, 4, 5}, NumberEffectSpeedType::FAST); },
@@ -127,8 +130,10 @@ TEST_F(NumberAdditionShot, EveryLayoutPlayedIn) {
         camera->SetOrthographicSize(5.4f);
         MazeTest::MazeTestHost host(camera);
         Platform::Node* task = Platform::Instantiate(*library->GetTemplate(std::string("Work/Common/NumberAddition/NumberAdditionCore") + shot.layout));
-        auto setup = shot.setup(task, MyProject::WorkMixPatternSetupData(&host, MyProject::WorkId("number_addition_shot"), MyProject::MissionNumber(6), 0, 2,
-                                                                         false, false));
+        std::optional<TestSupport::ShippedWorkRow> work;
+        MyProject::WorkMixPatternSetupData data(&host, MyProject::WorkId("number_addition_shot"), MyProject::MissionNumber(6), 0, 2, false, false);
+        if (shot.row) data = work.emplace(shot.row).Attach(data);
+        auto setup = shot.setup(task, data);
         ASSERT_TRUE(engine().RunUntil([&] { return setup.IsCompleted(); }, 600));
         setup.GetResult();
         if (shot.pictures) shot.pictures(task);

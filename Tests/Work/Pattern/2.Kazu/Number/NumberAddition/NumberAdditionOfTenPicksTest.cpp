@@ -9,6 +9,9 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Tests/Support/ShippedWorkRow.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionProblemPicker.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionOfTen/Common/NumberAdditionOfTenPicks.h"
 
@@ -70,24 +73,27 @@ TEST_F(OfTenPicks, ATaskOfOneTotalAsksItEveryTime) {
     for (int task = 0; task < 5; ++task) EXPECT_EQ(NumberAdditionOfTen::PickProblem(kMakeTen, kNoZero, 7, RowRule::AnyRow).TotalNumber(), 10);
 }
 
-// The make-ten problems stop at ten, so the wrong pair of a ten is always nine, never ten itself.
+// The make-ten problems stop at ten, so the wrong pair of the which-one row's ten is always nine, never
+// ten itself; over a table with both sides either neighbour may come.
 TEST_F(OfTenPicks, TheWrongPairIsAStepAwayAndBelowWhenNothingIsAbove) {
+    const TestSupport::ShippedWorkRow work("number_addition_of_ten_3_1");
+    const WorkMixPatternSetupData data = work.Attach(WorkMixPatternSetupData(nullptr, WorkId("of_ten"), MissionNumber(1), 1, 1, false, false));
     for (int task = 0; task < 20; ++task) {
-        const auto [right, wrong] = NumberAdditionOfTen::PickProblemAndNeighbour(kMakeTen, kNoZero, 1);
+        const auto [right, wrong] = NumberAdditionRowPicker::PickPair(data, work.Row().Int("pair_below"));
         EXPECT_EQ(right.TotalNumber(), 10);
         EXPECT_EQ(wrong.TotalNumber(), 9);
     }
+    const auto shared = WorkNumberAddition1PatternMasterTableObject::Load(kShared);
     std::set<int> wrongTotals;
-    for (int task = 0; task < 40; ++task) {
-        StartWorkScene();
-        wrongTotals.insert(NumberAdditionOfTen::PickProblemAndNeighbour(kMakeTen, kShared, 1).second.TotalNumber());
-    }
+    for (int task = 0; task < 40; ++task) wrongTotals.insert(NumberAdditionProblemPicker::PickNearTotal(*shared, 10).TotalNumber());
     EXPECT_EQ(wrongTotals, (std::set<int>{9, 11})) << "with both sides in the table either may come";
 }
 
 TEST_F(OfTenPicks, ATaskIdWithoutARowFailsTheSetup) {
     EXPECT_THROW(NumberAdditionOfTen::PickProblem(kMakeTen, kNoZero, 999, RowRule::AnyRow), Platform::InvalidOperationException);
-    EXPECT_THROW(NumberAdditionOfTen::PickProblemAndNeighbour(kMakeTen, kNoZero, 999), Platform::InvalidOperationException);
+    const TestSupport::ShippedWorkRow work("number_addition_of_ten_3_1");
+    const WorkMixPatternSetupData data = work.Attach(WorkMixPatternSetupData(nullptr, WorkId("of_ten"), MissionNumber(1), 999, 1, false, false));
+    EXPECT_THROW(NumberAdditionRowPicker::PickPair(data, 0), Platform::InvalidOperationException);
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST(NumberAdditionCore22, PlusAndMinusBuildTheFormulaAndReachingTheTotalAnswers
     EXPECT_EQ(core->HalfSprites().size(), 5u) << "one picture per unit of the total";
     EXPECT_EQ(OnCount(core->HalfSprites()), 3);
     EXPECT_EQ(board.TextOf("Formula/Total"), "3");
-    EXPECT_EQ(board.host.title.text, "こたえが  <style=em>5</style> になる  <style=em>たしざんの  しき</style>を  つくってね");
+    EXPECT_EQ(board.host.title.text, board.kindRow->Title({{"total", "5", ""}}).text) << "the row's title of the total";
 
     board.Tap(board.task->Find("Formula/MinusButton"));
     EXPECT_EQ(core->CurrentNumber(), 0) << "minus at 0 changes nothing";

@@ -17,17 +17,25 @@ namespace MyProject::NumberAdditionWorkFinders {
 
 using WorkPlayerSupport::NumberShownAt;
 
+namespace {
+// A path of the layout: under the child "Core" of a work's own template, or under the task itself when
+// the task is a row of the layout's kind (its template is the layout).
+std::string InCorePath(Platform::Node* task, const std::string& path) { return task && task->Find("Core/" + path) ? "Core/" + path : path; }
+Platform::Node* InCore(Platform::Node* task, const std::string& path) { return task ? task->Find(InCorePath(task, path)) : nullptr; }
+int ShownInCore(Platform::Node* task, const std::string& path) { return NumberShownAt(task, InCorePath(task, path)); }
+}  // namespace
+
 WorkPlayerSupport::AnswerFinder Layout1() {
     return WorkPlayerSupport::NumberButtonFinder(
-        [](Platform::Node* task) { return NumberShownAt(task, "Core/LeftNumber") + NumberShownAt(task, "Core/RightNumber"); });
+        [](Platform::Node* task) { return ShownInCore(task, "LeftNumber") + ShownInCore(task, "RightNumber"); });
 }
 
 WorkPlayerSupport::AnswerFinder Layout2() {
     auto isSum = [](Platform::Node* task) {
-        return NumberShownAt(task, "Core/LeftNumber") + NumberShownAt(task, "Core/RightNumber") == EmphasisedNumberInTitle();
+        return ShownInCore(task, "LeftNumber") + ShownInCore(task, "RightNumber") == EmphasisedNumberInTitle();
     };
-    return {[isSum](Platform::Node* task) { return task ? task->Find(isSum(task) ? "Core/Yes" : "Core/No") : nullptr; },
-            [isSum](Platform::Node* task) { return task ? task->Find(isSum(task) ? "Core/No" : "Core/Yes") : nullptr; }};
+    return {[isSum](Platform::Node* task) { return task ? InCore(task, isSum(task) ? "Yes" : "No") : nullptr; },
+            [isSum](Platform::Node* task) { return task ? InCore(task, isSum(task) ? "No" : "Yes") : nullptr; }};
 }
 
 WorkPlayerSupport::AnswerFinder Layout3() {
@@ -56,25 +64,26 @@ WorkPlayerSupport::AnswerFinder PictureButtons(std::string totalPath, std::strin
     return {[button](Platform::Node* task) { return button(task, true); }, [button](Platform::Node* task) { return button(task, false); }};
 }
 
-WorkPlayerSupport::AnswerFinder Layout8() { return PictureButtons("Core/TotalNumber", "Core/LeftNumber"); }
+// The one work on layout 8 is a row of its kind: the layout is the task.
+WorkPlayerSupport::AnswerFinder Layout8() { return PictureButtons("TotalNumber", "LeftNumber"); }
 
 WorkPlayerSupport::AnswerFinder Layout9() {
-    return WorkPlayerSupport::NumberButtonFinder([](Platform::Node* task) { return EmphasisedNumberInTitle() - NumberShownAt(task, "Core/LeftNumber"); });
+    return WorkPlayerSupport::NumberButtonFinder([](Platform::Node* task) { return EmphasisedNumberInTitle() - ShownInCore(task, "LeftNumber"); });
 }
 
 WorkPlayerSupport::AnswerFinder Layout13() {
     return WorkPlayerSupport::NumberButtonFinder(
-        [](Platform::Node* task) { return NumberShownAt(task, "Core/Sentence/Total") - NumberShownAt(task, "Core/Sentence/Left"); });
+        [](Platform::Node* task) { return ShownInCore(task, "Sentence/Total") - ShownInCore(task, "Sentence/Left"); });
 }
 
 WorkPlayerSupport::AnswerFinder FormulaSum() {
     return WorkPlayerSupport::NumberButtonFinder(
-        [](Platform::Node* task) { return NumberShownAt(task, "Core/Formula/Left") + NumberShownAt(task, "Core/Formula/Right"); });
+        [](Platform::Node* task) { return ShownInCore(task, "Formula/Left") + ShownInCore(task, "Formula/Right"); });
 }
 
 WorkPlayerSupport::AnswerFinder Layout32() {
     return WorkPlayerSupport::NumberButtonFinder(
-        [](Platform::Node* task) { return NumberShownAt(task, "Core/Sentence/Total") - NumberShownAt(task, "Core/Sentence/Left"); });
+        [](Platform::Node* task) { return ShownInCore(task, "Sentence/Total") - ShownInCore(task, "Sentence/Left"); });
 }
 
 namespace {
@@ -91,7 +100,7 @@ WorkPlayerSupport::AnswerFinder OneCardFinder(int (*rightNumber)(Platform::Node*
     return WorkPlayerSupport::DragFinder([rightNumber, drop](Platform::Node* task, bool right) {
         const int want = rightNumber(task);
         for (DraggableNumberSpriteCard* c : Cards(task))
-            if ((c->Number() == want) == right) return WorkPlayerSupport::Moves{{c->GetNode()->Find("Plate"), task->Find(drop)}};
+            if ((c->Number() == want) == right) return WorkPlayerSupport::Moves{{c->GetNode()->Find("Plate"), InCore(task, drop)}};
         return WorkPlayerSupport::Moves{};
     });
 }
@@ -115,23 +124,23 @@ int OutsidePair(const std::vector<int>& numbers, int total) {
 
 WorkPlayerSupport::AnswerFinder Layout6() {
     // One slot per unit to add; the count starts at 0 and minus there steps nothing.
-    return WorkPlayerSupport::StepperFinder("Core/Plus", "Core/Minus", [](Platform::Node* task) {
-        Platform::Node* core = task->Find("Core");
-        Platform::Node* slots = core ? core->Find("Slots") : nullptr;
+    // Every work on layout 6 is a row of its kind: the layout is the task.
+    return WorkPlayerSupport::StepperFinder("Plus", "Minus", [](Platform::Node* task) {
+        Platform::Node* slots = InCore(task, "Slots");
         int shown = 0;
         if (slots)
             for (auto* slot : slots->GetComponentsInChildren<HalfSprite>(false)) shown += slot->GetNode()->ActiveInHierarchy();
-        return shown - NumberShownAt(task, "Core/RightNumber");
+        return shown - ShownInCore(task, "RightNumber");
     });
 }
 
 WorkPlayerSupport::AnswerFinder Layout7() {
-    return OneCardFinder([](Platform::Node* task) { return NumberShownAt(task, "Core/TotalNumber") - NumberShownAt(task, "Core/LeftNumber"); },
-                         "Core/Drop");
+    return OneCardFinder([](Platform::Node* task) { return ShownInCore(task, "TotalNumber") - ShownInCore(task, "LeftNumber"); },
+                         "Drop");
 }
 
 WorkPlayerSupport::AnswerFinder Layout11() {
-    return OneCardFinder([](Platform::Node* task) { return EmphasisedNumberInTitle() - NumberShownAt(task, "Core/Left/Number"); }, "Core/Drop");
+    return OneCardFinder([](Platform::Node* task) { return EmphasisedNumberInTitle() - ShownInCore(task, "Left/Number"); }, "Drop");
 }
 
 WorkPlayerSupport::AnswerFinder Layout12() {
@@ -160,22 +169,23 @@ WorkPlayerSupport::AnswerFinder Layout14() {
         if (right) {
             const auto [a, b] = PairMaking(numbers, total);
             if (a < 0) return WorkPlayerSupport::Moves{};
-            return WorkPlayerSupport::Moves{{plate(a), task->Find("Core/Drops/Drop0")}, {plate(b), task->Find("Core/Drops/Drop1")}};
+            return WorkPlayerSupport::Moves{{plate(a), InCore(task, "Drops/Drop0")}, {plate(b), InCore(task, "Drops/Drop1")}};
         }
         const int k = OutsidePair(numbers, total);
-        return k < 0 ? WorkPlayerSupport::Moves{} : WorkPlayerSupport::Moves{{plate(k), task->Find("Core/Drops/Drop0")}};
+        return k < 0 ? WorkPlayerSupport::Moves{} : WorkPlayerSupport::Moves{{plate(k), InCore(task, "Drops/Drop0")}};
     });
 }
 
 WorkPlayerSupport::AnswerFinder Layout17() {
     return WorkPlayerSupport::StepperFinder("Core/Controls/PlusButton", "Core/Controls/MinusButton", [](Platform::Node* task) {
-        return NumberShownAt(task, "Core/Pictures/Formula/Texts/Total") - NumberShownAt(task, "Core/Pictures/Formula/Texts/Left");
+        return ShownInCore(task, "Pictures/Formula/Texts/Total") - ShownInCore(task, "Pictures/Formula/Texts/Left");
     });
 }
 
 WorkPlayerSupport::AnswerFinder Layout22() {
-    return WorkPlayerSupport::StepperFinder("Core/Formula/PlusButton", "Core/Formula/MinusButton", [](Platform::Node* task) {
-        return EmphasisedNumberInTitle() - NumberShownAt(task, "Core/Formula/Total");
+    // Every work on layout 22 is a row of its kind: the layout is the task.
+    return WorkPlayerSupport::StepperFinder("Formula/PlusButton", "Formula/MinusButton", [](Platform::Node* task) {
+        return EmphasisedNumberInTitle() - ShownInCore(task, "Formula/Total");
     });
 }
 
@@ -183,7 +193,7 @@ WorkPlayerSupport::AnswerFinder Layout26() {
     // Counted from the shown value: a line that starts below the left number lets a wrong minus move it.
     return WorkPlayerSupport::StepperFinder("Core/Controls/PlusButton", "Core/Controls/MinusButton", [](Platform::Node* task) {
         const std::vector<int> title = EmphasisedNumbers(TitleText());
-        return title.size() >= 2 ? title[0] + title[1] - WorkPlayerSupport::NumberShownAt(task, "Core/Controls/Current") : -1;
+        return title.size() >= 2 ? title[0] + title[1] - ShownInCore(task, "Controls/Current") : -1;
     });
 }
 
@@ -192,9 +202,9 @@ WorkPlayerSupport::AnswerFinder Layout44() {
     return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool right) {
         const std::vector<int> title = EmphasisedNumbers(TitleText());
         if (title.size() < 2) return WorkPlayerSupport::Moves{};
-        const int sum = title[0] + title[1] - WorkPlayerSupport::NumberShownAt(task, "Core/NumberLine/Numbers/Number0");
+        const int sum = title[0] + title[1] - ShownInCore(task, "NumberLine/Numbers/Number0");
         return WorkPlayerSupport::Moves{
-            {task->Find("Core/NumberLine/Arrow"), task->Find("Core/NumberLine/Numbers/Number" + std::to_string(sum + (right ? 0 : 1)))}};
+            {InCore(task, "NumberLine/Arrow"), InCore(task, "NumberLine/Numbers/Number" + std::to_string(sum + (right ? 0 : 1)))}};
     });
 }
 
@@ -225,7 +235,7 @@ int EmphasisedNumber(const std::string& titleText) {
 
 WorkPlayerSupport::AnswerFinder Layout20() {
     return WorkPlayerSupport::NumberButtonFinder(
-        [](Platform::Node* task) { return NumberShownAt(task, "Core/Formula/Total") - NumberShownAt(task, "Core/Formula/Left"); });
+        [](Platform::Node* task) { return ShownInCore(task, "Formula/Total") - ShownInCore(task, "Formula/Left"); });
 }
 
 }  // namespace MyProject::NumberAdditionWorkFinders

@@ -1,19 +1,22 @@
 // What the addition works' controllers draw, seen on the screens of the shipped task templates: the
 // totals of one work do not repeat while others are left, and each work keeps its own limits.
+#include <cstdlib>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
+#include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Work/Scripts/Common/Common/Component/NumberSpriteButton/NumberSpriteButton.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCarryUp/NumberAdditionCarryUp2/NumberAdditionCarryUp2Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCarryUp/NumberAdditionCarryUp3/NumberAdditionCarryUp3Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCarryUp/NumberAdditionCarryUp44/NumberAdditionCarryUp44Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore3/NumberButton.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionLack/NumberAdditionLack3/NumberAdditionLack3Controller.h"
 
 namespace {
 
@@ -22,18 +25,33 @@ using MyProject::WorkPlayerSupport::NumberShownAt;
 
 using MyProject::NumberAdditionWorkFinders::EmphasisedNumbers;
 
-// Tasks of one work on one board (one work scene): each sets up the shipped task template afresh.
+// Tasks of one work on one board (one work scene): each sets up the shipped task template afresh; a
+// work that is a row of a layout's kind sets up the kind's template with its row, the row's tables held
+// for the board as the host holds them for a work scene.
 struct WorkBoard : Board {
     template <class Controller>
     void Play(const std::string& work, int taskId) {
         if (root) Platform::DestroyImmediate(root);
         root = nullptr;
-        Controller* controller = Make<Controller>("Work/Common/NumberAddition/" + work);
+        const TestSupport::ShippedWorkRow* row = RowNamed(work + "Controller");
+        Controller* controller = Make<Controller>(row ? row->Row().Kind().templatePath : "Work/Common/NumberAddition/" + work);
         ASSERT_TRUE(controller) << work;
         const MyProject::WorkMixPatternSetupData data(&host, MyProject::WorkId("number_addition_picks"), MyProject::MissionNumber(1), taskId, 2, false, false);
-        auto setup = controller->SetupAsync(data);
+        auto setup = controller->SetupAsync(row ? row->Attach(data) : data);
         Await(setup);
     }
+
+private:
+    const TestSupport::ShippedWorkRow* RowNamed(const std::string& name) {
+        for (const MyProject::WorkRow& row : MyProject::WorkRows::Shipped().Rows())
+            if (row.Name() == name) {
+                auto& held = m_rows[row.Id()];
+                if (!held) held = std::make_unique<TestSupport::ShippedWorkRow>(row.Id());
+                return held.get();
+            }
+        return nullptr;
+    }
+    std::map<std::string, std::unique_ptr<TestSupport::ShippedWorkRow>> m_rows;
 };
 
 // Task 11 of the how-many-more table asks 4, 5 and 6: three tasks get the three, and only 6 gets the
@@ -42,8 +60,8 @@ TEST(NumberAdditionWorkPicks, HowManyMoreButtonsAreSmallBelowSixAndTotalsDoNotRe
     WorkBoard board;
     std::set<int> totals;
     for (int task = 0; task < 3; ++task) {
-        board.Play<MyProject::NumberAdditionLack::NumberAdditionLack3::NumberAdditionLack3Controller>("NumberAdditionLack3", 11);
-        const int total = NumberShownAt(board.root, "Core/TotalNumber");
+        board.Play<MyProject::IWorkMixPatternBase>("NumberAdditionLack3", 11);
+        const int total = NumberShownAt(board.root, "TotalNumber");
         totals.insert(total);
         const auto buttons = Shown<MyProject::NumberSpriteButton>(board.root);
         ASSERT_FALSE(buttons.empty());
@@ -58,17 +76,17 @@ TEST(NumberAdditionWorkPicks, CarryingPairsShowTheAskedTotalOrOneAway) {
     WorkBoard board;
     std::set<int> asked;
     for (int task = 0; task < 3; ++task) {
-        board.Play<MyProject::NumberAdditionCarryUp::NumberAdditionCarryUp2::NumberAdditionCarryUp2Controller>("NumberAdditionCarryUp2", 1);
+        board.Play<MyProject::IWorkMixPatternBase>("NumberAdditionCarryUp2", 1);
         const std::vector<int> title = EmphasisedNumbers(board.host.title.text);
         ASSERT_FALSE(title.empty()) << board.host.title.text;
-        const int shown = NumberShownAt(board.root, "Core/LeftNumber") + NumberShownAt(board.root, "Core/RightNumber");
+        const int shown = NumberShownAt(board.root, "LeftNumber") + NumberShownAt(board.root, "RightNumber");
         EXPECT_LE(std::abs(shown - title[0]), 1) << shown << " for " << title[0];
         asked.insert(title[0]);
     }
     EXPECT_EQ(asked, (std::set<int>{10, 11, 12})) << "task 1 asks 10, 11 and 12, none twice";
 
     for (int task = 0; task < 12; ++task) {
-        board.Play<MyProject::NumberAdditionCarryUp::NumberAdditionCarryUp3::NumberAdditionCarryUp3Controller>("NumberAdditionCarryUp3", 1);
+        board.Play<MyProject::IWorkMixPatternBase>("NumberAdditionCarryUp3", 1);
         const std::vector<int> title = EmphasisedNumbers(board.host.title.text);
         ASSERT_FALSE(title.empty()) << board.host.title.text;
         std::multiset<int> sums;
@@ -110,6 +128,45 @@ TEST(NumberAdditionWorkPicks, TheNumberLinesStartAtTheLeftNumberAndTheArrowKeeps
         EXPECT_GE(left, 7);
         EXPECT_EQ(NumberShownAt(board.root, "Core/NumberLine/Numbers/Number0"), left);
     }
+}
+
+// Every row of the yes-or-no layout (2) shows the asked total or a sum one away, and every row of the
+// which-one layout (3) pairs a formula of the asked total with one a total away, both below the row's
+// "pair_below" when it names one.
+TEST(NumberAdditionWorkPicks, EachPairRowShowsTheAskedTotalAndOneAway) {
+    // The rows are read under the root the boards set, so they stay the ones the boards read.
+    MasterTest::RootScope shipped{MasterTest::ShippedRoot()};
+    int rows = 0;
+    for (const MyProject::WorkRow& row : MyProject::WorkRows::Shipped().Rows()) {
+        const bool yesOrNo = row.Kind().name == "NumberAdditionCore2";
+        if (!yesOrNo && row.Kind().name != "NumberAdditionCore3") continue;
+        ++rows;
+        WorkBoard board;
+        const std::string work = row.Name().substr(0, row.Name().size() - std::string("Controller").size());
+        for (int taskId : {1, 26, 50}) {
+            SCOPED_TRACE(row.Id() + " task " + std::to_string(taskId));
+            board.Play<MyProject::IWorkMixPatternBase>(work, taskId);
+            const std::vector<int> title = EmphasisedNumbers(board.host.title.text);
+            ASSERT_FALSE(title.empty()) << board.host.title.text;
+            std::vector<int> sums;
+            if (yesOrNo) {
+                sums.push_back(NumberShownAt(board.root, "LeftNumber") + NumberShownAt(board.root, "RightNumber"));
+                EXPECT_LE(std::abs(sums[0] - title[0]), 1);
+            } else {
+                for (auto* button : Shown<MyProject::NumberAdditionCore::NumberAdditionCore3::NumberButton>(board.root)) {
+                    Platform::Node* node = button->GetNode();
+                    sums.push_back(NumberShownAt(node, "Content/MoveBase/LeftNumber") + NumberShownAt(node, "Content/MoveBase/RightNumber"));
+                }
+                ASSERT_EQ(sums.size(), 2u);
+                EXPECT_EQ(std::abs(sums[0] - sums[1]), 1) << "the other formula is a total away";
+                EXPECT_TRUE(sums[0] == title[0] || sums[1] == title[0]);
+                if (row.Int("pair_below") > 0) {
+                    for (int sum : sums) EXPECT_LT(sum, row.Int("pair_below"));
+                }
+            }
+        }
+    }
+    EXPECT_EQ(rows, 8) << "the yes-or-no and which-one works";
 }
 
 // Every task template of these works stands up its screen (the title is set) for the first and the

@@ -12,6 +12,11 @@ std::vector<int> FixedOrCreate(std::vector<int> fixed, int correctNumber, int ra
     return fixed;
 }
 
+std::vector<int> RightUpToTotal(int totalNumber, int rightNumber) {
+    if (totalNumber == 2 || totalNumber == 3) return FixedOrCreate({1, 2, 3}, rightNumber, 5, totalNumber, 3);
+    return ChoiceNumbersCreator::Create(rightNumber, 5, totalNumber, 3, 0);
+}
+
 std::vector<int> RightAndOneBelowTotal(int totalNumber, int rightNumber, bool isOneDigit) {
     if (isOneDigit && totalNumber == 1) return FixedOrCreate({0, 1}, rightNumber, 3, totalNumber, 2);
     if (totalNumber == 2) return FixedOrCreate({1, 2}, rightNumber, 3, totalNumber, 2);

@@ -1,14 +1,17 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include <vector>
-#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMastersExtras.h"
 #include "Base/Master/AdditionWorkMaster/Master/Generated/Scripts/Runtime/WorkNumberAdditionTaskMasters.h"
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMastersExtras.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/IPlayableNumberSequenceEffect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionProblemPicker.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionFormula/Common/NumberAdditionFormulaPicks.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionOfTen/Common/NumberAdditionOfTenPicks.h"
 
 namespace MyProject::NumberAdditionRowPicker {
 
@@ -22,17 +25,43 @@ const WorkNumberAddition1PatternMaster& Found(const WorkNumberAddition1PatternMa
     return *problem;
 }
 
+const WorkNumberAddition1PatternMasterTableObject& Problems(const WorkMixPatternSetupData& setupData) {
+    return setupData.Tables().GetObject<WorkNumberAddition1PatternMasterTableObject>("problems");
+}
+
+// A total of the task's row of a task table whose rows list totals, not drawn yet in the work scene.
+template <class TaskMaster>
+int DrawTaskTotal(const WorkMixPatternSetupData& setupData) {
+    return Picker::DrawTotal(Picker::FindTaskRow(setupData.Tables().Get<TaskMaster>("tasks").All(), setupData.TaskId()).TotalNumbers());
+}
+
 }  // namespace
 
-WorkNumberAddition1PatternMaster Pick(const WorkMixPatternSetupData& setupData) {
+int DrawTotal(const WorkMixPatternSetupData& setupData) {
     const WorkRow& row = setupData.Row();
     WorkRowTables& tables = setupData.Tables();
-    const auto& problems = tables.GetObject<WorkNumberAddition1PatternMasterTableObject>("problems");
     const std::string& picker = row.String("picker");
-    if (picker == "lack_totals") return Picker::Pick(tables.Get<WorkNumberLack1Master>("tasks").All(), problems, setupData.TaskId());
+    if (picker == "lack_totals") return DrawTaskTotal<WorkNumberLack1Master>(setupData);
+    if (picker == "and_totals") return DrawTaskTotal<WorkNumberAddition1Master>(setupData);
+    if (picker == "draw_totals") return DrawTaskTotal<WorkNumberAddition3Master>(setupData);
+    if (picker == "make_total_totals") return DrawTaskTotal<WorkNumberAddition2Master>(setupData);
+    if (picker == "zero_totals" || picker == "zero_totals_from_zero") return DrawTaskTotal<WorkNumberAdditionZero1Master>(setupData);
+    if (picker == "of_ten_totals" || picker == "of_ten_totals_ten_and") return DrawTaskTotal<WorkNumberAdditionOfTen1Master>(setupData);
+    if (picker == "formula_totals") {
+        NumberAdditionFormula::CheckTaskRows(tables.Get<WorkNumberAdditionFormula1Master>("tasks").All(), Problems(setupData), row.TablePath("tasks"));
+        return DrawTaskTotal<WorkNumberAdditionFormula1Master>(setupData);
+    }
+    if (picker == "pattern_total" || picker == "pattern_total_left_above_ten")
+        return Picker::DrawPatternId(Picker::FindTaskRow(tables.Get<WorkTaskPatternMaster>("tasks").All(), setupData.TaskId()).PatternIds());
+    throw Platform::InvalidOperationException("addition work " + row.Id() + ": unknown picker " + picker);
+}
 
-    const WorkTaskPatternMaster& task = Picker::FindTaskRow(tables.Get<WorkTaskPatternMaster>("tasks").All(), setupData.TaskId());
-    const int total = Picker::DrawPatternId(task.PatternIds());
+WorkNumberAddition1PatternMaster Pick(const WorkMixPatternSetupData& setupData) {
+    const int total = DrawTotal(setupData);
+    const auto& problems = Problems(setupData);
+    const std::string& picker = setupData.Row().String("picker");
+    if (picker == "zero_totals_from_zero") return Picker::PickByTotalFromZero(problems, total);
+    if (picker == "of_ten_totals_ten_and") return NumberAdditionOfTen::PickByTotal(problems, total, NumberAdditionOfTen::RowRule::TenAnd);
     if (picker == "pattern_total") return Found(Picker::FindByTotal(problems, total), setupData);
     if (picker == "pattern_total_left_above_ten") {
         std::vector<const WorkNumberAddition1PatternMaster*> pool;
@@ -40,7 +69,25 @@ WorkNumberAddition1PatternMaster Pick(const WorkMixPatternSetupData& setupData) 
             if (problem.TotalNumber() == total && problem.LeftNumber() > 10) pool.push_back(&problem);
         return Found(pool.empty() ? nullptr : Sorvel::EnumerableExtensionMethods::ElementAtRandom(pool), setupData);
     }
-    throw Platform::InvalidOperationException("addition work " + row.Id() + ": unknown picker " + picker);
+    return Picker::PickByTotal(problems, total);
+}
+
+std::pair<WorkNumberAddition1PatternMaster, WorkNumberAddition1PatternMaster> PickPair(const WorkMixPatternSetupData& setupData, int below) {
+    const int total = DrawTotal(setupData);
+    const auto& problems = Problems(setupData);
+    if (below > 0) return Picker::PickRightAndNearBelow(problems, total, below);
+    return {Picker::PickByTotal(problems, total), Picker::PickNearTotal(problems, total)};
+}
+
+ShownSum PickShownSum(const WorkMixPatternSetupData& setupData) {
+    const int total = DrawTotal(setupData);
+    const auto& problems = Problems(setupData);
+    // Both are drawn every time; a missing neighbour only fails the task whose coin shows it.
+    const WorkNumberAddition1PatternMaster& exact = Picker::PickByTotal(problems, total);
+    const WorkNumberAddition1PatternMaster* near = Picker::FindNearTotal(problems, total);
+    if (Sorvel::RandomUtils::FalseOrTrue()) return {exact, total};
+    if (!near) throw Platform::InvalidOperationException("addition work " + setupData.Row().Id() + ": no problem next to the total " + std::to_string(total));
+    return {*near, total};
 }
 
 NumberEffectSpeedType Speed(const WorkRow& row) { return row.Is("speed", "fast") ? NumberEffectSpeedType::FAST : NumberEffectSpeedType::DEFAULT; }

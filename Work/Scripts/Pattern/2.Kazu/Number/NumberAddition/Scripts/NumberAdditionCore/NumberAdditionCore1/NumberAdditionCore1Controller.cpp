@@ -3,13 +3,16 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore1 {
 
@@ -19,8 +22,18 @@ namespace {
 constexpr int kGroupColumn = 5;
 }
 
+std::vector<int> NumberAdditionCore1Controller::ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem) {
+    return ChoiceNumbersCreator::Create(problem.TotalNumber(), 5, row.Int("choices_below"), 3, 0);
+}
+
+Platform::Task<> NumberAdditionCore1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    return NumberAdditionRowPicker::SetupWithChoicesAsync(*this, setupData);
+}
+
 Platform::Task<> NumberAdditionCore1Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
                                                            std::vector<int> choiceNumbers, NumberEffectSpeedType numberEffectSpeedType) {
+    // A copy: the caller's record need not outlive the picture load.
+    const WorkMixPatternSetupData data = setupData;
     auto context = std::make_shared<AnswerContext>();
     context->choiceNumbers = std::move(choiceNumbers);
     context->correctNumber = patternMaster.TotalNumber();
@@ -43,9 +56,7 @@ Platform::Task<> NumberAdditionCore1Controller::SetupAsync(const WorkMixPatternS
     m_numberButtons = Frame::CloneChoiceButtons(m_numberButtonSource.Get(), context->choiceNumbers, m_numberButtonLayoutSpacing,
                                                 [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
 
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->workMixScene,
-                                                picture.row->Name() + "の  かずを  <style=em>あわせる</style>と\nいくつに  なるかな？",
-                                                std::vector<std::string>{picture.row->VoiceFileName(), Frame::HeaderVoice(0)});
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}});
 }
 
 Platform::Task<> NumberAdditionCore1Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, int index, NumberButton* button) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 #include <glm/vec2.hpp>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -14,14 +15,20 @@
 namespace MyProject {
 class IWorkMixScene;
 class WorkMixPatternSetupData;
+class WorkRow;
 class WorkNumberAddition1PatternMaster;
 }  // namespace MyProject
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore1 {
 
 // Two groups of one picture with their counts; the child taps the total among number buttons.
-class NumberAdditionCore1Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the rows that draw their problem by NumberAdditionRowPicker: the buttons offer the total
+// and two more numbers up to the row's "choices_below"; the title is the row's.
+class NumberAdditionCore1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    // The choices the row offers for its task's problem, in the order of the buttons.
+    static std::vector<int> ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem);
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
                                 std::vector<int> choiceNumbers, NumberEffectSpeedType numberEffectSpeedType);
 

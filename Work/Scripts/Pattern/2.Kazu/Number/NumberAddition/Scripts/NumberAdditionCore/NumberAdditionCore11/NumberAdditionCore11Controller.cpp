@@ -27,6 +27,10 @@
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore11 {
 
@@ -39,9 +43,20 @@ struct NumberAdditionCore11Controller::Context {
     NumberEffectSpeedType numberEffectSpeedType{};
 };
 
+std::vector<int> NumberAdditionCore11Controller::ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem) {
+    const int below = row.Int("choices_below");
+    return ChoiceNumbersCreator::Create(problem.RightNumber(), 3, below, 2, 0);
+}
+
+Platform::Task<> NumberAdditionCore11Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    return NumberAdditionRowPicker::SetupWithChoicesAsync(*this, setupData);
+}
+
 Platform::Task<> NumberAdditionCore11Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
                                                             const WorkNumberAddition1PatternMaster& patternMaster,
                                                             const std::vector<int>& choiceNumbers, NumberEffectSpeedType numberEffectSpeedType) {
+    // A copy: the caller's record need not outlive the picture load.
+    const WorkMixPatternSetupData data = setupData;
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
     context->correctNumber = patternMaster.RightNumber();
@@ -69,16 +84,12 @@ Platform::Task<> NumberAdditionCore11Controller::SetupAsync(const WorkMixPattern
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_numberCards);
 
-    const std::string text = picture.row->Name() + "の  かずが  <style=em>あわせて</style>  " + StringExtensionMethods::Em(context->totalNumber) +
-                             " になるように\n<style=em>ゆびで  うごかしてね</style>";
-    IWorkMixSceneExtensionMethods::SetTitleText(
-        *context->scene, text,
-        std::vector<std::string>{picture.row->VoiceFileName(), "work_header_kazu_1/008_work_header_kazu_1.ogg",
-                                 VoiceUtils::GetVoiceFileName(context->totalNumber), "work_header_kazu_1/009_work_header_kazu_1.ogg"});
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()},
+                           {"total", std::to_string(context->totalNumber), VoiceUtils::GetVoiceFileName(context->totalNumber)}});
 
     const auto hinted = std::find(choiceNumbers.begin(), choiceNumbers.end(), context->correctNumber);
     if (hinted != choiceNumbers.end())
-        m_dragTutorial->Setup(setupData.IsFirstHalfMissionAndFirstTask(), m_numberCards[static_cast<size_t>(hinted - choiceNumbers.begin())],
+        m_dragTutorial->Setup(data.IsFirstHalfMissionAndFirstTask(), m_numberCards[static_cast<size_t>(hinted - choiceNumbers.begin())],
                               m_dropComponent.Get());
 }
 

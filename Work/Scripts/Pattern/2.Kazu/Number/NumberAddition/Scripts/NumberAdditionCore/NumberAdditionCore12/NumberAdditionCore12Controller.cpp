@@ -24,6 +24,10 @@
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionChoiceNumbers.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore12 {
 
@@ -44,9 +48,21 @@ struct NumberAdditionCore12Controller::Context {
     NumberEffectSpeedType numberEffectSpeedType{};
 };
 
+std::vector<int> NumberAdditionCore12Controller::ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem) {
+    const int below = row.Int("choices_below");
+    return row.Is("choices", "within_ten") ? NumberAdditionChoiceNumbers::AddendsAndDistractorWithinTen(problem.LeftNumber(), problem.RightNumber())
+                                          : NumberAdditionChoiceNumbers::AddendsAndDistractorUpToTwenty(problem.LeftNumber(), problem.RightNumber(), below);
+}
+
+Platform::Task<> NumberAdditionCore12Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    return NumberAdditionRowPicker::SetupWithChoicesAsync(*this, setupData);
+}
+
 Platform::Task<> NumberAdditionCore12Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
                                                             const WorkNumberAddition1PatternMaster& patternMaster,
                                                             const std::vector<int>& choiceNumbers, NumberEffectSpeedType numberEffectSpeedType) {
+    // A copy: the caller's record need not outlive the picture load.
+    const WorkMixPatternSetupData data = setupData;
     if (choiceNumbers.size() < kButtonCount) throw Platform::ArgumentException("three choices are needed");
     auto context = std::make_shared<Context>();
     const std::vector<int> choices(choiceNumbers.begin(), choiceNumbers.begin() + kButtonCount);
@@ -67,11 +83,7 @@ Platform::Task<> NumberAdditionCore12Controller::SetupAsync(const WorkMixPattern
         if (!button->SpriteButtons().empty()) TweenSequenceInExtensionMethods::TweenSequenceIn(button->SpriteButtons(), number == context->maxChoice);
     }
 
-    const std::string text = "どれと  どれを  <style=em>あわせる</style>と  " + StringExtensionMethods::Em(context->totalNumber) + " に  なるかな？";
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, text,
-                                                std::vector<std::string>{"work_header_kazu_1/010_work_header_kazu_1.ogg",
-                                                                         VoiceUtils::GetVoiceFileName(context->totalNumber),
-                                                                         "work_header_kazu_1/002_work_header_kazu_1.ogg"});
+    data.SetRowTitle({{"total", std::to_string(context->totalNumber), VoiceUtils::GetVoiceFileName(context->totalNumber)}});
 }
 
 Platform::Task<> NumberAdditionCore12Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberSpriteButton* button, int number) {

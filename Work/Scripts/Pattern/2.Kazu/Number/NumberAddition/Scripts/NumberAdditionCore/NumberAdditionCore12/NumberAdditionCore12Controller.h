@@ -2,6 +2,7 @@
 #include <glm/vec2.hpp>
 #include <memory>
 #include <vector>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -12,6 +13,7 @@
 namespace MyProject {
 
 class WorkMixPatternSetupData;
+class WorkRow;
 class WorkNumberAddition1PatternMaster;
 enum class NumberEffectSpeedType : int;
 
@@ -19,8 +21,13 @@ namespace NumberAdditionCore::NumberAdditionCore12 {
 
 // Three buttons of pictures: the child taps the two that together make the total. The first right
 // pick stays marked until the second.
-class NumberAdditionCore12Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the rows that draw their problem by NumberAdditionRowPicker: "choices" within ten, or up
+// to twenty near an addend below "choices_below"; the title is the row's.
+class NumberAdditionCore12Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    // The choices the row offers for its task's problem, in the order of the buttons.
+    static std::vector<int> ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem);
     // Exactly three buttons, for the first three choices.
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
                                 const std::vector<int>& choiceNumbers, NumberEffectSpeedType numberEffectSpeedType);

@@ -6,7 +6,6 @@
 #include "Base/Scripts/System/Setup/ISetup.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviourExtensionMethods.h"
@@ -22,6 +21,10 @@
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore13 {
 
@@ -38,9 +41,20 @@ struct NumberAdditionCore13Controller::Context {
     NumberEffectSpeedType numberEffectSpeedType{};
 };
 
+std::vector<int> NumberAdditionCore13Controller::ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem) {
+    const int below = row.Int("choices_below");
+    return ChoiceNumbersCreator::Create(problem.RightNumber(), 5, below, 3, 0);
+}
+
+Platform::Task<> NumberAdditionCore13Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    return NumberAdditionRowPicker::SetupWithChoicesAsync(*this, setupData);
+}
+
 Platform::Task<> NumberAdditionCore13Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
                                                             const WorkNumberAddition1PatternMaster& patternMaster,
                                                             const std::vector<int>& choiceNumbers, NumberEffectSpeedType numberEffectSpeedType) {
+    // A copy: the caller's record need not outlive the picture load.
+    const WorkMixPatternSetupData data = setupData;
     auto context = std::make_shared<Context>();
     context->choiceNumbers = choiceNumbers;
     context->scene = setupData.WorkMixScene();
@@ -66,11 +80,7 @@ Platform::Task<> NumberAdditionCore13Controller::SetupAsync(const WorkMixPattern
     // The missing group appears only with its number.
     Sorvel::CacheableBehaviourExtensionMethods::SetLocalScale(m_rightSpriteButtons, 0.0f);
 
-    const std::string text = "<style=em>あわせて</style>  " + StringExtensionMethods::Em(context->totalNumber) + " になる  すうじを  えらんでね";
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, text,
-                                                std::vector<std::string>{"work_header_kazu_1/011_work_header_kazu_1.ogg",
-                                                                         VoiceUtils::GetVoiceFileName(context->totalNumber),
-                                                                         "work_header_kazu_1/012_work_header_kazu_1.ogg"});
+    data.SetRowTitle({{"total", std::to_string(context->totalNumber), VoiceUtils::GetVoiceFileName(context->totalNumber)}});
 }
 
 Platform::Task<> NumberAdditionCore13Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {

@@ -8,7 +8,6 @@
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Exceptions.h"
@@ -23,6 +22,10 @@
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionChoiceNumbers.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore14 {
 
@@ -48,9 +51,20 @@ std::vector<DropComponent*> NumberAdditionCore14Controller::DropComponents() con
     return out;
 }
 
+std::vector<int> NumberAdditionCore14Controller::ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem) {
+    const int below = row.Int("choices_below");
+    return NumberAdditionChoiceNumbers::AddendsAndNeighbour(problem.LeftNumber(), problem.RightNumber(), below - 1);
+}
+
+Platform::Task<> NumberAdditionCore14Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    return NumberAdditionRowPicker::SetupWithChoicesAsync(*this, setupData);
+}
+
 Platform::Task<> NumberAdditionCore14Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
                                                             const WorkNumberAddition1PatternMaster& patternMaster,
                                                             const std::vector<int>& choiceNumbers, NumberEffectSpeedType numberEffectSpeedType) {
+    // A copy: the caller's record need not outlive the picture load.
+    const WorkMixPatternSetupData data = setupData;
     if (choiceNumbers.size() < kCardCount) throw Platform::ArgumentException("three choices are needed");
     auto context = std::make_shared<Context>();
     context->sampleNumbers = {patternMaster.LeftNumber(), patternMaster.RightNumber()};
@@ -79,14 +93,10 @@ Platform::Task<> NumberAdditionCore14Controller::SetupAsync(const WorkMixPattern
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_numberCards);
 
-    const std::string text = "<style=em>あわせて</style>  " + StringExtensionMethods::Em(context->totalNumber) + " になるように  ゆびで  うごかしてね";
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, text,
-                                                std::vector<std::string>{"work_header_kazu_1/011_work_header_kazu_1.ogg",
-                                                                         VoiceUtils::GetVoiceFileName(context->totalNumber),
-                                                                         "work_header_kazu_1/009_work_header_kazu_1.ogg"});
+    data.SetRowTitle({{"total", std::to_string(context->totalNumber), VoiceUtils::GetVoiceFileName(context->totalNumber)}});
     const auto hinted = std::find(choiceNumbers.begin(), choiceNumbers.begin() + kCardCount, context->sampleNumbers[0]);
     if (hinted != choiceNumbers.begin() + kCardCount && !drops.empty())
-        m_dragTutorial->Setup(setupData.IsFirstHalfMissionAndFirstTask(), m_numberCards[static_cast<size_t>(hinted - choiceNumbers.begin())], drops[0]);
+        m_dragTutorial->Setup(data.IsFirstHalfMissionAndFirstTask(), m_numberCards[static_cast<size_t>(hinted - choiceNumbers.begin())], drops[0]);
 }
 
 Platform::Task<> NumberAdditionCore14Controller::AnswerAsync(std::shared_ptr<Context> context, int dropIndex, DraggableNumberSpriteCard* card) {

@@ -2,6 +2,7 @@
 #include <glm/vec2.hpp>
 #include <memory>
 #include <vector>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -14,6 +15,7 @@
 namespace MyProject {
 
 class WorkMixPatternSetupData;
+class WorkRow;
 class WorkNumberAddition1PatternMaster;
 enum class NumberEffectSpeedType : int;
 
@@ -21,8 +23,13 @@ namespace NumberAdditionCore::NumberAdditionCore14 {
 
 // Three number cards and two drop areas: the child drags the two addends onto the drop areas, in
 // either order.
-class NumberAdditionCore14Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the rows that draw their problem by NumberAdditionRowPicker: the cards are the addends and
+// a neighbour of one below the row's "choices_below"; the title is the row's.
+class NumberAdditionCore14Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    // The choices the row offers for its task's problem, in the order of the buttons.
+    static std::vector<int> ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem);
     // Exactly three cards, for the first three choices.
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
                                 const std::vector<int>& choiceNumbers, NumberEffectSpeedType numberEffectSpeedType);

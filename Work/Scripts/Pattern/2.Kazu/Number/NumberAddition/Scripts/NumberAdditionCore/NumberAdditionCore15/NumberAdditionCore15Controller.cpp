@@ -6,7 +6,6 @@
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/NodeExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
@@ -21,6 +20,9 @@
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore15 {
 
@@ -30,6 +32,13 @@ namespace {
 constexpr const char* kAndVoice = "common/042_common.ogg";
 constexpr const char* kEqualVoice = "work_header_kazu_1/069_work_header_kazu_1.ogg";
 }  // namespace
+
+Platform::Task<> NumberAdditionCore15Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkRow& row = setupData.Row();
+    const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
+    const int places = row.Int("grid_places") > 0 ? row.Int("grid_places") : problem.TotalNumber();
+    co_await SetupAsync(setupData, problem, places, problem.TotalNumber(), NumberAdditionRowPicker::Speed(row), row.Int("grid_columns"));
+}
 
 Platform::Task<> NumberAdditionCore15Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
                                                             int layoutPositionCount, int correctLayoutPositionCount,
@@ -70,9 +79,7 @@ Platform::Task<> NumberAdditionCore15Controller::SetupAsync(const WorkMixPattern
     Sorvel::NodeExtensionMethods::SetLocalPositionY(m_formulaBase.Get(), m_spriteButtonLayoutSpacing.y * static_cast<float>(rows) * 0.5f);
 
     const int total = row.TotalNumber();
-    IWorkMixSceneExtensionMethods::SetTitleText(
-        *context->workMixScene, "<style=em>あわせて</style>  " + StringExtensionMethods::Em(total) + " になる  すうじを  <style=em>かいて</style>  こたえてね",
-        std::vector<std::string>{Frame::HeaderVoice(11), Frame::NumberVoice(total), Frame::HeaderVoice(13)});
+    data.SetRowTitle({{"total", std::to_string(total), Frame::NumberVoice(total)}});
 
     DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
     co_await Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), data, context->correctNumber, std::move(onPlayCorrect));

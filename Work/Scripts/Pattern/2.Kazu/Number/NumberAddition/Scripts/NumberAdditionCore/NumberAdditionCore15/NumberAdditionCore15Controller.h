@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 #include <glm/vec2.hpp>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -19,8 +20,11 @@ class WorkNumberAddition1PatternMaster;
 namespace MyProject::NumberAdditionCore::NumberAdditionCore15 {
 
 // The formula "left and ? make the total" over the left group; the child writes the missing part.
-class NumberAdditionCore15Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the rows that draw their problem by NumberAdditionRowPicker: the grid has the row's
+// "grid_places" (0: the total) in "grid_columns"; the title is the row's.
+class NumberAdditionCore15Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     // layoutPositionCount places of spriteButtonColumn columns hold the left group (at least the larger
     // addend); the gathered grid has correctLayoutPositionCount places (at least the total).
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster, int layoutPositionCount,

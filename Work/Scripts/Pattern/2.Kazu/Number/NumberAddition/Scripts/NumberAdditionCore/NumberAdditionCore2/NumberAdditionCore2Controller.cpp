@@ -13,6 +13,9 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore2 {
 
@@ -28,8 +31,15 @@ T* At(const std::vector<Platform::Ref<T>>& list, size_t i) {
 }
 }  // namespace
 
+Platform::Task<> NumberAdditionCore2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const NumberAdditionRowPicker::ShownSum shown = NumberAdditionRowPicker::PickShownSum(setupData);
+    co_await SetupAsync(setupData, shown.problem, shown.total, NumberAdditionRowPicker::Speed(setupData.Row()));
+}
+
 Platform::Task<> NumberAdditionCore2Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
                                                            int totalNumber, NumberEffectSpeedType numberEffectSpeedType) {
+    // A copy: the caller's record need not outlive the picture load.
+    const WorkMixPatternSetupData data = setupData;
     auto context = std::make_shared<AnswerContext>();
     context->leftNumber = patternMaster.LeftNumber();
     context->rightNumber = patternMaster.RightNumber();
@@ -50,11 +60,7 @@ Platform::Task<> NumberAdditionCore2Controller::SetupAsync(const WorkMixPatternS
     yes->SetOnClick([this, context, yes] { AnswerAsync(context, true, yes).Forget(); });
     no->SetOnClick([this, context, no] { AnswerAsync(context, false, no).Forget(); });
 
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->workMixScene,
-                                                picture.row->Name() + "の  かずは  <style=em>あわせて</style>  " + StringExtensionMethods::Em(totalNumber) +
-                                                    " になるかな？",
-                                                std::vector<std::string>{picture.row->VoiceFileName(), Frame::HeaderVoice(1), Frame::NumberVoice(totalNumber),
-                                                                         Frame::HeaderVoice(2)});
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}, {"total", std::to_string(totalNumber), Frame::NumberVoice(totalNumber)}});
     TweenSequenceInExtensionMethods::TweenSequenceIn(std::vector<const Platform::Component*>{yes, no});
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 #include <glm/vec2.hpp>
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -20,8 +21,11 @@ class WorkNumberAddition1PatternMaster;
 namespace MyProject::NumberAdditionCore::NumberAdditionCore2 {
 
 // Yes or no: do the two groups make the asked number together?
-class NumberAdditionCore2Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the rows that draw their problem by NumberAdditionRowPicker::PickShownSum; the title is
+// the row's.
+class NumberAdditionCore2Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     // totalNumber is the number asked about, which may or may not be the sum.
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster, int totalNumber,
                                 NumberEffectSpeedType numberEffectSpeedType);

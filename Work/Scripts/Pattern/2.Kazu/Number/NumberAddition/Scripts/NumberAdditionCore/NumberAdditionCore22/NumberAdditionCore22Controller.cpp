@@ -29,6 +29,9 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore22 {
 
@@ -46,9 +49,17 @@ struct NumberAdditionCore22Controller::Context {
 
 int NumberAdditionCore22Controller::CurrentNumber() const { return m_context ? m_context->currentNumber.Value() : 0; }
 
+Platform::Task<> NumberAdditionCore22Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkRow& row = setupData.Row();
+    const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
+    co_await SetupAsync(setupData, problem, row.Int("max_number"), NumberAdditionRowPicker::Speed(row));
+}
+
 Platform::Task<> NumberAdditionCore22Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
                                                             const WorkNumberAddition1PatternMaster& patternMaster, int maxNumber,
                                                             NumberEffectSpeedType numberEffectSpeedType) {
+    // A copy: the caller's record need not outlive the picture load.
+    const WorkMixPatternSetupData data = setupData;
     auto context = std::make_shared<Context>();
     context->maxNumber = maxNumber;
     context->leftNumber = patternMaster.LeftNumber();
@@ -71,11 +82,7 @@ Platform::Task<> NumberAdditionCore22Controller::SetupAsync(const WorkMixPattern
 
     ShowNumbers(*context);
     if (!m_halfSprites.empty()) TweenSequenceInExtensionMethods::TweenSequenceIn(m_halfSprites);
-    const std::string text = "こたえが  " + StringExtensionMethods::Em(context->totalNumber) + " になる  <style=em>たしざんの  しき</style>を  つくってね";
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, text,
-                                                std::vector<std::string>{"work_header_kazu_1/014_work_header_kazu_1.ogg",
-                                                                         VoiceUtils::GetVoiceFileName(context->totalNumber),
-                                                                         "work_header_kazu_1/015_work_header_kazu_1.ogg"});
+    data.SetRowTitle({{"total", std::to_string(context->totalNumber), VoiceUtils::GetVoiceFileName(context->totalNumber)}});
 }
 
 void NumberAdditionCore22Controller::ShowNumbers(const Context& context) {

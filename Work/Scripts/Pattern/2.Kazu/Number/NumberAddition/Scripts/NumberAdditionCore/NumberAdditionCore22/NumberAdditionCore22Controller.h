@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -20,8 +21,11 @@ namespace NumberAdditionCore::NumberAdditionCore22 {
 
 // Build the formula of a given answer: plus and minus change the second addend, the sum follows and
 // as many of the total's pictures light up. A sum that misses is never a miss.
-class NumberAdditionCore22Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the rows that draw their problem by NumberAdditionRowPicker: the stepper stops at the row's
+// "max_number"; the title is the row's.
+class NumberAdditionCore22Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster, int maxNumber,
                                 NumberEffectSpeedType numberEffectSpeedType);
 

@@ -6,7 +6,6 @@
 #include "Base/Scripts/System/Setup/ISetup.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviourExtensionMethods.h"
@@ -22,6 +21,10 @@
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore24 {
 
@@ -38,9 +41,19 @@ struct NumberAdditionCore24Controller::Context {
     NumberEffectSpeedType numberEffectSpeedType{};
 };
 
+std::vector<int> NumberAdditionCore24Controller::ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem) {
+    return ChoiceNumbersCreator::Create(problem.TotalNumber(), 5, row.Int("choices_below"), 3, 0);
+}
+
+Platform::Task<> NumberAdditionCore24Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    return NumberAdditionRowPicker::SetupWithChoicesAsync(*this, setupData);
+}
+
 Platform::Task<> NumberAdditionCore24Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
                                                             const WorkNumberAddition1PatternMaster& patternMaster,
                                                             const std::vector<int>& choiceNumbers, NumberEffectSpeedType numberEffectSpeedType) {
+    // A copy: the caller's record need not outlive the picture load.
+    const WorkMixPatternSetupData data = setupData;
     auto context = std::make_shared<Context>();
     context->choiceNumbers = choiceNumbers;
     context->scene = setupData.WorkMixScene();
@@ -63,7 +76,7 @@ Platform::Task<> NumberAdditionCore24Controller::SetupAsync(const WorkMixPattern
     context->correctNumber = context->totalNumber;
     Sorvel::TextExtensionMethods::SetText(m_leftNumberText.Get(), context->leftNumber);
     Sorvel::TextExtensionMethods::SetText(m_rightNumberText.Get(), context->rightNumber);
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, "<style=em>たしざん</style>を  してね", std::string("work_header/192_work_header.ogg"));
+    data.SetRowTitle({});
 }
 
 Platform::Task<> NumberAdditionCore24Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {

@@ -17,15 +17,25 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore3 {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionCore3Controller, NumberAdditionCore3Controller);
 
+Platform::Task<> NumberAdditionCore3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const auto [correct, incorrect] = NumberAdditionRowPicker::PickPair(setupData, setupData.Row().Int("pair_below"));
+    co_await SetupAsync(setupData, correct, incorrect, NumberAdditionRowPicker::Speed(setupData.Row()));
+}
+
 Platform::Task<> NumberAdditionCore3Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
                                                            const WorkNumberAddition1PatternMaster& correctPatternMaster,
                                                            const WorkNumberAddition1PatternMaster& incorrectPatternMaster,
                                                            NumberEffectSpeedType numberEffectSpeedType) {
+    // A copy: the caller's record need not outlive the picture load.
+    const WorkMixPatternSetupData data = setupData;
     auto context = std::make_shared<AnswerContext>();
     // The rows are the work's and outlive the task; the copy keeps the core's own.
     auto correct = std::make_shared<WorkNumberAddition1PatternMaster>(correctPatternMaster);
@@ -49,10 +59,7 @@ Platform::Task<> NumberAdditionCore3Controller::SetupAsync(const WorkMixPatternS
     TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
 
     const int total = context->totalNumber;
-    IWorkMixSceneExtensionMethods::SetTitleText(
-        *context->workMixScene,
-        picture.row->Name() + "の  かずが\n<style=em>あわせて</style>  " + StringExtensionMethods::Em(total) + " になる  ものを  えらんでね",
-        std::vector<std::string>{picture.row->VoiceFileName(), Frame::HeaderVoice(3), Frame::NumberVoice(total), Frame::HeaderVoice(4)});
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}, {"total", std::to_string(total), Frame::NumberVoice(total)}});
 }
 
 Platform::Task<> NumberAdditionCore3Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, NumberButton* button,

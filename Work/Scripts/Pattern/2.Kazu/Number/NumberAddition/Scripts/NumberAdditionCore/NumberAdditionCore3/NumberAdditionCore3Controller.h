@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <glm/vec2.hpp>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -16,8 +17,11 @@ class WorkNumberAddition1PatternMaster;
 namespace MyProject::NumberAdditionCore::NumberAdditionCore3 {
 
 // Which of two additions, each shown as two numbers over their groups, makes the asked total.
-class NumberAdditionCore3Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the rows that draw their pair by NumberAdditionRowPicker::PickPair (below the row's
+// "pair_below" when above 0); the title is the row's.
+class NumberAdditionCore3Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& correctPatternMaster,
                                 const WorkNumberAddition1PatternMaster& incorrectPatternMaster, NumberEffectSpeedType numberEffectSpeedType);
 

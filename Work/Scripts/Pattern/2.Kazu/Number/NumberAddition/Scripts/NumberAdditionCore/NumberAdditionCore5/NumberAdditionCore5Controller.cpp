@@ -4,17 +4,24 @@
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore5 {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionCore5Controller, NumberAdditionCore5Controller);
+
+Platform::Task<> NumberAdditionCore5Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
+    co_await SetupAsync(setupData, problem);
+}
 
 Platform::Task<> NumberAdditionCore5Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster) {
     // Copies: the caller's records need not outlive the picture load, and the canvas reads the setup data last.
@@ -38,10 +45,7 @@ Platform::Task<> NumberAdditionCore5Controller::SetupAsync(const WorkMixPatternS
     if (!context->leftSpriteButtons.empty()) TweenSequenceInExtensionMethods::TweenSequenceIn(context->leftSpriteButtons, isLeftSound);
     if (!context->rightSpriteButtons.empty()) TweenSequenceInExtensionMethods::TweenSequenceIn(context->rightSpriteButtons, !isLeftSound);
 
-    IWorkMixSceneExtensionMethods::SetTitleText(
-        *context->workMixScene,
-        picture.row->Name() + "の  かずを  <style=em>あわせる</style>と  いくつに  なるかな？\nすうじを  <style=em>かいて</style>  こたえてね",
-        std::vector<std::string>{picture.row->VoiceFileName(), Frame::HeaderVoice(0), Frame::HeaderVoice(5)});
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}});
 
     DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
     co_await Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), data, context->correctNumber, std::move(onPlayCorrect));

@@ -8,7 +8,6 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -19,6 +18,9 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore6 {
 
@@ -29,8 +31,15 @@ constexpr float kPulseScale = 1.25f;
 constexpr float kPulseSeconds = 0.15f;
 }  // namespace
 
+Platform::Task<> NumberAdditionCore6Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
+    co_await SetupAsync(setupData, problem, NumberAdditionRowPicker::Speed(setupData.Row()));
+}
+
 Platform::Task<> NumberAdditionCore6Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
                                                            NumberEffectSpeedType numberEffectSpeedType) {
+    // A copy: the caller's record need not outlive the picture load.
+    const WorkMixPatternSetupData data = setupData;
     auto context = std::make_shared<AnswerContext>();
     context->maxNumber = patternMaster.RightNumber();
     context->correctNumber = patternMaster.RightNumber();
@@ -52,9 +61,7 @@ Platform::Task<> NumberAdditionCore6Controller::SetupAsync(const WorkMixPatternS
     if (!context->halfSprites.empty()) TweenSequenceInExtensionMethods::TweenSequenceIn(context->halfSprites, false);
 
     const int total = patternMaster.TotalNumber();
-    IWorkMixSceneExtensionMethods::SetTitleText(
-        *context->workMixScene, picture.row->Name() + "は  <style=em>あと  いくつ</style>で  " + StringExtensionMethods::Em(total) + " に  なるかな？",
-        std::vector<std::string>{picture.row->VoiceFileName(), Frame::HeaderVoice(6), Frame::NumberVoice(total), Frame::HeaderVoice(2)});
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}, {"total", std::to_string(total), Frame::NumberVoice(total)}});
 }
 
 Platform::Task<> NumberAdditionCore6Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, int step) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -21,8 +22,11 @@ namespace MyProject::NumberAdditionCore::NumberAdditionCore6 {
 
 // How many more make the total, set with a plus and a minus button that switch slots on and off; a
 // count that is not the answer is only pulsed, never a miss.
-class NumberAdditionCore6Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the rows that draw their problem by NumberAdditionRowPicker, counting at the row's "speed";
+// the title is the row's.
+class NumberAdditionCore6Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
                                 NumberEffectSpeedType numberEffectSpeedType);
 

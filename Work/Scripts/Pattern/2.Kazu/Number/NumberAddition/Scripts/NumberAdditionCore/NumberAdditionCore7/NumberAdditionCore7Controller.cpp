@@ -5,7 +5,6 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -17,13 +16,27 @@
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionChoices.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore7 {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionCore7Controller, NumberAdditionCore7Controller);
 
+std::vector<int> NumberAdditionCore7Controller::ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem) {
+    return NumberAdditionChoices::RightAndOneBelowTotal(problem.TotalNumber(), problem.RightNumber(), row.Int("choices_below") <= 10);
+}
+
+Platform::Task<> NumberAdditionCore7Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    return NumberAdditionRowPicker::SetupWithChoicesAsync(*this, setupData);
+}
+
 Platform::Task<> NumberAdditionCore7Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
                                                            std::vector<int> choiceNumbers, NumberEffectSpeedType numberEffectSpeedType) {
+    // A copy: the caller's record need not outlive the picture load.
+    const WorkMixPatternSetupData data = setupData;
     auto context = std::make_shared<AnswerContext>();
     context->correctNumber = patternMaster.RightNumber();
     context->workMixScene = setupData.WorkMixScene();
@@ -62,18 +75,14 @@ Platform::Task<> NumberAdditionCore7Controller::SetupAsync(const WorkMixPatternS
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->numberCards);
 
     const int total = patternMaster.TotalNumber();
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->workMixScene,
-                                                picture.row->Name() + "は  <style=em>あと  いくつ</style>で  " + StringExtensionMethods::Em(total) +
-                                                    " になるかな？\n<style=em>ゆびで  うごかして</style>  こたえてね",
-                                                std::vector<std::string>{picture.row->VoiceFileName(), Frame::HeaderVoice(6), Frame::NumberVoice(total),
-                                                                         Frame::HeaderVoice(2), Frame::HeaderVoice(7)});
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}, {"total", std::to_string(total), Frame::NumberVoice(total)}});
 
     // The hint starts at the card of the right number, which the choices must hold.
     DraggableNumberSpriteCard* rightCard = nullptr;
     for (DraggableNumberSpriteCard* card : context->numberCards)
         if (!rightCard && card->Number() == context->correctNumber) rightCard = card;
     if (!rightCard) throw Platform::InvalidOperationException("addition core 7: no card shows the right number");
-    if (DragTutorial* tutorial = m_dragTutorial.Get()) tutorial->Setup(setupData.IsFirstHalfMissionAndFirstTask(), rightCard, target);
+    if (DragTutorial* tutorial = m_dragTutorial.Get()) tutorial->Setup(data.IsFirstHalfMissionAndFirstTask(), rightCard, target);
 }
 
 Platform::Task<> NumberAdditionCore7Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, DraggableNumberSpriteCard* card) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 #include <glm/vec2.hpp>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -17,14 +18,20 @@
 namespace MyProject {
 class IWorkMixScene;
 class WorkMixPatternSetupData;
+class WorkRow;
 class WorkNumberAddition1PatternMaster;
 }  // namespace MyProject
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore7 {
 
 // How many more make the total, answered by dragging the card of that many pictures onto the target.
-class NumberAdditionCore7Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the rows that draw their problem by NumberAdditionRowPicker: the cards are the right number
+// and one below the total (the fixed sets within ten where "choices_below" is 10); the title is the row's.
+class NumberAdditionCore7Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    // The choices the row offers for its task's problem, in the order of the buttons.
+    static std::vector<int> ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem);
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
                                 std::vector<int> choiceNumbers, NumberEffectSpeedType numberEffectSpeedType);
 

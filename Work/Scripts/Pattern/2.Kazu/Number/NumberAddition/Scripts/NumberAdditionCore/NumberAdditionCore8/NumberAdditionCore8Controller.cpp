@@ -15,13 +15,29 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionChoices.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore8 {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionCore8Controller, NumberAdditionCore8Controller);
 
+std::vector<int> NumberAdditionCore8Controller::ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem) {
+    return NumberAdditionChoices::RightAndOneBelowTotal(problem.TotalNumber(), problem.RightNumber(), row.Int("choices_below") <= 10);
+}
+
+Platform::Task<> NumberAdditionCore8Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkRow& row = setupData.Row();
+    const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
+    co_await SetupAsync(setupData, problem, ChoiceNumbers(row, problem), NumberAdditionRowPicker::Speed(row), problem.TotalNumber() < row.Int("large_buttons_from"));
+}
+
 Platform::Task<> NumberAdditionCore8Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
                                                            std::vector<int> choiceNumbers, NumberEffectSpeedType numberEffectSpeedType, bool isSmallButton) {
+    // A copy: the caller's record need not outlive the picture load.
+    const WorkMixPatternSetupData data = setupData;
     auto context = std::make_shared<AnswerContext>();
     context->correctNumber = patternMaster.RightNumber();
     context->workMixScene = setupData.WorkMixScene();
@@ -48,9 +64,7 @@ Platform::Task<> NumberAdditionCore8Controller::SetupAsync(const WorkMixPatternS
     }
 
     const int left = patternMaster.LeftNumber(), total = patternMaster.TotalNumber();
-    IWorkMixSceneExtensionMethods::SetTitleText(
-        *context->workMixScene, StringExtensionMethods::Em(left) + " は  <style=em>あと  いくつ</style>で  " + StringExtensionMethods::Em(total) + " に  なるかな？",
-        std::vector<std::string>{Frame::NumberVoice(left), Frame::HeaderVoice(6), Frame::NumberVoice(total), Frame::HeaderVoice(2)});
+    data.SetRowTitle({{"left", std::to_string(left), Frame::NumberVoice(left)}, {"total", std::to_string(total), Frame::NumberVoice(total)}});
 }
 
 Platform::Task<> NumberAdditionCore8Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, NumberSpriteButton* button, int number) {

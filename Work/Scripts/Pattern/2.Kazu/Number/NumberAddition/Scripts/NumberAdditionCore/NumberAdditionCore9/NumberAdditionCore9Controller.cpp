@@ -3,7 +3,6 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -11,13 +10,27 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionChoices.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject::NumberAddition2Digit::NumberAdditionCore9 {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionCore9Controller, NumberAdditionCore9Controller);
 
+std::vector<int> NumberAdditionCore9Controller::ChoiceNumbers(const WorkRow& /*row*/, const WorkNumberAddition1PatternMaster& problem) {
+    return NumberAdditionChoices::RightUpToTotal(problem.TotalNumber(), problem.RightNumber());
+}
+
+Platform::Task<> NumberAdditionCore9Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    return NumberAdditionRowPicker::SetupWithChoicesAsync(*this, setupData);
+}
+
 Platform::Task<> NumberAdditionCore9Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
                                                            std::vector<int> choiceNumbers, NumberEffectSpeedType numberEffectSpeedType) {
+    // A copy: the caller's record need not outlive the picture load.
+    const WorkMixPatternSetupData data = setupData;
     namespace Frame = NumberAdditionCore::Frame;
     auto context = std::make_shared<AnswerContext>();
     context->choiceNumbers = std::move(choiceNumbers);
@@ -40,9 +53,7 @@ Platform::Task<> NumberAdditionCore9Controller::SetupAsync(const WorkMixPatternS
                               [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
 
     const int total = patternMaster.TotalNumber();
-    IWorkMixSceneExtensionMethods::SetTitleText(
-        *context->workMixScene, picture.row->Name() + "は  <style=em>あと  いくつ</style>で  " + StringExtensionMethods::Em(total) + " に  なるかな？",
-        std::vector<std::string>{picture.row->VoiceFileName(), Frame::HeaderVoice(6), Frame::NumberVoice(total), Frame::HeaderVoice(2)});
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}, {"total", std::to_string(total), Frame::NumberVoice(total)}});
 }
 
 Platform::Task<> NumberAdditionCore9Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, int index, NumberButton* button) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 #include <glm/vec2.hpp>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -13,6 +14,7 @@
 namespace MyProject {
 class IWorkMixScene;
 class WorkMixPatternSetupData;
+class WorkRow;
 class WorkNumberAddition1PatternMaster;
 }  // namespace MyProject
 
@@ -20,8 +22,13 @@ namespace MyProject::NumberAddition2Digit::NumberAdditionCore9 {
 
 // How many more make the total: the left pictures shown, the missing ones hidden in the same grid
 // until the right number is tapped.
-class NumberAdditionCore9Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the rows that draw their problem by NumberAdditionRowPicker: the buttons offer the right
+// number and two more up to the total; the title is the row's.
+class NumberAdditionCore9Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    // The choices the row offers for its task's problem, in the order of the buttons.
+    static std::vector<int> ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem);
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
                                 std::vector<int> choiceNumbers, NumberEffectSpeedType numberEffectSpeedType);
 

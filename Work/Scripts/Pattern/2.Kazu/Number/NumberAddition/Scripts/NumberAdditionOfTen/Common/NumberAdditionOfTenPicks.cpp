@@ -29,11 +29,4 @@ WorkNumberAddition1PatternMaster PickProblem(const std::string& masterTable, con
     return PickByTotal(*WorkNumberAddition1PatternMasterTableObject::Load(patternMasterTable), total, rule);
 }
 
-std::pair<WorkNumberAddition1PatternMaster, WorkNumberAddition1PatternMaster> PickProblemAndNeighbour(const std::string& masterTable,
-                                                                                                      const std::string& patternMasterTable, int taskId) {
-    const int total = DrawTaskTotal(masterTable, taskId);
-    const auto problems = WorkNumberAddition1PatternMasterTableObject::Load(patternMasterTable);
-    return {NumberAdditionProblemPicker::PickByTotal(*problems, total), NumberAdditionProblemPicker::PickNearTotal(*problems, total)};
-}
-
 }  // namespace MyProject::NumberAdditionOfTen

@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <utility>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 
 // How the works with ten draw a task's problem: the task row of their own table, a total not drawn yet
@@ -18,9 +17,5 @@ const WorkNumberAddition1PatternMaster& PickByTotal(const WorkNumberAddition1Pat
 
 // The task's problem from the two tables named by resource path.
 WorkNumberAddition1PatternMaster PickProblem(const std::string& masterTable, const std::string& patternMasterTable, int taskId, RowRule rule);
-
-// The task's problem and a wrong one whose total is one lower or one higher.
-std::pair<WorkNumberAddition1PatternMaster, WorkNumberAddition1PatternMaster> PickProblemAndNeighbour(const std::string& masterTable,
-                                                                                                      const std::string& patternMasterTable, int taskId);
 
 }  // namespace MyProject::NumberAdditionOfTen

@@ -7,7 +7,6 @@ namespace MyProject::NumberAdditionZero {
 namespace Picker = NumberAdditionProblemPicker;
 
 namespace {
-constexpr int kPairTotalsBelow = 10;
 
 int DrawTotal(const std::string& masterTable, int taskId) {
     const auto tasks = WorkNumberAdditionZero1Master::LoadTableObject(masterTable);
@@ -20,13 +19,6 @@ WorkNumberAddition1PatternMaster PickProblem(const std::string& masterTable, con
     const int total = DrawTotal(masterTable, taskId);
     const auto problems = WorkNumberAddition1PatternMasterTableObject::Load(patternMasterTable);
     return first == FirstNumber::Zero ? Picker::PickByTotalFromZero(*problems, total) : Picker::PickByTotal(*problems, total);
-}
-
-std::pair<WorkNumberAddition1PatternMaster, WorkNumberAddition1PatternMaster> PickPair(const std::string& masterTable,
-                                                                                         const std::string& patternMasterTable, int taskId) {
-    const int total = DrawTotal(masterTable, taskId);
-    const auto problems = WorkNumberAddition1PatternMasterTableObject::Load(patternMasterTable);
-    return Picker::PickRightAndNearBelow(*problems, total, kPairTotalsBelow);
 }
 
 }  // namespace MyProject::NumberAdditionZero

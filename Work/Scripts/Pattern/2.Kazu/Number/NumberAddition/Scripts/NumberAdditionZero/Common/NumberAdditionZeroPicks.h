@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <utility>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 
 // How the works that add zero draw a task's problem from their task table and problem table: a total
@@ -11,9 +10,5 @@ enum class FirstNumber { Any, Zero };
 
 WorkNumberAddition1PatternMaster PickProblem(const std::string& masterTable, const std::string& patternMasterTable, int taskId,
                                              FirstNumber first = FirstNumber::Any);
-
-// The which-addition-makes-it screen: the right formula and one a step away, both below ten.
-std::pair<WorkNumberAddition1PatternMaster, WorkNumberAddition1PatternMaster> PickPair(const std::string& masterTable,
-                                                                                         const std::string& patternMasterTable, int taskId);
 
 }  // namespace MyProject::NumberAdditionZero
