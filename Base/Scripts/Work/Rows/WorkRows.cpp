@@ -288,13 +288,11 @@ const WorkKind* WorkRows::FindKind(std::string_view name) const {
 }
 
 const WorkRows& WorkRows::Shipped() {
-    struct Held {
-        std::string root;
-        std::unique_ptr<WorkRows> rows;
-    };
-    static Held held;
+    // One set per resource root, never freed: a host or a test keeps pointers into the rows of the
+    // root it read them under while another root is in use.
+    static std::map<std::string, std::unique_ptr<WorkRows>, std::less<>> held;
     const std::string& root = Platform::Resources::Root();
-    if (held.rows && held.root == root) return *held.rows;
+    if (auto it = held.find(root); it != held.end()) return *it->second;
     std::vector<File> files;
     for (const std::string& path : Platform::Resources::FindAll("Work/Rows", typeid(Platform::TextAsset))) {
         std::shared_ptr<Platform::TextAsset> asset = Platform::Resources::Load<Platform::TextAsset>(path);
@@ -303,9 +301,8 @@ const WorkRows& WorkRows::Shipped() {
         Platform::Resources::Unload(asset.get());
     }
     auto exists = [](const std::string& path) { return Platform::Resources::Exists<Platform::TextAsset>(path); };
-    held.rows = std::make_unique<WorkRows>(Parse(files, exists));
-    held.root = root;
-    return *held.rows;
+    auto rows = std::make_unique<WorkRows>(Parse(files, exists));
+    return *held.emplace(root, std::move(rows)).first->second;
 }
 
 }  // namespace MyProject

@@ -12,7 +12,7 @@
 namespace MyProject {
 
 // The kinds and the work rows, read from every "Work/Rows/<file>" text resource on first use and kept
-// for the process (re-read when the resource root changes). Each file holds {"kinds": [...], "rows":
+// for the process, one set per resource root. Each file holds {"kinds": [...], "rows":
 // [...]}; a kind is declared once over all files. A file that does not hold up (an unknown kind, a
 // missing or out-of-range parameter, an unknown table or a table with no file, an unknown title value,
 // a duplicate id) throws MasterDataException naming the file and the row.

@@ -76,7 +76,9 @@ TEST(ClockChoiceRows, EachRowSetsUpItsTasksTimesAndTitle) {
             }
             const float sizeMax = work.Row().Kind().FindParam("text_font_size_max") ? work.Row().Float("text_font_size_max") : 0.0f;
             for (ClickableCharacterText* text : shown.texts)
-                if (sizeMax > 0.0f) EXPECT_EQ(text->Text()->fontSizeMax(), sizeMax);
+                if (sizeMax > 0.0f) {
+                    EXPECT_EQ(text->Text()->fontSizeMax(), sizeMax);
+                }
 
             const std::string& title = board.host->title.text;
             if (c.namesTheTime) {

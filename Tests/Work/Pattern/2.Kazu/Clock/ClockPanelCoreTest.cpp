@@ -65,7 +65,9 @@ TEST(ClockMatching, EachRowJoinsTwoTimesOfItsTask) {
             EXPECT_NE(match.times[0]->Text(), match.times[1]->Text());
             for (const ClockTime& time : match.times) {
                 EXPECT_EQ(time->IsOnlyHour() || time->IsHalfHour(), !minutes) << time->Text();
-                if (!minutes) EXPECT_EQ(time->IsHalfHour(), half) << time->Text();
+                if (!minutes) {
+                    EXPECT_EQ(time->IsHalfHour(), half) << time->Text();
+                }
                 EXPECT_EQ(std::count_if(match.times.begin(), match.times.end(), [&](const ClockTime& t) { return t->Text() == time->Text(); }), 2);
             }
             EXPECT_EQ(board.host->title.text, work.Title({}).text);

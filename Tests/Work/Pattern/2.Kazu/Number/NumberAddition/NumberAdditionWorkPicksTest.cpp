@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMaster.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
@@ -143,7 +144,12 @@ TEST(NumberAdditionWorkPicks, EachPairRowShowsTheAskedTotalAndOneAway) {
         ++rows;
         WorkBoard board;
         const std::string work = row.Name().substr(0, row.Name().size() - std::string("Controller").size());
-        for (int taskId : {1, 26, 50}) {
+        // The first, a middle and the last task its missions play (a work may play ids above 50).
+        std::vector<int> played;
+        for (const MyProject::WorkMissionMaster& mission : MyProject::WorkMissionMasterTable::All())
+            if (mission.PatternId() == row.Id()) played.push_back(mission.TaskId());
+        ASSERT_FALSE(played.empty()) << row.Id();
+        for (int taskId : {played.front(), played[played.size() / 2], played.back()}) {
             SCOPED_TRACE(row.Id() + " task " + std::to_string(taskId));
             board.Play<MyProject::IWorkMixPatternBase>(work, taskId);
             const std::vector<int> title = EmphasisedNumbers(board.host.title.text);

@@ -37,11 +37,6 @@ std::string Number(int n) {
     std::snprintf(name, sizeof name, "number_basic/%03d_number_basic.ogg", n);
     return name;
 }
-std::string Header(int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, "work_header_kazu_1/%03d_work_header_kazu_1.ogg", n);
-    return name;
-}
 std::string LabelAt(Platform::Node* root, const char* path) { return TextOf(root->Find(path)->GetComponent<Platform::TextBase>()); }
 Platform::Color Colour(MyProject::CommonSpriteColorType type) { return MyProject::CommonSpriteColorTypeExtensionMethods::GetColor(type); }
 
@@ -174,7 +169,9 @@ TEST(NumberSubtractLineCores, EachRowSetsUpItsTasksOnItsLine) {
         const int right = std::stoi(LabelAt(board.root, "Formula/Right"));
         EXPECT_EQ(board.Model(), std::to_string(left - right));
         // Only the within-ten tables may draw a problem that takes nothing.
-        if (!row.Is("picker", "up_to_ten_result_on_line")) EXPECT_GE(right, 1);
+        if (!row.Is("picker", "up_to_ten_result_on_line")) {
+            EXPECT_GE(right, 1);
+        }
         const Strings numerals = Numerals(board.root);
         const bool isCore2 = row.Kind().name == "NumberSubtractCore2";
         const int first = isCore2 ? row.Int("line_start") : 1;
