@@ -10,6 +10,7 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parent.parent
 MASTER = ROOT / "Resources/Master"
 MISSIONS = ROOT / "Resources/MasterSource/work_mission.json"
+WORK_ROWS = ROOT / "Resources/Work/Rows"
 
 
 def load(path):
@@ -52,7 +53,7 @@ def family_work_type(category):
 
 
 def write_work_rows(works, category, folder, folder_title, extra_voices=None, shared_folder=False, work_type=None):
-    """works: (work id, pattern id, template file, title, description, title voice number, level[, missions]);
+    """works: (work id, pattern id, template file or None for a work row, title, description, title voice number, level[, missions]);
     missions, when given, are ten lists of five task ids (a work with fewer tasks than 50), else mission m
     plays task ids 5m-4 to 5m. category None puts the works and the folder under no category.
     shared_folder: the folder holds other families' works too; every work already in it keeps its place and
@@ -64,7 +65,8 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None, sh
     type_number = WORK_TYPES[work_type] if work_type else family_work_type(category)
     ids = {w[0] for w in works}
     patterns = load(MASTER / "work_pattern.json")
-    replace_rows(patterns, "a", [{"a": w[1], "b": w[2]} for w in works], {w[1] for w in works})
+    # A work whose template is None is a work row (write_kind_rows): it has no pattern row.
+    replace_rows(patterns, "a", [{"a": w[1], "b": w[2]} for w in works if w[2]], {w[1] for w in works})
     save(MASTER / "work_pattern.json", patterns)
 
     missions = load(MISSIONS)
@@ -108,3 +110,13 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None, sh
         json.dump(voices, f, ensure_ascii=False)
     subprocess.run([sys.executable, str(ROOT / "scripts/add-content-rows.py"), "voice", f.name, "--replace"], check=True)
     Path(f.name).unlink()
+
+
+def write_kind_rows(file, comment, kinds, rows):
+    """Resources/Work/Rows/<file>: the kinds and the work rows of works that are rows, the whole file
+    written again. comment: the lines of its // head, saying what the file holds."""
+    with open(WORK_ROWS / file, "w", encoding="utf-8") as f:
+        for line in comment.splitlines():
+            f.write(f"// {line}\n")
+        json.dump({"kinds": kinds, "rows": rows}, f, ensure_ascii=False, indent=1)
+        f.write("\n")
