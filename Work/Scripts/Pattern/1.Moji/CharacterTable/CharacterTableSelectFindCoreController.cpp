@@ -44,7 +44,7 @@ Platform::Task<> CharacterTableSelectFindCoreController::SetupAsync(const WorkMi
         SetColorComponentExtensionMethods::SetColor2(button, CharacterTableData::ColumnColor(static_cast<int>(i), table.column));
     }
 
-    KanaCoreTitle::Set(setupData, "CharacterTableSelectFindCore", {{"kana", correctCharacter, VoiceUtils::GetVoiceFileName(correctCharacter).value_or("")}});
+    KanaCoreTitle::SetSingle(setupData, "CharacterTableSelectFindCore", {{"kana", correctCharacter, VoiceUtils::GetVoiceFileName(correctCharacter).value_or("")}});
     co_return;
 }
 

@@ -25,6 +25,6 @@ void Set(const WorkMixPatternSetupData& setupData, std::string_view kind, bool i
     SetCase(setupData, kind, isKatakana ? "katakana" : "hiragana", values);
 }
 
-void Set(const WorkMixPatternSetupData& setupData, std::string_view kind, const std::vector<WorkTitleValue>& values) { SetCase(setupData, kind, "", values); }
+void SetSingle(const WorkMixPatternSetupData& setupData, std::string_view kind, const std::vector<WorkTitleValue>& values) { SetCase(setupData, kind, "", values); }
 
 }  // namespace MyProject::KanaCoreTitle

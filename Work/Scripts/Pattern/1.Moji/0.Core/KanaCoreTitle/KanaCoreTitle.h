@@ -14,7 +14,7 @@ namespace KanaCoreTitle {
 
 void Set(const WorkMixPatternSetupData& setupData, std::string_view kind, bool isKatakana, const std::vector<WorkTitleValue>& values = {});
 // The same for a kind of one title.
-void Set(const WorkMixPatternSetupData& setupData, std::string_view kind, const std::vector<WorkTitleValue>& values);
+void SetSingle(const WorkMixPatternSetupData& setupData, std::string_view kind, const std::vector<WorkTitleValue>& values = {});
 
 }  // namespace KanaCoreTitle
 
