@@ -1,6 +1,7 @@
 """The menu and mission rows of a family of works, shared by the family scripts: pattern rows, ten missions
 of five tasks, catalogue rows, one folder on the work order and the title voices. Rows of these works
 are replaced, everything else in the tables is kept."""
+import importlib.util
 import json
 import subprocess
 import sys
@@ -120,3 +121,11 @@ def write_kind_rows(file, comment, kinds, rows):
             f.write(f"// {line}\n")
         json.dump({"kinds": kinds, "rows": rows}, f, ensure_ascii=False, indent=1)
         f.write("\n")
+
+
+def script_module(path):
+    """A family script read as a module (its file name has dashes), to share its lists and functions."""
+    spec = importlib.util.spec_from_file_location(Path(path).stem.replace("-", "_"), path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module

@@ -83,6 +83,48 @@ def word_kind_rows():
     return kinds, rows
 
 
+# The kanji grid mazes are work rows, each of a kind of its own on the grid maze frame, which reads the
+# row's "tasks", "patterns" and "grids": work id -> (title, its voice number of work_header_2, pattern
+# table, the values the core fills in). The scripts of the other kanji grid mazes write theirs through
+# write_kanji_grid_rows as well, each to a file of its own.
+KANJI_ROWS_FILE = "moji_kanji_mazes.json"
+KANJI_GRID_ROWS = {
+    "kanji_any_maze_1": ("<style=em>かんじ</style>を  なぞって  <style=em>ゴール</style>まで  すすもう", 1101,
+                         "work_kanji_any_maze_1_pattern", []),
+    "kanji_read_maze_1": ("<style=em>よみかた</style>が  ただしい  かんじを  なぞって\n<style=em>ゴール</style>まで  すすもう", 1102,
+                          "work_kanji_read_maze_1_pattern", []),
+    "kanji_category_maze_1": ("{category|em}を  なぞって\n<style=em>ゴール</style>まで  すすもう", 1103, "work_kanji_category_1_pattern",
+                              ["category"]),
+    "kanji_mistake_maze_1": ("ただしい  <style=em>かんじの  ことば</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう", 1104,
+                             "work_kanji_mistake_maze_1_pattern", []),
+}
+
+
+def write_kanji_grid_rows(file, script, works, rows):
+    """works: the family's work tuples; rows: work id -> (title, voice number, pattern table, title values)."""
+    kinds, out = [], []
+    for work_id, pattern_id, template, *_ in works:
+        if work_id not in rows:
+            continue
+        kind = template[:-len(".template.json")]
+        title, voice, patterns, values = rows[work_id]
+        kinds.append({"kind": kind, "template": f"Work/{kind}",
+                      "tables": {"tasks": "the task rows", "patterns": "the pattern rows",
+                                 "grids": "WorkGridMaze1PatternMasterTableObject, the stored grids"},
+                      **({"title": {"values": values}} if values else {})})
+        voices = [f"{{{v}}}" for v in values] + [f"work_header_2/{voice}_work_header_2.ogg"]
+        out.append({"id": pattern_id, "name": f"{kind}Controller", "kind": kind,
+                    "tables": {"tasks": f"Master/work_{work_id}", "patterns": f"Master/{patterns}", "grids": GRIDS},
+                    "title": {"text": title, "voices": voices}})
+    write_kind_rows(file, f"The kanji grid mazes written by {script}: each maze is a kind of its own on the grid maze frame\n"
+                    "(its controller reads the row's tables and title).", kinds, out)
+
+
+def kanji_works_as_rows(works, rows):
+    """The work tuples for write_work_rows: a work that is a row has no template there."""
+    return [(w[0], w[1], None if w[0] in rows else w[2], *w[3:]) for w in works]
+
+
 KANJI_WORKS = [
     ("kanji_maze_1", "kanji_maze_1_1", "KanjiMaze1.template.json", "ほうこうの\nかんじ  めいろ",
      "かんじが  あらわす  ほうこうに  すすんで  ゴールを  めざそう", 751, 3),
@@ -432,7 +474,9 @@ def main():
     mistake_patterns, mistake_tasks = kanji_mistake_rows()
     save(MASTER / "work_kanji_mistake_maze_1_pattern.json", mistake_patterns)
     save(MASTER / "work_kanji_mistake_maze_1.json", mistake_tasks)
-    write_work_rows(KANJI_WORKS, "かんじ", KANJI_FOLDER, KANJI_FOLDER_TITLE, {**KANJI_VOICES, **category_voices}, shared_folder=True)
+    write_kanji_grid_rows(KANJI_ROWS_FILE, "scripts/maze-works/word-kanji-mazes.py", KANJI_WORKS, KANJI_GRID_ROWS)
+    write_work_rows(kanji_works_as_rows(KANJI_WORKS, KANJI_GRID_ROWS), "かんじ", KANJI_FOLDER, KANJI_FOLDER_TITLE,
+                    {**KANJI_VOICES, **category_voices}, shared_folder=True)
 
 
 if __name__ == "__main__":
