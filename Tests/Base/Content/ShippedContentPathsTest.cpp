@@ -295,7 +295,7 @@ TEST_F(ShippedContentPaths, EveryVoiceTheCodeNamesHasARecordingOrAText) {
     ScanCode(voices);
     ASSERT_GT(voices.size(), 200u);
     // A title voice of a work on the menu, to show the scan reaches the works' code.
-    ASSERT_TRUE(voices.count("work_header/218_work_header.ogg"));
+    ASSERT_TRUE(voices.count("work_header/249_work_header.ogg"));
     const std::vector<std::string> missing = Missing(voices, VoiceExists);
     EXPECT_TRUE(missing.empty()) << missing.size() << " voices missing:" << Join(missing);
 }

@@ -2,6 +2,7 @@
 // driver names has a title for each script, every fixed voice of it is spoken, and a kind the rows lack
 // is refused by name rather than shown empty.
 #include <string>
+#include <vector>
 #include <gtest/gtest.h>
 #include "Base/Scripts/Audio/Audio/Utils/VoiceTextTable.h"
 #include "Base/Scripts/Master/MasterTestSupport.h"
@@ -31,7 +32,8 @@ TEST_F(KanaCoreTitles, EveryCoreHasASpokenTitleForEachScript) {
         const WorkKind* found = WorkRows::Shipped().FindKind(kind);
         ASSERT_NE(found, nullptr);
         const bool byScript = !found->titleVariants.empty();
-        for (const char* titleCase : byScript ? std::initializer_list<const char*>{"hiragana", "katakana"} : std::initializer_list<const char*>{""}) {
+        const std::vector<std::string> cases = byScript ? std::vector<std::string>{"hiragana", "katakana"} : std::vector<std::string>{""};
+        for (const std::string& titleCase : cases) {
             auto title = found->titles.find(titleCase);
             ASSERT_NE(title, found->titles.end()) << "case " << titleCase;
             EXPECT_FALSE(title->second.text.empty());
