@@ -30,7 +30,9 @@ test: build
 
 bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target myproject_bench
-	@cd $(BUILD_DIR) && bench/myproject_bench
+	@cd $(BUILD_DIR) && ./myproject_bench
+	@echo "With twice the shipped master rows:"
+	@cd $(BUILD_DIR) && MYPROJECT_BENCH_ROWS=2 ./myproject_bench --benchmark_filter='Load|Lookup|Work'
 
 clean:
 	@rm -rf $(BUILD_DIR)

@@ -1,4 +1,4 @@
-// Master tables: the first load of every shipped table, and a keyed lookup once loaded.
+// The base's own resource tables: the first load with their key index, and a keyed lookup once loaded.
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <string>
@@ -14,15 +14,16 @@
 #include "Base/Scripts/Master/Framework/MasterJson.h"
 #include "Base/Scripts/Master/Framework/ResourceMasterTable.h"
 #include "Platform/Resources/Resources.h"
+#include "bench/BenchResources.h"
 
 using namespace MyProject;
 
 namespace {
 
-std::string ShippedRoot() { return (std::filesystem::path(__FILE__).parent_path().parent_path() / "Resources").string(); }
+std::string ShippedRoot() { return Bench::ShippedResources().string(); }
 
 // A fresh table object per iteration, so every iteration reads and parses the files again.
-void BM_LoadEveryShippedTable(benchmark::State& state) {
+void BM_LoadBaseTablesWithKeys(benchmark::State& state) {
     Platform::Resources::SetRoot(ShippedRoot());
     for (auto _ : state) {
         KeyedResourceMasterTable<CommonSpriteColorMaster, CommonSpriteColorType> colors(
@@ -46,7 +47,7 @@ void BM_LoadEveryShippedTable(benchmark::State& state) {
         benchmark::DoNotOptimize(backgrounds.Keys().size());
     }
 }
-BENCHMARK(BM_LoadEveryShippedTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBaseTablesWithKeys)->Unit(benchmark::kMillisecond);
 
 void BM_KeyedLookup(benchmark::State& state) {
     Platform::Resources::SetRoot(ShippedRoot());

@@ -1,40 +1,50 @@
-// Master tables of the catalogue, missions, kana, word, sentence and kanji rows: the load of every
-// shipped file (read, decompress where gzip, parse) and a keyed lookup once loaded.
+// Master tables: the load of every listed shipped table (read, decompress where gzip, parse) and a keyed
+// lookup once loaded. With MYPROJECT_BENCH_ROWS=2 every table holds twice its rows (bench/BenchResources.h).
 #include <benchmark/benchmark.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <map>
 #include <string>
 #include <vector>
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMaster.h"
 #include "Base/Scripts/Master/ContentBuild/MasterContentTables.h"
-#include "Base/Scripts/Master/Referenced/ReferencedMasterTable.h"
+#include "Base/Scripts/Master/Framework/MasterTableList.h"
+#include "Base/Scripts/Master/Framework/ResourceMasterTable.h"
 #include "Platform/Resources/Resources.h"
+#include "bench/BenchResources.h"
 
 using namespace MyProject;
 
 namespace {
 
-std::string Root() { return (std::filesystem::path(__FILE__).parent_path().parent_path() / "Resources").string(); }
+std::string Root() { return Bench::ShippedResources().string(); }
 
-// Every iteration reads each file through the resource loader and parses it again.
-void BM_LoadCatalogueAndRowTables(benchmark::State& state) {
+// The tables of the schemas and those of the content build, each once.
+std::map<std::string, MasterTableList::Parse> EveryListedTable() {
+    std::map<std::string, MasterTableList::Parse> all = MasterTableList::Parsers();
+    for (const auto& [name, parse] : MasterContentTables::Parsers()) all.emplace(name, parse);
+    return all;
+}
+
+// Every iteration reads each file through the resource loader and parses it again, as a first use does.
+void BM_LoadEveryListedTable(benchmark::State& state) {
     Platform::Resources::SetRoot(Root());
+    const std::map<std::string, MasterTableList::Parse> tables = EveryListedTable();
     size_t rows = 0;
     for (auto _ : state) {
-        for (const auto& [name, parse] : MasterContentTables::Parsers()) {
+        rows = 0;
+        for (const auto& [name, parse] : tables) {
             std::shared_ptr<std::string> text = MasterTableDetail::LoadTableText("Master/" + name);
             rows += parse(*text, name);
         }
         WorkMissionMasterTableCore missions;
         rows += missions.All().size();
     }
-    state.counters["tables"] = static_cast<double>(MasterContentTables::Parsers().size() + 1);
-    benchmark::DoNotOptimize(rows);
+    state.counters["tables"] = static_cast<double>(tables.size() + 1);
+    state.counters["rows"] = static_cast<double>(rows);
 }
-BENCHMARK(BM_LoadCatalogueAndRowTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadEveryListedTable)->Unit(benchmark::kMillisecond);
 
 void BM_KeyedLookupWorkAndKanjiWord(benchmark::State& state) {
     Platform::Resources::SetRoot(Root());
@@ -55,8 +65,10 @@ BENCHMARK(BM_KeyedLookupWorkAndKanjiWord);
 void BM_MissionLookup(benchmark::State& state) {
     Platform::Resources::SetRoot(Root());
     const WorkId work("hiragana_table_1");
+    // A table of its own: the process-wide one, once read, would keep these rows for the work benchmarks.
+    WorkMissionMasterTableCore missions;
     int n = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(&WorkMissionMasterTable::FindAllByWorkIdAndMissionNumber(work, MissionNumber(1 + n++ % 10)));
+    for (auto _ : state) benchmark::DoNotOptimize(&missions.FindAllByWorkIdAndMissionNumber(work, MissionNumber(1 + n++ % 10)));
 }
 BENCHMARK(BM_MissionLookup);
 

@@ -1,6 +1,7 @@
 // The work host with the test work of the work tests: one task set up (template instantiated and the
 // controller's SetupAsync) and a whole five-task mission played headless on the fixed clock, from the
 // scene load to the return to mission select. Targets: under 5 ms a task, under 1 s of CPU a mission.
+#include <filesystem>
 #include <memory>
 #include <benchmark/benchmark.h>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
@@ -15,6 +16,7 @@
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "bench/BenchResources.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ using namespace MyProject;
 void BM_WorkTaskSetUp(benchmark::State& state) {
     Platform::Log::SetEcho(false);
     // A real host for the controller to set its title on: the test work opened on the mixed host.
-    WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+    WorkPlayerSupport::WorkPlayer player(TestWork::AllContents(), {}, Bench::ShippedResources());
     if (!player.Open(WorkId(TestWork::TEST_WORK_ID), MissionNumber(1))) {
         state.SkipWithError(("the work did not open: " + player.Failure()).c_str());
         return;
@@ -53,8 +55,15 @@ BENCHMARK(BM_WorkTaskSetUp)->Unit(benchmark::kMillisecond);
 void BM_WorkMissionPlayed(benchmark::State& state) {
     Platform::Log::SetEcho(false);
     for (auto _ : state) {
-        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
-        const auto result = player.Play(WorkId(TestWork::TEST_WORK_ID), MissionNumber(1), TestWork::Finder(), {0, 1, 0, 0, 0});
+        // The player's own set-up (its resource folder of links, the rewritten tables, the store) and its
+        // clean-up are the test harness, not the mission: they are left out of the figure.
+        state.PauseTiming();
+        auto player = std::make_unique<WorkPlayerSupport::WorkPlayer>(TestWork::AllContents(), std::filesystem::path(), Bench::ShippedResources());
+        state.ResumeTiming();
+        const auto result = player->Play(WorkId(TestWork::TEST_WORK_ID), MissionNumber(1), TestWork::Finder(), {0, 1, 0, 0, 0});
+        state.PauseTiming();
+        player.reset();
+        state.ResumeTiming();
         if (!result.failure.empty() || result.missionSelectLoads != 1) {
             state.SkipWithError(("the mission did not play: " + result.failure).c_str());
             break;

@@ -395,7 +395,7 @@ class Table:
 # Files of a table family
 
 
-def table_outputs(schema_path, out_dir):
+def table_outputs(schema_path, out_dir, listed=None):
     with open(schema_path, encoding="utf-8") as fh:
         doc = json.load(fh)
     schema = os.path.relpath(schema_path, os.path.dirname(HERE)).replace(os.sep, "/")
@@ -462,6 +462,8 @@ def table_outputs(schema_path, out_dir):
             h.append(f'#include "{i}"')
         header_path = f"{folder}/{base}.h"
         outputs[header_path] = "\n".join(h) + "\n"
+        if listed is not None:
+            listed += [(t.resource, t.row, header_path) for t in tables]
 
         c = [BANNER.format(schema=schema).rstrip("\n"), f'#include "{header_path}"']
         src_includes = list(fspec.get("sourceIncludes", []))
@@ -571,13 +573,39 @@ def schema_files(kind):
     return sorted(os.path.join(folder, f) for f in os.listdir(folder) if f.endswith(".json"))
 
 
+TABLE_LIST = "Base/Scripts/Master/Framework/MasterTableList.gen.cpp"
+
+
+def table_list_source(listed):
+    # Every resource table by its name, parsed as its table reads it: what loads on first use, listed
+    # for the check of every shipped table and the benchmarks.
+    c = [BANNER.format(schema="scripts/master-schema/tables").rstrip("\n"), '#include "Base/Scripts/Master/Framework/MasterTableList.h"']
+    c += [f'#include "{h}"' for h in sorted({h for _, _, h in listed})]
+    c += ["", "namespace MyProject::MasterTableList {", "", "namespace {", "template <class Row>",
+          "size_t ParseRows(const std::string& text, const std::string& tableName) { return Row::ParseTable(text, tableName).size(); }",
+          "}  // namespace", "", "const std::map<std::string, Parse>& Parsers() {", "    static const std::map<std::string, Parse> all{"]
+    seen = {}
+    for resource, row, _ in sorted(listed):
+        if resource in seen:
+            if seen[resource] != row:
+                raise SchemaError(f"the table {resource} is read as {seen[resource]} and as {row}")
+            continue
+        seen[resource] = row
+        c.append(f'        {{"{resource}", &ParseRows<{row}>}},')
+    c += ["    };", "    return all;", "}", "", "}  // namespace MyProject::MasterTableList"]
+    return "\n".join(c) + "\n"
+
+
 def all_outputs(out_dir):
     outputs = {}
+    listed = []
     for path in schema_files("tables"):
-        for k, v in table_outputs(path, out_dir).items():
+        for k, v in table_outputs(path, out_dir, listed).items():
             if k in outputs:
                 raise SchemaError(f"{path}: {k} is written by another schema too")
             outputs[k] = v
+    if listed:
+        outputs[TABLE_LIST] = table_list_source(listed)
     for path in schema_files("wrappers"):
         for k, v in wrapper_outputs(path, out_dir).items():
             if k in outputs:

@@ -125,6 +125,19 @@ class Wrappers(unittest.TestCase):
         self.assertNotIn("std::move(self)", source)
 
 
+class TableList(unittest.TestCase):
+    def test_each_resource_table_is_listed_once_with_its_row(self):
+        listed = [("seal", "SealMaster", "a/SealMaster.h"), ("work", "WorkMaster", "b/WorkMaster.h"), ("seal", "SealMaster", "a/SealMaster.h")]
+        source = generate.table_list_source(listed)
+        self.assertEqual(source.count('{"seal", &ParseRows<SealMaster>}'), 1)
+        self.assertIn('{"work", &ParseRows<WorkMaster>}', source)
+        self.assertEqual(source.count('#include "a/SealMaster.h"'), 1)
+
+    def test_one_file_read_as_two_rows_is_refused(self):
+        with self.assertRaises(generate.SchemaError):
+            generate.table_list_source([("seal", "SealMaster", "a.h"), ("seal", "OtherMaster", "b.h")])
+
+
 class Output(unittest.TestCase):
     def test_the_shipped_schemas_give_the_same_files_every_run(self):
         with tempfile.TemporaryDirectory() as a, tempfile.TemporaryDirectory() as b:

@@ -1,6 +1,6 @@
-// Every picture and voice the shipped tables, widgets and works' code name must be there when the app
-// asks for it: a picture in the resources (committed or rendered by the build), a voice as a recording
-// or a text for the speech service.
+// Every picture and voice the shipped tables, scenes, widgets and works' code name must be there when
+// the app asks for it: a picture in the resources (committed or rendered by the build), a voice as a
+// recording or a text for the speech service.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -21,14 +21,22 @@
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkMaster.h"
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkOrderMaster.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/VoiceHiraganaTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/VoiceNumberTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceNumberUtils.h"
+#include "Base/Scripts/Master/ClockMaster/ClockMaster.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteCategoryMasterTable.h"
+#include "Base/Scripts/Master/MoneyMaster/MoneyCoinVoicePlayer.h"
 #include "Base/Scripts/Master/PlayerSettingMaster/PlayerSettingMaster.h"
 #include "Base/Scripts/System/Const/MyProjectConst.h"
+#include "Base/Scripts/System/NumberReading/NumberVoiceConst.h"
 #include "Base/Scripts/UI/Icon/MedalIcon.h"
 #include "Base/Scripts/UI/Work/WorkFileImageType.h"
 #include "Base/Scripts/UI/Work/WorkPicturePaths.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Resources/Resources.h"
+#include "Tests/Support/TempFolder.h"
 
 namespace fs = std::filesystem;
 using MyProject::WorkType;
@@ -112,25 +120,99 @@ protected:
         }
     }
 
-    // The voice paths the app's own code names in string literals (comments left out): most work titles
-    // name their voice beside the title text, not in a table.
-    static void ScanCode(Named& voices) {
-        const fs::path tree = fs::canonical(Source()).parent_path();
+    // The voice paths the resource files other than the tables name: scenes and templates hold a clip
+    // path in an "...AudioClip" field, with or without its extension, or a list of voice file names.
+    static void ScanResourceFiles(const fs::path& root, Named& voices) {
+        static const std::regex path(R"re("([A-Za-z0-9_]+(?:/[A-Za-z0-9_\-]+)+\.(?:ogg|mp3|wav))")re");
+        static const std::regex clip(R"re("m_\w*AudioClip"\s*:\s*"([A-Za-z0-9_]+(?:/[A-Za-z0-9_\-]+)+)")re");
+        for (const auto& e : fs::recursive_directory_iterator(root)) {
+            if (e.path().extension() != ".json") continue;
+            const std::string where = fs::relative(e.path(), root).generic_string();
+            if (where.rfind("Master/", 0) == 0 || where == "Voice/voice_table.json") continue;
+            std::istringstream in(ReadText(e.path()));
+            for (std::string line; std::getline(in, line);) {
+                if (line.find(".ogg") == std::string::npos && line.find(".mp3") == std::string::npos &&
+                    line.find(".wav") == std::string::npos && line.find("AudioClip") == std::string::npos)
+                    continue;
+                for (const std::regex* r : {&path, &clip})
+                    for (std::sregex_iterator m(line.begin(), line.end(), *r), end; m != end; ++m)
+                        if (std::string found = (*m)[1].str(); found.rfind("Audio/", 0) != 0) voices[found].insert(where);
+            }
+        }
+    }
+
+    // Builders of numbered voice names that the code calls with a number written out: each such call
+    // names one voice, as a literal path would.
+    struct NumberedVoice {
+        const char* call;
+        std::string (*name)(int);
+    };
+    static constexpr NumberedVoice kNumberedVoices[] = {
+        {"HeaderVoice", &MyProject::NumberVoiceConst::GetWorkHeaderKazuFileName},
+        {"GetWorkHeaderKazuFileName", &MyProject::NumberVoiceConst::GetWorkHeaderKazuFileName},
+        {"GetNumberFileName", &MyProject::NumberVoiceConst::GetNumberFileName},
+        {"GetMoneyCoinFileName", &MyProject::NumberVoiceConst::GetMoneyCoinFileName},
+        {"NumberVoice", &MyProject::VoiceNumberUtils::GetVoiceFileName},
+        {"VoiceNumberUtils::GetVoiceFileName", &MyProject::VoiceNumberUtils::GetVoiceFileName},
+        {"VoiceUtils::GetVoiceFileName", &MyProject::VoiceNumberUtils::GetVoiceFileName},
+        {"GetPieceVoiceFileName", &MyProject::VoiceNumberTypeExtensionMethods::GetPieceVoiceFileName},
+        {"GetConnectTheDotsVoiceFileName", &MyProject::VoiceNumberTypeExtensionMethods::GetConnectTheDotsVoiceFileName},
+    };
+
+    // The voice paths the code under `tree` names (comments left out): string literals, and the names
+    // the numbered builders give for the numbers written in their calls. Most work titles name their
+    // voice beside the title text, not in a table.
+    static void ScanCode(const fs::path& tree, Named& voices) {
         static const std::regex literal(R"re("([A-Za-z0-9_]+(?:/[A-Za-z0-9_\-]+)+\.(?:ogg|mp3|wav))")re");
+        static const std::vector<std::regex> calls = [] {
+            std::vector<std::regex> out;
+            for (const NumberedVoice& b : kNumberedVoices) out.emplace_back(std::string(R"re((?:^|[^A-Za-z0-9_:])(?:\w+::)*)re") + b.call + R"re(\(\s*([0-9]+)\s*\))re");
+            return out;
+        }();
         for (const char* top : {"App", "Base", "Work", "ComprehensionTest"}) {
+            if (!fs::is_directory(tree / top)) continue;
             for (const auto& e : fs::recursive_directory_iterator(tree / top)) {
                 if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
+                const std::string where = fs::relative(e.path(), tree).generic_string();
                 std::istringstream in(ReadText(e.path()));
                 for (std::string line; std::getline(in, line);) {
                     if (const size_t comment = line.find("//"); comment != std::string::npos) line.resize(comment);
                     for (std::sregex_iterator m(line.begin(), line.end(), literal), end; m != end; ++m) {
                         const std::string path = (*m)[1];
                         // Sound effects are not voices.
-                        if (path.rfind("Audio/", 0) != 0) voices[path].insert(fs::relative(e.path(), tree).string());
+                        if (path.rfind("Audio/", 0) != 0) voices[path].insert(where);
+                    }
+                    for (size_t b = 0; b < calls.size(); ++b) {
+                        const std::string call = std::string(kNumberedVoices[b].call) + "(";
+                        if (line.find(call) == std::string::npos) continue;
+                        for (std::sregex_iterator m(line.begin(), line.end(), calls[b]), end; m != end; ++m)
+                            voices[kNumberedVoices[b].name(std::stoi((*m)[1].str()))].insert(where + " " + call + (*m)[1].str() + ")");
                     }
                 }
             }
         }
+    }
+
+    // Every name the numbered builders give for the values the code and the rows can feed them: the
+    // numbers read 0 to 100, every kana, every amount of yen a work can show, every clock time, every
+    // picture category.
+    static void BuiltFromRanges(Named& voices) {
+        for (int n = MyProject::VoiceNumberUtils::MIN; n <= MyProject::VoiceNumberUtils::MAX; ++n)
+            voices[MyProject::VoiceNumberUtils::GetVoiceFileName(n)].insert("number reading");
+        for (const auto& [kana, index] : MyProject::VoiceHiraganaTypeExtensionMethods::DICTIONARY())
+            voices[MyProject::VoiceHiraganaTypeExtensionMethods::GetVoiceFileName(index)].insert("kana " + kana);
+        std::vector<int> amounts{1000, 5000, 10000};
+        for (int yen = 0; yen <= 999; ++yen) amounts.push_back(yen);
+        for (int yen : amounts)
+            for (const std::string& name : MyProject::MoneyCoinVoicePlayer::GetVoiceFileNames(yen)) voices[name].insert(std::to_string(yen) + " yen");
+        std::vector<MyProject::ClockMaster> times;
+        for (int hour = 1; hour <= 12; ++hour) {
+            for (bool half : {false, true}) times.push_back(MyProject::ClockMaster::CreateByHour(hour, std::to_string(hour) + (half ? "じはん" : "じ"), half));
+            for (int minute = 0; minute < 60; ++minute) times.push_back(MyProject::ClockMaster::CreateByMinute(hour, minute));
+        }
+        for (const MyProject::ClockMaster& time : times)
+            for (const std::string& name : time.VoiceFileNames()) voices[name].insert("clock " + time.Text());
+        for (const auto& category : MyProject::CommonSpriteCategoryMasterTable::All()) voices[category.VoiceFileName()].insert("picture category");
     }
 
     template <class Row>
@@ -278,26 +360,65 @@ TEST_F(ShippedContentPaths, TheOutlinedSealIsTheSealInColour) {
     }
 }
 
-TEST_F(ShippedContentPaths, EveryVoiceTheTablesNameHasARecordingOrAText) {
-    Named pictures, voices;
-    ScanTables(pictures, voices);
-    ASSERT_GT(voices.size(), 200u);
-    // Voices of the parent-area choices live in code, not in a table file.
-    for (const auto& row : MyProject::PlayCountLimitMasterTable::All())
-        if (!row.VoiceFileName().empty()) voices[row.VoiceFileName()].insert("play count limit");
-    for (const auto& row : MyProject::PlayerRestTimeMasterTable::All()) voices[row.VoiceFileName()].insert("rest time");
-    const std::vector<std::string> missing = Missing(voices, VoiceExists);
-    EXPECT_TRUE(missing.empty()) << missing.size() << " voices missing:" << Join(missing);
+// Every voice the app can ask for: what the tables, the other resource files and the code name, and
+// what the numbered builders give over their ranges. A voice with neither a recording nor a text is
+// silent while its words are on screen.
+TEST_F(ShippedContentPaths, EveryVoiceTheCodeOrTheRowsCanPlayHasARecordingOrAText) {
+    struct Origin {
+        const char* what;
+        std::function<void(Named&)> collect;
+        size_t atLeast;  // to show the scan reaches its files
+        const char* sample;
+    };
+    const Origin origins[] = {
+        {"the tables", [](Named& voices) {
+             Named pictures;
+             ScanTables(pictures, voices);
+             // Voices of the parent-area choices live in code, not in a table file.
+             for (const auto& row : MyProject::PlayCountLimitMasterTable::All())
+                 if (!row.VoiceFileName().empty()) voices[row.VoiceFileName()].insert("play count limit");
+             for (const auto& row : MyProject::PlayerRestTimeMasterTable::All()) voices[row.VoiceFileName()].insert("rest time");
+         }, 200, "work_title/001_work_title.ogg"},
+        {"the scenes and templates", [](Named& voices) { ScanResourceFiles(Source(), voices); }, 5, "common/114_common"},
+        {"the code", [](Named& voices) { ScanCode(fs::canonical(Source()).parent_path(), voices); }, 200,
+         "work_header_kazu_1/049_work_header_kazu_1.ogg"},
+        {"the numbered builders' ranges", BuiltFromRanges, 300, "clock/034_clock.ogg"},
+    };
+    for (const Origin& origin : origins) {
+        SCOPED_TRACE(origin.what);
+        Named voices;
+        origin.collect(voices);
+        voices.erase("");  // no voice: the players skip a blank name
+        EXPECT_GE(voices.size(), origin.atLeast);
+        EXPECT_TRUE(voices.count(origin.sample)) << origin.sample << " is not found";
+        const std::vector<std::string> missing = Missing(voices, VoiceExists);
+        EXPECT_TRUE(missing.empty()) << missing.size() << " voices missing:" << Join(missing);
+    }
 }
 
-TEST_F(ShippedContentPaths, EveryVoiceTheCodeNamesHasARecordingOrAText) {
+// The scans see a voice newly named in code or in a scene, by a literal or a numbered builder's call,
+// and leave comments alone.
+TEST_F(ShippedContentPaths, TheScansFindANewlyNamedVoiceWithoutAText) {
+    TestSupport::TempFolder tree{"myproject-voice-scan"};
+    fs::create_directories(tree.Path() / "Work/Pattern");
+    fs::create_directories(tree.Path() / "Scenes");
+    std::ofstream(tree.Path() / "Work/Pattern/NewWork.cpp")
+        << "// \"common/998_common.ogg\" in a comment is not played\n"
+           "SetTitleText(scene, \"ひいてね\", {\"work_header_2/999_work_header_2.ogg\", Frame::HeaderVoice(99)});\n"
+           "const auto voice = NumberVoiceConst::GetNumberFileName(7);  // NumberVoice(999)\n";
+    std::ofstream(tree.Path() / "Scenes/New.scene.json") << "{\"m_doneAudioClip\": \"common/997_common\", \"m_voiceFileNames\": [\"setup/999_setup.ogg\"]}\n";
     Named voices;
-    ScanCode(voices);
-    ASSERT_GT(voices.size(), 200u);
-    // A title voice of a work on the menu, to show the scan reaches the works' code.
-    ASSERT_TRUE(voices.count("work_header/249_work_header.ogg"));
-    const std::vector<std::string> missing = Missing(voices, VoiceExists);
-    EXPECT_TRUE(missing.empty()) << missing.size() << " voices missing:" << Join(missing);
+    ScanCode(tree.Path(), voices);
+    ScanResourceFiles(tree.Path(), voices);
+    std::set<std::string> named;
+    for (const auto& [name, where] : voices) named.insert(name);
+    EXPECT_EQ(named, (std::set<std::string>{"common/997_common", "number_basic/007_number_basic.ogg", "setup/999_setup.ogg",
+                                             "work_header_2/999_work_header_2.ogg", "work_header_kazu_1/099_work_header_kazu_1.ogg"}));
+    std::vector<std::string> missing = Missing(voices, VoiceExists);
+    std::sort(missing.begin(), missing.end());
+    EXPECT_EQ(missing, (std::vector<std::string>{"common/997_common (Scenes/New.scene.json)", "setup/999_setup.ogg (Scenes/New.scene.json)",
+                                                 "work_header_2/999_work_header_2.ogg (Work/Pattern/NewWork.cpp)",
+                                                 "work_header_kazu_1/099_work_header_kazu_1.ogg (Work/Pattern/NewWork.cpp HeaderVoice(99))"}));
 }
 
 TEST_F(ShippedContentPaths, TheCheckTellsAMissingPictureFromAPresentOne) {

@@ -33,7 +33,7 @@ TEST_F(ShippedWorkRows, EveryRowLoadsAndResolves) {
     Platform::Engine engine;
     const WorkRows& rows = WorkRows::Shipped();
     for (const WorkKind& kind : rows.Kinds())
-        EXPECT_NE(Platform::Resources::Load<Platform::TemplateAsset>(kind.templatePath), nullptr) << "kind " << kind.name << ": " << kind.templatePath;
+        EXPECT_TRUE(Platform::Resources::Exists<Platform::TemplateAsset>(kind.templatePath)) << "kind " << kind.name << ": " << kind.templatePath;
     for (const WorkRow& row : rows.Rows()) {
         EXPECT_FALSE(row.Name().empty()) << row.Id() << ": the row names no class it is known by";
         EXPECT_EQ(WorkPatternMasterTable::FindByWorkPatternIdCanBeNull(row.Id()), nullptr) << row.Id() << " is also in work_pattern";

@@ -45,8 +45,8 @@ constexpr int kWrongFeedbackFrames = 30;
 }  // namespace
 
 struct WorkPlayer::State {
-    State(const std::vector<TestWorkContent>& contents, const std::filesystem::path& storeFolder)
-        : resources(contents),
+    State(const std::vector<TestWorkContent>& contents, const std::filesystem::path& storeFolder, const std::filesystem::path& shipped)
+        : resources(contents, shipped),
           layer(storeFolder.empty() ? std::make_unique<FacadeTest::AccountLayer>() : std::make_unique<FacadeTest::AccountLayer>(storeFolder)) {
         Platform::Screen::SetSize(1920, 1080);
     }
@@ -84,7 +84,10 @@ struct WorkPlayer::State {
 WorkPlayer::WorkPlayer(const std::vector<TestWorkContent>& contents) : WorkPlayer(contents, std::filesystem::path()) {}
 
 WorkPlayer::WorkPlayer(const std::vector<TestWorkContent>& contents, const std::filesystem::path& storeFolder)
-    : m_state(std::make_unique<State>(contents, storeFolder)) {
+    : WorkPlayer(contents, storeFolder, WorkTestResources::RepoRoot() / "Resources") {}
+
+WorkPlayer::WorkPlayer(const std::vector<TestWorkContent>& contents, const std::filesystem::path& storeFolder, const std::filesystem::path& shipped)
+    : m_state(std::make_unique<State>(contents, storeFolder, shipped)) {
     SceneInitializer::IsInitialized = false;
     // The titles' emphasis as the app draws it.
     AppStartup::RegisterTextStyles();

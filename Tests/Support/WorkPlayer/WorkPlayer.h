@@ -89,6 +89,8 @@ public:
     explicit WorkPlayer(const std::vector<TestWorkContent>& contents);
     // Over the stores an earlier player left in storeFolder, as the app finds them after a restart.
     WorkPlayer(const std::vector<TestWorkContent>& contents, const std::filesystem::path& storeFolder);
+    // Over another copy of the shipped resources (WorkTestResources); an empty storeFolder starts empty.
+    WorkPlayer(const std::vector<TestWorkContent>& contents, const std::filesystem::path& storeFolder, const std::filesystem::path& shipped);
     ~WorkPlayer();
     WorkPlayer(const WorkPlayer&) = delete;
     WorkPlayer& operator=(const WorkPlayer&) = delete;

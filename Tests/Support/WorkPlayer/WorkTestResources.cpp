@@ -27,22 +27,6 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
-std::string Gzip(const std::string& text) {
-    z_stream stream{};
-    // 15 + 16: a gzip stream, as the shipped table is.
-    if (deflateInit2(&stream, 9, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) throw std::runtime_error("deflateInit2");
-    std::string out(deflateBound(&stream, static_cast<uLong>(text.size())) + 64, '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    stream.avail_in = static_cast<uInt>(text.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    const int status = deflate(&stream, Z_FINISH);
-    deflateEnd(&stream);
-    if (status != Z_STREAM_END) throw std::runtime_error("deflate");
-    out.resize(stream.total_out);
-    return out;
-}
-
 // Fills dest with the union of the folders, the first folder winning: an entry only one folder has (or a
 // file) becomes a link to it; a folder several have becomes a real folder merged the same way. What
 // dest already holds stays. Templates are read from the root alone, so the root must show them all.
@@ -81,9 +65,27 @@ std::filesystem::path WorkTestResources::RepoRoot() {
     return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
 }
 
-WorkTestResources::WorkTestResources(const std::vector<TestWorkContent>& contents)
+std::string WorkTestResources::Gzip(const std::string& text) {
+    z_stream stream{};
+    // 15 + 16: a gzip stream, as the shipped table is. The fastest level: this runs for every player, and
+    // the best one took most of a player's set-up.
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) throw std::runtime_error("deflateInit2");
+    std::string out(deflateBound(&stream, static_cast<uLong>(text.size())) + 64, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = static_cast<uInt>(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int status = deflate(&stream, Z_FINISH);
+    deflateEnd(&stream);
+    if (status != Z_STREAM_END) throw std::runtime_error("deflate");
+    out.resize(stream.total_out);
+    return out;
+}
+
+WorkTestResources::WorkTestResources(const std::vector<TestWorkContent>& contents) : WorkTestResources(contents, RepoRoot() / "Resources") {}
+
+WorkTestResources::WorkTestResources(const std::vector<TestWorkContent>& contents, const std::filesystem::path& shipped)
     : m_oldRoot(Platform::Resources::Root()), m_oldSearchRoots(Platform::Resources::SearchRoots()) {
-    const std::filesystem::path shipped = RepoRoot() / "Resources";
     nlohmann::json patterns = nlohmann::json::parse(ReadFile(shipped / "Master" / "work_pattern.json"));
     const std::string missionBytes = ReadFile(shipped / "Master" / "work_mission.gz");
     nlohmann::json missions = nlohmann::json::parse(Sorvel::GZipCompressor::Decompress(
@@ -119,11 +121,8 @@ WorkTestResources::WorkTestResources(const std::vector<TestWorkContent>& content
     folders.push_back(shipped);
     MergeInto(m_folder.Path(), folders);
     Platform::Resources::SetRoot(m_folder.Path().string());
-    // The pictures the build renders sit beside the test programs; a program one folder down (the
-    // benchmarks) finds them in the build folder.
-    const std::filesystem::path generated = Platform::Resources::DefaultGeneratedRoot();
-    const std::filesystem::path buildFolder = generated.parent_path().parent_path() / generated.filename();
-    Platform::Resources::AddSearchRoot((std::filesystem::exists(generated) ? generated : buildFolder).string());
+    // The pictures the build renders sit beside the test programs and the benchmarks.
+    Platform::Resources::AddSearchRoot(Platform::Resources::DefaultGeneratedRoot());
 }
 
 WorkTestResources::~WorkTestResources() {

@@ -42,11 +42,15 @@ struct TestWorkContent {
 class WorkTestResources {
 public:
     explicit WorkTestResources(const std::vector<TestWorkContent>& contents);
+    // Over another copy of the shipped resources (the benchmarks' grown tables).
+    WorkTestResources(const std::vector<TestWorkContent>& contents, const std::filesystem::path& shipped);
     ~WorkTestResources();
     WorkTestResources(const WorkTestResources&) = delete;
     WorkTestResources& operator=(const WorkTestResources&) = delete;
 
     static std::filesystem::path RepoRoot();
+    // The text as one gzip stream, as the shipped mission table is stored.
+    static std::string Gzip(const std::string& text);
 
 private:
     TestSupport::TempFolder m_folder{"myproject-work-resources"};

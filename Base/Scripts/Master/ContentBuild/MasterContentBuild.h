@@ -20,7 +20,7 @@ inline bool IsDerivedField(const char* field) {
 // One authored row: every column must be there; derived values may be missing, and those present are
 // kept only where Import does not compute them (picture measurements set when the content is built).
 template <class Row>
-Row ReadSourceRow(const nlohmann::json& j, const std::string& where) {
+Row ReadSourceRow(const nlohmann::json& j, const MasterJson::Detail::Where& where) {
     if (!j.is_object()) MasterJson::Detail::Fail(where, "expected an object, found " + std::string(j.type_name()));
     Row row = MasterRowAccess::Make<Row>();
     MasterRowAccess::Visit(row, [&](const char* field, auto& value) {
@@ -29,7 +29,7 @@ Row ReadSourceRow(const nlohmann::json& j, const std::string& where) {
             if (Detail::IsDerivedField(field)) return;
             MasterJson::Detail::Fail(where, std::string("field '") + field + "' is missing");
         }
-        MasterJson::Detail::Read(*it, value, where + " field '" + field + "'");
+        MasterJson::Detail::Read(*it, value, where.Field(field));
     });
     MasterRowAccess::Import(row);
     return row;
@@ -43,7 +43,7 @@ std::vector<Row> ParseSourceRows(const std::string& text, const std::string& tab
     if (!doc.is_object() || !doc.contains("m_all") || !doc["m_all"].is_array()) MasterJson::Detail::Fail(tableName, "no row array m_all");
     std::vector<Row> rows;
     for (size_t i = 0; i < doc["m_all"].size(); ++i)
-        rows.push_back(ReadSourceRow<Row>(doc["m_all"][i], tableName + " row " + std::to_string(i)));
+        rows.push_back(ReadSourceRow<Row>(doc["m_all"][i], MasterJson::Detail::Where::Row(tableName, i)));
     return rows;
 }
 

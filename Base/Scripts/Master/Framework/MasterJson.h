@@ -22,13 +22,50 @@ struct IsVector<std::vector<T>> : std::true_type {};
 
 [[noreturn]] inline void Fail(const std::string& where, const std::string& what) { throw MasterDataException(where + ": " + what); }
 
-inline float ReadNumber(const nlohmann::json& j, const std::string& where) {
+// Where a value sits in its table ("work row 3 field 'c'[2]"). Its text is written only for a failure:
+// building it for every field of every row was most of a table's load.
+class Where {
+public:
+    Where(const std::string& text) : m_text(&text) {}  // NOLINT: a plain text is a place too.
+    static Where Row(const std::string& tableName, size_t row) { return Where(&tableName, nullptr, Kind::Row, nullptr, row); }
+    Where Field(const char* field) const { return Where(nullptr, this, Kind::Field, field, 0); }
+    Where Index(size_t index) const { return Where(nullptr, this, Kind::Index, nullptr, index); }
+    // A part of a record value (".r", ".x").
+    Where Part(const char* suffix) const { return Where(nullptr, this, Kind::Part, suffix, 0); }
+
+    std::string Text() const {
+        std::string text = m_parent ? m_parent->Text() : *m_text;
+        switch (m_kind) {
+        case Kind::Plain: break;
+        case Kind::Row: text += " row " + std::to_string(m_index); break;
+        case Kind::Field: text += std::string(" field '") + m_name + "'"; break;
+        case Kind::Index: text += "[" + std::to_string(m_index) + "]"; break;
+        case Kind::Part: text += m_name; break;
+        }
+        return text;
+    }
+
+private:
+    enum class Kind { Plain, Row, Field, Index, Part };
+    Where(const std::string* text, const Where* parent, Kind kind, const char* name, size_t index)
+        : m_text(text), m_parent(parent), m_kind(kind), m_name(name), m_index(index) {}
+
+    const std::string* m_text = nullptr;
+    const Where* m_parent = nullptr;
+    Kind m_kind = Kind::Plain;
+    const char* m_name = nullptr;
+    size_t m_index = 0;
+};
+
+[[noreturn]] inline void Fail(const Where& where, const std::string& what) { Fail(where.Text(), what); }
+
+inline float ReadNumber(const nlohmann::json& j, const Where& where) {
     if (!j.is_number()) Fail(where, "expected a number, found " + std::string(j.type_name()));
     return j.get<float>();
 }
 
 template <class T>
-void Read(const nlohmann::json& j, T& out, const std::string& where) {
+void Read(const nlohmann::json& j, T& out, const Where& where) {
     if constexpr (std::is_same_v<T, std::string>) {
         if (!j.is_string()) Fail(where, "expected text, found " + std::string(j.type_name()));
         out = j.get<std::string>();
@@ -46,18 +83,18 @@ void Read(const nlohmann::json& j, T& out, const std::string& where) {
         if (!j.is_object()) Fail(where, "expected a colour {r, g, b, a}, found " + std::string(j.type_name()));
         for (const char* c : {"r", "g", "b", "a"})
             if (!j.contains(c)) Fail(where, std::string("colour without ") + c);
-        out = Platform::Color(ReadNumber(j["r"], where + ".r"), ReadNumber(j["g"], where + ".g"), ReadNumber(j["b"], where + ".b"),
-                              ReadNumber(j["a"], where + ".a"));
+        out = Platform::Color(ReadNumber(j["r"], where.Part(".r")), ReadNumber(j["g"], where.Part(".g")), ReadNumber(j["b"], where.Part(".b")),
+                              ReadNumber(j["a"], where.Part(".a")));
     } else if constexpr (std::is_same_v<T, glm::vec2>) {
         if (!j.is_object() || !j.contains("x") || !j.contains("y")) Fail(where, "expected a vector {x, y}");
-        out = glm::vec2(ReadNumber(j["x"], where + ".x"), ReadNumber(j["y"], where + ".y"));
+        out = glm::vec2(ReadNumber(j["x"], where.Part(".x")), ReadNumber(j["y"], where.Part(".y")));
     } else if constexpr (IsVector<T>::value) {
         if (!j.is_array()) Fail(where, "expected an array, found " + std::string(j.type_name()));
         out.clear();
         out.reserve(j.size());
         for (size_t i = 0; i < j.size(); ++i) {
             typename T::value_type item{};
-            Read(j[i], item, where + "[" + std::to_string(i) + "]");
+            Read(j[i], item, where.Index(i));
             out.push_back(std::move(item));
         }
     } else if constexpr (requires(const nlohmann::json& jj, T& t) { from_json(jj, t); }) {
@@ -98,15 +135,19 @@ nlohmann::ordered_json Write(const T& v) {
 
 // One row from its JSON object; every stored field must be present with its type.
 template <class Row>
-Row ReadRow(const nlohmann::json& j, const std::string& where) {
+Row ReadRow(const nlohmann::json& j, const Detail::Where& where) {
     if (!j.is_object()) Detail::Fail(where, "expected an object, found " + std::string(j.type_name()));
     Row row = MasterRowAccess::Make<Row>();
     MasterRowAccess::Visit(row, [&](const char* field, auto& value) {
         auto it = j.find(field);
         if (it == j.end()) Detail::Fail(where, std::string("field '") + field + "' is missing");
-        Detail::Read(*it, value, where + " field '" + field + "'");
+        Detail::Read(*it, value, where.Field(field));
     });
     return row;
+}
+template <class Row>
+Row ReadRow(const nlohmann::json& j, const std::string& where) {
+    return ReadRow<Row>(j, Detail::Where(where));
 }
 
 // The rows of a table file {"m_all": [ ... ]}; failures name the table, the row index and the field.
@@ -118,7 +159,7 @@ std::vector<Row> ParseRows(const std::string& text, const std::string& tableName
     const nlohmann::json& all = doc["m_all"];
     std::vector<Row> rows;
     rows.reserve(all.size());
-    for (size_t i = 0; i < all.size(); ++i) rows.push_back(ReadRow<Row>(all[i], tableName + " row " + std::to_string(i)));
+    for (size_t i = 0; i < all.size(); ++i) rows.push_back(ReadRow<Row>(all[i], Detail::Where::Row(tableName, i)));
     return rows;
 }
 

@@ -20,6 +20,10 @@ std::string NumberVoiceConst::GetNumberFileName(int index) { return "number_basi
 
 std::string NumberVoiceConst::GetMoneyCoinFileName(int index) { return "money_coin/" + ThreeDigits(index) + "_money_coin.ogg"; }
 
+std::string NumberVoiceConst::GetWorkHeaderKazuFileName(int index) {
+    return "work_header_kazu_1/" + ThreeDigits(index) + "_work_header_kazu_1.ogg";
+}
+
 std::array<std::string, 2> NumberVoiceConst::GetVoiceFileNames(int number) {
     return {GetMoneyCoinFileName(number / 100 + kHundredsClipOffset), GetNumberFileName(number % 100)};
 }

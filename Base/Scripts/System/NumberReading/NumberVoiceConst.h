@@ -30,6 +30,8 @@ public:
     static std::string GetNumberFileName(int index);
     // "money_coin/107_money_coin.ogg", formatted the same way.
     static std::string GetMoneyCoinFileName(int index);
+    // "work_header_kazu_1/048_work_header_kazu_1.ogg": the pieces of the number works' titles.
+    static std::string GetWorkHeaderKazuFileName(int index);
     // The hundreds part (money-coin clip number / 100 + 107), then the basic clip of number % 100.
     static std::array<std::string, 2> GetVoiceFileNames(int number);
 };

@@ -24,8 +24,9 @@ WorkMissionMasterTableObject WorkMissionMasterTableObject::Parse(const std::stri
     if (!doc.is_object() || !doc.contains("a") || !doc["a"].is_array()) MasterJson::Detail::Fail(TABLE_NAME, "no row array a");
     std::vector<WorkMissionMaster> rows;
     rows.reserve(doc["a"].size());
+    const std::string tableName = TABLE_NAME;
     for (size_t i = 0; i < doc["a"].size(); ++i)
-        rows.push_back(MasterJson::ReadRow<WorkMissionMaster>(doc["a"][i], std::string(TABLE_NAME) + " row " + std::to_string(i)));
+        rows.push_back(MasterJson::ReadRow<WorkMissionMaster>(doc["a"][i], MasterJson::Detail::Where::Row(tableName, i)));
     return WorkMissionMasterTableObject(std::move(rows));
 }
 

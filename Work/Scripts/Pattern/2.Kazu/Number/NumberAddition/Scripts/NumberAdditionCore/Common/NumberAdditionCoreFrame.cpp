@@ -1,12 +1,12 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionCoreFrame.h"
 #include <algorithm>
-#include <cstdio>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
+#include "Base/Scripts/System/NumberReading/NumberVoiceConst.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
@@ -75,11 +75,7 @@ std::vector<NumberButton*> CloneChoiceButtons(NumberButton* source, const std::v
     return buttons;
 }
 
-std::string HeaderVoice(int index) {
-    char name[64];
-    std::snprintf(name, sizeof name, "work_header_kazu_1/%03d_work_header_kazu_1.ogg", index);
-    return name;
-}
+std::string HeaderVoice(int index) { return NumberVoiceConst::GetWorkHeaderKazuFileName(index); }
 
 std::string NumberVoice(int number) { return VoiceUtils::GetVoiceFileName(number); }
 
