@@ -10,7 +10,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, task_ids, write_work_rows  # noqa: E402
+from work_rows import MASTER, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 FOLDER = "kana_core_works"
 FOLDER_TITLE = "ひらがなで\nあそぼう"
 
@@ -32,6 +32,35 @@ WORKS = [
      "あいうえおの\nめいろ", "ひらがなを  じゅんばんに  なぞって  ゴールまで  すすもう", 601, 2),
     ("character_sample_maze_1", "character_sample_maze_1_1", "CharacterSampleMaze1.template.json", "work_character_sample_maze_1",
      "みほんと\nおなじ  もじ", "みほんと  おなじ  ひらがなを  なぞって  ゴールまで  すすもう", 602, 2),
+]
+
+# The two mazes are work rows, each of a kind of its own, in Resources/Work/Rows/moji_kana_core_works.json;
+# the fill work keeps its pattern row.
+ROWS_FILE = "moji_kana_core_works.json"
+KINDS = [
+    {"kind": "CharacterMaze1", "template": "Work/CharacterMaze1", "tables": {"tasks": "WorkCharacterMaze1Master"},
+     "title": {"values": ["start"]}},
+    {"kind": "CharacterSampleMaze1", "template": "Work/CharacterSampleMaze1",
+     "tables": {"tasks": "WorkTaskMazeCharactersMaster", "characters": "WorkCharacterSampleMaze1PatternMaster",
+                "grids": "WorkGridMaze1PatternMasterTableObject, the stored grids"},
+     "title": {"cases": ["hiragana", "katakana", "kanji"]}},
+]
+
+
+def sample_title(script, voice):
+    return {"text": f"<style=em>みほんと  おなじ  {script}</style>を  なぞって  <style=em>ゴール</style>まで  すすもう",
+            "voices": [f"work_header_2/{voice}_work_header_2.ogg"]}
+
+
+ROWS = [
+    {"id": "character_maze_1_1", "name": "CharacterMaze1Controller", "kind": "CharacterMaze1",
+     "tables": {"tasks": "Master/work_character_maze_1"},
+     "title": {"text": "「{start|em}」から  <style=em>じゅんばん</style>に  なぞって  <style=em>ゴール</style>まで  すすもう",
+               "voices": ["{start}", "work_header_2/504_work_header_2.ogg"]}},
+    {"id": "character_sample_maze_1_1", "name": "CharacterSampleMaze1Controller", "kind": "CharacterSampleMaze1",
+     "tables": {"tasks": "Master/work_character_sample_maze_1", "characters": "Master/work_character_sample_maze_1_pattern",
+                "grids": "Master/work_grid_maze_1_pattern"},
+     "title": {"hiragana": sample_title("ひらがな", 526), "katakana": sample_title("カタカナ", 527), "kanji": sample_title("かんじ", 528)}},
 ]
 
 # The sample maze: stored grids by mission (only sizes the grid table holds), four kana per task row
@@ -85,7 +114,11 @@ def main():
     save(MASTER / "work_character_sample_maze_1_pattern.json", patterns)
     save(MASTER / "work_character_sample_maze_1.json", sample_rows(patterns))
 
-    write_work_rows([(w[0], w[1], w[2], w[4], w[5], w[6], w[7]) for w in WORKS], "ひらがな", FOLDER, FOLDER_TITLE)
+    write_kind_rows(ROWS_FILE, "The kana order maze and the sample maze of the folder kana_core_works, written by\n"
+                    "scripts/kana-works/add-works.py: each is a kind of its own (its controller reads the row's tables and title).", KINDS, ROWS)
+    rows = {r["id"] for r in ROWS}
+    write_work_rows([(w[0], w[1], None if w[1] in rows else w[2], w[4], w[5], w[6], w[7]) for w in WORKS], "ひらがな", FOLDER, FOLDER_TITLE,
+                    shared_folder=True)
 
 if __name__ == "__main__":
     main()

@@ -14,7 +14,7 @@ import unicodedata
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, task_ids, write_work_rows  # noqa: E402
+from work_rows import MASTER, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 FOLDER = "kana_mazes"
 FOLDER_TITLE = "もじの\nめいろ"
@@ -40,6 +40,57 @@ WORKS = [
     ("character_transform_1", "CharacterTransform1", "work_character_transform_1", "pattern",
      "もじを\nふやそう", "ひだりの  ことばに  もじを  ひとつ  ふやして  あたらしい  ことばに  しよう", 618, 3),
 ]
+
+# The mazes are work rows, each of a kind of its own (its controller is the kind's core), in
+# Resources/Work/Rows/moji_kana_mazes.json; the transform work keeps its pattern row.
+ROWS_FILE = "moji_kana_mazes.json"
+GRIDS = "Master/work_grid_maze_1_pattern"
+RIGHT_NAME = {"text": "<style=em>ただしい  なまえ</style>を  なぞって  <style=em>ゴール</style>まで  すすもう",
+              "voices": ["work_header_2/500_work_header_2.ogg"]}
+
+
+def by_script(hiragana, katakana, voice_hiragana, voice_katakana):
+    return {"hiragana": {"text": hiragana, "voices": [f"work_header_2/{voice_hiragana}_work_header_2.ogg"]},
+            "katakana": {"text": katakana, "voices": [f"work_header_2/{voice_katakana}_work_header_2.ogg"]}}
+
+
+# work id -> (what the kind's title takes, the row's title): the kana a title names is filled by the core.
+TITLES = {
+    "character_capital_maze_1": ({"values": ["capital"]}, {
+        "text": "「{capital|em}」から  はじまる  なまえを  なぞって\n<style=em>ゴール</style>まで  すすもう",
+        "voices": ["{capital}", "work_header_2/517_work_header_2.ogg"]}),
+    "character_dakuon_handakuon_maze_1": ({}, RIGHT_NAME),
+    "character_long_vowel_maze_1": ({}, RIGHT_NAME),
+    "character_name_empty_maze_1": ({"values": ["kana"]}, {
+        "text": "○ に  「{kana|em}」が  はいる  なまえを  なぞって\n<style=em>ゴール</style>まで  すすもう",
+        "voices": ["work_header_2/529_work_header_2.ogg", "{kana}", "work_header_2/530_work_header_2.ogg"]}),
+    "character_name_find_maze_1": ({"cases": ["hiragana", "katakana"]}, by_script(
+        "みほんの  えに  あう  <style=em>ひらがなの  なまえ</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう",
+        "みほんの  えに  あう  <style=em>カタカナの  なまえ</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう", 531, 532)),
+    "character_name_sprite_maze_1": ({}, {"text": "えに  あう  <style=em>なまえ</style>を  なぞって  <style=em>ゴール</style>まで  すすもう",
+                                          "voices": ["work_header_2/520_work_header_2.ogg"]}),
+    "character_similar_maze_1": ({"cases": ["hiragana", "katakana"]}, by_script(
+        "ひらがなの  なまえが  <style=em>ただしい</style>  ものを  なぞって\n<style=em>ゴール</style>まで  すすもう",
+        "カタカナの  なまえが  <style=em>ただしい</style>  ものを  なぞって\n<style=em>ゴール</style>まで  すすもう", 519, 518)),
+    "character_small_maze_1": ({}, RIGHT_NAME),
+}
+
+
+def kind_rows():
+    kinds, rows = [], []
+    for work_id, template, tasks, kana, *_ in WORKS:
+        if work_id not in TITLES:
+            continue
+        kind_title, title = TITLES[work_id]
+        tables = {"tasks": "the task rows", "grids": "WorkGridMaze1PatternMasterTableObject, the stored grids"}
+        paths = {"tasks": f"Master/{tasks}", "grids": GRIDS}
+        if kana:
+            tables["characters"] = "the kana rows"
+            paths["characters"] = f"Master/{tasks}_pattern"
+        kinds.append({"kind": template, "template": f"Work/{template}", "tables": tables, **({"title": kind_title} if kind_title else {})})
+        rows.append({"id": f"{work_id}_1", "name": f"{template}Controller", "kind": template, "tables": paths, "title": title})
+    return kinds, rows
+
 
 # Smallest grid of the stored layouts (3 by 3): a picture maze needs this many pictures.
 MIN_CELLS = 9
@@ -233,7 +284,11 @@ def main():
     save(MASTER / "work_character_transform_1_pattern.json", transform)
     save(MASTER / "work_character_transform_1.json", transform_rows(transform))
 
-    write_work_rows([(w[0], w[0] + "_1", w[1] + ".template.json", w[4], w[5], w[6], w[7]) for w in WORKS], "ひらがな", FOLDER, FOLDER_TITLE)
+    kinds, rows = kind_rows()
+    write_kind_rows(ROWS_FILE, "The character mazes of the folder kana_mazes, written by scripts/kana-works/mazes.py: each maze is a kind\n"
+                    "of its own (its controller reads the row's tables and title).", kinds, rows)
+    write_work_rows([(w[0], w[0] + "_1", None if w[0] in TITLES else w[1] + ".template.json", w[4], w[5], w[6], w[7]) for w in WORKS],
+                    "ひらがな", FOLDER, FOLDER_TITLE)
 
 
 if __name__ == "__main__":

@@ -18,7 +18,20 @@ import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, load, save, task_ids, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, script_module, task_ids, write_work_rows  # noqa: E402
+
+
+SIBLING = script_module(Path(__file__).resolve().parent / "word-kanji-mazes.py")
+# The three mazes are work rows (see word-kanji-mazes.py) in Resources/Work/Rows/moji_kanji_picture_mazes.json.
+ROWS_FILE = "moji_kanji_picture_mazes.json"
+GRID_ROWS = {
+    "kanji_sprite_maze_1": ("<style=em>えに  あう  かんじ</style>を  なぞって  <style=em>ゴール</style>まで  すすもう", 1324,
+                            "work_kanji_sprite_maze_1_pattern", []),
+    "kanji_word_empty_maze_1": ("みほんの  かんじが  ○ に  はいる  ことばを  なぞって\n<style=em>ゴール</style>まで  すすもう", 1325,
+                                "work_kanji_word_empty_maze_1_pattern", []),
+    "kanji_word_find_maze_1": ("みほんの  えに  あう  <style=em>かんじの  ことば</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう", 1326,
+                               "work_kanji_word_find_maze_1_pattern", []),
+}
 
 FOLDER = "kanji_mazes"
 FOLDER_TITLE = "かんじの\nめいろ"
@@ -205,7 +218,8 @@ def main():
     find_patterns, find_tasks = find_rows(words, grids["m_all"])
     save(MASTER / "work_kanji_word_find_maze_1_pattern.json", find_patterns)
     save(MASTER / "work_kanji_word_find_maze_1.json", find_tasks)
-    write_work_rows(WORKS, "かんじ", FOLDER, FOLDER_TITLE, VOICES, shared_folder=True)
+    SIBLING.write_kanji_grid_rows(ROWS_FILE, "scripts/maze-works/kanji-picture-mazes.py", WORKS, GRID_ROWS)
+    write_work_rows(SIBLING.kanji_works_as_rows(WORKS, GRID_ROWS), "かんじ", FOLDER, FOLDER_TITLE, VOICES, shared_folder=True)
 
 
 if __name__ == "__main__":

@@ -9,24 +9,16 @@ too). Then run `master_content_build Resources` and `scripts/picture-maker/make-
 Every word must be a row of kanji_word (hand-written, with its picture and voice). The works check
 the rows again at load.
 """
-import importlib.util
 import random
 import sys
 import unicodedata
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, task_ids, write_work_rows  # noqa: E402
+from work_rows import MASTER, load, save, script_module, task_ids, write_work_rows  # noqa: E402
 
 
-def word_kanji_mazes():
-    spec = importlib.util.spec_from_file_location("word_kanji_mazes", Path(__file__).resolve().parent / "word-kanji-mazes.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
-
-
-SIBLING = word_kanji_mazes()
+SIBLING = script_module(Path(__file__).resolve().parent / "word-kanji-mazes.py")
 
 # (work id, pattern id, template, title, description, title voice number, level)
 WORKS = [
@@ -38,6 +30,14 @@ WORKS = [
 VOICES = {
     "work_header_2/1318_work_header_2": "おくりがなが  ただしい  かんじを  なぞって  ゴールまで  すすもう",
     "work_header_2/1319_work_header_2": "よみかたが  ただしい  かんじの  ことばを  なぞって  ゴールまで  すすもう",
+}
+# The two mazes are work rows (see word-kanji-mazes.py) in Resources/Work/Rows/moji_kanji_word_mazes.json.
+ROWS_FILE = "moji_kanji_word_mazes.json"
+GRID_ROWS = {
+    "kanji_okurigana_maze_1": ("<style=em>おくりがな</style>が  ただしい  かんじを  なぞって\n<style=em>ゴール</style>まで  すすもう", 1318,
+                               "work_kanji_okurigana_maze_1_pattern", []),
+    "kanji_word_read_maze_1": ("<style=em>よみかた</style>が  ただしい  かんじの  ことばを  なぞって\n<style=em>ゴール</style>まで  すすもう",
+                               1319, "work_kanji_word_read_maze_1_pattern", []),
 }
 MAX_WORD = 6
 MAX_RUBY = 3
@@ -152,7 +152,9 @@ def main():
     read_patterns, read_tasks = read_rows(words)
     save(MASTER / "work_kanji_word_read_maze_1_pattern.json", read_patterns)
     save(MASTER / "work_kanji_word_read_maze_1.json", read_tasks)
-    write_work_rows(WORKS, "かんじ", SIBLING.KANJI_FOLDER, SIBLING.KANJI_FOLDER_TITLE, VOICES, shared_folder=True)
+    SIBLING.write_kanji_grid_rows(ROWS_FILE, "scripts/maze-works/kanji-word-mazes.py", WORKS, GRID_ROWS)
+    write_work_rows(SIBLING.kanji_works_as_rows(WORKS, GRID_ROWS), "かんじ", SIBLING.KANJI_FOLDER, SIBLING.KANJI_FOLDER_TITLE, VOICES,
+                    shared_folder=True)
 
 
 if __name__ == "__main__":

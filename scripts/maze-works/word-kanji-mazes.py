@@ -22,7 +22,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, task_ids, write_work_rows  # noqa: E402
+from work_rows import MASTER, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 WORD_FOLDER = "word_mazes"
 WORD_FOLDER_TITLE = "ことばの\nめいろ"
@@ -42,6 +42,89 @@ WORD_WORKS = [
     ("sentence_verb_maze_1", "sentence_verb_maze_1_1", "SentenceVerbMaze1.template.json", "うごきに  あう\nことば  めいろ",
      "えの  うごきに  あう  ことばを  じゅんに  なぞって  ゴールまで  すすもう", 1100, 2),
 ]
+# The word mazes are work rows, each of a kind of its own (its controller is the kind's core), in
+# Resources/Work/Rows/moji_word_mazes.json: work id -> (the tables the kind reads, the row's tables, title,
+# its voice number of work_header_2).
+WORD_ROWS_FILE = "moji_word_mazes.json"
+GRIDS = "Master/work_grid_maze_1_pattern"
+SOUND_WORD_TABLE = "Master/work_onomatopoeia_1_pattern"
+WORD_ROWS = {
+    "shiritori_maze_1": ({"tasks": "WorkTaskPatternMaster", "patterns": "WorkShiritoriMaze1PatternMaster"},
+                         {"tasks": "Master/work_shiritori_maze_1", "patterns": "Master/work_shiritori_maze_1_pattern"},
+                         "<style=em>しりとり</style>に  なるように  なぞって  <style=em>ゴール</style>まで  すすもう", 900),
+    "sentence_onomatopoeia_find_maze_1": ({"tasks": "WorkTaskMazeMaster", "patterns": "WorkOnomatopoeia1PatternMaster"},
+                                          {"tasks": "Master/work_sentence_onomatopoeia_find_maze_1", "patterns": SOUND_WORD_TABLE},
+                                          "えに  あう  <style=em>おとや  ようすの  ことば</style>を\n<style=em>じゅんばん</style>に  なぞって  "
+                                          "<style=em>ゴール</style>まで  すすもう", 902),
+    "verb_maze_1": ({"tasks": "WorkTaskMazeMaster", "grids": "WorkGridMaze1PatternMasterTableObject, the stored grids"},
+                    {"tasks": "Master/work_verb_maze_1", "grids": GRIDS},
+                    "<style=em>うごきの  ことば</style>を  なぞって  <style=em>ゴール</style>まで  すすもう", 903),
+    "sentence_onomatopoeia_maze_1": ({"tasks": "WorkTaskMazeMaster", "patterns": "WorkSentenceOnomatopoeiaMaze1PatternMaster",
+                                      "words": "WorkOnomatopoeia1PatternMaster, the sound words",
+                                      "grids": "WorkGridMaze1PatternMasterTableObject, the stored grids"},
+                                     {"tasks": "Master/work_sentence_onomatopoeia_maze_1", "patterns": "Master/work_sentence_onomatopoeia_maze_1_pattern",
+                                      "words": SOUND_WORD_TABLE, "grids": GRIDS},
+                                     "えの  <style=em>ようす</style>に  あう  ことばを  じゅんに  なぞって\n<style=em>ゴール</style>まで  すすもう", 904),
+    "sentence_verb_maze_1": ({"tasks": "WorkGridMazeMaster", "patterns": "WorkSentenceVerbMaze1PatternMaster",
+                              "grids": "WorkGridMaze1PatternMasterTableObject, the stored grids"},
+                             {"tasks": "Master/work_sentence_verb_maze_1", "patterns": "Master/work_sentence_verb_maze_1_pattern", "grids": GRIDS},
+                             "えの  <style=em>うごき</style>に  あう  ことばを  じゅんに  なぞって\n<style=em>ゴール</style>まで  すすもう", 1100),
+}
+
+
+def word_kind_rows():
+    kinds, rows = [], []
+    for work_id, pattern_id, template, *_ in WORD_WORKS:
+        kind = template[:-len(".template.json")]
+        tables, paths, title, voice = WORD_ROWS[work_id]
+        kinds.append({"kind": kind, "template": f"Work/{kind}", "tables": tables})
+        rows.append({"id": pattern_id, "name": f"{kind}Controller", "kind": kind, "tables": paths,
+                     "title": {"text": title, "voices": [f"work_header_2/{voice}_work_header_2.ogg"]}})
+    return kinds, rows
+
+
+# The kanji grid mazes are work rows, each of a kind of its own on the grid maze frame, which reads the
+# row's "tasks", "patterns" and "grids": work id -> (title, its voice number of work_header_2, pattern
+# table, the values the core fills in). The scripts of the other kanji grid mazes write theirs through
+# write_kanji_grid_rows as well, each to a file of its own.
+KANJI_ROWS_FILE = "moji_kanji_mazes.json"
+KANJI_GRID_ROWS = {
+    "kanji_any_maze_1": ("<style=em>かんじ</style>を  なぞって  <style=em>ゴール</style>まで  すすもう", 1101,
+                         "work_kanji_any_maze_1_pattern", []),
+    "kanji_read_maze_1": ("<style=em>よみかた</style>が  ただしい  かんじを  なぞって\n<style=em>ゴール</style>まで  すすもう", 1102,
+                          "work_kanji_read_maze_1_pattern", []),
+    "kanji_category_maze_1": ("{category|em}を  なぞって\n<style=em>ゴール</style>まで  すすもう", 1103, "work_kanji_category_1_pattern",
+                              ["category"]),
+    "kanji_mistake_maze_1": ("ただしい  <style=em>かんじの  ことば</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう", 1104,
+                             "work_kanji_mistake_maze_1_pattern", []),
+}
+
+
+def write_kanji_grid_rows(file, script, works, rows):
+    """works: the family's work tuples; rows: work id -> (title, voice number, pattern table, title values)."""
+    kinds, out = [], []
+    for work_id, pattern_id, template, *_ in works:
+        if work_id not in rows:
+            continue
+        kind = template[:-len(".template.json")]
+        title, voice, patterns, values = rows[work_id]
+        kinds.append({"kind": kind, "template": f"Work/{kind}",
+                      "tables": {"tasks": "the task rows", "patterns": "the pattern rows",
+                                 "grids": "WorkGridMaze1PatternMasterTableObject, the stored grids"},
+                      **({"title": {"values": values}} if values else {})})
+        voices = [f"{{{v}}}" for v in values] + [f"work_header_2/{voice}_work_header_2.ogg"]
+        out.append({"id": pattern_id, "name": f"{kind}Controller", "kind": kind,
+                    "tables": {"tasks": f"Master/work_{work_id}", "patterns": f"Master/{patterns}", "grids": GRIDS},
+                    "title": {"text": title, "voices": voices}})
+    write_kind_rows(file, f"The kanji grid mazes written by {script}: each maze is a kind of its own on the grid maze frame\n"
+                    "(its controller reads the row's tables and title).", kinds, out)
+
+
+def kanji_works_as_rows(works, rows):
+    """The work tuples for write_work_rows: a work that is a row has no template there."""
+    return [(w[0], w[1], None if w[0] in rows else w[2], *w[3:]) for w in works]
+
+
 KANJI_WORKS = [
     ("kanji_maze_1", "kanji_maze_1_1", "KanjiMaze1.template.json", "ほうこうの\nかんじ  めいろ",
      "かんじが  あらわす  ほうこうに  すすんで  ゴールを  めざそう", 751, 3),
@@ -375,7 +458,10 @@ def main():
     verb_patterns, verb_tasks = sentence_verb_rows()
     save(MASTER / "work_sentence_verb_maze_1_pattern.json", verb_patterns)
     save(MASTER / "work_sentence_verb_maze_1.json", verb_tasks)
-    write_work_rows(WORD_WORKS, "ひらがな", WORD_FOLDER, WORD_FOLDER_TITLE, WORD_VOICES)
+    kinds, rows = word_kind_rows()
+    write_kind_rows(WORD_ROWS_FILE, "The word mazes of the folder word_mazes, written by scripts/maze-works/word-kanji-mazes.py: each maze is\n"
+                    "a kind of its own (its controller reads the row's tables and title).", kinds, rows)
+    write_work_rows([(w[0], w[1], None, *w[3:]) for w in WORD_WORKS], "ひらがな", WORD_FOLDER, WORD_FOLDER_TITLE, WORD_VOICES)
     save(MASTER / "work_kanji_maze_1.json", kanji_rows())
     any_patterns, read_patterns, kanji_tasks = single_kanji_rows()
     save(MASTER / "work_kanji_any_maze_1_pattern.json", any_patterns)
@@ -388,7 +474,9 @@ def main():
     mistake_patterns, mistake_tasks = kanji_mistake_rows()
     save(MASTER / "work_kanji_mistake_maze_1_pattern.json", mistake_patterns)
     save(MASTER / "work_kanji_mistake_maze_1.json", mistake_tasks)
-    write_work_rows(KANJI_WORKS, "かんじ", KANJI_FOLDER, KANJI_FOLDER_TITLE, {**KANJI_VOICES, **category_voices}, shared_folder=True)
+    write_kanji_grid_rows(KANJI_ROWS_FILE, "scripts/maze-works/word-kanji-mazes.py", KANJI_WORKS, KANJI_GRID_ROWS)
+    write_work_rows(kanji_works_as_rows(KANJI_WORKS, KANJI_GRID_ROWS), "かんじ", KANJI_FOLDER, KANJI_FOLDER_TITLE,
+                    {**KANJI_VOICES, **category_voices}, shared_folder=True)
 
 
 if __name__ == "__main__":

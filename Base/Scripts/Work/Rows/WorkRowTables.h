@@ -25,6 +25,14 @@ public:
         return Held<TableObject>(name, [](const std::string& path) { return TableObject::Load(path); });
     }
     const WorkRow& Row() const { return *m_row; }
+    // Runs check once while these tables are held: a core's load-time check of the rows it reads, so
+    // a bad row fails on the first task and later tasks do not repeat it. A check that throws runs again.
+    template <class Check>
+    void CheckOnce(Check check) {
+        if (m_checked) return;
+        check();
+        m_checked = true;
+    }
 
 private:
     template <class T, class Load>
@@ -38,6 +46,7 @@ private:
     [[noreturn]] void ThrowWrongType(std::string_view name) const;
 
     const WorkRow* m_row;
+    bool m_checked = false;
     std::map<std::string, std::shared_ptr<Platform::Object>, std::less<>> m_loaded;
 };
 

@@ -71,8 +71,10 @@ WorkTitle Format(const WorkRowTitle& title, const std::vector<WorkTitleValue>& v
             out.text += p.emphasised ? "<style=em>" + text + "</style>" : text;
         });
     out.voices.reserve(title.voices.size());
-    for (const std::string& voice : title.voices)
-        out.voices.push_back(IsVoicePlaceholder(voice) ? ValueOf(values, voice.substr(1, voice.size() - 2)).voice : voice);
+    for (const std::string& voice : title.voices) {
+        const std::string& file = IsVoicePlaceholder(voice) ? ValueOf(values, voice.substr(1, voice.size() - 2)).voice : voice;
+        if (!file.empty()) out.voices.push_back(file);
+    }
     return out;
 }
 

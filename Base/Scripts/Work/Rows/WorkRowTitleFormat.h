@@ -25,7 +25,8 @@ namespace WorkRowTitleFormat {
 std::vector<std::string> Names(const WorkRowTitle& title);
 
 // The title with its values filled in: "{name}" the value's text, "{name|em}" the text emphasised,
-// a voice "{name}" the value's voice. A name without a value throws InvalidOperationException.
+// a voice "{name}" the value's voice (left out when the value has none, as a kana no voice file reads).
+// A name without a value throws InvalidOperationException.
 WorkTitle Format(const WorkRowTitle& title, const std::vector<WorkTitleValue>& values);
 
 }  // namespace WorkRowTitleFormat

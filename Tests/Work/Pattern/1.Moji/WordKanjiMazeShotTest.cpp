@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Node.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Work/Scripts/Pattern/1.Moji/Character/SentenceOnomatopoeiaFindMaze/SentenceOnomatopoeiaFindMaze1/SentenceOnomatopoeiaFindMaze1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Character/ShiritoriMaze/ShiritoriMaze1/ShiritoriMaze1Controller.h"
@@ -19,14 +20,17 @@ using namespace MyProject;
 
 class WordKanjiMazeShot : public AdditionCoreTest::CoreShot {
 protected:
-    // Sets the task up on the shipped template, plays it in, writes the frame and gives the cells shown.
+    // Sets the task up on the shipped template (the kind's, for a pattern that is a work row, which the
+    // set-up then carries), plays it in, writes the frame and gives the cells shown.
     template <class Controller, class Cell>
-    std::vector<Cell*> Shoot(const std::string& templatePath, const char* workId, int mission, int taskId, const std::string& png) {
+    std::vector<Cell*> Shoot(const std::string& templateOrPattern, const char* workId, int mission, int taskId, const std::string& png) {
         AdditionCoreTest::Board& b = MakeBoard();
-        work = b.Make<Controller>(templatePath);
+        if (MyProject::WorkRows::FindShipped(templateOrPattern)) row.emplace(templateOrPattern);
+        work = b.Make<Controller>(row ? row->Row().Kind().templatePath : templateOrPattern);
         EXPECT_NE(work, nullptr);
         if (!work) return {};
-        setupData.emplace(&b.host, WorkId(workId), MissionNumber(mission), taskId, 1, false, false);
+        const WorkMixPatternSetupData data(&b.host, WorkId(workId), MissionNumber(mission), taskId, 1, false, false);
+        setupData.emplace(row ? row->Attach(data) : data);
         auto setup = static_cast<Controller*>(work)->SetupAsync(*setupData);
         b.Await(setup);
         b.Seconds(1.0f);
@@ -44,11 +48,12 @@ protected:
     }
 
     IWorkMixPatternBase* work = nullptr;
+    std::optional<TestSupport::ShippedWorkRow> row;
     std::optional<WorkMixPatternSetupData> setupData;  // outlives the setup, which waits for the pictures
 };
 
 TEST_F(WordKanjiMazeShot, TheLargestWordChainGridStandsInsideTheView) {
-    const auto cells = Shoot<ShiritoriMaze1Controller, ShiritoriMaze1::MazeCell>("Work/ShiritoriMaze1", "shiritori_maze_1", 10, 46, "ShiritoriMaze1.png");
+    const auto cells = Shoot<ShiritoriMaze1Controller, ShiritoriMaze1::MazeCell>("shiritori_maze_1_1", "shiritori_maze_1", 10, 46, "ShiritoriMaze1.png");
     ASSERT_EQ(cells.size(), 12u) << "mission 10 is 4 x 3";
     ExpectInsideTheView(cells, 1.0f);
 }
@@ -61,7 +66,7 @@ TEST_F(WordKanjiMazeShot, TheLargestKanjiGridStandsInsideTheView) {
 
 TEST_F(WordKanjiMazeShot, TheSoundWordMazeAndItsPictureStandInsideTheView) {
     const auto cells = Shoot<SentenceOnomatopoeiaFindMaze1Controller, SentenceOnomatopoeiaFindMaze1::MazeCell>(
-        "Work/SentenceOnomatopoeiaFindMaze1", "sentence_onomatopoeia_find_maze_1", 6, 26, "SentenceOnomatopoeiaFindMaze1.png");
+        "sentence_onomatopoeia_find_maze_1_1", "sentence_onomatopoeia_find_maze_1", 6, 26, "SentenceOnomatopoeiaFindMaze1.png");
     ASSERT_GE(cells.size(), 6u);
     ExpectInsideTheView(cells, 1.0f);
     auto* maze = static_cast<SentenceOnomatopoeiaFindMaze1Controller*>(work);

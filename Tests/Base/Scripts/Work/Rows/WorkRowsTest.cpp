@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Platform/Core/Exceptions.h"
@@ -61,6 +62,22 @@ TEST(WorkRows, AGoodRowReadsWithItsDefaultsAndItsTitleFillsIn) {
     EXPECT_EQ(title.text, "<style=em>12</style> に  なるかな");
     EXPECT_EQ(title.voices, (std::vector<std::string>{"number/12.ogg", "header/1.ogg"}));
     EXPECT_THROW(WorkRowTitleFormat::Format(row->Title(), {}), Platform::InvalidOperationException);
+    // A value without a voice (a kana no voice file reads) is shown but not spoken.
+    EXPECT_EQ(WorkRowTitleFormat::Format(row->Title(), {{"total", "12", ""}}).voices, std::vector<std::string>{"header/1.ogg"});
+}
+
+TEST(WorkRows, TheTablesRunACoresCheckOnceUnlessItFailed) {
+    const WorkRows rows = ParseRow(kGoodRow);
+    WorkRowTables tables(*rows.Find("w_1"));
+    int runs = 0;
+    EXPECT_THROW(tables.CheckOnce([&] {
+        ++runs;
+        throw Platform::InvalidOperationException("bad row");
+    }),
+                 Platform::InvalidOperationException);
+    tables.CheckOnce([&] { ++runs; });
+    tables.CheckOnce([&] { ++runs; });
+    EXPECT_EQ(runs, 2) << "a failed check runs again, a passed one never";
 }
 
 // A reading the core's schema does not declare is the core's fault, told with the row.

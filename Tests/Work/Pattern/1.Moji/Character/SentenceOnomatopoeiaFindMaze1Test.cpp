@@ -14,6 +14,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Physics/BoxCollider2D.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Work/Scripts/Common/Common/Data/GridMazeData.h"
@@ -85,16 +86,18 @@ TEST(SentenceOnomatopoeiaFindMaze1, TasksWithoutAWordOfARoadableLengthAreRefused
 
 TEST(SentenceOnomatopoeiaFindMaze1Screen, TheRoadSpellsTheWordAndEachHitFillsTheNextKana) {
     AdditionCoreTest::Board b;
-    auto* work = b.Make<Controller>("Work/SentenceOnomatopoeiaFindMaze1");
+    const TestSupport::ShippedWorkRow row("sentence_onomatopoeia_find_maze_1_1");
+    auto* work = b.Make<Controller>(row.Row().Kind().templatePath);
     ASSERT_NE(work, nullptr);
     // One task asking the shipped word 1, わんわん.
     work->SetTables(std::make_shared<Controller::TaskTable>(std::vector<WorkTaskMazeMaster>{WorkTaskMazeMaster(1, 3, 3, {1})}),
                     WorkOnomatopoeia1PatternMaster::LoadTableObject("Master/work_onomatopoeia_1_pattern"));
-    const WorkMixPatternSetupData setupData(&b.host, WorkId("sentence_onomatopoeia_find_maze_1"), MissionNumber(1), 1, 1, false, false);
+    const WorkMixPatternSetupData setupData =
+        row.Attach(WorkMixPatternSetupData(&b.host, WorkId("sentence_onomatopoeia_find_maze_1"), MissionNumber(1), 1, 1, false, false));
     auto setup = work->SetupAsync(setupData);
     ASSERT_TRUE(b.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
     setup.GetResult();
-    EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/902_work_header_2.ogg"}));
+    EXPECT_EQ(b.host.title.voiceFileNames, row.Title({}).voices);
     EXPECT_NE(work->m_spriteRenderer->sprite(), nullptr);
     EXPECT_EQ(work->m_verbText->text(), "なく");
 

@@ -100,12 +100,13 @@ TEST(SentenceOnomatopoeiaMaze1Content, EveryShippedRowPassesItsChecksAndTenMissi
 
 class SentenceOnomatopoeiaMaze1Board : public WordMazeTest::Board<Controller> {
 protected:
-    SentenceOnomatopoeiaMaze1Board() : Board("Work/SentenceOnomatopoeiaMaze1", "sentence_onomatopoeia_maze_1") {}
+    SentenceOnomatopoeiaMaze1Board() : Board("sentence_onomatopoeia_maze_1_1", "sentence_onomatopoeia_maze_1") {}
 };
 
 TEST_F(SentenceOnomatopoeiaMaze1Board, TwoRowsTakeTheOverrideAndARoadCellsWordTurnsRedOnEntry) {
     Open(1, 1);
-    EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/904_work_header_2.ogg"}));
+    EXPECT_EQ(b.host.title.voiceFileNames, row.Title({}).voices);
+    EXPECT_EQ(b.host.title.text, row.Title({}).text);
     EXPECT_FLOAT_EQ(work->m_coreController->Maze()->GetNode()->LocalScale().x, work->m_overrideScale) << "mission 1 is 3 x 2";
     Sorvel::MessageBroker::Send(AfterPlayInSignal{});
     const auto cells = AdditionCoreTest::Shown<SentenceOnomatopoeiaMaze1::MazeCell>(b.root);

@@ -86,12 +86,13 @@ TEST(SentenceVerbMaze1Content, EveryShippedRowPassesItsChecksAndTenMissionsOfFiv
 
 class SentenceVerbMaze1Board : public WordMazeTest::Board<Controller> {
 protected:
-    SentenceVerbMaze1Board() : Board("Work/SentenceVerbMaze1", "sentence_verb_maze_1") {}
+    SentenceVerbMaze1Board() : Board("sentence_verb_maze_1_1", "sentence_verb_maze_1") {}
 };
 
 TEST_F(SentenceVerbMaze1Board, TwoRowsTakeTheOverrideAndARoadCellsVerbTurnsRedOnEntry) {
     Open(1, 1);
-    EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/1100_work_header_2.ogg"}));
+    EXPECT_EQ(b.host.title.voiceFileNames, row.Title({}).voices);
+    EXPECT_EQ(b.host.title.text, row.Title({}).text);
     EXPECT_FLOAT_EQ(work->m_coreController->Maze()->GetNode()->LocalScale().x, work->m_overrideScale) << "mission 1 is 3 x 2";
     Sorvel::MessageBroker::Send(AfterPlayInSignal{});
     const auto cells = AdditionCoreTest::Shown<SentenceVerbMaze1::MazeCell>(b.root);

@@ -199,12 +199,13 @@ TEST(ShiritoriMaze1, RowsThatCannotMakeAMazeAreRefusedNamingTheRow) {
 
 class ShiritoriMaze1Screen : public WordMazeTest::Board<Controller> {
 protected:
-    ShiritoriMaze1Screen() : Board("Work/ShiritoriMaze1", "shiritori_maze_1") {}
+    ShiritoriMaze1Screen() : Board("shiritori_maze_1_1", "shiritori_maze_1") {}
 };
 
 TEST_F(ShiritoriMaze1Screen, OnlyAThreeByTwoGridTakesTheOverrideScale) {
     Open(1, 1);
-    EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/900_work_header_2.ogg"}));
+    EXPECT_EQ(b.host.title.voiceFileNames, row.Title({}).voices);
+    EXPECT_EQ(b.host.title.text, row.Title({}).text);
     EXPECT_EQ(AdditionCoreTest::Shown<ShiritoriMaze1::MazeCell>(b.root).size(), 6u) << "mission 1 is 3 x 2";
     EXPECT_FLOAT_EQ(work->m_coreController->Maze()->GetNode()->LocalScale().x, work->m_overrideScale);
     Platform::DestroyImmediate(b.root);

@@ -109,12 +109,13 @@ TEST(VerbMaze1Content, EveryShippedRowPassesItsChecksAndTenMissionsOfFiveUseThem
 
 class VerbMaze1Board : public WordMazeTest::Board<Controller> {
 protected:
-    VerbMaze1Board() : Board("Work/VerbMaze1", "verb_maze_1") {}
+    VerbMaze1Board() : Board("verb_maze_1_1", "verb_maze_1") {}
 };
 
 TEST_F(VerbMaze1Board, TwoRowsTakeTheTemplatesOverrideAndThreeRowsTheBoardsScale) {
     Open(1, 1);
-    EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/903_work_header_2.ogg"}));
+    EXPECT_EQ(b.host.title.voiceFileNames, row.Title({}).voices);
+    EXPECT_EQ(b.host.title.text, row.Title({}).text);
     EXPECT_EQ(AdditionCoreTest::Shown<VerbMaze1::MazeCell>(b.root).size(), 6u) << "mission 1 is 3 x 2";
     EXPECT_FLOAT_EQ(work->m_coreController->Maze()->GetNode()->LocalScale().x, work->m_overrideScale);
     Platform::DestroyImmediate(b.root);

@@ -1,6 +1,6 @@
 #pragma once
-// A word maze's task set up on a bare board, and the check that a cell's word turns red when the cursor
-// first enters it.
+// A word maze's task set up on a bare board from its shipped work row, and the check that a cell's word
+// turns red when the cursor first enters it.
 #include <optional>
 #include <string>
 #include <tuple>
@@ -9,6 +9,7 @@
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Physics/BoxCollider2D.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 
 namespace MyProject::WordMazeTest {
@@ -16,12 +17,12 @@ namespace MyProject::WordMazeTest {
 template <class Controller>
 class Board : public ::testing::Test {
 protected:
-    Board(std::string templatePath, std::string workId) : m_templatePath(std::move(templatePath)), m_workId(std::move(workId)) {}
+    Board(const std::string& patternId, std::string workId) : row(patternId), m_workId(std::move(workId)) {}
 
     Controller* Open(int mission, int taskId) {
-        work = b.Make<Controller>(m_templatePath);
+        work = b.Make<Controller>(row.Row().Kind().templatePath);
         EXPECT_NE(work, nullptr);
-        setupData.emplace(&b.host, WorkId(m_workId), MissionNumber(mission), taskId, 1, false, false);
+        setupData.emplace(row.Attach(WorkMixPatternSetupData(&b.host, WorkId(m_workId), MissionNumber(mission), taskId, 1, false, false)));
         auto setup = work->SetupAsync(*setupData);
         EXPECT_TRUE(b.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
         setup.GetResult();
@@ -29,11 +30,11 @@ protected:
     }
 
     AdditionCoreTest::Board b;
+    TestSupport::ShippedWorkRow row;
     Controller* work = nullptr;
     std::optional<WorkMixPatternSetupData> setupData;  // outlives the setup, which waits for the pictures
 
 private:
-    std::string m_templatePath;
     std::string m_workId;
 };
 

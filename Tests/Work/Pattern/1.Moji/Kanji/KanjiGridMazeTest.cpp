@@ -192,12 +192,12 @@ void ExpectEntryTurnsRed(GridMazeCellBase& cell, Platform::TextMesh& reading, Pl
 
 class KanjiAnyMaze1Board : public WordMazeTest::Board<KanjiAnyMaze1Controller> {
 protected:
-    KanjiAnyMaze1Board() : Board("Work/KanjiAnyMaze1", "kanji_any_maze_1") {}
+    KanjiAnyMaze1Board() : Board("kanji_any_maze_1_1", "kanji_any_maze_1") {}
 };
 
 TEST_F(KanjiAnyMaze1Board, TheRoadShowsTheTasksKanjiWithReadingsAndTheRestDifferentKana) {
     Open(1, 1);
-    EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/1101_work_header_2.ogg"}));
+    EXPECT_EQ(b.host.title.voiceFileNames, row.Title({}).voices);
     const auto task = Task::LoadTableObject("Master/work_kanji_any_maze_1");
     const auto& asked = task->All().front().Characters();
     const auto* core = b.root->GetComponentInChildren<GridMazeCoreBase>();
@@ -222,12 +222,12 @@ TEST_F(KanjiAnyMaze1Board, TheRoadShowsTheTasksKanjiWithReadingsAndTheRestDiffer
 
 class KanjiReadMaze1Board : public WordMazeTest::Board<KanjiReadMaze1Controller> {
 protected:
-    KanjiReadMaze1Board() : Board("Work/KanjiReadMaze1", "kanji_read_maze_1") {}
+    KanjiReadMaze1Board() : Board("kanji_read_maze_1_1", "kanji_read_maze_1") {}
 };
 
 TEST_F(KanjiReadMaze1Board, OnlyTheRoadReadsRightAndNoKanjiRepeats) {
     Open(1, 1);
-    EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/1102_work_header_2.ogg"}));
+    EXPECT_EQ(b.host.title.voiceFileNames, row.Title({}).voices);
     EXPECT_FLOAT_EQ(work->m_coreController->Maze()->GetNode()->LocalScale().x, work->m_overrideScale) << "mission 1 is 3 x 2";
     const auto* core = b.root->GetComponentInChildren<GridMazeCoreBase>();
     ASSERT_NE(core, nullptr);
@@ -253,17 +253,17 @@ TEST_F(KanjiReadMaze1Board, OnlyTheRoadReadsRightAndNoKanjiRepeats) {
 
 class KanjiCategoryMaze1Board : public WordMazeTest::Board<KanjiCategoryMaze1Controller> {
 protected:
-    KanjiCategoryMaze1Board() : Board("Work/KanjiCategoryMaze1", "kanji_category_maze_1") {}
+    KanjiCategoryMaze1Board() : Board("kanji_category_maze_1_1", "kanji_category_maze_1") {}
 };
 
 TEST_F(KanjiCategoryMaze1Board, TheTitleNamesTheCategoryWhoseKanjiAloneStandOnTheRoad) {
     Open(1, 1);
     const auto categories = WorkKanjiCategory1PatternMaster::LoadTableObject("Master/work_kanji_category_1_pattern");
     const auto named = std::find_if(categories->begin(), categories->end(), [&](const WorkKanjiCategory1PatternMaster& c) {
-        return b.host.title.text == "<style=em>" + c.CategoryName() + "</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう";
+        return b.host.title.text == row.Title({{"category", c.CategoryName(), c.VoiceFileName()}}).text;
     });
     ASSERT_NE(named, categories->end()) << b.host.title.text;
-    EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{named->VoiceFileName(), "work_header_2/1103_work_header_2.ogg"}));
+    EXPECT_EQ(b.host.title.voiceFileNames, row.Title({{"category", named->CategoryName(), named->VoiceFileName()}}).voices);
     const auto* core = b.root->GetComponentInChildren<GridMazeCoreBase>();
     ASSERT_NE(core, nullptr);
     const auto cells = AdditionCoreTest::Shown<KanjiCategoryMaze1::MazeCell>(b.root);

@@ -21,6 +21,7 @@
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTaskShot.h"
 #include "Tests/Base/Scripts/Audio/AudioTestSupport.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
@@ -68,7 +69,10 @@ bool SetUpOnTheBend(AdditionCoreTest::Board& b) {
     if (!work) return false;
     work->SetMasterTables(std::make_shared<Rows::Table>(std::vector<Task>{Task(1, 3, 3, Words(9))}), std::make_shared<Rows::PatternTable>(kRows),
                           BendGrid());
-    WorkMixPatternSetupData setupData(&b.host, WorkId("kanji_mistake_maze_1"), MissionNumber(1), 1, 1, false, false);
+    // The shipped row gives the title; the tables are the ones handed in.
+    const TestSupport::ShippedWorkRow row("kanji_mistake_maze_1_1");
+    const WorkMixPatternSetupData setupData =
+        row.Attach(WorkMixPatternSetupData(&b.host, WorkId("kanji_mistake_maze_1"), MissionNumber(1), 1, 1, false, false));
     auto setup = work->SetupAsync(setupData);
     if (!b.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) return false;
     setup.GetResult();
@@ -129,7 +133,7 @@ TEST(KanjiMistakeMaze1Rows, ARowThatCannotBuildATaskIsRefusedNamingIt) {
 TEST(KanjiMistakeMaze1Board, TheRoadIsWrittenRightAndEveryOtherCellMiswritesOneKanji) {
     AdditionCoreTest::Board b;
     ASSERT_TRUE(SetUpOnTheBend(b));
-    EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/1104_work_header_2.ogg"}));
+    EXPECT_EQ(b.host.title.voiceFileNames, TestSupport::ShippedWorkRow("kanji_mistake_maze_1_1").Title({}).voices);
 
     const auto* core = b.root->GetComponentInChildren<GridMazeCoreBase>();
     ASSERT_NE(core, nullptr);

@@ -3,6 +3,7 @@
 // from small rows, the shipped rows and tasks on screen (written to $MYPROJECT_WORK_SHOTS).
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -19,6 +20,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Physics/BoxCollider2D.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
@@ -76,11 +78,13 @@ struct Built {
     AdditionCoreTest::Board& b;
     Work* work = nullptr;
     const GridMazeCoreBase* core = nullptr;
+    std::optional<TestSupport::ShippedWorkRow> row;  // the work's shipped row, held while the maze is up
 
     Built(AdditionCoreTest::Board& board, const std::string& templatePath) : b(board) { work = b.Make<Work>(templatePath); }
     // Sets the task up; false (with a failure) when it does not end.
     bool Setup(const std::string& workId) {
-        WorkMixPatternSetupData setupData(&b.host, WorkId(workId), MissionNumber(1), 1, 1, false, false);
+        row.emplace(workId + "_1");
+        const WorkMixPatternSetupData setupData = row->Attach(WorkMixPatternSetupData(&b.host, WorkId(workId), MissionNumber(1), 1, 1, false, false));
         auto setup = work->SetupAsync(setupData);
         if (!b.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) {
             ADD_FAILURE() << "the setup never ended";
@@ -204,7 +208,7 @@ TEST(KanjiWordEmptyMaze1Board, TheRoadHidesTheSampleAndTheGridsSizeGivesTheScale
         m.work->SetMasterTables(std::make_shared<Empty::Table>(std::vector<Task>{Task(1, 4, 3, {"子", "手", "五"})}),
                                 std::make_shared<Empty::PatternTable>(kEmptyRows), Grids({Straight32()}));
         ASSERT_TRUE(m.Setup("kanji_word_empty_maze_1"));
-        EXPECT_EQ(m.b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/1325_work_header_2.ogg"}));
+        EXPECT_EQ(m.b.host.title.voiceFileNames, m.row->Title({}).voices);
         EXPECT_FLOAT_EQ(m.MazeScale(), m.work->m_overrideScale32) << "the 3 by 2 grid's scale, not the task's";
         const std::string sample = m.work->m_sampleCharacterText->text();
         EXPECT_TRUE(samples.insert(sample).second) << sample << " again before every kanji was asked";
@@ -250,7 +254,7 @@ TEST(KanjiSpriteMaze1Board, AWrongCellNeverNamesItsOwnPicture) {
         m.work->SetMasterTables(std::make_shared<Sprite::Table>(std::vector<Task>{Task(1, 3, 2, {"山", "犬", "車", "月", "花", "川"})}),
                                 std::make_shared<Sprite::PatternTable>(rows), Grids({Bent32()}));
         ASSERT_TRUE(m.Setup("kanji_sprite_maze_1"));
-        EXPECT_EQ(m.b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/1324_work_header_2.ogg"}));
+        EXPECT_EQ(m.b.host.title.voiceFileNames, m.row->Title({}).voices);
         EXPECT_FLOAT_EQ(m.MazeScale(), m.work->m_overrideScale) << "a 3 by 2 grid takes the override";
         const auto cells = AdditionCoreTest::Shown<KanjiSpriteMaze1::MazeCell>(m.b.root);
         ASSERT_EQ(cells.size(), 6u);
@@ -282,7 +286,7 @@ TEST(KanjiWordFindMaze1Board, TheRoadSpellsTheSampleAndTheSampleSpeaksOnEveryTap
                             std::make_shared<Find::PatternTable>(std::vector<FindRow>{{"子ども"}, {"女の子"}, {"一年生"}}),
                             Grids({Straight32(), Bent32()}));
     ASSERT_TRUE(m.Setup("kanji_word_find_maze_1"));
-    EXPECT_EQ(m.b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/1326_work_header_2.ogg"}));
+    EXPECT_EQ(m.b.host.title.voiceFileNames, m.row->Title({}).voices);
     EXPECT_FLOAT_EQ(m.MazeScale(), m.work->m_overrideScale32);
 
     const auto cells = AdditionCoreTest::Shown<KanjiWordFindMaze1::MazeCell>(m.b.root);

@@ -19,6 +19,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Physics/BoxCollider2D.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
@@ -117,7 +118,9 @@ void ExpectReachedShowsTheTrueWordInRed(KanjiWordMaze::WordCell& cell, const IRu
 }
 
 void RunSetup(AdditionCoreTest::Board& b, IWorkMixPatternBase& work, const char* workId) {
-    WorkMixPatternSetupData setupData(&b.host, WorkId(workId), MissionNumber(1), 1, 1, false, false);
+    // The shipped row gives the title; the tables are the ones handed in.
+    const TestSupport::ShippedWorkRow row(std::string(workId) + "_1");
+    const WorkMixPatternSetupData setupData = row.Attach(WorkMixPatternSetupData(&b.host, WorkId(workId), MissionNumber(1), 1, 1, false, false));
     auto setup = work.SetupAsync(setupData);
     ASSERT_TRUE(b.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000));
     setup.GetResult();
@@ -187,7 +190,7 @@ TEST(KanjiOkuriganaMaze1Board, NoReadingsUntilReachedAndOnlyTheRoadIsWrittenRigh
     work->SetMasterTables(std::make_shared<MasterTableObject<Task>>(std::vector<Task>{Task(1, 3, 3, Words(10))}),
                           std::make_shared<MasterTableObject<Okurigana>>(kOkurigana), Grids());
     RunSetup(b, *work, "kanji_okurigana_maze_1");
-    EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/1318_work_header_2.ogg"}));
+    EXPECT_EQ(b.host.title.voiceFileNames, TestSupport::ShippedWorkRow("kanji_okurigana_maze_1_1").Title({}).voices);
     EXPECT_NE(BoardScale(*work->m_coreController.Get()), work->m_overrideScale) << "3 x 3 keeps the core's scale";
 
     const auto* core = b.root->GetComponentInChildren<GridMazeCoreBase>();
@@ -223,7 +226,7 @@ TEST(KanjiWordReadMaze1Board, OffTheRoadOneKanjiIsReadWrongNeverWithItsOwnReadin
     work->SetMasterTables(std::make_shared<MasterTableObject<Task>>(std::vector<Task>{Task(1, 3, 3, kReadKanjis)}),
                           std::make_shared<MasterTableObject<Reading>>(kReading), Grids());
     RunSetup(b, *work, "kanji_word_read_maze_1");
-    EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/1319_work_header_2.ogg"}));
+    EXPECT_EQ(b.host.title.voiceFileNames, TestSupport::ShippedWorkRow("kanji_word_read_maze_1_1").Title({}).voices);
 
     const auto* core = b.root->GetComponentInChildren<GridMazeCoreBase>();
     ASSERT_NE(core, nullptr);

@@ -12,8 +12,8 @@ class IHasColumnRow;
 class WorkGridMaze1PatternMaster;
 
 // The stored grid-maze layouts with their lookups by size. Rows are handed out as pointers into the
-// table, which the holder keeps.
-class WorkGridMaze1PatternMasterTableObject final {
+// table, which the holder keeps. An object, so a work row's tables can hold it.
+class WorkGridMaze1PatternMasterTableObject final : public Platform::Object {
 public:
     explicit WorkGridMaze1PatternMasterTableObject(std::shared_ptr<const MasterTableObject<WorkGridMaze1PatternMaster>> table);
     // Read from a resource path; failures as for every referenced table.

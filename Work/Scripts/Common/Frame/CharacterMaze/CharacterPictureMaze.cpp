@@ -8,8 +8,9 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
@@ -55,9 +56,14 @@ void MazeCell::DoOnHit(Platform::Collider2D*) {
         CharTweenerJumpExtensionMethods::PlayCharTweenerJump(m_nameText.Get(), m_workVoicePlayer.get(), *m_commonSpriteMaster, std::nullopt, true);
 }
 
-const WorkGridMaze1PatternMasterTableObject& ControllerBase::GridPatterns() {
-    if (!m_grids) m_grids = WorkGridMaze1PatternMasterTableObject::Load(m_gridPatternMasterTable);
-    return *m_grids;
+const WorkGridMaze1PatternMasterTableObject& RowGrids(const WorkMixPatternSetupData& setupData) {
+    return setupData.Tables().GetObject<WorkGridMaze1PatternMasterTableObject>("grids");
+}
+
+const WorkGridMaze1PatternMasterTableObject& ControllerBase::GridPatterns(const WorkMixPatternSetupData& setupData) { return RowGrids(setupData); }
+
+WorkTitle RowTitle(const WorkMixPatternSetupData& setupData, std::string_view titleCase, const std::vector<WorkTitleValue>& values) {
+    return WorkRowTitleFormat::Format(setupData.Row().Title(titleCase), values);
 }
 
 Pictures Named(bool isKatakana) {
@@ -125,9 +131,7 @@ std::optional<float> ScaleFor32(const WorkGridMaze1PatternMaster& grid, float ov
 Platform::Task<> BuildAsync(const Platform::Component* owner, const WorkMixPatternSetupData& setupData,
                             GridMazeCore::GridMazeCore1::GridMazeCore1Controller& core, MazeCell* cellSource,
                             const WorkGridMaze1PatternMaster& grid, const Pictures& pictures, const Labels& labels,
-                            const std::shared_ptr<WorkVoicePlayer>& workVoicePlayer, const std::string& title,
-                            const std::vector<std::string>& titleVoices,
-                            std::optional<float> scale) {
+                            const std::shared_ptr<WorkVoicePlayer>& workVoicePlayer, const WorkTitle& title, std::optional<float> scale) {
     // A cell left without a picture would show nothing and could never be told right or wrong.
     for (size_t i = 0; i < pictures.size(); ++i)
         if (!pictures[i]) throw Platform::InvalidOperationException("picture maze: no picture left for cell " + std::to_string(i));
@@ -140,7 +144,7 @@ Platform::Task<> BuildAsync(const Platform::Component* owner, const WorkMixPatte
                         labels.correct ? labels.correct(*pictures[i], isRoad) : std::string());
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(cells);
-    IWorkMixSceneExtensionMethods::SetTitleText(*setupData.WorkMixScene(), title, titleVoices);
+    setupData.SetTitleText(title.text, title.voices);
     co_await core.SetupAsync(setupData, grid, std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), scale);
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
@@ -22,14 +23,12 @@ class WorkGridMaze1PatternMaster;
 class WorkGridMaze1PatternMasterTableObject;
 class WorkMixPatternSetupData;
 class WorkVoicePlayer;
+struct WorkTitle;
+struct WorkTitleValue;
 
 // What the picture mazes share: a cell with a picture and its label, the split of the catalogue into
 // pictures for the road and for the other cells, and the building of the cells for the core.
 namespace CharacterPictureMaze {
-
-// The title of the mazes whose road runs through the names written right, and its voice.
-inline constexpr const char* RIGHT_NAME_TITLE = "<style=em>ただしい  なまえ</style>を  なぞって  <style=em>ゴール</style>まで  すすもう";
-inline constexpr const char* RIGHT_NAME_TITLE_VOICE = "work_header_2/500_work_header_2.ogg";
 
 using Pictures = std::vector<const CommonSpriteMaster*>;
 using Grids = std::vector<const WorkGridMaze1PatternMaster*>;
@@ -69,25 +68,26 @@ struct Pools {
 // The catalogue's pictures of one group each that are not independent and whose name in the script has
 // 2 to 6 kana.
 Pictures Named(bool isKatakana);
-// The template fields and the stored grids every picture maze has.
+// The template fields every picture maze has; its work row names the tables ("tasks", "grids" and
+// for some "characters") and its title.
 class ControllerBase : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
     Platform::Ref<MazeCell> m_mazeCellSource;
-    std::string m_masterTable;             // resource path of the task table
-    std::string m_gridPatternMasterTable;  // of the stored grids
     float m_overrideScale = 1.25f;
 
 protected:
-    // Loaded on first use and kept.
-    const WorkGridMaze1PatternMasterTableObject& GridPatterns();
-
-private:
-    std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> m_grids;
+    // The row's stored grids.
+    static const WorkGridMaze1PatternMasterTableObject& GridPatterns(const WorkMixPatternSetupData& setupData);
 
 public:
-    PLATFORM_FIELDS(ControllerBase, m_coreController, m_mazeCellSource, m_masterTable, m_gridPatternMasterTable, m_overrideScale)
+    PLATFORM_FIELDS(ControllerBase, m_coreController, m_mazeCellSource, m_overrideScale)
 };
+
+// The row's stored grids ("grids"), for the mazes that have no ControllerBase.
+const WorkGridMaze1PatternMasterTableObject& RowGrids(const WorkMixPatternSetupData& setupData);
+// The row's title (of titleCase when its titles go by case) with the values filled in.
+WorkTitle RowTitle(const WorkMixPatternSetupData& setupData, std::string_view titleCase, const std::vector<WorkTitleValue>& values);
 
 // Pools of the cells: with a road of MaxNumber pictures and the rest filled from `other` without
 // repeats, every cell of the grid gets a picture.
@@ -117,9 +117,7 @@ struct Labels {
 Platform::Task<> BuildAsync(const Platform::Component* owner, const WorkMixPatternSetupData& setupData,
                             GridMazeCore::GridMazeCore1::GridMazeCore1Controller& core, MazeCell* cellSource,
                             const WorkGridMaze1PatternMaster& grid, const Pictures& pictures, const Labels& labels,
-                            const std::shared_ptr<WorkVoicePlayer>& workVoicePlayer, const std::string& title,
-                            const std::vector<std::string>& titleVoices,
-                            std::optional<float> scale);
+                            const std::shared_ptr<WorkVoicePlayer>& workVoicePlayer, const WorkTitle& title, std::optional<float> scale);
 
 }  // namespace CharacterPictureMaze
 

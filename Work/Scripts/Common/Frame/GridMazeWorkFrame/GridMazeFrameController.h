@@ -6,6 +6,8 @@
 #include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
 #include "Base/Scripts/Master/Framework/MasterTableObject.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -22,7 +24,9 @@ namespace MyProject::GridMazeWorkFrame {
 
 // The template fields and tables every maze on the frame holds: its core, its task rows and the stored
 // grids. Derived has ValidateTable(tasks, tableName), which throws for a row no task could be built
-// from; it runs once, when the task table is loaded.
+// from; it runs once, when the task table is loaded. A work that is a work row takes its tables from
+// the row ("tasks", "grids", "patterns"), which the host holds for the work scene, and checks them once
+// in it; the path fields then hold the row's paths, for messages.
 template <class Derived, class TaskRowType>
 class TaskFrameController : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
@@ -32,9 +36,14 @@ public:
     std::string m_masterTable;             // resource path of the task table
     std::string m_gridPatternMasterTable;  // of the stored grids
 
+    // A work row's further tables, taken before its task table is checked; a frame with pattern rows
+    // takes them here.
+    void UseRowPatterns(const WorkMixPatternSetupData&) {}
+
 protected:
     // The setup's task row; InvalidOperationException naming the table when it has none.
     const TaskRowType& TaskRow(const WorkMixPatternSetupData& setupData) {
+        if (setupData.HasRow() && !m_table) UseRowTables(setupData);
         Grids();
         return KanaTaskTable::FindTaskRow(
             m_table, m_masterTable, [this](const Table& table, const std::string& name) { static_cast<Derived*>(this)->ValidateTable(table, name); },
@@ -54,8 +63,25 @@ protected:
         return *UsedWorkGridMaze1PatternMaster::Get(m_grids->GetPatternMasters(size));
     }
     GridMazeCore::GridMazeCore1::GridMazeCore1Controller& Core() const { return *m_coreController.Get(); }
+    // Held by the host's row tables, which outlive the task: the frame shares them without owning them.
+    template <class T>
+    static std::shared_ptr<const T> Held(const T& table) {
+        return std::shared_ptr<const T>(std::shared_ptr<const T>(), &table);
+    }
 
 private:
+    void UseRowTables(const WorkMixPatternSetupData& setupData) {
+        WorkRowTables& tables = setupData.Tables();
+        const WorkRow& row = setupData.Row();
+        m_masterTable = row.TablePath("tasks");
+        m_gridPatternMasterTable = row.TablePath("grids");
+        m_grids = Held(tables.GetObject<WorkGridMaze1PatternMasterTableObject>("grids"));
+        static_cast<Derived*>(this)->UseRowPatterns(setupData);
+        const Table& table = tables.Get<TaskRowType>("tasks");
+        tables.CheckOnce([&] { static_cast<Derived*>(this)->ValidateTable(table, m_masterTable); });
+        m_table = Held(table);
+    }
+
     std::shared_ptr<const Table> m_table;
     std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> m_grids;
 
@@ -79,6 +105,11 @@ public:
         Derived::Validate(*table, "the given task table", *patterns, *grids);
         m_patterns = std::move(patterns);
         this->UseTables(std::move(table), std::move(grids));
+    }
+    // A work row's pattern rows, before its task table is checked.
+    void UseRowPatterns(const WorkMixPatternSetupData& setupData) {
+        m_patternMasterTable = setupData.Row().TablePath("patterns");
+        m_patterns = this->Held(setupData.Tables().template Get<PatternRow>("patterns"));
     }
     // The task table's check, once the pattern rows are loaded.
     void ValidateTable(const Table& table, const std::string& name) {

@@ -5,6 +5,7 @@
 #include "Base/Scripts/Master/Framework/MasterTableObject.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Platform/Diagnostics/Exceptions.h"
 
 namespace MyProject::KanaTaskTable {
@@ -21,6 +22,19 @@ const Row& FindTaskRow(std::shared_ptr<const MasterTableObject<Row>>& table, con
         table = std::move(loaded);
     }
     const Row* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table->All(), setupData);
+    if (!row) throw Platform::InvalidOperationException(path + ": no task " + std::to_string(setupData.TaskId()));
+    return *row;
+}
+
+// The same for a work that is a row: the task table is the row's "tasks", checked with
+// validate(table, its path) once per work scene.
+template <class Row, class Validate>
+const Row& FindTaskRow(const WorkMixPatternSetupData& setupData, Validate validate) {
+    WorkRowTables& tables = setupData.Tables();
+    const MasterTableObject<Row>& table = tables.Get<Row>("tasks");
+    const std::string& path = setupData.Row().TablePath("tasks");
+    tables.CheckOnce([&] { validate(table, path); });
+    const Row* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), setupData);
     if (!row) throw Platform::InvalidOperationException(path + ": no task " + std::to_string(setupData.TaskId()));
     return *row;
 }

@@ -11,6 +11,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringHiraganaKatakanaExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaCoreTitle/KanaCoreTitle.h"
 #include "Work/Scripts/Pattern/1.Moji/CharacterTable/CharacterTableData.h"
 
 namespace MyProject {
@@ -53,8 +54,7 @@ Platform::Task<> CharacterTableDrawCoreController::SetupAsync(const WorkMixPatte
     for (const std::string& c : candidates) samples += c;
     m_sampleText->SetText(samples);
 
-    if (isKatakana) m_setupData->SetTitleText("○ に  <style=em>はいる</style>  カタカナを  かいてね", "work_header/222_work_header.ogg");
-    else m_setupData->SetTitleText("○ に  <style=em>はいる</style>  ひらがなを  かいてね", "work_header/223_work_header.ogg");
+    KanaCoreTitle::Set(*m_setupData, "CharacterTableDrawCore", isKatakana);
 
     Platform::Task<> canvas = m_drawCharacterComponent->SetupAsync(*m_setupData, correctCharacter, std::move(candidates),
                                                                    [this] { return PlayCorrectAsync(); }, false, false);

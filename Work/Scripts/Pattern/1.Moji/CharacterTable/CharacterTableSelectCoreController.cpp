@@ -13,6 +13,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringHiraganaKatakanaExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaCoreTitle/KanaCoreTitle.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeInOneShot/TweenFadeInOneShot.h"
@@ -61,8 +62,7 @@ Platform::Task<> CharacterTableSelectCoreController::SetupAsync(const WorkMixPat
     for (DraggableTextCard* card : m_cards) SetColorComponentExtensionMethods::SetColor2(card, hidden);
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_cards);
 
-    if (isKatakana) setupData.SetTitleText("あいた  □ に  はいる  カタカナを  <style=em>うごかしてね</style>", "work_header/242_work_header.ogg");
-    else setupData.SetTitleText("あいた  □ に  はいる  ひらがなを  <style=em>うごかしてね</style>", "work_header/243_work_header.ogg");
+    KanaCoreTitle::Set(setupData, "CharacterTableSelectCore", isKatakana);
     co_return;
 }
 

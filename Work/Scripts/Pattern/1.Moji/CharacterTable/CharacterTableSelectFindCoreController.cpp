@@ -12,11 +12,11 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringHiraganaKatakanaExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaCoreTitle/KanaCoreTitle.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 
 namespace MyProject {
 
@@ -44,10 +44,7 @@ Platform::Task<> CharacterTableSelectFindCoreController::SetupAsync(const WorkMi
         SetColorComponentExtensionMethods::SetColor2(button, CharacterTableData::ColumnColor(static_cast<int>(i), table.column));
     }
 
-    std::vector<std::string> voices;
-    if (auto voice = VoiceUtils::GetVoiceFileName(correctCharacter)) voices.push_back(*voice);
-    voices.push_back("work_header/250_work_header.ogg");
-    setupData.SetTitleText("「" + StringExtensionMethods::Em(correctCharacter) + "」は  どこかな？\nさがして  えらんでね", voices);
+    KanaCoreTitle::SetSingle(setupData, "CharacterTableSelectFindCore", {{"kana", correctCharacter, VoiceUtils::GetVoiceFileName(correctCharacter).value_or("")}});
     co_return;
 }
 

@@ -15,6 +15,7 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Text/TextMesh.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaCoreTitle/KanaCoreTitle.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
@@ -54,8 +55,7 @@ Platform::Task<> CharacterIncorrectCore1Controller::SetupAsync(const WorkMixPatt
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_characterButtons);
 
-    if (isKatakana) setupData.SetTitleText("<style=em>まちがっている  カタカナ</style>を  えらんでね", "work_header_2/195_work_header_2.ogg");
-    else setupData.SetTitleText("<style=em>まちがっている  ひらがな</style>を  えらんでね", "work_header_2/572_work_header_2.ogg");
+    KanaCoreTitle::Set(setupData, "CharacterIncorrectCore1", isKatakana);
 }
 
 Platform::Task<> CharacterIncorrectCore1Controller::AnswerAsync(int index) {

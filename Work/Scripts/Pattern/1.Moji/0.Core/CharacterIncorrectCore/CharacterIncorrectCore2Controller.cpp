@@ -17,6 +17,7 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaCoreTitle/KanaCoreTitle.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
@@ -104,8 +105,7 @@ Platform::Task<> CharacterIncorrectCore2Controller::SetupAsync(const WorkMixPatt
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_panels);
 
-    if (isKatakana) setupData.SetTitleText("<style=em>まちがっている  カタカナ</style>を  みつけて  えらんでね", "work_header_2/196_work_header_2.ogg");
-    else setupData.SetTitleText("<style=em>まちがっている  ひらがな</style>を  みつけて  えらんでね", "work_header_2/573_work_header_2.ogg");
+    KanaCoreTitle::Set(setupData, "CharacterIncorrectCore2", isKatakana);
 }
 
 Platform::Task<> CharacterIncorrectCore2Controller::AnswerAsync(int panelIndex, int index) {

@@ -15,6 +15,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaCoreTitle/KanaCoreTitle.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
@@ -61,8 +62,7 @@ Platform::Task<> DragCharacterCoreController::SetupAsync(const WorkMixPatternSet
         [this] { TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(m_spriteRenderer.Get()); });
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_cards);
 
-    if (isKatakana) setupData.SetTitleText("なまえに  あう  カタカナを  <style=em>うごかしてね</style>", "work_header/235_work_header.ogg");
-    else setupData.SetTitleText("なまえに  あう  ひらがなを  <style=em>うごかしてね</style>", "work_header/212_work_header.ogg");
+    KanaCoreTitle::Set(setupData, "DragCharacterCore", isKatakana);
 
     m_dragTutorial->Setup(setupData.TaskId() == 1, m_cards[correctPosition], m_slots[static_cast<size_t>(hideIndex)]);
 }

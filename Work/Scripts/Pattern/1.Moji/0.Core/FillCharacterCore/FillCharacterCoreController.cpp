@@ -15,6 +15,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaCoreTitle/KanaCoreTitle.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
@@ -67,8 +68,7 @@ Platform::Task<> FillCharacterCoreController::SetupAsync(const WorkMixPatternSet
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_characterButtons);
 
-    if (isKatakana) setupData.SetTitleText("○ に  <style=em>はいる</style>  カタカナを  えらんでね", "work_header_2/280_work_header_2.ogg");
-    else setupData.SetTitleText("○ に  <style=em>はいる</style>  ひらがなを  えらんでね", "work_header_2/281_work_header_2.ogg");
+    KanaCoreTitle::Set(setupData, "FillCharacterCore", isKatakana);
 }
 
 Platform::Task<> FillCharacterCoreController::AnswerAsync(int index) {

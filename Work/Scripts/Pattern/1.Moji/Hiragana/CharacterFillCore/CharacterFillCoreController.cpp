@@ -15,6 +15,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaCoreTitle/KanaCoreTitle.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
@@ -66,8 +67,7 @@ Platform::Task<> CharacterFillCoreController::SetupAsync(const WorkMixPatternSet
         [this](int) { m_tweenSpriteCorrect->PlayIncorrect(); });
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_cards);
 
-    if (isKatakana) setupData.SetTitleText("カタカナを  うごかして  <style=em>なまえ</style>を  つくってね", "work_header/217_work_header.ogg");
-    else setupData.SetTitleText("ひらがなを  うごかして  <style=em>なまえ</style>を  つくってね", "work_header/218_work_header.ogg");
+    KanaCoreTitle::Set(setupData, "CharacterFillCore", isKatakana);
 
     if (!name.empty()) {
         const auto first = std::find(cardOrder.begin(), cardOrder.end(), name.front());

@@ -7,6 +7,8 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringHiraganaKatakanaExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
@@ -43,22 +45,19 @@ void CharacterCapitalMaze1Controller::Validate(const Table& table, const std::st
 
 Platform::Task<> CharacterCapitalMaze1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto workVoicePlayer = WorkVoicePlayer::Create(this, setupData.WorkMixScene());
-    const WorkCharacterCapitalMaze1Master& row = KanaTaskTable::FindTaskRow(
-        m_table, m_masterTable, [this](const Table& table, const std::string& name) { Validate(table, name, GridPatterns()); }, setupData);
+    const WorkCharacterCapitalMaze1Master& row = KanaTaskTable::FindTaskRow<WorkCharacterCapitalMaze1Master>(
+        setupData, [&](const Table& table, const std::string& name) { Validate(table, name, GridPatterns(setupData)); });
     const bool isKatakana = row.IsKatakana();
     const std::string capital = UsedCharacters::UnusedElementAtRandom(row.Capitals());
-    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(GridPatterns().GetPatternMastersByMaxNumber(row, row.CommonSpriteCount()));
+    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(GridPatterns(setupData).GetPatternMastersByMaxNumber(row, row.CommonSpriteCount()));
 
-    std::vector<std::string> voices;
-    if (auto voice = VoiceUtils::GetVoiceFileName(capital)) voices.push_back(*voice);
-    voices.emplace_back("work_header_2/517_work_header_2.ogg");
     const std::string shown = isKatakana ? Sorvel::StringHiraganaKatakanaExtensionMethods::ToKatakana(capital) : capital;
     auto label = [isKatakana](const CommonSpriteMaster& picture, bool) { return Label(picture, isKatakana); };
     const Pictures cellPictures = CellPictures(grid, PoolsFor(capital));
     const Labels labels{label, {}};
-    const std::string title = "「" + StringExtensionMethods::Em(shown) + "」から  はじまる  なまえを  なぞって\n<style=em>ゴール</style>まで  すすもう";
+    const WorkTitle title = RowTitle(setupData, {}, {{"capital", shown, VoiceUtils::GetVoiceFileName(capital).value_or("")}});
     co_await BuildAsync(this, setupData, *m_coreController.Get(), m_mazeCellSource.Get(), grid, cellPictures, labels, workVoicePlayer, title,
-                        voices, ScaleFor32(grid, m_overrideScale));
+                        ScaleFor32(grid, m_overrideScale));
 }
 
 }  // namespace MyProject

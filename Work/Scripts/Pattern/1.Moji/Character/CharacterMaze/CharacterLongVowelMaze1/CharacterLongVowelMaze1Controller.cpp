@@ -6,6 +6,8 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringHiraganaKatakanaExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
@@ -40,20 +42,19 @@ void Controller::Validate(const Table& table, const std::string& tableName, cons
 
 Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto workVoicePlayer = WorkVoicePlayer::Create(this, setupData.WorkMixScene());
-    const WorkCharacterLongVowelMaze1Master& row = KanaTaskTable::FindTaskRow(
-        m_table, m_masterTable, [this](const Table& table, const std::string& name) { Validate(table, name, GridPatterns()); }, setupData);
+    const WorkCharacterLongVowelMaze1Master& row = KanaTaskTable::FindTaskRow<WorkCharacterLongVowelMaze1Master>(
+        setupData, [&](const Table& table, const std::string& name) { Validate(table, name, GridPatterns(setupData)); });
     const bool isKatakana = row.IsKatakana();
-    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(GridPatterns().GetPatternMasters(row));
+    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(GridPatterns(setupData).GetPatternMasters(row));
     const Pictures pool = Pool(isKatakana);
     auto label = [isKatakana](const CommonSpriteMaster& picture, bool isRoad) {
         return isRoad ? picture.GetName(isKatakana) : WrongName(picture, isKatakana);
     };
-    const std::string title = RIGHT_NAME_TITLE;
-    const std::vector<std::string> voices{RIGHT_NAME_TITLE_VOICE};
+    const WorkTitle title = RowTitle(setupData, {}, {});
     const Pictures cellPictures = CellPictures(grid, Pools{pool, pool});
     const Labels labels{label, {}};
     co_await BuildAsync(this, setupData, *m_coreController.Get(), m_mazeCellSource.Get(), grid, cellPictures, labels, workVoicePlayer,
-                        title, voices, ScaleFor32(grid, m_overrideScale));
+                        title, ScaleFor32(grid, m_overrideScale));
 }
 
 }  // namespace MyProject

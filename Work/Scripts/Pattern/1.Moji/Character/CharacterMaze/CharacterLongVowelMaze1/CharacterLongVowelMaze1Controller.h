@@ -24,10 +24,6 @@ public:
     // or with more cells than pictures.
     static void Validate(const Table& table, const std::string& tableName, const WorkGridMaze1PatternMasterTableObject& grids);
 
-
-private:
-    std::shared_ptr<const Table> m_table;
-
 public:
     PLATFORM_FIELDS_BASE(CharacterLongVowelMaze1Controller, CharacterPictureMaze::ControllerBase)
 };

@@ -5,8 +5,9 @@
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/System/Kana/HiraganaUtils.h"
 #include "Base/Scripts/System/Kana/KatakanaUtils.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -95,13 +96,8 @@ void CharacterMaze1Controller::Validate(const Table& table, const std::string& t
     }
 }
 
-void CharacterMaze1Controller::SetMasterTable(std::shared_ptr<const Table> table) {
-    Validate(*table, "the given task table");
-    m_table = std::move(table);
-}
-
 Platform::Task<> CharacterMaze1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkCharacterMaze1Master* row = &KanaTaskTable::FindTaskRow(m_table, m_masterTable, &Validate, setupData);
+    const WorkCharacterMaze1Master* row = &KanaTaskTable::FindTaskRow<WorkCharacterMaze1Master>(setupData, &Validate);
 
     const NumberMaze1::GridMazeData grid = NumberMaze1::GridMazeData::Create(*row);
     std::vector<CharacterMaze1::MazeCell*> cells =
@@ -110,13 +106,7 @@ Platform::Task<> CharacterMaze1Controller::SetupAsync(const WorkMixPatternSetupD
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(characters[i]);
     TweenSequenceInExtensionMethods::TweenSequenceIn(cells);
 
-    std::vector<std::string> voices;
-    if (auto voice = VoiceUtils::GetVoiceFileName(row->StartCharacter())) voices.push_back(*voice);
-    voices.push_back("work_header_2/504_work_header_2.ogg");
-    IWorkMixSceneExtensionMethods::SetTitleText(*setupData.WorkMixScene(),
-                                                "「" + StringExtensionMethods::Em(row->StartCharacter()) +
-                                                    "」から  <style=em>じゅんばん</style>に  なぞって  <style=em>ゴール</style>まで  すすもう",
-                                                voices);
+    setupData.SetRowTitle({{"start", row->StartCharacter(), VoiceUtils::GetVoiceFileName(row->StartCharacter()).value_or("")}});
     co_await m_coreController->SetupAsync(setupData, grid, std::vector<GridSequenceMazeCore::GridSequenceMazeCore1::MazeCellBase*>(cells.begin(), cells.end()));
 }
 

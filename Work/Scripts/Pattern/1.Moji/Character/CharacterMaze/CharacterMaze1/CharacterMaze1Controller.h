@@ -44,8 +44,6 @@ public:
     using Table = MasterTableObject<WorkCharacterMaze1Master>;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    // The task table in place of the one m_masterTable names; checked as a loaded one is.
-    void SetMasterTable(std::shared_ptr<const Table> table);
 
     // The kana table of the start kana's script (46 kana, "あ" to "ん").
     static const std::vector<std::string>& KanaTable(const std::string& startCharacter);
@@ -60,13 +58,9 @@ public:
 
     Platform::Ref<GridSequenceMazeCore::GridSequenceMazeCore1::GridSequenceMazeCore1Controller> m_coreController;
     Platform::Ref<CharacterMaze1::MazeCell> m_mazeCellSource;
-    std::string m_masterTable;  // resource path of the task table
-
-private:
-    std::shared_ptr<const Table> m_table;
 
 public:
-    PLATFORM_FIELDS(CharacterMaze1Controller, m_coreController, m_mazeCellSource, m_masterTable)
+    PLATFORM_FIELDS(CharacterMaze1Controller, m_coreController, m_mazeCellSource)
 };
 
 }  // namespace MyProject

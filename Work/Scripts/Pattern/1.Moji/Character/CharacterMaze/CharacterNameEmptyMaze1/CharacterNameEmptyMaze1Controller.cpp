@@ -8,6 +8,8 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -56,23 +58,20 @@ void Controller::Validate(const Table& table, const std::string& tableName, cons
 
 Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto workVoicePlayer = WorkVoicePlayer::Create(this, setupData.WorkMixScene());
-    const WorkCharacterNameEmptyMaze1Master& row = KanaTaskTable::FindTaskRow(
-        m_table, m_masterTable, [this](const Table& table, const std::string& name) { Validate(table, name, GridPatterns()); }, setupData);
+    const WorkCharacterNameEmptyMaze1Master& row = KanaTaskTable::FindTaskRow<WorkCharacterNameEmptyMaze1Master>(
+        setupData, [&](const Table& table, const std::string& name) { Validate(table, name, GridPatterns(setupData)); });
     const bool isKatakana = row.IsKatakana();
     const std::string character = row.Character();
-    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(GridPatterns().GetPatternMastersByMaxNumber(row, row.CommonSpriteCount()));
+    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(GridPatterns(setupData).GetPatternMastersByMaxNumber(row, row.CommonSpriteCount()));
 
-    std::vector<std::string> voices{"work_header_2/529_work_header_2.ogg"};
-    if (auto voice = VoiceUtils::GetVoiceFileName(character)) voices.push_back(*voice);
-    voices.emplace_back("work_header_2/530_work_header_2.ogg");
     Labels labels{[isKatakana, character](const CommonSpriteMaster& picture, bool isRoad) {
                       return HiddenName(picture.GetName(isKatakana), character, isRoad);
                   },
                   [isKatakana](const CommonSpriteMaster& picture, bool) { return picture.GetName(isKatakana); }};
     const Pictures cellPictures = CellPictures(grid, PoolsFor(character, isKatakana));
-    const std::string title = "○ に  「" + StringExtensionMethods::Em(character) + "」が  はいる  なまえを  なぞって\n<style=em>ゴール</style>まで  すすもう";
+    const WorkTitle title = RowTitle(setupData, {}, {{"kana", character, VoiceUtils::GetVoiceFileName(character).value_or("")}});
     co_await BuildAsync(this, setupData, *m_coreController.Get(), m_mazeCellSource.Get(), grid, cellPictures, labels, workVoicePlayer, title,
-                        voices, ScaleFor32(grid, m_overrideScale));
+                        ScaleFor32(grid, m_overrideScale));
 }
 
 }  // namespace MyProject

@@ -26,10 +26,6 @@ public:
     // or whose pictures leave a cell of an offered grid empty.
     static void Validate(const Table& table, const std::string& tableName, const WorkGridMaze1PatternMasterTableObject& grids);
 
-
-private:
-    std::shared_ptr<const Table> m_table;
-
 public:
     PLATFORM_FIELDS_BASE(CharacterNameEmptyMaze1Controller, CharacterPictureMaze::ControllerBase)
 };

@@ -11,8 +11,9 @@
 #include "Base/Scripts/System/Kana/KatakanaUtils.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
@@ -25,6 +26,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
+#include "Work/Scripts/Common/Frame/CharacterMaze/CharacterPictureMaze.h"
 
 namespace MyProject {
 
@@ -98,12 +100,12 @@ void Controller::Validate(const Table& table, const std::string& tableName, cons
 
 Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_workVoicePlayer = WorkVoicePlayer::Create(this, setupData.WorkMixScene());
-    if (!m_grids) m_grids = WorkGridMaze1PatternMasterTableObject::Load(m_gridPatternMasterTable);
-    const WorkCharacterNameFindMaze1Master& row = KanaTaskTable::FindTaskRow(
-        m_table, m_masterTable, [this](const Table& table, const std::string& name) { Validate(table, name, *m_grids); }, setupData);
+    const WorkGridMaze1PatternMasterTableObject& grids = CharacterPictureMaze::RowGrids(setupData);
+    const WorkCharacterNameFindMaze1Master& row = KanaTaskTable::FindTaskRow<WorkCharacterNameFindMaze1Master>(
+        setupData, [&](const Table& table, const std::string& name) { Validate(table, name, grids); });
     const bool isKatakana = row.IsKatakana();
     m_sample = UsedCommonSpriteManager::UnusedElementAtRandom(Samples(row.NameLength(), isKatakana));
-    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(Grids(*m_grids, row));
+    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(Grids(grids, row));
     const std::string& name = m_sample->GetName(isKatakana);
 
     std::vector<CharacterNameFindMaze1::MazeCell*> cells =
@@ -119,14 +121,7 @@ Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData
     });
     TweenSequenceInExtensionMethods::TweenSequenceIn(cells);
 
-    if (isKatakana)
-        IWorkMixSceneExtensionMethods::SetTitleText(
-            *setupData.WorkMixScene(), "みほんの  えに  あう  <style=em>カタカナの  なまえ</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう",
-            std::string("work_header_2/532_work_header_2.ogg"));
-    else
-        IWorkMixSceneExtensionMethods::SetTitleText(
-            *setupData.WorkMixScene(), "みほんの  えに  あう  <style=em>ひらがなの  なまえ</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう",
-            std::string("work_header_2/531_work_header_2.ogg"));
+    setupData.SetRowTitle(isKatakana ? "katakana" : "hiragana", {});
     co_await m_coreController->SetupAsync(setupData, grid, std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()),
                                           ScaleFor(grid.Column(), grid.Row()));
 }

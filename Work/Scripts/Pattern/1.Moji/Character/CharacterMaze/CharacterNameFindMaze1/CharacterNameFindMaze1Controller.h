@@ -71,20 +71,16 @@ public:
     Platform::Ref<Platform::SpriteRenderer> m_sampleSpriteRenderer;
     Platform::Ref<ButtonEvent> m_sampleSpriteButton;
     Platform::Ref<Platform::TextMesh> m_sampleNameText;
-    std::string m_masterTable;             // resource path of the task table
-    std::string m_gridPatternMasterTable;  // of the stored grids
     float m_overrideScale32 = 1.09375f;
     float m_overrideScale43 = 0.90625f;
 
 private:
-    std::shared_ptr<const Table> m_table;
-    std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> m_grids;
     std::shared_ptr<WorkVoicePlayer> m_workVoicePlayer;
     const CommonSpriteMaster* m_sample = nullptr;
 
 public:
     PLATFORM_FIELDS(CharacterNameFindMaze1Controller, m_coreController, m_mazeCellSource, m_sampleSpriteRenderer, m_sampleSpriteButton,
-                    m_sampleNameText, m_masterTable, m_gridPatternMasterTable, m_overrideScale32, m_overrideScale43)
+                    m_sampleNameText, m_overrideScale32, m_overrideScale43)
 };
 
 }  // namespace MyProject

@@ -27,10 +27,6 @@ public:
     // or with more cells than names of its length.
     static void Validate(const Table& table, const std::string& tableName, const WorkGridMaze1PatternMasterTableObject& grids);
 
-
-private:
-    std::shared_ptr<const Table> m_table;
-
 public:
     PLATFORM_FIELDS_BASE(CharacterNameSpriteMaze1Controller, CharacterPictureMaze::ControllerBase)
 };

@@ -4,8 +4,9 @@
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaTaskMasters.h"
 #include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
@@ -18,6 +19,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedCharacters.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
+#include "Work/Scripts/Common/Frame/CharacterMaze/CharacterPictureMaze.h"
 #include "Work/Scripts/Pattern/1.Moji/Character/CharacterMaze/Common/KanaMazeRows.h"
 
 namespace MyProject {
@@ -70,24 +72,15 @@ void CharacterSampleMaze1Controller::Validate(const Table& table, const std::str
     }
 }
 
-void CharacterSampleMaze1Controller::SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
-                                                     std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids) {
-    Validate(*table, "the given task table", *patterns, *grids);
-    m_table = std::move(table);
-    m_patterns = std::move(patterns);
-    m_grids = std::move(grids);
-}
-
 Platform::Task<> CharacterSampleMaze1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    if (!m_patterns) m_patterns = WorkCharacterSampleMaze1PatternMaster::LoadTableObject(m_patternMasterTable);
-    if (!m_grids) m_grids = WorkGridMaze1PatternMasterTableObject::Load(m_gridPatternMasterTable);
-    const WorkTaskMazeCharactersMaster& row = KanaTaskTable::FindTaskRow(
-        m_table, m_masterTable,
-        [this](const Table& table, const std::string& name) { Validate(table, name, *m_patterns, *m_grids); }, setupData);
+    const PatternTable& patterns = setupData.Tables().Get<WorkCharacterSampleMaze1PatternMaster>("characters");
+    const WorkGridMaze1PatternMasterTableObject& grids = CharacterPictureMaze::RowGrids(setupData);
+    const WorkTaskMazeCharactersMaster& row = KanaTaskTable::FindTaskRow<WorkTaskMazeCharactersMaster>(
+        setupData, [&](const Table& table, const std::string& name) { Validate(table, name, patterns, grids); });
 
     const std::string character = UsedCharacters::UnusedElementAtRandom(row.Characters());
-    const WorkCharacterSampleMaze1PatternMaster& pattern = *KanaMazeRows::FindByCharacter(*m_patterns, character);
-    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(m_grids->GetPatternMasters(row));
+    const WorkCharacterSampleMaze1PatternMaster& pattern = *KanaMazeRows::FindByCharacter(patterns, character);
+    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(grids.GetPatternMasters(row));
 
     std::vector<CharacterSampleMaze1::MazeCell*> cells =
         GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), row, grid, *m_coreController.Get());
@@ -96,14 +89,7 @@ Platform::Task<> CharacterSampleMaze1Controller::SetupAsync(const WorkMixPattern
     m_sampleCharacterText->SetText(character);
     TweenSequenceInExtensionMethods::TweenSequenceIn(cells);
 
-    const char* script = pattern.IsKanji() ? "かんじ" : pattern.IsKatakana() ? "カタカナ" : "ひらがな";
-    const char* voice = pattern.IsKanji()      ? "work_header_2/528_work_header_2.ogg"
-                        : pattern.IsKatakana() ? "work_header_2/527_work_header_2.ogg"
-                                               : "work_header_2/526_work_header_2.ogg";
-    IWorkMixSceneExtensionMethods::SetTitleText(*setupData.WorkMixScene(),
-                                                std::string("<style=em>みほんと  おなじ  ") + script +
-                                                    "</style>を  なぞって  <style=em>ゴール</style>まで  すすもう",
-                                                std::string(voice));
+    setupData.SetRowTitle(pattern.IsKanji() ? "kanji" : pattern.IsKatakana() ? "katakana" : "hiragana", {});
     co_await m_coreController->SetupAsync(setupData, grid, std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()),
                                           ScaleFor(grid.Column(), grid.Row()));
 }

@@ -49,9 +49,6 @@ public:
     using PatternTable = MasterTableObject<WorkCharacterSampleMaze1PatternMaster>;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    // Tables in place of the ones the fields name; the task table is checked against the other two.
-    void SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
-                         std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids);
 
     // One character per grid cell in cell order: the row's character on the road, one look-alike drawn
     // for the task on every other cell.
@@ -66,20 +63,12 @@ public:
     Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
     Platform::Ref<CharacterSampleMaze1::MazeCell> m_mazeCellSource;
     Platform::Ref<Platform::TextMesh> m_sampleCharacterText;
-    std::string m_masterTable;             // resource path of the task table
-    std::string m_patternMasterTable;      // of the character rows
-    std::string m_gridPatternMasterTable;  // of the stored grids
     float m_overrideScale32 = 1.09375f;
     float m_overrideScale43 = 0.90625f;
 
-private:
-    std::shared_ptr<const Table> m_table;
-    std::shared_ptr<const PatternTable> m_patterns;
-    std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> m_grids;
-
 public:
-    PLATFORM_FIELDS(CharacterSampleMaze1Controller, m_coreController, m_mazeCellSource, m_sampleCharacterText, m_masterTable,
-                    m_patternMasterTable, m_gridPatternMasterTable, m_overrideScale32, m_overrideScale43)
+    PLATFORM_FIELDS(CharacterSampleMaze1Controller, m_coreController, m_mazeCellSource, m_sampleCharacterText, m_overrideScale32,
+                    m_overrideScale43)
 };
 
 }  // namespace MyProject

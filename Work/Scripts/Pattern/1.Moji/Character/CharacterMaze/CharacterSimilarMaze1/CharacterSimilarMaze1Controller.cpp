@@ -7,6 +7,8 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -49,25 +51,23 @@ void Controller::Validate(const Table& table, const std::string& tableName, cons
 
 Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto workVoicePlayer = WorkVoicePlayer::Create(this, setupData.WorkMixScene());
-    if (!m_patterns) m_patterns = WorkCharacterSimilarMaze1PatternMaster::LoadTableObject(m_patternMasterTable);
-    const WorkTaskMazeCharactersMaster& row = KanaTaskTable::FindTaskRow(
-        m_table, m_masterTable, [this](const Table& table, const std::string& name) { Validate(table, name, *m_patterns, GridPatterns()); }, setupData);
+    const PatternTable& patterns = setupData.Tables().Get<WorkCharacterSimilarMaze1PatternMaster>("characters");
+    const WorkTaskMazeCharactersMaster& row = KanaTaskTable::FindTaskRow<WorkTaskMazeCharactersMaster>(
+        setupData, [&](const Table& table, const std::string& name) { Validate(table, name, patterns, GridPatterns(setupData)); });
     const std::string character = UsedCharacters::UnusedElementAtRandom(row.Characters());
-    const WorkCharacterSimilarMaze1PatternMaster& pattern = *KanaMazeRows::FindByCharacter(*m_patterns, character);
+    const WorkCharacterSimilarMaze1PatternMaster& pattern = *KanaMazeRows::FindByCharacter(patterns, character);
     const bool isKatakana = KatakanaUtils::IsKatakana(character);
-    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(GridPatterns().GetPatternMastersByCellCount(row, pattern.CommonSpriteCount()));
+    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(GridPatterns(setupData).GetPatternMastersByCellCount(row, pattern.CommonSpriteCount()));
     const Pictures pool = Pool(character);
     auto label = [isKatakana, character, similars = KanaMazeRows::Similars(pattern)](const CommonSpriteMaster& picture, bool isRoad) {
         const std::string& name = picture.GetName(isKatakana);
         return isRoad ? name : WrongName(name, character, similars);
     };
-    const std::string title = isKatakana ? "カタカナの  なまえが  <style=em>ただしい</style>  ものを  なぞって\n<style=em>ゴール</style>まで  すすもう"
-                                              : "ひらがなの  なまえが  <style=em>ただしい</style>  ものを  なぞって\n<style=em>ゴール</style>まで  すすもう";
-    const std::vector<std::string> voices{isKatakana ? "work_header_2/518_work_header_2.ogg" : "work_header_2/519_work_header_2.ogg"};
+    const WorkTitle title = RowTitle(setupData, isKatakana ? "katakana" : "hiragana", {});
     const Pictures cellPictures = CellPictures(grid, Pools{pool, pool});
     const Labels labels{label, {}};
     co_await BuildAsync(this, setupData, *m_coreController.Get(), m_mazeCellSource.Get(), grid, cellPictures, labels, workVoicePlayer,
-                        title, voices, ScaleFor32(grid, m_overrideScale));
+                        title, ScaleFor32(grid, m_overrideScale));
 }
 
 }  // namespace MyProject

@@ -30,14 +30,8 @@ public:
     static void Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
                          const WorkGridMaze1PatternMasterTableObject& grids);
 
-    std::string m_patternMasterTable;  // resource path of the kana rows
-
-private:
-    std::shared_ptr<const Table> m_table;
-    std::shared_ptr<const PatternTable> m_patterns;
-
 public:
-    PLATFORM_FIELDS_BASE(CharacterSimilarMaze1Controller, CharacterPictureMaze::ControllerBase, m_patternMasterTable)
+    PLATFORM_FIELDS_BASE(CharacterSimilarMaze1Controller, CharacterPictureMaze::ControllerBase)
 };
 
 }  // namespace MyProject

@@ -6,6 +6,8 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/Data/UsedWorkGridMaze1PatternMaster.h"
@@ -44,22 +46,21 @@ void Controller::Validate(const Table& table, const std::string& tableName, cons
 
 Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto workVoicePlayer = WorkVoicePlayer::Create(this, setupData.WorkMixScene());
-    if (!m_patterns) m_patterns = WorkCharacterSmallMaze1PatternMaster::LoadTableObject(m_patternMasterTable);
-    const WorkTaskMazeCharactersMaster& row = KanaTaskTable::FindTaskRow(
-        m_table, m_masterTable, [this](const Table& table, const std::string& name) { Validate(table, name, *m_patterns, GridPatterns()); }, setupData);
-    const WorkCharacterSmallMaze1PatternMaster& pattern = *KanaMazeRows::FindByCharacter(*m_patterns, UsedCharacters::UnusedElementAtRandom(row.Characters()));
+    const PatternTable& patterns = setupData.Tables().Get<WorkCharacterSmallMaze1PatternMaster>("characters");
+    const WorkTaskMazeCharactersMaster& row = KanaTaskTable::FindTaskRow<WorkTaskMazeCharactersMaster>(
+        setupData, [&](const Table& table, const std::string& name) { Validate(table, name, patterns, GridPatterns(setupData)); });
+    const WorkCharacterSmallMaze1PatternMaster& pattern = *KanaMazeRows::FindByCharacter(patterns, UsedCharacters::UnusedElementAtRandom(row.Characters()));
     const bool isKatakana = pattern.IsKatakana();
-    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(GridPatterns().GetPatternMastersByCellCount(row, pattern.CommonSpriteCount()));
+    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(GridPatterns(setupData).GetPatternMastersByCellCount(row, pattern.CommonSpriteCount()));
     const Pictures pool = Pool(pattern);
     auto label = [isKatakana](const CommonSpriteMaster& picture, bool isRoad) {
         return isRoad ? picture.GetName(isKatakana) : WrongName(picture, isKatakana);
     };
-    const std::string title = RIGHT_NAME_TITLE;
-    const std::vector<std::string> voices{RIGHT_NAME_TITLE_VOICE};
+    const WorkTitle title = RowTitle(setupData, {}, {});
     const Pictures cellPictures = CellPictures(grid, Pools{pool, pool});
     const Labels labels{label, {}};
     co_await BuildAsync(this, setupData, *m_coreController.Get(), m_mazeCellSource.Get(), grid, cellPictures, labels, workVoicePlayer,
-                        title, voices, ScaleFor32(grid, m_overrideScale));
+                        title, ScaleFor32(grid, m_overrideScale));
 }
 
 }  // namespace MyProject

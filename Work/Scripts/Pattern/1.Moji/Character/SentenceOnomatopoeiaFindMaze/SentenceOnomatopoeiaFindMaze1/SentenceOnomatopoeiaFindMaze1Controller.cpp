@@ -11,8 +11,9 @@
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/System/Kana/HiraganaUtils.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -51,9 +52,6 @@ void MazeCell::DoOnHit(Platform::Collider2D*) {
 namespace {
 
 using Controller = SentenceOnomatopoeiaFindMaze1Controller;
-constexpr const char* kTitle =
-    "えに  あう  <style=em>おとや  ようすの  ことば</style>を\n<style=em>じゅんばん</style>に  なぞって  <style=em>ゴール</style>まで  すすもう";
-constexpr const char* kTitleVoice = "work_header_2/902_work_header_2.ogg";
 constexpr const char* kCircle = "○";
 
 std::vector<std::string> Kana(const std::string& word) { return Sorvel::StringExtensionMethods::SplitByOneCharacter(word); }
@@ -105,9 +103,10 @@ void Controller::SetTables(std::shared_ptr<const TaskTable> tasks, std::shared_p
 void Controller::SetupWordText() { m_onomatopoeiaText->SetText(WordText(m_correctCharacters, m_currentIndex)); }
 
 Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    WordMazeTask::LoadOnce(m_tasks, m_masterTable, m_patterns, m_patternMasterTable,
-                           [this](const TaskTable& tasks, const PatternTable& patterns) { Validate(tasks, m_masterTable, patterns); });
-    const WorkOnomatopoeia1PatternMaster* pattern = &WordMazeTask::DrawPattern(*m_tasks, m_masterTable, *m_patterns, m_patternMasterTable, setupData);
+    const auto [tasks, patterns] = WordMazeTask::Tables(m_tasks, m_patterns, setupData, [&](const TaskTable& taskRows, const PatternTable& patternRows) {
+        Validate(taskRows, WordMazeTask::TableName(setupData, "tasks"), patternRows);
+    });
+    const WorkOnomatopoeia1PatternMaster* pattern = &WordMazeTask::DrawPattern(*tasks, *patterns, setupData);
 
     m_correctCharacters = Kana(pattern->Onomatopoeia());
     const NumberMaze1::GridMazeData grid = CreateGridMazeData(COLUMNS, ROWS, static_cast<int>(m_correctCharacters.size()));
@@ -138,7 +137,7 @@ Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData
     TweenSequenceInExtensionMethods::TweenSequenceIn(cells);
     SetupWordText();
 
-    IWorkMixSceneExtensionMethods::SetTitleText(*setupData.WorkMixScene(), kTitle, std::string(kTitleVoice));
+    setupData.SetRowTitle({});
     const std::optional<float> scale = grid.Column() == 3 && grid.Row() == 2 ? std::optional<float>(m_overrideScale) : std::nullopt;
     std::vector<GridSequenceMazeCore::GridSequenceMazeCore1::MazeCellBase*> coreCells(cells.begin(), cells.end());
     co_await m_coreController->SetupAsync(setupData, grid, std::move(coreCells), scale);

@@ -75,8 +75,6 @@ public:
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
     Platform::Ref<Platform::TextMesh> m_onomatopoeiaText;
     Platform::Ref<Platform::TextMesh> m_verbText;
-    std::string m_masterTable;         // resource path of the task table
-    std::string m_patternMasterTable;  // of the sound-word rows
     float m_overrideScale = 1.0f;
 
 private:
@@ -89,7 +87,7 @@ private:
 
 public:
     PLATFORM_FIELDS(SentenceOnomatopoeiaFindMaze1Controller, m_coreController, m_mazeCellSource, m_spriteRenderer, m_onomatopoeiaText, m_verbText,
-                    m_masterTable, m_patternMasterTable, m_overrideScale)
+                    m_overrideScale)
 };
 
 }  // namespace MyProject

@@ -10,6 +10,8 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
@@ -55,8 +57,6 @@ namespace {
 
 using Controller = SentenceOnomatopoeiaMaze1Controller;
 using Pattern = WorkSentenceOnomatopoeiaMaze1PatternMaster;
-constexpr const char* kTitle = "えの  <style=em>ようす</style>に  あう  ことばを  じゅんに  なぞって\n<style=em>ゴール</style>まで  すすもう";
-constexpr const char* kTitleVoice = "work_header_2/904_work_header_2.ogg";
 
 const WorkOnomatopoeia1PatternMaster& OnomatopoeiaOf(const Controller::OnomatopoeiaTable& onomatopoeias, const Pattern& pattern, const std::string& where) {
     const auto* row = IHasPatternIdMasterExtensionMethods::FindByPatternId(onomatopoeias.All(), pattern.OnomatopoeiaPatternId());
@@ -87,46 +87,35 @@ void Controller::Validate(const Table& table, const std::string& tableName, cons
     });
 }
 
-void Controller::SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
-                                 std::shared_ptr<const OnomatopoeiaTable> onomatopoeias, std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids) {
-    Validate(*table, "the given task table", *patterns, *onomatopoeias, *grids);
-    m_table = std::move(table);
-    m_patterns = std::move(patterns);
-    m_onomatopoeias = std::move(onomatopoeias);
-    m_grids = std::move(grids);
-}
-
-void Controller::LoadOnce() {
-    if (!m_patterns) m_patterns = Pattern::LoadTableObject(m_patternMasterTable);
-    if (!m_onomatopoeias) m_onomatopoeias = WorkOnomatopoeia1PatternMaster::LoadTableObject(m_onomatopoeiaPatternMasterTable);
-    if (!m_grids) m_grids = WorkGridMaze1PatternMasterTableObject::Load(m_gridPatternMasterTable);
-}
-
 Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto workVoicePlayer = WorkVoicePlayer::Create(this, setupData.WorkMixScene());
-    LoadOnce();
-    const WorkTaskMazeMaster& task = KanaTaskTable::FindTaskRow(
-        m_table, m_masterTable, [&](const Table& table, const std::string& name) { Validate(table, name, *m_patterns, *m_onomatopoeias, *m_grids); },
-        setupData);
-    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(m_grids->GetPatternMasters(task));
+    WorkRowTables& tables = setupData.Tables();
+    const PatternTable& patterns = tables.Get<Pattern>("patterns");
+    const OnomatopoeiaTable& onomatopoeias = tables.Get<WorkOnomatopoeia1PatternMaster>("words");
+    const WorkGridMaze1PatternMasterTableObject& grids = tables.GetObject<WorkGridMaze1PatternMasterTableObject>("grids");
+    const WorkTaskMazeMaster& task = KanaTaskTable::FindTaskRow<WorkTaskMazeMaster>(
+        setupData, [&](const Table& table, const std::string& name) { Validate(table, name, patterns, onomatopoeias, grids); });
+    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(grids.GetPatternMasters(task));
     std::vector<SentenceOnomatopoeiaMaze1::MazeCell*> cells =
         GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), grid, grid, *m_coreController.Get());
 
-    const std::string where = m_masterTable + ": ";
-    const std::vector<const Pattern*> all = GridMazeWorkFrame::PatternRowsOf(task, *m_patterns, 0, where);
+    const std::string& taskTable = setupData.Row().TablePath("tasks");
+    const std::string where = taskTable + ": ";
+    const std::vector<const Pattern*> all = GridMazeWorkFrame::PatternRowsOf(task, patterns, 0, where);
     std::vector<const Pattern*> road;
     for (int id : UsedPatternIds::GetUnusedPatternIds(task, grid.MaxNumber()))
-        road.push_back(&GridMazeWorkFrame::FindPatternRow(*m_patterns, id, m_patternMasterTable));
-    const std::vector<const Pattern*> datas = GridMazeWorkFrame::RoadAndOthers(grid, road, all, GridMazeWorkFrame::Where(m_masterTable, task.TaskId()));
+        road.push_back(&GridMazeWorkFrame::FindPatternRow(patterns, id, setupData.Row().TablePath("patterns")));
+    const std::vector<const Pattern*> datas = GridMazeWorkFrame::RoadAndOthers(grid, road, all, GridMazeWorkFrame::Where(taskTable, task.TaskId()));
 
     std::vector<const WorkOnomatopoeia1PatternMaster*> words;
-    for (const Pattern* p : datas) words.push_back(&OnomatopoeiaOf(*m_onomatopoeias, *p, where));
+    for (const Pattern* p : datas) words.push_back(&OnomatopoeiaOf(onomatopoeias, *p, where));
     const auto sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::vector<const ILoadableSprite*>(words.begin(), words.end()), this);
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(workVoicePlayer, grid.Grid()[i] != 0, *datas[i], *words[i], sprites[i]);
 
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {});
     co_await GridMazeWorkFrame::PlayInAsync(setupData, *m_coreController.Get(), grid,
-                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), kTitle, kTitleVoice,
-                                            ScaleFor(grid));
+                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), title.text,
+                                            title.voices, ScaleFor(grid));
 }
 
 }  // namespace MyProject

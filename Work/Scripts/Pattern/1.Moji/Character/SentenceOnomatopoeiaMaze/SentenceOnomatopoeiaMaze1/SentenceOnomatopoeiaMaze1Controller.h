@@ -61,9 +61,6 @@ public:
     using OnomatopoeiaTable = MasterTableObject<WorkOnomatopoeia1PatternMaster>;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    // Tables in place of the ones the fields name; checked as loaded ones are.
-    void SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
-                         std::shared_ptr<const OnomatopoeiaTable> onomatopoeias, std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids);
 
     std::optional<float> ScaleFor(const IHasColumnRow& size) const;
     // InvalidOperationException naming the table and the first task without a stored grid of its size,
@@ -75,23 +72,10 @@ public:
 
     Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
     Platform::Ref<SentenceOnomatopoeiaMaze1::MazeCell> m_mazeCellSource;
-    std::string m_masterTable;                     // resource path of the task table
-    std::string m_patternMasterTable;              // of the picture-and-wrong-words rows
-    std::string m_onomatopoeiaPatternMasterTable;  // of the shared sound-word rows
-    std::string m_gridPatternMasterTable;          // of the stored grids
     float m_overrideScale = 1.25f;
 
-private:
-    void LoadOnce();
-
-    std::shared_ptr<const Table> m_table;
-    std::shared_ptr<const PatternTable> m_patterns;
-    std::shared_ptr<const OnomatopoeiaTable> m_onomatopoeias;
-    std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> m_grids;
-
 public:
-    PLATFORM_FIELDS(SentenceOnomatopoeiaMaze1Controller, m_coreController, m_mazeCellSource, m_masterTable, m_patternMasterTable,
-                    m_onomatopoeiaPatternMasterTable, m_gridPatternMasterTable, m_overrideScale)
+    PLATFORM_FIELDS(SentenceOnomatopoeiaMaze1Controller, m_coreController, m_mazeCellSource, m_overrideScale)
 };
 
 }  // namespace MyProject

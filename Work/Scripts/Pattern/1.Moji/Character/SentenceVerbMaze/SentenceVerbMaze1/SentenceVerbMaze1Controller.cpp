@@ -8,6 +8,8 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
@@ -52,8 +54,6 @@ namespace {
 
 using Controller = SentenceVerbMaze1Controller;
 using Pattern = WorkSentenceVerbMaze1PatternMaster;
-constexpr const char* kTitle = "えの  <style=em>うごき</style>に  あう  ことばを  じゅんに  なぞって\n<style=em>ゴール</style>まで  すすもう";
-constexpr const char* kTitleVoice = "work_header_2/1100_work_header_2.ogg";
 
 std::vector<const Pattern*> AllRows(const Controller::PatternTable& patterns) {
     std::vector<const Pattern*> rows;
@@ -84,38 +84,27 @@ void Controller::Validate(const Table& table, const std::string& tableName, cons
     });
 }
 
-void Controller::SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns,
-                                 std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids) {
-    Validate(*table, "the given task table", *patterns, *grids);
-    m_table = std::move(table);
-    m_patterns = std::move(patterns);
-    m_grids = std::move(grids);
-}
-
-void Controller::LoadOnce() {
-    if (!m_patterns) m_patterns = Pattern::LoadTableObject(m_patternMasterTable);
-    if (!m_grids) m_grids = WorkGridMaze1PatternMasterTableObject::Load(m_gridPatternMasterTable);
-}
-
 Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto workVoicePlayer = WorkVoicePlayer::Create(this, setupData.WorkMixScene());
-    LoadOnce();
-    const WorkGridMazeMaster& task = KanaTaskTable::FindTaskRow(
-        m_table, m_masterTable, [&](const Table& table, const std::string& name) { Validate(table, name, *m_patterns, *m_grids); }, setupData);
-    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(m_grids->GetPatternMasters(task));
+    const PatternTable& patterns = setupData.Tables().Get<Pattern>("patterns");
+    const WorkGridMaze1PatternMasterTableObject& grids = setupData.Tables().GetObject<WorkGridMaze1PatternMasterTableObject>("grids");
+    const WorkGridMazeMaster& task = KanaTaskTable::FindTaskRow<WorkGridMazeMaster>(
+        setupData, [&](const Table& table, const std::string& name) { Validate(table, name, patterns, grids); });
+    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(grids.GetPatternMasters(task));
     std::vector<SentenceVerbMaze1::MazeCell*> cells =
         GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), grid, grid, *m_coreController.Get());
 
-    const std::vector<const Pattern*> all = AllRows(*m_patterns);
+    const std::vector<const Pattern*> all = AllRows(patterns);
     const std::vector<const Pattern*> datas = GridMazeWorkFrame::RoadAndOthers(grid, UsedPatternMasters::Get(all, grid.MaxNumber()), all,
-                                                                               GridMazeWorkFrame::Where(m_masterTable, task.TaskId()));
+                                                                               GridMazeWorkFrame::Where(setupData.Row().TablePath("tasks"), task.TaskId()));
 
     const auto sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::vector<const ILoadableSprite*>(datas.begin(), datas.end()), this);
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(workVoicePlayer, grid.Grid()[i] != 0, *datas[i], sprites[i]);
 
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {});
     co_await GridMazeWorkFrame::PlayInAsync(setupData, *m_coreController.Get(), grid,
-                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), kTitle, kTitleVoice,
-                                            ScaleFor(grid));
+                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), title.text,
+                                            title.voices, ScaleFor(grid));
 }
 
 }  // namespace MyProject

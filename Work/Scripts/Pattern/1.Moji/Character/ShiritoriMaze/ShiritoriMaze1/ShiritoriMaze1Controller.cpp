@@ -11,8 +11,9 @@
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -52,8 +53,6 @@ void MazeCell::DoOnHit(Platform::Collider2D*) {
 namespace {
 
 using Pictures = ShiritoriMaze1Controller::Pictures;
-constexpr const char* kTitle = "<style=em>しりとり</style>に  なるように  なぞって  <style=em>ゴール</style>まで  すすもう";
-constexpr const char* kTitleVoice = "work_header_2/900_work_header_2.ogg";
 constexpr int kMaxNeighbours = 4;
 
 std::vector<std::string> Kana(const std::string& name) { return Sorvel::StringExtensionMethods::SplitByOneCharacter(name); }
@@ -182,10 +181,10 @@ void ShiritoriMaze1Controller::SetTables(std::shared_ptr<const TaskTable> tasks,
 
 Platform::Task<> ShiritoriMaze1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto workVoicePlayer = WorkVoicePlayer::Create(this, setupData.WorkMixScene());
-    WordMazeTask::LoadOnce(m_tasks, m_masterTable, m_patterns, m_patternMasterTable, [this](const TaskTable& tasks, const PatternTable& patterns) {
-        Validate(tasks, m_masterTable, patterns, CommonSpriteMasterTable::DistinctAll());
+    const auto [tasks, patterns] = WordMazeTask::Tables(m_tasks, m_patterns, setupData, [&](const TaskTable& taskRows, const PatternTable& patternRows) {
+        Validate(taskRows, WordMazeTask::TableName(setupData, "tasks"), patternRows, CommonSpriteMasterTable::DistinctAll());
     });
-    const WorkShiritoriMaze1PatternMaster* pattern = &WordMazeTask::DrawPattern(*m_tasks, m_masterTable, *m_patterns, m_patternMasterTable, setupData);
+    const WorkShiritoriMaze1PatternMaster* pattern = &WordMazeTask::DrawPattern(*tasks, *patterns, setupData);
 
     const Pictures& pictures = CommonSpriteMasterTable::DistinctAll();
     const Pictures chain = FindAllByName(pictures, pattern->Names());
@@ -197,7 +196,7 @@ Platform::Task<> ShiritoriMaze1Controller::SetupAsync(const WorkMixPatternSetupD
     const std::vector<std::shared_ptr<Platform::Sprite>> sprites = co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::move(loadables), this);
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(workVoicePlayer, maze.cells[i], sprites[i]);
     TweenSequenceInExtensionMethods::TweenSequenceIn(cells);
-    IWorkMixSceneExtensionMethods::SetTitleText(*setupData.WorkMixScene(), kTitle, std::string(kTitleVoice));
+    setupData.SetRowTitle({});
 
     const std::optional<float> scale = pattern->Column() == 3 && pattern->Row() == 2 ? std::optional<float>(m_overrideScale) : std::nullopt;
     std::vector<GridSequenceMazeCore::GridSequenceMazeCore1::MazeCellBase*> coreCells(cells.begin(), cells.end());

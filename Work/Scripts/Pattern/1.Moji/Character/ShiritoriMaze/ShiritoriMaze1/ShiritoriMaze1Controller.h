@@ -90,8 +90,6 @@ public:
 
     Platform::Ref<GridSequenceMazeCore::GridSequenceMazeCore1::GridSequenceMazeCore1Controller> m_coreController;
     Platform::Ref<ShiritoriMaze1::MazeCell> m_mazeCellSource;
-    std::string m_masterTable;         // resource path of the task table
-    std::string m_patternMasterTable;  // of the pattern table
     float m_overrideScale = 1.25f;
 
 private:
@@ -99,7 +97,7 @@ private:
     std::shared_ptr<const PatternTable> m_patterns;
 
 public:
-    PLATFORM_FIELDS(ShiritoriMaze1Controller, m_coreController, m_mazeCellSource, m_masterTable, m_patternMasterTable, m_overrideScale)
+    PLATFORM_FIELDS(ShiritoriMaze1Controller, m_coreController, m_mazeCellSource, m_overrideScale)
 };
 
 }  // namespace MyProject

@@ -9,6 +9,8 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
@@ -57,9 +59,6 @@ void MazeCell::DoOnHit(Platform::Collider2D*) {
 
 namespace {
 
-constexpr const char* kTitle = "<style=em>うごきの  ことば</style>を  なぞって  <style=em>ゴール</style>まで  すすもう";
-constexpr const char* kTitleVoice = "work_header_2/903_work_header_2.ogg";
-
 const WorkVerbPatternMaster& ActionWord(int id, const std::string& where) {
     const WorkVerbPatternMaster* row = WorkVerbPatternMasterTable::FindByVerbPatternId(id);
     if (!row) throw Platform::InvalidOperationException(where + "no action word for id " + std::to_string(id));
@@ -98,24 +97,18 @@ void VerbMaze1Controller::Validate(const Table& table, const std::string& tableN
     });
 }
 
-void VerbMaze1Controller::SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids) {
-    Validate(*table, "the given task table", *grids, ThingCandidates(CommonSpriteMasterTable::DistinctAll()));
-    m_table = std::move(table);
-    m_grids = std::move(grids);
-}
-
 Platform::Task<> VerbMaze1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const Pictures candidates = ThingCandidates(CommonSpriteMasterTable::DistinctAll());
     auto workVoicePlayer = WorkVoicePlayer::Create(this, setupData.WorkMixScene());
-    if (!m_grids) m_grids = WorkGridMaze1PatternMasterTableObject::Load(m_gridPatternMasterTable);
-    const WorkTaskMazeMaster& task = KanaTaskTable::FindTaskRow(
-        m_table, m_masterTable, [&](const Table& table, const std::string& name) { Validate(table, name, *m_grids, candidates); }, setupData);
-    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(m_grids->GetPatternMasters(task));
+    const WorkGridMaze1PatternMasterTableObject& grids = setupData.Tables().GetObject<WorkGridMaze1PatternMasterTableObject>("grids");
+    const WorkTaskMazeMaster& task = KanaTaskTable::FindTaskRow<WorkTaskMazeMaster>(
+        setupData, [&](const Table& table, const std::string& name) { Validate(table, name, grids, candidates); });
+    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(grids.GetPatternMasters(task));
     std::vector<VerbMaze1::MazeCell*> cells =
         GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), grid, grid, *m_coreController.Get());
 
     std::vector<const WorkVerbPatternMaster*> actions;
-    for (int id : UsedPatternIds::GetUnusedPatternIds(task, grid.MaxNumber())) actions.push_back(&ActionWord(id, m_masterTable + ": "));
+    for (int id : UsedPatternIds::GetUnusedPatternIds(task, grid.MaxNumber())) actions.push_back(&ActionWord(id, setupData.Row().TablePath("tasks") + ": "));
     const Pictures things =
         UsedCommonSpriteManager::UnusedElementsAtRandom(candidates, GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::CellCountOf(grid) - grid.MaxNumber());
 
@@ -131,9 +124,10 @@ Platform::Task<> VerbMaze1Controller::SetupAsync(const WorkMixPatternSetupData& 
         WorkGridMaze1PatternMasterExtensionMethods::CreateDatas<VerbMaze1::MazeCellData>(grid, actionData, thingData);
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(workVoicePlayer, datas[i]);
 
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {});
     co_await GridMazeWorkFrame::PlayInAsync(setupData, *m_coreController.Get(), grid,
-                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), kTitle, kTitleVoice,
-                                            ScaleFor(grid));
+                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), title.text,
+                                            title.voices, ScaleFor(grid));
 }
 
 }  // namespace MyProject

@@ -74,8 +74,6 @@ public:
     static constexpr int kMaxThingName = 6;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    // Tables in place of the ones the fields name; checked as loaded ones are.
-    void SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids);
 
     // The catalogue pictures that may stand off the road: of a category, named in 2 to 6 characters.
     static Pictures ThingCandidates(const Pictures& pictures);
@@ -87,16 +85,10 @@ public:
 
     Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
     Platform::Ref<VerbMaze1::MazeCell> m_mazeCellSource;
-    std::string m_masterTable;             // resource path of the task table
-    std::string m_gridPatternMasterTable;  // of the stored grids
     float m_overrideScale = 1.25f;
 
-private:
-    std::shared_ptr<const Table> m_table;
-    std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> m_grids;
-
 public:
-    PLATFORM_FIELDS(VerbMaze1Controller, m_coreController, m_mazeCellSource, m_masterTable, m_gridPatternMasterTable, m_overrideScale)
+    PLATFORM_FIELDS(VerbMaze1Controller, m_coreController, m_mazeCellSource, m_overrideScale)
 };
 
 }  // namespace MyProject

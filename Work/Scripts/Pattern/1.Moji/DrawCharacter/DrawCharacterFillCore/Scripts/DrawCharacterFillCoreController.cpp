@@ -16,6 +16,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/Sprite.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaCoreTitle/KanaCoreTitle.h"
 
 namespace MyProject {
 
@@ -72,8 +73,7 @@ Platform::Task<> DrawCharacterFillCoreController::SetupAsync(const WorkMixPatter
     for (const std::string& sample : sampleCharacters) samples += sample;
     m_sampleText->SetText(samples);
 
-    if (isKatakana) m_setupData->SetTitleText("○ に  <style=em>はいる</style>  カタカナを  かいてね", "work_header/222_work_header.ogg");
-    else m_setupData->SetTitleText("○ に  <style=em>はいる</style>  ひらがなを  かいてね", "work_header/223_work_header.ogg");
+    KanaCoreTitle::Set(*m_setupData, "DrawCharacterFillCore", isKatakana);
 
     // Another of the samples written is a wrong character, not a look-alike that passes.
     Platform::Task<> canvas = m_drawCharacterComponent->SetupAsync(*m_setupData, m_character, std::move(sampleCharacters),

@@ -12,6 +12,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaCoreTitle/KanaCoreTitle.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
@@ -47,7 +48,7 @@ void Sentence1CoreController::Setup(const WorkMixPatternSetupData& setupData, st
     if (space != m_characters.end()) m_characterButtons[static_cast<size_t>(space - m_characters.begin())]->SetCollider2DEnabled(false);
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_characterButtons);
 
-    setupData.SetTitleText("<style=em>まちがっている  ひらがな</style>を  えらんでね", "work_header_2/275_work_header_2.ogg");
+    KanaCoreTitle::SetSingle(setupData, "Sentence1Core");
 }
 
 Platform::Task<> Sentence1CoreController::AnswerAsync(int index) {

@@ -9,6 +9,8 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/Data/UsedWorkGridMaze1PatternMaster.h"
@@ -72,8 +74,6 @@ namespace {
 
 using Controller = KanjiAnyMaze1Controller;
 using Pattern = WorkKanjiAnyMaze1PatternMaster;
-constexpr const char* kTitle = "<style=em>かんじ</style>を  なぞって  <style=em>ゴール</style>まで  すすもう";
-constexpr const char* kTitleVoice = "work_header_2/1101_work_header_2.ogg";
 
 // The grids of the task's size whose road its kanji can fill, one kanji a cell.
 GridMazeWorkFrame::Grids RoadsFor(const GridMazeWorkFrame::Grids& sized, size_t kanjis) {
@@ -117,8 +117,9 @@ Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData
         WorkGridMaze1PatternMasterExtensionMethods::CreateDatas<KanjiAnyMaze1::MazeCellData>(grid, road, KanjiAnyMaze1::IncorrectDatas());
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(workVoicePlayer, datas[i]);
 
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {});
     co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), grid,
-                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), kTitle, kTitleVoice,
+                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), title.text, title.voices,
                                             std::nullopt);
 }
 

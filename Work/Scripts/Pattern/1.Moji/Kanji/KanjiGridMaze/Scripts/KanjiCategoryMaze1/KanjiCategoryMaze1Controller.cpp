@@ -17,6 +17,8 @@
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Common/Frame/GridMazeWorkFrame/GridMazeWorkFrame.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject {
 
@@ -26,8 +28,6 @@ namespace {
 
 using Controller = KanjiCategoryMaze1Controller;
 using Category = WorkKanjiCategory1PatternMaster;
-constexpr const char* kTitleAfterName = "を  なぞって\n<style=em>ゴール</style>まで  すすもう";
-constexpr const char* kTitleVoice = "work_header_2/1103_work_header_2.ogg";
 
 const KanjiVoiceMaster& VoiceOf(const std::string& kanji, const std::string& where) {
     const KanjiVoiceMaster* row = KanjiVoiceMasterTable::FindByKanji(kanji);
@@ -78,10 +78,9 @@ Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData
         cells[i]->Setup(workVoicePlayer, KanjiAnyMaze1::MazeCellData(VoiceOf(kanjis[i], where)));
     }
 
-    const std::string title = StringExtensionMethods::Em(category.CategoryName()) + kTitleAfterName;
-    const std::vector<std::string> voices{category.VoiceFileName(), kTitleVoice};
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {{"category", category.CategoryName(), category.VoiceFileName()}});
     co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), grid,
-                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), title, voices,
+                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), title.text, title.voices,
                                             std::nullopt);
 }
 

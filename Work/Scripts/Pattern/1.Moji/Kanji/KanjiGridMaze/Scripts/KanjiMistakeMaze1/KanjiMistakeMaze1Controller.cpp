@@ -5,6 +5,8 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
@@ -21,8 +23,6 @@ namespace {
 
 using Controller = KanjiMistakeMaze1Controller;
 using Pattern = WorkKanjiMistakeMaze1PatternMaster;
-constexpr const char* kTitle = "ただしい  <style=em>かんじの  ことば</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう";
-constexpr const char* kTitleVoice = "work_header_2/1104_work_header_2.ogg";
 
 }  // namespace
 
@@ -45,7 +45,8 @@ Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData
                                                            Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.IncorrectKanjis(), std::string()));
             cell.Setup(workVoicePlayer, word, pieces);
         });
-    co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), *grid, std::move(cells), kTitle, kTitleVoice,
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {});
+    co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), *grid, std::move(cells), title.text, title.voices,
                                             GridMazeWorkFrame::SingleScale(*grid, m_overrideScale));
 }
 

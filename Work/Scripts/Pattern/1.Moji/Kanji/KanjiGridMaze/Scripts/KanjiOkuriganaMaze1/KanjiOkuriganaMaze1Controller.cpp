@@ -5,6 +5,8 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
@@ -31,8 +33,6 @@ namespace {
 
 using Controller = KanjiOkuriganaMaze1Controller;
 using Pattern = WorkKanjiOkuriganaMaze1PatternMaster;
-constexpr const char* kTitle = "<style=em>おくりがな</style>が  ただしい  かんじを  なぞって\n<style=em>ゴール</style>まで  すすもう";
-constexpr const char* kTitleVoice = "work_header_2/1318_work_header_2.ogg";
 
 }  // namespace
 
@@ -50,7 +50,8 @@ Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData
                                           where, [&](KanjiOkuriganaMaze1::MazeCell& cell, const Pattern& row, const KanjiWordMaster& word, bool onRoad) {
                                               cell.Setup(workVoicePlayer, onRoad, row, word);
                                           });
-    co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), *grid, std::move(cells), kTitle, kTitleVoice,
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {});
+    co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), *grid, std::move(cells), title.text, title.voices,
                                             GridMazeWorkFrame::SingleScale(*grid, m_overrideScale));
 }
 

@@ -7,6 +7,8 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
@@ -50,8 +52,6 @@ namespace {
 
 using Controller = KanjiReadMaze1Controller;
 using Pattern = WorkKanjiReadMaze1PatternMaster;
-constexpr const char* kTitle = "<style=em>よみかた</style>が  ただしい  かんじを  なぞって\n<style=em>ゴール</style>まで  すすもう";
-constexpr const char* kTitleVoice = "work_header_2/1102_work_header_2.ogg";
 
 }  // namespace
 
@@ -92,8 +92,9 @@ Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData
         cells[i]->Setup(workVoicePlayer, grid.Grid()[i] != 0, *datas[i], KanjiGridMazeRows::VoiceOf(datas[i]->Kanji(), datas[i]->Ruby(), where));
     }
 
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {});
     co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), grid,
-                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), kTitle, kTitleVoice,
+                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), title.text, title.voices,
                                             ScaleFor(grid));
 }
 

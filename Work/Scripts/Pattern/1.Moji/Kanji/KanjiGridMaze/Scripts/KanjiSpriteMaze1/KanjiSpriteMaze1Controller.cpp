@@ -8,6 +8,8 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
@@ -29,8 +31,6 @@ namespace {
 
 using Controller = KanjiSpriteMaze1Controller;
 using Pattern = WorkKanjiSpriteMaze1PatternMaster;
-constexpr const char* kTitle = "<style=em>えに  あう  かんじ</style>を  なぞって  <style=em>ゴール</style>まで  すすもう";
-constexpr const char* kTitleVoice = "work_header_2/1324_work_header_2.ogg";
 
 }  // namespace
 
@@ -84,8 +84,9 @@ Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData
         co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(words), this);
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(workVoicePlayer, grid.Grid()[i] != 0, *datas[i], sprites[i], *words[i]);
 
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {});
     co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), grid,
-                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), kTitle, kTitleVoice,
+                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), title.text, title.voices,
                                             GridMazeWorkFrame::SingleScale(grid, m_overrideScale));
 }
 

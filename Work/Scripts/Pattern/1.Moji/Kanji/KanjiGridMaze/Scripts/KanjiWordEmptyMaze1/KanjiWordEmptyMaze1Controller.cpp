@@ -9,6 +9,8 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -32,8 +34,6 @@ namespace {
 
 using Controller = KanjiWordEmptyMaze1Controller;
 using Pattern = WorkKanjiWordEmptyMaze1PatternMaster;
-constexpr const char* kTitle = "みほんの  かんじが  ○ に  はいる  ことばを  なぞって\n<style=em>ゴール</style>まで  すすもう";
-constexpr const char* kTitleVoice = "work_header_2/1325_work_header_2.ogg";
 
 bool Holds(const std::string& word, const std::string& kanji) { return !kanji.empty() && word.find(kanji) != std::string::npos; }
 
@@ -131,8 +131,9 @@ Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData
     }
     m_sampleCharacterText->SetText(sample);
 
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {});
     co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), grid,
-                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), kTitle, kTitleVoice,
+                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), title.text, title.voices,
                                             GridMazeWorkFrame::PairScale(grid, m_overrideScale32, m_overrideScale43));
 }
 

@@ -9,6 +9,8 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/Utf8Characters.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -35,8 +37,6 @@ namespace {
 
 using Controller = KanjiWordFindMaze1Controller;
 using Pattern = WorkKanjiWordFindMaze1PatternMaster;
-constexpr const char* kTitle = "みほんの  えに  あう  <style=em>かんじの  ことば</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう";
-constexpr const char* kTitleVoice = "work_header_2/1326_work_header_2.ogg";
 // The sample's picture is drawn smaller than a choice's, beside the maze.
 constexpr float kSampleScaleRate = 0.75f;
 constexpr size_t kMinWordCharacters = 2;
@@ -125,8 +125,9 @@ Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData
     });
     sample->ApplyScale(kSampleScaleRate);
 
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {});
     co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), grid,
-                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), kTitle, kTitleVoice,
+                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), title.text, title.voices,
                                             GridMazeWorkFrame::PairScale(task, m_overrideScale32, m_overrideScale43));
 }
 

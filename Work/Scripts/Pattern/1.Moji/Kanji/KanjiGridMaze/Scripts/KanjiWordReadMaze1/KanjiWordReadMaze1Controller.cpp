@@ -5,6 +5,8 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
@@ -21,8 +23,6 @@ namespace {
 
 using Controller = KanjiWordReadMaze1Controller;
 using Pattern = WorkKanjiWordReadMaze1PatternMaster;
-constexpr const char* kTitle = "<style=em>よみかた</style>が  ただしい  かんじの  ことばを  なぞって\n<style=em>ゴール</style>まで  すすもう";
-constexpr const char* kTitleVoice = "work_header_2/1319_work_header_2.ogg";
 
 }  // namespace
 
@@ -47,7 +47,8 @@ Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData
             }
             cell.Setup(workVoicePlayer, word, pieces);
         });
-    co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), *grid, std::move(cells), kTitle, kTitleVoice,
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {});
+    co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), *grid, std::move(cells), title.text, title.voices,
                                             GridMazeWorkFrame::SingleScale(*grid, m_overrideScale));
 }
 
