@@ -60,7 +60,7 @@ TEST(NumberAdditionCore1, ShowsBothGroupsTheirCountsTheChoicesInOrderAndTheTitle
         EXPECT_NE(p->SpriteRenderer()->sprite(), nullptr) << "every picture shows the chosen picture";
 
     const std::string& title = board.host.title.text;
-    const MyProject::WorkTitle rowTitle = board.work.Title({{"picture", "", ""}});
+    const MyProject::WorkTitle rowTitle = board.work.Title({{"picture", "", "picture.ogg"}});
     ASSERT_GE(title.size(), rowTitle.text.size());
     EXPECT_EQ(title.substr(title.size() - rowTitle.text.size()), rowTitle.text) << "the row's title after the picture's name";
     ASSERT_EQ(board.host.title.voiceFileNames.size(), 2u);

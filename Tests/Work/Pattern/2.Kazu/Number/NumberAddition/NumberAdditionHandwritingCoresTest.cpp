@@ -89,7 +89,7 @@ TEST(NumberAdditionCore5, ShowsBothGroupsTheirCountsTheTitleAndAsksForTheTotal) 
     EXPECT_EQ(board.Model(), "6") << "the canvas asks for the total";
     EXPECT_EQ(board.Canvas()->PatternCount() > 0, true) << "the digits' patterns are loaded";
     const std::string& title = board.host.title.text;
-    const MyProject::WorkTitle rowTitle = board.kindRow->Title({{"picture", "", ""}});
+    const MyProject::WorkTitle rowTitle = board.kindRow->Title({{"picture", "", "picture.ogg"}});
     ASSERT_GE(title.size(), rowTitle.text.size());
     EXPECT_EQ(title.substr(title.size() - rowTitle.text.size()), rowTitle.text) << "the row's title after the picture's name";
     ASSERT_EQ(board.host.title.voiceFileNames.size(), 3u);

@@ -192,11 +192,13 @@ TEST_F(ResultMaze, TheRoadMakesTheTargetTheOtherCellsOneMoreOrLessAndTheTitleSay
     EXPECT_FLOAT_EQ(board.grid->Maze()->GetNode()->LocalScale().x, 0.5f) << "a 3 x 3 grid keeps the grid maze core's scale";
 }
 
-TEST_F(ResultMaze, ATotalWithoutAVoiceLeavesTheMiddleVoiceEmptyAndThreeAddendsShowNoResult) {
+TEST_F(ResultMaze, ATotalWithoutAVoiceIsShownButNotSpokenAndThreeAddendsShowNoResult) {
     std::vector<WorkNumberAdditionThree1PatternMaster> rows{{100, 40, 10, 150}, {100, 40, 9, 149}, {100, 41, 10, 151}};
     board.core->SetupAsync(board.Setup(), kThreeByThree, Ints{150}, Pointers(rows)).GetResult();
-    ASSERT_EQ(board.host.title.voices.size(), 3u);
-    EXPECT_EQ(board.host.title.voices[1], "");
+    const MyProject::WorkTitle title = board.work->Title({{"total", "150", ""}});
+    EXPECT_NE(board.host.title.text.find("150"), std::string::npos) << board.host.title.text;
+    EXPECT_EQ(board.host.title.voices, title.voices) << "the total's voice is left out, the others are spoken";
+    for (const std::string& voice : board.host.title.voices) EXPECT_FALSE(voice.empty());
     for (ResultCell* cell : board.Cells<ResultCell>()) EXPECT_EQ(NumbersOf(cell->FormulaText()->text()).size(), 3u);
 }
 
