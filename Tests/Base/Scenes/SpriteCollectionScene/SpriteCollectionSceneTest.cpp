@@ -218,14 +218,21 @@ TEST_F(SpriteCollectionTest, HiddenPicturesShowTheOutlineTheBuildTracedWithinThe
 TEST_F(SpriteCollectionTest, TheScreenShowsPicturesInTheGrid) {
     ASSERT_TRUE(window);
     Open();
+    // Every shown picture has loaded before the count: a worker slowed by a busy machine must not
+    // leave white cards in the picture.
     ASSERT_TRUE(engine.RunUntil([&] {
-        bool picture = false, outline = false;
+        int pictures = 0, loaded = 0;
+        bool outline = false;
         for (auto* cell : Cells()) {
-            if (cell->Data()->IsVisible()) picture = picture || cell->GetNode()->Find("Card/Visible/Picture")->GetComponent<Platform::UI::Image>()->Enabled();
-            else outline = outline || OutlineOf(cell)->Enabled();
+            if (cell->Data()->IsVisible()) {
+                ++pictures;
+                if (cell->GetNode()->Find("Card/Visible/Picture")->GetComponent<Platform::UI::Image>()->Enabled()) ++loaded;
+            } else {
+                outline = outline || OutlineOf(cell)->Enabled();
+            }
         }
-        return picture && outline;
-    }, TestSupport::kWorkerWaitFrames)) << "a visible picture and a hidden one's outline load";
+        return pictures > 0 && loaded == pictures && outline;
+    }, TestSupport::kWorkerWaitFrames)) << "every visible picture and a hidden one's outline load";
     TapCell(Cells().front());
     engine.Step(30);
     Platform::Image image = window->Device().ReadBackBuffer();
