@@ -13,6 +13,8 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import chie_maze_rows  # noqa: E402
+from chie_maze_rows import GRIDS, maze, title  # noqa: E402
 from work_rows import MASTER, ROOT, load, replace_rows, save, task_ids, write_work_rows  # noqa: E402
 
 _spec = importlib.util.spec_from_file_location("picture_mazes", Path(__file__).resolve().parent / "picture-mazes.py")
@@ -75,8 +77,7 @@ def pattern_maze():
                                               "the four patterns in turn", "m_all": rows})
     body = {"name": "PatternMaze1",
             "components": [{"type": "PatternMaze1Controller", "m_coreController": {"node": "Core", "component": "GridMazeCore1Controller"},
-                            "m_mazeCellSource": {"node": "CellSource", "component": "SpriteRendererMazeCell"},
-                            "m_masterTable": f"Master/{TASKS}", "m_gridPatternMasterTable": picture_mazes.GRID_TABLE}],
+                            "m_mazeCellSource": {"node": "CellSource", "component": "SpriteRendererMazeCell"}}],
             "children": [{"template": "Work/Common/GridMaze/GridMazeCore1", "name": "Core", "position": [0.4, -0.2, 0], "scale": [1.1, 1.1, 1]},
                          picture_mazes.sprite_cell_source()]}
     head = ("// The pattern-picture maze: the stored-grid maze, one picture cell per grid place; the road's pictures share the "
@@ -85,11 +86,19 @@ def pattern_maze():
                                                                         encoding="utf-8")
 
 
+def maze_rows():
+    """This script's work as a kind and row of chie_mazes.json (chie_maze_rows.py): the pattern's name with
+    its particle, spoken with its own voice, then the rest."""
+    return [maze(WORKS[0], {"tasks": picture_mazes.table("WorkPatternMaze1Master, the pattern of the road", TASKS), "grids": GRIDS},
+                 title("{pattern|em}  えを  なぞって  <style=em>ゴール</style>まで  すすもう", "{pattern}", 521), values=["pattern"])]
+
+
 def main():
     voices = pattern_pictures()
     pattern_maze()
     voices.update(HEADER_VOICES)
-    write_work_rows(WORKS, "かたち", picture_mazes.FOLDER, picture_mazes.FOLDER_TITLE, voices, shared_folder=True)
+    chie_maze_rows.write()
+    write_work_rows(chie_maze_rows.as_rows(WORKS, maze_rows()), "かたち", picture_mazes.FOLDER, picture_mazes.FOLDER_TITLE, voices, shared_folder=True)
 
 
 if __name__ == "__main__":

@@ -13,6 +13,8 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import chie_maze_rows  # noqa: E402
+from chie_maze_rows import GRIDS, maze, title  # noqa: E402
 from work_rows import MASTER, load, save, task_ids, write_work_rows  # noqa: E402
 
 _spec = importlib.util.spec_from_file_location("picture_mazes", Path(__file__).resolve().parent / "picture-mazes.py")
@@ -90,10 +92,9 @@ def write_template(name, about, controller, children, core_x=1.5):
     (TEMPLATES / f"{name}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
 
-def fields(controller, cell, table, **more):
+def fields(controller, cell, **more):
     return dict({"type": controller, "m_coreController": {"node": "Core", "component": "GridMazeCore1Controller"},
-                 "m_mazeCellSource": {"node": "CellSource", "component": cell}, "m_masterTable": f"Master/{table}",
-                 "m_gridPatternMasterTable": GRID_TABLE}, **more)
+                 "m_mazeCellSource": {"node": "CellSource", "component": cell}}, **more)
 
 
 def shape_maze():
@@ -107,7 +108,7 @@ def shape_maze():
          {"source": "written for this project by scripts/maze-works/picture-choice-mazes.py: grids from 3 x 2 to 4 x 4, the shapes asked "
                     "and those of the other cells", "m_all": rows})
     write_template("ShapeMaze1", "The shape maze: the stored-grid maze, one shape picture cell per grid place; the title names the road's shape.",
-                   fields("ShapeMaze1Controller", "SpriteRendererMazeCell", "work_shape_maze_1"), [picture_mazes.sprite_cell_source()], core_x=0.4)
+                   fields("ShapeMaze1Controller", "SpriteRendererMazeCell"), [picture_mazes.sprite_cell_source()], core_x=0.4)
 
 
 def sub_category_maze():
@@ -126,8 +127,7 @@ def sub_category_maze():
     cell = picture_mazes.cell_source("SubCategoryMaze1MazeCell", {"m_spriteRenderer": {"node": "CellSource/Picture", "component": "SpriteRenderer"}}, 0.75)
     write_template("SubCategoryMaze1", "The sub-category maze: the stored-grid maze, one catalogue picture cell per grid place; the title names "
                    "the road's sub-category.",
-                   fields("SubCategoryMaze1Controller", "SubCategoryMaze1MazeCell", "work_sub_category_maze_1",
-                          m_patternMasterTable="Master/common_sprite_sub_category"), [cell], core_x=0.4)
+                   fields("SubCategoryMaze1Controller", "SubCategoryMaze1MazeCell"), [cell], core_x=0.4)
 
 
 def wired_sprite_maze():
@@ -155,18 +155,42 @@ def wired_sprite_maze():
         json.dumps({"shader": "MyProject/WiredLines", "blend": "Alpha"}, indent=1) + "\n", encoding="utf-8")
     write_template("WiredSpriteMaze1", "The line-drawing maze: the sample picture at the left, the stored-grid maze, one line-drawn picture "
                    "cell per grid place.",
-                   fields("WiredSpriteMaze1Controller", "WiredSpriteMaze1MazeCell", "work_wired_sprite_maze_1",
+                   fields("WiredSpriteMaze1Controller", "WiredSpriteMaze1MazeCell",
                           m_sampleSpriteRenderer={"node": "Sample/Picture", "component": "SpriteRenderer"},
-                          m_materialSource="Work/Common/PictureMaze/WiredLines",
-                          m_patternMasterTable="Master/work_wired_sprite_maze_1_pattern"),
+                          m_materialSource="Work/Common/PictureMaze/WiredLines"),
                    [picture_mazes.sample(), source])
+
+
+def maze_rows():
+    """This script's works as kinds and rows of chie_mazes.json (chie_maze_rows.py)."""
+    works = {w[0]: w for w in WORKS}
+    tasks = picture_mazes.table
+    # The sub-category's name is spoken with its own voice; a long name puts the goal on a line of its own.
+    category_tail = "{category|em}の  えを  なぞって"
+    return [
+        maze(works["shape_maze_1"], {"tasks": tasks("WorkShapeMaze1Master, the shapes asked and those of the other cells", "work_shape_maze_1"),
+                                     "grids": GRIDS},
+             title("かたちが  {shape|em}の  えを  なぞって  <style=em>ゴール</style>まで  すすもう", 1310, "{shape}", 1311), values=["shape"]),
+        maze(works["sub_category_maze_1"], {"tasks": tasks("WorkTaskMazeMaster", "work_sub_category_maze_1"),
+                                            "patterns": tasks("CommonSpriteSubCategoryMaster, the sub-categories", "common_sprite_sub_category"),
+                                            "grids": GRIDS},
+             {"short": title(category_tail + "  <style=em>ゴール</style>まで  すすもう", "{category}", 1311),
+              "long": title(category_tail + "\n<style=em>ゴール</style>まで  すすもう", "{category}", 1311)},
+             values=["category"], cases=["short", "long"]),
+        maze(works["wired_sprite_maze_1"], {"tasks": tasks("WorkTaskMazeMaster", "work_wired_sprite_maze_1"),
+                                            "patterns": tasks("WorkWiredSpriteMaze1PatternMaster", "work_wired_sprite_maze_1_pattern"),
+                                            "grids": GRIDS},
+             title("みほんの  えに  あう  <style=em>せん</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう", 1312)),
+    ]
 
 
 def main():
     shape_maze()
     sub_category_maze()
     wired_sprite_maze()
-    write_work_rows(WORKS, "かたち", picture_mazes.CHOICE_FOLDER, picture_mazes.CHOICE_FOLDER_TITLE, HEADER_VOICES, shared_folder=True)
+    chie_maze_rows.write()
+    write_work_rows(chie_maze_rows.as_rows(WORKS, maze_rows()), "かたち", picture_mazes.CHOICE_FOLDER, picture_mazes.CHOICE_FOLDER_TITLE,
+                    HEADER_VOICES, shared_folder=True)
 
 
 if __name__ == "__main__":

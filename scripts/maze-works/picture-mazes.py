@@ -13,6 +13,8 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import chie_maze_rows  # noqa: E402
+from chie_maze_rows import GRIDS, maze, title  # noqa: E402
 from work_rows import MASTER, ROOT, load, replace_rows, save, task_ids, write_work_rows  # noqa: E402
 
 TEMPLATES = ROOT / "Resources/Work/Common/PictureMaze"
@@ -241,9 +243,7 @@ def sample_flip_maze():
                    {"type": "SampleFlipMaze1Controller",
                     "m_coreController": {"node": "Core", "component": "GridMazeCore1Controller"},
                     "m_mazeCellSource": {"node": "CellSource", "component": "SampleFlipMaze1MazeCell"},
-                    "m_sampleSpriteRenderer": {"node": "Sample/Picture", "component": "SpriteRenderer"},
-                    "m_masterTable": "Master/work_sample_flip_maze_1", "m_patternMasterTable": "Master/work_sample_flip_maze_1_pattern",
-                    "m_gridPatternMasterTable": GRID_TABLE},
+                    "m_sampleSpriteRenderer": {"node": "Sample/Picture", "component": "SpriteRenderer"}},
                    [sample(), cell_source("SampleFlipMaze1MazeCell", {"m_spriteRenderer": {"node": "CellSource/Picture", "component": "SpriteRenderer"}},
                                           0.85)])
 
@@ -256,8 +256,7 @@ def sample_template(name, about, controller, table):
     write_template(name, about,
                    {"type": controller, "m_coreController": {"node": "Core", "component": "GridMazeCore1Controller"},
                     "m_mazeCellSource": {"node": "CellSource", "component": "SpriteRendererMazeCell"},
-                    "m_sampleSpriteRenderer": {"node": "Sample/Picture", "component": "SpriteRenderer"},
-                    "m_masterTable": f"Master/{table}", "m_patternMasterTable": f"Master/{table}_pattern", "m_gridPatternMasterTable": GRID_TABLE},
+                    "m_sampleSpriteRenderer": {"node": "Sample/Picture", "component": "SpriteRenderer"}},
                    [sample(), sprite_cell_source()])
 
 
@@ -324,8 +323,7 @@ def sample_position_maze():
                    {"type": "SamplePositionMaze1Controller", "m_coreController": {"node": "Core", "component": "GridMazeCore1Controller"},
                     "m_mazeCellSource": {"node": "CellSource", "component": "SamplePositionMaze1MazeCell"},
                     "m_sampleSpriteRendererSource": {"node": "Sample/PictureSource", "component": "SpriteRenderer"},
-                    "m_masterTable": "Master/work_sample_position_maze_1", "m_patternMasterTable": "Master/work_sample_position_maze_1_pattern",
-                    "m_gridPatternMasterTable": GRID_TABLE, "m_sampleLayoutSpacing": 1.5, "m_mazeCellLayoutSpacing": 1.0},
+                    "m_sampleLayoutSpacing": 1.5, "m_mazeCellLayoutSpacing": 1.0},
                    [sample_node, source])
 
 
@@ -352,9 +350,7 @@ def shadow_maze():
     write_template("ShadowMaze1", "The shadow maze: the sample picture at the left, the stored-grid maze, one shadowed picture cell per grid place.",
                    {"type": "ShadowMaze1Controller", "m_coreController": {"node": "Core", "component": "GridMazeCore1Controller"},
                     "m_mazeCellSource": {"node": "CellSource", "component": "ShadowMaze1MazeCell"},
-                    "m_sampleSpriteRenderer": {"node": "Sample/Picture", "component": "SpriteRenderer"},
-                    "m_masterTable": "Master/work_shadow_maze_1", "m_patternMasterTable": "Master/work_shadow_maze_1_pattern",
-                    "m_gridPatternMasterTable": GRID_TABLE},
+                    "m_sampleSpriteRenderer": {"node": "Sample/Picture", "component": "SpriteRenderer"}},
                    [sample(), source])
 
 
@@ -381,9 +377,7 @@ def outline_maze():
                     "m_mazeCellSource": {"node": "CellSource", "component": "OutlineMaze1MazeCell"},
                     "m_sampleSpriteRenderer": {"node": "Sample/Picture", "component": "SpriteRenderer"},
                     "m_splineContainers": [{"node": f"Outlines/Outline{i}", "component": "SplineContainer"} for i in (1, 2)],
-                    "m_colorTypes": OUTLINE_COLOURS,
-                    "m_masterTable": "Master/work_outline_maze_1", "m_patternMasterTable": "Master/work_outline_maze_1_pattern",
-                    "m_gridPatternMasterTable": GRID_TABLE},
+                    "m_colorTypes": OUTLINE_COLOURS},
                    [sample(), source, splines])
 
 
@@ -401,9 +395,8 @@ def order_template(name, about, controller, table):
                     "m_mazeCellSource": {"node": "CellSource", "component": "SpriteRendererMazeCell"},
                     "m_orderSpriteRenderSource": {"node": "Order/PictureSource", "component": "SpriteRenderer"},
                     "m_arrowSpriteRendererSource": {"node": "Order/ArrowSource", "component": "SpriteRenderer"},
-                    "m_masterTable": f"Master/{table}", "m_patternMasterTable": f"Master/{table}_pattern",
                     # The grids of 3 by 2 as large as on the other picture mazes: at 1.25 the goal leaves the screen.
-                    "m_gridPatternMasterTable": GRID_TABLE, "m_layoutSpacing": 2.4, "m_overrideScale": 1.09375},
+                    "m_layoutSpacing": 2.4, "m_overrideScale": 1.09375},
                    [order, sprite_cell_source()])
 
 
@@ -435,9 +428,8 @@ def sample_picture_maze():
                     "m_mazeCellSource": {"node": "CellSource", "component": "SamplePictureMaze1MazeCell"},
                     "m_sampleSpriteRenderer": {"node": "Sample/Picture", "component": "SpriteRenderer"},
                     "m_utils": {"m_materialSource": "Work/Common/PictureMaze/SamplePictureWindow"},
-                    "m_masterTable": "Master/work_sample_picture_maze_1", "m_patternMasterTable": "Master/work_sample_picture_maze_1_pattern",
                     # As on the other picture mazes: at 1.25 a 3 by 2 maze reaches past the screen's side.
-                    "m_gridPatternMasterTable": GRID_TABLE, "m_overrideScale": 1.09375},
+                    "m_overrideScale": 1.09375},
                    [sample(), cell_source("SamplePictureMaze1MazeCell", {"m_spriteRenderer": {"node": "CellSource/Picture", "component": "SpriteRenderer"}},
                                           0.75)])
 
@@ -460,8 +452,7 @@ def write_choice_template(name, about, controller, children):
 
 
 def sample_choice_fields():
-    return {"m_utils": {"m_materialSource": "Work/Common/PictureMaze/SamplePictureWindow"}, "m_masterTable": f"Master/{SAMPLE_CHOICE_TASKS}",
-            "m_patternMasterTable": "Master/work_sample_picture_maze_1_pattern"}
+    return {"m_utils": {"m_materialSource": "Work/Common/PictureMaze/SamplePictureWindow"}}
 
 
 def sample_choice_works():
@@ -541,8 +532,7 @@ def similar_sprite_maze():
                     "that look alike", "m_all": rows})
     write_template("SimilarSpriteMaze1", "The look-alike picture maze: the stored-grid maze, one picture cell per grid place; the title names the road's picture.",
                    {"type": "SimilarSpriteMaze1Controller", "m_coreController": {"node": "Core", "component": "GridMazeCore1Controller"},
-                    "m_mazeCellSource": {"node": "CellSource", "component": "SpriteRendererMazeCell"},
-                    "m_masterTable": "Master/work_similar_sprite_maze_1", "m_gridPatternMasterTable": GRID_TABLE},
+                    "m_mazeCellSource": {"node": "CellSource", "component": "SpriteRendererMazeCell"}},
                    [sprite_cell_source()], core_x=0.4)
 
 
@@ -566,10 +556,52 @@ def onomatopoeia_maze():
                    "components": [text, {"type": "SetColorComponent"}, {"type": "CharTweenerJump"}]}]}
     write_template("OnomatopoeiaMaze1", "The sound-and-manner-word maze: the stored-grid maze, one picture cell with its word per grid place.",
                    {"type": "OnomatopoeiaMaze1Controller", "m_coreController": {"node": "Core", "component": "GridMazeCore1Controller"},
-                    "m_mazeCellSource": {"node": "CellSource", "component": "OnomatopoeiaMaze1MazeCell"},
-                    "m_masterTable": "Master/work_onomatopoeia_maze_1", "m_patternMasterTable": "Master/work_onomatopoeia_1_pattern",
-                    "m_gridPatternMasterTable": GRID_TABLE},
+                    "m_mazeCellSource": {"node": "CellSource", "component": "OnomatopoeiaMaze1MazeCell"}},
                    [source], core_x=0.4)
+
+
+def table(what, name):
+    return (what, f"Master/{name}")
+
+
+# The title of the mazes whose road runs through the pictures that are the same as the sample.
+SAME_PICTURE_TITLE = title("みほんと  <style=em>おなじ</style>  えを  なぞって  <style=em>ゴール</style>まで  すすもう", 523)
+
+
+def maze_rows():
+    """This script's works as kinds and rows of chie_mazes.json (chie_maze_rows.py)."""
+    works = {w[0]: w for w in WORKS + CHOICE_WORKS + SAMPLE_CHOICE_WORKS}
+
+    def pattern_maze(work_id, pattern_row, given, tasks=None, patterns=None):
+        return maze(works[work_id], {"tasks": table("WorkTaskMazeMaster", tasks or f"work_{work_id}"),
+                                     "patterns": table(pattern_row, patterns or f"work_{work_id}_pattern"), "grids": GRIDS}, given)
+
+    order = title("みほんの  <style=em>じゅんばん</style>に  なぞって  <style=em>ゴール</style>まで  すすもう", 806)
+    choice_tables = {"tasks": table("WorkTaskPatternMaster, a task and the pairs it may draw", SAMPLE_CHOICE_TASKS),
+                     "patterns": table("WorkSamplePictureMaze1PatternMaster", "work_sample_picture_maze_1_pattern")}
+    return [
+        pattern_maze("sample_flip_maze_1", "WorkSampleFlipMaze1PatternMaster", SAME_PICTURE_TITLE),
+        pattern_maze("sample_sprite_maze_1", "WorkSampleSpriteMaze1PatternMaster", SAME_PICTURE_TITLE),
+        pattern_maze("sample_sprite_maze_3", "WorkSampleSpriteMaze3PatternMaster", SAME_PICTURE_TITLE),
+        pattern_maze("sample_position_maze_1", "WorkSamplePositionMaze1PatternMaster",
+                     title("みほんと  <style=em>おなじ  ならびかた</style>の  ばしょを  なぞって\n<style=em>ゴール</style>まで  すすもう", 560)),
+        pattern_maze("onomatopoeia_maze_1", "WorkOnomatopoeia1PatternMaster, the sound and manner words",
+                     title("<style=em>おとや  ようすの  ことば</style>を  なぞって  <style=em>ゴール</style>まで  すすもう", 541),
+                     patterns="work_onomatopoeia_1_pattern"),
+        pattern_maze("order_maze_1", "WorkOrderMaze1PatternMaster", order),
+        pattern_maze("outline_maze_1", "WorkOutlineMaze1PatternMaster",
+                     title("みほんの  えに  あう  <style=em>かたち</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう", 562)),
+        pattern_maze("order_maze_2", "WorkOrderMaze2PatternMaster", order),
+        pattern_maze("sample_picture_maze_1", "WorkSamplePictureMaze1PatternMaster", SAME_PICTURE_TITLE),
+        pattern_maze("order_maze_3", "WorkOrderMaze3PatternMaster", order),
+        pattern_maze("shadow_maze_1", "WorkShadowMaze1PatternMaster",
+                     title("みほんと  <style=em>おなじ  かたち</style>の  かげを  なぞって\n<style=em>ゴール</style>まで  すすもう", 803)),
+        maze(works["similar_sprite_maze_1"], {"tasks": table("WorkSimilarSpriteMaze1Master, the pair by catalogue names", "work_similar_sprite_maze_1"),
+                                              "grids": GRIDS},
+             title("{picture|em}を  なぞって  <style=em>ゴール</style>まで  すすもう", "{picture}", 805), values=["picture"]),
+        maze(works["sample_picture_1"], choice_tables, title("みほんと  <style=em>おなじ</style>  えを  えらんでね", 591)),
+        maze(works["sample_picture_2"], choice_tables, title("ひだりと  みぎの  えは  <style=em>おなじ</style>  かな？", 592)),
+    ]
 
 
 def main():
@@ -586,9 +618,12 @@ def main():
     similar_sprite_maze()
     sample_picture_maze()
     sample_choice_works()
-    write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, HEADER_VOICES, shared_folder=True)
-    write_work_rows(CHOICE_WORKS, "かたち", CHOICE_FOLDER, CHOICE_FOLDER_TITLE, shared_folder=True)
-    write_work_rows(SAMPLE_CHOICE_WORKS, "かたち", SAMPLE_CHOICE_FOLDER, SAMPLE_CHOICE_FOLDER_TITLE, SAMPLE_CHOICE_HEADER_VOICES)
+    chie_maze_rows.write()
+    rows = maze_rows()
+    write_work_rows(chie_maze_rows.as_rows(WORKS, rows), "かたち", FOLDER, FOLDER_TITLE, HEADER_VOICES, shared_folder=True)
+    write_work_rows(chie_maze_rows.as_rows(CHOICE_WORKS, rows), "かたち", CHOICE_FOLDER, CHOICE_FOLDER_TITLE, shared_folder=True)
+    write_work_rows(chie_maze_rows.as_rows(SAMPLE_CHOICE_WORKS, rows), "かたち", SAMPLE_CHOICE_FOLDER, SAMPLE_CHOICE_FOLDER_TITLE,
+                    SAMPLE_CHOICE_HEADER_VOICES)
 
 
 if __name__ == "__main__":

@@ -15,6 +15,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "picture-maker")
 sys.dont_write_bytecode = True
 import appearing_pictures  # noqa: E402
 import spot_the_change  # noqa: E402
+import chie_maze_rows  # noqa: E402
+from chie_maze_rows import GRIDS, maze, title  # noqa: E402
 from work_rows import MASTER, ROOT, save, task_ids, write_work_rows  # noqa: E402
 
 ROADS_FOLDER = "thinking_roads"
@@ -184,6 +186,16 @@ def apple_maze_rows():
     return rows
 
 
+def maze_rows():
+    """The two mazes as kinds and rows of chie_mazes.json (chie_maze_rows.py). The arrow maze's core reads
+    its own tables; the picture maze's title names the road's picture and speaks its voice."""
+    arrow, apple = MAZE_WORKS
+    return [maze(arrow, {}, title("<style=em>やじるし</style>の  <style=em>ほうこう</style>に  すすんで  ゴールを  めざそう", 262)),
+            maze(apple, {"tasks": ("WorkAppleMaze1Master, the size and the road's and the other picture", "Master/work_apple_maze_1"),
+                         "grids": GRIDS},
+                 title("{picture|em}を  なぞって  <style=em>ゴール</style>まで  すすもう", "{picture}", 522), values=["picture"])]
+
+
 def aha_rows():
     patterns = []
     for number in range(1, len(spot_the_change.SCENES) + 1):
@@ -262,7 +274,8 @@ def main():
          {"source": "written for this project by scripts/thinking-works/add-works.py: the appearing-picture tasks, more pairs mission by mission",
           "m_all": appear_tasks})
     write_work_rows(PICTURE_WORKS, "かたち", PICTURES_FOLDER, PICTURES_FOLDER_TITLE, PICTURE_VOICES)
-    write_work_rows(MAZE_WORKS, "かたち", MAZES_FOLDER, MAZES_FOLDER_TITLE, MAZE_VOICES)
+    chie_maze_rows.write()
+    write_work_rows(chie_maze_rows.as_rows(MAZE_WORKS, maze_rows()), "かたち", MAZES_FOLDER, MAZES_FOLDER_TITLE, MAZE_VOICES)
     if SHIP_CAR_TURN:
         write_work_rows(ROAD_WORKS, "かたち", ROADS_FOLDER, ROADS_FOLDER_TITLE, HEADER_VOICES)
 

@@ -10,6 +10,8 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+import chie_maze_rows  # noqa: E402
+from chie_maze_rows import GRIDS, maze, title  # noqa: E402
 from work_rows import MASTER, save, task_ids, write_work_rows  # noqa: E402
 
 FOLDER = "thinking_color_study"
@@ -68,9 +70,17 @@ VOICES = {
 }
 
 
-def maze_rows():
+def maze_task_rows():
     return [{"a": task_id, "b": column, "c": row, "d": list(way), "e": list(other)}
             for mission, (column, row, way, other) in enumerate(MAZE, start=1) for task_id in task_ids(mission)]
+
+
+def maze_rows():
+    """The colour maze as a kind and row of chie_mazes.json (chie_maze_rows.py): the colour's name, in its
+    own colour, spoken with its own voice, then the rest."""
+    work = next(w for w in WORKS if w[0] == "color_maze_1")
+    return [maze(work, {"tasks": ("WorkColorMaze1Master, the size and the colours", "Master/work_color_maze_1"), "grids": GRIDS},
+                 title("{color}の  えを  なぞって  <style=em>ゴール</style>まで  すすもう", "{color}", 1200), values=["color"])]
 
 
 def sort_rows():
@@ -80,10 +90,11 @@ def sort_rows():
 
 def main():
     save(MASTER / "work_color_maze_1.json", {"source": SOURCE + ": colour maze tasks, larger grids and more colours mission by mission",
-                                             "m_all": maze_rows()})
+                                             "m_all": maze_task_rows()})
     save(MASTER / "work_color_sort_puzzle_1.json", {"source": SOURCE + ": colour sort tasks, three colours drawn from more colours mission by mission",
                                                     "m_all": sort_rows()})
-    write_work_rows(WORKS, "いろ", FOLDER, FOLDER_TITLE, VOICES)
+    chie_maze_rows.write()
+    write_work_rows(chie_maze_rows.as_rows(WORKS, maze_rows()), "いろ", FOLDER, FOLDER_TITLE, VOICES)
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiMaze/KanjiMaze1/KanjiMaze1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberMaze/Scripts/NumberMaze1/NumberMaze1Controller.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Work/Scripts/Pattern/3.Chie/GridMazeWorkFrame/Scripts/SampleFlipMaze1/SampleFlipMaze1Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/PictureGridMaze/Scripts/OnomatopoeiaMaze1/OnomatopoeiaMaze1Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/PictureGridMaze/Scripts/OutlineMaze1/OutlineMaze1Controller.h"
@@ -58,8 +60,9 @@ std::string Spoken(const std::string& text) {
 
 std::string WithoutExtension(const std::string& path) { return path.substr(0, path.rfind('.')); }
 
-// The template of a work: the one its first mission's pattern row names.
+// The template of a work: its work row's kind's, or the one its first mission's pattern row names.
 std::string TemplateOf(const std::string& workId) {
+    if (const WorkRow* row = WorkRows::FindShipped(workId + "_1")) return row->Kind().templatePath;
     const nlohmann::json patterns = ReadJson("Master/work_pattern.json");
     for (const auto& row : patterns.at("m_all"))
         if (row.at("a") == workId + "_1") {
@@ -75,8 +78,14 @@ std::function<AdditionCoreTest::Title(const std::string&, int)> Screen() {
         AdditionCoreTest::Board b;
         auto* work = b.Make<Controller>(TemplateOf(workId));
         if (!work) throw std::runtime_error("no screen for " + workId);
-        // The setup reads its record after its first suspension, so the record outlives the call.
-        const WorkMixPatternSetupData setupData(&b.host, WorkId(workId), MissionNumber((taskId - 1) / 5 + 1), taskId, 2, false, false);
+        // The setup reads its record after its first suspension, so the record outlives the call. A work
+        // that is a row gets it, as its host hands it.
+        WorkMixPatternSetupData setupData(&b.host, WorkId(workId), MissionNumber((taskId - 1) / 5 + 1), taskId, 2, false, false);
+        std::optional<TestSupport::ShippedWorkRow> row;
+        if (WorkRows::FindShipped(workId + "_1")) {
+            row.emplace(workId + "_1");
+            setupData = row->Attach(setupData);
+        }
         auto setup = work->SetupAsync(setupData);
         if (!b.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) throw std::runtime_error(workId + ": the setup never ended");
         setup.GetResult();

@@ -17,6 +17,7 @@
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
 #include "Work/Scripts/Pattern/3.Chie/AppleMaze/AppleMaze1Controller.h"
+#include "Tests/Support/ShippedWorkRow.h"
 
 namespace MyProject {
 namespace {
@@ -64,12 +65,13 @@ TEST(AppleMaze1, TheRoadOfAStoredGridShowsTheNamedPicture) {
         for (int n : grid->Grid()) road.push_back(n > 0);
         roads.insert(road);
     }
+    const TestSupport::ShippedWorkRow row("apple_maze_1_1");
     struct Case { const char* road; const char* other; };
     for (const Case& c : {Case{"101", "102"}, Case{"101", "101"}}) {
         SCOPED_TRACE(std::string(c.road) + " " + c.other);
         auto* work = board.Place<AppleMaze1Controller>("Work/AppleMaze1");
         work->SetMasterTables(Rows({Row(1, 3, 3, c.road, c.other)}), grids);
-        board.Await(work->SetupAsync(board.SetupData(1)));
+        board.Await(work->SetupAsync(row.Attach(board.SetupData(1))));
         std::vector<Platform::SpriteRenderer*> pictures;
         for (auto* cell : work->m_coreController->Parent()->GetComponentsInChildren<GridMazeCore::GridMazeCore1::SpriteRendererMazeCell>())
             pictures.push_back(cell->GetNode()->Find("Picture")->GetComponent<Platform::SpriteRenderer>());
@@ -88,9 +90,11 @@ TEST(AppleMaze1, TheRoadOfAStoredGridShowsTheNamedPicture) {
         }
         if (std::string(c.road) == c.other) EXPECT_EQ(shown.size(), 1u);
         else EXPECT_TRUE(shown.size() == 2 && (roads.count(side) || roads.count(otherSide))) << "the road pictures do not lie on a stored path";
-        EXPECT_EQ(board.host->title.text, "<style=em>" + KanaCoreBoard::Picture(c.road)->Name() + "</style>を  なぞって  <style=em>ゴール</style>まで  すすもう");
-        EXPECT_EQ(board.host->title.voiceFileNames,
-                  (std::vector<std::string>{KanaCoreBoard::Picture(c.road)->VoiceFileName(), "work_header_2/522_work_header_2.ogg"}));
+        const CommonSpriteMaster& road = *KanaCoreBoard::Picture(c.road);
+        const WorkTitle named = row.Title({{"picture", road.Name(), road.VoiceFileName()}});
+        EXPECT_EQ(board.host->title.text, named.text);
+        EXPECT_EQ(board.host->title.voiceFileNames, named.voices);
+        EXPECT_EQ(board.host->title.voiceFileNames.front(), road.VoiceFileName());
     }
 }
 

@@ -19,6 +19,7 @@
 #include "Tests/Work/Pattern/3.Chie/Color/SelectColorFinders.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
 #include "Work/Scripts/Pattern/3.Chie/ColorMaze/Scripts/ColorMaze1/ColorMaze1Controller.h"
+#include "Tests/Support/ShippedWorkRow.h"
 
 namespace MyProject {
 namespace {
@@ -83,11 +84,14 @@ TEST(ColorMaze1, TheWayShowsDifferentThingsOfTheNamedColourAndNothingElseDoes) {
     }
     ASSERT_FALSE(ways.empty());
     const CommonSpriteColorMaster& red = *CommonSpriteColorMasterTable::FindByColorType(Color::RED);
+    const TestSupport::ShippedWorkRow shipped("color_maze_1_1");
+    // The colour's name is written in its colour and spoken with its own voice.
+    const WorkTitle asked = shipped.Title({{"color", ColorTagExtensionMethods::WithColorTag(red.Name(), red.StrongColor()), red.VoiceFileName()}});
     for (int task = 0; task < 4; ++task) {
         SCOPED_TRACE(task);
         auto* work = board.Place<ColorMaze1Controller>("Work/ColorMaze1");
         work->SetMasterTables(Rows({row}), grids);
-        board.Await(work->SetupAsync(board.SetupData(1)));
+        board.Await(work->SetupAsync(shipped.Attach(board.SetupData(1))));
         std::vector<bool> way;
         std::set<const ColorSpriteMaster*> shown;
         int cells = 0;
@@ -101,9 +105,9 @@ TEST(ColorMaze1, TheWayShowsDifferentThingsOfTheNamedColourAndNothingElseDoes) {
         }
         EXPECT_EQ(cells, 9);
         EXPECT_TRUE(ways.count(way)) << "the red pictures do not lie on the way of a stored grid";
-        EXPECT_EQ(board.host->title.text, ColorTagExtensionMethods::WithColorTag(red.Name(), red.StrongColor()) +
-                                              "の  えを  なぞって  <style=em>ゴール</style>まで  すすもう");
-        EXPECT_EQ(board.host->title.voiceFileNames, (std::vector<std::string>{red.VoiceFileName(), "work_header_2/1200_work_header_2.ogg"}));
+        EXPECT_EQ(board.host->title.text, asked.text);
+        EXPECT_EQ(board.host->title.voiceFileNames, asked.voices);
+        EXPECT_EQ(board.host->title.voiceFileNames.front(), red.VoiceFileName());
     }
 }
 
@@ -113,11 +117,12 @@ TEST(ColorMaze1, EveryCandidateColourIsAskedBeforeAnyComesAgain) {
     KanaCoreBoard board;
     const auto grids = Grids();
     const std::vector<Color> candidates{Color::BLACK, Color::BROWN, Color::GRAY};
+    const TestSupport::ShippedWorkRow shipped("color_maze_1_1");
     std::set<std::string> titles;
     for (size_t task = 0; task < candidates.size(); ++task) {
         auto* work = board.Place<ColorMaze1Controller>("Work/ColorMaze1");
         work->SetMasterTables(Rows({Row(1, 3, 2, candidates, {Color::GREEN, Color::PINK})}), grids);
-        board.Await(work->SetupAsync(board.SetupData(1)));
+        board.Await(work->SetupAsync(shipped.Attach(board.SetupData(1))));
         titles.insert(board.host->title.text);
     }
     EXPECT_EQ(titles.size(), candidates.size());

@@ -19,6 +19,7 @@
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
 #include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCoreBase.h"
 #include "Work/Scripts/Pattern/3.Chie/PictureChoiceGridMaze/Scripts/ShapeMaze1/ShapeMaze1Controller.h"
+#include "Tests/Support/ShippedWorkRow.h"
 
 namespace MyProject {
 namespace {
@@ -93,11 +94,12 @@ TEST(ShapeMaze1Content, EveryShippedRowPassesItsChecksAndTenMissionsOfFiveUseThe
 // its voices name the shape; no override of the maze's scale.
 TEST(ShapeMaze1, TheRoadShowsDifferentPicturesOfTheNamedShapeAndNoOtherCellDoes) {
     KanaCoreBoard board;
+    const TestSupport::ShippedWorkRow row("shape_maze_1_1");
     for (int taskId : {1, 16, 20, 46}) {
         SCOPED_TRACE("task " + std::to_string(taskId));
         auto* work = board.Place<Controller>("Work/Common/PictureMaze/ShapeMaze1");
         ASSERT_NE(work, nullptr);
-        board.Await(work->SetupAsync(board.SetupData(taskId)));
+        board.Await(work->SetupAsync(row.Attach(board.SetupData(taskId))));
         const auto* core = work->m_coreController.Get();
         const std::vector<bool> road = FrameTestRows::RoadCells(work->GetNode());
         const auto cells = work->GetNode()->GetComponentsInChildren<GridMazeCore::GridMazeCore1::SpriteRendererMazeCell>();
@@ -121,11 +123,9 @@ TEST(ShapeMaze1, TheRoadShowsDifferentPicturesOfTheNamedShapeAndNoOtherCellDoes)
             if (road[i]) continue;
             EXPECT_NE(ShownRow(cells[i]->GetNode()->Find("Picture")->GetComponent<Platform::SpriteRenderer>())->GetShapeType(), asked) << "cell " << i;
         }
-        EXPECT_EQ(board.host->title.text,
-                  "かたちが  <style=em>" + ShapeTypeExtensionMethods::GetName(asked) + "</style>の  えを  なぞって  <style=em>ゴール</style>まで  すすもう");
-        EXPECT_EQ(board.host->title.voiceFileNames, (std::vector<std::string>{"work_header_2/1310_work_header_2.ogg",
-                                                                              ShapeTypeExtensionMethods::GetVoiceFileName(asked),
-                                                                              "work_header_2/1311_work_header_2.ogg"}));
+        const WorkTitle named = row.Title({{"shape", ShapeTypeExtensionMethods::GetName(asked), ShapeTypeExtensionMethods::GetVoiceFileName(asked)}});
+        EXPECT_EQ(board.host->title.text, named.text);
+        EXPECT_EQ(board.host->title.voiceFileNames, named.voices);
         // The core's own scale for the rows, not the pair form's.
         EXPECT_NE(core->Maze()->GetNode()->LocalScale().x, 1.09375f);
         EXPECT_NE(core->Maze()->GetNode()->LocalScale().x, 0.90625f);

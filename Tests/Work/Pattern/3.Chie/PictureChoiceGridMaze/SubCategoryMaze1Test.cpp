@@ -21,6 +21,7 @@
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
 #include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCoreBase.h"
 #include "Work/Scripts/Pattern/3.Chie/PictureChoiceGridMaze/Scripts/SubCategoryMaze1/SubCategoryMaze1Controller.h"
+#include "Tests/Support/ShippedWorkRow.h"
 
 namespace MyProject {
 namespace {
@@ -59,11 +60,17 @@ TEST(SubCategoryMaze1, NoPictureOfTheNamedSubCategoryLiesBesideTheRoadEvenWhenIt
 }
 
 TEST(SubCategoryMaze1, ALongNameWrapsTheTitleBeforeTheGoal) {
+    const TestSupport::ShippedWorkRow row("sub_category_maze_1_1");
     struct Case { const char* name; bool wraps; };
     for (const Case& c : {Case{"とり", false}, Case{"あいうえおかき", false}, Case{"あいうえおかきく", true}, Case{"うみの いきもの", true},
                           Case{"いえの なかの もの", true}}) {
-        const std::string tail = c.wraps ? "の  えを  なぞって\n<style=em>ゴール</style>まで  すすもう" : "の  えを  なぞって  <style=em>ゴール</style>まで  すすもう";
-        EXPECT_EQ(Controller::Title(c.name), std::string("<style=em>") + c.name + "</style>" + tail);
+        SCOPED_TRACE(c.name);
+        const Group group = MakeGroup(1, c.name, {});
+        const WorkTitle title = Controller::Title(row.Row(), group);
+        EXPECT_EQ(title.text, row.Title({{"category", c.name, group.VoiceFileName()}}, c.wraps ? "long" : "short").text);
+        EXPECT_EQ(title.text.find(std::string("<style=em>") + c.name + "</style>"), 0u);
+        EXPECT_EQ(title.text.find('\n') != std::string::npos, c.wraps);
+        EXPECT_EQ(title.voices.front(), group.VoiceFileName());
     }
 }
 
@@ -109,17 +116,18 @@ TEST(SubCategoryMaze1Content, EveryShippedRowPassesItsChecksAndTenMissionsOfFive
 // maze's scale.
 TEST(SubCategoryMaze1, TheRoadShowsDifferentPicturesOfTheNamedSubCategoryAndNoOtherCellDoes) {
     KanaCoreBoard board;
+    const TestSupport::ShippedWorkRow row("sub_category_maze_1_1");
     const auto groups = Group::LoadTableObject("Master/common_sprite_sub_category");
     for (int taskId : {1, 2, 46, 47}) {
         SCOPED_TRACE("task " + std::to_string(taskId));
         auto* work = board.Place<Controller>("Work/Common/PictureMaze/SubCategoryMaze1");
         ASSERT_NE(work, nullptr);
-        board.Await(work->SetupAsync(board.SetupData(taskId)));
+        board.Await(work->SetupAsync(row.Attach(board.SetupData(taskId))));
         const Group* named = nullptr;
         for (const Group& group : *groups)
-            if (board.host->title.text == Controller::Title(group.Name())) named = &group;
+            if (board.host->title.text == Controller::Title(row.Row(), group).text) named = &group;
         ASSERT_NE(named, nullptr) << board.host->title.text;
-        EXPECT_EQ(board.host->title.voiceFileNames, (std::vector<std::string>{named->VoiceFileName(), "work_header_2/1311_work_header_2.ogg"}));
+        EXPECT_EQ(board.host->title.voiceFileNames, Controller::Title(row.Row(), *named).voices);
 
         const std::vector<bool> road = FrameTestRows::RoadCells(work->GetNode());
         const auto cells = work->GetNode()->GetComponentsInChildren<SubCategoryMaze1::MazeCell>();

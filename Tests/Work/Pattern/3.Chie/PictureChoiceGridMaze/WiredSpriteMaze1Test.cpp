@@ -22,6 +22,7 @@
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
 #include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCoreBase.h"
 #include "Work/Scripts/Pattern/3.Chie/PictureChoiceGridMaze/Scripts/WiredSpriteMaze1/WiredSpriteMaze1Controller.h"
+#include "Tests/Support/ShippedWorkRow.h"
 
 namespace MyProject {
 namespace {
@@ -74,9 +75,10 @@ TEST(WiredSpriteMaze1, EveryCellDrawsItsPicturesLinesThroughItsOwnMaterialAndThe
         ASSERT_NE(work, nullptr);
         work->SetMasterTables(std::make_shared<const Controller::Table>(std::vector<Task>{Task(1, c.column, c.row, {1})}),
                               std::make_shared<const Controller::PatternTable>(std::vector<Pattern>{Pair(1, "1", "2")}), grids);
-        board.Await(work->SetupAsync(board.SetupData(1)));
-        EXPECT_EQ(board.host->title.text, Controller::TITLE);
-        EXPECT_EQ(board.host->title.voiceFileNames, (std::vector<std::string>{"work_header_2/1312_work_header_2.ogg"}));
+        const TestSupport::ShippedWorkRow row("wired_sprite_maze_1_1");
+        board.Await(work->SetupAsync(row.Attach(board.SetupData(1))));
+        EXPECT_EQ(board.host->title.text, row.Title({}).text);
+        EXPECT_EQ(board.host->title.voiceFileNames, row.Title({}).voices);
         const float scale = work->m_coreController->Maze()->GetNode()->LocalScale().x;
         if (c.scale) EXPECT_FLOAT_EQ(scale, *c.scale);
         else EXPECT_TRUE(scale != 1.09375f && scale != 0.90625f) << scale;

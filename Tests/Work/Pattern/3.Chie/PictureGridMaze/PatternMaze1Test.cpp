@@ -23,6 +23,7 @@
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCoreBase.h"
 #include "Work/Scripts/Pattern/3.Chie/PictureGridMaze/Scripts/PatternMaze1/PatternMaze1Controller.h"
+#include "Tests/Support/ShippedWorkRow.h"
 
 namespace MyProject {
 namespace {
@@ -138,16 +139,22 @@ TEST(PatternMaze1Screen, TheTitleNamesThePatternOfEveryRoadPictureAndSpeaksItBef
     Platform::Node* task = shot.Open("pattern_maze_1", 1, "pattern_maze.png");
     ASSERT_NE(task, nullptr);
     const std::string title = WorkPlayerSupport::HeaderTitleText();
+    const TestSupport::ShippedWorkRow row("pattern_maze_1_1");
+    auto named = [&](const Pattern& pattern) { return row.Title({{"pattern", pattern.NameWithParticle(), pattern.VoiceFileName()}}); };
     const Pattern* asked = nullptr;
-    for (const Pattern& pattern : PatternSpritePatternMasterTable::All())
-        // The header sets readings over the katakana of the fixed part, so only its start is compared.
-        if (title.rfind(StringExtensionMethods::Em(pattern.NameWithParticle()) + "  えを  なぞって  <style=em>", 0) == 0) asked = &pattern;
+    for (const Pattern& pattern : PatternSpritePatternMasterTable::All()) {
+        // The header sets readings over the katakana of the fixed part, so only the text before its
+        // first emphasis is compared.
+        const std::string expected = named(pattern).text;
+        if (title.rfind(expected.substr(0, expected.find("<style=em>", 1)), 0) == 0) asked = &pattern;
+    }
     ASSERT_NE(asked, nullptr) << title;
 
     std::vector<std::string> voices;
     for (Platform::Node* root : task->GetScene()->GetRootNodes())
         for (WorkHeaderTitleText* header : root->GetComponentsInChildren<WorkHeaderTitleText>(true)) voices = header->VoiceFileNames();
-    EXPECT_EQ(voices, (std::vector<std::string>{asked->VoiceFileName(), Controller::TITLE_VOICE}));
+    EXPECT_EQ(voices, named(*asked).voices);
+    EXPECT_EQ(voices.front(), asked->VoiceFileName());
 
     const std::vector<bool> roadCells = FrameTestRows::RoadCells(task);
     const auto cells = task->GetComponentsInChildren<GridMazeCore::GridMazeCore1::SpriteRendererMazeCell>();

@@ -2,6 +2,7 @@
 // shipped rows, what a task shows, and a wrong and a right answer.
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include "Tests/Work/Pattern/3.Chie/SamplePictureMaze/SamplePictureWorkFinders.h"
 #include "Work/Scripts/Pattern/3.Chie/SamplePictureMaze/Scripts/SamplePicture1/SamplePicture1Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/SamplePictureMaze/Scripts/SamplePicture2/SamplePicture2Controller.h"
+#include "Tests/Support/ShippedWorkRow.h"
 
 namespace MyProject {
 namespace {
@@ -93,10 +95,12 @@ struct ChoiceBoard : KanaCoreBoard {
         auto* work = Place<Controller>(std::string("Work/Common/PictureMaze/") + name);
         work->SetMasterTables(std::make_shared<const SamplePictureChoice::Table>(std::vector<Task>{Task(1, {1})}),
                               std::make_shared<const SamplePictureChoice::PatternTable>(std::vector<Pattern>{Pair(1)}));
-        Await(work->SetupAsync(SetupData(1)));
+        row.emplace(std::string(name == std::string("SamplePicture1") ? "sample_picture_1_1" : "sample_picture_2_1"));
+        Await(work->SetupAsync(row->Attach(SetupData(1))));
         return work;
     }
     const Platform::SpriteRenderer* Renderer(const char* path) const { return task->Find(path)->GetComponent<Platform::SpriteRenderer>(); }
+    std::optional<TestSupport::ShippedWorkRow> row;  // the work's shipped row: its title
 };
 
 void ExpectPairWindow(const Platform::Material* material) {

@@ -8,6 +8,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -63,11 +64,6 @@ protected:
         return *UsedWorkGridMaze1PatternMaster::Get(m_grids->GetPatternMasters(size));
     }
     GridMazeCore::GridMazeCore1::GridMazeCore1Controller& Core() const { return *m_coreController.Get(); }
-    // Held by the host's row tables, which outlive the task: the frame shares them without owning them.
-    template <class T>
-    static std::shared_ptr<const T> Held(const T& table) {
-        return std::shared_ptr<const T>(std::shared_ptr<const T>(), &table);
-    }
 
 private:
     void UseRowTables(const WorkMixPatternSetupData& setupData) {
@@ -75,11 +71,10 @@ private:
         const WorkRow& row = setupData.Row();
         m_masterTable = row.TablePath("tasks");
         m_gridPatternMasterTable = row.TablePath("grids");
-        m_grids = Held(tables.GetObject<WorkGridMaze1PatternMasterTableObject>("grids"));
+        m_grids = KanaTaskTable::Held(tables.GetObject<WorkGridMaze1PatternMasterTableObject>("grids"));
         static_cast<Derived*>(this)->UseRowPatterns(setupData);
-        const Table& table = tables.Get<TaskRowType>("tasks");
-        tables.CheckOnce([&] { static_cast<Derived*>(this)->ValidateTable(table, m_masterTable); });
-        m_table = Held(table);
+        m_table = KanaTaskTable::RowTasks<TaskRowType>(
+            setupData, [this](const Table& table, const std::string& name) { static_cast<Derived*>(this)->ValidateTable(table, name); });
     }
 
     std::shared_ptr<const Table> m_table;
@@ -109,7 +104,7 @@ public:
     // A work row's pattern rows, before its task table is checked.
     void UseRowPatterns(const WorkMixPatternSetupData& setupData) {
         m_patternMasterTable = setupData.Row().TablePath("patterns");
-        m_patterns = this->Held(setupData.Tables().template Get<PatternRow>("patterns"));
+        m_patterns = KanaTaskTable::Held(setupData.Tables().template Get<PatternRow>("patterns"));
     }
     // The task table's check, once the pattern rows are loaded.
     void ValidateTable(const Table& table, const std::string& name) {
@@ -135,10 +130,10 @@ protected:
 
     // The whole setup of a maze whose pattern rows name two catalogue pictures (CommonSpriteId1 and 2):
     // both in random order, the road cells showing the second, which the sample shows, the other cells
-    // the first. Cell is a cell class with Setup(sprite); the arguments outlive the await.
+    // the first; the row's title. Cell is a cell class with Setup(sprite); the arguments outlive the await.
     template <class Cell>
     Platform::Task<> PlayCataloguePairAsync(const WorkMixPatternSetupData& setupData, Cell* cellSource, Platform::SpriteRenderer& sample,
-                                            const std::string& title, const std::string& voice, float scale32, float scale43) {
+                                            float scale32, float scale43) {
         const TaskRowType& task = this->TaskRow(setupData);
         const PatternRow& pattern = DrawPattern(task);
         const WorkGridMaze1PatternMaster& grid = this->DrawGrid(task);
@@ -148,8 +143,9 @@ protected:
         const auto cellSprites = WorkGridMaze1PatternMasterExtensionMethods::CreateDatas2(grid, sprites[1], sprites[0]);
         for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(cellSprites[i]);
         sample.SetSprite(sprites[1]);
-        co_await PlayInAsync(setupData, this->Core(), grid, std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), title,
-                             voice, PairScale(task, scale32, scale43));
+        const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {});
+        co_await PlayInAsync(setupData, this->Core(), grid, std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()),
+                             title.text, title.voices, PairScale(task, scale32, scale43));
     }
 
 private:

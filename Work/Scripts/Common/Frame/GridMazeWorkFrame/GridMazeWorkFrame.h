@@ -34,10 +34,6 @@ namespace GridMazeWorkFrame {
 
 using Grids = std::vector<const WorkGridMaze1PatternMaster*>;
 
-// The title of the mazes whose road runs through the pictures that are the same as the sample, and its voice.
-inline constexpr const char* SAME_PICTURE_TITLE = "みほんと  <style=em>おなじ</style>  えを  なぞって  <style=em>ゴール</style>まで  すすもう";
-inline constexpr const char* SAME_PICTURE_TITLE_VOICE = "work_header_2/523_work_header_2.ogg";
-
 // "<table> task <id>: ", the start of every message about a task row.
 std::string Where(const std::string& tableName, int taskId);
 

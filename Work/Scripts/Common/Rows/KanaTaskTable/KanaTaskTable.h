@@ -39,4 +39,34 @@ const Row& FindTaskRow(const WorkMixPatternSetupData& setupData, Validate valida
     return *row;
 }
 
+// A table held by the host's row tables, which outlive the task: shared without owning it.
+template <class T>
+std::shared_ptr<const T> Held(const T& table) {
+    return std::shared_ptr<const T>(std::shared_ptr<const T>(), &table);
+}
+
+// A work row's task table ("tasks"), checked with validate(table, its path) once per work scene, for a
+// core that keeps its table (and may be handed one by a test instead).
+template <class Row, class Validate>
+std::shared_ptr<const MasterTableObject<Row>> RowTasks(const WorkMixPatternSetupData& setupData, Validate validate) {
+    WorkRowTables& tables = setupData.Tables();
+    const MasterTableObject<Row>& table = tables.Get<Row>("tasks");
+    tables.CheckOnce([&] { validate(table, setupData.Row().TablePath("tasks")); });
+    return Held(table);
+}
+
+// The task row of the setup for a core that keeps its tables: the table handed in (by a test), or else
+// the work row's "tasks", read after loadOthers(row tables) has taken the tables the check needs and
+// checked once per work scene; path then names the row's table, for messages.
+template <class Row, class LoadOthers, class Validate>
+const Row& KeptTaskRow(std::shared_ptr<const MasterTableObject<Row>>& table, std::string& path, const WorkMixPatternSetupData& setupData,
+                       LoadOthers loadOthers, Validate validate) {
+    if (!table) {
+        loadOthers(setupData.Tables());
+        path = setupData.Row().TablePath("tasks");
+        table = RowTasks<Row>(setupData, validate);
+    }
+    return FindTaskRow(table, path, validate, setupData);
+}
+
 }  // namespace MyProject::KanaTaskTable

@@ -15,6 +15,8 @@
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject {
 
@@ -51,9 +53,9 @@ std::optional<float> AppleMaze1Controller::ScaleFor(int column, int row) const {
 }
 
 Platform::Task<> AppleMaze1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    if (!m_grids) m_grids = WorkGridMaze1PatternMasterTableObject::Load(m_gridPatternMasterTable);
-    const WorkAppleMaze1Master& row = KanaTaskTable::FindTaskRow(
-        m_table, m_masterTable, [this](const Table& table, const std::string& name) { Validate(table, name, *m_grids); }, setupData);
+    const WorkAppleMaze1Master& row = KanaTaskTable::KeptTaskRow(
+        m_table, m_masterTable, setupData, [this](WorkRowTables& tables) { m_grids = KanaTaskTable::Held(tables.GetObject<WorkGridMaze1PatternMasterTableObject>("grids")); },
+        [this](const Table& table, const std::string& name) { Validate(table, name, *m_grids); });
     const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(m_grids->GetPatternMasters(row));
 
     std::vector<Core1::SpriteRendererMazeCell*> cells = Core1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), row, grid, *m_coreController.Get());
@@ -65,9 +67,8 @@ Platform::Task<> AppleMaze1Controller::SetupAsync(const WorkMixPatternSetupData&
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(sprites[i]);
     TweenSequenceInExtensionMethods::TweenSequenceIn(cells);
 
-    IWorkMixSceneExtensionMethods::SetTitleText(*setupData.WorkMixScene(),
-                                                "<style=em>" + road->Name() + "</style>を  なぞって  <style=em>ゴール</style>まで  すすもう",
-                                                std::vector<std::string>{road->VoiceFileName(), "work_header_2/522_work_header_2.ogg"});
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {{"picture", road->Name(), road->VoiceFileName()}});
+    IWorkMixSceneExtensionMethods::SetTitleText(*setupData.WorkMixScene(), title.text, title.voices);
     Platform::Task<> core = m_coreController->SetupAsync(setupData, grid, std::vector<Core1::MazeCellBase*>(cells.begin(), cells.end()),
                                                          ScaleFor(grid.Column(), grid.Row()));
     co_await core;

@@ -22,7 +22,7 @@ public:
     using Table = MasterTableObject<WorkAppleMaze1Master>;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    // Tables in place of the ones the fields name; the task table is checked against the grids.
+    // Tables in place of the row's; the task table is checked against the grids.
     void SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> grids);
     // InvalidOperationException naming the table and the first task whose size has no stored grid or
     // whose picture id the catalogue lacks (the road's also needs a name and a voice for the title).
@@ -32,16 +32,15 @@ public:
 
     Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
     Platform::Ref<GridMazeCore::GridMazeCore1::SpriteRendererMazeCell> m_mazeCellSource;
-    std::string m_masterTable;             // resource path of the task table
-    std::string m_gridPatternMasterTable;  // of the stored grids
     float m_overrideScale43 = 0.90625f;
 
 private:
+    std::string m_masterTable = "the given task table";  // the row's path, for messages
     std::shared_ptr<const Table> m_table;
     std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> m_grids;
 
 public:
-    PLATFORM_FIELDS(AppleMaze1Controller, m_coreController, m_mazeCellSource, m_masterTable, m_gridPatternMasterTable, m_overrideScale43)
+    PLATFORM_FIELDS(AppleMaze1Controller, m_coreController, m_mazeCellSource, m_overrideScale43)
 };
 
 }  // namespace MyProject

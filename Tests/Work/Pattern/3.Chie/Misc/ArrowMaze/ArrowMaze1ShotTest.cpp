@@ -7,6 +7,7 @@
 #include "Platform/Core/Node.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ArrowMaze/ArrowMaze1Controller.h"
+#include "Tests/Support/ShippedWorkRow.h"
 
 namespace {
 
@@ -18,7 +19,9 @@ TEST_F(ArrowMaze1Shot, TheLargestGridStandsInsideTheView) {
     AdditionCoreTest::Board& b = MakeBoard();
     auto* work = b.Make<ArrowMaze1Controller>("Work/ArrowMaze1");
     ASSERT_NE(work, nullptr);
-    auto setup = work->SetupAsync(WorkMixPatternSetupData(&b.host, WorkId("arrow_maze_1"), MissionNumber(9), 41, 1, false, false));
+    const TestSupport::ShippedWorkRow row("arrow_maze_1_1");
+    const WorkMixPatternSetupData setupData = row.Attach(WorkMixPatternSetupData(&b.host, WorkId("arrow_maze_1"), MissionNumber(9), 41, 1, false, false));
+    auto setup = work->SetupAsync(setupData);
     b.Await(setup);
     b.Seconds(1.0f);
     Write("ArrowMaze1.png");

@@ -11,6 +11,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Work/Scripts/Common/Common/Data/GridMazeData.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/ArrowMaze/ArrowMaze1Controller.h"
+#include "Tests/Support/ShippedWorkRow.h"
 
 namespace MyProject {
 namespace {
@@ -86,10 +87,12 @@ TEST(ArrowMaze1, TheShippedScreenTintsEntranceExitAndRightArrowsAlikeAndArmsTheA
     AdditionCoreTest::Board b;
     auto* work = b.Make<ArrowMaze1Controller>("Work/ArrowMaze1");
     ASSERT_NE(work, nullptr);
-    auto setup = work->SetupAsync(WorkMixPatternSetupData(&b.host, WorkId("arrow_maze_1"), MissionNumber(1), 1, 1, false, false));
+    const TestSupport::ShippedWorkRow row("arrow_maze_1_1");
+    const WorkMixPatternSetupData setupData = row.Attach(WorkMixPatternSetupData(&b.host, WorkId("arrow_maze_1"), MissionNumber(1), 1, 1, false, false));
+    auto setup = work->SetupAsync(setupData);
     ASSERT_TRUE(b.engine.RunUntil([&] { return setup.IsCompleted(); }, 10'000));
     setup.GetResult();
-    EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/262_work_header_2.ogg"}));
+    EXPECT_EQ(b.host.title.voiceFileNames, row.Title({}).voices);
     const std::vector<ArrowMaze1::Arrow*> arrows = AdditionCoreTest::Shown<ArrowMaze1::Arrow>(b.root);
     ASSERT_EQ(arrows.size(), 6u) << "task 1 is a 3 x 2 grid";
     for (ArrowMaze1::Arrow* arrow : arrows) EXPECT_FALSE(arrow->CanHit()) << "still before the play-in";

@@ -3,15 +3,16 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(ArrowMaze1Controller, ArrowMaze1Controller);
 
 Platform::Task<> ArrowMaze1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    IWorkMixSceneExtensionMethods::SetTitleText(*setupData.WorkMixScene(),
-                                                "<style=em>やじるし</style>の  <style=em>ほうこう</style>に  すすんで  ゴールを  めざそう",
-                                                std::string("work_header_2/262_work_header_2.ogg"));
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {});
+    IWorkMixSceneExtensionMethods::SetTitleText(*setupData.WorkMixScene(), title.text, title.voices);
     co_await m_coreController->SetupAsync(setupData, m_arrowSource.Get());
 }
 

@@ -21,6 +21,8 @@
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/3.Chie/Color/Scripts/SelectColor/Common/SelectColorTable.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorSpriteMasters.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject::ColorMaze::ColorMaze1 {
 
@@ -95,9 +97,9 @@ void ColorMaze1Controller::SetMasterTables(std::shared_ptr<const Table> table, s
 }
 
 Platform::Task<> ColorMaze1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    if (!m_grids) m_grids = WorkGridMaze1PatternMasterTableObject::Load(m_gridPatternMasterTable);
-    const WorkColorMaze1Master& row = KanaTaskTable::FindTaskRow(
-        m_table, m_masterTable, [this](const Table& table, const std::string& name) { Validate(table, name, *m_grids); }, setupData);
+    const WorkColorMaze1Master& row = KanaTaskTable::KeptTaskRow(
+        m_table, m_masterTable, setupData, [this](WorkRowTables& tables) { m_grids = KanaTaskTable::Held(tables.GetObject<WorkGridMaze1PatternMasterTableObject>("grids")); },
+        [this](const Table& table, const std::string& name) { Validate(table, name, *m_grids); });
 
     const CommonSpriteColorType way = UsedColorTypes::UnusedElementAtRandom(row.ColorTypes());
     const std::vector<const WorkGridMaze1PatternMaster*> candidates = GridsFor(*m_grids, row, way);
@@ -117,10 +119,10 @@ Platform::Task<> ColorMaze1Controller::SetupAsync(const WorkMixPatternSetupData&
     TweenSequenceInExtensionMethods::TweenSequenceIn(cells);
 
     const CommonSpriteColorMaster& color = *CommonSpriteColorMasterTable::FindByColorType(way);
-    IWorkMixSceneExtensionMethods::SetTitleText(*setupData.WorkMixScene(),
-                                                ColorTagExtensionMethods::WithColorTag(color.Name(), color.StrongColor()) +
-                                                    "の  えを  なぞって  <style=em>ゴール</style>まで  すすもう",
-                                                std::vector<std::string>{color.VoiceFileName(), "work_header_2/1200_work_header_2.ogg"});
+    // The colour's name is written in its own colour.
+    const WorkTitle title = WorkRowTitleFormat::Format(
+        setupData.Row().Title(), {{"color", ColorTagExtensionMethods::WithColorTag(color.Name(), color.StrongColor()), color.VoiceFileName()}});
+    IWorkMixSceneExtensionMethods::SetTitleText(*setupData.WorkMixScene(), title.text, title.voices);
     Platform::Task<> core = m_coreController->SetupAsync(setupData, grid, std::vector<Core1::MazeCellBase*>(cells.begin(), cells.end()), std::nullopt);
     co_await core;
 }

@@ -38,15 +38,14 @@ public:
 
     Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
     Platform::Ref<GridMazeCore::GridMazeCore1::SpriteRendererMazeCell> m_mazeCellSource;
-    std::string m_masterTable;             // resource path of the task table
-    std::string m_gridPatternMasterTable;  // of the stored grids
 
 private:
+    std::string m_masterTable = "the given task table";  // the row's path, for messages
     std::shared_ptr<const Table> m_table;
     std::shared_ptr<const WorkGridMaze1PatternMasterTableObject> m_grids;
 
 public:
-    PLATFORM_FIELDS(ColorMaze1Controller, m_coreController, m_mazeCellSource, m_masterTable, m_gridPatternMasterTable)
+    PLATFORM_FIELDS(ColorMaze1Controller, m_coreController, m_mazeCellSource)
 };
 
 }  // namespace ColorMaze::ColorMaze1

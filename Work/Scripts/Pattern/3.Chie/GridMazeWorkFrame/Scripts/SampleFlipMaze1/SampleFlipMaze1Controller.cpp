@@ -9,6 +9,8 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Frame/GridMazeWorkFrame/GridMazeWorkFrame.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject {
 
@@ -65,9 +67,10 @@ Platform::Task<> SampleFlipMaze1Controller::SetupAsync(const WorkMixPatternSetup
     m_sampleSpriteRenderer->SetSprite(sprite);
     m_sampleSpriteRenderer->SetFlipX(isCorrectFlip);
 
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {});
     co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), grid,
-                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), GridMazeWorkFrame::SAME_PICTURE_TITLE,
-                                            GridMazeWorkFrame::SAME_PICTURE_TITLE_VOICE, ScaleFor(grid));
+                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), title.text,
+                                            title.voices, ScaleFor(grid));
 }
 
 }  // namespace MyProject

@@ -9,7 +9,8 @@
 #include "Platform/Render/Sprite.h"
 #include "Work/Scripts/Common/Common/Utils/SpritePath.h"
 #include "Work/Scripts/Pattern/3.Chie/OrderGridMaze/Scripts/Common/OrderMazeCells.h"
-#include "Work/Scripts/Pattern/3.Chie/OrderGridMaze/Scripts/OrderMaze1/OrderMaze1Controller.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject {
 
@@ -66,9 +67,10 @@ Platform::Task<> OrderDirectoryMazeController<PatternRow>::SetupAsync(const Work
     OrderMazeCells::ShowOrder(m_orderSpriteRenderSource.Get(), m_arrowSpriteRendererSource.Get(), m_layoutSpacing,
                               {sprites[cells.size()], sprites[cells.size() + 1]});
 
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {});
     co_await GridMazeWorkFrame::PlayInAsync(setupData, this->Core(), grid,
                                             std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()),
-                                            OrderMaze1Controller::TITLE, OrderMaze1Controller::TITLE_VOICE,
+                                            title.text, title.voices,
                                             GridMazeWorkFrame::SingleScale(task, m_overrideScale));
 }
 

@@ -9,6 +9,8 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
 #include "Work/Scripts/Pattern/3.Chie/OrderGridMaze/Scripts/Common/OrderMazeCells.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject {
 
@@ -53,8 +55,10 @@ Platform::Task<> OrderMaze1Controller::SetupAsync(const WorkMixPatternSetupData&
     OrderMazeCells::ShowOrder(m_orderSpriteRenderSource.Get(), m_arrowSpriteRendererSource.Get(), m_layoutSpacing,
                               {sprites[cells.size()], sprites[cells.size() + 1]});
 
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {});
     co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), grid,
-                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), TITLE, TITLE_VOICE,
+                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), title.text,
+                                            title.voices,
                                             GridMazeWorkFrame::SingleScale(task, m_overrideScale));
 }
 

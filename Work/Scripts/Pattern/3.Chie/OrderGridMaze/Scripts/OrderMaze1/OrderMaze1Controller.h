@@ -18,8 +18,6 @@ class OrderMaze1Controller final : public GridMazeWorkFrame::FrameController<Ord
 public:
     using Base = GridMazeWorkFrame::FrameController<OrderMaze1Controller, WorkOrderMaze1PatternMaster>;
 
-    static constexpr const char* TITLE = "みほんの  <style=em>じゅんばん</style>に  なぞって  <style=em>ゴール</style>まで  すすもう";
-    static constexpr const char* TITLE_VOICE = "work_header_2/806_work_header_2.ogg";
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 

@@ -35,8 +35,7 @@ void ShadowMaze1Controller::Validate(const Table& table, const std::string& tabl
 }
 
 Platform::Task<> ShadowMaze1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    co_await PlayCataloguePairAsync(setupData, m_mazeCellSource.Get(), *m_sampleSpriteRenderer.Get(), TITLE, TITLE_VOICE, m_overrideScale32,
-                                    m_overrideScale43);
+    co_await PlayCataloguePairAsync(setupData, m_mazeCellSource.Get(), *m_sampleSpriteRenderer.Get(), m_overrideScale32, m_overrideScale43);
 }
 
 }  // namespace MyProject

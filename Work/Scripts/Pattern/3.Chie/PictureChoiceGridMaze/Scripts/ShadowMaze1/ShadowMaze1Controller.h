@@ -36,9 +36,6 @@ class ShadowMaze1Controller final : public GridMazeWorkFrame::FrameController<Sh
 public:
     using Base = GridMazeWorkFrame::FrameController<ShadowMaze1Controller, WorkShadowMaze1PatternMaster>;
 
-    static constexpr const char* TITLE = "みほんと  <style=em>おなじ  かたち</style>の  かげを  なぞって\n<style=em>ゴール</style>まで  すすもう";
-    static constexpr const char* TITLE_VOICE = "work_header_2/803_work_header_2.ogg";
-
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
     // As the frame's, and a pattern row whose two pictures are the same or not in the catalogue.

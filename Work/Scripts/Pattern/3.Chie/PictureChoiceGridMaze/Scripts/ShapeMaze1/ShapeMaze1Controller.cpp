@@ -10,6 +10,8 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedShapeTypes.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject {
 
@@ -25,8 +27,8 @@ PictureChoiceGridMaze::Pools<ShapeSpriteMaster> ShapeMaze1Controller::PoolsOf(co
     return pools;
 }
 
-std::string ShapeMaze1Controller::Title(ShapeType asked) {
-    return TITLE_HEAD + StringExtensionMethods::Em(ShapeTypeExtensionMethods::GetName(asked)) + TITLE_TAIL;
+WorkTitle ShapeMaze1Controller::Title(const WorkRow& row, ShapeType asked) {
+    return WorkRowTitleFormat::Format(row.Title(), {{"shape", ShapeTypeExtensionMethods::GetName(asked), ShapeTypeExtensionMethods::GetVoiceFileName(asked)}});
 }
 
 void ShapeMaze1Controller::Validate(const Table& table, const std::string& tableName, const WorkGridMaze1PatternMasterTableObject& grids) {
@@ -55,9 +57,10 @@ Platform::Task<> ShapeMaze1Controller::SetupAsync(const WorkMixPatternSetupData&
         co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::vector<const ILoadableSprite*>(rows.begin(), rows.end()), this);
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(sprites[i]);
 
-    std::vector<std::string> voices{TITLE_VOICE_HEAD, ShapeTypeExtensionMethods::GetVoiceFileName(asked), TITLE_VOICE_TAIL};
+    const WorkTitle title = Title(setupData.Row(), asked);
     co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), grid,
-                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), Title(asked), voices,
+                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), title.text,
+                                            title.voices,
                                             std::nullopt);
 }
 

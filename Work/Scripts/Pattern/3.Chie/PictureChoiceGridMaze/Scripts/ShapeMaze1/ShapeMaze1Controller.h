@@ -18,10 +18,6 @@ class ShapeMaze1Controller final : public GridMazeWorkFrame::TaskFrameController
 public:
     using Base = GridMazeWorkFrame::TaskFrameController<ShapeMaze1Controller, WorkShapeMaze1Master>;
 
-    static constexpr const char* TITLE_HEAD = "かたちが  ";
-    static constexpr const char* TITLE_TAIL = "の  えを  なぞって  <style=em>ゴール</style>まで  すすもう";
-    static constexpr const char* TITLE_VOICE_HEAD = "work_header_2/1310_work_header_2.ogg";
-    static constexpr const char* TITLE_VOICE_TAIL = "work_header_2/1311_work_header_2.ogg";
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
@@ -32,8 +28,8 @@ public:
     // The pictures of the asked shape, and those of the task's other shapes; never one of the asked
     // shape beside the road, even when the row lists it among the other shapes.
     static PictureChoiceGridMaze::Pools<ShapeSpriteMaster> PoolsOf(const WorkShapeMaze1Master& task, ShapeType asked);
-    // "かたちが  <style=em>name</style>の  えを ..."
-    static std::string Title(ShapeType asked);
+    // The row's title naming the asked shape ("{shape}") and speaking its voice.
+    static WorkTitle Title(const WorkRow& row, ShapeType asked);
 
     Platform::Ref<GridMazeCore::GridMazeCore1::SpriteRendererMazeCell> m_mazeCellSource;
 

@@ -9,6 +9,8 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterCellDatas.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject {
 
@@ -42,12 +44,11 @@ Platform::Task<> SimilarSpriteMaze1Controller::SetupAsync(const WorkMixPatternSe
     const auto cellSprites = WorkGridMaze1PatternMasterExtensionMethods::CreateDatas2(grid, sprites[0], sprites[1]);
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(cellSprites[i]);
 
-    // The name is spoken with its picture's own voice before the fixed part. (Built before the await:
-    // a braced list inside a co_await expression does not compile.)
-    std::vector<std::string> voices{asked.VoiceFileName(), TITLE_VOICE};
-    const std::string title = StringExtensionMethods::Em(asked.Name()) + TITLE_TAIL;
+    // The name is spoken with its picture's own voice before the fixed part.
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {{"picture", asked.Name(), asked.VoiceFileName()}});
     co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), grid,
-                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), title, voices,
+                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), title.text,
+                                            title.voices,
                                             std::nullopt);
 }
 

@@ -17,8 +17,6 @@ class SimilarSpriteMaze1Controller final : public GridMazeWorkFrame::TaskFrameCo
 public:
     using Base = GridMazeWorkFrame::TaskFrameController<SimilarSpriteMaze1Controller, WorkSimilarSpriteMaze1Master>;
 
-    static constexpr const char* TITLE_TAIL = "を  なぞって  <style=em>ゴール</style>まで  すすもう";
-    static constexpr const char* TITLE_VOICE = "work_header_2/805_work_header_2.ogg";
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 

@@ -15,6 +15,8 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject {
 
@@ -57,8 +59,9 @@ PictureChoiceGridMaze::Pools<CommonSpriteMaster> SubCategoryMaze1Controller::Poo
     return pools;
 }
 
-std::string SubCategoryMaze1Controller::Title(const std::string& name) {
-    return StringExtensionMethods::Em(name) + (Sorvel::Utf8Characters::Count(name) < static_cast<size_t>(WRAP_LENGTH) ? TITLE_TAIL : TITLE_TAIL_WRAPPED);
+WorkTitle SubCategoryMaze1Controller::Title(const WorkRow& row, const CommonSpriteSubCategoryMaster& subCategory) {
+    const bool wrapped = Sorvel::Utf8Characters::Count(subCategory.Name()) >= static_cast<size_t>(WRAP_LENGTH);
+    return WorkRowTitleFormat::Format(row.Title(wrapped ? "long" : "short"), {{"category", subCategory.Name(), subCategory.VoiceFileName()}});
 }
 
 void SubCategoryMaze1Controller::Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
@@ -85,10 +88,10 @@ Platform::Task<> SubCategoryMaze1Controller::SetupAsync(const WorkMixPatternSetu
         co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::vector<const ILoadableSprite*>(rows.begin(), rows.end()), this);
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(m_workVoicePlayer, rows[i], sprites[i]);
 
-    std::vector<std::string> voices{subCategory.VoiceFileName(), TITLE_VOICE};
+    const WorkTitle title = Title(setupData.Row(), subCategory);
     co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), grid,
                                             std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()),
-                                            Title(subCategory.Name()), voices, std::nullopt);
+                                            title.text, title.voices, std::nullopt);
 }
 
 }  // namespace MyProject

@@ -45,11 +45,8 @@ class SubCategoryMaze1Controller final : public GridMazeWorkFrame::FrameControll
 public:
     using Base = GridMazeWorkFrame::FrameController<SubCategoryMaze1Controller, CommonSpriteSubCategoryMaster>;
 
-    static constexpr const char* TITLE_TAIL = "の  えを  なぞって  <style=em>ゴール</style>まで  すすもう";
-    static constexpr const char* TITLE_TAIL_WRAPPED = "の  えを  なぞって\n<style=em>ゴール</style>まで  すすもう";
     // A name this long no longer fits on one line with the rest.
     static constexpr int WRAP_LENGTH = 8;
-    static constexpr const char* TITLE_VOICE = "work_header_2/1311_work_header_2.ogg";
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
@@ -60,8 +57,9 @@ public:
     // The catalogue pictures of the sub-category, and those of its wrong sub-categories that are not
     // also of it: no right picture may lie beside the road.
     static PictureChoiceGridMaze::Pools<CommonSpriteMaster> PoolsOf(const CommonSpriteSubCategoryMaster& subCategory);
-    // The name in the emphasis style and the rest, on two lines when the name is long.
-    static std::string Title(const std::string& name);
+    // The row's title naming the sub-category ("{category}"): its case "long", on two lines, for a
+    // name of WRAP_LENGTH characters or more, else "short".
+    static WorkTitle Title(const WorkRow& row, const CommonSpriteSubCategoryMaster& subCategory);
 
     Platform::Ref<SubCategoryMaze1::MazeCell> m_mazeCellSource;
 

@@ -12,6 +12,8 @@
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeInOneShot/TweenFadeInOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject {
 
@@ -86,8 +88,9 @@ Platform::Task<> WiredSpriteMaze1Controller::SetupAsync(const WorkMixPatternSetu
             break;
         }
     }
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {});
     co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), grid, std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()),
-                                            TITLE, TITLE_VOICE, GridMazeWorkFrame::PairScale(task, m_overrideScale32, m_overrideScale43));
+                                            title.text, title.voices, GridMazeWorkFrame::PairScale(task, m_overrideScale32, m_overrideScale43));
 }
 
 }  // namespace MyProject

@@ -42,8 +42,6 @@ class WiredSpriteMaze1Controller final : public GridMazeWorkFrame::FrameControll
 public:
     using Base = GridMazeWorkFrame::FrameController<WiredSpriteMaze1Controller, WorkWiredSpriteMaze1PatternMaster>;
 
-    static constexpr const char* TITLE = "みほんの  えに  あう  <style=em>せん</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう";
-    static constexpr const char* TITLE_VOICE = "work_header_2/1312_work_header_2.ogg";
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     void OnDestroy() override;

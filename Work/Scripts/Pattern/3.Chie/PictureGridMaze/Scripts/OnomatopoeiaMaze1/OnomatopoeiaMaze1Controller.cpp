@@ -15,6 +15,8 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Frame/CharacterMaze/CharacterPictureMaze.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject {
 
@@ -77,8 +79,10 @@ Platform::Task<> OnomatopoeiaMaze1Controller::SetupAsync(const WorkMixPatternSet
         WorkGridMaze1PatternMasterExtensionMethods::CreateDatas<OnomatopoeiaMaze1::MazeCellData>(grid, correct, incorrect);
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(workVoicePlayer, datas[i]);
 
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {});
     co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), grid,
-                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), TITLE, TITLE_VOICE,
+                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), title.text,
+                                            title.voices,
                                             GridMazeWorkFrame::SingleScale(grid, m_overrideScale));
 }
 

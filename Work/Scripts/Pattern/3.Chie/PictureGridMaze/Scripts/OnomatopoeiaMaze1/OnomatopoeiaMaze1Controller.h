@@ -57,8 +57,6 @@ class OnomatopoeiaMaze1Controller final
 public:
     using Base = GridMazeWorkFrame::FrameController<OnomatopoeiaMaze1Controller, WorkOnomatopoeia1PatternMaster>;
 
-    static constexpr const char* TITLE = "<style=em>おとや  ようすの  ことば</style>を  なぞって  <style=em>ゴール</style>まで  すすもう";
-    static constexpr const char* TITLE_VOICE = "work_header_2/541_work_header_2.ogg";
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 

@@ -12,6 +12,8 @@
 #include "Work/Scripts/Common/Common/Tween/TweenFadeInOneShot/TweenFadeInOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject {
 
@@ -78,8 +80,10 @@ Platform::Task<> OutlineMaze1Controller::SetupAsync(const WorkMixPatternSetupDat
     }
     m_sampleSpriteRenderer->SetSprite(sprites[1]);
 
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {});
     co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), grid,
-                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), TITLE, TITLE_VOICE,
+                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), title.text,
+                                            title.voices,
                                             GridMazeWorkFrame::PairScale(task, m_overrideScale32, m_overrideScale43));
 }
 

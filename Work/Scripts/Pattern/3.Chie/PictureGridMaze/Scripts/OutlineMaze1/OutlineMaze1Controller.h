@@ -44,8 +44,6 @@ class OutlineMaze1Controller final : public GridMazeWorkFrame::FrameController<O
 public:
     using Base = GridMazeWorkFrame::FrameController<OutlineMaze1Controller, WorkOutlineMaze1PatternMaster>;
 
-    static constexpr const char* TITLE = "みほんの  えに  あう  <style=em>かたち</style>を  なぞって\n<style=em>ゴール</style>まで  すすもう";
-    static constexpr const char* TITLE_VOICE = "work_header_2/562_work_header_2.ogg";
     // Fewer corners than this make no outline a child could tell from another.
     static constexpr int MIN_OUTLINE_POINTS = 3;
 

@@ -8,6 +8,8 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject {
 
@@ -86,12 +88,11 @@ Platform::Task<> PatternMaze1Controller::SetupAsync(const WorkMixPatternSetupDat
         co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::vector<const ILoadableSprite*>(datas.begin(), datas.end()), this);
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(sprites[i]);
 
-    // The pattern is spoken with its own voice before the fixed part. (Built before the await: a braced
-    // list inside a co_await expression does not compile.)
-    std::vector<std::string> voices{pattern->VoiceFileName(), TITLE_VOICE};
-    const std::string title = StringExtensionMethods::Em(pattern->NameWithParticle()) + TITLE_TAIL;
+    // The pattern is spoken with its own voice before the fixed part.
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {{"pattern", pattern->NameWithParticle(), pattern->VoiceFileName()}});
     co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), grid,
-                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), title, voices,
+                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), title.text,
+                                            title.voices,
                                             std::nullopt);
 }
 

@@ -26,8 +26,6 @@ public:
 
     // Groups of objects the other cells never show.
     static constexpr std::array<int, 6> EXCLUDE_GROUP_IDS{10, 13, 14, 15, 16, 17};
-    static constexpr const char* TITLE_TAIL = "  えを  なぞって  <style=em>ゴール</style>まで  すすもう";
-    static constexpr const char* TITLE_VOICE = "work_header_2/521_work_header_2.ogg";
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 

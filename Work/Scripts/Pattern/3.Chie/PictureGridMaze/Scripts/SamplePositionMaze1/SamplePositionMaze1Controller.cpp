@@ -10,6 +10,8 @@
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Pattern/3.Chie/PictureGridMaze/Scripts/Common/SpritePaths.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject {
 
@@ -66,8 +68,10 @@ Platform::Task<> SamplePositionMaze1Controller::SetupAsync(const WorkMixPatternS
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(sprites, grid.Grid()[i] > 0 ? correct : incorrect);
     ShowAt(m_sampleSpriteRendererSource.Get(), sprites, layout->GetLocalPositions(m_sampleLayoutSpacing));
 
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {});
     co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), grid,
-                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), TITLE, TITLE_VOICE,
+                                            std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()), title.text,
+                                            title.voices,
                                             GridMazeWorkFrame::PairScale(grid, m_overrideScale32, m_overrideScale43));
 }
 

@@ -45,9 +45,6 @@ class SamplePositionMaze1Controller final
 public:
     using Base = GridMazeWorkFrame::FrameController<SamplePositionMaze1Controller, WorkSamplePositionMaze1PatternMaster>;
 
-    static constexpr const char* TITLE =
-        "みほんと  <style=em>おなじ  ならびかた</style>の  ばしょを  なぞって\n<style=em>ゴール</style>まで  すすもう";
-    static constexpr const char* TITLE_VOICE = "work_header_2/560_work_header_2.ogg";
     // Arrangements that read badly at this size (one picture over the other touching).
     static const std::vector<std::string> EXCLUDE_NAMES;
 

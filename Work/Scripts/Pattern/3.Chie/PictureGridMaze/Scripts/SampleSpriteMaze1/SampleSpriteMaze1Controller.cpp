@@ -7,6 +7,8 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterCellDatas.h"
 #include "Work/Scripts/Pattern/3.Chie/PictureGridMaze/Scripts/Common/SpritePaths.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject {
 
@@ -44,9 +46,10 @@ Platform::Task<> SampleSpriteMaze1Controller::SetupAsync(const WorkMixPatternSet
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(spriteOf(paths[i]));
     m_sampleSpriteRenderer->SetSprite(spriteOf(correctPath));
 
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {});
     co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), grid,
                                             std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()),
-                                            GridMazeWorkFrame::SAME_PICTURE_TITLE, GridMazeWorkFrame::SAME_PICTURE_TITLE_VOICE,
+                                            title.text, title.voices,
                                             GridMazeWorkFrame::PairScale(grid, m_overrideScale32, m_overrideScale43));
 }
 

@@ -13,8 +13,7 @@ void SampleSpriteMaze3Controller::Validate(const Table& table, const std::string
 }
 
 Platform::Task<> SampleSpriteMaze3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    co_await PlayCataloguePairAsync(setupData, m_mazeCellSource.Get(), *m_sampleSpriteRenderer.Get(), GridMazeWorkFrame::SAME_PICTURE_TITLE,
-                                    GridMazeWorkFrame::SAME_PICTURE_TITLE_VOICE, m_overrideScale32, m_overrideScale43);
+    co_await PlayCataloguePairAsync(setupData, m_mazeCellSource.Get(), *m_sampleSpriteRenderer.Get(), m_overrideScale32, m_overrideScale43);
 }
 
 }  // namespace MyProject

@@ -32,9 +32,9 @@ void SamplePictureChoice::SetMasterTables(std::shared_ptr<const Table> table, st
 }
 
 Platform::Task<SamplePictureChoice::Pair> SamplePictureChoice::DrawPairAsync(const WorkMixPatternSetupData& setupData) {
-    if (!m_patterns) m_patterns = WorkSamplePictureMaze1PatternMaster::LoadTableObject(m_patternMasterTable);
-    const WorkTaskPatternMaster& row = KanaTaskTable::FindTaskRow(
-        m_table, m_masterTable, [this](const Table& table, const std::string& name) { Validate(table, name, *m_patterns); }, setupData);
+    const WorkTaskPatternMaster& row = KanaTaskTable::KeptTaskRow(
+        m_table, m_masterTable, setupData, [this](WorkRowTables& tables) { m_patterns = KanaTaskTable::Held(tables.Get<WorkSamplePictureMaze1PatternMaster>("patterns")); },
+        [this](const Table& table, const std::string& name) { Validate(table, name, *m_patterns); });
     m_scene = setupData.WorkMixScene();
     const WorkSamplePictureMaze1PatternMaster& pattern = *TaskPatternRows::Find(*m_patterns, UsedPatternIds::Get(row.PatternIds()));
 

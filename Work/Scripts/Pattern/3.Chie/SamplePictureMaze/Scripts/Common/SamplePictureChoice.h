@@ -29,12 +29,10 @@ public:
     // InvalidOperationException "<table> task <id>: ..." for a task with no pattern id, an id without a
     // row, or a pair that could not be told apart (SamplePictureUtils::CheckPattern).
     static void Validate(const Table& table, const std::string& tableName, const PatternTable& patterns);
-    // Tables in place of the ones the fields name; the task table is checked against the patterns.
+    // Tables in place of the row's; the task table is checked against the patterns.
     void SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns);
 
     SamplePictureUtils m_utils;
-    std::string m_masterTable;         // resource path of the task rows
-    std::string m_patternMasterTable;  // of the picture pairs
 
 protected:
     struct Pair {
@@ -51,12 +49,13 @@ protected:
     Platform::Task<> FinishAnswerAsync(bool isCorrect, const Platform::Component* button);
 
 private:
+    std::string m_masterTable = "the given task table";  // the row's path, for messages
     std::shared_ptr<const Table> m_table;
     std::shared_ptr<const PatternTable> m_patterns;
     IWorkMixScene* m_scene = nullptr;
 
 public:
-    PLATFORM_FIELDS(SamplePictureChoice, m_utils, m_masterTable, m_patternMasterTable)
+    PLATFORM_FIELDS(SamplePictureChoice, m_utils)
 };
 
 }  // namespace MyProject

@@ -9,6 +9,9 @@
 #include "Platform/Render/Sprite.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject {
 
@@ -27,7 +30,8 @@ Platform::Task<> SamplePicture1Controller::SetupAsync(const WorkMixPatternSetupD
         m_spriteButtons[i]->Setup(sprites[i], [this, i] { AnswerAsync(static_cast<int>(i)).Forget(); });
         m_spriteButtons[i]->SpriteRenderer()->SetMaterial(pair.material);
     }
-    IWorkMixSceneExtensionMethods::SetTitleText(Scene(), "みほんと  <style=em>おなじ</style>  えを  えらんでね", "work_header_2/591_work_header_2.ogg");
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {});
+    IWorkMixSceneExtensionMethods::SetTitleText(Scene(), title.text, title.voices);
 }
 
 Platform::Task<> SamplePicture1Controller::AnswerAsync(int index) {

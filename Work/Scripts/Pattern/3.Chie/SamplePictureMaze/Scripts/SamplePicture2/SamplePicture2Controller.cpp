@@ -11,6 +11,9 @@
 #include "Platform/Render/Sprite.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject {
 
@@ -32,7 +35,8 @@ Platform::Task<> SamplePicture2Controller::SetupAsync(const WorkMixPatternSetupD
     same->SetOnClick([this, same] { AnswerAsync(m_isSame, same, VoiceType::SAME).Forget(); });
     different->SetOnClick([this, different] { AnswerAsync(!m_isSame, different, VoiceType::DIFFERENT).Forget(); });
     TweenSequenceInExtensionMethods::TweenSequenceIn(renderers);
-    IWorkMixSceneExtensionMethods::SetTitleText(Scene(), "ひだりと  みぎの  えは  <style=em>おなじ</style>  かな？", "work_header_2/592_work_header_2.ogg");
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {});
+    IWorkMixSceneExtensionMethods::SetTitleText(Scene(), title.text, title.voices);
 }
 
 Platform::Task<> SamplePicture2Controller::AnswerAsync(bool isCorrect, const Platform::Component* button, VoiceType voiceType) {

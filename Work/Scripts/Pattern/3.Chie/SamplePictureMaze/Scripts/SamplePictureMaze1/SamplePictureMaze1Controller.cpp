@@ -7,6 +7,8 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterCellDatas.h"
 #include "Work/Scripts/Common/Frame/GridMazeWorkFrame/GridMazeWorkFrame.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject {
 
@@ -52,9 +54,10 @@ Platform::Task<> SamplePictureMaze1Controller::SetupAsync(const WorkMixPatternSe
     m_sampleSpriteRenderer->SetSprite(sprites[1]);
     m_sampleSpriteRenderer->SetMaterial(material);
 
+    const WorkTitle title = WorkRowTitleFormat::Format(setupData.Row().Title(), {});
     co_await GridMazeWorkFrame::PlayInAsync(setupData, Core(), grid,
                                             std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()),
-                                            GridMazeWorkFrame::SAME_PICTURE_TITLE, GridMazeWorkFrame::SAME_PICTURE_TITLE_VOICE,
+                                            title.text, title.voices,
                                             GridMazeWorkFrame::SingleScale(task, m_overrideScale));
 }
 
