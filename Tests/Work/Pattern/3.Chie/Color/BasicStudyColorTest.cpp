@@ -50,8 +50,9 @@ protected:
     // The screen of a study's row, set up as its host does; the row is held by the fixture.
     template <class Controller>
     Controller* SetUp(const char* patternId, int taskId) {
-        work = std::make_unique<TestSupport::ShippedWorkRow>(patternId);
+        // The board first: the shipped rows are read from the resources it sets up.
         AdditionCoreTest::Board& b = MakeBoard();
+        work = std::make_unique<TestSupport::ShippedWorkRow>(patternId);
         auto* screen = b.Make<Controller>(work->Row().Kind().templatePath);
         auto setup = screen->SetupAsync(work->Attach(WorkMixPatternSetupData(&b.host, WorkId("basic_study_color"), MissionNumber(1), taskId, 1, false, true)));
         b.Await(setup);

@@ -573,6 +573,8 @@ TEST(SelectColorScreens, WorkNinesSampleIsNoChoiceAndATapOnItJudgesNothing) {
 // Each finding row sets its task up as its parameters say: the sample or the swatch with the row's
 // caption, never both, the choices at the row's spacing, as many as its task row allows.
 TEST(SelectColorScreens, EachFindingRowShowsTheLeftColumnAndSpacingItsParametersName) {
+    // The rows are read from the shipped resources, also when this test runs first.
+    MasterTest::RootScope masters{MasterTest::ShippedRoot()};
     for (int number : {8, 9}) {
         const FindWork work(number);
         const WorkRow& row = work.row.Row();
