@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the colour study works on the shared colour pictures: the task rows of each work, and the works'
-pattern rows, missions, catalogue rows, menu folder and voices. Run again after editing the lists below;
+pattern rows (the colour studies: their rows, written into Resources/Work/Rows/chie_color.json by
+color-works.py), missions, catalogue rows, menu folder and voices. Run again after editing the lists below;
 rows of these works are replaced, everything else in the tables is kept. Then run
 `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
 
@@ -12,7 +13,7 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 import chie_maze_rows  # noqa: E402
 from chie_maze_rows import GRIDS, maze, title  # noqa: E402
-from work_rows import MASTER, save, task_ids, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, save, script_module, task_ids, write_work_rows  # noqa: E402
 
 FOLDER = "thinking_color_study"
 FOLDER_TITLE = "いろで\nあそぼう"
@@ -50,17 +51,32 @@ def study_missions(tasks):
 
 # In the menu as a child meets them: the names first, then using them.
 WORKS = [
-    ("basic_study_color_2", "basic_study_color_2_1", "BasicStudyColor2.template.json", "いろの\nなまえ",
+    ("basic_study_color_2", "basic_study_color_2_1", None, "いろの\nなまえ",
      "いろを  さわって  なまえを  きこう", 1204, 1, study_missions(STUDY2_TASKS)),
-    ("basic_study_color_1", "basic_study_color_1_1", "BasicStudyColor1.template.json", "まるの\nいろ",
+    ("basic_study_color_1", "basic_study_color_1_1", None, "まるの\nいろ",
      "まるを  さわって  いろの  なまえを  きこう", 1202, 1, study_missions(STUDY1_TASKS)),
-    ("basic_study_color_4", "basic_study_color_4_1", "BasicStudyColor4.template.json", "ものの\nいろ",
+    ("basic_study_color_4", "basic_study_color_4_1", None, "ものの\nいろ",
      "えを  さわって  いろの  なまえを  きこう", 1203, 1, study_missions(STUDY4_TASKS)),
     ("color_sort_puzzle_1", "color_sort_puzzle_1_1", "ColorSortPuzzle1.template.json", "いろの\nならべかえ",
      "えを  うごかして  おなじ  いろの  なまえの  したに  ならべよう", 1201, 1),
     ("color_maze_1", "color_maze_1_1", "ColorMaze1.template.json", "いろの\nめいろ",
      "いわれた  いろの  えを  なぞって  ゴールまで  すすもう", 1200, 2),
 ]
+
+# The colour studies are rows of their own controllers: each touches colours in its own way (one patch,
+# three circles, three pictures). They share one title.
+STUDY_TITLE = {"text": "<style=em>なにいろ</style>かな？\n<style=em>さわって</style>  かくにん  してみよう",
+               "voices": ["work_header_2/1202_work_header_2.ogg"]}
+STUDY_KINDS = [
+    {"kind": "BasicStudyColor2", "comment": "One large patch of a colour the task id names; the first touch speaks its name and answers.",
+     "template": "Work/BasicStudyColor2", "title": {"values": []}},
+    {"kind": "BasicStudyColor1", "comment": "Three circles of a colour group the task id names; each touch speaks its colour.",
+     "template": "Work/BasicStudyColor1", "title": {"values": []}},
+    {"kind": "BasicStudyColor4", "comment": "Three pictures of a colour group the task id names; each touch speaks its colour.",
+     "template": "Work/BasicStudyColor4", "title": {"values": []}},
+]
+STUDY_ROWS = [{"id": f"basic_study_color_{n}_1", "name": f"BasicStudyColor{n}Controller", "kind": f"BasicStudyColor{n}", "title": STUDY_TITLE}
+              for n in (2, 1, 4)]
 
 VOICES = {
     # Spoken after the colour's name.
@@ -95,6 +111,7 @@ def main():
                                                     "m_all": sort_rows()})
     chie_maze_rows.write()
     write_work_rows(chie_maze_rows.as_rows(WORKS, maze_rows()), "いろ", FOLDER, FOLDER_TITLE, VOICES)
+    script_module(ROOT / "scripts/thinking-works/color-works.py").write_color_rows()
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the colour works: the colour pictures (six things in each named colour), the task rows of each
-work, and the works' pattern rows (works 8 and 9: their rows in Resources/Work/Rows/chie_color.json), missions,
+work, and the works' rows in Resources/Work/Rows/chie_color.json (with the colour studies' of
+color-study-works.py), missions,
 catalogue rows, menu folder and voices. Run again after editing the lists below; rows of these works are
 replaced, everything else in the tables is kept. Then run `master_content_build Resources` and
 `scripts/picture-maker/make-catalogue.py`.
@@ -11,7 +12,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
 
 FOLDER = "thinking_colors"
 FOLDER_TITLE = "いろ"
@@ -61,12 +62,12 @@ WORK6 = [([1], [2], BASIC, BASIC)] * 2 + [([1], [3], SIX, SIX)] * 2 + [([1, 2], 
     [([2, 3], [5], ALL, ALL)] * 2
 
 WORKS = [
-    ("select_color_1", "select_color_1_1", "SelectColor1.template.json", "なにいろ\nかな", "えの  いろの  なまえを  えらぼう", 980, 1),
-    ("select_color_2", "select_color_2_1", "SelectColor2.template.json", "いろを\nあわせよう", "えと  おなじ  いろの  なまえを  ゆびで  うごかそう", 981, 1),
-    ("select_color_3", "select_color_3_1", "SelectColor3.template.json", "おなじ\nいろあつめ", "いわれた  いろの  ものを  ぜんぶ  あつめよう", 982, 2),
-    ("select_color_4", "select_color_4_1", "SelectColor4.template.json", "いろを\nせんで", "えと  おなじ  いろの  なまえを  せんで  つなごう", 986, 1),
-    ("select_color_5", "select_color_5_1", "SelectColor5.template.json", "ろけっと\nいろあわせ", "ろけっとを  おなじ  いろの  ほしに  つれていこう", 1300, 1),
-    ("select_color_6", "select_color_6_1", "SelectColor6.template.json", "いろと\nかたち", "いわれた  いろの  かたちを  ぜんぶ  えらぼう", 985, 2),
+    ("select_color_1", "select_color_1_1", None, "なにいろ\nかな", "えの  いろの  なまえを  えらぼう", 980, 1),
+    ("select_color_2", "select_color_2_1", None, "いろを\nあわせよう", "えと  おなじ  いろの  なまえを  ゆびで  うごかそう", 981, 1),
+    ("select_color_3", "select_color_3_1", None, "おなじ\nいろあつめ", "いわれた  いろの  ものを  ぜんぶ  あつめよう", 982, 2),
+    ("select_color_4", "select_color_4_1", None, "いろを\nせんで", "えと  おなじ  いろの  なまえを  せんで  つなごう", 986, 1),
+    ("select_color_5", "select_color_5_1", None, "ろけっと\nいろあわせ", "ろけっとを  おなじ  いろの  ほしに  つれていこう", 1300, 1),
+    ("select_color_6", "select_color_6_1", None, "いろと\nかたち", "いわれた  いろの  かたちを  ぜんぶ  えらぼう", 985, 2),
     ("select_color_8", "select_color_8_1", None, "いろの\nものさがし", "いわれた  いろの  ものを  ぜんぶ  えらぼう", 983, 2),
     ("select_color_9", "select_color_9_1", None, "みほんと\nおなじいろ", "みほんと  おなじ  いろの  ものを  ぜんぶ  えらぼう", 984, 3),
 ]
@@ -100,8 +101,52 @@ FIND_ROWS = [
                "many": {"text": "みほんと  <style=em>おなじいろ</style>の  ものを  <style=em>すべて</style>  えらんでね",
                         "voices": ["work_header_2/981_work_header_2.ogg"]}}},
 ]
-ROWS_COMMENT = """The colour works that are rows of a kind: the kind is the core that runs them, its parameters what
-differed between the works. Written by scripts/thinking-works/color-works.py."""
+
+# Works 1 to 6 are rows of their own controllers, each with its own way to answer; their task tables are
+# rows of one class. (kind, comment, title cases or None, title or titles by case)
+TASKS = {"tasks": "WorkSelectColor6Master"}
+
+
+def header(number):
+    return f"work_header_2/{number}_work_header_2.ogg"
+
+
+def by_count(one, many, one_voice, many_voice):
+    """The titles of a work whose title names the colour and says "すべて" when more than one is of it."""
+    return {"one": {"text": one, "voices": ["{color}", header(one_voice)]}, "many": {"text": many, "voices": ["{color}", header(many_voice)]}}
+
+
+OWN_KINDS = [
+    ("SelectColor1", "One picture; the child taps the name of its colour.", None,
+     {"text": "これは  なにいろ  かな？", "voices": [header(975)]}),
+    ("SelectColor2", "Two pictures; the child drags each colour-name card onto the picture of its colour.", None,
+     {"text": "えに  あう  いろを  <style=em>ゆびで  うごかしてね</style>", "voices": [header(976)]}),
+    ("SelectColor3", "A named colour; the child drags every picture card of it into the slots ({color}: its name and voice).", ["one", "many"],
+     by_count("{color}の  ものを  ゆびで  うごかしてね", "{color}の  ものを  <style=em>すべて</style>  ゆびで  うごかしてね", 978, 977)),
+    ("SelectColor4", "Pictures and colour names; the child draws a line from each picture to the name of its colour.", None,
+     {"text": "えに  あう  いろを  <style=em>せんで  つなげてね</style>", "voices": [header(985)]}),
+    ("SelectColor5", "Two rockets and two spinning stars; the child flies each rocket into the star of its colour.", None,
+     {"text": "ろけっとを  <style=em>ゆびで  うごかして</style>\n<style=em>おなじ  いろ</style>の  ほしに  つれていこう", "voices": [header(1300)]}),
+    ("SelectColor6", "Shape buttons on coloured bases; the child taps every one of the named colour ({color}: its name and voice).", ["one", "many"],
+     by_count("{color}を  えらんでね", "{color}を  <style=em>すべて</style>  えらんでね", 984, 983)),
+]
+
+
+def own_kinds_and_rows():
+    kinds, rows = [], []
+    for kind, comment, cases, title in OWN_KINDS:
+        kind_title = {"values": ["color"] if cases else []}
+        if cases:
+            kind_title["cases"] = cases
+        kinds.append({"kind": kind, "comment": comment, "template": f"Work/{kind}", "tables": TASKS, "title": kind_title})
+        number = kind.removeprefix("SelectColor")
+        rows.append({"id": f"select_color_{number}_1", "name": f"{kind}Controller", "kind": kind,
+                     "tables": {"tasks": f"Master/work_select_color_{number}"}, "title": title})
+    return kinds, rows
+
+
+ROWS_COMMENT = """The colour works and colour studies, every one a row of a kind: the kind is the core that runs it, its
+parameters what differed between the works it runs. Written by scripts/thinking-works/color-works.py."""
 
 VOICES = {
     "work_header_2/975_work_header_2": "これは  なにいろ  かな？",
@@ -152,7 +197,14 @@ def main():
     save(MASTER / "work_select_color_9.json", {"source": SOURCE + ": colour selection work 9, more pictures and more of the sample's colour later",
                                                "m_all": task_rows(WORK9)})
     write_work_rows(WORKS, "いろ", FOLDER, FOLDER_TITLE, VOICES)
-    write_kind_rows("chie_color.json", ROWS_COMMENT, [FIND_KIND], FIND_ROWS)
+    write_color_rows()
+
+
+def write_color_rows():
+    """Resources/Work/Rows/chie_color.json: these works' rows and the colour studies'."""
+    study = script_module(ROOT / "scripts/thinking-works/color-study-works.py")
+    own_kinds, own_rows = own_kinds_and_rows()
+    write_kind_rows("chie_color.json", ROWS_COMMENT, own_kinds + [FIND_KIND] + study.STUDY_KINDS, own_rows + FIND_ROWS + study.STUDY_ROWS)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the same-category works ("なかま"): the task rows of each screen, and the works' pattern rows,
-missions, catalogue rows, menu folder and voices (headers, titles). The groups themselves and their name
+missions, catalogue rows, menu folder and voices (headers, titles), and through misc-rows.py their work
+rows (no pattern rows). The groups themselves and their name
 voices come from scripts/picture-maker/sub_categories.py through make-catalogue.py. Run again after
 editing the lists below; rows of these works are replaced, everything else in the tables is kept.
 Then run `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
@@ -12,7 +13,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "picture-maker"))
-from work_rows import MASTER, save, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, save, script_module, write_work_rows  # noqa: E402
 import sub_categories  # noqa: E402
 
 FOLDER = "thinking_groups"
@@ -69,11 +70,11 @@ WORK3 = [
 
 # (work id, pattern id, template, title, description, title voice number, level)
 WORKS = [
-    ("find_same_category_1", "find_same_category_1_1", "FindSameCategory1.template.json", "おなじ\nなかま",
+    ("find_same_category_1", "find_same_category_1_1", None, "おなじ\nなかま",
      "うえの  えと  おなじ  なかまの  えを  えらぼう", 962, 2),
-    ("find_same_category_2", "find_same_category_2_1", "FindSameCategory2.template.json", "なかまを\nうごかそう",
+    ("find_same_category_2", "find_same_category_2_1", None, "なかまを\nうごかそう",
      "おなじ  なかまの  えを  ゆびで  うごかそう", 963, 2),
-    ("find_same_category_3", "find_same_category_3_1", "FindSameCategory3.template.json", "なかまでは\nないもの",
+    ("find_same_category_3", "find_same_category_3_1", None, "なかまでは\nないもの",
      "なかまでは  ない  えを  ひとつ  みつけよう", 964, 3),
 ]
 
@@ -105,6 +106,8 @@ def main():
     save(MASTER / "work_wisdom_find_same_category_3.json",
          {"source": SOURCE + ": same-category work 3, few pictures and known groups first", "m_all": drag_or_odd_rows(WORK3)})
     write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, VOICES)
+    # Their work rows: the single thinking works' rows file.
+    script_module(ROOT / "scripts/thinking-works/misc-rows.py").main()
 
 
 if __name__ == "__main__":

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """The hidden-number works' rows: one pattern per catalogue picture whose name holds a number word, the
-tasks of ten missions, the catalogue, folder and title-voice rows (through scripts/work_rows.py)."""
+tasks of ten missions, the catalogue, folder and title-voice rows (through scripts/work_rows.py) and, through
+misc-rows.py, their work rows."""
 import json
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, save, task_ids, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, save, script_module, task_ids, write_work_rows  # noqa: E402
 
 # The kana of each number as it may stand inside a name; readings that hide in too many words
 # (し, く) are never asked.
@@ -28,11 +29,11 @@ FOLDER = "thinking_puzzles"
 FOLDER_TITLE = "ならべて\nかんがえよう"
 # (work id, pattern id, template, title, description, voice number, level)
 WORKS = [
-    ("hidden_number_1", "hidden_number_1_1", "HiddenNumber1.template.json", "かくれた\nすうじを  かこう",
+    ("hidden_number_1", "hidden_number_1_1", None, "かくれた\nすうじを  かこう",
      "なまえに  かくれている  すうじを  みつけて  かいてみよう", 990, 2),
-    ("hidden_number_2", "hidden_number_2_1", "HiddenNumber2.template.json", "かくれた\nすうじを  つなごう",
+    ("hidden_number_2", "hidden_number_2_1", None, "かくれた\nすうじを  つなごう",
      "なまえに  かくれている  すうじと  せんで  つなごう", 991, 2),
-    ("hidden_number_3", "hidden_number_3_1", "HiddenNumber3.template.json", "かくれた\nすうじ",
+    ("hidden_number_3", "hidden_number_3_1", None, "かくれた\nすうじ",
      "なまえに  かくれている  すうじを  みつけて  タッチしよう", 992, 2),
 ]
 HEADER_VOICES = {
@@ -68,6 +69,8 @@ def main():
              {"source": f"written for this project by scripts/thinking-works/hidden-number-works.py: the {answer} tasks, more pictures mission by mission",
               "m_all": tasks})
     write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, HEADER_VOICES, shared_folder=True)
+    # Their work rows: the single thinking works' rows file.
+    script_module(ROOT / "scripts/thinking-works/misc-rows.py").main()
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/TextBase.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Tests/Work/Pattern/3.Chie/Color/SelectColorFinders.h"
@@ -46,14 +47,25 @@ TEST(BasicStudyColor, EachTaskIdNamesItsColoursAndOtherIdsAreRefused) {
 
 class BasicStudyColorShot : public AdditionCoreTest::CoreShot {
 protected:
+    // The screen of a study's row, set up as its host does; the row is held by the fixture.
     template <class Controller>
-    void Play(const char* templatePath, int taskId, const char* shot, bool pictures) {
+    Controller* SetUp(const char* patternId, int taskId) {
+        // The board first: the shipped rows are read from the resources it sets up.
         AdditionCoreTest::Board& b = MakeBoard();
-        auto* screen = b.Make<Controller>(templatePath);
-        auto setup = screen->SetupAsync(WorkMixPatternSetupData(&b.host, WorkId("basic_study_color"), MissionNumber(1), taskId, 1, false, true));
+        work = std::make_unique<TestSupport::ShippedWorkRow>(patternId);
+        auto* screen = b.Make<Controller>(work->Row().Kind().templatePath);
+        auto setup = screen->SetupAsync(work->Attach(WorkMixPatternSetupData(&b.host, WorkId("basic_study_color"), MissionNumber(1), taskId, 1, false, true)));
         b.Await(setup);
         b.Seconds(1.0f);
-        EXPECT_EQ(b.host.title.text, BasicStudyColor::kTitle);
+        const WorkTitle title = work->Title({});
+        EXPECT_EQ(b.host.title.text, title.text);
+        EXPECT_EQ(b.host.title.voiceFileNames, title.voices);
+        return screen;
+    }
+    template <class Controller>
+    void Play(const char* patternId, int taskId, const char* shot, bool pictures) {
+        SetUp<Controller>(patternId, taskId);
+        AdditionCoreTest::Board& b = *board;
         const std::vector<SpriteButtonWithCheckmark*> buttons = AdditionCoreTest::Shown<SpriteButtonWithCheckmark>(b.root);
         ASSERT_EQ(buttons.size(), 3u);
         const auto colors = BasicStudyColor::ColorRows(pictures ? BasicStudyColor::Study4Colors(taskId) : BasicStudyColor::Study1Colors(taskId));
@@ -79,26 +91,23 @@ protected:
         Platform::DestroyImmediate(b.root);
         b.root = nullptr;
     }
+    std::unique_ptr<TestSupport::ShippedWorkRow> work;
 };
 
 TEST_F(BasicStudyColorShot, TheCirclesAnswerOnceEveryColourWasTouched) {
-    Play<BasicStudyColor1::BasicStudyColor1Controller>("Work/BasicStudyColor1", 9, "BasicStudyColor1.png", false);
+    Play<BasicStudyColor1::BasicStudyColor1Controller>("basic_study_color_1_1", 9, "BasicStudyColor1.png", false);
 }
 
 TEST_F(BasicStudyColorShot, ThePicturesAnswerOnceEveryColourWasTouched) {
-    Play<BasicStudyColor4::BasicStudyColor4Controller>("Work/BasicStudyColor4", 23, "BasicStudyColor4.png", true);
+    Play<BasicStudyColor4::BasicStudyColor4Controller>("basic_study_color_4_1", 23, "BasicStudyColor4.png", true);
 }
 
 // One touch of the patch answers; a second one during the reveal changes nothing; the name, hidden
 // until the touch, shrinks away after the answer.
 TEST_F(BasicStudyColorShot, ThePatchAnswersAtItsFirstTouch) {
-    AdditionCoreTest::Board& b = MakeBoard();
-    auto* screen = b.Make<BasicStudyColor2::BasicStudyColor2Controller>("Work/BasicStudyColor2");
-    auto setup = screen->SetupAsync(WorkMixPatternSetupData(&b.host, WorkId("basic_study_color"), MissionNumber(1), 8, 1, false, true));
-    b.Await(setup);
-    b.Seconds(1.0f);
+    auto* screen = SetUp<BasicStudyColor2::BasicStudyColor2Controller>("basic_study_color_2_1", 8);
+    AdditionCoreTest::Board& b = *board;
     const CommonSpriteColorMaster& purple = *CommonSpriteColorMasterTable::FindByColorType(Color::PURPLE);
-    EXPECT_EQ(b.host.title.text, BasicStudyColor::kTitle);
     EXPECT_EQ(screen->m_colorSpriteRenderer->color(), purple.Color());
     EXPECT_EQ(screen->m_colorText->text(), purple.Name());
     EXPECT_EQ(screen->m_colorText->GetNode()->LocalScale().x, 0.0f) << "the name shows before the touch";

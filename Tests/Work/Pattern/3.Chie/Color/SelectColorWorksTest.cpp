@@ -4,6 +4,7 @@
 // frames go to $MYPROJECT_WORK_SHOTS (else the test's data folder).
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <map>
 #include <set>
 #include <gtest/gtest.h>
@@ -189,11 +190,20 @@ WorkMixPatternSetupData Setup(AdditionCoreTest::Board& b, const char* work, int 
     return WorkMixPatternSetupData(&b.host, WorkId(work), MissionNumber((taskId - 1) / 5 + 1), taskId, 2, false, false);
 }
 
+// The shipped row of colour work `work`, a fresh one each call, held to the end of the test program so
+// its tables outlive every board that set a screen up with it.
+const TestSupport::ShippedWorkRow& ColorRow(int work) {
+    static std::deque<TestSupport::ShippedWorkRow> held;
+    return held.emplace_back("select_color_" + std::to_string(work) + "_1");
+}
+std::string TasksOf(int work) { return ColorRow(work).Row().TablePath("tasks"); }
+
 template <class Controller>
 Controller* SetUpTask(AdditionCoreTest::Board& b, int work, int taskId) {
-    auto* screen = b.Make<Controller>("Work/SelectColor" + std::to_string(work));
+    const TestSupport::ShippedWorkRow& row = ColorRow(work);
+    auto* screen = b.Make<Controller>(row.Row().Kind().templatePath);
     if (!screen) throw std::runtime_error("no colour selection screen");
-    auto setup = screen->SetupAsync(Setup(b, ("select_color_" + std::to_string(work)).c_str(), taskId));
+    auto setup = screen->SetupAsync(row.Attach(Setup(b, ("select_color_" + std::to_string(work)).c_str(), taskId)));
     b.Await(setup);
     return screen;
 }
@@ -254,12 +264,12 @@ TEST(SelectColorContent, EveryShippedRowFitsItsWorksScreen) {
     const SelectColor::RowNeeds named = b.Make<FindController>(eight.row.Row().Kind().templatePath)->Needs(eight.row.Row());
     const SelectColor::RowNeeds sampled = b.Make<FindController>(nine.row.Row().Kind().templatePath)->Needs(nine.row.Row());
     const std::pair<std::string, SelectColor::RowNeeds> works[] = {
-        {"Master/work_select_color_1", SelectColor1Controller::Needs(buttons)},
-        {"Master/work_select_color_2", SelectColor2Controller::Needs()},
-        {"Master/work_select_color_3", SelectColor3Controller::Needs(cards)},
-        {"Master/work_select_color_4", SelectColor4::SelectColor4Controller::Needs()},
-        {"Master/work_select_color_5", SelectColor5::SelectColor5Controller::Needs()},
-        {"Master/work_select_color_6", shapes},
+        {TasksOf(1), SelectColor1Controller::Needs(buttons)},
+        {TasksOf(2), SelectColor2Controller::Needs()},
+        {TasksOf(3), SelectColor3Controller::Needs(cards)},
+        {TasksOf(4), SelectColor4::SelectColor4Controller::Needs()},
+        {TasksOf(5), SelectColor5::SelectColor5Controller::Needs()},
+        {TasksOf(6), shapes},
         {eight.row.Row().TablePath("tasks"), named},
         {nine.row.Row().TablePath("tasks"), sampled},
     };
@@ -321,8 +331,9 @@ TEST(SelectColorScreens, WorkOneShowsTheDrawnChoicesOneOfThemThePicturesColour) 
         if (taskId == 1) {
             EXPECT_EQ(shown.size(), 2u) << "mission 1 offers two colours";
         }
-        EXPECT_EQ(b.host.title.text, "これは  なにいろ  かな？");
-        EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/975_work_header_2.ogg"}));
+        const WorkTitle title = ColorRow(1).Title({});
+        EXPECT_EQ(b.host.title.text, title.text);
+        EXPECT_EQ(b.host.title.voiceFileNames, title.voices);
     }
 }
 
@@ -352,7 +363,7 @@ TEST(SelectColorScreens, WorkTwoCountsAWrongDropAsOneMissAndClosesOnlyWithTheSec
     const auto right = SelectColorFinders::NameCardMoves(b.root, true);
     ASSERT_EQ(wrong.size(), 1u);
     ASSERT_EQ(right.size(), 2u) << "each card has the picture of its colour";
-    EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/976_work_header_2.ogg"}));
+    EXPECT_EQ(b.host.title.voiceFileNames, ColorRow(2).Title({}).voices);
     Drag(b, wrong.front());
     EXPECT_EQ(misses.Count(), 1) << "the card's own miss is the only one";
     Drag(b, right[0]);
@@ -378,10 +389,14 @@ TEST(SelectColorScreens, WorkThreeAsksForEveryCardOfTheColourAndTakesOneMissPerW
         ASSERT_EQ(right.size(), c.asked) << "task " << c.taskId << ": one slot for each card of the asked colour";
         ASSERT_EQ(wrong.size(), 1u) << "task " << c.taskId;
         const bool many = c.asked > 1;
+        // The row's title of the case, the colour's name left out: it starts the title in its own colour.
+        const WorkTitle expected = ColorRow(3).Title({{"color", "", ""}}, many ? "many" : "one");
         EXPECT_EQ(b.host.title.text.find("すべて") != std::string::npos, many) << b.host.title.text;
         EXPECT_EQ(b.host.title.text.rfind("<color=#", 0), 0u) << b.host.title.text;
+        EXPECT_EQ(b.host.title.text.substr(b.host.title.text.find("</color>") + 8), expected.text) << b.host.title.text;
         ASSERT_EQ(b.host.title.voiceFileNames.size(), 2u);
-        EXPECT_EQ(b.host.title.voiceFileNames[1], many ? "work_header_2/977_work_header_2.ogg" : "work_header_2/978_work_header_2.ogg");
+        EXPECT_NE(b.host.title.voiceFileNames[0], expected.voices.back()) << "the colour's own voice first";
+        EXPECT_EQ(b.host.title.voiceFileNames[1], expected.voices.back());
         Drag(b, wrong.front());
         EXPECT_EQ(misses.Count(), 1) << "task " << c.taskId;
         for (size_t k = 0; k + 1 < right.size(); ++k) Drag(b, right[k]);
@@ -425,7 +440,7 @@ TEST(SelectColorScreens, WorkFourJoinsThePictureToItsNameOnlyAndCountsAWrongLine
         size_t named = 0;
         for (const std::string& picture : pictures) named += std::count(names.begin(), names.end(), picture);
         EXPECT_EQ(named, 1u) << label << ": exactly one picture has its name on the right";
-        EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/985_work_header_2.ogg"})) << label;
+        EXPECT_EQ(b.host.title.voiceFileNames, ColorRow(4).Title({}).voices) << label;
         const auto right = SelectColorFinders::PictureNameLines(b.root, true);
         const auto wrong = SelectColorFinders::PictureNameLines(b.root, false);
         ASSERT_EQ(right.size(), 1u) << label;
@@ -446,18 +461,17 @@ TEST(SelectColorScreens, WorkSixShowsEachShapeOnceAndClosesOnTheLastButtonOfTheC
     struct Case {
         int taskId;
         size_t asked;
-        const char* title;
-        const char* voice;
+        const char* titleCase;
     };
-    const Case cases[] = {{1, 1, "を  えらんでね", "work_header_2/984_work_header_2.ogg"},
-                          {36, 2, "を  <style=em>すべて</style>  えらんでね", "work_header_2/983_work_header_2.ogg"}};
+    const Case cases[] = {{1, 1, "one"}, {36, 2, "many"}};
     for (const Case& c : cases) {
         AdditionCoreTest::Board b;
         SetUpTask<SelectColor6::SelectColor6Controller>(b, 6, c.taskId);
         const std::string label = "task " + std::to_string(c.taskId);
+        const WorkTitle expected = ColorRow(6).Title({{"color", "", ""}}, c.titleCase);
         ASSERT_EQ(b.host.title.voiceFileNames.size(), 2u) << label;
-        EXPECT_EQ(b.host.title.voiceFileNames[1], c.voice) << label;
-        EXPECT_NE(b.host.title.text.find(c.title), std::string::npos) << label << ": " << b.host.title.text;
+        EXPECT_EQ(b.host.title.voiceFileNames[1], expected.voices.back()) << label;
+        EXPECT_EQ(b.host.title.text.substr(b.host.title.text.find("</color>") + 8), expected.text) << label << ": " << b.host.title.text;
         const std::string asked = SelectColorFinders::ColorNameOfVoice(b.host.title.voiceFileNames[0]);
         ASSERT_FALSE(asked.empty()) << label;
         const auto buttons = b.root->GetComponentsInChildren<SelectColor6::AnswerButton>(false);
@@ -559,6 +573,8 @@ TEST(SelectColorScreens, WorkNinesSampleIsNoChoiceAndATapOnItJudgesNothing) {
 // Each finding row sets its task up as its parameters say: the sample or the swatch with the row's
 // caption, never both, the choices at the row's spacing, as many as its task row allows.
 TEST(SelectColorScreens, EachFindingRowShowsTheLeftColumnAndSpacingItsParametersName) {
+    // The rows are read from the shipped resources, also when this test runs first.
+    MasterTest::RootScope masters{MasterTest::ShippedRoot()};
     for (int number : {8, 9}) {
         const FindWork work(number);
         const WorkRow& row = work.row.Row();
@@ -622,10 +638,11 @@ TEST(SelectColorScreens, FindingWorksLeaveOutTheLookAlikeOfTheAskedColour) {
 
 // The task number follows the task id, as in a mission (tasks 2 and 4 are mirrored).
 SelectColor5::SelectColor5Controller* SetUpWork5(AdditionCoreTest::Board& b, int taskId) {
-    auto* screen = b.Make<SelectColor5::SelectColor5Controller>("Work/SelectColor5");
+    const TestSupport::ShippedWorkRow& row = ColorRow(5);
+    auto* screen = b.Make<SelectColor5::SelectColor5Controller>(row.Row().Kind().templatePath);
     if (!screen) throw std::runtime_error("no rocket screen");
-    auto setup = screen->SetupAsync(WorkMixPatternSetupData(&b.host, WorkId("select_color_5"), MissionNumber((taskId - 1) / 5 + 1), taskId,
-                                                            (taskId - 1) % 5 + 1, false, false));
+    auto setup = screen->SetupAsync(row.Attach(WorkMixPatternSetupData(&b.host, WorkId("select_color_5"), MissionNumber((taskId - 1) / 5 + 1),
+                                                                       taskId, (taskId - 1) % 5 + 1, false, false)));
     b.Await(setup);
     return screen;
 }
@@ -674,7 +691,7 @@ TEST(SelectColorScreens, WorkFiveSetsTwoRocketsAgainstStarsOfTheirColoursMirrore
         ASSERT_EQ(screen.stars.size(), 2u) << label;
         const Color first = SelectColorFinders::RocketColorOf(screen.rockets[0]);
         const Color second = SelectColorFinders::RocketColorOf(screen.rockets[1]);
-        const auto table = SelectColor::LoadTable("Master/work_select_color_5", SelectColor5::SelectColor5Controller::Needs());
+        const auto table = SelectColor::LoadTable(TasksOf(5), SelectColor5::SelectColor5Controller::Needs());
         const WorkSelectColor6Master& row = SelectColor::FindRow(*table, "t", taskId);
         EXPECT_NE(std::find(row.CorrectColorTypes().begin(), row.CorrectColorTypes().end(), first), row.CorrectColorTypes().end()) << label;
         const std::vector<Color> wrong = SelectColor::WrongColors(row, first);
@@ -693,8 +710,9 @@ TEST(SelectColorScreens, WorkFiveSetsTwoRocketsAgainstStarsOfTheirColoursMirrore
         }
         for (Platform::Node* star : screen.stars) EXPECT_EQ(star->Position().x < 0, mirrored) << label << ": stars on the wrong side";
         EXPECT_GT(std::abs(screen.rockets[0]->Position().y - screen.rockets[1]->Position().y), 2.0f) << label << ": rockets in one column";
-        EXPECT_EQ(b.host.title.text, "ろけっとを  <style=em>ゆびで  うごかして</style>\n<style=em>おなじ  いろ</style>の  ほしに  つれていこう");
-        EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/1300_work_header_2.ogg"}));
+        const WorkTitle title = ColorRow(5).Title({});
+        EXPECT_EQ(b.host.title.text, title.text) << label;
+        EXPECT_EQ(b.host.title.voiceFileNames, title.voices) << label;
     }
     // More set-ups on one board for the shuffle alone.
     AdditionCoreTest::Board b;
@@ -803,7 +821,7 @@ TEST(SelectColorContent, WorkFiveHasARocketPictureForEveryColourItsRowsCanDraw) 
     std::set<const Platform::Sprite*> distinct;
     for (const auto& sprite : sprites) distinct.insert(sprite.Get());
     EXPECT_EQ(distinct.size(), sprites.size()) << "two colours share a rocket picture";
-    const auto table = SelectColor::LoadTable("Master/work_select_color_5", SelectColor5::SelectColor5Controller::Needs());
+    const auto table = SelectColor::LoadTable(TasksOf(5), SelectColor5::SelectColor5Controller::Needs());
     for (const WorkSelectColor6Master& row : table->All())
         for (const auto* colors : {&row.CorrectColorTypes(), &row.IncorrectColorTypes()})
             for (Color color : *colors) {

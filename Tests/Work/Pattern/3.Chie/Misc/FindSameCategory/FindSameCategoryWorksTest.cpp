@@ -4,6 +4,7 @@
 // frames go to $MYPROJECT_WORK_SHOTS (else the test's data folder).
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -23,6 +24,7 @@
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Support/TempFolder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/FindSameCategory/FindSameCategoryFinders.h"
@@ -37,10 +39,17 @@ namespace {
 using namespace MyProject;
 namespace Finders = FindSameCategoryFinders;
 
-const std::string WORK1_TABLE = "Master/work_wisdom_find_same_category_1";
-const std::string WORK2_TABLE = "Master/work_wisdom_find_same_category_2";
-const std::string WORK3_TABLE = "Master/work_wisdom_find_same_category_3";
+// Where the fixture folders put the groups, as the shipped rows name them.
 const std::string GROUPS = "Master/common_sprite_sub_category";
+
+// The shipped row of same-category work `work`, a fresh one each call, held to the end of the test
+// program so its tables outlive every board that set a screen up with it.
+const TestSupport::ShippedWorkRow& WorkRowOf(int work) {
+    static std::deque<TestSupport::ShippedWorkRow> held;
+    return held.emplace_back("find_same_category_" + std::to_string(work) + "_1");
+}
+std::string TasksOf(int work) { return WorkRowOf(work).Row().TablePath("tasks"); }
+std::string ShippedGroups() { return WorkRowOf(1).Row().TablePath("groups"); }
 
 // --- the rows a screen refuses ------------------------------------------------------------------------------
 
@@ -97,16 +106,16 @@ TEST(FindSameCategoryContent, EveryTaskOfEachWorkHasARowItsScreenCanPlay) {
     MasterTest::RootScope masters{MasterTest::ShippedRoot()};
     struct Work {
         FindSameCategory::Work work;
-        const std::string& table;
+        std::string table;
         int maxChoices;
     };
     // Work 2 cuts any count to its four cards; work 3 lays out at most its grid of three by two.
-    const Work works[] = {{FindSameCategory::Work::PickSame, WORK1_TABLE, FindSameCategory1Controller::MAX_CHOICES},
-                          {FindSameCategory::Work::DragCard, WORK2_TABLE, 99},
-                          {FindSameCategory::Work::OddOne, WORK3_TABLE, 6}};
+    const Work works[] = {{FindSameCategory::Work::PickSame, TasksOf(1), FindSameCategory1Controller::MAX_CHOICES},
+                          {FindSameCategory::Work::DragCard, TasksOf(2), 99},
+                          {FindSameCategory::Work::OddOne, TasksOf(3), 6}};
     for (const Work& w : works) {
         FindSameCategory::Tables tables;
-        ASSERT_NO_THROW(tables = FindSameCategory::LoadTables(w.work, w.table, GROUPS, w.maxChoices)) << w.table;
+        ASSERT_NO_THROW(tables = FindSameCategory::LoadTables(w.work, w.table, ShippedGroups(), w.maxChoices)) << w.table;
         for (int task = 1; task <= 50; ++task) EXPECT_NO_THROW(FindSameCategory::FindRow(tables, w.table, task)) << w.table << " " << task;
         if (w.work != FindSameCategory::Work::PickSame) continue;
         bool hasOtherForm = false;
@@ -123,9 +132,10 @@ WorkMixPatternSetupData Setup(AdditionCoreTest::Board& b, int taskId) {
 }
 
 FindSameCategory1Controller* SetUpWork1(AdditionCoreTest::Board& b, int taskId) {
-    auto* screen = b.Make<FindSameCategory1Controller>("Work/FindSameCategory1");
+    const TestSupport::ShippedWorkRow& row = WorkRowOf(1);
+    auto* screen = b.Make<FindSameCategory1Controller>(row.Row().Kind().templatePath);
     if (!screen) throw std::runtime_error("no same-category screen");
-    auto setup = screen->SetupAsync(Setup(b, taskId));
+    auto setup = screen->SetupAsync(row.Attach(Setup(b, taskId)));
     b.Await(setup);
     return screen;
 }
@@ -143,8 +153,8 @@ TEST(FindSameCategoryScreens, WorkOneShowsFiveSamplesOfOneGroupAndTheRowsCountOf
     for (int taskId : {1, 16, 46}) {
         AdditionCoreTest::Board b;
         SetUpWork1(b, taskId);
-        const auto tables = FindSameCategory::LoadTables(FindSameCategory::Work::PickSame, WORK1_TABLE, GROUPS, 5);
-        const WorkWisdomFindSameCategory1Master& row = FindSameCategory::FindRow(tables, WORK1_TABLE, taskId);
+        const auto tables = FindSameCategory::LoadTables(FindSameCategory::Work::PickSame, TasksOf(1), ShippedGroups(), 5);
+        const WorkWisdomFindSameCategory1Master& row = FindSameCategory::FindRow(tables, TasksOf(1), taskId);
 
         const std::set<int> groups = SampleGroups(b.root);
         ASSERT_FALSE(groups.empty()) << "task " << taskId << ": the samples share no group";
@@ -163,9 +173,9 @@ TEST(FindSameCategoryScreens, WorkOneShowsFiveSamplesOfOneGroupAndTheRowsCountOf
         const auto right = Finders::PickSameTaps(b.root, row.IsSame(), true);
         const auto& answers = row.CorrectCounts();
         EXPECT_TRUE(std::count(answers.begin(), answers.end(), static_cast<int>(right.size()))) << "task " << taskId << ": " << right.size();
-        EXPECT_EQ(b.host.title.voiceFileNames,
-                  (std::vector<std::string>{row.IsSame() ? "work_header_2/951_work_header_2.ogg" : "work_header_2/952_work_header_2.ogg"}));
-        EXPECT_EQ(b.host.title.text.find("ないもの") != std::string::npos, !row.IsSame()) << b.host.title.text;
+        const WorkTitle title = WorkRowOf(1).Title({}, row.IsSame() ? "same" : "other");
+        EXPECT_EQ(b.host.title.text, title.text) << "task " << taskId;
+        EXPECT_EQ(b.host.title.voiceFileNames, title.voices) << "task " << taskId;
     }
 }
 
@@ -175,8 +185,8 @@ TEST(FindSameCategoryScreens, WorkOneClosesOnlyOnTheLastRightChoiceAndNamesTheSa
     for (int taskId : {11, 46}) {
         AdditionCoreTest::Board b;
         SetUpWork1(b, taskId);
-        const auto tables = FindSameCategory::LoadTables(FindSameCategory::Work::PickSame, WORK1_TABLE, GROUPS, 5);
-        const bool isSame = FindSameCategory::FindRow(tables, WORK1_TABLE, taskId).IsSame();
+        const auto tables = FindSameCategory::LoadTables(FindSameCategory::Work::PickSame, TasksOf(1), ShippedGroups(), 5);
+        const bool isSame = FindSameCategory::FindRow(tables, TasksOf(1), taskId).IsSame();
         const auto right = Finders::PickSameTaps(b.root, isSame, true);
         const auto wrong = Finders::PickSameTaps(b.root, isSame, false);
         ASSERT_GE(right.size(), 2u) << "task " << taskId << " asks for two or more";
@@ -200,7 +210,7 @@ TEST(FindSameCategoryScreens, WorkOneClosesOnlyOnTheLastRightChoiceAndNamesTheSa
         const std::set<int> groups = SampleGroups(b.root);
         std::set<std::string> names;
         for (const CommonSpriteSubCategoryMaster& g : *tables.groups)
-            if (groups.count(g.PatternId())) names.insert(FindSameCategory::ClosingText(g.Name()));
+            if (groups.count(g.PatternId())) names.insert(FindSameCategory::ClosingText(WorkRowOf(1).Row(), g.Name()));
         const std::string message = AdditionCoreTest::TextOf(b.root->Find("Message")->GetComponent<Platform::TextBase>());
         EXPECT_EQ(names.count(message), 1u) << "task " << taskId << ": " << message;
         const Platform::Color color = b.root->Find("Message")->GetComponent<Platform::TextBase>()->color();
@@ -213,10 +223,11 @@ TEST(FindSameCategoryScreens, WorkOneClosesOnlyOnTheLastRightChoiceAndNamesTheSa
 
 template <class Controller>
 Controller* SetUpTask(AdditionCoreTest::Board& b, int work, int taskId, bool isLeftHanded = false) {
-    auto* screen = b.Make<Controller>("Work/FindSameCategory" + std::to_string(work));
+    const TestSupport::ShippedWorkRow& row = WorkRowOf(work);
+    auto* screen = b.Make<Controller>(row.Row().Kind().templatePath);
     if (!screen) throw std::runtime_error("no same-category screen");
-    auto setup = screen->SetupAsync(WorkMixPatternSetupData(&b.host, WorkId("find_same_category_" + std::to_string(work)),
-                                                            MissionNumber((taskId - 1) / 5 + 1), taskId, 2, isLeftHanded, false));
+    auto setup = screen->SetupAsync(row.Attach(WorkMixPatternSetupData(&b.host, WorkId("find_same_category_" + std::to_string(work)),
+                                                                       MissionNumber((taskId - 1) / 5 + 1), taskId, 2, isLeftHanded, false)));
     b.Await(setup);
     return screen;
 }
@@ -259,7 +270,7 @@ TEST(FindSameCategoryScreens, WorkTwoTakesOnlyTheCardOfTheSamplesGroupAndCountsA
         if (std::any_of(ids.begin(), ids.end(), [&](int id) { return groups.count(id) > 0; })) ++ofGroup;
     }
     EXPECT_EQ(ofGroup, 1);
-    EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/953_work_header_2.ogg"}));
+    EXPECT_EQ(b.host.title.voiceFileNames, WorkRowOf(2).Title({}, "samples_left").voices);
 
     const auto wrong = Finders::DragCardMoves(b.root, false);
     const auto right = Finders::DragCardMoves(b.root, true);
@@ -278,10 +289,10 @@ TEST(FindSameCategoryScreens, WorkTwoTakesOnlyTheCardOfTheSamplesGroupAndCountsA
     EXPECT_EQ(b.host.answers, (std::vector<bool>{true}));
     EXPECT_EQ(misses.Count(), 1);
     // Held by name: a range over a member of a temporary would outlive the table.
-    const FindSameCategory::Tables tables = FindSameCategory::LoadTables(FindSameCategory::Work::DragCard, WORK2_TABLE, GROUPS, 99);
+    const FindSameCategory::Tables tables = FindSameCategory::LoadTables(FindSameCategory::Work::DragCard, TasksOf(2), ShippedGroups(), 99);
     std::set<std::string> names;
     for (const CommonSpriteSubCategoryMaster& g : *tables.groups)
-        if (groups.count(g.PatternId())) names.insert(FindSameCategory::ClosingText(g.NameWithNewLine()));
+        if (groups.count(g.PatternId())) names.insert(FindSameCategory::ClosingText(WorkRowOf(2).Row(), g.NameWithNewLine()));
     const std::string message = AdditionCoreTest::TextOf(b.root->Find("Message")->GetComponent<Platform::TextBase>());
     EXPECT_EQ(names.count(message), 1u) << message;
 }
@@ -352,8 +363,9 @@ TEST(FindSameCategoryScreens, WorkTwoMirrorsForALeftHandedChildAndSaysRight) {
         const float cardsX = b.root->Find("CardSide")->Position().x;
         EXPECT_EQ(samplesX < 0, !isLeft) << "left-handed " << isLeft;
         EXPECT_EQ(cardsX > 0, !isLeft) << "left-handed " << isLeft;
-        EXPECT_EQ(b.host.title.voiceFileNames,
-                  (std::vector<std::string>{isLeft ? "work_header_2/954_work_header_2.ogg" : "work_header_2/953_work_header_2.ogg"}));
+        const WorkTitle title = WorkRowOf(2).Title({}, isLeft ? "samples_right" : "samples_left");
+        EXPECT_EQ(b.host.title.voiceFileNames, title.voices) << "left-handed " << isLeft;
+        EXPECT_EQ(b.host.title.text, title.text) << "left-handed " << isLeft;
         EXPECT_EQ(b.host.title.text.rfind(isLeft ? "みぎの" : "ひだりの", 0), 0u) << b.host.title.text;
         LeftHandedComponent::SetIsLeft(false);
     }
@@ -377,17 +389,17 @@ TEST(FindSameCategoryScreens, WorkThreeGathersTheGroupIntoRowsOfThreeOnceTheOddO
         for (Platform::Node* button : Finders::Shown(b.root, "Choices"))
             if (button != odd) groupPictures.push_back(button->Find("ScaleBase/Picture"));
         const std::set<int> groups = Finders::SharedGroups(groupPictures);
-        const auto tables = FindSameCategory::LoadTables(FindSameCategory::Work::OddOne, WORK3_TABLE, GROUPS, 6);
+        const auto tables = FindSameCategory::LoadTables(FindSameCategory::Work::OddOne, TasksOf(3), ShippedGroups(), 6);
         bool inWrongGroup = false;
         std::string closing;
         for (const CommonSpriteSubCategoryMaster& g : *tables.groups)
             if (groups.count(g.PatternId())) {
-                closing = FindSameCategory::ClosingText(g.NameWithNewLine());
+                closing = FindSameCategory::ClosingText(WorkRowOf(3).Row(), g.NameWithNewLine());
                 for (int wrong : g.IncorrectPatternIds())
                     inWrongGroup = inWrongGroup || std::count(oddRow->SpriteSubCategoryIds().begin(), oddRow->SpriteSubCategoryIds().end(), wrong) > 0;
             }
         EXPECT_TRUE(inWrongGroup) << "task " << taskId;
-        EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/955_work_header_2.ogg"}));
+        EXPECT_EQ(b.host.title.voiceFileNames, WorkRowOf(3).Title({}).voices);
 
         b.Tap(other);
         EXPECT_EQ(b.host.answers, (std::vector<bool>{false})) << "task " << taskId;

@@ -6,6 +6,7 @@
 #include "Base/Master/ThinkingHiddenNumberMaster/Master/Generated/Scripts/Runtime/WorkWisdomHiddenNumber1PatternMaster.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/HiddenNumber/HiddenNumber2Controller.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/HiddenNumber/HiddenNumber3Controller.h"
@@ -19,12 +20,13 @@ namespace Rows = HiddenNumber::HiddenNumberRows;
 
 TEST(HiddenNumberContent, EveryShippedTaskCanBeDealtAndEachWorkHasTenMissionsOfFive) {
     KanaCoreTest::KanaCoreBoard board;
-    const auto patterns = Pattern::LoadTableObject("Master/work_wisdom_hidden_number_1_pattern");
     struct Case { const char* work; int wrongCount; };
     for (const Case& c : {Case{"hidden_number_1", 0}, Case{"hidden_number_2", HiddenNumber::HiddenNumber2::HiddenNumber2Controller::kWrongCount},
                           Case{"hidden_number_3", HiddenNumber::HiddenNumber3::HiddenNumber3Controller::kWrongCount}}) {
-        const std::string table = std::string("work_") + c.work;
-        const auto tasks = WorkTaskPatternMaster::LoadTableObject("Master/" + table);
+        const TestSupport::ShippedWorkRow row(std::string(c.work) + "_1");
+        const std::string table = row.Row().TablePath("tasks");
+        const auto patterns = Pattern::LoadTableObject(row.Row().TablePath("patterns"));
+        const auto tasks = WorkTaskPatternMaster::LoadTableObject(table);
         EXPECT_NO_THROW(Rows::Validate(*tasks, table, *patterns, c.wrongCount)) << c.work;
         KanaWorkMissions::ExpectTenMissionsOfFiveWithRows(c.work, tasks->All());
     }

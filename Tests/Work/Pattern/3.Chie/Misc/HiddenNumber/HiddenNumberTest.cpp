@@ -13,6 +13,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextBase.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/HiddenNumber/HiddenNumberWorkFinder.h"
@@ -87,9 +88,10 @@ TEST(HiddenNumber, ARowThatCannotBeAnsweredIsRefusedNamingTheTaskAndPattern) {
 // A wrong tap is one miss and leaves the plain name; a right one marks the number red and answers.
 TEST(HiddenNumber, AWrongTapIsAMissAndARightOneShowsTheNumberInRed) {
     KanaCoreBoard board;
-    auto* work = board.Place<HiddenNumber3Controller>("Work/HiddenNumber3");
+    const TestSupport::ShippedWorkRow shipped("hidden_number_3_1");
+    auto* work = board.Place<HiddenNumber3Controller>(shipped.Row().Kind().templatePath);
     // The buttons grow in after the host's play-in.
-    board.Await(work->SetupAsync(board.SetupData(1)));
+    board.Await(work->SetupAsync(shipped.Attach(board.SetupData(1))));
     auto* name = board.task->Find("Name")->GetComponent<Platform::TextBase>();
     const std::string plain = name->text();
     ASSERT_EQ(work->Choices().size(), 3u);
@@ -103,7 +105,7 @@ TEST(HiddenNumber, AWrongTapIsAMissAndARightOneShowsTheNumberInRed) {
     board.TapNode(finder.right(board.task));
     ASSERT_TRUE(board.UntilAnswers(2, 600));
     EXPECT_EQ(board.host->answers, (std::vector<bool>{false, true}));
-    const auto patterns = Pattern::LoadTableObject("Master/work_wisdom_hidden_number_1_pattern");
+    const auto patterns = Pattern::LoadTableObject(shipped.Row().TablePath("patterns"));
     const auto row = std::find_if(patterns->begin(), patterns->end(), [&](const Pattern& p) { return p.CommonSpriteName() == plain; });
     ASSERT_NE(row, patterns->end()) << plain;
     EXPECT_NE(name->text().find(ColorTagExtensionMethods::GetColorTag(CommonSpriteColorType::RED, row->NumberText())), std::string::npos) << name->text();
@@ -114,8 +116,9 @@ TEST(HiddenNumber, ALineJoinsTheNameAndItsNumberFromEitherEnd) {
     struct Case { const char* name; bool fromNumber; };
     for (const Case& c : {Case{"from the name", false}, Case{"from the number", true}}) {
         KanaCoreBoard board;
-        auto* work = board.Place<HiddenNumber2Controller>("Work/HiddenNumber2");
-        board.Await(work->SetupAsync(board.SetupData(1)));
+        const TestSupport::ShippedWorkRow shipped("hidden_number_2_1");
+        auto* work = board.Place<HiddenNumber2Controller>(shipped.Row().Kind().templatePath);
+        board.Await(work->SetupAsync(shipped.Attach(board.SetupData(1))));
         Platform::Node* marked = board.task->Find("NamePanel/Body/Marked");
         const auto moves = [&](bool isRight) {
             const auto found = HiddenNumberWorkFinder::LineMoves(board.task, isRight);
@@ -135,7 +138,7 @@ TEST(HiddenNumber, ALineJoinsTheNameAndItsNumberFromEitherEnd) {
         EXPECT_EQ(board.host->answers, (std::vector<bool>{false, true})) << c.name;
         EXPECT_TRUE(marked->ActiveSelf()) << c.name;
         const std::string plain = board.task->Find("NamePanel/Body/Plain")->GetComponent<Platform::TextBase>()->text();
-        const auto patterns = Pattern::LoadTableObject("Master/work_wisdom_hidden_number_1_pattern");
+        const auto patterns = Pattern::LoadTableObject(shipped.Row().TablePath("patterns"));
         const auto row = std::find_if(patterns->begin(), patterns->end(), [&](const Pattern& p) { return p.CommonSpriteName() == plain; });
         ASSERT_NE(row, patterns->end()) << plain;
         EXPECT_EQ(marked->GetComponent<Platform::TextBase>()->text(), Rows::MarkNumber(plain, row->NumberText())) << c.name;
@@ -145,8 +148,9 @@ TEST(HiddenNumber, ALineJoinsTheNameAndItsNumberFromEitherEnd) {
 // The canvas asks for the number the shown name hides; its digits' neighbours compete with it.
 TEST(HiddenNumber, TheCanvasAsksForTheNumberTheNameHides) {
     KanaCoreBoard board;
-    auto* work = board.Place<HiddenNumber1Controller>("Work/HiddenNumber1");
-    board.Await(work->SetupAsync(board.SetupData(1)));
+    const TestSupport::ShippedWorkRow shipped("hidden_number_1_1");
+    auto* work = board.Place<HiddenNumber1Controller>(shipped.Row().Kind().templatePath);
+    board.Await(work->SetupAsync(shipped.Attach(board.SetupData(1))));
     const int hidden = HiddenNumberWorkFinder::HiddenNumberOf(board.task, "Name");
     ASSERT_GT(hidden, 0);
     EXPECT_EQ(work->CorrectNumber(), hidden);

@@ -1,5 +1,6 @@
 #include "Tests/Work/Pattern/3.Chie/Misc/HiddenNumber/HiddenNumberWorkFinder.h"
 #include "Base/Master/ThinkingHiddenNumberMaster/Master/Generated/Scripts/Runtime/WorkWisdomHiddenNumber1PatternMaster.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextBase.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
@@ -16,7 +17,8 @@ std::string TextAt(Platform::Node* task, const std::string& path) {
 
 int HiddenNumberOf(Platform::Node* task, const std::string& path) {
     const std::string name = TextAt(task, path);
-    const auto rows = WorkWisdomHiddenNumber1PatternMaster::LoadTableObject("Master/work_wisdom_hidden_number_1_pattern");
+    // The three works share the first one's pattern table.
+    const auto rows = WorkWisdomHiddenNumber1PatternMaster::LoadTableObject(WorkRows::FindShipped("hidden_number_1_1")->TablePath("patterns"));
     for (const WorkWisdomHiddenNumber1PatternMaster& row : *rows)
         if (!name.empty() && row.CommonSpriteName() == name) return row.Number();
     return -1;

@@ -7,6 +7,7 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteSubCategoryMaster.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/Master/Referenced/ReferencedMasterTable.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 
@@ -51,6 +52,8 @@ DrawnGroup DrawGroup(const Tables& tables, const WorkWisdomFindSameCategory1Mast
     return DrawnGroup{group, BuildPools(CommonSpriteMasterTable::All(), *group)};
 }
 
-std::string ClosingText(const std::string& name) { return name + "の  なかま"; }
+std::string ClosingText(const WorkRow& row, const std::string& name) {
+    return WorkRowTitleFormat::Format({row.String("closing"), {}}, {{"group", name, ""}}).text;
+}
 
 }  // namespace MyProject::FindSameCategory

@@ -6,6 +6,7 @@
 namespace MyProject {
 
 class CommonSpriteSubCategoryMaster;
+class WorkRow;
 class WorkWisdomFindSameCategory1Master;
 template <class Row>
 class MasterTableObject;
@@ -37,8 +38,8 @@ struct DrawnGroup {
 // its pools over the shipped catalogue.
 DrawnGroup DrawGroup(const Tables& tables, const WorkWisdomFindSameCategory1Master& row);
 
-// What the screens show once the task is solved: "<name>の  なかま".
-std::string ClosingText(const std::string& name);
+// What the screens show once the task is solved: the row's "closing" text with the group's name.
+std::string ClosingText(const WorkRow& row, const std::string& name);
 
 }  // namespace FindSameCategory
 }  // namespace MyProject

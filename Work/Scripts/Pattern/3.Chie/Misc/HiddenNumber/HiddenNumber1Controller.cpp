@@ -4,9 +4,9 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterComponent.h"
@@ -27,7 +27,7 @@ Platform::Task<> HiddenNumber1Controller::SetupAsync(const WorkMixPatternSetupDa
     m_scene = data.WorkMixScene();
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
     // The canvas needs no wrong numbers: the written digit competes with its neighbours.
-    const HiddenNumberRows::DealtTask dealt = HiddenNumberRows::Deal(m_masterTable, m_patternMasterTable, data.TaskId(), 0);
+    const HiddenNumberRows::DealtTask dealt = HiddenNumberRows::Deal(data, 0);
     m_correctNumber = dealt.number;
     m_picture = dealt.picture;
     m_correctName = dealt.correctName;
@@ -36,9 +36,7 @@ Platform::Task<> HiddenNumber1Controller::SetupAsync(const WorkMixPatternSetupDa
     co_await HiddenNumberRows::ShowPictureAsync(this, m_picture, m_spriteRenderer.Get(), playName);
     HiddenNumberRows::ShowName(m_nameText.Get(), m_picture, playName);
 
-    IWorkMixSceneExtensionMethods::SetTitleText(
-        *m_scene, "なまえに  かくれている  <style=em>すうじ</style>は  なにかな？\nすうじを  <style=em>かいて</style>  こたえてね",
-        std::string("work_header_2/990_work_header_2.ogg"));
+    data.SetRowTitle({});
 
     std::function<Platform::Task<>()> onPlayCorrect = [this] { return OnPlayCorrectAsync(); };
     co_await NumberAdditionCore::Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), data, m_correctNumber, onPlayCorrect);

@@ -28,8 +28,6 @@ public:
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;  // carries the picture's button and its hop
     Platform::Ref<Platform::TextBase> m_nameText;               // carries the name's button
     Platform::Ref<DrawCharacterComponent> m_drawCharacterComponent;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
 
 private:
     Platform::Task<> OnPlayCorrectAsync();
@@ -42,7 +40,7 @@ private:
     int m_correctNumber = 0;
 
 public:
-    PLATFORM_FIELDS(HiddenNumber1Controller, m_spriteRenderer, m_nameText, m_drawCharacterComponent, m_masterTable, m_patternMasterTable)
+    PLATFORM_FIELDS(HiddenNumber1Controller, m_spriteRenderer, m_nameText, m_drawCharacterComponent)
 };
 
 }  // namespace MyProject::HiddenNumber::HiddenNumber1

@@ -6,9 +6,9 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -57,7 +57,7 @@ Platform::Task<> HiddenNumber2Controller::SetupAsync(const WorkMixPatternSetupDa
     if (m_numberPanels.size() != 2) throw Platform::InvalidOperationException("HiddenNumber2: the template needs two number panels");
     m_scene = setupData.WorkMixScene();
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
-    const HiddenNumberRows::DealtTask dealt = HiddenNumberRows::Deal(m_masterTable, m_patternMasterTable, setupData.TaskId(), kWrongCount);
+    const HiddenNumberRows::DealtTask dealt = HiddenNumberRows::Deal(setupData, kWrongCount);
     m_correctNumber = dealt.number;
     m_picture = dealt.picture;
 
@@ -78,9 +78,7 @@ Platform::Task<> HiddenNumber2Controller::SetupAsync(const WorkMixPatternSetupDa
         },
         [this](DragConnectDot* start, DragConnectDot* end) { return IsCorrect(start, end); });
 
-    IWorkMixSceneExtensionMethods::SetTitleText(
-        *m_scene, "なまえに  <style=em>かくれている  すうじ</style>は  どちらかな？\nてんと  てんを  せんで  <style=em>つなげてね</style>",
-        std::string("work_header_2/991_work_header_2.ogg"));
+    setupData.SetRowTitle({});
 }
 
 Platform::Task<> HiddenNumber2Controller::AnswerAsync(DragConnectDot* startDot, DragConnectDot* endDot, DragConnectComponentLine* line, bool isCorrect) {

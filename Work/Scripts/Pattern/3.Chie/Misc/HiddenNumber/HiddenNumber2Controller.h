@@ -36,8 +36,6 @@ public:
     Platform::Ref<DragConnectComponent> m_dragConnectComponent;
     Platform::Ref<NamePanel> m_namePanel;
     std::vector<Platform::Ref<NumberPanel>> m_numberPanels;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
 
 private:
     Platform::Task<> AnswerAsync(DragConnectDot* startDot, DragConnectDot* endDot, DragConnectComponentLine* line, bool isCorrect);
@@ -50,8 +48,7 @@ private:
     int m_correctNumber = 0;
 
 public:
-    PLATFORM_FIELDS(HiddenNumber2Controller, m_spriteRenderer, m_dragConnectComponent, m_namePanel, m_numberPanels, m_masterTable,
-                    m_patternMasterTable)
+    PLATFORM_FIELDS(HiddenNumber2Controller, m_spriteRenderer, m_dragConnectComponent, m_namePanel, m_numberPanels)
 };
 
 }  // namespace MyProject::HiddenNumber::HiddenNumber2

@@ -4,9 +4,9 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
@@ -33,7 +33,7 @@ void HiddenNumber3Controller::PlayName() {
 Platform::Task<> HiddenNumber3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_scene = setupData.WorkMixScene();
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
-    const HiddenNumberRows::DealtTask dealt = HiddenNumberRows::Deal(m_masterTable, m_patternMasterTable, setupData.TaskId(), kWrongCount);
+    const HiddenNumberRows::DealtTask dealt = HiddenNumberRows::Deal(setupData, kWrongCount);
     m_correctNumber = dealt.number;
     m_picture = dealt.picture;
     m_correctName = dealt.correctName;
@@ -46,8 +46,7 @@ Platform::Task<> HiddenNumber3Controller::SetupAsync(const WorkMixPatternSetupDa
     NumberAdditionSharedSteps::MakeChoiceButtons(m_numberButtonSource.Get(), m_choices, 1, m_numberButtonLayoutSpacing,
                                                  [this](int index, NumberButton* button) { return AnswerAsync(index, button); });
 
-    IWorkMixSceneExtensionMethods::SetTitleText(*m_scene, "なまえに  かくれている  <style=em>すうじ</style>は  どれかな？",
-                                                std::string("work_header_2/992_work_header_2.ogg"));
+    setupData.SetRowTitle({});
 }
 
 Platform::Task<> HiddenNumber3Controller::AnswerAsync(int index, NumberButton* button) {

@@ -41,8 +41,6 @@ public:
     Platform::Ref<Platform::TextBase> m_nameText;               // carries the name's button
     Platform::Ref<NumberButton> m_numberButtonSource;
     std::vector<Platform::Ref<Platform::SpriteRenderer>> m_correctHops;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
     float m_numberButtonLayoutSpacing = 2.4f;
 
 private:
@@ -57,7 +55,7 @@ private:
     int m_correctNumber = 0;
 
 public:
-    PLATFORM_FIELDS(HiddenNumber3Controller, m_spriteRenderer, m_nameText, m_numberButtonSource, m_correctHops, m_masterTable, m_patternMasterTable,
+    PLATFORM_FIELDS(HiddenNumber3Controller, m_spriteRenderer, m_nameText, m_numberButtonSource, m_correctHops,
                     m_numberButtonLayoutSpacing)
 };
 

@@ -10,6 +10,8 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/System/CommonSpriteLoader/CommonSpriteLoader.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
@@ -66,13 +68,15 @@ void Validate(const TaskTable& tasks, const std::string& tableName, const Patter
     }
 }
 
-DealtTask Deal(const std::string& taskTable, const std::string& patternTable, int taskId, int wrongCount) {
-    const auto tasks = WorkTaskPatternMaster::LoadTableObject(taskTable);
-    const auto patterns = WorkWisdomHiddenNumber1PatternMaster::LoadTableObject(patternTable);
-    Validate(*tasks, taskTable, *patterns, wrongCount);
-    const WorkTaskPatternMaster* task = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), taskId);
+DealtTask Deal(const WorkMixPatternSetupData& setupData, int wrongCount) {
+    const std::string& taskTable = setupData.Row().TablePath("tasks");
+    const auto& tasks = setupData.Tables().Get<WorkTaskPatternMaster>("tasks");
+    const auto& patterns = setupData.Tables().Get<WorkWisdomHiddenNumber1PatternMaster>("patterns");
+    Validate(tasks, taskTable, patterns, wrongCount);
+    const int taskId = setupData.TaskId();
+    const WorkTaskPatternMaster* task = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks.All(), taskId);
     if (!task) throw Platform::InvalidOperationException(taskTable + ": no task row for task id " + std::to_string(taskId));
-    const WorkWisdomHiddenNumber1PatternMaster& row = *TaskPatternRows::Find(*patterns, UsedPatternIds::GetUnusedPatternId(*task));
+    const WorkWisdomHiddenNumber1PatternMaster& row = *TaskPatternRows::Find(patterns, UsedPatternIds::GetUnusedPatternId(*task));
     DealtTask dealt;
     dealt.number = row.Number();
     dealt.wrongNumbers = WrongNumbers(row);

@@ -47,8 +47,9 @@ struct DealtTask {
     std::string correctName;
 };
 
-// Checks both tables (see Validate), then deals the task's pattern not used yet in this work scene.
-DealtTask Deal(const std::string& taskTable, const std::string& patternTable, int taskId, int wrongCount);
+// Checks the work row's "tasks" and "patterns" tables (see Validate), then deals the task's pattern not
+// used yet in this work scene.
+DealtTask Deal(const WorkMixPatternSetupData& setupData, int wrongCount);
 
 // Loads the picture and its name voice, shows the picture and lets a tap on it call `onTap`.
 Platform::Task<> ShowPictureAsync(const Platform::Component* owner, const CommonSpriteMaster* picture, Platform::SpriteRenderer* renderer,

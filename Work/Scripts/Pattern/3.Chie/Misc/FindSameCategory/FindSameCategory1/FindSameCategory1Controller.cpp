@@ -13,6 +13,8 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
@@ -28,8 +30,9 @@ PLATFORM_REGISTER_COMPONENT(FindSameCategory1Controller, FindSameCategory1Contro
 Platform::Task<> FindSameCategory1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_scene = setupData.WorkMixScene();
     m_voicePlayer = WorkVoicePlayer::Create(this, m_scene);
-    m_tables = FindSameCategory::LoadTables(FindSameCategory::Work::PickSame, m_masterTable, m_patternMasterTable, MAX_CHOICES);
-    const WorkWisdomFindSameCategory1Master& row = FindSameCategory::FindRow(m_tables, m_masterTable, setupData.TaskId());
+    const WorkRow& workRow = setupData.Row();
+    m_tables = FindSameCategory::LoadTables(FindSameCategory::Work::PickSame, workRow.TablePath("tasks"), workRow.TablePath("groups"), MAX_CHOICES);
+    const WorkWisdomFindSameCategory1Master& row = FindSameCategory::FindRow(m_tables, workRow.TablePath("tasks"), setupData.TaskId());
 
     const int choiceCount = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.ChoiceCounts());
     const int correctCount = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.CorrectCounts());
@@ -55,8 +58,8 @@ Platform::Task<> FindSameCategory1Controller::SetupAsync(const WorkMixPatternSet
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_choiceButtons);
 
-    if (m_isSame) setupData.SetTitleText("うえの  えと  <style=em>おなじ  なかま</style>を  えらんでね", "work_header_2/951_work_header_2.ogg");
-    else setupData.SetTitleText("うえの  えと  <style=em>なかまでは  ないもの</style>を  えらんでね", "work_header_2/952_work_header_2.ogg");
+    m_closingText = FindSameCategory::ClosingText(workRow, m_group->Name());
+    setupData.SetRowTitle(m_isSame ? "same" : "other", {});
 }
 
 Platform::Task<> FindSameCategory1Controller::AnswerAsync(int index, SpriteButtonWithCheckmark* button) {
@@ -79,7 +82,7 @@ Platform::Task<> FindSameCategory1Controller::AnswerAsync(int index, SpriteButto
     if (m_correctIndices.IsNotEmpty()) co_return;
 
     // The samples' group is named even when the child picked the pictures not of it.
-    m_messageText->SetText(FindSameCategory::ClosingText(m_group->Name()));
+    m_messageText->SetText(m_closingText);
     MyProject_Text_TextExtensionMethods::MarkAsRed(m_messageText.Get());
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await FindSameCategory::SpeakGroupAsync(m_charTweenerJump.Get(), m_voicePlayer.get(), *m_group);

@@ -31,12 +31,10 @@ public:
     Platform::Ref<CharTweenerJump> m_charTweenerJump;
     Platform::Ref<SpriteButtonWithCheckmark> m_sampleSpriteButtonSource;
     Platform::Ref<SpriteButtonWithCheckmark> m_choiceSpriteButtonSource;
-    std::string m_masterTable = "Master/work_wisdom_find_same_category_1";
-    std::string m_patternMasterTable = "Master/common_sprite_sub_category";
     float m_sampleLayoutSpacing = 2.6f;
     float m_choiceLayoutSpacing = 3.3f;
     PLATFORM_FIELDS(FindSameCategory1Controller, m_messageText, m_charTweenerJump, m_sampleSpriteButtonSource, m_choiceSpriteButtonSource,
-                    m_masterTable, m_patternMasterTable, m_sampleLayoutSpacing, m_choiceLayoutSpacing)
+                    m_sampleLayoutSpacing, m_choiceLayoutSpacing)
 
 private:
     Platform::Task<> AnswerAsync(int index, SpriteButtonWithCheckmark* button);
@@ -44,6 +42,7 @@ private:
     FindSameCategory::Tables m_tables;
     const CommonSpriteSubCategoryMaster* m_group = nullptr;
     bool m_isSame = true;
+    std::string m_closingText;
     FindSameCategory::Problem m_problem;
     std::vector<SpriteButtonWithCheckmark*> m_sampleButtons;
     std::vector<SpriteButtonWithCheckmark*> m_choiceButtons;

@@ -14,6 +14,8 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -34,8 +36,9 @@ Platform::Task<> FindSameCategory2Controller::SetupAsync(const WorkMixPatternSet
     m_scene = setupData.WorkMixScene();
     m_voicePlayer = WorkVoicePlayer::Create(this, m_scene);
     // A longer count is cut to the four cards the screen has, so any count is playable.
-    m_tables = FindSameCategory::LoadTables(FindSameCategory::Work::DragCard, m_masterTable, m_patternMasterTable, std::numeric_limits<int>::max());
-    const WorkWisdomFindSameCategory1Master& row = FindSameCategory::FindRow(m_tables, m_masterTable, setupData.TaskId());
+    const WorkRow& workRow = setupData.Row();
+    m_tables = FindSameCategory::LoadTables(FindSameCategory::Work::DragCard, workRow.TablePath("tasks"), workRow.TablePath("groups"), std::numeric_limits<int>::max());
+    const WorkWisdomFindSameCategory1Master& row = FindSameCategory::FindRow(m_tables, workRow.TablePath("tasks"), setupData.TaskId());
 
     const int choiceCount = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.ChoiceCounts());
     const FindSameCategory::DrawnGroup drawn = FindSameCategory::DrawGroup(m_tables, row);
@@ -66,12 +69,11 @@ Platform::Task<> FindSameCategory2Controller::SetupAsync(const WorkMixPatternSet
         card->SetShadowSprite(cardSprites[i]);
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_cards);
-    m_messageText->SetText(FindSameCategory::ClosingText(m_group->NameWithNewLine()));
+    m_messageText->SetText(FindSameCategory::ClosingText(workRow, m_group->NameWithNewLine()));
 
     // The samples stand on the side away from the child's hand (the template mirrors for the left).
-    if (setupData.IsLeftHanded())
-        setupData.SetTitleText("みぎの  えと  <style=em>おなじ  なかま</style>を  ゆびで  うごかしてね", "work_header_2/954_work_header_2.ogg");
-    else setupData.SetTitleText("ひだりの  えと  <style=em>おなじ  なかま</style>を  ゆびで  うごかしてね", "work_header_2/953_work_header_2.ogg");
+    // The samples stand on the side away from the child's hand.
+    setupData.SetRowTitle(setupData.IsLeftHanded() ? "samples_right" : "samples_left", {});
 }
 
 Platform::Task<> FindSameCategory2Controller::AnswerAsync(DraggableSpriteCard* card) {

@@ -37,12 +37,10 @@ public:
     Platform::Ref<Platform::SpriteRenderer> m_sampleSpritePanelSource;
     Platform::Ref<DraggableSpriteCard> m_spriteCardSource;
     std::vector<Platform::Ref<CorrectPlayerBase>> m_correctPlayers;
-    std::string m_masterTable = "Master/work_wisdom_find_same_category_2";
-    std::string m_patternMasterTable = "Master/common_sprite_sub_category";
     float m_sampleSpritePanelLayoutSpacing = 2.6f;
     float m_spriteCardLayoutSpacing = 2.6f;
     PLATFORM_FIELDS(FindSameCategory2Controller, m_messageText, m_charTweenerJump, m_tweenTextInOut, m_sampleSpritePanelSource, m_spriteCardSource,
-                    m_correctPlayers, m_masterTable, m_patternMasterTable, m_sampleSpritePanelLayoutSpacing, m_spriteCardLayoutSpacing)
+                    m_correctPlayers, m_sampleSpritePanelLayoutSpacing, m_spriteCardLayoutSpacing)
 
 private:
     Platform::Task<> AnswerAsync(DraggableSpriteCard* card);

@@ -16,6 +16,8 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
 #include "Platform/Core/Node.h"
@@ -44,8 +46,9 @@ Platform::Task<> FindSameCategory3Controller::SetupAsync(const WorkMixPatternSet
     m_scene = setupData.WorkMixScene();
     m_voicePlayer = WorkVoicePlayer::Create(this, m_scene);
     const ColumnRowData maxGrid(m_maxColumn, m_maxRow);
-    m_tables = FindSameCategory::LoadTables(FindSameCategory::Work::OddOne, m_masterTable, m_patternMasterTable, maxGrid.Count());
-    const WorkWisdomFindSameCategory1Master& row = FindSameCategory::FindRow(m_tables, m_masterTable, setupData.TaskId());
+    const WorkRow& workRow = setupData.Row();
+    m_tables = FindSameCategory::LoadTables(FindSameCategory::Work::OddOne, workRow.TablePath("tasks"), workRow.TablePath("groups"), maxGrid.Count());
+    const WorkWisdomFindSameCategory1Master& row = FindSameCategory::FindRow(m_tables, workRow.TablePath("tasks"), setupData.TaskId());
 
     const int choiceCount = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.ChoiceCounts());
     const FindSameCategory::DrawnGroup drawn = FindSameCategory::DrawGroup(m_tables, row);
@@ -63,8 +66,8 @@ Platform::Task<> FindSameCategory3Controller::SetupAsync(const WorkMixPatternSet
         button->Setup(m_problem.choices[i]->Name(), sprites[i], [this, i, button] { AnswerAsync(static_cast<int>(i), button).Forget(); });
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_buttons);
-    m_messageText->SetText(FindSameCategory::ClosingText(m_group->NameWithNewLine()));
-    setupData.SetTitleText("<style=em>なかまでは  ないもの</style>を  えらんでね", "work_header_2/955_work_header_2.ogg");
+    m_messageText->SetText(FindSameCategory::ClosingText(workRow, m_group->NameWithNewLine()));
+    setupData.SetRowTitle({});
 }
 
 Platform::Task<> FindSameCategory3Controller::AnswerAsync(int index, SpriteButtonWithCheckmark* button) {

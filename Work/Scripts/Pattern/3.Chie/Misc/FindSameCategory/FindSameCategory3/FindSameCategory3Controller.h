@@ -32,8 +32,6 @@ public:
     Platform::Ref<TweenTextInOut> m_tweenTextInOut;
     Platform::Ref<SpriteButtonWithCheckmark> m_spriteButtonSource;
     std::vector<Platform::Ref<CorrectPlayerBase>> m_correctPlayers;
-    std::string m_masterTable = "Master/work_wisdom_find_same_category_3";
-    std::string m_patternMasterTable = "Master/common_sprite_sub_category";
     float m_layoutSpacing = 3.2f;
     // The largest layout grid: the rows of a task may not ask for more pictures than it holds.
     int m_maxColumn = 4;
@@ -41,7 +39,7 @@ public:
     float m_tweenCorrectLayoutSpacing = 2.6f;
     float m_tweenCorrectLayoutPositionY = 0.0f;
     PLATFORM_FIELDS(FindSameCategory3Controller, m_messageText, m_charTweenerJump, m_tweenTextInOut, m_spriteButtonSource, m_correctPlayers,
-                    m_masterTable, m_patternMasterTable, m_layoutSpacing, m_maxColumn, m_maxRow, m_tweenCorrectLayoutSpacing,
+                    m_layoutSpacing, m_maxColumn, m_maxRow, m_tweenCorrectLayoutSpacing,
                     m_tweenCorrectLayoutPositionY)
 
 private:

@@ -3,6 +3,7 @@
 #include <vector>
 #include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMaster.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
@@ -33,7 +34,7 @@ Platform::Task<> BasicStudyColor1Controller::SetupAsync(const WorkMixPatternSetu
         SetColorComponentExtensionMethods::SetColor2All(button, colors[i]->Color());
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_touch->buttons);
-    setupData.SetTitleText(BasicStudyColor::kTitle, BasicStudyColor::kTitleVoice);
+    setupData.SetRowTitle({});
 }
 
 }  // namespace MyProject::BasicStudyColor1

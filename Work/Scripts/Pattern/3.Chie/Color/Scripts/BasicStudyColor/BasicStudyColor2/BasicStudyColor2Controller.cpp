@@ -11,6 +11,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -37,7 +38,7 @@ Platform::Task<> BasicStudyColor2Controller::SetupAsync(const WorkMixPatternSetu
     m_colorText->SetColor(m_color->Color());
     Platform::Task<> voices = BasicStudyColor::LoadColorVoicesAsync(this);
     co_await voices;
-    setupData.SetTitleText(BasicStudyColor::kTitle, BasicStudyColor::kTitleVoice);
+    setupData.SetRowTitle({});
 }
 
 Platform::Task<> BasicStudyColor2Controller::AnswerAsync() {

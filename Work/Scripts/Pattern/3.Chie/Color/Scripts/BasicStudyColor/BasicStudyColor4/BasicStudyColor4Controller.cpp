@@ -5,6 +5,7 @@
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
@@ -45,7 +46,7 @@ Platform::Task<> BasicStudyColor4Controller::SetupAsync(const WorkMixPatternSetu
         button->Setup(colors[i]->Name(), sprites[i], colors[i]->Color(), [touch, index, button] { touch->TouchAsync(index, button, true).Forget(); });
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_touch->buttons);
-    setupData.SetTitleText(BasicStudyColor::kTitle, BasicStudyColor::kTitleVoice);
+    setupData.SetRowTitle({});
 }
 
 }  // namespace MyProject::BasicStudyColor4

@@ -31,12 +31,6 @@ std::vector<const CommonSpriteColorMaster*> ColorRows(const std::vector<CommonSp
 // The name voices of every colour, so a touch plays one already loaded.
 Platform::Task<> LoadColorVoicesAsync(const Platform::Component* owner);
 
-inline constexpr const char* kTitle = "<style=em>なにいろ</style>かな？\n<style=em>さわって</style>  かくにん  してみよう";
-// The name voices of every colour, so a touch plays one already loaded.
-Platform::Task<> LoadColorVoicesAsync(const Platform::Component* owner);
-
-inline constexpr const char* kTitleVoice = "work_header_2/1202_work_header_2.ogg";
-
 // Buttons of colours to touch once each; any touch speaks the colour's name again, and the task is
 // answered after the last untouched one has been spoken to its end. No touch is ever wrong.
 class TouchAll final {

@@ -8,6 +8,8 @@
 #include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMasterTable.h"
 #include "Base/Master/ThinkingColorMaster/Master/Generated/Scripts/Runtime/WorkSelectColor6Master.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorSpriteMasters.h"
 
@@ -125,6 +127,13 @@ const WorkSelectColor6Master& FindRow(const MasterTableObject<WorkSelectColor6Ma
     const WorkSelectColor6Master* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), taskId);
     if (!row) throw Platform::InvalidOperationException(tableName + " task " + std::to_string(taskId) + ": no row");
     return *row;
+}
+
+const WorkSelectColor6Master& TaskRow(const WorkMixPatternSetupData& setupData, const RowNeeds& needs) {
+    const std::string& tableName = setupData.Row().TablePath("tasks");
+    const auto& table = setupData.Tables().Get<WorkSelectColor6Master>("tasks");
+    CheckTable(table, tableName, needs);
+    return FindRow(table, tableName, setupData.TaskId());
 }
 
 }  // namespace MyProject::SelectColor

@@ -6,6 +6,7 @@
 
 namespace MyProject {
 
+class WorkMixPatternSetupData;
 class WorkSelectColor6Master;
 template <class Row>
 class MasterTableObject;
@@ -45,6 +46,8 @@ void CheckTable(const MasterTableObject<WorkSelectColor6Master>& table, const st
 void CheckRow(const std::string& tableName, const WorkSelectColor6Master& row, const RowNeeds& needs);
 // The task's row: InvalidOperationException naming the table and task when there is none.
 const WorkSelectColor6Master& FindRow(const MasterTableObject<WorkSelectColor6Master>& table, const std::string& tableName, int taskId);
+// The task's row of the work row's "tasks" table, the table checked against needs first.
+const WorkSelectColor6Master& TaskRow(const WorkMixPatternSetupData& setupData, const RowNeeds& needs);
 
 // The row's wrong colours without the asked one and its look-alike.
 std::vector<CommonSpriteColorType> WrongColors(const WorkSelectColor6Master& row, CommonSpriteColorType asked);

@@ -14,6 +14,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/Sprite.h"
@@ -38,8 +39,7 @@ SelectColor::RowNeeds SelectColor1Controller::Needs(size_t buttonCount) {
 Platform::Task<> SelectColor1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_scene = setupData.WorkMixScene();
     m_voicePlayer = WorkVoicePlayer::Create(this, m_scene);
-    m_table = SelectColor::LoadTable(m_masterTable, Needs(m_answerButtons.size()));
-    const WorkSelectColor6Master& row = SelectColor::FindRow(*m_table, m_masterTable, setupData.TaskId());
+    const WorkSelectColor6Master& row = SelectColor::TaskRow(setupData, Needs(m_answerButtons.size()));
 
     const int count = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.TotalCounts());
     const CommonSpriteColorType asked = UsedColorTypes::UnusedElementAtRandom(row.CorrectColorTypes());
@@ -77,7 +77,7 @@ Platform::Task<> SelectColor1Controller::SetupAsync(const WorkMixPatternSetupDat
         button->Setup(color->Name(), color->Color(), [this, button, color] { AnswerAsync(button, color).Forget(); });
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(std::vector<const Platform::Component*>{m_spriteButton.Get()});
-    setupData.SetTitleText("これは  なにいろ  かな？", "work_header_2/975_work_header_2.ogg");
+    setupData.SetRowTitle({});
 }
 
 Platform::Task<> SelectColor1Controller::AnswerAsync(NumberSelectObject2::AnswerButton* button, const CommonSpriteColorMaster* color) {

@@ -16,9 +16,6 @@ namespace MyProject {
 class CommonSpriteColorMaster;
 class IWorkMixScene;
 class WorkVoicePlayer;
-class WorkSelectColor6Master;
-template <class Row>
-class MasterTableObject;
 
 // One picture of a thing; the child taps the name of its colour.
 class SelectColor1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
@@ -29,13 +26,11 @@ public:
 
     Platform::Ref<SpriteButtonWithCheckmark> m_spriteButton;
     std::vector<Platform::Ref<NumberSelectObject2::AnswerButton>> m_answerButtons;
-    std::string m_masterTable = "Master/work_select_color_1";
-    PLATFORM_FIELDS(SelectColor1Controller, m_spriteButton, m_answerButtons, m_masterTable)
+    PLATFORM_FIELDS(SelectColor1Controller, m_spriteButton, m_answerButtons)
 
 private:
     Platform::Task<> AnswerAsync(NumberSelectObject2::AnswerButton* button, const CommonSpriteColorMaster* color);
 
-    std::shared_ptr<const MasterTableObject<WorkSelectColor6Master>> m_table;
     IWorkMixScene* m_scene = nullptr;
     std::shared_ptr<WorkVoicePlayer> m_voicePlayer;
     const CommonSpriteColorMaster* m_correct = nullptr;

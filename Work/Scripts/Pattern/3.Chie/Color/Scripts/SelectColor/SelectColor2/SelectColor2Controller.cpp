@@ -11,6 +11,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/Sprite.h"
@@ -37,8 +38,7 @@ SelectColor::RowNeeds SelectColor2Controller::Needs() {
 Platform::Task<> SelectColor2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_scene = setupData.WorkMixScene();
     m_voicePlayer = WorkVoicePlayer::Create(this, m_scene);
-    m_table = SelectColor::LoadTable(m_masterTable, Needs());
-    const WorkSelectColor6Master& row = SelectColor::FindRow(*m_table, m_masterTable, setupData.TaskId());
+    const WorkSelectColor6Master& row = SelectColor::TaskRow(setupData, Needs());
 
     const CommonSpriteColorType first = UsedColorTypes::UnusedElementAtRandom(row.CorrectColorTypes());
     std::vector<CommonSpriteColorType> pictureColors{first, Sorvel::EnumerableExtensionMethods::ElementAtRandom(SelectColor::WrongColors(row, first))};
@@ -82,7 +82,7 @@ Platform::Task<> SelectColor2Controller::SetupAsync(const WorkMixPatternSetupDat
         card->SetSize({3.3f, 1.5f});
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_cards);
-    setupData.SetTitleText("えに  あう  いろを  <style=em>ゆびで  うごかしてね</style>", "work_header_2/976_work_header_2.ogg");
+    setupData.SetRowTitle({});
 
     if (setupData.TaskId() % 50 == 6) {
         const auto target = std::find(pictureColors.begin(), pictureColors.end(), cardColors[0]->ColorType()) - pictureColors.begin();

@@ -19,9 +19,6 @@ namespace MyProject {
 class CommonSpriteColorMaster;
 class IWorkMixScene;
 class WorkVoicePlayer;
-class WorkSelectColor6Master;
-template <class Row>
-class MasterTableObject;
 
 // Two pictures and two colour-name cards; the child drags each card onto the picture of its colour.
 class SelectColor2Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
@@ -32,16 +29,14 @@ public:
     Platform::Ref<SelectColor2::ColorPanel> m_colorPanelSource;
     Platform::Ref<DraggableTextCard> m_colorCardSource;
     Platform::Ref<DragTutorial> m_dragTutorial;
-    std::string m_masterTable = "Master/work_select_color_2";
     float m_colorPanelLayoutSpacing = 3.4f;
     float m_colorCardLayoutSpacing = 3.2f;
-    PLATFORM_FIELDS(SelectColor2Controller, m_colorPanelSource, m_colorCardSource, m_dragTutorial, m_masterTable, m_colorPanelLayoutSpacing,
+    PLATFORM_FIELDS(SelectColor2Controller, m_colorPanelSource, m_colorCardSource, m_dragTutorial, m_colorPanelLayoutSpacing,
                     m_colorCardLayoutSpacing)
 
 private:
     Platform::Task<> AnswerAsync(int index, DraggableTextCard* card, SelectColor2::ColorPanel* panel);
 
-    std::shared_ptr<const MasterTableObject<WorkSelectColor6Master>> m_table;
     IWorkMixScene* m_scene = nullptr;
     std::shared_ptr<WorkVoicePlayer> m_voicePlayer;
     std::vector<SelectColor2::ColorPanel*> m_panels;

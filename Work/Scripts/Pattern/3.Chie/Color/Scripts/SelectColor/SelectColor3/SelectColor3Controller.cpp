@@ -11,6 +11,7 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/Utf8Characters.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -40,8 +41,7 @@ SelectColor::RowNeeds SelectColor3Controller::Needs(int maxCards) {
 Platform::Task<> SelectColor3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_scene = setupData.WorkMixScene();
     m_voicePlayer = WorkVoicePlayer::Create(this, m_scene);
-    m_table = SelectColor::LoadTable(m_masterTable, Needs(m_maxCardCount));
-    const WorkSelectColor6Master& row = SelectColor::FindRow(*m_table, m_masterTable, setupData.TaskId());
+    const WorkSelectColor6Master& row = SelectColor::TaskRow(setupData, Needs(m_maxCardCount));
 
     const int count = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.TotalCounts());
     const int correctCount = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.CorrectCounts());
@@ -83,9 +83,7 @@ Platform::Task<> SelectColor3Controller::SetupAsync(const WorkMixPatternSetupDat
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_cards);
 
     const std::string name = ColorTagExtensionMethods::WithColorTag(askedRow->Name(), askedRow->StrongColor());
-    const bool many = correctCount > 1;
-    setupData.SetTitleText(name + (many ? "の  ものを  <style=em>すべて</style>  ゆびで  うごかしてね" : "の  ものを  ゆびで  うごかしてね"),
-                           std::vector<std::string>{askedRow->VoiceFileName(), many ? "work_header_2/977_work_header_2.ogg" : "work_header_2/978_work_header_2.ogg"});
+    setupData.SetRowTitle(correctCount > 1 ? "many" : "one", {{"color", name, askedRow->VoiceFileName()}});
 
     if (setupData.TaskId() % 50 == 6) {
         const auto first = std::find(cardColors.begin(), cardColors.end(), asked) - cardColors.begin();

@@ -20,9 +20,6 @@ namespace MyProject {
 
 class IWorkMixScene;
 class WorkVoicePlayer;
-class WorkSelectColor6Master;
-template <class Row>
-class MasterTableObject;
 
 // A row of picture cards; the child drags every card of the asked colour into the slots.
 class SelectColor3Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
@@ -35,17 +32,15 @@ public:
     Platform::Ref<DropComponent> m_colorPanelSource;
     Platform::Ref<DraggableSpriteCard> m_colorCardSource;
     Platform::Ref<DragTutorial> m_dragTutorial;
-    std::string m_masterTable = "Master/work_select_color_3";
     float m_colorPanelLayoutSpacing = 2.4f;
     float m_colorCardLayoutSpacing = 2.6f;
     int m_maxCardCount = 6;  // as many as fit in the row
-    PLATFORM_FIELDS(SelectColor3Controller, m_colorBase, m_colorNameText, m_colorPanelSource, m_colorCardSource, m_dragTutorial, m_masterTable,
+    PLATFORM_FIELDS(SelectColor3Controller, m_colorBase, m_colorNameText, m_colorPanelSource, m_colorCardSource, m_dragTutorial,
                     m_colorPanelLayoutSpacing, m_colorCardLayoutSpacing, m_maxCardCount)
 
 private:
     Platform::Task<> AnswerAsync(int index, DraggableSpriteCard* card);
 
-    std::shared_ptr<const MasterTableObject<WorkSelectColor6Master>> m_table;
     IWorkMixScene* m_scene = nullptr;
     std::shared_ptr<WorkVoicePlayer> m_voicePlayer;
     std::vector<DraggableSpriteCard*> m_cards;

@@ -12,6 +12,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -36,8 +37,7 @@ SelectColor::RowNeeds SelectColor4Controller::Needs() {
 Platform::Task<> SelectColor4Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_scene = setupData.WorkMixScene();
     m_voicePlayer = WorkVoicePlayer::Create(this, m_scene);
-    m_table = SelectColor::LoadTable(m_masterTable, Needs());
-    const WorkSelectColor6Master& row = SelectColor::FindRow(*m_table, m_masterTable, setupData.TaskId());
+    const WorkSelectColor6Master& row = SelectColor::TaskRow(setupData, Needs());
     for (const auto& panel : m_colorPanels) m_panels.push_back(panel.Get());
     if (m_panels.size() != 4) throw Platform::InvalidOperationException("SelectColor4 needs two picture and two name panels");
 
@@ -75,7 +75,7 @@ Platform::Task<> SelectColor4Controller::SetupAsync(const WorkMixPatternSetupDat
     std::function<Platform::Task<>(ColorPanel*, ColorPanel*, DragConnectComponentLine*, bool)> onHit =
         [this](ColorPanel* start, ColorPanel* end, DragConnectComponentLine* line, bool isCorrect) { return AnswerAsync(start, end, line, isCorrect); };
     m_dragConnectComponent->Setup<ColorPanel>(m_scene, onBegin, onHit);
-    setupData.SetTitleText("えに  あう  いろを  <style=em>せんで  つなげてね</style>", "work_header_2/985_work_header_2.ogg");
+    setupData.SetRowTitle({});
 
     if (setupData.TaskId() % 50 == 1)
         for (size_t i = 2; i < 4; ++i)

@@ -16,9 +16,6 @@ namespace MyProject {
 
 class IWorkMixScene;
 class WorkVoicePlayer;
-class WorkSelectColor6Master;
-template <class Row>
-class MasterTableObject;
 
 namespace SelectColor4 {
 
@@ -33,13 +30,11 @@ public:
     // The two picture panels, then the two name panels.
     std::vector<Platform::Ref<ColorPanel>> m_colorPanels;
     Platform::Ref<DragTutorial> m_dragTutorial;
-    std::string m_masterTable = "Master/work_select_color_4";
-    PLATFORM_FIELDS(SelectColor4Controller, m_dragConnectComponent, m_colorPanels, m_dragTutorial, m_masterTable)
+    PLATFORM_FIELDS(SelectColor4Controller, m_dragConnectComponent, m_colorPanels, m_dragTutorial)
 
 private:
     Platform::Task<> AnswerAsync(ColorPanel* start, ColorPanel* end, DragConnectComponentLine* line, bool isCorrect);
 
-    std::shared_ptr<const MasterTableObject<WorkSelectColor6Master>> m_table;
     IWorkMixScene* m_scene = nullptr;
     std::shared_ptr<WorkVoicePlayer> m_voicePlayer;
     std::vector<ColorPanel*> m_panels;

@@ -10,6 +10,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -29,8 +30,7 @@ SelectColor::RowNeeds SelectColor5Controller::Needs() {
 
 Platform::Task<> SelectColor5Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_scene = setupData.WorkMixScene();
-    m_table = SelectColor::LoadTable(m_masterTable, Needs());
-    const WorkSelectColor6Master& row = SelectColor::FindRow(*m_table, m_masterTable, setupData.TaskId());
+    const WorkSelectColor6Master& row = SelectColor::TaskRow(setupData, Needs());
 
     const CommonSpriteColorType asked = UsedColorTypes::UnusedElementAtRandom(row.CorrectColorTypes());
     const std::vector<CommonSpriteColorType> rocketColors{asked,
@@ -60,8 +60,7 @@ Platform::Task<> SelectColor5Controller::SetupAsync(const WorkMixPatternSetupDat
 
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_rockets);
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_stars, false);
-    setupData.SetTitleText("ろけっとを  <style=em>ゆびで  うごかして</style>\n<style=em>おなじ  いろ</style>の  ほしに  つれていこう",
-                           "work_header_2/1300_work_header_2.ogg");
+    setupData.SetRowTitle({});
 
     if (setupData.TaskId() % 50 == 6) {
         const auto target = std::find(starColors.begin(), starColors.end(), rocketColors[0]) - starColors.begin();

@@ -15,9 +15,6 @@
 namespace MyProject {
 
 class IWorkMixScene;
-class WorkSelectColor6Master;
-template <class Row>
-class MasterTableObject;
 
 namespace SelectColor5 {
 
@@ -33,16 +30,14 @@ public:
     Platform::Ref<ColorRocket> m_colorRocketSource;
     Platform::Ref<ColorStar> m_colorStarSource;
     Platform::Ref<DragTutorial> m_dragTutorial;
-    std::string m_masterTable = "Master/work_select_color_5";
     float m_rocketLayoutSpacing = 3.6f;
     float m_starLayoutSpacing = 3.6f;
     PLATFORM_FIELDS(SelectColor5Controller, m_colorRocketParent, m_colorStarParent, m_colorRocketSource, m_colorStarSource, m_dragTutorial,
-                    m_masterTable, m_rocketLayoutSpacing, m_starLayoutSpacing)
+                    m_rocketLayoutSpacing, m_starLayoutSpacing)
 
 private:
     Platform::Task<> AnswerAsync();
 
-    std::shared_ptr<const MasterTableObject<WorkSelectColor6Master>> m_table;
     IWorkMixScene* m_scene = nullptr;
     std::vector<ColorRocket*> m_rockets;
     std::vector<ColorStar*> m_stars;

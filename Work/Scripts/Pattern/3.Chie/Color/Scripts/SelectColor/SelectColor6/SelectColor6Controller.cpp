@@ -16,6 +16,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
@@ -48,8 +49,7 @@ SelectColor::RowNeeds SelectColor6Controller::Needs() const {
 Platform::Task<> SelectColor6Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_scene = setupData.WorkMixScene();
     m_voicePlayer = WorkVoicePlayer::Create(this, m_scene);
-    m_table = SelectColor::LoadTable(m_masterTable, Needs());
-    const WorkSelectColor6Master& row = SelectColor::FindRow(*m_table, m_masterTable, setupData.TaskId());
+    const WorkSelectColor6Master& row = SelectColor::TaskRow(setupData, Needs());
 
     const int count = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.TotalCounts());
     const int correctCount = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.CorrectCounts());
@@ -85,10 +85,8 @@ Platform::Task<> SelectColor6Controller::SetupAsync(const WorkMixPatternSetupDat
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_buttons);
 
     const CommonSpriteColorMaster* askedRow = CommonSpriteColorMasterTable::FindByColorType(asked);
-    const bool many = correctCount > 1;
-    setupData.SetTitleText(ColorTagExtensionMethods::WithColorTag(askedRow->Name(), askedRow->StrongColor()) +
-                               (many ? "を  <style=em>すべて</style>  えらんでね" : "を  えらんでね"),
-                           std::vector<std::string>{askedRow->VoiceFileName(), many ? "work_header_2/983_work_header_2.ogg" : "work_header_2/984_work_header_2.ogg"});
+    const std::string name = ColorTagExtensionMethods::WithColorTag(askedRow->Name(), askedRow->StrongColor());
+    setupData.SetRowTitle(correctCount > 1 ? "many" : "one", {{"color", name, askedRow->VoiceFileName()}});
 }
 
 Platform::Task<> SelectColor6Controller::AnswerAsync(int index, AnswerButton* button, const CommonSpriteColorMaster* color, bool isCorrect) {

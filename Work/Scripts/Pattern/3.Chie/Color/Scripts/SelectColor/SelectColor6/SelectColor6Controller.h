@@ -18,9 +18,6 @@ namespace MyProject {
 class CommonSpriteColorMaster;
 class IWorkMixScene;
 class WorkVoicePlayer;
-class WorkSelectColor6Master;
-template <class Row>
-class MasterTableObject;
 
 namespace SelectColor6 {
 
@@ -32,16 +29,14 @@ public:
     SelectColor::RowNeeds Needs() const;
 
     Platform::Ref<AnswerButton> m_answerButtonSource;
-    std::string m_masterTable = "Master/work_select_color_6";
     int m_maxColumn = 3;
     int m_maxRow = 2;
     glm::vec2 m_layoutSpacing{3.6f, 3.6f};
-    PLATFORM_FIELDS(SelectColor6Controller, m_answerButtonSource, m_masterTable, m_maxColumn, m_maxRow, m_layoutSpacing)
+    PLATFORM_FIELDS(SelectColor6Controller, m_answerButtonSource, m_maxColumn, m_maxRow, m_layoutSpacing)
 
 private:
     Platform::Task<> AnswerAsync(int index, AnswerButton* button, const CommonSpriteColorMaster* color, bool isCorrect);
 
-    std::shared_ptr<const MasterTableObject<WorkSelectColor6Master>> m_table;
     IWorkMixScene* m_scene = nullptr;
     std::shared_ptr<WorkVoicePlayer> m_voicePlayer;
     std::vector<AnswerButton*> m_buttons;

@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Writes Resources/Work/Rows/chie_misc.json: the single thinking works as rows of their own controllers
+(each has an interaction of its own), with the tables each reads and its title. The menu rows of these
+works (catalogue, missions, folders, voices) stay with the family scripts that write them, which leave
+out their pattern rows and run this too.
+
+    scripts/thinking-works/misc-rows.py
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import write_kind_rows  # noqa: E402
+
+COMMENT = """The single thinking works, each a row of its own controller: the kind names the tables the controller
+reads and the values its title shows. Written by scripts/thinking-works/misc-rows.py."""
+
+
+def header(number):
+    return f"work_header_2/{number:03d}_work_header_2.ogg"
+
+
+HIDDEN_TABLES = {"tasks": "WorkTaskPatternMaster", "patterns": "WorkWisdomHiddenNumber1PatternMaster"}
+
+# (kind, comment, template, tables the kind reads, title cases or None, values, class name, pattern id, row tables, title
+#  [, the kind's params, the row's params])
+WORKS = [
+    ("HiddenNumber1", "The number hiding in a picture's name, written on the handwriting canvas.", "Work/HiddenNumber1", HIDDEN_TABLES, None, [],
+     "HiddenNumber1Controller", "hidden_number_1_1",
+     {"tasks": "Master/work_hidden_number_1", "patterns": "Master/work_wisdom_hidden_number_1_pattern"},
+     {"text": "なまえに  かくれている  <style=em>すうじ</style>は  なにかな？\nすうじを  <style=em>かいて</style>  こたえてね", "voices": [header(990)]}),
+    ("HiddenNumber2", "A line from a picture's name to the one of two numbers hiding in it.", "Work/HiddenNumber2", HIDDEN_TABLES, None, [],
+     "HiddenNumber2Controller", "hidden_number_2_1",
+     {"tasks": "Master/work_hidden_number_2", "patterns": "Master/work_wisdom_hidden_number_1_pattern"},
+     {"text": "なまえに  <style=em>かくれている  すうじ</style>は  どちらかな？\nてんと  てんを  せんで  <style=em>つなげてね</style>",
+      "voices": [header(991)]}),
+    ("HiddenNumber3", "A tap on the one of three numbers hiding in a picture's name.", "Work/HiddenNumber3", HIDDEN_TABLES, None, [],
+     "HiddenNumber3Controller", "hidden_number_3_1",
+     {"tasks": "Master/work_hidden_number_3", "patterns": "Master/work_wisdom_hidden_number_1_pattern"},
+     {"text": "なまえに  かくれている  <style=em>すうじ</style>は  どれかな？", "voices": [header(992)]}),
+]
+
+
+# The same-category screens read their task rows and the picture groups; once solved they name the group.
+GROUP_TABLES = {"tasks": "WorkWisdomFindSameCategory1Master", "groups": "CommonSpriteSubCategoryMaster"}
+GROUP_PARAMS = {"closing": {"type": "string"}}
+CLOSING = "{group}の  なかま"
+
+
+def group_tables(work):
+    return {"tasks": f"Master/work_wisdom_find_same_category_{work}", "groups": "Master/common_sprite_sub_category"}
+
+
+WORKS += [
+    ("FindSameCategory1", "Every picture of the five samples' group, or every one not of it (the row's task says which).",
+     "Work/FindSameCategory1", GROUP_TABLES, ["same", "other"], [], "FindSameCategory1Controller", "find_same_category_1_1", group_tables(1),
+     {"same": {"text": "うえの  えと  <style=em>おなじ  なかま</style>を  えらんでね", "voices": [header(951)]},
+      "other": {"text": "うえの  えと  <style=em>なかまでは  ないもの</style>を  えらんでね", "voices": [header(952)]}}, GROUP_PARAMS,
+     {"closing": CLOSING}),
+    ("FindSameCategory2", "The one card of the three samples' group dragged onto them; the samples stand away from the child's hand.",
+     "Work/FindSameCategory2", GROUP_TABLES, ["samples_left", "samples_right"], [], "FindSameCategory2Controller", "find_same_category_2_1",
+     group_tables(2),
+     {"samples_left": {"text": "ひだりの  えと  <style=em>おなじ  なかま</style>を  ゆびで  うごかしてね", "voices": [header(953)]},
+      "samples_right": {"text": "みぎの  えと  <style=em>おなじ  なかま</style>を  ゆびで  うごかしてね", "voices": [header(954)]}}, GROUP_PARAMS,
+     {"closing": CLOSING}),
+    ("FindSameCategory3", "The one picture not of the others' group.", "Work/FindSameCategory3", GROUP_TABLES, None, [],
+     "FindSameCategory3Controller", "find_same_category_3_1", group_tables(3),
+     {"text": "<style=em>なかまでは  ないもの</style>を  えらんでね", "voices": [header(955)]}, GROUP_PARAMS, {"closing": CLOSING}),
+]
+
+
+def kinds_and_rows():
+    kinds, rows = [], []
+    for kind, comment, template, tables, cases, values, name, pattern_id, row_tables, title, *params in WORKS:
+        kind_title = {"values": values}
+        if cases:
+            kind_title["cases"] = cases
+        entry = {"kind": kind, "comment": comment, "template": template}
+        if params:
+            entry["params"] = params[0]
+        if tables:
+            entry["tables"] = tables
+        entry["title"] = kind_title
+        kinds.append(entry)
+        row = {"id": pattern_id, "name": name, "kind": kind}
+        if params:
+            row["params"] = params[1]
+        if row_tables:
+            row["tables"] = row_tables
+        row["title"] = title
+        rows.append(row)
+    return kinds, rows
+
+
+def main():
+    write_kind_rows("chie_misc.json", COMMENT, *kinds_and_rows())
+
+
+if __name__ == "__main__":
+    main()
