@@ -34,7 +34,7 @@ protected:
     NumberSubtractShot() : HeadlessRender(960, 540) {}
 
     // The row of the work last set up by ShootButtons, held so its tables outlive the task.
-    std::unique_ptr<TestSupport::ShippedWorkRow> row;
+    std::unique_ptr<TestSupport::ShippedWorkRow> shippedRow;
 
     AdditionCoreTest::HandwritingBoard& MakeBoard() {
         board = std::make_unique<AdditionCoreTest::HandwritingBoard>(&engine());
@@ -72,9 +72,9 @@ protected:
         auto* screen = b.Make<Screen>(templatePath);
         WorkMixPatternSetupData data(&b.host, MyProject::WorkId(name), MyProject::MissionNumber(6), 30, 5, false, false);
         // A work that is a row gets its row, as the host hands it.
-        row.reset();
-        if (MyProject::WorkRows::FindShipped(name + "_1")) row = std::make_unique<TestSupport::ShippedWorkRow>(name + "_1");
-        auto task = screen->SetupAsync(row ? row->Attach(data) : data);
+        shippedRow.reset();
+        if (MyProject::WorkRows::FindShipped(name + "_1")) shippedRow = std::make_unique<TestSupport::ShippedWorkRow>(name + "_1");
+        auto task = screen->SetupAsync(shippedRow ? shippedRow->Attach(data) : data);
         b.Await(task);
         b.Seconds(2);
         Write(name + ".png");
