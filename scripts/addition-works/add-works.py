@@ -366,6 +366,31 @@ def save_rows(works):
     ROWS_FILE.write_text("\n".join(head) + "\n" + json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
 
+# The greater-than works that are rows of a shared kind (declared in number_subtract.json by
+# scripts/subtract-works/basic-works.py): no template and no pattern row. formula-works.py writes the rest of
+# their rows (catalogue, missions, title voice) and then these.
+GREATER_ROWS = [
+    {"id": "number_addition_greater_than_4_1", "name": "NumberAdditionGreaterThan4Controller", "kind": "NumberCompareCards",
+     "params": {"picker": "greater_than_cards", "cards": "larger"},
+     "tables": {"tasks": GREATER_TASKS, "problems": NO_ZERO_PROBLEMS},
+     "title": {"text": "{amount|em} おおきい  かずを  <style=em>すべて</style>  ゆびで  うごかしてね",
+               "voices": ["{amount}", "work_header_kazu_1/030_work_header_kazu_1.ogg"]}},
+]
+
+
+def save_greater_than_rows():
+    # Their rows in the rows file, in place, and their pattern rows gone (a row is its own pattern).
+    lines = ROWS_FILE.read_text(encoding="utf-8").split("\n")
+    head = [line for line in lines if line.startswith("//")]
+    data = json.loads("\n".join(line for line in lines if not line.startswith("//")))
+    ids = {r["id"] for r in GREATER_ROWS}
+    data["rows"] = replace_rows(data["rows"], GREATER_ROWS, "id", ids)
+    ROWS_FILE.write_text("\n".join(head) + "\n" + json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+    patterns = load(MASTER / "work_pattern.json")
+    patterns["m_all"] = [r for r in patterns["m_all"] if r["a"] not in ids]
+    save(MASTER / "work_pattern.json", patterns)
+
+
 def template(work):
     work_id, controller, adapter, layout, tables, title, _, _ = work
     own_screen = adapter.startswith("NumberAddition2Digit") and layout in OWN_SCREENS

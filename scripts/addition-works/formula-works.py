@@ -55,6 +55,7 @@ def main():
     aw.save(aw.MASTER / "work.json", catalogue)
 
     aw.save_pattern_and_mission_rows([(w[0], f"Common/NumberAddition/{w[1]}") for w in works])
+    aw.save_greater_than_rows()
 
     aw.save_folder(FOLDER, FOLDER_TITLE, FOLDER_WORKS)
     aw.save_voice_rows({f"work_title/{w[7]:03d}_work_title": w[5].replace("\n", "  ") for w in works})

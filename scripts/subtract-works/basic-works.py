@@ -73,6 +73,36 @@ CORE_KINDS = [
      "title": {"default": {"text": "<style=em>ひきざん</style>を  してね", "voices": [header(47)]}}},
 ]
 LINE = {"line_start": 1, "line_end": 9}
+# The card screen that the addition greater-than work shares (its row is in number_addition.json, written by
+# scripts/addition-works/add-works.py): the row's picker draws the amount and the cards' numbers from its
+# tables, "cards" says whether a card is the larger or the smaller of its pair.
+# The less-than screens with an interaction of their own are each the kind of their own row: the row names
+# the picker and its tables, the kind the title with the problem's numbers.
+def less_than_kind(variant, comment, ending, voice):
+    return {"kind": f"NumberSubtractLessThan{variant}", "comment": comment,
+            "template": f"Work/Common/NumberSubtract/NumberSubtractLessThan{variant}",
+            "params": {"picker": {"type": "choice", "choices": ["less_than"]}},
+            "tables": {"tasks": "WorkNumberSubtractLessThan1Master", "problems": "WorkNumberSubtract1PatternMaster"},
+            "title": {"values": ["left", "right"],
+                      "default": {"text": "{left|em} より  {right|em} ちいさい  " + ending, "voices": ["{left}", header(16), "{right}", header(voice)]}}}
+
+
+LESS_THAN_KINDS = [
+    less_than_kind(1, "A counter from left with plus and minus and an arrow along the line; reaching the answer hops back to it.", "かずに  してね", 38),
+    less_than_kind(2, "Three number buttons under the line from 1 to 9; the right one hops back from left to it.", "かずを  えらんでね", 39),
+    less_than_kind(3, "An arrow slid from left along a line labelled from 1; a drop elsewhere than the answer is a miss.", "かずを  えらんでね", 39),
+]
+CARD_KIND = {
+    "kind": "NumberCompareCards", "comment": "Two cards onto the two panels their number differs from by the asked amount; a number line as an aid if the row shows it.",
+    "template": "Work/Common/NumberCompare/NumberCompareCards",
+    "params": {"picker": {"type": "choice", "choices": ["greater_than_cards", "less_than_cards"]},
+               "cards": {"type": "choice", "choices": ["larger", "smaller"]},
+               "number_line": {"type": "bool", "default": False},
+               "line_start": {"type": "int", "min": 0, "max": 20, "default": 1}, "line_end": {"type": "int", "min": 0, "max": 20, "default": 9}},
+    "tables": {"tasks": "WorkNumberGreaterThan1Master or WorkNumberSubtractLessThan1Master, by picker",
+               "problems": "WorkNumberAddition1PatternMaster or WorkNumberSubtract1PatternMaster, by picker"},
+    "title": {"values": ["amount"]},
+}
 
 WORKS = [
     worklib.Work("number_subtract_1", "Common/NumberSubtract/NumberSubtract1", "ひきざん\nえを  みて",
@@ -127,17 +157,25 @@ COMPARE_WORKS = [
     worklib.Work("number_subtract_few_5", "Common/NumberSubtract/NumberSubtractFew5", "いくつ\nちいさいか  かこう",
                  "かずの  せんを  みて  いくつ  ちいさいか  かこう", 459, 1,
                  row=worklib.kind_row("NumberSubtractFew5Controller", "NumberSubtractCore3", FEW_LINE_TABLES, {"picker": "few_on_line"})),
-    worklib.Work("number_subtract_less_than_1", "Common/NumberSubtract/NumberSubtractLessThan1", "ちいさい\nかずに  しよう",
-                 "かずの  せんで  やじるしを  うごかして  ちいさい  かずに  しよう", 802, 1),
-    worklib.Work("number_subtract_less_than_2", "Common/NumberSubtract/NumberSubtractLessThan2", "ちいさい\nかずは  どれ",
-                 "かずの  せんで  その  かずより  ちいさい  かずを  えらぼう", 460, 1),
-    worklib.Work("number_subtract_less_than_3", "Common/NumberSubtract/NumberSubtractLessThan3", "やじるしで\nちいさい  かず",
-                 "やじるしを  ひっぱって  ちいさい  かずで  はなそう", 803, 1),
+    worklib.Work("number_subtract_less_than_1", None, "ちいさい\nかずに  しよう",
+                 "かずの  せんで  やじるしを  うごかして  ちいさい  かずに  しよう", 802, 1,
+                 row=worklib.kind_row("NumberSubtractLessThan1Controller", "NumberSubtractLessThan1", LESS_THAN_TABLES, {"picker": "less_than"})),
+    worklib.Work("number_subtract_less_than_2", None, "ちいさい\nかずは  どれ",
+                 "かずの  せんで  その  かずより  ちいさい  かずを  えらぼう", 460, 1,
+                 row=worklib.kind_row("NumberSubtractLessThan2Controller", "NumberSubtractLessThan2", LESS_THAN_TABLES, {"picker": "less_than"})),
+    worklib.Work("number_subtract_less_than_3", None, "やじるしで\nちいさい  かず",
+                 "やじるしを  ひっぱって  ちいさい  かずで  はなそう", 803, 1,
+                 row=worklib.kind_row("NumberSubtractLessThan3Controller", "NumberSubtractLessThan3", LESS_THAN_TABLES, {"picker": "less_than"})),
     worklib.Work("number_subtract_less_than_5", "Common/NumberSubtract/NumberSubtractLessThan5", "ちいさい\nかずを  かこう",
                  "かずの  せんで  その  かずより  ちいさい  かずを  かこう", 461, 1,
                  row=worklib.kind_row("NumberSubtractLessThan5Controller", "NumberSubtractCore2", LESS_THAN_TABLES, {"picker": "less_than", **LINE})),
-    worklib.Work("number_subtract_less_than_4", "Common/NumberSubtract/NumberSubtractLessThan4", "ちいさい\nかずを  うごかそう",
-                 "ちいさい  かずの  カードを  おおきい  かずへ  うごかそう", 462, 1),
+    worklib.Work("number_subtract_less_than_4", None, "ちいさい\nかずを  うごかそう",
+                 "ちいさい  かずの  カードを  おおきい  かずへ  うごかそう", 462, 1,
+                 row=worklib.kind_row("NumberSubtractLessThan4Controller", "NumberCompareCards",
+                                      {"tasks": "Master/work_number_subtract_less_than_4", "problems": worklib.SUBTRACT_PROBLEMS},
+                                      {"picker": "less_than_cards", "cards": "smaller", "number_line": True, **LINE},
+                                      {"text": "{amount|em} ちいさい  かずを  <style=em>すべて</style>  ゆびで  うごかしてね",
+                                       "voices": ["{amount}", header(40)]})),
 ]
 
 
@@ -197,7 +235,7 @@ def main():
                        "amounts that rise with n, every amount leaving at least 1 from two left numbers of its row (ids 1-50)",
                        worklib.task_rows(LESS_THAN_CARD_TASKS, lambda lists: [lists[0], lists[1]]))
     worklib.write_works(WORKS + COMPARE_WORKS)
-    worklib.save_rows(CORE_KINDS, WORKS + COMPARE_WORKS)
+    worklib.save_rows(CORE_KINDS + LESS_THAN_KINDS + [CARD_KIND], WORKS + COMPARE_WORKS)
     worklib.write_folder("subtract_within_ten", "10までの\nひきざん", [w.work_id for w in WORKS])
     worklib.write_folder("subtract_compare", "ひきざんで\nくらべよう", [w.work_id for w in COMPARE_WORKS])
 

@@ -1,5 +1,4 @@
-// The greater-than works: the task rows they ship and the rows they refuse, the fixed first task, and
-// the card screen played through the event system.
+// The greater-than works: the task rows they ship and the rows they refuse, and the fixed first task.
 #include <algorithm>
 #include <memory>
 #include <set>
@@ -10,17 +9,13 @@
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Exceptions.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/CardScreenBoard.h"
-#include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
-#include "Work/Scripts/Common/Common/Component/Draggable/DroppableNumberPanel.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionGreaterThan/Common/NumberAdditionGreaterThanPicks.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionGreaterThan/NumberAdditionGreaterThan4/NumberAdditionGreaterThan4Controller.h"
 
 namespace {
 
 using namespace MyProject;
 using namespace AdditionCoreTest;
 using NumberAdditionGreaterThan::GreaterThanTask;
-using GreaterThan4 = NumberAdditionGreaterThan::NumberAdditionGreaterThan4::NumberAdditionGreaterThan4Controller;
 
 const std::string kTasks = "Master/work_number_greater_than_1";
 const std::string kProblems = "Master/work_number_addition_no_zero_pattern";
@@ -82,42 +77,6 @@ TEST(NumberAdditionGreaterThanPicks, TheFirstTaskIsFixedAndTheTwoTotalsDiffer) {
 }
 
 
-// Both cards can be picked up; a card on the wrong panel is a miss; after the first right drop only
-// the card still to place opens again, and the placed one cannot be dragged off.
-TEST(NumberAdditionGreaterThan4, EachCardGoesOntoThePanelTheAmountSmallerAndStaysThere) {
-    for (int taskId : {1, 50}) {
-        SCOPED_TRACE(taskId);
-        CardBoard board;
-        GreaterThan4* work = board.Make<GreaterThan4>("Work/Common/NumberAddition/NumberAdditionGreaterThan4");
-        auto setup = work->SetupAsync(board.Data(taskId, 1));
-        board.Await(setup);
-        const auto& cards = work->NumberCards();
-        const auto& panels = work->NumberPanels();
-        ASSERT_EQ(cards.size(), 2u);
-        ASSERT_EQ(panels.size(), 2u);
-        const int shown[2] = {std::stoi(TextOf(panels[0]->GetNode()->Find("Number")->GetComponent<Platform::TextBase>())),
-                              std::stoi(TextOf(panels[1]->GetNode()->Find("Number")->GetComponent<Platform::TextBase>()))};
-        EXPECT_NE(shown[0], shown[1]) << "the panels never show the same number";
-        const int amount = cards[0]->Number() - shown[0] == cards[1]->Number() - shown[1] ? cards[0]->Number() - shown[0] : cards[0]->Number() - shown[1];
-        auto panelFor = [&](DraggableNumberCard* card, bool right) {
-            for (int k = 0; k < 2; ++k)
-                if ((card->Number() - shown[k] == amount) == right) return panels[static_cast<size_t>(k)]->DropComponent()->GetNode();
-            return static_cast<Platform::Node*>(nullptr);
-        };
-        // The lower card first: both are free from the start.
-        board.Drop(cards[1]->GetNode()->Find("Plate"), panelFor(cards[1], false));
-        EXPECT_EQ(board.cardMisses, 1);
-        board.Drop(cards[1]->GetNode()->Find("Plate"), panelFor(cards[1], true));
-        const glm::vec3 placed = cards[1]->GetNode()->Position();
-        board.Drop(cards[1]->GetNode()->Find("Plate"), panelFor(cards[0], true));
-        EXPECT_EQ(cards[1]->GetNode()->Position(), placed) << "a placed card stays";
-        EXPECT_EQ(board.host.Rights(), 0);
-        board.Drop(cards[0]->GetNode()->Find("Plate"), panelFor(cards[0], true));
-        board.engine.RunUntil([&] { return board.host.Rights() == 1; }, 60 * 10);
-        EXPECT_EQ(board.host.Rights(), 1);
-        EXPECT_EQ(board.cardMisses, 1);
-        EXPECT_TRUE(board.host.blockedAtRightAnswer);
-    }
-}
+// The card screen is played on this work's row in NumberSubtractLessThanCardTest (NumberCompareCards).
 
 }  // namespace

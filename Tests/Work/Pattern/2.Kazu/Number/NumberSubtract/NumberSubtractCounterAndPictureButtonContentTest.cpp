@@ -92,10 +92,10 @@ TEST(NumberSubtractCounterContent, EveryLessThanCounterAndArrowTaskHasAProblemOn
     for (const Work& work : {Work{"number_subtract_less_than_1", "NumberSubtractLessThan1", 9},
                              Work{"number_subtract_less_than_3", "NumberSubtractLessThan3", NumeralsOnLine("NumberSubtractLessThan3")}}) {
         SCOPED_TRACE(work.workId);
-        const nlohmann::json controller = Controller(work.templateName);
-        const std::string tableName = controller["m_masterTable"];
+        const SubtractShippedRows::TablePaths paths = SubtractShippedRows::Tables(work.workId, work.templateName);
+        const std::string tableName = paths.tasks;
         const auto tasks = WorkNumberSubtractLessThan1Master::LoadTableObject(tableName);
-        const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(controller["m_patternMasterTable"]);
+        const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(paths.problems);
         EXPECT_NO_THROW(NumberSubtractLessThan::CheckTasks(tasks->All(), tableName, *problems));
         EXPECT_GE(work.lineEnd, 9);
         for (int id : MissionTaskIds(work.workId)) {

@@ -9,6 +9,7 @@
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Platform/Render/HeadlessRenderFixture.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/HandwritingCoreBoard.h"
 #include "Work/Scripts/Common/Common/Component/NumberSpriteButton/NumberSpriteButton.h"
@@ -28,6 +29,9 @@ class NumberSubtractGestureShot : public HeadlessRender {
 protected:
     NumberSubtractGestureShot() : HeadlessRender(960, 540) {}
 
+    // The row of the work last set up, held so its tables outlive the task.
+    std::unique_ptr<TestSupport::ShippedWorkRow> row;
+
     void Write(const std::string& name) {
         engine().Step();
         Frame().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / name).string());
@@ -43,7 +47,10 @@ protected:
         Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
         auto* screen = b.Make<Screen>(templatePath);
         WorkMixPatternSetupData data(&b.host, MyProject::WorkId(name), MyProject::MissionNumber(6), 30, 5, false, false);
-        auto task = screen->SetupAsync(data);
+        // A work that is a row gets its row, as the host hands it.
+        row.reset();
+        if (MyProject::WorkRows::FindShipped(name + "_1")) row = std::make_unique<TestSupport::ShippedWorkRow>(name + "_1");
+        auto task = screen->SetupAsync(row ? row->Attach(data) : data);
         b.Await(task);
         b.Seconds(2);
         Write(name + ".png");

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/HandwritingCoreBoard.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
@@ -57,19 +59,26 @@ TEST(NumberSubtractLessThan, ARowWhoseAnswerHasNoNumeralOnTheLineIsRefusedNaming
     }
 }
 
+// The row's title with the problem's two numbers, shown and spoken.
+void ExpectNumbersTitle(const Board& board, const TestSupport::ShippedWorkRow& row, int left, int right) {
+    const MyProject::WorkTitle title = row.Title({{"left", std::to_string(left), MyProject::VoiceUtils::GetVoiceFileName(left)},
+                                                  {"right", std::to_string(right), MyProject::VoiceUtils::GetVoiceFileName(right)}});
+    EXPECT_EQ(board.host.title.text, title.text);
+    EXPECT_EQ(board.host.title.voiceFileNames, title.voices);
+}
+
 TEST(NumberSubtractLessThan2, AWrongButtonIsAMissAndTheRightOneHopsBackFromTheLeftNumber) {
     Board board;
     Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
     auto* controller =
         board.Make<LessThan::NumberSubtractLessThan2::NumberSubtractLessThan2Controller>("Work/Common/NumberSubtract/NumberSubtractLessThan2");
-    MyProject::WorkMixPatternSetupData data(&board.host, MyProject::WorkId("number_subtract_less_than_2"), MyProject::MissionNumber(1), 46, 1, false, false);
+    const TestSupport::ShippedWorkRow row("number_subtract_less_than_2_1");
+    const MyProject::WorkMixPatternSetupData data = row.Attach(MyProject::WorkMixPatternSetupData(&board.host, MyProject::WorkId("number_subtract_less_than_2"), MyProject::MissionNumber(1), 46, 1, false, false));
     auto setup = controller->SetupAsync(data);
     board.Await(setup);
     const int left = std::stoi(TextOf(board.root->Find("Formula/Left")->GetComponent<Platform::TextBase>()));
     const int right = std::stoi(TextOf(board.root->Find("Formula/Right")->GetComponent<Platform::TextBase>()));
-    EXPECT_EQ(board.host.title.text, "<style=em>" + std::to_string(left) + "</style> より  <style=em>" + std::to_string(right) +
-                                         "</style> ちいさい  かずを  えらんでね");
-    EXPECT_EQ(board.host.title.voiceFileNames.back(), "work_header_kazu_1/039_work_header_kazu_1.ogg");
+    ExpectNumbersTitle(board, row, left, right);
     const auto buttons = Shown<NumberButton>(board.root);
     ASSERT_EQ(buttons.size(), 3u);
     NumberButton* rightButton = ButtonShowing(board.root, left - right);
@@ -91,16 +100,15 @@ TEST(NumberSubtractLessThan1, TheCounterFromTheLeftNumberMovesTheArrowAndTheAnsw
     Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
     auto* controller =
         board.Make<LessThan::NumberSubtractLessThan1::NumberSubtractLessThan1Controller>("Work/Common/NumberSubtract/NumberSubtractLessThan1");
-    MyProject::WorkMixPatternSetupData data(&board.host, MyProject::WorkId("number_subtract_less_than_1"), MyProject::MissionNumber(1), 36, 1, false, false);
+    const TestSupport::ShippedWorkRow row("number_subtract_less_than_1_1");
+    const MyProject::WorkMixPatternSetupData data = row.Attach(MyProject::WorkMixPatternSetupData(&board.host, MyProject::WorkId("number_subtract_less_than_1"), MyProject::MissionNumber(1), 36, 1, false, false));
     auto setup = controller->SetupAsync(data);
     board.Await(setup);
     auto text = [&](const char* path) { return TextOf(board.root->Find(path)->GetComponent<Platform::TextBase>()); };
     const int left = std::stoi(text("Formula/Left"));
     const int right = std::stoi(text("Formula/Right"));
     ASSERT_TRUE(1 <= right && right < left && left <= 9) << left << " " << right;
-    EXPECT_EQ(board.host.title.text, "<style=em>" + std::to_string(left) + "</style> より  <style=em>" + std::to_string(right) +
-                                         "</style> ちいさい  かずに  してね");
-    EXPECT_EQ(board.host.title.voiceFileNames.back(), "work_header_kazu_1/038_work_header_kazu_1.ogg");
+    ExpectNumbersTitle(board, row, left, right);
     EXPECT_EQ(text("Controls/Current"), std::to_string(left));
     Platform::Node* arrow = board.root->Find("Pointer/Arrow");
     const auto numerals = board.root->Find("NumberLine")->GetComponent<MyProject::NumberLineRunTime>()->NumberTexts();
@@ -133,7 +141,8 @@ TEST(NumberSubtractLessThan3, LettingGoOnTheLeftNumberIsAMissAndOnTheAnswerHopsB
     Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
     auto* controller =
         board.Make<LessThan::NumberSubtractLessThan3::NumberSubtractLessThan3Controller>("Work/Common/NumberSubtract/NumberSubtractLessThan3");
-    MyProject::WorkMixPatternSetupData data(&board.host, MyProject::WorkId("number_subtract_less_than_3"), MyProject::MissionNumber(1), 46, 1, false, false);
+    const TestSupport::ShippedWorkRow row("number_subtract_less_than_3_1");
+    const MyProject::WorkMixPatternSetupData data = row.Attach(MyProject::WorkMixPatternSetupData(&board.host, MyProject::WorkId("number_subtract_less_than_3"), MyProject::MissionNumber(1), 46, 1, false, false));
     auto setup = controller->SetupAsync(data);
     board.Await(setup);
     board.Seconds(1);
@@ -148,6 +157,7 @@ TEST(NumberSubtractLessThan3, LettingGoOnTheLeftNumberIsAMissAndOnTheAnswerHopsB
     ASSERT_EQ(title.size(), 2u) << board.host.title.text;
     const int left = title[0], right = title[1];
     ASSERT_TRUE(1 <= right && right < left && left <= 9) << left << " " << right;
+    ExpectNumbersTitle(board, row, left, right);
     Platform::Node* arrow = board.root->Find("NumberLine/Arrow");
     EXPECT_NEAR(arrow->LocalPosition().x, numeral(left)->LocalPosition().x, 1e-3) << "the arrow starts under the left number";
 

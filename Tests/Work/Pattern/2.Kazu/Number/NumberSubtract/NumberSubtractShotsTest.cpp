@@ -33,6 +33,9 @@ class NumberSubtractShot : public HeadlessRender {
 protected:
     NumberSubtractShot() : HeadlessRender(960, 540) {}
 
+    // The row of the work last set up by ShootButtons, held so its tables outlive the task.
+    std::unique_ptr<TestSupport::ShippedWorkRow> shippedRow;
+
     AdditionCoreTest::HandwritingBoard& MakeBoard() {
         board = std::make_unique<AdditionCoreTest::HandwritingBoard>(&engine());
         board->camera->SetOrthographicSize(5.4f);
@@ -68,7 +71,10 @@ protected:
         Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
         auto* screen = b.Make<Screen>(templatePath);
         WorkMixPatternSetupData data(&b.host, MyProject::WorkId(name), MyProject::MissionNumber(6), 30, 5, false, false);
-        auto task = screen->SetupAsync(data);
+        // A work that is a row gets its row, as the host hands it.
+        shippedRow.reset();
+        if (MyProject::WorkRows::FindShipped(name + "_1")) shippedRow = std::make_unique<TestSupport::ShippedWorkRow>(name + "_1");
+        auto task = screen->SetupAsync(shippedRow ? shippedRow->Attach(data) : data);
         b.Await(task);
         b.Seconds(2);
         Write(name + ".png");

@@ -3,9 +3,13 @@
 #include <map>
 #include <set>
 #include "Base/Master/AdditionTableMaster/Master/Generated/Scripts/Runtime/WorkNumberAdditionTableMasters.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
+#include "Work/Scripts/Common/Core/NumberCompareCards/NumberCompareCardPicks.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionProblemPicker.h"
 
 namespace MyProject::NumberAdditionGreaterThan {
@@ -32,11 +36,11 @@ std::set<int> TotalsReaching(const GreaterThanTask& row, const WorkNumberAdditio
 }
 }  // namespace
 
-std::vector<GreaterThanTask> LoadTasks(const std::string& masterTable) {
+std::vector<GreaterThanTask> LoadTasks(const std::string& masterTable) { return TasksOf(*WorkNumberGreaterThan1Master::LoadTableObject(masterTable)); }
+
+std::vector<GreaterThanTask> TasksOf(const MasterTableObject<WorkNumberGreaterThan1Master>& table) {
     std::vector<GreaterThanTask> out;
-    const auto table = WorkNumberGreaterThan1Master::LoadTableObject(masterTable);
-    for (const WorkNumberGreaterThan1Master& row : table->All())
-        out.push_back({row.TaskId(), row.RightNumbers(), row.TotalNumbers()});
+    for (const WorkNumberGreaterThan1Master& row : table.All()) out.push_back({row.TaskId(), row.RightNumbers(), row.TotalNumbers()});
     return out;
 }
 
@@ -59,7 +63,11 @@ void CheckTaskRows(const std::vector<GreaterThanTask>& rows, const WorkNumberAdd
 }
 
 GreaterThanTask FindTask(const std::string& masterTable, const WorkNumberAddition1PatternMasterTableObject& problems, int taskId, bool isPairs) {
-    const std::vector<GreaterThanTask> rows = LoadTasks(masterTable);
+    return FindTask(LoadTasks(masterTable), masterTable, problems, taskId, isPairs);
+}
+
+GreaterThanTask FindTask(const std::vector<GreaterThanTask>& rows, const std::string& masterTable, const WorkNumberAddition1PatternMasterTableObject& problems,
+                         int taskId, bool isPairs) {
     CheckTaskRows(rows, problems, masterTable, isPairs);
     const auto row = std::find_if(rows.begin(), rows.end(), [taskId](const GreaterThanTask& r) { return r.taskId == taskId; });
     if (row == rows.end()) throw Platform::InvalidOperationException("greater-than work: no task row for task id " + std::to_string(taskId));
@@ -94,5 +102,17 @@ AmountAndTotals PickAmountAndTotals(const GreaterThanTask& row, const WorkNumber
     out.totals = {totals[0], totals[1]};
     return out;
 }
+
+namespace {
+// The card screen's rows: the cards carry the totals, the panels the numbers the amount smaller.
+[[maybe_unused]] const bool kCardPicker = NumberCompareCards::RegisterPicker("greater_than_cards", [](const WorkMixPatternSetupData& setupData) {
+    WorkRowTables& tables = setupData.Tables();
+    const auto& problems = tables.GetObject<WorkNumberAddition1PatternMasterTableObject>("problems");
+    const GreaterThanTask row =
+        FindTask(TasksOf(tables.Get<WorkNumberGreaterThan1Master>("tasks")), setupData.Row().TablePath("tasks"), problems, setupData.TaskId(), true);
+    const AmountAndTotals pick = PickAmountAndTotals(row, problems);
+    return NumberCompareCards::CardTask{pick.amount, pick.totals};
+});
+}  // namespace
 
 }  // namespace MyProject::NumberAdditionGreaterThan

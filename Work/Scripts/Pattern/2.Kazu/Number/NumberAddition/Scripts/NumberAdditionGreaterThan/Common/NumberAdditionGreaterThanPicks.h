@@ -4,6 +4,12 @@
 #include <vector>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 
+namespace MyProject {
+template <class Row>
+class MasterTableObject;
+class WorkNumberGreaterThan1Master;
+}  // namespace MyProject
+
 // How the greater-than works draw a task's problem. A task row gives the amounts b the task may ask
 // (RightNumbers) and the totals c (TotalNumbers); the works ask for the number b more than a, which
 // is c. A row is checked when its table is read, so no task is left without a right answer.
@@ -21,6 +27,8 @@ constexpr int MAX_TOTAL = 10;
 
 // The rows of a greater-than task table (a WorkNumberGreaterThan1MasterTableObject by resource path).
 std::vector<GreaterThanTask> LoadTasks(const std::string& masterTable);
+// The same from a table already read (a work row's).
+std::vector<GreaterThanTask> TasksOf(const MasterTableObject<WorkNumberGreaterThan1Master>& table);
 
 // InvalidOperationException naming the table and the task id of the first row that leaves its task
 // without a right answer: no totals, a total outside 1 to MAX_TOTAL or without a problem; with
@@ -46,5 +54,9 @@ WorkNumberAddition1PatternMaster PickAdapterProblem(const std::string& masterTab
 
 // Loads and checks the table, then finds the task's row; InvalidOperationException when none has it.
 GreaterThanTask FindTask(const std::string& masterTable, const WorkNumberAddition1PatternMasterTableObject& problems, int taskId, bool isPairs);
+// The same for rows already read; masterTable names them in messages. The card screen (NumberCompareCards)
+// draws through it as the picker "greater_than_cards".
+GreaterThanTask FindTask(const std::vector<GreaterThanTask>& rows, const std::string& masterTable, const WorkNumberAddition1PatternMasterTableObject& problems,
+                         int taskId, bool isPairs);
 
 }  // namespace MyProject::NumberAdditionGreaterThan

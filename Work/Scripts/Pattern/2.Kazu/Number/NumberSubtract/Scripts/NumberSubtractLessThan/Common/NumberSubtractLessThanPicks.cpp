@@ -1,7 +1,11 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/Common/NumberSubtractLessThanPicks.h"
 #include <algorithm>
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
+#include "Work/Scripts/Common/Core/NumberCompareCards/NumberCompareCardPicks.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractTaskRow.h"
 
@@ -67,20 +71,29 @@ void CheckCardTasks(const std::vector<WorkNumberSubtractLessThan1Master>& tasks,
     }
 }
 
-CardPick PickCardProblems(const std::string& masterTable, const std::string& patternMasterTable, int taskId) {
-    const auto tasks = WorkNumberSubtractLessThan1Master::LoadTableObject(masterTable);
-    const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(patternMasterTable);
-    CheckCardTasks(tasks->All(), masterTable, *problems);
-    const WorkNumberSubtractLessThan1Master& task = NumberSubtractTaskRow::Find(*tasks, masterTable, taskId);
+CardPick PickCardProblems(const WorkNumberSubtractLessThan1MasterTableObject& tasks, const std::string& tableName,
+                          const WorkNumberSubtract1PatternMasterTableObject& problems, int taskId) {
+    CheckCardTasks(tasks.All(), tableName, problems);
+    const WorkNumberSubtractLessThan1Master& task = NumberSubtractTaskRow::Find(tasks, tableName, taskId);
     std::vector<int> amounts;
     for (int r : task.RightNumbers())
         if (r != -1) amounts.push_back(r);
     CardPick pick;
     pick.amount = UsedValuesStatic::Get(amounts);
-    std::vector<const WorkNumberSubtract1PatternMaster*> rows = CardProblems(task, pick.amount, *problems);
+    std::vector<const WorkNumberSubtract1PatternMaster*> rows = CardProblems(task, pick.amount, problems);
     Sorvel::EnumerableExtensionMethods::Shuffle(rows);
     pick.results = {rows[0]->ResultNumber(), rows[1]->ResultNumber()};
     return pick;
 }
+
+namespace {
+// The card screen's rows: the cards carry the results, the panels the left numbers.
+[[maybe_unused]] const bool kCardPicker = NumberCompareCards::RegisterPicker("less_than_cards", [](const WorkMixPatternSetupData& setupData) {
+    WorkRowTables& tables = setupData.Tables();
+    const CardPick pick = PickCardProblems(tables.Get<WorkNumberSubtractLessThan1Master>("tasks"), setupData.Row().TablePath("tasks"),
+                                           tables.GetObject<WorkNumberSubtract1PatternMasterTableObject>("problems"), setupData.TaskId());
+    return NumberCompareCards::CardTask{pick.amount, pick.results};
+});
+}  // namespace
 
 }  // namespace MyProject::NumberSubtractLessThan

@@ -36,6 +36,8 @@ void CheckCardTasks(const std::vector<WorkNumberSubtractLessThan1Master>& tasks,
                     const WorkNumberSubtract1PatternMasterTableObject& problems);
 
 // The rows checked, the task's row, an amount not drawn yet in this work scene, and two problems with it.
-CardPick PickCardProblems(const std::string& masterTable, const std::string& patternMasterTable, int taskId);
+// Registered for the card screen (NumberCompareCards) as the picker "less_than_cards".
+CardPick PickCardProblems(const WorkNumberSubtractLessThan1MasterTableObject& tasks, const std::string& tableName,
+                          const WorkNumberSubtract1PatternMasterTableObject& problems, int taskId);
 
 }  // namespace MyProject::NumberSubtractLessThan

@@ -12,6 +12,7 @@
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractCounter.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/Common/NumberSubtractLessThanPicks.h"
 
 namespace MyProject::NumberSubtractLessThan::NumberSubtractLessThan1 {
@@ -26,7 +27,7 @@ constexpr float kHopInterval = 0.25f;
 
 Platform::Task<> NumberSubtractLessThan1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     // The problem takes at least one and leaves at least 1: the counter starts at L, and only a change is judged.
-    const WorkNumberSubtract1PatternMaster problem = PickProblem(m_masterTable, m_patternMasterTable, setupData.TaskId());
+    const WorkNumberSubtract1PatternMaster problem = NumberSubtractRowPicker::Pick(setupData);
     IWorkMixScene* scene = setupData.WorkMixScene();
 
     Frame::ShowNumber(m_leftNumberText.Get(), problem.LeftNumber());
@@ -49,11 +50,7 @@ Platform::Task<> NumberSubtractLessThan1Controller::SetupAsync(const WorkMixPatt
     m_counter = NumberSubtractCounter::Start(std::move(screen), m_plusButton.Get(), m_minusButton.Get(), problem.LeftNumber(), kLineStart, kLineEnd,
                                              problem.ResultNumber());
 
-    IWorkMixSceneExtensionMethods::SetTitleText(*scene,
-                                                StringExtensionMethods::Em(problem.LeftNumber()) + " より  " + StringExtensionMethods::Em(problem.RightNumber()) +
-                                                    " ちいさい  かずに  してね",
-                                                std::vector<std::string>{Frame::NumberVoice(problem.LeftNumber()), Frame::HeaderVoice(16),
-                                                                         Frame::NumberVoice(problem.RightNumber()), Frame::HeaderVoice(38)});
+    NumberSubtractRowPicker::SetNumbersTitle(setupData, problem.LeftNumber(), problem.RightNumber());
     co_return;
 }
 

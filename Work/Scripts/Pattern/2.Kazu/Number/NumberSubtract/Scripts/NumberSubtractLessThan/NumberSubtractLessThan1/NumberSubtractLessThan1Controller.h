@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <string>
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
@@ -36,10 +35,8 @@ private:
     Platform::Ref<ButtonEvent> m_minusButton;
     Platform::Ref<NumberLineSubtractLessThan> m_numberLine;
     Platform::Ref<Platform::SpriteRenderer> m_currentNumberArrow;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
     PLATFORM_FIELDS(NumberSubtractLessThan1Controller, m_leftNumberText, m_rightNumberText, m_currentNumberText, m_questionText, m_plusButton,
-                    m_minusButton, m_numberLine, m_currentNumberArrow, m_masterTable, m_patternMasterTable)
+                    m_minusButton, m_numberLine, m_currentNumberArrow)
 
     Platform::Tween m_tween;
     std::shared_ptr<NumberSubtractCounter::Counter> m_counter;

@@ -12,6 +12,7 @@
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLineAnswer.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/Common/NumberSubtractLessThanPicks.h"
 
 namespace MyProject::NumberSubtractLessThan::NumberSubtractLessThan2 {
@@ -31,7 +32,7 @@ struct NumberSubtractLessThan2Controller::Context {
 };
 
 Platform::Task<> NumberSubtractLessThan2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkNumberSubtract1PatternMaster problem = PickProblem(m_masterTable, m_patternMasterTable, setupData.TaskId());
+    const WorkNumberSubtract1PatternMaster problem = NumberSubtractRowPicker::Pick(setupData);
     auto context = std::make_shared<Context>();
     context->rightNumber = problem.RightNumber();
     context->correctNumber = problem.ResultNumber();
@@ -46,11 +47,7 @@ Platform::Task<> NumberSubtractLessThan2Controller::SetupAsync(const WorkMixPatt
         CloneExtensionMethods::Clone(m_numberButtonSource.Get(), static_cast<int>(context->choiceNumbers.size()), m_layoutSpacing);
     NumberAdditionSharedSteps::SetupChoiceButtons(buttons, context->choiceNumbers,
                                                   [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene,
-                                                StringExtensionMethods::Em(problem.LeftNumber()) + " より  " + StringExtensionMethods::Em(problem.RightNumber()) +
-                                                    " ちいさい  かずを  えらんでね",
-                                                std::vector<std::string>{Frame::NumberVoice(problem.LeftNumber()), Frame::HeaderVoice(16),
-                                                                         Frame::NumberVoice(problem.RightNumber()), Frame::HeaderVoice(39)});
+    NumberSubtractRowPicker::SetNumbersTitle(setupData, problem.LeftNumber(), problem.RightNumber());
     co_return;
 }
 

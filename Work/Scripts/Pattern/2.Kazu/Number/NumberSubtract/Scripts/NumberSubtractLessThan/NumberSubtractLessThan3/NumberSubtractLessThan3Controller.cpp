@@ -9,6 +9,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Packages/Sorvel.Library/Runtime/Selectable/Selectable.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -19,6 +20,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/Common/NumberSubtractLessThanPicks.h"
 
 namespace MyProject::NumberSubtractLessThan::NumberSubtractLessThan3 {
@@ -38,10 +40,10 @@ struct NumberSubtractLessThan3Controller::Context {
 
 Platform::Task<> NumberSubtractLessThan3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     // The answer leaves at least 1, so it has a numeral on the line from 1.
-    const WorkNumberSubtract1PatternMaster problem = PickProblem(m_masterTable, m_patternMasterTable, setupData.TaskId());
+    const WorkNumberSubtract1PatternMaster problem = NumberSubtractRowPicker::Pick(setupData);
     const int left = problem.LeftNumber();
     if (left > m_numberLine->Count())
-        throw Platform::InvalidOperationException(m_masterTable + ": task " + std::to_string(setupData.TaskId()) + " drew the left number " +
+        throw Platform::InvalidOperationException(setupData.Row().TablePath("tasks") + ": task " + std::to_string(setupData.TaskId()) + " drew the left number " +
                                                   std::to_string(left) + ", past the " + std::to_string(m_numberLine->Count()) + " numerals of the line");
     auto context = std::make_shared<Context>();
     context->resultNumber = problem.ResultNumber();
@@ -67,11 +69,7 @@ Platform::Task<> NumberSubtractLessThan3Controller::SetupAsync(const WorkMixPatt
 
     m_numberLine->SetStartNumber(1, 1);
     m_numberLine->SetLeftNumber(left, CommonSpriteColorType::RED);
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene,
-                                                StringExtensionMethods::Em(left) + " より  " + StringExtensionMethods::Em(problem.RightNumber()) +
-                                                    " ちいさい  かずを  えらんでね",
-                                                std::vector<std::string>{Frame::NumberVoice(left), Frame::HeaderVoice(16),
-                                                                         Frame::NumberVoice(problem.RightNumber()), Frame::HeaderVoice(39)});
+    NumberSubtractRowPicker::SetNumbersTitle(setupData, left, problem.RightNumber());
 
     std::vector<const Platform::Component*> numeralComponents;
     for (Platform::TextBase* text : numerals) numeralComponents.push_back(text->AsComponent());

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <string>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
@@ -24,9 +23,7 @@ private:
     Platform::Ref<NumberLineAddition1> m_numberLine;
     Platform::Ref<DraggableArrow> m_draggableArrow;
     Platform::Ref<DragTutorial> m_dragTutorial;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
-    PLATFORM_FIELDS(NumberSubtractLessThan3Controller, m_numberLine, m_draggableArrow, m_dragTutorial, m_masterTable, m_patternMasterTable)
+    PLATFORM_FIELDS(NumberSubtractLessThan3Controller, m_numberLine, m_draggableArrow, m_dragTutorial)
 
     std::shared_ptr<Context> m_context;
 };
