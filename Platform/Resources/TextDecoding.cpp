@@ -70,13 +70,14 @@ bool StartsWith(std::span<const uint8_t> b, std::initializer_list<uint8_t> mark)
 }  // namespace
 
 std::string DecodeTextWithBom(std::span<const uint8_t> b) {
-    if (StartsWith(b, {0xEF, 0xBB, 0xBF})) return std::string(b.begin() + 3, b.end());
+    // Copied as one block: the master tables are megabytes of text.
+    if (StartsWith(b, {0xEF, 0xBB, 0xBF})) return std::string(reinterpret_cast<const char*>(b.data()) + 3, b.size() - 3);
     // UTF-32 LE shares its first two bytes with UTF-16 LE, so it is tested first.
     if (StartsWith(b, {0xFF, 0xFE, 0x00, 0x00})) return FromUtf32(b.subspan(4), false);
     if (StartsWith(b, {0x00, 0x00, 0xFE, 0xFF})) return FromUtf32(b.subspan(4), true);
     if (StartsWith(b, {0xFF, 0xFE})) return FromUtf16(b.subspan(2), false);
     if (StartsWith(b, {0xFE, 0xFF})) return FromUtf16(b.subspan(2), true);
-    return std::string(b.begin(), b.end());
+    return std::string(reinterpret_cast<const char*>(b.data()), b.size());
 }
 
 }  // namespace Platform

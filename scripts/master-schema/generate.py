@@ -578,12 +578,16 @@ TABLE_LIST = "Base/Scripts/Master/Framework/MasterTableList.gen.cpp"
 
 def table_list_source(listed):
     # Every resource table by its name, parsed as its table reads it: what loads on first use, listed
-    # for the check of every shipped table and the benchmarks.
-    c = [BANNER.format(schema="scripts/master-schema/tables").rstrip("\n"), '#include "Base/Scripts/Master/Framework/MasterTableList.h"']
+    # for the check of every shipped table and the benchmarks; and each one's check that the fast
+    # reader gives the tree's rows.
+    c = [BANNER.format(schema="scripts/master-schema/tables").rstrip("\n"), '#include "Base/Scripts/Master/Framework/MasterTableList.h"',
+         '#include "Base/Scripts/Master/Framework/MasterJson.h"']
     c += [f'#include "{h}"' for h in sorted({h for _, _, h in listed})]
     c += ["", "namespace MyProject::MasterTableList {", "", "namespace {", "template <class Row>",
           "size_t ParseRows(const std::string& text, const std::string& tableName) { return Row::ParseTable(text, tableName).size(); }",
-          "}  // namespace", "", "const std::map<std::string, Parse>& Parsers() {", "    static const std::map<std::string, Parse> all{"]
+          "template <class Row>",
+          "std::string TapeDifference(const std::string& text, const std::string& tableName) { return MasterJson::TapeDifference<Row>(text, tableName); }",
+          "}  // namespace", ""]
     seen = {}
     for resource, row, _ in sorted(listed):
         if resource in seen:
@@ -591,8 +595,11 @@ def table_list_source(listed):
                 raise SchemaError(f"the table {resource} is read as {seen[resource]} and as {row}")
             continue
         seen[resource] = row
-        c.append(f'        {{"{resource}", &ParseRows<{row}>}},')
-    c += ["    };", "    return all;", "}", "", "}  // namespace MyProject::MasterTableList"]
+    for function, value, entry in (("Parsers", "Parse", "ParseRows"), ("TapeChecks", "TapeCheck", "TapeDifference")):
+        c += [f"const std::map<std::string, {value}>& {function}() {{", f"    static const std::map<std::string, {value}> all{{"]
+        c += [f'        {{"{resource}", &{entry}<{row}>}},' for resource, row in seen.items()]
+        c += ["    };", "    return all;", "}", ""]
+    c += ["}  // namespace MyProject::MasterTableList"]
     return "\n".join(c) + "\n"
 
 

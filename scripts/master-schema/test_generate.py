@@ -131,6 +131,7 @@ class TableList(unittest.TestCase):
         source = generate.table_list_source(listed)
         self.assertEqual(source.count('{"seal", &ParseRows<SealMaster>}'), 1)
         self.assertIn('{"work", &ParseRows<WorkMaster>}', source)
+        self.assertEqual(source.count('{"seal", &TapeDifference<SealMaster>}'), 1)
         self.assertEqual(source.count('#include "a/SealMaster.h"'), 1)
 
     def test_one_file_read_as_two_rows_is_refused(self):

@@ -182,10 +182,19 @@ template <class Row>
 struct ParseF {
     static size_t Run(const std::string& text, const std::string& tableName) { return MasterJson::ParseRows<Row>(text, tableName).size(); }
 };
+template <class Row>
+struct TapeF {
+    static std::string Run(const std::string& text, const std::string& tableName) { return MasterJson::TapeDifference<Row>(text, tableName); }
+};
 }  // namespace
 
 const std::map<std::string, Parse>& Parsers() {
     static const std::map<std::string, Parse> all = Make<ParseF, Parse>();
+    return all;
+}
+
+const std::map<std::string, TapeCheck>& TapeChecks() {
+    static const std::map<std::string, TapeCheck> all = Make<TapeF, TapeCheck>();
     return all;
 }
 

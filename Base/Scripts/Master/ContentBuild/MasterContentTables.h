@@ -13,5 +13,8 @@ const std::map<std::string, Rebuild>& AsStored();
 // The rows parsed as the app reads them; the row count.
 using Parse = size_t (*)(const std::string& text, const std::string& tableName);
 const std::map<std::string, Parse>& Parsers();
+// Each one's MasterJson::TapeDifference: empty when the fast reader gives the rows the tree gives.
+using TapeCheck = std::string (*)(const std::string& text, const std::string& tableName);
+const std::map<std::string, TapeCheck>& TapeChecks();
 
 }  // namespace MyProject::MasterContentTables

@@ -1,12 +1,14 @@
 #pragma once
 // Table files and row texts. Include from .cpp files only: it brings in the JSON library.
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
+#include "Base/Scripts/Master/Framework/JsonTape.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Master/Framework/MasterRowAccess.h"
 #include "Platform/Core/Color.h"
@@ -150,17 +152,158 @@ Row ReadRow(const nlohmann::json& j, const std::string& where) {
     return ReadRow<Row>(j, Detail::Where(where));
 }
 
-// The rows of a table file {"m_all": [ ... ]}; failures name the table, the row index and the field.
+namespace Detail {
+
+// The rows read straight from the text (JsonTape). Whatever it would not read exactly as the tree
+// does (a damaged file, a member it does not know, a name written twice or with escapes, a number the
+// tree keeps otherwise) it refuses, and the tree reads the file: same rows, same messages.
+struct TapeRefusal {};
+
+template <class T>
+void ReadTaped(const JsonTape& tape, uint32_t index, T& out);
+
 template <class Row>
-std::vector<Row> ParseRows(const std::string& text, const std::string& tableName) {
+Row ReadTapedRow(const JsonTape& tape, uint32_t index) {
+    const JsonTape::Node& object = tape.At(index);
+    constexpr uint32_t MAX_MEMBERS = 64;
+    if (object.kind != JsonTape::Kind::Object || object.count > MAX_MEMBERS) throw TapeRefusal{};
+    uint32_t names[MAX_MEMBERS];
+    for (uint32_t i = 0, name = index + 1; i < object.count; ++i, name = tape.At(name + 1).next) names[i] = name;
+    Row row = MasterRowAccess::Make<Row>();
+    uint32_t fields = 0;
+    uint32_t next = 0;  // the files keep field order, so the next member is the first one tried
+    MasterRowAccess::Visit(row, [&](const char* field, auto& value) {
+        ++fields;
+        const std::string_view wanted(field);
+        for (uint32_t tried = 0; tried < object.count; ++tried) {
+            const uint32_t at = next + tried < object.count ? next + tried : next + tried - object.count;
+            if (tape.Text(tape.At(names[at])) != wanted) continue;
+            ReadTaped(tape, names[at] + 1, value);
+            next = at + 1;
+            return;
+        }
+        throw TapeRefusal{};
+    });
+    // As many members as fields, each field found once: no member unknown or named twice.
+    if (fields != object.count) throw TapeRefusal{};
+    return row;
+}
+
+template <class T>
+void ReadTaped(const JsonTape& tape, uint32_t index, T& out) {
+    const JsonTape::Node& node = tape.At(index);
+    if constexpr (std::is_same_v<T, std::string>) {
+        if (node.kind != JsonTape::Kind::String) throw TapeRefusal{};
+        if (node.plain) out.assign(tape.Text(node));
+        else tape.Unescape(node, out);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        if (node.kind != JsonTape::Kind::True && node.kind != JsonTape::Kind::False) throw TapeRefusal{};
+        out = node.kind == JsonTape::Kind::True;
+    } else if constexpr (std::is_same_v<T, float>) {
+        if (!tape.Float(node, out)) throw TapeRefusal{};
+    } else if constexpr (std::is_same_v<T, int> || std::is_enum_v<T>) {
+        int value = 0;
+        if (!tape.Int(node, value)) throw TapeRefusal{};
+        out = static_cast<T>(value);
+    } else if constexpr (std::is_same_v<T, Platform::Color> || std::is_same_v<T, glm::vec2>) {
+        constexpr bool COLOR = std::is_same_v<T, Platform::Color>;
+        constexpr const char* PARTS[] = {COLOR ? "r" : "x", COLOR ? "g" : "y", "b", "a"};
+        constexpr uint32_t COUNT = COLOR ? 4 : 2;
+        if (node.kind != JsonTape::Kind::Object || node.count != COUNT) throw TapeRefusal{};
+        float values[4] = {};
+        for (uint32_t i = 0; i < COUNT; ++i) {
+            const uint32_t member = tape.Member(index, PARTS[i]);
+            if (member == JsonTape::NONE || !tape.Float(tape.At(member), values[i])) throw TapeRefusal{};
+        }
+        if constexpr (COLOR) out = Platform::Color(values[0], values[1], values[2], values[3]);
+        else out = glm::vec2(values[0], values[1]);
+    } else if constexpr (IsVector<T>::value) {
+        if (node.kind != JsonTape::Kind::Array) throw TapeRefusal{};
+        out.clear();
+        out.reserve(node.count);
+        for (uint32_t i = 0, item = index + 1; i < node.count; ++i, item = tape.At(item).next) {
+            typename T::value_type value{};
+            ReadTaped(tape, item, value);
+            out.push_back(std::move(value));
+        }
+    } else if constexpr (requires(const nlohmann::json& jj, T& t) { from_json(jj, t); }) {
+        // Record types with their own JSON form: a tree of just this value.
+        const nlohmann::json j = nlohmann::json::parse(tape.Text(node), nullptr, false);
+        if (j.is_discarded()) throw TapeRefusal{};
+        try {
+            from_json(j, out);
+        } catch (...) {
+            throw TapeRefusal{};
+        }
+    } else {
+        static_assert(sizeof(T) == 0, "unsupported master field type");
+    }
+}
+
+// The rows of the array `arrayName` of a table file through the tape; false when it refuses them.
+template <class Row>
+bool ReadTapedRows(const std::string& text, const char* arrayName, std::vector<Row>& rows) {
+    JsonTape tape;
+    if (!tape.Parse(text)) return false;
+    const uint32_t all = tape.Member(0, arrayName);
+    if (all == JsonTape::NONE || tape.At(all).kind != JsonTape::Kind::Array) return false;
+    const JsonTape::Node& array = tape.At(all);
+    try {
+        rows.reserve(array.count);
+        for (uint32_t i = 0, item = all + 1; i < array.count; ++i, item = tape.At(item).next) rows.push_back(ReadTapedRow<Row>(tape, item));
+    } catch (const TapeRefusal&) {
+        rows.clear();
+        return false;
+    }
+    return true;
+}
+
+// The same through the document tree: what names a failure.
+template <class Row>
+std::vector<Row> ParseTreeRows(const std::string& text, const std::string& tableName, const char* arrayName, const char* noArray) {
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) Detail::Fail(tableName, "the file is not valid JSON");
-    if (!doc.is_object() || !doc.contains("m_all") || !doc["m_all"].is_array()) Detail::Fail(tableName, "no row array m_all");
-    const nlohmann::json& all = doc["m_all"];
+    if (doc.is_discarded()) Fail(tableName, "the file is not valid JSON");
+    if (!doc.is_object() || !doc.contains(arrayName) || !doc[arrayName].is_array()) Fail(tableName, noArray);
+    const nlohmann::json& all = doc[arrayName];
     std::vector<Row> rows;
     rows.reserve(all.size());
-    for (size_t i = 0; i < all.size(); ++i) rows.push_back(ReadRow<Row>(all[i], Detail::Where::Row(tableName, i)));
+    for (size_t i = 0; i < all.size(); ++i) rows.push_back(ReadRow<Row>(all[i], Where::Row(tableName, i)));
     return rows;
+}
+
+}  // namespace Detail
+
+// The rows of a table file whose rows are the array `arrayName`; failures name the table, the row
+// index and the field, or say `noArray` when there is no such array.
+template <class Row>
+std::vector<Row> ParseRowArray(const std::string& text, const std::string& tableName, const char* arrayName, const char* noArray) {
+    std::vector<Row> rows;
+    if (Detail::ReadTapedRows(text, arrayName, rows)) return rows;
+    return Detail::ParseTreeRows<Row>(text, tableName, arrayName, noArray);
+}
+
+// The rows of a table file {"m_all": [ ... ]}.
+template <class Row>
+std::vector<Row> ParseRows(const std::string& text, const std::string& tableName) {
+    return ParseRowArray<Row>(text, tableName, "m_all", "no row array m_all");
+}
+
+template <class Row>
+std::string ToString(const Row& row);
+
+// For the tests: empty when the tape reads the table and gives the tree's rows, else what differs.
+template <class Row>
+std::string TapeDifference(const std::string& text, const std::string& tableName, const char* arrayName = "m_all") {
+    std::vector<Row> taped;
+    if (!Detail::ReadTapedRows(text, arrayName, taped)) return tableName + ": the tape refused it";
+    const std::vector<Row> tree = Detail::ParseTreeRows<Row>(text, tableName, arrayName, "no row array");
+    if (taped.size() != tree.size()) return tableName + ": " + std::to_string(taped.size()) + " rows, the tree has " + std::to_string(tree.size());
+    for (size_t i = 0; i < tree.size(); ++i) {
+        const std::string a = ToString(taped[i]);
+        const std::string b = ToString(tree[i]);
+        if (a != b) return tableName + " row " + std::to_string(i) + ": " + a + " but the tree reads " + b;
+    }
+    return {};
 }
 
 // The row's stored fields as indented JSON, in field order.

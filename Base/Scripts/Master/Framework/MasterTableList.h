@@ -9,5 +9,9 @@ namespace MyProject::MasterTableList {
 // runs on first use; the row count. Written by the schema generator (MasterTableList.gen.cpp).
 using Parse = size_t (*)(const std::string& text, const std::string& tableName);
 const std::map<std::string, Parse>& Parsers();
+// The same tables, each with MasterJson::TapeDifference of its row: empty when the fast reader reads
+// the text and gives the rows the document tree gives.
+using TapeCheck = std::string (*)(const std::string& text, const std::string& tableName);
+const std::map<std::string, TapeCheck>& TapeChecks();
 
 }  // namespace MyProject::MasterTableList

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <functional>
 #include <string>
 #include <vector>
+#include "Base/Scripts/Master/Framework/JsonTape.h"
 #include "Base/Scripts/Master/Framework/MasterJson.h"
 #include "Base/Scripts/Master/Framework/MasterTableName.h"
 #include "Base/Scripts/Master/Framework/ResourceMasterTable.h"
@@ -177,6 +179,86 @@ TEST(MasterRowText, ToStringIsIndentedJsonOfStoredFieldsInOrder) {
     // Reading the text back gives the same row.
     const auto back = MasterJson::ReadRow<FixtureSpriteMaster>(parsed, "row");
     EXPECT_EQ(back.ToString(), text);
+}
+
+// The fast reader decides nothing of its own: it takes exactly the texts the document tree takes...
+TEST(JsonTape, TakesExactlyTheTextsTheTreeTakes) {
+    const std::vector<std::string> texts = {
+        "{}", "[]", " [ 1 , -2.5e+3 , true , false , null , \"x\" , { } , [ [ ] ] ] ", R"({"a": {"b": [1, {"c": []}]}, "d": 0})",
+        "", " ", "[", "]", "[1,]", "{\"a\":1,}", "{\"a\" 1}", "{1: 2}", "[1 2]", "[] []", "[]x", "nul", "truex", "[True]",
+        "0", "-0", "01", "-", "1.", ".5", "1e", "1e+", "1E-07", "-0.0e0", "+1", "0x10", "1.5.2", "184467440737095516160000",
+        R"("\"\\\/\b\f\n\r\t")", R"("\u00e9\uD83D\uDE00")", R"("\x")", R"("\u12")", R"("\u12g4")", R"("\uD83D")", R"("\uDE00")",
+        R"("\uD83Dx")", R"("\uD83D\u0041")", std::string("\"a\0b\"", 5), "\"tab\there\"", "\"a", "\"\\\"",
+        "\"\xC3\xA9\xE3\x81\x82\xF0\x9F\x98\x80\"", "\"\xC0\x80\"", "\"\xC3\"", "\"\xE0\x9F\x80\"", "\"\xED\xA0\x80\"",
+        "\"\xF4\x90\x80\x80\"", "\"\xF5\x80\x80\x80\"", "\"\x80\"", "\"\xFF\"", "\"\xEF\xBF\xBF\"", "\"\xF0\x90\x80\x80\"",
+    };
+    for (const std::string& text : texts) EXPECT_EQ(JsonTape().Parse(text), nlohmann::json::accept(text)) << text;
+}
+
+namespace {
+
+// Every row's text, or the failure's message.
+std::string Outcome(const std::function<std::vector<FixtureSpriteMaster>()>& read) {
+    try {
+        std::string out;
+        for (const FixtureSpriteMaster& row : read()) out += row.ToString();
+        return out;
+    } catch (const MasterDataException& e) {
+        return std::string("failed: ") + e.what();
+    }
+}
+
+std::string TreeOutcome(const std::string& text) {
+    return Outcome([&] { return MasterJson::Detail::ParseTreeRows<FixtureSpriteMaster>(text, "t", "m_all", "no row array m_all"); });
+}
+
+}  // namespace
+
+// ...and its rows and its failures are the tree's, whether it reads a file or leaves it to the tree.
+TEST(JsonTape, RowsAndFailuresAreTheTreesWhetherItReadsTheFileOrNot) {
+    struct Case {
+        const char* what;
+        std::string row;
+        bool taped;
+    };
+    const std::string colour = R"("e": {"r": 1, "g": 0, "b": 0.25, "a": 1})";
+    auto row = [](const std::string& b, const std::string& c, const std::string& e) {
+        return R"({"a": "fig", "b": )" + b + R"(, "c": )" + c + R"(, "d": true, )" + e + R"(, "f": [1, -2], "a1": "x"})";
+    };
+    const std::vector<Case> cases = {
+        {"fields in stored order", row("3", "0.5", colour), true},
+        {"fields in another order", R"({"f": [], "e": {"a": 1, "b": 0, "g": 1, "r": 0.5}, "d": false, "c": 2, "b": 1, "a1": "y", "a": "z"})", true},
+        {"escapes and other scripts",
+         R"({"a": "\"\\\/\b\f\n\r\t\u00e9\uD83D\uDE00", "b": 0, "c": 0, "d": true, "e": {"r": 0, "g": 0, "b": 0, "a": 0}, "f": [], "a1": "ひらがな"})",
+         true},
+        {"whole and written-out numbers", row("-0", "1e2", colour), true},
+        {"a negative fraction", row("2147483647", "-2.5E-3", colour), true},
+        {"a whole number past float precision", row("-2147483648", "16777217", colour), true},
+        {"the largest unsigned whole number", row("1", "18446744073709551615", colour), true},
+        {"a whole number past 64 bits", row("1", "184467440737095516160000", colour), false},
+        {"negative zero as a fraction", row("1", "-0.0", colour), true},
+        {"a colour with a member more", row("1", "1", R"("e": {"r": 1, "g": 0, "b": 0, "a": 1, "z": 5})"), false},
+        {"a member the row does not have", R"({"z": 1, )" + row("1", "1", colour).substr(1), false},
+        {"a member given twice", R"({"b": 9, )" + row("1", "1", colour).substr(1), false},
+        {"a member named with an escape", R"({"\u0061": "q", "b": 1, "c": 1, "d": true, )" + colour + R"(, "f": [], "a1": "x"})", false},
+        {"a whole number past 32 bits", row("3000000000", "1", colour), false},
+        {"a fraction for a whole number", row("1.0", "1", colour), false},
+        {"text for a number", row("1", "\"1\"", colour), false},
+        {"a missing field", R"({"a": "fig", "b": 1, "c": 1, "d": true, )" + colour + R"(, "f": []})", false},
+        {"a row that is no object", "[1]", false},
+    };
+    for (const Case& c : cases) {
+        for (const std::string& text : {R"({"source": "test", "m_all": [)" + c.row + "]}", R"({"m_all": [)" + c.row + ", " + c.row + "]}"}) {
+            std::vector<FixtureSpriteMaster> taped;
+            EXPECT_EQ(MasterJson::Detail::ReadTapedRows(text, "m_all", taped), c.taped) << c.what;
+            EXPECT_EQ(Outcome([&] { return MasterJson::ParseRows<FixtureSpriteMaster>(text, "t"); }), TreeOutcome(text)) << c.what;
+        }
+    }
+    for (const std::string text : {R"({"m_all": 1})", R"({"m_all": [], "m_all": []})", R"({"m\u005fall": []})", "[]", R"({"m_all": [})"}) {
+        std::vector<FixtureSpriteMaster> taped;
+        EXPECT_FALSE(MasterJson::Detail::ReadTapedRows(text, "m_all", taped)) << text;
+        EXPECT_EQ(Outcome([&] { return MasterJson::ParseRows<FixtureSpriteMaster>(text, "t"); }), TreeOutcome(text)) << text;
+    }
 }
 
 TEST(MasterTableNameRule, WordsAtCapitalsAndDigitRuns) {

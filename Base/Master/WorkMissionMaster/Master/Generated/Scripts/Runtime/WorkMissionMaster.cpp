@@ -19,15 +19,7 @@ WorkMissionMasterTableCore& Core() {
 }  // namespace
 
 WorkMissionMasterTableObject WorkMissionMasterTableObject::Parse(const std::string& text) {
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) MasterJson::Detail::Fail(TABLE_NAME, "the file is not valid JSON");
-    if (!doc.is_object() || !doc.contains("a") || !doc["a"].is_array()) MasterJson::Detail::Fail(TABLE_NAME, "no row array a");
-    std::vector<WorkMissionMaster> rows;
-    rows.reserve(doc["a"].size());
-    const std::string tableName = TABLE_NAME;
-    for (size_t i = 0; i < doc["a"].size(); ++i)
-        rows.push_back(MasterJson::ReadRow<WorkMissionMaster>(doc["a"][i], MasterJson::Detail::Where::Row(tableName, i)));
-    return WorkMissionMasterTableObject(std::move(rows));
+    return WorkMissionMasterTableObject(MasterJson::ParseRowArray<WorkMissionMaster>(text, TABLE_NAME, "a", "no row array a"));
 }
 
 const WorkMissionMaster& WorkMissionMasters::Item(int index) const {
