@@ -21,17 +21,17 @@ MAZE_FOLDER_TITLE = "とけいの\nめいろ"
 
 # (work id, pattern id, template, title, description, voice number, level); None: a row of clock_rows.py
 BASIC_WORKS = [
-    ("clock_basic_1", "clock_basic_1_1", "ClockBasic1.template.json", "とけいを\nみつけよう",
+    ("clock_basic_1", "clock_basic_1_1", None, "とけいを\nみつけよう",
      "いろいろな  ものの  なかから  とけいを  えらぼう", 850, 1),
-    ("clock_basic_2", "clock_basic_2_1", "ClockBasic2.template.json", "すうじの\nならび",
+    ("clock_basic_2", "clock_basic_2_1", None, "すうじの\nならび",
      "すうじが  ただしく  ならんだ  とけいを  えらぼう", 851, 2),
-    ("clock_basic_3", "clock_basic_3_1", "ClockBasic3.template.json", "ただしい\nとけい",
+    ("clock_basic_3", "clock_basic_3_1", None, "ただしい\nとけい",
      "おかしな  ところの  ない  とけいを  えらぼう", 852, 2),
-    ("clock_basic_4", "clock_basic_4_1", "ClockBasic4.template.json", "かくれた\nすうじ",
+    ("clock_basic_4", "clock_basic_4_1", None, "かくれた\nすうじ",
      "まるに  はいる  とけいの  すうじを  えらぼう", 853, 2),
-    ("clock_basic_5", "clock_basic_5_1", "ClockBasic5.template.json", "はりの\nうごき",
+    ("clock_basic_5", "clock_basic_5_1", None, "はりの\nうごき",
      "はりが  ただしく  うごく  とけいを  えらぼう", 854, 3),
-    ("clock_sentence_1", "clock_sentence_1_1", "ClockSentence1.template.json", "なんじに\nなるかな",
+    ("clock_sentence_1", "clock_sentence_1_1", None, "なんじに\nなるかな",
      "ぶんしょうを  よんで  あう  とけいを  えらぼう", 855, 4),
 ]
 

@@ -105,6 +105,40 @@ HAND_KIND = {"kind": "ClockHandCore", "comment": "Set the clock: turn the hands 
              "title": {"values": ["time", "minute"], "default": HAND_TITLE}}
 
 
+def own_kind(name, comment, title_text, voice, params=None, tables=None):
+    """A work with logic of its own: its class is the kind of its one row; its template stays Work/<name>."""
+    k = {"kind": name, "comment": comment, "template": f"Work/{name.removesuffix('Controller')}"}
+    if params:
+        k["params"] = params
+    if tables:
+        k["tables"] = tables
+    k["title"] = {"default": {"text": title_text, "voices": [header_voice(voice)]}}
+    return k
+
+
+# The catalogue's clocks by name; the find-the-clock work's task ids take them in turn.
+CLOCK_NAMES = ["めざましどけい", "うでどけい", "おきどけい", "すなどけい", "すとっぷうぉっち"]
+RIGHT_CLOCK = "<style=em>ただしい</style>  とけいは  どちらかな？"
+OWN_KINDS = [
+    own_kind("ClockBasic1Controller", "Among pictures of everyday things, tap the clock.", "<style=em>とけい</style>を  えらんでね", 16,
+             params={"clocks": {"type": "strings", "comment": "the catalogue's clocks by picture name, taken in turn by task id"}}),
+    own_kind("ClockBasic2Controller", "Of two clocks, the one whose numerals stand right.", RIGHT_CLOCK, 11),
+    own_kind("ClockBasic3Controller", "Of two drawn clocks, the one without a fault.", RIGHT_CLOCK, 11),
+    own_kind("ClockBasic4Controller", "The numeral hidden under the circle, among three.", "<style=em>○</style> に  はいる  すうじを  えらんでね", 12),
+    own_kind("ClockBasic5Controller", "Of two moving clocks, the one whose hands move right.",
+             "<style=em>はりの  うごき</style>が  ただしい  とけいは  どちらかな？", 17),
+    own_kind("ClockSentence1Controller", "Read a word problem of elapsed time and choose its clock.",
+             "<style=em>ぶんしょうに  あう</style>  とけいを  えらんでね", 449,
+             tables={"tasks": "WorkClockSentence1Master", "sentences": "WorkClockSentence1SentencePatternMaster, each naming its creator"}),
+]
+OWN_ROWS = [
+    {"id": "clock_basic_1_1", "name": "ClockBasic1Controller", "kind": "ClockBasic1Controller", "params": {"clocks": CLOCK_NAMES}},
+    *({"id": f"clock_basic_{i}_1", "name": f"ClockBasic{i}Controller", "kind": f"ClockBasic{i}Controller"} for i in range(2, 6)),
+    {"id": "clock_sentence_1_1", "name": "ClockSentence1Controller", "kind": "ClockSentence1Controller",
+     "tables": {"tasks": "Master/work_clock_sentence_1", "sentences": "Master/work_clock_sentence_1_sentence_pattern"}},
+]
+
+
 KINDS = [
     kind("ClockAnalog1Core", "Tap to check: two or three analog clocks of the task, every one right.", title=TAP_TO_CHECK),
     kind("ClockDigital1Core", "Look and listen: two or three digital clocks of the task, every one right.", title=TAP_TO_CHECK),
@@ -131,6 +165,7 @@ KINDS = [
     order_kind("ClockAnalogOrderMazeCore", "Trace the analog clocks one step apart in order on a generated road.", "Analog"),
     order_kind("ClockDigitalOrderMazeCore", "Trace the digital clocks one step apart in order on a generated road.", "Digital"),
     HAND_KIND,
+    *OWN_KINDS,
 ]
 
 # pattern id -> (the class the work was known by, kind, parameters)
@@ -194,6 +229,7 @@ def write():
         if "asks" in params:
             tables["grids"] = "Master/work_grid_maze_1_pattern"
         rows.append({"id": pattern, "name": name, "kind": kind_name, "params": params, "tables": tables})
+    rows += OWN_ROWS
     with open(ROWS_FILE, "w", encoding="utf-8") as f:
         f.write(HEADER)
         json.dump({"kinds": KINDS, "rows": rows}, f, ensure_ascii=False, indent=1)

@@ -114,7 +114,10 @@ TEST(ClockMaze, HandMazesKeepTheAskedHandAndLetTheOtherOneWander) {
         }
         EXPECT_EQ(problem.TitleCase, "long_hand");
         const WorkTitle title = TestSupport::ShippedWorkRow("clock_analog_maze_3_1").Title(problem.TitleValues, problem.TitleCase);
-        EXPECT_EQ(std::count(title.voices.begin(), title.voices.end(), ClockMaster::GetVoiceFileNameByMinute(c.minute)), 1) << "the hand's minute is spoken";
+        // On the mark of twelve the minute has no voice of its own.
+        const std::string minuteVoice = ClockMaster::GetVoiceFileNameByMinute(c.minute);
+        EXPECT_EQ(std::count(title.voices.begin(), title.voices.end(), minuteVoice), minuteVoice.empty() ? 0 : 1) << "the hand's minute is spoken";
+        EXPECT_EQ(std::count(title.voices.begin(), title.voices.end(), ""), 0) << "no blank voice";
         EXPECT_NE(title.text.find("<style=em>" + std::to_string(c.minute) + " "), std::string::npos) << title.text;
     }
     std::vector<ClockTime> road, off;
@@ -145,8 +148,8 @@ TEST(ClockMaze, MinuteMazesAskOneTimeAndNameItInTheTitle) {
     const WorkTitle title = work.Title(problem.TitleValues, problem.TitleCase);
     const WorkTitle unfilled = work.Title({{"time", "", ""}, {"minute", "", ""}}, "time");
     EXPECT_NE(title.text.find("「<style=em>7じ25ふん</style>」"), std::string::npos) << title.text;
-    const std::vector<std::string>& asked = ClockMaster::CreateByMinute(7, 25).VoiceFileNames();
-    std::vector<std::string> voices(asked.begin(), asked.end());
+    const ClockMaster asked = ClockMaster::CreateByMinute(7, 25);
+    std::vector<std::string> voices = asked.VoiceFileNames();
     voices.insert(voices.end(), unfilled.voices.begin(), unfilled.voices.end());
     EXPECT_EQ(title.voices, voices) << "the asked time's voices, then the row's own";
 }
