@@ -83,7 +83,8 @@ def main():
                                              "m_all": maze_rows()})
     save(MASTER / "work_color_sort_puzzle_1.json", {"source": SOURCE + ": colour sort tasks, three colours drawn from more colours mission by mission",
                                                     "m_all": sort_rows()})
-    write_work_rows(WORKS, "いろ", FOLDER, FOLDER_TITLE, VOICES)
+    # The sort puzzle is a work row (scripts/kana-works/others.py writes it): no pattern row.
+    write_work_rows([(w[0], w[1], None if w[0] == "color_sort_puzzle_1" else w[2], *w[3:]) for w in WORKS], "いろ", FOLDER, FOLDER_TITLE, VOICES)
 
 
 if __name__ == "__main__":
