@@ -67,7 +67,8 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None, sh
     ids = {w[0] for w in works}
     patterns = load(MASTER / "work_pattern.json")
     # A work whose template is None is a work row (write_kind_rows): it has no pattern row.
-    replace_rows(patterns, "a", [{"a": w[1], "b": w[2]} for w in works if w[2]], {w[1] for w in works})
+    replace_rows(patterns, "a", [{"a": w[1], "b": w[2], "a1": "Work/" + w[2].removesuffix(".template.json")} for w in works if w[2]],
+                 {w[1] for w in works})
     save(MASTER / "work_pattern.json", patterns)
 
     missions = load(MISSIONS)
@@ -97,7 +98,8 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None, sh
         kept = old_folder["d"] if old_folder else []
         members = kept + [m for m in members if m not in kept]
     replace_rows(folders, "a", [{"a": folder, "b": folder_title, "c": categories, "d": members, "e": f"{folder}.png",
-                                 "f": 1.0, "g": True}], {folder})
+                                 "f": 1.0, "g": True, "a1": folder_title.replace("\n", "  "), "b1": f"work_thumbnail/{folder}.png",
+                                 "c1": True}], {folder})
     save(MASTER / "work_folder.json", folders)
 
     order = load(MASTER / "work_order.json")

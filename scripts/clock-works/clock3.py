@@ -12,48 +12,49 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from work_rows import MASTER, save, task_ids, write_work_rows  # noqa: E402
+import clock_rows  # noqa: E402
 
 BASIC_FOLDER = "clock_works_3"
 BASIC_FOLDER_TITLE = "とけいを\nしろう"
 MAZE_FOLDER = "clock_mazes"
 MAZE_FOLDER_TITLE = "とけいの\nめいろ"
 
-# (work id, pattern id, template, title, description, voice number, level)
+# (work id, pattern id, template, title, description, voice number, level); None: a row of clock_rows.py
 BASIC_WORKS = [
-    ("clock_basic_1", "clock_basic_1_1", "ClockBasic1.template.json", "とけいを\nみつけよう",
+    ("clock_basic_1", "clock_basic_1_1", None, "とけいを\nみつけよう",
      "いろいろな  ものの  なかから  とけいを  えらぼう", 850, 1),
-    ("clock_basic_2", "clock_basic_2_1", "ClockBasic2.template.json", "すうじの\nならび",
+    ("clock_basic_2", "clock_basic_2_1", None, "すうじの\nならび",
      "すうじが  ただしく  ならんだ  とけいを  えらぼう", 851, 2),
-    ("clock_basic_3", "clock_basic_3_1", "ClockBasic3.template.json", "ただしい\nとけい",
+    ("clock_basic_3", "clock_basic_3_1", None, "ただしい\nとけい",
      "おかしな  ところの  ない  とけいを  えらぼう", 852, 2),
-    ("clock_basic_4", "clock_basic_4_1", "ClockBasic4.template.json", "かくれた\nすうじ",
+    ("clock_basic_4", "clock_basic_4_1", None, "かくれた\nすうじ",
      "まるに  はいる  とけいの  すうじを  えらぼう", 853, 2),
-    ("clock_basic_5", "clock_basic_5_1", "ClockBasic5.template.json", "はりの\nうごき",
+    ("clock_basic_5", "clock_basic_5_1", None, "はりの\nうごき",
      "はりが  ただしく  うごく  とけいを  えらぼう", 854, 3),
-    ("clock_sentence_1", "clock_sentence_1_1", "ClockSentence1.template.json", "なんじに\nなるかな",
+    ("clock_sentence_1", "clock_sentence_1_1", None, "なんじに\nなるかな",
      "ぶんしょうを  よんで  あう  とけいを  えらぼう", 855, 4),
 ]
 
 MAZE_WORKS = [
-    ("clock_analog_maze_1", "clock_analog_maze_1_1", "ClockAnalogMaze1.template.json", "なんじの\nめいろ",
+    ("clock_analog_maze_1", "clock_analog_maze_1_1", None, "なんじの\nめいろ",
      "いわれた  じかんの  とけいを  なぞろう", 856, 3),
-    ("clock_analog_maze_2", "clock_analog_maze_2_1", "ClockAnalogMaze2.template.json", "なんぷんの\nめいろ",
+    ("clock_analog_maze_2", "clock_analog_maze_2_1", None, "なんぷんの\nめいろ",
      "いわれた  なんじ  なんぷんの  とけいを  なぞろう", 857, 4),
-    ("clock_analog_maze_3", "clock_analog_maze_3_1", "ClockAnalogMaze3.template.json", "ながい\nはりの  めいろ",
+    ("clock_analog_maze_3", "clock_analog_maze_3_1", None, "ながい\nはりの  めいろ",
      "ながい  はりが  おなじ  ところを  さす  とけいを  なぞろう", 858, 4),
-    ("clock_analog_maze_4", "clock_analog_maze_4_1", "ClockAnalogMaze4.template.json", "みじかい\nはりの  めいろ",
+    ("clock_analog_maze_4", "clock_analog_maze_4_1", None, "みじかい\nはりの  めいろ",
      "みじかい  はりが  おなじ  じを  さす  とけいを  なぞろう", 859, 4),
-    ("clock_digital_maze_1", "clock_digital_maze_1_1", "ClockDigitalMaze1.template.json", "でじたる\nなんじ",
+    ("clock_digital_maze_1", "clock_digital_maze_1_1", None, "でじたる\nなんじ",
      "いわれた  じかんの  でじたるどけいを  なぞろう", 864, 3),
-    ("clock_digital_maze_2", "clock_digital_maze_2_1", "ClockDigitalMaze2.template.json", "でじたる\nなんぷん",
+    ("clock_digital_maze_2", "clock_digital_maze_2_1", None, "でじたる\nなんぷん",
      "いわれた  なんじ  なんぷんの  でじたるどけいを  なぞろう", 865, 4),
-    ("clock_analog_order_maze_1", "clock_analog_order_maze_1_1", "ClockAnalogOrderMaze1.template.json", "じゅんばん\nめいろ",
+    ("clock_analog_order_maze_1", "clock_analog_order_maze_1_1", None, "じゅんばん\nめいろ",
      "1じかんずつ  すすむ  とけいを  なぞろう", 860, 3),
-    ("clock_analog_order_maze_2", "clock_analog_order_maze_2_1", "ClockAnalogOrderMaze2.template.json", "5ふんずつ\nめいろ",
+    ("clock_analog_order_maze_2", "clock_analog_order_maze_2_1", None, "5ふんずつ\nめいろ",
      "5ふんずつ  すすむ  とけいを  なぞろう", 861, 4),
-    ("clock_digital_order_maze_1", "clock_digital_order_maze_1_1", "ClockDigitalOrderMaze1.template.json", "でじたる\nじゅんばん",
+    ("clock_digital_order_maze_1", "clock_digital_order_maze_1_1", None, "でじたる\nじゅんばん",
      "1じかんずつ  すすむ  でじたるどけいを  なぞろう", 862, 3),
-    ("clock_digital_order_maze_2", "clock_digital_order_maze_2_1", "ClockDigitalOrderMaze2.template.json", "でじたる\n5ふんずつ",
+    ("clock_digital_order_maze_2", "clock_digital_order_maze_2_1", None, "でじたる\n5ふんずつ",
      "5ふんずつ  すすむ  でじたるどけいを  なぞろう", 863, 4),
 ]
 ALL_HOURS = list(range(1, 13))
@@ -182,6 +183,7 @@ def main():
         save(MASTER / f"{name}.json", order_minute_rows())
     write_work_rows(BASIC_WORKS, "とけい", BASIC_FOLDER, BASIC_FOLDER_TITLE, HEADER_VOICES)
     write_work_rows(MAZE_WORKS, "とけい", MAZE_FOLDER, MAZE_FOLDER_TITLE, MAZE_HEADER_VOICES)
+    clock_rows.write()
 
 
 if __name__ == "__main__":

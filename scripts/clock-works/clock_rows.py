@@ -10,7 +10,7 @@ from work_rows import ROOT  # noqa: E402
 
 ROWS_FILE = ROOT / "Resources/Work/Rows/clock.json"
 HEADER = """// The clock works that are rows of a clock core. Written by scripts/clock-works/clock_rows.py (through
-// add-works.py and clock2.py): edit the lists there and run them again.
+// add-works.py, clock2.py and clock3.py): edit the lists there and run them again.
 """
 
 TASKS = {"tasks": "WorkClockHour1Master or WorkClockMinute1Master, by times"}
@@ -64,6 +64,81 @@ def listen_kind(name, comment):
             "title": {"default": LISTEN_TITLE}}
 
 
+GOAL = "とけいを  なぞって  <style=em>ゴール</style>まで  すすもう"
+MAZE_ASKED = {"text": f"「{{time|em}}」の  {GOAL}", "voices": ["{time}", "{minute}", header_voice(555)]}
+MAZE_TITLES = {
+    "time": MAZE_ASKED,
+    "long_hand": {"text": f"ながい  はりが  「{{minute|em}}」を  さしている\n{GOAL}", "voices": [header_voice(556), "{minute}", header_voice(557)]},
+    "short_hand": {"text": f"みじかい  はりが  「{{time|em}}」を  さしている\n{GOAL}", "voices": [header_voice(558), "{time}", header_voice(557)]},
+}
+MAZE_GRIDS = {"grids": "WorkGridMaze1PatternMasterTableObject, the stored grids"}
+
+
+def maze_kind(name, comment, asks, cases):
+    return {"kind": name, "comment": comment, "template": f"Work/Common/Clock/{name}",
+            "params": {"asks": {"type": "choice", "choices": list(asks), "comment": "what the road's clocks show; the task table is of that kind"}},
+            "tables": {"tasks": " or ".join(asks.values()) + ", by asks", **MAZE_GRIDS},
+            "title": {"cases": cases, "values": ["time", "minute"], "default": {case: MAZE_TITLES[case] for case in cases}}}
+
+
+ORDER_TITLES = {steps: {"text": f"「{{time|em}}」から  {step}  すすんだ  とけいを\n<style=em>じゅんばん</style>に  なぞって  <style=em>ゴール</style>まで  すすもう",
+                        "voices": ["{time}", "{minute}", header_voice(voice)]}
+                for steps, step, voice in (("hours", "1 じかんずつ", 553), ("five_minutes", "5 ふんずつ", 554))}
+
+
+def order_kind(name, comment, face):
+    return {"kind": name, "comment": comment, "template": f"Work/Common/Clock/{name}",
+            "params": {"steps": {"type": "choice", "choices": ["hours", "five_minutes"],
+                                 "comment": "hours: one hour a step from the start hour (whole or half hours); five_minutes: within one hour"}},
+            "tables": {"tasks": f"WorkClock{face}OrderMaze1Master or WorkClock{face}OrderMaze2Master, by steps"},
+            "title": {"cases": ["hours", "five_minutes"], "values": ["time", "minute"], "default": ORDER_TITLES}}
+
+
+HAND_TITLE = {"text": "とけいの  <style=em>はり</style>を  ゆびで  うごかして\n「{time|em}」に  してね",
+              "voices": [header_voice(20), "{time}", "{minute}", header_voice(21)]}
+HAND_KIND = {"kind": "ClockHandCore", "comment": "Set the clock: turn the hands until the clock shows the task's time; no miss.",
+             "template": "Work/Common/Clock/ClockHandCore",
+             "params": {"sets": {"type": "choice", "choices": ["hours", "minutes", "from_twelve"],
+                                 "comment": "hours: WorkClockHand1Master rows, minutes: WorkClockMinuteHand1Master rows (only the hour starts off), "
+                                            "from_twelve: WorkClockAdjust1Master rows, the hands starting at twelve"}},
+             "tables": {"tasks": "WorkClockHand1Master, WorkClockMinuteHand1Master or WorkClockAdjust1Master, by sets"},
+             "title": {"values": ["time", "minute"], "default": HAND_TITLE}}
+
+
+def own_kind(name, comment, title_text, voice, params=None, tables=None):
+    """A work with logic of its own: its class is the kind of its one row; its template stays Work/<name>."""
+    k = {"kind": name, "comment": comment, "template": f"Work/{name.removesuffix('Controller')}"}
+    if params:
+        k["params"] = params
+    if tables:
+        k["tables"] = tables
+    k["title"] = {"default": {"text": title_text, "voices": [header_voice(voice)]}}
+    return k
+
+
+# The catalogue's clocks by name; the find-the-clock work's task ids take them in turn.
+CLOCK_NAMES = ["めざましどけい", "うでどけい", "おきどけい", "すなどけい", "すとっぷうぉっち"]
+RIGHT_CLOCK = "<style=em>ただしい</style>  とけいは  どちらかな？"
+OWN_KINDS = [
+    own_kind("ClockBasic1Controller", "Among pictures of everyday things, tap the clock.", "<style=em>とけい</style>を  えらんでね", 16,
+             params={"clocks": {"type": "strings", "comment": "the catalogue's clocks by picture name, taken in turn by task id"}}),
+    own_kind("ClockBasic2Controller", "Of two clocks, the one whose numerals stand right.", RIGHT_CLOCK, 11),
+    own_kind("ClockBasic3Controller", "Of two drawn clocks, the one without a fault.", RIGHT_CLOCK, 11),
+    own_kind("ClockBasic4Controller", "The numeral hidden under the circle, among three.", "<style=em>○</style> に  はいる  すうじを  えらんでね", 12),
+    own_kind("ClockBasic5Controller", "Of two moving clocks, the one whose hands move right.",
+             "<style=em>はりの  うごき</style>が  ただしい  とけいは  どちらかな？", 17),
+    own_kind("ClockSentence1Controller", "Read a word problem of elapsed time and choose its clock.",
+             "<style=em>ぶんしょうに  あう</style>  とけいを  えらんでね", 449,
+             tables={"tasks": "WorkClockSentence1Master", "sentences": "WorkClockSentence1SentencePatternMaster, each naming its creator"}),
+]
+OWN_ROWS = [
+    {"id": "clock_basic_1_1", "name": "ClockBasic1Controller", "kind": "ClockBasic1Controller", "params": {"clocks": CLOCK_NAMES}},
+    *({"id": f"clock_basic_{i}_1", "name": f"ClockBasic{i}Controller", "kind": f"ClockBasic{i}Controller"} for i in range(2, 6)),
+    {"id": "clock_sentence_1_1", "name": "ClockSentence1Controller", "kind": "ClockSentence1Controller",
+     "tables": {"tasks": "Master/work_clock_sentence_1", "sentences": "Master/work_clock_sentence_1_sentence_pattern"}},
+]
+
+
 KINDS = [
     kind("ClockAnalog1Core", "Tap to check: two or three analog clocks of the task, every one right.", title=TAP_TO_CHECK),
     kind("ClockDigital1Core", "Look and listen: two or three digital clocks of the task, every one right.", title=TAP_TO_CHECK),
@@ -82,6 +157,15 @@ KINDS = [
     kind("ClockDigital4Core", "Join two analog clocks to the digital clocks of their times with lines.", title=MATCH_TITLE, values=[]),
     listen_kind("ClockAnalogListenCore1", "Listen and choose among analog clocks, hidden until the time is heard."),
     listen_kind("ClockDigitalListenCore1", "Listen and choose among digital clocks, hidden until the time is heard."),
+    maze_kind("ClockAnalogMazeCore", "Trace the analog clocks of the asked time or hand from the start to the goal on a stored grid.",
+              {"hours": "WorkClockAnalogMaze1Master", "minutes": "WorkClockAnalogMaze2Master", "long_hand": "WorkClockAnalogMaze3Master",
+               "short_hand": "WorkClockAnalogMaze4Master"}, ["time", "long_hand", "short_hand"]),
+    maze_kind("ClockDigitalMazeCore", "Trace the digital clocks of the asked time from the start to the goal on a stored grid.",
+              {"hours": "WorkClockDigitalMaze1Master", "minutes": "WorkClockDigitalMaze2Master"}, ["time"]),
+    order_kind("ClockAnalogOrderMazeCore", "Trace the analog clocks one step apart in order on a generated road.", "Analog"),
+    order_kind("ClockDigitalOrderMazeCore", "Trace the digital clocks one step apart in order on a generated road.", "Digital"),
+    HAND_KIND,
+    *OWN_KINDS,
 ]
 
 # pattern id -> (the class the work was known by, kind, parameters)
@@ -109,6 +193,25 @@ ROWS = {
     "clock_analog_listen_2_1": ("ClockAnalogListen2Controller", "ClockAnalogListenCore1", {"pick": "minutes_at_one_hour"}),
     "clock_digital_listen_2_1": ("ClockDigitalListen2Controller", "ClockDigitalListenCore1", {"pick": "minutes_or_hours"}),
 }
+# The mazes and the hand-setting works: pattern id -> (the class the work was known by, kind, parameters, task table)
+MAZE_ROWS = {
+    "clock_analog_maze_1_1": ("ClockAnalogMaze1Controller", "ClockAnalogMazeCore", {"asks": "hours"}, "work_clock_analog_maze_1"),
+    "clock_analog_maze_2_1": ("ClockAnalogMaze2Controller", "ClockAnalogMazeCore", {"asks": "minutes"}, "work_clock_analog_maze_2"),
+    "clock_analog_maze_3_1": ("ClockAnalogMaze3Controller", "ClockAnalogMazeCore", {"asks": "long_hand"}, "work_clock_analog_maze_3"),
+    "clock_analog_maze_4_1": ("ClockAnalogMaze4Controller", "ClockAnalogMazeCore", {"asks": "short_hand"}, "work_clock_analog_maze_4"),
+    "clock_digital_maze_1_1": ("ClockDigitalMaze1Controller", "ClockDigitalMazeCore", {"asks": "hours"}, "work_clock_digital_maze_1"),
+    "clock_digital_maze_2_1": ("ClockDigitalMaze2Controller", "ClockDigitalMazeCore", {"asks": "minutes"}, "work_clock_digital_maze_2"),
+    "clock_analog_order_maze_1_1": ("ClockAnalogOrderMaze1Controller", "ClockAnalogOrderMazeCore", {"steps": "hours"}, "work_clock_analog_order_maze_1"),
+    "clock_analog_order_maze_2_1": ("ClockAnalogOrderMaze2Controller", "ClockAnalogOrderMazeCore", {"steps": "five_minutes"},
+                                    "work_clock_analog_order_maze_2"),
+    "clock_digital_order_maze_1_1": ("ClockDigitalOrderMaze1Controller", "ClockDigitalOrderMazeCore", {"steps": "hours"},
+                                     "work_clock_digital_order_maze_1"),
+    "clock_digital_order_maze_2_1": ("ClockDigitalOrderMaze2Controller", "ClockDigitalOrderMazeCore", {"steps": "five_minutes"},
+                                     "work_clock_digital_order_maze_2"),
+    "clock_hand_1_1": ("ClockHand1Controller", "ClockHandCore", {"sets": "hours"}, "work_clock_hand_1"),
+    "clock_minute_hand_1_1": ("ClockMinuteHand1Controller", "ClockHandCore", {"sets": "minutes"}, "work_clock_minute_hand_1"),
+    "clock_adjust_1_1": ("ClockAdjust1Controller", "ClockHandCore", {"sets": "from_twelve"}, "work_clock_adjust_1"),
+}
 TABLES = {"hour": "Master/work_clock_hour_1", "minute": "Master/work_clock_minute_1"}
 LISTEN_TABLES = {"hours": "Master/work_clock_listen_1", "hours_or_whole_beside_half": "Master/work_clock_listen_1",
                  "minutes_at_one_hour": "Master/work_clock_listen_2", "minutes_or_hours": "Master/work_clock_listen_2"}
@@ -121,6 +224,12 @@ def tables_of(params):
 def write():
     rows = [{"id": pattern, "name": name, "kind": kind_name, "params": params, "tables": tables_of(params)}
             for pattern, (name, kind_name, params) in ROWS.items()]
+    for pattern, (name, kind_name, params, table) in MAZE_ROWS.items():
+        tables = {"tasks": f"Master/{table}"}
+        if "asks" in params:
+            tables["grids"] = "Master/work_grid_maze_1_pattern"
+        rows.append({"id": pattern, "name": name, "kind": kind_name, "params": params, "tables": tables})
+    rows += OWN_ROWS
     with open(ROWS_FILE, "w", encoding="utf-8") as f:
         f.write(HEADER)
         json.dump({"kinds": KINDS, "rows": rows}, f, ensure_ascii=False, indent=1)

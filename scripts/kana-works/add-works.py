@@ -34,10 +34,12 @@ WORKS = [
      "みほんと\nおなじ  もじ", "みほんと  おなじ  ひらがなを  なぞって  ゴールまで  すすもう", 602, 2),
 ]
 
-# The two mazes are work rows, each of a kind of its own, in Resources/Work/Rows/moji_kana_core_works.json;
-# the fill work keeps its pattern row.
+# The three works are work rows, each of a kind of its own, in Resources/Work/Rows/moji_kana_core_works.json;
+# the fill work's title is its core's (moji_kana_cores.json).
 ROWS_FILE = "moji_kana_core_works.json"
 KINDS = [
+    {"kind": "CharacterFillHiragana2", "comment": "The fill core over a picture of the task's categories and name length.",
+     "template": "Work/CharacterFillHiragana2", "tables": {"tasks": "WorkWisdomFillHiragana1Master"}},
     {"kind": "CharacterMaze1", "template": "Work/CharacterMaze1", "tables": {"tasks": "WorkCharacterMaze1Master"},
      "title": {"values": ["start"]}},
     {"kind": "CharacterSampleMaze1", "template": "Work/CharacterSampleMaze1",
@@ -53,6 +55,8 @@ def sample_title(script, voice):
 
 
 ROWS = [
+    {"id": "character_fill_hiragana_2_1", "name": "CharacterFillHiragana2Controller", "kind": "CharacterFillHiragana2",
+     "tables": {"tasks": "Master/work_wisdom_fill_hiragana_1"}},
     {"id": "character_maze_1_1", "name": "CharacterMaze1Controller", "kind": "CharacterMaze1",
      "tables": {"tasks": "Master/work_character_maze_1"},
      "title": {"text": "「{start|em}」から  <style=em>じゅんばん</style>に  なぞって  <style=em>ゴール</style>まで  すすもう",
@@ -114,7 +118,7 @@ def main():
     save(MASTER / "work_character_sample_maze_1_pattern.json", patterns)
     save(MASTER / "work_character_sample_maze_1.json", sample_rows(patterns))
 
-    write_kind_rows(ROWS_FILE, "The kana order maze and the sample maze of the folder kana_core_works, written by\n"
+    write_kind_rows(ROWS_FILE, "The name fill work, the kana order maze and the sample maze of the folder kana_core_works, written by\n"
                     "scripts/kana-works/add-works.py: each is a kind of its own (its controller reads the row's tables and title).", KINDS, ROWS)
     rows = {r["id"] for r in ROWS}
     write_work_rows([(w[0], w[1], None if w[1] in rows else w[2], w[4], w[5], w[6], w[7]) for w in WORKS], "ひらがな", FOLDER, FOLDER_TITLE,

@@ -42,7 +42,7 @@ WORKS = [
 ]
 
 # The mazes are work rows, each of a kind of its own (its controller is the kind's core), in
-# Resources/Work/Rows/moji_kana_mazes.json; the transform work keeps its pattern row.
+# Resources/Work/Rows/moji_kana_mazes.json, and so is the transform work.
 ROWS_FILE = "moji_kana_mazes.json"
 GRIDS = "Master/work_grid_maze_1_pattern"
 RIGHT_NAME = {"text": "<style=em>ただしい  なまえ</style>を  なぞって  <style=em>ゴール</style>まで  すすもう",
@@ -76,6 +76,15 @@ TITLES = {
 }
 
 
+# The transform work is the kind of its own row too ({category}: the second picture's category, its name and voice).
+TRANSFORM_KIND = {"kind": "CharacterTransform1", "template": "Work/CharacterTransform1",
+                  "tables": {"tasks": "WorkTaskPatternMaster", "pairs": "WorkCharacterTransform1PatternMaster"}, "title": {"values": ["category"]}}
+TRANSFORM_ROW = {"id": "character_transform_1_1", "name": "CharacterTransform1Controller", "kind": "CharacterTransform1",
+                 "tables": {"tasks": "Master/work_character_transform_1", "pairs": "Master/work_character_transform_1_pattern"},
+                 "title": {"text": "ひだりの  ことばに  もじを  <style=em>ひとつ  ふやして</style>\n{category}の  ことばに  してね",
+                           "voices": ["{category}", "work_header_2/503_work_header_2.ogg"]}}
+
+
 def kind_rows():
     kinds, rows = [], []
     for work_id, template, tasks, kana, *_ in WORKS:
@@ -89,6 +98,8 @@ def kind_rows():
             paths["characters"] = f"Master/{tasks}_pattern"
         kinds.append({"kind": template, "template": f"Work/{template}", "tables": tables, **({"title": kind_title} if kind_title else {})})
         rows.append({"id": f"{work_id}_1", "name": f"{template}Controller", "kind": template, "tables": paths, "title": title})
+    kinds.append(TRANSFORM_KIND)
+    rows.append(TRANSFORM_ROW)
     return kinds, rows
 
 
@@ -287,7 +298,7 @@ def main():
     kinds, rows = kind_rows()
     write_kind_rows(ROWS_FILE, "The character mazes of the folder kana_mazes, written by scripts/kana-works/mazes.py: each maze is a kind\n"
                     "of its own (its controller reads the row's tables and title).", kinds, rows)
-    write_work_rows([(w[0], w[0] + "_1", None if w[0] in TITLES else w[1] + ".template.json", w[4], w[5], w[6], w[7]) for w in WORKS],
+    write_work_rows([(w[0], w[0] + "_1", None if w[0] in TITLES or w[0] == "character_transform_1" else w[1] + ".template.json", w[4], w[5], w[6], w[7]) for w in WORKS],
                     "ひらがな", FOLDER, FOLDER_TITLE)
 
 

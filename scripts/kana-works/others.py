@@ -13,7 +13,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, load, save, write_work_rows  # noqa: E402
+from work_rows import MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
 
 KANA_FOLDER = "kana_core_works"
 KANA_FOLDER_TITLE = "ひらがなで\nあそぼう"
@@ -170,6 +170,88 @@ def find_rows():
     return {"source": "written for this project: the find-the-name tasks, one per task of each mission", "m_all": rows}
 
 
+# The works of this script that are rows, each the kind of its own controller, in
+# Resources/Work/Rows/moji_kana_others.json.
+ROWS_FILE = "moji_kana_others.json"
+BY_SCRIPT = {"cases": ["hiragana", "katakana"]}
+
+
+def voice(path):
+    return f"{path}.ogg"
+
+
+def by_script(hiragana, katakana, voice_hiragana, voice_katakana, before=()):
+    return {"hiragana": {"text": hiragana, "voices": [*before, voice(voice_hiragana)]},
+            "katakana": {"text": katakana, "voices": [*before, voice(voice_katakana)]}}
+
+
+# (pattern id, class name, kind, comment, its kind's title, tables, the row's title)
+KIND_ROWS = [
+    # The long vowel works drive the kana cores, whose kinds give the titles (moji_kana_cores.json).
+    ("long_vowel_select_1_1", "LongVowelSelect1Controller", "LongVowelSelect1",
+     "The drag core's gap at the first kana where the name and its long vowel form differ.", None,
+     {"tasks": "Master/work_long_vowel_select_2"}, None),
+    ("long_vowel_select_2_1", "LongVowelSelect2Controller", "LongVowelSelect2",
+     "The drag-connect core: the name against the name written as it sounds.", None, {"tasks": "Master/work_long_vowel_select_2"}, None),
+    ("long_vowel_draw_1_1", "LongVowelDrawController", "LongVowelDraw",
+     "The writing fill core: the long vowel kana written by hand, told apart from the \"ー\" it sounds like.", None,
+     {"tasks": "Master/work_long_vowel_select_2"}, None),
+    # The sentence works: the first a screen of its own, the other two drivers of the sentence cores (whose kinds give the titles).
+    ("long_vowel_small_character_1_1", "LongVowelSmallCharacter1Controller", "LongVowelSmallCharacter1", "Two sentence buttons: the one written right.",
+     None, {"tasks": "Master/work_long_vowel_small_character_1", "sentences": "Master/work_long_vowel_small_character_1_pattern"},
+     {"text": "ただしい  <style=em>ぶんしょう</style>を  えらんでね", "voices": [voice("work_header_2/276_work_header_2")]}),
+    ("long_vowel_small_character_2_1", "LongVowelSmallCharacter2Controller", "LongVowelSmallCharacter2",
+     "The sentence core with the wrong kana tapped.", None,
+     {"tasks": "Master/work_long_vowel_small_character_1", "sentences": "Master/work_long_vowel_small_character_1_pattern"}, None),
+    ("long_vowel_small_character_3_1", "LongVowelSmallCharacter3Controller", "LongVowelSmallCharacter3",
+     "The writing sentence core: the circle's long vowel written by hand.", None,
+     {"tasks": "Master/work_long_vowel_small_character_3", "sentences": "Master/work_long_vowel_small_character_1_pattern"}, None),
+    ("character_overlap_1_1", "CharacterOverlap1Controller", "CharacterOverlap1", "The picture the overlapped kana name, among picture buttons.",
+     BY_SCRIPT, {"tasks": "Master/work_character_overlap_1_choice"},
+     by_script("<style=em>かさなっている</style>  ひらがなに  かくれているのは\nどれの  なまえかな？",
+               "<style=em>かさなっている</style>  カタカナに  かくれているのは\nどれの  なまえかな？",
+               "work_header_2/225_work_header_2", "work_header_2/224_work_header_2")),
+    ("character_overlap_2_1", "CharacterOverlap2Controller", "CharacterOverlap2", "Every overlapped kana tapped among kana buttons.",
+     BY_SCRIPT, {"tasks": "Master/work_character_overlap_1"},
+     by_script("<style=em>かさなっている</style>  ひらがなを\n<style=em>すべて</style>  えらんでね",
+               "<style=em>かさなっている</style>  カタカナを\n<style=em>すべて</style>  えらんでね",
+               "work_header_2/228_work_header_2", "work_header_2/226_work_header_2")),
+    ("character_overlap_3_1", "CharacterOverlap3Controller", "CharacterOverlap3",
+     "The overlapped kana of the colour the title names ({colour}: the colour's name in its colour and its voice), written by hand.",
+     {**BY_SCRIPT, "values": ["colour"]}, {"tasks": "Master/work_character_overlap_1"},
+     by_script("{colour}の  ひらがなを  <style=em>かいてね</style>", "{colour}の  カタカナを  <style=em>かいてね</style>",
+               "work_header_2/236_work_header_2", "work_header_2/235_work_header_2", before=["{colour}"])),
+    ("character_name_sort_puzzle_1_1", "CharacterNameSortPuzzle1Controller", "CharacterNameSortPuzzle1",
+     "The picture's name's kana on the sort puzzle cards, slid into order.", BY_SCRIPT, {"tasks": "Master/work_character_name_sort_puzzle_1"},
+     by_script("ひらがなを  ゆびで  ならべかえて\nえに  あう  <style=em>なまえ</style>を  つくってね",
+               "カタカナを  ゆびで  ならべかえて\nえに  あう  <style=em>なまえ</style>を  つくってね",
+               "work_header_2/550_work_header_2", "work_header_2/551_work_header_2")),
+    # The colour work of the thinking family's folder (scripts/thinking-works/color-study-works.py writes its missions
+    # and catalogue row) is one of the sort puzzles.
+    ("color_sort_puzzle_1_1", "ColorSortPuzzle1Controller", "ColorSortPuzzle1", "Pictures slid under the names of their colours.",
+     None, {"tasks": "Master/work_color_sort_puzzle_1"},
+     {"text": "<style=em>おなじ  いろ</style>の  ばしょに  えを  <style=em>うごかしてね</style>", "voices": [voice("work_header_2/1201_work_header_2")]}),
+    ("character_find_1_1", "CharacterFindController", "CharacterFind", "A picture's name found in a square grid of kana.",
+     None, {"tasks": "Master/work_character_find"},
+     {"text": "えに  あう  <style=em>なまえ</style>を  みつけて  えらんでね", "voices": [voice("work_header/249_work_header")]}),
+]
+
+
+def kind_rows():
+    kinds, rows = [], []
+    for pattern, name, kind, comment, kind_title, tables, title in KIND_ROWS:
+        kinds.append({"kind": kind, "comment": comment, "template": f"Work/{kind}", "tables": {t: "the task rows" for t in tables},
+                      **({"title": kind_title} if kind_title else {})})
+        rows.append({"id": pattern, "name": name, "kind": kind, "tables": tables, **({"title": title} if title else {})})
+    return kinds, rows
+
+
+def as_rows(works):
+    """The work tuples for write_work_rows: a work that is a row has no template there."""
+    ids = {r[0] for r in KIND_ROWS}
+    return [(w[0], w[1], None if w[1] in ids else w[2], *w[3:]) for w in works]
+
+
 SORT_HEADER_VOICES = {
     "work_header_2/550_work_header_2": "ひらがなを  ゆびで  ならべかえて  えに  あう  なまえを  つくってね",
     "work_header_2/551_work_header_2": "カタカナを  ゆびで  ならべかえて  えに  あう  なまえを  つくってね",
@@ -186,17 +268,20 @@ def sort_rows():
 
 def main():
     save(MASTER / "work_character_name_sort_puzzle_1.json", sort_rows())
-    write_work_rows(SORT_WORKS, "ひらがな", KANA_FOLDER, KANA_FOLDER_TITLE, extra_voices=SORT_HEADER_VOICES, shared_folder=True)
+    write_work_rows(as_rows(SORT_WORKS), "ひらがな", KANA_FOLDER, KANA_FOLDER_TITLE, extra_voices=SORT_HEADER_VOICES, shared_folder=True)
     save(MASTER / "work_long_vowel_select_2.json", long_vowel_rows())
-    write_work_rows(LONG_VOWEL_WORKS, "ひらがな", LONG_VOWEL_FOLDER, LONG_VOWEL_FOLDER_TITLE, extra_voices=LONG_VOWEL_HEADER_VOICES)
+    write_work_rows(as_rows(LONG_VOWEL_WORKS), "ひらがな", LONG_VOWEL_FOLDER, LONG_VOWEL_FOLDER_TITLE, extra_voices=LONG_VOWEL_HEADER_VOICES)
     save(MASTER / "work_long_vowel_small_character_1_pattern.json", sentence_patterns())
     save(MASTER / "work_long_vowel_small_character_1.json", sentence_rows(SENTENCE_MISSIONS))
     save(MASTER / "work_long_vowel_small_character_3.json", sentence_rows(SENTENCE_DRAW_MISSIONS))
     save(MASTER / "work_character_overlap_1.json", overlap_rows(OVERLAP_MISSIONS))
     save(MASTER / "work_character_overlap_1_choice.json", overlap_rows(OVERLAP_CHOICE_MISSIONS))
     save(MASTER / "work_character_find.json", find_rows())
-    write_work_rows(OVERLAP_WORKS + FIND_WORKS, "ひらがな", OVERLAP_FOLDER, OVERLAP_FOLDER_TITLE, extra_voices={**OVERLAP_HEADER_VOICES, **FIND_HEADER_VOICES})
-    write_work_rows(SENTENCE_WORKS, "ひらがな", SENTENCE_FOLDER, SENTENCE_FOLDER_TITLE, extra_voices={**SENTENCE_HEADER_VOICES, **sentence_voices()})
+    kinds, rows = kind_rows()
+    write_kind_rows(ROWS_FILE, "The kana works of scripts/kana-works/others.py that are rows: each is the kind of its own controller\n"
+                    "(on the work's template), which reads the row's tables and title.", kinds, rows)
+    write_work_rows(as_rows(OVERLAP_WORKS + FIND_WORKS), "ひらがな", OVERLAP_FOLDER, OVERLAP_FOLDER_TITLE, extra_voices={**OVERLAP_HEADER_VOICES, **FIND_HEADER_VOICES})
+    write_work_rows(as_rows(SENTENCE_WORKS), "ひらがな", SENTENCE_FOLDER, SENTENCE_FOLDER_TITLE, extra_voices={**SENTENCE_HEADER_VOICES, **sentence_voices()})
 
 
 if __name__ == "__main__":

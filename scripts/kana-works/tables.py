@@ -9,7 +9,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, load, save, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, save, write_kind_rows, write_work_rows  # noqa: E402
 
 FOLDER = "kana_tables"
 FOLDER_TITLE = "もじの\nひょう"
@@ -42,6 +42,82 @@ WORKS = [
     ("character_table_picture_1", "character_table_picture_1_1", "CharacterTablePicture1.template.json",
      "ひょうで\nえを  つくろう", "もじの  カードを  ひょうに  はめて  えを  かんせいさせよう", 636, 2),
 ]
+
+# The six table works are rows of the three table cores, in Resources/Work/Rows/moji_kana_tables.json:
+# "table" says which kana a row's tasks ask (the tables shown and the pool of wrong cards and samples).
+ROWS_FILE = "moji_kana_tables.json"
+TASK_TABLES = {"basic": "Master/work_character_table_1", "voiced": "Master/work_dakuten_handakuten_table_1"}
+TABLE_PARAMS = {"table": {"type": "choice", "choices": ["basic", "voiced"],
+                          "comment": "basic: あ to ん (WorkDrawCharacterFillCharacterMaster rows); voiced: が to ぽ (WorkDakutenHandakutenTableMaster rows)"}}
+
+
+def by_script(hiragana, katakana, voice_hiragana, voice_katakana):
+    return {"cases": ["hiragana", "katakana"],
+            "default": {"hiragana": {"text": hiragana, "voices": [f"work_header/{voice_hiragana}_work_header.ogg"]},
+                        "katakana": {"text": katakana, "voices": [f"work_header/{voice_katakana}_work_header.ogg"]}}}
+
+
+# The cores' titles are their kinds' (KanaCoreTitle), by the script of the asked kana.
+TABLE_KINDS = [
+    {"kind": "CharacterTableDrawCore", "comment": "The kana of the circle in the kana table written by hand.",
+     "template": "Work/Common/CharacterTable/CharacterTableDrawCore",
+     "title": by_script("○ に  <style=em>はいる</style>  ひらがなを  かいてね", "○ に  <style=em>はいる</style>  カタカナを  かいてね", 223, 222)},
+    {"kind": "CharacterTableSelectCore", "comment": "The kana of the empty square in the kana table dragged in.",
+     "template": "Work/Common/CharacterTable/CharacterTableSelectCore",
+     "title": by_script("あいた  □ に  はいる  ひらがなを  <style=em>うごかしてね</style>",
+                        "あいた  □ に  はいる  カタカナを  <style=em>うごかしてね</style>", 243, 242)},
+    {"kind": "CharacterTableSelectFindCore", "comment": "The asked kana found in the kana table.",
+     "template": "Work/Common/CharacterTable/CharacterTableSelectFindCore",
+     "title": {"values": ["kana"], "default": {"text": "「{kana|em}」は  どこかな？\nさがして  えらんでね",
+                                               "voices": ["{kana}", "work_header/250_work_header.ogg"]}}},
+]
+for kind in TABLE_KINDS:
+    kind["params"] = TABLE_PARAMS
+    kind["tables"] = {"tasks": "the kana a task may ask, by task id"}
+
+# pattern id -> (the class name it was known by, kind, table)
+TABLE_ROWS = {
+    "character_table_select_1_1": ("CharacterTableSelectController", "CharacterTableSelectCore", "basic"),
+    "character_table_find_1_1": ("CharacterTableSelectFindController", "CharacterTableSelectFindCore", "basic"),
+    "character_table_draw_1_1": ("CharacterTableDrawController", "CharacterTableDrawCore", "basic"),
+    "dakuten_handakuten_table_select_1_1": ("DakutenHandakutenTableSelectController", "CharacterTableSelectCore", "voiced"),
+    "dakuten_handakuten_table_find_1_1": ("DakutenHandakutenTableFindController", "CharacterTableSelectFindCore", "voiced"),
+    "dakuten_handakuten_table_draw_1_1": ("DakutenHandakutenTableDrawController", "CharacterTableDrawCore", "voiced"),
+}
+
+
+# The table picture work and the fit puzzle are the kinds of their own rows, on their works' templates.
+def fit_title(script, voice):
+    return {"text": f"「<style=em>?</style>」に  あう  ピースを  <style=em>はめて</style>  {script}を  かんせい  させてね",
+            "voices": [f"work_header_2/{voice}_work_header_2.ogg"]}
+
+
+PICTURE_KINDS = [
+    {"kind": "CharacterTablePicture1", "comment": "A picture cut into the cells of a kana table; the emptied cells' pieces dragged back.",
+     "template": "Work/CharacterTablePicture1", "tables": {"tasks": "WorkCharacterTablePicture1Master", "pictures": "WorkCharacterTablePicture1PatternMaster"}},
+    {"kind": "CharacterFitPuzzle1", "comment": "A character's stroke-order picture cut into a grid; the holes' pieces found among decoys.",
+     "template": "Work/CharacterFitPuzzle1", "tables": {"tasks": "WorkCharacterFitPuzzle1Master", "cuts": "WorkCharacterFitPuzzle1PatternMaster"},
+     "title": {"cases": ["hiragana", "katakana", "kanji"]}},
+]
+PICTURE_ROWS = [
+    {"id": "character_table_picture_1_1", "name": "CharacterTablePicture1Controller", "kind": "CharacterTablePicture1",
+     "tables": {"tasks": "Master/work_character_table_picture_1", "pictures": "Master/work_character_table_picture_1_pattern"},
+     "title": {"text": "ひらがなを  ゆびで  うごかして\n<style=em>ひょう</style>を  かんせいさせてね", "voices": []}},
+    {"id": "character_fit_puzzle_1_1", "name": "CharacterFitPuzzle1Controller", "kind": "CharacterFitPuzzle1",
+     "tables": {"tasks": "Master/work_character_fit_puzzle_1", "cuts": "Master/work_character_fit_puzzle_1_pattern"},
+     "title": {"hiragana": fit_title("ひらがな", 544), "katakana": fit_title("カタカナ", 545), "kanji": fit_title("かんじ", 546)}},
+]
+
+
+def table_rows():
+    return [{"id": pattern, "name": name, "kind": kind, "params": {"table": table}, "tables": {"tasks": TASK_TABLES[table]}}
+            for pattern, (name, kind, table) in TABLE_ROWS.items()] + PICTURE_ROWS
+
+
+def as_rows(works, rows):
+    """The work tuples for write_work_rows: a work that is a row has no template there."""
+    return [(w[0], w[1], None if w[1] in rows else w[2], *w[3:]) for w in works]
+
 
 # The fit puzzle, in a folder of its own.
 PUZZLE_FOLDER = "kana_puzzles"
@@ -160,8 +236,12 @@ def main():
     tasks, patterns = fit_rows()
     save(MASTER / "work_character_fit_puzzle_1.json", tasks)
     save(MASTER / "work_character_fit_puzzle_1_pattern.json", patterns)
-    write_work_rows(WORKS, "ひらがな", FOLDER, FOLDER_TITLE)
-    write_work_rows(PUZZLES, "ひらがな", PUZZLE_FOLDER, PUZZLE_FOLDER_TITLE)
+    write_kind_rows(ROWS_FILE, "The kana table works, written by scripts/kana-works/tables.py: rows of the three table cores, whose\n"
+                    "titles are their kinds' by the script of the asked kana; the table picture work and the fit puzzle, each the kind of\n"
+                    "its own row.", TABLE_KINDS + PICTURE_KINDS, table_rows())
+    rows = {r["id"] for r in table_rows()}
+    write_work_rows(as_rows(WORKS, rows), "ひらがな", FOLDER, FOLDER_TITLE)
+    write_work_rows(as_rows(PUZZLES, rows), "ひらがな", PUZZLE_FOLDER, PUZZLE_FOLDER_TITLE)
 
 
 if __name__ == "__main__":

@@ -100,8 +100,16 @@ KANJI_GRID_ROWS = {
 }
 
 
-def write_kanji_grid_rows(file, script, works, rows):
-    """works: the family's work tuples; rows: work id -> (title, voice number, pattern table, title values)."""
+# The way maze in kanji is the kind of its own row too: the shared arrow core reads its own tables.
+KANJI_ARROW_KIND = {"kind": "KanjiMaze1", "comment": "The arrow maze core with each way written as its kanji.", "template": "Work/KanjiMaze1"}
+KANJI_ARROW_ROW = {"id": "kanji_maze_1_1", "name": "KanjiMaze1Controller", "kind": "KanjiMaze1",
+                   "title": {"text": "<style=em>かんじ</style>が  あらわす  <style=em>ほうこう</style>に  すすんで\nゴールを  めざそう",
+                             "voices": ["work_header_2/306_work_header_2.ogg"]}}
+
+
+def write_kanji_grid_rows(file, script, works, rows, others=((), ())):
+    """works: the family's work tuples; rows: work id -> (title, voice number, pattern table, title values);
+    others: kinds and rows of the file's works that are no grid mazes."""
     kinds, out = [], []
     for work_id, pattern_id, template, *_ in works:
         if work_id not in rows:
@@ -117,7 +125,7 @@ def write_kanji_grid_rows(file, script, works, rows):
                     "tables": {"tasks": f"Master/work_{work_id}", "patterns": f"Master/{patterns}", "grids": GRIDS},
                     "title": {"text": title, "voices": voices}})
     write_kind_rows(file, f"The kanji grid mazes written by {script}: each maze is a kind of its own on the grid maze frame\n"
-                    "(its controller reads the row's tables and title).", kinds, out)
+                    "(its controller reads the row's tables and title).", kinds + list(others[0]), out + list(others[1]))
 
 
 def kanji_works_as_rows(works, rows):
@@ -474,8 +482,9 @@ def main():
     mistake_patterns, mistake_tasks = kanji_mistake_rows()
     save(MASTER / "work_kanji_mistake_maze_1_pattern.json", mistake_patterns)
     save(MASTER / "work_kanji_mistake_maze_1.json", mistake_tasks)
-    write_kanji_grid_rows(KANJI_ROWS_FILE, "scripts/maze-works/word-kanji-mazes.py", KANJI_WORKS, KANJI_GRID_ROWS)
-    write_work_rows(kanji_works_as_rows(KANJI_WORKS, KANJI_GRID_ROWS), "かんじ", KANJI_FOLDER, KANJI_FOLDER_TITLE,
+    write_kanji_grid_rows(KANJI_ROWS_FILE, "scripts/maze-works/word-kanji-mazes.py", KANJI_WORKS, KANJI_GRID_ROWS,
+                          ([KANJI_ARROW_KIND], [KANJI_ARROW_ROW]))
+    write_work_rows(kanji_works_as_rows(KANJI_WORKS, {**KANJI_GRID_ROWS, "kanji_maze_1": None}), "かんじ", KANJI_FOLDER, KANJI_FOLDER_TITLE,
                     {**KANJI_VOICES, **category_voices}, shared_folder=True)
 
 

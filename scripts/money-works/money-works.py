@@ -561,7 +561,7 @@ SORT = {
     "name": "MoneyCoinLargeSortPuzzle1",
     "components": [{"type": "MoneyCoinLargeSortPuzzle1Controller", "m_numberCardSource": ref(CARD, "SortPuzzleNumberCard"),
                     "m_arrowSpriteRendererSource": ref("ScaleBase/Arrows/Arrow", "SpriteRenderer"), "m_tweenCheckmark": ref("Checkmark", "TweenCheckmark"),
-                    "m_dragTutorial": ref("DragTutorial", "DragTutorial"), "m_masterTable": SORT_TASKS, "m_patternMasterTable": SORT_PATTERNS,
+                    "m_dragTutorial": ref("DragTutorial", "DragTutorial"), 
                     "m_layoutSpacing": 4.3, "m_moneyCoinLayoutSpacing": 3.3}],
     "children": [
         {**checkmark((0, 2.6), 0.8)},
@@ -657,8 +657,19 @@ ROW_KINDS = {
                                "smaller": title("きんがくが  <style=em>ちいさい</style>ほうを  えらんでね", header(180))}),
     "MoneyCoinMatch": ("Pay a product's price exactly on the tray ({product}: its name and voice).", ["product"], [],
                        title("{product}が  <style=em>ちょうど</style>  かえるように\nおかねを  おいてね", "{product}", header(181))),
+    "MoneyCoinLargeSortPuzzle1": ("Three cards of coins slid into order, the largest total first.", [], [],
+                                  title("おかねを  ゆびで  うごかして\nきんがくが  <style=em>おおきい</style>  じゅんばんに  ならべてね",
+                                        "work_header_2/565_work_header_2.ogg")),
     "MoneyCoinMaze1": ("Trace the road of the money the title names ({money}: its name and voice).", ["money"], [],
                        title("{money|em}を  なぞって  <style=em>ゴール</style>まで  すすもう", "{money}", "work_header_2/522_work_header_2.ogg")),
+}
+
+
+# What a kind takes beside its title: tables and parameters, and what its row gives them.
+ROW_EXTRAS = {
+    "MoneyCoinLargeSortPuzzle1": ({"tables": {"tasks": "WorkTaskPatternMaster", "patterns": "WorkMoneyCoinLargeSortPuzzle1PatternMaster"},
+                                   "params": {"unit": {"type": "string", "comment": "written after each card's total"}}},
+                                  {"tables": {"tasks": SORT_TASKS, "patterns": SORT_PATTERNS}, "params": {"unit": "えん"}}),
 }
 
 
@@ -672,8 +683,9 @@ def write_rows(works):
         kind_title = {"values": values}
         if cases:
             kind_title["cases"] = cases
-        kinds.append({"kind": controller, "comment": comment, "template": f"Work/Common/Money/{controller}", "title": kind_title})
-        rows.append({"id": f"{work_id}_1", "name": f"{controller}Controller", "kind": controller, "title": row_title})
+        kind_extra, row_extra = ROW_EXTRAS.get(controller, ({}, {}))
+        kinds.append({"kind": controller, "comment": comment, "template": f"Work/Common/Money/{controller}", **kind_extra, "title": kind_title})
+        rows.append({"id": f"{work_id}_1", "name": f"{controller}Controller", "kind": controller, **row_extra, "title": row_title})
     with open(ROWS_FILE, "w", encoding="utf-8") as f:
         f.write("// The money works that are rows of their own controller. Written by scripts/money-works/money-works.py.\n")
         json.dump({"kinds": kinds, "rows": rows}, f, ensure_ascii=False, indent=1)

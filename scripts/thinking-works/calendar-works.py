@@ -10,7 +10,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, save, write_work_rows  # noqa: E402
+from work_rows import MASTER, save, write_kind_rows, write_work_rows  # noqa: E402
 
 FOLDER = "thinking_calendar"
 FOLDER_TITLE = "カレンダー"
@@ -33,9 +33,9 @@ WEEKDAYS_BY_MISSION = [[1, 7], [1, 7], [2, 3, 4], [5, 6], [1, 2, 3, 4, 5, 6, 7]]
 WRONG_READINGS = sorted(set(FIRST_TEN + [14, 19, 20, 24]))
 
 WORKS = [
-    ("calendar_1", "calendar_1_1", "Calendar1.template.json", "ひづけを\nさがそう", "いわれた  ひづけを  カレンダーから  みつけよう", 955, 2),
-    ("calendar_2", "calendar_2_1", "Calendar2.template.json", "ようびを\nさがそう", "おなじ  ようびの  ひづけを  ぜんぶ  みつけよう", 956, 3),
-    ("calendar_3", "calendar_3_1", "Calendar3.template.json", "ひづけの\nよみかた", "あかい  わくの  ひづけの  よみかたを  えらぼう", 957, 3),
+    ("calendar_1", "calendar_1_1", None, "ひづけを\nさがそう", "いわれた  ひづけを  カレンダーから  みつけよう", 955, 2),
+    ("calendar_2", "calendar_2_1", None, "ようびを\nさがそう", "おなじ  ようびの  ひづけを  ぜんぶ  みつけよう", 956, 3),
+    ("calendar_3", "calendar_3_1", None, "ひづけの\nよみかた", "あかい  わくの  ひづけの  よみかたを  えらぼう", 957, 3),
 ]
 
 VOICES = {f"calendar_day/{d:03d}_calendar_day": reading for d, reading in enumerate(READINGS, 1)}
@@ -44,6 +44,27 @@ VOICES.update({
     "work_header_2/419_work_header_2": "の  ひづけを  すべて  えらんでね",
     "work_header_2/420_work_header_2": "あかい  わくで  かこまれた  ひづけの  よみかたを  えらんでね",
 })
+
+
+# Each work is the kind of its own row (Resources/Work/Rows/calendar.json): its task table and the dates' readings.
+DAYS_TABLE = {"days": "WorkCalendarDayMaster, how each date is read"}
+KINDS = [
+    {"kind": "Calendar1Controller", "comment": "Tap the date the title names, in digits and read.", "template": "Work/Calendar1",
+     "tables": {"tasks": "WorkCalendar1Master, the dates asked", **DAYS_TABLE},
+     "title": {"values": ["day", "reading"],
+               "default": {"text": "<style=em>{day} にち</style>（{reading|em}）を  えらんでね", "voices": ["{reading}", "work_header/120_work_header.ogg"]}}},
+    {"kind": "Calendar2Controller", "comment": "Tap every date of the weekday the title names.", "template": "Work/Calendar2",
+     "tables": {"tasks": "WorkCalendar1Master, the weekdays asked", **DAYS_TABLE},
+     "title": {"values": ["weekday"],
+               "default": {"text": "{weekday|em}の  ひづけを  <style=em>すべて</style>  えらんでね",
+                           "voices": ["{weekday}", "work_header_2/419_work_header_2.ogg"]}}},
+    {"kind": "Calendar3Controller", "comment": "Choose how the framed date is read among three readings.", "template": "Work/Calendar3",
+     "tables": {"tasks": "WorkCalendar1Master, the dates framed and the wrong readings", **DAYS_TABLE},
+     "title": {"values": [], "default": {"text": "<style=em>あかい  わく</style>で  かこまれた\nひづけの  <style=em>よみかた</style>を  えらんでね",
+                                         "voices": ["work_header_2/420_work_header_2.ogg"]}}},
+]
+ROWS = [{"id": f"calendar_{i}_1", "name": f"Calendar{i}Controller", "kind": f"Calendar{i}Controller",
+         "tables": {"tasks": f"Master/work_calendar_{i}", "days": "Master/work_calendar_day"}} for i in (1, 2, 3)]
 
 
 def task_rows(per_mission, key):
@@ -71,6 +92,8 @@ def main():
     save(MASTER / "work_calendar_3.json", {"source": f"{SOURCE}: the dates framed and the readings offered as wrong choices",
                                            "m_all": task_rows(DAYS_BY_MISSION, "readings")})
     write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, VOICES)
+    write_kind_rows("calendar.json", "The calendar works, each the kind of its own row. Written by scripts/thinking-works/calendar-works.py:\n"
+                    "edit the lists there and run it again.", KINDS, ROWS)
 
 
 if __name__ == "__main__":

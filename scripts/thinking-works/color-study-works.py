@@ -110,7 +110,9 @@ def main():
     save(MASTER / "work_color_sort_puzzle_1.json", {"source": SOURCE + ": colour sort tasks, three colours drawn from more colours mission by mission",
                                                     "m_all": sort_rows()})
     chie_maze_rows.write()
-    write_work_rows(chie_maze_rows.as_rows(WORKS, maze_rows()), "いろ", FOLDER, FOLDER_TITLE, VOICES)
+    # The sort puzzle is a work row (scripts/kana-works/others.py writes it): no pattern row.
+    works = [(w[0], w[1], None if w[0] == "color_sort_puzzle_1" else w[2], *w[3:]) for w in chie_maze_rows.as_rows(WORKS, maze_rows())]
+    write_work_rows(works, "いろ", FOLDER, FOLDER_TITLE, VOICES)
     script_module(ROOT / "scripts/thinking-works/color-works.py").write_color_rows()
 
 

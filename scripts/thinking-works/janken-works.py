@@ -10,7 +10,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, save, write_work_rows  # noqa: E402
+from work_rows import MASTER, save, write_kind_rows, write_work_rows  # noqa: E402
 
 FOLDER = "thinking_janken"
 FOLDER_TITLE = "じゃんけん"
@@ -30,11 +30,11 @@ WORK5 = [[WIN, LOSE]] * 4 + [[WIN, LOSE, DRAW]] * 6
 
 # (work id, pattern id, template, title, description, title voice number, level)
 WORKS = [
-    ("janken_1", "janken_1_1", "Janken1.template.json", "じゃんけんの\nて", "ぐー  ちょき  ぱーを  さわって  なまえを  きこう", 950, 1),
-    ("janken_2", "janken_2_1", "Janken2.template.json", "じゃんけん\nどれかな", "いわれた  じゃんけんの  てを  みつけよう", 951, 1),
-    ("janken_3", "janken_3_1", "Janken3.template.json", "かつのは\nどっち", "ふたつの  てから  かつ  てや  まける  てを  えらぼう", 952, 2),
-    ("janken_4", "janken_4_1", "Janken4.template.json", "なにを\nだせばいい", "あいての  てに  かつ  てや  まける  てを  えらぼう", 953, 3),
-    ("janken_5", "janken_5_1", "Janken5.template.json", "じゃんけんの\nけっか", "じゃんけんを  みて  かつか  まけるか  あいこか  こたえよう", 954, 3),
+    ("janken_1", "janken_1_1", None, "じゃんけんの\nて", "ぐー  ちょき  ぱーを  さわって  なまえを  きこう", 950, 1),
+    ("janken_2", "janken_2_1", None, "じゃんけん\nどれかな", "いわれた  じゃんけんの  てを  みつけよう", 951, 1),
+    ("janken_3", "janken_3_1", None, "かつのは\nどっち", "ふたつの  てから  かつ  てや  まける  てを  えらぼう", 952, 2),
+    ("janken_4", "janken_4_1", None, "なにを\nだせばいい", "あいての  てに  かつ  てや  まける  てを  えらぼう", 953, 3),
+    ("janken_5", "janken_5_1", None, "じゃんけんの\nけっか", "じゃんけんを  みて  かつか  まけるか  あいこか  こたえよう", 954, 3),
 ]
 
 VOICES = {
@@ -52,6 +52,44 @@ VOICES = {
 }
 
 
+# Each work is the kind of its own row (Resources/Work/Rows/janken.json): the hands and, from work 3, its task table.
+HANDS_TABLE = {"hands": "JankenTypeMaster, the three hands"}
+TASKS_TABLE = {"tasks": "WorkJanken1Master, the results a task may ask"}
+
+
+def header(number):
+    return f"work_header_2/{number:03d}_work_header_2.ogg"
+
+
+def fixed(text, voice):
+    return {"text": text, "voices": [header(voice)]}
+
+
+def named(text, voice):
+    return {"text": text, "voices": ["{hand}", header(voice)]}
+
+
+KINDS = [
+    {"kind": "Janken1Controller", "comment": "Touch every hand and hear its name.", "template": "Work/Janken1", "tables": HANDS_TABLE,
+     "title": {"default": fixed("<style=em>じゃんけん</style>の  てを  さわってみよう", 254)}},
+    {"kind": "Janken2Controller", "comment": "Find the hand the title names.", "template": "Work/Janken2", "tables": HANDS_TABLE,
+     "title": {"values": ["hand"], "default": named("{hand|em}は  どれかな？", 255)}},
+    {"kind": "Janken3Controller", "comment": "Of two hands, the one that wins or loses.", "template": "Work/Janken3", "tables": {**HANDS_TABLE, **TASKS_TABLE},
+     "title": {"cases": ["win", "lose"], "default": {"win": fixed("<style=em>かつ</style>のは  どちらかな？", 256),
+                                                      "lose": fixed("<style=em>まける</style>のは  どちらかな？", 257)}}},
+    {"kind": "Janken4Controller", "comment": "Against the opponent's hand, the one of three that wins, loses or draws.", "template": "Work/Janken4",
+     "tables": {**HANDS_TABLE, **TASKS_TABLE},
+     "title": {"cases": ["lose", "win", "draw"], "values": ["hand"],
+               "default": {"lose": named("{hand|em}に  <style=em>まける</style>のは  どれかな", 258),
+                           "win": named("{hand|em}に  <style=em>かつ</style>のは  どれかな", 259),
+                           "draw": named("{hand|em}と  <style=em>あいこ</style>になるのは  どれかな", 260)}}},
+    {"kind": "Janken5Controller", "comment": "Two hands: choose the first hand's result word.", "template": "Work/Janken5",
+     "tables": {**HANDS_TABLE, **TASKS_TABLE}, "title": {"default": fixed("じゃんけんの  <style=em>けっか</style>は  どうなるかな？", 261)}},
+]
+ROWS = [{"id": f"janken_{i}_1", "name": f"Janken{i}Controller", "kind": f"Janken{i}Controller",
+         "tables": {"hands": "Master/janken_type", **({"tasks": f"Master/work_janken_{i}"} if i >= 3 else {})}} for i in range(1, 6)]
+
+
 def task_rows(per_mission):
     return [{"a": m * 5 + t + 1, "b": list(results)} for m, results in enumerate(per_mission) for t in range(5)]
 
@@ -64,6 +102,8 @@ def main():
              {"source": f"written for this project by scripts/thinking-works/janken-works.py: rock-paper-scissors work {work}, one kind of result first",
               "m_all": task_rows(rows)})
     write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, VOICES)
+    write_kind_rows("janken.json", "The rock-paper-scissors works, each the kind of its own row. Written by\n"
+                    "scripts/thinking-works/janken-works.py: edit the lists there and run it again.", KINDS, ROWS)
 
 
 if __name__ == "__main__":

@@ -13,7 +13,9 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiMaze/KanjiMaze1/KanjiMaze1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberMaze/Scripts/NumberMaze1/NumberMaze1Controller.h"
@@ -60,7 +62,7 @@ std::string Spoken(const std::string& text) {
 
 std::string WithoutExtension(const std::string& path) { return path.substr(0, path.rfind('.')); }
 
-// The template of a work: its work row's kind's, or the one its first mission's pattern row names.
+// The template of a work: its first mission's work row's kind's, else the one its pattern row names.
 std::string TemplateOf(const std::string& workId) {
     if (const WorkRow* row = WorkRows::FindShipped(workId + "_1")) return row->Kind().templatePath;
     const nlohmann::json patterns = ReadJson("Master/work_pattern.json");
@@ -78,14 +80,12 @@ std::function<AdditionCoreTest::Title(const std::string&, int)> Screen() {
         AdditionCoreTest::Board b;
         auto* work = b.Make<Controller>(TemplateOf(workId));
         if (!work) throw std::runtime_error("no screen for " + workId);
-        // The setup reads its record after its first suspension, so the record outlives the call. A work
-        // that is a row gets it, as its host hands it.
-        WorkMixPatternSetupData setupData(&b.host, WorkId(workId), MissionNumber((taskId - 1) / 5 + 1), taskId, 2, false, false);
-        std::optional<TestSupport::ShippedWorkRow> row;
-        if (WorkRows::FindShipped(workId + "_1")) {
-            row.emplace(workId + "_1");
-            setupData = row->Attach(setupData);
-        }
+        // The setup reads its record after its first suspension, so the record outlives the call.
+        const WorkMixPatternSetupData record(&b.host, WorkId(workId), MissionNumber((taskId - 1) / 5 + 1), taskId, 2, false, false);
+        // A work that is a row gets it as its host hands it.
+        std::optional<TestSupport::ShippedWorkRow> shipped;
+        if (WorkRows::FindShipped(workId + "_1")) shipped.emplace(workId + "_1");
+        const WorkMixPatternSetupData setupData = shipped ? shipped->Attach(record) : record;
         auto setup = work->SetupAsync(setupData);
         if (!b.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) throw std::runtime_error(workId + ": the setup never ended");
         setup.GetResult();

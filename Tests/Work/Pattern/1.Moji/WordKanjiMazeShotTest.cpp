@@ -59,7 +59,7 @@ TEST_F(WordKanjiMazeShot, TheLargestWordChainGridStandsInsideTheView) {
 }
 
 TEST_F(WordKanjiMazeShot, TheLargestKanjiGridStandsInsideTheView) {
-    const auto cells = Shoot<KanjiMaze1Controller, KanjiMaze1::Arrow>("Work/KanjiMaze1", "kanji_maze_1", 9, 41, "KanjiMaze1.png");
+    const auto cells = Shoot<KanjiMaze1Controller, KanjiMaze1::Arrow>("kanji_maze_1_1", "kanji_maze_1", 9, 41, "KanjiMaze1.png");
     ASSERT_EQ(cells.size(), 20u) << "mission 9 draws 5 x 4";
     ExpectInsideTheView(cells, 0.85f);
 }

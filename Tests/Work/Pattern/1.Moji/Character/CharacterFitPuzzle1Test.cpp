@@ -13,6 +13,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Template.h"
 #include "Platform/Diagnostics/Exceptions.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
@@ -65,10 +66,11 @@ TEST(CharacterFitPuzzle1Content, EveryShippedRowFitsTheShippedTraysAndTenMission
     Platform::Node* task = Platform::Instantiate(*library->GetTemplate("Work/CharacterFitPuzzle1"), nullptr);
     const auto* controller = task->GetComponent<Controller>();
     ASSERT_NE(controller, nullptr);
-    const auto rows = Task::LoadTableObject(controller->m_masterTable);
-    const auto patterns = Pattern::LoadTableObject(controller->m_patternMasterTable);
+    const TestSupport::ShippedWorkRow shipped("character_fit_puzzle_1_1");
+    const auto rows = Task::LoadTableObject(shipped.Row().TablePath("tasks"));
+    const auto patterns = Pattern::LoadTableObject(shipped.Row().TablePath("cuts"));
     ASSERT_FALSE(rows->All().empty());
-    EXPECT_NO_THROW(Controller::Validate(*rows, "work_character_fit_puzzle_1", *patterns, controller->m_layoutDatas));
+    EXPECT_NO_THROW(Controller::Validate(*rows, shipped.Row().TablePath("tasks"), *patterns, controller->m_layoutDatas));
     for (const Pattern& pattern : *patterns)
         for (int excluded : pattern.ExcludeIndexes())
             EXPECT_TRUE(excluded >= 0 && excluded < pattern.Width() * pattern.Height()) << pattern.Character() << " piece " << excluded;
@@ -78,15 +80,14 @@ TEST(CharacterFitPuzzle1Content, EveryShippedRowFitsTheShippedTraysAndTenMission
 
 TEST(CharacterFitPuzzle1, TheTitleNamesTheScriptOfTheMission) {
     Platform::Log::SetEcho(false);
-    struct Case { int mission; const char* script; };
-    for (const Case& c : {Case{1, "ひらがな"}, Case{5, "カタカナ"}, Case{8, "かんじ"}}) {
+    struct Case { int mission; const char* titleCase; };
+    for (const Case& c : {Case{1, "hiragana"}, Case{5, "katakana"}, Case{8, "kanji"}}) {
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId("character_fit_puzzle_1"), MissionNumber(c.mission))) << player.Failure();
         // The header sets katakana with its reading above; only the text itself is compared.
         const std::string shown = std::regex_replace(
             std::regex_replace(WorkPlayerSupport::HeaderTitleText(), std::regex("<space=-0\\.75em>.*?<size=0%>あ</size>"), ""), std::regex("<nobr>"), "");
-        EXPECT_EQ(shown,
-                  std::string("「<style=em>?</style>」に  あう  ピースを  <style=em>はめて</style>  ") + c.script + "を  かんせい  させてね");
+        EXPECT_EQ(shown, TestSupport::ShippedWorkRow("character_fit_puzzle_1_1").Title({}, c.titleCase).text) << c.mission;
     }
     Platform::Log::SetEcho(true);
 }

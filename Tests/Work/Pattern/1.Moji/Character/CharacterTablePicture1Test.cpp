@@ -12,6 +12,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterTablePictureWorkFinder.h"
@@ -70,10 +71,11 @@ TEST(CharacterTablePicture1, ARowWhoseCardsCouldNotAllBeDrawnIsRefusedNamingItsT
 TEST(CharacterTablePicture1Content, EveryShippedRowCanBeBuiltAndTenMissionsOfFiveUseThem) {
     WorkPlayerSupport::WorkTestResources resources{TestWork::AllContents()};
     Platform::Engine engine;
-    const auto rows = Task::LoadTableObject("Master/work_character_table_picture_1");
-    const auto patterns = Pattern::LoadTableObject("Master/work_character_table_picture_1_pattern");
+    const TestSupport::ShippedWorkRow shipped("character_table_picture_1_1");
+    const auto rows = Task::LoadTableObject(shipped.Row().TablePath("tasks"));
+    const auto patterns = Pattern::LoadTableObject(shipped.Row().TablePath("pictures"));
     ASSERT_FALSE(rows->All().empty());
-    EXPECT_NO_THROW(Controller::Validate(*rows, "work_character_table_picture_1", *patterns));
+    EXPECT_NO_THROW(Controller::Validate(*rows, shipped.Row().TablePath("tasks"), *patterns));
     KanaWorkMissions::ExpectTenMissionsOfFiveWithRows("character_table_picture_1", rows->All());
 }
 

@@ -23,6 +23,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/UITestInput.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
@@ -88,10 +89,11 @@ TEST(CharacterTransform1Content, ARowWithoutAPictureAPlaceAOneKanaStepOrFourWron
 TEST(CharacterTransform1Content, EveryShippedPairIsAcceptedAndNoWrongKanaSpellsAnotherPicture) {
     WorkPlayerSupport::WorkTestResources resources{TestWork::AllContents()};
     Platform::Engine engine;
-    const auto tasks = Task::LoadTableObject("Master/work_character_transform_1");
-    const auto patterns = Pattern::LoadTableObject("Master/work_character_transform_1_pattern");
+    const TestSupport::ShippedWorkRow shipped("character_transform_1_1");
+    const auto tasks = Task::LoadTableObject(shipped.Row().TablePath("tasks"));
+    const auto patterns = Pattern::LoadTableObject(shipped.Row().TablePath("pairs"));
     ASSERT_FALSE(patterns->All().empty());
-    EXPECT_NO_THROW(Controller::Validate(*tasks, "work_character_transform_1", *patterns));
+    EXPECT_NO_THROW(Controller::Validate(*tasks, shipped.Row().TablePath("tasks"), *patterns));
     KanaWorkMissions::ExpectTenMissionsOfFiveWithRows("character_transform_1", tasks->All());
     std::set<std::string> names;
     for (const CommonSpriteMaster* row : CommonSpriteMasterTable::DistinctAll()) names.insert(row->Name());

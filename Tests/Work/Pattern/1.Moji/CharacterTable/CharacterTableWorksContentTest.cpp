@@ -11,6 +11,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringHiraganaKatakanaExtensionMethods.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Diagnostics/Exceptions.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
@@ -66,16 +67,29 @@ TEST(CharacterTableWorksContent, EveryKanaOfAPoolHasOneCellInBothFormsOfItsTable
 TEST(CharacterTableWorksContent, EveryShippedRowAsksKanaOfItsTablesAndTenMissionsOfFiveUseThem) {
     WorkPlayerSupport::WorkTestResources resources{TestWork::AllContents()};
     Platform::Engine engine;
-    const auto basic = Basic::LoadTableObject("Master/work_character_table_1");
-    const auto voiced = Voiced::LoadTableObject("Master/work_dakuten_handakuten_table_1");
-    ASSERT_FALSE(basic->All().empty());
-    ASSERT_FALSE(voiced->All().empty());
-    EXPECT_NO_THROW(CharacterTableWorks::ValidateBasic(*basic, "work_character_table_1"));
-    EXPECT_NO_THROW(CharacterTableWorks::ValidateVoiced(*voiced, "work_dakuten_handakuten_table_1"));
-    for (const char* work : {"character_table_select_1", "character_table_find_1", "character_table_draw_1"})
-        KanaWorkMissions::ExpectTenMissionsOfFiveWithRows(work, basic->All());
-    for (const char* work : {"dakuten_handakuten_table_select_1", "dakuten_handakuten_table_find_1", "dakuten_handakuten_table_draw_1"})
-        KanaWorkMissions::ExpectTenMissionsOfFiveWithRows(work, voiced->All());
+    struct Case { const char* work; const char* kind; bool isVoiced; };
+    for (const Case& c : {Case{"character_table_select_1", "CharacterTableSelectCore", false}, Case{"character_table_find_1", "CharacterTableSelectFindCore", false},
+                          Case{"character_table_draw_1", "CharacterTableDrawCore", false},
+                          Case{"dakuten_handakuten_table_select_1", "CharacterTableSelectCore", true},
+                          Case{"dakuten_handakuten_table_find_1", "CharacterTableSelectFindCore", true},
+                          Case{"dakuten_handakuten_table_draw_1", "CharacterTableDrawCore", true}}) {
+        SCOPED_TRACE(c.work);
+        const TestSupport::ShippedWorkRow shipped(std::string(c.work) + "_1");
+        EXPECT_EQ(shipped.Row().Kind().name, c.kind);
+        EXPECT_EQ(shipped.Row().Is("table", "voiced"), c.isVoiced);
+        const std::string& path = shipped.Row().TablePath("tasks");
+        if (c.isVoiced) {
+            const auto voiced = Voiced::LoadTableObject(path);
+            ASSERT_FALSE(voiced->All().empty());
+            EXPECT_NO_THROW(CharacterTableWorks::ValidateVoiced(*voiced, path));
+            KanaWorkMissions::ExpectTenMissionsOfFiveWithRows(c.work, voiced->All());
+        } else {
+            const auto basic = Basic::LoadTableObject(path);
+            ASSERT_FALSE(basic->All().empty());
+            EXPECT_NO_THROW(CharacterTableWorks::ValidateBasic(*basic, path));
+            KanaWorkMissions::ExpectTenMissionsOfFiveWithRows(c.work, basic->All());
+        }
+    }
 }
 
 TEST(CharacterTableWorksContent, ARowAskingAKanaWithoutACellIsRefusedNamingItsTask) {

@@ -25,11 +25,10 @@
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Base/Scripts/MyProject.MojiDevTool/HandwritingBundleFixture.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterFixture.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterComponent.h"
 #include "Work/Scripts/Pattern/1.Moji/DrawCharacter/DrawCharacterCore/Scripts/DrawCharacterCoreController.h"
-#include "Work/Scripts/Pattern/1.Moji/DrawCharacter/DrawHiragana/Scripts/DrawHiraganaController.h"
-#include "Work/Scripts/Pattern/1.Moji/DrawCharacter/DrawKatakanaSample/Scripts/DrawKatakanaSampleController.h"
 
 namespace MyProject {
 namespace {
@@ -143,26 +142,21 @@ TEST_F(DrawCharacterCoreTest, AWrongCharacterGetsNoFeedbackButOneMoreTry) {
 // The two write-with-model works: the task id numbers the kana and the title names it between its two
 // voices.
 TEST_F(DrawCharacterCoreTest, TheKanaWorksAskForTheKanaOfTheTaskIdWithItsTitleAndVoices) {
-    struct Case { int taskId; const char* kana; bool katakana; };
-    for (const Case c : {Case{46, "ん", false}, Case{1, "ア", true}}) {
+    struct Case { int taskId; const char* kana; const char* patternId; };
+    for (const Case c : {Case{46, "ん", "draw_hiragana_1"}, Case{1, "ア", "draw_katakana_sample_1"}}) {
         NewSetupData(c.taskId);
-        Platform::Task<> setup;
-        if (c.katakana) {
-            auto* work = root->AddComponent<DrawKatakanaSampleController>();
-            work->m_coreController = core;
-            setup = work->SetupAsync(*setupData);
-        } else {
-            auto* work = root->AddComponent<DrawHiraganaController>();
-            work->m_coreController = core;
-            setup = work->SetupAsync(*setupData);
-        }
+        const TestSupport::ShippedWorkRow shipped(c.patternId);
+        const WorkMixPatternSetupData rowSetupData = shipped.Attach(*setupData);
+        Platform::Task<> setup = core->SetupAsync(rowSetupData);
         ASSERT_TRUE(Finish(setup)) << c.kana;
         setup.GetResult();
-        EXPECT_EQ(host->title.text, std::string("おてほんを  みながら  「<style=em>") + c.kana + "</style>」を  かいてみよう");
         const auto voice = VoiceUtils::GetVoiceFileName(c.kana);
         ASSERT_TRUE(voice) << c.kana;
-        EXPECT_EQ(host->title.voiceFileNames,
-                  (std::vector<std::string>{"work_header/150_work_header.ogg", *voice, "work_header/152_work_header.ogg"}));
+        const WorkTitle title = shipped.Title({{"kana", c.kana, *voice}});
+        EXPECT_EQ(host->title.text, title.text);
+        EXPECT_NE(host->title.text.find(std::string("<style=em>") + c.kana + "</style>"), std::string::npos) << "the title shows the kana";
+        EXPECT_EQ(host->title.voiceFileNames, title.voices);
+        EXPECT_NE(std::find(title.voices.begin(), title.voices.end(), *voice), title.voices.end()) << "the title speaks the kana";
         const int before = host->stops;
         core->m_sampleButton->Click();
         EXPECT_EQ(host->stops - before, 1) << "a kana's sample button speaks it";

@@ -24,6 +24,7 @@
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterFixture.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterComponent.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaCoreTitle/KanaCoreTitle.h"
 #include "Work/Scripts/Pattern/1.Moji/DrawCharacter/DrawCharacterOrder/Scripts/DrawCharacterOrderController.h"
 
 namespace MyProject {
@@ -110,9 +111,11 @@ TEST_F(DrawCharacterOrderTest, TheLessonOpensOnAWrongOrderAMirrorImageAndASecond
         DrawCharacterOrderController* lesson = OpenLesson();
         ASSERT_NE(lesson, nullptr) << "the lesson opens";
         EXPECT_FALSE(canvas->GetNode()->Find("Root")->ActiveSelf()) << "the canvas hides behind it";
-        EXPECT_EQ(host->title.text, "おてほんを  みながら  「<style=em>あ</style>」を  なぞってみよう");
-        EXPECT_EQ(host->title.voiceFileNames,
-                  (std::vector<std::string>{"work_header/150_work_header.ogg", *VoiceUtils::GetVoiceFileName("あ"), "work_header/151_work_header.ogg"}));
+        const WorkTitle title = KanaCoreTitle::Of("DrawCharacterOrder", "", {{"character", "あ", *VoiceUtils::GetVoiceFileName("あ")}});
+        EXPECT_EQ(host->title.text, title.text);
+        EXPECT_NE(host->title.text.find("<style=em>あ</style>"), std::string::npos) << "the title shows the character";
+        EXPECT_EQ(host->title.voiceFileNames, title.voices);
+        EXPECT_EQ(title.voices.size(), 3u) << "the character is spoken between the title's two parts";
         SplineGroup::SplineGroupRenderer* field = Field(lesson);
         ASSERT_TRUE(field && field->GetSplineGroup());
         EXPECT_EQ(field->GetSplineGroup()->NumberOfSplines(), 3);

@@ -14,7 +14,9 @@
 #include "Base/Scripts/System/Kana/HiraganaUtils.h"
 #include "Base/Scripts/System/Kana/KatakanaUtils.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Platform/Core/Engine.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Pattern/1.Moji/DrawCharacter/DrawCharacterFillCharacter/Scripts/DrawCharacterFillCharacterController.h"
@@ -37,7 +39,7 @@ protected:
     WorkPlayerSupport::WorkTestResources resources{TestWork::AllContents()};
     Platform::Engine engine;
     std::shared_ptr<MasterTableObject<WorkDrawCharacterFillCharacterMaster>> fillRows =
-        WorkDrawCharacterFillCharacterMaster::LoadTableObject("Master/work_draw_character_fill_character");
+        WorkDrawCharacterFillCharacterMaster::LoadTableObject(TestSupport::ShippedWorkRow("draw_character_fill_character_1").Row().TablePath("tasks"));
 };
 
 TEST_F(DrawCharacterWorkContent, EveryFillCharacterHasAPictureTwoRivalsAndPatterns) {
@@ -66,7 +68,7 @@ TEST_F(DrawCharacterWorkContent, EveryWritingWorkHasTenMissionsOfFiveTasksOfJudg
         for (const WorkMissionMaster& row : WorkMissionMasterTable::All()) {
             if (row.WorkId() != workId) continue;
             ++tasksPerMission[row.MissionNumber()];
-            ASSERT_NE(WorkPatternMasterTable::FindByWorkPatternIdCanBeNull(row.PatternId()), nullptr) << workId << " " << row.PatternId();
+            ASSERT_TRUE(WorkPatternTemplate::Find(row.PatternId())) << workId << " " << row.PatternId();
             std::vector<std::string> asked;
             if (kind == Kind::Hiragana) asked.push_back(HiraganaUtils::GetHiraganaByNumber(row.TaskId()));
             else if (kind == Kind::Katakana) asked.push_back(KatakanaUtils::GetKatakanaByNumber(row.TaskId()));

@@ -10,8 +10,10 @@
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkPatternMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkPatternTemplate.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Pattern/1.Moji/Hiragana/CharacterFillHiragana2/CharacterFillHiragana2Controller.h"
@@ -26,12 +28,13 @@ protected:
     // The mission table is read once per process: the same contents as every work test.
     WorkPlayerSupport::WorkTestResources resources{TestWork::AllContents()};
     Platform::Engine engine;
-    std::shared_ptr<Controller::Table> rows = WorkWisdomFillHiragana1Master::LoadTableObject("Master/work_wisdom_fill_hiragana_1");
+    std::string path = TestSupport::ShippedWorkRow("character_fill_hiragana_2_1").Row().TablePath("tasks");
+    std::shared_ptr<Controller::Table> rows = WorkWisdomFillHiragana1Master::LoadTableObject(path);
 };
 
 TEST_F(CharacterFillWorkContent, EveryShippedTaskDrawsFromPicturesWhoseNamesCanBeScrambled) {
     ASSERT_FALSE(rows->All().empty());
-    EXPECT_NO_THROW(Controller::Validate(*rows, "work_wisdom_fill_hiragana_1"));
+    EXPECT_NO_THROW(Controller::Validate(*rows, path));
     for (const WorkWisdomFillHiragana1Master& row : *rows) {
         for (int length : row.Lengths()) {
             const auto pictures = Controller::Candidates(row, length);
@@ -52,7 +55,7 @@ TEST_F(CharacterFillWorkContent, TheWorkHasTenMissionsOfFiveTasksAndOnlyItsFirst
     for (const WorkMissionMaster& row : WorkMissionMasterTable::All()) {
         if (row.WorkId() != "character_fill_hiragana_1") continue;
         ++tasksPerMission[row.MissionNumber()];
-        ASSERT_NE(WorkPatternMasterTable::FindByWorkPatternIdCanBeNull(row.PatternId()), nullptr) << row.PatternId();
+        ASSERT_TRUE(WorkPatternTemplate::Find(row.PatternId())) << row.PatternId();
         EXPECT_NE(IHasTaskIdMasterExtensionMethods::FindByTaskId(rows->All(), row.TaskId()), nullptr) << "task id " << row.TaskId();
         // The hint runs on task id 1.
         EXPECT_EQ(row.TaskId() == 1, row.MissionNumber() == 1 && row.TaskNumber() == 1) << row.MissionNumber() << "-" << row.TaskNumber();

@@ -11,6 +11,7 @@
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiMaze/KanjiMaze1/KanjiMaze1Controller.h"
@@ -43,11 +44,13 @@ TEST(KanjiMaze1, TheShippedScreenReadsTheRoadInKanjiAndColoursEachWayAlike) {
     AdditionCoreTest::Board b;
     auto* work = b.Make<KanjiMaze1Controller>("Work/KanjiMaze1");
     ASSERT_NE(work, nullptr);
-    const WorkMixPatternSetupData setupData(&b.host, WorkId("kanji_maze_1"), MissionNumber(4), 16, 1, false, false);
+    const TestSupport::ShippedWorkRow shipped("kanji_maze_1_1");
+    const WorkMixPatternSetupData setupData = shipped.Attach(WorkMixPatternSetupData(&b.host, WorkId("kanji_maze_1"), MissionNumber(4), 16, 1, false, false));
     auto setup = work->SetupAsync(setupData);
     ASSERT_TRUE(b.engine.RunUntil([&] { return setup.IsCompleted(); }, 10'000));
     setup.GetResult();
-    EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/306_work_header_2.ogg"}));
+    EXPECT_EQ(b.host.title.text, shipped.Title({}).text);
+    EXPECT_EQ(b.host.title.voiceFileNames, shipped.Title({}).voices);
     const std::vector<KanjiMaze1::Arrow*> cells = AdditionCoreTest::Shown<KanjiMaze1::Arrow>(b.root);
     ASSERT_FALSE(cells.empty());
     for (KanjiMaze1::Arrow* cell : cells) EXPECT_FALSE(cell->CanHit()) << "still before the play-in";

@@ -10,6 +10,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Work/Scripts/Pattern/1.Moji/LongVowel/Common/LongVowelPictures.h"
@@ -28,9 +29,12 @@ std::shared_ptr<const LongVowelPictures::Table> OneRow(std::vector<std::string> 
 
 TEST(LongVowelWorks, EveryShippedTaskHasPicturesWhoseTwoFormsDifferAndBothWorksHaveTenMissionsOfFive) {
     KanaCoreBoard board;
-    const auto rows = WorkLongVowelSelect2Master::LoadTableObject("Master/work_long_vowel_select_2");
+    const std::string path = TestSupport::ShippedWorkRow("long_vowel_select_1_1").Row().TablePath("tasks");
+    for (const char* other : {"long_vowel_select_2_1", "long_vowel_draw_1_1"})
+        EXPECT_EQ(TestSupport::ShippedWorkRow(other).Row().TablePath("tasks"), path) << other << " asks from the same task table";
+    const auto rows = WorkLongVowelSelect2Master::LoadTableObject(path);
     ASSERT_FALSE(rows->All().empty());
-    EXPECT_NO_THROW(LongVowelPictures::Validate(*rows, "work_long_vowel_select_2"));
+    EXPECT_NO_THROW(LongVowelPictures::Validate(*rows, path));
     for (const WorkLongVowelSelect2Master& row : *rows) {
         // The run-wide picker hands out each picture once before it repeats.
         EXPECT_GE(LongVowelPictures::Candidates(row).size(), 5u) << "task " << row.TaskId();

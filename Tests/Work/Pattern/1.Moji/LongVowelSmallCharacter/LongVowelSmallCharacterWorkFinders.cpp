@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaSortLongVowelMasters.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Pattern/1.Moji/LongVowelSmallCharacter/LongVowelSmallCharacter1/LongVowelSmallCharacter1Controller.h"
@@ -25,7 +27,8 @@ Platform::Node* KanaButton(Platform::Node* task, bool isRight) {
     if (!core) return nullptr;
     std::string shown;
     for (ClickableCharacterText* button : core->CharacterButtons()) shown += button->Text()->text();
-    const auto patterns = WorkLongVowelSmallCharacter1PatternMaster::LoadTableObject("Master/work_long_vowel_small_character_1_pattern");
+    const auto patterns = WorkLongVowelSmallCharacter1PatternMaster::LoadTableObject(
+        WorkRows::FindShipped("long_vowel_small_character_2_1")->TablePath("sentences"));
     for (const WorkLongVowelSmallCharacter1PatternMaster& pattern : *patterns) {
         if (pattern.GetReplacedSentenceText(pattern.Incorrect()) != shown) continue;
         const auto& buttons = core->CharacterButtons();

@@ -12,6 +12,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Work/Scripts/Pattern/1.Moji/LongVowelSmallCharacter/LongVowelSmallCharacter1/LongVowelSmallCharacter1Controller.h"
@@ -24,12 +25,18 @@ using Patterns = LongVowelSmallCharacterPatterns;
 
 TEST(LongVowelSmallCharacterWorks, EveryShippedTaskHasSentencesAndTheWrittenWorkAsksNoSmallKana) {
     KanaCoreBoard board;
-    const auto patterns = WorkLongVowelSmallCharacter1PatternMaster::LoadTableObject("Master/work_long_vowel_small_character_1_pattern");
-    for (const char* name : {"work_long_vowel_small_character_1", "work_long_vowel_small_character_3"}) {
-        const auto rows = WorkLongVowelSmallCharacter1Master::LoadTableObject(std::string("Master/") + name);
+    // The three works read one sentence table; the written one its own task table.
+    const TestSupport::ShippedWorkRow choose("long_vowel_small_character_1_1"), tap("long_vowel_small_character_2_1"), write("long_vowel_small_character_3_1");
+    const std::string& sentences = choose.Row().TablePath("sentences");
+    EXPECT_EQ(tap.Row().TablePath("sentences"), sentences);
+    EXPECT_EQ(write.Row().TablePath("sentences"), sentences);
+    EXPECT_EQ(tap.Row().TablePath("tasks"), choose.Row().TablePath("tasks"));
+    const auto patterns = WorkLongVowelSmallCharacter1PatternMaster::LoadTableObject(sentences);
+    for (const std::string& name : {choose.Row().TablePath("tasks"), write.Row().TablePath("tasks")}) {
+        const auto rows = WorkLongVowelSmallCharacter1Master::LoadTableObject(name);
         ASSERT_FALSE(rows->All().empty()) << name;
         EXPECT_NO_THROW(Patterns::Validate(*rows, *patterns, name));
-        if (std::string(name) != "work_long_vowel_small_character_3") continue;
+        if (name != write.Row().TablePath("tasks")) continue;
         // Small kana are told apart by size alone, which the handwriting cannot see.
         for (const WorkLongVowelSmallCharacter1Master& row : *rows)
             for (const std::string& category : row.Categories()) {
@@ -42,10 +49,10 @@ TEST(LongVowelSmallCharacterWorks, EveryShippedTaskHasSentencesAndTheWrittenWork
         EXPECT_EQ(std::count(sentence.begin(), sentence.end(), ' '), 1) << sentence;
         EXPECT_LE(MasterText::Length(sentence), 12) << sentence;
     }
-    const auto choose = WorkLongVowelSmallCharacter1Master::LoadTableObject("Master/work_long_vowel_small_character_1");
-    for (const char* work : {"long_vowel_small_character_1", "long_vowel_small_character_2"}) KanaWorkMissions::ExpectTenMissionsOfFiveWithRows(work, choose->All());
+    const auto chooseRows = WorkLongVowelSmallCharacter1Master::LoadTableObject(choose.Row().TablePath("tasks"));
+    for (const char* work : {"long_vowel_small_character_1", "long_vowel_small_character_2"}) KanaWorkMissions::ExpectTenMissionsOfFiveWithRows(work, chooseRows->All());
     KanaWorkMissions::ExpectTenMissionsOfFiveWithRows("long_vowel_small_character_3",
-                                                      WorkLongVowelSmallCharacter1Master::LoadTableObject("Master/work_long_vowel_small_character_3")->All());
+                                                      WorkLongVowelSmallCharacter1Master::LoadTableObject(write.Row().TablePath("tasks"))->All());
 }
 
 TEST(LongVowelSmallCharacterWorks, ATaskOrSentenceWithoutARightAnswerIsRefusedNamingIt) {
@@ -77,7 +84,8 @@ TEST(LongVowelSmallCharacterWorks, BothSentencesShowTheirKanaInRedAndOnlyTheRigh
     const WorkLongVowelSmallCharacter1PatternMaster pattern("らxこが  うかぶ", "っ", "つ", "common_sprite/id70.png", "v.ogg");
     work->Patterns().SetTables(std::make_shared<const Patterns::Table>(std::vector<WorkLongVowelSmallCharacter1Master>{WorkLongVowelSmallCharacter1Master(1, "っ")}),
                                std::make_shared<const Patterns::PatternTable>(std::vector<WorkLongVowelSmallCharacter1PatternMaster>{pattern}));
-    board.Await(work->SetupAsync(board.SetupData(1)));
+    const TestSupport::ShippedWorkRow shipped("long_vowel_small_character_1_1");
+    board.Await(work->SetupAsync(shipped.Attach(board.SetupData(1))));
     ASSERT_EQ(work->TextButtons().size(), 2u);
     ClickableCharacterText* right = nullptr;
     ClickableCharacterText* wrong = nullptr;
@@ -88,7 +96,8 @@ TEST(LongVowelSmallCharacterWorks, BothSentencesShowTheirKanaInRedAndOnlyTheRigh
     }
     ASSERT_NE(right, nullptr);
     ASSERT_NE(wrong, nullptr);
-    EXPECT_EQ(board.host->title.text, "ただしい  <style=em>ぶんしょう</style>を  えらんでね");
+    EXPECT_EQ(board.host->title.text, shipped.Title({}).text);
+    EXPECT_EQ(board.host->title.voiceFileNames, shipped.Title({}).voices);
 
     board.TapNode(wrong->GetNode());
     ASSERT_TRUE(board.UntilFree());

@@ -13,6 +13,7 @@
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextBase.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Tests/Work/Pattern/1.Moji/SortPuzzle/SortPuzzleRow.h"
 #include "Work/Scripts/Pattern/1.Moji/SortPuzzle/CharacterNameSortPuzzle1/CharacterNameSortPuzzle1Controller.h"
@@ -31,7 +32,7 @@ struct Board : KanaCoreBoard {
         work = Place<CharacterNameSortPuzzle1Controller>("Work/CharacterNameSortPuzzle1");
         work->SetMasterTable(std::make_shared<const CharacterNameSortPuzzle1Controller::Table>(
             std::vector<WorkCharacterNameSortPuzzle1Master>{WorkCharacterNameSortPuzzle1Master(1, 1, length, isEasy)}));
-        Await(work->SetupAsync(WorkMixPatternSetupData(host.get(), WorkId("W_SORT_TEST"), MissionNumber(1), 1, taskNumber, false, true)));
+        Await(work->SetupAsync(shipped.Attach(WorkMixPatternSetupData(host.get(), WorkId("W_SORT_TEST"), MissionNumber(1), 1, taskNumber, false, true))));
     }
     // The cards as they stand on screen, left to right.
     std::vector<NumberCard*> Row() const {
@@ -63,6 +64,7 @@ struct Board : KanaCoreBoard {
         }
     }
 
+    const TestSupport::ShippedWorkRow shipped{"character_name_sort_puzzle_1_1"};
     CharacterNameSortPuzzle1Controller* work = nullptr;
     int missCount = 0;
     TestSupport::MissRecorder misses{[this] { ++missCount; }};
@@ -73,8 +75,8 @@ TEST(CharacterNameSortPuzzle1, AWrongOrderCountsNothingAndTheRowThatReadsAsTheNa
     board.Setup(3, false);
     ASSERT_EQ(board.work->Cards().size(), 3u);
     EXPECT_NE(board.Read(), board.Name()) << "never starts solved";
-    EXPECT_EQ(board.host->title.text, "ひらがなを  ゆびで  ならべかえて\nえに  あう  <style=em>なまえ</style>を  つくってね");
-    EXPECT_EQ(board.host->title.voiceFileNames, std::vector<std::string>{"work_header_2/550_work_header_2.ogg"});
+    EXPECT_EQ(board.host->title.text, board.shipped.Title({}, "hiragana").text);
+    EXPECT_EQ(board.host->title.voiceFileNames, board.shipped.Title({}, "hiragana").voices);
 
     // A slide that leaves the row unsolved: a card onto another's place, the others closing up.
     const std::vector<NumberCard*> row = board.Row();
@@ -138,7 +140,7 @@ TEST(CharacterNameSortPuzzle1, ANameOfOneRepeatedKanaIsNeverDrawn) {
         board.work->SetMasterTable(std::make_shared<const CharacterNameSortPuzzle1Controller::Table>(
             std::vector<WorkCharacterNameSortPuzzle1Master>{WorkCharacterNameSortPuzzle1Master(1, 1, 2, task % 2 == 0)}));
         // The host keeps its setup record for the task; so does this test.
-        const WorkMixPatternSetupData setupData = board.SetupData(1);
+        const WorkMixPatternSetupData setupData = board.shipped.Attach(board.SetupData(1));
         auto setup = board.work->SetupAsync(setupData);
         ASSERT_TRUE(board.Finish(setup));
         setup.GetResult();

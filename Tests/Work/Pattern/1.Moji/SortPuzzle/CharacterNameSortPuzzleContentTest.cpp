@@ -7,6 +7,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
@@ -22,12 +23,13 @@ class CharacterNameSortPuzzleContent : public ::testing::Test {
 protected:
     WorkPlayerSupport::WorkTestResources resources{TestWork::AllContents()};
     Platform::Engine engine;
-    std::shared_ptr<Controller::Table> rows = WorkCharacterNameSortPuzzle1Master::LoadTableObject("Master/work_character_name_sort_puzzle_1");
+    std::string path = TestSupport::ShippedWorkRow("character_name_sort_puzzle_1_1").Row().TablePath("tasks");
+    std::shared_ptr<Controller::Table> rows = WorkCharacterNameSortPuzzle1Master::LoadTableObject(path);
 };
 
 TEST_F(CharacterNameSortPuzzleContent, EveryShippedTaskHasPicturesToSortAndTenMissionsOfFive) {
     ASSERT_FALSE(rows->All().empty());
-    EXPECT_NO_THROW(Controller::Validate(*rows, "work_character_name_sort_puzzle_1"));
+    EXPECT_NO_THROW(Controller::Validate(*rows, path));
     for (const WorkCharacterNameSortPuzzle1Master& row : *rows) {
         // The run-wide picker hands out each picture once before it repeats.
         EXPECT_GE(CharacterNameSortPuzzleRules::Candidates(row.MojiType() == CharacterNameSortPuzzleRules::kKatakana, row.NameLength()).size(), 5u)

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 #include <vector>
+#include <optional>
 #include <gtest/gtest.h>
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Base/Master/Generated/Scripts/Runtime/CommonSpriteColorMaster.h"
@@ -15,6 +16,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Tests/Work/Pattern/1.Moji/SortPuzzle/ColorSortPuzzleFinder.h"
 #include "Tests/Work/Pattern/1.Moji/SortPuzzle/SortPuzzleRow.h"
@@ -58,9 +60,10 @@ TEST(ColorSortPuzzle1, ARowWithoutThreeDifferentColoursIsRefusedNamingItsTask) {
 TEST(ColorSortPuzzle1, EveryShippedTaskHasThreeColoursAndTheWorkHasTenMissionsOfFive) {
     Platform::Engine engine;
     MasterTest::RootScope masters{MasterTest::ShippedRoot()};
-    const auto rows = Row::LoadTableObject("Master/work_color_sort_puzzle_1");
+    const std::string path = TestSupport::ShippedWorkRow("color_sort_puzzle_1_1").Row().TablePath("tasks");
+    const auto rows = Row::LoadTableObject(path);
     ASSERT_FALSE(rows->All().empty());
-    EXPECT_NO_THROW(ColorSortPuzzle1Controller::Validate(*rows, "work_color_sort_puzzle_1"));
+    EXPECT_NO_THROW(ColorSortPuzzle1Controller::Validate(*rows, path));
     KanaWorkMissions::ExpectTenMissionsOfFiveWithRows("color_sort_puzzle_1", rows->All());
 }
 
@@ -85,12 +88,15 @@ protected:
     ColorSortPuzzle1Controller* Open(AdditionCoreTest::Board& b, bool first) {
         if (b.root) Platform::DestroyImmediate(b.root);
         auto* screen = b.Make<ColorSortPuzzle1Controller>("Work/ColorSortPuzzle1");
+        if (!shipped) shipped.emplace("color_sort_puzzle_1_1");
         screen->SetMasterTable(Rows({Row(1, {Color::RED, Color::BLUE, Color::YELLOW}, false)}));
-        auto setup = screen->SetupAsync(WorkMixPatternSetupData(&b.host, WorkId("color_sort_puzzle_1"), MissionNumber(1), 1, first ? 1 : 2, false, first));
+        auto setup = screen->SetupAsync(shipped->Attach(WorkMixPatternSetupData(&b.host, WorkId("color_sort_puzzle_1"), MissionNumber(1), 1, first ? 1 : 2, false, first)));
         b.Await(setup);
         b.Seconds(1.0f);
         return screen;
     }
+    // Made once the board has set the shipped resources up.
+    std::optional<TestSupport::ShippedWorkRow> shipped;
     // The colour names of the cards' pictures from left to right.
     static std::vector<std::string> CardRow(const ColorSortPuzzle1Controller& screen) {
         std::vector<std::string> names;
@@ -122,8 +128,8 @@ TEST_F(ColorSortShot, TheRowStartsOneSwapOfNeighboursFromSolved) {
 TEST_F(ColorSortShot, AWrongOrderIsNoMissAndTheSolvedRowAnswers) {
     AdditionCoreTest::Board& b = MakeBoard();
     ColorSortPuzzle1Controller* screen = Open(b, true);
-    EXPECT_EQ(b.host.title.text, "<style=em>おなじ  いろ</style>の  ばしょに  えを  <style=em>うごかしてね</style>");
-    EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/1201_work_header_2.ogg"}));
+    EXPECT_EQ(b.host.title.text, shipped->Title({}).text);
+    EXPECT_EQ(b.host.title.voiceFileNames, shipped->Title({}).voices);
     for (Platform::TextMesh* name : AdditionCoreTest::Shown<Platform::TextMesh>(b.root->Find("Names"))) {
         const CommonSpriteColorMaster* color = nullptr;
         for (const CommonSpriteColorMaster& row : CommonSpriteColorMasterTable::All())

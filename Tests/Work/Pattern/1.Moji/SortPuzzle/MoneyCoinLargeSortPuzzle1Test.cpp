@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+#include <optional>
 #include <gtest/gtest.h>
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/Text.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/SortPuzzle/SortPuzzleRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
@@ -32,20 +34,24 @@ TEST(MoneyCoinLargeSortPuzzle1, TheScrambleNeverLeavesTheRightOrder) {
 
 class MoneySortShot : public AdditionCoreTest::CoreShot {
 protected:
-    static MoneyCoinLargeSortPuzzle1Controller* Open(AdditionCoreTest::Board& b) {
+    MoneyCoinLargeSortPuzzle1Controller* Open(AdditionCoreTest::Board& b) {
         auto* screen = b.Make<MoneyCoinLargeSortPuzzle1Controller>("Work/Common/Money/MoneyCoinLargeSortPuzzle1");
-        auto setup = screen->SetupAsync(WorkMixPatternSetupData(&b.host, WorkId("money_coin_large_sort_puzzle_1"), MissionNumber(1), 1, 5, false, true));
+        if (!shipped) shipped.emplace("money_coin_large_sort_puzzle_1_1");
+        auto setup = screen->SetupAsync(
+            shipped->Attach(WorkMixPatternSetupData(&b.host, WorkId("money_coin_large_sort_puzzle_1"), MissionNumber(1), 1, 5, false, true)));
         b.Await(setup);
         b.Seconds(1.0f);
         return screen;
     }
+    // Made once the board has set the shipped resources up.
+    std::optional<TestSupport::ShippedWorkRow> shipped;
 };
 
 TEST_F(MoneySortShot, AWrongOrderIsNoMissAndTheSolvedRowIsReadLeftToRight) {
     AdditionCoreTest::Board& b = MakeBoard();
     MoneyCoinLargeSortPuzzle1Controller* screen = Open(b);
-    EXPECT_EQ(b.host.title.text, "おかねを  ゆびで  うごかして\nきんがくが  <style=em>おおきい</style>  じゅんばんに  ならべてね");
-    EXPECT_EQ(b.host.title.voiceFileNames, (std::vector<std::string>{"work_header_2/565_work_header_2.ogg"}));
+    EXPECT_EQ(b.host.title.text, shipped->Title({}).text);
+    EXPECT_EQ(b.host.title.voiceFileNames, shipped->Title({}).voices);
     const auto& cards = screen->Cards();
     ASSERT_EQ(cards.size(), 3u);
     auto amountOf = [](SortPuzzle::NumberCard* card) { return MoneyWorkFinders::YenOf(card->GetNode()->Find("Money/Amount")->GetComponent<Platform::TextBase>()->text()); };

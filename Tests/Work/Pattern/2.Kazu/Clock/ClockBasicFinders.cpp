@@ -12,6 +12,8 @@
 #include "Platform/UI/UITestInput.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberButton.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockBasic/ClockBasic1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockBasic/ClockBasic3Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockBasic/ClockBasic4Controller.h"
@@ -23,8 +25,10 @@ namespace MyProject::ClockBasicFinders {
 namespace {
 
 bool IsClockName(const std::string& name) {
-    const auto& names = ClockBasic1Controller::CLOCK_NAMES;
-    return std::any_of(names.begin(), names.end(), [&](const char* clock) { return name == clock; });
+    const WorkRow* row = WorkRows::FindShipped("clock_basic_1_1");
+    if (!row) return false;
+    const std::vector<std::string>& names = row->Strings("clocks");
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 bool HasRightDial(const ClockWithNumberButton* button) {

@@ -18,6 +18,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockBasicFinders.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberButton.h"
@@ -34,17 +35,24 @@ namespace {
 
 using KanaCoreTest::KanaCoreBoard;
 
+// The clocks the find-the-clock row names.
+const std::vector<std::string>& Clocks() { return TestSupport::ShippedWorkRow("clock_basic_1_1").Row().Strings("clocks"); }
+
 struct BasicClockBoard : KanaCoreBoard {
     WorkMixPatternSetupData Task(int mission, int taskNumber) const {
         return WorkMixPatternSetupData(host.get(), WorkId("W_CLOCK_BASIC_TEST"), MissionNumber(mission), (mission - 1) * 5 + taskNumber, taskNumber,
                                        false, true);
     }
+    // The work of a shipped row, set up as its host sets it up.
     template <class T>
-    T* Open(const char* templatePath, int mission, int taskNumber) {
-        T* work = Place<T>(templatePath);
-        Await(work->SetupAsync(Task(mission, taskNumber)));
+    T* Open(const char* patternId, int mission, int taskNumber) {
+        const TestSupport::ShippedWorkRow& row = Row(patternId);
+        T* work = Place<T>(row.Row().Kind().templatePath);
+        Await(work->SetupAsync(row.Attach(Task(mission, taskNumber))));
         return work;
     }
+    const TestSupport::ShippedWorkRow& Row(const char* patternId) { return *rows.emplace_back(std::make_unique<TestSupport::ShippedWorkRow>(patternId)); }
+    std::vector<std::unique_ptr<TestSupport::ShippedWorkRow>> rows;
     // A wrong tap is one miss and the task stays open; the right tap answers once, after its checkmark.
     void ExpectWrongThenRight(const WorkPlayerSupport::AnswerFinder& finder) {
         // Running clocks show their targets only on frames where one clock alone stands right.
@@ -74,12 +82,12 @@ std::vector<Platform::Node*> Shown(Platform::Node* task, const char* under) {
 
 TEST(ClockAmongThings, TaskIdsTakeTheClocksInTurnAndShowFourThenSixPictures) {
     MasterTest::RootScope tables{MasterTest::ShippedRoot()};
-    struct Case { int taskId; const char* clock; size_t shown; };
-    for (const Case& c : {Case{1, "めざましどけい", 4}, Case{5, "すとっぷうぉっち", 4}, Case{6, "めざましどけい", 6}, Case{11, "めざましどけい", 6},
-                          Case{12, "うでどけい", 6}}) {
-        const ClockBasic1Controller::Pictures pictures = ClockBasic1Controller::ChoosePictures(c.taskId);
+    // clock: the place of the right clock in the row's list.
+    struct Case { int taskId; size_t clock; size_t shown; };
+    for (const Case& c : {Case{1, 0, 4}, Case{5, 4, 4}, Case{6, 0, 6}, Case{11, 0, 6}, Case{12, 1, 6}}) {
+        const ClockBasic1Controller::Pictures pictures = ClockBasic1Controller::ChoosePictures(c.taskId, Clocks());
         ASSERT_NE(pictures.Right, nullptr);
-        EXPECT_EQ(pictures.Right->Name(), c.clock) << c.taskId;
+        EXPECT_EQ(pictures.Right->Name(), Clocks().at(c.clock)) << c.taskId;
         EXPECT_EQ(pictures.Shown.size(), c.shown) << c.taskId;
         EXPECT_EQ(std::count(pictures.Shown.begin(), pictures.Shown.end(), pictures.Right), 1) << c.taskId;
     }
@@ -87,9 +95,9 @@ TEST(ClockAmongThings, TaskIdsTakeTheClocksInTurnAndShowFourThenSixPictures) {
 
 TEST(ClockAmongThings, NoOtherPictureIsAClockOrOfTheClocksGroupOrLeftOutOfThinkingWorks) {
     MasterTest::RootScope tables{MasterTest::ShippedRoot()};
-    const auto& clocks = ClockBasic1Controller::CLOCK_NAMES;
+    const std::vector<std::string>& clocks = Clocks();
     for (int taskId = 1; taskId <= 50; ++taskId) {
-        const ClockBasic1Controller::Pictures pictures = ClockBasic1Controller::ChoosePictures(taskId);
+        const ClockBasic1Controller::Pictures pictures = ClockBasic1Controller::ChoosePictures(taskId, clocks);
         std::set<std::string> groups;
         for (const CommonSpriteMaster* row : pictures.Shown) {
             EXPECT_TRUE(groups.insert(row->CommonSpriteGroupId()).second) << taskId << ": a picture repeats";
@@ -104,8 +112,8 @@ TEST(ClockAmongThings, NoOtherPictureIsAClockOrOfTheClocksGroupOrLeftOutOfThinki
 
 TEST(ClockAmongThings, AWrongPictureIsOneMissAndTheClockAnswers) {
     BasicClockBoard board;
-    board.Open<ClockBasic1Controller>("Work/ClockBasic1", 2, 1);
-    EXPECT_EQ(board.host->title.text, "<style=em>とけい</style>を  えらんでね");
+    board.Open<ClockBasic1Controller>("clock_basic_1_1", 2, 1);
+    EXPECT_EQ(board.host->title.text, TestSupport::ShippedWorkRow("clock_basic_1_1").Title({}).text);
     EXPECT_EQ(board.task->GetComponentsInChildren<SpriteButtonWithCheckmark>().size(), 6u);
     board.ExpectWrongThenRight(ClockBasicFinders::ClockAmongThings());
 }
@@ -133,8 +141,8 @@ TEST(RightDial, FirstTasksShowThreeOClockAndLaterOnesNeverTwelve) {
 TEST(RightDial, BothClocksShowOneTimeAndOnlyOneDialIsRight) {
     for (int taskNumber : {1, 5}) {
         BasicClockBoard board;
-        board.Open<ClockBasic2Controller>("Work/ClockBasic2", 1, taskNumber);
-        EXPECT_EQ(board.host->title.voiceFileNames, std::vector<std::string>{"work_header_2/011_work_header_2.ogg"});
+        board.Open<ClockBasic2Controller>("clock_basic_2_1", 1, taskNumber);
+        EXPECT_EQ(board.host->title.voiceFileNames, TestSupport::ShippedWorkRow("clock_basic_2_1").Title({}).voices);
         const auto clocks = board.task->GetComponentsInChildren<ClockWithNumberButton>();
         ASSERT_EQ(clocks.size(), 2u);
         const auto angle = [](ClockWithNumberButton* clock, const char* hand) { return clock->GetNode()->Find(hand)->LocalRotation(); };
@@ -152,7 +160,7 @@ TEST(RightDrawnClock, EachTaskNumberShowsTheRightClockBesideItsOwnWrongOne) {
     for (int taskNumber = 1; taskNumber <= 5; ++taskNumber) {
         for (int run = 0; run < 4; ++run) {
             BasicClockBoard board;
-            board.Open<ClockBasic3Controller>("Work/ClockBasic3", 1, taskNumber);
+            board.Open<ClockBasic3Controller>("clock_basic_3_1", 1, taskNumber);
             const std::vector<Platform::Node*> shown = Shown(board.task, "Clocks");
             ASSERT_EQ(shown.size(), 2u) << taskNumber;
             std::set<std::string> names{shown[0]->Name(), shown[1]->Name()};
@@ -166,14 +174,15 @@ TEST(RightDrawnClock, EachTaskNumberShowsTheRightClockBesideItsOwnWrongOne) {
 
 TEST(RightDrawnClock, AWrongClockIsOneMissAndTheRightOneAnswers) {
     BasicClockBoard board;
-    board.Open<ClockBasic3Controller>("Work/ClockBasic3", 1, 3);
+    board.Open<ClockBasic3Controller>("clock_basic_3_1", 1, 3);
     board.ExpectWrongThenRight(ClockBasicFinders::RightDrawnClock());
 }
 
 TEST(RightDrawnClock, ATaskNumberWithoutAWrongClockFailsTheSetup) {
     BasicClockBoard board;
-    auto* work = board.Place<ClockBasic3Controller>("Work/ClockBasic3");
-    auto setup = work->SetupAsync(board.Task(1, 6));
+    const TestSupport::ShippedWorkRow& row = board.Row("clock_basic_3_1");
+    auto* work = board.Place<ClockBasic3Controller>(row.Row().Kind().templatePath);
+    auto setup = work->SetupAsync(row.Attach(board.Task(1, 6)));
     ASSERT_TRUE(board.Finish(setup));
     EXPECT_THROW(setup.GetResult(), Platform::ArgumentOutOfRangeException);
 }
@@ -201,7 +210,7 @@ TEST(HiddenNumeral, TheCircleStandsInItsNumeralsPlaceAndOneButtonHoldsThatNumera
     BasicClockBoard board;
     std::set<int> hiddenInTurn;
     for (int run = 0; run < 3; ++run) {
-        auto* work = board.Open<ClockBasic4Controller>("Work/ClockBasic4", 1, 1);
+        auto* work = board.Open<ClockBasic4Controller>("clock_basic_4_1", 1, 1);
         const auto& numbers = work->m_clockSpriteRenderer->Numbers();
         ASSERT_EQ(numbers.size(), 12u);
         int hidden = 0;
@@ -238,8 +247,8 @@ TEST(HiddenNumeral, TheCircleStandsInItsNumeralsPlaceAndOneButtonHoldsThatNumera
 
 TEST(HiddenNumeral, AWrongNumeralIsOneMissAndTheRightOneTurnsTheCircleIntoARedNumeral) {
     BasicClockBoard board;
-    auto* work = board.Open<ClockBasic4Controller>("Work/ClockBasic4", 1, 5);
-    EXPECT_EQ(board.host->title.text, "<style=em>○</style> に  はいる  すうじを  えらんでね");
+    auto* work = board.Open<ClockBasic4Controller>("clock_basic_4_1", 1, 5);
+    EXPECT_EQ(board.host->title.text, TestSupport::ShippedWorkRow("clock_basic_4_1").Title({}).text);
     ClockBasic4::ClockNumber* hidden = nullptr;
     for (auto* number : work->m_clockSpriteRenderer->Numbers())
         if (number->IsHidden()) hidden = number;
@@ -274,7 +283,7 @@ TEST(MovingHands, EachMoverTurnsTheHandsItsOwnWay) {
 
 TEST(MovingHands, BothClocksStartAtTheTasksTimeAndTheWrongOneJumpsToItsMoverOnTheFirstFrame) {
     BasicClockBoard board;
-    auto* work = board.Open<ClockBasic5Controller>("Work/ClockBasic5", 5, 2);
+    auto* work = board.Open<ClockBasic5Controller>("clock_basic_5_1", 5, 2);
     ASSERT_EQ(work->m_clockPanels.size(), 2u);
     // Task id 22 starts 21 steps of 150 minutes past 12:00.
     EXPECT_EQ(work->m_clockPanels[0]->Minute(), work->m_clockPanels[1]->Minute());
@@ -295,7 +304,7 @@ TEST(MovingHands, BothClocksStartAtTheTasksTimeAndTheWrongOneJumpsToItsMoverOnTh
 
 TEST(MovingHands, AStuckShortHandStaysAtSixWhileItsLongHandRuns) {
     BasicClockBoard board;
-    board.Open<ClockBasic5Controller>("Work/ClockBasic5", 10, 3);
+    board.Open<ClockBasic5Controller>("clock_basic_5_1", 10, 3);
     const auto finder = ClockBasicFinders::RightlyMovingHands();
     Platform::Node* wrong = nullptr;
     ASSERT_TRUE(board.engine.RunUntil([&] { return (wrong = finder.wrong(board.task)) != nullptr; }, 10));
@@ -309,8 +318,8 @@ TEST(MovingHands, AStuckShortHandStaysAtSixWhileItsLongHandRuns) {
 
 TEST(MovingHands, AWrongClockIsOneMissAndTheRightOneAnswers) {
     BasicClockBoard board;
-    board.Open<ClockBasic5Controller>("Work/ClockBasic5", 1, 1);
-    EXPECT_EQ(board.host->title.voiceFileNames, std::vector<std::string>{"work_header_2/017_work_header_2.ogg"});
+    board.Open<ClockBasic5Controller>("clock_basic_5_1", 1, 1);
+    EXPECT_EQ(board.host->title.voiceFileNames, TestSupport::ShippedWorkRow("clock_basic_5_1").Title({}).voices);
     board.ExpectWrongThenRight(ClockBasicFinders::RightlyMovingHands());
 }
 
@@ -323,27 +332,27 @@ TEST(BasicClockShots, OneTaskOfEachScreen) {
     };
     {
         BasicClockBoard board;
-        board.Open<ClockBasic1Controller>("Work/ClockBasic1", 2, 1);
+        board.Open<ClockBasic1Controller>("clock_basic_1_1", 2, 1);
         shoot(board, "clock_basic_1.png");
     }
     {
         BasicClockBoard board;
-        board.Open<ClockBasic2Controller>("Work/ClockBasic2", 1, 2);
+        board.Open<ClockBasic2Controller>("clock_basic_2_1", 1, 2);
         shoot(board, "clock_basic_2.png");
     }
     {
         BasicClockBoard board;
-        board.Open<ClockBasic3Controller>("Work/ClockBasic3", 1, 4);
+        board.Open<ClockBasic3Controller>("clock_basic_3_1", 1, 4);
         shoot(board, "clock_basic_3.png");
     }
     {
         BasicClockBoard board;
-        board.Open<ClockBasic4Controller>("Work/ClockBasic4", 1, 5);
+        board.Open<ClockBasic4Controller>("clock_basic_4_1", 1, 5);
         shoot(board, "clock_basic_4.png");
     }
     {
         BasicClockBoard board;
-        board.Open<ClockBasic5Controller>("Work/ClockBasic5", 1, 2);
+        board.Open<ClockBasic5Controller>("clock_basic_5_1", 1, 2);
         shoot(board, "clock_basic_5.png");
     }
 }

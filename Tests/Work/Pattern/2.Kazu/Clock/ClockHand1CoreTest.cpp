@@ -13,6 +13,7 @@
 #include "Platform/Render/Window.h"
 #include "Platform/Text/TextMesh.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockHand1Core/ClockHand1CoreController.h"
@@ -112,9 +113,11 @@ TEST(ClockHandDial, TheTimeCountsFromItsMarkToJustUnderAMinutePast) {
 }
 
 struct SetTheClock : ::testing::Test {
+    // The core takes its title from the work row of the hand-setting works.
+    const TestSupport::ShippedWorkRow work{"clock_minute_hand_1_1"};
     ClockHand1CoreController* Setup(KanaCoreBoard& board, ClockTime time, std::optional<int> range) {
         auto* core = board.Place<ClockHand1CoreController>("Work/Common/Clock/ClockHand1Core");
-        board.Await(core->SetupAsync(board.SetupData(), std::move(time), range));
+        board.Await(core->SetupAsync(work.Attach(board.SetupData()), std::move(time), range));
         return core;
     }
     static std::string Reading(ClockHand1CoreController* core) { return core->m_timeText->text(); }
@@ -139,9 +142,13 @@ TEST_F(SetTheClock, TurningToTheTimeAnswersOnceAndLaterTouchesChangeNothing) {
     KanaCoreBoard board;
     ClockHand1CoreController* core = Setup(board, ClockUtils::MinuteTime({3}, 15), 3);
     EXPECT_EQ(core->m_targetText->text(), "「3じ15ふん」に  しよう");
-    EXPECT_EQ(board.host->title.text, "とけいの  <style=em>はり</style>を  ゆびで  うごかして\n「<style=em>3じ15ふん</style>」に  してね");
-    EXPECT_EQ(board.host->title.voiceFileNames,
-              (Strings{"work_header_2/020_work_header_2.ogg", "clock/002_clock.ogg", "clock/026_clock.ogg", "work_header_2/021_work_header_2.ogg"}));
+    const WorkTitle unfilled = work.Title({{"time", "", ""}, {"minute", "", ""}});
+    EXPECT_NE(board.host->title.text.find("「<style=em>3じ15ふん</style>」"), std::string::npos) << board.host->title.text;
+    // The row's own voices around the time's hour and minute.
+    Strings voices = unfilled.voices;
+    ASSERT_EQ(voices.size(), 2u);
+    voices.insert(voices.begin() + 1, {"clock/002_clock.ogg", "clock/026_clock.ogg"});
+    EXPECT_EQ(board.host->title.voiceFileNames, voices);
     const std::string start = Reading(core);
     EXPECT_TRUE(start == "2:15" || start == "4:15") << start;
     EXPECT_NEAR(MinuteHandAngle(core), 360.0f - 90.0f, 1e-3);

@@ -9,7 +9,7 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockContentSupport.h"
-#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockHand/ClockHand1Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockHand/ClockHandCoreController.h"
 
 namespace {
 

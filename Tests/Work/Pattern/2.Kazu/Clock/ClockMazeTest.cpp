@@ -16,11 +16,12 @@
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterTableObject.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockMaze/ClockMaze.h"
-#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockMaze/ClockMazeControllers.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockMaze/ClockMazeCoreControllers.h"
 
 namespace MyProject {
 namespace {
@@ -111,8 +112,13 @@ TEST(ClockMaze, HandMazesKeepTheAskedHandAndLetTheOtherOneWander) {
             EXPECT_EQ(time->Minute(), c.off);
             EXPECT_TRUE(time->Hour() == 3 || time->Hour() == 8) << time->Text();
         }
-        EXPECT_EQ(problem.Voices, (std::vector<std::string>{"work_header_2/556_work_header_2.ogg", ClockMaster::GetVoiceFileNameByMinute(c.minute),
-                                                            "work_header_2/557_work_header_2.ogg"}));
+        EXPECT_EQ(problem.TitleCase, "long_hand");
+        const WorkTitle title = TestSupport::ShippedWorkRow("clock_analog_maze_3_1").Title(problem.TitleValues, problem.TitleCase);
+        // On the mark of twelve the minute has no voice of its own.
+        const std::string minuteVoice = ClockMaster::GetVoiceFileNameByMinute(c.minute);
+        EXPECT_EQ(std::count(title.voices.begin(), title.voices.end(), minuteVoice), minuteVoice.empty() ? 0 : 1) << "the hand's minute is spoken";
+        EXPECT_EQ(std::count(title.voices.begin(), title.voices.end(), ""), 0) << "no blank voice";
+        EXPECT_NE(title.text.find("<style=em>" + std::to_string(c.minute) + " "), std::string::npos) << title.text;
     }
     std::vector<ClockTime> road, off;
     const ClockMaze::Problem shortHand = ClockMaze::Create(WorkClockAnalogMaze4Master(1, 4, 4, {4}, {10, 20, 30}, false), grid);
@@ -124,7 +130,10 @@ TEST(ClockMaze, HandMazesKeepTheAskedHandAndLetTheOtherOneWander) {
     }
     EXPECT_EQ(minutes, (std::set<int>{10, 20, 30})) << "the road's clocks take the row's minutes in turn";
     for (const ClockTime& time : off) EXPECT_NE(time->Hour(), 4);
-    EXPECT_NE(shortHand.Title.find("「<style=em>4じ</style>」を  さしている"), std::string::npos) << shortHand.Title;
+    EXPECT_EQ(shortHand.TitleCase, "short_hand");
+    const WorkTitle title = TestSupport::ShippedWorkRow("clock_analog_maze_4_1").Title(shortHand.TitleValues, shortHand.TitleCase);
+    EXPECT_NE(title.text.find("「<style=em>4じ</style>」"), std::string::npos) << title.text;
+    EXPECT_EQ(std::count(title.voices.begin(), title.voices.end(), ClockMaster::GetVoiceFileNameByHour(4, false)), 1);
 }
 
 TEST(ClockMaze, MinuteMazesAskOneTimeAndNameItInTheTitle) {
@@ -135,8 +144,14 @@ TEST(ClockMaze, MinuteMazesAskOneTimeAndNameItInTheTitle) {
     Split(problem, grid, road, off);
     for (const ClockTime& time : road) EXPECT_EQ(time->Text(), "7じ25ふん");
     for (const ClockTime& time : off) EXPECT_TRUE(time->Text() == "7じ20ぷん" || time->Text() == "7じ30ぷん") << time->Text();
-    EXPECT_EQ(problem.Title, "「<style=em>7じ25ふん</style>」の  とけいを  なぞって  <style=em>ゴール</style>まで  すすもう");
-    EXPECT_EQ(problem.Voices.back(), "work_header_2/555_work_header_2.ogg");
+    const TestSupport::ShippedWorkRow work("clock_digital_maze_2_1");
+    const WorkTitle title = work.Title(problem.TitleValues, problem.TitleCase);
+    const WorkTitle unfilled = work.Title({{"time", "", ""}, {"minute", "", ""}}, "time");
+    EXPECT_NE(title.text.find("「<style=em>7じ25ふん</style>」"), std::string::npos) << title.text;
+    const ClockMaster asked = ClockMaster::CreateByMinute(7, 25);
+    std::vector<std::string> voices = asked.VoiceFileNames();
+    voices.insert(voices.end(), unfilled.voices.begin(), unfilled.voices.end());
+    EXPECT_EQ(title.voices, voices) << "the asked time's voices, then the row's own";
 }
 
 TEST(ClockMaze, RowsThatCouldLeaveATaskWithoutItsTimeOrADistractorAreRefusedByTask) {
@@ -204,11 +219,14 @@ WorkMixPatternSetupData Task(KanaCoreTest::KanaCoreBoard& board, int taskId) {
 
 TEST(ClockMazeScreen, TheCellsShowTheProblemAndTheTitleAsksItsTime) {
     KanaCoreTest::KanaCoreBoard board;
-    auto* work = board.Place<ClockAnalogMaze1Controller>("Work/ClockAnalogMaze1");
-    board.Await(work->SetupAsync(Task(board, 1)));
+    const TestSupport::ShippedWorkRow row("clock_analog_maze_1_1");
+    auto* work = board.Place<ClockAnalogMazeCoreController>(row.Row().Kind().templatePath);
+    board.Await(work->SetupAsync(row.Attach(Task(board, 1))));
     const auto cells = board.task->GetComponentsInChildren<ClockAnalogMaze::ClockAnalogMazeCell>();
     ASSERT_EQ(cells.size(), 9u);
-    EXPECT_NE(board.host->title.text.find("」の  とけいを  なぞって"), std::string::npos) << board.host->title.text;
+    const std::string& unfilled = row.Title({{"time", "", ""}, {"minute", "", ""}}, "time").text;
+    const std::string tail = unfilled.substr(unfilled.find("」"));
+    EXPECT_NE(board.host->title.text.find(tail), std::string::npos) << board.host->title.text;
     int asked = 0;
     for (auto* cell : cells) asked += board.host->title.text.find(cell->Time()->Text()) != std::string::npos;
     EXPECT_GE(asked, 3) << "the road's cells show the asked time";
@@ -217,17 +235,21 @@ TEST(ClockMazeScreen, TheCellsShowTheProblemAndTheTitleAsksItsTime) {
 TEST(ClockMazeScreen, ShotOfEachScreen) {
     std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
     ASSERT_TRUE(window);
-    const auto shoot = [&](auto* work, KanaCoreTest::KanaCoreBoard& board, int taskId, const char* file) {
-        board.Await(work->SetupAsync(Task(board, taskId)));
+    const auto shoot = [&](IWorkMixPatternBase* work, KanaCoreTest::KanaCoreBoard& board, const TestSupport::ShippedWorkRow& row, int taskId,
+                           const char* file) {
+        board.Await(work->SetupAsync(row.Attach(Task(board, taskId))));
         board.engine.Step(30);
         window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / file).string());
     };
-    { KanaCoreTest::KanaCoreBoard b; shoot(b.Place<ClockAnalogMaze1Controller>("Work/ClockAnalogMaze1"), b, 31, "clock_analog_maze_1.png"); }
-    { KanaCoreTest::KanaCoreBoard b; shoot(b.Place<ClockAnalogMaze2Controller>("Work/ClockAnalogMaze2"), b, 16, "clock_analog_maze_2.png"); }
-    { KanaCoreTest::KanaCoreBoard b; shoot(b.Place<ClockAnalogMaze3Controller>("Work/ClockAnalogMaze3"), b, 41, "clock_analog_maze_3.png"); }
-    { KanaCoreTest::KanaCoreBoard b; shoot(b.Place<ClockAnalogMaze4Controller>("Work/ClockAnalogMaze4"), b, 6, "clock_analog_maze_4.png"); }
-    { KanaCoreTest::KanaCoreBoard b; shoot(b.Place<ClockDigitalMaze1Controller>("Work/ClockDigitalMaze1"), b, 21, "clock_digital_maze_1.png"); }
-    { KanaCoreTest::KanaCoreBoard b; shoot(b.Place<ClockDigitalMaze2Controller>("Work/ClockDigitalMaze2"), b, 46, "clock_digital_maze_2.png"); }
+    const struct Shot { const char* id; int taskId; const char* file; } shots[] = {
+        {"clock_analog_maze_1_1", 31, "clock_analog_maze_1.png"}, {"clock_analog_maze_2_1", 16, "clock_analog_maze_2.png"},
+        {"clock_analog_maze_3_1", 41, "clock_analog_maze_3.png"}, {"clock_analog_maze_4_1", 6, "clock_analog_maze_4.png"},
+        {"clock_digital_maze_1_1", 21, "clock_digital_maze_1.png"}, {"clock_digital_maze_2_1", 46, "clock_digital_maze_2.png"}};
+    for (const Shot& shot : shots) {
+        KanaCoreTest::KanaCoreBoard b;
+        const TestSupport::ShippedWorkRow row(shot.id);
+        shoot(b.Place<IWorkMixPatternBase>(row.Row().Kind().templatePath), b, row, shot.taskId, shot.file);
+    }
 }
 
 }  // namespace

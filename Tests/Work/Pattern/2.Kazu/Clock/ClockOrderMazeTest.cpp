@@ -14,11 +14,12 @@
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
 #include "Support/ShotFolder.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Work/Scripts/Common/Common/Data/GridMazeData.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockOrderMaze/ClockOrderMaze.h"
-#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockOrderMaze/ClockOrderMazeControllers.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockOrderMaze/ClockOrderMazeCoreControllers.h"
 
 namespace MyProject {
 namespace {
@@ -110,12 +111,16 @@ WorkMixPatternSetupData Task(KanaCoreTest::KanaCoreBoard& board, int taskId) {
 
 TEST(ClockOrderMazeScreen, TheTitleNamesTheStartAndTheCellsShowTheRoadsTimes) {
     KanaCoreTest::KanaCoreBoard board;
-    auto* work = board.Place<ClockAnalogOrderMaze1Controller>("Work/ClockAnalogOrderMaze1");
-    board.Await(work->SetupAsync(Task(board, 26)));  // half past one on a 3 by 2 grid
-    EXPECT_EQ(board.host->title.text, "「<style=em>" + ClockUtils::HourTime(1, true)->Text() +
-                                          "</style>」から  1 じかんずつ  すすんだ  とけいを\n<style=em>じゅんばん</style>に  なぞって  <style=em>ゴール</style>まで  すすもう");
-    std::vector<std::string> voices = ClockUtils::HourTime(1, true)->VoiceFileNames();
-    voices.push_back("work_header_2/553_work_header_2.ogg");
+    const TestSupport::ShippedWorkRow row("clock_analog_order_maze_1_1");
+    auto* work = board.Place<ClockAnalogOrderMazeCoreController>(row.Row().Kind().templatePath);
+    board.Await(work->SetupAsync(row.Attach(Task(board, 26))));  // half past one on a 3 by 2 grid
+    const ClockTime start = ClockUtils::HourTime(1, true);
+    const WorkTitle unfilled = row.Title({{"time", "", ""}, {"minute", "", ""}}, "hours");
+    const std::string& text = board.host->title.text;
+    EXPECT_EQ(text.find("「<style=em>" + start->Text() + "</style>」"), 0u) << text;
+    EXPECT_EQ(text.substr(text.find("」")), unfilled.text.substr(unfilled.text.find("」"))) << "the hour road's title";
+    std::vector<std::string> voices = start->VoiceFileNames();
+    voices.insert(voices.end(), unfilled.voices.begin(), unfilled.voices.end());
     EXPECT_EQ(board.host->title.voiceFileNames, voices);
     const auto cells = board.task->GetComponentsInChildren<ClockAnalogOrderMaze::ClockAnalogMazeCell>();
     ASSERT_EQ(cells.size(), 6u);
@@ -131,27 +136,18 @@ TEST(ClockOrderMazeScreen, TheTitleNamesTheStartAndTheCellsShowTheRoadsTimes) {
 TEST(ClockOrderMazeScreen, ShotOfEachScreen) {
     std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
     ASSERT_TRUE(window);
-    const auto shoot = [&](auto* work, KanaCoreTest::KanaCoreBoard& board, int taskId, const char* file) {
-        board.Await(work->SetupAsync(Task(board, taskId)));
+    const auto shoot = [&](const char* id, int taskId, const char* file) {
+        KanaCoreTest::KanaCoreBoard board;
+        const TestSupport::ShippedWorkRow row(id);
+        auto* work = board.Place<IWorkMixPatternBase>(row.Row().Kind().templatePath);
+        board.Await(work->SetupAsync(row.Attach(Task(board, taskId))));
         board.engine.Step(30);
         window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / file).string());
     };
-    {
-        KanaCoreTest::KanaCoreBoard board;
-        shoot(board.Place<ClockAnalogOrderMaze1Controller>("Work/ClockAnalogOrderMaze1"), board, 41, "clock_analog_order_maze_1.png");
-    }
-    {
-        KanaCoreTest::KanaCoreBoard board;
-        shoot(board.Place<ClockAnalogOrderMaze2Controller>("Work/ClockAnalogOrderMaze2"), board, 2, "clock_analog_order_maze_2.png");
-    }
-    {
-        KanaCoreTest::KanaCoreBoard board;
-        shoot(board.Place<ClockDigitalOrderMaze1Controller>("Work/ClockDigitalOrderMaze1"), board, 1, "clock_digital_order_maze_1.png");
-    }
-    {
-        KanaCoreTest::KanaCoreBoard board;
-        shoot(board.Place<ClockDigitalOrderMaze2Controller>("Work/ClockDigitalOrderMaze2"), board, 21, "clock_digital_order_maze_2.png");
-    }
+    shoot("clock_analog_order_maze_1_1", 41, "clock_analog_order_maze_1.png");
+    shoot("clock_analog_order_maze_2_1", 2, "clock_analog_order_maze_2.png");
+    shoot("clock_digital_order_maze_1_1", 1, "clock_digital_order_maze_1.png");
+    shoot("clock_digital_order_maze_2_1", 21, "clock_digital_order_maze_2.png");
 }
 
 }  // namespace

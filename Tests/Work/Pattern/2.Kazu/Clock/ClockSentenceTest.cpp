@@ -16,6 +16,7 @@
 #include "Platform/Render/Window.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockBasicFinders.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockSentence/ClockSentence1Controller.h"
@@ -154,17 +155,18 @@ TEST(ClockSentenceRows, EveryShippedTaskBuildsProblemsWithOneRightClock) {
 
 struct SentenceScreen : ::testing::Test {
     ClockSentence1Controller* Open(KanaCoreTest::KanaCoreBoard& board, int taskId) {
-        auto* work = board.Place<ClockSentence1Controller>("Work/ClockSentence1");
-        board.Await(work->SetupAsync(WorkMixPatternSetupData(board.host.get(), WorkId("W_CLOCK_SENTENCE_TEST"), MissionNumber((taskId - 1) / 5 + 1),
-                                                             taskId, (taskId - 1) % 5 + 1, false, true)));
+        auto* work = board.Place<ClockSentence1Controller>(row.Row().Kind().templatePath);
+        board.Await(work->SetupAsync(row.Attach(WorkMixPatternSetupData(board.host.get(), WorkId("W_CLOCK_SENTENCE_TEST"), MissionNumber((taskId - 1) / 5 + 1),
+                                                             taskId, (taskId - 1) % 5 + 1, false, true))));
         return work;
     }
+    const TestSupport::ShippedWorkRow row{"clock_sentence_1_1"};
 };
 
 TEST_F(SentenceScreen, AWrongClockIsOneMissAndTheClockOfTheSentenceAnswers) {
     KanaCoreTest::KanaCoreBoard board;
     ClockSentence1Controller* work = Open(board, 31);
-    EXPECT_EQ(board.host->title.voiceFileNames, std::vector<std::string>{"work_header_2/449_work_header_2.ogg"});
+    EXPECT_EQ(board.host->title.voiceFileNames, row.Title({}).voices);
     EXPECT_EQ(work->m_sentenceText->text(), work->Problem().Sentence);
     ASSERT_EQ(work->Buttons().size(), work->Problem().ClockMasters.size());
     const auto finder = ClockBasicFinders::TimeOfTheSentence();

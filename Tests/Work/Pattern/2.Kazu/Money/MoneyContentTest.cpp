@@ -23,6 +23,7 @@
 #include "Base/Scripts/Master/MoneyMaster/MoneyMaster.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Resources/Resources.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
@@ -395,8 +396,8 @@ TEST(MoneyContent, EverySortTaskHasOneRightOrderThatIsReadAloud) {
     WorkPlayerSupport::WorkTestResources resources(TestWork::AllContents());
     Platform::Engine engine;
     const std::set<std::string> spoken = SpokenVoices();
-    const nlohmann::json controller = ReadTemplate("Work/Common/Money/MoneyCoinLargeSortPuzzle1.template.json").at("components").at(0);
-    const std::string taskTable = controller.at("m_masterTable"), patternTable = controller.at("m_patternMasterTable");
+    const TestSupport::ShippedWorkRow row("money_coin_large_sort_puzzle_1_1");
+    const std::string taskTable = row.Row().TablePath("tasks"), patternTable = row.Row().TablePath("patterns");
     const auto tasks = WorkTaskPatternMaster::ParseTable(ReadResource(taskTable + ".json"), taskTable);
     const auto patterns = WorkMoneyCoinLargeSortPuzzle1PatternMaster::ParseTable(ReadResource(patternTable + ".json"), patternTable);
     EXPECT_NO_THROW(MoneyTotalRows::Check(patternTable, patterns));

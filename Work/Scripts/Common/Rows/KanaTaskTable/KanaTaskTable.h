@@ -10,6 +10,9 @@
 
 namespace MyProject::KanaTaskTable {
 
+// What a handed-in task table is called in messages.
+inline constexpr const char* kGivenTable = "the given task table";
+
 // The task row of the setup's task id. The table is loaded from its path and checked with validate
 // on first use; a table handed in beforehand is used as it is. No row for the task id:
 // InvalidOperationException naming the table.
@@ -67,6 +70,20 @@ const Row& KeptTaskRow(std::shared_ptr<const MasterTableObject<Row>>& table, std
         table = RowTasks<Row>(setupData, validate);
     }
     return FindTaskRow(table, path, validate, setupData);
+}
+
+// The same, but a table handed in beforehand (a test's rows, checked when handed) stands in for the
+// row's "tasks".
+template <class Row, class Validate>
+const Row& FindTaskRow(const std::shared_ptr<const MasterTableObject<Row>>& given, const WorkMixPatternSetupData& setupData, Validate validate) {
+    if (!given) return FindTaskRow<Row>(setupData, validate);
+    const Row* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(given->All(), setupData);
+    if (!row) throw Platform::InvalidOperationException(std::string(kGivenTable) + ": no task " + std::to_string(setupData.TaskId()));
+    return *row;
+}
+// The task table's name for messages: the handed one's, else the row's path.
+inline std::string TableName(bool given, const WorkMixPatternSetupData& setupData) {
+    return given ? std::string(kGivenTable) : setupData.Row().TablePath("tasks");
 }
 
 }  // namespace MyProject::KanaTaskTable

@@ -12,11 +12,16 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringHiraganaKatakanaExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/KanaCoreTitle/KanaCoreTitle.h"
-#include "Work/Scripts/Pattern/1.Moji/CharacterTable/CharacterTableData.h"
+#include "Work/Scripts/Pattern/1.Moji/CharacterTable/CharacterTableWorks.h"
 
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(CharacterTableDrawCoreController, CharacterTableDrawCoreController);
+
+Platform::Task<> CharacterTableDrawCoreController::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const CharacterTableWorks::AskedTask task = CharacterTableWorks::Ask(setupData);
+    co_await SetupAsync(setupData, *task.tableTexts, task.character, *task.pool);
+}
 
 std::string CharacterTableDrawCoreController::BlankTable(const std::string& tableText, const std::string& character, int* fillIndex) {
     const std::string blank = ColorTagExtensionMethods::GetColorTag(CommonSpriteColorType::AQUA, "○");

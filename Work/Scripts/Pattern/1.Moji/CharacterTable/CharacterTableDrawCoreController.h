@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 // The referenced components are complete here, as their serialised fields need.
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -18,8 +19,10 @@ class WorkMixPatternSetupData;
 // A kana table as text with the asked kana as an aqua circle; the child writes the kana, told apart
 // from two wrong ones shown beside the canvas. The canvas judges and answers; this core fills the
 // circle in as the right answer.
-class CharacterTableDrawCoreController final : public Sorvel::CacheableBehaviour {
+class CharacterTableDrawCoreController final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    // A kana table work's row: its task asks a kana of the row's "table" (basic or voiced).
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const std::vector<std::string>& tableCharacterDatas,
                                 const std::string& correctCharacter, const std::vector<std::string>& incorrectCharacterSource);
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 // The referenced components are complete here, as their serialised fields need.
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Color.h"
 #include "Platform/Core/Ref.h"
@@ -20,8 +21,10 @@ class WorkMixPatternSetupData;
 // into it. The core owns the title, the judging (a card is right by its kana, wherever it lands: the
 // blank is the only drop target) and the host's Answer() after the right card has taken the cell's
 // look. A wrong card is a miss through the card's own signal.
-class CharacterTableSelectCoreController final : public Sorvel::CacheableBehaviour {
+class CharacterTableSelectCoreController final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    // A kana table work's row: its task asks a kana of the row's "table" (basic or voiced).
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     // The asked kana picks the script of the whole table; two wrong cards come from the pool.
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const std::vector<CharacterTableData::TableCharacterData>& tableCharacterDatas,
                                 const std::string& correctCharacter, const std::vector<std::string>& incorrectCharacterSource);

@@ -13,6 +13,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringHiraganaKatakanaExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/KanaCoreTitle/KanaCoreTitle.h"
+#include "Work/Scripts/Pattern/1.Moji/CharacterTable/CharacterTableWorks.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
@@ -21,6 +22,11 @@
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(CharacterTableSelectFindCoreController, CharacterTableSelectFindCoreController);
+
+Platform::Task<> CharacterTableSelectFindCoreController::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const CharacterTableWorks::AskedTask task = CharacterTableWorks::Ask(setupData);
+    co_await SetupAsync(setupData, *task.tables, task.character);
+}
 
 Platform::Task<> CharacterTableSelectFindCoreController::SetupAsync(const WorkMixPatternSetupData& setupData,
                                                                    const std::vector<CharacterTableData::TableCharacterData>& tableCharacterDatas,

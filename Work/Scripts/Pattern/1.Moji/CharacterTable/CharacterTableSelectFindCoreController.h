@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 // The referenced components are complete here, as their serialised fields need.
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -18,8 +19,10 @@ class WorkVoicePlayer;
 
 // The whole kana table, every cell tappable; the child taps the kana the title names. Each tap speaks
 // its kana; a wrong one is a miss and the task stays open, the right one is checked and answered.
-class CharacterTableSelectFindCoreController final : public Sorvel::CacheableBehaviour {
+class CharacterTableSelectFindCoreController final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    // A kana table work's row: its task asks a kana of the row's "table" (basic or voiced).
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     // The screen is ready when the call returns.
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const std::vector<CharacterTableData::TableCharacterData>& tableCharacterDatas,
                                 const std::string& correctCharacter);

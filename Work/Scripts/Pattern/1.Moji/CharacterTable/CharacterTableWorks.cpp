@@ -1,23 +1,18 @@
 #include "Work/Scripts/Pattern/1.Moji/CharacterTable/CharacterTableWorks.h"
 
+#include <utility>
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaTaskMasters.h"
 #include "Base/Scripts/System/Kana/DakutenHandakutenUtils.h"
 #include "Base/Scripts/System/Kana/HiraganaUtils.h"
 #include "Base/Scripts/System/Kana/KatakanaUtils.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
-#include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCharacterManager.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 
 namespace MyProject {
-
-PLATFORM_REGISTER_COMPONENT(CharacterTableSelectController, CharacterTableSelectController);
-PLATFORM_REGISTER_COMPONENT(CharacterTableSelectFindController, CharacterTableSelectFindController);
-PLATFORM_REGISTER_COMPONENT(CharacterTableDrawController, CharacterTableDrawController);
-PLATFORM_REGISTER_COMPONENT(DakutenHandakutenTableSelectController, DakutenHandakutenTableSelectController);
-PLATFORM_REGISTER_COMPONENT(DakutenHandakutenTableFindController, DakutenHandakutenTableFindController);
-PLATFORM_REGISTER_COMPONENT(DakutenHandakutenTableDrawController, DakutenHandakutenTableDrawController);
 
 namespace CharacterTableWorks {
 
@@ -52,46 +47,19 @@ const std::vector<std::string>& VoicedPool(const std::string& character) { retur
 void ValidateBasic(const BasicTable& table, const std::string& tableName) { Validate(table, tableName, &BasicPool); }
 void ValidateVoiced(const VoicedTable& table, const std::string& tableName) { Validate(table, tableName, &VoicedPool); }
 
+AskedTask Ask(const WorkMixPatternSetupData& setupData) {
+    if (setupData.Row().Is("table", "voiced")) {
+        const auto& row = KanaTaskTable::FindTaskRow<WorkDakutenHandakutenTableMaster>(setupData, &ValidateVoiced);
+        std::string character = UsedCharacterManager::Get(row.Characters());
+        const std::vector<std::string>& pool = VoicedPool(character);
+        return {std::move(character), &CharacterTableData::VoicedTables(), &CharacterTableData::VoicedTableTexts(), &pool};
+    }
+    const auto& row = KanaTaskTable::FindTaskRow<WorkDrawCharacterFillCharacterMaster>(setupData, &ValidateBasic);
+    std::string character = UsedCharacterManager::Get(row.Characters());
+    const std::vector<std::string>& pool = BasicPool(character);
+    return {std::move(character), &CharacterTableData::BasicTables(), &CharacterTableData::BasicTableTexts(), &pool};
+}
+
 }  // namespace CharacterTableWorks
-
-using namespace CharacterTableWorks;
-using CharacterTableData::BasicTables;
-using CharacterTableData::BasicTableTexts;
-using CharacterTableData::VoicedTables;
-using CharacterTableData::VoicedTableTexts;
-
-Platform::Task<> CharacterTableSelectController::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const auto& row = KanaTaskTable::FindTaskRow(m_table, m_masterTable, &ValidateBasic, setupData);
-    const std::string character = UsedCharacterManager::Get(row.Characters());
-    return m_coreController->SetupAsync(setupData, BasicTables(), character, BasicPool(character));
-}
-
-Platform::Task<> CharacterTableSelectFindController::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const auto& row = KanaTaskTable::FindTaskRow(m_table, m_masterTable, &ValidateBasic, setupData);
-    return m_coreController->SetupAsync(setupData, BasicTables(), UsedCharacterManager::Get(row.Characters()));
-}
-
-Platform::Task<> CharacterTableDrawController::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const auto& row = KanaTaskTable::FindTaskRow(m_table, m_masterTable, &ValidateBasic, setupData);
-    const std::string character = UsedCharacterManager::Get(row.Characters());
-    return m_coreController->SetupAsync(setupData, BasicTableTexts(), character, BasicPool(character));
-}
-
-Platform::Task<> DakutenHandakutenTableSelectController::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const auto& row = KanaTaskTable::FindTaskRow(m_table, m_masterTable, &ValidateVoiced, setupData);
-    const std::string character = UsedCharacterManager::Get(row.Characters());
-    return m_coreController->SetupAsync(setupData, VoicedTables(), character, VoicedPool(character));
-}
-
-Platform::Task<> DakutenHandakutenTableFindController::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const auto& row = KanaTaskTable::FindTaskRow(m_table, m_masterTable, &ValidateVoiced, setupData);
-    return m_coreController->SetupAsync(setupData, VoicedTables(), UsedCharacterManager::Get(row.Characters()));
-}
-
-Platform::Task<> DakutenHandakutenTableDrawController::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const auto& row = KanaTaskTable::FindTaskRow(m_table, m_masterTable, &ValidateVoiced, setupData);
-    const std::string character = UsedCharacterManager::Get(row.Characters());
-    return m_coreController->SetupAsync(setupData, VoicedTableTexts(), character, VoicedPool(character));
-}
 
 }  // namespace MyProject

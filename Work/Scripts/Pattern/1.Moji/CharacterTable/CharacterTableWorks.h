@@ -1,25 +1,19 @@
 #pragma once
-#include <memory>
 #include <string>
 #include <vector>
 #include "Base/Scripts/Master/Framework/MasterTableObject.h"
-#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
-#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
-#include "Platform/Core/Ref.h"
-#include "Platform/Core/Serialization/Fields.h"
-// The referenced cores are complete here, as their serialised fields need.
-#include "Work/Scripts/Pattern/1.Moji/CharacterTable/CharacterTableDrawCoreController.h"
-#include "Work/Scripts/Pattern/1.Moji/CharacterTable/CharacterTableSelectCoreController.h"
-#include "Work/Scripts/Pattern/1.Moji/CharacterTable/CharacterTableSelectFindCoreController.h"
+#include "Work/Scripts/Pattern/1.Moji/CharacterTable/CharacterTableData.h"
 
 namespace MyProject {
 
 class WorkDakutenHandakutenTableMaster;
 class WorkDrawCharacterFillCharacterMaster;
+class WorkMixPatternSetupData;
 
-// The kana table works: each task asks a kana of its row not asked before in the work scene and hands
-// the table that holds it (and, to pick cards or samples from, the kana of its kind) to the core.
-// The basic works show あ to ん, the voiced ones が to ぽ beside their plain columns.
+// The kana table works are rows of the three table cores: each task asks a kana of its row not asked
+// before in the work scene, from the table the row's "table" names, and the core shows the tables that
+// hold it (and picks cards or samples from the kana of its kind). The basic works show あ to ん, the
+// voiced ones が to ぽ beside their plain columns.
 namespace CharacterTableWorks {
 
 using BasicTable = MasterTableObject<WorkDrawCharacterFillCharacterMaster>;
@@ -33,76 +27,16 @@ void ValidateVoiced(const VoicedTable& table, const std::string& tableName);
 const std::vector<std::string>& BasicPool(const std::string& character);
 const std::vector<std::string>& VoicedPool(const std::string& character);
 
+// A task of a kana table work's row: the asked kana, the tables that hold it and the pool of its kind.
+struct AskedTask {
+    std::string character;
+    const std::vector<CharacterTableData::TableCharacterData>* tables;
+    const std::vector<std::string>* tableTexts;
+    const std::vector<std::string>* pool;
+};
+// The row's "tasks" are checked once per work scene with the check of its "table".
+AskedTask Ask(const WorkMixPatternSetupData& setupData);
+
 }  // namespace CharacterTableWorks
-
-// Drag the right kana into the blank of the basic table.
-class CharacterTableSelectController final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
-public:
-    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    Platform::Ref<CharacterTableSelectCoreController> m_coreController;
-    std::string m_masterTable;  // resource path of the task table
-private:
-    std::shared_ptr<const CharacterTableWorks::BasicTable> m_table;
-public:
-    PLATFORM_FIELDS(CharacterTableSelectController, m_coreController, m_masterTable)
-};
-
-// Tap the asked kana in the basic table.
-class CharacterTableSelectFindController final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
-public:
-    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    Platform::Ref<CharacterTableSelectFindCoreController> m_coreController;
-    std::string m_masterTable;
-private:
-    std::shared_ptr<const CharacterTableWorks::BasicTable> m_table;
-public:
-    PLATFORM_FIELDS(CharacterTableSelectFindController, m_coreController, m_masterTable)
-};
-
-// Write the kana of the circle in the basic table.
-class CharacterTableDrawController final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
-public:
-    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    Platform::Ref<CharacterTableDrawCoreController> m_coreController;
-    std::string m_masterTable;
-private:
-    std::shared_ptr<const CharacterTableWorks::BasicTable> m_table;
-public:
-    PLATFORM_FIELDS(CharacterTableDrawController, m_coreController, m_masterTable)
-};
-
-// The same three over the voiced table.
-class DakutenHandakutenTableSelectController final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
-public:
-    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    Platform::Ref<CharacterTableSelectCoreController> m_coreController;
-    std::string m_masterTable;
-private:
-    std::shared_ptr<const CharacterTableWorks::VoicedTable> m_table;
-public:
-    PLATFORM_FIELDS(DakutenHandakutenTableSelectController, m_coreController, m_masterTable)
-};
-
-class DakutenHandakutenTableFindController final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
-public:
-    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    Platform::Ref<CharacterTableSelectFindCoreController> m_coreController;
-    std::string m_masterTable;
-private:
-    std::shared_ptr<const CharacterTableWorks::VoicedTable> m_table;
-public:
-    PLATFORM_FIELDS(DakutenHandakutenTableFindController, m_coreController, m_masterTable)
-};
-
-class DakutenHandakutenTableDrawController final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
-public:
-    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    Platform::Ref<CharacterTableDrawCoreController> m_coreController;
-    std::string m_masterTable;
-private:
-    std::shared_ptr<const CharacterTableWorks::VoicedTable> m_table;
-public:
-    PLATFORM_FIELDS(DakutenHandakutenTableDrawController, m_coreController, m_masterTable)
-};
 
 }  // namespace MyProject

@@ -27,7 +27,7 @@ bool IsPlaceholder(const std::string& voice) { return voice.size() > 2 && voice.
 TEST_F(KanaCoreTitles, EveryCoreHasASpokenTitleForEachScript) {
     for (const char* kind : {"CharacterFillCore", "DragCharacterCore", "FillCharacterCore", "CharacterIncorrectCore1", "CharacterIncorrectCore2",
                              "CharacterTableDrawCore", "CharacterTableSelectCore", "CharacterTableSelectFindCore", "DrawCharacterFillCore",
-                             "Sentence1Core"}) {
+                             "Sentence1Core", "Sentence2Core", "DrawCharacterOrder"}) {
         SCOPED_TRACE(kind);
         const WorkKind* found = WorkRows::Shipped().FindKind(kind);
         ASSERT_NE(found, nullptr);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/System/CommonSpriteLoader/CommonSpriteLoader.h"
 #include "Base/Scripts/System/Const/AppSettings.h"
@@ -99,15 +101,19 @@ struct Sentence2Board : Board {
 };
 
 TEST(Sentence2Core, TheTitleNamesBothChoicesAndSpeaksThemBetweenItsTwoParts) {
-    struct Case { std::vector<std::string> choices; const char* title; };
-    for (const Case& c : {Case{{"か", "が"}, "○ に  <style=em>はいる</style>  ひらがなは\n「か」「が」の  どちらかな？"},
-                          Case{{"が", "ぎ"}, "○ に  <style=em>はいる</style>  ひらがなは\n「が」「ぎ」の  どちらかな？"}}) {
+    for (const std::vector<std::string>& choices : {std::vector<std::string>{"か", "が"}, std::vector<std::string>{"が", "ぎ"}}) {
         Sentence2Board board;
-        board.Setup(c.choices);
-        EXPECT_EQ(board.host->title.text, c.title);
-        EXPECT_EQ(board.host->title.voiceFileNames,
-                  (std::vector<std::string>{"work_header_2/132_work_header_2.ogg", *VoiceUtils::GetVoiceFileName(c.choices[0]),
-                                            *VoiceUtils::GetVoiceFileName(c.choices[1]), "work_header_2/133_work_header_2.ogg"}));
+        board.Setup(choices);
+        const WorkKind* kind = WorkRows::Shipped().FindKind("Sentence2Core");
+        ASSERT_NE(kind, nullptr);
+        const std::string first = *VoiceUtils::GetVoiceFileName(choices[0]), second = *VoiceUtils::GetVoiceFileName(choices[1]);
+        const WorkTitle title = WorkRowTitleFormat::Format(kind->titles.at(""), {{"first", choices[0], first}, {"second", choices[1], second}});
+        EXPECT_EQ(board.host->title.text, title.text);
+        EXPECT_NE(board.host->title.text.find("「" + choices[0] + "」「" + choices[1] + "」"), std::string::npos) << "both choices in order";
+        EXPECT_EQ(board.host->title.voiceFileNames, title.voices);
+        ASSERT_EQ(title.voices.size(), 4u);
+        EXPECT_EQ(title.voices[1], first);
+        EXPECT_EQ(title.voices[2], second) << "the choices are spoken between the title's two parts";
         EXPECT_EQ(board.Sentence(), "いぬ○ はしる");
     }
 }

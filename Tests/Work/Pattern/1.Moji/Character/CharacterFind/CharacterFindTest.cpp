@@ -10,6 +10,7 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Work/Scripts/Pattern/1.Moji/Character/CharacterFind/CharacterFindController.h"
@@ -26,9 +27,10 @@ std::shared_ptr<const CharacterFindController::Table> Rows(std::vector<Row> rows
 
 TEST(CharacterFind, EveryShippedTaskFitsItsGridAndTheWorkHasTenMissionsOfFive) {
     KanaCoreBoard board;
-    const auto rows = Row::LoadTableObject("Master/work_character_find");
+    const std::string path = TestSupport::ShippedWorkRow("character_find_1_1").Row().TablePath("tasks");
+    const auto rows = Row::LoadTableObject(path);
     ASSERT_FALSE(rows->All().empty());
-    EXPECT_NO_THROW(CharacterFindController::Validate(*rows, "work_character_find"));
+    EXPECT_NO_THROW(CharacterFindController::Validate(*rows, path));
     for (const Row& row : *rows)
         for (int length : row.Lengths()) EXPECT_GE(CharacterFindController::Candidates(row.IsKatakana(), length).size(), 5u) << "task " << row.TaskId();
     KanaWorkMissions::ExpectTenMissionsOfFiveWithRows("character_find_1", rows->All());
@@ -53,11 +55,13 @@ TEST(CharacterFind, ARowWhoseNameOrGridCannotBeShownIsRefusedNamingItsTask) {
 
 TEST(CharacterFind, TheNameLiesInOneLineAndOnlyItsNextKanaCounts) {
     KanaCoreBoard board;
+    const TestSupport::ShippedWorkRow shipped("character_find_1_1");
     for (int run = 0; run < 6; ++run) {
         auto* work = board.Place<CharacterFindController>("Work/CharacterFind");
         work->SetMasterTable(Rows({Row(1, {3}, {4}, false)}));
         board.host->answers.clear();
-        board.Await(work->SetupAsync(board.SetupData(1)));
+        board.Await(work->SetupAsync(shipped.Attach(board.SetupData(1))));
+        EXPECT_EQ(board.host->title.text, shipped.Title({}).text);
         ASSERT_EQ(work->CharacterButtons().size(), 16u);
         const auto& name = work->NameButtons();
         ASSERT_EQ(name.size(), 3u);

@@ -8,6 +8,7 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Work/Scripts/Pattern/1.Moji/Character/CharacterOverlap/CharacterOverlap1/CharacterOverlap1Controller.h"
@@ -21,9 +22,10 @@ using Row = WorkCharacterOverlap1Master;
 
 TEST(CharacterOverlap1, EveryShippedTaskFitsItsPicturesAndTheWorkHasTenMissionsOfFive) {
     KanaCoreBoard board;
-    const auto rows = Row::LoadTableObject("Master/work_character_overlap_1_choice");
+    const std::string path = TestSupport::ShippedWorkRow("character_overlap_1_1").Row().TablePath("tasks");
+    const auto rows = Row::LoadTableObject(path);
     ASSERT_FALSE(rows->All().empty());
-    EXPECT_NO_THROW(CharacterOverlap1Controller::Validate(*rows, "work_character_overlap_1_choice"));
+    EXPECT_NO_THROW(CharacterOverlap1Controller::Validate(*rows, path));
     for (const Row& row : *rows)
         for (const CommonSpriteMaster* answer : CharacterOverlapText::Candidates(row.IsKatakana(), row.CharacterCount()))
             ASSERT_GE(CharacterOverlap1Controller::WrongChoices(*answer, row.IsKatakana()).size(), static_cast<size_t>(row.ChoiceCount() - 1)) << answer->Name();
@@ -48,7 +50,9 @@ TEST(CharacterOverlap1, AnotherPictureIsOneMissAndTheRightOneLinesTheKanaUp) {
     KanaCoreBoard board;
     auto* work = board.Place<CharacterOverlap1Controller>("Work/CharacterOverlap1");
     work->SetMasterTable(std::make_shared<const CharacterOverlapText::Table>(std::vector<Row>{Row(1, 3, 4, false)}));
-    board.Await(work->SetupAsync(board.SetupData(1)));
+    const TestSupport::ShippedWorkRow shipped("character_overlap_1_1");
+    board.Await(work->SetupAsync(shipped.Attach(board.SetupData(1))));
+    EXPECT_EQ(board.host->title.text, shipped.Title({}, "hiragana").text);
     ASSERT_EQ(work->SpriteButtons().size(), 4u);
     ASSERT_EQ(work->CharacterTexts().size(), 3u);
     int answers = 0;

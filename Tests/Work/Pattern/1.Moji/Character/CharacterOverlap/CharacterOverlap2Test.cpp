@@ -10,6 +10,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/SpriteRenderer.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Work/Scripts/Pattern/1.Moji/Character/CharacterOverlap/CharacterOverlap2/CharacterOverlap2Controller.h"
@@ -25,9 +26,10 @@ std::shared_ptr<const CharacterOverlapText::Table> Rows(std::vector<Row> rows) {
 
 TEST(CharacterOverlap2, EveryShippedTaskHasPicturesToOverlapAndTenMissionsOfFive) {
     KanaCoreBoard board;
-    const auto rows = Row::LoadTableObject("Master/work_character_overlap_1");
+    const std::string path = TestSupport::ShippedWorkRow("character_overlap_2_1").Row().TablePath("tasks");
+    const auto rows = Row::LoadTableObject(path);
     ASSERT_FALSE(rows->All().empty());
-    EXPECT_NO_THROW(CharacterOverlap2Controller::Validate(*rows, "work_character_overlap_1"));
+    EXPECT_NO_THROW(CharacterOverlap2Controller::Validate(*rows, path));
     for (const Row& row : *rows) {
         const auto pictures = CharacterOverlapText::Candidates(row.IsKatakana(), row.CharacterCount());
         EXPECT_GE(pictures.size(), 5u) << "task " << row.TaskId();
@@ -59,8 +61,10 @@ TEST(CharacterOverlap2, AWrongKanaIsOneMissAndTheLastRightOneLinesTheKanaUpInRea
     KanaCoreBoard board;
     auto* work = board.Place<CharacterOverlap2Controller>("Work/CharacterOverlap2");
     work->SetMasterTable(Rows({Row(1, 3, 6, false)}));
-    board.Await(work->SetupAsync(board.SetupData(1)));
-    EXPECT_EQ(board.host->title.text, "<style=em>かさなっている</style>  ひらがなを\n<style=em>すべて</style>  えらんでね");
+    const TestSupport::ShippedWorkRow shipped("character_overlap_2_1");
+    board.Await(work->SetupAsync(shipped.Attach(board.SetupData(1))));
+    EXPECT_EQ(board.host->title.text, shipped.Title({}, "hiragana").text);
+    EXPECT_EQ(board.host->title.voiceFileNames, shipped.Title({}, "hiragana").voices);
     const std::vector<Platform::TextMesh*> texts = work->CharacterTexts();
     ASSERT_EQ(texts.size(), 3u);
     std::set<std::string> name;

@@ -14,6 +14,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
@@ -32,8 +33,9 @@ std::shared_ptr<const CharacterOverlapText::Table> Rows(std::vector<Row> rows) {
 
 TEST(CharacterOverlap3, EveryShippedTaskHasPicturesToOverlapAndTenMissionsOfFive) {
     KanaCoreBoard board;
-    const auto rows = Row::LoadTableObject("Master/work_character_overlap_1");
-    EXPECT_NO_THROW(CharacterOverlap3Controller::Validate(*rows, "work_character_overlap_1"));
+    const std::string path = TestSupport::ShippedWorkRow("character_overlap_3_1").Row().TablePath("tasks");
+    const auto rows = Row::LoadTableObject(path);
+    EXPECT_NO_THROW(CharacterOverlap3Controller::Validate(*rows, path));
     for (const Row& row : *rows) EXPECT_GE(CharacterOverlapText::Candidates(row.IsKatakana(), row.CharacterCount()).size(), 5u) << "task " << row.TaskId();
     KanaWorkMissions::ExpectTenMissionsOfFiveWithRows("character_overlap_3", rows->All());
 }
@@ -61,7 +63,8 @@ TEST(CharacterOverlap3, TheTitleNamesTheColourOfTheAskedKanasFirstText) {
         SCOPED_TRACE(count);
         auto* work = board.Place<CharacterOverlap3Controller>("Work/CharacterOverlap3");
         work->SetMasterTable(Rows({Row(1, count, 0, false)}));
-        board.Await(work->SetupAsync(board.SetupData(1)));
+        const TestSupport::ShippedWorkRow shipped("character_overlap_3_1");
+        board.Await(work->SetupAsync(shipped.Attach(board.SetupData(1))));
         const std::vector<Platform::TextMesh*>& texts = work->CharacterTexts();
         ASSERT_EQ(texts.size(), static_cast<size_t>(count));
         const int at = work->CorrectIndex();
@@ -73,8 +76,12 @@ TEST(CharacterOverlap3, TheTitleNamesTheColourOfTheAskedKanasFirstText) {
             if (CommonSpriteColorTypeExtensionMethods::GetColor(type) == texts[static_cast<size_t>(at)]->color())
                 color = CommonSpriteColorTypeExtensionMethods::GetColorMaster(type);
         ASSERT_NE(color, nullptr);
-        EXPECT_EQ(board.host->title.text, color->NameWithColor() + "の  ひらがなを  <style=em>かいてね</style>");
-        EXPECT_EQ(board.host->title.voiceFileNames, (std::vector<std::string>{color->VoiceFileName(), "work_header_2/236_work_header_2.ogg"}));
+        const WorkTitle title = shipped.Title({{"colour", color->NameWithColor(), color->VoiceFileName()}}, "hiragana");
+        EXPECT_EQ(board.host->title.text, title.text);
+        EXPECT_EQ(board.host->title.voiceFileNames, title.voices);
+        ASSERT_FALSE(title.voices.empty());
+        EXPECT_EQ(title.voices.front(), color->VoiceFileName()) << "the colour is spoken first";
+        EXPECT_EQ(title.text.rfind(color->NameWithColor(), 0), 0u) << "the title begins with the colour";
         EXPECT_EQ(DrawCharacterWorks::AskedCharacter(board.task), work->CorrectCharacter());
     }
 }

@@ -11,6 +11,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextBase.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/Calendar/CalendarFinders.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/Calendar/CalendarControllers.h"
@@ -79,10 +80,13 @@ TEST(CalendarContent, EveryShippedTaskLoadsAsItsWorkReadsIt) {
 
 template <class Controller>
 void SetUpTask(AdditionCoreTest::Board& b, int work, int taskId) {
-    auto* screen = b.Make<Controller>("Work/Calendar" + std::to_string(work));
+    static const TestSupport::ShippedWorkRow rows[] = {TestSupport::ShippedWorkRow("calendar_1_1"), TestSupport::ShippedWorkRow("calendar_2_1"),
+                                                       TestSupport::ShippedWorkRow("calendar_3_1")};
+    const TestSupport::ShippedWorkRow& row = rows[work - 1];
+    auto* screen = b.Make<Controller>(row.Row().Kind().templatePath);
     if (!screen) throw std::runtime_error("no calendar screen");
-    auto setup = screen->SetupAsync(WorkMixPatternSetupData(&b.host, WorkId("calendar_" + std::to_string(work)), MissionNumber((taskId - 1) / 5 + 1),
-                                                            taskId, 2, false, false));
+    auto setup = screen->SetupAsync(row.Attach(WorkMixPatternSetupData(&b.host, WorkId("calendar_" + std::to_string(work)),
+                                                                       MissionNumber((taskId - 1) / 5 + 1), taskId, 2, false, false)));
     b.Await(setup);
 }
 
@@ -94,7 +98,7 @@ TEST(CalendarScreens, TheNamedDateIsAskedInDigitsWithItsReadingAndOnlyItCloses) 
     AdditionCoreTest::Board b;
     SetUpTask<Calendar1Controller>(b, 1, 46);
     EXPECT_NE(b.host.title.text.find(" にち</style>（<style=em>"), std::string::npos) << b.host.title.text;
-    EXPECT_EQ(b.host.title.voiceFileNames.at(1), "work_header/120_work_header.ogg");
+    EXPECT_EQ(b.host.title.voiceFileNames.at(1), TestSupport::ShippedWorkRow("calendar_1_1").Row().Title().voices.at(1)) << "the reading, then the row's own";
     const auto finder = CalendarFinders::NamedDate(TitleOf(b));
     b.Tap(finder.wrong(b.root));
     EXPECT_EQ(b.host.answers, (std::vector<bool>{false}));

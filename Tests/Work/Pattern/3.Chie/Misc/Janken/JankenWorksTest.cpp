@@ -14,6 +14,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/Janken/JankenFinders.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/Janken/JankenControllers.h"
@@ -92,9 +93,13 @@ WorkMixPatternSetupData Setup(AdditionCoreTest::Board& b, const char* work, int 
 
 template <class Controller>
 Controller* SetUpTask(AdditionCoreTest::Board& b, int work, int taskId) {
-    auto* screen = b.Make<Controller>("Work/Janken" + std::to_string(work));
+    static const TestSupport::ShippedWorkRow rows[] = {TestSupport::ShippedWorkRow("janken_1_1"), TestSupport::ShippedWorkRow("janken_2_1"),
+                                                       TestSupport::ShippedWorkRow("janken_3_1"), TestSupport::ShippedWorkRow("janken_4_1"),
+                                                       TestSupport::ShippedWorkRow("janken_5_1")};
+    const TestSupport::ShippedWorkRow& row = rows[work - 1];
+    auto* screen = b.Make<Controller>(row.Row().Kind().templatePath);
     if (!screen) throw std::runtime_error("no janken screen");
-    auto setup = screen->SetupAsync(Setup(b, ("janken_" + std::to_string(work)).c_str(), taskId));
+    auto setup = screen->SetupAsync(row.Attach(Setup(b, ("janken_" + std::to_string(work)).c_str(), taskId)));
     b.Await(setup);
     return screen;
 }
@@ -165,7 +170,7 @@ TEST(JankenScreens, ADrawShowsTheOpponentWithTheRightHand) {
     const auto opponent = Labels(b.root->Find("Opponent"));
     ASSERT_EQ(opponent.size(), 1u);
     EXPECT_EQ(b.host.title.text.find("<style=em>" + opponent[0] + "</style>"), 0u) << "the title names the opponent first";
-    EXPECT_EQ(b.host.title.voiceFileNames.back(), "work_header_2/260_work_header_2.ogg");
+    EXPECT_EQ(b.host.title.voiceFileNames.back(), TestSupport::ShippedWorkRow("janken_4_1").Row().Title("draw").voices.back());
 }
 
 TEST(JankenScreens, TheResultWordsAreTheRowsAndTheRightOneReplacesTheQuestion) {

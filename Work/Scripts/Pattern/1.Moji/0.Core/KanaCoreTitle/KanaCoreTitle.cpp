@@ -7,15 +7,19 @@
 
 namespace MyProject::KanaCoreTitle {
 
-namespace {
-
-void SetCase(const WorkMixPatternSetupData& setupData, std::string_view kind, std::string_view titleCase, const std::vector<WorkTitleValue>& values) {
+WorkTitle Of(std::string_view kind, std::string_view titleCase, const std::vector<WorkTitleValue>& values) {
     const WorkKind* found = WorkRows::Shipped().FindKind(kind);
     if (!found) throw Platform::InvalidOperationException("kana core " + std::string(kind) + ": no kind of that name in the work rows");
     auto title = found->titles.find(titleCase);
     if (title == found->titles.end())
         throw Platform::InvalidOperationException("kana core " + std::string(kind) + ": its kind gives no title for case \"" + std::string(titleCase) + "\"");
-    const WorkTitle shown = WorkRowTitleFormat::Format(title->second, values);
+    return WorkRowTitleFormat::Format(title->second, values);
+}
+
+namespace {
+
+void SetCase(const WorkMixPatternSetupData& setupData, std::string_view kind, std::string_view titleCase, const std::vector<WorkTitleValue>& values) {
+    const WorkTitle shown = Of(kind, titleCase, values);
     setupData.SetTitleText(shown.text, shown.voices);
 }
 

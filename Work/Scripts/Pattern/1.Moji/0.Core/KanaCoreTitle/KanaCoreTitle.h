@@ -13,6 +13,9 @@ class WorkMixPatternSetupData;
 namespace KanaCoreTitle {
 
 void Set(const WorkMixPatternSetupData& setupData, std::string_view kind, bool isKatakana, const std::vector<WorkTitleValue>& values = {});
+// The title of a case ("" for a kind of one title) with the values filled in, for a core that sets it
+// on its scene itself.
+WorkTitle Of(std::string_view kind, std::string_view titleCase, const std::vector<WorkTitleValue>& values);
 // The same for a kind of one title.
 void SetSingle(const WorkMixPatternSetupData& setupData, std::string_view kind, const std::vector<WorkTitleValue>& values = {});
 

@@ -19,6 +19,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
@@ -87,18 +88,18 @@ void CharacterFindController::Validate(const Table& table, const std::string& ta
 }
 
 void CharacterFindController::SetMasterTable(std::shared_ptr<const Table> table) {
-    Validate(*table, "the given task table");
+    Validate(*table, KanaTaskTable::kGivenTable);
     m_table = std::move(table);
 }
 
 Platform::Task<> CharacterFindController::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_scene = setupData.WorkMixScene();
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
-    const WorkCharacterFindMaster& row = KanaTaskTable::FindTaskRow(m_table, m_masterTable, &Validate, setupData);
+    const WorkCharacterFindMaster& row = KanaTaskTable::FindTaskRow(m_table, setupData, &Validate);
     const int length = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.Lengths());
     const int size = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.TableSize());
     m_commonSpriteMaster = UsedCommonSpriteManager::UnusedElementAtRandom(Candidates(row.IsKatakana(), length));
-    if (!m_commonSpriteMaster) throw Platform::InvalidOperationException(m_masterTable + " task " + std::to_string(row.TaskId()) + ": no picture");
+    if (!m_commonSpriteMaster) throw Platform::InvalidOperationException(KanaTaskTable::TableName(m_table != nullptr, setupData) + " task " + std::to_string(row.TaskId()) + ": no picture");
     const std::vector<std::string>& name = m_commonSpriteMaster->GetNameCharacters(row.IsKatakana());
 
     m_isVertical = Sorvel::RandomUtils::FalseOrTrue();
@@ -127,7 +128,7 @@ Platform::Task<> CharacterFindController::SetupAsync(const WorkMixPatternSetupDa
     for (int cell : nameCells) m_nameButtons.push_back(m_characterButtons[static_cast<size_t>(cell)]);
     m_found = 0;
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_characterButtons);
-    setupData.SetTitleText("えに  あう  <style=em>なまえ</style>を  みつけて  えらんでね", "work_header/249_work_header.ogg");
+    setupData.SetRowTitle({});
 }
 
 Platform::Task<> CharacterFindController::AnswerAsync(int index, ClickableCharacterText* button) {

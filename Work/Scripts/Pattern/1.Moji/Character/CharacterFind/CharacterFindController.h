@@ -33,7 +33,7 @@ public:
     static constexpr int MAX_TABLE_SIZE = 5;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    // The task table in place of the one m_masterTable names; checked as a loaded one is.
+    // The task table in place of the row's "tasks"; checked as the row's is.
     void SetMasterTable(std::shared_ptr<const Table> table);
     // Pictures whose name in the script has that many kana, none small and no "ー".
     static std::vector<const CommonSpriteMaster*> Candidates(bool isKatakana, int length);
@@ -52,7 +52,6 @@ public:
     Platform::Ref<TweenTextInOut> m_tweenTextInOut;
     Platform::Ref<ClickableCharacterText> m_characterButtonSource;
     Platform::Ref<TweenSpriteCorrect> m_tweenSpriteCorrect;
-    std::string m_masterTable;  // resource path of the task table
     float m_layoutSpacing = 1.45f;
 
 private:
@@ -70,7 +69,7 @@ private:
 
 public:
     PLATFORM_FIELDS(CharacterFindController, m_spriteRenderer, m_spriteButton, m_nameText, m_tweenTextInOut, m_characterButtonSource, m_tweenSpriteCorrect,
-                    m_masterTable, m_layoutSpacing)
+                    m_layoutSpacing)
 };
 
 }  // namespace MyProject

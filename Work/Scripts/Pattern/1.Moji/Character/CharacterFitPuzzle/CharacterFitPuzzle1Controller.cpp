@@ -12,6 +12,8 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
@@ -50,11 +52,12 @@ const CharacterFitPuzzle1Controller::LayoutData* FindLayout(const std::vector<Ch
     return nullptr;
 }
 
-const char* TitleVoice(MojiType type) {
+// The row's title case of the script.
+const char* TitleCase(MojiType type) {
     switch (type) {
-        case MojiType::HIRAGANA: return "work_header_2/544_work_header_2.ogg";
-        case MojiType::KATAKANA: return "work_header_2/545_work_header_2.ogg";
-        case MojiType::KANJI: return "work_header_2/546_work_header_2.ogg";
+        case MojiType::HIRAGANA: return "hiragana";
+        case MojiType::KATAKANA: return "katakana";
+        case MojiType::KANJI: return "kanji";
         default: throw Platform::ArgumentOutOfRangeException("MojiType");
     }
 }
@@ -95,9 +98,10 @@ void CharacterFitPuzzle1Controller::Validate(const Table& table, const std::stri
 
 Platform::Task<> CharacterFitPuzzle1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_scene = setupData.WorkMixScene();
-    if (!m_patterns) m_patterns = WorkCharacterFitPuzzle1PatternMaster::LoadTableObject(m_patternMasterTable);
+    const PatternTable& patterns = setupData.Tables().Get<WorkCharacterFitPuzzle1PatternMaster>("cuts");
+    m_patterns = &patterns;
     const auto validate = [this](const Table& table, const std::string& name) { Validate(table, name, *m_patterns, m_layoutDatas); };
-    m_row = &KanaTaskTable::FindTaskRow(m_table, m_masterTable, validate, setupData);
+    m_row = &KanaTaskTable::FindTaskRow<WorkCharacterFitPuzzle1Master>(setupData, validate);
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
 
     m_character = UsedCharacters::UnusedElementAtRandom(m_row->Characters());
@@ -105,9 +109,6 @@ Platform::Task<> CharacterFitPuzzle1Controller::SetupAsync(const WorkMixPatternS
     const int width = pattern.Width(), height = pattern.Height();
     const int count = width * height;
     const Platform::Color panelColor = CommonSpriteColorTypeExtensionMethods::GetColor(pattern.ColorType());
-    const std::string title = "「<style=em>?</style>」に  あう  ピースを  <style=em>はめて</style>  " +
-                              MojiTypeExtensionMethods::GetText(m_row->MojiType()) + "を  かんせい  させてね";
-    const char* voice = TitleVoice(m_row->MojiType());
 
     Platform::Task<std::shared_ptr<Platform::Sprite>> load = StrokeOrderSpriteLoader::LoadAsync(this, m_character);
     std::shared_ptr<Platform::Sprite> picture = co_await load;
@@ -152,7 +153,7 @@ Platform::Task<> CharacterFitPuzzle1Controller::SetupAsync(const WorkMixPatternS
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_cards);
 
-    setupData.SetTitleText(title, voice);
+    setupData.SetRowTitle(TitleCase(m_row->MojiType()), {});
 
     // The hint shows a piece going into its own hole.
     DraggableSpriteCard* hinted = m_correctCards.empty() ? nullptr : m_correctCards.front();

@@ -60,8 +60,6 @@ public:
     Platform::Ref<TweenSpriteCorrect> m_tweenSpriteCorrect;
     Platform::Ref<TweenCheckmark> m_tweenCheckmark;
     std::vector<Platform::Ref<Platform::SpriteRenderer>> m_frameSpriteRenderers;
-    std::string m_masterTable;         // resource path of the task table
-    std::string m_patternMasterTable;  // and of the cut table
     float m_spritePanelLayoutSpacing = 6.0f;
     std::vector<LayoutData> m_layoutDatas;
     int m_defaultTextureSize = 700;
@@ -69,8 +67,7 @@ public:
 private:
     Platform::Task<> AnswerAsync(int pieceNumber, DraggableSpriteCard* card);
 
-    std::shared_ptr<const Table> m_table;
-    std::shared_ptr<const PatternTable> m_patterns;
+    const PatternTable* m_patterns = nullptr;  // the row's, held by the host for the scene
     std::shared_ptr<WorkVoicePlayer> m_workVoicePlayer;
     IWorkMixScene* m_scene = nullptr;
     const WorkCharacterFitPuzzle1Master* m_row = nullptr;
@@ -83,7 +80,7 @@ private:
 
 public:
     PLATFORM_FIELDS(CharacterFitPuzzle1Controller, m_spritePanelSource, m_spriteCardSource, m_dragTutorial, m_tweenSpriteCorrect,
-                    m_tweenCheckmark, m_frameSpriteRenderers, m_masterTable, m_patternMasterTable, m_spritePanelLayoutSpacing,
+                    m_tweenCheckmark, m_frameSpriteRenderers, m_spritePanelLayoutSpacing,
                     m_layoutDatas, m_defaultTextureSize)
 };
 

@@ -10,6 +10,8 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ColorExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
@@ -70,9 +72,9 @@ void CharacterTablePicture1Controller::Validate(const Table& table, const std::s
 
 Platform::Task<> CharacterTablePicture1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_scene = setupData.WorkMixScene();
-    if (!m_patterns) m_patterns = WorkCharacterTablePicture1PatternMaster::LoadTableObject(m_patternMasterTable);
+    m_patterns = &setupData.Tables().Get<WorkCharacterTablePicture1PatternMaster>("pictures");
     const auto validate = [this](const Table& table, const std::string& name) { Validate(table, name, *m_patterns); };
-    const WorkCharacterTablePicture1Master& row = KanaTaskTable::FindTaskRow(m_table, m_masterTable, validate, setupData);
+    const WorkCharacterTablePicture1Master& row = KanaTaskTable::FindTaskRow<WorkCharacterTablePicture1Master>(setupData, validate);
     const int patternId = UsedPatternIds::GetUnusedPatternId(row);
     const WorkCharacterTablePicture1PatternMaster& pattern = *IHasPatternIdMasterExtensionMethods::FindByPatternId(m_patterns->All(), patternId);
 
@@ -130,7 +132,7 @@ Platform::Task<> CharacterTablePicture1Controller::SetupAsync(const WorkMixPatte
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_cards);
 
-    setupData.SetTitleText("ひらがなを  ゆびで  うごかして\n<style=em>ひょう</style>を  かんせいさせてね", "");
+    setupData.SetRowTitle({});
 
     if (!emptied.empty()) {
         const int first = emptied.front();

@@ -54,8 +54,6 @@ public:
     std::vector<Platform::Ref<Platform::SpriteRenderer>> m_frameSpriteRenderers;
     std::vector<Platform::Ref<Platform::SpriteRenderer>> m_pictureSpriteRenderers;
     Platform::Ref<Platform::SpriteRenderer> m_backgroundSpriteRenderer;
-    std::string m_masterTable;         // resource path of the task table
-    std::string m_patternMasterTable;  // and of the picture table
     float m_spritePanelLayoutSpacing = 7.0f;
     int m_spriteCardColumn = 2;
     float m_spriteCardLayoutSpacing = 2.0f;
@@ -63,8 +61,7 @@ public:
 private:
     Platform::Task<> AnswerAsync(int index, DraggableSpriteCard* card);
 
-    std::shared_ptr<const Table> m_table;
-    std::shared_ptr<const PatternTable> m_patterns;
+    const PatternTable* m_patterns = nullptr;  // the row's, held by the host for the scene
     IWorkMixScene* m_scene = nullptr;
     std::shared_ptr<SpritesHandle> m_pieces;
     std::vector<CharacterTablePicture1::SpritePanel*> m_panels;
@@ -73,8 +70,8 @@ private:
 
 public:
     PLATFORM_FIELDS(CharacterTablePicture1Controller, m_spritePanelSource, m_spriteCardSource, m_dragTutorial, m_tweenSpriteCorrect,
-                    m_tweenCheckmark, m_frameSpriteRenderers, m_pictureSpriteRenderers, m_backgroundSpriteRenderer, m_masterTable,
-                    m_patternMasterTable, m_spritePanelLayoutSpacing, m_spriteCardColumn, m_spriteCardLayoutSpacing)
+                    m_tweenCheckmark, m_frameSpriteRenderers, m_pictureSpriteRenderers, m_backgroundSpriteRenderer,
+                    m_spritePanelLayoutSpacing, m_spriteCardColumn, m_spriteCardLayoutSpacing)
 };
 
 }  // namespace MyProject

@@ -53,12 +53,12 @@ void CharacterFillHiragana2Controller::Validate(const Table& table, const std::s
 }
 
 void CharacterFillHiragana2Controller::SetMasterTable(std::shared_ptr<const Table> table) {
-    Validate(*table, "the given task table");
+    Validate(*table, KanaTaskTable::kGivenTable);
     m_table = std::move(table);
 }
 
 Platform::Task<> CharacterFillHiragana2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkWisdomFillHiragana1Master* row = &KanaTaskTable::FindTaskRow(m_table, m_masterTable, &Validate, setupData);
+    const WorkWisdomFillHiragana1Master* row = &KanaTaskTable::FindTaskRow(m_table, setupData, &Validate);
     const int length = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row->Lengths());
     const std::vector<const CommonSpriteMaster*> candidates = Candidates(*row, length);
     const CommonSpriteMaster* picture = UsedCommonSpriteManager::UnusedElementAtRandom(candidates);

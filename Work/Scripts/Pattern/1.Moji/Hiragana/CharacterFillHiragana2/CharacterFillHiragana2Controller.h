@@ -26,7 +26,7 @@ public:
     static constexpr int MAX_NAME_LENGTH = 6;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    // The task table in place of the one m_masterTable names; checked as a loaded one is.
+    // The task table in place of the row's "tasks"; checked as the row's is.
     void SetMasterTable(std::shared_ptr<const Table> table);
 
     // The pictures a row may show for a name length: of its categories, with a name of that many kana
@@ -37,13 +37,12 @@ public:
     static void Validate(const Table& table, const std::string& tableName);
 
     Platform::Ref<CharacterFillCoreController> m_coreController;
-    std::string m_masterTable;  // resource path of the task table
 
 private:
     std::shared_ptr<const Table> m_table;
 
 public:
-    PLATFORM_FIELDS(CharacterFillHiragana2Controller, m_coreController, m_masterTable)
+    PLATFORM_FIELDS(CharacterFillHiragana2Controller, m_coreController)
 };
 
 }  // namespace MyProject

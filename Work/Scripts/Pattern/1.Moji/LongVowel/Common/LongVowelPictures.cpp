@@ -41,10 +41,10 @@ void Validate(const Table& table, const std::string& tableName) {
     }
 }
 
-const CommonSpriteMaster& Pick(std::shared_ptr<const Table>& table, const std::string& path, const WorkMixPatternSetupData& setupData) {
-    const WorkLongVowelSelect2Master& row = KanaTaskTable::FindTaskRow(table, path, &Validate, setupData);
+const CommonSpriteMaster& Pick(const std::shared_ptr<const Table>& table, const WorkMixPatternSetupData& setupData) {
+    const WorkLongVowelSelect2Master& row = KanaTaskTable::FindTaskRow(table, setupData, &Validate);
     const CommonSpriteMaster* picture = UsedCommonSpriteManager::UnusedElementAtRandom(Candidates(row));
-    if (!picture) throw Platform::InvalidOperationException(path + " task " + std::to_string(row.TaskId()) + ": no picture");
+    if (!picture) throw Platform::InvalidOperationException(KanaTaskTable::TableName(table != nullptr, setupData) + " task " + std::to_string(row.TaskId()) + ": no picture");
     return *picture;
 }
 

@@ -20,10 +20,10 @@ std::vector<const CommonSpriteMaster*> Candidates(const WorkLongVowelSelect2Mast
 // InvalidOperationException naming the table and the first row that lists no picture, an id that
 // is no first picture of its group, or a picture whose name and long vowel form do not differ.
 void Validate(const Table& table, const std::string& tableName);
-// The task's row (the table loaded from path and checked on first use) and a picture not shown
+// The task's row (of the handed table, else of the row's "tasks", checked once) and a picture not shown
 // before in this run while the row has others; InvalidOperationException naming the task when the
 // catalogue has none of its pictures.
-const CommonSpriteMaster& Pick(std::shared_ptr<const Table>& table, const std::string& path, const WorkMixPatternSetupData& setupData);
+const CommonSpriteMaster& Pick(const std::shared_ptr<const Table>& table, const WorkMixPatternSetupData& setupData);
 
 }  // namespace LongVowelPictures
 

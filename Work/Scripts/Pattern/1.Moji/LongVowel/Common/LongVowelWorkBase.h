@@ -15,25 +15,24 @@ namespace MyProject {
 template <class TCore>
 class LongVowelWorkBase : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
-    // The task table in place of the one m_masterTable names; checked as a loaded one is.
+    // The task table in place of the row's "tasks"; checked as the row's is.
     void SetMasterTable(std::shared_ptr<const LongVowelPictures::Table> table) {
         LongVowelPictures::Validate(*table, "the given task table");
         m_table = std::move(table);
     }
 
     Platform::Ref<TCore> m_coreController;
-    std::string m_masterTable;  // resource path of the task table
 
 protected:
     const CommonSpriteMaster& PickPicture(const WorkMixPatternSetupData& setupData) {
-        return LongVowelPictures::Pick(m_table, m_masterTable, setupData);
+        return LongVowelPictures::Pick(m_table, setupData);
     }
 
 private:
     std::shared_ptr<const LongVowelPictures::Table> m_table;
 
 public:
-    PLATFORM_FIELDS(LongVowelWorkBase, m_coreController, m_masterTable)
+    PLATFORM_FIELDS(LongVowelWorkBase, m_coreController)
 };
 
 }  // namespace MyProject

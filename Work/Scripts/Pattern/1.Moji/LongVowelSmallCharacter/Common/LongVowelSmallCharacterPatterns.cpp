@@ -8,6 +8,7 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
+#include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
 
 namespace MyProject {
@@ -45,19 +46,14 @@ void LongVowelSmallCharacterPatterns::SetTables(std::shared_ptr<const Table> tab
     m_patterns = std::move(patterns);
 }
 
-const WorkLongVowelSmallCharacter1PatternMaster& LongVowelSmallCharacterPatterns::Pick(const WorkMixPatternSetupData& setupData, const std::string& tablePath,
-                                                                                      const std::string& patternTablePath) {
-    if (!m_table || !m_patterns) {
-        auto table = WorkLongVowelSmallCharacter1Master::LoadTableObject(tablePath);
-        auto patterns = WorkLongVowelSmallCharacter1PatternMaster::LoadTableObject(patternTablePath);
-        Validate(*table, *patterns, tablePath);
-        m_table = std::move(table);
-        m_patterns = std::move(patterns);
-    }
-    const WorkLongVowelSmallCharacter1Master* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(m_table->All(), setupData);
-    if (!row) throw Platform::InvalidOperationException(tablePath + ": no task " + std::to_string(setupData.TaskId()));
-    const std::string category = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row->Categories());
-    return *UsedPatternMasters::Get(OfCategory(*m_patterns, category));
+const WorkLongVowelSmallCharacter1PatternMaster& LongVowelSmallCharacterPatterns::Pick(const WorkMixPatternSetupData& setupData) {
+    const bool given = m_table && m_patterns;
+    const PatternTable& patterns = given ? *m_patterns : setupData.Tables().Get<WorkLongVowelSmallCharacter1PatternMaster>("sentences");
+    const auto validate = [&patterns](const Table& table, const std::string& name) { Validate(table, patterns, name); };
+    const WorkLongVowelSmallCharacter1Master& row = given ? KanaTaskTable::FindTaskRow(m_table, setupData, validate)
+                                                          : KanaTaskTable::FindTaskRow<WorkLongVowelSmallCharacter1Master>(setupData, validate);
+    const std::string category = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.Categories());
+    return *UsedPatternMasters::Get(OfCategory(patterns, category));
 }
 
 }  // namespace MyProject

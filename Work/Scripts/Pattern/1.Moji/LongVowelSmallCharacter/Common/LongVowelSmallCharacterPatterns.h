@@ -20,12 +20,11 @@ public:
     // a right or wrong form that is not one kana other than the other, or a task with no category or
     // a category no sentence carries as its right kana.
     static void Validate(const Table& table, const PatternTable& patterns, const std::string& tableName);
-    // Both tables in place of the ones the paths name; checked as loaded ones are.
+    // Both tables in place of the row's "tasks" and "sentences"; checked as the row's are.
     void SetTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns);
     // A category of the task's row at random, then a sentence of it not drawn before in this run
-    // while the category has others. The tables are loaded from the paths and checked on first use.
-    const WorkLongVowelSmallCharacter1PatternMaster& Pick(const WorkMixPatternSetupData& setupData, const std::string& tablePath,
-                                                          const std::string& patternTablePath);
+    // while the category has others. The row's tables are checked once per work scene.
+    const WorkLongVowelSmallCharacter1PatternMaster& Pick(const WorkMixPatternSetupData& setupData);
 
 private:
     std::shared_ptr<const Table> m_table;

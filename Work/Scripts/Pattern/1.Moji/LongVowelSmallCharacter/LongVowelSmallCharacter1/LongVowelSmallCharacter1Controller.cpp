@@ -13,6 +13,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
@@ -27,7 +28,7 @@ namespace MyProject {
 PLATFORM_REGISTER_COMPONENT(LongVowelSmallCharacter1Controller, LongVowelSmallCharacter1Controller);
 
 Platform::Task<> LongVowelSmallCharacter1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    m_pattern = &m_patterns.Pick(setupData, m_masterTable, m_patternMasterTable);
+    m_pattern = &m_patterns.Pick(setupData);
     m_scene = setupData.WorkMixScene();
     std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*m_pattern, this);
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
@@ -42,7 +43,7 @@ Platform::Task<> LongVowelSmallCharacter1Controller::SetupAsync(const WorkMixPat
     ISetupWithButtonExtensionMethods::Setup(m_textButtons, m_sentences,
                                             [this](int index, ClickableCharacterText* button) { return AnswerAsync(index, button); });
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_textButtons);
-    setupData.SetTitleText("ただしい  <style=em>ぶんしょう</style>を  えらんでね", "work_header_2/276_work_header_2.ogg");
+    setupData.SetRowTitle({});
 }
 
 Platform::Task<> LongVowelSmallCharacter1Controller::AnswerAsync(int index, ClickableCharacterText* button) {

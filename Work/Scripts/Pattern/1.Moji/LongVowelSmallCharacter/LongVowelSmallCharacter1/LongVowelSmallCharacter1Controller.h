@@ -29,8 +29,6 @@ public:
 
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
     Platform::Ref<ClickableCharacterText> m_textButtonSource;
-    std::string m_masterTable;         // resource path of the task table
-    std::string m_patternMasterTable;  // resource path of the sentence table
     float m_textButtonLayoutSpacing = 2.6f;
 
 private:
@@ -45,7 +43,7 @@ private:
     std::vector<ClickableCharacterText*> m_textButtons;
 
 public:
-    PLATFORM_FIELDS(LongVowelSmallCharacter1Controller, m_spriteRenderer, m_textButtonSource, m_masterTable, m_patternMasterTable, m_textButtonLayoutSpacing)
+    PLATFORM_FIELDS(LongVowelSmallCharacter1Controller, m_spriteRenderer, m_textButtonSource, m_textButtonLayoutSpacing)
 };
 
 }  // namespace MyProject

@@ -13,7 +13,7 @@ namespace MyProject {
 PLATFORM_REGISTER_COMPONENT(LongVowelSmallCharacter2Controller, LongVowelSmallCharacter2Controller);
 
 Platform::Task<> LongVowelSmallCharacter2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkLongVowelSmallCharacter1PatternMaster& pattern = m_patterns.Pick(setupData, m_masterTable, m_patternMasterTable);
+    const WorkLongVowelSmallCharacter1PatternMaster& pattern = m_patterns.Pick(setupData);
     std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(pattern, this);
     m_coreController->Setup(setupData, std::move(sprite), pattern.TargetIndex(), pattern.Correct(), pattern.GetReplacedSentenceText(pattern.Incorrect()),
                             pattern.VoiceFileName());

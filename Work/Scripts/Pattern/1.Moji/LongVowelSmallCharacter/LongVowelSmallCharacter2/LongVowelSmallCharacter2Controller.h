@@ -17,14 +17,12 @@ public:
     LongVowelSmallCharacterPatterns& Patterns() { return m_patterns; }
 
     Platform::Ref<Sentence1CoreController> m_coreController;
-    std::string m_masterTable;         // resource path of the task table
-    std::string m_patternMasterTable;  // resource path of the sentence table
 
 private:
     LongVowelSmallCharacterPatterns m_patterns;
 
 public:
-    PLATFORM_FIELDS(LongVowelSmallCharacter2Controller, m_coreController, m_masterTable, m_patternMasterTable)
+    PLATFORM_FIELDS(LongVowelSmallCharacter2Controller, m_coreController)
 };
 
 }  // namespace MyProject

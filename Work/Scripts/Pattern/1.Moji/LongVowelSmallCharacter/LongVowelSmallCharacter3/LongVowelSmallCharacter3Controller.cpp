@@ -13,7 +13,7 @@ namespace MyProject {
 PLATFORM_REGISTER_COMPONENT(LongVowelSmallCharacter3Controller, LongVowelSmallCharacter3Controller);
 
 Platform::Task<> LongVowelSmallCharacter3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkLongVowelSmallCharacter1PatternMaster& pattern = m_patterns.Pick(setupData, m_masterTable, m_patternMasterTable);
+    const WorkLongVowelSmallCharacter1PatternMaster& pattern = m_patterns.Pick(setupData);
     std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(pattern, this);
     co_await m_coreController->SetupAsync(setupData, std::move(sprite), pattern.Correct(), pattern.TargetIndex(), pattern.Characters(),
                                           pattern.GetReplacedMultilineSentenceText(ColorTagExtensionMethods::GetColorTag(CommonSpriteColorType::AQUA, "○")),

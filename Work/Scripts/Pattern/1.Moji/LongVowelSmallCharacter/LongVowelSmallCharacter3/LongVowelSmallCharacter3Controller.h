@@ -17,14 +17,12 @@ public:
     LongVowelSmallCharacterPatterns& Patterns() { return m_patterns; }
 
     Platform::Ref<Sentence2CoreController> m_coreController;
-    std::string m_masterTable;         // resource path of the task table
-    std::string m_patternMasterTable;  // resource path of the sentence table
 
 private:
     LongVowelSmallCharacterPatterns m_patterns;
 
 public:
-    PLATFORM_FIELDS(LongVowelSmallCharacter3Controller, m_coreController, m_masterTable, m_patternMasterTable)
+    PLATFORM_FIELDS(LongVowelSmallCharacter3Controller, m_coreController)
 };
 
 }  // namespace MyProject

@@ -18,6 +18,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -59,19 +60,19 @@ void CharacterNameSortPuzzle1Controller::Validate(const Table& table, const std:
 }
 
 void CharacterNameSortPuzzle1Controller::SetMasterTable(std::shared_ptr<const Table> table) {
-    Validate(*table, "the given task table");
+    Validate(*table, KanaTaskTable::kGivenTable);
     m_table = std::move(table);
 }
 
 Platform::Task<> CharacterNameSortPuzzle1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkCharacterNameSortPuzzle1Master& row = KanaTaskTable::FindTaskRow(m_table, m_masterTable, &Validate, setupData);
+    const WorkCharacterNameSortPuzzle1Master& row = KanaTaskTable::FindTaskRow(m_table, setupData, &Validate);
     const bool isKatakana = row.MojiType() == Rules::kKatakana;
     m_scene = setupData.WorkMixScene();
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
 
     const std::vector<const CommonSpriteMaster*> candidates = Rules::Candidates(isKatakana, row.NameLength());
     m_commonSpriteMaster = UsedCommonSpriteManager::UnusedElementAtRandom(candidates);
-    if (!m_commonSpriteMaster) throw Platform::InvalidOperationException(m_masterTable + " task " + std::to_string(row.TaskId()) + ": no picture to sort");
+    if (!m_commonSpriteMaster) throw Platform::InvalidOperationException(KanaTaskTable::TableName(m_table != nullptr, setupData) + " task " + std::to_string(row.TaskId()) + ": no picture to sort");
     m_name = m_commonSpriteMaster->GetNameCharacters(isKatakana);
     const int count = static_cast<int>(m_name.size());
     if (count < 1 || static_cast<size_t>(count) > m_scales.size() || static_cast<size_t>(count) > m_colorTypes.size())
@@ -106,8 +107,7 @@ Platform::Task<> CharacterNameSortPuzzle1Controller::SetupAsync(const WorkMixPat
         SetTextComponentExtensionMethods::SetText2(m_numberCards[i], kana);
     }
 
-    if (isKatakana) setupData.SetTitleText("カタカナを  ゆびで  ならべかえて\nえに  あう  <style=em>なまえ</style>を  つくってね", "work_header_2/551_work_header_2.ogg");
-    else setupData.SetTitleText("ひらがなを  ゆびで  ならべかえて\nえに  あう  <style=em>なまえ</style>を  つくってね", "work_header_2/550_work_header_2.ogg");
+    setupData.SetRowTitle(isKatakana ? "katakana" : "hiragana", {});
 
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_numberCards);
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_arrows, false);

@@ -29,7 +29,7 @@ public:
     using Table = MasterTableObject<WorkCharacterNameSortPuzzle1Master>;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    // The task table in place of the one m_masterTable names; checked as a loaded one is.
+    // The task table in place of the row's "tasks"; checked as the row's is.
     void SetMasterTable(std::shared_ptr<const Table> table);
     // InvalidOperationException naming the table and the first row out of the card row's limits or
     // without a picture to draw.
@@ -44,7 +44,6 @@ public:
     Platform::Ref<TweenCheckmark> m_tweenCheckmark;
     Platform::Ref<Platform::Node> m_scaleBase;
     Platform::Ref<DragTutorial> m_dragTutorial;
-    std::string m_masterTable;  // resource path of the task table
     float m_layoutSpacing = 2.6f;
     float m_correctLayoutSpacing = 2.3f;
     std::vector<float> m_scales;  // by card count - 1
@@ -64,7 +63,7 @@ private:
 
 public:
     PLATFORM_FIELDS(CharacterNameSortPuzzle1Controller, m_spriteRenderer, m_numberCardSource, m_arrowSpriteRendererSource, m_tweenCheckmark, m_scaleBase,
-                    m_dragTutorial, m_masterTable, m_layoutSpacing, m_correctLayoutSpacing, m_scales, m_colorTypes)
+                    m_dragTutorial, m_layoutSpacing, m_correctLayoutSpacing, m_scales, m_colorTypes)
 };
 
 }  // namespace MyProject

@@ -15,6 +15,8 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringFullWidthHalfWidthExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
@@ -48,8 +50,8 @@ void MoneyPanel::Setup(const std::vector<const MoneyMaster*>& moneyMasters, cons
     for (size_t i = 0; i < pictures.size(); ++i) pictures[i]->SetSprite(m_moneySpriteSetting.SharedSprite(moneyMasters[i]->GetMoneyType()));
 }
 
-void MoneyPanel::SetAmount(int total) {
-    m_amountText->SetText(StringFullWidthHalfWidthExtensionMethods::HalfWidthNumberToFullWidth(total) + "えん");
+void MoneyPanel::SetAmount(int total, const std::string& unit) {
+    m_amountText->SetText(StringFullWidthHalfWidthExtensionMethods::HalfWidthNumberToFullWidth(total) + unit);
 }
 
 std::vector<int> MoneyCoinLargeSortPuzzle1Controller::Scramble(int count) {
@@ -65,14 +67,18 @@ Platform::Task<> MoneyCoinLargeSortPuzzle1Controller::SetupAsync(const WorkMixPa
     m_scene = setupData.WorkMixScene();
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
 
-    const auto table = WorkTaskPatternMaster::LoadTableObject(m_masterTable);
-    const WorkTaskPatternMaster* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table->All(), setupData.TaskId());
-    if (!row) throw Platform::InvalidOperationException(m_masterTable + ": no row for task id " + std::to_string(setupData.TaskId()));
-    const auto patterns = WorkMoneyCoinLargeSortPuzzle1PatternMaster::LoadTableObject(m_patternMasterTable);
-    MoneyTotalRows::Check(m_patternMasterTable, patterns->All());
+    WorkRowTables& tables = setupData.Tables();
+    const std::string& tasksPath = setupData.Row().TablePath("tasks");
+    const std::string& patternsPath = setupData.Row().TablePath("patterns");
+    const auto& table = tables.Get<WorkTaskPatternMaster>("tasks");
+    const WorkTaskPatternMaster* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), setupData.TaskId());
+    if (!row) throw Platform::InvalidOperationException(tasksPath + ": no row for task id " + std::to_string(setupData.TaskId()));
+    const auto& patterns = tables.Get<WorkMoneyCoinLargeSortPuzzle1PatternMaster>("patterns");
+    tables.CheckOnce([&] { MoneyTotalRows::Check(patternsPath, patterns.All()); });
     const int patternId = UsedPatternIds::GetUnusedPatternId(*row);
-    const WorkMoneyCoinLargeSortPuzzle1PatternMaster* pattern = IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns->All(), patternId);
-    if (!pattern) throw Platform::InvalidOperationException(m_patternMasterTable + ": no pattern " + std::to_string(patternId));
+    const WorkMoneyCoinLargeSortPuzzle1PatternMaster* pattern = IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns.All(), patternId);
+    if (!pattern) throw Platform::InvalidOperationException(patternsPath + ": no pattern " + std::to_string(patternId));
+    const std::string& unit = setupData.Row().String("unit");
 
     // The right order: largest amount first (the load check keeps the three apart).
     std::vector<std::vector<int>> groups{pattern->Values1(), pattern->Values2(), pattern->Values3()};
@@ -90,12 +96,12 @@ Platform::Task<> MoneyCoinLargeSortPuzzle1Controller::SetupAsync(const WorkMixPa
         const std::vector<const MoneyMaster*> masters = MoneyMasterTable::FindByValues(groups[i]);
         const CommonLayoutMaster* layout =
             CommonLayoutLoaderStatic::Load(static_cast<int>(masters.size()), ColumnRowData(pattern->Column(), pattern->Row()));
-        if (!layout) throw Platform::InvalidOperationException(m_patternMasterTable + ": no layout for " + std::to_string(masters.size()) + " pieces");
+        if (!layout) throw Platform::InvalidOperationException(patternsPath + ": no layout for " + std::to_string(masters.size()) + " pieces");
         std::vector<glm::vec2> positions = layout->GetLocalPositions(pattern->Scale() * m_moneyCoinLayoutSpacing);
         Sorvel::EnumerableExtensionMethods::Shuffle(positions);
         MoneyPanel* panel = m_numberCards[i]->GetNode()->GetComponentInChildren<MoneyPanel>(true);
         panel->Setup(masters, positions, pattern->Scale());
-        panel->SetAmount(total);
+        panel->SetAmount(total, unit);
         m_numberCards[i]->Setup(
             m_numberCards, startPlace[i], m_layoutPositions,
             [this, total] {
@@ -105,7 +111,7 @@ Platform::Task<> MoneyCoinLargeSortPuzzle1Controller::SetupAsync(const WorkMixPa
             [this](NumberCard* card) { NumberCard::Reorder(m_numberCards, card, m_layoutPositions); }, [this] { AnswerAsync().Forget(); });
     }
 
-    setupData.SetTitleText("おかねを  ゆびで  うごかして\nきんがくが  <style=em>おおきい</style>  じゅんばんに  ならべてね", "work_header_2/565_work_header_2.ogg");
+    setupData.SetRowTitle({});
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_numberCards);
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_arrows, false);
 

@@ -28,7 +28,8 @@ namespace MoneyCoinLargeSortPuzzle::MoneyCoinLargeSortPuzzle1 {
 class MoneyPanel final : public Sorvel::CacheableBehaviour {
 public:
     void Setup(const std::vector<const MoneyMaster*>& moneyMasters, const std::vector<glm::vec2>& layoutPositions, float scale);
-    void SetAmount(int total);
+    // The total in full-width digits followed by the row's unit.
+    void SetAmount(int total, const std::string& unit);
 
     Platform::Ref<Platform::SpriteRenderer> m_spriteRendererSource;
     Platform::Ref<Platform::TextMesh> m_amountText;
@@ -50,8 +51,6 @@ public:
     Platform::Ref<Platform::SpriteRenderer> m_arrowSpriteRendererSource;
     Platform::Ref<TweenCheckmark> m_tweenCheckmark;
     Platform::Ref<DragTutorial> m_dragTutorial;
-    std::string m_masterTable;         // resource path of the task table
-    std::string m_patternMasterTable;  // of the groups
     float m_layoutSpacing = 4.2f;
     float m_moneyCoinLayoutSpacing = 1.0f;
 
@@ -66,8 +65,8 @@ private:
     std::vector<glm::vec3> m_layoutPositions;
 
 public:
-    PLATFORM_FIELDS(MoneyCoinLargeSortPuzzle1Controller, m_numberCardSource, m_arrowSpriteRendererSource, m_tweenCheckmark, m_dragTutorial, m_masterTable,
-                    m_patternMasterTable, m_layoutSpacing, m_moneyCoinLayoutSpacing)
+    PLATFORM_FIELDS(MoneyCoinLargeSortPuzzle1Controller, m_numberCardSource, m_arrowSpriteRendererSource, m_tweenCheckmark, m_dragTutorial,
+                    m_layoutSpacing, m_moneyCoinLayoutSpacing)
 };
 
 }  // namespace MoneyCoinLargeSortPuzzle::MoneyCoinLargeSortPuzzle1

@@ -12,6 +12,8 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -81,6 +83,11 @@ Tables Load(const std::string& taskTable, const std::string& dayTable, int taskI
     return t;
 }
 
+Tables Load(const WorkMixPatternSetupData& setupData, bool needsWeekdays, bool needsChoices) {
+    const WorkRow& row = setupData.Row();
+    return Load(row.TablePath("tasks"), row.TablePath("days"), setupData.TaskId(), needsWeekdays, needsChoices);
+}
+
 }  // namespace Calendar
 
 struct CalendarControllerBase::Context {
@@ -130,7 +137,7 @@ Platform::Task<> CalendarControllerBase::AnswerAsync(std::shared_ptr<Context> co
 
 Platform::Task<> Calendar1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto context = std::make_shared<Context>();
-    context->tables = Calendar::Load(m_masterTable, m_dayMasterTable, setupData.TaskId(), false, false);
+    context->tables = Calendar::Load(setupData, false, false);
     context->scene = setupData.WorkMixScene();
     context->voicePlayer = WorkVoicePlayer::Create(this, context->scene);
     context->days = DayButtons();
@@ -141,8 +148,7 @@ Platform::Task<> Calendar1Controller::SetupAsync(const WorkMixPatternSetupData& 
         button->Setup([this, context, day, asked, button] { AnswerAsync(context, day == asked, day, button, button, nullptr).Forget(); });
     }
     const WorkCalendarDayMaster* row = context->tables.Day(asked);
-    setupData.SetTitleText("<style=em>" + std::to_string(asked) + " にち</style>（<style=em>" + row->Name() + "</style>）を  えらんでね",
-                           std::vector<std::string>{row->VoiceFileName(), "work_header/120_work_header.ogg"});
+    setupData.SetRowTitle({{"day", std::to_string(asked), ""}, {"reading", row->Name(), row->VoiceFileName()}});
     co_return;
 }
 
@@ -150,7 +156,7 @@ Platform::Task<> Calendar1Controller::SetupAsync(const WorkMixPatternSetupData& 
 
 Platform::Task<> Calendar2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto context = std::make_shared<Context>();
-    context->tables = Calendar::Load(m_masterTable, m_dayMasterTable, setupData.TaskId(), true, false);
+    context->tables = Calendar::Load(setupData, true, false);
     context->scene = setupData.WorkMixScene();
     context->voicePlayer = WorkVoicePlayer::Create(this, context->scene);
     context->days = DayButtons();
@@ -175,8 +181,7 @@ Platform::Task<> Calendar2Controller::SetupAsync(const WorkMixPatternSetupData& 
             AnswerAsync(context, isRight, i + 1, button, button, std::move(onRight)).Forget();
         });
     }
-    setupData.SetTitleText("<style=em>" + DayOfWeekTypeExtensionMethods::GetHiraganaName(asked) + "</style>の  ひづけを  <style=em>すべて</style>  えらんでね",
-                           std::vector<std::string>{DayOfWeekTypeExtensionMethods::GetVoiceFileName(asked), "work_header_2/419_work_header_2.ogg"});
+    setupData.SetRowTitle({{"weekday", DayOfWeekTypeExtensionMethods::GetHiraganaName(asked), DayOfWeekTypeExtensionMethods::GetVoiceFileName(asked)}});
     co_return;
 }
 
@@ -184,7 +189,7 @@ Platform::Task<> Calendar2Controller::SetupAsync(const WorkMixPatternSetupData& 
 
 Platform::Task<> Calendar3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto context = std::make_shared<Context>();
-    context->tables = Calendar::Load(m_masterTable, m_dayMasterTable, setupData.TaskId(), false, true);
+    context->tables = Calendar::Load(setupData, false, true);
     context->scene = setupData.WorkMixScene();
     context->voicePlayer = WorkVoicePlayer::Create(this, context->scene);
     context->days = DayButtons();
@@ -214,8 +219,7 @@ Platform::Task<> Calendar3Controller::SetupAsync(const WorkMixPatternSetupData& 
         });
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
-    setupData.SetTitleText("<style=em>あかい  わく</style>で  かこまれた\nひづけの  <style=em>よみかた</style>を  えらんでね",
-                           "work_header_2/420_work_header_2.ogg");
+    setupData.SetRowTitle({});
     co_return;
 }
 

@@ -48,16 +48,17 @@ struct Tables {
 // 1 to 31, an asked date outside the page, no weekday to ask (`needsWeekdays`), or (`needsChoices`) fewer
 // than two wrong dates besides an asked one.
 Tables Load(const std::string& taskTable, const std::string& dayTable, int taskId, bool needsWeekdays, bool needsChoices);
+// The same for the tables a work row names.
+Tables Load(const WorkMixPatternSetupData& setupData, bool needsWeekdays, bool needsChoices);
 void Check(const std::string& where, const WorkCalendar1Master& task, std::span<const WorkCalendarDayMaster> days, bool needsWeekdays,
            bool needsChoices);
 
 }  // namespace Calendar
 
+// Each work is the kind of its own row, which names its task table ("tasks") and the date table ("days").
 class CalendarControllerBase : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     std::vector<Platform::Ref<DayButton>> m_dayButtons;
-    std::string m_masterTable;
-    std::string m_dayMasterTable;
 
 protected:
     struct Context;
@@ -72,14 +73,14 @@ protected:
 class Calendar1Controller final : public CalendarControllerBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    PLATFORM_FIELDS(Calendar1Controller, m_dayButtons, m_masterTable, m_dayMasterTable)
+    PLATFORM_FIELDS(Calendar1Controller, m_dayButtons)
 };
 
 // Tap every date of the named weekday.
 class Calendar2Controller final : public CalendarControllerBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    PLATFORM_FIELDS(Calendar2Controller, m_dayButtons, m_masterTable, m_dayMasterTable)
+    PLATFORM_FIELDS(Calendar2Controller, m_dayButtons)
 };
 
 // Choose how the framed date is read.
@@ -91,8 +92,7 @@ public:
     Platform::Ref<Platform::Node> m_calendarCursor;
     float m_textButtonLayoutSpacing = 1.8f;
 
-    PLATFORM_FIELDS(Calendar3Controller, m_dayButtons, m_textButtonSource, m_calendarCursor, m_masterTable, m_dayMasterTable,
-                    m_textButtonLayoutSpacing)
+    PLATFORM_FIELDS(Calendar3Controller, m_dayButtons, m_textButtonSource, m_calendarCursor, m_textButtonLayoutSpacing)
 };
 
 }  // namespace MyProject

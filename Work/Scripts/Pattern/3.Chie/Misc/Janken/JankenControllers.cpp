@@ -17,6 +17,8 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/BehaviourExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -33,7 +35,6 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 
 namespace MyProject {
 
@@ -190,7 +191,7 @@ Platform::Task<> Janken1Controller::SetupAsync(const WorkMixPatternSetupData& se
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
     context->voicePlayer = WorkVoicePlayer::Create(this, context->scene);
-    context->table = Janken::LoadHands(m_jankenTypeMasterTable);
+    context->table = Janken::LoadHands(setupData.Row().TablePath("hands"));
     context->shown = context->table.rows;
     if (setupData.TaskId() == 2) context->shown = Sorvel::EnumerableExtensionMethods::GuaranteedShuffleSafe(context->shown);
     const int count = static_cast<int>(context->shown.size());
@@ -203,7 +204,7 @@ Platform::Task<> Janken1Controller::SetupAsync(const WorkMixPatternSetupData& se
                                                      JankenTypeMasterExtensionMethods::GetSprites(context->shown, m_jankenSpriteSetting), std::move(onClick));
     SpriteButtonWithCheckmarkExtensionMethods::SetFlipX(context->buttons, setupData.IsLeftHanded());
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->buttons);
-    setupData.SetTitleText("<style=em>じゃんけん</style>の  てを  さわってみよう", "work_header_2/254_work_header_2.ogg");
+    setupData.SetRowTitle({});
     co_return;
 }
 
@@ -228,15 +229,14 @@ Platform::Task<> Janken1Controller::AnswerAsync(std::shared_ptr<Context> context
 
 Platform::Task<> Janken2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto context = NewContext(this, setupData);
-    context->table = Janken::LoadHands(m_jankenTypeMasterTable);
+    context->table = Janken::LoadHands(setupData.Row().TablePath("hands"));
     const Hands& hands = context->table.rows;
     context->right = &DrawHand(hands);
     context->shown = Sorvel::EnumerableExtensionMethods::ShuffleSafe(hands);
     context->buttons = CloneExtensionMethods::Clone(m_spriteButtonSource.Get(), static_cast<int>(context->shown.size()), m_layoutSpacing);
     SetupChoices(this, setupData, context);
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->buttons);
-    setupData.SetTitleText(StringExtensionMethods::Em(context->right->Name()) + "は  どれかな？",
-                           std::vector<std::string>{context->right->VoiceFileName(), "work_header_2/255_work_header_2.ogg"});
+    setupData.SetRowTitle({{"hand", context->right->Name(), context->right->VoiceFileName()}});
     co_return;
 }
 
@@ -244,9 +244,9 @@ Platform::Task<> Janken2Controller::SetupAsync(const WorkMixPatternSetupData& se
 
 Platform::Task<> Janken3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto context = NewContext(this, setupData);
-    context->table = Janken::LoadHands(m_jankenTypeMasterTable);
+    context->table = Janken::LoadHands(setupData.Row().TablePath("hands"));
     const Hands& hands = context->table.rows;
-    const WorkJanken1Master task = Janken::LoadTask(m_masterTable, setupData.TaskId(), false);
+    const WorkJanken1Master task = Janken::LoadTask(setupData.Row().TablePath("tasks"), setupData.TaskId(), false);
     const JankenResultType result = Sorvel::EnumerableExtensionMethods::ElementAtRandom(task.JankenResultTypes());
     const bool isWin = result == JankenResultType::WIN;
     const JankenTypeMaster& asked = DrawHand(hands);
@@ -256,8 +256,7 @@ Platform::Task<> Janken3Controller::SetupAsync(const WorkMixPatternSetupData& se
     context->buttons = CloneExtensionMethods::Clone(m_spriteButtonSource.Get(), static_cast<int>(context->shown.size()), m_layoutSpacing);
     SetupChoices(this, setupData, context);
     TweenSequenceInExtensionMethods::TweenSequenceIn(SpriteButtonWithCheckmarkExtensionMethods::GetSpriteRenderers(context->buttons));
-    if (isWin) setupData.SetTitleText("<style=em>かつ</style>のは  どちらかな？", "work_header_2/256_work_header_2.ogg");
-    else setupData.SetTitleText("<style=em>まける</style>のは  どちらかな？", "work_header_2/257_work_header_2.ogg");
+    setupData.SetRowTitle(isWin ? "win" : "lose", {});
     co_return;
 }
 
@@ -265,9 +264,9 @@ Platform::Task<> Janken3Controller::SetupAsync(const WorkMixPatternSetupData& se
 
 Platform::Task<> Janken4Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto context = NewContext(this, setupData);
-    context->table = Janken::LoadHands(m_jankenTypeMasterTable);
+    context->table = Janken::LoadHands(setupData.Row().TablePath("hands"));
     const Hands& hands = context->table.rows;
-    const WorkJanken1Master task = Janken::LoadTask(m_masterTable, setupData.TaskId(), true);
+    const WorkJanken1Master task = Janken::LoadTask(setupData.Row().TablePath("tasks"), setupData.TaskId(), true);
     const JankenResultType result = Sorvel::EnumerableExtensionMethods::ElementAtRandom(task.JankenResultTypes());
     const JankenTypeMaster& asked = DrawHand(hands);
     const JankenTypeMaster& opponent = Janken::Opponent(hands, asked, result);
@@ -291,20 +290,8 @@ Platform::Task<> Janken4Controller::SetupAsync(const WorkMixPatternSetupData& se
     opponentButton->SetFlipX(setupData.IsLeftHanded());
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->buttons);
 
-    const std::string name = StringExtensionMethods::Em(opponent.Name());
-    const std::string voiceFile = opponent.VoiceFileName();
-    switch (result) {
-        case JankenResultType::LOSE:
-            setupData.SetTitleText(name + "に  <style=em>まける</style>のは  どれかな", std::vector<std::string>{voiceFile, "work_header_2/258_work_header_2.ogg"});
-            break;
-        case JankenResultType::WIN:
-            setupData.SetTitleText(name + "に  <style=em>かつ</style>のは  どれかな", std::vector<std::string>{voiceFile, "work_header_2/259_work_header_2.ogg"});
-            break;
-        default:
-            setupData.SetTitleText(name + "と  <style=em>あいこ</style>になるのは  どれかな",
-                                   std::vector<std::string>{voiceFile, "work_header_2/260_work_header_2.ogg"});
-            break;
-    }
+    const char* titleCase = result == JankenResultType::LOSE ? "lose" : result == JankenResultType::WIN ? "win" : "draw";
+    setupData.SetRowTitle(titleCase, {{"hand", opponent.Name(), opponent.VoiceFileName()}});
 }
 
 // --- work 5 ---------------------------------------------------------------------------------------------------
@@ -323,9 +310,9 @@ Platform::Task<> Janken5Controller::SetupAsync(const WorkMixPatternSetupData& se
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
     context->voicePlayer = WorkVoicePlayer::Create(this, context->scene);
-    context->table = Janken::LoadHands(m_jankenTypeMasterTable);
+    context->table = Janken::LoadHands(setupData.Row().TablePath("hands"));
     const Hands& hands = context->table.rows;
-    const WorkJanken1Master task = Janken::LoadTask(m_masterTable, setupData.TaskId(), true);
+    const WorkJanken1Master task = Janken::LoadTask(setupData.Row().TablePath("tasks"), setupData.TaskId(), true);
     context->words = task.JankenResultTypes();
     context->right = Sorvel::EnumerableExtensionMethods::ElementAtRandom(context->words);
     const JankenTypeMaster& first = DrawHand(hands);
@@ -369,7 +356,7 @@ Platform::Task<> Janken5Controller::SetupAsync(const WorkMixPatternSetupData& se
     for (const auto& ref : m_drawTexts)
         if (auto* text = ref.Get()) text->SetEnabled(!isWinLose);
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->wordButtons);
-    setupData.SetTitleText("じゃんけんの  <style=em>けっか</style>は  どうなるかな？", "work_header_2/261_work_header_2.ogg");
+    setupData.SetRowTitle({});
 }
 
 Platform::Task<> Janken5Controller::AnswerAsync(std::shared_ptr<Context> context, int index) {

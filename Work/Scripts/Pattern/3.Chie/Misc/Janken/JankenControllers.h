@@ -24,8 +24,8 @@ class WorkJanken1Master;
 template <class Row>
 class MasterTableObject;
 
-// The rock-paper-scissors works. Hands come from the hand table (`m_jankenTypeMasterTable`), task rows
-// of works 3 to 5 from `m_masterTable`; the asked hand of works 2 to 5 is drawn without repeats for the
+// The rock-paper-scissors works. Hands come from the row's hand table, task rows of works 3 to 5 from
+// its task table; the asked hand of works 2 to 5 is drawn without repeats for the
 // whole run (`SelectColor::UsedJankenTypes`).
 namespace Janken {
 
@@ -50,13 +50,12 @@ const JankenTypeMaster& Opponent(const std::vector<const JankenTypeMaster*>& han
 
 }  // namespace Janken
 
-// Base of the five: the fields they share.
+// Base of the five: the fields they share. Each work is the kind of its own row, which names the hand
+// table ("hands") and, for works 3 to 5, the task table ("tasks").
 class JankenControllerBase : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Ref<SpriteButtonWithCheckmark> m_spriteButtonSource;
     JankenSpriteSetting m_jankenSpriteSetting;
-    std::string m_masterTable;
-    std::string m_jankenTypeMasterTable = "Master/janken_type";
     float m_layoutSpacing = 3.6f;
 };
 
@@ -64,7 +63,7 @@ public:
 class Janken1Controller final : public JankenControllerBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    PLATFORM_FIELDS(Janken1Controller, m_spriteButtonSource, m_jankenSpriteSetting, m_jankenTypeMasterTable, m_layoutSpacing)
+    PLATFORM_FIELDS(Janken1Controller, m_spriteButtonSource, m_jankenSpriteSetting, m_layoutSpacing)
 
 private:
     struct Context;
@@ -75,14 +74,14 @@ private:
 class Janken2Controller final : public JankenControllerBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    PLATFORM_FIELDS(Janken2Controller, m_spriteButtonSource, m_jankenSpriteSetting, m_jankenTypeMasterTable, m_layoutSpacing)
+    PLATFORM_FIELDS(Janken2Controller, m_spriteButtonSource, m_jankenSpriteSetting, m_layoutSpacing)
 };
 
 // Of two hands, the one that wins (or loses).
 class Janken3Controller final : public JankenControllerBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    PLATFORM_FIELDS(Janken3Controller, m_spriteButtonSource, m_jankenSpriteSetting, m_masterTable, m_jankenTypeMasterTable, m_layoutSpacing)
+    PLATFORM_FIELDS(Janken3Controller, m_spriteButtonSource, m_jankenSpriteSetting, m_layoutSpacing)
 };
 
 // Against the opponent's hand, the one of three that wins, loses or draws.
@@ -94,8 +93,7 @@ public:
     int m_maxColumn = 3;
     int m_maxRow = 1;
 
-    PLATFORM_FIELDS(Janken4Controller, m_spriteButtonSource, m_opponentSpriteButton, m_jankenSpriteSetting, m_masterTable, m_jankenTypeMasterTable,
-                    m_layoutSpacing, m_maxColumn, m_maxRow)
+    PLATFORM_FIELDS(Janken4Controller, m_spriteButtonSource, m_opponentSpriteButton, m_jankenSpriteSetting, m_layoutSpacing, m_maxColumn, m_maxRow)
 };
 
 // Two hands: choose the first hand's result word.
@@ -111,7 +109,7 @@ public:
     std::vector<Platform::Ref<Platform::TextMesh>> m_drawTexts;
 
     PLATFORM_FIELDS(Janken5Controller, m_spriteButtons, m_textButtonSource, m_questionText, m_resultText, m_winLoseTexts, m_drawTexts,
-                    m_jankenSpriteSetting, m_masterTable, m_jankenTypeMasterTable, m_layoutSpacing)
+                    m_jankenSpriteSetting, m_layoutSpacing)
 
 private:
     struct Context;

@@ -16,6 +16,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -58,7 +59,7 @@ Platform::Task<> CharacterOverlap1Controller::SetupAsync(const WorkMixPatternSet
     const WorkCharacterOverlap1Master& row = FindTaskRow(setupData);
     m_scene = setupData.WorkMixScene();
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
-    m_commonSpriteMaster = &PickPicture(row);
+    m_commonSpriteMaster = &PickPicture(row, setupData);
 
     m_choices = Sorvel::EnumerableExtensionMethods::RandomElements(WrongChoices(*m_commonSpriteMaster, row.IsKatakana()), row.ChoiceCount() - 1);
     m_choices.push_back(m_commonSpriteMaster);
@@ -76,9 +77,7 @@ Platform::Task<> CharacterOverlap1Controller::SetupAsync(const WorkMixPatternSet
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_spriteButtons);
 
-    if (row.IsKatakana())
-        setupData.SetTitleText("<style=em>かさなっている</style>  カタカナに  かくれているのは\nどれの  なまえかな？", "work_header_2/224_work_header_2.ogg");
-    else setupData.SetTitleText("<style=em>かさなっている</style>  ひらがなに  かくれているのは\nどれの  なまえかな？", "work_header_2/225_work_header_2.ogg");
+    setupData.SetRowTitle(row.IsKatakana() ? "katakana" : "hiragana", {});
 }
 
 Platform::Task<> CharacterOverlap1Controller::AnswerAsync(int index, SpriteButtonWithCheckmark* button) {

@@ -18,6 +18,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -45,7 +46,7 @@ Platform::Task<> CharacterOverlap2Controller::SetupAsync(const WorkMixPatternSet
     const int count = row.CharacterCount();
     m_scene = setupData.WorkMixScene();
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
-    m_commonSpriteMaster = &PickPicture(row);
+    m_commonSpriteMaster = &PickPicture(row, setupData);
     m_name = m_commonSpriteMaster->GetNameCharacters(row.IsKatakana());
 
     std::vector<std::string> others;
@@ -64,8 +65,7 @@ Platform::Task<> CharacterOverlap2Controller::SetupAsync(const WorkMixPatternSet
                                             [this](int index, ClickableCharacterText* button) { return AnswerAsync(index, button); });
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_characterButtons);
 
-    if (row.IsKatakana()) setupData.SetTitleText("<style=em>かさなっている</style>  カタカナを\n<style=em>すべて</style>  えらんでね", "work_header_2/226_work_header_2.ogg");
-    else setupData.SetTitleText("<style=em>かさなっている</style>  ひらがなを\n<style=em>すべて</style>  えらんでね", "work_header_2/228_work_header_2.ogg");
+    setupData.SetRowTitle(row.IsKatakana() ? "katakana" : "hiragana", {});
     co_return;
 }
 

@@ -10,6 +10,7 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot1To0/TweenScaleOneShot1To0.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
@@ -25,7 +26,7 @@ void CharacterOverlap3Controller::Validate(const CharacterOverlapText::Table& ta
 
 Platform::Task<> CharacterOverlap3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkCharacterOverlap1Master& row = FindTaskRow(setupData);
-    const CommonSpriteMaster& picture = PickPicture(row);
+    const CommonSpriteMaster& picture = PickPicture(row, setupData);
     const std::vector<std::string>& name = picture.GetNameCharacters(row.IsKatakana());
     m_correctCharacter = UsedCharacters::UnusedElementAtRandom(name);
     // A repeated kana is named by the colour of its first text.
@@ -38,10 +39,7 @@ Platform::Task<> CharacterOverlap3Controller::SetupAsync(const WorkMixPatternSet
     CreateOverlap(row, picture);
     const CommonSpriteColorType colorType = m_overlap.colorTypes[static_cast<size_t>(m_correctIndex)];
     const CommonSpriteColorMaster* color = CommonSpriteColorTypeExtensionMethods::GetColorMaster(colorType);
-    const std::string script = row.IsKatakana() ? "カタカナ" : "ひらがな";
-    setupData.SetTitleText(color->NameWithColor() + "の  " + script + "を  <style=em>かいてね</style>",
-                           std::vector<std::string>{color->VoiceFileName(),
-                                                    row.IsKatakana() ? "work_header_2/235_work_header_2.ogg" : "work_header_2/236_work_header_2.ogg"});
+    setupData.SetRowTitle(row.IsKatakana() ? "katakana" : "hiragana", {{"colour", color->NameWithColor(), color->VoiceFileName()}});
 }
 
 Platform::Task<> CharacterOverlap3Controller::PlayCorrectAsync() {

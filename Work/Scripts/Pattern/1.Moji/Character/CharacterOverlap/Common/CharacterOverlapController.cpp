@@ -8,16 +8,16 @@
 namespace MyProject::CharacterOverlap {
 
 void ControllerBase::SetMasterTable(std::shared_ptr<const CharacterOverlapText::Table> table) {
-    m_validate(*table, "the given task table");
+    m_validate(*table, KanaTaskTable::kGivenTable);
     m_table = std::move(table);
 }
 
 const WorkCharacterOverlap1Master& ControllerBase::FindTaskRow(const WorkMixPatternSetupData& setupData) {
-    return KanaTaskTable::FindTaskRow(m_table, m_masterTable, m_validate, setupData);
+    return KanaTaskTable::FindTaskRow(m_table, setupData, m_validate);
 }
 
-const CommonSpriteMaster& ControllerBase::PickPicture(const WorkCharacterOverlap1Master& row) const {
-    return CharacterOverlapText::PickPicture(row, m_masterTable);
+const CommonSpriteMaster& ControllerBase::PickPicture(const WorkCharacterOverlap1Master& row, const WorkMixPatternSetupData& setupData) const {
+    return CharacterOverlapText::PickPicture(row, KanaTaskTable::TableName(m_table != nullptr, setupData));
 }
 
 void ControllerBase::CreateOverlap(const WorkCharacterOverlap1Master& row, const CommonSpriteMaster& picture) {

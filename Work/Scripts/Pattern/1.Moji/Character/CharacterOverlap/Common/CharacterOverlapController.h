@@ -23,12 +23,11 @@ class ControllerBase : public Sorvel::CacheableBehaviour, public IWorkMixPattern
 public:
     using Validator = void (*)(const CharacterOverlapText::Table& table, const std::string& tableName);
 
-    // The task table in place of the one m_masterTable names; checked as a loaded one is.
+    // The task table in place of the row's "tasks"; checked as the row's is.
     void SetMasterTable(std::shared_ptr<const CharacterOverlapText::Table> table);
     const std::vector<Platform::TextMesh*>& CharacterTexts() const { return m_overlap.texts; }
 
     Platform::Ref<Platform::TextMesh> m_characterTextSource;
-    std::string m_masterTable;  // resource path of the task table
     std::vector<CommonSpriteColorType> m_colorTypes;
     std::vector<float> m_characterTextLayoutSpacings;  // by kana count - 2
     std::vector<float> m_characterTextFontSizes;       // by kana count - 2
@@ -36,10 +35,10 @@ public:
 protected:
     explicit ControllerBase(Validator validate) : m_validate(validate) {}
 
-    // The setup's task row; the table is loaded and checked on first use.
+    // The setup's task row; the row's table is checked once per work scene.
     const WorkCharacterOverlap1Master& FindTaskRow(const WorkMixPatternSetupData& setupData);
     // A picture of the row not shown before in this run while others remain.
-    const CommonSpriteMaster& PickPicture(const WorkCharacterOverlap1Master& row) const;
+    const CommonSpriteMaster& PickPicture(const WorkCharacterOverlap1Master& row, const WorkMixPatternSetupData& setupData) const;
     // The picture's kana laid on one another with the template's settings, kept in m_overlap.
     void CreateOverlap(const WorkCharacterOverlap1Master& row, const CommonSpriteMaster& picture);
 
@@ -50,7 +49,7 @@ private:
     std::shared_ptr<const CharacterOverlapText::Table> m_table;
 
 public:
-    PLATFORM_FIELDS(ControllerBase, m_characterTextSource, m_masterTable, m_colorTypes, m_characterTextLayoutSpacings, m_characterTextFontSizes)
+    PLATFORM_FIELDS(ControllerBase, m_characterTextSource, m_colorTypes, m_characterTextLayoutSpacings, m_characterTextFontSizes)
 };
 
 }  // namespace CharacterOverlap

@@ -17,6 +17,8 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Node.h"
@@ -42,7 +44,6 @@ using Controller = CharacterTransform1Controller;
 using Sorvel::StringExtensionMethods::SplitByOneCharacter;
 
 namespace {
-constexpr const char* kTitleVoice = "work_header_2/503_work_header_2.ogg";
 
 std::string Join(const std::vector<std::string>& characters) {
     std::string out;
@@ -96,18 +97,13 @@ void Controller::Validate(const Table& table, const std::string& tableName, cons
     }
 }
 
-void Controller::SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns) {
-    Validate(*table, "the given task table", *patterns);
-    m_table = std::move(table);
-    m_patterns = std::move(patterns);
-}
 
 Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_scene = setupData.WorkMixScene();
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
-    if (!m_patterns) m_patterns = WorkCharacterTransform1PatternMaster::LoadTableObject(m_patternMasterTable);
-    const WorkTaskPatternMaster& row = KanaTaskTable::FindTaskRow(
-        m_table, m_masterTable, [this](const Table& table, const std::string& name) { Validate(table, name, *m_patterns); }, setupData);
+    m_patterns = &setupData.Tables().Get<WorkCharacterTransform1PatternMaster>("pairs");
+    const WorkTaskPatternMaster& row = KanaTaskTable::FindTaskRow<WorkTaskPatternMaster>(
+        setupData, [this](const Table& table, const std::string& name) { Validate(table, name, *m_patterns); });
     m_pattern = IHasPatternIdMasterExtensionMethods::FindByPatternId(m_patterns->All(), UsedPatternIds::GetUnusedPatternId(row));
     m_pictures = Pictures(*m_pattern);
 
@@ -131,12 +127,7 @@ Platform::Task<> Controller::SetupAsync(const WorkMixPatternSetupData& setupData
     ISetupWithButtonExtensionMethods::Setup(buttons, m_choices, [this](int index, ClickableCharacterText* button) { return AnswerAsync(index, button); });
     TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
 
-    std::vector<std::string> voices;
-    if (category && !category->VoiceFileName().empty()) voices.push_back(category->VoiceFileName());
-    voices.emplace_back(kTitleVoice);
-    IWorkMixSceneExtensionMethods::SetTitleText(
-        *m_scene, "ひだりの  ことばに  もじを  <style=em>ひとつ  ふやして</style>\n" + (category ? category->Name() : std::string()) + "の  ことばに  してね",
-        voices);
+    setupData.SetRowTitle({{"category", category ? category->Name() : std::string(), category ? category->VoiceFileName() : std::string()}});
 }
 
 Platform::Task<> Controller::AnswerAsync(int index, ClickableCharacterText* button) {

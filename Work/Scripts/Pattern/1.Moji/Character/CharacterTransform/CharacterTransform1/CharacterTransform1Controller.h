@@ -29,8 +29,6 @@ public:
     static constexpr int CHOICE_COUNT = 5;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    // Tables in place of the ones the fields name; checked as loaded ones are.
-    void SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns);
 
     // The two pictures of the row's names: the first word's, then the second's; nullptr where the
     // catalogue has none.
@@ -53,14 +51,11 @@ public:
     Platform::Ref<Platform::TextMesh> m_correctNameText;
     Platform::Ref<ClickableCharacterText> m_textButtonSource;
     float m_textButtonLayoutSpacing = 2.4f;
-    std::string m_masterTable;         // resource path of the task table
-    std::string m_patternMasterTable;  // of the word pairs
 
 private:
     Platform::Task<> AnswerAsync(int index, ClickableCharacterText* button);
 
-    std::shared_ptr<const Table> m_table;
-    std::shared_ptr<const PatternTable> m_patterns;
+    const PatternTable* m_patterns = nullptr;  // the row's, held by the host for the scene
     IWorkMixScene* m_scene = nullptr;
     std::shared_ptr<WorkVoicePlayer> m_workVoicePlayer;
     const WorkCharacterTransform1PatternMaster* m_pattern = nullptr;
@@ -69,7 +64,7 @@ private:
 
 public:
     PLATFORM_FIELDS(CharacterTransform1Controller, m_defaultSpriteRenderer, m_hiddenSpriteRenderer, m_correctSpriteRenderer, m_defaultNameText,
-                    m_hiddenNameText, m_correctNameText, m_textButtonSource, m_textButtonLayoutSpacing, m_masterTable, m_patternMasterTable)
+                    m_hiddenNameText, m_correctNameText, m_textButtonSource, m_textButtonLayoutSpacing)
 };
 
 }  // namespace MyProject

@@ -7,6 +7,8 @@
 #include "Base/Scripts/System/Kana/KatakanaUtils.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Tasks/WhenAll.h"
@@ -34,11 +36,15 @@ Platform::Task<> DrawCharacterCoreController::SetupAsync(const WorkMixPatternSet
     m_sampleButton->SetOnClick([this] { PlayVoice(); });
 }
 
+Platform::Task<> DrawCharacterCoreController::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    std::string kana = setupData.Row().Is("script", "katakana") ? KatakanaUtils::GetKatakanaByNumber(setupData.TaskId())
+                                                                  : HiraganaUtils::GetHiraganaByNumber(setupData.TaskId());
+    Platform::Task<> setup = SetupKanaTaskAsync(setupData, std::move(kana));
+    co_await setup;
+}
+
 Platform::Task<> DrawCharacterCoreController::SetupKanaTaskAsync(const WorkMixPatternSetupData& setupData, std::string kana) {
-    std::vector<std::string> voices{"work_header/150_work_header.ogg"};
-    if (auto voice = VoiceUtils::GetVoiceFileName(kana)) voices.push_back(std::move(*voice));
-    voices.emplace_back("work_header/152_work_header.ogg");
-    setupData.SetTitleText("おてほんを  みながら  「<style=em>" + kana + "</style>」を  かいてみよう", voices);
+    setupData.SetRowTitle({{"kana", kana, VoiceUtils::GetVoiceFileName(kana).value_or("")}});
     // Every other plain kana of its script: with the look-alikes alone, a far kana (か for あ) still
     // passed the recogniser's wide threshold.
     std::vector<std::string> rivals;

@@ -9,6 +9,7 @@
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/System/Kana/KatakanaUtils.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -27,8 +28,8 @@ const CommonSpriteMaster* DrawCharacterFillCharacterController::PickPicture(cons
 }
 
 Platform::Task<> DrawCharacterFillCharacterController::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    if (!m_table) m_table = WorkDrawCharacterFillCharacterMaster::LoadTableObject(m_masterTable);
-    const WorkDrawCharacterFillCharacterMaster* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(m_table->All(), setupData);
+    const Table& table = m_table ? *m_table : setupData.Tables().Get<WorkDrawCharacterFillCharacterMaster>("tasks");
+    const WorkDrawCharacterFillCharacterMaster* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), setupData);
     if (!row) throw Platform::InvalidOperationException("no fill-character task row " + std::to_string(setupData.TaskId()));
     const std::string character = UsedCharacterManager::Get(row->Characters());
     const CommonSpriteMaster* picture = PickPicture(character);

@@ -21,7 +21,7 @@ public:
     using Table = MasterTableObject<WorkDrawCharacterFillCharacterMaster>;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    // The task table in place of the one m_masterTable names.
+    // The task table in place of the row's "tasks".
     void SetMasterTable(std::shared_ptr<const Table> table) { m_table = std::move(table); }
 
     // A uniformly random usable picture whose name (katakana name for a katakana) holds the
@@ -29,13 +29,12 @@ public:
     static const CommonSpriteMaster* PickPicture(const std::string& character);
 
     Platform::Ref<DrawCharacterFillCoreController> m_coreController;
-    std::string m_masterTable;  // resource path of the task table
 
 private:
     std::shared_ptr<const Table> m_table;
 
 public:
-    PLATFORM_FIELDS(DrawCharacterFillCharacterController, m_coreController, m_masterTable)
+    PLATFORM_FIELDS(DrawCharacterFillCharacterController, m_coreController)
 };
 
 }  // namespace MyProject

@@ -7,15 +7,13 @@
 #include "Base/Scripts/System/SplineGroup/Trace/SplineGroupTemplateUtils.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaCoreTitle/KanaCoreTitle.h"
 
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(DrawCharacterOrderController, DrawCharacterOrderController);
-
-std::string DrawCharacterOrderController::TitleText(const std::string& character) {
-    return "おてほんを  みながら  「<style=em>" + character + "</style>」を  なぞってみよう";
-}
 
 Platform::Task<> DrawCharacterOrderController::SetupAsync(IWorkMixScene& workMixScene, const std::string& character, bool isKanji) {
     if (!SplineGroupTemplateUtils::TEMPLATE_FILE_NAMES().contains(character)) {
@@ -23,12 +21,11 @@ Platform::Task<> DrawCharacterOrderController::SetupAsync(IWorkMixScene& workMix
         co_return;
     }
     const KanjiVoiceMaster* kanjiVoice = isKanji ? KanjiVoiceMasterExtensionMethods::FindByKanji(KanjiVoiceMasterTable::All(), character) : nullptr;
-    std::vector<std::string> voices{"work_header/150_work_header.ogg"};
-    if (kanjiVoice && !kanjiVoice->VoiceFileName().empty()) voices.push_back(kanjiVoice->VoiceFileName());
-    else if (!isKanji)
-        if (auto voice = VoiceUtils::GetVoiceFileName(character)) voices.push_back(*voice);
-    voices.emplace_back("work_header/151_work_header.ogg");
-    IWorkMixSceneExtensionMethods::SetTitleText(workMixScene, TitleText(character), voices);
+    std::string voice;
+    if (kanjiVoice && !kanjiVoice->VoiceFileName().empty()) voice = kanjiVoice->VoiceFileName();
+    else if (!isKanji) voice = VoiceUtils::GetVoiceFileName(character).value_or("");
+    const WorkTitle title = KanaCoreTitle::Of("DrawCharacterOrder", "", {{"character", character, voice}});
+    IWorkMixSceneExtensionMethods::SetTitleText(workMixScene, title.text, title.voices);
     co_await m_traceCharacterSampleCore->SetupLessonAsync(workMixScene, character, kanjiVoice, isKanji, [this] { m_traced.TrySetResult(); });
 }
 

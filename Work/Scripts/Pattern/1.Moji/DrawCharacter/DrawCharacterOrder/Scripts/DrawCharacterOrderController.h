@@ -18,9 +18,6 @@ public:
     Platform::Task<> SetupAsync(IWorkMixScene& workMixScene, const std::string& character, bool isKanji) override;
     Platform::Task<> Task() override;
 
-    // The title the lesson sets, without its voices.
-    static std::string TitleText(const std::string& character);
-
     Platform::Ref<TraceCharacterSampleCore::TraceCharacterSampleCoreController> m_traceCharacterSampleCore;
 
 private:

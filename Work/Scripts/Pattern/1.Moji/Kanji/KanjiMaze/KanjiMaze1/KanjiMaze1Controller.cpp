@@ -2,8 +2,8 @@
 
 #include <array>
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 
@@ -32,9 +32,7 @@ void Arrow::Setup(ArrowMaze1Core::DirectionType direction, const std::vector<Com
 }  // namespace KanjiMaze1
 
 Platform::Task<> KanjiMaze1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    IWorkMixSceneExtensionMethods::SetTitleText(*setupData.WorkMixScene(),
-                                                "<style=em>かんじ</style>が  あらわす  <style=em>ほうこう</style>に  すすんで\nゴールを  めざそう",
-                                                std::string("work_header_2/306_work_header_2.ogg"));
+    setupData.SetRowTitle({});
     co_await m_coreController->SetupAsync(setupData, m_arrowSource.Get());
 }
 

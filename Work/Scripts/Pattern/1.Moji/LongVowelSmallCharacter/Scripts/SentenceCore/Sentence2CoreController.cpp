@@ -7,19 +7,16 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/KanaCoreTitle/KanaCoreTitle.h"
 #include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(Sentence2CoreController, Sentence2CoreController);
-
-std::string Sentence2CoreController::TitleText(const std::vector<std::string>& choiceCharacters) {
-    std::string title = "○ に  <style=em>はいる</style>  ひらがなは\n";
-    for (const std::string& choice : choiceCharacters) title += "「" + choice + "」";
-    return title + "の  どちらかな？";
-}
 
 Platform::Task<> Sentence2CoreController::SetupAsync(const WorkMixPatternSetupData& setupData, std::shared_ptr<Platform::Sprite> patternSprite,
                                                      std::string correctCharacter, int hideIndex, std::vector<std::string> choiceCharacters,
@@ -34,11 +31,14 @@ Platform::Task<> Sentence2CoreController::SetupAsync(const WorkMixPatternSetupDa
     SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), patternSprite);
     m_sentenceText->SetText(incorrectSentence);
 
-    std::vector<std::string> voices{"work_header_2/132_work_header_2.ogg"};
-    for (const std::string& choice : choiceCharacters)
-        if (auto voice = VoiceUtils::GetVoiceFileName(choice)) voices.push_back(*voice);
-    voices.push_back("work_header_2/133_work_header_2.ogg");
-    m_setupData->SetTitleText(TitleText(choiceCharacters), voices);
+    if (choiceCharacters.size() != 2)
+        throw Platform::ArgumentException("Sentence2Core: " + std::to_string(choiceCharacters.size()) + " kana to choose from, not two");
+    std::vector<WorkTitleValue> values;
+    for (const char* name : {"first", "second"}) {
+        const std::string& choice = choiceCharacters[values.size()];
+        values.push_back({name, choice, VoiceUtils::GetVoiceFileName(choice).value_or("")});
+    }
+    KanaCoreTitle::SetSingle(*m_setupData, "Sentence2Core", values);
 
     Platform::Task<> canvas = m_drawCharacterComponent->SetupAsync(*m_setupData, m_correctCharacter, std::move(choiceCharacters),
                                                                    [this] { return PlayCorrectAsync(); }, false, false);

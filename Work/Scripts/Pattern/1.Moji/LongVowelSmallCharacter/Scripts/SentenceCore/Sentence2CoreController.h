@@ -30,9 +30,6 @@ public:
                                 int hideIndex, std::vector<std::string> choiceCharacters, std::string incorrectSentence, std::string correctSentence,
                                 std::string voiceFileName);
 
-    // "○ に  はいる  ひらがなは" and the choices each in corner brackets.
-    static std::string TitleText(const std::vector<std::string>& choiceCharacters);
-
     Platform::Ref<DrawCharacterComponent> m_drawCharacterComponent;
     Platform::Ref<CharTweenerScale> m_charTweenerScale;
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;

@@ -13,6 +13,8 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -30,9 +32,8 @@ PLATFORM_REGISTER_COMPONENT(ClockBasic1Controller, ClockBasic1Controller);
 namespace {
 constexpr int kThingsCategoryId = 9;
 
-bool IsClock(const CommonSpriteMaster& row) {
-    return std::any_of(ClockBasic1Controller::CLOCK_NAMES.begin(), ClockBasic1Controller::CLOCK_NAMES.end(),
-                       [&](const char* name) { return row.Name() == name; });
+bool IsClock(const CommonSpriteMaster& row, const std::vector<std::string>& clocks) {
+    return std::find(clocks.begin(), clocks.end(), row.Name()) != clocks.end();
 }
 }  // namespace
 
@@ -43,17 +44,19 @@ struct ClockBasic1Controller::AnswerContext {
     std::vector<SpriteButtonWithCheckmark*> buttons;
 };
 
-ClockBasic1Controller::Pictures ClockBasic1Controller::ChoosePictures(int taskId) {
+ClockBasic1Controller::Pictures ClockBasic1Controller::ChoosePictures(int taskId, const std::vector<std::string>& clocks) {
     using namespace CommonSpriteMasterExtensionMethods;
-    const char* clockName = CLOCK_NAMES[static_cast<size_t>(((taskId - 1) % 5 + 5) % 5)];
+    if (clocks.empty()) throw Platform::InvalidOperationException("clock pictures: no clocks to find");
+    const int clockCount = static_cast<int>(clocks.size());
+    const std::string& clockName = clocks[static_cast<size_t>(((taskId - 1) % clockCount + clockCount) % clockCount)];
     const CommonSpriteMaster* right = FindByName(AsPictures(CommonSpriteMasterTable::All()), clockName);
-    if (!right) throw Platform::InvalidOperationException(std::string("clock pictures: the catalogue has no ") + clockName);
+    if (!right) throw Platform::InvalidOperationException("clock pictures: the catalogue has no " + clockName);
     const CommonSpriteCategoryMaster* things = CommonSpriteCategoryMasterTable::FindBy(kThingsCategoryId);
     if (!things) throw Platform::InvalidOperationException("clock pictures: the catalogue has no category of things");
 
     std::vector<const CommonSpriteMaster*> others;
     for (const CommonSpriteMaster* row : WhereNotByGroup(WhereByCategory(CommonSpriteMasterTable::DistinctAll(), *things), *right))
-        if (!IsClock(*row) && ExcludeCommonSpriteInChieManager::CanUse(*row)) others.push_back(row);
+        if (!IsClock(*row, clocks) && ExcludeCommonSpriteInChieManager::CanUse(*row)) others.push_back(row);
     const size_t count = taskId <= 5 ? 3 : 5;
     if (others.size() < count) throw Platform::InvalidOperationException("clock pictures: too few things besides the clocks");
     Sorvel::EnumerableExtensionMethods::Shuffle(others);
@@ -67,7 +70,7 @@ Platform::Task<> ClockBasic1Controller::SetupAsync(const WorkMixPatternSetupData
     auto context = std::make_shared<AnswerContext>();
     context->scene = setupData.WorkMixScene();
     context->voicePlayer = WorkVoicePlayer::Create(this, context->scene);
-    context->pictures = ChoosePictures(setupData.TaskId());
+    context->pictures = ChoosePictures(setupData.TaskId(), setupData.Row().Strings("clocks"));
     const int count = static_cast<int>(context->pictures.Shown.size());
 
     auto sprites = CommonSpriteLoader::LoadSpritesAndAudioClipsAsync(this, context->pictures.Shown);
@@ -82,7 +85,7 @@ Platform::Task<> ClockBasic1Controller::SetupAsync(const WorkMixPatternSetupData
                                                      SpriteButtonWithCheckmarkExtensionMethods::OnClickAsync(
                                                          [this, context](int index, SpriteButtonWithCheckmark* button) { return AnswerAsync(context, index, button); }));
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->buttons);
-    setupData.SetTitleText("<style=em>とけい</style>を  えらんでね", "work_header_2/016_work_header_2.ogg");
+    setupData.SetRowTitle({});
 }
 
 Platform::Task<> ClockBasic1Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, int index, SpriteButtonWithCheckmark* button) {

@@ -1,5 +1,5 @@
 #pragma once
-#include <array>
+#include <string>
 #include <vector>
 #include <glm/vec2.hpp>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
@@ -16,17 +16,15 @@ class CommonSpriteMaster;
 // Among pictures of everyday things, tap the clock.
 class ClockBasic1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
-    // The catalogue's clocks, by name: the task id takes them in turn.
-    static constexpr std::array<const char*, 5> CLOCK_NAMES{"めざましどけい", "うでどけい", "おきどけい", "すなどけい", "すとっぷうぉっち"};
-
     struct Pictures {
         std::vector<const CommonSpriteMaster*> Shown;  // in screen order, Right among them
         const CommonSpriteMaster* Right = nullptr;
     };
+    // clocks: the catalogue's clocks by name (the row's "clocks"), which the task id takes in turn.
     // Three other things for task ids up to 5, five from 6 on: never a clock, nor the right clock's
     // group, nor a picture the thinking works leave out. InvalidOperationException when the catalogue
     // lacks the clock or enough things.
-    static Pictures ChoosePictures(int taskId);
+    static Pictures ChoosePictures(int taskId, const std::vector<std::string>& clocks);
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 

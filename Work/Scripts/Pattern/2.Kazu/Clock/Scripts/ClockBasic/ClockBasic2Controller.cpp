@@ -6,6 +6,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -63,7 +64,7 @@ Platform::Task<> ClockBasic2Controller::SetupAsync(const WorkMixPatternSetupData
         button->Setup(faces.at(0), std::string(), hour, 0, *dial, [this, context, button, dial] { AnswerAsync(context, button, dial).Forget(); });
         buttons.push_back(button);
     }
-    setupData.SetTitleText("<style=em>ただしい</style>  とけいは  どちらかな？", "work_header_2/011_work_header_2.ogg");
+    setupData.SetRowTitle({});
     TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
 }
 

@@ -7,6 +7,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -50,7 +51,7 @@ Platform::Task<> ClockBasic3Controller::SetupAsync(const WorkMixPatternSetupData
         node->SetLocalPosition({positions[i].x, positions[i].y, node->LocalPosition().z});
         clock->Setup(faces.at(0), [this, context, clock] { AnswerAsync(context, clock).Forget(); });
     }
-    setupData.SetTitleText("<style=em>ただしい</style>  とけいは  どちらかな？", "work_header_2/011_work_header_2.ogg");
+    setupData.SetRowTitle({});
     std::sort(shown.begin(), shown.end(), [](auto* a, auto* b) { return a->GetNode()->LocalPosition().x < b->GetNode()->LocalPosition().x; });
     TweenSequenceInExtensionMethods::TweenSequenceIn(shown);
 }

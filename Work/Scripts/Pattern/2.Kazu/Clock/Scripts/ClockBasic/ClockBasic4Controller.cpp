@@ -10,6 +10,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ObjectInstantiateExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Node.h"
@@ -105,7 +106,7 @@ Platform::Task<> ClockBasic4Controller::SetupAsync(const WorkMixPatternSetupData
     for (const auto& button : m_numberButtons) buttons.push_back(button.Get());
     ISetupWithButtonExtensionMethods::Setup(buttons, context->choices,
                                             [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
-    setupData.SetTitleText("<style=em>○</style> に  はいる  すうじを  えらんでね", "work_header_2/012_work_header_2.ogg");
+    setupData.SetRowTitle({});
     std::vector<const Platform::Component*> entrance{m_clockSpriteRenderer.Get()};
     entrance.insert(entrance.end(), buttons.begin(), buttons.end());
     TweenSequenceInExtensionMethods::TweenSequenceIn(entrance);

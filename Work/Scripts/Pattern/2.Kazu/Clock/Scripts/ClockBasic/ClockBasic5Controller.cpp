@@ -7,6 +7,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/Random/EngineRandom.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -115,7 +116,7 @@ Platform::Task<> ClockBasic5Controller::SetupAsync(const WorkMixPatternSetupData
         panel->Setup(faces.at(0), start, m_addMinute, isCorrect ? ClockBasic5::CorrectClockMover() : wrongMover,
                      [this, context, panel, isCorrect] { AnswerAsync(context, panel, isCorrect).Forget(); });
     }
-    setupData.SetTitleText("<style=em>はりの  うごき</style>が  ただしい  とけいは  どちらかな？", "work_header_2/017_work_header_2.ogg");
+    setupData.SetRowTitle({});
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->panels);
 }
 

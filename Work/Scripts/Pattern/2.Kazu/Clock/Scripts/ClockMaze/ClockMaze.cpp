@@ -11,13 +11,10 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterCellDatas.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 
 namespace MyProject::ClockMaze {
 
 namespace {
-
-constexpr const char* kGoal = "とけいを  なぞって  <style=em>ゴール</style>まで  すすもう";
 
 ClockTime Minute(int hour, int minute) { return std::make_shared<const ClockMaster>(ClockMaster::CreateByMinute(hour, minute)); }
 
@@ -44,11 +41,9 @@ std::vector<int> Values(const WorkGridMaze1PatternMaster& grid, int asked, const
     return WorkGridMaze1PatternMasterExtensionMethods::CreateDatas3(grid, asked, std::span<const int>(distractors));
 }
 
-// The title of the mazes that ask one time, and its voices.
+// The title values of the mazes that ask one time.
 Problem AskedTime(std::vector<ClockTime> cells, const ClockMaster& asked) {
-    std::vector<std::string> voices = asked.VoiceFileNames();
-    voices.push_back("work_header_2/555_work_header_2.ogg");
-    return {std::move(cells), "「" + StringExtensionMethods::Em(asked.Text()) + "」の  " + kGoal, std::move(voices)};
+    return {std::move(cells), "time", {{"time", asked.Text(), asked.HourVoiceFileName()}, {"minute", "", asked.MinuteVoiceFileName()}}};
 }
 
 Problem HourMaze(const WorkGridMaze1PatternMaster& grid, const std::vector<int>& hours, bool isHalfHour, std::vector<int> (*distractorsOf)(int, bool),
@@ -118,9 +113,8 @@ Problem Create(const WorkClockAnalogMaze3Master& row, const WorkGridMaze1Pattern
     std::vector<ClockTime> cells;
     // Whatever the hour: each cell draws its own.
     for (int v : Values(grid, m, distractors)) cells.push_back(Minute(UsedValuesStatic2::Get(row.Hours()), v));
-    return {std::move(cells),
-            "ながい  はりが  「<style=em>" + std::to_string(m) + " " + MyProjectUtils::GetMinutesUnitText(m) + "</style>」を  さしている\n" + kGoal,
-            {"work_header_2/556_work_header_2.ogg", ClockMaster::GetVoiceFileNameByMinute(m), "work_header_2/557_work_header_2.ogg"}};
+    return {std::move(cells), "long_hand",
+            {{"minute", std::to_string(m) + " " + MyProjectUtils::GetMinutesUnitText(m), ClockMaster::GetVoiceFileNameByMinute(m)}}};
 }
 
 Problem Create(const WorkClockAnalogMaze4Master& row, const WorkGridMaze1PatternMaster& grid) {
@@ -128,9 +122,7 @@ Problem Create(const WorkClockAnalogMaze4Master& row, const WorkGridMaze1Pattern
     std::vector<ClockTime> cells;
     // Whatever the minutes: each cell draws its own.
     for (int v : Values(grid, h, AnalogHourDistractors(h, row.IsIncorrectNext()))) cells.push_back(Minute(v, UsedValuesStatic2::Get(row.Minutes())));
-    return {std::move(cells),
-            "みじかい  はりが  「" + StringExtensionMethods::Em(Minute(h, 0)->Text()) + "」を  さしている\n" + kGoal,
-            {"work_header_2/558_work_header_2.ogg", ClockMaster::GetVoiceFileNameByHour(h, false), "work_header_2/557_work_header_2.ogg"}};
+    return {std::move(cells), "short_hand", {{"time", Minute(h, 0)->Text(), ClockMaster::GetVoiceFileNameByHour(h, false)}}};
 }
 
 void Validate(const WorkClockAnalogMaze1Master& row, const std::string& tableName) { CheckHours(row.Hours(), At(tableName, row.TaskId())); }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Common/ClockUtils.h"
 
 namespace MyProject {
@@ -17,10 +18,13 @@ class WorkGridMaze1PatternMaster;
 // every other cell a distractor drawn per cell, repeats allowed.
 namespace ClockMaze {
 
+// The title is the row's: its case ("time", or on analog faces "long_hand" or "short_hand") and the
+// values it shows and speaks ({time}: the asked time or hour, {minute}: the asked minute's voice, or on
+// the long hand its text too).
 struct Problem {
     std::vector<ClockTime> Cells;  // one per grid cell, in cell order
-    std::string Title;
-    std::vector<std::string> Voices;
+    std::string TitleCase;
+    std::vector<WorkTitleValue> TitleValues;
 };
 
 // The two hours a digital hour maze sets beside an hour when only near ones may show.

@@ -5,12 +5,12 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockSpriteLoader.h"
 #include "Work/Scripts/Common/Common/Data/GridMazeData.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/GridMazeCore/GridSequenceMazeCore1Controller.h"
 
 namespace MyProject::ClockOrderMaze {
@@ -94,12 +94,8 @@ Platform::Task<> SetupAsync(Platform::Component* owner, const WorkMixPatternSetu
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(cells);
 
-    const std::string from = "「" + StringExtensionMethods::Em(start->Text()) + "」から  ";
-    std::vector<std::string> voices = start->VoiceFileNames();
-    voices.push_back(road.IsHours ? "work_header_2/553_work_header_2.ogg" : "work_header_2/554_work_header_2.ogg");
-    setupData.SetTitleText(from + (road.IsHours ? "1 じかんずつ" : "5 ふんずつ") +
-                               "  すすんだ  とけいを\n<style=em>じゅんばん</style>に  なぞって  <style=em>ゴール</style>まで  すすもう",
-                           voices);
+    setupData.SetRowTitle(road.IsHours ? "hours" : "five_minutes",
+                          {{"time", start->Text(), start->HourVoiceFileName()}, {"minute", "", start->MinuteVoiceFileName()}});
     co_await core.SetupAsync(setupData, grid, std::move(cells), overrideScale);
 }
 

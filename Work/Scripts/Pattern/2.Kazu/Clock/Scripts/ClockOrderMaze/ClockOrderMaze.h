@@ -51,8 +51,9 @@ void Validate(int column, int row, const Road& road, const std::string& tableNam
 
 using SetupCell = std::function<void(size_t index, const std::shared_ptr<Platform::Sprite>& face, const ClockTime& time, std::function<void()> onPlayVoice)>;
 
-// Fills the cells in grid order, sets the title and hands the road to the core. Each cell speaks
-// its time through one voice player of the owner when the cursor enters it.
+// Fills the cells in grid order, sets the row's title (its case the road's step, {time} and {minute}
+// the start) and hands the road to the core. Each cell speaks its time through one voice player of
+// the owner when the cursor enters it.
 Platform::Task<> SetupAsync(Platform::Component* owner, const WorkMixPatternSetupData& setupData,
                             GridSequenceMazeCore::GridSequenceMazeCore1::GridSequenceMazeCore1Controller& core,
                             NumberMaze1::GridMazeData grid, std::vector<GridSequenceMazeCore::GridSequenceMazeCore1::MazeCellBase*> cells,

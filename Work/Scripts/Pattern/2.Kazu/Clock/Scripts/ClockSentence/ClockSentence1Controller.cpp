@@ -7,6 +7,9 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
@@ -26,15 +29,17 @@ constexpr int kMaxFaceSizeId = 1;
 Platform::Task<> ClockSentence1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_scene = setupData.WorkMixScene();
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
-    const auto rows = WorkClockSentence1Master::LoadTableObject(m_masterTable);
-    const auto patternRows = WorkClockSentence1SentencePatternMaster::LoadTableObject(m_patternMasterTable);
-    ClockSentenceCreator::Validate(rows->All(), patternRows->All(), m_masterTable);
-    const WorkClockSentence1Master* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(rows->All(), setupData.TaskId());
-    if (!row) throw Platform::InvalidOperationException(m_masterTable + ": no row for task id " + std::to_string(setupData.TaskId()));
+    const std::string& tasksPath = setupData.Row().TablePath("tasks");
+    const std::string& sentencesPath = setupData.Row().TablePath("sentences");
+    const auto& rows = setupData.Tables().Get<WorkClockSentence1Master>("tasks");
+    const auto& patternRows = setupData.Tables().Get<WorkClockSentence1SentencePatternMaster>("sentences");
+    ClockSentenceCreator::Validate(rows.All(), patternRows.All(), tasksPath);
+    const WorkClockSentence1Master* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(rows.All(), setupData.TaskId());
+    if (!row) throw Platform::InvalidOperationException(tasksPath + ": no row for task id " + std::to_string(setupData.TaskId()));
     const int patternId = UsedPatternIds::GetUnusedPatternId(*row);
-    const auto& patterns = patternRows->All();
+    const auto& patterns = patternRows.All();
     const auto pattern = std::find_if(patterns.begin(), patterns.end(), [patternId](const auto& p) { return p.SentenceId() == patternId; });
-    if (pattern == patterns.end()) throw Platform::InvalidOperationException(m_patternMasterTable + ": no sentence " + std::to_string(patternId));
+    if (pattern == patterns.end()) throw Platform::InvalidOperationException(sentencesPath + ": no sentence " + std::to_string(patternId));
     m_data = ClockSentenceCreator::Create(*row, *pattern);
 
     const int count = static_cast<int>(m_data.ClockMasters.size());
@@ -42,7 +47,7 @@ Platform::Task<> ClockSentence1Controller::SetupAsync(const WorkMixPatternSetupD
     m_sentenceText->SetText(m_data.Sentence);
     m_buttons = CloneExtensionMethods::Clone(m_clockButtonSource.Get(), count, m_layoutSpacing);
     ClockCoreSetup::SetupButtons(m_buttons, faces, m_data.ClockMasters, [this](int index) { return AnswerAsync(index); });
-    setupData.SetTitleText("<style=em>ぶんしょうに  あう</style>  とけいを  えらんでね", "work_header_2/449_work_header_2.ogg");
+    setupData.SetRowTitle({});
 }
 
 Platform::Task<> ClockSentence1Controller::AnswerAsync(int index) {

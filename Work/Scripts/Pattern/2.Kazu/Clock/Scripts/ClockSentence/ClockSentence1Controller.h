@@ -29,8 +29,6 @@ public:
 
     Platform::Ref<Platform::TextMesh> m_sentenceText;
     Platform::Ref<ClockWithNumberButton> m_clockButtonSource;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
     float m_layoutSpacing = 5.5f;
 
 private:
@@ -42,7 +40,7 @@ private:
     std::vector<ClockWithNumberButton*> m_buttons;
 
 public:
-    PLATFORM_FIELDS(ClockSentence1Controller, m_sentenceText, m_clockButtonSource, m_masterTable, m_patternMasterTable, m_layoutSpacing)
+    PLATFORM_FIELDS(ClockSentence1Controller, m_sentenceText, m_clockButtonSource, m_layoutSpacing)
 };
 
 }  // namespace MyProject

@@ -13,6 +13,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -66,7 +67,7 @@ void ColorSortPuzzle1Controller::Validate(const Table& table, const std::string&
 }
 
 void ColorSortPuzzle1Controller::SetMasterTable(std::shared_ptr<const Table> table) {
-    Validate(*table, "the given task table");
+    Validate(*table, KanaTaskTable::kGivenTable);
     m_table = std::move(table);
 }
 
@@ -78,7 +79,7 @@ std::vector<CommonSpriteColorType> ColorSortPuzzle1Controller::DrawColors(const 
 Platform::Task<> ColorSortPuzzle1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_scene = setupData.WorkMixScene();
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
-    const WorkColorSortPuzzle1Master& row = KanaTaskTable::FindTaskRow(m_table, m_masterTable, &Validate, setupData);
+    const WorkColorSortPuzzle1Master& row = KanaTaskTable::FindTaskRow(m_table, setupData, &Validate);
 
     const std::vector<CommonSpriteColorType> colors = DrawColors(row);
     std::vector<const ColorSpriteMaster*> pictures;
@@ -116,7 +117,7 @@ Platform::Task<> ColorSortPuzzle1Controller::SetupAsync(const WorkMixPatternSetu
         SetColorComponentExtensionMethods::SetColor2(m_numberCards[k], color.MostLightColor());
     }
 
-    setupData.SetTitleText("<style=em>おなじ  いろ</style>の  ばしょに  えを  <style=em>うごかしてね</style>", "work_header_2/1201_work_header_2.ogg");
+    setupData.SetRowTitle({});
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_numberCards);
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_arrows, false);
 

@@ -32,7 +32,7 @@ public:
     static constexpr int kCount = 3;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    // A table in place of the one the field names; it is checked first.
+    // A table in place of the row's "tasks"; it is checked first.
     void SetMasterTable(std::shared_ptr<const Table> table);
     // InvalidOperationException naming the table and the first task whose colours a task could not lay
     // out: not exactly three different colours as they stand, fewer than three different ones to draw
@@ -48,7 +48,6 @@ public:
     Platform::Ref<Platform::SpriteRenderer> m_arrowSpriteRendererSource;
     Platform::Ref<TweenCheckmark> m_tweenCheckmark;
     Platform::Ref<DragTutorial> m_dragTutorial;
-    std::string m_masterTable;  // resource path of the task table
     float m_layoutSpacing = 4.0f;
 
 private:
@@ -63,7 +62,7 @@ private:
 
 public:
     PLATFORM_FIELDS(ColorSortPuzzle1Controller, m_colorTextSource, m_numberCardSource, m_arrowSpriteRendererSource, m_tweenCheckmark, m_dragTutorial,
-                    m_masterTable, m_layoutSpacing)
+                    m_layoutSpacing)
 };
 
 }  // namespace ColorSortPuzzle::ColorSortPuzzle1

@@ -13,6 +13,8 @@
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Input/SingleTouchEvent.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Base/Scripts/Work/Input/SingleTouchEventExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -20,7 +22,6 @@
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockHands.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockSpriteLoader.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 
 namespace MyProject {
 
@@ -53,6 +54,9 @@ Platform::Task<> ClockHand1CoreController::SetupAsync(const WorkMixPatternSetupD
     m_correct = std::move(correct);
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
     m_dial = ClockHandDial::Start(*m_correct, startHourRange);
+    // Read while the set-up data is sure to be there, shown once the screen is built.
+    const WorkTitle title = WorkRowTitleFormat::Format(
+        setupData.Row().Title(), {{"time", m_correct->Text(), m_correct->HourVoiceFileName()}, {"minute", "", m_correct->MinuteVoiceFileName()}});
 
     co_await ClockUtils::LoadVoiceAsync(this, *m_correct);
     auto analog = ClockSpriteLoader::LoadSpriteAtRandomAsync(this, 1, kAnySizeId);
@@ -67,9 +71,7 @@ Platform::Task<> ClockHand1CoreController::SetupAsync(const WorkMixPatternSetupD
     ShowReading(m_dial.hour, static_cast<int>(m_dial.prevMinute));
     m_targetText->SetText(FormatTarget(m_targetText->text(), m_correct->Text()));
     m_clockNumbers->Setup();
-    IWorkMixSceneExtensionMethods::SetTitleText(
-        *m_scene, "とけいの  <style=em>はり</style>を  ゆびで  うごかして\n「" + StringExtensionMethods::Em(m_correct->Text()) + "」に  してね",
-        {"work_header_2/020_work_header_2.ogg", m_correct->HourVoiceFileName(), m_correct->MinuteVoiceFileName(), "work_header_2/021_work_header_2.ogg"});
+    IWorkMixSceneExtensionMethods::SetTitleText(*m_scene, title.text, title.voices);
 
     auto* touch = GetNode()->GetComponent<Sorvel::SingleTouchEvent>();
     if (!touch) touch = GetNode()->AddComponent<Sorvel::SingleTouchEvent>();

@@ -25,7 +25,8 @@ class WorkVoicePlayer;
 // the right time; a digital read-out follows the hands. There is no wrong answer and no miss.
 class ClockHand1CoreController final : public Sorvel::CacheableBehaviour {
 public:
-    // Ends once the screen is built, the title set and the touches connected; the core reports the
+    // Ends once the screen is built, the title (the work row's, {time} and {minute} the time to set) set
+    // and the touches connected; the core reports the
     // answer itself. A negative startHourRange: ArgumentOutOfRangeException.
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, ClockTime correct, std::optional<int> startHourRange = std::nullopt);
 

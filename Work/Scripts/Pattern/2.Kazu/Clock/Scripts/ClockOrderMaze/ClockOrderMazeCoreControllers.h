@@ -59,50 +59,26 @@ public:
 
 }  // namespace ClockDigitalOrderMaze
 
-// Trace, from the start to the goal, the clocks one hour apart (whole or half hours).
-class ClockAnalogOrderMaze1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+// Trace, from the start to the goal, the clocks one step apart: a work row's "steps" is one hour (whole
+// or half hours) or five minutes within one hour; its "tasks" table holds the task rows of that step.
+class ClockAnalogOrderMazeCoreController final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
     Platform::Ref<GridSequenceMazeCore::GridSequenceMazeCore1::GridSequenceMazeCore1Controller> m_coreController;
     Platform::Ref<ClockAnalogOrderMaze::ClockAnalogMazeCell> m_mazeCellSource;
-    std::string m_masterTable;
-    PLATFORM_FIELDS(ClockAnalogOrderMaze1Controller, m_coreController, m_mazeCellSource, m_masterTable)
+    PLATFORM_FIELDS(ClockAnalogOrderMazeCoreController, m_coreController, m_mazeCellSource)
 };
 
-// Trace the clocks five minutes apart within one hour.
-class ClockAnalogOrderMaze2Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
-public:
-    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-
-    Platform::Ref<GridSequenceMazeCore::GridSequenceMazeCore1::GridSequenceMazeCore1Controller> m_coreController;
-    Platform::Ref<ClockAnalogOrderMaze::ClockAnalogMazeCell> m_mazeCellSource;
-    std::string m_masterTable;
-    PLATFORM_FIELDS(ClockAnalogOrderMaze2Controller, m_coreController, m_mazeCellSource, m_masterTable)
-};
-
-// The digital clocks one hour apart; a 3 by 2 grid uses m_overrideScale, as its wide cells need.
-class ClockDigitalOrderMaze1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+// The same on digital clocks; a 3 by 2 grid uses m_overrideScale, as its wide cells need.
+class ClockDigitalOrderMazeCoreController final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
     Platform::Ref<GridSequenceMazeCore::GridSequenceMazeCore1::GridSequenceMazeCore1Controller> m_coreController;
     Platform::Ref<ClockDigitalOrderMaze::ClockDigitalMazeCell> m_mazeCellSource;
-    std::string m_masterTable;
     float m_overrideScale = 1.25f;
-    PLATFORM_FIELDS(ClockDigitalOrderMaze1Controller, m_coreController, m_mazeCellSource, m_masterTable, m_overrideScale)
-};
-
-// The digital clocks five minutes apart within one hour.
-class ClockDigitalOrderMaze2Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
-public:
-    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-
-    Platform::Ref<GridSequenceMazeCore::GridSequenceMazeCore1::GridSequenceMazeCore1Controller> m_coreController;
-    Platform::Ref<ClockDigitalOrderMaze::ClockDigitalMazeCell> m_mazeCellSource;
-    std::string m_masterTable;
-    float m_overrideScale = 1.25f;
-    PLATFORM_FIELDS(ClockDigitalOrderMaze2Controller, m_coreController, m_mazeCellSource, m_masterTable, m_overrideScale)
+    PLATFORM_FIELDS(ClockDigitalOrderMazeCoreController, m_coreController, m_mazeCellSource, m_overrideScale)
 };
 
 }  // namespace MyProject

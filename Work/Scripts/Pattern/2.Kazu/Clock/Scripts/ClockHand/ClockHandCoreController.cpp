@@ -1,4 +1,4 @@
-#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockHand/ClockHand1Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockHand/ClockHandCoreController.h"
 
 #include <algorithm>
 #include <memory>
@@ -7,6 +7,7 @@
 #include "Base/Master/ClockMaster/Master/Generated/Scripts/Runtime/ClockHandTaskMasters.h"
 #include "Base/Scripts/Master/ClockMaster/ClockMaster.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
@@ -16,9 +17,7 @@
 
 namespace MyProject {
 
-PLATFORM_REGISTER_COMPONENT(ClockHand1Controller, ClockHand1Controller);
-PLATFORM_REGISTER_COMPONENT(ClockMinuteHand1Controller, ClockMinuteHand1Controller);
-PLATFORM_REGISTER_COMPONENT(ClockAdjust1Controller, ClockAdjust1Controller);
+PLATFORM_REGISTER_COMPONENT(ClockHandCoreController, ClockHandCoreController);
 
 namespace {
 
@@ -30,11 +29,11 @@ void CheckRange(int range, const std::string& where) {
 }
 
 template <class Row>
-const Row& FindRow(std::shared_ptr<const MasterTableObject<Row>>& table, const std::string& path, const WorkMixPatternSetupData& setupData) {
+const Row& FindRow(const WorkMixPatternSetupData& setupData) {
     const auto validate = [](const MasterTableObject<Row>& loaded, const std::string& name) {
         for (const Row& row : loaded.All()) ClockHandRows::Validate(row, name);
     };
-    return KanaTaskTable::FindTaskRow(table, path, validate, setupData);
+    return KanaTaskTable::FindTaskRow<Row>(setupData, validate);
 }
 
 // Lives for the whole run of the app, unlike the pickers a work scene renews.
@@ -69,22 +68,21 @@ void ClockHandRows::Validate(const WorkClockAdjust1Master& row, const std::strin
     if (twelve && zero && !row.IsHalfHour()) throw Platform::InvalidOperationException(where + "can ask for twelve o'clock, where the hands start");
 }
 
-Platform::Task<> ClockHand1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkClockHand1Master& row = FindRow(m_table, m_masterTable, setupData);
+Platform::Task<> ClockHandCoreController::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkRow& work = setupData.Row();
+    if (work.Is("sets", "minutes")) {
+        const WorkClockMinuteHand1Master& row = FindRow<WorkClockMinuteHand1Master>(setupData);
+        return m_coreController->SetupAsync(setupData, ClockUtils::MinuteTime(row.Hours(), UsedValuesStatic::Get(row.Minutes())), row.StartHourRange());
+    }
+    if (work.Is("sets", "from_twelve")) {
+        const WorkClockAdjust1Master& row = FindRow<WorkClockAdjust1Master>(setupData);
+        const int hour = UsedValuesStatic::Get(row.Hours());
+        const int minute = UsedMinutes().Get(row.Minutes(), -1);
+        ClockTime time = row.IsHalfHour() ? ClockUtils::HourTime(hour, true) : std::make_shared<const ClockMaster>(ClockMaster::CreateByMinute(hour, minute));
+        return m_coreController->SetupAsync(setupData, std::move(time));
+    }
+    const WorkClockHand1Master& row = FindRow<WorkClockHand1Master>(setupData);
     return m_coreController->SetupAsync(setupData, ClockUtils::HourTime(UsedValuesStatic::Get(row.Hours()), row.IsHalfHour()), row.StartHourRange());
-}
-
-Platform::Task<> ClockMinuteHand1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkClockMinuteHand1Master& row = FindRow(m_table, m_masterTable, setupData);
-    return m_coreController->SetupAsync(setupData, ClockUtils::MinuteTime(row.Hours(), UsedValuesStatic::Get(row.Minutes())), row.StartHourRange());
-}
-
-Platform::Task<> ClockAdjust1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkClockAdjust1Master& row = FindRow(m_table, m_masterTable, setupData);
-    const int hour = UsedValuesStatic::Get(row.Hours());
-    const int minute = UsedMinutes().Get(row.Minutes(), -1);
-    ClockTime time = row.IsHalfHour() ? ClockUtils::HourTime(hour, true) : std::make_shared<const ClockMaster>(ClockMaster::CreateByMinute(hour, minute));
-    return m_coreController->SetupAsync(setupData, std::move(time));
 }
 
 }  // namespace MyProject

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <string>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
@@ -57,31 +56,23 @@ public:
 
 }  // namespace ClockDigitalMaze
 
-// The six clock mazes: trace the clocks that show the asked time (or hand) from the start to the goal.
-#define MYPROJECT_CLOCK_MAZE_CONTROLLER(Name, Cell)                                                       \
-    class Name final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {                  \
-    public:                                                                                             \
-        Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;                 \
-        Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;           \
-        Platform::Ref<Cell> m_mazeCellSource;                                                           \
-        std::string m_masterTable;                                                                      \
-        std::string m_gridPatternMasterTable;                                                           \
-        PLATFORM_FIELDS(Name, m_coreController, m_mazeCellSource, m_masterTable, m_gridPatternMasterTable) \
-    };
+// The clock mazes: trace the clocks that show the asked time (or hand) from the start to the goal. A
+// work row's "asks" picks the task table's kind and the title's case; its "tasks" and "grids" tables
+// hold the task rows and the stored grids.
+class ClockAnalogMazeCoreController final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
+    Platform::Ref<ClockAnalogMaze::ClockAnalogMazeCell> m_mazeCellSource;
+    PLATFORM_FIELDS(ClockAnalogMazeCoreController, m_coreController, m_mazeCellSource)
+};
 
-// A full or half hour.
-MYPROJECT_CLOCK_MAZE_CONTROLLER(ClockAnalogMaze1Controller, ClockAnalogMaze::ClockAnalogMazeCell)
-// An hour and minutes.
-MYPROJECT_CLOCK_MAZE_CONTROLLER(ClockAnalogMaze2Controller, ClockAnalogMaze::ClockAnalogMazeCell)
-// The long hand at a minute mark, whatever the hour.
-MYPROJECT_CLOCK_MAZE_CONTROLLER(ClockAnalogMaze3Controller, ClockAnalogMaze::ClockAnalogMazeCell)
-// The short hand at an hour, whatever the minutes.
-MYPROJECT_CLOCK_MAZE_CONTROLLER(ClockAnalogMaze4Controller, ClockAnalogMaze::ClockAnalogMazeCell)
-// A full or half hour on digital clocks.
-MYPROJECT_CLOCK_MAZE_CONTROLLER(ClockDigitalMaze1Controller, ClockDigitalMaze::ClockDigitalMazeCell)
-// An hour and minutes on digital clocks.
-MYPROJECT_CLOCK_MAZE_CONTROLLER(ClockDigitalMaze2Controller, ClockDigitalMaze::ClockDigitalMazeCell)
-
-#undef MYPROJECT_CLOCK_MAZE_CONTROLLER
+class ClockDigitalMazeCoreController final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
+    Platform::Ref<ClockDigitalMaze::ClockDigitalMazeCell> m_mazeCellSource;
+    PLATFORM_FIELDS(ClockDigitalMazeCoreController, m_coreController, m_mazeCellSource)
+};
 
 }  // namespace MyProject

@@ -1,4 +1,4 @@
-#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockOrderMaze/ClockOrderMazeControllers.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockOrderMaze/ClockOrderMazeCoreControllers.h"
 
 #include <optional>
 #include <utility>
@@ -6,23 +6,22 @@
 #include "Base/Master/ClockMaster/Master/Generated/Scripts/Runtime/ClockOrderMazeMasters.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/ClockMaster/ClockMaster.h"
-#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/Data/GridMazeData.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/ClockOrderMaze/ClockOrderMaze.h"
+#include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Common/ClockRowTable.h"
 
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(ClockAnalogOrderMaze::ClockAnalogMazeCell, ClockAnalogOrderMazeClockAnalogMazeCell);
 PLATFORM_REGISTER_COMPONENT(ClockDigitalOrderMaze::ClockDigitalMazeCell, ClockDigitalOrderMazeClockDigitalMazeCell);
-PLATFORM_REGISTER_COMPONENT(ClockAnalogOrderMaze1Controller, ClockAnalogOrderMaze1Controller);
-PLATFORM_REGISTER_COMPONENT(ClockAnalogOrderMaze2Controller, ClockAnalogOrderMaze2Controller);
-PLATFORM_REGISTER_COMPONENT(ClockDigitalOrderMaze1Controller, ClockDigitalOrderMaze1Controller);
-PLATFORM_REGISTER_COMPONENT(ClockDigitalOrderMaze2Controller, ClockDigitalOrderMaze2Controller);
+PLATFORM_REGISTER_COMPONENT(ClockAnalogOrderMazeCoreController, ClockAnalogOrderMazeCoreController);
+PLATFORM_REGISTER_COMPONENT(ClockDigitalOrderMazeCoreController, ClockDigitalOrderMazeCoreController);
 
 namespace ClockAnalogOrderMaze {
 
@@ -63,14 +62,21 @@ using GridSequenceMazeCore::GridSequenceMazeCore1::MazeCellBase;
 ClockOrderMaze::Road HourRoad(int startHour, bool isHalfHour) { return {true, startHour, isHalfHour, 1}; }
 ClockOrderMaze::Road MinuteRoad(int hour, int startMinute) { return {false, startMinute, false, hour}; }
 
-// The row of the task, every row of the table checked first.
+// The task's row of the row's "tasks" table and its road, every row of the table checked first.
 template <class Row, class RoadOf>
-Row FindRow(const std::string& tablePath, const WorkMixPatternSetupData& setupData, RoadOf roadOf) {
-    const auto table = Row::LoadTableObject(tablePath);
-    for (const Row& row : table->All()) ClockOrderMaze::Validate(row.Column(), row.Row(), roadOf(row), tablePath, row.TaskId());
-    const Row* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table->All(), setupData.TaskId());
-    if (!row) throw Platform::InvalidOperationException(tablePath + ": no row for task id " + std::to_string(setupData.TaskId()));
-    return *row;
+std::pair<NumberMaze1::GridMazeData, ClockOrderMaze::Road> Draw(const WorkMixPatternSetupData& setupData, RoadOf roadOf) {
+    const Row& row = ClockRowTable::TaskRow<Row>(setupData, [&roadOf](const Row& r, const std::string& path) {
+        ClockOrderMaze::Validate(r.Column(), r.Row(), roadOf(r), path, r.TaskId());
+    });
+    return {NumberMaze1::GridMazeData::Create(row), roadOf(row)};
+}
+
+// A face's hour or minute rows, by the row's step.
+template <class HourRow, class MinuteRow>
+std::pair<NumberMaze1::GridMazeData, ClockOrderMaze::Road> DrawRoad(const WorkMixPatternSetupData& setupData) {
+    if (setupData.Row().Is("steps", "five_minutes"))
+        return Draw<MinuteRow>(setupData, [](const MinuteRow& r) { return MinuteRoad(r.Hour(), r.StartMinute()); });
+    return Draw<HourRow>(setupData, [](const HourRow& r) { return HourRoad(r.StartHour(), r.IsHalfHour()); });
 }
 
 template <class Cell, class Core>
@@ -90,32 +96,14 @@ std::optional<float> DigitalScale(const NumberMaze1::GridMazeData& grid, float o
 
 }  // namespace
 
-Platform::Task<> ClockAnalogOrderMaze1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    auto roadOf = [](const WorkClockAnalogOrderMaze1Master& r) { return HourRoad(r.StartHour(), r.IsHalfHour()); };
-    const auto row = FindRow<WorkClockAnalogOrderMaze1Master>(m_masterTable, setupData, roadOf);
-    const NumberMaze1::GridMazeData grid = NumberMaze1::GridMazeData::Create(row);
-    return Run(this, setupData, *m_coreController, m_mazeCellSource.Get(), grid, roadOf(row), false, std::nullopt);
+Platform::Task<> ClockAnalogOrderMazeCoreController::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const auto [grid, road] = DrawRoad<WorkClockAnalogOrderMaze1Master, WorkClockAnalogOrderMaze2Master>(setupData);
+    return Run(this, setupData, *m_coreController, m_mazeCellSource.Get(), grid, road, false, std::nullopt);
 }
 
-Platform::Task<> ClockAnalogOrderMaze2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    auto roadOf = [](const WorkClockAnalogOrderMaze2Master& r) { return MinuteRoad(r.Hour(), r.StartMinute()); };
-    const auto row = FindRow<WorkClockAnalogOrderMaze2Master>(m_masterTable, setupData, roadOf);
-    const NumberMaze1::GridMazeData grid = NumberMaze1::GridMazeData::Create(row);
-    return Run(this, setupData, *m_coreController, m_mazeCellSource.Get(), grid, roadOf(row), false, std::nullopt);
-}
-
-Platform::Task<> ClockDigitalOrderMaze1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    auto roadOf = [](const WorkClockDigitalOrderMaze1Master& r) { return HourRoad(r.StartHour(), r.IsHalfHour()); };
-    const auto row = FindRow<WorkClockDigitalOrderMaze1Master>(m_masterTable, setupData, roadOf);
-    const NumberMaze1::GridMazeData grid = NumberMaze1::GridMazeData::Create(row);
-    return Run(this, setupData, *m_coreController, m_mazeCellSource.Get(), grid, roadOf(row), true, DigitalScale(grid, m_overrideScale));
-}
-
-Platform::Task<> ClockDigitalOrderMaze2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    auto roadOf = [](const WorkClockDigitalOrderMaze2Master& r) { return MinuteRoad(r.Hour(), r.StartMinute()); };
-    const auto row = FindRow<WorkClockDigitalOrderMaze2Master>(m_masterTable, setupData, roadOf);
-    const NumberMaze1::GridMazeData grid = NumberMaze1::GridMazeData::Create(row);
-    return Run(this, setupData, *m_coreController, m_mazeCellSource.Get(), grid, roadOf(row), true, DigitalScale(grid, m_overrideScale));
+Platform::Task<> ClockDigitalOrderMazeCoreController::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const auto [grid, road] = DrawRoad<WorkClockDigitalOrderMaze1Master, WorkClockDigitalOrderMaze2Master>(setupData);
+    return Run(this, setupData, *m_coreController, m_mazeCellSource.Get(), grid, road, true, DigitalScale(grid, m_overrideScale));
 }
 
 }  // namespace MyProject
