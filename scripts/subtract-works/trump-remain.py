@@ -66,6 +66,77 @@ SHIPPED = {"number_subtract_remain_1", "number_subtract_trump_1", "number_subtra
 FOLDERS = [("subtract_trump", "とらんぷで\nひきざん"), ("subtract_remain", "いくつ\nのこる")]
 
 
+def header(n):
+    return f"work_header_kazu_1/{n:03d}_work_header_kazu_1.ogg"
+
+
+# Every screen is the kind of its own row: the row names its tables and gives what differed in code, the
+# kind its title. The number buttons' choices are NumberSubtractRowPicker::ChoiceNumbers's.
+CHOICE_PARAMS = {"choice_range": {"type": "int", "min": 1, "max": 20}, "choice_max": {"type": "int", "min": 1, "max": 20},
+                 "choice_count": {"type": "int", "min": 2, "max": 5}, "choice_min": {"type": "int", "min": 0, "max": 20}}
+VOICE = {"type": "string"}
+# The explanation's words "から", "とると" and "のこる".
+TAKE_AWAY_PARAMS = {"kara_voice": VOICE, "toruto_voice": VOICE, "remain_voice": VOICE}
+TAKE_AWAY_VOICES = {"kara_voice": header(48), "toruto_voice": header(52), "remain_voice": header(53)}
+TRUMP_TABLES_DOC = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster", "cards": "WorkTrumpSpriteMaster"}
+REMAIN_TABLES_DOC = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster"}
+REMAIN_TITLE = {"values": ["left", "right"], "default": {"text": "{left|em} から  {right|em} とると  いくつ  <style=em>のこる</style>  かな？",
+                                                         "voices": ["{left}", header(48), "{right}", header(49)]}}
+MAKE_FORMULA = "<style=em>ゆびで  うごかして</style>\n<style=em>ひきざんの  しき</style>を  つくってね"
+TRUMP_SUBTRACT = {"default": {"text": "とらんぷで  <style=em>ひきざん</style>を  してね", "voices": ["work_header_2/706_work_header_2.ogg"]}}
+
+
+def kind(name, comment, tables, title, params=None):
+    return {"kind": name, "comment": comment, "template": f"Work/Common/NumberSubtract/{name}", "params": params or {}, "tables": tables,
+            "title": title}
+
+
+KINDS = [
+    kind("NumberSubtractTrump1", "Three playing cards dragged one by one onto the numbers of the formula.", TRUMP_TABLES_DOC,
+         {"default": {"text": "<style=em>ひきざんの  しき</style>に  あう  とらんぷを\nゆびで  うごかしてね", "voices": ["work_header_2/704_work_header_2.ogg"]}}),
+    kind("NumberSubtractTrump2", "Three number cards dragged one by one under the playing cards of the formula.", TRUMP_TABLES_DOC,
+         {"default": {"text": "とらんぷに  あう  すうじを  " + MAKE_FORMULA, "voices": ["work_header_2/705_work_header_2.ogg"]}}),
+    kind("NumberSubtractTrump3", "The card of the result, one of the offered, dragged into the formula's slot.", TRUMP_TABLES_DOC, TRUMP_SUBTRACT,
+         CHOICE_PARAMS),
+    kind("NumberSubtractTrump4", "The card of the other part, one of two, dragged beside the whole and one part.", TRUMP_TABLES_DOC,
+         {"values": ["whole"], "default": {"text": "{whole|em} は  <style=em>いくつと  いくつ</style>に  わけられるかな？",
+                                           "voices": ["{whole}", "work_header/191_work_header.ogg"]}},
+         {**CHOICE_PARAMS, "and_voice": VOICE}),
+    kind("NumberSubtractTrump5", "Number buttons for the face-down card of the result; the right one turns it over.", TRUMP_TABLES_DOC, TRUMP_SUBTRACT),
+    kind("NumberSubtractRemain1", "Two picture buttons for what remains of the group; the taken pictures shrink away.", REMAIN_TABLES_DOC, REMAIN_TITLE,
+         {"picker": {"type": "choice", "choices": ["few"]}, **TAKE_AWAY_PARAMS}),
+    kind("NumberSubtractRemain2", "Vehicles drive in and some leave; number buttons for how many remain.", REMAIN_TABLES_DOC,
+         {"values": ["vehicle", "right"], "default": {"text": "{vehicle}が  {right|em} だい  いなくなったら\nいくつ  <style=em>のこる</style>  かな？",
+                                                      "voices": ["{vehicle}", header(50), "{right}", header(51)]}},
+         CHOICE_PARAMS),
+    kind("NumberSubtractRemain3", "Three number cards dragged under the three groups of the formula.", REMAIN_TABLES_DOC,
+         {"default": {"text": "かずに  あう  すうじを  " + MAKE_FORMULA, "voices": [header(64)]}}),
+    kind("NumberSubtractRemain4", "Number buttons for how many remain; the taking away is played out after the right answer.", REMAIN_TABLES_DOC,
+         REMAIN_TITLE, {**CHOICE_PARAMS, **TAKE_AWAY_PARAMS}),
+    kind("NumberSubtractRemain5", "How many remain written by hand; the taking away is played out after the right answer.", REMAIN_TABLES_DOC,
+         {"values": ["left", "right"], "default": {"text": REMAIN_TITLE["default"]["text"] + "\nすうじを  <style=em>かいて</style>  こたえてね",
+                                                   "voices": REMAIN_TITLE["default"]["voices"] + [header(5)]}},
+         TAKE_AWAY_PARAMS),
+]
+# What each work's row gives its kind beside its task table.
+ROW_PARAMS = {
+    "NumberSubtractTrump3": {"choice_range": 5, "choice_max": 9, "choice_count": 3, "choice_min": 0},
+    "NumberSubtractTrump4": {"choice_range": 3, "choice_max": 10, "choice_count": 2, "choice_min": 0, "and_voice": "common/042_common.ogg"},
+    "NumberSubtractRemain1": {"picker": "few", **TAKE_AWAY_VOICES},
+    "NumberSubtractRemain2": {"choice_range": 5, "choice_max": 10, "choice_count": 3, "choice_min": 0},
+    "NumberSubtractRemain4": {"choice_range": 5, "choice_max": 10, "choice_count": 3, "choice_min": 0, **TAKE_AWAY_VOICES},
+    "NumberSubtractRemain5": TAKE_AWAY_VOICES,
+}
+
+
+def row_of(work):
+    name, table = work[1], work[7]
+    tables = {"tasks": TASKS.format(table), "problems": REMAIN_2_PROBLEMS if table == "remain_2" else SHARED_PROBLEMS}
+    if name.startswith("NumberSubtractTrump"):
+        tables["cards"] = "Master/work_trump_sprite"
+    return worklib.kind_row(f"{name}Controller", name, tables, ROW_PARAMS.get(name))
+
+
 # Task templates, in world units about the origin (the screen is 19.2 by 10.8, the header over its top).
 INK = [0.23, 0.25, 0.29, 1]
 CARD_SIZE = [1.8, 2.56]
@@ -112,10 +183,6 @@ def number_button_source():
     return {"template": "Work/Common/NumberButton/NumberButton", "name": "NumberButtonSource", "active": False, "children": [checkmark(0.6, -0.6)]}
 
 
-def tables(n):
-    return {"m_masterTable": TASKS.format(f"trump_{n}"), "m_patternMasterTable": SHARED_PROBLEMS, "m_spriteMasterTable": "Master/work_trump_sprite"}
-
-
 def ref(node, component=None):
     return {"node": node, "component": component} if component else {"node": node}
 
@@ -132,7 +199,7 @@ def trump_template(n):
                       "m_dropComponents": [ref(f"Formula/Drop{k}", "DropComponent") for k in range(3)],
                       "m_parents": [ref(f"Formula/Parent{k}", "UITweenJumpOneShot") for k in range(3)],
                       "m_trumpCardSource": ref("Cards/TrumpCardSource", "DraggableSpriteCard"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
-                      **tables(1), "m_numberCardLayoutSpacings": 0.375}
+                      "m_numberCardLayoutSpacings": 0.375}
         formula = [text_node(names[i], xs[i], 0, "" if i in slots else ("−" if i == 1 else "="), 12) for i in range(5)]
         formula += [drop_node(f"Drop{k}", xs[i], 0, [checkmark()]) for k, i in enumerate(slots)]
         formula += [parent_node(f"Parent{k}", xs[i], 0) for k, i in enumerate(slots)]
@@ -145,7 +212,7 @@ def trump_template(n):
                       "m_dropComponents": [ref(f"Formula/Drop{k}", "DropComponent") for k in range(3)],
                       "m_numberCardSource": ref("Cards/NumberCardSource", "DraggableNumberCard"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
                       "m_symbolText": ref("Formula/Minus", "TextMesh"), "m_equalText": ref("Formula/Equal", "TextMesh"),
-                      **tables(2), "m_numberCardLayoutSpacings": 0.375}
+                      "m_numberCardLayoutSpacings": 0.375}
         formula = [panel_node(f"Card{k}", xs[i], 1.2) for k, i in enumerate((0, 2, 4))]
         formula += [text_node("Minus", xs[1], 1.2, "−"), text_node("Equal", xs[3], 1.2, "=")]
         formula += [{"name": f"Drop{k}", "position": [xs[i], -1.3, 0], "components": [
@@ -163,7 +230,7 @@ def trump_template(n):
                       "m_trumpPanels": [ref("Formula/FirstCard", "SetSpriteComponent"), ref("Formula/SecondCard", "SetSpriteComponent")],
                       "m_trumpCardSource": ref("Cards/TrumpCardSource", "DraggableSpriteCard"), "m_dropComponent": ref("Formula/Drop", "DropComponent"),
                       "m_parent": ref("Formula/Parent", "UITweenJumpOneShot"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
-                      "m_tweenCheckmark": ref("Formula/Drop/Checkmark", "TweenCheckmark"), **tables(3), "m_trumpCardLayoutSpacing": 2.6}
+                      "m_tweenCheckmark": ref("Formula/Drop/Checkmark", "TweenCheckmark"), "m_trumpCardLayoutSpacing": 2.6}
         formula = [panel_node("FirstCard", xs[0], 0), text_node("Minus", xs[1], 0, "−"), panel_node("SecondCard", xs[2], 0),
                    text_node("Equal", xs[3], 0, "="), drop_node("Drop", xs[4], 0, [checkmark()]), parent_node("Parent", xs[4], 0)]
         children = [{"name": "Formula", "position": [0, 1.3, 0], "children": formula},
@@ -175,7 +242,7 @@ def trump_template(n):
                       "m_equalText": ref("Formula/Is", "TextMesh"), "m_andText": ref("Formula/And", "TextMesh"),
                       "m_trumpCardSource": ref("Cards/TrumpCardSource", "DraggableSpriteCard"),
                       "m_parent": ref("Formula/Parent", "UITweenJumpOneShot"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
-                      "m_tweenCheckmark": ref("Formula/Drop/Checkmark", "TweenCheckmark"), **tables(4), "m_trumpCardLayoutSpacings": 3.2}
+                      "m_tweenCheckmark": ref("Formula/Drop/Checkmark", "TweenCheckmark"), "m_trumpCardLayoutSpacings": 3.2}
         # The shown part stands first for a right-handed child; the template keeps that order.
         formula = [panel_node("Whole", xs[0], 0), text_node("Is", xs[1], 0, "は", 9), panel_node("Part", xs[2], 0),
                    text_node("And", xs[3], 0, "と", 9), drop_node("Drop", xs[4], 0, [checkmark()]), parent_node("Parent", xs[4], 0)]
@@ -187,7 +254,7 @@ def trump_template(n):
                       "m_trumpPanels": [ref("Formula/FirstCard", "SetSpriteComponent"), ref("Formula/SecondCard", "SetSpriteComponent")],
                       "m_minusText": ref("Formula/Minus", "TextMesh"), "m_equalText": ref("Formula/Equal", "TextMesh"),
                       "m_numberButtonSource": ref("Buttons/NumberButtonSource", "NumberButton"),
-                      "m_resultParent": ref("Formula/ResultCard", "MemoryCardComponent"), **tables(5),
+                      "m_resultParent": ref("Formula/ResultCard", "MemoryCardComponent"),
                       "m_numberButtonLayoutSpacing": 2.3, "m_numberButtonColumn": 1,
                       "m_correctRotateEndValue": 0, "m_correctRotateDuration": 0.6, "m_correctRotateEase": 4}
         formula = [panel_node("FirstCard", -4.8, 0), text_node("Minus", -2.4, 0, "−"), panel_node("SecondCard", 0, 0), text_node("Equal", 2.4, 0, "="),
@@ -235,7 +302,6 @@ def remain_template(n):
                   "m_spriteButtonSource": ref("PictureSource", "SpriteButtonWithNumberSimple"),
                   "m_leftSpriteButtonParent": ref("LeftGroup"), "m_rightSpriteButtonParent": ref("RightGroup"),
                   "m_tweenSpriteCorrect": ref("Sentence/Box", "TweenSpriteCorrect"),
-                  "m_masterTable": TASKS.format(f"remain_{n}"), "m_patternMasterTable": SHARED_PROBLEMS,
                   "m_spriteButtonLayoutSpacing": [2.6, 2.6], "m_spriteButtonColumn": 5, "m_numberButtonLayoutSpacing": 2.3, "m_numberButtonColumn": 1}
     children = [{"name": "Sentence", "position": [-1.0, 2.4, 0], "children": sentence},
                 tray("LeftTray", -4.0, -1.2), picture_group("LeftGroup", -4.0, -1.2), tray("RightTray", 2.4, -1.2),
@@ -293,7 +359,6 @@ def remain1_template():
                   "m_leftNumberText": ref("Sentence/LeftNumber", "TextMesh"), "m_karaText": ref("Sentence/Kara", "TextMesh"),
                   "m_rightNumberText": ref("Sentence/RightNumber", "TextMesh"), "m_torutoText": ref("Sentence/Toruto", "TextMesh"),
                   "m_numberSpriteButtonSource": ref("Choices/Source", "NumberSpriteButton"),
-                  "m_masterTable": TASKS.format("remain_1"), "m_patternMasterTable": SHARED_PROBLEMS,
                   "m_spriteButtonLayoutSpacing": [2.6, 2.6], "m_spriteButtonColumn": column, "m_numberSpriteButtonLayoutSpacing": 2.7}
     silhouette = {"template": "Work/Common/NumberSubtract/RemainSilhouette", "name": "SilhouetteSource", "active": False,
                   "components": [{"type": "TweenSpriteCorrect"}]}
@@ -316,7 +381,6 @@ def remain3_template():
                   "m_dropComponents": [ref(f"Formula/Drop{k}", "DropComponent") for k in range(3)],
                   "m_numberCardSource": ref("Cards/NumberCardSource", "DraggableNumberCard"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
                   "m_minusText": ref("Formula/Minus", "TextMesh"), "m_equalText": ref("Formula/Equal", "TextMesh"),
-                  "m_masterTable": TASKS.format("remain_3"), "m_patternMasterTable": SHARED_PROBLEMS,
                   "m_spriteButtonLayoutSpacings": [2.6, 2.6], "m_numberCardLayoutSpacings": 0.375}
     groups = [tray(f"Tray{k}", xs[2 * k], 0) for k in range(3)]
     for t in groups:
@@ -342,7 +406,6 @@ def remain2_template():
     controller = {"type": "NumberSubtractRemain2Controller",
                   "m_spriteButtonSource": ref("Vehicles/PictureSource", "SpriteButtonWithNumberSimple"),
                   "m_numberButtonSource": ref("Buttons/NumberButtonSource", "NumberButton"),
-                  "m_masterTable": TASKS.format("remain_2"), "m_patternMasterTable": REMAIN_2_PROBLEMS,
                   # In the vehicles' own units (half the world's): they drive 12 world units in and out.
                   "m_spriteButtonLayoutSpacing": [3.0, 2.8], "m_spriteButtonColumn": 3, "m_numberSpriteButtonLayoutSpacing": 2.6,
                   "m_moveEndValue": 24.0, "m_moveDuration": 1.2, "m_leftEdge": -18.0}
@@ -394,7 +457,9 @@ def main():
                            f"of {work[0]}; pattern ids are left numbers, rising with the mission, the last two mixing them (ids 1-50)",
                            worklib.task_rows(work[8], lambda lefts: [lefts]))
     shipped = [w for w in WORKS if w[0] in SHIPPED]
-    worklib.write_works([worklib.Work(w[0], f"Common/NumberSubtract/{w[1]}", w[2], w[3], w[4], w[5]) for w in shipped])
+    works = [worklib.Work(w[0], None, w[2], w[3], w[4], w[5], row=row_of(w)) for w in shipped]
+    worklib.write_works(works)
+    worklib.save_rows(KINDS, works)
     for folder, title in FOLDERS:
         works = [w[0] for w in shipped if w[6] == folder]
         if works:

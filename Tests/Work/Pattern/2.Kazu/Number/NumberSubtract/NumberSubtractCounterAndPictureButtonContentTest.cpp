@@ -116,11 +116,11 @@ TEST(NumberSubtractCounterContent, EveryLessThanCounterAndArrowTaskHasAProblemOn
 // buttons offer its answer once.
 TEST(NumberSubtractPictureButtonContent, EveryRemainPictureTaskOffersItsAnswerOnOneOfTwoButtons) {
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
-    const nlohmann::json controller = Controller("NumberSubtractRemain1");
-    const std::string tableName = controller["m_masterTable"];
-    const int column = controller["m_spriteButtonColumn"];
+    const int column = Controller("NumberSubtractRemain1")["m_spriteButtonColumn"];
+    const SubtractShippedRows::TablePaths tables = SubtractShippedRows::Tables("number_subtract_remain_1", "NumberSubtractRemain1");
+    const std::string& tableName = tables.tasks;
     const auto tasks = WorkTaskPatternMaster::LoadTableObject(tableName);
-    const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(controller["m_patternMasterTable"]);
+    const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(tables.problems);
     EXPECT_NO_THROW(NumberSubtractFew::CheckTasks(tasks->All(), tableName, *problems, NumberSubtractFew::Shown::Pictures));
     for (int id : MissionTaskIds("number_subtract_remain_1")) {
         const WorkTaskPatternMaster* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), id);

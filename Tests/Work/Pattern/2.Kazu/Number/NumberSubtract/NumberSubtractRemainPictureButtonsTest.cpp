@@ -6,6 +6,7 @@
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Node.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Work/Scripts/Common/Common/Component/NumberSpriteButton/NumberSpriteButton.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
@@ -27,16 +28,15 @@ TEST(NumberSubtractRemain1, TheButtonOfTheRemainingPicturesAnswersAfterTheTakenO
         Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
         auto* controller = board.Make<MyProject::NumberSubtractRemain::NumberSubtractRemain1::NumberSubtractRemain1Controller>(
             "Work/Common/NumberSubtract/NumberSubtractRemain1");
-        MyProject::WorkMixPatternSetupData data(&board.host, MyProject::WorkId("number_subtract_remain_1"), MyProject::MissionNumber(1), taskId, 1, false,
-                                                false);
-        auto setup = controller->SetupAsync(data);
+        const TestSupport::ShippedWorkRow work("number_subtract_remain_1_1");
+        auto setup = controller->SetupAsync(work.Attach(MyProject::WorkMixPatternSetupData(
+            &board.host, MyProject::WorkId("number_subtract_remain_1"), MyProject::MissionNumber(1), taskId, 1, false, false)));
         board.Await(setup);
         board.Seconds(2);
         const int left = std::stoi(TextOf(board.root->Find("Sentence/LeftNumber")->GetComponent<Platform::TextBase>()));
         const int right = std::stoi(TextOf(board.root->Find("Sentence/RightNumber")->GetComponent<Platform::TextBase>()));
         ASSERT_TRUE(1 <= right && right < left) << left << " " << right;
-        EXPECT_EQ(board.host.title.text, "<style=em>" + std::to_string(left) + "</style> から  <style=em>" + std::to_string(right) +
-                                             "</style> とると  いくつ  <style=em>のこる</style>  かな？");
+        EXPECT_EQ(board.host.title.text, work.Title({{"left", std::to_string(left), ""}, {"right", std::to_string(right), ""}}).text);
         const Pictures group = Shown<SpriteButtonWithNumberSimple>(board.root->Find("LeftGroup"));
         const Pictures taken = Shown<SpriteButtonWithNumberSimple>(board.root->Find("RightGroup"));
         ASSERT_EQ(group.size(), static_cast<size_t>(left));

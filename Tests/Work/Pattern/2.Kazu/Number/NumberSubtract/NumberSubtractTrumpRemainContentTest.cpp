@@ -13,14 +13,17 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Master/HowToCountMaster/Master/Generated/Scripts/Runtime/HowToCountMasters.h"
 #include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMaster.h"
+#include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMasterExtras.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Platform/Core/Exceptions.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
-#include "Base/Master/HowToCountMaster/Master/Generated/Scripts/Runtime/HowToCountMasters.h"
-#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
-#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRemain/NumberSubtractRemain2/NumberSubtractRemain2Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRemain/NumberSubtractRemain4/NumberSubtractRemain4Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/Common/NumberSubtractTrumpCards.h"
@@ -32,8 +35,6 @@ namespace {
 
 using namespace MyProject;
 namespace Cards = NumberSubtractTrump::NumberSubtractTrumpCards;
-
-const char* const kProblems = "Master/work_number_subtract_1_pattern";
 
 // The task ids the missions give a work, from the readable mission source the build packs.
 std::set<int> MissionTaskIds(const std::string& workId) {
@@ -49,12 +50,27 @@ std::set<int> MissionTaskIds(const std::string& workId) {
     return ids;
 }
 
-// What a screen offers for a problem, and whether its cards come from the catalogue.
+// The cards of the catalogue a row names, and the table that holds them.
+struct Catalogue {
+    std::shared_ptr<MasterTableObject<WorkTrumpSpriteMaster>> table;
+    Cards::Cards cards;
+};
+Catalogue LoadCards(const WorkRow& row) {
+    Catalogue catalogue{WorkTrumpSpriteMaster::LoadTableObject(row.TablePath("cards")), {}};
+    catalogue.cards = WorkTrumpSpriteMasterExtensionMethods::AsCards(catalogue.table->All());
+    return catalogue;
+}
+
+const WorkRow& RowOf(const std::string& workId) {
+    const WorkRow* row = WorkRows::FindShipped(workId + "_1");
+    if (!row) throw Platform::KeyNotFoundException("no shipped row of " + workId);
+    return *row;
+}
+
+// What a screen offers for a problem (with the ranges of its row), and whether its cards come from the catalogue.
 struct Screen {
     const char* workId;
-    const char* taskTable;
-    const char* problemTable;
-    std::function<std::vector<int>(const WorkNumberSubtract1PatternMaster&)> choices;  // empty: no offered numbers
+    std::function<std::vector<int>(const WorkRow&, const WorkNumberSubtract1PatternMaster&)> choices;  // empty: no offered numbers
     size_t choiceCount;
     // What else a row needs: different playing cards for its numbers, or a counter word for the vehicles that leave.
     enum class Cards { None, FormulaCards, PanelsAndOffered, Vehicles } cards;
@@ -66,32 +82,30 @@ const std::vector<Screen>& Screens() {
     using NumberSubtractTrump::NumberSubtractTrump5::NumberSubtractTrump5Controller;
     using NumberSubtractRemain::NumberSubtractRemain4::NumberSubtractRemain4Controller;
     using NumberSubtractRemain::NumberSubtractRemain2::NumberSubtractRemain2Controller;
+    using Problem = WorkNumberSubtract1PatternMaster;
     static const std::vector<Screen> screens{
-        {"number_subtract_trump_1", "Master/work_number_subtract_trump_1", kProblems, {}, 0, Screen::Cards::FormulaCards},
-        {"number_subtract_trump_2", "Master/work_number_subtract_trump_2", kProblems, {}, 0, Screen::Cards::FormulaCards},
-        {"number_subtract_trump_3", "Master/work_number_subtract_trump_3", kProblems,
-         [](const WorkNumberSubtract1PatternMaster& r) { return NumberSubtractTrump3Controller::CreateChoiceNumbers(r.ResultNumber()); }, 3,
+        {"number_subtract_trump_1", {}, 0, Screen::Cards::FormulaCards},
+        {"number_subtract_trump_2", {}, 0, Screen::Cards::FormulaCards},
+        {"number_subtract_trump_3", [](const WorkRow& row, const Problem& r) { return NumberSubtractTrump3Controller::CreateChoiceNumbers(row, r.ResultNumber()); },
+         3, Screen::Cards::PanelsAndOffered},
+        {"number_subtract_trump_4",
+         [](const WorkRow& row, const Problem& r) { return NumberSubtractTrump4Controller::CreateChoiceNumbers(row, r.LeftNumber(), r.ResultNumber()); }, 2,
          Screen::Cards::PanelsAndOffered},
-        {"number_subtract_trump_4", "Master/work_number_subtract_trump_4", kProblems,
-         [](const WorkNumberSubtract1PatternMaster& r) { return NumberSubtractTrump4Controller::CreateChoiceNumbers(r.LeftNumber(), r.ResultNumber()); },
-         2, Screen::Cards::PanelsAndOffered},
-        {"number_subtract_trump_5", "Master/work_number_subtract_trump_5", kProblems,
-         [](const WorkNumberSubtract1PatternMaster& r) { return NumberSubtractTrump5Controller::CreateChoiceNumbers(r.ResultNumber()); }, 3,
+        {"number_subtract_trump_5", [](const WorkRow&, const Problem& r) { return NumberSubtractTrump5Controller::CreateChoiceNumbers(r.ResultNumber()); }, 3,
          Screen::Cards::FormulaCards},
-        {"number_subtract_remain_2", "Master/work_number_subtract_remain_2", "Master/work_number_subtract_remain_2_pattern",
-         [](const WorkNumberSubtract1PatternMaster& r) { return ChoiceNumbersCreator::Create(r.ResultNumber(), 5, 10, 3, 0); }, 3, Screen::Cards::Vehicles},
-        {"number_subtract_remain_3", "Master/work_number_subtract_remain_3", kProblems, {}, 0, Screen::Cards::None},
-        {"number_subtract_remain_5", "Master/work_number_subtract_remain_5", kProblems, {}, 0, Screen::Cards::None},
-        {"number_subtract_remain_4", "Master/work_number_subtract_remain_4", kProblems,
-         [](const WorkNumberSubtract1PatternMaster& r) { return NumberSubtractRemain4Controller::CreateChoiceNumbers(r.ResultNumber()); }, 3,
-         Screen::Cards::None},
+        {"number_subtract_remain_2", [](const WorkRow& row, const Problem& r) { return NumberSubtractRowPicker::ChoiceNumbers(row, r.ResultNumber()); }, 3,
+         Screen::Cards::Vehicles},
+        {"number_subtract_remain_3", {}, 0, Screen::Cards::None},
+        {"number_subtract_remain_5", {}, 0, Screen::Cards::None},
+        {"number_subtract_remain_4", [](const WorkRow& row, const Problem& r) { return NumberSubtractRemain4Controller::CreateChoiceNumbers(row, r.ResultNumber()); },
+         3, Screen::Cards::None},
     };
     return screens;
 }
 
 TEST(NumberSubtractTrumpRemainContent, TheCardCatalogueHoldsEverySuitWithZeroToThirteenOnce) {
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
-    const Cards::Catalogue catalogue = Cards::Load("Master/work_trump_sprite");
+    const Catalogue catalogue = LoadCards(RowOf("number_subtract_trump_1"));
     std::set<std::pair<TrumpType, int>> cards;
     std::set<std::string> pictures;
     for (const WorkTrumpSpriteMaster* card : catalogue.cards) {
@@ -106,13 +120,14 @@ TEST(NumberSubtractTrumpRemainContent, TheCardCatalogueHoldsEverySuitWithZeroToT
 
 TEST(NumberSubtractTrumpRemainContent, EveryTaskOfEveryMissionDrawsOnlyProblemsItsScreenCanAsk) {
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
-    const Cards::Catalogue catalogue = Cards::Load("Master/work_trump_sprite");
     for (const Screen& screen : Screens()) {
         SCOPED_TRACE(screen.workId);
+        const WorkRow& workRow = RowOf(screen.workId);
+        const Catalogue catalogue = workRow.HasTable("cards") ? LoadCards(workRow) : Catalogue{};
         const std::set<int> taskIds = MissionTaskIds(screen.workId);
         EXPECT_EQ(taskIds.size(), 50u) << "ten missions of five tasks";
-        const auto tasks = WorkTaskPatternMaster::LoadTableObject(screen.taskTable);
-        const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(screen.problemTable);
+        const auto tasks = WorkTaskPatternMaster::LoadTableObject(workRow.TablePath("tasks"));
+        const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(workRow.TablePath("problems"));
         for (int taskId : taskIds) {
             const WorkTaskPatternMaster* task = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), taskId);
             ASSERT_NE(task, nullptr) << "task " << taskId;
@@ -125,7 +140,7 @@ TEST(NumberSubtractTrumpRemainContent, EveryTaskOfEveryMissionDrawsOnlyProblemsI
                     SCOPED_TRACE(row.FormulaTextWithResultNumber());
                     EXPECT_LE(left, 10) << "a group of pictures or a card fits at most ten";
                     if (screen.choices) {
-                        const std::vector<int> choices = screen.choices(row);
+                        const std::vector<int> choices = screen.choices(workRow, row);
                         EXPECT_EQ(choices.size(), screen.choiceCount);
                         EXPECT_EQ(std::count(choices.begin(), choices.end(), row.ResultNumber()), 1) << "the right number is offered once";
                     }
@@ -137,7 +152,7 @@ TEST(NumberSubtractTrumpRemainContent, EveryTaskOfEveryMissionDrawsOnlyProblemsI
                     Cards::Cards panels;
                     EXPECT_NO_THROW(panels = Cards::FindAllByNumbersUnique(catalogue.cards, row.Numbers())) << "a different card for each number";
                     if (screen.cards == Screen::Cards::PanelsAndOffered) {
-                        EXPECT_NO_THROW(Cards::FindAllByNumbersExcept(catalogue.cards, panels, screen.choices(row))) << "offered cards beside the panels";
+                        EXPECT_NO_THROW(Cards::FindAllByNumbersExcept(catalogue.cards, panels, screen.choices(workRow, row))) << "offered cards beside the panels";
                     }
                 }
                 EXPECT_GT(rows, 0) << "task " << taskId << ": no subtraction from " << left;

@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
-#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMastersExtras.h"
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Support/TempFolder.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLeftNumberPick.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRemain/NumberSubtractRemain4/NumberSubtractRemain4Controller.h"
@@ -48,10 +50,15 @@ TEST(NumberSubtractChoices, EachScreenOffersTheRightNumberBesideItsNeighboursWit
         std::set<int> offered;
         size_t count;
     };
-    auto trump3 = +[](int, int r) { return NumberSubtractTrump3Controller::CreateChoiceNumbers(r); };
-    auto trump4 = +[](int f, int r) { return NumberSubtractTrump4Controller::CreateChoiceNumbers(f, r); };
+    // The rules with the ranges the shipped rows give.
+    MasterTest::RootScope root{MasterTest::ShippedRoot()};
+    static const TestSupport::ShippedWorkRow trump3Row("number_subtract_trump_3_1");
+    static const TestSupport::ShippedWorkRow trump4Row("number_subtract_trump_4_1");
+    static const TestSupport::ShippedWorkRow remain4Row("number_subtract_remain_4_1");
+    auto trump3 = +[](int, int r) { return NumberSubtractTrump3Controller::CreateChoiceNumbers(trump3Row.Row(), r); };
+    auto trump4 = +[](int f, int r) { return NumberSubtractTrump4Controller::CreateChoiceNumbers(trump4Row.Row(), f, r); };
     auto trump5 = +[](int, int r) { return NumberSubtractTrump5Controller::CreateChoiceNumbers(r); };
-    auto remain4 = +[](int, int r) { return NumberSubtractRemain4Controller::CreateChoiceNumbers(r); };
+    auto remain4 = +[](int, int r) { return NumberSubtractRemain4Controller::CreateChoiceNumbers(remain4Row.Row(), r); };
     const std::vector<Case> cases{
         {"trump 3, result 9: nothing of 9 or more is a wrong choice", trump3, 9, 9, {7, 8, 9}, 3},
         {"trump 3, result 0", trump3, 5, 0, {0, 1, 2}, 3},
@@ -76,7 +83,7 @@ TEST(NumberSubtractChoices, EachScreenOffersTheRightNumberBesideItsNeighboursWit
         EXPECT_EQ(seen, c.offered) << c.screen;
         EXPECT_EQ(sizes, std::set<size_t>{c.count}) << c.screen;
     }
-    const auto [seen, sizes] = Offers([] { return NumberSubtractRemain4Controller::CreateChoiceNumbers(7); });
+    const auto [seen, sizes] = Offers([] { return NumberSubtractRemain4Controller::CreateChoiceNumbers(remain4Row.Row(), 7); });
     EXPECT_EQ(seen, (std::set<int>{5, 6, 7, 8, 9})) << "remain 4, result 7: two of its neighbours";
     EXPECT_EQ(sizes, std::set<size_t>{3u});
 }
@@ -89,6 +96,12 @@ protected:
         std::string out;
         for (const auto& row : rows) out += (out.empty() ? "" : ", ") + row.ToString();
         return out;
+    }
+    // The task table and the subtraction table written, as a row's tables are read.
+    NumberSubtractLeftNumberPick::Problem Pick(int taskId) {
+        const auto tasks = WorkTaskPatternMaster::LoadTableObject("Master/tasks");
+        const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load("Master/problems");
+        return NumberSubtractLeftNumberPick::Pick(*tasks, "Master/tasks", *problems, "Master/problems", taskId);
     }
     void Write(const std::string& name, const std::string& rows) {
         std::filesystem::create_directories(folder.Path() / "Master");
@@ -104,7 +117,7 @@ TEST_F(LeftNumberPick, DrawsEachLeftNumberOfTheTaskOnceBeforeRepeatingAndARowWit
     Write("problems", Problems({{4, 1, 3}, {6, 6, 0}, {5, 1, 4}}));
     std::set<int> firsts;
     for (int i = 0; i < 2; ++i) {
-        const auto problem = NumberSubtractLeftNumberPick::Pick("Master/tasks", "Master/problems", 1);
+        const auto problem = Pick(1);
         firsts.insert(problem.firstNumber);
         EXPECT_EQ(problem.sampleNumbers, (std::vector<int>{problem.firstNumber, problem.secondNumber, problem.resultNumber}));
         EXPECT_EQ(problem.firstNumber - problem.secondNumber, problem.resultNumber);
@@ -116,13 +129,13 @@ TEST_F(LeftNumberPick, AMissingTaskRowOrALeftNumberWithoutASubtractionFailsNamin
     Write("tasks", R"({"a": 1, "b": [7]})");
     Write("problems", Problems({{4, 1, 3}}));
     try {
-        NumberSubtractLeftNumberPick::Pick("Master/tasks", "Master/problems", 2);
+        Pick(2);
         ADD_FAILURE() << "no row for task 2";
     } catch (const Platform::InvalidOperationException& e) {
         EXPECT_NE(std::string(e.what()).find("task id 2"), std::string::npos) << e.what();
     }
     try {
-        NumberSubtractLeftNumberPick::Pick("Master/tasks", "Master/problems", 1);
+        Pick(1);
         ADD_FAILURE() << "no subtraction from 7";
     } catch (const Platform::InvalidOperationException& e) {
         EXPECT_NE(std::string(e.what()).find("left number 7"), std::string::npos) << e.what();

@@ -1,25 +1,34 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLeftNumberPick.h"
-#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMastersExtras.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 
 namespace MyProject::NumberSubtractLeftNumberPick {
 
-Problem Pick(const std::string& masterTable, const std::string& patternMasterTable, int taskId) {
-    const auto tasks = WorkTaskPatternMaster::LoadTableObject(masterTable);
-    const WorkTaskPatternMaster* task = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), taskId);
-    if (!task) throw Platform::InvalidOperationException("subtraction work: no task row for task id " + std::to_string(taskId) + " in " + masterTable);
+Problem Pick(const WorkMixPatternSetupData& setupData) {
+    const WorkRow& row = setupData.Row();
+    WorkRowTables& tables = setupData.Tables();
+    return Pick(tables.Get<WorkTaskPatternMaster>("tasks"), row.TablePath("tasks"), tables.GetObject<WorkNumberSubtract1PatternMasterTableObject>("problems"),
+                row.TablePath("problems"), setupData.TaskId());
+}
+
+Problem Pick(const MasterTableObject<WorkTaskPatternMaster>& tasks, const std::string& tasksName,
+             const WorkNumberSubtract1PatternMasterTableObject& problems, const std::string& problemsName, int taskId) {
+    const WorkTaskPatternMaster* task = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks.All(), taskId);
+    if (!task) throw Platform::InvalidOperationException("subtraction work: no task row for task id " + std::to_string(taskId) + " in " + tasksName);
     const int firstNumber = UsedPatternIds::GetUnusedPatternId(*task);
-    const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(patternMasterTable);
     std::vector<const WorkNumberSubtract1PatternMaster*> rows;
-    for (const WorkNumberSubtract1PatternMaster& row : problems->All())
+    for (const WorkNumberSubtract1PatternMaster& row : problems.All())
         if (row.LeftNumber() == firstNumber) rows.push_back(&row);
     if (rows.empty())
         throw Platform::InvalidOperationException("subtraction work: no subtraction row with left number " + std::to_string(firstNumber) + " in " +
-                                                  patternMasterTable + " (task " + std::to_string(taskId) + ")");
+                                                  problemsName + " (task " + std::to_string(taskId) + ")");
     const WorkNumberSubtract1PatternMaster& row = *Sorvel::EnumerableExtensionMethods::ElementAtRandom(rows);
     return Problem{row.LeftNumber(), row.RightNumber(), row.ResultNumber(), row.Numbers()};
 }

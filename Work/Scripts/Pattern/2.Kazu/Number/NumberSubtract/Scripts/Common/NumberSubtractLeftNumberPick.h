@@ -2,6 +2,16 @@
 #include <string>
 #include <vector>
 
+namespace MyProject {
+class WorkMixPatternSetupData;
+class WorkTaskPatternMaster;
+class WorkNumberSubtract1PatternMaster;
+template <class Row>
+class MasterTableObject;
+template <class Row>
+class WorkNumberPatternMasterTableObject;
+}  // namespace MyProject
+
 // How the playing-card and how-many-remain works choose a task's subtraction: the task row by task id,
 // a left number of its pattern ids not drawn yet in this work scene, and a random subtraction row with
 // that left number. A lookup that finds nothing throws, so the host reports the task that cannot be set up.
@@ -15,8 +25,11 @@ struct Problem {
     std::vector<int> sampleNumbers;
 };
 
-// masterTable and patternMasterTable are resource paths (task rows, subtraction rows).
+// From the row's tables "tasks" (task rows) and "problems" (subtraction rows).
+Problem Pick(const WorkMixPatternSetupData& setupData);
+// The same from tables already read; the names are for the messages.
 // InvalidOperationException naming the task or the left number that has no row.
-Problem Pick(const std::string& masterTable, const std::string& patternMasterTable, int taskId);
+Problem Pick(const MasterTableObject<WorkTaskPatternMaster>& tasks, const std::string& tasksName,
+             const WorkNumberPatternMasterTableObject<WorkNumberSubtract1PatternMaster>& problems, const std::string& problemsName, int taskId);
 
 }  // namespace MyProject::NumberSubtractLeftNumberPick

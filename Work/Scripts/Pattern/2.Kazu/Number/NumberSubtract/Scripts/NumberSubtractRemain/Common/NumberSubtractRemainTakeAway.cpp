@@ -3,18 +3,16 @@
 #include "Platform/Text/TextBase.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 
 namespace MyProject::NumberSubtractRemain::NumberSubtractRemainTakeAway {
 
 Platform::Task<> ReadAndTakeAwayAsync(const Platform::Component* owner, Sentence sentence, std::vector<SpriteButtonWithNumberSimple*> group,
                                       std::vector<SpriteButtonWithNumberSimple*> taken, int leftNumber, int rightNumber) {
-    namespace Frame = NumberAdditionCore::Frame;
     namespace Sprites = SpriteButtonWithNumberSimpleExtensionMethods;
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(sentence.leftNumber->AsComponent(), leftNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(sentence.kara->AsComponent(), Frame::HeaderVoice(48));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(sentence.kara->AsComponent(), sentence.karaVoice);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(sentence.rightNumber->AsComponent(), rightNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(sentence.toruto->AsComponent(), Frame::HeaderVoice(52));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(sentence.toruto->AsComponent(), sentence.torutoVoice);
     co_await Platform::WhenAll(Sprites::PlaySequenceScaleOutAsync(group, owner, rightNumber),
                                Sprites::PlaySequenceScaleOutAsync(taken, owner, rightNumber, true));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 #include "Platform/Tasks/Task.h"
 
@@ -20,6 +21,9 @@ struct Sentence {
     Platform::TextBase* kara = nullptr;
     Platform::TextBase* rightNumber = nullptr;
     Platform::TextBase* toruto = nullptr;
+    // The voices of "から" and "とると", the row's.
+    std::string karaVoice;
+    std::string torutoVoice;
 };
 
 // The last rightNumber pictures of the group shrink with the sound, those taken (taken) silently.

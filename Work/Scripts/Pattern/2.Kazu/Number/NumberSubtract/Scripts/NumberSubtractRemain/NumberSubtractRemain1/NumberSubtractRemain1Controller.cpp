@@ -3,16 +3,15 @@
 #include <utility>
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionMany/NumberAdditionMany1/NumberAdditionMany1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractPictureButtons.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/Common/NumberSubtractFewPicks.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRemain/Common/NumberSubtractRemainTakeAway.h"
 
 namespace MyProject::NumberSubtractRemain::NumberSubtractRemain1 {
@@ -31,14 +30,21 @@ struct NumberSubtractRemain1Controller::Context {
     int correctNumber = 0;
     Frame::Pictures leftPictures;
     Frame::Pictures rightPictures;
+    // The row's voices of the explanation.
+    std::string karaVoice;
+    std::string torutoVoice;
+    std::string remainVoice;
 };
 
 Platform::Task<> NumberSubtractRemain1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     // A picture button of none has nothing to show, so the problem takes some and leaves some; the
     // rows are checked on every setup, naming a task whose left number has no such problem.
-    const WorkNumberSubtract1PatternMaster problem =
-        NumberSubtractFew::PickProblem(m_masterTable, m_patternMasterTable, setupData.TaskId(), NumberSubtractFew::Shown::Pictures);
+    const WorkNumberSubtract1PatternMaster problem = NumberSubtractRowPicker::Pick(setupData);
     auto context = std::make_shared<Context>();
+    const WorkRow& row = setupData.Row();
+    context->karaVoice = row.String("kara_voice");
+    context->torutoVoice = row.String("toruto_voice");
+    context->remainVoice = row.String("remain_voice");
     context->scene = setupData.WorkMixScene();
     context->leftNumber = problem.LeftNumber();
     context->rightNumber = problem.RightNumber();
@@ -70,12 +76,7 @@ Platform::Task<> NumberSubtractRemain1Controller::SetupAsync(const WorkMixPatter
         },
         picture.sprite, [this, context](NumberSpriteButton* button, int number) { AnswerAsync(context, button, number).Forget(); });
 
-    IWorkMixSceneExtensionMethods::SetTitleText(
-        *context->scene,
-        StringExtensionMethods::Em(context->leftNumber) + " から  " + StringExtensionMethods::Em(context->rightNumber) +
-            " とると  いくつ  <style=em>のこる</style>  かな？",
-        std::vector<std::string>{Frame::NumberVoice(context->leftNumber), Frame::HeaderVoice(48), Frame::NumberVoice(context->rightNumber),
-                                 Frame::HeaderVoice(49)});
+    NumberSubtractRowPicker::SetNumbersTitle(setupData, context->leftNumber, context->rightNumber);
 }
 
 Platform::Task<> NumberSubtractRemain1Controller::AnswerAsync(std::shared_ptr<Context> context, NumberSpriteButton* button, int number) {
@@ -84,12 +85,13 @@ Platform::Task<> NumberSubtractRemain1Controller::AnswerAsync(std::shared_ptr<Co
     std::vector<NumberSubtractPictureButtons::Pictures> groups{context->leftPictures, context->rightPictures};
     if (!co_await NumberSubtractPictureButtons::JudgeAsync(this, scene, button, number, context->correctNumber, std::move(groups))) co_return;
 
-    const NumberSubtractRemainTakeAway::Sentence sentence{m_leftNumberText.Get(), m_karaText.Get(), m_rightNumberText.Get(), m_torutoText.Get()};
+    const NumberSubtractRemainTakeAway::Sentence sentence{m_leftNumberText.Get(), m_karaText.Get(),      m_rightNumberText.Get(),
+                                                          m_torutoText.Get(),     context->karaVoice, context->torutoVoice};
     co_await NumberSubtractRemainTakeAway::ReadAndTakeAwayAsync(this, sentence, context->leftPictures, context->rightPictures, context->leftNumber,
                                                                 context->rightNumber);
     const Frame::Pictures remaining(context->leftPictures.begin(), context->leftPictures.begin() + context->correctNumber);
     co_await Sprites::PlaySequenceFastAllAsync(Sprites::AsItems(button->SpriteButtons()), this, Sprites::AsItems(remaining));
-    co_await NumberSubtractPictureButtons::CloseAsync(this, scene, button, Frame::HeaderVoice(53), "Button/Remain");
+    co_await NumberSubtractPictureButtons::CloseAsync(this, scene, button, context->remainVoice, "Button/Remain");
 }
 
 }  // namespace MyProject::NumberSubtractRemain::NumberSubtractRemain1

@@ -33,13 +33,11 @@ private:
     Platform::Ref<Platform::TextBase> m_rightNumberText;
     Platform::Ref<Platform::TextBase> m_torutoText;
     Platform::Ref<NumberSpriteButton> m_numberSpriteButtonSource;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
     glm::vec2 m_spriteButtonLayoutSpacing{1.2f, 1.2f};
     int m_spriteButtonColumn = 5;
     float m_numberSpriteButtonLayoutSpacing = 2.6f;
     PLATFORM_FIELDS(NumberSubtractRemain1Controller, m_spriteButtonSource, m_silhouetteButtonSource, m_leftNumberParent, m_rightNumberParent,
-                    m_leftNumberText, m_karaText, m_rightNumberText, m_torutoText, m_numberSpriteButtonSource, m_masterTable, m_patternMasterTable,
+                    m_leftNumberText, m_karaText, m_rightNumberText, m_torutoText, m_numberSpriteButtonSource,
                     m_spriteButtonLayoutSpacing, m_spriteButtonColumn, m_numberSpriteButtonLayoutSpacing)
 };
 

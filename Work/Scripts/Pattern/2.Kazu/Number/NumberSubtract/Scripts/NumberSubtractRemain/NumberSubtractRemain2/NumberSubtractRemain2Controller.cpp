@@ -11,9 +11,10 @@
 #include "Base/Scripts/System/Utils/MyProjectUtils.h"
 #include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -21,22 +22,19 @@
 #include "Platform/Tasks/WhenAll.h"
 #include "Platform/Tween/Sequence.h"
 #include "Platform/Tween/Tweens.h"
-#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLeftNumberPick.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 
 namespace MyProject::NumberSubtractRemain::NumberSubtractRemain2 {
 
 PLATFORM_REGISTER_COMPONENT(NumberSubtractRemain2Controller, NumberSubtractRemain2Controller);
 
-namespace Frame = NumberAdditionCore::Frame;
 namespace Sprites = SpriteButtonWithNumberSimpleExtensionMethods;
 
 namespace {
@@ -65,7 +63,7 @@ const HowToCountTypeNumberMaster& NumberSubtractRemain2Controller::CounterRow(in
 Platform::Task<> NumberSubtractRemain2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
-    context->problem = NumberSubtractLeftNumberPick::Pick(m_masterTable, m_patternMasterTable, setupData.TaskId());
+    context->problem = NumberSubtractLeftNumberPick::Pick(setupData);
     const int left = context->problem.firstNumber, right = context->problem.secondNumber;
     const HowToCountTypeNumberMaster& counter = CounterRow(left, right);
 
@@ -74,7 +72,7 @@ Platform::Task<> NumberSubtractRemain2Controller::SetupAsync(const WorkMixPatter
         if (const CommonSpriteMaster* row = CommonSpriteMasterTable::FindByCommonSpriteId(std::string(id))) rows.push_back(row);
     const CommonSpriteMaster* picture = UsedCommonSpriteManager::UnusedElementAtRandom(rows);
     if (!picture) throw Platform::InvalidOperationException("vehicles work: none of its vehicles is in the picture table");
-    context->choiceNumbers = ChoiceNumbersCreator::Create(context->problem.resultNumber, 5, 10, 3, 0);
+    context->choiceNumbers = NumberSubtractRowPicker::ChoiceNumbers(setupData.Row(), context->problem.resultNumber);
     const auto sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*picture, this);
 
     const std::vector<glm::vec2> positions = LayoutPositionCalculator::GetPositionsVertical(left, m_spriteButtonColumn, m_spriteButtonLayoutSpacing);
@@ -97,9 +95,8 @@ Platform::Task<> NumberSubtractRemain2Controller::SetupAsync(const WorkMixPatter
                                             [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
     NumberButtonExtensionMethods::SetColorAtRandom(std::vector<const Platform::Component*>(buttons.begin(), buttons.end()));
 
-    IWorkMixSceneExtensionMethods::SetTitleText(
-        *context->scene, picture->Name() + "が  " + StringExtensionMethods::Em(right) + " だい  いなくなったら\nいくつ  <style=em>のこる</style>  かな？",
-        std::vector<std::string>{picture->VoiceFileName(), Frame::HeaderVoice(50), counter.VoiceFileName(), Frame::HeaderVoice(51)});
+    // The number that leaves is spoken with its counter word.
+    setupData.SetRowTitle({{"vehicle", picture->Name(), picture->VoiceFileName()}, {"right", std::to_string(right), counter.VoiceFileName()}});
     TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
 }
 

@@ -37,15 +37,13 @@ private:
 
     Platform::Ref<SpriteButtonWithNumberSimple> m_spriteButtonSource;
     Platform::Ref<NumberButton> m_numberButtonSource;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
     glm::vec2 m_spriteButtonLayoutSpacing{2.0f, 1.6f};
     int m_spriteButtonColumn = 3;
     float m_numberSpriteButtonLayoutSpacing = 2.3f;
     float m_moveEndValue = 12.0f;
     float m_moveDuration = 1.0f;
     float m_leftEdge = -12.0f;
-    PLATFORM_FIELDS(NumberSubtractRemain2Controller, m_spriteButtonSource, m_numberButtonSource, m_masterTable, m_patternMasterTable,
+    PLATFORM_FIELDS(NumberSubtractRemain2Controller, m_spriteButtonSource, m_numberButtonSource,
                     m_spriteButtonLayoutSpacing, m_spriteButtonColumn, m_numberSpriteButtonLayoutSpacing, m_moveEndValue, m_moveDuration, m_leftEdge)
 };
 

@@ -6,6 +6,8 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -42,7 +44,7 @@ struct NumberSubtractRemain3Controller::Context {
 Platform::Task<> NumberSubtractRemain3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
-    context->problem = NumberSubtractLeftNumberPick::Pick(m_masterTable, m_patternMasterTable, setupData.TaskId());
+    context->problem = NumberSubtractLeftNumberPick::Pick(setupData);
     context->cardNumbers = Sorvel::EnumerableExtensionMethods::ShuffleSafe(context->problem.sampleNumbers);
     const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this, Frame::PictureSize::SmallWidth);
 
@@ -63,9 +65,7 @@ Platform::Task<> NumberSubtractRemain3Controller::SetupAsync(const WorkMixPatter
             if (auto c = weak.lock()) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(c->groups.at(static_cast<size_t>(slot)), false);
         });
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->cards);
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene,
-                                                "かずに  あう  すうじを  <style=em>ゆびで  うごかして</style>\n<style=em>ひきざんの  しき</style>を  つくってね",
-                                                Frame::HeaderVoice(64));
+    setupData.SetRowTitle({});
     const size_t slot = static_cast<size_t>(std::find(sampleNumbers.begin(), sampleNumbers.end(), context->cardNumbers.front()) - sampleNumbers.begin());
     if (DragTutorial* tutorial = m_dragTutorial.Get()) tutorial->Setup(setupData.IsFirstHalfMissionAndFirstTask(), context->cards.front(), drops.at(slot));
 }
@@ -83,9 +83,9 @@ Platform::Task<> NumberSubtractRemain3Controller::AnswerAsync(std::shared_ptr<Co
     co_await WorkMixConst::DelayCorrectSeconds(this);
     const NumberSubtractLeftNumberPick::Problem& problem = context->problem;
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(context->placed.at(0), problem.firstNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_minusText->AsComponent(), std::string("common/064_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_minusText->AsComponent(), WorkTexts::Shipped("formula.minus").voice);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(context->placed.at(1), problem.secondNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), std::string("common/041_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), WorkTexts::Shipped("formula.equal").voice);
     co_await Platform::WhenAll(Sprites::PlaySequenceScaleOutAsync(context->groups.at(0), this, problem.secondNumber),
                                Sprites::PlaySequenceScaleOutAsync(context->groups.at(1), this, problem.secondNumber, true));
     co_await Sprites::PlaySequenceFastAllAsync(Sprites::AsItems(context->groups.at(2)), this, Sprites::AsItems(context->groups.at(0)));

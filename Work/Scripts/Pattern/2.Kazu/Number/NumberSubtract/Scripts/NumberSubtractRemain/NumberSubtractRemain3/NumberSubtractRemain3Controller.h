@@ -32,12 +32,10 @@ private:
     Platform::Ref<DragTutorial> m_dragTutorial;
     Platform::Ref<Platform::TextBase> m_minusText;
     Platform::Ref<Platform::TextBase> m_equalText;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
     glm::vec2 m_spriteButtonLayoutSpacings{1.0f, 1.0f};
     float m_numberCardLayoutSpacings = 0.375f;
     PLATFORM_FIELDS(NumberSubtractRemain3Controller, m_spriteParents, m_spriteButtonSource, m_dropComponents, m_numberCardSource, m_dragTutorial,
-                    m_minusText, m_equalText, m_masterTable, m_patternMasterTable, m_spriteButtonLayoutSpacings, m_numberCardLayoutSpacings)
+                    m_minusText, m_equalText, m_spriteButtonLayoutSpacings, m_numberCardLayoutSpacings)
 };
 
 }  // namespace MyProject::NumberSubtractRemain::NumberSubtractRemain3

@@ -4,21 +4,20 @@
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLeftNumberPick.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRemain/Common/NumberSubtractRemainTakeAway.h"
 
 namespace MyProject::NumberSubtractRemain::NumberSubtractRemain4 {
@@ -34,21 +33,30 @@ struct NumberSubtractRemain4Controller::Context {
     Frame::Pictures leftPictures;
     Frame::Pictures rightPictures;
     IWorkMixScene* scene = nullptr;
+    // The row's voices of the explanation.
+    std::string karaVoice;
+    std::string torutoVoice;
+    std::string remainVoice;
 };
 
-std::vector<int> NumberSubtractRemain4Controller::CreateChoiceNumbers(int correctNumber) {
+std::vector<int> NumberSubtractRemain4Controller::CreateChoiceNumbers(const WorkRow& row, int correctNumber) {
     std::vector<int> choices;
     if (correctNumber == 0) choices = {0, 1, 2};
     else if (correctNumber <= 2) choices = {1, 2, 3};
-    else return ChoiceNumbersCreator::Create(correctNumber, 5, 10, 3, 0);
+    else return NumberSubtractRowPicker::ChoiceNumbers(row, correctNumber);
     return Sorvel::EnumerableExtensionMethods::Shuffle(choices);
 }
 
 Platform::Task<> NumberSubtractRemain4Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
-    context->problem = NumberSubtractLeftNumberPick::Pick(m_masterTable, m_patternMasterTable, setupData.TaskId());
-    context->choiceNumbers = CreateChoiceNumbers(context->problem.resultNumber);
+    context->problem = NumberSubtractLeftNumberPick::Pick(setupData);
+    const WorkRow& row = setupData.Row();
+    context->karaVoice = row.String("kara_voice");
+    context->torutoVoice = row.String("toruto_voice");
+    context->remainVoice = row.String("remain_voice");
+
+    context->choiceNumbers = CreateChoiceNumbers(row, context->problem.resultNumber);
     const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
 
     const int left = context->problem.firstNumber, right = context->problem.secondNumber;
@@ -66,10 +74,7 @@ Platform::Task<> NumberSubtractRemain4Controller::SetupAsync(const WorkMixPatter
     NumberButtonExtensionMethods::SetColorAtRandom(std::vector<const Platform::Component*>(buttons.begin(), buttons.end()));
     TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
 
-    IWorkMixSceneExtensionMethods::SetTitleText(
-        *context->scene,
-        StringExtensionMethods::Em(left) + " から  " + StringExtensionMethods::Em(right) + " とると  いくつ  <style=em>のこる</style>  かな？",
-        std::vector<std::string>{Frame::NumberVoice(left), Frame::HeaderVoice(48), Frame::NumberVoice(right), Frame::HeaderVoice(49)});
+    NumberSubtractRowPicker::SetNumbersTitle(setupData, left, right);
 }
 
 Platform::Task<> NumberSubtractRemain4Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
@@ -95,13 +100,14 @@ Platform::Task<> NumberSubtractRemain4Controller::AnswerAsync(std::shared_ptr<Co
     co_await WorkMixConst::DelayCorrectSeconds(this);
 
     const NumberSubtractLeftNumberPick::Problem& problem = context->problem;
-    const NumberSubtractRemainTakeAway::Sentence sentence{m_leftNumberText.Get(), m_karaText.Get(), m_rightNumberText.Get(), m_torutoText.Get()};
+    const NumberSubtractRemainTakeAway::Sentence sentence{m_leftNumberText.Get(), m_karaText.Get(),      m_rightNumberText.Get(),
+                                                          m_torutoText.Get(),     context->karaVoice, context->torutoVoice};
     co_await NumberSubtractRemainTakeAway::ReadAndTakeAwayAsync(this, sentence, context->leftPictures, context->rightPictures, problem.firstNumber,
                                                                 problem.secondNumber);
     const Frame::Pictures remaining(context->leftPictures.begin(), context->leftPictures.begin() + correctNumber);
     co_await Sprites::PlaySequenceFastAsync(Sprites::AsItems(remaining), this);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(question);
-    VoicePlayer::Play(this, Frame::HeaderVoice(53));
+    VoicePlayer::Play(this, context->remainVoice);
     TweenJumpOneShotExtensionMethods::PlayJumpOneShot(m_remainText->AsComponent());
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await context->scene->Answer();

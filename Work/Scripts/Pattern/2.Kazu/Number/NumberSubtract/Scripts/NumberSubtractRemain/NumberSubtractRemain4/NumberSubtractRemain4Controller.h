@@ -12,6 +12,10 @@
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 
+namespace MyProject {
+class WorkRow;
+}
+
 namespace MyProject::NumberSubtractRemain::NumberSubtractRemain4 {
 
 // Some pictures are taken from a group: the child taps how many remain among three number buttons, and
@@ -20,9 +24,9 @@ class NumberSubtractRemain4Controller final : public Sorvel::CacheableBehaviour,
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
-    // 0, 1, 2 for a result of 0; 1, 2, 3 for 1 or 2; otherwise the result and two of its neighbours
-    // strictly between 0 and 10. Shuffled.
-    static std::vector<int> CreateChoiceNumbers(int correctNumber);
+    // 0, 1, 2 for a result of 0; 1, 2, 3 for 1 or 2; otherwise the row's choices around the result
+    // (NumberSubtractRowPicker::ChoiceNumbers). Shuffled.
+    static std::vector<int> CreateChoiceNumbers(const WorkRow& row, int correctNumber);
 
 private:
     struct Context;
@@ -39,15 +43,13 @@ private:
     Platform::Ref<Platform::Node> m_leftSpriteButtonParent;
     Platform::Ref<Platform::Node> m_rightSpriteButtonParent;
     Platform::Ref<TweenSpriteCorrect> m_tweenSpriteCorrect;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
     glm::vec2 m_spriteButtonLayoutSpacing{1.2f, 1.2f};
     int m_spriteButtonColumn = 5;
     float m_numberButtonLayoutSpacing = 3.25f;
     int m_numberButtonColumn = 1;
     PLATFORM_FIELDS(NumberSubtractRemain4Controller, m_leftNumberText, m_karaText, m_rightNumberText, m_torutoText, m_questionText, m_remainText,
-                    m_numberButtonSource, m_spriteButtonSource, m_leftSpriteButtonParent, m_rightSpriteButtonParent, m_tweenSpriteCorrect, m_masterTable,
-                    m_patternMasterTable, m_spriteButtonLayoutSpacing, m_spriteButtonColumn, m_numberButtonLayoutSpacing, m_numberButtonColumn)
+                    m_numberButtonSource, m_spriteButtonSource, m_leftSpriteButtonParent, m_rightSpriteButtonParent, m_tweenSpriteCorrect,
+                    m_spriteButtonLayoutSpacing, m_spriteButtonColumn, m_numberButtonLayoutSpacing, m_numberButtonColumn)
 };
 
 }  // namespace MyProject::NumberSubtractRemain::NumberSubtractRemain4

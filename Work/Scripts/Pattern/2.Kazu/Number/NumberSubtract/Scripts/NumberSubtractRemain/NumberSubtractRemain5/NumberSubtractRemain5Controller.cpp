@@ -2,16 +2,16 @@
 #include <functional>
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLeftNumberPick.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractRemain/Common/NumberSubtractRemainTakeAway.h"
 
 namespace MyProject::NumberSubtractRemain::NumberSubtractRemain5 {
@@ -26,12 +26,21 @@ struct NumberSubtractRemain5Controller::Context {
     Frame::Pictures leftPictures;
     Frame::Pictures rightPictures;
     IWorkMixScene* scene = nullptr;
+    // The row's voices of the explanation.
+    std::string karaVoice;
+    std::string torutoVoice;
+    std::string remainVoice;
 };
 
 Platform::Task<> NumberSubtractRemain5Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
-    context->problem = NumberSubtractLeftNumberPick::Pick(m_masterTable, m_patternMasterTable, setupData.TaskId());
+    context->problem = NumberSubtractLeftNumberPick::Pick(setupData);
+    const WorkRow& row = setupData.Row();
+    context->karaVoice = row.String("kara_voice");
+    context->torutoVoice = row.String("toruto_voice");
+    context->remainVoice = row.String("remain_voice");
+
     const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this);
 
     const int left = context->problem.firstNumber, right = context->problem.secondNumber;
@@ -42,10 +51,7 @@ Platform::Task<> NumberSubtractRemain5Controller::SetupAsync(const WorkMixPatter
     context->rightPictures = Frame::ClonePictures(m_spriteButtonSource.Get(), right, m_rightSpriteButtonParent.Get(), m_spriteButtonColumn,
                                                   m_spriteButtonLayoutSpacing, picture.sprite);
 
-    IWorkMixSceneExtensionMethods::SetTitleText(
-        *context->scene,
-        StringExtensionMethods::Em(left) + " から  " + StringExtensionMethods::Em(right) + " とると  いくつ  <style=em>のこる</style>  かな？\nすうじを  <style=em>かいて</style>  こたえてね",
-        std::vector<std::string>{Frame::NumberVoice(left), Frame::HeaderVoice(48), Frame::NumberVoice(right), Frame::HeaderVoice(49), Frame::HeaderVoice(5)});
+    NumberSubtractRowPicker::SetNumbersTitle(setupData, left, right);
     // The canvas answers: named first, not made inside the co_await (the compiler destroys such a temporary twice).
     std::function<Platform::Task<>()> onPlayCorrectAsync = [this, context] { return PlayCorrectAsync(context); };
     co_await NumberAdditionCore::Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), setupData, context->problem.resultNumber, onPlayCorrectAsync);
@@ -58,7 +64,8 @@ Platform::Task<> NumberSubtractRemain5Controller::PlayCorrectAsync(std::shared_p
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(context->rightPictures);
     co_await WorkMixConst::DelayCorrectSeconds(this);
 
-    const NumberSubtractRemainTakeAway::Sentence sentence{m_leftNumberText.Get(), m_karaText.Get(), m_rightNumberText.Get(), m_torutoText.Get()};
+    const NumberSubtractRemainTakeAway::Sentence sentence{m_leftNumberText.Get(), m_karaText.Get(),      m_rightNumberText.Get(),
+                                                          m_torutoText.Get(),     context->karaVoice, context->torutoVoice};
     co_await NumberSubtractRemainTakeAway::ReadAndTakeAwayAsync(this, sentence, context->leftPictures, context->rightPictures, problem.firstNumber,
                                                                 problem.secondNumber);
     const Frame::Pictures remaining(context->leftPictures.begin(), context->leftPictures.begin() + problem.resultNumber);
@@ -66,7 +73,7 @@ Platform::Task<> NumberSubtractRemain5Controller::PlayCorrectAsync(std::shared_p
     quiet.isSkipVoice = true;
     co_await Sprites::PlaySequenceFastAsync(Sprites::AsItems(remaining), this, quiet);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(question, problem.resultNumber);
-    VoicePlayer::Play(this, Frame::HeaderVoice(53));
+    VoicePlayer::Play(this, context->remainVoice);
     TweenJumpOneShotExtensionMethods::PlayJumpOneShot(m_remainText->AsComponent());
     co_await WorkMixConst::DelayCorrectSeconds(this);
 }

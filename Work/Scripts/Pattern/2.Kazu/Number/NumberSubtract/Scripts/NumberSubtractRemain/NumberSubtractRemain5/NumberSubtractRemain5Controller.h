@@ -8,8 +8,8 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Text/TextBase.h"
-#include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterComponent.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterComponent.h"
 
 namespace MyProject::NumberSubtractRemain::NumberSubtractRemain5 {
 
@@ -33,13 +33,11 @@ private:
     Platform::Ref<SpriteButtonWithNumberSimple> m_spriteButtonSource;
     Platform::Ref<Platform::Node> m_leftSpriteButtonParent;
     Platform::Ref<Platform::Node> m_rightSpriteButtonParent;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
     glm::vec2 m_spriteButtonLayoutSpacing{1.2f, 1.2f};
     int m_spriteButtonColumn = 5;
     PLATFORM_FIELDS(NumberSubtractRemain5Controller, m_leftNumberText, m_karaText, m_rightNumberText, m_torutoText, m_questionText, m_remainText,
-                    m_drawCharacterComponent, m_spriteButtonSource, m_leftSpriteButtonParent, m_rightSpriteButtonParent, m_masterTable,
-                    m_patternMasterTable, m_spriteButtonLayoutSpacing, m_spriteButtonColumn)
+                    m_drawCharacterComponent, m_spriteButtonSource, m_leftSpriteButtonParent, m_rightSpriteButtonParent,
+                    m_spriteButtonLayoutSpacing, m_spriteButtonColumn)
 };
 
 }  // namespace MyProject::NumberSubtractRemain::NumberSubtractRemain5

@@ -2,15 +2,14 @@
 #include <algorithm>
 #include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMaster.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Platform/Core/Exceptions.h"
 
 namespace MyProject::NumberSubtractTrump::NumberSubtractTrumpCards {
 
-Catalogue Load(const std::string& spriteMasterTable) {
-    Catalogue catalogue;
-    catalogue.table = WorkTrumpSpriteMaster::LoadTableObject(spriteMasterTable);
-    catalogue.cards = WorkTrumpSpriteMasterExtensionMethods::AsCards(catalogue.table->All());
-    return catalogue;
+Cards Load(const WorkMixPatternSetupData& setupData) {
+    return WorkTrumpSpriteMasterExtensionMethods::AsCards(setupData.Tables().Get<WorkTrumpSpriteMaster>("cards").All());
 }
 
 Cards FindAllByNumbersUnique(const Cards& cards, const std::vector<int>& numbers) {

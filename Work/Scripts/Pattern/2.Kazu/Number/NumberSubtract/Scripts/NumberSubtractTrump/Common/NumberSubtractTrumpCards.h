@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <string>
 #include <vector>
 #include "Platform/Tasks/Task.h"
 
@@ -10,9 +9,8 @@ class Sprite;
 }  // namespace Platform
 
 namespace MyProject {
+class WorkMixPatternSetupData;
 class WorkTrumpSpriteMaster;
-template <class Row>
-class MasterTableObject;
 }  // namespace MyProject
 
 // The card rules every playing-card subtraction screen shares.
@@ -20,12 +18,8 @@ namespace MyProject::NumberSubtractTrump::NumberSubtractTrumpCards {
 
 using Cards = std::vector<const WorkTrumpSpriteMaster*>;
 
-// The catalogue at a resource path and its cards in stored order; the cards live as long as the table.
-struct Catalogue {
-    std::shared_ptr<MasterTableObject<WorkTrumpSpriteMaster>> table;
-    Cards cards;
-};
-Catalogue Load(const std::string& spriteMasterTable);
+// The cards of the row's table "cards" in stored order; they live as long as the work scene's tables.
+Cards Load(const WorkMixPatternSetupData& setupData);
 // A different card for each number, at random, so no card shows twice on one screen;
 // InvalidOperationException naming the number that has no free card left.
 Cards FindAllByNumbersUnique(const Cards& cards, const std::vector<int>& numbers);

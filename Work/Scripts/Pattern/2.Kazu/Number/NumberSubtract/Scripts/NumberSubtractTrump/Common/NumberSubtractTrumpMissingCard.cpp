@@ -63,21 +63,20 @@ void Wire(const WorkMixPatternSetupData& setupData, const std::shared_ptr<Screen
 
 }  // namespace
 
-std::shared_ptr<Screen> NewScreen(Platform::Component* owner, const WorkMixPatternSetupData& setupData, const std::string& masterTable,
-                                  const std::string& patternMasterTable, const std::string& spriteMasterTable) {
+std::shared_ptr<Screen> NewScreen(Platform::Component* owner, const WorkMixPatternSetupData& setupData) {
     auto screen = std::make_shared<Screen>();
     screen->scene = setupData.WorkMixScene();
     screen->workVoicePlayer = WorkVoicePlayer::Create(owner, screen->scene);
-    screen->problem = NumberSubtractLeftNumberPick::Pick(masterTable, patternMasterTable, setupData.TaskId());
-    screen->catalogue = NumberSubtractTrumpCards::Load(spriteMasterTable);
+    screen->problem = NumberSubtractLeftNumberPick::Pick(setupData);
+    screen->cards = NumberSubtractTrumpCards::Load(setupData);
     return screen;
 }
 
 Platform::Task<> SetupAsync(const Platform::Component* owner, const WorkMixPatternSetupData& setupData, std::shared_ptr<Screen> screen,
                             const Layout& layout, std::function<Platform::Task<>(DraggableSpriteCard*)> onCorrect) {
     namespace Cards = NumberSubtractTrumpCards;
-    const auto panelCards = Cards::FindAllByNumbersUnique(screen->catalogue.cards, screen->problem.sampleNumbers);
-    const auto offeredCards = Cards::FindAllByNumbersExcept(screen->catalogue.cards, panelCards, screen->choiceNumbers);
+    const auto panelCards = Cards::FindAllByNumbersUnique(screen->cards, screen->problem.sampleNumbers);
+    const auto offeredCards = Cards::FindAllByNumbersExcept(screen->cards, panelCards, screen->choiceNumbers);
     screen->trumpCards = CloneExtensionMethods::Clone(layout.cardSource, static_cast<int>(screen->choiceNumbers.size()), layout.cardLayoutSpacing);
     const auto panelPictures = co_await Cards::LoadSpritesAsync(panelCards, owner);
     const auto offeredPictures = co_await Cards::LoadSpritesAsync(offeredCards, owner);

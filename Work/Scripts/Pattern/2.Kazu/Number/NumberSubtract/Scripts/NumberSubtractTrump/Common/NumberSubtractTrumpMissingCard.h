@@ -31,7 +31,7 @@ namespace MyProject::NumberSubtractTrump::NumberSubtractTrumpMissingCard {
 struct Screen {
     NumberSubtractLeftNumberPick::Problem problem;
     std::vector<int> choiceNumbers;
-    NumberSubtractTrumpCards::Catalogue catalogue;
+    NumberSubtractTrumpCards::Cards cards;
     std::vector<DraggableSpriteCard*> trumpCards;
     std::shared_ptr<WorkVoicePlayer> workVoicePlayer;
     IWorkMixScene* scene = nullptr;
@@ -47,10 +47,9 @@ struct Layout {
     int dragSortingOrder = 0;
 };
 
-// The task's problem drawn from the tables (resource paths), the scene and a voice player for owner;
+// The task's problem and the cards drawn from the row's tables, the scene and a voice player for owner;
 // the choices are the caller's.
-std::shared_ptr<Screen> NewScreen(Platform::Component* owner, const WorkMixPatternSetupData& setupData, const std::string& masterTable,
-                                  const std::string& patternMasterTable, const std::string& spriteMasterTable);
+std::shared_ptr<Screen> NewScreen(Platform::Component* owner, const WorkMixPatternSetupData& setupData);
 
 // Builds the screen for the screen's problem and choices: panel cards (all different), offered cards
 // (never a panel's card), pictures, the tap on a panel, the drags, the sequence-in and the hint.

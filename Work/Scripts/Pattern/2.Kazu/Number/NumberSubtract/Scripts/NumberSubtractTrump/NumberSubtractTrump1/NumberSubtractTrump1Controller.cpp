@@ -5,9 +5,10 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -42,10 +43,9 @@ Platform::Task<> NumberSubtractTrump1Controller::SetupAsync(const WorkMixPattern
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
     context->workVoicePlayer = WorkVoicePlayer::Create(this, context->scene);
-    context->problem = NumberSubtractLeftNumberPick::Pick(m_masterTable, m_patternMasterTable, setupData.TaskId());
+    context->problem = NumberSubtractLeftNumberPick::Pick(setupData);
     context->choiceNumbers = Sorvel::EnumerableExtensionMethods::ShuffleSafe(context->problem.sampleNumbers);
-    const auto catalogue = NumberSubtractTrumpCards::Load(m_spriteMasterTable);
-    const auto cards = NumberSubtractTrumpCards::FindAllByNumbersUnique(catalogue.cards, context->choiceNumbers);
+    const auto cards = NumberSubtractTrumpCards::FindAllByNumbersUnique(NumberSubtractTrumpCards::Load(setupData), context->choiceNumbers);
     const auto sprites = co_await NumberSubtractTrumpCards::LoadSpritesAsync(cards, this);
 
     const std::vector<int>& sampleNumbers = context->problem.sampleNumbers;
@@ -75,8 +75,7 @@ Platform::Task<> NumberSubtractTrump1Controller::SetupAsync(const WorkMixPattern
         if (DragComponent* drag = card->Drag()) drag->SetWorkArea(area);
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->trumpCards);
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, "<style=em>ひきざんの  しき</style>に  あう  とらんぷを\nゆびで  うごかしてね",
-                                                std::string("work_header_2/704_work_header_2.ogg"));
+    setupData.SetRowTitle({});
     const size_t slot = static_cast<size_t>(std::find(sampleNumbers.begin(), sampleNumbers.end(), context->choiceNumbers.front()) - sampleNumbers.begin());
     if (DragTutorial* tutorial = m_dragTutorial.Get())
         tutorial->Setup(setupData.IsFirstHalfMissionAndFirstTask(), context->trumpCards.front(), drops.at(slot));
@@ -103,10 +102,10 @@ Platform::Task<> NumberSubtractTrump1Controller::AnswerAsync(std::shared_ptr<Con
     const NumberSubtractLeftNumberPick::Problem& problem = context->problem;
     TweenJumpOneShotExtensionMethods::PlayJumpOneShot(m_parents.at(0).Get());
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), problem.firstNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_symbolText->AsComponent(), std::string("common/064_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_symbolText->AsComponent(), WorkTexts::Shipped("formula.minus").voice);
     TweenJumpOneShotExtensionMethods::PlayJumpOneShot(m_parents.at(1).Get());
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_rightNumberText->AsComponent(), problem.secondNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), std::string("common/041_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), WorkTexts::Shipped("formula.equal").voice);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_parents.at(2).Get());
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_totalNumberText->AsComponent());
     co_await context->workVoicePlayer->PlayAsync(VoiceUtils::GetVoiceFileName(problem.resultNumber), false);

@@ -34,12 +34,9 @@ private:
     std::vector<Platform::Ref<TweenJumpOneShot>> m_parents;
     Platform::Ref<DraggableSpriteCard> m_trumpCardSource;
     Platform::Ref<DragTutorial> m_dragTutorial;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
-    std::string m_spriteMasterTable;
     float m_numberCardLayoutSpacings = 0.375f;
     PLATFORM_FIELDS(NumberSubtractTrump1Controller, m_leftNumberText, m_symbolText, m_rightNumberText, m_equalText, m_totalNumberText, m_numberTexts,
-                    m_dropComponents, m_parents, m_trumpCardSource, m_dragTutorial, m_masterTable, m_patternMasterTable, m_spriteMasterTable,
+                    m_dropComponents, m_parents, m_trumpCardSource, m_dragTutorial,
                     m_numberCardLayoutSpacings)
 };
 

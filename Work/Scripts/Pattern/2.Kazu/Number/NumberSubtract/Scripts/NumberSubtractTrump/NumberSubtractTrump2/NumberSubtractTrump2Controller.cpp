@@ -9,6 +9,8 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -38,13 +40,12 @@ Platform::Task<> NumberSubtractTrump2Controller::SetupAsync(const WorkMixPattern
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
     context->workVoicePlayer = WorkVoicePlayer::Create(this, context->scene);
-    context->problem = NumberSubtractLeftNumberPick::Pick(m_masterTable, m_patternMasterTable, setupData.TaskId());
+    context->problem = NumberSubtractLeftNumberPick::Pick(setupData);
     context->choiceNumbers = Sorvel::EnumerableExtensionMethods::ShuffleSafe(context->problem.sampleNumbers);
     context->numberCards = CloneExtensionMethods::Clone(m_numberCardSource.Get(), 3, 1, m_numberCardLayoutSpacings);
 
     const std::vector<int> sampleNumbers = context->problem.sampleNumbers;
-    const auto catalogue = NumberSubtractTrumpCards::Load(m_spriteMasterTable);
-    const auto cards = NumberSubtractTrumpCards::FindAllByNumbersUnique(catalogue.cards, sampleNumbers);
+    const auto cards = NumberSubtractTrumpCards::FindAllByNumbersUnique(NumberSubtractTrumpCards::Load(setupData), sampleNumbers);
     const auto sprites = co_await NumberSubtractTrumpCards::LoadSpritesAsync(cards, this);
     std::vector<SetSpriteComponent*> panels;
     for (const auto& panel : m_trumpPanels) panels.push_back(panel.Get());
@@ -63,9 +64,7 @@ Platform::Task<> NumberSubtractTrump2Controller::SetupAsync(const WorkMixPattern
         [this, context](int slot, DraggableNumberCard* card) { AnswerAsync(context, slot, card).Forget(); },
         [this](int slot) { TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrectAll(m_trumpPanels.at(static_cast<size_t>(slot)).Get(), false); });
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->numberCards);
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene,
-                                                "とらんぷに  あう  すうじを  <style=em>ゆびで  うごかして</style>\n<style=em>ひきざんの  しき</style>を  つくってね",
-                                                std::string("work_header_2/705_work_header_2.ogg"));
+    setupData.SetRowTitle({});
     const size_t slot = static_cast<size_t>(std::find(sampleNumbers.begin(), sampleNumbers.end(), context->choiceNumbers.front()) - sampleNumbers.begin());
     if (DragTutorial* tutorial = m_dragTutorial.Get())
         tutorial->Setup(setupData.IsFirstHalfMissionAndFirstTask(), context->numberCards.front(), drops.at(slot));
@@ -85,10 +84,10 @@ Platform::Task<> NumberSubtractTrump2Controller::AnswerAsync(std::shared_ptr<Con
     const NumberSubtractLeftNumberPick::Problem& problem = context->problem;
     TweenJumpOneShotExtensionMethods::PlayJumpOneShot(m_trumpPanels.at(0).Get());
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(context->correctNumberCards.at(0), problem.firstNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_symbolText->AsComponent(), std::string("common/064_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_symbolText->AsComponent(), WorkTexts::Shipped("formula.minus").voice);
     TweenJumpOneShotExtensionMethods::PlayJumpOneShot(m_trumpPanels.at(1).Get());
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(context->correctNumberCards.at(1), problem.secondNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), std::string("common/041_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), WorkTexts::Shipped("formula.equal").voice);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_trumpPanels.at(2).Get());
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(context->correctNumberCards.at(2));
     co_await context->workVoicePlayer->PlayAsync(VoiceUtils::GetVoiceFileName(problem.resultNumber), false);

@@ -30,12 +30,9 @@ private:
     Platform::Ref<DragTutorial> m_dragTutorial;
     Platform::Ref<Platform::TextBase> m_symbolText;
     Platform::Ref<Platform::TextBase> m_equalText;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
-    std::string m_spriteMasterTable;
     float m_numberCardLayoutSpacings = 0.375f;
     PLATFORM_FIELDS(NumberSubtractTrump2Controller, m_trumpPanels, m_dropComponents, m_numberCardSource, m_dragTutorial, m_symbolText, m_equalText,
-                    m_masterTable, m_patternMasterTable, m_spriteMasterTable, m_numberCardLayoutSpacings)
+                    m_numberCardLayoutSpacings)
 };
 
 }  // namespace MyProject::NumberSubtractTrump::NumberSubtractTrump2

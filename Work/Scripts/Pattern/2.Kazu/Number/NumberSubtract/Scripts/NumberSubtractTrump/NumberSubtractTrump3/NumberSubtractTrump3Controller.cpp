@@ -4,14 +4,15 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/Common/NumberSubtractTrumpMissingCard.h"
 
 namespace MyProject::NumberSubtractTrump::NumberSubtractTrump3 {
@@ -22,11 +23,13 @@ namespace {
 constexpr int kDragSortingOrder = 25;
 }
 
-std::vector<int> NumberSubtractTrump3Controller::CreateChoiceNumbers(int resultNumber) { return ChoiceNumbersCreator::Create(resultNumber, 5, 9, 3, 0); }
+std::vector<int> NumberSubtractTrump3Controller::CreateChoiceNumbers(const WorkRow& row, int resultNumber) {
+    return NumberSubtractRowPicker::ChoiceNumbers(row, resultNumber);
+}
 
 Platform::Task<> NumberSubtractTrump3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    auto screen = NumberSubtractTrumpMissingCard::NewScreen(this, setupData, m_masterTable, m_patternMasterTable, m_spriteMasterTable);
-    screen->choiceNumbers = CreateChoiceNumbers(screen->problem.resultNumber);
+    auto screen = NumberSubtractTrumpMissingCard::NewScreen(this, setupData);
+    screen->choiceNumbers = CreateChoiceNumbers(setupData.Row(), screen->problem.resultNumber);
 
     NumberSubtractTrumpMissingCard::Layout layout;
     for (const auto& panel : m_trumpPanels) layout.panels.push_back(panel.Get());
@@ -38,8 +41,7 @@ Platform::Task<> NumberSubtractTrump3Controller::SetupAsync(const WorkMixPattern
     // Named, not a temporary of the co_await: the compiler destroys such a temporary twice.
     std::function<Platform::Task<>(DraggableSpriteCard*)> onCorrect = [this, screen](DraggableSpriteCard* card) { return AnswerAsync(screen, card); };
     co_await NumberSubtractTrumpMissingCard::SetupAsync(this, setupData, screen, layout, onCorrect);
-    IWorkMixSceneExtensionMethods::SetTitleText(*screen->scene, "とらんぷで  <style=em>ひきざん</style>を  してね",
-                                                std::string("work_header_2/706_work_header_2.ogg"));
+    setupData.SetRowTitle({});
 }
 
 Platform::Task<> NumberSubtractTrump3Controller::AnswerAsync(std::shared_ptr<NumberSubtractTrumpMissingCard::Screen> screen, DraggableSpriteCard* card) {
@@ -49,9 +51,9 @@ Platform::Task<> NumberSubtractTrump3Controller::AnswerAsync(std::shared_ptr<Num
 
     const NumberSubtractLeftNumberPick::Problem& problem = screen->problem;
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_firstTrumpPanel.Get(), problem.firstNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_symbolText->AsComponent(), std::string("common/064_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_symbolText->AsComponent(), WorkTexts::Shipped("formula.minus").voice);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_secondTrumpPanel.Get(), problem.secondNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), std::string("common/041_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), WorkTexts::Shipped("formula.equal").voice);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_parent.Get());
     co_await screen->workVoicePlayer->PlayAsync(VoiceUtils::GetVoiceFileName(problem.resultNumber), false);
 

@@ -15,6 +15,10 @@
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 
+namespace MyProject {
+class WorkRow;
+}
+
 namespace MyProject::NumberSubtractTrump::NumberSubtractTrumpMissingCard {
 struct Screen;
 }
@@ -26,8 +30,8 @@ class NumberSubtractTrump3Controller final : public Sorvel::CacheableBehaviour, 
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
-    // ChoiceNumbersCreator over the five numbers around the result, below 9; three at most.
-    static std::vector<int> CreateChoiceNumbers(int resultNumber);
+    // The row's choices around the result (NumberSubtractRowPicker::ChoiceNumbers).
+    static std::vector<int> CreateChoiceNumbers(const WorkRow& row, int resultNumber);
 
 private:
     Platform::Task<> AnswerAsync(std::shared_ptr<NumberSubtractTrumpMissingCard::Screen> screen, DraggableSpriteCard* card);
@@ -42,12 +46,9 @@ private:
     Platform::Ref<TweenJumpOneShot> m_parent;
     Platform::Ref<DragTutorial> m_dragTutorial;
     Platform::Ref<TweenCheckmark> m_tweenCheckmark;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
-    std::string m_spriteMasterTable;
     float m_trumpCardLayoutSpacing = 3.25f;
     PLATFORM_FIELDS(NumberSubtractTrump3Controller, m_firstTrumpPanel, m_symbolText, m_secondTrumpPanel, m_equalText, m_trumpPanels, m_trumpCardSource,
-                    m_dropComponent, m_parent, m_dragTutorial, m_tweenCheckmark, m_masterTable, m_patternMasterTable, m_spriteMasterTable,
+                    m_dropComponent, m_parent, m_dragTutorial, m_tweenCheckmark,
                     m_trumpCardLayoutSpacing)
 };
 

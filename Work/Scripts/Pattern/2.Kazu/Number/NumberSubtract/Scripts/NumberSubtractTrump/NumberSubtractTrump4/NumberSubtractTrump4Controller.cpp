@@ -5,14 +5,15 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractTrump/Common/NumberSubtractTrumpMissingCard.h"
 
 namespace MyProject::NumberSubtractTrump::NumberSubtractTrump4 {
@@ -23,18 +24,18 @@ namespace {
 constexpr int kDragSortingOrder = 5;
 }
 
-std::vector<int> NumberSubtractTrump4Controller::CreateChoiceNumbers(int firstNumber, int resultNumber) {
+std::vector<int> NumberSubtractTrump4Controller::CreateChoiceNumbers(const WorkRow& row, int firstNumber, int resultNumber) {
     // The fixed pair of a whole of 2 cannot answer 2 - 2; such a task takes the usual pair instead.
     if (firstNumber == 2 && (resultNumber == 1 || resultNumber == 2)) {
         std::vector<int> pair{1, 2};
         return Sorvel::EnumerableExtensionMethods::Shuffle(pair);
     }
-    return ChoiceNumbersCreator::Create(resultNumber, 3, 10, 2, 0);
+    return NumberSubtractRowPicker::ChoiceNumbers(row, resultNumber);
 }
 
 Platform::Task<> NumberSubtractTrump4Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    auto screen = NumberSubtractTrumpMissingCard::NewScreen(this, setupData, m_masterTable, m_patternMasterTable, m_spriteMasterTable);
-    screen->choiceNumbers = CreateChoiceNumbers(screen->problem.firstNumber, screen->problem.resultNumber);
+    auto screen = NumberSubtractTrumpMissingCard::NewScreen(this, setupData);
+    screen->choiceNumbers = CreateChoiceNumbers(setupData.Row(), screen->problem.firstNumber, screen->problem.resultNumber);
 
     NumberSubtractTrumpMissingCard::Layout layout;
     for (const auto& panel : m_trumpPanels) layout.panels.push_back(panel.Get());
@@ -44,19 +45,18 @@ Platform::Task<> NumberSubtractTrump4Controller::SetupAsync(const WorkMixPattern
     layout.cardLayoutSpacing = m_trumpCardLayoutSpacings;
     layout.dragSortingOrder = kDragSortingOrder;
     const bool isLeftHanded = setupData.IsLeftHanded();
+    const std::string andVoice = setupData.Row().String("and_voice");
     // Named, not a temporary of the co_await: the compiler destroys such a temporary twice.
-    std::function<Platform::Task<>(DraggableSpriteCard*)> onCorrect = [this, screen, isLeftHanded](DraggableSpriteCard* card) {
-        return AnswerAsync(screen, isLeftHanded, card);
+    std::function<Platform::Task<>(DraggableSpriteCard*)> onCorrect = [this, screen, isLeftHanded, andVoice](DraggableSpriteCard* card) {
+        return AnswerAsync(screen, isLeftHanded, andVoice, card);
     };
     co_await NumberSubtractTrumpMissingCard::SetupAsync(this, setupData, screen, layout, onCorrect);
     const int totalNumber = screen->problem.firstNumber;
-    IWorkMixSceneExtensionMethods::SetTitleText(*screen->scene,
-                                                StringExtensionMethods::Em(totalNumber) + " は  <style=em>いくつと  いくつ</style>に  わけられるかな？",
-                                                std::vector<std::string>{VoiceUtils::GetVoiceFileName(totalNumber), "work_header/191_work_header.ogg"});
+    setupData.SetRowTitle({{"whole", std::to_string(totalNumber), VoiceUtils::GetVoiceFileName(totalNumber)}});
 }
 
 Platform::Task<> NumberSubtractTrump4Controller::AnswerAsync(std::shared_ptr<NumberSubtractTrumpMissingCard::Screen> screen, bool isLeftHanded,
-                                                             DraggableSpriteCard* card) {
+                                                             std::string andVoice, DraggableSpriteCard* card) {
     auto block = TapBlocker::Block("NumberSubtractTrump4.Answer");
     NumberSubtractTrumpMissingCard::Place(*screen, card, m_tweenCheckmark.Get(), m_parent->GetNode());
     co_await WorkMixConst::DelayCorrectSeconds(this);
@@ -70,9 +70,9 @@ Platform::Task<> NumberSubtractTrump4Controller::AnswerAsync(std::shared_ptr<Num
     const int firstPartNumber = isLeftHanded ? problem.resultNumber : problem.secondNumber;
     const int secondPartNumber = isLeftHanded ? problem.secondNumber : problem.resultNumber;
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_trumpPanels.at(0).Get(), problem.firstNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), std::string("common/041_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), WorkTexts::Shipped("formula.equal").voice);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(firstPart, firstPartNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_andText->AsComponent(), std::string("common/042_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_andText->AsComponent(), andVoice);
     co_await screen->workVoicePlayer->PlayAsync(VoiceUtils::GetVoiceFileName(secondPartNumber), false);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(secondPart);
 

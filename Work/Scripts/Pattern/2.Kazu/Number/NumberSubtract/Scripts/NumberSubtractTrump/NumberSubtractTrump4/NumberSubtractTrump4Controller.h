@@ -15,6 +15,10 @@
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 
+namespace MyProject {
+class WorkRow;
+}
+
 namespace MyProject::NumberSubtractTrump::NumberSubtractTrumpMissingCard {
 struct Screen;
 }
@@ -26,11 +30,12 @@ class NumberSubtractTrump4Controller final : public Sorvel::CacheableBehaviour, 
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
-    // 1 and 2 for a whole of 2 when they hold the result; otherwise the result and a neighbour, 1 to 9.
-    static std::vector<int> CreateChoiceNumbers(int firstNumber, int resultNumber);
+    // 1 and 2 for a whole of 2 when they hold the result; otherwise the row's choices around the result.
+    static std::vector<int> CreateChoiceNumbers(const WorkRow& row, int firstNumber, int resultNumber);
 
 private:
-    Platform::Task<> AnswerAsync(std::shared_ptr<NumberSubtractTrumpMissingCard::Screen> screen, bool isLeftHanded, DraggableSpriteCard* card);
+    Platform::Task<> AnswerAsync(std::shared_ptr<NumberSubtractTrumpMissingCard::Screen> screen, bool isLeftHanded, std::string andVoice,
+                                 DraggableSpriteCard* card);
 
     Platform::Ref<DropComponent> m_dropComponent;
     std::vector<Platform::Ref<SetSpriteComponent>> m_trumpPanels;
@@ -40,12 +45,9 @@ private:
     Platform::Ref<TweenJumpOneShot> m_parent;
     Platform::Ref<DragTutorial> m_dragTutorial;
     Platform::Ref<TweenCheckmark> m_tweenCheckmark;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
-    std::string m_spriteMasterTable;
     float m_trumpCardLayoutSpacings = 3.2f;
     PLATFORM_FIELDS(NumberSubtractTrump4Controller, m_dropComponent, m_trumpPanels, m_equalText, m_andText, m_trumpCardSource, m_parent, m_dragTutorial,
-                    m_tweenCheckmark, m_masterTable, m_patternMasterTable, m_spriteMasterTable, m_trumpCardLayoutSpacings)
+                    m_tweenCheckmark, m_trumpCardLayoutSpacings)
 };
 
 }  // namespace MyProject::NumberSubtractTrump::NumberSubtractTrump4

@@ -11,6 +11,8 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -37,7 +39,7 @@ struct NumberSubtractTrump5Controller::Context {
     std::vector<int> choiceNumbers;
     IWorkMixScene* scene = nullptr;
     std::shared_ptr<WorkVoicePlayer> workVoicePlayer;
-    NumberSubtractTrumpCards::Catalogue catalogue;
+    NumberSubtractTrumpCards::Cards cards;
 };
 
 std::vector<int> NumberSubtractTrump5Controller::CreateChoiceNumbers(int correctNumber) {
@@ -54,11 +56,11 @@ Platform::Task<> NumberSubtractTrump5Controller::SetupAsync(const WorkMixPattern
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
     context->workVoicePlayer = WorkVoicePlayer::Create(this, context->scene);
-    context->problem = NumberSubtractLeftNumberPick::Pick(m_masterTable, m_patternMasterTable, setupData.TaskId());
+    context->problem = NumberSubtractLeftNumberPick::Pick(setupData);
     context->choiceNumbers = CreateChoiceNumbers(context->problem.resultNumber);
-    context->catalogue = NumberSubtractTrumpCards::Load(m_spriteMasterTable);
+    context->cards = NumberSubtractTrumpCards::Load(setupData);
 
-    const auto cards = NumberSubtractTrumpCards::FindAllByNumbersUnique(context->catalogue.cards, context->problem.sampleNumbers);
+    const auto cards = NumberSubtractTrumpCards::FindAllByNumbersUnique(context->cards, context->problem.sampleNumbers);
     const auto sprites = co_await NumberSubtractTrumpCards::LoadSpritesAsync(cards, this);
 
     std::vector<SetSpriteComponent*> panels;
@@ -80,8 +82,7 @@ Platform::Task<> NumberSubtractTrump5Controller::SetupAsync(const WorkMixPattern
     NumberButtonExtensionMethods::SetColorAtRandom(colored);
     TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
 
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, "とらんぷで  <style=em>ひきざん</style>を  してね",
-                                                std::string("work_header_2/706_work_header_2.ogg"));
+    setupData.SetRowTitle({});
 }
 
 Platform::Task<> NumberSubtractTrump5Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
@@ -107,9 +108,9 @@ Platform::Task<> NumberSubtractTrump5Controller::AnswerAsync(std::shared_ptr<Con
 
     const NumberSubtractLeftNumberPick::Problem& problem = context->problem;
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_trumpPanels.at(0).Get(), problem.firstNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_minusText->AsComponent(), std::string("common/064_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_minusText->AsComponent(), WorkTexts::Shipped("formula.minus").voice);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_trumpPanels.at(1).Get(), problem.secondNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), std::string("common/041_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), WorkTexts::Shipped("formula.equal").voice);
     co_await context->workVoicePlayer->PlayAsync(VoiceUtils::GetVoiceFileName(problem.resultNumber), false);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
     if (const Platform::Component* front = SideFeedback(m_resultParent->FrontBase())) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(front);

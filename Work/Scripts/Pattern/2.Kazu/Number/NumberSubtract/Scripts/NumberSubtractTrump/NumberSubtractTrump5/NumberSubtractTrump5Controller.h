@@ -33,16 +33,13 @@ private:
     Platform::Ref<Platform::TextBase> m_equalText;
     Platform::Ref<NumberButton> m_numberButtonSource;
     Platform::Ref<MemoryCardComponent> m_resultParent;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
-    std::string m_spriteMasterTable;
     float m_numberButtonLayoutSpacing = 3.25f;
     int m_numberButtonColumn = 1;
     float m_correctRotateEndValue = 0.0f;
     float m_correctRotateDuration = 0.5f;
     Platform::Ease m_correctRotateEase = Platform::Ease::InOutSine;
-    PLATFORM_FIELDS(NumberSubtractTrump5Controller, m_trumpPanels, m_minusText, m_equalText, m_numberButtonSource, m_resultParent, m_masterTable,
-                    m_patternMasterTable, m_spriteMasterTable, m_numberButtonLayoutSpacing, m_numberButtonColumn, m_correctRotateEndValue,
+    PLATFORM_FIELDS(NumberSubtractTrump5Controller, m_trumpPanels, m_minusText, m_equalText, m_numberButtonSource, m_resultParent,
+                    m_numberButtonLayoutSpacing, m_numberButtonColumn, m_correctRotateEndValue,
                     m_correctRotateDuration, m_correctRotateEase)
 };
 
