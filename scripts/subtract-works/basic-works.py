@@ -128,6 +128,16 @@ FEW_KINDS = [
     few_kind(4, "How much smaller on the line, with number buttons; the right one hops from left to right.", "few_on_line",
              {**LINE_PARAMS, **CHOICE_PARAMS}, FEW_LINE_TITLE),
 ]
+# The picture subtraction and the difference screens are each the kind of its own row: the row names the task table
+# (the results and first numbers a task may draw), the kind the title.
+PICTURE_KINDS = [
+    {"kind": "NumberSubtract1", "comment": "Pictures of the first number, the formula and three number buttons; the taken pictures shrink away.",
+     "template": "Work/Common/NumberSubtract/NumberSubtract1", "params": {}, "tables": {"tasks": "WorkNumberSubtraction1Master"},
+     "title": {"default": {"text": "<style=em>ひきざん</style>を  してね", "voices": ["work_header/199_work_header.ogg"]}}},
+    {"kind": "NumberSubtract2", "comment": "Two rows of pictures lined up from the left and three number buttons for their difference.",
+     "template": "Work/Common/NumberSubtract/NumberSubtract2", "params": {}, "tables": {"tasks": "WorkNumberSubtraction2Master"},
+     "title": {"default": {"text": "かずの  <style=em>ちがい</style>は  いくつかな？", "voices": ["work_header/215_work_header.ogg"]}}},
+]
 CARD_KIND = {
     "kind": "NumberCompareCards", "comment": "Two cards onto the two panels their number differs from by the asked amount; a number line as an aid if the row shows it.",
     "template": "Work/Common/NumberCompare/NumberCompareCards",
@@ -141,8 +151,9 @@ CARD_KIND = {
 }
 
 WORKS = [
-    worklib.Work("number_subtract_1", "Common/NumberSubtract/NumberSubtract1", "ひきざん\nえを  みて",
-                 "えの  かずから  とると  のこりは  いくつかな", 450, 1),
+    worklib.Work("number_subtract_1", None, "ひきざん\nえを  みて",
+                 "えの  かずから  とると  のこりは  いくつかな", 450, 1,
+                 row=worklib.kind_row("NumberSubtract1Controller", "NumberSubtract1", {"tasks": "Master/work_number_subtraction_1"})),
     worklib.Work("number_subtract_up_to_ten_1", "Common/NumberSubtract/NumberSubtractUpToTen1", "ひきざん\nわけて  かこう",
                  "かずを  ふたつに  わけて  たりない  かずを  かこう", 451, 1),
     worklib.Work("number_subtract_up_to_ten_2", "Common/NumberSubtract/NumberSubtractUpToTen2", "ひきざん\nかずの  せん",
@@ -182,8 +193,9 @@ FEW_TABLES = {"tasks": "Master/work_number_subtract_few", "problems": worklib.SU
 FEW_VOICE = header(71)
 LESS_THAN_TABLES = {"tasks": "Master/work_number_subtract_less_than_1", "problems": worklib.SUBTRACT_PROBLEMS}
 COMPARE_WORKS = [
-    worklib.Work("number_subtract_2", "Common/NumberSubtract/NumberSubtract2", "かずの\nちがい",
-                 "ふたつの  ならびを  くらべて  かずの  ちがいを  えらぼう", 456, 1),
+    worklib.Work("number_subtract_2", None, "かずの\nちがい",
+                 "ふたつの  ならびを  くらべて  かずの  ちがいを  えらぼう", 456, 1,
+                 row=worklib.kind_row("NumberSubtract2Controller", "NumberSubtract2", {"tasks": "Master/work_number_subtraction_2"})),
     worklib.Work("number_subtract_few_1", None, "いくつ\nすくないか  ならべよう",
                  "えを  すきまに  ならべて  いくつ  すくないか  えらぼう", 800, 1,
                  row=worklib.kind_row("NumberSubtractFew1Controller", "NumberSubtractFew1", FEW_TABLES, {"picker": "few", "few_voice": FEW_VOICE})),
@@ -281,7 +293,7 @@ def main():
                        "amounts that rise with n, every amount leaving at least 1 from two left numbers of its row (ids 1-50)",
                        worklib.task_rows(LESS_THAN_CARD_TASKS, lambda lists: [lists[0], lists[1]]))
     worklib.write_works(WORKS + COMPARE_WORKS)
-    worklib.save_rows(CORE_KINDS + LESS_THAN_KINDS + FEW_KINDS + [CARD_KIND], WORKS + COMPARE_WORKS)
+    worklib.save_rows(CORE_KINDS + LESS_THAN_KINDS + FEW_KINDS + [CARD_KIND] + PICTURE_KINDS, WORKS + COMPARE_WORKS)
     worklib.write_folder("subtract_within_ten", "10までの\nひきざん", [w.work_id for w in WORKS])
     worklib.write_folder("subtract_compare", "ひきざんで\nくらべよう", [w.work_id for w in COMPARE_WORKS])
 

@@ -35,14 +35,11 @@ WORKS = [
     ("number_subtract_formula_5", "NumberSubtractFormula5", "ひきざんの\nこたえを  かこう", "ひきざんの  こたえを  すうじで  かこう", 504, 2),
 ]
 GRID_FOLDER = "subtract_grid"
-# The pickers by task table: (asset name, extension, task table); the up-to-nineteen ones also name
-# the carry-down table and the shared table twice (results above ten, and the fallback).
+# The grid works by task table (the keys name them; no asset is written): every grid work is a row with these tables.
 GRID_UTILS = "Work/Common/NumberSubtract/NumberSubtractGridUtils"
 GRID_DRAG_UTILS = "Work/Common/NumberSubtract/NumberSubtractGridDragUtils"
 GRID_NINETEEN_UTILS = "Work/Common/NumberSubtract/NumberSubtractGridUpToNineteenUtils"
 GRID_NINETEEN_DRAG_UTILS = "Work/Common/NumberSubtract/NumberSubtractGridUpToNineteenDragUtils"
-# Only the written grid keeps a picker asset; the grid works on a core are rows with these tables.
-PICKERS = [(GRID_UTILS, ".subtractgrid.json", "work_number_subtract_grid_tap")]
 CARRY_DOWN_PROBLEMS = "Master/work_number_subtract_carry_down_pattern"
 GRID_ROW_TABLES = {
     GRID_UTILS: {"tasks": "Master/work_number_subtract_grid_tap", "problems": PROBLEMS, "later_problems": PROBLEMS, "fallback": PROBLEMS},
@@ -58,12 +55,15 @@ GRID_MAX_NUMBERS = {"number_subtract_grid_1": 10, "number_subtract_grid_2": 10, 
 
 
 def grid_row(work):
-    """The row of a grid work on a core: within ten any pattern pair differing in one number; up to nineteen
-    results above ten in missions 1 to 5, then the carry-down table, both numbers differing."""
+    """The row of a grid work: within ten any pattern pair differing in one number; up to nineteen results
+    above ten in missions 1 to 5, then the carry-down table, both numbers differing. The written grid is the
+    kind of its own row; it offers no wrong numbers."""
     work_id, controller, core, utils = work[:4]
     nineteen = utils in (GRID_NINETEEN_UTILS, GRID_NINETEEN_DRAG_UTILS)
-    params = {"pair": "both_differ" if nineteen else "one_differs", "first_half_min_result": 11 if nineteen else 0,
-              "max_number": GRID_MAX_NUMBERS[work_id]}
+    params = {"pair": "both_differ" if nineteen else "one_differs", "first_half_min_result": 11 if nineteen else 0}
+    if core is None:
+        return worklib.kind_row(f"{controller}Controller", controller, GRID_ROW_TABLES[utils], params)
+    params["max_number"] = GRID_MAX_NUMBERS[work_id]
     return worklib.kind_row(f"{controller}Controller", f"NumberSubtractGridCore{core}", GRID_ROW_TABLES[utils], params)
 
 
@@ -84,6 +84,11 @@ def header(n):
 
 
 GRID_KINDS = [
+    {"kind": "NumberSubtractGrid3", "comment": "The subtraction table with one cell showing ?; the child writes the missing number.",
+     "template": "Work/Common/NumberSubtract/NumberSubtractGrid3",
+     "params": {name: GRID_PARAMS[name] for name in ("pair", "first_half_min_result")}, "tables": GRID_TABLES,
+     "title": {"default": {"text": GRID_LINE + "<style=em>ひいた</style>ときに\n「<style=em>?</style>」に  はいる  すうじを  かいて  こたえてね",
+                           "voices": [header(63)]}}},
     grid_kind(1, "The subtraction table with one cell showing ?; the child taps the missing number among buttons.",
               {"default": {"text": GRID_LINE + "<style=em>ひいたら</style>\n「<style=em>?</style>」に  はいる  すうじは  どれに  なるかな？",
                            "voices": [header(59)]}}),
@@ -373,7 +378,7 @@ def grid_work_templates():
         if core is None:
             fields = grid_fields("m_minusText")
             fields.update({"type": f"{controller}Controller", "m_drawCharacterComponent": ref("DrawCharacter", "DrawCharacterComponent"),
-                           "m_numberTextSource": ref("Table/NumberSource", "ClickableCharacterText"), "m_utils": utils,
+                           "m_numberTextSource": ref("Table/NumberSource", "ClickableCharacterText"),
                            "m_numberTextLayoutSpacing": GRID_SPACING})
             write(controller, [f"The task of the work \"{flat}\": the 2 x 2 subtraction table on the left with one cell asked, the",
                                "handwriting canvas on the right."],
@@ -394,13 +399,6 @@ def main():
 
     grid_cores()
     grid_work_templates()
-    for asset, extension, table in PICKERS:
-        names = {"m_masterTable": f"Master/{table}"}
-        if "nineteen" in extension:
-            names.update({"m_carryDownPatternMasterTable": CARRY_DOWN_PROBLEMS, "m_patternMasterTable": PROBLEMS, "m_patternMasterTable2": PROBLEMS})
-        else:
-            names["m_patternMasterTable"] = PROBLEMS
-        (ROOT / "Resources" / f"{asset}{extension}").write_text(json.dumps(names, indent=1) + "\n", encoding="utf-8")
     one_then_two = [1] * 5 + [2] * 5
     for table, lefts, answers, what in (
             ("work_number_subtract_grid_tap", GRID_LEFT_NUMBERS, [1] * 10, "one asked cell and three buttons"),
@@ -422,7 +420,7 @@ def main():
         "source": "written for this project: the tasks of the subtraction formula works; pattern ids are left numbers; mission n "
                   "of ten asks left numbers from 2 to 9 that rise with n, the last three missions mixing them (ids 1-50)",
         "m_all": worklib.task_rows(LEFT_NUMBERS, lambda lefts: [lefts])})
-    rows = {w[0]: grid_row(w) for w in GRID_WORKS if w[2] is not None}
+    rows = {w[0]: grid_row(w) for w in GRID_WORKS}
     works = [worklib.Work(w[0], f"Common/NumberSubtract/{w[1]}", w[2], w[3], w[4], w[5], row=rows.get(w[0])) for w in shipped]
     worklib.write_works(works)
     worklib.save_rows(GRID_KINDS, works)

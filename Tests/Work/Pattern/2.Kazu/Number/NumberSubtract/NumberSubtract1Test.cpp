@@ -8,6 +8,7 @@
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Node.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
@@ -56,12 +57,13 @@ TEST(NumberSubtractPictureChoices, ATaskThatAdmitsOneFactGetsItEveryTimeAndOnlyF
 struct Screen {
     Board board;
     MyProject::NumberSubtract::NumberSubtract1Controller* controller = nullptr;
+    const TestSupport::ShippedWorkRow work{"number_subtract_1_1"};
 
     explicit Screen(int taskId) {
         Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
         controller = board.Make<MyProject::NumberSubtract::NumberSubtract1Controller>("Work/Common/NumberSubtract/NumberSubtract1");
         MyProject::WorkMixPatternSetupData data(&board.host, MyProject::WorkId("number_subtract_1"), MyProject::MissionNumber(1), taskId, 1, false, false);
-        auto setup = controller->SetupAsync(data);
+        auto setup = controller->SetupAsync(work.Attach(data));
         board.Await(setup);
     }
     int Label(const char* path) const { return std::stoi(TextOf(board.root->Find(path)->GetComponent<Platform::TextBase>())); }
@@ -78,8 +80,8 @@ TEST(NumberSubtract1, AWrongTapCountsAMissAndTheRightOneTakesAwayAndCountsTheRes
         const int correct = first - second;
         EXPECT_GE(second, 1);
         EXPECT_LE(first, 9);
-        EXPECT_EQ(board.host.title.text, "<style=em>ひきざん</style>を  してね");
-        EXPECT_EQ(board.host.title.voiceFileNames, (std::vector<std::string>{"work_header/199_work_header.ogg"}));
+        EXPECT_EQ(board.host.title.text, screen.work.Title({}).text);
+        EXPECT_EQ(board.host.title.voiceFileNames, screen.work.Title({}).voices);
         EXPECT_EQ(screen.Pictures().size(), static_cast<size_t>(first)) << "only the first number has pictures";
 
         const std::vector<NumberButton*> buttons = screen.controller->NumberButtons();

@@ -7,6 +7,7 @@
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Node.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
@@ -29,12 +30,13 @@ TEST(NumberSubtract2, TheRowsPairOffFromTheLeftAndTheFirstRowsRestIsCounted) {
         Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
         auto* controller = board.Make<MyProject::NumberSubtract2::NumberSubtract2Controller>("Work/Common/NumberSubtract/NumberSubtract2");
         MyProject::WorkMixPatternSetupData data(&board.host, MyProject::WorkId("number_subtract_2"), MyProject::MissionNumber(1), taskId, 1, false, false);
-        auto setup = controller->SetupAsync(data);
+        const TestSupport::ShippedWorkRow work("number_subtract_2_1");
+        auto setup = controller->SetupAsync(work.Attach(data));
         board.Await(setup);
         board.Seconds(2);  // the rows pop in
         const int first = std::stoi(TextOf(board.root->Find("FirstRow/Count")->GetComponent<Platform::TextBase>()));
         const int second = std::stoi(TextOf(board.root->Find("SecondRow/Count")->GetComponent<Platform::TextBase>()));
-        EXPECT_EQ(board.host.title.text, "かずの  <style=em>ちがい</style>は  いくつかな？");
+        EXPECT_EQ(board.host.title.text, work.Title({}).text);
         const Pictures top = Shown<SpriteButtonWithNumberSimple>(board.root->Find("FirstRow/Pictures"));
         const Pictures bottom = Shown<SpriteButtonWithNumberSimple>(board.root->Find("SecondRow/Pictures"));
         ASSERT_EQ(top.size(), static_cast<size_t>(first));

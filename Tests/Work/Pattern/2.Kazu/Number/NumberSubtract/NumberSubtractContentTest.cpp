@@ -28,7 +28,7 @@ using SubtractShippedRows::ReadJson;
 template <class Row>
 void ExpectTwoFactsPerTask(const std::string& templateName, const std::string& workId) {
     SCOPED_TRACE(workId);
-    const std::string tableName = Controller(templateName)["m_masterTable"];
+    const std::string tableName = SubtractShippedRows::Tables(workId, templateName).tasks;
     const auto tasks = Row::LoadTableObject(tableName);
     for (int id : MissionTaskIds(workId)) {
         SCOPED_TRACE(id);

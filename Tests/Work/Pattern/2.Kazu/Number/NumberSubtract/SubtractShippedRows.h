@@ -48,13 +48,15 @@ inline nlohmann::json Template(const std::string& templateName) {
 inline nlohmann::json Controller(const std::string& templateName) { return Template(templateName)["components"][0]; }
 
 // The task table and the problem table a work draws from: its row's "tasks" and "problems" when the
-// work is a row, else its template controller's m_masterTable and m_patternMasterTable.
+// work is a row (no problem table when the row names none), else its template controller's m_masterTable and
+// m_patternMasterTable.
 struct TablePaths {
     std::string tasks;
     std::string problems;
 };
 inline TablePaths Tables(const std::string& workId, const std::string& templateName) {
-    if (const MyProject::WorkRow* row = MyProject::WorkRows::FindShipped(workId + "_1")) return {row->TablePath("tasks"), row->TablePath("problems")};
+    if (const MyProject::WorkRow* row = MyProject::WorkRows::FindShipped(workId + "_1"))
+        return {row->TablePath("tasks"), row->HasTable("problems") ? row->TablePath("problems") : ""};
     const nlohmann::json controller = Controller(templateName);
     return {controller["m_masterTable"], controller["m_patternMasterTable"]};
 }

@@ -4,9 +4,12 @@
 #include "Base/Scripts/System/CommonSpriteLoader/CommonSpriteLoader.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -23,31 +26,24 @@ namespace MyProject::NumberSubtract {
 
 PLATFORM_REGISTER_COMPONENT(NumberSubtract1Controller, NumberSubtract1Controller);
 
-namespace {
-constexpr const char* kTitle = "<style=em>ひきざん</style>を  してね";
-constexpr const char* kTitleVoice = "work_header/199_work_header.ogg";
-constexpr const char* kMinusVoice = "common/064_common.ogg";
-constexpr const char* kEqualVoice = "common/041_common.ogg";
-}  // namespace
-
 std::vector<NumberButton*> NumberSubtract1Controller::NumberButtons() const {
     return NumberSubtractPictureChoices::ChoiceButtons(m_numberButtons, "the picture subtraction screen");
 }
 
 Platform::Task<> NumberSubtract1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const auto table = WorkNumberSubtraction1Master::LoadTableObject(m_masterTable);
-    const WorkNumberSubtraction1Master& row = NumberSubtractTaskRow::Find(*table, m_masterTable, setupData.TaskId());
+    const WorkNumberSubtraction1Master& row = NumberSubtractTaskRow::Find(setupData.Tables().Get<WorkNumberSubtraction1Master>("tasks"),
+                                                                          setupData.Row().TablePath("tasks"), setupData.TaskId());
     auto context = std::make_shared<Context>(NumberSubtractPictureChoices::PickProblem(row.CorrectCounts(), row.FirstCounts(), setupData.WorkMixScene()));
     std::vector<NumberButton*> buttons = NumberButtons();
 
     const CommonSpriteMaster* picture = &NumberSubtractPictureChoices::PickPicture();
     // The effect's two sign voices are loaded with the picture, so the formula is read without a gap.
     auto sprite = CommonSpriteLoader::LoadAsyncFromMaster(this, picture);
-    auto voices = VoicePlayer::LoadAsync(this, std::vector<std::string>{kMinusVoice, kEqualVoice});
+    auto voices = VoicePlayer::LoadAsync(this, std::vector<std::string>{WorkTexts::Shipped("formula.minus").voice, WorkTexts::Shipped("formula.equal").voice});
     co_await voices;
     const std::shared_ptr<Platform::Sprite> loaded = co_await sprite;
 
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, kTitle, std::string(kTitleVoice));
+    setupData.SetRowTitle({});
     NumberAdditionCore::Frame::ShowNumber(m_firstText.Get(), context->firstNumber);
     m_firstSpriteButtonLayout->Setup(context->firstNumber, loaded);
     NumberAdditionCore::Frame::ShowNumber(m_secondText.Get(), context->secondNumber);

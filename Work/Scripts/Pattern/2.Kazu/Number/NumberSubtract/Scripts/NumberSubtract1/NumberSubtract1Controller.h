@@ -32,10 +32,9 @@ private:
     Platform::Ref<Platform::TextBase> m_secondText;
     Platform::Ref<Platform::TextBase> m_totalText;
     Platform::Ref<TweenCorrect> m_tweenCorrect;
-    std::string m_masterTable;
     float m_answerDelay = 0.5f;
     PLATFORM_FIELDS(NumberSubtract1Controller, m_numberButtons, m_firstText, m_firstSpriteButtonLayout, m_secondText, m_totalText, m_tweenCorrect,
-                    m_masterTable, m_answerDelay)
+                    m_answerDelay)
 };
 
 }  // namespace MyProject::NumberSubtract

@@ -6,6 +6,7 @@
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/NodeExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -21,8 +22,6 @@ namespace MyProject::NumberSubtract {
 PLATFORM_REGISTER_COMPONENT(TweenCorrect, NumberSubtractTweenCorrect);
 
 namespace {
-constexpr const char* kMinusVoice = "common/064_common.ogg";
-constexpr const char* kEqualVoice = "common/041_common.ogg";
 constexpr int kGatherColumn = 5;
 constexpr float kBeforeCountSeconds = 0.15f;
 }  // namespace
@@ -30,9 +29,9 @@ constexpr float kBeforeCountSeconds = 0.15f;
 Platform::Task<> TweenCorrect::ReadFormulaAsync(int firstCount, int secondCount) {
     // Each voice starts with its hop; the next term waits for the hop, not for the voice.
     const std::pair<TweenJumpOneShot*, std::string> terms[] = {{m_firstTextTween.Get(), NumberAdditionCore::Frame::NumberVoice(firstCount)},
-                                                               {m_plusTextTween.Get(), kMinusVoice},
+                                                               {m_plusTextTween.Get(), WorkTexts::Shipped("formula.minus").voice},
                                                                {m_secondTextTween.Get(), NumberAdditionCore::Frame::NumberVoice(secondCount)},
-                                                               {m_equalTextTween.Get(), kEqualVoice}};
+                                                               {m_equalTextTween.Get(), WorkTexts::Shipped("formula.equal").voice}};
     for (const auto& [hop, voice] : terms) {
         VoicePlayer::Play(this, voice);
         co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(hop);

@@ -4,9 +4,11 @@
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -24,8 +26,6 @@ namespace MyProject::NumberSubtract2 {
 PLATFORM_REGISTER_COMPONENT(NumberSubtract2Controller, NumberSubtract2Controller);
 
 namespace {
-constexpr const char* kTitle = "かずの  <style=em>ちがい</style>は  いくつかな？";
-constexpr const char* kTitleVoice = "work_header/215_work_header.ogg";
 constexpr int kRowColumn = 10;
 }  // namespace
 
@@ -34,15 +34,15 @@ std::vector<NumberButton*> NumberSubtract2Controller::NumberButtons() const {
 }
 
 Platform::Task<> NumberSubtract2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const auto table = WorkNumberSubtraction2Master::LoadTableObject(m_masterTable);
-    const WorkNumberSubtraction2Master& row = NumberSubtractTaskRow::Find(*table, m_masterTable, setupData.TaskId());
+    const WorkNumberSubtraction2Master& row = NumberSubtractTaskRow::Find(setupData.Tables().Get<WorkNumberSubtraction2Master>("tasks"),
+                                                                          setupData.Row().TablePath("tasks"), setupData.TaskId());
     auto context = std::make_shared<Context>(NumberSubtractPictureChoices::PickProblem(row.CorrectCounts(), row.FirstCounts(), setupData.WorkMixScene()));
     std::vector<NumberButton*> buttons = NumberButtons();
 
     const CommonSpriteMaster* picture = &NumberSubtractPictureChoices::PickPicture();
     const std::shared_ptr<Platform::Sprite> sprite = co_await CommonSpriteLoader::LoadAsyncFromMaster(this, picture);
 
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, kTitle, std::string(kTitleVoice));
+    setupData.SetRowTitle({});
     // One layout for both rows, so each second-row picture stands under a first-row one from the left.
     const std::vector<glm::vec2> positions = LayoutPositionCalculator::GetPositions(context->firstNumber, kRowColumn, glm::vec2(m_layoutSpacing));
     m_firstSpriteButtonLayout->Setup(context->firstNumber, positions, sprite);

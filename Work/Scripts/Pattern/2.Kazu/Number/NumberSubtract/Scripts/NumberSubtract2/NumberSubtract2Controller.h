@@ -29,10 +29,9 @@ private:
     Platform::Ref<SpriteButtonLayout> m_firstSpriteButtonLayout;
     Platform::Ref<SpriteButtonLayout> m_secondSpriteButtonLayout;
     Platform::Ref<TweenCorrect> m_tweenCorrect;
-    std::string m_masterTable;
     float m_layoutSpacing = 1.0f;
     float m_answerDelay = 0.5f;
-    PLATFORM_FIELDS(NumberSubtract2Controller, m_numberButtons, m_firstSpriteButtonLayout, m_secondSpriteButtonLayout, m_tweenCorrect, m_masterTable,
+    PLATFORM_FIELDS(NumberSubtract2Controller, m_numberButtons, m_firstSpriteButtonLayout, m_secondSpriteButtonLayout, m_tweenCorrect,
                     m_layoutSpacing, m_answerDelay)
 };
 

@@ -1,14 +1,8 @@
 #pragma once
-#include <memory>
-#include <string>
-#include <utility>
 #include <vector>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
-#include "Base/Scripts/Master/Framework/MasterTableObject.h"
-#include "Platform/Core/Object.h"
 
 namespace MyProject {
-class WorkMixPatternSetupData;
 class WorkNumberSubtractGrid1Master;
 }  // namespace MyProject
 
@@ -28,24 +22,6 @@ struct GridProblem {
 // InvalidOperationException when no allowed pattern is left to show.
 std::vector<WorkNumberSubtract1PatternMaster> PickPair(const PatternRows& pool, const std::vector<int>& leftNumbers, bool isBothDifferent,
                                                        const PatternRows& fallback);
-
-// The within-ten picker, stored as an asset (".subtractgrid.json") naming its task table and its
-// subtraction table by resource path; both are read on first use and kept with the asset.
-class NumberSubtractGridUtils final : public Platform::Object {
-public:
-    NumberSubtractGridUtils(std::string masterTable, std::string patternMasterTable);
-    static std::shared_ptr<NumberSubtractGridUtils> Parse(const std::string& text, const std::string& sourceName);
-
-    const std::vector<WorkNumberSubtractGrid1Master>& Tasks() const;
-    // InvalidOperationException when no row has the task's id.
-    GridProblem GetPatternMasters(const WorkMixPatternSetupData& setupData) const;
-
-private:
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
-    mutable std::shared_ptr<MasterTableObject<WorkNumberSubtractGrid1Master>> m_tasks;
-    mutable std::shared_ptr<WorkNumberSubtract1PatternMasterTableObject> m_patterns;
-};
 
 // The task row of the task's id among rows; InvalidOperationException naming the id when none has it.
 const WorkNumberSubtractGrid1Master& FindTaskRow(const std::vector<WorkNumberSubtractGrid1Master>& rows, int taskId);

@@ -2,16 +2,16 @@
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
-#include "Platform/Core/Exceptions.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGrid/Common/NumberSubtractGridRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGrid/Common/NumberSubtractGridRows.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/Common/NumberSubtractGridTable.h"
 
@@ -29,9 +29,7 @@ struct NumberSubtractGrid3Controller::Context {
 };
 
 Platform::Task<> NumberSubtractGrid3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    if (!m_utils) throw Platform::InvalidOperationException("subtraction grid work: the template names no problem picker");
-    GridRows::Check(m_utils->Tasks(), GridRows::Screen::Handwriting);
-    const GridProblem problem = m_utils->GetPatternMasters(setupData);
+    const GridProblem problem = PickFromRow(setupData, GridRows::Screen::Handwriting);
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
     const GridRows::Shape shape = GridRows::ShapeOf(*problem.master);
@@ -49,10 +47,7 @@ Platform::Task<> NumberSubtractGrid3Controller::SetupAsync(const WorkMixPatternS
     question->SetText("?");
     SetColorComponentExtensionMethods::SetColor2(question, CommonSpriteColorType::AQUA);
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->grid.texts.inner);
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene,
-                                                "<style=em>ひだり</style>の  すうじから  <style=em>うえ</style>の  すうじを  <style=em>ひいた</style>"
-                                                "ときに\n「<style=em>?</style>」に  はいる  すうじを  かいて  こたえてね",
-                                                "work_header_kazu_1/063_work_header_kazu_1.ogg");
+    setupData.SetRowTitle({});
     DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
     co_await NumberAdditionCore::Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), setupData, context->correctNumber, std::move(onPlayCorrect));
 }

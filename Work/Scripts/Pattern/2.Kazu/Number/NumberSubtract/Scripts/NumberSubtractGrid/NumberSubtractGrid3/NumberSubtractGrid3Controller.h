@@ -4,13 +4,11 @@
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Color.h"
 #include "Platform/Core/Ref.h"
-#include "Platform/Core/Serialization/AssetRef.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterComponent.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGrid/Common/NumberSubtractGridUtils.h"
 
 namespace MyProject::NumberSubtractGrid::NumberSubtractGrid3 {
 
@@ -29,13 +27,12 @@ private:
     Platform::Ref<Platform::TextMesh> m_minusText;
     Platform::Ref<Platform::TextMesh> m_equalText;
     Platform::Ref<ClickableCharacterText> m_numberTextSource;
-    Platform::AssetRef<NumberSubtractGridUtils> m_utils;
     float m_numberTextLayoutSpacing = 1.9375f;
     Platform::Color m_plusSquareColor{1, 1, 1, 1};
     Platform::Color m_horizontalSquareColor{1, 1, 1, 1};
     Platform::Color m_verticalSquareColor{1, 1, 1, 1};
     Platform::Color m_answerSquareColor{1, 1, 1, 1};
-    PLATFORM_FIELDS(NumberSubtractGrid3Controller, m_drawCharacterComponent, m_squareSource, m_minusText, m_equalText, m_numberTextSource, m_utils,
+    PLATFORM_FIELDS(NumberSubtractGrid3Controller, m_drawCharacterComponent, m_squareSource, m_minusText, m_equalText, m_numberTextSource,
                     m_numberTextLayoutSpacing, m_plusSquareColor, m_horizontalSquareColor, m_verticalSquareColor, m_answerSquareColor)
 };
 
