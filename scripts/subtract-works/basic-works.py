@@ -25,7 +25,6 @@ PICTURE_TASKS = [([0, 1, 2], [2, 3, 4]), ([1, 2, 3], [3, 4, 5]), ([1, 2, 3, 4], 
 UP_TO_TEN_TASKS = [([2, 3, 4], [1, 2]), ([3, 4, 5], [1, 2, 3]), ([4, 5, 6], [1, 2, 3]), ([5, 6, 7], [2, 3, 4]),
                    ([6, 7, 8], [2, 3, 4, 5]), ([7, 8, 9], [3, 4, 5, 6]), ([5, 6, 7, 8, 9], [1, 2, 3, 4]),
                    ([6, 7, 8, 9], [4, 5, 6, 7]), (list(range(2, 10)), list(range(1, 9))), (list(range(2, 10)), list(range(1, 9)))]
-UP_TO_TEN_UTILS = "Work/Common/NumberSubtract/NumberSubtractUpToTenUtils"
 # The within-ten work on the addition split screen keeps its adapter; the others are rows of the
 # subtraction cores.
 UP_TO_TEN_SCREENS = {
@@ -130,6 +129,11 @@ FEW_KINDS = [
 ]
 # The picture subtraction and the difference screens are each the kind of its own row: the row names the task table
 # (the results and first numbers a task may draw), the kind the title.
+# The within-ten split screen is the kind of its own row: it draws any fact of the row's tables and hands it to the
+# addition split screen, which titles it.
+UP_TO_TEN_KIND = {"kind": "NumberSubtractUpToTen1", "comment": "The left number split into the number taken and the missing part, which the child writes.",
+                  "template": "Work/Common/NumberSubtract/NumberSubtractUpToTen1", "params": {"picker": {"type": "choice", "choices": ["up_to_ten"]}},
+                  "tables": {"tasks": "WorkNumberSubtractUpToTen1Master", "problems": "WorkNumberSubtract1PatternMaster"}}
 PICTURE_KINDS = [
     {"kind": "NumberSubtract1", "comment": "Pictures of the first number, the formula and three number buttons; the taken pictures shrink away.",
      "template": "Work/Common/NumberSubtract/NumberSubtract1", "params": {}, "tables": {"tasks": "WorkNumberSubtraction1Master"},
@@ -154,8 +158,9 @@ WORKS = [
     worklib.Work("number_subtract_1", None, "ひきざん\nえを  みて",
                  "えの  かずから  とると  のこりは  いくつかな", 450, 1,
                  row=worklib.kind_row("NumberSubtract1Controller", "NumberSubtract1", {"tasks": "Master/work_number_subtraction_1"})),
-    worklib.Work("number_subtract_up_to_ten_1", "Common/NumberSubtract/NumberSubtractUpToTen1", "ひきざん\nわけて  かこう",
-                 "かずを  ふたつに  わけて  たりない  かずを  かこう", 451, 1),
+    worklib.Work("number_subtract_up_to_ten_1", None, "ひきざん\nわけて  かこう",
+                 "かずを  ふたつに  わけて  たりない  かずを  かこう", 451, 1,
+                 row=worklib.kind_row("NumberSubtractUpToTen1Controller", "NumberSubtractUpToTen1", UP_TO_TEN_TABLES, {"picker": "up_to_ten"})),
     worklib.Work("number_subtract_up_to_ten_2", "Common/NumberSubtract/NumberSubtractUpToTen2", "ひきざん\nかずの  せん",
                  "かずの  せんで  ちいさい  かずを  かこう", 452, 1,
                  row=worklib.kind_row("NumberSubtractUpToTen2Controller", "NumberSubtractCore2", UP_TO_TEN_TABLES, {"picker": "up_to_ten_result_on_line", **LINE})),
@@ -239,8 +244,7 @@ COMPARE_WORKS = [
 
 def up_to_ten_template(variant):
     screen, core_template, core = UP_TO_TEN_SCREENS[variant]
-    controller = {"type": f"NumberSubtractUpToTen{variant}Controller", "m_coreController": {"node": "" if core else "Core", "component": screen},
-                  "m_utils": UP_TO_TEN_UTILS}
+    controller = {"type": f"NumberSubtractUpToTen{variant}Controller", "m_coreController": {"node": "" if core else "Core", "component": screen}}
     components = [controller]
     if core:
         components.append({"type": screen, "m_coreController": {"node": "Core", "component": core}})
@@ -266,9 +270,6 @@ def main():
                        "written for this project: the tasks of the works within ten; mission n of ten asks left numbers and "
                        "results that rise with n, each result below a left number of its row (ids 1-50)",
                        worklib.task_rows(UP_TO_TEN_TASKS, lambda lists: [lists[0], lists[1]]))
-    (TEMPLATES / "NumberSubtractUpToTenUtils.uptoten.json").write_text(
-        json.dumps({"m_masterTable": "Master/work_number_subtract_up_to_ten_1", "m_patternMasterTable": worklib.SUBTRACT_PROBLEMS}, indent=1) + "\n",
-        encoding="utf-8")
     for variant in UP_TO_TEN_SCREENS:
         (TEMPLATES / f"NumberSubtractUpToTen{variant}.template.json").write_text(up_to_ten_template(variant), encoding="utf-8")
 
@@ -293,7 +294,7 @@ def main():
                        "amounts that rise with n, every amount leaving at least 1 from two left numbers of its row (ids 1-50)",
                        worklib.task_rows(LESS_THAN_CARD_TASKS, lambda lists: [lists[0], lists[1]]))
     worklib.write_works(WORKS + COMPARE_WORKS)
-    worklib.save_rows(CORE_KINDS + LESS_THAN_KINDS + FEW_KINDS + [CARD_KIND] + PICTURE_KINDS, WORKS + COMPARE_WORKS)
+    worklib.save_rows(CORE_KINDS + LESS_THAN_KINDS + FEW_KINDS + [CARD_KIND] + PICTURE_KINDS + [UP_TO_TEN_KIND], WORKS + COMPARE_WORKS)
     worklib.write_folder("subtract_within_ten", "10までの\nひきざん", [w.work_id for w in WORKS])
     worklib.write_folder("subtract_compare", "ひきざんで\nくらべよう", [w.work_id for w in COMPARE_WORKS])
 

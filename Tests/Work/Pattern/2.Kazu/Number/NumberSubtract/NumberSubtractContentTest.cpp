@@ -50,14 +50,16 @@ TEST(NumberSubtractContent, EveryPictureAndDifferenceTaskAdmitsAtLeastTwoFacts) 
     ExpectTwoFactsPerTask<WorkNumberSubtraction2Master>("NumberSubtract2", "number_subtract_2");
 }
 
-// Each within-ten work reads the shared picker, and every row of its table meets the rule of its screen.
+// Every within-ten work is a row on the one task table and the shared problems, and every row of the table
+// meets the rule of its screen.
 TEST(NumberSubtractContent, EveryWithinTenTaskHasAProblemItsScreenCanShow) {
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
-    const nlohmann::json utils = ReadJson(MasterTest::RepoDir() / "Resources" / "Work" / "Common" / "NumberSubtract" / "NumberSubtractUpToTenUtils.uptoten.json");
-    const std::string tableName = utils["m_masterTable"];
-    EXPECT_EQ(utils["m_patternMasterTable"], "Master/work_number_subtract_1_pattern");
+    const WorkRow* first = WorkRows::FindShipped("number_subtract_up_to_ten_1_1");
+    ASSERT_NE(first, nullptr);
+    const std::string tableName = first->TablePath("tasks");
+    EXPECT_EQ(first->TablePath("problems"), "Master/work_number_subtract_1_pattern");
     const auto tasks = WorkNumberSubtractUpToTen1Master::LoadTableObject(tableName);
-    const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(utils["m_patternMasterTable"]);
+    const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(first->TablePath("problems"));
     struct Work {
         int variant;
         const NumberSubtractUpToTen::ScreenRule& rule;
@@ -67,13 +69,10 @@ TEST(NumberSubtractContent, EveryWithinTenTaskHasAProblemItsScreenCanShow) {
                              Work{5, NumberSubtractUpToTen::AnyFact()}}) {
         const std::string workId = "number_subtract_up_to_ten_" + std::to_string(work.variant);
         SCOPED_TRACE(workId);
-        // A row names the picker's tables itself; the work with an adapter names the picker.
-        if (const WorkRow* row = WorkRows::FindShipped(workId + "_1")) {
-            EXPECT_EQ(row->TablePath("tasks"), tableName);
-            EXPECT_EQ(row->TablePath("problems"), utils["m_patternMasterTable"]);
-        } else {
-            EXPECT_EQ(Controller("NumberSubtractUpToTen" + std::to_string(work.variant))["m_utils"], "Work/Common/NumberSubtract/NumberSubtractUpToTenUtils");
-        }
+        const WorkRow* row = WorkRows::FindShipped(workId + "_1");
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->TablePath("tasks"), tableName);
+        EXPECT_EQ(row->TablePath("problems"), first->TablePath("problems"));
         EXPECT_NO_THROW(NumberSubtractUpToTen::CheckTasks(tasks->All(), tableName, *problems, work.rule));
         for (int id : MissionTaskIds(workId)) EXPECT_NE(IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), id), nullptr) << id;
     }

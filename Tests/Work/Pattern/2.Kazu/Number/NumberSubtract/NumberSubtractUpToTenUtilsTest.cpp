@@ -12,13 +12,14 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Resources/Resources.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Tests/Support/ShippedWorkRow.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractUpToTen/Common/NumberSubtractUpToTenUtils.h"
 
 namespace {
 
 using namespace MyProject;
 using NumberSubtractUpToTen::CheckTasks;
-using NumberSubtractUpToTen::NumberSubtractUpToTenUtils;
 
 struct Shipped {
     Platform::Engine engine;
@@ -35,12 +36,13 @@ TEST(NumberSubtractUpToTenUtils, ARowWithOneResultDrawsItWithTheRowsLeftNumbers)
     Shipped shipped;
     const std::vector<WorkNumberSubtractUpToTen1Master> tasks{WorkNumberSubtractUpToTen1Master(1, {5, 6, 7}, {2})};
     EXPECT_NO_THROW(CheckTasks(tasks, "t", *shipped.problems, NumberSubtractUpToTen::AnyFact()));
-    // Through the shipped picker on the shipped rows: the tasks of mission 1 take 1 or 2 from 2 to 4.
+    // Through the row picker on a shipped row whose result goes on the line: the tasks of mission 1 take 1 or 2
+    // from 2 to 4.
     Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{});
-    NumberSubtractUpToTenUtils utils("Master/work_number_subtract_up_to_ten_1", "Master/work_number_subtract_1_pattern");
+    const TestSupport::ShippedWorkRow work("number_subtract_up_to_ten_2_1");
     std::set<int> results;
     for (int k = 0; k < 2; ++k) {
-        const WorkNumberSubtract1PatternMaster& p = utils.GetPatternMaster(Task(1 + k), NumberSubtractUpToTen::ResultOnLine());
+        const WorkNumberSubtract1PatternMaster p = NumberSubtractRowPicker::Pick(work.Attach(Task(1 + k)));
         EXPECT_EQ(p.LeftNumber() - p.RightNumber(), p.ResultNumber());
         EXPECT_TRUE(p.LeftNumber() >= 2 && p.LeftNumber() <= 4) << p.FormulaTextWithResultNumber();
         results.insert(p.ResultNumber());
@@ -51,10 +53,10 @@ TEST(NumberSubtractUpToTenUtils, ARowWithOneResultDrawsItWithTheRowsLeftNumbers)
 TEST(NumberSubtractUpToTenUtils, ResultsDoNotRepeatUntilTheListIsUsedUp) {
     Shipped shipped;
     Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{});
-    NumberSubtractUpToTenUtils utils("Master/work_number_subtract_up_to_ten_1", "Master/work_number_subtract_1_pattern");
+    const TestSupport::ShippedWorkRow work("number_subtract_up_to_ten_1_1");
     // Mission 3 draws from the results 1, 2 and 3.
     std::vector<int> drawn;
-    for (int id = 11; id <= 15; ++id) drawn.push_back(utils.GetPatternMaster(Task(id)).ResultNumber());
+    for (int id = 11; id <= 15; ++id) drawn.push_back(NumberSubtractRowPicker::Pick(work.Attach(Task(id))).ResultNumber());
     EXPECT_EQ(std::set<int>(drawn.begin(), drawn.begin() + 3), (std::set<int>{1, 2, 3}));
     EXPECT_NE(drawn[3], drawn[2]) << "the new round keeps the last result out";
 }

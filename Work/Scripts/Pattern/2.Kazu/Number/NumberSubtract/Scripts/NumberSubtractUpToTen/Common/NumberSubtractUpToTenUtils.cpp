@@ -1,12 +1,8 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractUpToTen/Common/NumberSubtractUpToTenUtils.h"
 #include <algorithm>
-#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
-#include "Platform/Resources/AssetLoaders.h"
-#include "Platform/Resources/TextDecoding.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionTableNames.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractTaskRow.h"
 
 namespace MyProject::NumberSubtractUpToTen {
@@ -55,55 +51,11 @@ void CheckTasks(const std::vector<WorkNumberSubtractUpToTen1Master>& tasks, cons
     }
 }
 
-NumberSubtractUpToTenUtils::NumberSubtractUpToTenUtils(std::string masterTable, std::string patternMasterTable)
-    : m_masterTable(std::move(masterTable)), m_patternMasterTable(std::move(patternMasterTable)) {}
-
-std::shared_ptr<NumberSubtractUpToTenUtils> NumberSubtractUpToTenUtils::Parse(const std::string& text, const std::string& sourceName) {
-    NumberAdditionProblemPicker::TableNames names = NumberAdditionProblemPicker::ParseTableNames(text, sourceName);
-    return std::make_shared<NumberSubtractUpToTenUtils>(std::move(names.masterTable), std::move(names.patternMasterTable));
-}
-
 const WorkNumberSubtract1PatternMaster& PickProblem(const WorkNumberSubtractUpToTen1MasterTableObject& tasks, const std::string& tableName,
                                                     const WorkNumberSubtract1PatternMasterTableObject& problems, int taskId, const ScreenRule& rule) {
     const WorkNumberSubtractUpToTen1Master& task = NumberSubtractTaskRow::Find(tasks, tableName, taskId);
     const int result = UsedValuesStatic::Get(task.ResultNumbers());
     return *Sorvel::EnumerableExtensionMethods::ElementAtRandom(Candidates(problems, task, result, rule));
 }
-
-const WorkNumberSubtract1PatternMaster& NumberSubtractUpToTenUtils::GetPatternMaster(const WorkMixPatternSetupData& setupData,
-                                                                                     const ScreenRule& rule) const {
-    if (!m_tasks) m_tasks = WorkNumberSubtractUpToTen1Master::LoadTableObject(m_masterTable);
-    if (!m_problems) m_problems = WorkNumberSubtract1PatternMasterTableObject::Load(m_patternMasterTable);
-    if (!m_checkedRules.count(rule.name)) {
-        CheckTasks(m_tasks->All(), m_masterTable, *m_problems, rule);
-        m_checkedRules.insert(rule.name);
-    }
-    return PickProblem(*m_tasks, m_masterTable, *m_problems, setupData.TaskId(), rule);
-}
-
-const WorkNumberSubtract1PatternMaster& PickPatternMaster(const Platform::AssetRef<NumberSubtractUpToTenUtils>& utils,
-                                                          const WorkMixPatternSetupData& setupData, const ScreenRule& rule) {
-    if (!utils) throw Platform::InvalidOperationException("subtraction within ten: the template names no problem picker");
-    return utils->GetPatternMaster(setupData, rule);
-}
-
-namespace {
-
-struct UpToTenUtilsLoader {
-    UpToTenUtilsLoader() {
-        Platform::AssetTypeLoader loader;
-        loader.typeName = "NumberSubtractUpToTenUtils";
-        loader.extensions = {".uptoten.json"};
-        loader.decode = [](const Platform::AssetSource& source) -> std::shared_ptr<Platform::Object> {
-            auto utils = NumberSubtractUpToTenUtils::Parse(Platform::DecodeTextWithBom(source.bytes), source.sourceName);
-            utils->SetName(source.assetName);
-            return utils;
-        };
-        Platform::AssetLoaders::Register<NumberSubtractUpToTenUtils>(std::move(loader));
-    }
-};
-const UpToTenUtilsLoader s_loader;
-
-}  // namespace
 
 }  // namespace MyProject::NumberSubtractUpToTen
