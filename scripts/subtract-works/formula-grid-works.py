@@ -26,6 +26,25 @@ TASKS = "Master/work_number_subtract_formula"
 PROBLEMS = worklib.SUBTRACT_PROBLEMS
 FOLDER = "subtract_formula"
 
+# Every formula screen is the kind of its own row: the row names the task table (pattern ids are left numbers) and
+# the problems, the kind the title (the answer screen's with the result it asks).
+FORMULA_TABLES = {"tasks": TASKS, "problems": PROBLEMS}
+FORMULA_TABLES_DOC = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster"}
+SUBTRACT_TITLE = {"default": {"text": "<style=em>ひきざん</style>を  してね", "voices": ["work_header_kazu_1/047_work_header_kazu_1.ogg"]}}
+FORMULA_KINDS = [
+    ("NumberSubtractFormula1", "Two to six formula buttons of the problem's two numbers; only the subtraction answers.",
+     {"default": {"text": "<style=em>ひきざん</style>は  どれかな？", "voices": ["work_header_kazu_1/044_work_header_kazu_1.ogg"]}}),
+    ("NumberSubtractFormula2", "Plus and minus step the number taken until the formula gives the asked result.",
+     {"values": ["result"], "default": {"text": "こたえが  {result|em} になる  <style=em>ひきざんの  しき</style>を  つくってね",
+                                        "voices": ["work_header_kazu_1/014_work_header_kazu_1.ogg", "{result}",
+                                                   "work_header_kazu_1/045_work_header_kazu_1.ogg"]}}),
+    ("NumberSubtractFormula3", "Number cards dragged into the formula's three slots over the pictures.",
+     {"default": {"text": "<style=em>ひきざんの  しき</style>に  あう  かずを\nゆびで  うごかしてね",
+                  "voices": ["work_header_kazu_1/046_work_header_kazu_1.ogg"]}}),
+    ("NumberSubtractFormula4", "The formula over the left number's pictures and three number buttons for the result.", SUBTRACT_TITLE),
+    ("NumberSubtractFormula5", "The formula over the left number's pictures; the result written by hand.", SUBTRACT_TITLE),
+]
+
 # (work id, controller, title, description, voice number, level)
 WORKS = [
     ("number_subtract_formula_1", "NumberSubtractFormula1", "ひきざんの\nしきは  どれ", "ひきざんの  しきを  えらぼう", 500, 1),
@@ -175,10 +194,6 @@ def write(name, comment, body):
     (TEMPLATES / f"{name}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
 
-def tables(controller):
-    return {"m_masterTable": TASKS, "m_patternMasterTable": PROBLEMS}
-
-
 def formula1():
     button = {"name": "ButtonSource", "active": False, "components": [
         {"type": "BoxCollider2D", "m_size": [5.0, 2.0]}, {"type": "ButtonEvent"}, {"type": "TweenSpriteCorrect"},
@@ -191,7 +206,7 @@ def formula1():
             checkmark((2.0, -0.6))]}
     body = {"name": "NumberSubtractFormula1", "components": [dict({
         "type": "NumberSubtractFormula1Controller", "m_answerButtonSource": ref("Buttons/ButtonSource", "NumberAdditionFormula1FormulaButton")},
-        **tables(1), m_layoutSpacing=[6.4, 2.9])],
+        m_layoutSpacing=[6.4, 2.9])],
         "children": [{"name": "Buttons", "position": [0, -0.9, 0], "children": [button]}]}
     write("NumberSubtractFormula1", ["Choose the subtraction: up to six formula buttons of the same two numbers in two columns."], body)
 
@@ -206,7 +221,7 @@ def formula2():
         "m_leftNumberText": ref("Formula/Left"), "m_minusText": ref("Formula/Minus"), "m_rightNumberText": ref("Formula/Right"),
         "m_equalText": ref("Formula/Equal"), "m_resultNumberText": ref("Formula/Result"),
         "m_plusButton": ref("Formula/PlusButton", "ButtonEvent"), "m_minusButton": ref("Formula/MinusButton", "ButtonEvent"),
-        "m_halfSpriteSource": ref("Pictures/HalfSpriteSource", "HalfSprite")}, **tables(2),
+        "m_halfSpriteSource": ref("Pictures/HalfSpriteSource", "HalfSprite")},
         m_spriteButtonLayoutSpacing=[2.6, 2.8], m_spriteButtonColumn=5)],
         "children": [pictures, {"name": "Formula", "position": [0, -2.2, 0], "children":
                                 formula(["Left", "Minus", "Right", "Equal", "Result"], -4.4, 2.2, ["", "−", "", "=", ""]) + [plus, minus]}]}
@@ -229,7 +244,7 @@ def formula3():
         "m_equalText": ref("Formula/Equal"), "m_resultNumberText": ref("Formula/Result"),
         "m_dropComponents": [ref(f"Formula/Drop{k}", "DropComponent") for k in range(3)],
         "m_numberCardSource": ref("Cards/CardSource", "DraggableNumberSpriteCard"), "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
-        "m_leftRightSpriteButtonParent": ref("Gathered")}, **tables(3), m_numberCardLayoutSpacings=3.4)],
+        "m_leftRightSpriteButtonParent": ref("Gathered")}, m_numberCardLayoutSpacings=3.4)],
         "children": [{"name": "Formula", "position": [0, 1.4, 0], "children": texts + drops}, cards, {"name": "Gathered"}, tutorial]}
     write("NumberSubtractFormula3", ["Drag the quantities into the formula: the whole subtraction in numerals with a drop area under",
                                      "each number, the three picture cards in a column on the right."], body)
@@ -249,7 +264,7 @@ def answer_screen(name, controller, extra_fields, extra_children, comment):
               "m_rightNumberText": ref(f + "Right"), "m_equalText": ref(f + "Equal"), "m_questionText": ref(f + "Question"),
               "m_spriteButtonSource": ref("Board/PictureSource", "SpriteButtonWithNumberSimple"),
               "m_leftSpriteButtonParent": ref("Board/LeftPictures"), "m_correctSpriteButtonParent": ref("Board/CorrectPictures"),
-              "m_tweenSpriteCorrect": ref("Board/FormulaBase/Formula", "TweenSpriteCorrect"), **tables(0),
+              "m_tweenSpriteCorrect": ref("Board/FormulaBase/Formula", "TweenSpriteCorrect"),
               "m_spriteButtonLayoutSpacing": [2.4, 2.4], "m_correctSpriteButtonLayoutSpacing": [2.4, 2.4], "m_correctSpriteButtonColumn": 5,
               "m_correctSpriteButtonScale": 1.0}
     fields.update(extra_fields)
@@ -421,9 +436,12 @@ def main():
                   "of ten asks left numbers from 2 to 9 that rise with n, the last three missions mixing them (ids 1-50)",
         "m_all": worklib.task_rows(LEFT_NUMBERS, lambda lefts: [lefts])})
     rows = {w[0]: grid_row(w) for w in GRID_WORKS}
+    rows.update({w[0]: worklib.kind_row(f"{w[1]}Controller", w[1], FORMULA_TABLES) for w in WORKS})
     works = [worklib.Work(w[0], f"Common/NumberSubtract/{w[1]}", w[2], w[3], w[4], w[5], row=rows.get(w[0])) for w in shipped]
     worklib.write_works(works)
-    worklib.save_rows(GRID_KINDS, works)
+    kinds = [{"kind": name, "comment": comment, "template": f"Work/Common/NumberSubtract/{name}", "params": {}, "tables": FORMULA_TABLES_DOC,
+              "title": title} for name, comment, title in FORMULA_KINDS]
+    worklib.save_rows(kinds + GRID_KINDS, works)
     for folder, title, works in ((FOLDER, "ひきざんの\nしき", WORKS), (GRID_FOLDER, "ひきざんの\nひょう", GRID_WORKS)):
         ids = [w[0] for w in works if w[0] in SHIPPED]
         if ids:

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Physics/Collider2D.h"
@@ -37,19 +39,18 @@ using Misses = TestSupport::MissRecorder;
 // A task's left number comes from its row without repeats in the work scene; a task id, a left
 // number or a list the tables lack is an error that names it, never a task without a problem.
 TEST(NumberSubtractFormulaPicks, DrawsEachLeftNumberOnceAndNamesWhatIsMissing) {
-    Platform::Engine engine;
-    MasterTest::RootScope root(SubtractTest::Fixtures().string());
-    using NumberSubtractFormula::PickProblem;
-    const WorkNumberSubtract1PatternMaster row = PickProblem(SubtractTest::kTasks, SubtractTest::kProblems, 1);
+    FormulaBoard board;
+    board.AttachFixtureTables("NumberSubtractFormula1");
+    const auto PickProblem = [&board](int taskId) { return NumberSubtractFormula::PickProblem(board.Data(taskId)); };
+    const WorkNumberSubtract1PatternMaster row = PickProblem(1);
     EXPECT_EQ(row.NumbersWithoutResult(), (std::vector<int>{4, 1}));
-    std::set<int> lefts{PickProblem(SubtractTest::kTasks, SubtractTest::kProblems, 7).LeftNumber(),
-                        PickProblem(SubtractTest::kTasks, SubtractTest::kProblems, 7).LeftNumber()};
+    std::set<int> lefts{PickProblem(7).LeftNumber(), PickProblem(7).LeftNumber()};
     EXPECT_EQ(lefts, (std::set<int>{2, 3})) << "the second pick takes the left number not drawn yet";
 
     struct Case { int taskId; const char* named; };
     for (const Case& c : {Case{99, "99"}, Case{5, "from 7"}, Case{6, "6"}}) {
         try {
-            PickProblem(SubtractTest::kTasks, SubtractTest::kProblems, c.taskId);
+            PickProblem(c.taskId);
             ADD_FAILURE() << "task " << c.taskId << " was set up";
         } catch (const Platform::InvalidOperationException& e) {
             EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
@@ -70,11 +71,11 @@ TEST(NumberSubtractFormula1, TheButtonsFollowTheTaskNumberAndOnlyTheSubtractionA
     for (int taskNumber = 1; taskNumber <= 5; ++taskNumber) {
         SCOPED_TRACE(taskNumber);
         FormulaBoard board;
-        F1* f1 = board.Make<F1>("NumberSubtractFormula1", "NumberSubtractFormula1Controller");
+        F1* f1 = board.Make<F1>("NumberSubtractFormula1");
         auto setup = f1->SetupAsync(board.Data(1, taskNumber));
         board.Await(setup);
-        EXPECT_EQ(board.host.title.text, "<style=em>ひきざん</style>は  どれかな？");
-        EXPECT_EQ(board.host.title.voiceFileNames, std::vector<std::string>{"work_header_kazu_1/044_work_header_kazu_1.ogg"});
+        EXPECT_EQ(board.host.title.text, board.row->Title().text);
+        EXPECT_EQ(board.host.title.voiceFileNames, board.row->Title().voices);
         const std::vector<FormulaButton*> buttons = Shown<FormulaButton>(board.root);
         ASSERT_EQ(static_cast<int>(buttons.size()), (taskNumber + 1) / 2 * 2);
         FormulaButton* right = nullptr;
@@ -116,7 +117,7 @@ TEST(NumberSubtractFormula2, TheResultFollowsTheStepsAndOnlyTheAskedOneAnswers) 
                                {true}}}) {
         SCOPED_TRACE(c.taskId);
         FormulaBoard board;
-        F2* f2 = board.Make<F2>("NumberSubtractFormula2", "NumberSubtractFormula2Controller");
+        F2* f2 = board.Make<F2>("NumberSubtractFormula2");
         auto setup = f2->SetupAsync(board.Data(c.taskId));
         board.Await(setup);
         const int left = std::stoi(board.Text("Formula/Left"));
@@ -134,13 +135,14 @@ TEST(NumberSubtractFormula2, TheResultFollowsTheStepsAndOnlyTheAskedOneAnswers) 
 
 TEST(NumberSubtractFormula2, TheTitleAsksForTheRowsResult) {
     FormulaBoard board;
-    F2* f2 = board.Make<F2>("NumberSubtractFormula2", "NumberSubtractFormula2Controller");
+    F2* f2 = board.Make<F2>("NumberSubtractFormula2");
     auto setup = f2->SetupAsync(board.Data(4));
     board.Await(setup);
-    EXPECT_EQ(board.host.title.text, "こたえが  <style=em>1</style> になる  <style=em>ひきざんの  しき</style>を  つくってね");
-    EXPECT_EQ(board.host.title.voiceFileNames,
-              (std::vector<std::string>{"work_header_kazu_1/014_work_header_kazu_1.ogg", "number_basic/001_number_basic.ogg",
-                                        "work_header_kazu_1/045_work_header_kazu_1.ogg"}));
+    // Task 4 asks 1 - 0: the title asks for a result of 1, spoken as the number.
+    const WorkTitle title = WorkRowTitleFormat::Format(board.row->Title(), {{"result", "1", VoiceUtils::GetVoiceFileName(1)}});
+    EXPECT_EQ(board.host.title.text, title.text);
+    EXPECT_EQ(board.host.title.voiceFileNames, title.voices);
+    EXPECT_NE(title.text.find("<style=em>1</style>"), std::string::npos) << title.text;
     EXPECT_EQ(board.Text("Formula/Right"), "0");
 }
 
@@ -156,7 +158,7 @@ Platform::Node* Plate(DraggableNumberSpriteCard* card) { return card->GetNode()-
 TEST(NumberSubtractFormula3, CardsGoInColumnOrderOntoTheNumbersTheyFit) {
     FormulaBoard board;
     Misses misses;
-    F3* f3 = board.Make<F3>("NumberSubtractFormula3", "NumberSubtractFormula3Controller");
+    F3* f3 = board.Make<F3>("NumberSubtractFormula3");
     auto setup = f3->SetupAsync(board.Data(1));
     board.Await(setup);
     EXPECT_EQ(board.Text("Formula/Left") + board.Text("Formula/Right") + board.Text("Formula/Result"), "413");
@@ -187,7 +189,7 @@ TEST(NumberSubtractFormula3, CardsGoInColumnOrderOntoTheNumbersTheyFit) {
 TEST(NumberSubtractFormula3, EqualNumbersFitEitherPlace) {
     FormulaBoard board;
     Misses misses;
-    F3* f3 = board.Make<F3>("NumberSubtractFormula3", "NumberSubtractFormula3Controller");
+    F3* f3 = board.Make<F3>("NumberSubtractFormula3");
     auto setup = f3->SetupAsync(board.Data(8));
     board.Await(setup);
     const std::vector<DraggableNumberSpriteCard*> cards = f3->NumberCards();
@@ -205,7 +207,7 @@ TEST(NumberSubtractFormula3, TheHandShowsOnlyInTheFirstTaskOfTheFirstMissions) {
     struct Case { int taskNumber, mission; bool shown; };
     for (const Case& c : {Case{1, 1, true}, Case{1, 5, true}, Case{2, 1, false}, Case{1, 6, false}}) {
         FormulaBoard board;
-        F3* f3 = board.Make<F3>("NumberSubtractFormula3", "NumberSubtractFormula3Controller");
+        F3* f3 = board.Make<F3>("NumberSubtractFormula3");
         auto setup = f3->SetupAsync(board.Data(1, c.taskNumber, c.mission));
         board.Await(setup);
         board.engine.Step(90);
@@ -234,10 +236,10 @@ TEST(NumberSubtractFormula4, ChoicesAreTheResultsNeighboursWithinOneToNine) {
 
 TEST(NumberSubtractFormula4, AWrongButtonIsAMissAndTheRightOneShowsTheResultInRed) {
     FormulaBoard board;
-    F4* f4 = board.Make<F4>("NumberSubtractFormula4", "NumberSubtractFormula4Controller");
+    F4* f4 = board.Make<F4>("NumberSubtractFormula4");
     auto setup = f4->SetupAsync(board.Data(4));
     board.Await(setup);
-    EXPECT_EQ(board.host.title.text, "<style=em>ひきざん</style>を  してね");
+    EXPECT_EQ(board.host.title.text, board.row->Title().text);
     EXPECT_EQ(Shown<SpriteButtonWithNumberSimple>(board.Node("Board/LeftPictures")).size(), 3u);
     const std::vector<NumberButton*> buttons = Shown<NumberButton>(board.root);
     ASSERT_EQ(buttons.size(), 3u);

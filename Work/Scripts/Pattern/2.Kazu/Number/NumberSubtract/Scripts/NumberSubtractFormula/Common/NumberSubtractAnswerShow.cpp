@@ -3,20 +3,19 @@
 #include <string>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Text/TextBase.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFormula/Common/NumberSubtractFormulaPicks.h"
 
 namespace MyProject::NumberSubtractFormula::AnswerShow {
 
-Platform::Task<Question> SetupQuestionAsync(const Platform::Component* core, std::string masterTable, std::string patternMasterTable, int taskId,
-                                            Formula formula, QuestionLayout layout) {
-    const WorkNumberSubtract1PatternMaster row = PickProblem(masterTable, patternMasterTable, taskId);
-    Question question{row.LeftNumber(), row.RightNumber(), row.ResultNumber(), {}};
+Platform::Task<Question> SetupQuestionAsync(const Platform::Component* core, WorkNumberSubtract1PatternMaster problem, Formula formula,
+                                            QuestionLayout layout) {
+    Question question{problem.LeftNumber(), problem.RightNumber(), problem.ResultNumber(), {}};
     const auto sprite = (co_await NumberAdditionCore::Frame::ChoosePictureAsync(core)).sprite;
     Sorvel::TextExtensionMethods::SetText(formula.left, question.leftNumber);
     Sorvel::TextExtensionMethods::SetText(formula.right, question.rightNumber);
@@ -32,9 +31,9 @@ Platform::Task<> PlayAsync(const Platform::Component* core, const Formula& formu
         core, NumberAdditionCore::Frame::GatherInto(nullptr, layout.parent, pictures, count, layout.column, layout.spacing, layout.scale))
         .Forget();
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(formula.left->AsComponent(), leftNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(formula.minus->AsComponent(), std::string("common/064_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(formula.minus->AsComponent(), WorkTexts::Shipped("formula.minus").voice);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(formula.right->AsComponent(), rightNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(formula.equal->AsComponent(), std::string("common/041_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(formula.equal->AsComponent(), WorkTexts::Shipped("formula.equal").voice);
     const int taken = std::clamp(rightNumber, 0, count);
     co_await SpriteButtonWithNumberSimpleExtensionMethods::PlaySequenceScaleOutAsync(pictures, core, taken);
     // With nothing left the count reads 0.

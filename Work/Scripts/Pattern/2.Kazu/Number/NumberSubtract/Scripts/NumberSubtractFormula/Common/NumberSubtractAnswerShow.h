@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 #include <glm/vec2.hpp>
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Platform/Tasks/Task.h"
 
 namespace Platform {
@@ -33,7 +34,7 @@ struct AnswerLayout {
     float scale = 1.0f;
 };
 
-// The question both screens show: the task's problem, the formula's two numbers and the left
+// The question both screens show: the task's problem (NumberSubtractFormula::PickProblem), the formula's two numbers and the left
 // number's pictures under parent on a centred grid of columns.
 struct Question {
     int leftNumber = 0;
@@ -47,8 +48,8 @@ struct QuestionLayout {
     int column = 5;
     glm::vec2 spacing{1.0f, 1.0f};
 };
-Platform::Task<Question> SetupQuestionAsync(const Platform::Component* core, std::string masterTable, std::string patternMasterTable, int taskId,
-                                            Formula formula, QuestionLayout layout);
+Platform::Task<Question> SetupQuestionAsync(const Platform::Component* core, WorkNumberSubtract1PatternMaster problem, Formula formula,
+                                            QuestionLayout layout);
 
 // The gather is not waited for: the read-out starts with it. Ends after the last correct delay.
 Platform::Task<> PlayAsync(const Platform::Component* core, const Formula& formula, const AnswerLayout& layout,

@@ -6,6 +6,8 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ColorUtils.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -40,7 +42,7 @@ std::string FormatWith(const std::string& format, int left, int right) {
 }  // namespace
 
 Platform::Task<> NumberSubtractFormula1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkNumberSubtract1PatternMaster row = PickProblem(m_masterTable, m_patternMasterTable, setupData.TaskId());
+    const WorkNumberSubtract1PatternMaster row = PickProblem(setupData);
     auto problem = std::make_shared<Problem>();
     problem->leftNumber = row.LeftNumber();
     problem->rightNumber = row.RightNumber();
@@ -62,7 +64,7 @@ Platform::Task<> NumberSubtractFormula1Controller::SetupAsync(const WorkMixPatte
                       [this, problem, button, format] { AnswerAsync(problem, button, format).Forget(); });
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
-    IWorkMixSceneExtensionMethods::SetTitleText(*problem->scene, "<style=em>ひきざん</style>は  どれかな？", "work_header_kazu_1/044_work_header_kazu_1.ogg");
+    setupData.SetRowTitle({});
     co_return;
 }
 
@@ -82,7 +84,7 @@ Platform::Task<> NumberSubtractFormula1Controller::AnswerAsync(std::shared_ptr<P
     co_await WorkMixConst::DelayCorrectSeconds(this);
     const std::vector<Platform::TextBase*>& texts = button->Texts();
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(texts.at(0)->AsComponent(), problem->leftNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(texts.at(1)->AsComponent(), std::string("common/064_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(texts.at(1)->AsComponent(), WorkTexts::Shipped("formula.minus").voice);
     TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(texts.at(2)->AsComponent(), problem->rightNumber).Forget();
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await problem->scene->Answer();

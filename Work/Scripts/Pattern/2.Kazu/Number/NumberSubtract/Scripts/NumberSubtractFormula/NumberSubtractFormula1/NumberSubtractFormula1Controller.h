@@ -34,10 +34,8 @@ private:
     Platform::Task<> AnswerAsync(std::shared_ptr<Problem> problem, FormulaButton* button, std::string format);
 
     Platform::Ref<FormulaButton> m_answerButtonSource;
-    std::string m_masterTable;         // resource path of the task table (pattern ids are left numbers)
-    std::string m_patternMasterTable;  // resource path of the subtraction table
     glm::vec2 m_layoutSpacing{5.0f, 2.0f};
-    PLATFORM_FIELDS(NumberSubtractFormula1Controller, m_answerButtonSource, m_masterTable, m_patternMasterTable, m_layoutSpacing)
+    PLATFORM_FIELDS(NumberSubtractFormula1Controller, m_answerButtonSource, m_layoutSpacing)
 };
 
 }  // namespace MyProject::NumberSubtractFormula::NumberSubtractFormula1

@@ -8,6 +8,8 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Selectable/Selectable.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -36,7 +38,7 @@ struct NumberSubtractFormula2Controller::Context {
 };
 
 Platform::Task<> NumberSubtractFormula2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkNumberSubtract1PatternMaster row = PickProblem(m_masterTable, m_patternMasterTable, setupData.TaskId());
+    const WorkNumberSubtract1PatternMaster row = PickProblem(setupData);
     auto context = std::make_shared<Context>();
     context->leftNumber = row.LeftNumber();
     context->resultNumber = row.ResultNumber();
@@ -56,11 +58,7 @@ Platform::Task<> NumberSubtractFormula2Controller::SetupAsync(const WorkMixPatte
 
     ShowNumbers(*context);
     if (!m_halfSprites.empty()) TweenSequenceInExtensionMethods::TweenSequenceIn(m_halfSprites);
-    const std::string text = "こたえが  " + StringExtensionMethods::Em(context->resultNumber) + " になる  <style=em>ひきざんの  しき</style>を  つくってね";
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, text,
-                                                std::vector<std::string>{"work_header_kazu_1/014_work_header_kazu_1.ogg",
-                                                                         VoiceUtils::GetVoiceFileName(context->resultNumber),
-                                                                         "work_header_kazu_1/045_work_header_kazu_1.ogg"});
+    setupData.SetRowTitle({{"result", std::to_string(context->resultNumber), VoiceUtils::GetVoiceFileName(context->resultNumber)}});
 }
 
 void NumberSubtractFormula2Controller::ShowNumbers(const Context& context) {
@@ -92,9 +90,9 @@ Platform::Task<> NumberSubtractFormula2Controller::AnswerAsync(std::shared_ptr<C
     SetColorComponentExtensionMethods::MarkAsRed2(result);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), context->leftNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_minusText->AsComponent(), std::string("common/064_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_minusText->AsComponent(), WorkTexts::Shipped("formula.minus").voice);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_rightNumberText->AsComponent(), context->rightNumber.Value());
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), std::string("common/041_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), WorkTexts::Shipped("formula.equal").voice);
     // The pictures still on are the first result ones.
     const std::vector<HalfSprite*> on(m_halfSprites.begin(), m_halfSprites.begin() + std::clamp(context->resultNumber, 0, static_cast<int>(m_halfSprites.size())));
     co_await NumberAdditionCore::Frame::CountUpAsync(this, SpriteButtonWithNumberSimpleExtensionMethods::AsItems(on), NumberEffectSpeedType::DEFAULT);

@@ -37,12 +37,10 @@ private:
     Platform::Ref<ButtonEvent> m_plusButton;
     Platform::Ref<ButtonEvent> m_minusButton;
     Platform::Ref<HalfSprite> m_halfSpriteSource;
-    std::string m_masterTable;         // resource path of the task table (pattern ids are left numbers)
-    std::string m_patternMasterTable;  // resource path of the subtraction table
     glm::vec2 m_spriteButtonLayoutSpacing{1.0f, 1.0f};
     int m_spriteButtonColumn = 5;
     PLATFORM_FIELDS(NumberSubtractFormula2Controller, m_leftNumberText, m_minusText, m_rightNumberText, m_equalText, m_resultNumberText, m_plusButton,
-                    m_minusButton, m_halfSpriteSource, m_masterTable, m_patternMasterTable, m_spriteButtonLayoutSpacing, m_spriteButtonColumn)
+                    m_minusButton, m_halfSpriteSource, m_spriteButtonLayoutSpacing, m_spriteButtonColumn)
 
     std::shared_ptr<Context> m_context;
     std::vector<HalfSprite*> m_halfSprites;

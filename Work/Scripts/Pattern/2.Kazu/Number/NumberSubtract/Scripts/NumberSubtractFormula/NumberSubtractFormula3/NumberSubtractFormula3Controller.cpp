@@ -9,6 +9,8 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
@@ -49,7 +51,7 @@ std::vector<DropComponent*> NumberSubtractFormula3Controller::DropComponents() c
 }
 
 Platform::Task<> NumberSubtractFormula3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkNumberSubtract1PatternMaster row = PickProblem(m_masterTable, m_patternMasterTable, setupData.TaskId());
+    const WorkNumberSubtract1PatternMaster row = PickProblem(setupData);
     auto context = std::make_shared<Context>();
     context->sampleNumbers = {row.LeftNumber(), row.RightNumber(), row.ResultNumber()};
     context->numberTexts = {m_leftNumberText.Get(), m_rightNumberText.Get(), m_resultNumberText.Get()};
@@ -83,8 +85,7 @@ Platform::Task<> NumberSubtractFormula3Controller::SetupAsync(const WorkMixPatte
         card->SetSortingOrder(card->SortingOrder() - static_cast<int>(i));
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_numberCards);
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, "<style=em>ひきざんの  しき</style>に  あう  かずを\nゆびで  うごかしてね",
-                                                "work_header_kazu_1/046_work_header_kazu_1.ogg");
+    setupData.SetRowTitle({});
     const auto slot = std::find(context->sampleNumbers.begin(), context->sampleNumbers.end(), choiceNumbers.front());
     m_dragTutorial->Setup(setupData.IsFirstHalfMissionAndFirstTask(), m_numberCards.front(), drops.at(static_cast<size_t>(slot - context->sampleNumbers.begin())));
 }
@@ -113,9 +114,9 @@ Platform::Task<> NumberSubtractFormula3Controller::AnswerAsync(std::shared_ptr<C
     const auto result = context->placedCards[2]->SpriteButtons();
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), context->sampleNumbers[0]);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_minusText->AsComponent(), std::string("common/064_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_minusText->AsComponent(), WorkTexts::Shipped("formula.minus").voice);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_rightNumberText->AsComponent(), context->sampleNumbers[1]);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), std::string("common/041_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), WorkTexts::Shipped("formula.equal").voice);
     // Off the cards' own drawing groups, so the pictures draw by the parent they move to.
     for (DraggableNumberSpriteCard* placed : context->placedCards) Sorvel::ComponentExtensionMethods::RemoveComponents<Platform::SortingGroup>(placed);
     for (SpriteButtonWithNumberSimple* picture : left) Sorvel::ComponentExtensionMethods::SetParent(picture, m_leftRightSpriteButtonParent.Get());

@@ -41,11 +41,9 @@ private:
     Platform::Ref<DraggableNumberSpriteCard> m_numberCardSource;
     Platform::Ref<DragTutorial> m_dragTutorial;
     Platform::Ref<Platform::Node> m_leftRightSpriteButtonParent;
-    std::string m_masterTable;         // resource path of the task table (pattern ids are left numbers)
-    std::string m_patternMasterTable;  // resource path of the subtraction table
     float m_numberCardLayoutSpacings = 0.375f;
     PLATFORM_FIELDS(NumberSubtractFormula3Controller, m_leftNumberText, m_minusText, m_rightNumberText, m_equalText, m_resultNumberText,
-                    m_dropComponents, m_numberCardSource, m_dragTutorial, m_leftRightSpriteButtonParent, m_masterTable, m_patternMasterTable,
+                    m_dropComponents, m_numberCardSource, m_dragTutorial, m_leftRightSpriteButtonParent,
                     m_numberCardLayoutSpacings)
 
     std::vector<DraggableNumberSpriteCard*> m_numberCards;

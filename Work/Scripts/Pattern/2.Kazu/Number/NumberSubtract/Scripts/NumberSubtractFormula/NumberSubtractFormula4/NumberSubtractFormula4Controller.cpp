@@ -5,6 +5,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -37,13 +38,13 @@ std::vector<int> NumberSubtractFormula4Controller::CreateChoiceNumbers(int resul
 Platform::Task<> NumberSubtractFormula4Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
-    context->question = co_await AnswerShow::SetupQuestionAsync(this, m_masterTable, m_patternMasterTable, setupData.TaskId(), Formula(),
+    context->question = co_await AnswerShow::SetupQuestionAsync(this, PickProblem(setupData), Formula(),
                                                                 {m_spriteButtonSource.Get(), m_leftSpriteButtonParent.Get(), m_spriteButtonColumn,
                                                                  m_spriteButtonLayoutSpacing});
     context->choiceNumbers = CreateChoiceNumbers(context->question.resultNumber);
     NumberAdditionSharedSteps::MakeChoiceButtons(m_numberButtonSource.Get(), context->choiceNumbers, m_numberButtonColumn, m_numberButtonLayoutSpacing,
                                                  [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, "<style=em>ひきざん</style>を  してね", "work_header_kazu_1/047_work_header_kazu_1.ogg");
+    setupData.SetRowTitle({});
 }
 
 AnswerShow::Formula NumberSubtractFormula4Controller::Formula() const {

@@ -41,8 +41,6 @@ private:
     Platform::Ref<Platform::Node> m_leftSpriteButtonParent;
     Platform::Ref<Platform::Node> m_correctSpriteButtonParent;
     Platform::Ref<TweenSpriteCorrect> m_tweenSpriteCorrect;
-    std::string m_masterTable;         // resource path of the task table (pattern ids are left numbers)
-    std::string m_patternMasterTable;  // resource path of the subtraction table
     glm::vec2 m_spriteButtonLayoutSpacing{1.0f, 1.0f};
     glm::vec2 m_correctSpriteButtonLayoutSpacing{1.0f, 1.0f};
     int m_correctSpriteButtonColumn = 5;
@@ -52,8 +50,8 @@ private:
     float m_numberButtonLayoutSpacing = 3.25f;
     int m_numberButtonColumn = 1;
     PLATFORM_FIELDS(NumberSubtractFormula4Controller, m_leftNumberText, m_minusText, m_rightNumberText, m_equalText, m_questionText,
-                    m_spriteButtonSource, m_leftSpriteButtonParent, m_correctSpriteButtonParent, m_tweenSpriteCorrect, m_masterTable,
-                    m_patternMasterTable, m_spriteButtonLayoutSpacing, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonColumn,
+                    m_spriteButtonSource, m_leftSpriteButtonParent, m_correctSpriteButtonParent, m_tweenSpriteCorrect,
+                    m_spriteButtonLayoutSpacing, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonColumn,
                     m_correctSpriteButtonScale, m_spriteButtonColumn, m_numberButtonSource, m_numberButtonLayoutSpacing, m_numberButtonColumn)
 };
 

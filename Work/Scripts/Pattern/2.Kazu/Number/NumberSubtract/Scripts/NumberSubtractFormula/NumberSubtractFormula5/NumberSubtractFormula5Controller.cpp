@@ -5,6 +5,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -29,7 +30,7 @@ AnswerShow::Formula NumberSubtractFormula5Controller::Formula() const {
 Platform::Task<> NumberSubtractFormula5Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
-    context->question = co_await AnswerShow::SetupQuestionAsync(this, m_masterTable, m_patternMasterTable, setupData.TaskId(), Formula(),
+    context->question = co_await AnswerShow::SetupQuestionAsync(this, PickProblem(setupData), Formula(),
                                                                 {m_spriteButtonSource.Get(), m_leftSpriteButtonParent.Get(), kSpriteButtonColumn,
                                                                  m_spriteButtonLayoutSpacing});
     const AnswerShow::Question& question = context->question;
@@ -39,7 +40,7 @@ Platform::Task<> NumberSubtractFormula5Controller::SetupAsync(const WorkMixPatte
         position.y = m_spriteButtonLayoutSpacing.y * static_cast<float>((question.leftNumber + 1) / 2) * 0.5f;
         formula->SetLocalPosition(position);
     }
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, "<style=em>ひきざん</style>を  してね", "work_header_kazu_1/047_work_header_kazu_1.ogg");
+    setupData.SetRowTitle({});
     DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
     co_await NumberAdditionCore::Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), setupData, question.resultNumber, std::move(onPlayCorrect));
 }

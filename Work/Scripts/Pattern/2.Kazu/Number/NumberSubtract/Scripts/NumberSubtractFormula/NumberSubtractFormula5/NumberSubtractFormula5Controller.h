@@ -40,8 +40,6 @@ private:
     Platform::Ref<Platform::Node> m_leftSpriteButtonParent;
     Platform::Ref<Platform::Node> m_correctSpriteButtonParent;
     Platform::Ref<TweenSpriteCorrect> m_tweenSpriteCorrect;
-    std::string m_masterTable;         // resource path of the task table (pattern ids are left numbers)
-    std::string m_patternMasterTable;  // resource path of the subtraction table
     glm::vec2 m_spriteButtonLayoutSpacing{1.0f, 1.0f};
     glm::vec2 m_correctSpriteButtonLayoutSpacing{1.0f, 1.0f};
     int m_correctSpriteButtonColumn = 5;
@@ -49,8 +47,8 @@ private:
     Platform::Ref<DrawCharacterComponent> m_drawCharacterComponent;
     Platform::Ref<Platform::Node> m_formulaBase;
     PLATFORM_FIELDS(NumberSubtractFormula5Controller, m_leftNumberText, m_minusText, m_rightNumberText, m_equalText, m_questionText,
-                    m_spriteButtonSource, m_leftSpriteButtonParent, m_correctSpriteButtonParent, m_tweenSpriteCorrect, m_masterTable,
-                    m_patternMasterTable, m_spriteButtonLayoutSpacing, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonColumn,
+                    m_spriteButtonSource, m_leftSpriteButtonParent, m_correctSpriteButtonParent, m_tweenSpriteCorrect,
+                    m_spriteButtonLayoutSpacing, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonColumn,
                     m_correctSpriteButtonScale, m_drawCharacterComponent, m_formulaBase)
 };
 
