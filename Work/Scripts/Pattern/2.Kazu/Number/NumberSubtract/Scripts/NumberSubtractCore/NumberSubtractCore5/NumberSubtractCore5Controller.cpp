@@ -9,6 +9,7 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/NodeExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Tween/Sequence.h"
@@ -26,8 +27,6 @@ PLATFORM_REGISTER_COMPONENT(NumberSubtractCore5Controller, NumberSubtractCore5Co
 
 namespace {
 namespace Frame = NumberAdditionCore::Frame;
-constexpr const char* kMinusVoice = "common/064_common.ogg";
-constexpr const char* kEqualVoice = "common/041_common.ogg";
 constexpr int kColumn = 2;
 }  // namespace
 
@@ -78,9 +77,9 @@ Platform::Task<> NumberSubtractCore5Controller::OnPlayCorrectAsync(std::shared_p
     TweenAddToExtensionMethods::AddTo(spread, this).Forget();
 
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), context->leftNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_minusText->AsComponent(), std::string(kMinusVoice));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_minusText->AsComponent(), WorkTexts::Shipped("formula.minus").voice);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_rightNumberText->AsComponent(), context->rightNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), std::string(kEqualVoice));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), WorkTexts::Shipped("formula.equal").voice);
 
     co_await SpriteButtonWithNumberSimpleExtensionMethods::PlaySequenceScaleOutAsync(context->spriteButtons, this, context->rightNumber);
     const int remain = std::max(0, context->leftNumber - context->rightNumber);

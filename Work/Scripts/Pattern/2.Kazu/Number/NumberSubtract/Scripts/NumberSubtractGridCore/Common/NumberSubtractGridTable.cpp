@@ -1,5 +1,6 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractGridCore/Common/NumberSubtractGridTable.h"
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
@@ -72,9 +73,9 @@ void ShowNumber(ClickableCharacterText* text, int number) { text->SetText(number
 Platform::Task<> ReadFormulaAsync(const Platform::Component* left, int leftNumber, const Platform::Component* sign, const Platform::Component* top,
                                   int topNumber, const Platform::Component* equal) {
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(left, leftNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(sign, std::string("common/064_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(sign, WorkTexts::Shipped("formula.minus").voice);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(top, topNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(equal, std::string("common/041_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(equal, WorkTexts::Shipped("formula.equal").voice);
 }
 
 }  // namespace MyProject::NumberSubtractGrid::NumberSubtractGridCore::GridTable
