@@ -78,19 +78,55 @@ LINE = {"line_start": 1, "line_end": 9}
 # tables, "cards" says whether a card is the larger or the smaller of its pair.
 # The less-than screens with an interaction of their own are each the kind of their own row: the row names
 # the picker and its tables, the kind the title with the problem's numbers.
-def less_than_kind(variant, comment, ending, voice):
+LINE_PARAMS = {"line_start": {"type": "int", "min": 0, "max": 20}, "line_end": {"type": "int", "min": 0, "max": 20}}
+# The number buttons' choices (NumberSubtractRowPicker::ChoiceNumbers): so many numbers within the range of the answer,
+# from the least to the largest.
+CHOICE_PARAMS = {"choice_range": {"type": "int", "min": 1, "max": 20}, "choice_max": {"type": "int", "min": 1, "max": 20},
+                 "choice_count": {"type": "int", "min": 2, "max": 5}, "choice_min": {"type": "int", "min": 0, "max": 20}}
+THREE_CHOICES = {"choice_range": 5, "choice_max": 10, "choice_count": 3, "choice_min": 0}
+VOICE = {"type": "string"}
+
+
+def less_than_kind(variant, comment, ending, voice, params=None):
     return {"kind": f"NumberSubtractLessThan{variant}", "comment": comment,
             "template": f"Work/Common/NumberSubtract/NumberSubtractLessThan{variant}",
-            "params": {"picker": {"type": "choice", "choices": ["less_than"]}},
+            "params": {"picker": {"type": "choice", "choices": ["less_than"]}, **(params or {})},
             "tables": {"tasks": "WorkNumberSubtractLessThan1Master", "problems": "WorkNumberSubtract1PatternMaster"},
             "title": {"values": ["left", "right"],
                       "default": {"text": "{left|em} より  {right|em} ちいさい  " + ending, "voices": ["{left}", header(16), "{right}", header(voice)]}}}
 
 
 LESS_THAN_KINDS = [
-    less_than_kind(1, "A counter from left with plus and minus and an arrow along the line; reaching the answer hops back to it.", "かずに  してね", 38),
-    less_than_kind(2, "Three number buttons under the line from 1 to 9; the right one hops back from left to it.", "かずを  えらんでね", 39),
+    less_than_kind(1, "A counter from left with plus and minus and an arrow along the line; reaching the answer hops back to it.", "かずに  してね", 38,
+                   LINE_PARAMS),
+    less_than_kind(2, "Number buttons under the line; the right one hops back from left to it.", "かずを  えらんでね", 39,
+                   {**LINE_PARAMS, **CHOICE_PARAMS}),
     less_than_kind(3, "An arrow slid from left along a line labelled from 1; a drop elsewhere than the answer is a miss.", "かずを  えらんでね", 39),
+]
+# The how-many-fewer screens are each the kind of its own row: "few" draws the two picture groups' counts, "few_on_line"
+# both numbers on the line; the explanation's words are spoken with the row's voices.
+FEW_PICTURES_TITLE = {"values": ["x", "y"],
+                      "default": {"text": "{x}は  {y}より\nいくつ  <style=em>すくない</style>  かな？",
+                                  "voices": ["{x}", "common/041_common.ogg", "{y}", header(42)]}}
+FEW_LINE_TITLE = {"values": ["left", "right"],
+                  "default": {"text": "{right|em} は  {left|em} より  いくつ  <style=em>ちいさい</style>  かな？",
+                              "voices": ["{right}", "common/041_common.ogg", "{left}", header(43)]}}
+FEW_TABLES_DOC = {"tasks": "WorkTaskPatternMaster", "problems": "WorkNumberSubtract1PatternMaster"}
+
+
+def few_kind(variant, comment, picker, params, title):
+    return {"kind": f"NumberSubtractFew{variant}", "comment": comment, "template": f"Work/Common/NumberSubtract/NumberSubtractFew{variant}",
+            "params": {"picker": {"type": "choice", "choices": [picker]}, **params}, "tables": FEW_TABLES_DOC, "title": title}
+
+
+FEW_KINDS = [
+    few_kind(1, "How many fewer X than Y in one row of narrow pictures; the right one of two picture buttons fills X's gap.", "few",
+             {"few_voice": VOICE}, FEW_PICTURES_TITLE),
+    few_kind(2, "How many fewer X than Y, the groups lined up from the left, with number buttons.", "few",
+             {**CHOICE_PARAMS, "ha_voice": VOICE, "yori_voice": VOICE, "few_voice": VOICE}, FEW_PICTURES_TITLE),
+    few_kind(3, "How much smaller on the line, with a counter from 0 that cannot pass the answer.", "few_on_line", LINE_PARAMS, FEW_LINE_TITLE),
+    few_kind(4, "How much smaller on the line, with number buttons; the right one hops from left to right.", "few_on_line",
+             {**LINE_PARAMS, **CHOICE_PARAMS}, FEW_LINE_TITLE),
 ]
 CARD_KIND = {
     "kind": "NumberCompareCards", "comment": "Two cards onto the two panels their number differs from by the asked amount; a number line as an aid if the row shows it.",
@@ -142,27 +178,37 @@ LESS_THAN_CARD_TASKS = [([3, 4, 5], [1]), ([3, 4, 5], [1, 2]), ([4, 5, 6], [1, 2
                         ([7, 8, 9], [3, 4, 5]), ([4, 5, 6, 7, 8], [1, 2, 3]), ([6, 7, 8, 9], [2, 3, 4, 5]), (list(range(3, 10)), list(range(1, 7))),
                         (list(range(3, 10)), list(range(1, 8)))]
 FEW_LINE_TABLES = {"tasks": "Master/work_number_subtract_few_line", "problems": worklib.SUBTRACT_PROBLEMS}
+FEW_TABLES = {"tasks": "Master/work_number_subtract_few", "problems": worklib.SUBTRACT_PROBLEMS}
+FEW_VOICE = header(71)
 LESS_THAN_TABLES = {"tasks": "Master/work_number_subtract_less_than_1", "problems": worklib.SUBTRACT_PROBLEMS}
 COMPARE_WORKS = [
     worklib.Work("number_subtract_2", "Common/NumberSubtract/NumberSubtract2", "かずの\nちがい",
                  "ふたつの  ならびを  くらべて  かずの  ちがいを  えらぼう", 456, 1),
-    worklib.Work("number_subtract_few_1", "Common/NumberSubtract/NumberSubtractFew1", "いくつ\nすくないか  ならべよう",
-                 "えを  すきまに  ならべて  いくつ  すくないか  えらぼう", 800, 1),
-    worklib.Work("number_subtract_few_2", "Common/NumberSubtract/NumberSubtractFew2", "いくつ\nすくない",
-                 "ふたつの  えを  くらべて  いくつ  すくないか  えらぼう", 457, 1),
-    worklib.Work("number_subtract_few_3", "Common/NumberSubtract/NumberSubtractFew3", "いくつ\nちいさいか  かぞえよう",
-                 "かずの  せんを  みて  いくつ  ちいさいか  かぞえよう", 801, 1),
-    worklib.Work("number_subtract_few_4", "Common/NumberSubtract/NumberSubtractFew4", "いくつ\nちいさいかな",
-                 "かずの  せんを  みて  いくつ  ちいさいか  えらぼう", 458, 1),
+    worklib.Work("number_subtract_few_1", None, "いくつ\nすくないか  ならべよう",
+                 "えを  すきまに  ならべて  いくつ  すくないか  えらぼう", 800, 1,
+                 row=worklib.kind_row("NumberSubtractFew1Controller", "NumberSubtractFew1", FEW_TABLES, {"picker": "few", "few_voice": FEW_VOICE})),
+    worklib.Work("number_subtract_few_2", None, "いくつ\nすくない",
+                 "ふたつの  えを  くらべて  いくつ  すくないか  えらぼう", 457, 1,
+                 row=worklib.kind_row("NumberSubtractFew2Controller", "NumberSubtractFew2", FEW_TABLES,
+                                      {"picker": "few", **THREE_CHOICES, "ha_voice": "common/041_common.ogg", "yori_voice": header(16),
+                                       "few_voice": FEW_VOICE})),
+    worklib.Work("number_subtract_few_3", None, "いくつ\nちいさいか  かぞえよう",
+                 "かずの  せんを  みて  いくつ  ちいさいか  かぞえよう", 801, 1,
+                 row=worklib.kind_row("NumberSubtractFew3Controller", "NumberSubtractFew3", FEW_LINE_TABLES, {"picker": "few_on_line", **LINE})),
+    worklib.Work("number_subtract_few_4", None, "いくつ\nちいさいかな",
+                 "かずの  せんを  みて  いくつ  ちいさいか  えらぼう", 458, 1,
+                 row=worklib.kind_row("NumberSubtractFew4Controller", "NumberSubtractFew4", FEW_LINE_TABLES,
+                                      {"picker": "few_on_line", **LINE, **THREE_CHOICES})),
     worklib.Work("number_subtract_few_5", "Common/NumberSubtract/NumberSubtractFew5", "いくつ\nちいさいか  かこう",
                  "かずの  せんを  みて  いくつ  ちいさいか  かこう", 459, 1,
                  row=worklib.kind_row("NumberSubtractFew5Controller", "NumberSubtractCore3", FEW_LINE_TABLES, {"picker": "few_on_line"})),
     worklib.Work("number_subtract_less_than_1", None, "ちいさい\nかずに  しよう",
                  "かずの  せんで  やじるしを  うごかして  ちいさい  かずに  しよう", 802, 1,
-                 row=worklib.kind_row("NumberSubtractLessThan1Controller", "NumberSubtractLessThan1", LESS_THAN_TABLES, {"picker": "less_than"})),
+                 row=worklib.kind_row("NumberSubtractLessThan1Controller", "NumberSubtractLessThan1", LESS_THAN_TABLES, {"picker": "less_than", **LINE})),
     worklib.Work("number_subtract_less_than_2", None, "ちいさい\nかずは  どれ",
                  "かずの  せんで  その  かずより  ちいさい  かずを  えらぼう", 460, 1,
-                 row=worklib.kind_row("NumberSubtractLessThan2Controller", "NumberSubtractLessThan2", LESS_THAN_TABLES, {"picker": "less_than"})),
+                 row=worklib.kind_row("NumberSubtractLessThan2Controller", "NumberSubtractLessThan2", LESS_THAN_TABLES,
+                                      {"picker": "less_than", **LINE, **THREE_CHOICES})),
     worklib.Work("number_subtract_less_than_3", None, "やじるしで\nちいさい  かず",
                  "やじるしを  ひっぱって  ちいさい  かずで  はなそう", 803, 1,
                  row=worklib.kind_row("NumberSubtractLessThan3Controller", "NumberSubtractLessThan3", LESS_THAN_TABLES, {"picker": "less_than"})),
@@ -235,7 +281,7 @@ def main():
                        "amounts that rise with n, every amount leaving at least 1 from two left numbers of its row (ids 1-50)",
                        worklib.task_rows(LESS_THAN_CARD_TASKS, lambda lists: [lists[0], lists[1]]))
     worklib.write_works(WORKS + COMPARE_WORKS)
-    worklib.save_rows(CORE_KINDS + LESS_THAN_KINDS + [CARD_KIND], WORKS + COMPARE_WORKS)
+    worklib.save_rows(CORE_KINDS + LESS_THAN_KINDS + FEW_KINDS + [CARD_KIND], WORKS + COMPARE_WORKS)
     worklib.write_folder("subtract_within_ten", "10までの\nひきざん", [w.work_id for w in WORKS])
     worklib.write_folder("subtract_compare", "ひきざんで\nくらべよう", [w.work_id for w in COMPARE_WORKS])
 

@@ -45,6 +45,11 @@ TEST_F(ShippedWorkRows, EveryRowLoadsAndResolves) {
                 if (!IsPlaceholder(voice)) {
                     EXPECT_TRUE(VoiceTextTable::Find(voice).has_value()) << row.Id() << ": no voice text for " << voice;
                 }
+        // A voice the core speaks beyond the title comes as a string parameter named "..._voice".
+        for (const WorkParamSpec& param : row.Kind().params)
+            if (param.type == WorkParamSpec::Type::String && param.name.ends_with("_voice")) {
+                EXPECT_TRUE(VoiceTextTable::Find(row.String(param.name)).has_value()) << row.Id() << ": no voice text for " << param.name;
+            }
     }
 }
 

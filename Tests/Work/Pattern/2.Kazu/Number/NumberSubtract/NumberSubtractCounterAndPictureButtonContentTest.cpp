@@ -34,11 +34,11 @@ std::vector<const WorkNumberSubtract1PatternMaster*> TakeAndLeave(const WorkNumb
 // straight up), so the larger group holds 2 up to the row's length.
 TEST(NumberSubtractPictureButtonContent, EveryHowManyFewerPictureTaskFitsOneRowAndHasAProblem) {
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
-    const nlohmann::json controller = Controller("NumberSubtractFew1");
-    const std::string tableName = controller["m_masterTable"];
-    const int column = controller["m_spriteButtonColumn"];
+    const int column = Controller("NumberSubtractFew1")["m_spriteButtonColumn"];
+    const SubtractShippedRows::TablePaths paths = SubtractShippedRows::Tables("number_subtract_few_1", "NumberSubtractFew1");
+    const std::string tableName = paths.tasks;
     const auto tasks = WorkTaskPatternMaster::LoadTableObject(tableName);
-    const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(controller["m_patternMasterTable"]);
+    const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(paths.problems);
     EXPECT_NO_THROW(NumberSubtractFew::CheckTasks(tasks->All(), tableName, *problems, NumberSubtractFew::Shown::Pictures));
     for (int id : MissionTaskIds("number_subtract_few_1")) {
         const WorkTaskPatternMaster* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), id);
@@ -54,16 +54,17 @@ TEST(NumberSubtractPictureButtonContent, EveryHowManyFewerPictureTaskFitsOneRowA
 // problem leaves at least 1; both numbers stand on the line from 1 to 9.
 TEST(NumberSubtractCounterContent, EveryHowMuchSmallerCounterTaskHasAProblemOnTheLineLeavingOne) {
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
-    const nlohmann::json controller = Controller("NumberSubtractFew3");
-    const std::string tableName = controller["m_masterTable"];
+    const SubtractShippedRows::TablePaths paths = SubtractShippedRows::Tables("number_subtract_few_3", "NumberSubtractFew3");
+    const std::string tableName = paths.tasks;
+    const int lineEnd = MyProject::WorkRows::FindShipped("number_subtract_few_3_1")->Int("line_end");
     const auto tasks = WorkTaskPatternMaster::LoadTableObject(tableName);
-    const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(controller["m_patternMasterTable"]);
+    const auto problems = WorkNumberSubtract1PatternMasterTableObject::Load(paths.problems);
     EXPECT_NO_THROW(NumberSubtractFew::CheckTasks(tasks->All(), tableName, *problems, NumberSubtractFew::Shown::OnLine));
     for (int id : MissionTaskIds("number_subtract_few_3")) {
         const WorkTaskPatternMaster* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), id);
         ASSERT_NE(row, nullptr) << id;
         for (int left : row->PatternIds()) {
-            EXPECT_TRUE(2 <= left && left <= 9) << "task " << id << " left " << left;
+            EXPECT_TRUE(2 <= left && left <= std::min(lineEnd, 9)) << "task " << id << " left " << left;
             EXPECT_FALSE(TakeAndLeave(*problems, left).empty()) << "task " << id << " left " << left;
         }
     }
@@ -89,7 +90,8 @@ TEST(NumberSubtractCounterContent, EveryLessThanCounterAndArrowTaskHasAProblemOn
         const char* templateName;
         int lineEnd;
     };
-    for (const Work& work : {Work{"number_subtract_less_than_1", "NumberSubtractLessThan1", 9},
+    for (const Work& work : {Work{"number_subtract_less_than_1", "NumberSubtractLessThan1",
+                                  MyProject::WorkRows::FindShipped("number_subtract_less_than_1_1")->Int("line_end")},
                              Work{"number_subtract_less_than_3", "NumberSubtractLessThan3", NumeralsOnLine("NumberSubtractLessThan3")}}) {
         SCOPED_TRACE(work.workId);
         const SubtractShippedRows::TablePaths paths = SubtractShippedRows::Tables(work.workId, work.templateName);

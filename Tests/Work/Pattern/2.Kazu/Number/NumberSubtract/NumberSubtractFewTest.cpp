@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Work/Common/WorkSignals.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberArrow.h"
@@ -30,6 +32,31 @@ using AdditionCoreTest::HandwritingBoard;
 using MyProject::NumberButton;
 using MyProject::SpriteButtonWithNumberSimple;
 using Pictures = std::vector<SpriteButtonWithNumberSimple*>;
+
+// The task set up with the work's shipped row, as the host hands it over.
+MyProject::WorkMixPatternSetupData RowTask(Board& board, const TestSupport::ShippedWorkRow& row, const char* workId, int taskId) {
+    return row.Attach(MyProject::WorkMixPatternSetupData(&board.host, MyProject::WorkId(workId), MyProject::MissionNumber(1), taskId, 1, false, false));
+}
+
+// The row's title around the two pictures' names: its text after "{y}", and its voices but the pictures'.
+void ExpectPicturesTitle(const Board& board, const TestSupport::ShippedWorkRow& row) {
+    const MyProject::WorkRowTitle& title = row.Row().Title();
+    const std::string ending = title.text.substr(title.text.find("{y}") + 3);
+    EXPECT_TRUE(board.host.title.text.ends_with(ending)) << board.host.title.text;
+    ASSERT_EQ(board.host.title.voiceFileNames.size(), title.voices.size());
+    for (size_t k = 0; k < title.voices.size(); ++k)
+        if (title.voices[k] != "{x}" && title.voices[k] != "{y}") {
+            EXPECT_EQ(board.host.title.voiceFileNames[k], title.voices[k]) << k;
+        }
+}
+
+// The row's title with the problem's two numbers.
+void ExpectNumbersTitle(const Board& board, const TestSupport::ShippedWorkRow& row, int left, int right) {
+    const MyProject::WorkTitle title = row.Title({{"left", std::to_string(left), MyProject::VoiceUtils::GetVoiceFileName(left)},
+                                                  {"right", std::to_string(right), MyProject::VoiceUtils::GetVoiceFileName(right)}});
+    EXPECT_EQ(board.host.title.text, title.text);
+    EXPECT_EQ(board.host.title.voiceFileNames, title.voices);
+}
 
 TEST(NumberSubtractFew, ProblemsTakeSomeAndLeaveSomeOfTheDrawnLeftNumber) {
     Platform::Engine engine;
@@ -71,7 +98,8 @@ TEST(NumberSubtractFew2, AWrongTapIsAMissAndTheRightOneCountsTheYPicturesWithout
         Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
         auto* controller = board.Make<MyProject::NumberSubtractFew::NumberSubtractFew2::NumberSubtractFew2Controller>(
             "Work/Common/NumberSubtract/NumberSubtractFew2");
-        MyProject::WorkMixPatternSetupData data(&board.host, MyProject::WorkId("number_subtract_few_2"), MyProject::MissionNumber(1), taskId, 1, false, false);
+        const TestSupport::ShippedWorkRow row("number_subtract_few_2_1");
+        const MyProject::WorkMixPatternSetupData data = RowTask(board, row, "number_subtract_few_2", taskId);
         auto setup = controller->SetupAsync(data);
         board.Await(setup);
         board.Seconds(2);
@@ -82,9 +110,7 @@ TEST(NumberSubtractFew2, AWrongTapIsAMissAndTheRightOneCountsTheYPicturesWithout
         ASSERT_EQ(x.size(), static_cast<size_t>(right));
         ASSERT_EQ(y.size(), static_cast<size_t>(left));
         for (int k = 0; k < right; ++k) EXPECT_NEAR(x[k]->GetNode()->LocalPosition().x, y[k]->GetNode()->LocalPosition().x, 1e-4);
-        EXPECT_NE(board.host.title.text.find("より\nいくつ  <style=em>すくない</style>  かな？"), std::string::npos) << board.host.title.text;
-        ASSERT_EQ(board.host.title.voiceFileNames.size(), 4u);
-        EXPECT_EQ(board.host.title.voiceFileNames[3], "work_header_kazu_1/042_work_header_kazu_1.ogg");
+        ExpectPicturesTitle(board, row);
 
         const auto shownButtons = Shown<NumberButton>(board.root);
         ASSERT_EQ(shownButtons.size(), 3u);
@@ -110,7 +136,8 @@ TEST(NumberSubtractFew1, TheRightButtonFillsTheGapOfTheSmallerGroupAndSlidesInto
         Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
         auto* controller = board.Make<MyProject::NumberSubtractFew::NumberSubtractFew1::NumberSubtractFew1Controller>(
             "Work/Common/NumberSubtract/NumberSubtractFew1");
-        MyProject::WorkMixPatternSetupData data(&board.host, MyProject::WorkId("number_subtract_few_1"), MyProject::MissionNumber(1), taskId, 1, false, false);
+        const TestSupport::ShippedWorkRow row("number_subtract_few_1_1");
+        const MyProject::WorkMixPatternSetupData data = RowTask(board, row, "number_subtract_few_1", taskId);
         auto setup = controller->SetupAsync(data);
         board.Await(setup);
         board.Seconds(2);
@@ -121,7 +148,7 @@ TEST(NumberSubtractFew1, TheRightButtonFillsTheGapOfTheSmallerGroupAndSlidesInto
         ASSERT_EQ(x.size(), static_cast<size_t>(right));
         ASSERT_EQ(y.size(), static_cast<size_t>(left));
         ASSERT_TRUE(1 <= right && right < left);
-        EXPECT_NE(board.host.title.text.find("より\nいくつ  <style=em>すくない</style>  かな？"), std::string::npos) << board.host.title.text;
+        ExpectPicturesTitle(board, row);
 
         std::vector<MyProject::NumberSpriteButton*> buttons = Shown<MyProject::NumberSpriteButton>(board.root);
         ASSERT_EQ(buttons.size(), 2u);
@@ -163,15 +190,15 @@ TEST(NumberSubtractFew3, TheCounterFromZeroCountsNoMissOnTheWayAndEndsAtTheAnswe
         Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
         auto* controller = board.Make<MyProject::NumberSubtractFew::NumberSubtractFew3::NumberSubtractFew3Controller>(
             "Work/Common/NumberSubtract/NumberSubtractFew3");
-        MyProject::WorkMixPatternSetupData data(&board.host, MyProject::WorkId("number_subtract_few_3"), MyProject::MissionNumber(1), taskId, 1, false, false);
+        const TestSupport::ShippedWorkRow row("number_subtract_few_3_1");
+        const MyProject::WorkMixPatternSetupData data = RowTask(board, row, "number_subtract_few_3", taskId);
         auto setup = controller->SetupAsync(data);
         board.Await(setup);
         auto text = [&](const char* path) { return TextOf(board.root->Find(path)->GetComponent<Platform::TextBase>()); };
         const int right = std::stoi(text("Formula/Right"));
         const int left = std::stoi(text("Formula/Left"));
         ASSERT_TRUE(1 <= right && right < left && left <= 9) << right << " " << left;
-        EXPECT_EQ(board.host.title.text, "<style=em>" + std::to_string(right) + "</style> は  <style=em>" + std::to_string(left) +
-                                             "</style> より  いくつ  <style=em>ちいさい</style>  かな？");
+        ExpectNumbersTitle(board, row, left, right);
         EXPECT_EQ(text("Controls/Current"), "0");
         Platform::Node* plus = board.root->Find("Controls/PlusButton");
         board.Tap(board.root->Find("Controls/MinusButton"));
@@ -199,14 +226,14 @@ TEST(NumberSubtractFew4, ButtonsOnTheLineFromOneToNineAndTheRightOneHopsBackToTh
         Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
         auto* controller = board.Make<MyProject::NumberSubtractFew::NumberSubtractFew4::NumberSubtractFew4Controller>(
             "Work/Common/NumberSubtract/NumberSubtractFew4");
-        MyProject::WorkMixPatternSetupData data(&board.host, MyProject::WorkId("number_subtract_few_4"), MyProject::MissionNumber(1), taskId, 1, false, false);
+        const TestSupport::ShippedWorkRow row("number_subtract_few_4_1");
+        const MyProject::WorkMixPatternSetupData data = RowTask(board, row, "number_subtract_few_4", taskId);
         auto setup = controller->SetupAsync(data);
         board.Await(setup);
         const int right = std::stoi(TextOf(board.root->Find("Formula/Right")->GetComponent<Platform::TextBase>()));
         const int left = std::stoi(TextOf(board.root->Find("Formula/Left")->GetComponent<Platform::TextBase>()));
         EXPECT_TRUE(1 <= right && right < left && left <= 9) << right << " " << left;
-        EXPECT_EQ(board.host.title.text, "<style=em>" + std::to_string(right) + "</style> は  <style=em>" + std::to_string(left) +
-                                             "</style> より  いくつ  <style=em>ちいさい</style>  かな？");
+        ExpectNumbersTitle(board, row, left, right);
         const auto buttons = Shown<NumberButton>(board.root);
         ASSERT_EQ(buttons.size(), 3u);
         NumberButton* rightButton = ButtonShowing(board.root, left - right);

@@ -3,9 +3,11 @@
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMastersExtras.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Platform/Core/Exceptions.h"
+#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/Common/NumberSubtractFewPicks.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/Common/NumberSubtractLessThanPicks.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractUpToTen/Common/NumberSubtractUpToTenUtils.h"
@@ -34,9 +36,9 @@ WorkNumberSubtract1PatternMaster Pick(const WorkMixPatternSetupData& setupData) 
         NumberSubtractUpToTen::CheckTasks(tasks.All(), tasksName, problems, *rule);
         return NumberSubtractUpToTen::PickProblem(tasks, tasksName, problems, setupData.TaskId(), *rule);
     }
-    if (picker == "few_on_line")
+    if (picker == "few" || picker == "few_on_line")
         return NumberSubtractFew::PickProblem(tables.Get<WorkTaskPatternMaster>("tasks"), tasksName, problems, setupData.TaskId(),
-                                              NumberSubtractFew::Shown::OnLine);
+                                              picker == "few" ? NumberSubtractFew::Shown::Pictures : NumberSubtractFew::Shown::OnLine);
     if (picker == "less_than") return NumberSubtractLessThan::PickProblem(tables.Get<WorkNumberSubtractLessThan1Master>("tasks"), tasksName, problems, setupData.TaskId());
     throw Platform::InvalidOperationException("subtraction work " + row.Id() + ": unknown picker " + picker);
 }
@@ -44,6 +46,10 @@ WorkNumberSubtract1PatternMaster Pick(const WorkMixPatternSetupData& setupData) 
 void SetNumbersTitle(const WorkMixPatternSetupData& setupData, int leftNumber, int rightNumber) {
     setupData.SetRowTitle({{"left", std::to_string(leftNumber), VoiceUtils::GetVoiceFileName(leftNumber)},
                            {"right", std::to_string(rightNumber), VoiceUtils::GetVoiceFileName(rightNumber)}});
+}
+
+std::vector<int> ChoiceNumbers(const WorkRow& row, int correctNumber) {
+    return ChoiceNumbersCreator::Create(correctNumber, row.Int("choice_range"), row.Int("choice_max"), row.Int("choice_count"), row.Int("choice_min"));
 }
 
 }  // namespace MyProject::NumberSubtractRowPicker

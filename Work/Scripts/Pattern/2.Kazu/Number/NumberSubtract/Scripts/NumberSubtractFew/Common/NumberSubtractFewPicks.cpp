@@ -1,13 +1,12 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/Common/NumberSubtractFewPicks.h"
 #include <algorithm>
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
-#include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
-#include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractTaskRow.h"
 
 namespace MyProject::NumberSubtractFew {
@@ -61,10 +60,8 @@ std::vector<const CommonSpriteMaster*> PickPictures(PictureSize size) {
     return picked;
 }
 
-void SetTitle(IWorkMixScene& scene, const CommonSpriteMaster& x, const CommonSpriteMaster& y) {
-    IWorkMixSceneExtensionMethods::SetTitleText(scene, x.Name() + "は  " + y.Name() + "より\nいくつ  <style=em>すくない</style>  かな？",
-                                                std::vector<std::string>{x.VoiceFileName(), "common/041_common.ogg", y.VoiceFileName(),
-                                                                         NumberAdditionCore::Frame::HeaderVoice(42)});
+void SetTitle(const WorkMixPatternSetupData& setupData, const CommonSpriteMaster& x, const CommonSpriteMaster& y) {
+    setupData.SetRowTitle({{"x", x.Name(), x.VoiceFileName()}, {"y", y.Name(), y.VoiceFileName()}});
 }
 
 }  // namespace MyProject::NumberSubtractFew

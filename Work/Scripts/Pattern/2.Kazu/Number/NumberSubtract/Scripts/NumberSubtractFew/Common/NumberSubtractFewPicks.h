@@ -7,7 +7,7 @@
 
 namespace MyProject {
 class CommonSpriteMaster;
-class IWorkMixScene;
+class WorkMixPatternSetupData;
 }
 
 // What the how-many-fewer works share: a pattern id is the larger group's count (the left number).
@@ -34,7 +34,7 @@ WorkNumberSubtract1PatternMaster PickProblem(const MasterTableObject<WorkTaskPat
 enum class PictureSize { Small, SmallWidth };
 std::vector<const CommonSpriteMaster*> PickPictures(PictureSize size);
 
-// "X は Y より いくつ すくない かな？" and its voices.
-void SetTitle(IWorkMixScene& scene, const CommonSpriteMaster& x, const CommonSpriteMaster& y);
+// The row's title with "x" and "y" the two pictures' names, shown and spoken.
+void SetTitle(const WorkMixPatternSetupData& setupData, const CommonSpriteMaster& x, const CommonSpriteMaster& y);
 
 }  // namespace MyProject::NumberSubtractFew

@@ -6,6 +6,7 @@
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/SortingGroup.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
@@ -14,6 +15,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHowManyMoreRead.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionMany/NumberAdditionMany1/NumberAdditionMany1Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractPictureButtons.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/Common/NumberSubtractFewPicks.h"
 
 namespace MyProject::NumberSubtractFew::NumberSubtractFew1 {
@@ -22,7 +24,6 @@ PLATFORM_REGISTER_COMPONENT(NumberSubtractFew1Controller, NumberSubtractFew1Cont
 
 namespace {
 namespace Frame = NumberAdditionCore::Frame;
-constexpr const char* kSukunaiVoice = "work_header_kazu_1/071_work_header_kazu_1.ogg";
 // Drawn over both groups while they slide into the gap.
 constexpr int kSlidingSortingOrder = 10;
 }  // namespace
@@ -32,15 +33,17 @@ struct NumberSubtractFew1Controller::Context {
     int leftNumber = 0;
     int rightNumber = 0;
     int correctNumber = 0;
+    std::string fewVoice;  // the right button's word
 };
 
 Platform::Task<> NumberSubtractFew1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkNumberSubtract1PatternMaster problem = PickProblem(m_masterTable, m_patternMasterTable, setupData.TaskId());
+    const WorkNumberSubtract1PatternMaster problem = NumberSubtractRowPicker::Pick(setupData);
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
     context->leftNumber = problem.LeftNumber();
     context->rightNumber = problem.RightNumber();
     context->correctNumber = problem.ResultNumber();
+    context->fewVoice = setupData.Row().String("few_voice");
     // The how-many-more rule: 1 and 2 for a larger group of 2, else at most one neighbour below it.
     const std::vector<int> choices = NumberAdditionMany::NumberAdditionMany1::ChoiceNumbers(context->leftNumber, context->correctNumber);
 
@@ -70,7 +73,7 @@ Platform::Task<> NumberSubtractFew1Controller::SetupAsync(const WorkMixPatternSe
             return std::vector<glm::vec2>(reversed.begin(), reversed.begin() + std::min<size_t>(static_cast<size_t>(number), reversed.size()));
         },
         sprites[0], [this, context](NumberSpriteButton* button, int number) { AnswerAsync(context, button, number).Forget(); });
-    SetTitle(*context->scene, *xy[0], *xy[1]);
+    SetTitle(setupData, *xy[0], *xy[1]);
 }
 
 Platform::Task<> NumberSubtractFew1Controller::AnswerAsync(std::shared_ptr<Context> context, NumberSpriteButton* button, int number) {
@@ -94,7 +97,7 @@ Platform::Task<> NumberSubtractFew1Controller::AnswerAsync(std::shared_ptr<Conte
     co_await Frame::GatherAsync(this, gather);
     co_await Frame::CountUpAsync(this, gather.pictures, NumberEffectSpeedType::DEFAULT);
 
-    co_await NumberSubtractPictureButtons::CloseAsync(this, scene, button, kSukunaiVoice, "Button/sukunai");
+    co_await NumberSubtractPictureButtons::CloseAsync(this, scene, button, context->fewVoice, "Button/sukunai");
 }
 
 }  // namespace MyProject::NumberSubtractFew::NumberSubtractFew1

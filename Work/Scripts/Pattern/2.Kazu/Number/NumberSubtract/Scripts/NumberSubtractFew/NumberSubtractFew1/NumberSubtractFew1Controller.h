@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <string>
 #include <vector>
 #include <glm/vec2.hpp>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
@@ -32,13 +31,11 @@ private:
     Platform::Ref<Platform::TextBase> m_leftNumberText;
     Platform::Ref<Platform::TextBase> m_yoriText;
     Platform::Ref<NumberSpriteButton> m_numberSpriteButtonSource;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
     glm::vec2 m_spriteButtonLayoutSpacing{1.0f, 1.0f};
     int m_spriteButtonColumn = 10;  // one row, so a button's pictures slide straight up into the gap
     float m_numberSpriteButtonLayoutSpacing = 2.0f;
     PLATFORM_FIELDS(NumberSubtractFew1Controller, m_spriteButtonSource, m_rightNumberParent, m_leftNumberParent, m_rightNumberText, m_haText,
-                    m_leftNumberText, m_yoriText, m_numberSpriteButtonSource, m_masterTable, m_patternMasterTable, m_spriteButtonLayoutSpacing,
+                    m_leftNumberText, m_yoriText, m_numberSpriteButtonSource, m_spriteButtonLayoutSpacing,
                     m_spriteButtonColumn, m_numberSpriteButtonLayoutSpacing)
 
     std::vector<SpriteButtonWithNumberSimple*> m_rightSpriteButtons;

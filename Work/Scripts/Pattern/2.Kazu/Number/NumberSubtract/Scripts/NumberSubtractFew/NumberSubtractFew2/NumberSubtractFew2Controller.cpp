@@ -8,9 +8,9 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
@@ -18,6 +18,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/Common/NumberSubtractFewPicks.h"
 
 namespace MyProject::NumberSubtractFew::NumberSubtractFew2 {
@@ -28,7 +29,6 @@ namespace {
 namespace Frame = NumberAdditionCore::Frame;
 using Pictures = std::vector<SpriteButtonWithNumberSimple*>;
 constexpr int kRowColumn = 10;
-constexpr const char* kHaVoice = "common/041_common.ogg";
 constexpr float kAfterQuestionSeconds = 0.5f;
 }  // namespace
 
@@ -37,18 +37,26 @@ struct NumberSubtractFew2Controller::Context {
     int rightNumber = 0;
     int correctNumber = 0;
     std::vector<int> choiceNumbers;
+    // The sentence's words as the explanation reads them.
+    std::string haVoice;
+    std::string yoriVoice;
+    std::string fewVoice;
     Pictures pictures;  // X then Y
     Pictures manySpriteButtons;
     IWorkMixScene* scene = nullptr;
 };
 
 Platform::Task<> NumberSubtractFew2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkNumberSubtract1PatternMaster problem = PickProblem(m_masterTable, m_patternMasterTable, setupData.TaskId());
+    const WorkNumberSubtract1PatternMaster problem = NumberSubtractRowPicker::Pick(setupData);
+    const WorkRow& row = setupData.Row();
     auto context = std::make_shared<Context>();
     context->leftNumber = problem.LeftNumber();
     context->rightNumber = problem.RightNumber();
     context->correctNumber = problem.ResultNumber();
-    context->choiceNumbers = ChoiceNumbersCreator::Create(context->correctNumber, 5, 10, 3, 0);
+    context->choiceNumbers = NumberSubtractRowPicker::ChoiceNumbers(row, context->correctNumber);
+    context->haVoice = row.String("ha_voice");
+    context->yoriVoice = row.String("yori_voice");
+    context->fewVoice = row.String("few_voice");
     context->scene = setupData.WorkMixScene();
 
     const std::vector<const CommonSpriteMaster*> xy = PickPictures(PictureSize::Small);
@@ -76,7 +84,7 @@ Platform::Task<> NumberSubtractFew2Controller::SetupAsync(const WorkMixPatternSe
         CloneExtensionMethods::Clone(m_numberButtonSource.Get(), static_cast<int>(context->choiceNumbers.size()), m_numberButtonLayoutSpacing);
     NumberAdditionSharedSteps::SetupChoiceButtons(buttons, context->choiceNumbers,
                                                   [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); }, false);
-    SetTitle(*context->scene, *xy[0], *xy[1]);
+    SetTitle(setupData, *xy[0], *xy[1]);
 }
 
 Platform::Task<> NumberSubtractFew2Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {
@@ -89,14 +97,14 @@ Platform::Task<> NumberSubtractFew2Controller::AnswerAsync(std::shared_ptr<Conte
     co_await WorkMixConst::DelayCorrectSeconds(this);
 
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_rightNumberText->AsComponent(), context->rightNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_haText->AsComponent(), std::string(kHaVoice));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_haText->AsComponent(), context->haVoice);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), context->leftNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_yoriText->AsComponent(), Frame::HeaderVoice(16));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_yoriText->AsComponent(), context->yoriVoice);
     co_await SpriteButtonWithNumberSimpleExtensionMethods::PlaySequenceFastAsync(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(context->manySpriteButtons),
                                                                                this);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_questionText->AsComponent());
     co_await Sorvel::TaskDelaySecondsExtensionMethods::DelaySeconds(this, kAfterQuestionSeconds);
-    VoicePlayer::Play(this, Frame::HeaderVoice(71));
+    VoicePlayer::Play(this, context->fewVoice);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_fewText->AsComponent());
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await context->scene->Answer();

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <string>
 #include <vector>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
@@ -33,12 +32,10 @@ private:
     Platform::Ref<Platform::TextBase> m_leftNumberText;
     Platform::Ref<Platform::TextBase> m_yoriText;
     Platform::Ref<Platform::TextBase> m_fewText;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
     float m_spriteButtonLayoutSpacing = 1.0f;
     float m_numberButtonLayoutSpacing = 2.0f;
     PLATFORM_FIELDS(NumberSubtractFew2Controller, m_spriteButtonSource, m_rightNumberParent, m_leftNumberParent, m_questionText, m_numberButtonSource,
-                    m_rightNumberText, m_haText, m_leftNumberText, m_yoriText, m_fewText, m_masterTable, m_patternMasterTable,
+                    m_rightNumberText, m_haText, m_leftNumberText, m_yoriText, m_fewText,
                     m_spriteButtonLayoutSpacing, m_numberButtonLayoutSpacing)
 };
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <string>
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
@@ -29,10 +28,8 @@ private:
     Platform::Ref<ButtonEvent> m_plusButton;
     Platform::Ref<ButtonEvent> m_minusButton;
     Platform::Ref<NumberLineSubtractSmall> m_numberLine;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
     PLATFORM_FIELDS(NumberSubtractFew3Controller, m_rightNumberText, m_leftNumberText, m_questionText, m_currentNumberText, m_plusButton, m_minusButton,
-                    m_numberLine, m_masterTable, m_patternMasterTable)
+                    m_numberLine)
 
     std::shared_ptr<NumberSubtractCounter::Counter> m_counter;
 };

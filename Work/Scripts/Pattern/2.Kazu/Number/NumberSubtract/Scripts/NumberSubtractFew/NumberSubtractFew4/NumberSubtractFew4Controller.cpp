@@ -2,17 +2,15 @@
 #include <utility>
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLineAnswer.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractFew/Common/NumberSubtractFewPicks.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
 
 namespace MyProject::NumberSubtractFew::NumberSubtractFew4 {
 
@@ -20,8 +18,6 @@ PLATFORM_REGISTER_COMPONENT(NumberSubtractFew4Controller, NumberSubtractFew4Cont
 
 namespace {
 namespace Frame = NumberAdditionCore::Frame;
-constexpr int kLineStart = 1;
-constexpr int kLineEnd = 9;
 constexpr float kHopInterval = 0.25f;
 }  // namespace
 
@@ -32,24 +28,21 @@ struct NumberSubtractFew4Controller::Context {
 };
 
 Platform::Task<> NumberSubtractFew4Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkNumberSubtract1PatternMaster problem = PickProblem(m_masterTable, m_patternMasterTable, setupData.TaskId(), Shown::OnLine);
+    const WorkNumberSubtract1PatternMaster problem = NumberSubtractRowPicker::Pick(setupData);
+    const WorkRow& row = setupData.Row();
     auto context = std::make_shared<Context>();
     context->correctNumber = problem.ResultNumber();
-    context->choiceNumbers = ChoiceNumbersCreator::Create(context->correctNumber, 5, 10, 3, 0);
+    context->choiceNumbers = NumberSubtractRowPicker::ChoiceNumbers(row, context->correctNumber);
     context->scene = setupData.WorkMixScene();
 
     Frame::ShowNumber(m_rightNumberText.Get(), problem.RightNumber());
     Frame::ShowNumber(m_leftNumberText.Get(), problem.LeftNumber());
-    m_numberLine->Setup(kLineStart, kLineEnd, problem, 1);
+    m_numberLine->Setup(row.Int("line_start"), row.Int("line_end"), problem, 1);
     const std::vector<NumberButton*> buttons =
         CloneExtensionMethods::Clone(m_numberButtonSource.Get(), static_cast<int>(context->choiceNumbers.size()), m_layoutSpacing);
     NumberAdditionSharedSteps::SetupChoiceButtons(buttons, context->choiceNumbers,
                                                   [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene,
-                                                StringExtensionMethods::Em(problem.RightNumber()) + " は  " + StringExtensionMethods::Em(problem.LeftNumber()) +
-                                                    " より  いくつ  <style=em>ちいさい</style>  かな？",
-                                                std::vector<std::string>{Frame::NumberVoice(problem.RightNumber()), "common/041_common.ogg",
-                                                                         Frame::NumberVoice(problem.LeftNumber()), Frame::HeaderVoice(43)});
+    NumberSubtractRowPicker::SetNumbersTitle(setupData, problem.LeftNumber(), problem.RightNumber());
     co_return;
 }
 

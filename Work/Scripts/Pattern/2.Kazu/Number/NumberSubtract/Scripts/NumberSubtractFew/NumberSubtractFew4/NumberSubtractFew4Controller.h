@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <string>
 #include <vector>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
@@ -29,11 +28,9 @@ private:
     Platform::Ref<NumberButton> m_numberButtonSource;
     Platform::Ref<TweenSpriteCorrect> m_tweenSpriteCorrect;
     Platform::Ref<NumberLineSubtractSmall> m_numberLine;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
     float m_layoutSpacing = 2.0f;
     PLATFORM_FIELDS(NumberSubtractFew4Controller, m_rightNumberText, m_leftNumberText, m_questionText, m_numberButtonSource, m_tweenSpriteCorrect,
-                    m_numberLine, m_masterTable, m_patternMasterTable, m_layoutSpacing)
+                    m_numberLine, m_layoutSpacing)
 };
 
 }  // namespace MyProject::NumberSubtractFew::NumberSubtractFew4

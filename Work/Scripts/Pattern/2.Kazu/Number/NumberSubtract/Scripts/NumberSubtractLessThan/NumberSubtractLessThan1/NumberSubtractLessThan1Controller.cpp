@@ -1,15 +1,14 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractLessThan/NumberSubtractLessThan1/NumberSubtractLessThan1Controller.h"
 #include <utility>
 #include <vector>
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Tween/Tweens.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot1To1/TweenScaleOneShot1To1.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractCounter.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractRowPicker.h"
@@ -29,15 +28,17 @@ Platform::Task<> NumberSubtractLessThan1Controller::SetupAsync(const WorkMixPatt
     // The problem takes at least one and leaves at least 1: the counter starts at L, and only a change is judged.
     const WorkNumberSubtract1PatternMaster problem = NumberSubtractRowPicker::Pick(setupData);
     IWorkMixScene* scene = setupData.WorkMixScene();
+    const int lineEnd = setupData.Row().Int("line_end");
+    m_lineStart = setupData.Row().Int("line_start");
 
     Frame::ShowNumber(m_leftNumberText.Get(), problem.LeftNumber());
     Frame::ShowNumber(m_rightNumberText.Get(), problem.RightNumber());
     Frame::ShowNumber(m_currentNumberText.Get(), problem.LeftNumber());
-    m_numberLine->Setup(kLineStart, kLineEnd, 1);
+    m_numberLine->Setup(m_lineStart, lineEnd, 1);
     m_numberLine->HighlightLeftNumberText(problem);
     Platform::Node* arrow = m_currentNumberArrow->GetNode();
     const glm::vec3 at = arrow->LocalPosition();
-    const float leftX = m_numberLine->NumberTexts()[static_cast<size_t>(problem.LeftNumber() - kLineStart)]->AsComponent()->GetNode()->LocalPosition().x;
+    const float leftX = m_numberLine->NumberTexts()[static_cast<size_t>(problem.LeftNumber() - m_lineStart)]->AsComponent()->GetNode()->LocalPosition().x;
     arrow->SetLocalPosition({leftX, at.y, at.z});
 
     NumberSubtractCounter::Screen screen{this, scene, m_currentNumberText.Get(), m_questionText.Get(), [this](int value) { Follow(value); },
@@ -47,7 +48,7 @@ Platform::Task<> NumberSubtractLessThan1Controller::SetupAsync(const WorkMixPatt
                                          },
                                          [this] { TweenFadeOutOneShotExtensionMethods::PlayFadeOut(m_currentNumberArrow.Get()); },
                                          [this, problem] { return m_numberLine->PlayAsync(problem, kHopInterval); }};
-    m_counter = NumberSubtractCounter::Start(std::move(screen), m_plusButton.Get(), m_minusButton.Get(), problem.LeftNumber(), kLineStart, kLineEnd,
+    m_counter = NumberSubtractCounter::Start(std::move(screen), m_plusButton.Get(), m_minusButton.Get(), problem.LeftNumber(), m_lineStart, lineEnd,
                                              problem.ResultNumber());
 
     NumberSubtractRowPicker::SetNumbersTitle(setupData, problem.LeftNumber(), problem.RightNumber());
@@ -56,7 +57,7 @@ Platform::Task<> NumberSubtractLessThan1Controller::SetupAsync(const WorkMixPatt
 
 void NumberSubtractLessThan1Controller::Follow(int value) {
     const std::vector<Platform::TextBase*> numerals = m_numberLine->NumberTexts();
-    const int index = value - kLineStart;
+    const int index = value - m_lineStart;
     if (index < 0 || index >= static_cast<int>(numerals.size())) return;
     Platform::Component* numeral = numerals[static_cast<size_t>(index)]->AsComponent();
     TweenScaleOneShot1To1ExtensionMethods::PlayScaleOneShot1To1(numeral);

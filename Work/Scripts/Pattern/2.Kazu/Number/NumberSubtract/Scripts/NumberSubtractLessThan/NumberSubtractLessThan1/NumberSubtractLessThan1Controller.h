@@ -39,6 +39,7 @@ private:
                     m_minusButton, m_numberLine, m_currentNumberArrow)
 
     Platform::Tween m_tween;
+    int m_lineStart = 0;  // the row's, the first numeral of the line
     std::shared_ptr<NumberSubtractCounter::Counter> m_counter;
 };
 

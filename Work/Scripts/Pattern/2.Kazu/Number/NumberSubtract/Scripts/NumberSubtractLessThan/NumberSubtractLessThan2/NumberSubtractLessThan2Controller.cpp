@@ -2,13 +2,11 @@
 #include <utility>
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/Common/NumberSubtractLineAnswer.h"
@@ -36,12 +34,13 @@ Platform::Task<> NumberSubtractLessThan2Controller::SetupAsync(const WorkMixPatt
     auto context = std::make_shared<Context>();
     context->rightNumber = problem.RightNumber();
     context->correctNumber = problem.ResultNumber();
-    context->choiceNumbers = ChoiceNumbersCreator::Create(problem.ResultNumber(), 5, 10, 3, 0);
+    const WorkRow& row = setupData.Row();
+    context->choiceNumbers = NumberSubtractRowPicker::ChoiceNumbers(row, problem.ResultNumber());
     context->scene = setupData.WorkMixScene();
 
     Frame::ShowNumber(m_leftNumberText.Get(), problem.LeftNumber());
     Frame::ShowNumber(m_rightNumberText.Get(), problem.RightNumber());
-    m_numberLine->Setup(kLineStart, kLineEnd, 1);
+    m_numberLine->Setup(row.Int("line_start"), row.Int("line_end"), 1);
     m_numberLine->HighlightLeftNumberText(problem);
     const std::vector<NumberButton*> buttons =
         CloneExtensionMethods::Clone(m_numberButtonSource.Get(), static_cast<int>(context->choiceNumbers.size()), m_layoutSpacing);
