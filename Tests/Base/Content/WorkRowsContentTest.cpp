@@ -1,6 +1,6 @@
 // The shipped work rows: they load, each is played through a template that is there, each fixed voice
-// of a title is spoken, and no pattern id is both a row and a template of its own (the host would play
-// the row and the pattern table's template would be dead).
+// of a title and each voice parameter is spoken, and no pattern id is both a row and a template of its
+// own (the host would play the row and the pattern table's template would be dead).
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -45,6 +45,11 @@ TEST_F(ShippedWorkRows, EveryRowLoadsAndResolves) {
                 if (!IsPlaceholder(voice)) {
                     EXPECT_TRUE(VoiceTextTable::Find(voice).has_value()) << row.Id() << ": no voice text for " << voice;
                 }
+        // A voice a core plays beside the title is a string parameter named "..._voice".
+        for (const WorkParamSpec& param : row.Kind().params)
+            if (param.type == WorkParamSpec::Type::String && param.name.ends_with("_voice")) {
+                EXPECT_TRUE(VoiceTextTable::Find(row.String(param.name)).has_value()) << row.Id() << ": no voice text for " << param.name;
+            }
     }
 }
 

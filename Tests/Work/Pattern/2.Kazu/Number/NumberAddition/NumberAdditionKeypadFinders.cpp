@@ -16,12 +16,12 @@ WorkPlayerSupport::AnswerFinder Layout19() {
 
 WorkPlayerSupport::AnswerFinder FormulaOnKeypad() {
     return WorkPlayerSupport::NumberKeypadFinder(
-        [](Platform::Node* task) { return NumberShownAt(task, "Core/Formula/Left") + NumberShownAt(task, "Core/Formula/Right"); });
+        [](Platform::Node* task) { return NumberShownAt(task, "Formula/Left") + NumberShownAt(task, "Formula/Right"); });
 }
 
 WorkPlayerSupport::AnswerFinder GroupsOnKeypad() {
     return WorkPlayerSupport::NumberKeypadFinder(
-        [](Platform::Node* task) { return NumberShownAt(task, "Core/LeftNumber") + NumberShownAt(task, "Core/RightNumber"); });
+        [](Platform::Node* task) { return NumberShownAt(task, "LeftNumber") + NumberShownAt(task, "RightNumber"); });
 }
 
 WorkPlayerSupport::AnswerFinder LineEnd() {
