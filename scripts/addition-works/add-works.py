@@ -230,7 +230,7 @@ WORKS += GREATER_WORKS
 # tables and the choices.
 ROWS_FILE = ROOT / "Resources/Work/Rows/number_addition.json"
 # The keypad screens of OWN_SCREENS are kinds of their own name (NumberAddition2DigitNN).
-ROW_LAYOUTS = {1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 24} | OWN_SCREENS
+ROW_LAYOUTS = {1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 20, 22, 24} | OWN_SCREENS
 # The works up to twenty that count on from the left number take problems whose left number is above ten.
 TWENTY_LEFT_ABOVE_TEN = {9, 10, 12, 15, 17, 22, 26, 27, 32, 40, 43, 44}
 # The works that add zero whose screens show 0 + n only.
@@ -354,6 +354,9 @@ def work_row(work):
     elif layout == 3 and tables == "zero":
         # Both formulas of the which-one screen below ten, as for the other one-digit works.
         params["pair_below"] = 10
+    elif layout in (19, 20):
+        # The split screens offer the right part and numbers near it below the total.
+        params["choices"] = "up_to_twenty" if two_digit else "within_ten"
     elif layout == 12:
         # The carrying and ten works keep their third number below ten; up to twenty below twenty.
         params["choices"] = "up_to_twenty" if two_digit else "within_ten"
