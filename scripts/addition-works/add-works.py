@@ -229,7 +229,8 @@ WORKS += GREATER_WORKS
 # kinds are written by hand there): no task template and no pattern row, the row names the picker, the
 # tables and the choices.
 ROWS_FILE = ROOT / "Resources/Work/Rows/number_addition.json"
-ROW_LAYOUTS = {1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 24}
+# The keypad screens of OWN_SCREENS are kinds of their own name (NumberAddition2DigitNN).
+ROW_LAYOUTS = {1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 20, 22, 24} | OWN_SCREENS
 # The works up to twenty that count on from the left number take problems whose left number is above ten.
 TWENTY_LEFT_ABOVE_TEN = {9, 10, 12, 15, 17, 22, 26, 27, 32, 40, 43, 44}
 # The works that add zero whose screens show 0 + n only.
@@ -329,6 +330,12 @@ def work_row(work):
                   "Master/work_number_addition_2": "make_total_totals", FORMULA_TASKS: "formula_totals"}[tables]
         tasks, problems = tables, problems_of(layout, tables)
     params = {"picker": picker}
+    if layout in OWN_SCREENS:
+        # The keypad screens take no pace of the row; the line up to twenty starts at ten.
+        if layout == 43:
+            params["start_number"] = 10
+        return {"id": f"{work_id}_1", "name": f"{controller}Controller", "kind": f"NumberAddition2Digit{layout}", "params": params,
+                "tables": {"tasks": tasks, "problems": problems}}
     if two_digit:
         params["speed"] = "fast"
     below = 20 if two_digit else 10
@@ -347,6 +354,9 @@ def work_row(work):
     elif layout == 3 and tables == "zero":
         # Both formulas of the which-one screen below ten, as for the other one-digit works.
         params["pair_below"] = 10
+    elif layout in (19, 20):
+        # The split screens offer the right part and numbers near it below the total.
+        params["choices"] = "up_to_twenty" if two_digit else "within_ten"
     elif layout == 12:
         # The carrying and ten works keep their third number below ten; up to twenty below twenty.
         params["choices"] = "up_to_twenty" if two_digit else "within_ten"
