@@ -2,6 +2,7 @@
 // the app asks for it: a picture in the resources (committed or rendered by the build), a voice as a
 // recording or a text for the speech service.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -191,6 +192,77 @@ protected:
                 }
             }
         }
+    }
+
+    // The code without its comments, with every string literal's contents given to `literal` (a raw
+    // string whole, an escape kept as written); a character literal is skipped.
+    static std::string WithoutComments(const std::string& text, const std::function<void(const std::string&)>& literal) {
+        std::string out;
+        for (size_t i = 0; i < text.size();) {
+            if (text.compare(i, 2, "//") == 0) {
+                i = text.find('\n', i);
+                if (i == std::string::npos) break;
+            } else if (text.compare(i, 2, "/*") == 0) {
+                const size_t end = text.find("*/", i + 2);
+                i = end == std::string::npos ? text.size() : end + 2;
+            } else if (text.compare(i, 2, "R\"") == 0 && (i == 0 || !std::isalnum(static_cast<unsigned char>(text[i - 1])))) {
+                const size_t open = text.find('(', i + 2);
+                const std::string close = ")" + text.substr(i + 2, open - i - 2) + "\"";
+                const size_t end = text.find(close, open);
+                literal(text.substr(open + 1, end - open - 1));
+                out += "\"\"";
+                i = end + close.size();
+            } else if (text[i] == '"' || text[i] == '\'') {
+                const char quote = text[i];
+                size_t j = i + 1;
+                while (j < text.size() && text[j] != quote && text[j] != '\n') j += text[j] == '\\' ? 2 : 1;
+                if (quote == '"') literal(text.substr(i + 1, j - i - 1));
+                out += quote;
+                out += quote;
+                i = j + 1;
+            } else {
+                out += text[i++];
+            }
+        }
+        return out;
+    }
+
+    // Kana, kanji, CJK marks and full-width forms.
+    static bool HasJapanese(const std::string& s) {
+        for (size_t i = 0; i < s.size();) {
+            const unsigned char c = static_cast<unsigned char>(s[i]);
+            if (c < 0x80) {
+                ++i;
+                continue;
+            }
+            const int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+            char32_t point = c & (0x3F >> (length - 1));
+            for (int k = 1; k < length && i + k < s.size(); ++k) point = (point << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+            if ((point >= 0x3000 && point <= 0x30FF) || (point >= 0x4E00 && point <= 0x9FFF) || (point >= 0xFF00 && point <= 0xFFEF)) return true;
+            i += static_cast<size_t>(length);
+        }
+        return false;
+    }
+
+    // What the works' code under `tree` holds that is content, by file: string literals with Japanese
+    // in them, voice paths, and numbered voice builders called with a number written out.
+    static Named ContentInWorkCode(const fs::path& tree) {
+        static const std::regex voice(R"re(^[A-Za-z0-9_]+(?:/[A-Za-z0-9_\-]+)+\.(?:ogg|mp3|wav)$)re");
+        Named found;
+        if (!fs::is_directory(tree / "Work")) return found;
+        for (const auto& e : fs::recursive_directory_iterator(tree / "Work")) {
+            if (e.path().extension() != ".cpp" && e.path().extension() != ".h") continue;
+            const std::string where = fs::relative(e.path(), tree).generic_string();
+            const std::string code = WithoutComments(ReadText(e.path()), [&](const std::string& literal) {
+                if (HasJapanese(literal) || std::regex_match(literal, voice)) found[where].insert("\"" + literal + "\"");
+            });
+            for (const NumberedVoice& b : kNumberedVoices) {
+                const std::regex call(std::string(R"re((?:^|[^A-Za-z0-9_:])(?:\w+::)*)re") + b.call + R"re(\(\s*([0-9]+)\s*\))re");
+                for (std::sregex_iterator m(code.begin(), code.end(), call), end; m != end; ++m)
+                    found[where].insert(std::string(b.call) + "(" + (*m)[1].str() + ")");
+            }
+        }
+        return found;
     }
 
     // Every name the numbered builders give for the values the code and the rows can feed them: the
@@ -419,6 +491,21 @@ TEST_F(ShippedContentPaths, TheScansFindANewlyNamedVoiceWithoutAText) {
     EXPECT_EQ(missing, (std::vector<std::string>{"common/997_common (Scenes/New.scene.json)", "setup/999_setup.ogg (Scenes/New.scene.json)",
                                                  "work_header_2/999_work_header_2.ogg (Work/Pattern/NewWork.cpp)",
                                                  "work_header_kazu_1/099_work_header_kazu_1.ogg (Work/Pattern/NewWork.cpp HeaderVoice(99))"}));
+}
+
+// The scan sees Japanese and voices in every literal form and leaves comments and characters alone.
+TEST_F(ShippedContentPaths, TheWorkCodeScanFindsTextsAndVoicesButNotComments) {
+    TestSupport::TempFolder tree{"myproject-content-scan"};
+    fs::create_directories(tree.Path() / "Work/Pattern");
+    std::ofstream(tree.Path() / "Work/Pattern/NewWork.cpp")
+        << "// \"ひだり\" and \"common/001_common.ogg\" in a comment\n"
+           "/* \"みぎ\" */ const char* a = \"ok\"; const char c = '\\'';\n"
+           "SetTitleText(scene, \"ひいてね\", {\"work_header_2/999_work_header_2.ogg\", Frame::HeaderVoice(9)});\n"
+           "const auto r = R\"x(です \"quoted\")x\"; const auto e = \"say \\\"ＡＢ\\\"\"; const auto p = \"Work/Some/Template\";\n";
+    const Named found = ContentInWorkCode(tree.Path());
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.begin()->second, (std::set<std::string>{"\"ひいてね\"", "\"work_header_2/999_work_header_2.ogg\"", "HeaderVoice(9)",
+                                                           "\"です \"quoted\"\"", "\"say \\\"ＡＢ\\\"\""}));
 }
 
 TEST_F(ShippedContentPaths, TheCheckTellsAMissingPictureFromAPresentOne) {

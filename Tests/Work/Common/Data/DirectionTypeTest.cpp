@@ -42,7 +42,7 @@ TEST(DirectionType, EachDirectionHasItsWordVoiceAndOnlyThePlainOnesAnArrowAndASt
         const int value = static_cast<int>(c.type);
         EXPECT_EQ(GetName(c.type), c.name) << value;
         EXPECT_EQ(GetVoiceFileName(c.type), c.voice) << value;
-        EXPECT_EQ(VOICE_FILE_NAMES[static_cast<size_t>(value)], c.voice) << value;
+        EXPECT_EQ(VoiceFileNames()[static_cast<size_t>(value)], c.voice) << value;
         if (c.arrow) EXPECT_EQ(GetArrowCharacter(c.type), *c.arrow) << value;
         else EXPECT_THROW(GetArrowCharacter(c.type), Platform::ArgumentOutOfRangeException) << value;
         if (c.step) EXPECT_EQ(GetVector2Int(c.type), *c.step) << value;

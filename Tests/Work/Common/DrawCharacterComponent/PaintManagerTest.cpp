@@ -183,7 +183,7 @@ TEST_F(PaintManagerTest, AFullListDropsRecordsButPaintingAndEventsGoOn) {
     EXPECT_EQ(draws, 3007);
     EXPECT_EQ(ups, 1);
     ASSERT_FALSE(warnings.empty());
-    EXPECT_EQ(warnings.front(), PaintManager::RECORD_FULL_WARNING);
+    EXPECT_EQ(warnings.front(), PaintManager::RecordFullWarning());
     const std::string csv = manager().GetCSV();
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 2999);
 }

@@ -6,6 +6,7 @@
 #include "Base/Scripts/System/ValueObject/Runtime/MissionNumber.h"
 #include "Base/Scripts/System/ValueObject/Runtime/WorkId.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Ref.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/PaintManager.h"
@@ -57,7 +58,7 @@ std::vector<DebugPanelData> DrawCharacterUtils::CreateDebugPanelDatas(std::strin
 DebugPanelData DrawCharacterUtils::OutputJsonDebugPanelData(std::string directoryName, std::string character, const PaintManager& paintManager,
                                                             const WorkId& workId, MissionNumber missionNumber, int taskNumber) {
     Platform::Ref<PaintManager> manager(const_cast<PaintManager*>(&paintManager));
-    return {"JSON\n出力", [directoryName, character, manager, workId, missionNumber, taskNumber] {
+    return {WorkTexts::Shipped("paint_debug.json").text, [directoryName, character, manager, workId, missionNumber, taskNumber] {
                 if (!AssetLoader::IsEditor.Get() || !manager) return;
                 [](std::string directory, std::string character, std::string csv, WorkId workId, MissionNumber missionNumber,
                    int taskNumber) -> Platform::Task<> {
@@ -70,7 +71,7 @@ DebugPanelData DrawCharacterUtils::OutputJsonDebugPanelData(std::string director
 
 DebugPanelData DrawCharacterUtils::OutputCsvDebugPanelData(std::string directoryName, const PaintManager& paintManager) {
     Platform::Ref<PaintManager> manager(const_cast<PaintManager*>(&paintManager));
-    return {"CSV\n出力", [directoryName, manager] {
+    return {WorkTexts::Shipped("paint_debug.csv").text, [directoryName, manager] {
                 if (!AssetLoader::IsEditor.Get() || !manager) return;
                 Save(directoryName, ".csv", manager->GetCSV());
             }};

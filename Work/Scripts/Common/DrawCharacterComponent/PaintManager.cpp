@@ -3,6 +3,7 @@
 #include <cmath>
 #include "Base/Scripts/Work/Common/WorkArea.h"
 #include "Base/Scripts/Work/Input/SingleTouchEvent.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -14,6 +15,8 @@
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(PaintManager, PaintManager);
+
+const std::string& PaintManager::RecordFullWarning() { return WorkTexts::Shipped("paint.record_full").text; }
 
 void PaintManager::Awake() { m_records.reserve(MAX_RECORD); }
 
@@ -127,7 +130,7 @@ void PaintManager::EndStroke(glm::vec2 point01) {
 
 void PaintManager::AddRecord(PaintRecordType type, glm::vec2 point01) {
     if (m_records.size() >= MAX_RECORD) {
-        Platform::Log::Warning(RECORD_FULL_WARNING);
+        Platform::Log::Warning(RecordFullWarning());
         return;
     }
     m_records.emplace_back(m_frameCount, type, m_touchIndex, point01);

@@ -34,7 +34,7 @@ class PaintManager final : public Platform::Component {
 public:
     static constexpr size_t MAX_RECORD = 3000;
     static constexpr float MIN_DISTANCE = 150.0f;
-    static constexpr const char* RECORD_FULL_WARNING = "線を描いた時の操作情報の保存容量が限界になりました";
+    static const std::string& RecordFullWarning();
 
     void SetData(const WorkArea& workArea);
     void SetData(Platform::Camera* workCamera, std::function<Platform::Rect()> getWorkArea);

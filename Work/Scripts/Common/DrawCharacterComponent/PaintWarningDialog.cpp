@@ -3,6 +3,8 @@
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/System/AgingTest/WorkAgingTest.h"
 #include "Base/Scripts/System/Kana/KatakanaUtils.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringHiraganaKatakanaExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -14,26 +16,21 @@ PLATFORM_REGISTER_COMPONENT(PaintWarningDialog, PaintWarningDialog);
 
 namespace {
 
-struct Kind {
-    const char* word;
-    const char* voice;
-};
-
-const Kind& KindOf(MojiType mojiType) {
-    static const Kind kinds[] = {{"ひらがな", "work_header/116_work_header.ogg"},
-                                 {"カタカナ", "work_header/160_work_header.ogg"},
-                                 {"かんじ", "work_header_2/406_work_header_2.ogg"},
-                                 {"すうじ", "work_header/153_work_header.ogg"}};
+// The kind of character the warning names, by its text key.
+const WorkText& KindOf(MojiType mojiType) {
+    static constexpr const char* kKeys[] = {"paint_warning.hiragana", "paint_warning.katakana", "paint_warning.kanji", "paint_warning.number"};
     const int index = static_cast<int>(mojiType) - static_cast<int>(MojiType::HIRAGANA);
     if (index < 0 || index > 3) throw Platform::ArgumentOutOfRangeException("mojiType");
-    return kinds[index];
+    return WorkTexts::Shipped(kKeys[index]);
 }
 
 }  // namespace
 
-std::string PaintWarningDialog::Message(MojiType mojiType) { return std::string("がんばって  ") + KindOf(mojiType).word + "を\nかいてみよう！ "; }
+std::string PaintWarningDialog::Message(MojiType mojiType) {
+    return WorkRowTitleFormat::Format({WorkTexts::Shipped("paint_warning.message").text, {}}, {{"word", KindOf(mojiType).text, ""}}).text;
+}
 
-const char* PaintWarningDialog::VoiceFileName(MojiType mojiType) { return KindOf(mojiType).voice; }
+const std::string& PaintWarningDialog::VoiceFileName(MojiType mojiType) { return KindOf(mojiType).voice; }
 
 MojiType PaintWarningDialog::MojiTypeOf(const std::string& character, bool isKanji) {
     if (isKanji) return MojiType::KANJI;

@@ -18,7 +18,7 @@ public:
 
     // "がんばって  " + the kind's word + "を\nかいてみよう！ "; ArgumentOutOfRangeException outside HIRAGANA..NUMBER.
     static std::string Message(MojiType mojiType);
-    static const char* VoiceFileName(MojiType mojiType);
+    static const std::string& VoiceFileName(MojiType mojiType);
     // KANJI when isKanji, else hiragana, katakana or (anything else) NUMBER.
     static MojiType MojiTypeOf(const std::string& character, bool isKanji);
 

@@ -2,6 +2,7 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Platform/Core/Component.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Log.h"
@@ -42,7 +43,7 @@ Platform::Task<MazeController*> LoadAndConnectAsync(const Platform::Component* h
 
 Platform::Task<MazeController*> SetupAsync(const Platform::Component* host, IWorkMixScene& scene, std::optional<TaskRow> row, std::string basePath) {
     if (!row) {
-        IWorkMixSceneExtensionMethods::SetTitleText(scene, DefaultTitle, std::vector<std::string>{});
+        IWorkMixSceneExtensionMethods::SetTitleText(scene, WorkTexts::Shipped("maze.default_title").text, std::vector<std::string>{});
         co_return ConnectFromChildren(host->transform(), scene);
     }
     IWorkMixSceneExtensionMethods::SetTitleText(scene, row->titleText, row->speechFile);

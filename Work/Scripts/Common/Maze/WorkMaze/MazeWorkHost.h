@@ -18,8 +18,6 @@ class MazeController;
 // What the two maze work hosts share: where the maze comes from, how it reaches the scene, the answer.
 namespace MazeWorkHost {
 
-// The title of a maze already laid in the host's children (an ideographic space between the words).
-inline constexpr const char* DefaultTitle = "めいろ　だよ";
 inline constexpr const char* TemplateExtension = ".template.json";
 
 // Gives the maze the scene's work area and makes its goal start the goal answer, detached.

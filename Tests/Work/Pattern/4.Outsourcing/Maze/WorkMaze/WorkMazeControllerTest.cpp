@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <vector>
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
 #include "Base/Scripts/System/AssetLoader/AssetLoader.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
@@ -38,7 +39,7 @@ TEST(WorkMazeController, AMazeInTheChildrenIsUsedAsItIsWithTheFixedTitleAndNoVoi
     ASSERT_TRUE(setup.IsCompleted());
     setup.GetResult();
 
-    EXPECT_EQ(board.host.title.text, "めいろ　だよ");
+    EXPECT_EQ(board.host.title.text, WorkTexts::Shipped("maze.default_title").text);
     EXPECT_TRUE(board.host.title.voices.empty());
     EXPECT_EQ(controller->CurrentMazeController(), maze);
     EXPECT_FALSE(maze->Enabled()) << "unchanged: the template decides when it starts";

@@ -1,5 +1,5 @@
 #include "Work/Scripts/Common/Common/Component/NumberOrHiraganaText/NumberOrHiraganaText.h"
-#include <array>
+#include "Base/Scripts/System/NumberReading/NumberReadUtils.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -10,9 +10,8 @@ namespace MyProject::Number {
 PLATFORM_REGISTER_COMPONENT(NumberOrHiraganaText, NumberNumberOrHiraganaText);
 
 std::string NumberOrHiraganaText::NumberToHiragana(int number) {
-    static constexpr std::array<const char*, 10> readings{"いち", "に", "さん", "よん", "ご", "ろく", "なな", "はち", "きゅう", "じゅう"};
     if (number < 1 || number > 10) throw Platform::ArgumentOutOfRangeException("number: " + std::to_string(number) + " has no reading here");
-    return readings[static_cast<size_t>(number - 1)];
+    return NumberReadUtils::GetText(number);
 }
 
 void NumberOrHiraganaText::Setup(bool isDisplayHiragana, int number) {

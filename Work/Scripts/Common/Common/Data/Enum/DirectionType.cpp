@@ -1,5 +1,6 @@
 #include "Work/Scripts/Common/Common/Data/Enum/DirectionType.h"
 #include <array>
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Platform/Core/Exceptions.h"
 
 namespace MyProject::NumberSelectOrder::DirectionTypeExtensionMethods {
@@ -14,9 +15,16 @@ size_t IndexOf(DirectionType self) {
     return static_cast<size_t>(value);
 }
 
-const std::array<std::string, COUNT> NAMES{
-    "", "ひだり", "みぎ", "した", "うえ", "うしろ", "まえ", "いちばん\nひだり", "いちばん\nみぎ", "いちばん\nうしろ", "いちばん\nまえ", "まんなか",
+// The words and voices by value, as their text keys name them; NONE has neither.
+constexpr std::array<const char*, COUNT> KEYS{
+    "", "direction.left", "direction.right", "direction.down", "direction.up", "direction.back", "direction.front",
+    "direction.most_left", "direction.most_right", "direction.most_back", "direction.most_front", "direction.center",
 };
+
+const WorkText& TextOf(size_t index) {
+    static const WorkText none;
+    return index == 0 ? none : WorkTexts::Shipped(KEYS[index]);
+}
 
 // Only the four plain directions have an arrow and a step; NONE has a step of nothing.
 const std::array<std::string, 5> ARROWS{"", "←", "→", "↓", "↑"};
@@ -24,23 +32,16 @@ const std::array<glm::ivec2, 5> STEPS{glm::ivec2{0, 0}, {-1, 0}, {1, 0}, {0, -1}
 
 }  // namespace
 
-// The middle is 084 and the "most" ones 085 to 088, so the files do not follow the values.
-const std::vector<std::string> VOICE_FILE_NAMES{
-    "",
-    "common/078_common.ogg",
-    "common/079_common.ogg",
-    "common/080_common.ogg",
-    "common/081_common.ogg",
-    "common/082_common.ogg",
-    "common/083_common.ogg",
-    "common/085_common.ogg",
-    "common/086_common.ogg",
-    "common/087_common.ogg",
-    "common/088_common.ogg",
-    "common/084_common.ogg",
-};
+const std::vector<std::string>& VoiceFileNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (size_t i = 0; i < COUNT; ++i) all.push_back(TextOf(i).voice);
+        return all;
+    }();
+    return names;
+}
 
-const std::string& GetName(DirectionType self) { return NAMES[IndexOf(self)]; }
+const std::string& GetName(DirectionType self) { return TextOf(IndexOf(self)).text; }
 
 std::vector<std::string> GetNames(const std::vector<DirectionType>& types) {
     std::vector<std::string> names;
@@ -49,7 +50,7 @@ std::vector<std::string> GetNames(const std::vector<DirectionType>& types) {
     return names;
 }
 
-const std::string& GetVoiceFileName(DirectionType self) { return VOICE_FILE_NAMES[IndexOf(self)]; }
+const std::string& GetVoiceFileName(DirectionType self) { return TextOf(IndexOf(self)).voice; }
 
 const std::string& GetArrowCharacter(DirectionType self) {
     const size_t index = IndexOf(self);

@@ -25,7 +25,7 @@ enum class DirectionType {
 // (front, back and the "most" ones) is an argument-out-of-range error naming "self".
 namespace DirectionTypeExtensionMethods {
 // Voice files by the direction's value.
-extern const std::vector<std::string> VOICE_FILE_NAMES;
+const std::vector<std::string>& VoiceFileNames();
 
 const std::string& GetName(DirectionType self);
 std::vector<std::string> GetNames(const std::vector<DirectionType>& types);
