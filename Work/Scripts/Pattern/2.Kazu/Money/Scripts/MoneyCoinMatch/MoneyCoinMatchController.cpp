@@ -1,4 +1,5 @@
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinMatch/MoneyCoinMatchController.h"
+#include "Work/Scripts/Common/Common/Component/MoneyButton/MoneyAmountText.h"
 #include <algorithm>
 #include <numeric>
 #include "Base/Master/MoneyMaster/Master/Generated/Scripts/Runtime/WorkMoneyCoinMasters.h"
@@ -142,7 +143,7 @@ Platform::Task<> MoneyCoinMatchController::SetupAsync(const WorkMixPatternSetupD
     }
 
     m_totalValueText->SetText("");
-    m_correctValueText->SetText(std::to_string(m_price) + "えん");
+    m_correctValueText->SetText(MoneyAmountText::Of(m_price));
     setup.SetRowTitle({{"product", picture->Name(), picture->VoiceFileName()}});
 
     if (setup.TaskId() == 1 && !pieces.empty()) {
@@ -161,7 +162,7 @@ int MoneyCoinMatchController::TrayTotal() const {
 }
 
 void MoneyCoinMatchController::OnTrayChanged() {
-    if (auto* text = m_totalValueText.Get()) text->SetText(std::to_string(TrayTotal()) + "えん");
+    if (auto* text = m_totalValueText.Get()) text->SetText(MoneyAmountText::Of(TrayTotal()));
     if (auto* pulse = m_totalValueTween.Get()) ITweenOneShotExtensionMethods::Play(pulse);
 }
 
