@@ -184,8 +184,9 @@ TWENTY_WORKS = [
 ]
 WORKS += TWENTY_WORKS
 
-# The decomposition works on the one-digit adapters; their task tables and the works on screens of
-# their own are written by decompose-works.py. A split has both parts from 1.
+# The decomposition works on the one-digit adapters: their catalogue rows and missions here; their task
+# tables, work rows and kind templates, and the works on screens of their own, are decompose-works.py's.
+# A split has both parts from 1.
 DECOMPOSE_1_TASKS = "Master/work_number_deconstruct_new_1"
 DECOMPOSE_2_TASKS = "Master/work_number_deconstruct_new_2"
 DECOMPOSE_WORKS = [
@@ -309,6 +310,11 @@ def problems_of(layout, tasks):
 
 def is_row(work):
     return work[3] in ROW_LAYOUTS and work not in DECOMPOSE_WORKS
+
+
+def has_template(work):
+    # The decomposition works are rows of number_decompose.json, written by decompose-works.py.
+    return not is_row(work) and work not in DECOMPOSE_WORKS
 
 
 def work_row(work):
@@ -545,7 +551,7 @@ def main():
 
     shipped = [w for w in WORKS if w[0] in SHIPPED]
     for work in WORKS:
-        if is_row(work):
+        if not has_template(work):
             (TEMPLATES / f"{work[1]}.template.json").unlink(missing_ok=True)
         else:
             (TEMPLATES / f"{work[1]}.template.json").write_text(template(work), encoding="utf-8")
@@ -558,7 +564,7 @@ def main():
 
     patterns = load(MASTER / "work_pattern.json")
     new = [{"a": f"{w[0]}_1", "b": f"Common/NumberAddition/{w[1]}.template.json", "a1": f"Work/Common/NumberAddition/{w[1]}"} for w in WORKS]
-    rows = {f"{w[0]}_1" for w in WORKS if is_row(w)}
+    rows = {f"{w[0]}_1" for w in WORKS if not has_template(w)}
     patterns["m_all"] = replace_rows(patterns["m_all"], [r for r in new if r["a"][:-2] in SHIPPED and r["a"] not in rows], "a", {r["a"] for r in new})
     save(MASTER / "work_pattern.json", patterns)
 

@@ -64,6 +64,9 @@ TEST(WorkRows, AGoodRowReadsWithItsDefaultsAndItsTitleFillsIn) {
     EXPECT_THROW(WorkRowTitleFormat::Format(row->Title(), {}), Platform::InvalidOperationException);
     // A value without a voice (a kana no voice file reads) is shown but not spoken.
     EXPECT_EQ(WorkRowTitleFormat::Format(row->Title(), {{"total", "12", ""}}).voices, std::vector<std::string>{"header/1.ogg"});
+    // A value read in several files (an amount) plays them all in its place, in order.
+    EXPECT_EQ(WorkRowTitleFormat::Format(row->Title(), {{"total", "537", "money/500.ogg", {"money/37.ogg"}}}).voices,
+              (std::vector<std::string>{"money/500.ogg", "money/37.ogg", "header/1.ogg"}));
 }
 
 TEST(WorkRows, TheTablesRunACoresCheckOnceUnlessItFailed) {
