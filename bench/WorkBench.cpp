@@ -11,6 +11,7 @@
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Template.h"
+#include "Platform/Core/Time.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
 #include "Platform/UI/UITestInput.h"
@@ -55,6 +56,9 @@ BENCHMARK(BM_WorkTaskSetUp)->Unit(benchmark::kMillisecond);
 // Times the mission numbered `missions` on a new player, after the ones before it played untimed.
 void PlayMissions(benchmark::State& state, int missions) {
     Platform::Log::SetEcho(false);
+    // Frames the mission took: the fixed clock steps on while a worker reads, so on a loaded machine the
+    // main thread spends part of its time stepping frames that wait for the worker.
+    double frames = 0;
     for (auto _ : state) {
         // The player's own set-up (its resource folder of links, the rewritten tables, the store) and its
         // clean-up are the test harness, not the mission: they are left out of the figure.
@@ -63,10 +67,12 @@ void PlayMissions(benchmark::State& state, int missions) {
         WorkPlayerSupport::PlayResult result;
         for (int mission = 1; mission < missions && result.failure.empty(); ++mission)
             result = player->Play(WorkId(TestWork::TEST_WORK_ID), MissionNumber(mission), TestWork::Finder(), {0, 1, 0, 0, 0});
+        const int framesBefore = Platform::Time::frameCount();
         state.ResumeTiming();
         if (result.failure.empty())
             result = player->Play(WorkId(TestWork::TEST_WORK_ID), MissionNumber(missions), TestWork::Finder(), {0, 1, 0, 0, 0});
         state.PauseTiming();
+        frames += Platform::Time::frameCount() - framesBefore;
         player.reset();
         state.ResumeTiming();
         if (!result.failure.empty() || result.missionSelectLoads != missions) {
@@ -74,6 +80,7 @@ void PlayMissions(benchmark::State& state, int missions) {
             break;
         }
     }
+    state.counters["frames"] = benchmark::Counter(frames, benchmark::Counter::kAvgIterations);
     Platform::Log::SetEcho(true);
 }
 
