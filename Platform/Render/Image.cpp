@@ -113,9 +113,9 @@ void ReadPngBytes(png_structp png, png_bytep out, png_size_t count) {
 void OnPngWarning(png_structp, png_const_charp) {}
 
 // As DecodeJpegRows: plain C state between setjmp and longjmp; the buffers belong to the caller. Every
-// kind of PNG becomes 8-bit RGBA with no colour conversion (16-bit samples keep their high byte).
-bool DecodePngRows(std::span<const uint8_t> bytes, std::vector<uint8_t>& out, std::vector<png_bytep>& rows, int& width, int& height,
-                   PngErrors& errors) {
+// kind of PNG becomes 8-bit RGBA with no colour conversion (16-bit samples keep their high byte). The
+// rows go straight into out's pixels, bottom row first, with no buffer between.
+bool DecodePngRows(std::span<const uint8_t> bytes, Image& out, std::vector<png_bytep>& rows, PngErrors& errors) {
     PngInput input{bytes};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, OnPngError, OnPngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -147,11 +147,10 @@ bool DecodePngRows(std::span<const uint8_t> bytes, std::vector<uint8_t>& out, st
     png_set_interlace_handling(png);
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != static_cast<size_t>(w) * 4) png_error(png, "the picture's rows do not come out as RGBA");
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    out.resize(static_cast<size_t>(w) * h * 4);
+    out = Image(static_cast<int>(w), static_cast<int>(h));
     rows.resize(h);
-    for (png_uint_32 y = 0; y < h; ++y) rows[y] = out.data() + static_cast<size_t>(y) * w * 4;
+    // Files list rows top first; row 0 of the image is the bottom.
+    for (png_uint_32 y = 0; y < h; ++y) rows[y] = reinterpret_cast<png_bytep>(&out.pixels[static_cast<size_t>(h - 1 - y) * w]);
     png_read_image(png, rows.data());
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
@@ -179,12 +178,11 @@ Image Image::Decode(std::span<const uint8_t> bytes, const std::string& name) {
     }
     if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0)
         throw ImageLoadException("Cannot decode image '" + name + "': neither a PNG nor a JPEG file");
-    std::vector<uint8_t> pixels;
+    Image image;
     std::vector<png_bytep> rows;
-    int w = 0, h = 0;
     PngErrors errors{};
-    if (!DecodePngRows(bytes, pixels, rows, w, h, errors)) throw ImageLoadException("Cannot decode image '" + name + "': " + errors.message);
-    return FromTopRows(pixels.data(), w, h);
+    if (!DecodePngRows(bytes, image, rows, errors)) throw ImageLoadException("Cannot decode image '" + name + "': " + errors.message);
+    return image;
 }
 
 namespace {

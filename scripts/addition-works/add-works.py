@@ -184,8 +184,9 @@ TWENTY_WORKS = [
 ]
 WORKS += TWENTY_WORKS
 
-# The decomposition works on the one-digit adapters; their task tables and the works on screens of
-# their own are written by decompose-works.py. A split has both parts from 1.
+# The decomposition works on the one-digit adapters: their catalogue rows and missions here; their task
+# tables, work rows and kind templates, and the works on screens of their own, are decompose-works.py's.
+# A split has both parts from 1.
 DECOMPOSE_1_TASKS = "Master/work_number_deconstruct_new_1"
 DECOMPOSE_2_TASKS = "Master/work_number_deconstruct_new_2"
 DECOMPOSE_WORKS = [
@@ -229,7 +230,8 @@ WORKS += GREATER_WORKS
 # kinds are written by hand there): no task template and no pattern row, the row names the picker, the
 # tables and the choices.
 ROWS_FILE = ROOT / "Resources/Work/Rows/number_addition.json"
-ROW_LAYOUTS = {1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 22, 24}
+# The keypad screens of OWN_SCREENS are kinds of their own name (NumberAddition2DigitNN).
+ROW_LAYOUTS = {1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 20, 22, 24} | OWN_SCREENS
 # The works up to twenty that count on from the left number take problems whose left number is above ten.
 TWENTY_LEFT_ABOVE_TEN = {9, 10, 12, 15, 17, 22, 26, 27, 32, 40, 43, 44}
 # The works that add zero whose screens show 0 + n only.
@@ -310,6 +312,11 @@ def is_row(work):
     return work[3] in ROW_LAYOUTS and work not in DECOMPOSE_WORKS
 
 
+def has_template(work):
+    # The decomposition works are rows of number_decompose.json, written by decompose-works.py.
+    return not is_row(work) and work not in DECOMPOSE_WORKS
+
+
 def work_row(work):
     # The row of a work on a layout kind: its picker and tables, its pace and the layout's choices.
     work_id, controller, adapter, layout, tables, _, _, _ = work
@@ -329,6 +336,12 @@ def work_row(work):
                   "Master/work_number_addition_2": "make_total_totals", FORMULA_TASKS: "formula_totals"}[tables]
         tasks, problems = tables, problems_of(layout, tables)
     params = {"picker": picker}
+    if layout in OWN_SCREENS:
+        # The keypad screens take no pace of the row; the line up to twenty starts at ten.
+        if layout == 43:
+            params["start_number"] = 10
+        return {"id": f"{work_id}_1", "name": f"{controller}Controller", "kind": f"NumberAddition2Digit{layout}", "params": params,
+                "tables": {"tasks": tasks, "problems": problems}}
     if two_digit:
         params["speed"] = "fast"
     below = 20 if two_digit else 10
@@ -347,6 +360,9 @@ def work_row(work):
     elif layout == 3 and tables == "zero":
         # Both formulas of the which-one screen below ten, as for the other one-digit works.
         params["pair_below"] = 10
+    elif layout in (19, 20):
+        # The split screens offer the right part and numbers near it below the total.
+        params["choices"] = "up_to_twenty" if two_digit else "within_ten"
     elif layout == 12:
         # The carrying and ten works keep their third number below ten; up to twenty below twenty.
         params["choices"] = "up_to_twenty" if two_digit else "within_ten"
@@ -535,7 +551,7 @@ def main():
 
     shipped = [w for w in WORKS if w[0] in SHIPPED]
     for work in WORKS:
-        if is_row(work):
+        if not has_template(work):
             (TEMPLATES / f"{work[1]}.template.json").unlink(missing_ok=True)
         else:
             (TEMPLATES / f"{work[1]}.template.json").write_text(template(work), encoding="utf-8")
@@ -548,7 +564,7 @@ def main():
 
     patterns = load(MASTER / "work_pattern.json")
     new = [{"a": f"{w[0]}_1", "b": f"Common/NumberAddition/{w[1]}.template.json", "a1": f"Work/Common/NumberAddition/{w[1]}"} for w in WORKS]
-    rows = {f"{w[0]}_1" for w in WORKS if is_row(w)}
+    rows = {f"{w[0]}_1" for w in WORKS if not has_template(w)}
     patterns["m_all"] = replace_rows(patterns["m_all"], [r for r in new if r["a"][:-2] in SHIPPED and r["a"] not in rows], "a", {r["a"] for r in new})
     save(MASTER / "work_pattern.json", patterns)
 

@@ -1,18 +1,23 @@
 #!/usr/bin/env python3
-"""Writes the task tables of the decomposition works and the rows of those on screens of their own
-(templates, catalogue, pattern, mission and title-voice rows). The works on the one-digit adapters are
-rows of add-works.py's DECOMPOSE_WORKS; run this first, then add-works.py.
+"""Writes the task tables of the decomposition works, their work rows (Resources/Work/Rows/number_decompose.json)
+and kind templates, and for those on screens of their own the catalogue, mission and title-voice rows. The
+catalogue and missions of the works on the one-digit adapters (add-works.py's DECOMPOSE_WORKS) are
+add-works.py's; run this first, then add-works.py.
 
     scripts/addition-works/decompose-works.py
 """
 import importlib.util
 import json
+import sys
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 module_spec = importlib.util.spec_from_file_location("add_works", HERE / "add-works.py")
 add = importlib.util.module_from_spec(module_spec)
 module_spec.loader.exec_module(add)
+
+sys.path.insert(0, str(HERE.parent))
+from work_rows import write_kind_rows  # noqa: E402
 
 TEMPLATES = add.ROOT / "Resources/Work/Common/NumberDecompose"
 # Every split has both parts from 1: a group with a part of 0 has nothing to drag, colour or count.
@@ -97,7 +102,6 @@ DECOMPOSE_12 = {
         "m_equalText": ref("Equal"), "m_andText": ref("And"),
         "m_numberCardSource": ref("Cards/CardSource", "DraggableNumberCard"),
         "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
-        "m_masterTable": add.DECOMPOSE_2_TASKS, "m_patternMasterTable": PROBLEMS,
         "m_numberButtonLayoutSpacings": [3.2, 3.2]}],
     "children": [
         text("Total", (-5.4, 2.2)), dots("TotalDots", (-5.4, 0.7)),
@@ -139,7 +143,6 @@ DECOMPOSE_3 = {
         "m_dropComponents": [ref("Box0", "DropComponent"), ref("Box1", "DropComponent")],
         "m_numberTexts": [ref("Number0"), ref("Number1")],
         "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
-        "m_masterTable": add.DECOMPOSE_1_TASKS, "m_patternMasterTable": PROBLEMS,
         "m_spriteCardLayoutSpacings": [3.4, 3.4]}],
     "children": [
         {"name": "Cards", "position": [0, 2.8, 0], "scale": [0.44, 0.44, 1], "children": [sprite_card("Cards/CardSource", None)]},
@@ -181,7 +184,6 @@ DECOMPOSE_14 = {
         "m_dropComponents": [ref("Box0", "DropComponent"), ref("Box1", "DropComponent")],
         "m_numberCardSource": ref("Cards/CardSource", "DraggableNumberCard"),
         "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
-        "m_masterTable": add.DECOMPOSE_2_TASKS, "m_patternMasterTable": PROBLEMS,
         "m_spriteButtonLayoutSpacing": [2.4, 2.4], "m_numberCardLayoutSpacings": [2.6, 2.6]}],
     "children": [
         {"name": "Pictures", "position": [-3.8, 0.6, 0], "scale": [0.55, 0.55, 1], "children": [picture_source()]},
@@ -210,7 +212,6 @@ DECOMPOSE_13 = {
         "m_numberCardSource": ref("Cards/CardSource", "DraggableNumberCard"),
         "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
         "m_equalText": ref("Equal"), "m_andText": ref("And"), "m_leftRightSpriteButtonParent": ref("Gathered"),
-        "m_masterTable": add.DECOMPOSE_2_TASKS, "m_patternMasterTable": PROBLEMS,
         "m_spriteButtonLayoutSpacings": [1.8, 1.8], "m_numberCardLayoutSpacings": 2.5}],
     "children": [
         {**picture_source(), "scale": [GROUP_SCALE, GROUP_SCALE, 1]},
@@ -248,7 +249,6 @@ DECOMPOSE_1 = {
         "type": "NumberDecompose1Controller",
         "m_spriteButtonSource": ref("Group/PictureSource", "SpriteButtonWithNumberSimple"),
         "m_answerButtons": [ref("Row0", "NumberDecompose1AnswerButton"), ref("Row1", "NumberDecompose1AnswerButton")],
-        "m_masterTable": add.DECOMPOSE_1_TASKS, "m_patternMasterTable": PROBLEMS,
         "m_sampleSpriteButtonLayoutSpacing": [2.4, 2.6], "m_choiceSpriteButtonLayoutSpacing": 2.4, "m_maxColumn": 10, "m_maxRow": 2}],
     "children": [
         {"name": "Group", "position": [0, 2.3, 0], "scale": [ROW_SCALE, ROW_SCALE, 1], "children": [picture_source()]},
@@ -291,8 +291,7 @@ DECOMPOSE_11 = {
         "m_dropComponents": [ref("Slot0", "DropComponent"), ref("Slot1", "DropComponent"), ref("Slot2", "DropComponent")],
         "m_numberCardSource": ref("Cards/CardSource", "DraggableNumberSpriteCard"),
         "m_dragTutorial": ref("DragTutorial", "DragTutorial"),
-        "m_equalText": ref("Equal"), "m_andText": ref("And"), "m_leftRightSpriteButtonParent": ref("Gathered"),
-        "m_masterTable": add.DECOMPOSE_2_TASKS, "m_patternMasterTable": PROBLEMS, "m_numberCardLayoutSpacings": 2.5}],
+        "m_equalText": ref("Equal"), "m_andText": ref("And"), "m_leftRightSpriteButtonParent": ref("Gathered"), "m_numberCardLayoutSpacings": 2.5}],
     "children": [
         *[text(f"Number{i}", (x, 2.2)) for i, x in enumerate(GROUP_X)],
         *[drop(f"Slot{i}", (x, -1.4), (2.56, 2.56), (1.55, 0.9)) for i, x in enumerate(GROUP_X)],
@@ -322,6 +321,111 @@ OWN_WORKS = [
 ]
 
 
+# The work rows (Resources/Work/Rows/number_decompose.json): each screen of its own is the kind of its
+# work's row; the works on the one-digit adapters are rows of one controller, a kind per layout (its
+# template holds the layout's adapter and screen). A row names its tables; the screens fill the values
+# of their titles; the equals and and signs say the row's voices.
+ROWS_FILE = "number_decompose.json"
+SIGN_VOICES = {"equal_voice": "common/041_common.ogg", "and_voice": "common/042_common.ogg"}
+SPLIT_TABLES = {"tasks": "WorkNumberDeconstructNew1Master or WorkNumberDeconstructNew2Master, by task_rows",
+                "splits": "WorkNumberAddition1PatternMaster"}
+
+
+def title(text, *voices):
+    return {"text": text, "voices": list(voices)}
+
+
+def kazu_header(number):
+    return f"work_header_kazu_1/{number:03d}_work_header_kazu_1.ogg"
+
+
+# controller -> (what it is, task row class, sign voices it says, title values, the row's title)
+OWN_KINDS = {
+    "NumberDecompose1": ("Tap the row that splits a group of one thing in two colours by colour ({thing}: the first colour).",
+                         "WorkNumberDeconstructNew1Master", ["and_voice"], ["thing"],
+                         title("{thing}を  <style=em>いろ</style>で  わけると\n<style=em>いくつと  いくつ</style>に  なるかな？", "{thing}", kazu_header(22))),
+    "NumberDecompose3": ("Drag the pictures into two boxes of the two parts ({thing}, {left}, {right}).",
+                         "WorkNumberDeconstructNew1Master", [], ["thing", "left", "right"],
+                         title("{thing}の  かずが  {left|em} と  {right|em} になるように\n<style=em>ゆびで  うごかしてね</style>",
+                               "{thing}", kazu_header(23), "{left}", SIGN_VOICES["and_voice"], "{right}", kazu_header(9))),
+    "NumberDecompose11": ("Picture cards onto the numerals of the total and its parts, in column order.",
+                          "WorkNumberDeconstructNew2Master", ["equal_voice", "and_voice"], [],
+                          title("すうじに  あう  かずを  <style=em>ゆびで  うごかしてね</style>", kazu_header(24))),
+    "NumberDecompose12": ("Drop the card of the missing part ({total}: the total).",
+                          "WorkNumberDeconstructNew2Master", ["equal_voice", "and_voice"], ["total"],
+                          title("{total|em} は  <style=em>いくつと  いくつ</style>に  わけられるかな？", "{total}", "work_header/191_work_header.ogg")),
+    "NumberDecompose13": ("Numeral cards onto the picture groups of the total and its parts, in column order.",
+                          "WorkNumberDeconstructNew2Master", ["equal_voice", "and_voice"], [],
+                          title("かずに  あう  すうじを  <style=em>ゆびで  うごかしてね</style>", kazu_header(25))),
+    "NumberDecompose14": ("Count two kinds of pictures mixed in one grid and drop their cards.",
+                          "WorkNumberDeconstructNew2Master", [], [],
+                          title("えに  あう  かずを  <style=em>ゆびで  うごかしてね</style>", kazu_header(26))),
+}
+# layout -> what its screen does (add-works.py's DECOMPOSE_WORKS name the works and their layouts)
+SPLIT_LAYOUTS = {
+    17: "The total split on the counter screen: the child counts the second part up or down.",
+    19: "The total split on the choice screen: the child picks the second part.",
+    20: "The group of the total split on the choice screen: the child picks the second part.",
+    40: "The total split on the writing screen: the child writes the missing part.",
+}
+
+
+def split_kind(layout):
+    return f"NumberDecomposeCore{layout}"
+
+
+def split_template(layout):
+    adapter = f"NumberAddition1Digit{layout}Controller"
+    return {
+        "name": split_kind(layout),
+        "components": [
+            {"type": "NumberDecomposeSplitController", "m_coreController": {"node": "", "component": adapter}},
+            {"type": adapter, "m_coreController": {"node": "Core", "component": f"NumberAdditionCore{layout}Controller"}},
+        ],
+        "children": [{"template": f"Work/Common/NumberAddition/NumberAdditionCore{layout}", "name": "Core"}],
+    }
+
+
+def write_rows():
+    kinds, rows = [], []
+    for layout, comment in SPLIT_LAYOUTS.items():
+        kinds.append({"kind": split_kind(layout), "comment": comment, "template": f"Work/Common/NumberDecompose/{split_kind(layout)}",
+                      "params": {"task_rows": {"type": "choice", "choices": ["one_group", "cards_and_boxes"]}}, "tables": SPLIT_TABLES})
+    for work_id, controller, _, layout, tasks, *_ in add.DECOMPOSE_WORKS:
+        task_rows = "one_group" if tasks == add.DECOMPOSE_1_TASKS else "cards_and_boxes"
+        rows.append({"id": f"{work_id}_1", "name": f"{controller}Controller", "kind": split_kind(layout), "params": {"task_rows": task_rows},
+                     "tables": {"tasks": tasks, "splits": PROBLEMS}})
+    for work_id, controller, tasks, *_ in OWN_WORKS:
+        comment, task_class, signs, values, row_title = OWN_KINDS[controller]
+        kind = {"kind": controller, "comment": comment, "template": f"Work/Common/NumberDecompose/{controller}",
+                "tables": {"tasks": task_class, "splits": "WorkNumberAddition1PatternMaster"}}
+        if signs:
+            kind["params"] = {name: {"type": "string"} for name in signs}
+        if values:
+            kind["title"] = {"values": values}
+        kinds.append(kind)
+        row = {"id": f"{work_id}_1", "name": f"{controller}Controller", "kind": controller}
+        if signs:
+            row["params"] = {name: SIGN_VOICES[name] for name in signs}
+        row.update({"tables": {"tasks": tasks, "splits": PROBLEMS}, "title": row_title})
+        rows.append(row)
+    write_kind_rows(ROWS_FILE, "The decomposition works as rows: a kind per screen of their own, and one controller on the one-digit\n"
+                               "addition screens, a kind per layout. Written by scripts/addition-works/decompose-works.py.", kinds, rows)
+
+
+def save_mission_rows(works):
+    # Ten missions of five tasks, task ids 1-50 in order; a work row has no pattern row.
+    patterns = add.load(add.MASTER / "work_pattern.json")
+    gone = {f"{w}_1" for w in works}
+    patterns["m_all"] = [r for r in patterns["m_all"] if r["a"] not in gone]
+    add.save(add.MASTER / "work_pattern.json", patterns)
+    missions_path = add.ROOT / "Resources/MasterSource/work_mission.json"
+    missions = add.load(missions_path)
+    new = [{"workId": w, "missions": [[[f"{w}_1", m * 5 + k + 1] for k in range(5)] for m in range(10)]} for w in works]
+    missions["works"] = add.replace_rows(missions["works"], new, "workId", set(works))
+    add.save(missions_path, missions)
+
+
 def main():
     tables = [
         (add.DECOMPOSE_1_TASKS, "the tasks of the split works that show one group (variants 1 to 5)"),
@@ -342,6 +446,12 @@ def main():
     for work_id, controller, tasks, title, _, _, body in OWN_WORKS:
         head = f"// The task of the work \"{title.replace(chr(10), ' ')}\". Written by scripts/addition-works/decompose-works.py.\n"
         (TEMPLATES / f"{controller}.template.json").write_text(head + json.dumps(body, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+    for layout in SPLIT_LAYOUTS:
+        head = (f"// The decomposition kind on layout {layout}: the controller draws the split, the adapter makes the choices, the\n"
+                f"// addition screen lays it out and takes the answer. Written by scripts/addition-works/decompose-works.py.\n")
+        (TEMPLATES / f"{split_kind(layout)}.template.json").write_text(head + json.dumps(split_template(layout), ensure_ascii=False, indent=1) + "\n",
+                                                                       encoding="utf-8")
+    write_rows()
 
     catalogue = add.load(add.MASTER / "work.json")
     shape = next(r for r in catalogue["m_all"] if r["a"] == "number_addition_and_1")
@@ -349,7 +459,7 @@ def main():
     catalogue["m_all"] = add.replace_rows(catalogue["m_all"], rows, "a", ids)
     add.save(add.MASTER / "work.json", catalogue)
 
-    add.save_pattern_and_mission_rows([(w[0], f"Common/NumberDecompose/{w[1]}") for w in OWN_WORKS])
+    save_mission_rows([w[0] for w in OWN_WORKS])
 
     add.save_voice_rows({**{f"work_title/{w[5]:03d}_work_title": w[3].replace("\n", "  ") for w in OWN_WORKS}, **HEADER_VOICES})
 

@@ -12,21 +12,40 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, load, save, task_ids, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, load, replace_in_place, save, task_ids, write_work_rows  # noqa: E402
 
 TEMPLATES = ROOT / "Resources/Work/Common/NumberMaze"
 FOLDER = "number_mazes"
 FOLDER_TITLE = "すうじの\nめいろ"
 WRITER = "written for this project by scripts/maze-works/number-mazes.py"
 
-# (work id, pattern id, template, title, description, title voice number, level)
+# (work id, pattern id, template (None: a work row), title, description, title voice number, level)
 WORKS = [
-    ("number_maze_1", "number_maze_1_1", "Common/NumberMaze/NumberMaze1.template.json", "すうじの\nじゅんばん  めいろ",
+    ("number_maze_1", "number_maze_1_1", None, "すうじの\nじゅんばん  めいろ",
      "かずが  おなじ  ずつ  ふえたり  へったり  する  じゅんばんに  すうじを  なぞろう", 275, 2),
-    ("number_how_to_count_maze_1", "number_how_to_count_maze_1_1", "Common/NumberMaze/NumberHowToCountMaze1.template.json",
+    ("number_how_to_count_maze_1", "number_how_to_count_maze_1_1", None,
      "かぞえかた\nめいろ", "ものの  かぞえかたを  1から  じゅんばんに  なぞって  ゴールまで  すすもう", 276, 2),
-    ("number_up_to_ten_maze_1", "number_up_to_ten_maze_1_1", "Common/NumberMaze/NumberUpToTenMaze1.template.json",
+    ("number_up_to_ten_maze_1", "number_up_to_ten_maze_1_1", None,
      "くだものの  かず\nめいろ", "くだものの  かずが  おなじ  ばしょを  なぞって  ゴールまで  すすもう", 277, 1),
+]
+# The three mazes are each the kind of their own row (their controllers hold the logic): the row names
+# the task table (and the stored grids) and the title; (kind, comment, tables, title values, title).
+NUMBER_MAZE_KINDS = [
+    ("NumberMaze1", "Trace the numbers rising or falling by the task's step ({step}: its size and voice; case by direction).",
+     {"tasks": ("WorkNumberMaze1Master", "Master/work_number_maze_1")}, ["step"],
+     {"rising": {"text": "「{step|em}」ずつ  <style=em>ふえる</style>ように  すうじを\n<style=em>じゅんばん</style>に  なぞって<style=em>ゴール</style>まで  すすもう",
+                 "voices": ["{step}", "work_header_2/250_work_header_2.ogg"]},
+      "falling": {"text": "「{step|em}」ずつ  <style=em>へる</style>ように  すうじを\n<style=em>じゅんばん</style>に  なぞって<style=em>ゴール</style>まで  すすもう",
+                  "voices": ["{step}", "work_header_2/431_work_header_2.ogg"]}}),
+    ("NumberHowToCountMaze1", "Trace a thing's counting words from one upwards ({thing}: its name and voice).",
+     {"tasks": ("WorkNumberHowToCountMaze1Master", "Master/work_number_how_to_count_maze_1")}, ["thing"],
+     {"text": "{thing}の  <style=em>かぞえかた</style>を  <style=em>じゅんばん</style>に  なぞって\n<style=em>ゴール</style>まで  すすもう",
+      "voices": ["{thing}", "work_header_2/852_work_header_2.ogg"]}),
+    ("NumberUpToTenMaze1", "Trace the cells holding the asked number of fruits ({count}: the number and its voice).",
+     {"tasks": ("WorkNumberUpToTenMaze1Master", "Master/work_number_up_to_ten_maze_1"),
+      "grids": ("WorkGridMaze1PatternMasterTableObject, the stored grids", "Master/work_grid_maze_1_pattern")}, ["count"],
+     {"text": "くだものの  かずが  「{count|em}」の  ばしょを  なぞって\n<style=em>ゴール</style>まで  すすもう",
+      "voices": ["work_header_2/853_work_header_2.ogg", "{count}", "work_header_2/854_work_header_2.ogg"]}),
 ]
 SUBTRACT_FOLDER = "number_subtract_mazes"
 SUBTRACT_FOLDER_TITLE = "ひきざん\nめいろ"
@@ -125,7 +144,7 @@ def step_template():
     body = {"name": "NumberMaze1", "components": [{
         "type": "NumberMaze1Controller", "m_coreController": {"node": "Grid", "component": "GridSequenceMazeCore1Controller"},
         "m_numberTextSource": {"node": "NumberSource", "component": "NumberMaze1NumberText"},
-        "m_masterTable": "Master/work_number_maze_1", "m_fontSize": STEP_FONT, "m_scales": STEP_SCALES}],
+        "m_fontSize": STEP_FONT, "m_scales": STEP_SCALES}],
         "children": [{"template": "Work/Common/GridMaze/GridSequenceMazeCore1", "name": "Grid"},
                      number_text_source("NumberMaze1NumberText", {"m_numberText": {"node": "NumberSource/Text", "component": "TextMesh"},
                                                                   "m_tweenScaleOneShot": {"node": "NumberSource", "component": "TweenScaleOneShot1To1"}})]}
@@ -283,16 +302,25 @@ def maze_row(work, name, table, formulas, core):
     return row
 
 
-def write_maze_rows(rows):
-    """The rows file: these kinds and rows replaced, the rest kept."""
+def number_maze_kinds():
+    kinds, rows = [], []
+    for (kind, comment, tables, values, title), work in zip(NUMBER_MAZE_KINDS, WORKS):
+        cases = [c for c in ("rising", "falling") if c in title]
+        kinds.append({"kind": kind, "comment": comment, "template": f"Work/Common/NumberMaze/{kind}",
+                      "tables": {name: about for name, (about, _) in tables.items()},
+                      "title": dict({"values": values}, **({"cases": cases} if cases else {}))})
+        rows.append({"id": work[1], "name": f"{kind}Controller", "kind": kind,
+                     "tables": {name: path for name, (_, path) in tables.items()}, "title": title})
+    return kinds, rows
+
+
+def write_maze_rows(kinds, rows):
+    """The rows file: these kinds and rows replaced where they stand (new ones appended), the rest kept."""
     doc = {"kinds": [], "rows": []}
     if ROWS_FILE.exists():
         doc = json.loads("\n".join(line for line in ROWS_FILE.read_text(encoding="utf-8").splitlines() if not line.startswith("//")))
-    kinds = maze_kinds()
-    names = {k["kind"] for k in kinds}
-    doc["kinds"] = [k for k in doc["kinds"] if k["kind"] not in names] + kinds
-    ids = {r["id"] for r in rows}
-    doc["rows"] = [r for r in doc["rows"] if r["id"] not in ids] + rows
+    doc["kinds"] = replace_in_place(doc["kinds"], kinds, lambda k: k["kind"], {k["kind"] for k in kinds})
+    doc["rows"] = replace_in_place(doc["rows"], rows, lambda r: r["id"], {r["id"] for r in rows})
     head = ("// The number mazes that are rows of a kind: the kind is the maze core, its parameters and tables what differed\n"
             "// between the works. Written by scripts/maze-works/number-mazes.py.\n")
     ROWS_FILE.write_text(head + json.dumps(doc, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
@@ -324,7 +352,7 @@ def write_subtract_works():
     ids = {r["id"] for r in work_rows}
     patterns["m_all"] = [r for r in patterns["m_all"] if r["a"] not in ids]
     save(MASTER / "work_pattern.json", patterns)
-    write_maze_rows(work_rows)
+    write_maze_rows(maze_kinds(), work_rows)
 
 
 def how_to_count_rows():
@@ -391,7 +419,7 @@ def grid_pattern_rows():
 def write_grid_patterns():
     path = MASTER / "work_grid_maze_1_pattern.json"
     table = json.loads(path.read_text(encoding="utf-8"))
-    table["m_all"] = [r for r in table["m_all"] if r["a"] not in GRID_PATTERN_IDS] + grid_pattern_rows()
+    table["m_all"] = replace_in_place(table["m_all"], grid_pattern_rows(), lambda r: r["a"], set(GRID_PATTERN_IDS))
     save(path, table)
 
 
@@ -410,7 +438,7 @@ def how_to_count_template():
         "type": "NumberHowToCountMaze1Controller", "m_coreController": {"node": "Grid", "component": "GridSequenceMazeCore1Controller"},
         "m_mazeCellSource": {"node": "CellSource", "component": "NumberHowToCountMaze1MazeCell"},
         "m_spriteRenderer": {"node": "Thing", "component": "SpriteRenderer"},
-        "m_masterTable": "Master/work_number_how_to_count_maze_1", "m_overrideScale": 0.7}],
+        "m_overrideScale": 0.7}],
         "children": [{"template": "Work/Common/GridMaze/GridSequenceMazeCore1", "name": "Grid", "position": [1.2, -0.5, 0], "scale": [COUNT_MAZE_SCALE, COUNT_MAZE_SCALE, 1]},
                      {"name": "Thing", "position": [-7.6, 1.9, 0], "scale": [1.3, 1.3, 1], "components": [
                          {"type": "SpriteRenderer", "m_sortingOrder": 6}]},
@@ -433,7 +461,6 @@ def up_to_ten_template():
     body = {"name": "NumberUpToTenMaze1", "components": [{
         "type": "NumberUpToTenMaze1Controller", "m_coreController": {"node": "Maze", "component": "GridMazeCore1Controller"},
         "m_mazeCellSource": {"node": "CellSource", "component": "NumberUpToTenMaze1MazeCell"},
-        "m_masterTable": "Master/work_number_up_to_ten_maze_1", "m_gridPatternMasterTable": "Master/work_grid_maze_1_pattern",
         "m_maxColumnRowData": {"column": 3, "row": 3}, "m_maxColumnRowDataTen": {"column": 4, "row": 4},
         "m_layoutSpacing": 0.62, "m_layoutSpacingTen": 0.5, "m_scale": 0.26, "m_scaleTen": 0.21}],
         "children": [{"template": "Work/Common/GridMaze/GridMazeCore1", "name": "Maze", "position": [0, -0.4, 0], "scale": [COUNT_MAZE_SCALE, COUNT_MAZE_SCALE, 1]}, cell]}
@@ -458,6 +485,7 @@ def main():
           "m_all": up_to_ten_rows()})
     write_grid_patterns()
     write_work_rows(WORKS, "たしざん", FOLDER, FOLDER_TITLE, HEADER_VOICES)
+    write_maze_rows(*number_maze_kinds())
     write_subtract_works()
 
 if __name__ == "__main__":

@@ -117,12 +117,12 @@ def two_sources(controller, **fields):
         "children": [{"name": "Pieces", "position": [0, -0.4, 0], "children": [money_button("Coin", 1.2, (2.0, 2.0)), money_button("Bill", 1.2, (3.8, 2.0))]}]}
 
 
-SELECT = two_sources("MoneyCoinSelect", m_masterTable=SELECT_TASKS)
+SELECT = two_sources("MoneyCoinSelect")
 BASIC = two_sources("MoneyCoinBasic")
 LARGE1 = {
     "name": "MoneyCoinSelectLarge1",
     "components": [{"type": "MoneyCoinSelectLarge1Controller", "m_moneyButtonSource": ref("Pieces/Piece", "MoneyButtonCoinOrBill"),
-                    "m_masterTable": LARGE1_TASKS, **PIECE_LIMITS}],
+                    **PIECE_LIMITS}],
     "children": [{"name": "Pieces", "position": [0, -0.4, 0], "children": [coin_or_bill("Pieces/Piece", 1.2)]}],
 }
 
@@ -205,14 +205,13 @@ AMOUNT_REFS = [ref(f"Amounts/Amount{k + 1}", "ClickableCharacterText") for k in 
 CORRECT1 = {
     "name": "MoneyCoinSelectCorrect1",
     "components": [{"type": "MoneyCoinSelectCorrect1Controller", "m_moneyButtonSource": ref("Pieces/Coin", "MoneyButton"), "m_textButtons": AMOUNT_REFS,
-                    "m_masterTable": CORRECT1_TASKS, "m_layoutSpacing": [3.0, 2.8], "m_maxColumn": TOTAL_LIMITS[0], "m_maxRow": TOTAL_LIMITS[1]}],
+                    "m_layoutSpacing": [3.0, 2.8], "m_maxColumn": TOTAL_LIMITS[0], "m_maxRow": TOTAL_LIMITS[1]}],
     "children": [{"name": "Pieces", "position": [0, 0.9, 0], "children": [money_button("Coin", 1.0, (2.0, 2.0))]},
                  {"name": "Amounts", "position": [0, AMOUNTS_Y, 0], "children": AMOUNT_BUTTONS}],
 }
 CORRECT2 = {
     "name": "MoneyCoinSelectCorrect2",
-    "components": [{"type": "MoneyCoinSelectCorrect2Controller", "m_moneyButtonSource": ref("Pieces/Coin", "MoneyButton"), "m_textButtons": AMOUNT_REFS,
-                    "m_masterTable": CORRECT2_TASKS}],
+    "components": [{"type": "MoneyCoinSelectCorrect2Controller", "m_moneyButtonSource": ref("Pieces/Coin", "MoneyButton"), "m_textButtons": AMOUNT_REFS}],
     "children": [{"name": "Pieces", "position": [0, 0.6, 0], "children": [money_button("Coin", 0.85, (2.2, 2.2))]},
                  {"name": "Amounts", "position": [0, AMOUNTS_Y, 0], "children": AMOUNT_BUTTONS}],
 }
@@ -310,7 +309,7 @@ SAME = {
     "components": [{"type": "MoneyCoinSelectSameController", "m_panels": [ref("Panel1", "MoneyCoinSelectSameMoneyCoinPanel"),
                                                                            ref("Panel2", "MoneyCoinSelectSameMoneyCoinPanel")],
                     "m_sameButton": ref("Answers/Same", "SameButton"), "m_differentButton": ref("Answers/Different", "DifferentButton"),
-                    "m_masterTable": SAME_TASKS, **PANEL_FIELDS}],
+                    **PANEL_FIELDS}],
     "children": [same_panel("Panel1", -4.75), same_panel("Panel2", 4.75),
                  {"name": "Answers", "position": [0, -3.25, 0], "children": [answer_button("Answers/Same", "SameButton", "おなじ", -2.4),
                                                                             answer_button("Answers/Different", "DifferentButton", "ちがう", 2.4)]}],
@@ -336,7 +335,7 @@ LARGE2 = {
     "name": "MoneyCoinSelectLarge2",
     "components": [{"type": "MoneyCoinSelectLarge2Controller", "m_panels": [ref("Panel1", "MoneyCoinSelectLarge2MoneyCoinPanel"),
                                                                              ref("Panel2", "MoneyCoinSelectLarge2MoneyCoinPanel")],
-                    "m_masterTable": LARGE2_TASKS, **PANEL_FIELDS}],
+                    **PANEL_FIELDS}],
     "children": [large2_panel("Panel1", -4.75), large2_panel("Panel2", 4.75)],
 }
 
@@ -389,8 +388,7 @@ MATCH = {
                     "m_productSpriteRenderer": ref("Product", "SpriteRenderer"), "m_dragCoinParent": ref("Pieces"),
                     "m_totalValueText": ref("Tray/Total", "TextMesh"), "m_totalValueTween": ref("Tray/Total", "TweenScaleOneShot1To1"),
                     "m_correctValueText": ref("Product/Price", "TextMesh"), "m_coinLayout": ref("ScatterArea", "BoxCollider2D"),
-                    "m_dragTutorial": ref("DragTutorial", "DragTutorial"), "m_tray": ref("Tray", "Tray"),
-                    "m_masterTable": MATCH_TASKS, "m_productMasterTable": MATCH_PRODUCTS}],
+                    "m_dragTutorial": ref("DragTutorial", "DragTutorial"), "m_tray": ref("Tray", "Tray")}],
     "children": [
         {"name": "Product", "position": [-7.0, 1.0, 0], "scale": [1.5, 1.5, 1], "components": [
             {"type": "SpriteRenderer", "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}],
@@ -508,24 +506,21 @@ def slot(name, picture, scale):
         {"type": "SpriteRenderer", "m_sprite": picture, "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}]}
 
 
-def maze_body(name, fields, cell, grids=GRIDS):
-    return {"name": name, "components": [{"type": f"{name}Controller", "m_coreController": ref("Core", "GridMazeCore1Controller"),
-                                          "m_gridPatternMasterTable": grids, **fields}],
+def maze_body(name, fields, cell):
+    return {"name": name, "components": [{"type": f"{name}Controller", "m_coreController": ref("Core", "GridMazeCore1Controller"), **fields}],
             "children": [{"template": "Work/Common/GridMaze/GridMazeCore1", "name": "Core", "scale": [1.45, 1.45, 1]}, cell]}
 
 
-MAZE = maze_body("MoneyCoinMaze1", {"m_mazeCellSource": ref("CellSource", "MoneyCoinMaze1MazeCell"), "m_moneySpriteSetting": MONEY_SPRITES,
-                                    "m_masterTable": MAZE_TASKS},
+MAZE = maze_body("MoneyCoinMaze1", {"m_mazeCellSource": ref("CellSource", "MoneyCoinMaze1MazeCell"), "m_moneySpriteSetting": MONEY_SPRITES},
                  maze_cell("MoneyCoinMaze1MazeCell", {"m_coinSpriteRenderer": ref("CellSource/Coin", "SpriteRenderer"),
                                                       "m_billSpriteRenderer": ref("CellSource/Bill", "SpriteRenderer")},
                            [slot("Coin", "coin/1", 0.6), slot("Bill", "Work/Common/MoneyButton/bill_1000", 0.55)]))
-MATCH_MAZE = maze_body("MoneyCoinMatchMaze1", {"m_mazeCellSource": ref("CellSource", "MoneyCoinMatchMaze1MazeCell"), "m_masterTable": MATCH_MAZE_TASKS,
-                                               "m_patternMasterTable": MATCH_MAZE_PATTERNS},
+MATCH_MAZE = maze_body("MoneyCoinMatchMaze1", {"m_mazeCellSource": ref("CellSource", "MoneyCoinMatchMaze1MazeCell")},
                        maze_cell("MoneyCoinMatchMaze1MazeCell", {"m_spriteRendererSource": ref("CellSource/Piece", "SpriteRenderer"),
                                                                  "m_moneySpriteSetting": MONEY_SPRITES, "m_maxColumn": 3, "m_maxRow": 3,
                                                                  "m_layoutSpacing": 0.58},
                                  [{"name": "Piece", "active": False, "scale": [0.21, 0.21, 1], "components": [
-                                     {"type": "SpriteRenderer", "m_sprite": "coin/1", "m_sortingOrder": 5}]}], feedback_on_cell=True), MONEY_GRIDS_TABLE)
+                                     {"type": "SpriteRenderer", "m_sprite": "coin/1", "m_sortingOrder": 5}]}], feedback_on_cell=True))
 
 
 # The sort puzzle: three groups of different amounts a pattern, up to 3 x 2 coins on a card, five
@@ -662,6 +657,23 @@ ROW_KINDS = {
                                         "work_header_2/565_work_header_2.ogg")),
     "MoneyCoinMaze1": ("Trace the road of the money the title names ({money}: its name and voice).", ["money"], [],
                        title("{money|em}を  なぞって  <style=em>ゴール</style>まで  すすもう", "{money}", "work_header_2/522_work_header_2.ogg")),
+    "MoneyCoinMatchMaze1": ("Trace the heaps that make the title's amount ({amount}: the amount and its reading).", ["amount"], [],
+                            title("<style=em>{amount} えん</style>の  ばしょを  なぞって  <style=em>ゴール</style>まで  すすもう", "{amount}",
+                                  "work_header_2/537_work_header_2.ogg")),
+}
+# The tables each kind reads from its row: name -> (the row class it holds, the shipped table).
+ROW_TABLES = {
+    "MoneyCoinSelect": {"tasks": ("WorkMoneyCoinSelectMaster", SELECT_TASKS)},
+    "MoneyCoinSelectLarge1": {"tasks": ("WorkMoneyCoinSelectLarge1Master", LARGE1_TASKS)},
+    "MoneyCoinBasic": {},
+    "MoneyCoinSelectCorrect1": {"tasks": ("WorkMoneyCoinSelectCorrect1Master, rows by mission", CORRECT1_TASKS)},
+    "MoneyCoinSelectCorrect2": {"tasks": ("WorkMoneyCoinSelectCorrect2Master", CORRECT2_TASKS)},
+    "MoneyCoinSelectSame": {"tasks": ("WorkMoneyCoinSelectSameMaster", SAME_TASKS)},
+    "MoneyCoinSelectLarge2": {"tasks": ("WorkMoneyCoinSelectLarge2Master", LARGE2_TASKS)},
+    "MoneyCoinMatch": {"tasks": ("WorkMoneyCoinMatchMaster", MATCH_TASKS), "products": ("WorkMoneyCoinMatchProductMaster, by price range", MATCH_PRODUCTS)},
+    "MoneyCoinMaze1": {"tasks": ("WorkMoneyCoinMaze1Master", MAZE_TASKS), "grids": ("WorkGridMaze1PatternMasterTableObject, the stored grids", GRIDS)},
+    "MoneyCoinMatchMaze1": {"tasks": ("WorkTaskMazeMaster", MATCH_MAZE_TASKS), "patterns": ("WorkMoneyCoinMatchMaze1PatternMaster, amounts and heaps", MATCH_MAZE_PATTERNS),
+                            "grids": ("WorkGridMaze1PatternMasterTableObject, the heap maze's own grids", MONEY_GRIDS_TABLE)},
 }
 
 
@@ -684,8 +696,14 @@ def write_rows(works):
         if cases:
             kind_title["cases"] = cases
         kind_extra, row_extra = ROW_EXTRAS.get(controller, ({}, {}))
-        kinds.append({"kind": controller, "comment": comment, "template": f"Work/Common/Money/{controller}", **kind_extra, "title": kind_title})
-        rows.append({"id": f"{work_id}_1", "name": f"{controller}Controller", "kind": controller, **row_extra, "title": row_title})
+        tables = ROW_TABLES.get(controller, {})
+        kind = {"kind": controller, "comment": comment, "template": f"Work/Common/Money/{controller}", **kind_extra, "title": kind_title}
+        row = {"id": f"{work_id}_1", "name": f"{controller}Controller", "kind": controller, **row_extra, "title": row_title}
+        if tables:
+            kind["tables"] = {name: about for name, (about, _) in tables.items()}
+            row["tables"] = {name: path for name, (_, path) in tables.items()}
+        kinds.append(kind)
+        rows.append(row)
     with open(ROWS_FILE, "w", encoding="utf-8") as f:
         f.write("// The money works that are rows of their own controller. Written by scripts/money-works/money-works.py.\n")
         json.dump({"kinds": kinds, "rows": rows}, f, ensure_ascii=False, indent=1)

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the thinking puzzles: the road maps and the car-turn rows (patterns, tasks, road pictures),
-the arrow-maze and picture-path maze tasks, the spot-the-change and appearing pictures' rows and tasks, and the works' pattern rows, missions, catalogue rows, menu folder and title voices. Run again after
+the arrow-maze and picture-path maze tasks, the spot-the-change and appearing pictures' rows and tasks, and the works' missions, catalogue rows, menu folder and title voices
+(the car-turn and picture works' rows through misc-rows.py, the mazes' through chie_maze_rows.py). Run again after
 editing the lists below; rows of these works are replaced, everything else in the tables is kept. Then
 run `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
 
@@ -17,7 +18,7 @@ import appearing_pictures  # noqa: E402
 import spot_the_change  # noqa: E402
 import chie_maze_rows  # noqa: E402
 from chie_maze_rows import GRIDS, maze, title  # noqa: E402
-from work_rows import MASTER, ROOT, save, task_ids, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, save, script_module, task_ids, write_work_rows  # noqa: E402
 
 ROADS_FOLDER = "thinking_roads"
 ROADS_FOLDER_TITLE = "くるまと\nみち"
@@ -59,7 +60,7 @@ ROAD_GROUPS = [(1, "#7d8590", "\U0001F333"), (2, "#a1785a", "\U0001F337"), (3, "
 SHIP_CAR_TURN = True
 # (work id, pattern id, template, title, description, voice number, level)
 ROAD_WORKS = [
-    ("car_turn_1", "car_turn_1_1", "CarTurn1.template.json", "なんかい\nまがるかな",
+    ("car_turn_1", "car_turn_1_1", None, "なんかい\nまがるかな",
      "くるまが  みぎや  ひだりに  なんかい  まがるか  かぞえよう", 900, 3),
 ]
 MAZE_WORKS = [
@@ -78,9 +79,9 @@ MAZE_VOICES = {"work_header_2/262_work_header_2": "やじるしの  ほうこう
 # Picture-path maze tasks by mission: the stored grid sizes (work_grid_maze_1_pattern) and the
 # catalogue pictures of the road and of the other cells; pictures far apart first, look-alikes later.
 PICTURE_WORKS = [
-    ("aha_1", "aha_1_1", "Aha1.template.json", "かわるのは\nどこかな",
+    ("aha_1", "aha_1_1", None, "かわるのは\nどこかな",
      "えの  なかで  すこしずつ  かわる  ところを  みつけて  タッチしよう", 903, 2),
-    ("appear_illustration_1", "appear_illustration_1_1", "AppearIllustration1.template.json", "でてくる\nえは  どれ",
+    ("appear_illustration_1", "appear_illustration_1_1", None, "でてくる\nえは  どれ",
      "すこしずつ  はっきりする  えを  みて  どちらの  えか  こたえよう", 904, 2),
 ]
 PICTURE_VOICES = {"work_header_2/267_work_header_2": "えの  どこかが  すこしずつ  かわっているよ  どこが  かわっているかな？",
@@ -278,6 +279,8 @@ def main():
     write_work_rows(chie_maze_rows.as_rows(MAZE_WORKS, maze_rows()), "かたち", MAZES_FOLDER, MAZES_FOLDER_TITLE, MAZE_VOICES)
     if SHIP_CAR_TURN:
         write_work_rows(ROAD_WORKS, "かたち", ROADS_FOLDER, ROADS_FOLDER_TITLE, HEADER_VOICES)
+    # The car-turn and picture works' rows: the single thinking works' rows file.
+    script_module(ROOT / "scripts/thinking-works/misc-rows.py").main()
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the block puzzles: the boards (each frame is cut into two to four connected blocks by growing
 them from random seeds, so the blocks tile it exactly by construction; the work refuses a board that
-they do not), the tasks, and the works' missions, catalogue rows, menu folder and voices. The board and
+they do not), the tasks, and the works' missions, catalogue rows, menu folder and voices (their work rows
+through misc-rows.py). The board and
 task tables are replaced, rows of other works kept. Then run `master_content_build Resources` and
 `scripts/picture-maker/make-catalogue.py`.
 
@@ -13,7 +14,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 sys.dont_write_bytecode = True
-from work_rows import MASTER, save, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, save, script_module, write_work_rows  # noqa: E402
 
 PATTERN_TABLE = MASTER / "work_block_puzzle_1_pattern.json"
 TASK_TABLE = MASTER / "work_block_puzzle_1.json"
@@ -23,9 +24,9 @@ FOLDER = "thinking_puzzles"
 FOLDER_TITLE = "ならべて\nかんがえよう"
 # (work id, pattern id, template, title, description, title voice number, level)
 WORKS = [
-    ("block_puzzle_1", "block_puzzle_1_1", "BlockPuzzle1.template.json", "ブロックで\nうめよう",
+    ("block_puzzle_1", "block_puzzle_1_1", None, "ブロックで\nうめよう",
      "ブロックを  うごかして  わくを  ぴったり  うめよう", 906, 2),
-    ("rotate_block_puzzle_1", "rotate_block_puzzle_1_1", "RotateBlockPuzzle1.template.json", "まわして\nうめよう",
+    ("rotate_block_puzzle_1", "rotate_block_puzzle_1_1", None, "まわして\nうめよう",
      "ブロックを  まわして  うごかして  わくを  うめよう", 907, 3),
 ]
 VOICES = {"work_header_2/931_work_header_2": "ブロックを  ゆびで  うごかして  わくを  うめよう"}
@@ -153,6 +154,8 @@ def main():
     write_tables(ROTATE_PATTERN_TABLE, ROTATE_TASK_TABLE, rows, starts, ROTATE_MISSION_SHAPES,
                  "frames cut into two to four connected blocks, each block shown turned")
     write_work_rows(WORKS, "かたち", FOLDER, FOLDER_TITLE, VOICES, shared_folder=True)
+    # Their work rows: the single thinking works' rows file.
+    script_module(ROOT / "scripts/thinking-works/misc-rows.py").main()
 
 
 if __name__ == "__main__":

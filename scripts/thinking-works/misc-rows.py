@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes Resources/Work/Rows/chie_misc.json: the single thinking works as rows of their own controllers
 (each has an interaction of its own), with the tables each reads and its title. The menu rows of these
-works (catalogue, missions, folders, voices) stay with the family scripts that write them, which leave
+works (catalogue, missions, folders, voices) stay with the family scripts that write them
+(hidden-number-works.py, group-works.py, add-works.py, puzzle-works.py, block-works.py), which leave
 out their pattern rows and run this too.
 
     scripts/thinking-works/misc-rows.py
@@ -66,6 +67,47 @@ WORKS += [
     ("FindSameCategory3", "The one picture not of the others' group.", "Work/FindSameCategory3", GROUP_TABLES, None, [],
      "FindSameCategory3Controller", "find_same_category_3_1", group_tables(3),
      {"text": "<style=em>なかまでは  ないもの</style>を  えらんでね", "voices": [header(955)]}, GROUP_PARAMS, {"closing": CLOSING}),
+]
+
+
+# The thinking puzzles and picture works, each with a play of its own.
+TASKS = "WorkTaskPatternMaster"
+
+
+def tables(**paths):
+    return {name: f"Master/{path}" for name, path in paths.items()}
+
+
+BLOCK_TITLE = {"text": "ブロックを  <style=em>ゆびで  うごかして</style>\nわくを  <style=em>うめよう</style>", "voices": [header(931)]}
+WORKS += [
+    ("CarTurn1", "How many times the car turns right (or left, as the pattern asks) on its road; a right answer drives it.",
+     "Work/CarTurn1", {"tasks": TASKS, "patterns": "WorkCarTurn1PatternMaster", "sprites": "WorkRoadPuzzleSpriteMaster"}, ["right", "left"], [],
+     "CarTurn1Controller", "car_turn_1_1",
+     tables(tasks="work_car_turn_1", patterns="work_car_turn_1_pattern", sprites="work_road_puzzle_sprite"),
+     {"right": {"text": "くるまは  <style=em>みぎ</style>に  なんかい  <style=em>まがる</style>かな？", "voices": [header(389)]},
+      "left": {"text": "くるまは  <style=em>ひだり</style>に  なんかい  <style=em>まがる</style>かな？", "voices": [header(390)]}}),
+    ("Aha1", "The one place of a picture that slowly changes, tapped.", "Work/Aha1",
+     {"tasks": TASKS, "patterns": "WorkSpotTheDifferenceIllustration1PatternMaster"}, None, [], "Aha1Controller", "aha_1_1",
+     tables(tasks="work_aha_1", patterns="work_spot_the_difference_illustration_1_pattern"),
+     {"text": "えの  どこかが  すこしずつ  <style=em>かわっているよ</style>\nどこが  かわっているかな？", "voices": [header(267)]}),
+    ("AppearIllustration1", "Which of two pictures a sharpening mosaic shows.", "Work/AppearIllustration1",
+     {"tasks": TASKS, "patterns": "WorkAppearIllustration1PatternMaster"}, None, [], "AppearIllustration1Controller", "appear_illustration_1_1",
+     tables(tasks="work_appear_illustration_1", patterns="work_appear_illustration_1_pattern"),
+     # The header of this work is a title voice, as the catalogue's work titles are.
+     {"text": "どちらの  えが  <style=em>でてくる</style>かな？", "voices": ["work_title/905_work_title.ogg"]}),
+    ("Gomoku1", "The doughnut dragged onto the one cell that makes two rows of three.", "Work/Gomoku1", {"tasks": TASKS}, None, [],
+     "Gomoku1Controller", "gomoku_1_1", tables(tasks="work_gomoku_1"),
+     {"text": "<style=em>ドーナツ</style> を  ゆびで  うごかして\n<style=em>3 この  ならび</style>を  <style=em>2 つ</style>  つくってね",
+      "voices": [header(950)]}),
+    ("BlockPuzzle1", "Blocks dragged into the frame until it is full.", "Work/BlockPuzzle1",
+     {"tasks": TASKS, "patterns": "WorkBlockPuzzle1PatternMaster"}, None, [], "BlockPuzzle1Controller", "block_puzzle_1_1",
+     tables(tasks="work_block_puzzle_1", patterns="work_block_puzzle_1_pattern"), BLOCK_TITLE),
+    ("RotateBlockPuzzle1", "The block puzzle with a button that turns the blocks off the frame.", "Work/RotateBlockPuzzle1",
+     {"tasks": TASKS, "patterns": "WorkBlockPuzzle1PatternMaster"}, None, [], "RotateBlockPuzzle1Controller", "rotate_block_puzzle_1_1",
+     tables(tasks="work_rotate_block_puzzle_1", patterns="work_rotate_block_puzzle_1_pattern"), BLOCK_TITLE),
+    ("Iiroironahikaku1", "Which of three pictures answers the pattern's question; the question is the title.", "Work/Iiroironahikaku1",
+     {"tasks": TASKS, "patterns": "WorkIroironahikakuPatternMaster"}, None, ["question"], "IiroironahikakuController", "iiroironahikaku_1_1",
+     tables(tasks="work_iiroironahikaku_1", patterns="work_iroironahikaku_pattern"), {"text": "{question}", "voices": ["{question}"]}),
 ]
 
 

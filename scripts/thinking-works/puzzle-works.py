@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the thinking puzzles of the puzzle and group folders: the rows-of-three stage files and tasks,
 the comparison work's pattern rows, tasks and question voices (its questions and pictures are listed in
-scripts/picture-maker/puzzle_pictures.py), and the works' pattern rows, missions, catalogue rows, menu folders and voices. Run again after editing
+scripts/picture-maker/puzzle_pictures.py), and the works' missions, catalogue rows, menu folders and voices (their work rows through
+misc-rows.py). Run again after editing
 the lists below; rows of these works are replaced, everything else in the tables is kept. Then run
 `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
 
@@ -17,7 +18,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "picture-maker"))
 sys.dont_write_bytecode = True
 import puzzle_pictures  # noqa: E402
-from work_rows import MASTER, ROOT, save, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, save, script_module, write_work_rows  # noqa: E402
 
 PUZZLES_FOLDER = "thinking_puzzles"
 PUZZLES_FOLDER_TITLE = "ならべて\nかんがえよう"
@@ -26,9 +27,9 @@ GOMOKU_TEMPLATE = ROOT / "Resources/Work/Gomoku1.template.json"
 
 # (work id, pattern id, template, title, description, title voice number, level)
 PUZZLE_WORKS = [
-    ("gomoku_1", "gomoku_1_1", "Gomoku1.template.json", "3こ  ならべ",
+    ("gomoku_1", "gomoku_1_1", None, "3こ  ならべ",
      "ドーナツを  おいて  3この  ならびを  2つ  つくろう", 960, 2),
-    ("iiroironahikaku_1", "iiroironahikaku_1_1", "Iiroironahikaku1.template.json", "くらべて\nみよう",
+    ("iiroironahikaku_1", "iiroironahikaku_1_1", None, "くらべて\nみよう",
      "ながさや  おおきさ  かずを  くらべて  こたえよう", 961, 1),
 ]
 # Comparison tasks by mission: how many of the questions (easy first) a task draws from.
@@ -152,6 +153,8 @@ def main():
          {"source": "written for this project by scripts/thinking-works/puzzle-works.py: the rows-of-three tasks, small boards first",
           "m_all": tasks})
     write_work_rows(PUZZLE_WORKS, "かたち", PUZZLES_FOLDER, PUZZLES_FOLDER_TITLE, {**PUZZLE_VOICES, **compare_voices}, shared_folder=True)
+    # Their work rows: the single thinking works' rows file.
+    script_module(ROOT / "scripts/thinking-works/misc-rows.py").main()
 
 
 if __name__ == "__main__":

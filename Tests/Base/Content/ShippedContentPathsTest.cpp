@@ -452,9 +452,8 @@ TEST_F(ShippedContentPaths, EveryVoiceTheCodeOrTheRowsCanPlayHasARecordingOrATex
              for (const auto& row : MyProject::PlayerRestTimeMasterTable::All()) voices[row.VoiceFileName()].insert("rest time");
          }, 200, "work_title/001_work_title.ogg"},
         {"the scenes and templates", [](Named& voices) { ScanResourceFiles(Source(), voices); }, 5, "common/114_common"},
-        // Work voices keep moving from code into rows: the sample is one the app's own code keeps.
-        {"the code", [](Named& voices) { ScanCode(fs::canonical(Source()).parent_path(), voices); }, 100,
-         "other/otona_no_hito_ni_mitemorattene.ogg"},
+        // The works' voices are in their rows; the app's own screens still name theirs in code.
+        {"the code", [](Named& voices) { ScanCode(fs::canonical(Source()).parent_path(), voices); }, 80, "common/000_common.ogg"},
         {"the numbered builders' ranges", BuiltFromRanges, 300, "clock/034_clock.ogg"},
     };
     for (const Origin& origin : origins) {

@@ -1,6 +1,6 @@
 // The shipped work rows: they load, each is played through a template that is there, each fixed voice
-// of a title is spoken, and no pattern id is both a row and a template of its own (the host would play
-// the row and the pattern table's template would be dead).
+// of a title and each voice parameter is spoken, and no pattern id is both a row and a template of its
+// own (the host would play the row and the pattern table's template would be dead).
 #include <gtest/gtest.h>
 #include <set>
 #include <string>

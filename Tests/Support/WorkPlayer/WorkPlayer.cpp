@@ -77,6 +77,8 @@ struct WorkPlayer::State {
     int lastMissCount = -1;
     int clearCallbacks = 0;
     int backCallbacks = 0;
+    // Returns before the current opening: a player may open a second mission after the first came back.
+    int returnsBefore = 0;
     // Set by Attach: the menu that opened the work is back.
     std::function<bool()> returned;
 };
@@ -199,7 +201,18 @@ int WorkPlayer::CurrentTaskNumber() const {
 }
 
 bool WorkPlayer::Returned() const {
-    return m_state->menus->missionSelect.count > 0 || m_state->clearCallbacks > 0 || (m_state->returned && m_state->returned());
+    return m_state->menus->missionSelect.count + m_state->clearCallbacks > m_state->returnsBefore || (m_state->returned && m_state->returned());
+}
+
+void WorkPlayer::StartOpening(const WorkId& workId, MissionNumber missionNumber, const std::string& sceneName) {
+    State& s = *m_state;
+    s.workId = workId;
+    s.missionNumber = missionNumber;
+    s.sceneName = sceneName;
+    s.returnsBefore = s.menus->missionSelect.count + s.clearCallbacks;
+    s.playedIn = 0;
+    s.lastMissCount = -1;
+    s.graded.reset();
 }
 
 int WorkPlayer::BackCallbacks() const { return m_state->backCallbacks; }
@@ -221,9 +234,7 @@ void WorkPlayer::RegisterHostScene(const PlayOptions& options) {
 }
 
 bool WorkPlayer::Attach(const WorkId& workId, MissionNumber missionNumber, std::function<bool()> returned, const PlayOptions& options) {
-    m_state->workId = workId;
-    m_state->missionNumber = missionNumber;
-    m_state->sceneName = options.sceneName;
+    StartOpening(workId, missionNumber, options.sceneName);
     m_state->returned = std::move(returned);
     return StepUntil(
         [this] {
@@ -234,9 +245,7 @@ bool WorkPlayer::Attach(const WorkId& workId, MissionNumber missionNumber, std::
 }
 
 bool WorkPlayer::Open(const WorkId& workId, MissionNumber missionNumber, const PlayOptions& options) {
-    m_state->workId = workId;
-    m_state->missionNumber = missionNumber;
-    m_state->sceneName = options.sceneName;
+    StartOpening(workId, missionNumber, options.sceneName);
     RegisterHostScene(options);
     State* state = m_state.get();
     // The default play log, with the grade written down on the way.

@@ -105,7 +105,8 @@ public:
     };
     void PlayAs(const Device& device);
 
-    // Opens the work; false (with failure set) unless its first task is up with taps free.
+    // Opens the work; false (with failure set) unless its first task is up with taps free. A player whose
+    // mission has come back may open another, as the child does from mission select.
     bool Open(const WorkId& workId, MissionNumber missionNumber, const PlayOptions& options = {});
     // For a work a menu opens itself: registers its host scene now; Attach, once the menu has asked for
     // the work, waits for the first task. returned says when the child is back in that menu.
@@ -145,6 +146,8 @@ public:
 
 private:
     struct State;
+    // A new opening's own counts: its played-in tasks, its grade, and a return only after it.
+    void StartOpening(const WorkId& workId, MissionNumber missionNumber, const std::string& sceneName);
     bool StepUntil(const std::function<bool()>& done, int maxFrames, const std::string& what);
     std::unique_ptr<State> m_state;
     std::string m_failure;

@@ -1,7 +1,7 @@
 // The picture, number and kanji mazes and the same-picture works speak their title with the voice row
 // that says it: each title voice is a row of the voice table, and the fixed voice (the last one; a
 // pattern name or a number reading may come first) says the end of the title shown. Each work is set up
-// on the template its mission rows name, so a screen that names a voice of its own, or a row renamed
+// on the template its mission rows name (a work row on its kind's), so a screen that names a voice of its own, or a row renamed
 // under it, fails here.
 #include <filesystem>
 #include <fstream>
@@ -78,14 +78,14 @@ template <class Controller>
 std::function<AdditionCoreTest::Title(const std::string&, int)> Screen() {
     return [](const std::string& workId, int taskId) {
         AdditionCoreTest::Board b;
-        auto* work = b.Make<Controller>(TemplateOf(workId));
+        // A work row runs on its kind's template and is handed the row, as the host does.
+        std::optional<TestSupport::ShippedWorkRow> row;
+        if (WorkRows::FindShipped(workId + "_1")) row.emplace(workId + "_1");
+        auto* work = b.Make<Controller>(row ? row->Row().Kind().templatePath : TemplateOf(workId));
         if (!work) throw std::runtime_error("no screen for " + workId);
         // The setup reads its record after its first suspension, so the record outlives the call.
-        const WorkMixPatternSetupData record(&b.host, WorkId(workId), MissionNumber((taskId - 1) / 5 + 1), taskId, 2, false, false);
-        // A work that is a row gets it as its host hands it.
-        std::optional<TestSupport::ShippedWorkRow> shipped;
-        if (WorkRows::FindShipped(workId + "_1")) shipped.emplace(workId + "_1");
-        const WorkMixPatternSetupData setupData = shipped ? shipped->Attach(record) : record;
+        const WorkMixPatternSetupData task(&b.host, WorkId(workId), MissionNumber((taskId - 1) / 5 + 1), taskId, 2, false, false);
+        const WorkMixPatternSetupData setupData = row ? row->Attach(task) : task;
         auto setup = work->SetupAsync(setupData);
         if (!b.engine.RunUntil([&] { return setup.IsCompleted(); }, 100'000)) throw std::runtime_error(workId + ": the setup never ended");
         setup.GetResult();

@@ -72,8 +72,13 @@ WorkTitle Format(const WorkRowTitle& title, const std::vector<WorkTitleValue>& v
         });
     out.voices.reserve(title.voices.size());
     for (const std::string& voice : title.voices) {
-        const std::string& file = IsVoicePlaceholder(voice) ? ValueOf(values, voice.substr(1, voice.size() - 2)).voice : voice;
-        if (!file.empty()) out.voices.push_back(file);
+        if (!IsVoicePlaceholder(voice)) {
+            if (!voice.empty()) out.voices.push_back(voice);
+            continue;
+        }
+        const WorkTitleValue& value = ValueOf(values, voice.substr(1, voice.size() - 2));
+        if (!value.voice.empty()) out.voices.push_back(value.voice);
+        out.voices.insert(out.voices.end(), value.moreVoices.begin(), value.moreVoices.end());
     }
     return out;
 }

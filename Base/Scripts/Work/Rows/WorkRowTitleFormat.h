@@ -10,6 +10,8 @@ struct WorkTitleValue {
     std::string name;
     std::string text;
     std::string voice;
+    // A value read in several voice files (an amount of money) plays these after voice.
+    std::vector<std::string> moreVoices{};
 };
 
 // The title a task shows and speaks.
@@ -25,7 +27,8 @@ namespace WorkRowTitleFormat {
 std::vector<std::string> Names(const WorkRowTitle& title);
 
 // The title with its values filled in: "{name}" the value's text, "{name|em}" the text emphasised,
-// a voice "{name}" the value's voice (left out when the value has none, as a kana no voice file reads).
+// a voice "{name}" the value's voice (left out when the value has none, as a kana no voice file reads)
+// and its further voices.
 // A name without a value throws InvalidOperationException.
 WorkTitle Format(const WorkRowTitle& title, const std::vector<WorkTitleValue>& values);
 

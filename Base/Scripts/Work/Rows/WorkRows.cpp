@@ -17,6 +17,10 @@ using Json = nlohmann::json;
 
 [[noreturn]] void Fail(const std::string& where, const std::string& what) { throw MasterDataException(where + ": " + what); }
 
+[[noreturn]] void MissingTable(const std::string& where, const std::string& key, const std::string& path) {
+    Fail(where, "table " + key + " " + path + " does not exist");
+}
+
 const Json& Field(const Json& object, const char* name, Json::value_t type, const std::string& where) {
     auto it = object.find(name);
     if (it == object.end()) Fail(where, std::string("no \"") + name + "\"");
@@ -259,7 +263,8 @@ WorkRows WorkRows::Parse(const std::vector<File>& files, const TableExists& tabl
                     if (!kind->tables.contains(key)) Fail(where, "kind " + kind->name + " has no table \"" + key + "\"");
                     if (!value.is_string()) Fail(where + " table " + key, "not a resource path");
                     const std::string path = value.get<std::string>();
-                    if (tableExists && !tableExists(path)) Fail(where, "table " + key + " " + path + " does not exist");
+                    out.m_tableChecks.push_back({where, key, path});
+                    if (tableExists && !tableExists(path)) MissingTable(where, key, path);
                     tables.emplace(key, path);
                 }
             }
@@ -287,10 +292,22 @@ const WorkKind* WorkRows::FindKind(std::string_view name) const {
     return it == m_kinds.end() ? nullptr : &*it;
 }
 
+void WorkRows::CheckTables(const TableExists& tableExists) const {
+    for (const TableCheck& check : m_tableChecks)
+        if (!tableExists(check.path)) MissingTable(check.where, check.key, check.path);
+}
+
 const WorkRows& WorkRows::Shipped() {
     // One set per resource root, never freed: a host or a test keeps pointers into the rows of the
     // root it read them under while another root is in use.
-    static std::map<std::string, std::unique_ptr<WorkRows>, std::less<>> held;
+    static std::map<std::string, const WorkRows*, std::less<>> held;
+    // Every set read, with the files it was read from: a root whose files say the same (each test's
+    // copy of the shipped folder) shares the set once the tables its rows name are found there too.
+    struct Read {
+        std::vector<File> files;
+        std::unique_ptr<WorkRows> rows;
+    };
+    static std::vector<Read> reads;
     const std::string& root = Platform::Resources::Root();
     if (auto it = held.find(root); it != held.end()) return *it->second;
     std::vector<File> files;
@@ -301,8 +318,15 @@ const WorkRows& WorkRows::Shipped() {
         Platform::Resources::Unload(asset.get());
     }
     auto exists = [](const std::string& path) { return Platform::Resources::Exists<Platform::TextAsset>(path); };
+    const auto same = [&](const Read& read) { return read.files == files; };
+    if (auto it = std::find_if(reads.begin(), reads.end(), same); it != reads.end()) {
+        it->rows->CheckTables(exists);
+        return *held.emplace(root, it->rows.get()).first->second;
+    }
     auto rows = std::make_unique<WorkRows>(Parse(files, exists));
-    return *held.emplace(root, std::move(rows)).first->second;
+    const WorkRows* read = rows.get();
+    reads.push_back({std::move(files), std::move(rows)});
+    return *held.emplace(root, read).first->second;
 }
 
 }  // namespace MyProject

@@ -12,7 +12,7 @@
 namespace MyProject {
 
 // The kinds and the work rows, read from every "Work/Rows/<file>" text resource on first use and kept
-// for the process, one set per resource root. Each file holds {"kinds": [...], "rows":
+// for the process, one set per resource root (roots whose files say the same share one). Each file holds {"kinds": [...], "rows":
 // [...]}; a kind is declared once over all files. A file that does not hold up (an unknown kind, a
 // missing or out-of-range parameter, an unknown table or a table with no file, an unknown title value,
 // a duplicate id) throws MasterDataException naming the file and the row.
@@ -21,6 +21,7 @@ public:
     struct File {
         std::string name;  // for messages
         std::string text;
+        bool operator==(const File&) const = default;
     };
     // Whether a table resource is there; the shipped check asks the resources.
     using TableExists = std::function<bool(const std::string& resourcePath)>;
@@ -38,6 +39,17 @@ public:
     static const WorkRow* FindShipped(std::string_view patternId) { return Shipped().Find(patternId); }
 
 private:
+    // A table a row names, in the order Parse looked for it: the same files under another root hold
+    // only if every one is there too.
+    struct TableCheck {
+        std::string where;
+        std::string key;
+        std::string path;
+    };
+    // Throws as Parse would at the first table the root does not have.
+    void CheckTables(const TableExists& tableExists) const;
+
+    std::vector<TableCheck> m_tableChecks;
     // Rows point at their kind: the kinds never move once read.
     std::deque<WorkKind> m_kinds;
     std::deque<WorkRow> m_rows;

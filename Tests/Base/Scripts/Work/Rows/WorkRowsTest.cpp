@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -7,6 +9,8 @@
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Platform/Core/Exceptions.h"
+#include "Platform/Resources/Resources.h"
+#include "Tests/Support/TempFolder.h"
 
 using namespace MyProject;
 
@@ -64,6 +68,9 @@ TEST(WorkRows, AGoodRowReadsWithItsDefaultsAndItsTitleFillsIn) {
     EXPECT_THROW(WorkRowTitleFormat::Format(row->Title(), {}), Platform::InvalidOperationException);
     // A value without a voice (a kana no voice file reads) is shown but not spoken.
     EXPECT_EQ(WorkRowTitleFormat::Format(row->Title(), {{"total", "12", ""}}).voices, std::vector<std::string>{"header/1.ogg"});
+    // A value read in several files (an amount) plays them all in its place, in order.
+    EXPECT_EQ(WorkRowTitleFormat::Format(row->Title(), {{"total", "537", "money/500.ogg", {"money/37.ogg"}}}).voices,
+              (std::vector<std::string>{"money/500.ogg", "money/37.ogg", "header/1.ogg"}));
 }
 
 TEST(WorkRows, TheTablesRunACoresCheckOnceUnlessItFailed) {
@@ -159,4 +166,45 @@ TEST(WorkRows, TitlesByCaseAreReadPerCase) {
     EXPECT_EQ(row.Title("many").text, "すべて  えらんでね");
     EXPECT_EQ(row.Title("one").voices, std::vector<std::string>{"a.ogg"});
     EXPECT_THROW(row.Title(), Platform::InvalidOperationException);
+}
+
+// Each work test reads the rows under a copy of the shipped folder of its own: the same files are read
+// once, yet a root that lacks a table a row names still fails as a first read there would.
+TEST(WorkRows, RootsWhoseFilesSayTheSameShareOneSet) {
+    struct Root {
+        TestSupport::TempFolder folder{"work-rows-root"};
+        Root(const std::string& rows, bool withTable) {
+            std::filesystem::create_directories(folder.Path() / "Work/Rows");
+            std::ofstream(folder.Path() / "Work/Rows/kinds.json") << kKinds;
+            std::ofstream(folder.Path() / "Work/Rows/rows.json") << RowFile(rows);
+            if (!withTable) return;
+            std::filesystem::create_directories(folder.Path() / "Master");
+            std::ofstream(folder.Path() / "Master/problems.json") << "{}";
+        }
+        const WorkRows& Read() const {
+            Platform::Resources::SetRoot(folder.Path().string());
+            return WorkRows::Shipped();
+        }
+    };
+    const std::string before = Platform::Resources::Root();
+    const std::vector<std::string> searched = Platform::Resources::SearchRoots();
+    const Root first(kGoodRow, true), same(kGoodRow, true), noTable(kGoodRow, false);
+    const std::string other = std::string(kGoodRow).replace(std::string(kGoodRow).find("w_1"), 3, "w_2");
+    const Root changed(other, true);
+    const WorkRows& rows = first.Read();
+    ASSERT_NE(rows.Find("w_1"), nullptr);
+    EXPECT_EQ(&same.Read(), &rows);
+    EXPECT_EQ(&first.Read(), &rows) << "a root keeps its set";
+    try {
+        (void)noTable.Read();
+        ADD_FAILURE() << "a root without the table read";
+    } catch (const MasterDataException& e) {
+        EXPECT_STREQ(e.what(), "Work/Rows/rows.json row w_1: table problems Master/problems does not exist");
+    }
+    const WorkRows& read = changed.Read();
+    EXPECT_NE(&read, &rows);
+    EXPECT_NE(read.Find("w_2"), nullptr);
+    EXPECT_EQ(read.Find("w_1"), nullptr);
+    Platform::Resources::SetRoot(before);
+    for (const std::string& folder : searched) Platform::Resources::AddSearchRoot(folder);
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include "Base/Scripts/Master/DakutenHandakutenMaster/DakutenHandakutenMasterTable.h"
 #include "Base/Scripts/MyProject.MojiDevTool/Tool/ReferenceStrokeData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Node.h"
@@ -63,11 +64,19 @@ std::string AskedCharacter(Platform::Node* task) {
     return model ? model->text() : std::string();
 }
 
+// A voiced or half-voiced kana's plain kana, else the kana itself.
+std::string PlainKana(const std::string& kana) {
+    const DakutenHandakutenMaster* voiced = DakutenHandakutenMasterTable::FindByCharacter(kana);
+    return voiced ? voiced->OriginalCharacter() : kana;
+}
+
+// A sample of another plain kana: the recogniser does not yet tell ぶ from ぷ reliably, so a sample that
+// differs only in its marks would sometimes pass for the asked kana.
 std::string WrongCharacter(Platform::Node* task) {
     const std::string asked = AskedCharacter(task);
     for (const std::string& sample : Samples(task))
-        if (sample != asked) return sample;
-    return FarFrom(asked);
+        if (PlainKana(sample) != PlainKana(asked)) return sample;
+    return FarFrom(PlainKana(asked));
 }
 
 std::vector<std::vector<glm::vec2>> StrokesOnSheet(Platform::Node* task, const std::string& text) {

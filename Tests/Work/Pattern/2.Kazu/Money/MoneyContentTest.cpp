@@ -21,6 +21,7 @@
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Master/MoneyMaster/MoneyCoinVoicePlayer.h"
 #include "Base/Scripts/Master/MoneyMaster/MoneyMaster.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Resources/Resources.h"
 #include "Tests/Support/ShippedWorkRow.h"
@@ -53,6 +54,9 @@ nlohmann::json ReadTemplate(const std::string& path) {
         if (line.rfind("//", 0) != 0) text += line + "\n";
     return nlohmann::json::parse(text);
 }
+
+// The resource path of a table the shipped work row names.
+std::string TableOf(const std::string& patternId, std::string_view name = "tasks") { return TestSupport::ShippedWorkRow(patternId).Row().TablePath(name); }
 
 // The voice files that the speech service has a text for.
 std::set<std::string> SpokenVoices() {
@@ -104,7 +108,7 @@ void ExpectTaskIdsOneToFifty(const std::vector<Row>& rows, const std::string& ta
 TEST(MoneyContent, EveryPickingTaskHasAPieceToPickAndFitsItsScreen) {
     Platform::Engine engine;
     const nlohmann::json controller = ReadTemplate("Work/Common/Money/MoneyCoinSelect.template.json").at("components").at(0);
-    const std::string table = controller.at("m_masterTable");
+    const std::string table = TableOf("money_coin_select_1_1");
     const auto rows = WorkMoneyCoinSelectMaster::ParseTable(ReadResource(table + ".json"), table);
     ASSERT_EQ(rows.size(), 50u);
     EXPECT_NO_THROW(MoneyCoinSelectRows::Check(table, rows));
@@ -117,7 +121,7 @@ TEST(MoneyContent, EveryPickingTaskHasAPieceToPickAndFitsItsScreen) {
 TEST(MoneyContent, EveryLargestOrSmallestTaskFitsItsScreenAndHasAWrongPiece) {
     Platform::Engine engine;
     const nlohmann::json controller = ReadTemplate("Work/Common/Money/MoneyCoinSelectLarge1.template.json").at("components").at(0);
-    const std::string table = controller.at("m_masterTable");
+    const std::string table = TableOf("money_coin_select_large_1_1");
     const auto rows = WorkMoneyCoinSelectLarge1Master::ParseTable(ReadResource(table + ".json"), table);
     ASSERT_EQ(rows.size(), 50u);
     EXPECT_NO_THROW(MoneyCoinSelectRows::Check(table, rows));
@@ -205,10 +209,9 @@ void ExpectEveryRunningTotalIsSpoken(const std::vector<int>& values, const std::
 }
 
 template <class Row>
-std::vector<Row> ShippedRows(const std::string& templatePath, nlohmann::json* controller = nullptr) {
-    const nlohmann::json fields = ReadTemplate(templatePath).at("components").at(0);
-    if (controller) *controller = fields;
-    const std::string table = fields.at("m_masterTable");
+std::vector<Row> ShippedRows(const std::string& patternId, const std::string& templatePath, nlohmann::json* controller = nullptr) {
+    if (controller) *controller = ReadTemplate(templatePath).at("components").at(0);
+    const std::string table = TableOf(patternId);
     auto rows = Row::ParseTable(ReadResource(table + ".json"), table);
     EXPECT_NO_THROW(MoneyTotalRows::Check(table, rows)) << table;
     return rows;
@@ -218,7 +221,7 @@ TEST(MoneyContent, EveryTotalTaskFitsItsScreenAndSpeaksEveryCountedTotal) {
     Platform::Engine engine;
     const std::set<std::string> spoken = SpokenVoices();
     nlohmann::json controller;
-    const auto correct1 = ShippedRows<WorkMoneyCoinSelectCorrect1Master>("Work/Common/Money/MoneyCoinSelectCorrect1.template.json", &controller);
+    const auto correct1 = ShippedRows<WorkMoneyCoinSelectCorrect1Master>("money_coin_select_correct_1_1", "Work/Common/Money/MoneyCoinSelectCorrect1.template.json", &controller);
     const ColumnRowData limits(controller.at("m_maxColumn"), controller.at("m_maxRow"));
     std::set<int> missions;
     for (const auto& row : correct1) {
@@ -232,7 +235,7 @@ TEST(MoneyContent, EveryTotalTaskFitsItsScreenAndSpeaksEveryCountedTotal) {
     }
     EXPECT_EQ(missions.size(), 10u);
 
-    const auto correct2 = ShippedRows<WorkMoneyCoinSelectCorrect2Master>("Work/Common/Money/MoneyCoinSelectCorrect2.template.json");
+    const auto correct2 = ShippedRows<WorkMoneyCoinSelectCorrect2Master>("money_coin_select_correct_2_1", "Work/Common/Money/MoneyCoinSelectCorrect2.template.json");
     ExpectTaskIdsOneToFifty(correct2, "correct 2");
     for (const auto& row : correct2) {
         const std::vector<int>* groups[] = {&row.Values1(), &row.Values2(), &row.Values3(), &row.Values4(), &row.Values5()};
@@ -251,9 +254,9 @@ TEST(MoneyContent, EveryTotalTaskFitsItsScreenAndSpeaksEveryCountedTotal) {
 // Both groups of a two-panel task fit a panel, show coins only and speak every counted total; odd
 // task ids of the same-or-different work are the same total, even ones not.
 template <class Row>
-void ExpectPanelRowsFit(const std::string& templatePath, const std::set<std::string>& spoken) {
+void ExpectPanelRowsFit(const std::string& patternId, const std::string& templatePath, const std::set<std::string>& spoken) {
     nlohmann::json controller;
-    const auto rows = ShippedRows<Row>(templatePath, &controller);
+    const auto rows = ShippedRows<Row>(patternId, templatePath, &controller);
     const ColumnRowData limits(controller.at("m_maxColumn"), controller.at("m_maxRow"));
     ExpectTaskIdsOneToFifty(rows, templatePath);
     for (const Row& row : rows) {
@@ -270,9 +273,9 @@ void ExpectPanelRowsFit(const std::string& templatePath, const std::set<std::str
 TEST(MoneyContent, EveryTwoPanelTaskFitsItsPanelsAndSpeaksEveryCountedTotal) {
     Platform::Engine engine;
     const std::set<std::string> spoken = SpokenVoices();
-    ExpectPanelRowsFit<WorkMoneyCoinSelectSameMaster>("Work/Common/Money/MoneyCoinSelectSame.template.json", spoken);
-    ExpectPanelRowsFit<WorkMoneyCoinSelectLarge2Master>("Work/Common/Money/MoneyCoinSelectLarge2.template.json", spoken);
-    for (const auto& row : ShippedRows<WorkMoneyCoinSelectSameMaster>("Work/Common/Money/MoneyCoinSelectSame.template.json"))
+    ExpectPanelRowsFit<WorkMoneyCoinSelectSameMaster>("money_coin_select_same_1_1", "Work/Common/Money/MoneyCoinSelectSame.template.json", spoken);
+    ExpectPanelRowsFit<WorkMoneyCoinSelectLarge2Master>("money_coin_select_large_2_1", "Work/Common/Money/MoneyCoinSelectLarge2.template.json", spoken);
+    for (const auto& row : ShippedRows<WorkMoneyCoinSelectSameMaster>("money_coin_select_same_1_1", "Work/Common/Money/MoneyCoinSelectSame.template.json"))
         EXPECT_EQ(row.IsSame(), row.TaskId() % 2 == 1) << "task " << row.TaskId();
 }
 
@@ -282,8 +285,7 @@ TEST(MoneyContent, EveryMatchTaskHasAProductAndSpeaksEveryTrayTotal) {
     WorkPlayerSupport::WorkTestResources resources(TestWork::AllContents());
     Platform::Engine engine;
     const std::set<std::string> spoken = SpokenVoices();
-    const nlohmann::json controller = ReadTemplate("Work/Common/Money/MoneyCoinMatch.template.json").at("components").at(0);
-    const std::string table = controller.at("m_masterTable"), productTable = controller.at("m_productMasterTable");
+    const std::string table = TableOf("money_coin_match_1_1"), productTable = TableOf("money_coin_match_1_1", "products");
     const auto rows = WorkMoneyCoinMatchMaster::ParseTable(ReadResource(table + ".json"), table);
     const auto products = WorkMoneyCoinMatchProductMaster::ParseTable(ReadResource(productTable + ".json"), productTable);
     EXPECT_NO_THROW(MoneyTotalRows::Check(table, rows, products));
@@ -338,9 +340,8 @@ TEST(MoneyContent, EveryShippedMazeHasARoadOfRightCellsOnly) {
     WorkPlayerSupport::WorkTestResources resources(TestWork::AllContents());
     Platform::Engine engine;
     const std::set<std::string> spoken = SpokenVoices();
-    const nlohmann::json maze = ReadTemplate("Work/Common/Money/MoneyCoinMaze1.template.json").at("components").at(0);
-    const auto grids = WorkGridMaze1PatternMasterTableObject::Load(maze.at("m_gridPatternMasterTable"));
-    const std::string mazeTable = maze.at("m_masterTable");
+    const auto grids = WorkGridMaze1PatternMasterTableObject::Load(TableOf("money_coin_maze_1_1", "grids"));
+    const std::string mazeTable = TableOf("money_coin_maze_1_1");
     const auto mazeRows = WorkMoneyCoinMaze1Master::ParseTable(ReadResource(mazeTable + ".json"), mazeTable);
     EXPECT_NO_THROW(MoneyMazeRows::Check(mazeTable, mazeRows));
     ExpectTaskIdsOneToFifty(mazeRows, mazeTable);
@@ -355,12 +356,12 @@ TEST(MoneyContent, EveryShippedMazeHasARoadOfRightCellsOnly) {
         }
     }
 
-    const nlohmann::json heapMaze = ReadTemplate("Work/Common/Money/MoneyCoinMatchMaze1.template.json").at("components").at(0);
     const nlohmann::json cell = ReadTemplate("Work/Common/Money/MoneyCoinMatchMaze1.template.json").at("children").at(1).at("components").at(1);
-    const std::string taskTable = heapMaze.at("m_masterTable"), patternTable = heapMaze.at("m_patternMasterTable");
+    const std::string heapMaze = "money_coin_match_maze_1_1";
+    const std::string taskTable = TableOf(heapMaze), patternTable = TableOf(heapMaze, "patterns"), heapGridTable = TableOf(heapMaze, "grids");
     // The heap maze's own grids: one path from the left edge to the right one, four heaps of each kind.
-    const auto heapGrids = WorkGridMaze1PatternMasterTableObject::Load(heapMaze.at("m_gridPatternMasterTable"));
-    EXPECT_NO_THROW(MoneyMazeRows::Check(heapMaze.at("m_gridPatternMasterTable").get<std::string>(), heapGrids->All()));
+    const auto heapGrids = WorkGridMaze1PatternMasterTableObject::Load(heapGridTable);
+    EXPECT_NO_THROW(MoneyMazeRows::Check(heapGridTable, heapGrids->All()));
     for (const WorkGridMaze1PatternMaster& grid : heapGrids->All()) ExpectOnePathAcross(grid);
     const auto tasks = WorkTaskMazeMaster::ParseTable(ReadResource(taskTable + ".json"), taskTable);
     const auto patterns = WorkMoneyCoinMatchMaze1PatternMaster::ParseTable(ReadResource(patternTable + ".json"), patternTable);

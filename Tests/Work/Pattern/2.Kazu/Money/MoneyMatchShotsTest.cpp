@@ -17,6 +17,7 @@
 #include "Platform/Text/Text.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/ShippedWorkRow.h"
+#include "Work/Scripts/Common/Common/Component/MoneyButton/MoneyAmountText.h"
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Work/Scripts/Common/Common/Component/DragTutorial/DragTutorial.h"
@@ -117,7 +118,7 @@ TEST_F(MoneyMatchShot, PayingThePriceCoinByCoinIsRightWithoutAMiss) {
     const std::vector<PhysicsMoneyCoin*> pieces = Pieces();
     int price = 0;
     for (auto* piece : pieces) price += piece->GetMoneyMaster()->Value();
-    EXPECT_EQ(Text("Product/Price"), std::to_string(price) + "えん") << "task 1 has no extra pieces";
+    EXPECT_EQ(Text("Product/Price"), MoneyAmountText::Of(price)) << "task 1 has no extra pieces";
     EXPECT_NE(b.host.title.text.find("が  <style=em>ちょうど</style>  かえるように\nおかねを  おいてね"), std::string::npos) << b.host.title.text;
     ASSERT_EQ(b.host.title.voiceFileNames.size(), 2u);
     EXPECT_EQ(b.host.title.voiceFileNames[1], "work_header/181_work_header.ogg");
@@ -133,7 +134,7 @@ TEST_F(MoneyMatchShot, PayingThePriceCoinByCoinIsRightWithoutAMiss) {
         MoneyWorkFinders::DragOntoTray(b.root, order[k]->GetNode(), static_cast<int>(k));
         Settle();
         if (OnTraySum() == price) break;
-        EXPECT_EQ(Text("Tray/Total"), std::to_string(OnTraySum()) + "えん");
+        EXPECT_EQ(Text("Tray/Total"), MoneyAmountText::Of(OnTraySum()));
         EXPECT_TRUE(b.host.answers.empty()) << "less than the price is no miss";
     }
     EXPECT_FALSE(screen->GetNode()->Find("DragTutorial")->GetComponent<DragTutorial>()->IsPlaying()) << "a drag stops the hand";
@@ -164,7 +165,7 @@ TEST_F(MoneyMatchShot, OverpayingIsOneMissAndTakingAPieceOffIsNone) {
         if (now > price && now > total) ++misses;
         total = now;
         ASSERT_NE(total, price) << "a push made the price";
-        EXPECT_EQ(Text("Tray/Total"), std::to_string(total) + "えん");
+        EXPECT_EQ(Text("Tray/Total"), MoneyAmountText::Of(total));
         EXPECT_EQ(b.host.Misses(), misses) << total << " yen on the tray for " << price;
         if (total > price) break;
     }
@@ -177,7 +178,7 @@ TEST_F(MoneyMatchShot, OverpayingIsOneMissAndTakingAPieceOffIsNone) {
     MoneyWorkFinders::DragOffTray(b.root, dragged.back()->GetNode(), 0);
     Settle();
     EXPECT_LT(OnTraySum(), total);
-    EXPECT_EQ(Text("Tray/Total"), std::to_string(OnTraySum()) + "えん");
+    EXPECT_EQ(Text("Tray/Total"), MoneyAmountText::Of(OnTraySum()));
     EXPECT_EQ(b.host.Misses(), 1) << "taking a piece off is no miss";
     EXPECT_EQ(b.host.Rights(), 0);
 }

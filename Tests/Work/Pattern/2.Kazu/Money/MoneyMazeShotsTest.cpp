@@ -1,10 +1,13 @@
 // The money mazes as a child sees them, headless at 960 x 540 over the full 19.2 x 10.8 view: the road
 // runs through the coin of the title, or through heaps of the title's amount. The frames go to
 // $MYPROJECT_WORK_SHOTS (else the test's data folder).
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Scripts/Master/MoneyMaster/MoneyCoinVoicePlayer.h"
 #include "Base/Scripts/Master/MoneyMaster/MoneyMaster.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
@@ -26,11 +29,8 @@ protected:
         AdditionCoreTest::Board& b = board ? *board : MakeBoard();
         auto* screen = b.Make<Controller>(templatePath);
         WorkMixPatternSetupData data(&b.host, WorkId(workId), MissionNumber((taskId - 1) / 5 + 1), taskId, 5, false, true);
-        // The coin maze is a work row; the heap maze still a template of its own.
-        if (WorkRows::FindShipped(std::string(workId) + "_1")) {
-            work = std::make_unique<TestSupport::ShippedWorkRow>(std::string(workId) + "_1");
-            data = work->Attach(data);
-        }
+        work = std::make_unique<TestSupport::ShippedWorkRow>(std::string(workId) + "_1");
+        data = work->Attach(data);
         auto setup = screen->SetupAsync(data);
         b.Await(setup);
         b.Seconds(1.0f);
@@ -84,9 +84,15 @@ TEST_F(MoneyMazeShot, TheHeapMazeNamesItsAmountAndReadsIt) {
     AdditionCoreTest::Board& b = *board;
     const std::string& title = b.host.title.text;
     ASSERT_EQ(title.rfind("<style=em>", 0), 0u) << title;
-    EXPECT_NE(title.find(" えん</style>の  ばしょを  なぞって  <style=em>ゴール</style>まで  すすもう"), std::string::npos) << title;
-    ASSERT_GE(b.host.title.voiceFileNames.size(), 2u);
-    EXPECT_EQ(b.host.title.voiceFileNames.back(), "work_header_2/537_work_header_2.ogg");
+    const int amount = std::atoi(title.c_str() + std::string("<style=em>").size());
+    ASSERT_GT(amount, 0) << title;
+    // The row's title with the amount shown, the amount read in all its voice files first.
+    const WorkTitle expected = work->Title({MoneyCoinMatchMaze1Controller::AmountTitleValue(amount)});
+    EXPECT_EQ(title, expected.text);
+    EXPECT_EQ(b.host.title.voiceFileNames, expected.voices);
+    const std::vector<std::string> reading = MoneyCoinVoicePlayer::GetVoiceFileNames(amount);
+    ASSERT_FALSE(reading.empty()) << amount;
+    EXPECT_TRUE(std::equal(reading.begin(), reading.end(), b.host.title.voiceFileNames.begin())) << amount;
     const auto cells = Cells<MoneyCoinMatchMaze1::MazeCell>();
     EXPECT_LE(cells.size(), 8u) << "four road cells and four others at most";
     for (auto* cell : cells) EXPECT_GT(AdditionCoreTest::Shown<Platform::SpriteRenderer>(cell->GetNode()).size(), 0u) << "a cell without a heap";

@@ -15,6 +15,7 @@
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
+#include "Work/Scripts/Common/Common/Component/MoneyButton/MoneyAmountText.h"
 #include "Work/Scripts/Common/Common/Component/MoneyButton/MoneyButton.h"
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyCoinCount.h"
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinSelectCorrect/MoneyCoinSelectCorrect1Controller.h"
@@ -96,7 +97,7 @@ TEST_F(MoneyTotalShot, CountingAndPickingTheTotalAmount) {
     for (int k = 1; k <= 3; ++k) {
         Platform::Node* button = b.root->Find("Amounts/Amount" + std::to_string(k));
         amounts.insert(TextOf(button));
-        (TextOf(button) == std::to_string(sum) + "えん" ? right : wrong) = button;
+        (TextOf(button) == MoneyAmountText::Of(sum) ? right : wrong) = button;
     }
     EXPECT_EQ(amounts.size(), 3u) << "three different amounts";
     ASSERT_TRUE(right && wrong);

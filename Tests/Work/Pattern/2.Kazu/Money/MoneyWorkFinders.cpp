@@ -15,6 +15,7 @@
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/SortRowFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
+#include "Work/Scripts/Common/Common/Component/MoneyButton/MoneyAmountText.h"
 #include "Work/Scripts/Common/Common/Component/MoneyButton/MoneyButton.h"
 #include "Work/Scripts/Common/Common/Component/SortPuzzle/SortPuzzleNumberCard.h"
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinMatch/PhysicsMoneyCoin.h"
@@ -123,7 +124,7 @@ int ShownSum(Platform::Node* node) {
 
 WorkPlayerSupport::AnswerFinder TotalAmount() {
     return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool right) {
-        const std::string sum = std::to_string(ShownSum(task->Find("Pieces"))) + "えん";
+        const std::string sum = MoneyAmountText::Of(ShownSum(task->Find("Pieces")));
         std::vector<Platform::Node*> taps;
         Platform::Node* amounts = task->Find("Amounts");
         if (!amounts) return taps;

@@ -17,6 +17,7 @@
 #include "Platform/Render/Sprite.h"
 #include "Platform/Text/TextBase.h"
 #include "Platform/Text/TextStyleSheet.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Work/Scripts/Pattern/4.Outsourcing/Iiroironahikaku/IiroironahikakuController.h"
 
@@ -25,8 +26,13 @@ namespace {
 using namespace MyProject;
 using Work::IiroironahikakuController::IiroironahikakuController;
 
+const TestSupport::ShippedWorkRow& Shipped() {
+    static const TestSupport::ShippedWorkRow row("iiroironahikaku_1_1");
+    return row;
+}
+
 IiroironahikakuController* Make(AdditionCoreTest::Board& b) {
-    auto* screen = b.Make<IiroironahikakuController>("Work/Iiroironahikaku1");
+    auto* screen = b.Make<IiroironahikakuController>(Shipped().Row().Kind().templatePath);
     if (!screen) throw std::runtime_error("no comparison screen");
     return screen;
 }
@@ -84,9 +90,11 @@ TEST(ComparisonValidate, RefusesATaskWithoutAQuestionOrAPatternRowNamingIt) {
 TEST(ComparisonContent, EveryShippedTaskAsksAQuestionWhosePicturesAreDrawn) {
     AdditionCoreTest::Board b;
     IiroironahikakuController* shipped = Make(b);
-    const auto tasks = WorkTaskPatternMaster::LoadTableObject(shipped->m_masterTable);
-    const auto patterns = WorkIroironahikakuPatternMaster::LoadTableObject(shipped->m_patternMasterTable);
-    EXPECT_NO_THROW(IiroironahikakuController::Validate(*tasks, shipped->m_masterTable, *patterns));
+    ASSERT_NE(shipped, nullptr);
+    const std::string& table = Shipped().Row().TablePath("tasks");
+    const auto tasks = WorkTaskPatternMaster::LoadTableObject(table);
+    const auto patterns = WorkIroironahikakuPatternMaster::LoadTableObject(Shipped().Row().TablePath("patterns"));
+    EXPECT_NO_THROW(IiroironahikakuController::Validate(*tasks, table, *patterns));
     for (int taskId = 1; taskId <= 50; ++taskId) EXPECT_NE(IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), taskId), nullptr) << taskId;
 
     std::set<std::string> voices;
@@ -100,7 +108,10 @@ TEST(ComparisonContent, EveryShippedTaskAsksAQuestionWhosePicturesAreDrawn) {
 
 IiroironahikakuController* SetUpTask(AdditionCoreTest::Board& b) {
     IiroironahikakuController* screen = Make(b);
-    auto setup = screen->SetupAsync(WorkMixPatternSetupData(&b.host, WorkId("iiroironahikaku_1"), MissionNumber(10), 46, 1, false, false));
+    // Held while the set-up runs: the core reads it after the pictures' load.
+    const WorkMixPatternSetupData data =
+        Shipped().Attach(WorkMixPatternSetupData(&b.host, WorkId("iiroironahikaku_1"), MissionNumber(10), 46, 1, false, false));
+    auto setup = screen->SetupAsync(data);
     b.Await(setup);
     return screen;
 }

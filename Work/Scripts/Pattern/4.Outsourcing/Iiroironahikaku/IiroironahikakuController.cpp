@@ -3,13 +3,13 @@
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingPatternMasters.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
-#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Node.h"
@@ -19,6 +19,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceInComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Common/Rows/TaskPatternRows.h"
 
 namespace MyProject::Work::IiroironahikakuController {
@@ -75,18 +76,17 @@ Platform::SpriteRenderer* IiroironahikakuController::PictureOf(int number) const
 
 Platform::Task<> IiroironahikakuController::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_scene = setupData.WorkMixScene();
-    const auto tasks = WorkTaskPatternMaster::LoadTableObject(m_masterTable);
-    const auto patterns = WorkIroironahikakuPatternMaster::LoadTableObject(m_patternMasterTable);
-    Validate(*tasks, m_masterTable, *patterns);
-    const WorkTaskPatternMaster* task = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), setupData.TaskId());
-    if (!task) throw Platform::InvalidOperationException(m_masterTable + ": no task row for task id " + std::to_string(setupData.TaskId()));
+    const auto& patterns = setupData.Tables().Get<WorkIroironahikakuPatternMaster>("patterns");
+    const WorkTaskPatternMaster& task = KanaTaskTable::FindTaskRow<WorkTaskPatternMaster>(
+        setupData, [&](const TaskTable& tasks, const std::string& path) { Validate(tasks, path, patterns); });
     // Patterns may repeat from one task to the next.
-    const std::vector<int>& ids = task->PatternIds();
+    const std::vector<int>& ids = task.PatternIds();
     const int patternId = Sorvel::EnumerableExtensionMethods::ElementAtRandom(ids);
-    const WorkIroironahikakuPatternMaster& pattern = *TaskPatternRows::Find(*patterns, patternId);
+    const WorkIroironahikakuPatternMaster& pattern = *TaskPatternRows::Find(patterns, patternId);
 
     m_questionTitle->SetText(pattern.Title());
-    setupData.SetTitleText(pattern.Title(), pattern.VoiceFileName());
+    // Each pattern asks a question of its own.
+    setupData.SetRowTitle({{"question", pattern.Title(), pattern.VoiceFileName()}});
     ChangeButtonPosition();
 
     Platform::Task<std::vector<std::shared_ptr<Platform::Sprite>>> load = ILoadableSpritesExtensionMethods::LoadSpritesAsync(pattern, this);

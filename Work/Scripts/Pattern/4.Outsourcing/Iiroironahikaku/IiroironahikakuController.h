@@ -49,8 +49,6 @@ public:
     Platform::Ref<Platform::Node> m_incorrectButton2Root;
     Platform::Ref<Platform::TextBase> m_questionTitle;
     std::vector<Platform::Ref<Platform::Node>> m_listObject;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
 
 private:
     Platform::Task<> AnswerAsync(int number);
@@ -61,7 +59,7 @@ private:
 public:
     PLATFORM_FIELDS(IiroironahikakuController, m_correctButton, m_incorrectButton1, m_incorrectButton2, m_correctSpriteRenderer,
                     m_incorrectSpriteRenderer1, m_incorrectSpriteRenderer2, m_correctButtonRoot, m_incorrectButton1Root,
-                    m_incorrectButton2Root, m_questionTitle, m_listObject, m_masterTable, m_patternMasterTable)
+                    m_incorrectButton2Root, m_questionTitle, m_listObject)
 };
 
 }  // namespace Work::IiroironahikakuController

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Scripts/Work/Rows/WorkKindTitle.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/TextMesh.h"
@@ -54,8 +55,10 @@ TEST(DragConnectCharacterCore, WithoutAWrongPictureThePictureStaysFirstAndOnlyTh
         firstWords.insert(board.Word("TextPanel1"));
     }
     EXPECT_EQ(firstWords.size(), 2u) << "the words are shuffled from task to task";
-    EXPECT_EQ(board.host->title.text, "ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  せんで  つなげてね");
-    EXPECT_EQ(board.host->title.voiceFileNames, std::vector<std::string>{"work_header/216_work_header.ogg"});
+    const WorkTitle title = WorkKindTitle::Of("DragConnectCharacterCore");
+    EXPECT_EQ(board.host->title.text, title.text);
+    EXPECT_EQ(board.host->title.voiceFileNames, title.voices);
+    EXPECT_FALSE(title.text.empty());
 }
 
 TEST(DragConnectCharacterCore, OnlyThePictureJoinedToItsNameAnswersAndEveryOtherLineIsOneMiss) {

@@ -8,7 +8,6 @@
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/IPlayableNumberSequenceEffect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit19/NumberAddition1Digit19Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit19/NumberAddition2Digit19Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore19/NumberAdditionCore19Controller.h"
 
 namespace MyProject {
@@ -36,7 +35,9 @@ TEST(NumberAdditionCore19, AWrongPartIsAMissAndTheRightOneMovesThePartsApartUnde
     CoreBoard board("19");
     auto* core = board.Core<Core19>();
     board.Finish(core->SetupAsync(board.SetupData(), Row(3, 4), {5, 3, 4}, NumberEffectSpeedType::DEFAULT));
-    EXPECT_EQ(board.host.title.text, "<style=em>7</style> は  <style=em>いくつと  いくつ</style>に  わけられるかな？");
+    const WorkTitle title = board.kindRow->Title({{"total", "7", "number_basic/007_number_basic.ogg"}});
+    EXPECT_EQ(board.host.title.text, title.text);
+    EXPECT_EQ(board.host.title.voices, title.voices);
     EXPECT_EQ(board.TextOf("Total"), "7");
     EXPECT_EQ(board.TextOf("Message/Left"), "3");
     const auto& pictures = core->SpriteButtons();
@@ -77,17 +78,20 @@ TEST(NumberAdditionCore19, ButtonsBeyondTheChoicesAreHiddenAndTooManyChoicesAreR
     EXPECT_THROW(setup.GetResult(), Platform::ArgumentException);
 }
 
-// Both adapters hand their split choices to this layout: within ten a right part of 0 has its own
-// set, up to twenty the totals 2 and 3 have theirs.
-TEST(NumberAdditionCore19, TheAdaptersOfferTheSplitChoices) {
-    struct Case { bool twoDigit; int left, right; std::vector<int> expected; };
-    for (const Case& c : {Case{false, 4, 0, {0, 1, 2}}, Case{false, 1, 2, {1, 2, 3}}, Case{true, 1, 1, {1, 2, 3}}, Case{true, 2, 1, {1, 2, 3}}}) {
+// The one-digit adapter and the rows hand their split choices to this layout: within ten a right part
+// of 0 has its own set, up to twenty the totals 2 and 3 have theirs.
+TEST(NumberAdditionCore19, TheAdapterAndTheRowsOfferTheSplitChoices) {
+    struct Case { bool withinTen; int left, right; std::vector<int> expected; };
+    for (const Case& c : {Case{true, 4, 0, {0, 1, 2}}, Case{true, 1, 2, {1, 2, 3}}}) {
         CoreBoard board("19");
-        const Row row(c.left, c.right);
-        board.Finish(c.twoDigit ? board.task->GetComponent<NumberAddition2Digit::NumberAddition2Digit19::NumberAddition2Digit19Controller>()->SetupAsync(board.SetupData(), row)
-                                : board.task->GetComponent<NumberAddition1Digit::NumberAddition1Digit19::NumberAddition1Digit19Controller>()->SetupAsync(board.SetupData(), row));
-        EXPECT_EQ(ShownChoices(board.Core<Core19>()), c.expected) << c.left << " + " << c.right << (c.twoDigit ? " up to twenty" : " within ten");
+        board.Finish(board.task->GetComponent<NumberAddition1Digit::NumberAddition1Digit19::NumberAddition1Digit19Controller>()->SetupAsync(
+            board.SetupData(), Row(c.left, c.right)));
+        EXPECT_EQ(ShownChoices(board.Core<Core19>()), c.expected) << c.left << " + " << c.right << " by the adapter";
     }
+    struct RowCase { const char* patternId; int left, right; std::vector<int> expected; };
+    for (const RowCase& c : {RowCase{"number_addition_zero_19_1", 4, 0, {0, 1, 2}}, RowCase{"number_addition_up_to_twenty_19_1", 1, 1, {1, 2, 3}},
+                             RowCase{"number_addition_carry_up_19_1", 2, 1, {1, 2, 3}}})
+        EXPECT_EQ(AdditionCoreTest::RowChoices<Core19>(c.patternId, c.left, c.right), c.expected) << c.patternId << ": " << c.left << " + " << c.right;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "Platform/Core/Node.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
 #include "Tests/Support/WorkPlayer/NumberKeypadFinder.h"
+#include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 
 namespace MyProject::NumberAdditionKeypadFinders {
@@ -11,17 +12,20 @@ using WorkPlayerSupport::NumberShownAt;
 
 WorkPlayerSupport::AnswerFinder Layout19() {
     return WorkPlayerSupport::NumberButtonFinder(
-        [](Platform::Node* task) { return NumberShownAt(task, "Core/Total") - NumberShownAt(task, "Core/Message/Left"); });
+        [](Platform::Node* task) {
+            using NumberAdditionWorkFinders::InCorePath;
+            return NumberShownAt(task, InCorePath(task, "Total")) - NumberShownAt(task, InCorePath(task, "Message/Left"));
+        });
 }
 
 WorkPlayerSupport::AnswerFinder FormulaOnKeypad() {
     return WorkPlayerSupport::NumberKeypadFinder(
-        [](Platform::Node* task) { return NumberShownAt(task, "Core/Formula/Left") + NumberShownAt(task, "Core/Formula/Right"); });
+        [](Platform::Node* task) { return NumberShownAt(task, "Formula/Left") + NumberShownAt(task, "Formula/Right"); });
 }
 
 WorkPlayerSupport::AnswerFinder GroupsOnKeypad() {
     return WorkPlayerSupport::NumberKeypadFinder(
-        [](Platform::Node* task) { return NumberShownAt(task, "Core/LeftNumber") + NumberShownAt(task, "Core/RightNumber"); });
+        [](Platform::Node* task) { return NumberShownAt(task, "LeftNumber") + NumberShownAt(task, "RightNumber"); });
 }
 
 WorkPlayerSupport::AnswerFinder LineEnd() {

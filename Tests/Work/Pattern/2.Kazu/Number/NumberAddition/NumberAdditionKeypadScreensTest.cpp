@@ -45,8 +45,9 @@ TEST(NumberAddition2Digit41, AWrongTotalIsAMissThatEmptiesTheEntryAndTheRightOne
     KeypadBoard board("NumberAddition2Digit41");
     auto* screen = board.Core<Screen41>();
     board.Finish(screen->SetupAsync(board.SetupData(), Row(8, 7)));
-    EXPECT_EQ(board.host.title.text, "<style=em>たしざん</style>を  してね");
-    EXPECT_EQ(board.host.title.voices, std::vector<std::string>{"work_header/192_work_header.ogg"});
+    const WorkTitle title = board.kindRow->Title({});
+    EXPECT_EQ(board.host.title.text, title.text);
+    EXPECT_EQ(board.host.title.voices, title.voices);
     EXPECT_EQ(board.TextOf("Formula/Left"), "8");
     EXPECT_EQ(board.TextOf("Formula/Right"), "7");
     NumberKeypad* keypad = screen->Keypad();
@@ -76,7 +77,12 @@ TEST(NumberAddition2Digit42, BothGroupsShareOneGridAndTheRightTotalGathersAndCou
     ASSERT_EQ(right.size(), 4u);
     // The grid of nine in rows of five: the four stand in the top row, not centred on their own.
     for (size_t i = 0; i < right.size(); ++i) EXPECT_EQ(right[i]->GetNode()->LocalPosition(), left[i]->GetNode()->LocalPosition()) << i;
-    EXPECT_NE(board.host.title.text.find("の  かずを  <style=em>あわせる</style>と\nいくつに  なるかな？"), std::string::npos);
+    const std::string& title = board.host.title.text;
+    const WorkTitle rowTitle = board.kindRow->Title({{"picture", "", "picture.ogg"}});
+    ASSERT_GT(title.size(), rowTitle.text.size());
+    EXPECT_EQ(title.substr(title.size() - rowTitle.text.size()), rowTitle.text) << "the row's title after the picture's name";
+    ASSERT_EQ(board.host.title.voices.size(), 2u);
+    EXPECT_EQ(board.host.title.voices[1], rowTitle.voices[1]);
 
     board.Type(screen->Keypad(), 12);
     EXPECT_EQ(board.host.answers, std::vector<bool>{false});
@@ -97,9 +103,10 @@ TEST(NumberAddition2Digit43, TheLineStartsWhereAskedAndTheRightNumberHopsFromThe
     KeypadBoard board("NumberAddition2Digit43");
     auto* screen = board.Core<Screen43>();
     board.Finish(screen->SetupAsync(board.SetupData(), Row(12, 5), 10));
-    EXPECT_EQ(board.host.title.text, "<style=em>12</style> より  <style=em>5</style> おおきい  かずを  えらんでね");
-    EXPECT_EQ(board.host.title.voices, (std::vector<std::string>{"number_basic/012_number_basic.ogg", "work_header_kazu_1/016_work_header_kazu_1.ogg",
-                                                                 "number_basic/005_number_basic.ogg", "work_header_kazu_1/018_work_header_kazu_1.ogg"}));
+    const WorkTitle title = board.kindRow->Title({{"left", "12", "number_basic/012_number_basic.ogg"}, {"right", "5", "number_basic/005_number_basic.ogg"}});
+    EXPECT_EQ(board.host.title.text, title.text);
+    EXPECT_EQ(board.host.title.voices, title.voices);
+    EXPECT_NE(title.text.find("<style=em>12</style>"), std::string::npos) << "the left number is emphasised";
     const std::vector<Platform::TextBase*> labels = screen->NumberLine()->NumberTexts();
     ASSERT_GE(labels.size(), 11u);
     EXPECT_EQ(labels[0]->text(), "10");

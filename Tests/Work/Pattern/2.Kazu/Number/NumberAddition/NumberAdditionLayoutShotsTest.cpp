@@ -97,9 +97,9 @@ TEST_F(NumberAdditionShot, EveryLayoutPlayedIn) {
              for (auto* card : t->GetComponent<NA::NumberAdditionCore14::NumberAdditionCore14Controller>()->NumberCards()) Show(card->SpriteButtons(), sample);
          }, "number_addition_make_total_4_1"},
         {"17", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore17::NumberAdditionCore17Controller>()->SetupAsync(d, Row(4, 3), NumberEffectSpeedType::DEFAULT); },
-         [&](Platform::Node* t) { Show(t->GetComponent<NA::NumberAdditionCore17::NumberAdditionCore17Controller>()->SpriteButtons(), sample); }},
+         [&](Platform::Node* t) { Show(t->GetComponent<NA::NumberAdditionCore17::NumberAdditionCore17Controller>()->SpriteButtons(), sample); }, "number_addition_zero_17_1"},
         {"20", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore20::NumberAdditionCore20Controller>()->SetupAsync(d, Row(4, 3), {2, 3, 4}, NumberEffectSpeedType::DEFAULT); },
-         [&](Platform::Node* t) { Show(t->GetComponent<NA::NumberAdditionCore20::NumberAdditionCore20Controller>()->SpriteButtons(), sample); }},
+         [&](Platform::Node* t) { Show(t->GetComponent<NA::NumberAdditionCore20::NumberAdditionCore20Controller>()->SpriteButtons(), sample); }, "number_addition_of_ten_20_1"},
         {"22", [](Platform::Node* t, const auto& d) { return t->GetComponent<NA::NumberAdditionCore22::NumberAdditionCore22Controller>()->SetupAsync(d, Row(6, 3), 9, NumberEffectSpeedType::DEFAULT); },
          [&](Platform::Node* t) {
              auto* core = t->GetComponent<NA::NumberAdditionCore22::NumberAdditionCore22Controller>();

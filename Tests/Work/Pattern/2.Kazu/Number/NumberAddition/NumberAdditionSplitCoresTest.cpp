@@ -23,8 +23,9 @@ TEST(NumberAdditionCore17, TheCounterStepsUpToTheRightPartWithoutMissesAndThePar
     CoreBoard board("17");
     auto* core = board.Core<Core17>();
     board.Finish(core->SetupAsync(board.SetupData(), Row(4, 3), NumberEffectSpeedType::DEFAULT));
-    EXPECT_EQ(board.host.title.text, "<style=em>7</style> は  <style=em>いくつと  いくつ</style>に  わけられるかな？");
-    EXPECT_EQ(board.host.title.voices, (std::vector<std::string>{"number_basic/007_number_basic.ogg", "work_header/191_work_header.ogg"}));
+    const WorkTitle title = board.kindRow->Title({{"total", "7", "number_basic/007_number_basic.ogg"}});
+    EXPECT_EQ(board.host.title.text, title.text);
+    EXPECT_EQ(board.host.title.voices, title.voices);
     const auto& pictures = core->SpriteButtons();
     ASSERT_EQ(pictures.size(), 7u);
     EXPECT_EQ(pictures[3]->GetNode()->Parent(), board.task->Find("LeftPart")) << "the first four are the left part";
@@ -50,6 +51,17 @@ TEST(NumberAdditionCore17, TheCounterStepsUpToTheRightPartWithoutMissesAndThePar
     EXPECT_NE(pictures[4]->GetNode()->Position().x, before.x) << "the right part moved";
     EXPECT_NEAR(pictures[4]->GetNode()->Position().x - pictures[0]->GetNode()->Position().x,
                 board.task->Find("RightPart")->Position().x - board.task->Find("LeftPart")->Position().x, 1e-3f);
+}
+
+// The split works that are templates of their own hand the core no row: it still asks its question,
+// with the total emphasised and read first.
+TEST(NumberAdditionCore17, WithoutARowTheQuestionStillNamesTheTotal) {
+    CoreBoard board("17");
+    board.kindRow.reset();
+    board.Finish(board.Core<Core17>()->SetupAsync(board.SetupData(), Row(4, 3), NumberEffectSpeedType::DEFAULT));
+    EXPECT_NE(board.host.title.text.find("<style=em>7</style>"), std::string::npos) << board.host.title.text;
+    ASSERT_EQ(board.host.title.voices.size(), 2u);
+    EXPECT_EQ(board.host.title.voices[0], "number_basic/007_number_basic.ogg");
 }
 
 TEST(NumberAdditionCore17, ANoughtRightPartIsReachedByTheFirstPress) {

@@ -1,4 +1,5 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,12 +18,20 @@ namespace MyProject::NumberAdditionWorkFinders {
 
 using WorkPlayerSupport::NumberShownAt;
 
-namespace {
-// A path of the layout: under the child "Core" of a work's own template, or under the task itself when
-// the task is a row of the layout's kind (its template is the layout).
 std::string InCorePath(Platform::Node* task, const std::string& path) { return task && task->Find("Core/" + path) ? "Core/" + path : path; }
+
+namespace {
 Platform::Node* InCore(Platform::Node* task, const std::string& path) { return task ? task->Find(InCorePath(task, path)) : nullptr; }
 int ShownInCore(Platform::Node* task, const std::string& path) { return NumberShownAt(task, InCorePath(task, path)); }
+// The layout's plus and minus keys, wherever InCorePath finds them on the task.
+WorkPlayerSupport::AnswerFinder InCoreStepper(const std::string& plusPath, const std::string& minusPath, std::function<int(Platform::Node* task)> presses) {
+    WorkPlayerSupport::AnswerFinder inCore = WorkPlayerSupport::StepperFinder("Core/" + plusPath, "Core/" + minusPath, presses);
+    WorkPlayerSupport::AnswerFinder atRoot = WorkPlayerSupport::StepperFinder(plusPath, minusPath, presses);
+    inCore.answer = [inCore = inCore.answer, atRoot = atRoot.answer, plusPath](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        return (task && task->Find("Core/" + plusPath) ? inCore : atRoot)(player, task, isRight);
+    };
+    return inCore;
+}
 }  // namespace
 
 WorkPlayerSupport::AnswerFinder Layout1() {
@@ -177,7 +186,7 @@ WorkPlayerSupport::AnswerFinder Layout14() {
 }
 
 WorkPlayerSupport::AnswerFinder Layout17() {
-    return WorkPlayerSupport::StepperFinder("Core/Controls/PlusButton", "Core/Controls/MinusButton", [](Platform::Node* task) {
+    return InCoreStepper("Controls/PlusButton", "Controls/MinusButton", [](Platform::Node* task) {
         return ShownInCore(task, "Pictures/Formula/Texts/Total") - ShownInCore(task, "Pictures/Formula/Texts/Left");
     });
 }

@@ -58,4 +58,8 @@ std::string TitleText();
 // Layout 20: the button of the formula's total less its left part.
 WorkPlayerSupport::AnswerFinder Layout20();
 
+// A path of a layout: under the child "Core" of a work's own template, or under the task itself when
+// the task is a row of the layout's kind (its template is the layout).
+std::string InCorePath(Platform::Node* task, const std::string& path);
+
 }  // namespace MyProject::NumberAdditionWorkFinders

@@ -3,6 +3,7 @@
 // groups): every picture and card stands inside the view. The frames go to $MYPROJECT_WORK_SHOTS
 // (else the test's data folder).
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "Platform/Physics/BoxCollider2D.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Support/WorkPlayer/NumberButtonFinder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Scripts/NumberDecompose1/NumberDecompose1Controller.h"
@@ -28,12 +30,17 @@ constexpr int kLastTask = 50;
 
 class NumberDecomposeShot : public AdditionCoreTest::CoreShot {
 protected:
+    // The row of the screen set up, held so its tables outlive the task.
+    std::unique_ptr<TestSupport::ShippedWorkRow> work;
     template <class Screen>
     AdditionCoreTest::Board& Shoot(const std::string& name) {
         AdditionCoreTest::Board& b = MakeBoard();
         Screen* screen = b.Make<Screen>("Work/Common/NumberDecompose/" + name);
         if (!screen) throw std::runtime_error("no screen in " + name);
-        auto setup = screen->SetupAsync(WorkMixPatternSetupData(&b.host, WorkId("number_decompose"), MissionNumber(10), kLastTask, 5, false, false));
+        // The screen's work row, as the host hands it: its tables, title and sign voices.
+        work = std::make_unique<TestSupport::ShippedWorkRow>("number_decompose_" + name.substr(std::string("NumberDecompose").size()) + "_1");
+        auto setup = screen->SetupAsync(
+            work->Attach(WorkMixPatternSetupData(&b.host, WorkId("number_decompose"), MissionNumber(10), kLastTask, 5, false, false)));
         b.Await(setup);
         b.Seconds(1.5f);
         Write(name + ".png");

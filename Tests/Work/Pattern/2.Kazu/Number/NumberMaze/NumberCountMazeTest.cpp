@@ -4,6 +4,7 @@
 #include <set>
 #include <gtest/gtest.h>
 #include "Base/Master/HowToCountMaster/Master/Generated/Scripts/Runtime/HowToCountMasters.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Render/SpriteRenderer.h"
@@ -65,7 +66,8 @@ TEST(NumberHowToCountMaze1, RowsWithoutWordsOrThingsForTheirGridAreRefusedByTask
 
 TEST(NumberHowToCountMaze1, TheShippedScreenReadsTheWordsInOrderAndNamesTheThing) {
     AdditionCoreTest::Board b;
-    auto* work = NumberMazeTest::SetUpTask<HowToCount>(b, "Work/Common/NumberMaze/NumberHowToCountMaze1", "number_how_to_count_maze_1", 1);
+    const TestSupport::ShippedWorkRow row("number_how_to_count_maze_1_1");
+    auto* work = NumberMazeTest::SetUpRowTask<HowToCount>(b, row, 1);
 
     const std::vector<NumberHowToCountMaze1::MazeCell*> cells = AdditionCoreTest::Shown<NumberHowToCountMaze1::MazeCell>(b.root);
     ASSERT_EQ(cells.size(), 6u) << "task 1 is a 3 x 2 grid";
@@ -78,10 +80,16 @@ TEST(NumberHowToCountMaze1, TheShippedScreenReadsTheWordsInOrderAndNamesTheThing
         EXPECT_EQ(word->GetHowToCountType(), HowToCountType::KO);
         EXPECT_EQ(AdditionCoreTest::TextOf(cells[static_cast<size_t>(path[k])]->m_text.Get()), word->Text());
     }
-    ASSERT_EQ(b.host.title.voiceFileNames.size(), 2u);
-    EXPECT_EQ(b.host.title.voiceFileNames[1], "work_header_2/852_work_header_2.ogg");
+    ASSERT_FALSE(b.host.title.voiceFileNames.empty());
     EXPECT_FALSE(b.host.title.voiceFileNames[0].empty()) << "the thing's name is spoken first";
-    EXPECT_NE(b.host.title.text.find("の  <style=em>かぞえかた</style>"), std::string::npos) << b.host.title.text;
+    // The thing the title names is the one shown: its name and voice fill the row's title.
+    const HowToCountSpriteMaster* named = nullptr;
+    for (const HowToCountSpriteMaster& thing : HowToCountSpriteMasterTable::All())
+        if (thing.VoiceFileName() == b.host.title.voiceFileNames[0]) named = &thing;
+    ASSERT_NE(named, nullptr) << b.host.title.voiceFileNames[0];
+    const WorkTitle expected = row.Title({{"thing", named->Name(), named->VoiceFileName()}});
+    EXPECT_EQ(b.host.title.text, expected.text);
+    EXPECT_EQ(b.host.title.voiceFileNames, expected.voices);
     EXPECT_NE(work->m_spriteRenderer->sprite(), nullptr) << "the thing to count is shown";
     EXPECT_EQ(work->ScaleFor(3, 2), work->m_overrideScale);
     EXPECT_EQ(work->ScaleFor(3, 3), std::nullopt);
@@ -125,9 +133,10 @@ TEST(NumberUpToTenMaze1, ThePathHoldsTheAskedCountAndEveryOtherCellAnotherOne) {
         std::set<int> others;
         bool ten;
     };
+    const TestSupport::ShippedWorkRow row("number_up_to_ten_maze_1_1");
     for (const Case& c : {Case{1, 2, {1, 3}, false}, Case{41, 10, {8, 9}, true}}) {
         AdditionCoreTest::Board b;
-        auto* work = NumberMazeTest::SetUpTask<UpToTen>(b, "Work/Common/NumberMaze/NumberUpToTenMaze1", "number_up_to_ten_maze_1", c.taskId);
+        auto* work = NumberMazeTest::SetUpRowTask<UpToTen>(b, row, c.taskId);
         const std::vector<NumberUpToTenMaze1::MazeCell*> cells = AdditionCoreTest::Shown<NumberUpToTenMaze1::MazeCell>(b.root);
         ASSERT_FALSE(cells.empty());
         const std::vector<int> path = NumberMazeTest::PathCells(*work->m_coreController);
@@ -144,9 +153,9 @@ TEST(NumberUpToTenMaze1, ThePathHoldsTheAskedCountAndEveryOtherCellAnotherOne) {
                 EXPECT_TRUE(c.others.contains(cell->Count())) << "task " << c.taskId << " cell " << i << " holds " << cell->Count();
             }
         }
-        EXPECT_EQ(b.host.title.voiceFileNames.front(), "work_header_2/853_work_header_2.ogg");
-        EXPECT_EQ(b.host.title.voiceFileNames.back(), "work_header_2/854_work_header_2.ogg");
-        EXPECT_NE(b.host.title.text.find("「<style=em>" + std::to_string(c.asked) + "</style>」"), std::string::npos) << b.host.title.text;
+        const WorkTitle expected = row.Title({{"count", std::to_string(c.asked), VoiceUtils::GetVoiceFileName(c.asked)}});
+        EXPECT_EQ(b.host.title.text, expected.text) << "task " << c.taskId;
+        EXPECT_EQ(b.host.title.voiceFileNames, expected.voices) << "task " << c.taskId;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberMaze/NumberMazeBoard.h"
 #include "Work/Scripts/Common/Common/Data/GridMazeData.h"
+#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberMaze/Master/Generated/Scripts/Runtime/WorkNumberMazeMasters.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberMaze/Scripts/NumberMaze1/NumberMaze1Controller.h"
 
@@ -68,16 +69,19 @@ TEST(NumberMaze1, GeneratedMazesKeepEveryDistractorOffTheStepsOfItsPathNeighbour
 }
 
 TEST(NumberMaze1, TitleSaysTheStepAndWhetherTheNumbersRiseOrFall) {
-    EXPECT_EQ(NumberMaze1Controller::TitleText(2),
-              "「<style=em>2</style>」ずつ  <style=em>ふえる</style>ように  すうじを\n<style=em>じゅんばん</style>に  なぞって<style=em>ゴール</style>まで  すすもう");
-    EXPECT_EQ(NumberMaze1Controller::TitleText(-3),
-              "「<style=em>3</style>」ずつ  <style=em>へる</style>ように  すうじを\n<style=em>じゅんばん</style>に  なぞって<style=em>ゴール</style>まで  すすもう");
-    const auto rising = NumberMaze1Controller::TitleVoiceFileNames(2), falling = NumberMaze1Controller::TitleVoiceFileNames(-3);
-    ASSERT_EQ(rising.size(), 2u);
-    ASSERT_EQ(falling.size(), 2u);
-    EXPECT_EQ(rising[1], "work_header_2/250_work_header_2.ogg");
-    EXPECT_EQ(falling[1], "work_header_2/431_work_header_2.ogg");
-    EXPECT_NE(rising[0], falling[0]) << "the readings of 2 and 3";
+    const TestSupport::ShippedWorkRow row("number_maze_1_1");
+    EXPECT_EQ(NumberMaze1Controller::TitleCase(2), "rising");
+    EXPECT_EQ(NumberMaze1Controller::TitleCase(-3), "falling");
+    const std::vector<WorkTitleValue> rising = NumberMaze1Controller::TitleValues(2), falling = NumberMaze1Controller::TitleValues(-3);
+    ASSERT_EQ(rising.size(), 1u);
+    ASSERT_EQ(falling.size(), 1u);
+    EXPECT_EQ(rising[0].text, "2");
+    EXPECT_EQ(falling[0].text, "3") << "the size of the step, not its sign";
+    EXPECT_NE(rising[0].voice, falling[0].voice) << "the readings of 2 and 3";
+    const WorkTitle up = row.Title(rising, "rising"), down = row.Title(falling, "falling");
+    EXPECT_NE(up.text.find(StringExtensionMethods::Em(2)), std::string::npos) << up.text;
+    EXPECT_EQ(up.voices.front(), rising[0].voice) << "the step is read first";
+    EXPECT_NE(up.voices.back(), down.voices.back()) << "rising and falling are said apart";
 }
 
 TEST(NumberMaze1, EntranceAndExitRowsAreTheRowsOrDrawnInsideTheGrid) {
@@ -128,13 +132,14 @@ TEST(NumberMaze1, TheShippedScreenShowsThePathInStepsAndArmsTheNumbersAfterThePl
     struct Case {
         int taskId;
         int step;
-        const char* voice;
+        const char* titleCase;
     };
-    for (const Case& c : {Case{1, 1, "work_header_2/250_work_header_2.ogg"}, Case{31, -1, "work_header_2/431_work_header_2.ogg"}}) {
+    const TestSupport::ShippedWorkRow row("number_maze_1_1");
+    for (const Case& c : {Case{1, 1, "rising"}, Case{31, -1, "falling"}}) {
         AdditionCoreTest::Board b;
-        auto* work = NumberMazeTest::SetUpTask<NumberMaze1Controller>(b, "Work/Common/NumberMaze/NumberMaze1", "number_maze_1", c.taskId);
-        ASSERT_EQ(b.host.title.voiceFileNames.size(), 2u);
-        EXPECT_EQ(b.host.title.voiceFileNames[1], c.voice);
+        auto* work = NumberMazeTest::SetUpRowTask<NumberMaze1Controller>(b, row, c.taskId);
+        EXPECT_EQ(b.host.title.voiceFileNames, row.Title(NumberMaze1Controller::TitleValues(c.step), c.titleCase).voices);
+        EXPECT_EQ(b.host.title.text, row.Title(NumberMaze1Controller::TitleValues(c.step), c.titleCase).text);
 
         const std::vector<NumberMaze1::NumberText*> texts = AdditionCoreTest::Shown<NumberMaze1::NumberText>(b.root);
         ASSERT_EQ(texts.size(), 6u) << "both tasks are 3 x 2 grids";

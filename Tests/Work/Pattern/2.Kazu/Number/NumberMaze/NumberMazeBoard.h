@@ -9,7 +9,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCoreBase.h"
 
-// What the number maze tests share: a shipped task template set up for one task on the recording
+// What the number maze tests share: a shipped work row set up for one task on the recording
 // board, and the cells of a built maze in the order its links lead from the start node to the goal
 // (dead ends are no cell nodes, so the walk never turns into one).
 namespace NumberMazeTest {
@@ -25,16 +25,6 @@ Core* SetUpRowTask(AdditionCoreTest::Board& board, const TestSupport::ShippedWor
     if (!board.engine.RunUntil([&] { return setup.IsCompleted(); }, 10'000)) throw std::runtime_error(templatePath + ": the setup never ended");
     setup.GetResult();
     return core;
-}
-
-template <class Work>
-Work* SetUpTask(AdditionCoreTest::Board& board, const std::string& templatePath, const char* workId, int taskId) {
-    Work* work = board.Make<Work>(templatePath);
-    if (!work) throw std::runtime_error(templatePath + " has no work controller");
-    auto setup = work->SetupAsync(MyProject::WorkMixPatternSetupData(&board.host, MyProject::WorkId(workId), MyProject::MissionNumber(1), taskId, 1, false, false));
-    if (!board.engine.RunUntil([&] { return setup.IsCompleted(); }, 10'000)) throw std::runtime_error(templatePath + ": the setup never ended");
-    setup.GetResult();
-    return work;
 }
 
 // The numbers a cell's rich text shows, tags left out ("12<size..>-</size>3" is 12 and 3).

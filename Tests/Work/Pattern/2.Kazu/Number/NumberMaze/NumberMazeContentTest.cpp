@@ -3,6 +3,7 @@
 // work has ten missions of five tasks.
 #include <gtest/gtest.h>
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
@@ -23,11 +24,13 @@ using NumberMaze1::NumberMaze1Controller;
 
 TEST(NumberMazeContent, EveryStepRowDrawsOnlyTraceableMazes) {
     AdditionCoreTest::Board b;
-    auto* work = b.Make<NumberMaze1Controller>("Work/Common/NumberMaze/NumberMaze1");
-    ASSERT_NE(work, nullptr);
-    const auto rows = WorkNumberMaze1Master::LoadTableObject(work->m_masterTable);
+    const TestSupport::ShippedWorkRow work("number_maze_1_1");
+    auto* screen = b.Make<NumberMaze1Controller>(work.Row().Kind().templatePath);
+    ASSERT_NE(screen, nullptr);
+    const std::string& table = work.Row().TablePath("tasks");
+    const auto rows = WorkNumberMaze1Master::LoadTableObject(table);
     ASSERT_FALSE(rows->All().empty());
-    ASSERT_NO_THROW(NumberMaze1Controller::Validate(*rows, work->m_masterTable, work->m_scales.size()));
+    ASSERT_NO_THROW(NumberMaze1Controller::Validate(*rows, table, screen->m_scales.size()));
     KanaWorkMissions::ExpectTenMissionsOfFiveWithRows("number_maze_1", rows->All());
 
     Sorvel::RandomUtils::InitState(7);
@@ -54,23 +57,25 @@ TEST(NumberMazeContent, EveryStepRowDrawsOnlyTraceableMazes) {
 
 TEST(NumberMazeContent, EveryCountingWordRowHasAThingAndTheWordsOfItsLongestPath) {
     AdditionCoreTest::Board b;
-    auto* work = b.Make<NumberHowToCountMaze1Controller>("Work/Common/NumberMaze/NumberHowToCountMaze1");
-    ASSERT_NE(work, nullptr);
-    const auto rows = WorkNumberHowToCountMaze1Master::LoadTableObject(work->m_masterTable);
+    const TestSupport::ShippedWorkRow work("number_how_to_count_maze_1_1");
+    const std::string& table = work.Row().TablePath("tasks");
+    const auto rows = WorkNumberHowToCountMaze1Master::LoadTableObject(table);
     ASSERT_FALSE(rows->All().empty());
-    EXPECT_NO_THROW(NumberHowToCountMaze1Controller::Validate(*rows, work->m_masterTable));
+    EXPECT_NO_THROW(NumberHowToCountMaze1Controller::Validate(*rows, table));
     KanaWorkMissions::ExpectTenMissionsOfFiveWithRows("number_how_to_count_maze_1", rows->All());
 }
 
 TEST(NumberMazeContent, EveryCountRowHasLayoutsOfItsSizeAndArrangementsForEveryCount) {
     AdditionCoreTest::Board b;
-    auto* work = b.Make<NumberUpToTenMaze1Controller>("Work/Common/NumberMaze/NumberUpToTenMaze1");
-    ASSERT_NE(work, nullptr);
-    const auto rows = WorkNumberUpToTenMaze1Master::LoadTableObject(work->m_masterTable);
+    const TestSupport::ShippedWorkRow work("number_up_to_ten_maze_1_1");
+    auto* screen = b.Make<NumberUpToTenMaze1Controller>(work.Row().Kind().templatePath);
+    ASSERT_NE(screen, nullptr);
+    const std::string& table = work.Row().TablePath("tasks");
+    const auto rows = WorkNumberUpToTenMaze1Master::LoadTableObject(table);
     ASSERT_FALSE(rows->All().empty());
-    EXPECT_NO_THROW(NumberUpToTenMaze1Controller::Validate(*rows, work->m_masterTable, work->Area(), work->AreaTen()));
+    EXPECT_NO_THROW(NumberUpToTenMaze1Controller::Validate(*rows, table, screen->Area(), screen->AreaTen()));
     KanaWorkMissions::ExpectTenMissionsOfFiveWithRows("number_up_to_ten_maze_1", rows->All());
-    const auto grids = WorkGridMaze1PatternMasterTableObject::Load(work->m_gridPatternMasterTable);
+    const auto grids = WorkGridMaze1PatternMasterTableObject::Load(work.Row().TablePath("grids"));
     for (const WorkNumberUpToTenMaze1Master& row : rows->All()) {
         const auto& patterns = grids->GetPatternMasters(row);
         EXPECT_GE(patterns.size(), 4u) << "task " << row.TaskId() << ": a size with few layouts repeats them";

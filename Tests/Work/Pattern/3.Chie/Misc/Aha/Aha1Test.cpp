@@ -13,6 +13,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Time.h"
 #include "Platform/Physics/BoxCollider2D.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/Aha/Aha1Controller.h"
@@ -32,12 +33,15 @@ std::shared_ptr<const Aha1Controller::PatternTable> Patterns(std::vector<Pattern
 }
 // A thin change right of the middle, on the shipped pictures of the first scene.
 Pattern Thin() { return Pattern(1, "spot_the_change", "001_1", "spot_the_change", "001_2", 2.0f, -0.5f, 0.4f, 2.0f, "RIGHT"); }
+// The shipped row: its template, tables and title.
+TestSupport::ShippedWorkRow Shipped() { return TestSupport::ShippedWorkRow("aha_1_1"); }
 
 TEST(Aha1, EveryShippedTaskHasPicturesWhoseChangeLiesOnThemAndTenMissionsOfFive) {
     KanaCoreBoard board;
-    const auto tasks = Task::LoadTableObject("Master/work_aha_1");
-    const auto patterns = Pattern::LoadTableObject("Master/work_spot_the_difference_illustration_1_pattern");
-    EXPECT_NO_THROW(Aha1Controller::Validate(*tasks, "work_aha_1", *patterns));
+    const TestSupport::ShippedWorkRow shipped = Shipped();
+    const auto tasks = Task::LoadTableObject(shipped.Row().TablePath("tasks"));
+    const auto patterns = Pattern::LoadTableObject(shipped.Row().TablePath("patterns"));
+    EXPECT_NO_THROW(Aha1Controller::Validate(*tasks, shipped.Row().TablePath("tasks"), *patterns));
     const std::set<std::string> parts{"UP", "DOWN", "LEFT", "RIGHT", "CENTER"};
     for (const Pattern& p : *patterns) {
         EXPECT_LE(std::abs(p.OffsetX()) + p.SizeX() / 2, kPictureWidth / 2) << p.PatternId();
@@ -54,7 +58,7 @@ TEST(Aha1, ATaskWithoutAPictureToShowIsRefusedNamingIt) {
     struct Case { Task bad; const char* message; };
     for (const Case& c : {Case{Task(3, {}), "the given task table task 3: no pattern"},
                           Case{Task(4, {1, 9}), "the given task table task 4: no picture pair 9"}}) {
-        auto* work = board.Place<Aha1Controller>("Work/Aha1");
+        auto* work = board.Place<Aha1Controller>(Shipped().Row().Kind().templatePath);
         try {
             work->SetMasterTables(Tasks({Task(1, {1}), c.bad}), Patterns({Thin()}));
             ADD_FAILURE() << c.message;
@@ -66,10 +70,10 @@ TEST(Aha1, ATaskWithoutAPictureToShowIsRefusedNamingIt) {
 
 struct AhaBoard : KanaCoreBoard {
     Aha1Controller* Setup() {
-        work = Place<Aha1Controller>("Work/Aha1");
+        work = Place<Aha1Controller>(shipped.Row().Kind().templatePath);
         work->SetMasterTables(Tasks({Task(1, {1})}), Patterns({Thin()}));
         // With the host's play-in signals, which grow the picture in; the change waits for OnAfterPlayInAsync.
-        Await(work->SetupAsync(SetupData(1)));
+        Await(work->SetupAsync(shipped.Attach(SetupData(1))));
         return work;
     }
     void PlayIn() {
@@ -77,6 +81,7 @@ struct AhaBoard : KanaCoreBoard {
         EXPECT_TRUE(Finish(playIn));
     }
     float FrontAlpha() const { return work->m_frontSpriteRenderer->color().a; }
+    TestSupport::ShippedWorkRow shipped = Shipped();
     Aha1Controller* work = nullptr;
 };
 
@@ -89,7 +94,7 @@ TEST(Aha1, TheTouchAreaAndTheRingsAreSizedToTheChange) {
     for (const auto& circle : work->m_circleLineRenderers) EXPECT_FLOAT_EQ(circle->Radius(), 1.0f + work->m_circleSizeOffset);
     EXPECT_EQ(work->m_tweenScaleOneShot2->GetNode()->LocalScale().x, 0.0f);
     EXPECT_EQ(board.FrontAlpha(), 0.0f);
-    EXPECT_EQ(board.host->title.voiceFileNames, std::vector<std::string>{"work_header_2/267_work_header_2.ogg"});
+    EXPECT_EQ(board.host->title.voiceFileNames, board.shipped.Row().Title().voices);
 }
 
 // Before the play-in the change stands still; after it, it runs even with the game clock stopped.

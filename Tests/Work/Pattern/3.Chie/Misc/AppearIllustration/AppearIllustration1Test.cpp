@@ -9,6 +9,7 @@
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/AppearIllustration/AppearIllustrationWorkFinder.h"
@@ -28,12 +29,15 @@ std::shared_ptr<const AppearIllustration1Controller::PatternTable> Patterns(std:
     return std::make_shared<const AppearIllustration1Controller::PatternTable>(std::move(rows));
 }
 Pattern Pair() { return Pattern(1, "appear_illustration", "001_1", "001_2"); }
+// The shipped row: its template, tables and title.
+TestSupport::ShippedWorkRow Shipped() { return TestSupport::ShippedWorkRow("appear_illustration_1_1"); }
 
 TEST(AppearIllustration1, EveryShippedTaskHasTwoPicturesAndTheWorkTenMissionsOfFive) {
     KanaCoreBoard board;
-    const auto tasks = Task::LoadTableObject("Master/work_appear_illustration_1");
-    const auto patterns = Pattern::LoadTableObject("Master/work_appear_illustration_1_pattern");
-    EXPECT_NO_THROW(AppearIllustration1Controller::Validate(*tasks, "work_appear_illustration_1", *patterns));
+    const TestSupport::ShippedWorkRow shipped = Shipped();
+    const auto tasks = Task::LoadTableObject(shipped.Row().TablePath("tasks"));
+    const auto patterns = Pattern::LoadTableObject(shipped.Row().TablePath("patterns"));
+    EXPECT_NO_THROW(AppearIllustration1Controller::Validate(*tasks, shipped.Row().TablePath("tasks"), *patterns));
     for (const Pattern& p : *patterns) {
         ASSERT_EQ(p.SpritePaths().size(), 2u);
         EXPECT_NE(p.SpritePaths()[0], p.SpritePaths()[1]) << p.PatternId();
@@ -46,7 +50,7 @@ TEST(AppearIllustration1, ATaskWithoutAPairToShowIsRefusedNamingIt) {
     struct Case { Task bad; const char* message; };
     for (const Case& c : {Case{Task(3, {}), "the given task table task 3: no pattern"},
                           Case{Task(4, {1, 7}), "the given task table task 4: no picture pair 7"}}) {
-        auto* work = board.Place<AppearIllustration1Controller>("Work/AppearIllustration1");
+        auto* work = board.Place<AppearIllustration1Controller>(Shipped().Row().Kind().templatePath);
         try {
             work->SetMasterTables(Tasks({Task(1, {1}), c.bad}), Patterns({Pair()}));
             ADD_FAILURE() << c.message;
@@ -58,9 +62,11 @@ TEST(AppearIllustration1, ATaskWithoutAPairToShowIsRefusedNamingIt) {
 
 struct AppearBoard : KanaCoreBoard {
     AppearIllustration1Controller* Setup() {
-        work = Place<AppearIllustration1Controller>("Work/AppearIllustration1");
+        work = Place<AppearIllustration1Controller>(shipped.Row().Kind().templatePath);
         work->SetMasterTables(Tasks({Task(1, {1})}), Patterns({Pair()}));
-        auto setup = work->SetupAsync(SetupData(1));
+        // Held while the set-up runs: the core reads it after its loads.
+        const WorkMixPatternSetupData data = shipped.Attach(SetupData(1));
+        auto setup = work->SetupAsync(data);
         EXPECT_TRUE(Finish(setup));
         setup.GetResult();
         return work;
@@ -68,6 +74,7 @@ struct AppearBoard : KanaCoreBoard {
     bool IsSharp() const { return task->Find("Picture/Default")->ActiveSelf() && !task->Find("Picture/Mosaic")->ActiveSelf(); }
     // Frames of the fixed 60 per second clock.
     void Seconds(float s) { engine.Step(static_cast<int>(s * 60.0f + 0.5f)); }
+    TestSupport::ShippedWorkRow shipped = Shipped();
     AppearIllustration1Controller* work = nullptr;
 };
 

@@ -18,6 +18,7 @@
 #include "Platform/Render/Camera.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/BlockPuzzle/BlockPuzzleWorkFinder.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/BlockPuzzle/BlockPuzzle1Controller.h"
@@ -72,19 +73,26 @@ TEST(BlockPuzzleTasks, TasksThatCannotBeFinishedAreRefusedNamingTaskAndPattern) 
     EXPECT_NO_THROW(BlockPuzzle1Controller::Validate(one, "t", upright, "test_pattern", 4, 4, true));
 }
 
+// The shipped row of the plain or the turning puzzle.
+const TestSupport::ShippedWorkRow& Shipped(bool turning) {
+    static const TestSupport::ShippedWorkRow plain("block_puzzle_1_1"), turned("rotate_block_puzzle_1_1");
+    return turning ? turned : plain;
+}
+
 TEST(BlockPuzzleTasks, EveryShippedTaskCanBeFinishedOnTheShippedTemplates) {
   for (const bool turnable : {false, true}) {
     AdditionCoreTest::Board b;
-    auto* shipped = turnable ? b.Make<RotateBlockPuzzle1Controller>("Work/RotateBlockPuzzle1") : b.Make<BlockPuzzle1Controller>("Work/BlockPuzzle1");
+    const WorkRow& row = Shipped(turnable).Row();
+    auto* shipped = turnable ? b.Make<RotateBlockPuzzle1Controller>(row.Kind().templatePath) : b.Make<BlockPuzzle1Controller>(row.Kind().templatePath);
     ASSERT_NE(shipped, nullptr);
-    const auto tasks = WorkTaskPatternMaster::LoadTableObject(shipped->m_masterTable);
-    const auto patterns = WorkBlockPuzzle1PatternMaster::LoadTableObject(shipped->m_patternTable);
+    const auto tasks = WorkTaskPatternMaster::LoadTableObject(row.TablePath("tasks"));
+    const auto patterns = WorkBlockPuzzle1PatternMaster::LoadTableObject(row.TablePath("patterns"));
     ASSERT_NE(tasks, nullptr);
     ASSERT_NE(patterns, nullptr);
     EXPECT_EQ(tasks->All().size(), 50u) << "ten missions of five tasks";
     const int homes = 2 * static_cast<int>(std::min(shipped->m_leftSpawnPoints.size(), shipped->m_rightSpawnPoints.size()));
     EXPECT_EQ(homes, MAX_BLOCKS);
-    EXPECT_NO_THROW(BlockPuzzle1Controller::Validate(*tasks, shipped->m_masterTable, *patterns, shipped->m_patternTable,
+    EXPECT_NO_THROW(BlockPuzzle1Controller::Validate(*tasks, row.TablePath("tasks"), *patterns, row.TablePath("patterns"),
                                                      static_cast<int>(shipped->m_colorTypes.size()), homes, turnable));
   }
 }
@@ -93,10 +101,11 @@ TEST(BlockPuzzleTasks, EveryShippedTaskCanBeFinishedOnTheShippedTemplates) {
 template <class Screen = BlockPuzzle1Controller>
 Screen* SetUpTask(AdditionCoreTest::Board& b, int mission) {
     const bool turning = std::is_same_v<Screen, RotateBlockPuzzle1Controller>;
-    auto* screen = b.Make<Screen>(turning ? "Work/RotateBlockPuzzle1" : "Work/BlockPuzzle1");
+    auto* screen = b.Make<Screen>(Shipped(turning).Row().Kind().templatePath);
     if (!screen) throw std::runtime_error("no block puzzle screen");
-    auto setup = screen->SetupAsync(WorkMixPatternSetupData(&b.host, WorkId(turning ? "rotate_block_puzzle_1" : "block_puzzle_1"),
-                                                            MissionNumber(mission), (mission - 1) * 5 + 1, 1, false, false));
+    const WorkMixPatternSetupData data = Shipped(turning).Attach(WorkMixPatternSetupData(
+        &b.host, WorkId(turning ? "rotate_block_puzzle_1" : "block_puzzle_1"), MissionNumber(mission), (mission - 1) * 5 + 1, 1, false, false));
+    auto setup = screen->SetupAsync(data);
     b.Await(setup);
     b.Seconds(1.0f);
     return screen;
@@ -117,7 +126,7 @@ int CellsHolding(const BoardComponent& board, int id) {
 TEST(BlockPuzzleScreen, BlocksThatDoNotFitGoHomeAndTheLastOneEndsTheTask) {
     AdditionCoreTest::Board b;
     BlockPuzzle1Controller* screen = SetUpTask(b, 8);
-    EXPECT_NE(b.host.title.text.find("<style=em>うめよう</style>"), std::string::npos) << b.host.title.text;
+    EXPECT_EQ(b.host.title.text, Shipped(false).Row().Title().text);
     BoardComponent& board = *screen->m_boardComponent.Get();
     const std::vector<BlockPuzzleWorkFinder::Move> moves = BlockPuzzleWorkFinder::Solution(b.root);
     ASSERT_EQ(moves.size(), 4u) << "the last missions play four blocks";

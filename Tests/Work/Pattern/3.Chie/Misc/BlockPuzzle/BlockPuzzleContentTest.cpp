@@ -7,6 +7,7 @@
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Exceptions.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/BlockPuzzle/BlockPuzzleBoard.h"
 
@@ -19,8 +20,8 @@ TEST(BlockPuzzleContent, EveryShippedBoardIsTiledExactlyByItsBlocks) {
     WorkPlayerSupport::WorkTestResources resources{TestWork::AllContents()};
     Platform::Engine engine;
     for (const bool turnable : {false, true}) {
-        const std::string table = turnable ? "work_rotate_block_puzzle_1_pattern" : "work_block_puzzle_1_pattern";
-        const auto patterns = WorkBlockPuzzle1PatternMaster::LoadTableObject("Master/" + table);
+        const std::string table = TestSupport::ShippedWorkRow(turnable ? "rotate_block_puzzle_1_1" : "block_puzzle_1_1").Row().TablePath("patterns");
+        const auto patterns = WorkBlockPuzzle1PatternMaster::LoadTableObject(table);
         ASSERT_NE(patterns, nullptr) << table;
         std::set<int> ids;
         std::set<size_t> blockCounts;

@@ -12,6 +12,7 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/UI/UITestInput.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/Gomoku/GomokuWorkFinder.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
@@ -73,15 +74,21 @@ TEST(GomokuStage, RefusesFilesTheWorkCouldNotPlayNamingTheFile) {
     }
 }
 
+const TestSupport::ShippedWorkRow& Shipped() {
+    static const TestSupport::ShippedWorkRow row("gomoku_1_1");
+    return row;
+}
+
 struct GomokuContent : ::testing::Test {
     AdditionCoreTest::Board b;
-    Gomoku1Controller* shipped = b.Make<Gomoku1Controller>("Work/Gomoku1");
+    Gomoku1Controller* shipped = b.Make<Gomoku1Controller>(Shipped().Row().Kind().templatePath);
 };
 
 TEST_F(GomokuContent, EveryShippedStageHasOneCellAloneThatMakesTwoRows) {
     ASSERT_NE(shipped, nullptr);
-    const auto tasks = WorkTaskPatternMaster::LoadTableObject(shipped->m_masterTable);
-    EXPECT_NO_THROW(Gomoku1Controller::Validate(*tasks, shipped->m_masterTable, shipped->m_textAssetsSetting));
+    const std::string& table = Shipped().Row().TablePath("tasks");
+    const auto tasks = WorkTaskPatternMaster::LoadTableObject(table);
+    EXPECT_NO_THROW(Gomoku1Controller::Validate(*tasks, table, shipped->m_textAssetsSetting));
     for (int taskId = 1; taskId <= 50; ++taskId) {
         const WorkTaskPatternMaster* task = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), taskId);
         ASSERT_NE(task, nullptr) << "task " << taskId;
@@ -110,9 +117,9 @@ TEST_F(GomokuContent, EveryShippedStageHasOneCellAloneThatMakesTwoRows) {
 
 TEST(GomokuValidate, RefusesATaskWhoseStageIsMissingNamingTaskAndPattern) {
     AdditionCoreTest::Board b;
-    auto* shipped = b.Make<Gomoku1Controller>("Work/Gomoku1");
+    auto* shipped = b.Make<Gomoku1Controller>(Shipped().Row().Kind().templatePath);
     ASSERT_NE(shipped, nullptr);
-    const auto tasks = WorkTaskPatternMaster::LoadTableObject(shipped->m_masterTable);
+    const auto tasks = WorkTaskPatternMaster::LoadTableObject(Shipped().Row().TablePath("tasks"));
     TextAssetsSetting none;
     try {
         Gomoku1Controller::Validate(*tasks, "work_gomoku_1", none);
@@ -124,9 +131,11 @@ TEST(GomokuValidate, RefusesATaskWhoseStageIsMissingNamingTaskAndPattern) {
 
 // A task of the last missions (5 x 5 boards), set up and played in.
 Gomoku1Controller* SetUpTask(AdditionCoreTest::Board& b) {
-    auto* screen = b.Make<Gomoku1Controller>("Work/Gomoku1");
+    auto* screen = b.Make<Gomoku1Controller>(Shipped().Row().Kind().templatePath);
     if (!screen) throw std::runtime_error("no rows-of-three screen");
-    auto setup = screen->SetupAsync(WorkMixPatternSetupData(&b.host, WorkId("gomoku_1"), MissionNumber(10), 46, 1, false, false));
+    // Held while the set-up runs: the core reads it after the doughnut's load.
+    const WorkMixPatternSetupData data = Shipped().Attach(WorkMixPatternSetupData(&b.host, WorkId("gomoku_1"), MissionNumber(10), 46, 1, false, false));
+    auto setup = screen->SetupAsync(data);
     b.Await(setup);
     return screen;
 }
@@ -147,7 +156,7 @@ int ShownFrames(Platform::Node* root) {
 TEST(GomokuScreen, WrongCellsAreMissesUntilTheRightOneShowsBothRows) {
     AdditionCoreTest::Board b;
     SetUpTask(b);
-    EXPECT_NE(b.host.title.text.find("<style=em>ドーナツ</style>"), std::string::npos) << b.host.title.text;
+    EXPECT_EQ(b.host.title.text, Shipped().Row().Title().text);
     const GomokuWorkFinder::Board board = GomokuWorkFinder::Read(b.root);
     ASSERT_EQ(board.width, 5);
     ASSERT_NE(board.card, nullptr);

@@ -12,6 +12,7 @@
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/Resources/TemplateAsset.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
@@ -55,9 +56,12 @@ struct CarTurnContent : ::testing::Test {
     WorkPlayerSupport::WorkTestResources resources{TestWork::AllContents()};
     Platform::Engine engine;
     Controller* shipped = nullptr;
+    TestSupport::ShippedWorkRow row{"car_turn_1_1"};
+
+    std::string Table(const char* name) const { return row.Row().TablePath(name); }
 
     void SetUp() override {
-        const auto asset = Platform::Resources::Load<Platform::TemplateAsset>("Work/CarTurn1");
+        const auto asset = Platform::Resources::Load<Platform::TemplateAsset>(row.Row().Kind().templatePath);
         ASSERT_NE(asset, nullptr);
         shipped = Platform::Instantiate(*asset, Platform::Node::Create("Owner"))->GetComponent<Controller>();
         ASSERT_NE(shipped, nullptr);
@@ -65,11 +69,11 @@ struct CarTurnContent : ::testing::Test {
 };
 
 TEST_F(CarTurnContent, EveryShippedTaskDrawsDrivableMapsWithTurnsTheButtonsCanOffer) {
-    const auto tasks = WorkTaskPatternMaster::LoadTableObject(shipped->m_masterTable);
-    const auto patterns = WorkCarTurn1PatternMaster::LoadTableObject(shipped->m_patternMasterTable);
-    const auto sprites = WorkRoadPuzzleSpriteMaster::LoadTableObject(shipped->m_spriteMasterTable);
+    const auto tasks = WorkTaskPatternMaster::LoadTableObject(Table("tasks"));
+    const auto patterns = WorkCarTurn1PatternMaster::LoadTableObject(Table("patterns"));
+    const auto sprites = WorkRoadPuzzleSpriteMaster::LoadTableObject(Table("sprites"));
     ASSERT_FALSE(tasks->All().empty());
-    EXPECT_NO_THROW(Controller::Validate(*tasks, shipped->m_masterTable, *patterns, shipped->m_textAssetsSetting, *sprites));
+    EXPECT_NO_THROW(Controller::Validate(*tasks, Table("tasks"), *patterns, shipped->m_textAssetsSetting, *sprites));
     // Ten missions of five tasks: ids 1 to 50.
     for (int taskId = 1; taskId <= 50; ++taskId)
         EXPECT_NE(IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), taskId), nullptr) << "task " << taskId;
@@ -88,7 +92,7 @@ TEST_F(CarTurnContent, EveryShippedTaskDrawsDrivableMapsWithTurnsTheButtonsCanOf
 }
 
 TEST_F(CarTurnContent, RowsThatCannotBePlayedAreRefusedNamingTaskAndPattern) {
-    const auto sprites = WorkRoadPuzzleSpriteMaster::LoadTableObject(shipped->m_spriteMasterTable);
+    const auto sprites = WorkRoadPuzzleSpriteMaster::LoadTableObject(Table("sprites"));
     TextAssetsSetting maps = shipped->m_textAssetsSetting;
     // A map whose goal is cut off from the road, and a spiral that turns right ten times.
     AddMap(maps, "099", R"({"a":3,"b":1,"c":[{"a":0,"b":1,"c":7},{"a":1,"b":1,"c":0},{"a":2,"b":2,"c":8}],"d":[0,1,2]})");
@@ -113,7 +117,7 @@ TEST_F(CarTurnContent, RowsThatCannotBePlayedAreRefusedNamingTaskAndPattern) {
         }
     }
     const Controller::TaskTable missing({WorkTaskPatternMaster(3, {5000})});
-    EXPECT_THROW(Controller::Validate(missing, "car rows", *WorkCarTurn1PatternMaster::LoadTableObject(shipped->m_patternMasterTable), maps, *sprites),
+    EXPECT_THROW(Controller::Validate(missing, "car rows", *WorkCarTurn1PatternMaster::LoadTableObject(Table("patterns")), maps, *sprites),
                  Platform::InvalidOperationException);
     // A look without a picture for a piece the map holds.
     const Controller::SpriteTable bare({WorkRoadPuzzleSpriteMaster(1, RoadType::NONE, "ground", 0)});

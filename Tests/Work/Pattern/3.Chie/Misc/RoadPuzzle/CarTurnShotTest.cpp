@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Node.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreShot.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/RoadPuzzle/CarTurnWorkFinder.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/CarTurn/CarTurn1Controller.h"
@@ -16,22 +17,28 @@ namespace {
 using namespace MyProject;
 
 // A task of the last missions, which draw the largest maps, set up and played in.
+const TestSupport::ShippedWorkRow& Shipped() {
+    static const TestSupport::ShippedWorkRow row("car_turn_1_1");
+    return row;
+}
+
 CarTurn1Controller* SetUpTask(AdditionCoreTest::Board& b) {
-    auto* screen = b.Make<CarTurn1Controller>("Work/CarTurn1");
+    auto* screen = b.Make<CarTurn1Controller>(Shipped().Row().Kind().templatePath);
     if (!screen) throw std::runtime_error("no car-turn screen");
-    auto setup = screen->SetupAsync(WorkMixPatternSetupData(&b.host, WorkId("car_turn_1"), MissionNumber(10), 46, 1, false, false));
+    const WorkMixPatternSetupData data = Shipped().Attach(WorkMixPatternSetupData(&b.host, WorkId("car_turn_1"), MissionNumber(10), 46, 1, false, false));
+    auto setup = screen->SetupAsync(data);
     b.Await(setup);
     screen->OnAfterPlayInAsync().GetResult();
     return screen;
 }
 
-bool AsksRight(const AdditionCoreTest::Board& b) { return b.host.title.voiceFileNames.at(0) == "work_header_2/389_work_header_2.ogg"; }
+bool AsksRight(const AdditionCoreTest::Board& b) { return b.host.title.voiceFileNames == Shipped().Row().Title("right").voices; }
 
 TEST(CarTurnScreen, AWrongNumberIsAMissAndTheRightOneDrivesTheCarCountingItsTurns) {
     AdditionCoreTest::Board b;
     SetUpTask(b);
     const bool right = AsksRight(b);
-    EXPECT_NE(b.host.title.text.find(right ? "<style=em>みぎ</style>" : "<style=em>ひだり</style>"), std::string::npos) << b.host.title.text;
+    EXPECT_EQ(b.host.title.text, Shipped().Row().Title(right ? "right" : "left").text);
     const int answer = CarTurnWorkFinder::ShownTurnCount(b.root, right);
     NumberButton* rightButton = AdditionCoreTest::ButtonShowing(b.root, answer);
     ASSERT_NE(rightButton, nullptr) << "the counted turns are among the choices: " << answer;

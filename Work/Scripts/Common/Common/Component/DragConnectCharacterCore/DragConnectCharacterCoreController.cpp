@@ -10,6 +10,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkKindTitle.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -21,11 +22,6 @@ namespace MyProject {
 PLATFORM_REGISTER_COMPONENT(DragConnectCharacterCoreController, DragConnectCharacterCoreController);
 
 using DragConnectCharacterCore::SpritePanelData;
-
-namespace {
-constexpr const char* kTitle = "ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  せんで  つなげてね";
-constexpr const char* kTitleVoice = "work_header/216_work_header.ogg";
-}  // namespace
 
 Platform::Task<> DragConnectCharacterCoreController::SetupAsync(const WorkMixPatternSetupData& setupData,
                                                                 const CommonSpriteMaster* correctCommonSpriteMaster,
@@ -64,7 +60,8 @@ Platform::Task<> DragConnectCharacterCoreController::SetupAsync(const WorkMixPat
             return from != nullptr && to != nullptr && from->Text() == to->Text();
         });
 
-    setupData.SetTitleText(kTitle, kTitleVoice);
+    const WorkTitle title = WorkKindTitle::Of("DragConnectCharacterCore");
+    setupData.SetTitleText(title.text, title.voices);
 }
 
 int DragConnectCharacterCoreController::PanelIndexOf(const DragConnectDot* dot) const {

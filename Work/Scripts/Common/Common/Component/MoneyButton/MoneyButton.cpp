@@ -1,8 +1,8 @@
 #include "Work/Scripts/Common/Common/Component/MoneyButton/MoneyButton.h"
+#include "Work/Scripts/Common/Common/Component/MoneyButton/MoneyAmountText.h"
 #include "Base/Scripts/Master/MoneyMaster/MoneyMaster.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/Ruby/Text_TextRuby.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringFullWidthHalfWidthExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Render/SpriteRenderer.h"
@@ -39,7 +39,7 @@ void MoneyButton::Setup(const MoneyMaster& moneyMaster, std::function<void()> on
 }
 
 void MoneyButton::PlayTweenTextInOut(int value) {
-    m_nameText->SetText(StringFullWidthHalfWidthExtensionMethods::HalfWidthNumberToFullWidth(value) + "えん");
+    m_nameText->SetText(MoneyAmountText::FullWidth(value));
     m_tweenTextInOut->Play();
 }
 

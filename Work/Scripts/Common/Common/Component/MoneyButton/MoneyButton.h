@@ -18,7 +18,7 @@ class MoneyMaster;
 class MoneyButton final : public Sorvel::CacheableBehaviour, public ISetupWithButton<MoneyMaster> {
 public:
     void Setup(const MoneyMaster& moneyMaster, std::function<void()> onClick) override;
-    // The label pops "<full-width value>えん".
+    // The label pops the amount in full-width digits (MoneyAmountText).
     void PlayTweenTextInOut(int value);
 
 private:

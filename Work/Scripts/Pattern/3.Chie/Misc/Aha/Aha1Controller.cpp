@@ -11,6 +11,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -46,9 +47,9 @@ void Aha1Controller::SetMasterTables(std::shared_ptr<const Table> table, std::sh
 bool Aha1Controller::IsChangeRunning() const { return m_changeLoop.IsActive() && m_changeLoop.IsPlaying(); }
 
 Platform::Task<> Aha1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    if (!m_patterns) m_patterns = WorkSpotTheDifferenceIllustration1PatternMaster::LoadTableObject(m_patternMasterTable);
-    const WorkTaskPatternMaster& row = KanaTaskTable::FindTaskRow(
-        m_table, m_masterTable, [this](const Table& table, const std::string& name) { Validate(table, name, *m_patterns); }, setupData);
+    const WorkTaskPatternMaster& row = KanaTaskTable::KeptTaskRow(
+        m_table, m_masterTable, setupData, [this](WorkRowTables& tables) { m_patterns = KanaTaskTable::Held(tables.Get<WorkSpotTheDifferenceIllustration1PatternMaster>("patterns")); },
+        [this](const Table& table, const std::string& name) { Validate(table, name, *m_patterns); });
     m_scene = setupData.WorkMixScene();
     const WorkSpotTheDifferenceIllustration1PatternMaster& pattern = *TaskPatternRows::Find(*m_patterns, UsedPatternIds::Get(row.PatternIds()));
 
@@ -84,8 +85,7 @@ Platform::Task<> Aha1Controller::SetupAsync(const WorkMixPatternSetupData& setup
     m_incorrectButton->SetOnClick([this] { AnswerAsync(false).Forget(); });
     m_hintController->Setup(false, pattern.CorrectPosition());
 
-    IWorkMixSceneExtensionMethods::SetTitleText(*m_scene, "えの  どこかが  すこしずつ  <style=em>かわっているよ</style>\nどこが  かわっているかな？",
-                                                "work_header_2/267_work_header_2.ogg");
+    setupData.SetRowTitle({});
     // The pop-in scales a component's node: the parent's first component stands for it.
     if (!m_spriteParent->Components().empty()) TweenSequenceInExtensionMethods::TweenSequenceIn(m_spriteParent->Components().front().get());
 }

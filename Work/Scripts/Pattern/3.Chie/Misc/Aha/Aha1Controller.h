@@ -36,7 +36,7 @@ public:
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     Platform::Task<> OnAfterPlayInAsync() override;
-    // Tables in place of the ones the fields name; the task table is checked against the patterns.
+    // Tables in place of the ones the work row names; the task table is checked against the patterns.
     void SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns);
     // InvalidOperationException naming the table and the first task with no pattern id or with one
     // the pattern table lacks.
@@ -53,8 +53,6 @@ public:
     std::vector<Platform::Ref<CircleLineRenderer>> m_circleLineRenderers;
     Platform::Ref<TweenScaleOneShot0To1> m_tweenScaleOneShot2;
     Platform::Ref<Work::Machigaisagashi2Controller::HintController> m_hintController;
-    std::string m_masterTable;         // resource path of the task table
-    std::string m_patternMasterTable;  // of the picture pairs
     float m_circleSizeOffset = 0.2f;
     float m_fadeDuration = 4.0f;  // one fade in and one fade out of the changed picture
 
@@ -62,6 +60,7 @@ private:
     Platform::Task<> AnswerAsync(bool isCorrect);
     void ShowOnly(bool front);
 
+    std::string m_masterTable = "the given task table";  // the row's path, for messages
     std::shared_ptr<const Table> m_table;
     std::shared_ptr<const PatternTable> m_patterns;
     IWorkMixScene* m_scene = nullptr;
@@ -70,7 +69,7 @@ private:
 
 public:
     PLATFORM_FIELDS(Aha1Controller, m_spriteParent, m_backSpriteRenderer, m_frontSpriteRenderer, m_correctButton, m_correctBoxCollider2D,
-                    m_incorrectButton, m_circleLineRenderers, m_tweenScaleOneShot2, m_hintController, m_masterTable, m_patternMasterTable,
+                    m_incorrectButton, m_circleLineRenderers, m_tweenScaleOneShot2, m_hintController,
                     m_circleSizeOffset, m_fadeDuration)
 };
 

@@ -13,6 +13,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -51,9 +52,9 @@ void AppearIllustration1Controller::SetMasterTables(std::shared_ptr<const Table>
 Platform::Task<> AppearIllustration1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     if (m_mosaicPixelSizes.empty()) throw Platform::InvalidOperationException("appearing picture: no mosaic block sizes");
     if (m_spriteButtons.size() != 2) throw Platform::InvalidOperationException("appearing picture: two picture buttons are needed");
-    if (!m_patterns) m_patterns = WorkAppearIllustration1PatternMaster::LoadTableObject(m_patternMasterTable);
-    const WorkTaskPatternMaster& row = KanaTaskTable::FindTaskRow(
-        m_table, m_masterTable, [this](const Table& table, const std::string& name) { Validate(table, name, *m_patterns); }, setupData);
+    const WorkTaskPatternMaster& row = KanaTaskTable::KeptTaskRow(
+        m_table, m_masterTable, setupData, [this](WorkRowTables& tables) { m_patterns = KanaTaskTable::Held(tables.Get<WorkAppearIllustration1PatternMaster>("patterns")); },
+        [this](const Table& table, const std::string& name) { Validate(table, name, *m_patterns); });
     m_scene = setupData.WorkMixScene();
     const WorkAppearIllustration1PatternMaster& pattern = *TaskPatternRows::Find(*m_patterns, UsedPatternIds::Get(row.PatternIds()));
 
@@ -88,7 +89,7 @@ Platform::Task<> AppearIllustration1Controller::SetupAsync(const WorkMixPatternS
         buttons.push_back(button);
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
-    IWorkMixSceneExtensionMethods::SetTitleText(*m_scene, "どちらの  えが  <style=em>でてくる</style>かな？", "work_title/905_work_title.ogg");
+    setupData.SetRowTitle({});
 }
 
 Platform::Tween AppearIllustration1Controller::PlayMosaic(int start, float step, bool ignoreTimeScale) {

@@ -31,7 +31,7 @@ public:
     static constexpr float MOSAIC_DELAY = 0.5f;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-    // Tables in place of the ones the fields name; the task table is checked against the patterns.
+    // Tables in place of the ones the work row names; the task table is checked against the patterns.
     void SetMasterTables(std::shared_ptr<const Table> table, std::shared_ptr<const PatternTable> patterns);
     // InvalidOperationException naming the table and the first task with no pattern id or with one
     // the pattern table lacks.
@@ -46,8 +46,6 @@ public:
     Platform::Ref<Platform::SpriteRenderer> m_mosaicSpriteRenderer;
     Platform::Ref<Platform::SpriteRenderer> m_defaultSpriteRenderer;
     std::vector<Platform::Ref<SpriteButtonWithCheckmark>> m_spriteButtons;
-    std::string m_masterTable;         // resource path of the task table
-    std::string m_patternMasterTable;  // of the picture pairs
     std::vector<int> m_mosaicPixelSizes;  // coarsest first; the last draws the picture sharp
     float m_mosaicDuration = 2.0f;         // seconds per block size while the child thinks
     float m_correctMosaicDuration = 0.25f;  // after a right answer
@@ -57,6 +55,7 @@ private:
     Platform::Tween PlayMosaic(int start, float step, bool ignoreTimeScale);
     Platform::Task<> AnswerAsync(int index, SpriteButtonWithCheckmark* button);
 
+    std::string m_masterTable = "the given task table";  // the row's path, for messages
     std::shared_ptr<const Table> m_table;
     std::shared_ptr<const PatternTable> m_patterns;
     IWorkMixScene* m_scene = nullptr;
@@ -68,7 +67,7 @@ private:
 
 public:
     PLATFORM_FIELDS(AppearIllustration1Controller, m_mosaicMaterialSource, m_mosaicSpriteRenderer, m_defaultSpriteRenderer, m_spriteButtons,
-                    m_masterTable, m_patternMasterTable, m_mosaicPixelSizes, m_mosaicDuration, m_correctMosaicDuration)
+                    m_mosaicPixelSizes, m_mosaicDuration, m_correctMosaicDuration)
 };
 
 }  // namespace MyProject

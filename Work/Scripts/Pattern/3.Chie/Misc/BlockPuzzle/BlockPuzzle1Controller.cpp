@@ -4,7 +4,6 @@
 #include "Base/Master/BlockPuzzleMaster/Master/Generated/Scripts/Runtime/WorkBlockPuzzle1PatternMaster.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
-#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/System/Utils/MyProjectUtils.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
@@ -12,6 +11,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ObjectInstantiateExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
@@ -25,6 +25,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
+#include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 
 namespace MyProject::BlockPuzzle::BlockPuzzle1 {
 
@@ -76,17 +77,16 @@ void BlockPuzzle1Controller::Validate(const TaskTable& tasks, const std::string&
 }
 
 Platform::Task<> BlockPuzzle1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const auto tasks = WorkTaskPatternMaster::LoadTableObject(m_masterTable);
-    const auto patterns = WorkBlockPuzzle1PatternMaster::LoadTableObject(m_patternTable);
-    if (!tasks || !patterns) throw Platform::InvalidOperationException("block puzzle: no table " + (tasks ? m_patternTable : m_masterTable));
+    const auto& patterns = setupData.Tables().Get<WorkBlockPuzzle1PatternMaster>("patterns");
+    const std::string& patternTable = setupData.Row().TablePath("patterns");
     // Every home is paired left and right, so the homes in use are twice the shorter list.
     const int homeCount = 2 * static_cast<int>(std::min(m_leftSpawnPoints.size(), m_rightSpawnPoints.size()));
-    Validate(*tasks, m_masterTable, *patterns, m_patternTable, static_cast<int>(m_colorTypes.size()), homeCount, Turnable());
-    const WorkTaskPatternMaster* task = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), setupData.TaskId());
-    if (!task) throw Platform::InvalidOperationException(m_masterTable + ": no task row for task id " + std::to_string(setupData.TaskId()));
-    const int patternId = UsedPatternIds::GetUnusedPatternId(*task);
-    const WorkBlockPuzzle1PatternMaster& row = *IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns->All(), patternId);
-    const BlockPattern pattern = ParsePattern(row, m_patternTable + " " + std::to_string(patternId), Turnable());
+    const WorkTaskPatternMaster& task = KanaTaskTable::FindTaskRow<WorkTaskPatternMaster>(setupData, [&](const TaskTable& tasks, const std::string& path) {
+        Validate(tasks, path, patterns, patternTable, static_cast<int>(m_colorTypes.size()), homeCount, Turnable());
+    });
+    const int patternId = UsedPatternIds::GetUnusedPatternId(task);
+    const WorkBlockPuzzle1PatternMaster& row = *IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns.All(), patternId);
+    const BlockPattern pattern = ParsePattern(row, patternTable + " " + std::to_string(patternId), Turnable());
     const int blockCount = static_cast<int>(pattern.blocks.size());
     const float slotSize = row.SlotSize();
     const glm::vec2 offset = BoardOffset();
@@ -137,7 +137,7 @@ Platform::Task<> BlockPuzzle1Controller::SetupAsync(const WorkMixPatternSetupDat
     }
     OnBlocksReady(context);
 
-    setupData.SetTitleText("ブロックを  <style=em>ゆびで  うごかして</style>\nわくを  <style=em>うめよう</style>", "work_header_2/931_work_header_2.ogg");
+    setupData.SetRowTitle({});
     TweenSequenceInExtensionMethods::TweenSequenceIn(MyProjectUtils::OrderByTopLeftToBottomRight(context->blocks));
     co_return;
 }

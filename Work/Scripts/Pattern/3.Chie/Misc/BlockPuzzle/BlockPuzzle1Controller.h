@@ -43,13 +43,11 @@ public:
     std::vector<Platform::Ref<SpawnPointComponent>> m_leftSpawnPoints;
     std::vector<Platform::Ref<SpawnPointComponent>> m_rightSpawnPoints;
     Platform::Ref<TweenCheckmark> m_tweenCheckmark;
-    std::string m_masterTable;
-    std::string m_patternTable;
     std::vector<CommonSpriteColorType> m_colorTypes;
     int m_baseSortingOrder = 10;
 
     PLATFORM_FIELDS(BlockPuzzle1Controller, m_boardComponent, m_blockSource, m_pieceSource, m_placedSlotSource, m_leftSpawnPoints,
-                    m_rightSpawnPoints, m_tweenCheckmark, m_masterTable, m_patternTable, m_colorTypes, m_baseSortingOrder)
+                    m_rightSpawnPoints, m_tweenCheckmark, m_colorTypes, m_baseSortingOrder)
 
 protected:
     struct Context;

@@ -6,12 +6,12 @@
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
-#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/GetCancellationTokenOnDestroyIfNotNullExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
@@ -24,6 +24,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
+#include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Common/Rows/TaskPatternRows.h"
 
 namespace MyProject {
@@ -123,13 +124,12 @@ void CarTurn1Controller::Validate(const TaskTable& tasks, const std::string& tab
 }
 
 Platform::Task<> CarTurn1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const auto tasks = WorkTaskPatternMaster::LoadTableObject(m_masterTable);
-    const auto patterns = WorkCarTurn1PatternMaster::LoadTableObject(m_patternMasterTable);
-    const auto sprites = WorkRoadPuzzleSpriteMaster::LoadTableObject(m_spriteMasterTable);
-    Validate(*tasks, m_masterTable, *patterns, m_textAssetsSetting, *sprites);
-    const WorkTaskPatternMaster* task = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), setupData.TaskId());
-    if (!task) throw Platform::InvalidOperationException(m_masterTable + ": no task row for task id " + std::to_string(setupData.TaskId()));
-    const WorkCarTurn1PatternMaster& pattern = *TaskPatternRows::Find(*patterns, UsedPatternIds::GetUnusedPatternId(*task));
+    WorkRowTables& tables = setupData.Tables();
+    const auto& patterns = tables.Get<WorkCarTurn1PatternMaster>("patterns");
+    const auto& sprites = tables.Get<WorkRoadPuzzleSpriteMaster>("sprites");
+    const WorkTaskPatternMaster& task = KanaTaskTable::FindTaskRow<WorkTaskPatternMaster>(
+        setupData, [&](const TaskTable& table, const std::string& path) { Validate(table, path, patterns, m_textAssetsSetting, sprites); });
+    const WorkCarTurn1PatternMaster& pattern = *TaskPatternRows::Find(patterns, UsedPatternIds::GetUnusedPatternId(task));
 
     auto context = std::make_shared<Context>();
     m_context = context;
@@ -138,7 +138,7 @@ Platform::Task<> CarTurn1Controller::SetupAsync(const WorkMixPatternSetupData& s
     context->map.ApplyDecoration(pattern.IsReverse());
     const JsonMap& map = context->map;
 
-    const auto rows = GroupRows(*sprites, UsedValuesStatic::Get(GROUP_IDS));
+    const auto rows = GroupRows(sprites, UsedValuesStatic::Get(GROUP_IDS));
     const auto cells = RoadPuzzle::JsonMapCellExtensionMethods::ToJsonMapCellWithSpriteMasters(map.cells, rows);
     context->turnOrders = pattern.IsRight() ? GetRightTurnOrders(map.orders, map.width) : GetLeftTurnOrders(map.orders, map.width);
     context->correctNumber = static_cast<int>(context->turnOrders.size());
@@ -152,12 +152,7 @@ Platform::Task<> CarTurn1Controller::SetupAsync(const WorkMixPatternSetupData& s
         m_numberButtonSource.Get(), context->choiceNumbers, 1, m_numberButtonLayoutSpacing,
         [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
 
-    if (pattern.IsRight())
-        IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, "くるまは  <style=em>みぎ</style>に  なんかい  <style=em>まがる</style>かな？",
-                                                    std::string("work_header_2/389_work_header_2.ogg"));
-    else
-        IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, "くるまは  <style=em>ひだり</style>に  なんかい  <style=em>まがる</style>かな？",
-                                                    std::string("work_header_2/390_work_header_2.ogg"));
+    setupData.SetRowTitle(pattern.IsRight() ? "right" : "left", {});
     co_return;
 }
 

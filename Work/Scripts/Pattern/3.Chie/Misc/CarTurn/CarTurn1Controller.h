@@ -51,9 +51,6 @@ public:
     Platform::Ref<NumberButton> m_numberButtonSource;
     Platform::Ref<Platform::TextBase> m_turnText;
     TextAssetsSetting m_textAssetsSetting;
-    std::string m_masterTable;
-    std::string m_patternMasterTable;
-    std::string m_spriteMasterTable;
     float m_roadLayoutSpacing = 2.56f;
     float m_numberButtonLayoutSpacing = 2.4f;
 
@@ -65,8 +62,8 @@ private:
     std::shared_ptr<Context> m_context;
 
 public:
-    PLATFORM_FIELDS(CarTurn1Controller, m_roadSource, m_car, m_numberButtonSource, m_turnText, m_textAssetsSetting, m_masterTable,
-                    m_patternMasterTable, m_spriteMasterTable, m_roadLayoutSpacing, m_numberButtonLayoutSpacing)
+    PLATFORM_FIELDS(CarTurn1Controller, m_roadSource, m_car, m_numberButtonSource, m_turnText, m_textAssetsSetting, m_roadLayoutSpacing,
+                    m_numberButtonLayoutSpacing)
 };
 
 }  // namespace MyProject

@@ -2,13 +2,13 @@
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Player/SePlayer.h"
-#include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
@@ -20,6 +20,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCharacters.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
+#include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/3.Chie/Misc/Gomoku/Gomoku1Stage.h"
 
 namespace MyProject::Gomoku::Gomoku1 {
@@ -57,11 +58,9 @@ void Gomoku1Controller::Validate(const TaskTable& tasks, const std::string& tabl
 }
 
 Platform::Task<> Gomoku1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const auto tasks = WorkTaskPatternMaster::LoadTableObject(m_masterTable);
-    Validate(*tasks, m_masterTable, m_textAssetsSetting);
-    const WorkTaskPatternMaster* task = IHasTaskIdMasterExtensionMethods::FindByTaskId(tasks->All(), setupData.TaskId());
-    if (!task) throw Platform::InvalidOperationException(m_masterTable + ": no task row for task id " + std::to_string(setupData.TaskId()));
-    const JsonStage stage = ReadStage(m_textAssetsSetting, UsedPatternIds::GetUnusedPatternId(*task));
+    const WorkTaskPatternMaster& task = KanaTaskTable::FindTaskRow<WorkTaskPatternMaster>(
+        setupData, [this](const TaskTable& table, const std::string& path) { Validate(table, path, m_textAssetsSetting); });
+    const JsonStage stage = ReadStage(m_textAssetsSetting, UsedPatternIds::GetUnusedPatternId(task));
     const int width = stage.Width(), height = stage.Height();
     const int count = width * height;
     const int correct = stage.CorrectIndex();
@@ -109,8 +108,7 @@ Platform::Task<> Gomoku1Controller::SetupAsync(const WorkMixPatternSetupData& se
     if (auto* checkmark = m_tweenCheckmark.Get())
         Sorvel::ComponentExtensionMethods::SetLocalPosition(checkmark, positions.back() + glm::vec2(m_checkMarkOffset, -m_checkMarkOffset));
 
-    setupData.SetTitleText("<style=em>ドーナツ</style> を  ゆびで  うごかして\n<style=em>3 この  ならび</style>を  <style=em>2 つ</style>  つくってね",
-                           "work_header_2/950_work_header_2.ogg");
+    setupData.SetRowTitle({});
 }
 
 Platform::Task<> Gomoku1Controller::AnswerAsync(std::shared_ptr<Context> context, DropComponent* target) {

@@ -48,7 +48,6 @@ public:
     Platform::Ref<TweenCheckmark> m_tweenCheckmark;
     std::vector<Platform::Ref<Platform::SpriteRenderer>> m_correctFrames;
     std::string m_audioClip;
-    std::string m_masterTable;
     float m_layoutSpacing = 1.6f;
     float m_checkMarkOffset = 0.5f;
 
@@ -58,7 +57,7 @@ private:
 
 public:
     PLATFORM_FIELDS(Gomoku1Controller, m_dropSource, m_cellBorderSource, m_circleSource, m_spriteCard, m_outline, m_frame, m_background,
-                    m_textAssetsSetting, m_tweenCheckmark, m_correctFrames, m_audioClip, m_masterTable, m_layoutSpacing, m_checkMarkOffset)
+                    m_textAssetsSetting, m_tweenCheckmark, m_correctFrames, m_audioClip, m_layoutSpacing, m_checkMarkOffset)
 };
 
 }  // namespace Gomoku::Gomoku1

@@ -1,4 +1,5 @@
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyCoinPanelPieces.h"
+#include "Work/Scripts/Common/Common/Component/MoneyButton/MoneyAmountText.h"
 #include <numeric>
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMasterArgs.h"
@@ -9,7 +10,6 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/GetCancellationTokenOnDestroyIfNotNullExtensionMethods.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringFullWidthHalfWidthExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Tasks/Waits.h"
@@ -52,7 +52,7 @@ void MoneyCoinPanelPieces::Setup(MoneyCoinPanelData data, std::vector<Platform::
             button->PlayTweenTextInOut(total);
         });
     }
-    m_valueText->SetText(StringFullWidthHalfWidthExtensionMethods::HalfWidthNumberToFullWidth(m_data.TotalValue) + "えん");
+    m_valueText->SetText(MoneyAmountText::FullWidth(m_data.TotalValue));
 }
 
 void MoneyCoinPanelPieces::PlayAnswer(bool isCorrect) const { TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_pieces, isCorrect); }

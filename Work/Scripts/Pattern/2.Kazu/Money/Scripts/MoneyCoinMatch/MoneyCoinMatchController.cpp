@@ -1,4 +1,5 @@
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinMatch/MoneyCoinMatchController.h"
+#include "Work/Scripts/Common/Common/Component/MoneyButton/MoneyAmountText.h"
 #include <algorithm>
 #include <numeric>
 #include "Base/Master/MoneyMaster/Master/Generated/Scripts/Runtime/WorkMoneyCoinMasters.h"
@@ -32,6 +33,8 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/Tray.h"
 #include "Work/Scripts/Common/Rows/Money/MoneyTotalRows.h"
+
+#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyTaskTable.h"
 
 namespace MyProject::MoneyCoinMatch {
 
@@ -83,20 +86,20 @@ Platform::Task<> MoneyCoinMatchController::SetupAsync(const WorkMixPatternSetupD
     m_scene = setup.WorkMixScene();
     m_voicePlayer = WorkVoicePlayer::Create(this, m_scene);
 
-    const auto table = WorkMoneyCoinMatchMaster::LoadTableObject(m_masterTable);
-    const auto products = WorkMoneyCoinMatchProductMaster::LoadTableObject(m_productMasterTable);
-    MoneyTotalRows::Check(m_masterTable, table->All(), products->All());
-    const WorkMoneyCoinMatchMaster* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table->All(), setup.TaskId());
-    if (!row) throw Platform::InvalidOperationException(m_masterTable + ": no row for task id " + std::to_string(setup.TaskId()));
+    const auto& products = setup.Tables().Get<WorkMoneyCoinMatchProductMaster>("products");
+    const std::string& productTable = setup.Row().TablePath("products");
+    const WorkMoneyCoinMatchMaster* row = &MoneyTaskTable::TaskRow(
+        MoneyTaskTable::Load<WorkMoneyCoinMatchMaster>(setup, [&](const std::string& path, const auto& rows) { MoneyTotalRows::Check(path, rows, products.All()); }),
+        setup);
     m_onTray.clear();
     m_currentValue = 0;
 
     const std::vector<const MoneyMaster*> masters = MoneyMasterTable::FindByValues(PieceValues(*row));
     m_price = Sum(row->Values());
-    const WorkMoneyCoinMatchProductMaster* product = ProductFor(products->All(), m_price);
-    if (!product) throw Platform::InvalidOperationException(m_productMasterTable + ": no product for " + std::to_string(m_price) + " yen");
+    const WorkMoneyCoinMatchProductMaster* product = ProductFor(products.All(), m_price);
+    if (!product) throw Platform::InvalidOperationException(productTable + ": no product for " + std::to_string(m_price) + " yen");
     const CommonSpriteMaster* picture = CommonSpriteMasterTable::FindByCommonSpriteId(product->CommonSpriteId());
-    if (!picture) throw Platform::InvalidOperationException(m_productMasterTable + ": no picture " + product->CommonSpriteId());
+    if (!picture) throw Platform::InvalidOperationException(productTable + ": no picture " + product->CommonSpriteId());
     m_productSpriteRenderer->SetSprite(co_await CommonSpriteLoader::LoadAsyncFromMaster(this, picture));
 
     std::vector<PhysicsMoneyCoin*> pieces;
@@ -140,7 +143,7 @@ Platform::Task<> MoneyCoinMatchController::SetupAsync(const WorkMixPatternSetupD
     }
 
     m_totalValueText->SetText("");
-    m_correctValueText->SetText(std::to_string(m_price) + "えん");
+    m_correctValueText->SetText(MoneyAmountText::Of(m_price));
     setup.SetRowTitle({{"product", picture->Name(), picture->VoiceFileName()}});
 
     if (setup.TaskId() == 1 && !pieces.empty()) {
@@ -159,7 +162,7 @@ int MoneyCoinMatchController::TrayTotal() const {
 }
 
 void MoneyCoinMatchController::OnTrayChanged() {
-    if (auto* text = m_totalValueText.Get()) text->SetText(std::to_string(TrayTotal()) + "えん");
+    if (auto* text = m_totalValueText.Get()) text->SetText(MoneyAmountText::Of(TrayTotal()));
     if (auto* pulse = m_totalValueTween.Get()) ITweenOneShotExtensionMethods::Play(pulse);
 }
 

@@ -58,15 +58,13 @@ private:
     Platform::Ref<Platform::BoxCollider2D> m_coinLayout;
     Platform::Ref<DragTutorial> m_dragTutorial;
     Platform::Ref<Tray> m_tray;
-    std::string m_masterTable;         // resource path of the task table
-    std::string m_productMasterTable;  // resource path of the product table
     int m_currentValue = 0;
     int m_price = 0;
     std::vector<Platform::Ref<PhysicsMoneyCoin>> m_onTray;
     IWorkMixScene* m_scene = nullptr;
     std::shared_ptr<WorkVoicePlayer> m_voicePlayer;
     PLATFORM_FIELDS(MoneyCoinMatchController, m_moneyCoinSources, m_productSpriteRenderer, m_dragCoinParent, m_totalValueText, m_totalValueTween,
-                    m_correctValueText, m_coinLayout, m_dragTutorial, m_tray, m_masterTable, m_productMasterTable)
+                    m_correctValueText, m_coinLayout, m_dragTutorial, m_tray)
 };
 
 }  // namespace MyProject::MoneyCoinMatch

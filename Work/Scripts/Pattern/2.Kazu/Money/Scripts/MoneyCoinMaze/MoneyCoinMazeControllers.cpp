@@ -8,7 +8,6 @@
 #include "Base/Scripts/Master/MoneyMaster/MoneyMaster.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
@@ -25,6 +24,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyMazeRows.h"
+#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyTaskTable.h"
 
 namespace MyProject {
 
@@ -41,13 +41,14 @@ std::vector<MazeCellBase*> AsCells(const std::vector<T*>& cells) {
     return std::vector<MazeCellBase*>(cells.begin(), cells.end());
 }
 
-template <class Row>
-const Row& TaskRow(const std::vector<Row>& rows, const std::string& table, int taskId) {
-    const Row* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(rows, taskId);
-    if (!row) throw Platform::InvalidOperationException(table + ": no row for task id " + std::to_string(taskId));
-    return *row;
-}
 }  // namespace
+
+WorkTitleValue MoneyCoinMatchMaze1Controller::AmountTitleValue(int amount) {
+    std::vector<std::string> voices = MoneyCoinVoicePlayer::GetVoiceFileNames(amount);
+    WorkTitleValue value{"amount", std::to_string(amount), voices.empty() ? "" : voices.front()};
+    if (!voices.empty()) value.moreVoices.assign(voices.begin() + 1, voices.end());
+    return value;
+}
 
 namespace MoneyCoinMaze1 {
 
@@ -90,11 +91,11 @@ void MazeCell::DoOnHit(Platform::Collider2D*) {
 }  // namespace MoneyCoinMatchMaze1
 
 Platform::Task<> MoneyCoinMaze1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const auto table = WorkMoneyCoinMaze1Master::LoadTableObject(m_masterTable);
-    MoneyMazeRows::Check(m_masterTable, table->All());
-    const WorkMoneyCoinMaze1Master& row = TaskRow(table->All(), m_masterTable, setupData.TaskId());
-    const auto grids = WorkGridMaze1PatternMasterTableObject::Load(m_gridPatternMasterTable);
-    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(grids->GetPatternMasters(row));
+    const WorkMoneyCoinMaze1Master& row = MoneyTaskTable::TaskRow(
+        MoneyTaskTable::Load<WorkMoneyCoinMaze1Master>(setupData, [](const std::string& path, const auto& rows) { MoneyMazeRows::Check(path, rows); }),
+        setupData);
+    const auto& grids = setupData.Tables().GetObject<WorkGridMaze1PatternMasterTableObject>("grids");
+    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(grids.GetPatternMasters(row));
 
     std::vector<MoneyCoinMaze1::MazeCell*> cells =
         GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), row, grid, *m_coreController.Get());
@@ -118,17 +119,20 @@ std::vector<std::vector<int>> MoneyCoinMatchMaze1Controller::CellHeaps(const Wor
 }
 
 Platform::Task<> MoneyCoinMatchMaze1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const auto table = WorkTaskMazeMaster::LoadTableObject(m_masterTable);
-    const WorkTaskMazeMaster& row = TaskRow(table->All(), m_masterTable, setupData.TaskId());
-    const auto patterns = WorkMoneyCoinMatchMaze1PatternMaster::LoadTableObject(m_patternMasterTable);
+    WorkRowTables& tables = setupData.Tables();
+    const WorkRow& work = setupData.Row();
+    const auto& patterns = tables.Get<WorkMoneyCoinMatchMaze1PatternMaster>("patterns");
+    const auto& grids = tables.GetObject<WorkGridMaze1PatternMasterTableObject>("grids");
     const MoneyCoinMatchMaze1::MazeCell* cell = m_mazeCellSource.Get();
-    MoneyMazeRows::Check(m_patternMasterTable, patterns->All(), cell->m_maxColumn * cell->m_maxRow);
+    const WorkTaskMazeMaster& row = MoneyTaskTable::TaskRow(MoneyTaskTable::Load<WorkTaskMazeMaster>(setupData, [&](const std::string&, const auto&) {
+                                                                MoneyMazeRows::Check(work.TablePath("patterns"), patterns.All(), cell->m_maxColumn * cell->m_maxRow);
+                                                                MoneyMazeRows::Check(work.TablePath("grids"), grids.All());
+                                                            }),
+                                                            setupData);
     const int patternId = UsedPatternIds::GetUnusedPatternId(row);
-    const WorkMoneyCoinMatchMaze1PatternMaster* pattern = IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns->All(), patternId);
-    if (!pattern) throw Platform::InvalidOperationException(m_patternMasterTable + ": no pattern " + std::to_string(patternId));
-    const auto grids = WorkGridMaze1PatternMasterTableObject::Load(m_gridPatternMasterTable);
-    MoneyMazeRows::Check(m_gridPatternMasterTable, grids->All());
-    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(grids->GetPatternMasters(row));
+    const WorkMoneyCoinMatchMaze1PatternMaster* pattern = IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns.All(), patternId);
+    if (!pattern) throw Platform::InvalidOperationException(work.TablePath("patterns") + ": no pattern " + std::to_string(patternId));
+    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(grids.GetPatternMasters(row));
 
     std::vector<MoneyCoinMatchMaze1::MazeCell*> cells =
         GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), row, grid, *m_coreController.Get());
@@ -136,12 +140,7 @@ Platform::Task<> MoneyCoinMatchMaze1Controller::SetupAsync(const WorkMixPatternS
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(heaps[i]);
     TweenSequenceInExtensionMethods::TweenSequenceIn(cells);
 
-    std::vector<std::string> voices = MoneyCoinVoicePlayer::GetVoiceFileNames(pattern->Value());
-    voices.push_back("work_header_2/537_work_header_2.ogg");
-    IWorkMixSceneExtensionMethods::SetTitleText(*setupData.WorkMixScene(),
-                                                "<style=em>" + std::to_string(pattern->Value()) +
-                                                    " えん</style>の  ばしょを  なぞって  <style=em>ゴール</style>まで  すすもう",
-                                                voices);
+    setupData.SetRowTitle({AmountTitleValue(pattern->Value())});
     co_await m_coreController->SetupAsync(setupData, grid, AsCells(cells));
 }
 

@@ -17,6 +17,7 @@ namespace MyProject {
 class MoneyMaster;
 class WorkGridMaze1PatternMaster;
 class WorkMoneyCoinMatchMaze1PatternMaster;
+struct WorkTitleValue;
 
 namespace MoneyCoinMaze1 {
 
@@ -68,13 +69,12 @@ public:
     Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
     Platform::Ref<MoneyCoinMaze1::MazeCell> m_mazeCellSource;
     MoneySpriteSetting m_moneySpriteSetting;
-    std::string m_masterTable;             // resource path of the task table
-    std::string m_gridPatternMasterTable;  // of the stored grids
 
-    PLATFORM_FIELDS(MoneyCoinMaze1Controller, m_coreController, m_mazeCellSource, m_moneySpriteSetting, m_masterTable, m_gridPatternMasterTable)
+    PLATFORM_FIELDS(MoneyCoinMaze1Controller, m_coreController, m_mazeCellSource, m_moneySpriteSetting)
 };
 
-// The road runs through heaps that add up to the title's amount; the heaps off the road do not.
+// The road runs through heaps that add up to the title's amount; the heaps off the road do not. The
+// kind of its own row: its tables "tasks", "patterns" (amounts and heaps) and "grids", its title.
 class MoneyCoinMatchMaze1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
@@ -82,14 +82,13 @@ public:
     // The heap of each grid cell: road cell n the n-th of the right heaps drawn in random order, every
     // other cell a wrong heap not placed yet.
     static std::vector<std::vector<int>> CellHeaps(const WorkGridMaze1PatternMaster& grid, const WorkMoneyCoinMatchMaze1PatternMaster& pattern);
+    // The title's {amount}: the amount and its reading, in one or two voice files.
+    static WorkTitleValue AmountTitleValue(int amount);
 
     Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
     Platform::Ref<MoneyCoinMatchMaze1::MazeCell> m_mazeCellSource;
-    std::string m_masterTable;             // resource path of the task table
-    std::string m_patternMasterTable;      // of the amounts and heaps
-    std::string m_gridPatternMasterTable;  // of the stored grids
 
-    PLATFORM_FIELDS(MoneyCoinMatchMaze1Controller, m_coreController, m_mazeCellSource, m_masterTable, m_patternMasterTable, m_gridPatternMasterTable)
+    PLATFORM_FIELDS(MoneyCoinMatchMaze1Controller, m_coreController, m_mazeCellSource)
 };
 
 }  // namespace MyProject

@@ -26,6 +26,8 @@
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyPieces.h"
 #include "Work/Scripts/Common/Rows/Money/MoneyCoinSelectRows.h"
 
+#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyTaskTable.h"
+
 namespace MyProject::MoneyCoinSelect {
 
 PLATFORM_REGISTER_COMPONENT(MoneyCoinSelectController, MoneyCoinSelectController);
@@ -46,10 +48,8 @@ Platform::Task<> MoneyCoinSelectController::SetupAsync(const WorkMixPatternSetup
     context->scene = setupData.WorkMixScene();
     context->voicePlayer = WorkVoicePlayer::Create(this, context->scene);
 
-    const auto table = WorkMoneyCoinSelectMaster::LoadTableObject(m_masterTable);
-    MoneyCoinSelectRows::Check(m_masterTable, table->All());
-    const WorkMoneyCoinSelectMaster* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table->All(), setupData.TaskId());
-    if (!row) throw Platform::InvalidOperationException(m_masterTable + ": no row for task id " + std::to_string(setupData.TaskId()));
+    const WorkMoneyCoinSelectMaster* row = &MoneyTaskTable::TaskRow(
+        MoneyTaskTable::Load<WorkMoneyCoinSelectMaster>(setupData, [](const std::string& path, const auto& rows) { MoneyCoinSelectRows::Check(path, rows); }), setupData);
     const int askedValue = UsedValuesStatic::Get(row->CorrectValues());
 
     const bool withBill = MoneyPieces::HasBill(row->Values());

@@ -28,9 +28,8 @@ private:
 
     Platform::Ref<MoneyButton> m_coinButtonSource;
     Platform::Ref<MoneyButton> m_billButtonSource;
-    std::string m_masterTable;  // resource path of the task table
     MoneyPieceLayout m_pieceLayout;
-    PLATFORM_FIELDS(MoneyCoinSelectController, m_coinButtonSource, m_billButtonSource, m_masterTable, m_pieceLayout)
+    PLATFORM_FIELDS(MoneyCoinSelectController, m_coinButtonSource, m_billButtonSource, m_pieceLayout)
 };
 
 }  // namespace MyProject::MoneyCoinSelect

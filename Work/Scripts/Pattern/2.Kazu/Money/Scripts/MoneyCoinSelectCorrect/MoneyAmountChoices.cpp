@@ -1,4 +1,5 @@
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinSelectCorrect/MoneyAmountChoices.h"
+#include "Work/Scripts/Common/Common/Component/MoneyButton/MoneyAmountText.h"
 #include <string>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/MoneyMaster/MoneyCoinVoicePlayer.h"
@@ -58,7 +59,7 @@ void MoneyAmountChoices::SetupChoices(const std::vector<Platform::Ref<ClickableC
         ClickableCharacterText* button = buttons[k].Get();
         const int amount = choices[k];
         std::weak_ptr<MoneyAmountChoices> weak = weak_from_this();
-        button->Setup(std::to_string(amount) + "えん", [weak, amount, button] {
+        button->Setup(MoneyAmountText::Of(amount), [weak, amount, button] {
             if (auto self = weak.lock()) self->AnswerAsync(amount, button).Forget();
         });
     }

@@ -25,7 +25,7 @@ public:
 
     // pieces[i] shows masters[i]; a null master leaves its piece hidden (an empty place).
     void SetupPieces(const std::vector<MoneyButton*>& pieces, const std::vector<const MoneyMaster*>& masters);
-    // The buttons read "{0}えん" in ordinary digits; an amount equal to the total is right.
+    // The buttons read the amount in ordinary digits (MoneyAmountText); an amount equal to the total is right.
     void SetupChoices(const std::vector<Platform::Ref<ClickableCharacterText>>& buttons, const std::vector<int>& choices, int total);
     void SetTitle(const WorkMixPatternSetupData& setupData) const;
 

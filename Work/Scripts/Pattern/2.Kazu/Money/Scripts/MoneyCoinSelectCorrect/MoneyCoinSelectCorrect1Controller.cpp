@@ -18,6 +18,8 @@
 #include "Work/Scripts/Common/Rows/Money/MoneyTotalRows.h"
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/MoneyCoinSelectCorrect/MoneyAmountChoices.h"
 
+#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyTaskTable.h"
+
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(MoneyCoinSelectCorrect1Controller, MoneyCoinSelectCorrect1Controller);
@@ -32,12 +34,13 @@ Platform::Task<> MoneyCoinSelectCorrect1Controller::SetupAsync(const WorkMixPatt
     const WorkMixPatternSetupData setup = setupData;
     m_choices = std::make_shared<MoneyAmountChoices>(this, setupData);
 
-    const auto table = WorkMoneyCoinSelectCorrect1Master::LoadTableObject(m_masterTable);
-    MoneyTotalRows::Check(m_masterTable, table->All());
+    const auto& table = MoneyTaskTable::Load<WorkMoneyCoinSelectCorrect1Master>(
+        setupData, [](const std::string& path, const auto& rows) { MoneyTotalRows::Check(path, rows); });
     std::vector<const WorkMoneyCoinSelectCorrect1Master*> mission;
-    for (const WorkMoneyCoinSelectCorrect1Master& row : table->All())
+    for (const WorkMoneyCoinSelectCorrect1Master& row : table.All())
         if (row.GetMissionNumber().Value() == setupData.MissionNumber().Value()) mission.push_back(&row);
-    if (mission.empty()) throw Platform::InvalidOperationException(m_masterTable + ": no row for mission " + std::to_string(setupData.MissionNumber().Value()));
+    if (mission.empty())
+        throw Platform::InvalidOperationException(MoneyTaskTable::Path(setupData) + ": no row for mission " + std::to_string(setupData.MissionNumber().Value()));
     const WorkMoneyCoinSelectCorrect1Master* row = UsedPatternMasters::Get(mission);
     const int total = Sum(row->Values());
 
@@ -66,10 +69,8 @@ std::vector<std::vector<int>>& MoneyCoinSelectCorrect2Controller::UsedValues() {
 Platform::Task<> MoneyCoinSelectCorrect2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_choices = std::make_shared<MoneyAmountChoices>(this, setupData);
 
-    const auto table = WorkMoneyCoinSelectCorrect2Master::LoadTableObject(m_masterTable);
-    MoneyTotalRows::Check(m_masterTable, table->All());
-    const WorkMoneyCoinSelectCorrect2Master* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table->All(), setupData.TaskId());
-    if (!row) throw Platform::InvalidOperationException(m_masterTable + ": no row for task id " + std::to_string(setupData.TaskId()));
+    const WorkMoneyCoinSelectCorrect2Master* row = &MoneyTaskTable::TaskRow(
+        MoneyTaskTable::Load<WorkMoneyCoinSelectCorrect2Master>(setupData, [](const std::string& path, const auto& rows) { MoneyTotalRows::Check(path, rows); }), setupData);
 
     std::vector<std::vector<int>>& used = UsedValues();
     if (setupData.IsFirst()) used.clear();

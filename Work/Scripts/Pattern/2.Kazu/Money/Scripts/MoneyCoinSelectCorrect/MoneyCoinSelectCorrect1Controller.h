@@ -23,12 +23,11 @@ public:
 private:
     Platform::Ref<MoneyButton> m_moneyButtonSource;
     std::vector<Platform::Ref<ClickableCharacterText>> m_textButtons;
-    std::string m_masterTable;  // resource path of the task table
     glm::vec2 m_layoutSpacing{3.2f, 3.6f};
     int m_maxColumn = 5;
     int m_maxRow = 2;
     std::shared_ptr<MoneyAmountChoices> m_choices;
-    PLATFORM_FIELDS(MoneyCoinSelectCorrect1Controller, m_moneyButtonSource, m_textButtons, m_masterTable, m_layoutSpacing, m_maxColumn, m_maxRow)
+    PLATFORM_FIELDS(MoneyCoinSelectCorrect1Controller, m_moneyButtonSource, m_textButtons, m_layoutSpacing, m_maxColumn, m_maxRow)
 };
 
 // Five candidate groups on a fixed grid (0 an empty place); the child picks the drawn group's total
@@ -47,9 +46,8 @@ public:
 private:
     Platform::Ref<MoneyButton> m_moneyButtonSource;
     std::vector<Platform::Ref<ClickableCharacterText>> m_textButtons;
-    std::string m_masterTable;
     std::shared_ptr<MoneyAmountChoices> m_choices;
-    PLATFORM_FIELDS(MoneyCoinSelectCorrect2Controller, m_moneyButtonSource, m_textButtons, m_masterTable)
+    PLATFORM_FIELDS(MoneyCoinSelectCorrect2Controller, m_moneyButtonSource, m_textButtons)
 };
 
 }  // namespace MyProject

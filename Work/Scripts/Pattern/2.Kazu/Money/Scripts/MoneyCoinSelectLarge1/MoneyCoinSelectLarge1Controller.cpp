@@ -22,6 +22,8 @@
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyPieces.h"
 #include "Work/Scripts/Common/Rows/Money/MoneyCoinSelectRows.h"
 
+#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyTaskTable.h"
+
 namespace MyProject::MoneyCoinSelectLarge1 {
 
 PLATFORM_REGISTER_COMPONENT(MoneyCoinSelectLarge1Controller, MoneyCoinSelectLarge1Controller);
@@ -45,10 +47,8 @@ Platform::Task<> MoneyCoinSelectLarge1Controller::SetupAsync(const WorkMixPatter
     context->scene = setupData.WorkMixScene();
     context->voicePlayer = WorkVoicePlayer::Create(this, context->scene);
 
-    const auto table = WorkMoneyCoinSelectLarge1Master::LoadTableObject(m_masterTable);
-    MoneyCoinSelectRows::Check(m_masterTable, table->All());
-    const WorkMoneyCoinSelectLarge1Master* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table->All(), setupData.TaskId());
-    if (!row) throw Platform::InvalidOperationException(m_masterTable + ": no row for task id " + std::to_string(setupData.TaskId()));
+    const WorkMoneyCoinSelectLarge1Master* row = &MoneyTaskTable::TaskRow(
+        MoneyTaskTable::Load<WorkMoneyCoinSelectLarge1Master>(setupData, [](const std::string& path, const auto& rows) { MoneyCoinSelectRows::Check(path, rows); }), setupData);
 
     const std::vector<int>& values = row->Values();
     context->rightValue = row->IsLarge() ? *std::max_element(values.begin(), values.end()) : *std::min_element(values.begin(), values.end());

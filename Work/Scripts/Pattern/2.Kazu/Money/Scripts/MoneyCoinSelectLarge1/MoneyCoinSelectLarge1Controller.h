@@ -28,9 +28,8 @@ private:
     Platform::Task<> AnswerAsync(std::shared_ptr<AnswerContext> context, const MoneyMaster* money, MoneyButtonCoinOrBill* button);
 
     Platform::Ref<MoneyButtonCoinOrBill> m_moneyButtonSource;
-    std::string m_masterTable;  // resource path of the task table
     MoneyPieceLayout m_pieceLayout;
-    PLATFORM_FIELDS(MoneyCoinSelectLarge1Controller, m_moneyButtonSource, m_masterTable, m_pieceLayout)
+    PLATFORM_FIELDS(MoneyCoinSelectLarge1Controller, m_moneyButtonSource, m_pieceLayout)
 };
 
 }  // namespace MyProject::MoneyCoinSelectLarge1

@@ -15,6 +15,8 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Rows/Money/MoneyTotalRows.h"
 
+#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyTaskTable.h"
+
 namespace MyProject::MoneyCoinSelectLarge2 {
 
 PLATFORM_REGISTER_COMPONENT(MoneyCoinSelectLarge2Controller, MoneyCoinSelectLarge2Controller);
@@ -34,10 +36,8 @@ Platform::Task<> MoneyCoinSelectLarge2Controller::SetupAsync(const WorkMixPatter
     m_voicePlayer = WorkVoicePlayer::Create(this, m_scene);
     if (m_panels.size() != 2) throw Platform::InvalidOperationException("money large 2: the screen needs two panels");
 
-    const auto table = WorkMoneyCoinSelectLarge2Master::LoadTableObject(m_masterTable);
-    MoneyTotalRows::Check(m_masterTable, table->All());
-    const WorkMoneyCoinSelectLarge2Master* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table->All(), setup.TaskId());
-    if (!row) throw Platform::InvalidOperationException(m_masterTable + ": no row for task id " + std::to_string(setup.TaskId()));
+    const WorkMoneyCoinSelectLarge2Master* row = &MoneyTaskTable::TaskRow(
+        MoneyTaskTable::Load<WorkMoneyCoinSelectLarge2Master>(setup, [](const std::string& path, const auto& rows) { MoneyTotalRows::Check(path, rows); }), setup);
 
     const bool isLarge = IsLarge(setup.TaskId());
     std::vector<int> first = row->Values1(), second = row->Values2();

@@ -31,14 +31,13 @@ private:
     std::array<const MoneyCoinPanelPieces*, 2> Panels() const;
 
     std::vector<Platform::Ref<MoneyCoinPanel>> m_panels;
-    std::string m_masterTable;  // resource path of the task table
     glm::vec2 m_layoutSpacing{2.2f, 2.6f};
     int m_maxColumn = 4;
     int m_maxRow = 2;
     std::shared_ptr<WorkVoicePlayer> m_voicePlayer;
     IWorkMixScene* m_scene = nullptr;
     int m_rightIndex = 0;
-    PLATFORM_FIELDS(MoneyCoinSelectLarge2Controller, m_panels, m_masterTable, m_layoutSpacing, m_maxColumn, m_maxRow)
+    PLATFORM_FIELDS(MoneyCoinSelectLarge2Controller, m_panels, m_layoutSpacing, m_maxColumn, m_maxRow)
 };
 
 }  // namespace MyProject::MoneyCoinSelectLarge2

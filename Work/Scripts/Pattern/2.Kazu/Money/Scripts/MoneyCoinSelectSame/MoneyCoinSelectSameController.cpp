@@ -20,6 +20,8 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Rows/Money/MoneyTotalRows.h"
 
+#include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyTaskTable.h"
+
 namespace MyProject::MoneyCoinSelectSame {
 
 PLATFORM_REGISTER_COMPONENT(MoneyCoinSelectSameController, MoneyCoinSelectSameController);
@@ -35,10 +37,8 @@ Platform::Task<> MoneyCoinSelectSameController::SetupAsync(const WorkMixPatternS
     m_voicePlayer = WorkVoicePlayer::Create(this, m_scene);
     if (m_panels.size() != 2) throw Platform::InvalidOperationException("money same: the screen needs two panels");
 
-    const auto table = WorkMoneyCoinSelectSameMaster::LoadTableObject(m_masterTable);
-    MoneyTotalRows::Check(m_masterTable, table->All());
-    const WorkMoneyCoinSelectSameMaster* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table->All(), setup.TaskId());
-    if (!row) throw Platform::InvalidOperationException(m_masterTable + ": no row for task id " + std::to_string(setup.TaskId()));
+    const WorkMoneyCoinSelectSameMaster* row = &MoneyTaskTable::TaskRow(
+        MoneyTaskTable::Load<WorkMoneyCoinSelectSameMaster>(setup, [](const std::string& path, const auto& rows) { MoneyTotalRows::Check(path, rows); }), setup);
 
     std::vector<int> first = row->Values1(), second = row->Values2();
     Sorvel::EnumerableExtensionMethods::Shuffle(first);

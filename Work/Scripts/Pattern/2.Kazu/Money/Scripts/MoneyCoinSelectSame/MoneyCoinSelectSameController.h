@@ -32,13 +32,12 @@ private:
     std::vector<Platform::Ref<MoneyCoinPanel>> m_panels;
     Platform::Ref<SameButton> m_sameButton;
     Platform::Ref<DifferentButton> m_differentButton;
-    std::string m_masterTable;  // resource path of the task table
     glm::vec2 m_layoutSpacing{2.2f, 2.6f};
     int m_maxColumn = 4;
     int m_maxRow = 2;
     std::shared_ptr<WorkVoicePlayer> m_voicePlayer;
     IWorkMixScene* m_scene = nullptr;
-    PLATFORM_FIELDS(MoneyCoinSelectSameController, m_panels, m_sameButton, m_differentButton, m_masterTable, m_layoutSpacing, m_maxColumn, m_maxRow)
+    PLATFORM_FIELDS(MoneyCoinSelectSameController, m_panels, m_sameButton, m_differentButton, m_layoutSpacing, m_maxColumn, m_maxRow)
 };
 
 }  // namespace MyProject::MoneyCoinSelectSame

@@ -8,8 +8,10 @@
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -27,7 +29,6 @@ PLATFORM_REGISTER_COMPONENT(NumberHowToCountMaze1::MazeCell, NumberHowToCountMaz
 PLATFORM_REGISTER_COMPONENT(NumberHowToCountMaze1Controller, NumberHowToCountMaze1Controller);
 
 namespace {
-constexpr const char* kTitleVoice = "work_header_2/852_work_header_2.ogg";
 constexpr int kOverrideColumn = 3, kOverrideRow = 2;
 
 std::vector<const HowToCountSpriteMaster*> ThingsCountedWith(HowToCountType type) {
@@ -86,10 +87,6 @@ int NumberHowToCountMaze1Controller::Distractor(const NumberMaze1::GridMazeData&
     return left[static_cast<size_t>(Sorvel::RandomUtils::Range(static_cast<int>(left.size())))];
 }
 
-std::string NumberHowToCountMaze1Controller::TitleText(const std::string& name) {
-    return name + "の  <style=em>かぞえかた</style>を  <style=em>じゅんばん</style>に  なぞって\n<style=em>ゴール</style>まで  すすもう";
-}
-
 std::optional<float> NumberHowToCountMaze1Controller::ScaleFor(int column, int row) const {
     if (column == kOverrideColumn && row == kOverrideRow) return m_overrideScale;
     return std::nullopt;
@@ -98,10 +95,11 @@ std::optional<float> NumberHowToCountMaze1Controller::ScaleFor(int column, int r
 Platform::Task<> NumberHowToCountMaze1Controller::SetupAsync(const WorkMixPatternSetupData& setupDataRef) {
     // Kept by value: the caller's record need not outlive the picture load.
     const WorkMixPatternSetupData setupData = setupDataRef;
-    const auto table = WorkNumberHowToCountMaze1Master::LoadTableObject(m_masterTable);
-    Validate(*table, m_masterTable);
-    const WorkNumberHowToCountMaze1Master* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table->All(), setupData.TaskId());
-    if (!row) throw Platform::InvalidOperationException(m_masterTable + ": no task row for task id " + std::to_string(setupData.TaskId()));
+    const std::string& tableName = setupData.Row().TablePath("tasks");
+    const Table& table = setupData.Tables().Get<WorkNumberHowToCountMaze1Master>("tasks");
+    setupData.Tables().CheckOnce([&] { Validate(table, tableName); });
+    const WorkNumberHowToCountMaze1Master* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), setupData.TaskId());
+    if (!row) throw Platform::InvalidOperationException(tableName + ": no task row for task id " + std::to_string(setupData.TaskId()));
     const HowToCountType type = row->GetHowToCountType();
 
     m_workVoicePlayer = WorkVoicePlayer::Create(this, setupData.WorkMixScene());
@@ -119,8 +117,7 @@ Platform::Task<> NumberHowToCountMaze1Controller::SetupAsync(const WorkMixPatter
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(std::vector<const Platform::Component*>(cells.begin(), cells.end()));
 
-    IWorkMixSceneExtensionMethods::SetTitleText(*setupData.WorkMixScene(), TitleText(thing->Name()),
-                                                std::vector<std::string>{thing->VoiceFileName(), kTitleVoice});
+    setupData.SetRowTitle({{"thing", thing->Name(), thing->VoiceFileName()}});
     co_await m_coreController->SetupAsync(setupData, grid, std::vector<GridSequenceMazeCore::GridSequenceMazeCore1::MazeCellBase*>(cells.begin(), cells.end()),
                                           ScaleFor(grid.Column(), grid.Row()));
 }

@@ -41,7 +41,8 @@ private:
 }  // namespace NumberHowToCountMaze1
 
 // The counting-word maze: a picture to count and a generated path whose cells read the counter's words
-// from one upwards; the other cells read words that no path neighbour leads to.
+// from one upwards; the other cells read words that no path neighbour leads to. The kind of its own
+// work row: the row's "tasks" table and title ({thing}: the thing's name and voice).
 class NumberHowToCountMaze1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     using Table = MasterTableObject<WorkNumberHowToCountMaze1Master>;
@@ -56,16 +57,14 @@ public:
     static void Validate(const Table& table, const std::string& tableName);
     // A number of ALL_NUMBERS that is neither a neighbour's number nor one more than one.
     static int Distractor(const NumberMaze1::GridMazeData& grid, int index);
-    static std::string TitleText(const std::string& name);
     std::optional<float> ScaleFor(int column, int row) const;
 
     Platform::Ref<GridSequenceMazeCore::GridSequenceMazeCore1::GridSequenceMazeCore1Controller> m_coreController;
     Platform::Ref<NumberHowToCountMaze1::MazeCell> m_mazeCellSource;
     Platform::Ref<Platform::SpriteRenderer> m_spriteRenderer;
-    std::string m_masterTable;
     float m_overrideScale = 1.25f;
 
-    PLATFORM_FIELDS(NumberHowToCountMaze1Controller, m_coreController, m_mazeCellSource, m_spriteRenderer, m_masterTable, m_overrideScale)
+    PLATFORM_FIELDS(NumberHowToCountMaze1Controller, m_coreController, m_mazeCellSource, m_spriteRenderer, m_overrideScale)
 
 private:
     std::shared_ptr<WorkVoicePlayer> m_workVoicePlayer;

@@ -11,8 +11,9 @@
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/System/Const/MyProjectConst.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
@@ -23,7 +24,6 @@
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberCountMaze/Master/Generated/Scripts/Runtime/WorkNumberCountMazeMasters.h"
 
 namespace MyProject {
@@ -32,8 +32,6 @@ PLATFORM_REGISTER_COMPONENT(NumberUpToTenMaze1::MazeCell, NumberUpToTenMaze1Maze
 PLATFORM_REGISTER_COMPONENT(NumberUpToTenMaze1Controller, NumberUpToTenMaze1Controller);
 
 namespace {
-constexpr const char* kTitleHead = "work_header_2/853_work_header_2.ogg";
-constexpr const char* kTitleTail = "work_header_2/854_work_header_2.ogg";
 constexpr int kTen = 10;
 }  // namespace
 
@@ -86,14 +84,6 @@ void NumberUpToTenMaze1Controller::Validate(const Table& table, const std::strin
     }
 }
 
-std::string NumberUpToTenMaze1Controller::TitleText(int correctCount) {
-    return "くだものの  かずが  「" + StringExtensionMethods::Em(correctCount) + "」の  ばしょを  なぞって\n<style=em>ゴール</style>まで  すすもう";
-}
-
-std::vector<std::string> NumberUpToTenMaze1Controller::TitleVoiceFileNames(int correctCount) {
-    return {kTitleHead, VoiceUtils::GetVoiceFileName(correctCount), kTitleTail};
-}
-
 ColumnRowData NumberUpToTenMaze1Controller::Area() const { return ColumnRowData(m_maxColumnRowData.column, m_maxColumnRowData.row); }
 
 ColumnRowData NumberUpToTenMaze1Controller::AreaTen() const { return ColumnRowData(m_maxColumnRowDataTen.column, m_maxColumnRowDataTen.row); }
@@ -105,15 +95,16 @@ ColumnRowData NumberUpToTenMaze1Controller::AreaFor(const std::vector<int>& coun
 Platform::Task<> NumberUpToTenMaze1Controller::SetupAsync(const WorkMixPatternSetupData& setupDataRef) {
     // Kept by value: the caller's record need not outlive the picture load.
     const WorkMixPatternSetupData setupData = setupDataRef;
-    const auto table = WorkNumberUpToTenMaze1Master::LoadTableObject(m_masterTable);
-    Validate(*table, m_masterTable, Area(), AreaTen());
-    const WorkNumberUpToTenMaze1Master* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table->All(), setupData.TaskId());
-    if (!row) throw Platform::InvalidOperationException(m_masterTable + ": no task row for task id " + std::to_string(setupData.TaskId()));
+    const std::string& tableName = setupData.Row().TablePath("tasks");
+    const Table& table = setupData.Tables().Get<WorkNumberUpToTenMaze1Master>("tasks");
+    setupData.Tables().CheckOnce([&] { Validate(table, tableName, Area(), AreaTen()); });
+    const WorkNumberUpToTenMaze1Master* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), setupData.TaskId());
+    if (!row) throw Platform::InvalidOperationException(tableName + ": no task row for task id " + std::to_string(setupData.TaskId()));
     const int asked = row->CorrectCount();
     const CommonSpriteMaster* fruit = CommonSpriteMasterTable::FindByCommonSpriteId(row->CommonSpriteId());
 
-    const auto gridTable = WorkGridMaze1PatternMasterTableObject::Load(m_gridPatternMasterTable);
-    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(gridTable->GetPatternMasters(*row));
+    const auto& grids = setupData.Tables().GetObject<WorkGridMaze1PatternMasterTableObject>("grids");
+    const WorkGridMaze1PatternMaster& grid = *UsedWorkGridMaze1PatternMaster::Get(grids.GetPatternMasters(*row));
     std::vector<NumberUpToTenMaze1::MazeCell*> cells = GridMazeCore::GridMazeCore1::MazeCellBaseExtensionMethods::Clone(m_mazeCellSource.Get(), *row, grid, *m_coreController);
     const std::vector<int> counts = WorkGridMaze1PatternMasterExtensionMethods::CreateDatas3<int>(grid, asked, row->IncorrectCounts());
 
@@ -128,7 +119,7 @@ Platform::Task<> NumberUpToTenMaze1Controller::SetupAsync(const WorkMixPatternSe
     for (size_t i = 0; i < cells.size(); ++i) cells[i]->Setup(layouts[i] ? layouts[i]->Number() : 0, layouts[i], sprite, spacing, scale);
     TweenSequenceInExtensionMethods::TweenSequenceIn(std::vector<const Platform::Component*>(cells.begin(), cells.end()));
 
-    IWorkMixSceneExtensionMethods::SetTitleText(*setupData.WorkMixScene(), TitleText(asked), TitleVoiceFileNames(asked));
+    setupData.SetRowTitle({{"count", std::to_string(asked), VoiceUtils::GetVoiceFileName(asked)}});
     co_await m_coreController->SetupAsync(setupData, grid, std::vector<GridMazeCore::GridMazeCore1::MazeCellBase*>(cells.begin(), cells.end()));
 }
 

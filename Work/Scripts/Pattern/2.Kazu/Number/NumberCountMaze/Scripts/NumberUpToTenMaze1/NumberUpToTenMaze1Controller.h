@@ -47,7 +47,8 @@ private:
 }  // namespace NumberUpToTenMaze1
 
 // The count maze: on a stored grid layout, the path cells hold the asked number of fruits and the
-// other cells other numbers; the child traces the cells with the asked number.
+// other cells other numbers; the child traces the cells with the asked number. The kind of its own
+// work row: the row's "tasks" and "grids" tables and title ({count}: the asked number and its voice).
 class NumberUpToTenMaze1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     using Table = MasterTableObject<WorkNumberUpToTenMaze1Master>;
@@ -58,8 +59,6 @@ public:
     // from 1 to 10 and different from the asked one, with no other count, with a count that has no
     // arrangement within the area it may be drawn in, or whose picture is not in the catalogue.
     static void Validate(const Table& table, const std::string& tableName, const ColumnRowData& area, const ColumnRowData& areaTen);
-    static std::string TitleText(int correctCount);
-    static std::vector<std::string> TitleVoiceFileNames(int correctCount);
     // The area for these counts: the ten area as soon as one of them is 10.
     ColumnRowData AreaFor(const std::vector<int>& counts) const;
     ColumnRowData Area() const;
@@ -67,8 +66,6 @@ public:
 
     Platform::Ref<GridMazeCore::GridMazeCore1::GridMazeCore1Controller> m_coreController;
     Platform::Ref<NumberUpToTenMaze1::MazeCell> m_mazeCellSource;
-    std::string m_masterTable;
-    std::string m_gridPatternMasterTable;
     NumberUpToTenMaze1::LayoutArea m_maxColumnRowData;
     NumberUpToTenMaze1::LayoutArea m_maxColumnRowDataTen;
     float m_layoutSpacing = 0.3125f;
@@ -76,7 +73,7 @@ public:
     float m_scale = 1;
     float m_scaleTen = 1;
 
-    PLATFORM_FIELDS(NumberUpToTenMaze1Controller, m_coreController, m_mazeCellSource, m_masterTable, m_gridPatternMasterTable, m_maxColumnRowData,
+    PLATFORM_FIELDS(NumberUpToTenMaze1Controller, m_coreController, m_mazeCellSource, m_maxColumnRowData,
                     m_maxColumnRowDataTen, m_layoutSpacing, m_layoutSpacingTen, m_scale, m_scaleTen)
 };
 

@@ -1,6 +1,9 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Scripts/Common/NumberDecomposePick.h"
 #include <algorithm>
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionProblemPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Master/Generated/Scripts/Runtime/WorkNumberDeconstructMasters.h"
 
@@ -15,14 +18,28 @@ std::string Formula(const WorkNumberAddition1PatternMaster& row) {
 }
 
 template <class TaskMaster>
+std::vector<TaskTotals> TotalsOf(const std::vector<TaskMaster>& rows) {
+    std::vector<TaskTotals> totals;
+    totals.reserve(rows.size());
+    for (const TaskMaster& row : rows) totals.push_back({row.TaskId(), &row.TotalNumbers()});
+    return totals;
+}
+
+template <class TaskMaster>
 WorkNumberAddition1PatternMaster Pick(const std::string& masterTable, const std::string& patternMasterTable, int taskId, SplitRule rule) {
     const auto tasks = TaskMaster::LoadTableObject(masterTable);
     const auto problems = WorkNumberAddition1PatternMasterTableObject::Load(patternMasterTable);
-    std::vector<TaskTotals> totals;
-    totals.reserve(tasks->All().size());
-    for (const TaskMaster& row : tasks->All()) totals.push_back({row.TaskId(), &row.TotalNumbers()});
-    CheckTables(masterTable, totals, patternMasterTable, problems->All(), rule);
+    CheckTables(masterTable, TotalsOf(tasks->All()), patternMasterTable, problems->All(), rule);
     return Picker::Pick(tasks->All(), *problems, taskId);
+}
+
+template <class TaskMaster>
+WorkNumberAddition1PatternMaster PickOfRow(const WorkMixPatternSetupData& setupData, SplitRule rule) {
+    WorkRowTables& tables = setupData.Tables();
+    const MasterTableObject<TaskMaster>& tasks = tables.Get<TaskMaster>("tasks");
+    const auto& problems = tables.GetObject<WorkNumberAddition1PatternMasterTableObject>("splits");
+    tables.CheckOnce([&] { CheckTables(setupData.Row().TablePath("tasks"), TotalsOf(tasks.All()), setupData.Row().TablePath("splits"), problems.All(), rule); });
+    return Picker::Pick(tasks.All(), problems, setupData.TaskId());
 }
 
 }  // namespace
@@ -68,6 +85,14 @@ WorkNumberAddition1PatternMaster PickSplit1(const std::string& masterTable, cons
 
 WorkNumberAddition1PatternMaster PickSplit2(const std::string& masterTable, const std::string& patternMasterTable, int taskId, SplitRule rule) {
     return Pick<WorkNumberDeconstructNew2Master>(masterTable, patternMasterTable, taskId, rule);
+}
+
+WorkNumberAddition1PatternMaster PickSplit1(const WorkMixPatternSetupData& setupData, SplitRule rule) {
+    return PickOfRow<WorkNumberDeconstructNew1Master>(setupData, rule);
+}
+
+WorkNumberAddition1PatternMaster PickSplit2(const WorkMixPatternSetupData& setupData, SplitRule rule) {
+    return PickOfRow<WorkNumberDeconstructNew2Master>(setupData, rule);
 }
 
 }  // namespace MyProject::NumberDecompose

@@ -43,4 +43,9 @@ WorkNumberAddition1PatternMaster PickSplit1(const std::string& masterTable, cons
 WorkNumberAddition1PatternMaster PickSplit2(const std::string& masterTable, const std::string& patternMasterTable, int taskId,
                                            SplitRule rule = SplitRule::Any);
 
+// The same from the work row's tables "tasks" and "splits", held for the work scene and checked on
+// its first task.
+WorkNumberAddition1PatternMaster PickSplit1(const WorkMixPatternSetupData& setupData, SplitRule rule = SplitRule::Any);
+WorkNumberAddition1PatternMaster PickSplit2(const WorkMixPatternSetupData& setupData, SplitRule rule = SplitRule::Any);
+
 }  // namespace MyProject::NumberDecompose

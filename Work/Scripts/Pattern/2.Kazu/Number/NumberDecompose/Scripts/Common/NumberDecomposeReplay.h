@@ -4,6 +4,7 @@
 #include <vector>
 #include <glm/vec2.hpp>
 #include "Platform/Tasks/Task.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Scripts/Common/NumberDecomposeSignVoices.h"
 
 namespace Platform {
 class Component;
@@ -27,6 +28,7 @@ struct Replay {
     std::array<const Platform::Component*, 3> hops{};
     const Platform::Component* equalText = nullptr;
     const Platform::Component* andText = nullptr;
+    SignVoices voices;
     // Where the parts gather, and their places there.
     Platform::Node* gatherParent = nullptr;
     std::vector<glm::vec2> gatherTargets;

@@ -10,6 +10,8 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Exceptions.h"
@@ -45,13 +47,14 @@ std::pair<int, int> WrongSplit(int leftNumber, int rightNumber) {
 }
 
 Platform::Task<> NumberDecompose1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkNumberAddition1PatternMaster split = PickSplit1(m_masterTable, m_patternMasterTable, setupData.TaskId(), SplitRule::BothPartsFromOne);
+    const WorkNumberAddition1PatternMaster split = PickSplit1(setupData, SplitRule::BothPartsFromOne);
     if (m_answerButtons.size() != 2) throw Platform::InvalidOperationException("decompose 1: the template needs two answer rows");
     auto context = std::make_shared<AnswerContext>();
     const int a = split.LeftNumber(), b = split.RightNumber(), total = split.TotalNumber();
     context->leftNumber = a;
     context->rightNumber = b;
     context->workMixScene = setupData.WorkMixScene();
+    context->andVoice = setupData.Row().String("and_voice");
 
     const std::vector<std::pair<int, int>> splits = Sorvel::EnumerableExtensionMethods::ShuffleSafe(std::vector<std::pair<int, int>>{{a, b}, WrongSplit(a, b)});
     const auto& pair = COMMON_SPRITE_IDS[static_cast<size_t>(Sorvel::EngineRandom::Range(0, static_cast<int>(COMMON_SPRITE_IDS.size())))];
@@ -81,9 +84,7 @@ Platform::Task<> NumberDecompose1Controller::SetupAsync(const WorkMixPatternSetu
         row->Setup(left, right, sprites, context->rowPlaces, [this, context, row, left, right] { AnswerAsync(context, row, left, right).Forget(); });
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(MyProjectUtils::OrderByTopLeftToBottomRight(group));
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->workMixScene,
-                                                colours[0]->Name() + "を  <style=em>いろ</style>で  わけると\n<style=em>いくつと  いくつ</style>に  なるかな？",
-                                                std::vector<std::string>{colours[0]->VoiceFileName(), "work_header_kazu_1/022_work_header_kazu_1.ogg"});
+    setupData.SetRowTitle({{"thing", colours[0]->Name(), colours[0]->VoiceFileName()}});
 }
 
 Platform::Task<> NumberDecompose1Controller::AnswerAsync(std::shared_ptr<AnswerContext> context, AnswerButton* row, int left, int right) {
@@ -114,7 +115,7 @@ Platform::Task<> NumberDecompose1Controller::AnswerAsync(std::shared_ptr<AnswerC
                                                                                     SpriteButtonWithNumberSimpleExtensionMethods::AsItems(row->LeftSpriteButtons()));
     co_await WorkMixConst::DelayCorrectSecondsShort(this);
     if (Platform::TextBase* sign = row->AndText())
-        co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(sign->AsComponent(), std::string("common/042_common.ogg"));
+        co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(sign->AsComponent(), context->andVoice);
     co_await SpriteButtonWithNumberSimpleExtensionMethods::PlaySequenceFastAllAsync(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(context->secondColour), this,
                                                                                     SpriteButtonWithNumberSimpleExtensionMethods::AsItems(row->RightSpriteButtons()));
     co_await Frame::CorrectDelayAsync(this);

@@ -39,19 +39,17 @@ private:
         std::vector<SpriteButtonWithNumberSimple*> secondColour;
         std::vector<glm::vec2> rowPlaces;
         IWorkMixScene* workMixScene = nullptr;
+        std::string andVoice;  // the row's "and_voice"
     };
     Platform::Task<> AnswerAsync(std::shared_ptr<AnswerContext> context, AnswerButton* row, int left, int right);
 
     Platform::Ref<SpriteButtonWithNumberSimple> m_spriteButtonSource;
     std::vector<Platform::Ref<AnswerButton>> m_answerButtons;
-    std::string m_masterTable;         // resource path of the task table
-    std::string m_patternMasterTable;  // resource path of the addition table
     glm::vec2 m_sampleSpriteButtonLayoutSpacing{0.5f, 0.75f};
     float m_choiceSpriteButtonLayoutSpacing = 1.0f;
     int m_maxColumn = 10;
     int m_maxRow = 2;
-    PLATFORM_FIELDS(NumberDecompose1Controller, m_spriteButtonSource, m_answerButtons, m_masterTable, m_patternMasterTable,
-                    m_sampleSpriteButtonLayoutSpacing, m_choiceSpriteButtonLayoutSpacing, m_maxColumn, m_maxRow)
+    PLATFORM_FIELDS(NumberDecompose1Controller, m_spriteButtonSource, m_answerButtons, m_sampleSpriteButtonLayoutSpacing, m_choiceSpriteButtonLayoutSpacing, m_maxColumn, m_maxRow)
 };
 
 }  // namespace MyProject::NumberDecompose::NumberDecompose1

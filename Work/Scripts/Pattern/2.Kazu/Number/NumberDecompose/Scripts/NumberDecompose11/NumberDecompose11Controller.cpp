@@ -4,8 +4,9 @@
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/VoiceNumberTypeExtensionMethods.h"
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -36,11 +37,12 @@ const Platform::Component* Of(const Platform::Ref<Platform::TextBase>& text) { r
 const Platform::Component* NumberDecompose11Controller::NumberText(size_t index) const { return Of(m_numberTexts[index]); }
 
 Platform::Task<> NumberDecompose11Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkNumberAddition1PatternMaster split = PickSplit2(m_masterTable, m_patternMasterTable, setupData.TaskId());
+    const WorkNumberAddition1PatternMaster split = PickSplit2(setupData);
     if (m_numberTexts.size() != 3) throw Platform::InvalidOperationException("decompose 11: the template needs three numerals");
     auto context = std::make_shared<AnswerContext>();
     context->samples = {split.TotalNumber(), split.LeftNumber(), split.RightNumber()};
     context->workMixScene = setupData.WorkMixScene();
+    context->voices = NumberDecomposeReplay::SignVoicesOf(setupData.Row());
     const std::vector<DropComponent*> boxes = NumberDecomposeCards::Targets(m_dropComponents, 3, "decompose 11");
 
     const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this, Frame::PictureSize::SmallWidth);
@@ -71,8 +73,7 @@ Platform::Task<> NumberDecompose11Controller::SetupAsync(const WorkMixPatternSet
         if (DragComponent* drag = card->Drag()) drag->SetWorkArea(area);
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->cards);
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->workMixScene, "すうじに  あう  かずを  <style=em>ゆびで  うごかしてね</style>",
-                                                "work_header_kazu_1/024_work_header_kazu_1.ogg");
+    setupData.SetRowTitle({});
     const auto box = std::find(context->samples.begin(), context->samples.end(), numbers.front());
     if (DragTutorial* tutorial = m_dragTutorial.Get())
         tutorial->Setup(setupData.IsFirstHalfMissionAndFirstTask(), context->cards.front(), boxes[static_cast<size_t>(box - context->samples.begin())]);
@@ -99,6 +100,7 @@ Platform::Task<> NumberDecompose11Controller::AnswerAsync(std::shared_ptr<Answer
     }
     replay.equalText = Of(m_equalText);
     replay.andText = Of(m_andText);
+    replay.voices = context->voices;
     replay.gatherParent = m_leftRightSpriteButtonParent.Get();
     replay.gatherTargets = LayoutPositionCalculator::GetPositions(context->samples[0], card->Column(), card->LayoutSpacing());
     // The gathering place's frame fades in as the parts move there.

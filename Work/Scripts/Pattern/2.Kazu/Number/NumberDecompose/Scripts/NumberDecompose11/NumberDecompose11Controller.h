@@ -11,6 +11,7 @@
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/Component/DragTutorial/DragTutorial.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberSpriteCard.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Scripts/Common/NumberDecomposeSignVoices.h"
 
 namespace MyProject {
 class IWorkMixScene;
@@ -30,6 +31,7 @@ private:
         std::array<DraggableNumberSpriteCard*, 3> placed{};
         int placedCount = 0;
         IWorkMixScene* workMixScene = nullptr;
+        NumberDecomposeReplay::SignVoices voices;
         std::vector<DraggableNumberSpriteCard*> cards;
     };
     Platform::Task<> AnswerAsync(std::shared_ptr<AnswerContext> context, int index, DraggableNumberSpriteCard* card);
@@ -42,11 +44,9 @@ private:
     Platform::Ref<Platform::TextBase> m_equalText;
     Platform::Ref<Platform::TextBase> m_andText;
     Platform::Ref<Platform::Node> m_leftRightSpriteButtonParent;
-    std::string m_masterTable;         // resource path of the task table
-    std::string m_patternMasterTable;  // resource path of the addition table
     float m_numberCardLayoutSpacings = 0.375f;
     PLATFORM_FIELDS(NumberDecompose11Controller, m_numberTexts, m_dropComponents, m_numberCardSource, m_dragTutorial, m_equalText, m_andText,
-                    m_leftRightSpriteButtonParent, m_masterTable, m_patternMasterTable, m_numberCardLayoutSpacings)
+                    m_leftRightSpriteButtonParent, m_numberCardLayoutSpacings)
 };
 
 }  // namespace MyProject::NumberDecompose::NumberDecompose11

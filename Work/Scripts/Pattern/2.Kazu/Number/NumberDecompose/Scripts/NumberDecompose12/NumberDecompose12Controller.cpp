@@ -2,8 +2,9 @@
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/VoiceNumberTypeExtensionMethods.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -16,7 +17,6 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSplitShow.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Scripts/Common/NumberDecomposeCards.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Scripts/Common/NumberDecomposePick.h"
 
@@ -27,8 +27,6 @@ PLATFORM_REGISTER_COMPONENT(NumberDecompose12Controller, NumberDecompose12Contro
 namespace Frame = NumberAdditionCore::Frame;
 
 namespace {
-constexpr const char* kEqualVoice = "common/041_common.ogg";
-constexpr const char* kAndVoice = "common/042_common.ogg";
 
 const Platform::Component* Of(const Platform::Ref<Platform::TextBase>& text) { return text ? text->AsComponent() : nullptr; }
 }  // namespace
@@ -39,13 +37,14 @@ std::vector<int> CardNumbers(int totalNumber, int missingNumber) {
 }
 
 Platform::Task<> NumberDecompose12Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkNumberAddition1PatternMaster split = PickSplit2(m_masterTable, m_patternMasterTable, setupData.TaskId(), SplitRule::TwoSplitsIntoOnes);
+    const WorkNumberAddition1PatternMaster split = PickSplit2(setupData, SplitRule::TwoSplitsIntoOnes);
     auto context = std::make_shared<AnswerContext>();
     context->totalNumber = split.TotalNumber();
     context->leftNumber = split.LeftNumber();
     context->rightNumber = split.RightNumber();
     context->isLeftHanded = setupData.IsLeftHanded();
     context->workMixScene = setupData.WorkMixScene();
+    context->voices = NumberDecomposeReplay::SignVoicesOf(setupData.Row());
 
     const std::vector<int> numbers = CardNumbers(context->totalNumber, context->rightNumber);
     Frame::ShowNumber(m_totalNumberText.Get(), context->totalNumber);
@@ -73,7 +72,7 @@ Platform::Task<> NumberDecompose12Controller::SetupAsync(const WorkMixPatternSet
         if (DragComponent* drag = card->Drag()) drag->SetWorkArea(area);
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->cards);
-    NumberAdditionSplitShow::SetTitle(*context->workMixScene, context->totalNumber);
+    setupData.SetRowTitle({{"total", std::to_string(context->totalNumber), Frame::NumberVoice(context->totalNumber)}});
 
     DraggableNumberCard* rightCard = nullptr;
     for (DraggableNumberCard* card : context->cards)
@@ -100,9 +99,9 @@ Platform::Task<> NumberDecompose12Controller::AnswerAsync(std::shared_ptr<Answer
 
     co_await Frame::CorrectDelayAsync(this);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(Of(m_totalNumberText), context->totalNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(Of(m_equalText), kEqualVoice);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(Of(m_equalText), context->voices.equal);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(first, firstNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(Of(m_andText), kAndVoice);
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(Of(m_andText), context->voices.and_);
     VoiceNumberTypeExtensionMethods::Play(this, secondNumber);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(second);
     co_await Frame::CorrectDelayAsync(this);

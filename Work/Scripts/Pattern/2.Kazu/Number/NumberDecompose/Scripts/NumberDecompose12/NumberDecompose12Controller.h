@@ -12,6 +12,7 @@
 #include "Work/Scripts/Common/Common/Component/DragTutorial/DragTutorial.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
 #include "Work/Scripts/Common/Common/Component/NumberDot/NumberDotLayout.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Scripts/Common/NumberDecomposeSignVoices.h"
 
 namespace MyProject {
 class IWorkMixScene;
@@ -36,6 +37,7 @@ private:
         int rightNumber = 0;
         bool isLeftHanded = false;
         IWorkMixScene* workMixScene = nullptr;
+        NumberDecomposeReplay::SignVoices voices;
         std::vector<DraggableNumberCard*> cards;
     };
     Platform::Task<> AnswerAsync(std::shared_ptr<AnswerContext> context, DraggableNumberCard* card);
@@ -49,11 +51,9 @@ private:
     Platform::Ref<Platform::TextBase> m_andText;
     Platform::Ref<DraggableNumberCard> m_numberCardSource;
     Platform::Ref<DragTutorial> m_dragTutorial;
-    std::string m_masterTable;         // resource path of the task table
-    std::string m_patternMasterTable;  // resource path of the addition table
     glm::vec2 m_numberButtonLayoutSpacings{4.0f, 4.0f};
     PLATFORM_FIELDS(NumberDecompose12Controller, m_dropComponent, m_totalNumberText, m_totalNumberDotLayout, m_leftNumberText, m_leftNumberDotLayout,
-                    m_equalText, m_andText, m_numberCardSource, m_dragTutorial, m_masterTable, m_patternMasterTable, m_numberButtonLayoutSpacings)
+                    m_equalText, m_andText, m_numberCardSource, m_dragTutorial, m_numberButtonLayoutSpacings)
 };
 
 }  // namespace MyProject::NumberDecompose::NumberDecompose12

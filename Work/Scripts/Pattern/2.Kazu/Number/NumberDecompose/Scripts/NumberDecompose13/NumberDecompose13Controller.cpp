@@ -4,8 +4,9 @@
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/VoiceNumberTypeExtensionMethods.h"
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -33,11 +34,12 @@ const Platform::Component* Of(const Platform::Ref<Platform::TextBase>& text) { r
 }  // namespace
 
 Platform::Task<> NumberDecompose13Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkNumberAddition1PatternMaster split = PickSplit2(m_masterTable, m_patternMasterTable, setupData.TaskId());
+    const WorkNumberAddition1PatternMaster split = PickSplit2(setupData);
     if (m_spriteParents.size() != 3) throw Platform::InvalidOperationException("decompose 13: the template needs three groups");
     auto context = std::make_shared<AnswerContext>();
     context->samples = {split.TotalNumber(), split.LeftNumber(), split.RightNumber()};
     context->workMixScene = setupData.WorkMixScene();
+    context->voices = NumberDecomposeReplay::SignVoicesOf(setupData.Row());
     const std::vector<DropComponent*> boxes = NumberDecomposeCards::Targets(m_dropComponents, 3, "decompose 13");
 
     const Frame::PictureChoice picture = co_await Frame::ChoosePictureAsync(this, Frame::PictureSize::SmallWidth);
@@ -69,8 +71,7 @@ Platform::Task<> NumberDecompose13Controller::SetupAsync(const WorkMixPatternSet
         if (DragComponent* drag = card->Drag()) drag->SetWorkArea(area);
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->cards);
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->workMixScene, "かずに  あう  すうじを  <style=em>ゆびで  うごかしてね</style>",
-                                                "work_header_kazu_1/025_work_header_kazu_1.ogg");
+    setupData.SetRowTitle({});
     const auto box = std::find(context->samples.begin(), context->samples.end(), numbers.front());
     if (DragTutorial* tutorial = m_dragTutorial.Get())
         tutorial->Setup(setupData.IsFirstHalfMissionAndFirstTask(), context->cards.front(), boxes[static_cast<size_t>(box - context->samples.begin())]);
@@ -94,6 +95,7 @@ Platform::Task<> NumberDecompose13Controller::AnswerAsync(std::shared_ptr<Answer
     replay.hops = {context->placed[0], context->placed[1], context->placed[2]};
     replay.equalText = Of(m_equalText);
     replay.andText = Of(m_andText);
+    replay.voices = context->voices;
     replay.gatherParent = m_leftRightSpriteButtonParent.Get();
     replay.gatherTargets = LayoutPositionCalculator::GetPositions(context->samples[0], kGroupColumns, m_spriteButtonLayoutSpacings);
     co_await NumberDecomposeReplay::PlayAsync(this, scene, std::move(replay));

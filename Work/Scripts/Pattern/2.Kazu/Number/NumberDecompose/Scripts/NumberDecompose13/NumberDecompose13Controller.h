@@ -13,6 +13,7 @@
 #include "Work/Scripts/Common/Common/Component/DragTutorial/DragTutorial.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableNumberCard.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Scripts/Common/NumberDecomposeSignVoices.h"
 
 namespace MyProject {
 class IWorkMixScene;
@@ -34,6 +35,7 @@ private:
         std::array<DraggableNumberCard*, 3> placed{};
         int placedCount = 0;
         IWorkMixScene* workMixScene = nullptr;
+        NumberDecomposeReplay::SignVoices voices;
         std::vector<DraggableNumberCard*> cards;
     };
     Platform::Task<> AnswerAsync(std::shared_ptr<AnswerContext> context, int index, DraggableNumberCard* card);
@@ -46,12 +48,10 @@ private:
     Platform::Ref<Platform::TextBase> m_equalText;
     Platform::Ref<Platform::TextBase> m_andText;
     Platform::Ref<Platform::Node> m_leftRightSpriteButtonParent;
-    std::string m_masterTable;         // resource path of the task table
-    std::string m_patternMasterTable;  // resource path of the addition table
     glm::vec2 m_spriteButtonLayoutSpacings{1.2f, 1.2f};
     float m_numberCardLayoutSpacings = 0.375f;
     PLATFORM_FIELDS(NumberDecompose13Controller, m_spriteParents, m_spriteButtonSource, m_dropComponents, m_numberCardSource, m_dragTutorial,
-                    m_equalText, m_andText, m_leftRightSpriteButtonParent, m_masterTable, m_patternMasterTable, m_spriteButtonLayoutSpacings,
+                    m_equalText, m_andText, m_leftRightSpriteButtonParent, m_spriteButtonLayoutSpacings,
                     m_numberCardLayoutSpacings)
 };
 

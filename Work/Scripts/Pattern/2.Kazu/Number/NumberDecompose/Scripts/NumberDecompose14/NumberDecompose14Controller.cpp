@@ -5,8 +5,9 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -45,7 +46,7 @@ std::vector<int> CardNumbers(int totalNumber, int firstCount, int secondCount) {
 }
 
 Platform::Task<> NumberDecompose14Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkNumberAddition1PatternMaster split = PickSplit2(m_masterTable, m_patternMasterTable, setupData.TaskId(), SplitRule::BothPartsFromOne);
+    const WorkNumberAddition1PatternMaster split = PickSplit2(setupData, SplitRule::BothPartsFromOne);
     if (m_spriteRenderers.size() != 2) throw Platform::InvalidOperationException("decompose 14: the template needs two kind marks");
     auto context = std::make_shared<AnswerContext>();
     const int a = split.LeftNumber(), b = split.RightNumber(), total = split.TotalNumber();
@@ -100,8 +101,7 @@ Platform::Task<> NumberDecompose14Controller::SetupAsync(const WorkMixPatternSet
         if (DragComponent* drag = card->Drag()) drag->SetWorkArea(area);
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->cards);
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->workMixScene, "えに  あう  かずを  <style=em>ゆびで  うごかしてね</style>",
-                                                "work_header_kazu_1/026_work_header_kazu_1.ogg");
+    setupData.SetRowTitle({});
     const auto hint = std::find_if(context->cards.begin(), context->cards.end(), [a](DraggableNumberCard* c) { return c->Number() == a; });
     if (DragTutorial* tutorial = m_dragTutorial.Get(); tutorial && hint != context->cards.end())
         tutorial->Setup(setupData.IsFirstHalfMissionAndFirstTask(), *hint, boxes[0]);

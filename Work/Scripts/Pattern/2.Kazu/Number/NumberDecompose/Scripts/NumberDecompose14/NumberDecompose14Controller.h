@@ -48,12 +48,10 @@ private:
     std::vector<Platform::Ref<DropComponent>> m_dropComponents;
     Platform::Ref<DraggableNumberCard> m_numberCardSource;
     Platform::Ref<DragTutorial> m_dragTutorial;
-    std::string m_masterTable;         // resource path of the task table
-    std::string m_patternMasterTable;  // resource path of the addition table
     glm::vec2 m_spriteButtonLayoutSpacing{1.3f, 1.3f};
     glm::vec2 m_numberCardLayoutSpacings{2.6f, 2.6f};
     PLATFORM_FIELDS(NumberDecompose14Controller, m_spriteButtonParent, m_spriteButtonSource, m_spriteRenderers, m_dropComponents, m_numberCardSource,
-                    m_dragTutorial, m_masterTable, m_patternMasterTable, m_spriteButtonLayoutSpacing, m_numberCardLayoutSpacings)
+                    m_dragTutorial, m_spriteButtonLayoutSpacing, m_numberCardLayoutSpacings)
 };
 
 }  // namespace MyProject::NumberDecompose::NumberDecompose14

@@ -4,8 +4,9 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -16,7 +17,6 @@
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Scripts/Common/NumberDecomposeCards.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberDecompose/Scripts/Common/NumberDecomposePick.h"
@@ -33,7 +33,7 @@ constexpr int kBoxColumns = 5;
 }  // namespace
 
 Platform::Task<> NumberDecompose3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkNumberAddition1PatternMaster split = PickSplit1(m_masterTable, m_patternMasterTable, setupData.TaskId(), SplitRule::SomethingToDrag);
+    const WorkNumberAddition1PatternMaster split = PickSplit1(setupData, SplitRule::SomethingToDrag);
     if (m_numberTexts.size() != 2) throw Platform::InvalidOperationException("decompose 3: the template needs two numbers");
     auto context = std::make_shared<AnswerContext>();
     context->numbers = {split.LeftNumber(), split.RightNumber()};
@@ -81,12 +81,9 @@ Platform::Task<> NumberDecompose3Controller::SetupAsync(const WorkMixPatternSetu
     TweenSequenceInExtensionMethods::TweenSequenceIn(context->cards);
 
     const int a = context->numbers[0], b = context->numbers[1];
-    IWorkMixSceneExtensionMethods::SetTitleText(
-        *context->workMixScene,
-        picture.row->Name() + "の  かずが  " + StringExtensionMethods::Em(a) + " と  " + StringExtensionMethods::Em(b) +
-            " になるように\n<style=em>ゆびで  うごかしてね</style>",
-        std::vector<std::string>{picture.row->VoiceFileName(), "work_header_kazu_1/023_work_header_kazu_1.ogg", Frame::NumberVoice(a),
-                                 "common/042_common.ogg", Frame::NumberVoice(b), "work_header_kazu_1/009_work_header_kazu_1.ogg"});
+    setupData.SetRowTitle({{"thing", picture.row->Name(), picture.row->VoiceFileName()},
+                           {"left", std::to_string(a), Frame::NumberVoice(a)},
+                           {"right", std::to_string(b), Frame::NumberVoice(b)}});
     if (DragTutorial* tutorial = m_dragTutorial.Get(); tutorial && !context->cards.empty())
         tutorial->Setup(setupData.IsFirstHalfMissionAndFirstTask(), context->cards.front(), boxes[a > 0 ? 0 : 1]);
 }

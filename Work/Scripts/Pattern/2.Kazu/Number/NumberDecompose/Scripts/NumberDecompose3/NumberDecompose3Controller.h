@@ -40,11 +40,8 @@ private:
     std::vector<Platform::Ref<DropComponent>> m_dropComponents;
     std::vector<Platform::Ref<Platform::TextBase>> m_numberTexts;
     Platform::Ref<DragTutorial> m_dragTutorial;
-    std::string m_masterTable;         // resource path of the task table
-    std::string m_patternMasterTable;  // resource path of the addition table
     glm::vec2 m_spriteCardLayoutSpacings{1.2f, 1.2f};
-    PLATFORM_FIELDS(NumberDecompose3Controller, m_totalCountParent, m_spriteCardSource, m_dropComponents, m_numberTexts, m_dragTutorial, m_masterTable,
-                    m_patternMasterTable, m_spriteCardLayoutSpacings)
+    PLATFORM_FIELDS(NumberDecompose3Controller, m_totalCountParent, m_spriteCardSource, m_dropComponents, m_numberTexts, m_dragTutorial, m_spriteCardLayoutSpacings)
 };
 
 }  // namespace MyProject::NumberDecompose::NumberDecompose3

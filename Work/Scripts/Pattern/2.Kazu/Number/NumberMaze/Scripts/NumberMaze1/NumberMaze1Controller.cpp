@@ -5,8 +5,9 @@
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Exceptions.h"
@@ -15,7 +16,6 @@
 #include "Work/Scripts/Common/Common/Data/GridMazeData.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot1To1/TweenScaleOneShot1To1.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberMaze/Master/Generated/Scripts/Runtime/WorkNumberMazeMasters.h"
 
 namespace MyProject::NumberMaze1 {
@@ -25,8 +25,6 @@ PLATFORM_REGISTER_COMPONENT(NumberMaze1Controller, NumberMaze1Controller);
 
 namespace {
 
-constexpr const char* kFallingVoice = "work_header_2/431_work_header_2.ogg";
-constexpr const char* kRisingVoice = "work_header_2/250_work_header_2.ogg";
 constexpr int kOutsideCount = 5;
 
 // Whether a number could pass for the next or the previous step of a neighbour, or is one.
@@ -94,23 +92,21 @@ int NumberMaze1Controller::Distractor(const GridMazeData& numbers, int index, in
     return AtRandom(outside);
 }
 
-std::string NumberMaze1Controller::TitleText(int addNumber) {
-    const char* way = addNumber < 0 ? "へる" : "ふえる";
-    return "「" + StringExtensionMethods::Em(std::abs(addNumber)) + "」ずつ  <style=em>" + way +
-           "</style>ように  すうじを\n<style=em>じゅんばん</style>に  なぞって<style=em>ゴール</style>まで  すすもう";
-}
+std::string_view NumberMaze1Controller::TitleCase(int addNumber) { return addNumber < 0 ? "falling" : "rising"; }
 
-std::vector<std::string> NumberMaze1Controller::TitleVoiceFileNames(int addNumber) {
-    return {VoiceUtils::GetVoiceFileName(std::abs(addNumber)), addNumber < 0 ? kFallingVoice : kRisingVoice};
+std::vector<WorkTitleValue> NumberMaze1Controller::TitleValues(int addNumber) {
+    const int step = std::abs(addNumber);
+    return {{"step", std::to_string(step), VoiceUtils::GetVoiceFileName(step)}};
 }
 
 int NumberMaze1Controller::DrawRow(int row, int height) { return row == -1 ? Sorvel::RandomUtils::Range(height) : row; }
 
 Platform::Task<> NumberMaze1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const auto table = WorkNumberMaze1Master::LoadTableObject(m_masterTable);
-    Validate(*table, m_masterTable, m_scales.size());
-    const WorkNumberMaze1Master* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table->All(), setupData.TaskId());
-    if (!row) throw Platform::InvalidOperationException(m_masterTable + ": no task row for task id " + std::to_string(setupData.TaskId()));
+    const std::string& tableName = setupData.Row().TablePath("tasks");
+    const Table& table = setupData.Tables().Get<WorkNumberMaze1Master>("tasks");
+    setupData.Tables().CheckOnce([&] { Validate(table, tableName, m_scales.size()); });
+    const WorkNumberMaze1Master* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), setupData.TaskId());
+    if (!row) throw Platform::InvalidOperationException(tableName + ": no task row for task id " + std::to_string(setupData.TaskId()));
 
     const int start = UsedValuesStatic::Get(row->StartNumbers());
     const int step = row->AddNumber();
@@ -130,7 +126,7 @@ Platform::Task<> NumberMaze1Controller::SetupAsync(const WorkMixPatternSetupData
         texts[static_cast<size_t>(i)]->Setup(std::to_string(shown), m_fontSize);
     }
 
-    IWorkMixSceneExtensionMethods::SetTitleText(*setupData.WorkMixScene(), TitleText(step), TitleVoiceFileNames(step));
+    setupData.SetRowTitle(TitleCase(step), TitleValues(step));
     co_await m_coreController->SetupAsync(setupData, path, std::vector<GridSequenceMazeCore::GridSequenceMazeCore1::MazeCellBase*>(texts.begin(), texts.end()),
                                           m_scales[static_cast<size_t>(height - 1)]);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 #include "Base/Scripts/Master/Framework/MasterTableObject.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
@@ -14,6 +15,7 @@
 namespace MyProject {
 
 class WorkNumberMaze1Master;
+struct WorkTitleValue;
 
 namespace NumberMaze1 {
 
@@ -39,7 +41,8 @@ private:
 
 // The number step maze: a generated path whose numbers rise or fall by the task's step from a drawn
 // first number; the other cells show numbers that cannot pass for the next step. It rides on the
-// generated-path grid maze core, which lays the roads and nodes and answers at the goal.
+// generated-path grid maze core, which lays the roads and nodes and answers at the goal. The kind of its
+// own work row: the row's "tasks" table and its title by the step's direction.
 class NumberMaze1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     using Table = MasterTableObject<WorkNumberMaze1Master>;
@@ -55,19 +58,19 @@ public:
     // step from one; else one of the five numbers just below and above the path's range that passes
     // the same test and is not negative; 0 when none does.
     static int Distractor(const GridMazeData& numbers, int index, int addNumber, int startNumber, int lastNumber);
-    static std::string TitleText(int addNumber);
-    static std::vector<std::string> TitleVoiceFileNames(int addNumber);
+    // The row's title case for a step ("rising" or "falling") and its {step}: the step's size and voice.
+    static std::string_view TitleCase(int addNumber);
+    static std::vector<WorkTitleValue> TitleValues(int addNumber);
     // The row itself, or a random row of the grid for -1.
     static int DrawRow(int row, int height);
 
     Platform::Ref<GridSequenceMazeCore::GridSequenceMazeCore1::GridSequenceMazeCore1Controller> m_coreController;
     Platform::Ref<NumberText> m_numberTextSource;
-    std::string m_masterTable;
     float m_fontSize = 11;
     // Maze scale by grid height, from one row up.
     std::vector<float> m_scales;
 
-    PLATFORM_FIELDS(NumberMaze1Controller, m_coreController, m_numberTextSource, m_masterTable, m_fontSize, m_scales)
+    PLATFORM_FIELDS(NumberMaze1Controller, m_coreController, m_numberTextSource, m_fontSize, m_scales)
 };
 
 }  // namespace NumberMaze1

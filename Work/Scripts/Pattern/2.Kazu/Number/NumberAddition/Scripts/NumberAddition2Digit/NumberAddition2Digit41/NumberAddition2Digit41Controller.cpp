@@ -6,7 +6,6 @@
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
@@ -15,6 +14,9 @@
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/Common/NumberAdditionKeypadJudge.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject::NumberAddition2Digit::NumberAddition2Digit41 {
 
@@ -25,7 +27,13 @@ struct NumberAddition2Digit41Controller::Context {
     IWorkMixScene* scene = nullptr;
     int leftNumber = 0;
     int rightNumber = 0;
+    std::string plusVoice;
+    std::string equalVoice;
 };
+
+Platform::Task<> NumberAddition2Digit41Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    co_await SetupAsync(setupData, NumberAdditionRowPicker::Pick(setupData));
+}
 
 Platform::Task<> NumberAddition2Digit41Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
                                                               const WorkNumberAddition1PatternMaster& patternMaster) {
@@ -34,12 +42,13 @@ Platform::Task<> NumberAddition2Digit41Controller::SetupAsync(const WorkMixPatte
     context->scene = setupData.WorkMixScene();
     context->leftNumber = patternMaster.LeftNumber();
     context->rightNumber = patternMaster.RightNumber();
+    context->plusVoice = setupData.Row().String("plus_voice");
+    context->equalVoice = setupData.Row().String("equal_voice");
     Sorvel::TextExtensionMethods::SetText(m_leftNumberText.Get(), context->leftNumber);
     Sorvel::TextExtensionMethods::SetText(m_rightNumberText.Get(), context->rightNumber);
     m_resultNumber->Setup(context->correctNumber);
     m_numberKeypad->SetupAsyncEnd(context->correctNumber, [this, context](int number) { return AnswerAsync(context, number); });
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, "<style=em>たしざん</style>を  してね",
-                                                std::vector<std::string>{"work_header/192_work_header.ogg"});
+    setupData.SetRowTitle({});
     co_return;
 }
 
@@ -50,9 +59,9 @@ Platform::Task<> NumberAddition2Digit41Controller::AnswerAsync(std::shared_ptr<C
     SetColorComponentExtensionMethods::SetColor2All(m_resultNumber.Get(), CommonSpriteColorType::RED);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), context->leftNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_plusText->AsComponent(), std::string("common/040_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_plusText->AsComponent(), context->plusVoice);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_rightNumberText->AsComponent(), context->rightNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), std::string("common/041_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), context->equalVoice);
     VoiceUtils::Play(this, number, context->scene);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_resultNumber.Get());
     co_await WorkMixConst::DelayCorrectSeconds(this);

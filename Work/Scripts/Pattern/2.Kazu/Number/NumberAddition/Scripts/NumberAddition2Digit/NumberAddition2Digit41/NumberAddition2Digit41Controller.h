@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -17,8 +18,11 @@ namespace NumberAddition2Digit::NumberAddition2Digit41 {
 
 // The formula left + right = ? with the total typed on the keypad; the right total reads the
 // formula out part by part.
-class NumberAddition2Digit41Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the rows that draw their problem by NumberAdditionRowPicker; the title and the voices read
+// with the plus and equals signs are the row's.
+class NumberAddition2Digit41Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster);
 
     NumberKeypad* Keypad() const { return m_numberKeypad.Get(); }

@@ -15,6 +15,9 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/Common/NumberAdditionKeypadJudge.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject::NumberAddition2Digit::NumberAddition2Digit42 {
 
@@ -26,8 +29,14 @@ struct NumberAddition2Digit42Controller::Context {
     IWorkMixScene* scene = nullptr;
 };
 
+Platform::Task<> NumberAddition2Digit42Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    co_await SetupAsync(setupData, NumberAdditionRowPicker::Pick(setupData));
+}
+
 Platform::Task<> NumberAddition2Digit42Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
                                                               const WorkNumberAddition1PatternMaster& patternMaster) {
+    // A copy: the caller's record need not outlive the picture load.
+    const WorkMixPatternSetupData data = setupData;
     auto context = std::make_shared<Context>();
     context->correctNumber = patternMaster.TotalNumber();
     context->totalNumber = patternMaster.TotalNumber();
@@ -49,8 +58,7 @@ Platform::Task<> NumberAddition2Digit42Controller::SetupAsync(const WorkMixPatte
     SpriteButtonWithNumberSimpleExtensionMethods::Setup(m_leftSpriteButtons, picture.sprite);
     SpriteButtonWithNumberSimpleExtensionMethods::Setup(m_rightSpriteButtons, picture.sprite);
     m_numberKeypad->SetupAsyncEnd(context->correctNumber, [this, context](int number) { return AnswerAsync(context, number); });
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, picture.row->Name() + "の  かずを  <style=em>あわせる</style>と\nいくつに  なるかな？",
-                                                std::vector<std::string>{picture.row->VoiceFileName(), NumberAdditionCore::Frame::HeaderVoice(0)});
+    data.SetRowTitle({{"picture", picture.row->Name(), picture.row->VoiceFileName()}});
 }
 
 Platform::Task<> NumberAddition2Digit42Controller::AnswerAsync(std::shared_ptr<Context> context, int number) {

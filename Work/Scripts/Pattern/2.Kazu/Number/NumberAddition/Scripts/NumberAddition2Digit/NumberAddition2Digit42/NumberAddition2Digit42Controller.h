@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include <memory>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include <vector>
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Node.h"
@@ -21,8 +22,10 @@ namespace NumberAddition2Digit::NumberAddition2Digit42 {
 
 // Two groups of one picture with the total typed on the keypad; the right total gathers the
 // pictures and counts them.
-class NumberAddition2Digit42Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the rows that draw their problem by NumberAdditionRowPicker; the title is the row's.
+class NumberAddition2Digit42Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster);
 
     NumberKeypad* Keypad() const { return m_numberKeypad.Get(); }

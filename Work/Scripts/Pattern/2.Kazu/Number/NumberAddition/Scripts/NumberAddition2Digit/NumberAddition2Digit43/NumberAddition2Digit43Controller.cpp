@@ -13,7 +13,10 @@
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/Common/NumberAdditionKeypadJudge.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionNumberLineTitle.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 namespace MyProject::NumberAddition2Digit::NumberAddition2Digit43 {
 
@@ -29,6 +32,12 @@ struct NumberAddition2Digit43Controller::Context {
     int totalNumber = 0;
 };
 
+Platform::Task<> NumberAddition2Digit43Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
+    const int start = setupData.Row().Int("start_number");
+    co_await SetupAsync(setupData, problem, start > 0 ? start : problem.LeftNumber());
+}
+
 Platform::Task<> NumberAddition2Digit43Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
                                                               const WorkNumberAddition1PatternMaster& patternMaster, int startNumber) {
     if (startNumber > patternMaster.LeftNumber())
@@ -43,8 +52,10 @@ Platform::Task<> NumberAddition2Digit43Controller::SetupAsync(const WorkMixPatte
     m_numberLine->SetLeftNumber(patternMaster.LeftNumber(), CommonSpriteColorType::BLACK);
     m_resultNumber->Setup(context->correctNumber);
     m_numberKeypad->SetupAsyncEnd(context->correctNumber, [this, context](int number) { return AnswerAsync(context, number); });
-    NumberAdditionNumberLineTitle::Set(*context->scene, NumberAdditionNumberLineTitle::Kind::ChooseBigger, patternMaster.LeftNumber(),
-                                       patternMaster.RightNumber());
+    const int left = patternMaster.LeftNumber();
+    const int right = patternMaster.RightNumber();
+    setupData.SetRowTitle({{"left", std::to_string(left), VoiceUtils::GetVoiceFileName(left)},
+                           {"right", std::to_string(right), VoiceUtils::GetVoiceFileName(right)}});
     co_return;
 }
 

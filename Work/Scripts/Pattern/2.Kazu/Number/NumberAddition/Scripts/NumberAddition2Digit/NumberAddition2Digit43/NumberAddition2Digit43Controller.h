@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -18,8 +19,11 @@ namespace NumberAddition2Digit::NumberAddition2Digit43 {
 
 // The number that is the right number more than the left one, found on a number line and typed on
 // the keypad; the right number hops along the line.
-class NumberAddition2Digit43Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the rows that draw their problem by NumberAdditionRowPicker; the line starts at the row's
+// "start_number" (0: the left number), the title is the row's.
+class NumberAddition2Digit43Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     // startNumber is the line's first label, at most the left number.
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster, int startNumber);
 

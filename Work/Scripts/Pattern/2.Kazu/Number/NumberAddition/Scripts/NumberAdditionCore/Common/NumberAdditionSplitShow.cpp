@@ -3,7 +3,11 @@
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
+#include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
 #include "Platform/Tween/Sequence.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
@@ -12,6 +16,7 @@
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionChoiceNumbers.h"
 
 namespace MyProject::NumberAdditionSplitShow {
 
@@ -50,6 +55,19 @@ Platform::Task<> MoveAndCountAsync(const Platform::Component* core, Texts texts,
 void SetTitle(IWorkMixScene& scene, int totalNumber) {
     IWorkMixSceneExtensionMethods::SetTitleText(scene, StringExtensionMethods::Em(totalNumber) + " は  <style=em>いくつと  いくつ</style>に  わけられるかな？",
                                                 std::vector<std::string>{VoiceUtils::GetVoiceFileName(totalNumber), "work_header/191_work_header.ogg"});
+}
+
+void SetTitle(const WorkMixPatternSetupData& setupData, int totalNumber) {
+    if (!setupData.HasRow()) {
+        SetTitle(*setupData.WorkMixScene(), totalNumber);
+        return;
+    }
+    setupData.SetRowTitle({{"total", std::to_string(totalNumber), VoiceUtils::GetVoiceFileName(totalNumber)}});
+}
+
+std::vector<int> ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem) {
+    return row.Is("choices", "within_ten") ? NumberAdditionChoiceNumbers::SplitPartWithinTen(problem.RightNumber(), problem.TotalNumber())
+                                          : NumberAdditionChoiceNumbers::SplitPartUpToTwenty(problem.RightNumber(), problem.TotalNumber());
 }
 
 }  // namespace MyProject::NumberAdditionSplitShow

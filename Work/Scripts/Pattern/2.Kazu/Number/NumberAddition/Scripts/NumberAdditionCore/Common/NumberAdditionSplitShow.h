@@ -14,6 +14,9 @@ namespace MyProject {
 
 class SpriteButtonWithNumberSimple;
 class IWorkMixScene;
+class WorkMixPatternSetupData;
+class WorkNumberAddition1PatternMaster;
+class WorkRow;
 enum class NumberEffectSpeedType : int;
 
 // How a total splits into two parts, shown after the right part is found: the total is read out,
@@ -49,6 +52,11 @@ Platform::Task<> MoveAndCountAsync(const Platform::Component* core, Texts texts,
 
 // The question of the split screens: what two numbers the total splits into.
 void SetTitle(IWorkMixScene& scene, int totalNumber);
+// The row's title with the total; a work that is a template of its own (no row) asks the question above.
+void SetTitle(const WorkMixPatternSetupData& setupData, int totalNumber);
+// The choices of a split screen for the row's problem: the right part and numbers near it, "choices"
+// within_ten or up_to_twenty.
+std::vector<int> ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem);
 
 }  // namespace NumberAdditionSplitShow
 }  // namespace MyProject

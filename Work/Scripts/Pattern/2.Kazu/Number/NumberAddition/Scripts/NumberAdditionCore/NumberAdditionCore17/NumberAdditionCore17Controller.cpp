@@ -18,6 +18,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSplitShow.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore17 {
@@ -38,9 +39,16 @@ struct NumberAdditionCore17Controller::Context {
 
 int NumberAdditionCore17Controller::CurrentNumber() const { return m_context ? m_context->currentNumber : 0; }
 
+Platform::Task<> NumberAdditionCore17Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
+    co_await SetupAsync(setupData, problem, NumberAdditionRowPicker::Speed(setupData.Row()));
+}
+
 Platform::Task<> NumberAdditionCore17Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
                                                             const WorkNumberAddition1PatternMaster& patternMaster,
                                                             NumberEffectSpeedType numberEffectSpeedType) {
+    // A copy: the caller's record need not outlive the picture load.
+    const WorkMixPatternSetupData data = setupData;
     auto context = std::make_shared<Context>();
     context->maxNumber = patternMaster.RightNumber();
     context->correctNumber = patternMaster.RightNumber();
@@ -69,7 +77,7 @@ Platform::Task<> NumberAdditionCore17Controller::SetupAsync(const WorkMixPattern
     m_plusButton->SetOnClick([this, context] { AnswerAsync(context, 1).Forget(); });
     m_minusButton->SetOnClick([this, context] { AnswerAsync(context, -1).Forget(); });
     TweenSequenceInExtensionMethods::TweenSequenceIn(std::vector<const Platform::Component*>{m_minusButton.Get(), m_plusButton.Get()});
-    NumberAdditionSplitShow::SetTitle(*context->scene, context->totalNumber);
+    NumberAdditionSplitShow::SetTitle(data, context->totalNumber);
 }
 
 Platform::Task<> NumberAdditionCore17Controller::AnswerAsync(std::shared_ptr<Context> context, int step) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Ref.h"
@@ -22,8 +23,10 @@ namespace NumberAdditionCore::NumberAdditionCore17 {
 
 // The total's pictures and its left part: plus and minus step a counter up to the right part, and
 // the pictures split into the two parts. A step that misses only pulses.
-class NumberAdditionCore17Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the rows that draw their problem by NumberAdditionRowPicker; the title is the row's.
+class NumberAdditionCore17Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
                                 NumberEffectSpeedType numberEffectSpeedType);
 

@@ -13,6 +13,7 @@
 #include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSplitShow.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore19 {
@@ -41,9 +42,19 @@ std::vector<NumberButton*> NumberAdditionCore19Controller::NumberButtons() const
     return out;
 }
 
+std::vector<int> NumberAdditionCore19Controller::ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem) {
+    return NumberAdditionSplitShow::ChoiceNumbers(row, problem);
+}
+
+Platform::Task<> NumberAdditionCore19Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    return NumberAdditionRowPicker::SetupWithChoicesAsync(*this, setupData);
+}
+
 Platform::Task<> NumberAdditionCore19Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
                                                             const WorkNumberAddition1PatternMaster& patternMaster,
                                                             const std::vector<int>& choiceNumbers, NumberEffectSpeedType numberEffectSpeedType) {
+    // A copy: the caller's record need not outlive the picture load.
+    const WorkMixPatternSetupData data = setupData;
     std::vector<NumberButton*> buttons = NumberButtons();
     if (choiceNumbers.size() > buttons.size())
         throw Platform::ArgumentException("layout 19 has " + std::to_string(buttons.size()) + " buttons, not " + std::to_string(choiceNumbers.size()));
@@ -73,7 +84,7 @@ Platform::Task<> NumberAdditionCore19Controller::SetupAsync(const WorkMixPattern
     buttons.resize(choices.size());
     NumberAdditionSharedSteps::SetupChoiceButtons(buttons, choices,
                                                   [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
-    NumberAdditionSplitShow::SetTitle(*context->scene, context->totalNumber);
+    NumberAdditionSplitShow::SetTitle(data, context->totalNumber);
 }
 
 Platform::Task<> NumberAdditionCore19Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {

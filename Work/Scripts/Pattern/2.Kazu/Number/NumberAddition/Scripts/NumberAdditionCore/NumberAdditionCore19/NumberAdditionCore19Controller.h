@@ -2,6 +2,7 @@
 #include <glm/vec2.hpp>
 #include <memory>
 #include <vector>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Ref.h"
@@ -15,6 +16,7 @@
 namespace MyProject {
 
 class WorkMixPatternSetupData;
+class WorkRow;
 class WorkNumberAddition1PatternMaster;
 enum class NumberEffectSpeedType : int;
 
@@ -22,8 +24,13 @@ namespace NumberAdditionCore::NumberAdditionCore19 {
 
 // The total's pictures in rows of ten and its left part: the child taps the right part on the
 // buttons of the template, and the two parts move apart under the message.
-class NumberAdditionCore19Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the rows that draw their problem by NumberAdditionRowPicker, with the right part and numbers
+// near it ("choices" within_ten or up_to_twenty); the title is the row's.
+class NumberAdditionCore19Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    // The choices the row offers for its task's problem, in the order of the buttons.
+    static std::vector<int> ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem);
     // One choice per button at most; buttons without a choice are hidden. More choices than buttons
     // is an ArgumentException.
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,

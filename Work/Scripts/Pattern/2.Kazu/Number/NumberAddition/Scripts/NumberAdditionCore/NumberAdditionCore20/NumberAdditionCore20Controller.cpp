@@ -9,6 +9,7 @@
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionSplitShow.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore20 {
@@ -25,9 +26,19 @@ struct NumberAdditionCore20Controller::Context {
     NumberEffectSpeedType numberEffectSpeedType{};
 };
 
+std::vector<int> NumberAdditionCore20Controller::ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem) {
+    return NumberAdditionSplitShow::ChoiceNumbers(row, problem);
+}
+
+Platform::Task<> NumberAdditionCore20Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    return NumberAdditionRowPicker::SetupWithChoicesAsync(*this, setupData);
+}
+
 Platform::Task<> NumberAdditionCore20Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
                                                             const WorkNumberAddition1PatternMaster& patternMaster,
                                                             const std::vector<int>& choiceNumbers, NumberEffectSpeedType numberEffectSpeedType) {
+    // A copy: the caller's record need not outlive the picture load.
+    const WorkMixPatternSetupData data = setupData;
     auto context = std::make_shared<Context>();
     context->choiceNumbers = choiceNumbers;
     context->correctNumber = patternMaster.RightNumber();
@@ -45,7 +56,7 @@ Platform::Task<> NumberAdditionCore20Controller::SetupAsync(const WorkMixPattern
     m_numberButtons = NumberAdditionSharedSteps::MakeChoiceButtons(
         m_numberButtonSource.Get(), choiceNumbers, m_numberButtonColumn, m_numberButtonLayoutSpacing,
         [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
-    NumberAdditionSplitShow::SetTitle(*context->scene, context->totalNumber);
+    NumberAdditionSplitShow::SetTitle(data, context->totalNumber);
 }
 
 Platform::Task<> NumberAdditionCore20Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {

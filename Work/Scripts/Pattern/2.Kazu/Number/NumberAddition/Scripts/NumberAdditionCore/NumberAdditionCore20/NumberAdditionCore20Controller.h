@@ -2,6 +2,7 @@
 #include <glm/vec2.hpp>
 #include <memory>
 #include <vector>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Ref.h"
@@ -15,6 +16,7 @@
 namespace MyProject {
 
 class WorkMixPatternSetupData;
+class WorkRow;
 class WorkNumberAddition1PatternMaster;
 enum class NumberEffectSpeedType : int;
 
@@ -22,8 +24,13 @@ namespace NumberAdditionCore::NumberAdditionCore20 {
 
 // The total's pictures and its left part: the child taps the right part among number buttons, and
 // the pictures split into the two parts.
-class NumberAdditionCore20Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the rows that draw their problem by NumberAdditionRowPicker, with the right part and numbers
+// near it ("choices" within_ten or up_to_twenty); the title is the row's.
+class NumberAdditionCore20Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    // The choices the row offers for its task's problem, in the order of the buttons.
+    static std::vector<int> ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem);
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
                                 const std::vector<int>& choiceNumbers, NumberEffectSpeedType numberEffectSpeedType);
 
