@@ -25,6 +25,7 @@ using namespace AdditionCoreTest;
 using MyProject::WorkPlayerSupport::NumberShownAt;
 
 using MyProject::NumberAdditionWorkFinders::EmphasisedNumbers;
+using MyProject::NumberAdditionWorkFinders::InCorePath;
 
 // Tasks of one work on one board (one work scene): each sets up the shipped task template afresh; a
 // work that is a row of a layout's kind sets up the kind's template with its row, the row's tables held
@@ -125,9 +126,9 @@ TEST(NumberAdditionWorkPicks, TheNumberLinesStartAtTheLeftNumberAndTheArrowKeeps
     for (const char* work : {"NumberAdditionCarryUp26", "NumberAdditionCarryUp27"}) {
         SCOPED_TRACE(work);
         board.Play<MyProject::IWorkMixPatternBase>(work, 31);
-        const int left = NumberShownAt(board.root, "Core/Formula/Left");
+        const int left = NumberShownAt(board.root, InCorePath(board.root, "Formula/Left"));
         EXPECT_GE(left, 7);
-        EXPECT_EQ(NumberShownAt(board.root, "Core/NumberLine/Numbers/Number0"), left);
+        EXPECT_EQ(NumberShownAt(board.root, InCorePath(board.root, "NumberLine/Numbers/Number0")), left);
     }
 }
 
@@ -210,7 +211,7 @@ TEST(NumberAdditionWorkPicks, TheWorksUpToTwentySetUpAndTheirLinesStartAtTenOrEl
     for (const Line& line : {Line{"NumberAdditionUpToTwenty26", 10}, Line{"NumberAdditionUpToTwenty27", 10}, Line{"NumberAdditionUpToTwenty44", 11}}) {
         SCOPED_TRACE(line.work);
         board.Play<MyProject::IWorkMixPatternBase>(line.work, 50);
-        EXPECT_EQ(NumberShownAt(board.root, "Core/NumberLine/Numbers/Number0"), line.start);
+        EXPECT_EQ(NumberShownAt(board.root, InCorePath(board.root, "NumberLine/Numbers/Number0")), line.start);
         const std::vector<int> title = EmphasisedNumbers(board.host.title.text);
         ASSERT_GE(title.size(), 1u) << board.host.title.text;
         EXPECT_GT(title[0], 10) << "the left number is above ten";
