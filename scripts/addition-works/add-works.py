@@ -230,7 +230,7 @@ WORKS += GREATER_WORKS
 # tables and the choices.
 ROWS_FILE = ROOT / "Resources/Work/Rows/number_addition.json"
 # The keypad screens of OWN_SCREENS are kinds of their own name (NumberAddition2DigitNN).
-ROW_LAYOUTS = {1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 20, 22, 24, 26, 27} | OWN_SCREENS
+ROW_LAYOUTS = {1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 20, 22, 24, 26, 27, 32} | OWN_SCREENS
 # The works up to twenty that count on from the left number take problems whose left number is above ten.
 TWENTY_LEFT_ABOVE_TEN = {9, 10, 12, 15, 17, 22, 26, 27, 32, 40, 43, 44}
 # The works that add zero whose screens show 0 + n only.
@@ -348,7 +348,7 @@ def work_row(work):
     if two_digit:
         params["speed"] = "fast"
     below = 20 if two_digit else 10
-    if layout in (1, 7, 8, 11, 13, 14, 24):
+    if layout in (1, 7, 8, 11, 13, 14, 24, 32):
         params["choices_below"] = below
     if layout == 8:
         params["large_buttons_from"] = 6
