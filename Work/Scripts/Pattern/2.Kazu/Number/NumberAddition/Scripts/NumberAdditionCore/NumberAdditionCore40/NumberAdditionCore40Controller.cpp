@@ -7,6 +7,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/NodeExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -19,6 +20,7 @@
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore40 {
 
@@ -35,6 +37,11 @@ std::vector<glm::vec2> PartTargets(const std::vector<glm::vec2>& positions, size
     return out;
 }
 }  // namespace
+
+Platform::Task<> NumberAdditionCore40Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
+    co_await SetupAsync(setupData, problem);
+}
 
 Platform::Task<> NumberAdditionCore40Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster) {
     return SetupAsync(setupData, patternMaster.LeftNumber(), patternMaster.RightNumber(), patternMaster.TotalNumber());
@@ -71,11 +78,17 @@ Platform::Task<> NumberAdditionCore40Controller::SetupAsync(const WorkMixPattern
     for (SpriteButtonWithNumberSimple* p : context->leftSpriteButtons) Sorvel::NodeExtensionMethods::SetParent(p->GetNode(), m_leftSpriteButtonParent.Get());
     for (SpriteButtonWithNumberSimple* p : context->rightSpriteButtons) Sorvel::NodeExtensionMethods::SetParent(p->GetNode(), m_rightSpriteButtonParent.Get());
 
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->workMixScene,
-                                                StringExtensionMethods::Em(totalNumber) + " は  " + StringExtensionMethods::Em(leftNumber) +
-                                                    " と  いくつに  わけられるかな？\nすうじを  <style=em>かいて</style>  こたえてね",
-                                                std::vector<std::string>{Frame::NumberVoice(totalNumber), kHaVoice, Frame::NumberVoice(leftNumber),
-                                                                         Frame::HeaderVoice(27), Frame::HeaderVoice(5)});
+    if (data.HasRow()) {
+        data.SetRowTitle({{"total", std::to_string(totalNumber), Frame::NumberVoice(totalNumber)},
+                          {"left", std::to_string(leftNumber), Frame::NumberVoice(leftNumber)}});
+    } else {
+        // The works without a row (decomposition, subtraction, drawing) ask the same question.
+        IWorkMixSceneExtensionMethods::SetTitleText(*context->workMixScene,
+                                                    StringExtensionMethods::Em(totalNumber) + " は  " + StringExtensionMethods::Em(leftNumber) +
+                                                        " と  いくつに  わけられるかな？\nすうじを  <style=em>かいて</style>  こたえてね",
+                                                    std::vector<std::string>{Frame::NumberVoice(totalNumber), kHaVoice, Frame::NumberVoice(leftNumber),
+                                                                             Frame::HeaderVoice(27), Frame::HeaderVoice(5)});
+    }
 
     DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
     co_await Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), data, context->correctNumber, std::move(onPlayCorrect));
