@@ -230,7 +230,7 @@ WORKS += GREATER_WORKS
 # tables and the choices.
 ROWS_FILE = ROOT / "Resources/Work/Rows/number_addition.json"
 # The keypad screens of OWN_SCREENS are kinds of their own name (NumberAddition2DigitNN).
-ROW_LAYOUTS = {1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 20, 22, 24, 26, 27, 32, 40, 44} | OWN_SCREENS
+ROW_LAYOUTS = {1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 20, 22, 24, 25, 26, 27, 32, 40, 44} | OWN_SCREENS
 # The works up to twenty that count on from the left number take problems whose left number is above ten.
 TWENTY_LEFT_ABOVE_TEN = {9, 10, 12, 15, 17, 22, 26, 27, 32, 40, 43, 44}
 # The works that add zero whose screens show 0 + n only.
@@ -337,9 +337,10 @@ def work_row(work):
             params["start_number"] = 10
         return {"id": f"{work_id}_1", "name": f"{controller}Controller", "kind": f"NumberAddition2Digit{layout}", "params": params,
                 "tables": {"tasks": tasks, "problems": problems}}
-    if layout == 40:
-        # The handwriting screen takes no pace and makes no choices.
-        return {"id": f"{work_id}_1", "name": f"{controller}Controller", "kind": f"NumberAdditionCore{layout}", "params": params,
+    if layout in (25, 40):
+        # The handwriting screens take no pace and make no choices; 25 is a screen of its own name.
+        kind = "NumberAddition1Digit25" if layout == 25 else f"NumberAdditionCore{layout}"
+        return {"id": f"{work_id}_1", "name": f"{controller}Controller", "kind": kind, "params": params,
                 "tables": {"tasks": tasks, "problems": problems}}
     if layout in (26, 27, 44):
         # The number lines take no pace; the lines of ten and up to twenty start at ten (the arrow's at

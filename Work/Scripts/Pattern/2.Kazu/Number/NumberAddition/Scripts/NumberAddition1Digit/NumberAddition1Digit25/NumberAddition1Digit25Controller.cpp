@@ -7,6 +7,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/NodeExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -16,6 +17,7 @@
 #include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 
 namespace MyProject::NumberAddition1Digit::NumberAddition1Digit25 {
 
@@ -34,6 +36,11 @@ std::vector<glm::vec2> GroupPositions(const std::vector<glm::vec2>& positions, i
     return out;
 }
 }  // namespace
+
+Platform::Task<> NumberAddition1Digit25Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
+    co_await SetupAsync(setupData, problem);
+}
 
 Platform::Task<> NumberAddition1Digit25Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster) {
     // Copies: the caller's records need not outlive the picture load, and the canvas reads the setup data last.
@@ -63,7 +70,12 @@ Platform::Task<> NumberAddition1Digit25Controller::SetupAsync(const WorkMixPatte
     SpriteButtonWithNumberSimpleExtensionMethods::Setup(context->totalSpriteButtons, picture.sprite);
     for (SpriteButtonWithNumberSimple* p : context->totalSpriteButtons) Sorvel::NodeExtensionMethods::SetParent(p->GetNode(), m_totalSpriteButtonParent.Get());
 
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->workMixScene, "<style=em>たしざん</style>を  してね", std::string("work_header/192_work_header.ogg"));
+    if (data.HasRow()) {
+        data.SetRowTitle({});
+    } else {
+        // The drawing work without a row asks the same.
+        IWorkMixSceneExtensionMethods::SetTitleText(*context->workMixScene, "<style=em>たしざん</style>を  してね", std::string("work_header/192_work_header.ogg"));
+    }
 
     DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
     co_await NumberAdditionCore::Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), data, context->correctNumber, std::move(onPlayCorrect));
