@@ -8,6 +8,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/NodeExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -26,8 +27,6 @@ PLATFORM_REGISTER_COMPONENT(NumberAddition1Digit25Controller, NumberAddition1Dig
 namespace {
 namespace Frame = NumberAdditionCore::Frame;
 constexpr int kColumn = 2;
-constexpr const char* kPlusVoice = "common/040_common.ogg";
-constexpr const char* kEqualVoice = "common/041_common.ogg";
 
 // A group's own places: the top of the total's grid, or the middle of its first row for one picture.
 std::vector<glm::vec2> GroupPositions(const std::vector<glm::vec2>& positions, int count) {
@@ -88,9 +87,9 @@ Platform::Task<> NumberAddition1Digit25Controller::OnPlayCorrectAsync(std::share
     co_await Frame::CorrectDelayAsync(this);
 
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), context->leftNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_plusText->AsComponent(), std::string(kPlusVoice));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_plusText->AsComponent(), WorkTexts::Shipped("formula.plus").voice);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_rightNumberText->AsComponent(), context->rightNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), std::string(kEqualVoice));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), WorkTexts::Shipped("formula.equal").voice);
 
     SpriteButtonWithNumberSimpleExtensionMethods::ReadySequence(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(context->totalSpriteButtons));
     Platform::Sequence sequence = Platform::Sequence::Create();

@@ -8,6 +8,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/NodeExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -27,8 +28,6 @@ namespace MyProject::NumberAdditionCore::NumberAdditionCore40 {
 PLATFORM_REGISTER_COMPONENT(NumberAdditionCore40Controller, NumberAdditionCore40Controller);
 
 namespace {
-constexpr const char* kHaVoice = "common/041_common.ogg";
-constexpr const char* kAndVoice = "common/042_common.ogg";
 
 // The part's places on the grid; a part of one picture stands centred.
 std::vector<glm::vec2> PartTargets(const std::vector<glm::vec2>& positions, size_t count) {
@@ -86,7 +85,7 @@ Platform::Task<> NumberAdditionCore40Controller::SetupAsync(const WorkMixPattern
         IWorkMixSceneExtensionMethods::SetTitleText(*context->workMixScene,
                                                     StringExtensionMethods::Em(totalNumber) + " は  " + StringExtensionMethods::Em(leftNumber) +
                                                         " と  いくつに  わけられるかな？\nすうじを  <style=em>かいて</style>  こたえてね",
-                                                    std::vector<std::string>{Frame::NumberVoice(totalNumber), kHaVoice, Frame::NumberVoice(leftNumber),
+                                                    std::vector<std::string>{Frame::NumberVoice(totalNumber), WorkTexts::Shipped("formula.equal").voice, Frame::NumberVoice(leftNumber),
                                                                              Frame::HeaderVoice(27), Frame::HeaderVoice(5)});
     }
 
@@ -107,7 +106,7 @@ Platform::Task<> NumberAdditionCore40Controller::OnPlayCorrectAsync(std::shared_
 
     co_await Frame::CountUpAsync(this, context->leftSpriteButtons, NumberEffectSpeedType::DEFAULT);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent());
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_andText->AsComponent(), std::string(kAndVoice));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_andText->AsComponent(), WorkTexts::Shipped("formula.and").voice);
     co_await Frame::CountUpAsync(this, context->rightSpriteButtons, NumberEffectSpeedType::DEFAULT);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
     co_await Frame::CorrectDelayAsync(this);
@@ -124,7 +123,7 @@ Platform::Task<> NumberAdditionCore40Controller::PlayAsync1(std::shared_ptr<Answ
 
 Platform::Task<> NumberAdditionCore40Controller::PlayAsync2(std::shared_ptr<AnswerContext> context) {
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_totalNumberText->AsComponent(), context->totalNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), std::string(kHaVoice));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), WorkTexts::Shipped("formula.equal").voice);
 }
 
 }  // namespace MyProject::NumberAdditionCore::NumberAdditionCore40
