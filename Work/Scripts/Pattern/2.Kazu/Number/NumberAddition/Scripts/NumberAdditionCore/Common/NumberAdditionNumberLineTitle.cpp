@@ -3,6 +3,8 @@
 #include <vector>
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 
 namespace MyProject::NumberAdditionNumberLineTitle {
@@ -29,6 +31,15 @@ void Set(IWorkMixScene& scene, Kind kind, int leftNumber, int rightNumber) {
                                                 std::vector<std::string>{VoiceUtils::GetVoiceFileName(leftNumber),
                                                                          "work_header_kazu_1/016_work_header_kazu_1.ogg",
                                                                          VoiceUtils::GetVoiceFileName(rightNumber), lastVoice});
+}
+
+void Set(const WorkMixPatternSetupData& setupData, Kind kind, int leftNumber, int rightNumber) {
+    if (!setupData.HasRow()) {
+        Set(*setupData.WorkMixScene(), kind, leftNumber, rightNumber);
+        return;
+    }
+    setupData.SetRowTitle({{"left", std::to_string(leftNumber), VoiceUtils::GetVoiceFileName(leftNumber)},
+                           {"right", std::to_string(rightNumber), VoiceUtils::GetVoiceFileName(rightNumber)}});
 }
 
 }  // namespace MyProject::NumberAdditionNumberLineTitle

@@ -8,6 +8,7 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
 #include "Platform/Tween/Sequence.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
@@ -32,7 +33,7 @@ Platform::Task<> PlayAsync(const Platform::Component* core, int totalNumber, Tex
                            NumberEffectSpeedType numberEffectSpeedType) {
     VoiceUtils::Play(core, totalNumber, nullptr);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(texts.total);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(texts.equal, std::string("common/041_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(texts.equal, WorkTexts::Shipped("formula.equal").voice);
     co_await MoveAndCountAsync(core, texts, std::move(left), std::move(right), numberEffectSpeedType);
 }
 
@@ -48,7 +49,7 @@ Platform::Task<> MoveAndCountAsync(const Platform::Component* core, Texts texts,
     co_await TweenAddToExtensionMethods::AddTo(sequence, core);
     co_await NumberAdditionCore::Frame::CountUpAsync(core, left.pictures, numberEffectSpeedType);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(texts.left);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(texts.joining, std::string("common/042_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(texts.joining, WorkTexts::Shipped("formula.and").voice);
     co_await NumberAdditionCore::Frame::CountUpAsync(core, right.pictures, numberEffectSpeedType);
 }
 
