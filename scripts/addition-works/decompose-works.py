@@ -386,18 +386,11 @@ def split_template(layout):
     }
 
 
-# The question of the split screens that ask it from their row (the writing screen asks its own).
-SPLIT_TITLE = {"values": ["total"], "default": title("{total|em} は  <style=em>いくつと  いくつ</style>に  わけられるかな？", "{total}",
-                                                     "work_header/191_work_header.ogg")}
-SPLIT_TITLED = {17, 19, 20}
-
-
 def write_rows():
     kinds, rows = [], []
     for layout, comment in SPLIT_LAYOUTS.items():
         kinds.append({"kind": split_kind(layout), "comment": comment, "template": f"Work/Common/NumberDecompose/{split_kind(layout)}",
-                      "params": {"task_rows": {"type": "choice", "choices": ["one_group", "cards_and_boxes"]}}, "tables": SPLIT_TABLES,
-                      **({"title": SPLIT_TITLE} if layout in SPLIT_TITLED else {})})
+                      "params": {"task_rows": {"type": "choice", "choices": ["one_group", "cards_and_boxes"]}}, "tables": SPLIT_TABLES})
     for work_id, controller, _, layout, tasks, *_ in add.DECOMPOSE_WORKS:
         task_rows = "one_group" if tasks == add.DECOMPOSE_1_TASKS else "cards_and_boxes"
         rows.append({"id": f"{work_id}_1", "name": f"{controller}Controller", "kind": split_kind(layout), "params": {"task_rows": task_rows},

@@ -7,6 +7,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkKindTitle.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/NodeExtensionMethods.h"
@@ -69,12 +70,7 @@ Platform::Task<> NumberAddition1Digit25Controller::SetupAsync(const WorkMixPatte
     SpriteButtonWithNumberSimpleExtensionMethods::Setup(context->totalSpriteButtons, picture.sprite);
     for (SpriteButtonWithNumberSimple* p : context->totalSpriteButtons) Sorvel::NodeExtensionMethods::SetParent(p->GetNode(), m_totalSpriteButtonParent.Get());
 
-    if (data.HasRow()) {
-        data.SetRowTitle({});
-    } else {
-        // The drawing work without a row asks the same.
-        IWorkMixSceneExtensionMethods::SetTitleText(*context->workMixScene, "<style=em>たしざん</style>を  してね", std::string("work_header/192_work_header.ogg"));
-    }
+    WorkKindTitle::Set(data, "NumberAddition1Digit25");
 
     DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
     co_await NumberAdditionCore::Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), data, context->correctNumber, std::move(onPlayCorrect));

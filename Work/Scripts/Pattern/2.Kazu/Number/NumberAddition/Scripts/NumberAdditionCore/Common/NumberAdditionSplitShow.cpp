@@ -6,6 +6,7 @@
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkKindTitle.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Base/Scripts/Work/Rows/WorkTexts.h"
@@ -53,17 +54,8 @@ Platform::Task<> MoveAndCountAsync(const Platform::Component* core, Texts texts,
     co_await NumberAdditionCore::Frame::CountUpAsync(core, right.pictures, numberEffectSpeedType);
 }
 
-void SetTitle(IWorkMixScene& scene, int totalNumber) {
-    IWorkMixSceneExtensionMethods::SetTitleText(scene, StringExtensionMethods::Em(totalNumber) + " は  <style=em>いくつと  いくつ</style>に  わけられるかな？",
-                                                std::vector<std::string>{VoiceUtils::GetVoiceFileName(totalNumber), "work_header/191_work_header.ogg"});
-}
-
-void SetTitle(const WorkMixPatternSetupData& setupData, int totalNumber) {
-    if (!setupData.HasRow()) {
-        SetTitle(*setupData.WorkMixScene(), totalNumber);
-        return;
-    }
-    setupData.SetRowTitle({{"total", std::to_string(totalNumber), VoiceUtils::GetVoiceFileName(totalNumber)}});
+void SetTitle(const WorkMixPatternSetupData& setupData, std::string_view coreKind, int totalNumber) {
+    WorkKindTitle::Set(setupData, coreKind, {{"total", std::to_string(totalNumber), VoiceUtils::GetVoiceFileName(totalNumber)}});
 }
 
 std::vector<int> ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem) {

@@ -15,6 +15,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkKindTitle.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
@@ -44,7 +45,6 @@ namespace MyProject::NumberAdditionCore::NumberAdditionCore32 {
 PLATFORM_REGISTER_COMPONENT(NumberAdditionCore32Controller, NumberAdditionCore32Controller);
 
 namespace {
-constexpr const char* kHaVoice = "common/041_common.ogg";
 constexpr const char* kOoiVoice = "work_header_kazu_1/037_work_header_kazu_1.ogg";
 constexpr int kColumns = 10;
 }  // namespace
@@ -110,15 +110,8 @@ Platform::Task<> NumberAdditionCore32Controller::SetupAsync(const WorkMixPattern
         m_numberButtonSource.Get(), context->choiceNumbers, CloneExtensionMethods::kNoColumnLimit, m_numberButtonLayoutSpacing,
         [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); }, false);
 
-    if (data.HasRow()) {
-        data.SetRowTitle({{"picture", rows[0]->Name(), rows[0]->VoiceFileName()}, {"other_picture", rows[1]->Name(), rows[1]->VoiceFileName()}});
-        co_return;
-    }
-    // The work without a row (drawn smaller) asks the same question itself.
-    const std::string text = rows[0]->Name() + "は  " + rows[1]->Name() + "より\nいくつ  <style=em>おおい</style>  かな？";
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, text,
-                                                std::vector<std::string>{rows[0]->VoiceFileName(), kHaVoice, rows[1]->VoiceFileName(),
-                                                                         "work_header_kazu_1/019_work_header_kazu_1.ogg"});
+    WorkKindTitle::Set(data, "NumberAdditionCore32",
+                       {{"picture", rows[0]->Name(), rows[0]->VoiceFileName()}, {"other_picture", rows[1]->Name(), rows[1]->VoiceFileName()}});
 }
 
 Platform::Task<> NumberAdditionCore32Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {

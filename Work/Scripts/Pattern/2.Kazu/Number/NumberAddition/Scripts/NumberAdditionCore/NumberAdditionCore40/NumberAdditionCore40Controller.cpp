@@ -7,6 +7,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkKindTitle.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/NodeExtensionMethods.h"
@@ -77,17 +78,8 @@ Platform::Task<> NumberAdditionCore40Controller::SetupAsync(const WorkMixPattern
     for (SpriteButtonWithNumberSimple* p : context->leftSpriteButtons) Sorvel::NodeExtensionMethods::SetParent(p->GetNode(), m_leftSpriteButtonParent.Get());
     for (SpriteButtonWithNumberSimple* p : context->rightSpriteButtons) Sorvel::NodeExtensionMethods::SetParent(p->GetNode(), m_rightSpriteButtonParent.Get());
 
-    if (data.HasRow()) {
-        data.SetRowTitle({{"total", std::to_string(totalNumber), Frame::NumberVoice(totalNumber)},
-                          {"left", std::to_string(leftNumber), Frame::NumberVoice(leftNumber)}});
-    } else {
-        // The works without a row (decomposition, subtraction, drawing) ask the same question.
-        IWorkMixSceneExtensionMethods::SetTitleText(*context->workMixScene,
-                                                    StringExtensionMethods::Em(totalNumber) + " は  " + StringExtensionMethods::Em(leftNumber) +
-                                                        " と  いくつに  わけられるかな？\nすうじを  <style=em>かいて</style>  こたえてね",
-                                                    std::vector<std::string>{Frame::NumberVoice(totalNumber), WorkTexts::Shipped("formula.equal").voice, Frame::NumberVoice(leftNumber),
-                                                                             Frame::HeaderVoice(27), Frame::HeaderVoice(5)});
-    }
+    WorkKindTitle::Set(data, "NumberAdditionCore40",
+                       {{"total", std::to_string(totalNumber), Frame::NumberVoice(totalNumber)}, {"left", std::to_string(leftNumber), Frame::NumberVoice(leftNumber)}});
 
     DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
     co_await Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), data, context->correctNumber, std::move(onPlayCorrect));
