@@ -231,7 +231,7 @@ WORKS += GREATER_WORKS
 # tables and the choices.
 ROWS_FILE = ROOT / "Resources/Work/Rows/number_addition.json"
 # The keypad screens of OWN_SCREENS are kinds of their own name (NumberAddition2DigitNN).
-ROW_LAYOUTS = {1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 20, 22, 24} | OWN_SCREENS
+ROW_LAYOUTS = {1, 2, 3, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 19, 20, 22, 24, 25, 26, 27, 32, 40, 44} | OWN_SCREENS
 # The works up to twenty that count on from the left number take problems whose left number is above ten.
 TWENTY_LEFT_ABOVE_TEN = {9, 10, 12, 15, 17, 22, 26, 27, 32, 40, 43, 44}
 # The works that add zero whose screens show 0 + n only.
@@ -309,7 +309,8 @@ def problems_of(layout, tasks):
 
 
 def is_row(work):
-    return work[3] in ROW_LAYOUTS and work not in DECOMPOSE_WORKS
+    # The decomposition and greater-than works keep their templates and the one-digit adapters.
+    return work[3] in ROW_LAYOUTS and work not in DECOMPOSE_WORKS and work not in GREATER_WORKS
 
 
 def has_template(work):
@@ -342,10 +343,27 @@ def work_row(work):
             params["start_number"] = 10
         return {"id": f"{work_id}_1", "name": f"{controller}Controller", "kind": f"NumberAddition2Digit{layout}", "params": params,
                 "tables": {"tasks": tasks, "problems": problems}}
+    if layout in (25, 40):
+        # The handwriting screens take no pace and make no choices; 25 is a screen of its own name.
+        kind = "NumberAddition1Digit25" if layout == 25 else f"NumberAdditionCore{layout}"
+        return {"id": f"{work_id}_1", "name": f"{controller}Controller", "kind": kind, "params": params,
+                "tables": {"tasks": tasks, "problems": problems}}
+    if layout in (26, 27, 44):
+        # The number lines take no pace; the lines of ten and up to twenty start at ten (the arrow's at
+        # eleven, the smallest left number), the carrying ones at the left number.
+        if layout == 44 and tables == "carry":
+            # The line holds the left number and at most eight hops.
+            params.update({"picker": "pattern_total_on_line", "totals_below": 18, "right_numbers_below": 9})
+        elif tables != "utils":
+            params["start_number"] = 11 if layout == 44 else 10
+        if layout == 27:
+            params["choices_below"] = 20
+        return {"id": f"{work_id}_1", "name": f"{controller}Controller", "kind": f"NumberAdditionCore{layout}", "params": params,
+                "tables": {"tasks": tasks, "problems": problems}}
     if two_digit:
         params["speed"] = "fast"
     below = 20 if two_digit else 10
-    if layout in (1, 7, 8, 11, 13, 14, 24):
+    if layout in (1, 7, 8, 11, 13, 14, 24, 32):
         params["choices_below"] = below
     if layout == 8:
         params["large_buttons_from"] = 6

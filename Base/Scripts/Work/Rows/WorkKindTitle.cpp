@@ -1,5 +1,6 @@
 #include "Base/Scripts/Work/Rows/WorkKindTitle.h"
 #include <string>
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Platform/Core/Exceptions.h"
 
@@ -12,6 +13,12 @@ WorkTitle Of(std::string_view kind, std::string_view titleCase, const std::vecto
     if (title == found->titles.end())
         throw Platform::InvalidOperationException("core " + std::string(kind) + ": its kind gives no title for case \"" + std::string(titleCase) + "\"");
     return WorkRowTitleFormat::Format(title->second, values);
+}
+
+void Set(const WorkMixPatternSetupData& setupData, std::string_view coreKind, const std::vector<WorkTitleValue>& values) {
+    const bool byRow = setupData.HasRow() && setupData.Row().HasTitle();
+    const WorkTitle title = byRow ? WorkRowTitleFormat::Format(setupData.Row().Title(), values) : Of(coreKind, "", values);
+    setupData.SetTitleText(title.text, title.voices);
 }
 
 }  // namespace MyProject::WorkKindTitle

@@ -28,7 +28,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit25/NumberAddition1Digit25Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit30/NumberAddition1Digit30Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit40/NumberAddition1Digit40Controller.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit40/NumberAddition2Digit40Controller.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore40/NumberAdditionCore40Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore10/NumberAdditionCore10Controller.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore15/NumberAdditionCore15Controller.h"
@@ -297,6 +297,7 @@ TEST(NumberAdditionCore15, EachRowPlacesTheFormulaByItsGrid) {
 }
 
 using One40 = MyProject::NumberAddition1Digit::NumberAddition1Digit40::NumberAddition1Digit40Controller;
+using Core40 = MyProject::NumberAdditionCore::NumberAdditionCore40::NumberAdditionCore40Controller;
 
 // The split: one grid of the total; the right answer moves each part onto the grid of its own side
 // (a part of one picture centred), counts the left part and then the right part.
@@ -476,18 +477,17 @@ TEST(NumberAdditionDraw4, EveryTaskStartsItsLineAtOneWithTheLeftNumberOnIt) {
 
 // Sums up to twenty: the canvas asks for the layout's number (the total or the part), a number of two
 // digits is read digit by digit, and the screen counts every picture (layout 5 as its rows set it up,
-// layout 40 on its two-digit adapter).
+// layout 40 as the layout of its rows).
 TEST(NumberAdditionTwoDigitAdapters, AskTheirLayoutsNumberAndCountUpToTwenty) {
-    using Two40 = MyProject::NumberAddition2Digit::NumberAddition2Digit40::NumberAddition2Digit40Controller;
     struct Case { const char* what; int left, right, asked; const char* counted; int countedTo; };
-    for (const Case& c : {Case{"NumberAdditionCore5", 8, 9, 17, "GatherFrame", 17}, Case{"NumberAddition2Digit40Controller", 7, 11, 11, "Core/Board/RightPictures", 11}}) {
+    for (const Case& c : {Case{"NumberAdditionCore5", 8, 9, 17, "GatherFrame", 17}, Case{"NumberAdditionCore40", 7, 11, 11, "Board/RightPictures", 11}}) {
         SCOPED_TRACE(c.what);
         HandwritingBoard board;
         const WorkNumberAddition1PatternMaster row(c.left, c.right);
         const MyProject::WorkMixPatternSetupData data = board.Setup();
         auto setup = std::string(c.what) == "NumberAdditionCore5"
                          ? board.Make<Core5>(kCore5)->SetupAsync(board.Setup(), row)
-                         : MakeTask<Two40>(board, c.what, "NumberAdditionCore40")->SetupAsync(data, row);
+                         : board.Make<Core40>("Work/Common/NumberAddition/NumberAdditionCore40")->SetupAsync(data, row);
         board.Await(setup);
         EXPECT_EQ(board.Model(), std::to_string(c.asked));
         board.Write(c.asked + 1, false);

@@ -200,7 +200,7 @@ WorkPlayerSupport::AnswerFinder Layout22() {
 
 WorkPlayerSupport::AnswerFinder Layout26() {
     // Counted from the shown value: a line that starts below the left number lets a wrong minus move it.
-    return WorkPlayerSupport::StepperFinder("Core/Controls/PlusButton", "Core/Controls/MinusButton", [](Platform::Node* task) {
+    return InCoreStepper("Controls/PlusButton", "Controls/MinusButton", [](Platform::Node* task) {
         const std::vector<int> title = EmphasisedNumbers(TitleText());
         return title.size() >= 2 ? title[0] + title[1] - ShownInCore(task, "Controls/Current") : -1;
     });

@@ -16,7 +16,6 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/AdditionCoreBoard.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionWorkFinders.h"
 #include "Work/Scripts/Common/Common/Component/NumberSpriteButton/NumberSpriteButton.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCarryUp/NumberAdditionCarryUp44/NumberAdditionCarryUp44Controller.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore3/NumberButton.h"
 
 namespace {
@@ -25,6 +24,7 @@ using namespace AdditionCoreTest;
 using MyProject::WorkPlayerSupport::NumberShownAt;
 
 using MyProject::NumberAdditionWorkFinders::EmphasisedNumbers;
+using MyProject::NumberAdditionWorkFinders::InCorePath;
 
 // Tasks of one work on one board (one work scene): each sets up the shipped task template afresh; a
 // work that is a row of a layout's kind sets up the kind's template with its row, the row's tables held
@@ -105,29 +105,33 @@ TEST(NumberAdditionWorkPicks, CarryingPairsShowTheAskedTotalOrOneAway) {
     }
 }
 
-// Task 31 lists 16, 17 and 18: the arrow's line takes only totals below 18 and right numbers below 9,
-// and starts at the left number, as the other number-line works do.
+// Task 31 lists 16, 17 and 18: the arrow's line takes only the totals and right numbers below its row's
+// bounds, and starts at the left number, as the other number-line works do.
 TEST(NumberAdditionWorkPicks, TheNumberLinesStartAtTheLeftNumberAndTheArrowKeepsToSmallTotals) {
+    MasterTest::RootScope shipped{MasterTest::ShippedRoot()};
+    const TestSupport::ShippedWorkRow arrow("number_addition_carry_up_44_1");
+    const int totalsBelow = arrow.Row().Int("totals_below");
     WorkBoard board;
     std::set<int> totals;
     for (int task = 0; task < 6; ++task) {
-        board.Play<MyProject::NumberAdditionCarryUp::NumberAdditionCarryUp44::NumberAdditionCarryUp44Controller>("NumberAdditionCarryUp44", 31);
+        board.Play<MyProject::IWorkMixPatternBase>("NumberAdditionCarryUp44", 31);
         const std::vector<int> title = EmphasisedNumbers(board.host.title.text);
         ASSERT_GE(title.size(), 2u) << board.host.title.text;
         const int left = title[0], right = title[1];
-        EXPECT_LE(right, 8);
+        EXPECT_LT(right, arrow.Row().Int("right_numbers_below"));
+        EXPECT_LT(left + right, totalsBelow);
         totals.insert(left + right);
-        EXPECT_EQ(NumberShownAt(board.root, "Core/NumberLine/Numbers/Number0"), left);
+        EXPECT_EQ(NumberShownAt(board.root, InCorePath(board.root, "NumberLine/Numbers/Number0")), left);
     }
-    EXPECT_EQ(totals, (std::set<int>{16, 17}));
+    EXPECT_EQ(totals, (std::set<int>{16, 17})) << "task 31 keeps two of its three totals";
 
     // The other number-line works start at the left number too.
     for (const char* work : {"NumberAdditionCarryUp26", "NumberAdditionCarryUp27"}) {
         SCOPED_TRACE(work);
         board.Play<MyProject::IWorkMixPatternBase>(work, 31);
-        const int left = NumberShownAt(board.root, "Core/Formula/Left");
+        const int left = NumberShownAt(board.root, InCorePath(board.root, "Formula/Left"));
         EXPECT_GE(left, 7);
-        EXPECT_EQ(NumberShownAt(board.root, "Core/NumberLine/Numbers/Number0"), left);
+        EXPECT_EQ(NumberShownAt(board.root, InCorePath(board.root, "NumberLine/Numbers/Number0")), left);
     }
 }
 
@@ -210,7 +214,7 @@ TEST(NumberAdditionWorkPicks, TheWorksUpToTwentySetUpAndTheirLinesStartAtTenOrEl
     for (const Line& line : {Line{"NumberAdditionUpToTwenty26", 10}, Line{"NumberAdditionUpToTwenty27", 10}, Line{"NumberAdditionUpToTwenty44", 11}}) {
         SCOPED_TRACE(line.work);
         board.Play<MyProject::IWorkMixPatternBase>(line.work, 50);
-        EXPECT_EQ(NumberShownAt(board.root, "Core/NumberLine/Numbers/Number0"), line.start);
+        EXPECT_EQ(NumberShownAt(board.root, InCorePath(board.root, "NumberLine/Numbers/Number0")), line.start);
         const std::vector<int> title = EmphasisedNumbers(board.host.title.text);
         ASSERT_GE(title.size(), 1u) << board.host.title.text;
         EXPECT_GT(title[0], 10) << "the left number is above ten";

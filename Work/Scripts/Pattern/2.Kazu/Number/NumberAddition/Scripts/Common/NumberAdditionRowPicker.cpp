@@ -51,6 +51,13 @@ int DrawTotal(const WorkMixPatternSetupData& setupData) {
         NumberAdditionFormula::CheckTaskRows(tables.Get<WorkNumberAdditionFormula1Master>("tasks").All(), Problems(setupData), row.TablePath("tasks"));
         return DrawTaskTotal<WorkNumberAdditionFormula1Master>(setupData);
     }
+    if (picker == "pattern_total_on_line") {
+        const int below = row.Int("totals_below");
+        std::vector<int> totals;
+        for (int id : Picker::FindTaskRow(tables.Get<WorkTaskPatternMaster>("tasks").All(), setupData.TaskId()).PatternIds())
+            if (below <= 0 || id < below) totals.push_back(id);
+        return Picker::DrawTotal(totals);
+    }
     if (picker == "pattern_total" || picker == "pattern_total_left_above_ten")
         return Picker::DrawPatternId(Picker::FindTaskRow(tables.Get<WorkTaskPatternMaster>("tasks").All(), setupData.TaskId()).PatternIds());
     throw Platform::InvalidOperationException("addition work " + row.Id() + ": unknown picker " + picker);
@@ -63,6 +70,13 @@ WorkNumberAddition1PatternMaster Pick(const WorkMixPatternSetupData& setupData) 
     if (picker == "zero_totals_from_zero") return Picker::PickByTotalFromZero(problems, total);
     if (picker == "of_ten_totals_ten_and") return NumberAdditionOfTen::PickByTotal(problems, total, NumberAdditionOfTen::RowRule::TenAnd);
     if (picker == "pattern_total") return Found(Picker::FindByTotal(problems, total), setupData);
+    if (picker == "pattern_total_on_line") {
+        const int below = setupData.Row().Int("right_numbers_below");
+        std::vector<const WorkNumberAddition1PatternMaster*> pool;
+        for (const WorkNumberAddition1PatternMaster& problem : problems.All())
+            if (problem.TotalNumber() == total && (below <= 0 || problem.RightNumber() < below)) pool.push_back(&problem);
+        return Found(pool.empty() ? nullptr : Sorvel::EnumerableExtensionMethods::ElementAtRandom(pool), setupData);
+    }
     if (picker == "pattern_total_left_above_ten") {
         std::vector<const WorkNumberAddition1PatternMaster*> pool;
         for (const WorkNumberAddition1PatternMaster& problem : problems.All())

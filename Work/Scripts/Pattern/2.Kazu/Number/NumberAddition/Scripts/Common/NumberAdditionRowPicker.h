@@ -21,6 +21,8 @@ enum class NumberEffectSpeedType : int;
 // - "pattern_total": the task row's pattern ids are totals (WorkTaskPatternMaster); one not drawn yet,
 //   a problem with it;
 // - "pattern_total_left_above_ten": the same among the problems whose left number is above ten.
+// - "pattern_total_on_line": the same with the totals below the row's "totals_below" and among the
+//   problems whose right number is below its "right_numbers_below" (0: no bound), so a short line holds them.
 // A task without a row, or a total no problem has, throws InvalidOperationException, so the host
 // reports the task.
 namespace MyProject::NumberAdditionRowPicker {

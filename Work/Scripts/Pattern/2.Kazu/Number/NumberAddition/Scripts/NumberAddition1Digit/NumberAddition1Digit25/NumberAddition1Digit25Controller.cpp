@@ -7,6 +7,9 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkKindTitle.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/NodeExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -16,6 +19,7 @@
 #include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 
 namespace MyProject::NumberAddition1Digit::NumberAddition1Digit25 {
 
@@ -24,8 +28,6 @@ PLATFORM_REGISTER_COMPONENT(NumberAddition1Digit25Controller, NumberAddition1Dig
 namespace {
 namespace Frame = NumberAdditionCore::Frame;
 constexpr int kColumn = 2;
-constexpr const char* kPlusVoice = "common/040_common.ogg";
-constexpr const char* kEqualVoice = "common/041_common.ogg";
 
 // A group's own places: the top of the total's grid, or the middle of its first row for one picture.
 std::vector<glm::vec2> GroupPositions(const std::vector<glm::vec2>& positions, int count) {
@@ -34,6 +36,11 @@ std::vector<glm::vec2> GroupPositions(const std::vector<glm::vec2>& positions, i
     return out;
 }
 }  // namespace
+
+Platform::Task<> NumberAddition1Digit25Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
+    co_await SetupAsync(setupData, problem);
+}
 
 Platform::Task<> NumberAddition1Digit25Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster) {
     // Copies: the caller's records need not outlive the picture load, and the canvas reads the setup data last.
@@ -63,7 +70,7 @@ Platform::Task<> NumberAddition1Digit25Controller::SetupAsync(const WorkMixPatte
     SpriteButtonWithNumberSimpleExtensionMethods::Setup(context->totalSpriteButtons, picture.sprite);
     for (SpriteButtonWithNumberSimple* p : context->totalSpriteButtons) Sorvel::NodeExtensionMethods::SetParent(p->GetNode(), m_totalSpriteButtonParent.Get());
 
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->workMixScene, "<style=em>たしざん</style>を  してね", std::string("work_header/192_work_header.ogg"));
+    WorkKindTitle::Set(data, "NumberAddition1Digit25");
 
     DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
     co_await NumberAdditionCore::Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), data, context->correctNumber, std::move(onPlayCorrect));
@@ -76,9 +83,9 @@ Platform::Task<> NumberAddition1Digit25Controller::OnPlayCorrectAsync(std::share
     co_await Frame::CorrectDelayAsync(this);
 
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), context->leftNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_plusText->AsComponent(), std::string(kPlusVoice));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_plusText->AsComponent(), WorkTexts::Shipped("formula.plus").voice);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_rightNumberText->AsComponent(), context->rightNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), std::string(kEqualVoice));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), WorkTexts::Shipped("formula.equal").voice);
 
     SpriteButtonWithNumberSimpleExtensionMethods::ReadySequence(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(context->totalSpriteButtons));
     Platform::Sequence sequence = Platform::Sequence::Create();

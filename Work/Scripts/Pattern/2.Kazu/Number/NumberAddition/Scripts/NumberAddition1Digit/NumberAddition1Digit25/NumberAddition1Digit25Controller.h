@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 #include <glm/vec2.hpp>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -21,8 +22,10 @@ namespace MyProject::NumberAddition1Digit::NumberAddition1Digit25 {
 
 // A screen of its own for sums up to 10: the formula over two groups in the total's two-column grid;
 // the child writes the total, and the right answer reads the formula out and closes the groups up.
-class NumberAddition1Digit25Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the rows that draw their problem by NumberAdditionRowPicker; the title is the row's.
+class NumberAddition1Digit25Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster);
 
 private:

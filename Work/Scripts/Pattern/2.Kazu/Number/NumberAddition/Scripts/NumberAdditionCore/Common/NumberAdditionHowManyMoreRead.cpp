@@ -1,5 +1,6 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHowManyMoreRead.h"
 #include <string>
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Platform/Text/TextBase.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 
@@ -8,7 +9,7 @@ namespace MyProject::NumberAdditionCore::HowManyMore {
 Platform::Task<> ReadSentenceAsync(Platform::TextBase* totalText, int totalNumber, Platform::TextBase* haText, Platform::TextBase* leftText, int leftNumber,
                                    Platform::TextBase* yoriText) {
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(totalText->AsComponent(), totalNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(haText->AsComponent(), std::string("common/041_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(haText->AsComponent(), WorkTexts::Shipped("formula.equal").voice);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(leftText->AsComponent(), leftNumber);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(yoriText->AsComponent(), std::string("work_header_kazu_1/016_work_header_kazu_1.ogg"));
 }

@@ -6,8 +6,10 @@
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkKindTitle.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
 #include "Platform/Tween/Sequence.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
@@ -32,7 +34,7 @@ Platform::Task<> PlayAsync(const Platform::Component* core, int totalNumber, Tex
                            NumberEffectSpeedType numberEffectSpeedType) {
     VoiceUtils::Play(core, totalNumber, nullptr);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(texts.total);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(texts.equal, std::string("common/041_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(texts.equal, WorkTexts::Shipped("formula.equal").voice);
     co_await MoveAndCountAsync(core, texts, std::move(left), std::move(right), numberEffectSpeedType);
 }
 
@@ -48,21 +50,12 @@ Platform::Task<> MoveAndCountAsync(const Platform::Component* core, Texts texts,
     co_await TweenAddToExtensionMethods::AddTo(sequence, core);
     co_await NumberAdditionCore::Frame::CountUpAsync(core, left.pictures, numberEffectSpeedType);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(texts.left);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(texts.joining, std::string("common/042_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(texts.joining, WorkTexts::Shipped("formula.and").voice);
     co_await NumberAdditionCore::Frame::CountUpAsync(core, right.pictures, numberEffectSpeedType);
 }
 
-void SetTitle(IWorkMixScene& scene, int totalNumber) {
-    IWorkMixSceneExtensionMethods::SetTitleText(scene, StringExtensionMethods::Em(totalNumber) + " は  <style=em>いくつと  いくつ</style>に  わけられるかな？",
-                                                std::vector<std::string>{VoiceUtils::GetVoiceFileName(totalNumber), "work_header/191_work_header.ogg"});
-}
-
-void SetTitle(const WorkMixPatternSetupData& setupData, int totalNumber) {
-    if (!setupData.HasRow()) {
-        SetTitle(*setupData.WorkMixScene(), totalNumber);
-        return;
-    }
-    setupData.SetRowTitle({{"total", std::to_string(totalNumber), VoiceUtils::GetVoiceFileName(totalNumber)}});
+void SetTitle(const WorkMixPatternSetupData& setupData, std::string_view coreKind, int totalNumber) {
+    WorkKindTitle::Set(setupData, coreKind, {{"total", std::to_string(totalNumber), VoiceUtils::GetVoiceFileName(totalNumber)}});
 }
 
 std::vector<int> ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem) {

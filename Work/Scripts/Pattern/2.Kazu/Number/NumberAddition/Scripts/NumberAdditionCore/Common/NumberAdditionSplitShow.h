@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string_view>
 #include <vector>
 #include <glm/vec2.hpp>
 #include "Platform/Tasks/Task.h"
@@ -50,10 +51,9 @@ Platform::Task<> PlayAsync(const Platform::Component* core, int totalNumber, Tex
 Platform::Task<> MoveAndCountAsync(const Platform::Component* core, Texts texts, Part left, Part right, NumberEffectSpeedType numberEffectSpeedType,
                                    std::function<Platform::Sequence(Platform::Sequence)> alongside = {});
 
-// The question of the split screens: what two numbers the total splits into.
-void SetTitle(IWorkMixScene& scene, int totalNumber);
-// The row's title with the total; a work that is a template of its own (no row) asks the question above.
-void SetTitle(const WorkMixPatternSetupData& setupData, int totalNumber);
+// The question of the split screens (what two numbers the total splits into): the row's title with the
+// total, or that of the screen's own core kind for a work without a title of its own.
+void SetTitle(const WorkMixPatternSetupData& setupData, std::string_view coreKind, int totalNumber);
 // The choices of a split screen for the row's problem: the right part and numbers near it, "choices"
 // within_ten or up_to_twenty.
 std::vector<int> ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem);

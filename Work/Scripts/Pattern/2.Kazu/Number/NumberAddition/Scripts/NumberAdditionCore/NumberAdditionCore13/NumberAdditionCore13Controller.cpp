@@ -25,6 +25,7 @@
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore13 {
 
@@ -100,7 +101,7 @@ Platform::Task<> NumberAdditionCore13Controller::AnswerAsync(std::shared_ptr<Con
     m_tweenSpriteCorrect->Play();
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), context->leftNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_andText->AsComponent(), std::string("common/042_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_andText->AsComponent(), WorkTexts::Shipped("formula.and").voice);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(question, context->rightNumber);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(),
                                                                     std::string("work_header_kazu_1/069_work_header_kazu_1.ogg"));

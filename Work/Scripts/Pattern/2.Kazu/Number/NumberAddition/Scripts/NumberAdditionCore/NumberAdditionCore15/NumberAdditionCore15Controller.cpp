@@ -23,13 +23,13 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore15 {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionCore15Controller, NumberAdditionCore15Controller);
 
 namespace {
-constexpr const char* kAndVoice = "common/042_common.ogg";
 constexpr const char* kEqualVoice = "work_header_kazu_1/069_work_header_kazu_1.ogg";
 }  // namespace
 
@@ -94,7 +94,7 @@ Platform::Task<> NumberAdditionCore15Controller::OnPlayCorrectAsync(std::shared_
     const Frame::Pictures gathered = Frame::Concat({context->leftSpriteButtons, context->rightSpriteButtons});
     co_await Frame::CorrectDelayAsync(this);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), context->leftNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_andText->AsComponent(), std::string(kAndVoice));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_andText->AsComponent(), WorkTexts::Shipped("formula.and").voice);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(question, context->rightNumber);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), std::string(kEqualVoice));
 

@@ -77,7 +77,7 @@ Platform::Task<> NumberAdditionCore17Controller::SetupAsync(const WorkMixPattern
     m_plusButton->SetOnClick([this, context] { AnswerAsync(context, 1).Forget(); });
     m_minusButton->SetOnClick([this, context] { AnswerAsync(context, -1).Forget(); });
     TweenSequenceInExtensionMethods::TweenSequenceIn(std::vector<const Platform::Component*>{m_minusButton.Get(), m_plusButton.Get()});
-    NumberAdditionSplitShow::SetTitle(data, context->totalNumber);
+    NumberAdditionSplitShow::SetTitle(data, "NumberAdditionCore17", context->totalNumber);
 }
 
 Platform::Task<> NumberAdditionCore17Controller::AnswerAsync(std::shared_ptr<Context> context, int step) {

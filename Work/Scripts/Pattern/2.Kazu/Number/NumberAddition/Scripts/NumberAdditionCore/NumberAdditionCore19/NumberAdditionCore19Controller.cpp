@@ -84,7 +84,7 @@ Platform::Task<> NumberAdditionCore19Controller::SetupAsync(const WorkMixPattern
     buttons.resize(choices.size());
     NumberAdditionSharedSteps::SetupChoiceButtons(buttons, choices,
                                                   [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
-    NumberAdditionSplitShow::SetTitle(data, context->totalNumber);
+    NumberAdditionSplitShow::SetTitle(data, "NumberAdditionCore19", context->totalNumber);
 }
 
 Platform::Task<> NumberAdditionCore19Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {

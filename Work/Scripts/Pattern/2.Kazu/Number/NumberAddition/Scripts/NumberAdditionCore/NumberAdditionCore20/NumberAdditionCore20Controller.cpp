@@ -56,7 +56,7 @@ Platform::Task<> NumberAdditionCore20Controller::SetupAsync(const WorkMixPattern
     m_numberButtons = NumberAdditionSharedSteps::MakeChoiceButtons(
         m_numberButtonSource.Get(), choiceNumbers, m_numberButtonColumn, m_numberButtonLayoutSpacing,
         [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
-    NumberAdditionSplitShow::SetTitle(data, context->totalNumber);
+    NumberAdditionSplitShow::SetTitle(data, "NumberAdditionCore20", context->totalNumber);
 }
 
 Platform::Task<> NumberAdditionCore20Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {

@@ -32,6 +32,7 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore22 {
 
@@ -114,9 +115,9 @@ Platform::Task<> NumberAdditionCore22Controller::AnswerAsync(std::shared_ptr<Con
     SetColorComponentExtensionMethods::MarkAsRed2(total);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), context->leftNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_plusText->AsComponent(), std::string("common/040_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_plusText->AsComponent(), WorkTexts::Shipped("formula.plus").voice);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_rightNumberText->AsComponent(), context->currentNumber.Value());
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), std::string("common/041_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), WorkTexts::Shipped("formula.equal").voice);
     co_await NumberAdditionCore::Frame::CountUpAsync(this, SpriteButtonWithNumberSimpleExtensionMethods::AsItems(m_halfSprites),
                                                      context->numberEffectSpeedType);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(total);

@@ -25,6 +25,7 @@
 #include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore24 {
 
@@ -101,9 +102,9 @@ Platform::Task<> NumberAdditionCore24Controller::AnswerAsync(std::shared_ptr<Con
                                                     m_correctSpriteButtonColumn, m_correctSpriteButtonLayoutSpacing, m_correctSpriteButtonScale))
         .Forget();
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), context->leftNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_plusText->AsComponent(), std::string("common/040_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_plusText->AsComponent(), WorkTexts::Shipped("formula.plus").voice);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_rightNumberText->AsComponent(), context->rightNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), std::string("common/041_common.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), WorkTexts::Shipped("formula.equal").voice);
     co_await NumberAdditionCore::Frame::CountUpAsync(this, context->allSpriteButtons, context->numberEffectSpeedType);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
     co_await WorkMixConst::DelayCorrectSeconds(this);

@@ -10,6 +10,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Selectable/Selectable.h"
 #include "Platform/Core/Node.h"
@@ -23,6 +24,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot1To1/TweenScaleOneShot1To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionNumberLineTitle.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore26 {
@@ -45,6 +47,12 @@ struct NumberAdditionCore26Controller::Context {
 };
 
 int NumberAdditionCore26Controller::CurrentNumber() const { return m_context ? m_context->currentNumber.Value() : 0; }
+
+Platform::Task<> NumberAdditionCore26Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
+    const int start = setupData.Row().Int("start_number");
+    co_await SetupAsync(setupData, problem, start > 0 ? start : problem.LeftNumber());
+}
 
 Platform::Task<> NumberAdditionCore26Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
                                                             const WorkNumberAddition1PatternMaster& patternMaster, int startNumber) {
@@ -85,7 +93,7 @@ Platform::Task<> NumberAdditionCore26Controller::SetupAsync(const WorkMixPattern
     arrow->SetLocalPosition({left->LocalPosition().x, at.y, at.z});
 
     TweenSequenceInExtensionMethods::TweenSequenceIn(std::vector<const Platform::Component*>{m_minusButton.Get(), m_plusButton.Get()});
-    NumberAdditionNumberLineTitle::Set(*context->scene, NumberAdditionNumberLineTitle::Kind::MakeBigger, leftNumber, rightNumber);
+    NumberAdditionNumberLineTitle::Set(setupData, NumberAdditionNumberLineTitle::Kind::MakeBigger, leftNumber, rightNumber);
     co_return;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -19,8 +20,11 @@ namespace NumberAdditionCore::NumberAdditionCore26 {
 
 // Count on along a number line: plus and minus move an arrow from the left number; reaching the
 // total answers. Any other value only sounds, it is never a miss.
-class NumberAdditionCore26Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the rows that draw their problem by NumberAdditionRowPicker; the line starts at the row's
+// "start_number" (0: the left number) and the title is the row's.
+class NumberAdditionCore26Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster, int startNumber);
     // For callers that make up their numbers without a row. The left number and the total must be
     // numerals of the line.

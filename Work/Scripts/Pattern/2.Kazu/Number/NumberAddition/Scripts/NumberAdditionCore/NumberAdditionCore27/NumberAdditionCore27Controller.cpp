@@ -8,9 +8,11 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Text/TextBase.h"
+#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineAddition1.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
@@ -20,6 +22,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionNumberLineTitle.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore27 {
@@ -33,6 +36,20 @@ struct NumberAdditionCore27Controller::Context {
     int totalNumber = 0;
     float interval = 0;
 };
+
+namespace {
+// The rows' line counts one hop per step, at the pace the adapters give.
+constexpr int kRowAddNumber = 1;
+constexpr float kRowInterval = 0.25f;
+}  // namespace
+
+Platform::Task<> NumberAdditionCore27Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
+    const WorkRow& row = setupData.Row();
+    const int start = row.Int("start_number");
+    co_await SetupAsync(setupData, problem, ChoiceNumbersCreator::Create(problem.TotalNumber(), 5, row.Int("choices_below"), 3, 0),
+                        start > 0 ? start : problem.LeftNumber(), kRowAddNumber, kRowInterval);
+}
 
 Platform::Task<> NumberAdditionCore27Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
                                                             const WorkNumberAddition1PatternMaster& patternMaster,
@@ -52,7 +69,7 @@ Platform::Task<> NumberAdditionCore27Controller::SetupAsync(const WorkMixPattern
     m_numberButtons = NumberAdditionSharedSteps::MakeChoiceButtons(
         m_numberButtonSource.Get(), choiceNumbers, CloneExtensionMethods::kNoColumnLimit, m_layoutSpacing,
         [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
-    NumberAdditionNumberLineTitle::Set(*context->scene, NumberAdditionNumberLineTitle::Kind::ChooseBigger, patternMaster.LeftNumber(),
+    NumberAdditionNumberLineTitle::Set(setupData, NumberAdditionNumberLineTitle::Kind::ChooseBigger, patternMaster.LeftNumber(),
                                        patternMaster.RightNumber());
     co_return;
 }

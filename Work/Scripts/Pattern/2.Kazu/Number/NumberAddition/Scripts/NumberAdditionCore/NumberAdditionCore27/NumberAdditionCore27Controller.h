@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <vector>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -18,8 +19,12 @@ namespace NumberAdditionCore::NumberAdditionCore27 {
 
 // Count on along a number line: the child taps the number that is the right number more than the
 // left number. The line may count in steps (tens), so the left number and the total must be on it.
-class NumberAdditionCore27Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the rows that draw their problem by NumberAdditionRowPicker: the line counts in ones from
+// the row's "start_number" (0: the left number), the buttons offer the total and two more numbers up to
+// "choices_below", and the title is the row's.
+class NumberAdditionCore27Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
                                 const std::vector<int>& choiceNumbers, int startNumber, int addNumber, float interval);
 

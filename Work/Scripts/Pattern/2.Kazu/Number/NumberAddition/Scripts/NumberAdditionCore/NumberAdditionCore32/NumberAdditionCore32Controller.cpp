@@ -15,11 +15,15 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkKindTitle.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Text/TextBase.h"
+#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
@@ -33,6 +37,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHowManyMoreRead.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore32 {
@@ -40,7 +45,6 @@ namespace MyProject::NumberAdditionCore::NumberAdditionCore32 {
 PLATFORM_REGISTER_COMPONENT(NumberAdditionCore32Controller, NumberAdditionCore32Controller);
 
 namespace {
-constexpr const char* kHaVoice = "common/041_common.ogg";
 constexpr const char* kOoiVoice = "work_header_kazu_1/037_work_header_kazu_1.ogg";
 constexpr int kColumns = 10;
 }  // namespace
@@ -55,9 +59,19 @@ struct NumberAdditionCore32Controller::Context {
     NumberEffectSpeedType numberEffectSpeedType{};
 };
 
+Platform::Task<> NumberAdditionCore32Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    co_await NumberAdditionRowPicker::SetupWithChoicesAsync(*this, setupData);
+}
+
+std::vector<int> NumberAdditionCore32Controller::ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem) {
+    return ChoiceNumbersCreator::Create(problem.RightNumber(), 5, row.Int("choices_below"), 3, 0);
+}
+
 Platform::Task<> NumberAdditionCore32Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
                                                             const WorkNumberAddition1PatternMaster& patternMaster,
                                                             std::vector<int> choiceNumbers, NumberEffectSpeedType numberEffectSpeedType) {
+    // A copy: the caller's record need not outlive the picture load.
+    const WorkMixPatternSetupData data = setupData;
     auto context = std::make_shared<Context>();
     context->choiceNumbers = std::move(choiceNumbers);
     context->correctNumber = patternMaster.RightNumber();
@@ -96,10 +110,8 @@ Platform::Task<> NumberAdditionCore32Controller::SetupAsync(const WorkMixPattern
         m_numberButtonSource.Get(), context->choiceNumbers, CloneExtensionMethods::kNoColumnLimit, m_numberButtonLayoutSpacing,
         [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); }, false);
 
-    const std::string text = rows[0]->Name() + "は  " + rows[1]->Name() + "より\nいくつ  <style=em>おおい</style>  かな？";
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, text,
-                                                std::vector<std::string>{rows[0]->VoiceFileName(), kHaVoice, rows[1]->VoiceFileName(),
-                                                                         "work_header_kazu_1/019_work_header_kazu_1.ogg"});
+    WorkKindTitle::Set(data, "NumberAdditionCore32",
+                       {{"picture", rows[0]->Name(), rows[0]->VoiceFileName()}, {"other_picture", rows[1]->Name(), rows[1]->VoiceFileName()}});
 }
 
 Platform::Task<> NumberAdditionCore32Controller::AnswerAsync(std::shared_ptr<Context> context, int index, NumberButton* button) {

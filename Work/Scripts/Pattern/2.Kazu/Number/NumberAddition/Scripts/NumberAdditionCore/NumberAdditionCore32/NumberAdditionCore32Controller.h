@@ -2,6 +2,7 @@
 #include <glm/vec2.hpp>
 #include <memory>
 #include <vector>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Ref.h"
@@ -14,6 +15,7 @@
 namespace MyProject {
 
 class WorkMixPatternSetupData;
+class WorkRow;
 class WorkNumberAddition1PatternMaster;
 enum class NumberEffectSpeedType : int;
 
@@ -21,8 +23,13 @@ namespace NumberAdditionCore::NumberAdditionCore32 {
 
 // How many more: the total's pictures and the left number's pictures of another kind face each
 // other place by place; the child taps how many are left without a partner.
-class NumberAdditionCore32Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the rows that draw their problem by NumberAdditionRowPicker: the buttons offer the right
+// number and two more up to the row's "choices_below", the count runs at its "speed" and the title,
+// naming the two pictures, is the row's.
+class NumberAdditionCore32Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    static std::vector<int> ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem);
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
                                 std::vector<int> choiceNumbers, NumberEffectSpeedType numberEffectSpeedType);
 

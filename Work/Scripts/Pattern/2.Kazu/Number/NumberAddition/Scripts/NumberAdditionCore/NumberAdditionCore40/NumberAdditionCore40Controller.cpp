@@ -7,6 +7,9 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkKindTitle.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/NodeExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -19,14 +22,13 @@
 #include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore40 {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionCore40Controller, NumberAdditionCore40Controller);
 
 namespace {
-constexpr const char* kHaVoice = "common/041_common.ogg";
-constexpr const char* kAndVoice = "common/042_common.ogg";
 
 // The part's places on the grid; a part of one picture stands centred.
 std::vector<glm::vec2> PartTargets(const std::vector<glm::vec2>& positions, size_t count) {
@@ -35,6 +37,11 @@ std::vector<glm::vec2> PartTargets(const std::vector<glm::vec2>& positions, size
     return out;
 }
 }  // namespace
+
+Platform::Task<> NumberAdditionCore40Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
+    co_await SetupAsync(setupData, problem);
+}
 
 Platform::Task<> NumberAdditionCore40Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster) {
     return SetupAsync(setupData, patternMaster.LeftNumber(), patternMaster.RightNumber(), patternMaster.TotalNumber());
@@ -71,11 +78,8 @@ Platform::Task<> NumberAdditionCore40Controller::SetupAsync(const WorkMixPattern
     for (SpriteButtonWithNumberSimple* p : context->leftSpriteButtons) Sorvel::NodeExtensionMethods::SetParent(p->GetNode(), m_leftSpriteButtonParent.Get());
     for (SpriteButtonWithNumberSimple* p : context->rightSpriteButtons) Sorvel::NodeExtensionMethods::SetParent(p->GetNode(), m_rightSpriteButtonParent.Get());
 
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->workMixScene,
-                                                StringExtensionMethods::Em(totalNumber) + " は  " + StringExtensionMethods::Em(leftNumber) +
-                                                    " と  いくつに  わけられるかな？\nすうじを  <style=em>かいて</style>  こたえてね",
-                                                std::vector<std::string>{Frame::NumberVoice(totalNumber), kHaVoice, Frame::NumberVoice(leftNumber),
-                                                                         Frame::HeaderVoice(27), Frame::HeaderVoice(5)});
+    WorkKindTitle::Set(data, "NumberAdditionCore40",
+                       {{"total", std::to_string(totalNumber), Frame::NumberVoice(totalNumber)}, {"left", std::to_string(leftNumber), Frame::NumberVoice(leftNumber)}});
 
     DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
     co_await Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), data, context->correctNumber, std::move(onPlayCorrect));
@@ -94,7 +98,7 @@ Platform::Task<> NumberAdditionCore40Controller::OnPlayCorrectAsync(std::shared_
 
     co_await Frame::CountUpAsync(this, context->leftSpriteButtons, NumberEffectSpeedType::DEFAULT);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent());
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_andText->AsComponent(), std::string(kAndVoice));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_andText->AsComponent(), WorkTexts::Shipped("formula.and").voice);
     co_await Frame::CountUpAsync(this, context->rightSpriteButtons, NumberEffectSpeedType::DEFAULT);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(question);
     co_await Frame::CorrectDelayAsync(this);
@@ -111,7 +115,7 @@ Platform::Task<> NumberAdditionCore40Controller::PlayAsync1(std::shared_ptr<Answ
 
 Platform::Task<> NumberAdditionCore40Controller::PlayAsync2(std::shared_ptr<AnswerContext> context) {
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_totalNumberText->AsComponent(), context->totalNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), std::string(kHaVoice));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), WorkTexts::Shipped("formula.equal").voice);
 }
 
 }  // namespace MyProject::NumberAdditionCore::NumberAdditionCore40

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 #include <glm/vec2.hpp>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -20,8 +21,10 @@ class WorkNumberAddition1PatternMaster;
 namespace MyProject::NumberAdditionCore::NumberAdditionCore40 {
 
 // The total's grid split into the left number and the rest; the child writes the rest.
-class NumberAdditionCore40Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the rows that draw their problem by NumberAdditionRowPicker; the title is the row's.
+class NumberAdditionCore40Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster);
     // The numbers directly, leftNumber + rightNumber = totalNumber.
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, int leftNumber, int rightNumber, int totalNumber);

@@ -8,6 +8,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Packages/Sorvel.Library/Runtime/Selectable/Selectable.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -18,6 +19,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionNumberLineTitle.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore44 {
@@ -35,6 +37,12 @@ struct NumberAdditionCore44Controller::Context {
     IWorkMixScene* scene = nullptr;
     int totalNumber = 0;
 };
+
+Platform::Task<> NumberAdditionCore44Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
+    const int start = setupData.Row().Int("start_number");
+    co_await SetupAsync(setupData, problem, start > 0 ? start : problem.LeftNumber(), true);
+}
 
 Platform::Task<> NumberAdditionCore44Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
                                                             const WorkNumberAddition1PatternMaster& patternMaster, int startNumber,
@@ -66,7 +74,7 @@ Platform::Task<> NumberAdditionCore44Controller::SetupAsync(const WorkMixPattern
 
     m_numberLine->SetStartNumber(startNumber, 1);
     m_numberLine->SetLeftNumber(left, CommonSpriteColorType::RED);
-    NumberAdditionNumberLineTitle::Set(*context->scene, NumberAdditionNumberLineTitle::Kind::DragToBigger, left, patternMaster.RightNumber());
+    NumberAdditionNumberLineTitle::Set(setupData, NumberAdditionNumberLineTitle::Kind::DragToBigger, left, patternMaster.RightNumber());
 
     std::vector<const Platform::Component*> numeralComponents;
     for (Platform::TextBase* text : numerals) numeralComponents.push_back(text->AsComponent());

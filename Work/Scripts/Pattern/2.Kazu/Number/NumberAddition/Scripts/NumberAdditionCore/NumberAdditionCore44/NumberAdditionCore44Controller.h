@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -17,8 +18,11 @@ namespace NumberAdditionCore::NumberAdditionCore44 {
 
 // Count on along a number line: the child drags an arrow from the left number to the number that
 // is the right number more, and lets go there.
-class NumberAdditionCore44Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the rows that draw their problem by NumberAdditionRowPicker: the line starts at the row's
+// "start_number" (0: the left number), the drag is shown on the first task, and the title is the row's.
+class NumberAdditionCore44Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster, int startNumber,
                                 bool isDragTutorial);
 
