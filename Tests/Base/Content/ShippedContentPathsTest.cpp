@@ -493,6 +493,45 @@ TEST_F(ShippedContentPaths, TheScansFindANewlyNamedVoiceWithoutAText) {
                                                  "work_header_kazu_1/099_work_header_kazu_1.ogg (Work/Pattern/NewWork.cpp HeaderVoice(99))"}));
 }
 
+// A work's texts, voices and number ranges are its row's: the works' code holds none, apart from the
+// files below. The first list holds tables the logic works with; the second, screens whose titles and
+// read-outs are still written in code, each to leave the list once its work is a row.
+TEST_F(ShippedContentPaths, TheWorksCodeHoldsNoTextsOrVoices) {
+    const std::map<std::string, std::string> logicTables = {
+        {"Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.cpp", "the mark of a number not yet answered"},
+        {"Work/Scripts/Common/Common/UsedValues/UsedCharacters.cpp", "the katakana a draw leaves out"},
+        {"Work/Scripts/Common/Common/Utils/StringExtensionMethods.h", "the brackets a list of items is quoted in"},
+        {"Work/Scripts/Pattern/1.Moji/CharacterTable/CharacterTableData.cpp", "the kana tables"},
+        {"Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/KanjiAnyMaze1/KanjiAnyMaze1Controller.cpp", "katakana that look like kanji"},
+        {"Work/Scripts/Pattern/1.Moji/Kanji/KanjiMaze/KanjiMaze1/KanjiMaze1Controller.cpp", "the kanji of the four ways"},
+        {"Work/Scripts/Pattern/1.Moji/SortPuzzle/CharacterNameSortPuzzle1/CharacterNameSortPuzzleRules.cpp", "the small kana"},
+    };
+    const std::map<std::string, std::string> notYetRows = {
+        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit30/NumberAddition1Digit30Controller.cpp", "greater-than 5"},
+        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit28/NumberAddition2Digit28Controller.cpp", "two-digit 28"},
+        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionAnd/NumberAdditionAnd4/NumberAdditionAnd4Controller.cpp", "and 4"},
+        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHowManyMoreRead.cpp", "the how-many-more read-out"},
+        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHowManyMoreTitle.cpp", "the how-many-more title"},
+        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore13/NumberAdditionCore13Controller.cpp", "the read-out of layout 13"},
+        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore15/NumberAdditionCore15Controller.cpp", "the read-out of layout 15"},
+        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore2/NumberAdditionCore2Controller.cpp", "the read-out of layout 2"},
+        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore32/NumberAdditionCore32Controller.cpp", "the read-out of layout 32"},
+        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionFormula/NumberAdditionFormula1/NumberAdditionFormula1Controller.cpp", "formula 1"},
+        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionFormula/NumberAdditionFormula3/NumberAdditionFormula3Controller.cpp", "formula 3"},
+        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionMany/NumberAdditionMany1/NumberAdditionMany1Controller.cpp", "many 1"},
+        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionMany/NumberAdditionMany5/NumberAdditionMany5Controller.cpp", "many 5"},
+        {"Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/NumberSubtractCore4/NumberSubtractCore4Controller.cpp", "the take-away read-out of core 4"},
+    };
+    const Named found = ContentInWorkCode(fs::canonical(Source()).parent_path());
+    std::vector<std::string> content;
+    for (const auto& [file, literals] : found)
+        if (!logicTables.count(file) && !notYetRows.count(file))
+            for (const std::string& literal : literals) content.push_back(file + ": " + literal);
+    EXPECT_TRUE(content.empty()) << content.size() << " texts or voices in code:" << Join(content);
+    for (const auto* list : {&logicTables, &notYetRows})
+        for (const auto& [file, what] : *list) EXPECT_TRUE(found.count(file)) << file << " (" << what << ") holds none any more: take it off the list";
+}
+
 // The scan sees Japanese and voices in every literal form and leaves comments and characters alone.
 TEST_F(ShippedContentPaths, TheWorkCodeScanFindsTextsAndVoicesButNotComments) {
     TestSupport::TempFolder tree{"myproject-content-scan"};
