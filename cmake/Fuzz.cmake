@@ -66,7 +66,8 @@ set(fuzz_base_sources
     Packages/Sorvel.AssetInAssetBundleDataList/Runtime/AssetInAssetBundleDataList.cpp
     Base/Scripts/UI/ParentalGate/Hard/HardParentalGateDialogMaster.cpp
     Base/Scripts/System/SpriteOutline/JsonCommonSpriteOutlineData.cpp
-    Base/Scripts/System/SpriteOutline/JsonOffsets.cpp)
+    Base/Scripts/System/SpriteOutline/JsonOffsets.cpp
+    Base/Scripts/Master/Framework/JsonTape.cpp)
 # The record classes' written halves come from the schemas (cmake/MasterTables.cmake).
 foreach(table WorkMaster/Master/Generated/Scripts/Runtime/WorkCategoryColorMaster KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster
               KanjiMaster/Master/Generated/Scripts/Runtime/KanjiVoiceMaster)
