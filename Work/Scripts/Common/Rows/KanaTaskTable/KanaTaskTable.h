@@ -13,9 +13,16 @@ namespace MyProject::KanaTaskTable {
 // What a handed-in task table is called in messages.
 inline constexpr const char* kGivenTable = "the given task table";
 
+// The row of the setup's task id in a table; none: InvalidOperationException naming the table.
+template <class Row>
+const Row& TaskRowIn(const MasterTableObject<Row>& table, const std::string& name, const WorkMixPatternSetupData& setupData) {
+    const Row* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), setupData);
+    if (!row) throw Platform::InvalidOperationException(name + ": no task " + std::to_string(setupData.TaskId()));
+    return *row;
+}
+
 // The task row of the setup's task id. The table is loaded from its path and checked with validate
-// on first use; a table handed in beforehand is used as it is. No row for the task id:
-// InvalidOperationException naming the table.
+// on first use; a table handed in beforehand is used as it is.
 template <class Row, class Validate>
 const Row& FindTaskRow(std::shared_ptr<const MasterTableObject<Row>>& table, const std::string& path, Validate validate,
                        const WorkMixPatternSetupData& setupData) {
@@ -24,22 +31,7 @@ const Row& FindTaskRow(std::shared_ptr<const MasterTableObject<Row>>& table, con
         validate(*loaded, path);
         table = std::move(loaded);
     }
-    const Row* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table->All(), setupData);
-    if (!row) throw Platform::InvalidOperationException(path + ": no task " + std::to_string(setupData.TaskId()));
-    return *row;
-}
-
-// The same for a work that is a row: the task table is the row's "tasks", checked with
-// validate(table, its path) once per work scene.
-template <class Row, class Validate>
-const Row& FindTaskRow(const WorkMixPatternSetupData& setupData, Validate validate) {
-    WorkRowTables& tables = setupData.Tables();
-    const MasterTableObject<Row>& table = tables.Get<Row>("tasks");
-    const std::string& path = setupData.Row().TablePath("tasks");
-    tables.CheckOnce([&] { validate(table, path); });
-    const Row* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), setupData);
-    if (!row) throw Platform::InvalidOperationException(path + ": no task " + std::to_string(setupData.TaskId()));
-    return *row;
+    return TaskRowIn(*table, path, setupData);
 }
 
 // A table held by the host's row tables, which outlive the task: shared without owning it.
@@ -56,6 +48,12 @@ std::shared_ptr<const MasterTableObject<Row>> RowTasks(const WorkMixPatternSetup
     const MasterTableObject<Row>& table = tables.Get<Row>("tasks");
     tables.CheckOnce([&] { validate(table, setupData.Row().TablePath("tasks")); });
     return Held(table);
+}
+
+// The same for a work that is a row: the task row in the row's "tasks", checked once per work scene.
+template <class Row, class Validate>
+const Row& FindTaskRow(const WorkMixPatternSetupData& setupData, Validate validate) {
+    return TaskRowIn(*RowTasks<Row>(setupData, validate), setupData.Row().TablePath("tasks"), setupData);
 }
 
 // The task row of the setup for a core that keeps its tables: the table handed in (by a test), or else
@@ -76,10 +74,7 @@ const Row& KeptTaskRow(std::shared_ptr<const MasterTableObject<Row>>& table, std
 // row's "tasks".
 template <class Row, class Validate>
 const Row& FindTaskRow(const std::shared_ptr<const MasterTableObject<Row>>& given, const WorkMixPatternSetupData& setupData, Validate validate) {
-    if (!given) return FindTaskRow<Row>(setupData, validate);
-    const Row* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(given->All(), setupData);
-    if (!row) throw Platform::InvalidOperationException(std::string(kGivenTable) + ": no task " + std::to_string(setupData.TaskId()));
-    return *row;
+    return given ? TaskRowIn(*given, kGivenTable, setupData) : FindTaskRow<Row>(setupData, validate);
 }
 // The task table's name for messages: the handed one's, else the row's path.
 inline std::string TableName(bool given, const WorkMixPatternSetupData& setupData) {
