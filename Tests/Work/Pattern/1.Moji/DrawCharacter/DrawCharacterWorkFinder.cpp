@@ -42,9 +42,11 @@ const Platform::TextMesh* NodeText(DrawCharacterComponent* canvas, const char* p
     return node ? node->GetComponent<Platform::TextMesh>() : nullptr;
 }
 
-// The fill screen's samples, as shown beside the canvas.
+// The fill screen's samples, as shown beside the canvas: under the core of a driving work, or at the
+// root of a task that is the core itself.
 std::vector<std::string> Samples(Platform::Node* task) {
     Platform::Node* samples = task->Find("Core/Samples/Text");
+    if (!samples) samples = task->Find("Samples/Text");
     const auto* text = samples ? samples->GetComponent<Platform::TextMesh>() : nullptr;
     return text ? Sorvel::StringExtensionMethods::SplitByOneCharacter(text->text()) : std::vector<std::string>{};
 }
