@@ -17,6 +17,7 @@
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
 #include "Platform/UI/UILineRenderer.h"
+#include "Support/ScreenBoxes.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scenes/ModeSelectScene/MenuSceneTestSupport.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
@@ -237,13 +238,27 @@ TEST_F(SpriteCollectionTest, TheScreenShowsPicturesInTheGrid) {
     engine.Step(30);
     Platform::Image image = window->Device().ReadBackBuffer();
     image.WritePng((TestSupport::ShotFolder("MYPROJECT_SCREENSHOT_DIR") / "SpriteCollectionScene.png").string());
-    int coloured = 0;
-    for (int y = image.height / 4; y < image.height * 3 / 5; y += 8)
-        for (int x = image.width / 8; x < image.width * 7 / 8; x += 8) {
-            const Platform::Color32 p = image.GetPixel(x, y);
-            if (std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}) > 60) ++coloured;
-        }
-    EXPECT_GT(coloured, 50) << "coloured pictures, not only white cards";
+    // Each shown picture draws on its white card. Which pictures are shown is drawn at random, and some
+    // are grey or black and white (a rabbit, a panda), so ink counts, not colour.
+    const TestSupport::ScreenBox screen = TestSupport::Screen(image.width, image.height);
+    int checked = 0;
+    for (CommonSpriteCell* cell : Cells()) {
+        if (!cell->Data()->IsVisible() || cell == Cells().front()) continue;
+        const TestSupport::ScreenBox box = TestSupport::BoxOf(cell->GetNode()->Find("Card/Visible/Picture"));
+        if (!screen.Holds(box)) continue;
+        SCOPED_TRACE(cell->Data()->CommonSpriteId());
+        int samples = 0, inked = 0;
+        for (int y = static_cast<int>(box.min.y); y < static_cast<int>(box.max.y); y += 4)
+            for (int x = static_cast<int>(box.min.x); x < static_cast<int>(box.max.x); x += 4) {
+                const Platform::Color32 p = image.GetPixel(x, y);
+                const int high = std::max({p.r, p.g, p.b}), low = std::min({p.r, p.g, p.b});
+                ++samples;
+                if (high < 200 || high - low > 60) ++inked;
+            }
+        EXPECT_GT(inked * 20, samples) << "the picture, not an empty white card";
+        ++checked;
+    }
+    EXPECT_GT(checked, 0) << "a shown picture lies wholly on the screen";
 }
 
 }  // namespace

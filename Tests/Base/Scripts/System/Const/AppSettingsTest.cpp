@@ -13,6 +13,7 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Resources/Resources.h"
+#include "Support/TempFolder.h"
 
 namespace MyProject {
 namespace {
@@ -23,9 +24,7 @@ namespace fs = std::filesystem;
 class SettingsFolder {
 public:
     explicit SettingsFolder(std::optional<std::string> text)
-        : m_root(fs::temp_directory_path() / ("app_settings_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                                              std::to_string(s_count++))),
-          m_oldRoot(Platform::Resources::Root()) {
+        : m_root(m_folder.Path()), m_oldRoot(Platform::Resources::Root()) {
         fs::create_directories(m_root / "Config");
         if (text) std::ofstream(m_root / "Config" / "app_settings.json") << *text;
         Platform::Resources::SetRoot(m_root.string());
@@ -34,12 +33,11 @@ public:
     ~SettingsFolder() {
         Platform::Resources::SetRoot(m_oldRoot);
         AppSettings::Reset();
-        std::error_code ec;
-        fs::remove_all(m_root, ec);
     }
 
 private:
-    static inline int s_count = 0;
+    // Its own folder per case and per process: tests run side by side.
+    TestSupport::TempFolder m_folder{"app_settings"};
     fs::path m_root;
     std::string m_oldRoot;
 };
