@@ -9,6 +9,7 @@
 #include "Platform/App/InputEvents.h"
 #include "Platform/App/StartupMarks.h"
 #include "Platform/App/SystemEvents.h"
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Device/Analytics.h"
@@ -47,6 +48,7 @@ Application::Application(AppOptions options) : m_options(std::move(options)), m_
     m_engine->GetSystem<InputEventQueue>();
     m_engine->GetSystem<InputState>();
     m_engine->GetSystem<RenderSystem>();
+    if (!m_options.audioOut.empty()) m_engine->GetSystem<AudioSystem>().WriteOutputTo(m_options.audioOut);
     // The program's records go to the data folder; a bare engine's go nowhere.
     CrashReporter::Set(std::make_shared<JsonLinesCrashReporter>());
     Analytics::Set(std::make_shared<JsonLinesAnalytics>());
@@ -99,6 +101,8 @@ bool Application::RunFrame() {
         }
         m_engine->NotifyQuit();
         m_done = true;
+        // A file that could not be written in full fails the run, as a screenshot would.
+        if (auto* audio = m_engine->FindSystem<AudioSystem>()) audio->CloseOutputFile();
         return false;
     }
     if (render.DrewLastFrame()) {

@@ -55,6 +55,9 @@ AppOptions ParseCommandLine(std::span<const std::string> args) {
         } else if (arg == "--screenshot") {
             options.screenshot = value();
             if (options.screenshot.empty()) throw ArgumentException("--screenshot needs a file name.");
+        } else if (arg == "--audio-out") {
+            options.audioOut = value();
+            if (options.audioOut.empty()) throw ArgumentException("--audio-out needs a file name.");
         } else if (arg == "--width") {
             options.width = ParseInt(arg, value(), 1, 16384);
         } else if (arg == "--height") {
@@ -70,17 +73,24 @@ AppOptions ParseCommandLine(std::span<const std::string> args) {
     return options;
 }
 
-void CheckCommandLinePaths(const AppOptions& options) {
-    if (options.screenshot.empty()) return;
+namespace {
+void CheckWritableFile(const char* option, const std::string& path) {
+    if (path.empty()) return;
     namespace fs = std::filesystem;
-    fs::path file(options.screenshot);
+    fs::path file(path);
     fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
     std::error_code ec;
     if (!fs::is_directory(folder, ec))
-        throw ArgumentException("--screenshot: no folder '" + folder.string() + "' to write '" + options.screenshot + "' in.");
-    if (fs::is_directory(file, ec)) throw ArgumentException("--screenshot: '" + options.screenshot + "' is a folder.");
+        throw ArgumentException(std::string(option) + ": no folder '" + folder.string() + "' to write '" + path + "' in.");
+    if (fs::is_directory(file, ec)) throw ArgumentException(std::string(option) + ": '" + path + "' is a folder.");
     if (::access(folder.c_str(), W_OK) != 0)
-        throw ArgumentException("--screenshot: the folder '" + folder.string() + "' is not writable.");
+        throw ArgumentException(std::string(option) + ": the folder '" + folder.string() + "' is not writable.");
+}
+}  // namespace
+
+void CheckCommandLinePaths(const AppOptions& options) {
+    CheckWritableFile("--screenshot", options.screenshot);
+    CheckWritableFile("--audio-out", options.audioOut);
 }
 
 AppOptions ParseCommandLine(int argc, const char* const* argv) {
@@ -94,6 +104,7 @@ std::string CommandLineUsage(const std::string& program) {
            "  --headless          run offscreen (no display) on a fixed 1/60 s frame step\n"
            "  --frames N          quit after N frames (headless with --screenshot: 240 unless given)\n"
            "  --screenshot FILE   write the last frame as PNG\n"
+           "  --audio-out FILE    write what the mixer plays as a WAV file (32-bit float) instead of playing it\n"
            "  --width W           back buffer width in pixels (default 1920 headless)\n"
            "  --height H          back buffer height in pixels (default 1080 headless)\n"
            "  --quit-when-ready   print the start-up figures (ms to the first frame and to taps, peak memory) and quit\n"

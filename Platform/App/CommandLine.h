@@ -11,6 +11,7 @@ struct AppOptions {
     bool headless = false;       // --headless: offscreen video, fixed frame step
     int frames = 0;              // --frames N: quit after N frames (0: run until asked to quit)
     std::string screenshot;      // --screenshot FILE: PNG of the last frame
+    std::string audioOut;        // --audio-out FILE: the mix as a WAV file, on the frame clock instead of a device
     std::optional<int> width;    // --width W / --height H: back buffer size
     std::optional<int> height;
     bool quitWhenReady = false;  // --quit-when-ready: print the start-up figures once the app takes taps, then quit
@@ -27,7 +28,8 @@ AppOptions ParseCommandLine(std::span<const std::string> args);
 AppOptions ParseCommandLine(int argc, const char* const* argv);
 
 // Checks what the options need from the file system before the app starts, so a run never renders
-// for nothing: the screenshot's folder must exist and be writable. ArgumentException when not.
+// for nothing: the folders of the screenshot and the audio file must exist and be writable.
+// ArgumentException when not.
 void CheckCommandLinePaths(const AppOptions& options);
 
 // One line per option, for --help and errors.

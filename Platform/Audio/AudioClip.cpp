@@ -10,7 +10,10 @@
 
 namespace Platform {
 
-AudioClip::AudioClip(Key, std::string name, std::shared_ptr<AudioPcm> pcm) : m_pcm(std::move(pcm)) { SetName(std::move(name)); }
+AudioClip::AudioClip(Key, std::string name, std::shared_ptr<AudioPcm> pcm) : m_pcm(std::move(pcm)) {
+    if (m_pcm) m_pcm->name = name;
+    SetName(std::move(name));
+}
 
 AudioClip::~AudioClip() = default;
 

@@ -18,6 +18,7 @@ struct AudioMixer::Voice {
     double position = 0;
     int64_t startFrame = 0;
     int64_t endFrame = kNever;
+    int32_t span = -1;  // the record's span it is extending, while recording
 };
 
 struct AudioMixer::Shared {
@@ -200,6 +201,7 @@ void AudioMixer::Apply(Command& c, int64_t blockStart) {
     switch (c.op) {
         case Op::Play:
             Retire(v);
+            v.span = -1;
             v.pcm = std::move(c.play.pcm);
             v.volume = c.play.volume;
             v.pitch = c.play.pitch;
@@ -214,6 +216,7 @@ void AudioMixer::Apply(Command& c, int64_t blockStart) {
             }
             break;
         case Op::Stop:
+            v.span = -1;
             v.state = VoiceState::Stopped;
             v.position = 0;
             break;
@@ -251,10 +254,14 @@ namespace {
 // Returns false when a non-looping clip ran out.
 template <int Channels>
 bool MixSpan(const float* data, int64_t frames, int clipChannels, bool loop, double& position, double step, float gain,
-             float* out, int from, int to) {
+             float* out, int from, int to, int& reached) {
+    reached = to;
     for (int i = from; i < to; ++i) {
         if (position >= static_cast<double>(frames)) {
-            if (!loop) return false;
+            if (!loop) {
+                reached = i;
+                return false;
+            }
             position = std::fmod(position, static_cast<double>(frames));
         }
         int64_t i0 = static_cast<int64_t>(position);
@@ -275,18 +282,18 @@ bool MixSpan(const float* data, int64_t frames, int clipChannels, bool loop, dou
 
 }  // namespace
 
-void AudioMixer::MixVoice(Voice& v, float* out, int64_t blockStart, int frames, float gain) {
-    if (v.state != VoiceState::Scheduled && v.state != VoiceState::Playing) return;
+AudioMixer::Sounded AudioMixer::MixVoice(Voice& v, float* out, int64_t blockStart, int frames, float gain) {
+    if (v.state != VoiceState::Scheduled && v.state != VoiceState::Playing) return {};
     const int64_t blockEnd = blockStart + frames;
     int64_t length = v.pcm ? v.pcm->Frames() : 0;
     if (length == 0) {
         v.state = VoiceState::Stopped;
-        return;
+        return {};
     }
     double step = static_cast<double>(v.pcm->frequency) / m_sampleRate * std::max(0.0f, v.pitch);
     int from = 0;
     if (v.state == VoiceState::Scheduled) {
-        if (v.startFrame >= blockEnd) return;
+        if (v.startFrame >= blockEnd) return {};
         if (v.startFrame >= blockStart) {
             from = static_cast<int>(v.startFrame - blockStart);
         } else {
@@ -299,13 +306,58 @@ void AudioMixer::MixVoice(Voice& v, float* out, int64_t blockStart, int frames, 
     int to = frames;
     if (v.endFrame < blockEnd) to = static_cast<int>(std::max<int64_t>(from, v.endFrame - blockStart));
 
+    int reached = to;
     bool more = v.pcm->channels >= 2
-                    ? MixSpan<2>(v.pcm->samples.data(), length, v.pcm->channels, v.loop, v.position, step, gain * v.volume, out, from, to)
-                    : MixSpan<1>(v.pcm->samples.data(), length, v.pcm->channels, v.loop, v.position, step, gain * v.volume, out, from, to);
+                    ? MixSpan<2>(v.pcm->samples.data(), length, v.pcm->channels, v.loop, v.position, step, gain * v.volume, out, from, to, reached)
+                    : MixSpan<1>(v.pcm->samples.data(), length, v.pcm->channels, v.loop, v.position, step, gain * v.volume, out, from, to, reached);
     if (!more || v.endFrame <= blockEnd) {
         v.state = VoiceState::Stopped;
         v.position = 0;
     }
+    return {from, reached};
+}
+
+void AudioMixer::MixRecorded(uint32_t index, float* out, int64_t blockStart, int frames, float gain) {
+    Voice& v = m_voices[index];
+    // The clip's name is read before the mix, which lets go of a clip that ended.
+    const AudioPcm* pcm = v.pcm.get();
+    const float volume = v.volume;
+    const bool loop = v.loop;
+    std::fill(m_voiceScratch.begin(), m_voiceScratch.begin() + static_cast<ptrdiff_t>(frames) * 2, 0.0f);
+    const Sounded sounded = MixVoice(v, m_voiceScratch.data(), blockStart, frames, gain);
+    if (sounded.to <= sounded.from || !pcm) return;
+    float peak = 0;
+    for (int i = sounded.from * 2; i < sounded.to * 2; ++i) {
+        out[i] += m_voiceScratch[i];
+        peak = std::max(peak, std::abs(m_voiceScratch[i]));
+    }
+    const int64_t start = blockStart + sounded.from, end = blockStart + sounded.to;
+    auto& spans = m_record.spans;
+    if (v.span >= 0 && spans[v.span].endFrame == start && spans[v.span].volume == volume) {
+        spans[v.span].endFrame = end;
+        spans[v.span].peak = std::max(spans[v.span].peak, peak);
+    } else {
+        spans.push_back(VoiceSpan{pcm->name, index, volume, loop, start, end, peak});
+        v.span = static_cast<int32_t>(spans.size() - 1);
+    }
+}
+
+void AudioMixer::StartRecord() {
+    m_record = {};
+    for (int i = 0; i < kMaxVoices; ++i) m_voices[i].span = -1;
+    m_recording = true;
+}
+
+MixRecord AudioMixer::TakeRecord() {
+    MixRecord taken = std::move(m_record);
+    m_record = {};
+    for (int i = 0; i < kMaxVoices; ++i) m_voices[i].span = -1;
+    return taken;
+}
+
+void AudioMixer::StopRecord() {
+    m_recording = false;
+    TakeRecord();
 }
 
 void AudioMixer::Render(float* out, int frames) {
@@ -329,12 +381,16 @@ void AudioMixer::Render(float* out, int frames) {
 
     std::fill(out, out + static_cast<size_t>(frames) * 2, 0.0f);
     float gain = m_mute.load(std::memory_order_relaxed) ? 0.0f : m_masterVolume.load(std::memory_order_relaxed);
+    if (m_recording && m_voiceScratch.size() < static_cast<size_t>(frames) * 2) m_voiceScratch.resize(static_cast<size_t>(frames) * 2);
     for (uint32_t index : m_active) {
-        Voice& v = m_voices[index];
-        MixVoice(v, out, blockStart, frames, gain);
+        if (m_recording) MixRecorded(index, out, blockStart, frames, gain);
+        else MixVoice(m_voices[index], out, blockStart, frames, gain);
         Touch(index);
     }
-    for (size_t i = 0; i < static_cast<size_t>(frames) * 2; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    for (size_t i = 0; i < static_cast<size_t>(frames) * 2; ++i) {
+        if (m_recording && std::abs(out[i]) > 1.0f) ++m_record.clippedSamples;
+        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    }
 
     for (uint32_t index : m_touched) {
         Voice& v = m_voices[index];

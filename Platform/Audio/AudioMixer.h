@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 #include "Platform/Audio/AudioPcm.h"
 #include "Platform/Audio/VoiceHandle.h"
@@ -27,6 +28,24 @@ struct VoicePlay {
     double startPosition = 0;  // clip frames
     int64_t startFrame = -1;   // output frame to start at; -1: at the clock as it reads now
     int64_t endFrame = std::numeric_limits<int64_t>::max();
+};
+
+// One stretch of the mix in which a voice sounded a clip at one volume.
+struct VoiceSpan {
+    std::string clip;    // the clip's name
+    uint32_t voice = 0;  // the mixer's voice slot
+    float volume = 0;    // the voice's own, before the master volume
+    bool loop = false;
+    int64_t startFrame = 0;  // output frames, end exclusive
+    int64_t endFrame = 0;
+    float peak = 0;  // the largest sample it added to the mix, master volume included
+};
+
+// What the mixer played while recording: every voice's spans in the order they began, and the samples
+// that went past full scale before the output was clamped.
+struct MixRecord {
+    std::vector<VoiceSpan> spans;
+    int64_t clippedSamples = 0;
 };
 
 // Mixes voices into interleaved stereo float at a fixed output rate, resampling linearly.
@@ -81,6 +100,13 @@ public:
     // Main thread: frees sound buffers the render thread has let go of.
     void CollectGarbage();
 
+    // Keeps a record of what each voice plays. Only for runs without a device, where the thread that
+    // calls these is the one that renders: recording allocates as it goes.
+    void StartRecord();
+    MixRecord TakeRecord();
+    void StopRecord();
+    bool IsRecording() const { return m_recording; }
+
 private:
     enum class Op : uint8_t { Play, Stop, Pause, Resume, Seek, Volume, Pitch, Loop, StartAt, EndAt };
     struct Command {
@@ -105,7 +131,13 @@ private:
     int64_t Push(Command command);
     int64_t PushState(VoiceHandle voice, Command command, VoiceState expected, double position);
     void Apply(Command& command, int64_t blockStart);
-    void MixVoice(Voice& v, float* out, int64_t blockStart, int frames, float gain);
+    // The frames of the block the voice sounded in, [from, to).
+    struct Sounded {
+        int from = 0;
+        int to = 0;
+    };
+    Sounded MixVoice(Voice& v, float* out, int64_t blockStart, int frames, float gain);
+    void MixRecorded(uint32_t index, float* out, int64_t blockStart, int frames, float gain);
     void Retire(Voice& v);
     void Touch(uint32_t index);
 
@@ -128,6 +160,9 @@ private:
     std::vector<uint32_t> m_active;
     std::vector<uint32_t> m_touched;
     std::vector<std::shared_ptr<const AudioPcm>> m_retiredLocal;
+    bool m_recording = false;
+    MixRecord m_record;
+    std::vector<float> m_voiceScratch;
 
     // Read by both.
     std::unique_ptr<Shared[]> m_shared;

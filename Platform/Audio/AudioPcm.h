@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace Platform {
@@ -9,6 +10,7 @@ struct AudioPcm {
     std::vector<float> samples;
     int channels = 1;
     int frequency = 44100;
+    std::string name;  // the clip's, so the mixer's record can say what sounded
 
     int64_t Frames() const { return channels > 0 ? static_cast<int64_t>(samples.size()) / channels : 0; }
 };

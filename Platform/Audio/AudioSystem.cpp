@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include "Platform/Audio/AudioClip.h"
+#include "Platform/Audio/WavWriter.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Log.h"
 
@@ -35,6 +36,18 @@ AudioSystem::AudioSystem() {
 }
 
 AudioSystem::~AudioSystem() { CloseDevice(); }
+
+void AudioSystem::WriteOutputTo(const std::string& path) {
+    auto file = std::make_unique<WavWriter>(path, m_mixer->SampleRate(), 2);
+    if (m_output == AudioOutput::Device) SetOutput(AudioOutput::FrameClock);
+    m_outputFile = std::move(file);
+}
+
+void AudioSystem::CloseOutputFile() {
+    if (!m_outputFile) return;
+    std::unique_ptr<WavWriter> file = std::move(m_outputFile);
+    file->Close();
+}
 
 bool AudioSystem::OpenDevice(bool automatic) {
     if (!m_sdlAudio) {
@@ -86,6 +99,8 @@ void AudioSystem::CloseDevice() {
 }
 
 void AudioSystem::SetOutput(AudioOutput output) {
+    // What is written to the file would otherwise be taken by the device.
+    if (m_outputFile && output != AudioOutput::Manual) output = AudioOutput::FrameClock;
     if (output == m_output) return;
     CloseDevice();
     m_output = AudioOutput::FrameClock;
@@ -102,8 +117,15 @@ std::vector<float> AudioSystem::Render(int frames) {
         m_mixer->Render(out.data() + static_cast<size_t>(done) * 2, n);
         done += n;
     }
-    if (m_capturing) m_capture.insert(m_capture.end(), out.begin(), out.end());
+    KeepRendered(out.data(), frames);
     return out;
+}
+
+void AudioSystem::KeepRendered(const float* stereo, int frames) {
+    if (frames <= 0) return;
+    const size_t n = static_cast<size_t>(frames) * 2;
+    if (m_capturing) m_capture.insert(m_capture.end(), stereo, stereo + n);
+    if (m_outputFile) m_outputFile->Write(std::span<const float>(stereo, n));
 }
 
 void AudioSystem::RenderInto(int frames) {
@@ -111,7 +133,7 @@ void AudioSystem::RenderInto(int frames) {
     for (int done = 0; done < frames;) {
         int n = std::min(kChunkFrames, frames - done);
         m_mixer->Render(m_scratch.data(), n);
-        if (m_capturing) m_capture.insert(m_capture.end(), m_scratch.begin(), m_scratch.begin() + static_cast<ptrdiff_t>(n) * 2);
+        KeepRendered(m_scratch.data(), n);
         done += n;
     }
 }

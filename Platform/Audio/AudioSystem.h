@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 #include "Platform/Audio/AudioMixer.h"
 #include "Platform/Core/Engine.h"
@@ -8,6 +9,7 @@
 namespace Platform {
 
 class AudioClip;
+class WavWriter;
 
 // Where the mixer's output goes and what drives its clock.
 enum class AudioOutput {
@@ -49,6 +51,14 @@ public:
     std::vector<float> TakeCapture();
     void StopCapture();
 
+    // Writes everything the mixer renders from now on to a WAV file (32-bit float stereo at the mixer's
+    // rate) in place of a device: a device in use is closed and the mixer runs on the frame clock.
+    // Throws when the file cannot be made.
+    void WriteOutputTo(const std::string& path);
+    // Completes the file; throws when it could not be written in full. The system's end does it too.
+    void CloseOutputFile();
+    bool IsWritingOutput() const { return m_outputFile != nullptr; }
+
     // Plays a clip once on a pooled voice that is reused when the sound ends; empty when none is free.
     VoiceHandle PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volume = 1, float pitch = 1);
     // Hands a voice to the pool: it is released once its sound has ended.
@@ -68,6 +78,7 @@ private:
     void CloseDevice();
     void RenderFrameTime();
     void RenderInto(int frames);
+    void KeepRendered(const float* stereo, int frames);
     void ReleaseFinished();
 
     AudioOutput m_output = AudioOutput::FrameClock;
@@ -77,6 +88,7 @@ private:
     double m_frameDebt = 0;
     bool m_capturing = false;
     std::vector<float> m_capture;
+    std::unique_ptr<WavWriter> m_outputFile;
     std::vector<float> m_scratch;
     std::vector<VoiceHandle> m_oneShots;
 };

@@ -12,6 +12,8 @@
 #include "Platform/App/StartupMarks.h"
 #include "Platform/App/Input.h"
 #include "Platform/App/InputEvents.h"
+#include "Platform/Audio/AudioClip.h"
+#include "Platform/Audio/AudioSystem.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Camera.h"
@@ -88,6 +90,32 @@ TEST(Application, HeadlessRunStopsAfterTheFramesAndWritesTheScreenshot) {
     EXPECT_EQ(image.width, 320);
     EXPECT_EQ(image.height, 180);
     EXPECT_EQ(image.GetPixel(10, 10), Color32(0, 255, 0, 255));
+}
+
+// The mix file holds exactly what the mixer played on the frame clock: 1/60 s of sound a frame.
+TEST(Application, AudioOutWritesTheMixOfTheRun) {
+    const std::string wav = ::testing::TempDir() + "app_mix.wav";
+    std::filesystem::remove(wav);
+    auto app = Headless({"--frames", "30", "--audio-out", wav, "--width", "160", "--height", "90"});
+    ASSERT_TRUE(app);
+    auto& audio = app->GetEngine().GetSystem<AudioSystem>();
+    EXPECT_EQ(audio.Output(), AudioOutput::FrameClock) << "the file takes the place of a device";
+    const int rate = audio.SampleRate();
+    audio.PlayOneShot(AudioClip::Create("tone", std::vector<float>(static_cast<size_t>(rate / 4), 0.5f), 1, rate));
+    EXPECT_EQ(app->Run(), 0);
+    EXPECT_FALSE(audio.IsWritingOutput()) << "the file is complete once the run ends";
+
+    auto mix = AudioClip::LoadFromFile(wav);
+    EXPECT_EQ(mix->channels(), 2);
+    EXPECT_EQ(mix->frequency(), rate);
+    ASSERT_EQ(mix->samples(), 30 * rate / 60);
+    std::vector<float> samples(static_cast<size_t>(mix->samples()) * 2);
+    ASSERT_TRUE(mix->GetData(samples, 0));
+    EXPECT_FLOAT_EQ(samples[0], 0.5f);
+    EXPECT_FLOAT_EQ(samples[static_cast<size_t>(rate / 4 - 1) * 2 + 1], 0.5f);
+    EXPECT_FLOAT_EQ(samples[static_cast<size_t>(rate / 4) * 2], 0.0f) << "the tone ends where it should";
+    EXPECT_FLOAT_EQ(samples.back(), 0.0f);
+    std::filesystem::remove(wav);
 }
 
 // Marks the start-up as ready once it has run that many frames.

@@ -40,6 +40,14 @@ TEST(CommandLine, ReadsTheAppOptions) {
     }
 }
 
+TEST(CommandLine, AudioOutNamesTheMixFile) {
+    EXPECT_EQ(ParseCommandLine(std::vector<std::string>{"--headless"}).audioOut, "");
+    EXPECT_EQ(ParseCommandLine(std::vector<std::string>{"--headless", "--audio-out", "mix.wav"}).audioOut, "mix.wav");
+    const AppOptions o = ParseCommandLine(std::vector<std::string>{"--audio-out=a b.wav"});
+    EXPECT_EQ(o.audioOut, "a b.wav");
+    EXPECT_EQ(o.frames, 0) << "a mix file alone does not end the run";
+}
+
 TEST(CommandLine, QuitWhenReadyIsAFlagOfItsOwn) {
     EXPECT_FALSE(ParseCommandLine(std::vector<std::string>{"--headless"}).quitWhenReady);
     const AppOptions o = ParseCommandLine(std::vector<std::string>{"--headless", "--quit-when-ready"});
@@ -61,6 +69,8 @@ TEST(CommandLine, RejectsMissingAndMalformedValues) {
         {{"--height", "99999"}, "between 1"},
         {{"--screenshot"}, "--screenshot needs a value"},
         {{"--screenshot="}, "file name"},
+        {{"--audio-out"}, "--audio-out needs a value"},
+        {{"--audio-out="}, "file name"},
         {{"--headless=yes"}, "takes no value"},
         {{"--quit-when-ready=1"}, "takes no value"},
         // A mistyped option would otherwise run for ever without the limit it meant to set.
@@ -89,7 +99,7 @@ TEST(CommandLine, ReadsArgvWithoutTheProgramName) {
     EXPECT_NE(CommandLineUsage("myproject").find("--screenshot FILE"), std::string::npos);
 }
 
-TEST(CommandLine, ScreenshotFolderIsCheckedBeforeTheRun) {
+TEST(CommandLine, OutputFoldersAreCheckedBeforeTheRun) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::path(::testing::TempDir()) / "command_line_paths";
     fs::remove_all(dir);
@@ -106,17 +116,21 @@ TEST(CommandLine, ScreenshotFolderIsCheckedBeforeTheRun) {
         {(dir / "shots.png").string(), "is a folder"},
         {(dir / "shots.png" / "x" / "out.png").string(), "no folder"},
     };
-    for (const Case& c : cases) {
-        AppOptions o;
-        o.screenshot = c.screenshot;
-        try {
-            CheckCommandLinePaths(o);
-            EXPECT_EQ(c.mentions, nullptr) << c.screenshot << " accepted";
-        } catch (const ArgumentException& e) {
-            ASSERT_NE(c.mentions, nullptr) << c.screenshot << ": " << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
+    // The screenshot and the mix file are checked alike, each naming its option.
+    for (const bool audio : {false, true})
+        for (const Case& c : cases) {
+            AppOptions o;
+            (audio ? o.audioOut : o.screenshot) = c.screenshot;
+            const std::string option = audio ? "--audio-out" : "--screenshot";
+            try {
+                CheckCommandLinePaths(o);
+                EXPECT_EQ(c.mentions, nullptr) << option << " " << c.screenshot << " accepted";
+            } catch (const ArgumentException& e) {
+                ASSERT_NE(c.mentions, nullptr) << option << " " << c.screenshot << ": " << e.what();
+                EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
+                EXPECT_EQ(std::string(e.what()).rfind(option + ":", 0), 0u) << e.what();
+            }
         }
-    }
     EXPECT_FALSE(fs::exists(dir / "out.png")) << "checking writes nothing";
     fs::remove_all(dir);
 }

@@ -226,3 +226,76 @@ TEST(AudioMixer, VoicesStartedWhileTheRenderThreadRunsStartAtTheFrameReported) {
         }
     }
 }
+
+namespace {
+std::shared_ptr<const AudioPcm> Named(std::string name, float value, int frames, int rate = 48000) {
+    auto p = std::make_shared<AudioPcm>();
+    p->samples.assign(static_cast<size_t>(frames), value);
+    p->frequency = rate;
+    p->name = std::move(name);
+    return p;
+}
+}  // namespace
+
+// The record tells each stretch a voice sounded at one volume, whatever the block size, and the
+// recorded mix is the same as the unrecorded one.
+TEST(AudioMixer, RecordsWhatEachVoiceSoundedAndWhatClipped) {
+    for (int block : {1, 256, 1000}) {
+        std::vector<float> plain, recorded;
+        MixRecord record;
+        for (bool recording : {false, true}) {
+            AudioMixer mixer(48000);
+            if (recording) mixer.StartRecord();
+            VoiceHandle music = mixer.Acquire(), chime = mixer.Acquire(), late = mixer.Acquire();
+            mixer.Play(music, Playing(Named("music", 0.2f, 300), 0.5f, true));
+            VoicePlay p = Playing(Named("chime", 0.4f, 100));
+            p.startFrame = 1037;
+            mixer.Play(chime, std::move(p));
+            auto first = RenderLeft(mixer, 2000, block);
+            // A new volume starts a new stretch; the same clip started again is a new one too.
+            mixer.SetVolume(music, 0.25f);
+            mixer.SetMasterVolume(0.5f);
+            mixer.Play(chime, Playing(Named("chime", 0.4f, 100)));
+            auto second = RenderLeft(mixer, 100, block);
+            mixer.Play(chime, Playing(Named("chime", 0.4f, 100)));
+            mixer.Stop(music);
+            auto third = RenderLeft(mixer, 200, block);
+            // Two loud voices go past full scale: 50 frames on both sides.
+            mixer.SetMasterVolume(1);
+            mixer.Play(late, Playing(Named("loud", 0.9f, 50)));
+            mixer.Play(chime, Playing(Named("loud", 0.9f, 50)));
+            auto fourth = RenderLeft(mixer, 100, block);
+            auto& out = recording ? recorded : plain;
+            for (auto* part : {&first, &second, &third, &fourth}) out.insert(out.end(), part->begin(), part->end());
+            if (recording) record = mixer.TakeRecord();
+        }
+        EXPECT_EQ(recorded, plain) << "block " << block;
+
+        struct Expected {
+            const char* clip;
+            float volume;
+            int64_t start, end;
+            float peak;
+        };
+        const Expected expected[] = {
+            {"music", 0.5f, 0, 2000, 0.1f},
+            {"chime", 1, 1037, 1137, 0.4f},
+            {"music", 0.25f, 2000, 2100, 0.025f},
+            {"chime", 1, 2000, 2100, 0.2f},
+            {"chime", 1, 2100, 2200, 0.2f},
+            {"loud", 1, 2300, 2350, 0.9f},
+            {"loud", 1, 2300, 2350, 0.9f},
+        };
+        ASSERT_EQ(record.spans.size(), std::size(expected)) << "block " << block;
+        for (size_t i = 0; i < std::size(expected); ++i) {
+            const VoiceSpan& s = record.spans[i];
+            EXPECT_EQ(s.clip, expected[i].clip) << "block " << block << " span " << i;
+            EXPECT_FLOAT_EQ(s.volume, expected[i].volume) << "block " << block << " span " << i;
+            EXPECT_EQ(s.startFrame, expected[i].start) << "block " << block << " span " << i;
+            EXPECT_EQ(s.endFrame, expected[i].end) << "block " << block << " span " << i;
+            EXPECT_FLOAT_EQ(s.peak, expected[i].peak) << "block " << block << " span " << i;
+        }
+        EXPECT_TRUE(record.spans[0].loop);
+        EXPECT_EQ(record.clippedSamples, 100) << "block " << block;
+    }
+}
