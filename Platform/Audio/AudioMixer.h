@@ -105,6 +105,8 @@ public:
     void StartRecord();
     MixRecord TakeRecord();
     void StopRecord();
+    // The record so far; a span still sounding grows as the mixer renders.
+    const MixRecord& Record() const { return m_record; }
     bool IsRecording() const { return m_recording; }
 
 private:

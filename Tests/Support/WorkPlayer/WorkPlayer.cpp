@@ -5,8 +5,14 @@
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetLoaderHooks.h"
 #include "Base/Scenes/WorkMixScene/WorkMixScene.h"
 #include "Base/Scripts/Audio/Audio/Player/BgmPlayer.h"
+#include "Base/Scripts/Audio/Audio/Player/SePlayer.h"
+#include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
+#include "Base/Scripts/System/GlobalInstance/GlobalInstance.h"
+#include "Base/Scripts/System/GlobalInstance/GlobalInstanceTemplate.h"
+#include "Base/Scripts/System/SaveData/OptionSaveDataManager.h"
 #include "Base/Scripts/System/GlobalInstance/AppStartup.h"
 #include "Platform/Audio/AudioSource.h"
+#include "Platform/Audio/AudioSystem.h"
 #include "Base/Scripts/Scene/Common/SceneInitializer/SceneInitializer.h"
 #include "Base/Scripts/Scene/Common/WorkSceneData/WorkSceneData.h"
 #include "Base/Scripts/System/Scene/SceneBaseLoader.h"
@@ -81,6 +87,8 @@ struct WorkPlayer::State {
     int returnsBefore = 0;
     // Set by Attach: the menu that opened the work is back.
     std::function<bool()> returned;
+    // The silent music player, until HearSound puts the app's players in its place.
+    Platform::Ref<Platform::Node> silentMusic;
 };
 
 WorkPlayer::WorkPlayer(const std::vector<TestWorkContent>& contents) : WorkPlayer(contents, std::filesystem::path()) {}
@@ -106,6 +114,21 @@ WorkPlayer::WorkPlayer(const std::vector<TestWorkContent>& contents, const std::
     Platform::Node* music = Platform::Node::Create("BgmPlayer");
     Platform::DontDestroyOnLoad(music);
     BgmPlayer::SetInstance(music, music->AddComponent<BgmPlayer>());
+    state->silentMusic = music;
+}
+
+void WorkPlayer::HearSound(const std::filesystem::path& wavFile) {
+    if (Platform::Node* silent = m_state->silentMusic.Get()) Platform::Destroy(silent);
+    Platform::Node* root = Platform::Node::Create("AudioPlayers");
+    Platform::DontDestroyOnLoad(root);
+    const auto players = GlobalInstanceTemplate::InstantiateAudioPlayers(root);
+    BgmPlayer::SetInstance(root, players.bgm);
+    SePlayer::SetInstance(root, players.se);
+    VoicePlayer::SetInstance(root, players.voice);
+    // As the app starts: the options saved in this player's data folder, defaults when there are none.
+    OptionSaveDataManager::Load();
+    GlobalInstance::ApplyOptionVolumes();
+    if (!wavFile.empty()) Platform::AudioSystem::Get().WriteOutputTo(wavFile.string());
 }
 
 WorkPlayer::~WorkPlayer() = default;

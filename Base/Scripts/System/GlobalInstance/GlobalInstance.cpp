@@ -190,9 +190,7 @@ void GlobalInstance::Awake() {
 
     // The players are registered and the options loaded by now.
     Step("ApplyOptionVolumes");
-    if (BgmPlayer::Instance()) BgmPlayer::SetOptionVolume(OptionSaveDataManager::BgmVolumeAmount());
-    if (SePlayer::Instance()) SePlayer::SetOptionVolume(OptionSaveDataManager::SeVolumeAmount());
-    VoicePlayer::SetOptionVolume(OptionSaveDataManager::VoiceVolumeAmount());
+    ApplyOptionVolumes();
 
     Step("SilentMode");
     if (OptionSaveDataManager::IsPlayAudioOnSilentMode()) iOSSilentModePlayAudio::SetCategoryPlayback();
@@ -203,6 +201,12 @@ void GlobalInstance::Awake() {
     CrashReportWithLog::SetCustomKey("device_model", Platform::SystemInfo::DeviceModel());
     CrashReportWithLog::SetCustomKey("native_device_info_model", NativeDeviceInfo::Model());
     CrashReportWithLog::SetCustomKey("native_device_info_brand", NativeDeviceInfo::Brand());
+}
+
+void GlobalInstance::ApplyOptionVolumes() {
+    if (BgmPlayer::Instance()) BgmPlayer::SetOptionVolume(OptionSaveDataManager::BgmVolumeAmount());
+    if (SePlayer::Instance()) SePlayer::SetOptionVolume(OptionSaveDataManager::SeVolumeAmount());
+    VoicePlayer::SetOptionVolume(OptionSaveDataManager::VoiceVolumeAmount());
 }
 
 void GlobalInstance::RegisterServices() {

@@ -57,6 +57,8 @@ public:
 
     void OnChangedApplicationBackground(bool isBackground);
 
+    // Sets the registered players to the option screen's saved volumes.
+    static void ApplyOptionVolumes();
     static void OnLowMemory();
     static void OnMemoryUsageChanged(int usage);
     static float GetTextToSpeechVolume();

@@ -132,6 +132,28 @@ Sorvel::StoppableAudioPlayer* BuildPool(Platform::Node* node, int size) {
 
 }  // namespace
 
+GlobalInstanceTemplate::AudioPlayers GlobalInstanceTemplate::InstantiateAudioPlayers(Platform::Node* root) {
+    auto* bgmNode = Platform::Node::Create("BgmPlayer", root);
+    auto* bgm = bgmNode->AddComponent<BgmPlayer>();
+    auto* plain = Platform::Node::Create("Source", bgmNode)->AddComponent<Platform::AudioSource>();
+    auto* introNode = Platform::Node::Create("IntroAudioPlayer", bgmNode);
+    auto* intro = introNode->AddComponent<IntroAudioPlayer>();
+    auto* introSource = Platform::Node::Create("IntroSource", introNode)->AddComponent<Platform::AudioSource>();
+    auto* loopSource = Platform::Node::Create("LoopSource", introNode)->AddComponent<Platform::AudioSource>();
+    loopSource->SetLoop(true);
+    intro->SetSources(introSource, loopSource);
+    bgm->SetSources(plain, intro);
+
+    auto* seNode = Platform::Node::Create("SePlayer", root);
+    auto* se = seNode->AddComponent<SePlayer>();
+    se->SetAudioSource(BuildPool(seNode, kSeSources));
+
+    auto* voiceNode = Platform::Node::Create("VoicePlayer", root);
+    auto* voice = voiceNode->AddComponent<VoicePlayer>();
+    voice->SetAudioSource(BuildPool(voiceNode, kVoiceSources));
+    return {bgm, se, voice};
+}
+
 Platform::Node* GlobalInstanceTemplate::Instantiate() {
     auto* root = Platform::Node::Create("GlobalInstance");
     // The parts are wired while the root is asleep; it wakes once they are all there.
@@ -147,27 +169,10 @@ Platform::Node* GlobalInstanceTemplate::Instantiate() {
     whiteFade->SetFadeImage(whiteImage);
     services.whiteFade = whiteFade;
 
-    auto* bgmNode = Platform::Node::Create("BgmPlayer", root);
-    auto* bgm = bgmNode->AddComponent<BgmPlayer>();
-    auto* plain = Platform::Node::Create("Source", bgmNode)->AddComponent<Platform::AudioSource>();
-    auto* introNode = Platform::Node::Create("IntroAudioPlayer", bgmNode);
-    auto* intro = introNode->AddComponent<IntroAudioPlayer>();
-    auto* introSource = Platform::Node::Create("IntroSource", introNode)->AddComponent<Platform::AudioSource>();
-    auto* loopSource = Platform::Node::Create("LoopSource", introNode)->AddComponent<Platform::AudioSource>();
-    loopSource->SetLoop(true);
-    intro->SetSources(introSource, loopSource);
-    bgm->SetSources(plain, intro);
-    services.bgmPlayer = bgm;
-
-    auto* seNode = Platform::Node::Create("SePlayer", root);
-    auto* se = seNode->AddComponent<SePlayer>();
-    se->SetAudioSource(BuildPool(seNode, kSeSources));
-    services.sePlayer = se;
-
-    auto* voiceNode = Platform::Node::Create("VoicePlayer", root);
-    auto* voice = voiceNode->AddComponent<VoicePlayer>();
-    voice->SetAudioSource(BuildPool(voiceNode, kVoiceSources));
-    services.voicePlayer = voice;
+    const AudioPlayers audio = InstantiateAudioPlayers(root);
+    services.bgmPlayer = audio.bgm;
+    services.sePlayer = audio.se;
+    services.voicePlayer = audio.voice;
 
     BuildIndicator(root);
     BuildDialogs(root, services);

@@ -6,6 +6,10 @@ class Node;
 
 namespace MyProject {
 
+class BgmPlayer;
+class SePlayer;
+class VoicePlayer;
+
 // The global instance's node tree: the two fades, the three audio players, the connecting indicator
 // and the common dialogs under one root whose GlobalInstance wakes once the parts are in place.
 class GlobalInstanceTemplate final {
@@ -16,6 +20,14 @@ public:
     static constexpr int kVoiceSources = 4;
 
     static Platform::Node* Instantiate();
+
+    // The music, effect and voice players under root, each with its sources, not yet registered.
+    struct AudioPlayers {
+        BgmPlayer* bgm = nullptr;
+        SePlayer* se = nullptr;
+        VoicePlayer* voice = nullptr;
+    };
+    static AudioPlayers InstantiateAudioPlayers(Platform::Node* root);
 };
 
 }  // namespace MyProject
