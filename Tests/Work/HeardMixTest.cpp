@@ -11,16 +11,17 @@
 #include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/Audio/Audio/Utils/AudioMasterRows.h"
 #include "Base/Scripts/Audio/Audio/Utils/AudioResourceName.h"
-#include "Base/Scripts/Audio/Audio/Utils/VoiceTextTable.h"
 #include "Base/Scripts/System/SaveData/OptionSaveDataManager.h"
 #include "Base/Scripts/System/WorkSceneUtils/WorkSceneUtils.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Platform/Audio/AudioClip.h"
 #include "Platform/Audio/AudioMixer.h"
+#include "Platform/Audio/AudioPcm.h"
 #include "Platform/Audio/AudioSystem.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Resources/Resources.h"
+#include "Platform/Tasks/CancellationToken.h"
 #include "Tests/Support/TempFolder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/Janken/JankenFinders.h"
@@ -61,17 +62,17 @@ std::vector<std::string> MissingSounds() {
     return missing;
 }
 
-// The spoken texts of the work's title voices in mission 1, from its rows and the voice table.
-std::vector<std::string> TitleVoiceTexts() {
-    std::vector<std::string> texts;
+// The voice files of the work's title in mission 1, from its rows.
+std::vector<std::string> TitleVoiceFiles() {
+    std::vector<std::string> files;
     for (const WorkMissionMaster& task : WorkMissionMasterTable::All()) {
         if (task.WorkId() != kWorkId || task.MissionNumber() != 1) continue;
         const WorkRow* row = WorkRows::FindShipped(task.PatternId());
         if (!row || !row->HasTitle()) continue;
         for (const std::string& voice : row->Title().voices)
-            if (auto text = VoiceTextTable::Find(voice)) texts.push_back(*text);
+            if (std::find(files.begin(), files.end(), voice) == files.end()) files.push_back(voice);
     }
-    return texts;
+    return files;
 }
 
 const VoiceSpan* FirstFile(const Platform::MixRecord& record, const std::string& rowPath, int64_t from = 0) {
@@ -157,8 +158,8 @@ protected:
         const std::vector<std::string> missing = MissingSounds();
         for (const std::string& path : missing) ADD_FAILURE() << "the sound " << path << " does not load";
         if (!missing.empty()) return std::nullopt;
-        titles = TitleVoiceTexts();
-        if (titles.empty()) {
+        const std::vector<std::string> files = TitleVoiceFiles();
+        if (files.empty()) {
             ADD_FAILURE() << kWorkId << " has no title voice in its rows";
             return std::nullopt;
         }
@@ -167,6 +168,18 @@ protected:
         if (!player->Open(WorkId(kWorkId), MissionNumber(1))) {
             ADD_FAILURE() << player->Failure();
             return std::nullopt;
+        }
+        // The voice player's own clip of each title voice (a recording, or the text as spoken): the one
+        // load it keeps per voice is the clip the work plays.
+        for (const std::string& file : files) {
+            auto load = VoicePlayer::LoadAsync(file, Platform::CancellationToken{});
+            if (!player->WaitUntil([&] { return load.IsCompleted(); }, 200000, "the title voice " + file + " did not load")) break;
+            const VoicePlayer::ClipPtr clip = load.GetResult();
+            if (!clip) {
+                ADD_FAILURE() << "the title voice " << file << " has no clip";
+                return std::nullopt;
+            }
+            titles.push_back(clip->Pcm()->name);
         }
         return TitleAfter(0);
     }
@@ -183,7 +196,14 @@ protected:
                 return false;
             },
             200000, "no title voice");
-        EXPECT_TRUE(title) << "the title voice did not start from frame " << frame;
+        if (!title) {
+            std::string heard;
+            for (const VoiceSpan& s : Audio().Mixer().Record().spans)
+                if (s.startFrame >= frame) heard += "\n  " + s.clip;
+            std::string wanted;
+            for (const std::string& t : titles) wanted += "\n  " + t;
+            ADD_FAILURE() << "no title voice started from frame " << frame << "; wanted one of:" << wanted << "\nheard:" << heard;
+        }
         return title;
     }
     // The span as it stands now.
