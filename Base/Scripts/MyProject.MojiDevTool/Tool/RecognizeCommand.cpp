@@ -64,7 +64,8 @@ std::vector<StrokePoint> ReadStrokes(const nlohmann::json& strokes) {
             const double x = p[0].get<double>();
             const double y = p[1].get<double>();
             // The negated test also refuses NaN.
-            if (!(x >= 0.0 && x <= 1.0 && y >= 0.0 && y <= 1.0)) throw BadLine{where + " lies outside 0..1"};
+            // The canvas keeps strokes half a box beyond its paint area.
+            if (!(x >= -0.5 && x <= 1.5 && y >= -0.5 && y <= 1.5)) throw BadLine{where + " lies outside -0.5..1.5"};
             drawing.emplace_back(static_cast<int32_t>(s), frame++, CGPoint(x, y));
         }
     }

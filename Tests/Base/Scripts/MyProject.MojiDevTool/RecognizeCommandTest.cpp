@@ -103,8 +103,8 @@ TEST(RecognizeCommand, BadLinesNameTheirLineAndWhatIsWrong) {
         {R"({"char": "あ", "strokes": [[[0.1, 0.1]], []]})", "stroke 1 must be"},
         {R"({"char": "あ", "strokes": [[[0.1, 0.1, 0.1]]]})", "stroke 0 point 0 must be [x, y]"},
         {R"({"char": "あ", "strokes": [[["0.1", 0.1]]]})", "must be [x, y]"},
-        {R"({"char": "あ", "strokes": [[[0.1, 0.1], [1.01, 0.5]]]})", "stroke 0 point 1 lies outside 0..1"},
-        {R"({"char": "あ", "strokes": [[[0.1, -0.001]]]})", "outside 0..1"},
+        {R"({"char": "あ", "strokes": [[[0.1, 0.1], [1.51, 0.5]]]})", "stroke 0 point 1 lies outside -0.5..1.5"},
+        {R"({"char": "あ", "strokes": [[[0.1, -0.501]]]})", "outside -0.5..1.5"},
         {R"({"char": "Q", "strokes": [[[0.1, 0.1]]]})", "no reference patterns for \"Q\""},
     };
     for (const Case& c : cases) {
@@ -183,7 +183,9 @@ TEST(RecognizeCommand, TheListingHasAScorePerCandidateAndTheBestIsItsLeast) {
     const auto candidates = Set().Candidates(RecognizeCommand::Competitors("あ", Set()));
     HandwritingRecognition::HandwritingRecognitionMatching::ResultData listing;
     const auto result = HandwritingRecognition::HandwritingRecognitionMatching::Play("あ", Strokes("お").ToDrawing(), candidates, listing);
-    ASSERT_EQ(listing.m_datas.size(), candidates.size());
+    // One score per candidate, then the asked character's right writing in the order お's strokes were drawn.
+    ASSERT_EQ(listing.m_datas.size(), candidates.size() + 1);
+    EXPECT_EQ(listing.m_datas.back().m_name, "あ");
     const auto least = std::min_element(listing.m_datas.begin(), listing.m_datas.end(), [](const auto& x, const auto& y) { return x.m_score < y.m_score; });
     EXPECT_EQ(listing.m_minScore, least->m_score);
     EXPECT_EQ(result.Character(), least->m_name);
