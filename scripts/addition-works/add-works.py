@@ -413,16 +413,37 @@ GREATER_ROWS = [
 
 
 def save_greater_than_rows():
-    # Their rows in the rows file, in place, and their pattern rows gone (a row is its own pattern).
+    save_listed_rows(GREATER_ROWS)
+
+
+def save_listed_rows(rows):
+    # The rows in the rows file, in place, and their pattern rows gone (a row is its own pattern).
     lines = ROWS_FILE.read_text(encoding="utf-8").split("\n")
     head = [line for line in lines if line.startswith("//")]
     data = json.loads("\n".join(line for line in lines if not line.startswith("//")))
-    ids = {r["id"] for r in GREATER_ROWS}
-    data["rows"] = replace_rows(data["rows"], GREATER_ROWS, "id", ids)
+    ids = {r["id"] for r in rows}
+    data["rows"] = replace_rows(data["rows"], rows, "id", ids)
     ROWS_FILE.write_text("\n".join(head) + "\n" + json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
     patterns = load(MASTER / "work_pattern.json")
     patterns["m_all"] = [r for r in patterns["m_all"] if r["a"] not in ids]
     save(MASTER / "work_pattern.json", patterns)
+
+
+# The write-the-answer works on screens 25, 30 and layout 40, and the one-problem line, as rows (their
+# catalogue rows and missions written once by hand). Draw 4 and the line of 11 + 8 are kinds of their own
+# (declared by hand in the rows file); the line from 1 takes only problems whose left number is on it.
+DRAW_TASKS = "Master/work_number_addition_3"
+OWN_ROWS = [
+    {"id": "number_addition_draw_1_1", "name": "NumberAdditionDraw1Controller", "kind": "NumberAddition1Digit25",
+     "params": {"picker": "draw_totals"}, "tables": {"tasks": DRAW_TASKS, "problems": SHARED_PROBLEMS}},
+    {"id": "number_addition_draw_4_1", "name": "NumberAdditionDraw4Controller", "kind": "NumberAdditionDraw4",
+     "params": {"start_number": 1}, "tables": {"tasks": DRAW_TASKS, "problems": SHARED_PROBLEMS}},
+    {"id": "number_addition_draw_5_1", "name": "NumberAdditionDraw5Controller", "kind": "NumberAdditionCore40",
+     "params": {"picker": "draw_totals"}, "tables": {"tasks": DRAW_TASKS, "problems": SHARED_PROBLEMS}},
+    {"id": "number_addition_2digit_28_1", "name": "NumberAddition2Digit28Controller", "kind": "NumberAddition2Digit28",
+     "params": {"left_number": 11, "right_number": 8},
+     "title": {"text": "{left|em} より  {right|em} おおきい  すうじを  えらんでね", "voices": []}},
+]
 
 
 def template(work):
@@ -596,6 +617,7 @@ def main():
         json.dump({f"work_title/{w[7]:03d}_work_title": w[5].replace("\n", "  ") for w in shipped}, rows, ensure_ascii=False)
     subprocess.run([sys.executable, str(ROOT / "scripts/add-content-rows.py"), "voice", rows.name, "--replace"], check=True)
     Path(rows.name).unlink()
+    save_listed_rows(OWN_ROWS)
 
 
 if __name__ == "__main__":
