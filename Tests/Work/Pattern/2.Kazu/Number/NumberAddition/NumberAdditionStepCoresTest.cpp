@@ -92,7 +92,7 @@ TEST(NumberAdditionCore33, TheDifferenceIsSteppedUpWithoutMissesAndANoughtDiffer
         CoreBoard board("33");
         auto* core = board.Core<Core33>();
         board.Finish(core->SetupAsync(board.SetupData(), Row(5, 2), 1));
-        EXPECT_EQ(board.host.title.text, "<style=em>7</style> は  <style=em>5</style> より  いくつ  <style=em>おおきい</style>  かな？");
+        EXPECT_EQ(board.host.title.text, board.kindRow->Title({{"total", "7", ""}, {"left", "5", ""}}).text) << "the row's title of both numbers";
         board.Tap(board.task->Find("Controls/PlusButton"));
         board.engine.Step(30);
         EXPECT_EQ(board.TextOf("Question/Answer"), "1");
