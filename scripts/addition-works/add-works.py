@@ -392,10 +392,14 @@ def work_row(work):
 
 def save_rows(works):
     # The rows of these works in the rows file, in place; the kinds and the rows written by hand stay.
+    save_row_list([work_row(w) for w in works])
+
+
+def save_row_list(new):
+    # These rows in the rows file, in place (new ones at its end); the kinds and the other rows stay.
     lines = ROWS_FILE.read_text(encoding="utf-8").split("\n")
     head = [line for line in lines if line.startswith("//")]
     data = json.loads("\n".join(line for line in lines if not line.startswith("//")))
-    new = [work_row(w) for w in works]
     data["rows"] = replace_rows(data["rows"], new, "id", {r["id"] for r in new})
     ROWS_FILE.write_text("\n".join(head) + "\n" + json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
