@@ -169,10 +169,13 @@ TEST(RecognizeCommand, CompetitorsAreTheAskedCharacterAndTheRestOfItsSet) {
     EXPECT_EQ(hiragana.front(), "あ");
     EXPECT_NE(std::find(hiragana.begin(), hiragana.end(), "ん"), hiragana.end());
     EXPECT_EQ(std::find(hiragana.begin(), hiragana.end(), "ア"), hiragana.end());
-    // A voiced kana competes with the plain kana of its script.
+    // A voiced kana competes with the plain kana of its script and with the other voiced ones.
     const auto voiced = competitors("ガ");
-    EXPECT_EQ(voiced.size(), 47u);
     EXPECT_NE(std::find(voiced.begin(), voiced.end(), "カ"), voiced.end());
+    EXPECT_NE(std::find(voiced.begin(), voiced.end(), "ザ"), voiced.end());
+    EXPECT_EQ(std::count(voiced.begin(), voiced.end(), "ガ"), 1) << "the asked one once";
+    const auto pu = competitors("ぷ");
+    EXPECT_NE(std::find(pu.begin(), pu.end(), "ぶ"), pu.end());
     EXPECT_EQ(competitors("7"), (std::vector<std::string>{"7", "0", "1", "2", "3", "4", "5", "6", "8", "9"}));
     const auto kanji = competitors("木");
     EXPECT_EQ(kanji.size(), 81u) << "the 80 kanji of the table and the iteration mark";
