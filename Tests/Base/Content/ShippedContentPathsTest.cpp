@@ -506,20 +506,13 @@ TEST_F(ShippedContentPaths, TheWorksCodeHoldsNoTextsOrVoices) {
         {"Work/Scripts/Pattern/1.Moji/Kanji/KanjiMaze/KanjiMaze1/KanjiMaze1Controller.cpp", "the kanji of the four ways"},
         {"Work/Scripts/Pattern/1.Moji/SortPuzzle/CharacterNameSortPuzzle1/CharacterNameSortPuzzleRules.cpp", "the small kana"},
     };
-    const std::map<std::string, std::string> notYetRows = {
-        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit30/NumberAddition1Digit30Controller.cpp", "greater-than 5"},
-        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionAnd/NumberAdditionAnd4/NumberAdditionAnd4Controller.cpp", "and 4"},
-        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionFormula/NumberAdditionFormula1/NumberAdditionFormula1Controller.cpp", "formula 1"},
-        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionFormula/NumberAdditionFormula3/NumberAdditionFormula3Controller.cpp", "formula 3"},
-    };
     const Named found = ContentInWorkCode(fs::canonical(Source()).parent_path());
     std::vector<std::string> content;
     for (const auto& [file, literals] : found)
-        if (!logicTables.count(file) && !notYetRows.count(file))
+        if (!logicTables.count(file))
             for (const std::string& literal : literals) content.push_back(file + ": " + literal);
     EXPECT_TRUE(content.empty()) << content.size() << " texts or voices in code:" << Join(content);
-    for (const auto* list : {&logicTables, &notYetRows})
-        for (const auto& [file, what] : *list) EXPECT_TRUE(found.count(file)) << file << " (" << what << ") holds none any more: take it off the list";
+    for (const auto& [file, what] : logicTables) EXPECT_TRUE(found.count(file)) << file << " (" << what << ") holds none any more: take it off the list";
 }
 
 // The scan sees Japanese and voices in every literal form and leaves comments and characters alone.

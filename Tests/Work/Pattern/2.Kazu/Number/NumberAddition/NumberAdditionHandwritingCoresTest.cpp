@@ -424,10 +424,11 @@ TEST(NumberAdditionScreen30, TheRightAnswerHopsFromTheLeftNumberToTheTotal) {
     EXPECT_EQ(TextOf(labels[0]), "1");
     EXPECT_EQ(TextOf(labels[6]), "7");
     EXPECT_EQ(board.Model(), "7");
-    EXPECT_EQ(board.host.title.text, "<style=em>3</style> より  <style=em>4</style> おおきい  かずを  <style=em>かいて</style>  こたえてね");
+    const MyProject::WorkTitle rowTitle = board.kindRow->Title({{"left", "3", "three.ogg"}, {"right", "4", "four.ogg"}});
+    EXPECT_EQ(board.host.title.text, rowTitle.text) << "the row's title with the problem's numbers";
     ASSERT_EQ(board.host.title.voiceFileNames.size(), 4u);
-    EXPECT_EQ(board.host.title.voiceFileNames[1], "work_header_kazu_1/016_work_header_kazu_1.ogg");
-    EXPECT_EQ(board.host.title.voiceFileNames[3], "work_header_kazu_1/031_work_header_kazu_1.ogg");
+    EXPECT_EQ(board.host.title.voiceFileNames[1], rowTitle.voices[1]);
+    EXPECT_EQ(board.host.title.voiceFileNames[3], rowTitle.voices[3]);
     // The step numbers the played hops show, in line order.
     const auto hops = [&] {
         std::vector<std::string> out;
