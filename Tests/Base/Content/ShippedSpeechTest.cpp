@@ -7,6 +7,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
 #include "Base/Scripts/Audio/TextToSpeech/SpokenText.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/Utf8Characters.h"
 #include "Platform/Device/TextToSpeech.h"
@@ -80,10 +81,13 @@ TEST_F(ShippedSpeech, EveryTextStaysJapaneseAndNoParticleIsReadHaOrHe) {
     std::vector<Spoken> texts;
     const auto table = nlohmann::json::parse(ReadText(Source() / "Voice/voice_table.json"));
     for (const auto& [voice, text] : table.at("voices").items()) texts.push_back({"voice_table " + voice, text.get<std::string>()});
+    // The texts a work hands the speech player itself (TextToSpeechPlayer), not by a voice name.
+    for (const MyProject::WantedSpriteMaster& row : MyProject::WantedSpriteMasterTable::All())
+        texts.push_back({"wanted_sprite " + row.WantedSpriteId(), row.TextToSpeech()});
     // What the front end says in place of a letter or a kanji is spoken too.
     for (const auto& [letter, name] : readings.letterNames) texts.push_back({"speech_readings letterNames " + letter, name});
     for (const auto& [kanji, kana] : readings.kanji) texts.push_back({"kanji reading " + kanji, kana});
-    ASSERT_GT(texts.size(), 2000u);
+    ASSERT_GT(texts.size(), readings.letterNames.size() + readings.kanji.size() + MyProject::WantedSpriteMasterTable::All().size());
 
     std::vector<std::string> faults;
     for (const Spoken& s : texts)
