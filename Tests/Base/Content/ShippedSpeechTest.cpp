@@ -23,16 +23,17 @@ std::string ReadText(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The phrases of a text, as the front end splits them.
+// The phrases of a text: between spaces and the punctuation the texts use.
 std::vector<std::string> Phrases(const std::string& text) {
-    std::vector<std::string> out;
-    size_t i = 0;
-    while (i < text.size()) {
-        size_t end = i;
-        while (end < text.size() && text[end] != ' ' && text.compare(end, 3, "\u3000") != 0) ++end;
-        if (end > i) out.push_back(text.substr(i, end - i));
-        i = end + (end < text.size() && text[end] == ' ' ? 1 : 3);
+    std::vector<std::string> out(1);
+    for (std::string_view c : Sorvel::Utf8Characters::Split(text)) {
+        if (c == " " || c == "\u3000" || c == "、" || c == "。" || c == "！" || c == "？" || c == "!" || c == "?" || c == ",") {
+            if (!out.back().empty()) out.emplace_back();
+        } else {
+            out.back() += c;
+        }
     }
+    if (out.back().empty()) out.pop_back();
     return out;
 }
 
@@ -100,7 +101,7 @@ TEST_F(ShippedSpeech, EveryTextStaysJapaneseAndNoParticleIsReadHaOrHe) {
 // The check itself: what the engine gets wrong when given the texts as written is caught.
 TEST_F(ShippedSpeech, TheCheckCatchesWhatTheEngineGetsWrong) {
     const SpokenText::Readings none;
-    for (const std::string text : {"きょうは  いい  てんき", "がっこうへ  いく", "すうじは？", "ー", "犬", "a"})
+    for (const std::string text : {"きょうは  いい  てんき", "がっこうへ  いく", "すうじは？", "こまったときは、おうちの  ひとに", "ー", "犬", "a"})
         EXPECT_FALSE(Fault({"case", text}, text, none).empty()) << text;
     for (const std::string text : {"きょうわ  いい  てんき", "は", "へ", "はなが  さく"}) EXPECT_EQ(Fault({"case", text}, text, none), "") << text;
 }

@@ -30,12 +30,14 @@ bool HasKanji(std::string_view text) {
     return false;
 }
 
-// Marks that end a phrase without being read: a particle before them still ends the phrase.
+// Marks that end a phrase as a space does: 「こまったときは、おうちの」 holds two.
 bool IsPunctuation(char32_t c) {
     if (c < 0x80) return c == '!' || c == '?' || c == '.' || c == ',' || c == ')' || c == '"' || c == '\'';
     return (c >= 0x3001 && c <= 0x3003) || (c >= 0x3008 && c <= 0x3011) || (c >= 0xFF01 && c <= 0xFF0F && c != 0xFF0B) ||
            c == 0xFF1F || c == 0xFF1A || c == 0xFF1B || c == 0x2026 || c == 0x2025;
 }
+
+bool EndsPhrase(char32_t c) { return Sorvel::TextWhiteSpace::IsWhiteSpace(c) || IsPunctuation(c); }
 
 // The byte length of the last character (text not empty).
 size_t LastCharacterSize(std::string_view text) {
@@ -111,23 +113,17 @@ std::string Phrase(std::string_view phrase, bool& asWritten, const SpokenText::R
     if (last.fixed || last.asWritten) return head + last.text;
 
     std::string_view core = last.text;
-    while (!core.empty()) {
-        const size_t size = LastCharacterSize(core);
-        if (!IsPunctuation(Utf8::At(core, core.size() - size).codePoint)) break;
-        core.remove_suffix(size);
-    }
-    const std::string punctuation(last.text.substr(core.size()));
     if (head.empty() && !core.empty() && core.size() == LastCharacterSize(core)) {
         auto name = readings.letterNames.find(core);
-        if (name != readings.letterNames.end()) return name->second + punctuation;
+        if (name != readings.letterNames.end()) return name->second;
     }
     const std::string word = head + std::string(core);
     for (std::string_view particle : {"は", "へ"}) {
         if (word.size() <= particle.size() || !core.ends_with(particle) || readings.notParticles.contains(word)) continue;
         core.remove_suffix(particle.size());
-        return head + std::string(core) + ParticleSaid(particle) + punctuation;
+        return head + std::string(core) + ParticleSaid(particle);
     }
-    return head + last.text;
+    return word;
 }
 
 struct Shipped {
@@ -159,14 +155,14 @@ std::string SpokenText::ForSpeech(std::string_view text, const Readings& reading
     bool asWritten = false;
     for (size_t i = 0; i < text.size();) {
         size_t end = i;
-        while (end < text.size() && !Sorvel::TextWhiteSpace::IsWhiteSpace(Utf8::At(text, end).codePoint)) end += Utf8::At(text, end).bytes.size();
+        while (end < text.size() && !EndsPhrase(Utf8::At(text, end).codePoint)) end += Utf8::At(text, end).bytes.size();
         if (end > i) {
             out += Phrase(text.substr(i, end - i), asWritten, readings);
             i = end;
             continue;
         }
         const size_t size = Utf8::At(text, i).bytes.size();
-        out.append(text.substr(i, size));  // the spaces between phrases stay: the engine pauses on them
+        out.append(text.substr(i, size));  // spaces and punctuation stay: the engine pauses on them
         i += size;
     }
     return out;

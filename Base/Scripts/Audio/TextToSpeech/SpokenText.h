@@ -10,7 +10,7 @@ namespace MyProject {
 // The text the speech engine is given for a voice text. The engine reads kana as written, so the
 // particles は and へ are spelt as said (わ, え), a lone long-vowel mark or small kana is given its
 // name, and kanji are given their kana from the kanji tables. The texts' phrases are separated by
-// spaces; a は or へ that ends a phrase after a word is the particle. を is left to the engine, which
+// spaces (or punctuation); a は or へ that ends a phrase after a word is the particle. を is left to the engine, which
 // says it お and, seeing a particle, keeps the word's accent (「ねこを」, where 「ねこお」 becomes "neko:").
 // Marks a text may carry, never spoken: {は} or {へ} is the particle wherever it stands (a lone one
 // that follows another voice); [ ... ] is read as written.
