@@ -25,6 +25,7 @@
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkOrderMaster.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/VoiceHiraganaTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/VoiceNumberTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/Utils/AudioResourceName.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceNumberUtils.h"
 #include "Base/Scripts/Master/BgmMaster/BgmMasterTable.h"
 #include "Base/Scripts/Master/SeMaster/SeMasterTable.h"
@@ -625,8 +626,11 @@ TEST_F(ShippedContentPaths, TheWorkCodeScanFindsTextsAndVoicesButNotComments) {
 }
 
 // Music and effects: every path the rows, the scenes and templates or the code name is a shipped file of
-// the format its name says, decodes, and stays under the ceiling.
+// the format its name says, decodes, stays under the ceiling, and the resources load it by the name the
+// players ask for.
 TEST_F(ShippedContentPaths, EverySoundTheRowsScenesOrCodeNameIsAShippedFileThatDecodes) {
+    const std::string oldRoot = Platform::Resources::Root();
+    Platform::Resources::SetRoot(Platform::Resources::DefaultRoot());
     struct Origin {
         const char* what;
         std::function<void(Named&)> collect;
@@ -648,10 +652,15 @@ TEST_F(ShippedContentPaths, EverySoundTheRowsScenesOrCodeNameIsAShippedFileThatD
             EXPECT_TRUE(sounds.count(origin.sample)) << origin.sample << " is not found";
         }
         std::vector<std::string> problems;
-        for (const auto& [path, where] : sounds)
-            if (std::string why = SoundProblem(path); !why.empty()) problems.push_back(path + " (" + *where.begin() + "): " + why);
+        for (const auto& [path, where] : sounds) {
+            std::string why = SoundProblem(path);
+            if (why.empty() && !Platform::Resources::Load<Platform::AudioClip>(MyProject::AudioResourceName(path))) why = "the resources do not load it";
+            if (!why.empty()) problems.push_back(path + " (" + *where.begin() + "): " + why);
+        }
         EXPECT_TRUE(problems.empty()) << problems.size() << " sounds not playable:" << Join(problems);
     }
+    Platform::Resources::UnloadUnusedAssets();
+    Platform::Resources::SetRoot(oldRoot);
 }
 
 // A looping track's last frame leads into its first as smoothly as neighbouring frames do, and the
