@@ -5,6 +5,7 @@
 #include "Base/Scripts/AssetBundleManager/Runtime/AssetLoaderHooks.h"
 #include "Base/Scenes/WorkMixScene/WorkMixScene.h"
 #include "Base/Scripts/Audio/Audio/Player/BgmPlayer.h"
+#include "Base/Scripts/Audio/Audio/Player/SePlayer.h"
 #include "Base/Scripts/System/GlobalInstance/AppStartup.h"
 #include "Platform/Audio/AudioSource.h"
 #include "Base/Scripts/Scene/Common/SceneInitializer/SceneInitializer.h"
@@ -106,6 +107,11 @@ WorkPlayer::WorkPlayer(const std::vector<TestWorkContent>& contents, const std::
     Platform::Node* music = Platform::Node::Create("BgmPlayer");
     Platform::DontDestroyOnLoad(music);
     BgmPlayer::SetInstance(music, music->AddComponent<BgmPlayer>());
+    // The effects player loads every effect a work asks for (and says when one is missing); with no
+    // sources it plays nothing.
+    Platform::Node* effects = Platform::Node::Create("SePlayer");
+    Platform::DontDestroyOnLoad(effects);
+    SePlayer::SetInstance(effects, effects->AddComponent<SePlayer>());
 }
 
 WorkPlayer::~WorkPlayer() = default;
