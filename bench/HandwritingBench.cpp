@@ -1,5 +1,6 @@
 // The recogniser: one judgement against the asked character's competitors, and its accuracy on the
-// jittered set (right writings, reversed stroke orders, mirror images) through the command's core.
+// generated set (right writings, wrong orders, strokes drawn backwards, mirror images) through the
+// command's core.
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -66,9 +67,8 @@ void BM_RecognizeOneCharacter(benchmark::State& state) {
 }
 BENCHMARK(BM_RecognizeOneCharacter)->DenseRange(0, 2)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
-// Shares in per cent: right writings whose closest character is the asked one, wrong orders and
-// mirror images given their verdict; the "_nosmall" ones leave out the small kana, whose shapes are
-// their full-size twins' (the recogniser scales every drawing to the unit square).
+// Shares in per cent of each kind of writing given its meant verdict (right writings: SUCCESS), the
+// small kana counted apart as well, and the right writings given ERROR_ORDER (a count; none is the aim).
 void BM_AccuracyOnJitteredSet(benchmark::State& state) {
     const std::set<std::string> small = {"ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ゎ", "ゕ", "ゖ",
                                          "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ", "ャ", "ュ", "ョ", "ヮ", "ヵ", "ヶ"};
@@ -80,6 +80,7 @@ void BM_AccuracyOnJitteredSet(benchmark::State& state) {
         double Percent() const { return all ? 100.0 * hit / all : 0.0; }
     };
     std::map<std::string, Share> shares;
+    int rightAsOrder = 0;
     for (auto _ : state) {
         std::stringstream out;
         in.clear();
@@ -92,20 +93,18 @@ void BM_AccuracyOnJitteredSet(benchmark::State& state) {
             const nlohmann::json input = nlohmann::json::parse(line);
             const nlohmann::json output = nlohmann::json::parse(answer);
             const std::string expect = input["expect"];
-            const bool hit = expect == "SUCCESS" ? output["best"] == input["char"] : output["verdict"] == expect;
-            for (const std::string& group : {expect, expect + "_nosmall"}) {
-                if (group.ends_with("_nosmall") && small.count(input["char"].get<std::string>())) continue;
+            const std::string kind = expect == "SUCCESS" ? "right" : input.value("kind", expect);
+            const bool hit = output["verdict"] == expect;
+            if (expect == "SUCCESS" && output["verdict"] == "ERROR_ORDER") ++rightAsOrder;
+            for (const std::string& group : {kind, kind + "_small"}) {
+                if (group.ends_with("_small") && !small.count(input["char"].get<std::string>())) continue;
                 shares[group].all += 1;
                 shares[group].hit += hit ? 1 : 0;
             }
         }
     }
-    state.counters["right_top1"] = shares["SUCCESS"].Percent();
-    state.counters["order"] = shares["ERROR_ORDER"].Percent();
-    state.counters["mirror"] = shares["ERROR_MIRROR"].Percent();
-    state.counters["right_top1_nosmall"] = shares["SUCCESS_nosmall"].Percent();
-    state.counters["order_nosmall"] = shares["ERROR_ORDER_nosmall"].Percent();
-    state.counters["mirror_nosmall"] = shares["ERROR_MIRROR_nosmall"].Percent();
+    for (const auto& [group, share] : shares) state.counters[group] = share.Percent();
+    state.counters["right_as_order"] = rightAsOrder;
     state.counters["lines"] = static_cast<double>(JitteredLines().size());
 }
 BENCHMARK(BM_AccuracyOnJitteredSet)->Iterations(1)->Unit(benchmark::kSecond);

@@ -39,6 +39,7 @@ DEFAULT_TYPES = [
     (".jpeg", "Sprite"),
     (".ogg", "AudioClip"),
     (".wav", "AudioClip"),
+    (".mp3", "AudioClip"),
 ]
 
 

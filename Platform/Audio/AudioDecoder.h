@@ -19,6 +19,10 @@ namespace AudioDecoder {
 AudioPcm DecodeWav(std::span<const uint8_t> data, const std::string& source);
 // Ogg Vorbis; pages are checked (capture pattern, checksum, end of stream) before decoding.
 AudioPcm DecodeOgg(std::span<const uint8_t> data, const std::string& source);
+// MPEG audio (MP3) through libmpg123, encoder delay and padding removed.
+AudioPcm DecodeMp3(std::span<const uint8_t> data, const std::string& source);
+// An ID3 tag or an MPEG audio frame header at the start.
+bool LooksLikeMp3(std::span<const uint8_t> data);
 // Picks the decoder from the data's signature.
 AudioPcm Decode(std::span<const uint8_t> data, const std::string& source);
 }  // namespace AudioDecoder

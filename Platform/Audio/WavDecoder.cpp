@@ -116,8 +116,9 @@ AudioPcm DecodeWav(std::span<const uint8_t> data, const std::string& source) {
 AudioPcm Decode(std::span<const uint8_t> data, const std::string& source) {
     if (data.size() >= 4 && Tag(data.data(), "OggS")) return DecodeOgg(data, source);
     if (data.size() >= 4 && Tag(data.data(), "RIFF")) return DecodeWav(data, source);
+    if (LooksLikeMp3(data)) return DecodeMp3(data, source);
     if (data.empty()) throw AudioFormatException(source, "no data");
-    throw AudioFormatException(source, "unknown format (neither Ogg Vorbis nor WAV)");
+    throw AudioFormatException(source, "unknown format (neither Ogg Vorbis, WAV nor MP3)");
 }
 
 }  // namespace AudioDecoder

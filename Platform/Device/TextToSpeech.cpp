@@ -22,6 +22,10 @@ namespace Platform {
 namespace {
 
 constexpr const char* kVoiceName = "ja";
+// Slower and a little higher than the engine's defaults (175 words a minute, pitch 50), for small
+// children; Base/Scripts/Audio/TextToSpeech/README.md says why these values.
+constexpr int kRate = 140;
+constexpr int kPitch = 60;
 
 // The process-wide speech engine. espeak-ng keeps global state and is not re-entrant,
 // so every call goes through one lock.
@@ -53,6 +57,22 @@ public:
         return samples;
     }
 
+    std::string Phonemes(const std::string& text) {
+        std::lock_guard lock(m_mutex);
+        if (StartLocked() != State::Ready) throw InvalidOperationException("Text-to-speech is not available: " + m_reason);
+        // The engine hands back one clause at a time and advances the pointer to the next.
+        std::string out;
+        const void* next = text.c_str();
+        while (next) {
+            const char* clause = espeak_TextToPhonemes(&next, espeakCHARS_UTF8, 0);
+            if (!clause) break;
+            if (!*clause) continue;
+            if (!out.empty()) out += ' ';
+            out += clause;
+        }
+        return out;
+    }
+
     // Work queued on or running in a worker; WaitIdle returns when there is none.
     void BeginJob() {
         std::lock_guard lock(m_jobsMutex);
@@ -79,6 +99,8 @@ private:
             m_reason = "the speech engine did not start";
         } else if (espeak_SetVoiceByName(kVoiceName) != EE_OK) {
             m_reason = "no Japanese voice is installed";
+        } else if (espeak_SetParameter(espeakRATE, kRate, 0) != EE_OK || espeak_SetParameter(espeakPITCH, kPitch, 0) != EE_OK) {
+            m_reason = "the speech engine refused the rate or pitch";
         } else {
             espeak_SetSynthCallback(&SpeechEngine::Collect);
             m_rate = rate;
@@ -171,6 +193,8 @@ Task<std::shared_ptr<AudioClip>> TextToSpeech::SynthesizeToClipAsync(std::string
     ct.ThrowIfCancellationRequested();
     co_return clip;
 }
+
+std::string TextToSpeech::Phonemes(const std::string& text) { return SpeechEngine::Instance().Phonemes(text); }
 
 void TextToSpeech::WaitForSynthesis() { SpeechEngine::Instance().WaitIdle(); }
 

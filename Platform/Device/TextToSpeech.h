@@ -43,6 +43,9 @@ public:
     static std::shared_ptr<AudioClip> SynthesizeToClip(const std::string& text);
     // The same on a worker thread; the result is delivered on the main thread.
     static Task<std::shared_ptr<AudioClip>> SynthesizeToClipAsync(std::string text, CancellationToken ct = {});
+    // The engine's phoneme names for the text, clauses joined by a space; a switch of language shows as
+    // "(en)" ... "(ja)". Blocks; throws when the speech engine is not installed.
+    static std::string Phonemes(const std::string& text);
     // Blocks until no synthesis is queued or running (shutdown, tests).
     static void WaitForSynthesis();
 

@@ -140,7 +140,7 @@ std::vector<std::pair<std::type_index, AssetTypeLoader>> BuiltinAssetLoaders() {
     // Templates build throwaway components to check themselves: main thread only.
     list.emplace_back(typeid(TemplateAsset), FileLoader("TemplateAsset", {std::string(kTemplateExtension), std::string(kSceneExtension)},
                                                         DecodeTemplate, false));
-    list.emplace_back(typeid(AudioClip), FileLoader("AudioClip", {".ogg", ".wav"}, DecodeAudioClip));
+    list.emplace_back(typeid(AudioClip), FileLoader("AudioClip", {".ogg", ".wav", ".mp3"}, DecodeAudioClip));
     // Textures resolve through the asset resolver, which belongs to the main thread.
     list.emplace_back(typeid(Material), FileLoader("Material", {".material.json"}, DecodeMaterial, false));
     return list;

@@ -41,13 +41,21 @@ TEST_P(PlayableWorkTest, MissionOnePlaysToTheClear) {
     const PlayableWork& work = PlayableWorks()[std::get<0>(GetParam())];
     const PlayedAs& as = kDevices[std::get<1>(GetParam())];
     Platform::Log::SetEcho(false);
+    // The music and sound-effect players say so when a clip a screen asks for is not there.
+    std::string missingSounds;
+    const uint64_t logId = Platform::Log::Subscribe([&](const std::string& message, const std::string&, Platform::LogType type) {
+        if (type == Platform::LogType::Warning && (message.find("の se が見つかりません") != std::string::npos || message.find("の bgm が見つかりません") != std::string::npos))
+            missingSounds += message + "\n";
+    });
     WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
     player.PlayAs(as.device);
     WorkPlayerSupport::PlayOptions options;
     options.sceneName = work.sceneName;
     const auto result = player.Play(WorkId(work.workId), MissionNumber(1), work.finder(), {0, 1, 0, 0, 0}, options);
+    Platform::Log::Unsubscribe(logId);
     Platform::Log::SetEcho(true);
     EXPECT_EQ(result.failure, "") << work.workId << " " << as.name;
+    EXPECT_EQ(missingSounds, "") << work.workId << " " << as.name;
     EXPECT_EQ(result.workResult, work.oneWrongResult) << work.workId << " " << as.name;
     EXPECT_EQ(result.storedPlayLogs, 1) << work.workId << " " << as.name;
     EXPECT_EQ(result.missionSelectLoads, 1) << work.workId << " " << as.name;

@@ -214,8 +214,8 @@ FORMULA_WORKS = [
 ]
 WORKS += FORMULA_WORKS
 
-# The greater-than works on the one-digit adapters (their lines start at 1, so no problem starts at
-# 0); 4 and 5 come from formula-works.py.
+# The greater-than works on the number-line layouts, rows of their kinds (their lines start at 1, so no
+# problem starts at 0); 4 and 5 come from formula-works.py.
 GREATER_TASKS = "Master/work_number_greater_than_1"
 GREATER_WORKS = [
     ("number_addition_greater_than_1", "NumberAdditionGreaterThan1", "NumberAddition1Digit26", 26, GREATER_TASKS,
@@ -309,8 +309,8 @@ def problems_of(layout, tasks):
 
 
 def is_row(work):
-    # The decomposition and greater-than works keep their templates and the one-digit adapters.
-    return work[3] in ROW_LAYOUTS and work not in DECOMPOSE_WORKS and work not in GREATER_WORKS
+    # The decomposition works keep their templates and the one-digit adapters.
+    return work[3] in ROW_LAYOUTS and work not in DECOMPOSE_WORKS
 
 
 def has_template(work):
@@ -334,7 +334,8 @@ def work_row(work):
         tasks, problems = ZERO_TASKS, ZERO_PROBLEMS
     else:
         picker = {MAKE_TEN_TASKS: "of_ten_totals", OF_TEN_AND_TASKS: "of_ten_totals_ten_and", "Master/work_number_lack_1": "lack_totals",
-                  "Master/work_number_addition_2": "make_total_totals", FORMULA_TASKS: "formula_totals"}[tables]
+                  "Master/work_number_addition_2": "make_total_totals", FORMULA_TASKS: "formula_totals",
+                  GREATER_TASKS: "greater_than_totals"}[tables]
         tasks, problems = tables, problems_of(layout, tables)
     params = {"picker": picker}
     if layout in OWN_SCREENS:
@@ -354,10 +355,13 @@ def work_row(work):
         if layout == 44 and tables == "carry":
             # The line holds the left number and at most eight hops.
             params.update({"picker": "pattern_total_on_line", "totals_below": 18, "right_numbers_below": 9})
+        elif tables == GREATER_TASKS:
+            # The greater-than lines start at 1 and choose below ten.
+            params["start_number"] = 1
         elif tables != "utils":
             params["start_number"] = 11 if layout == 44 else 10
         if layout == 27:
-            params["choices_below"] = 20
+            params["choices_below"] = 10 if tables == GREATER_TASKS else 20
         return {"id": f"{work_id}_1", "name": f"{controller}Controller", "kind": f"NumberAdditionCore{layout}", "params": params,
                 "tables": {"tasks": tasks, "problems": problems}}
     if two_digit:
@@ -392,37 +396,58 @@ def work_row(work):
 
 def save_rows(works):
     # The rows of these works in the rows file, in place; the kinds and the rows written by hand stay.
+    save_row_list([work_row(w) for w in works])
+
+
+def save_row_list(new):
+    # These rows in the rows file, in place (new ones at its end); the kinds and the other rows stay.
     lines = ROWS_FILE.read_text(encoding="utf-8").split("\n")
     head = [line for line in lines if line.startswith("//")]
     data = json.loads("\n".join(line for line in lines if not line.startswith("//")))
-    new = [work_row(w) for w in works]
     data["rows"] = replace_rows(data["rows"], new, "id", {r["id"] for r in new})
     ROWS_FILE.write_text("\n".join(head) + "\n" + json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
 
 
-# The greater-than works that are rows of a shared kind (declared in number_subtract.json by
-# scripts/subtract-works/basic-works.py): no template and no pattern row. formula-works.py writes the rest of
-# their rows (catalogue, missions, title voice) and then these.
+# The greater-than works on screens of other families' works: the card screen (a shared kind declared in
+# number_subtract.json by scripts/subtract-works/basic-works.py) and the write-the-larger-number screen 30:
+# no template and no pattern row. formula-works.py writes the rest of their rows (catalogue, missions,
+# title voice) and then these.
 GREATER_ROWS = [
     {"id": "number_addition_greater_than_4_1", "name": "NumberAdditionGreaterThan4Controller", "kind": "NumberCompareCards",
      "params": {"picker": "greater_than_cards", "cards": "larger"},
      "tables": {"tasks": GREATER_TASKS, "problems": NO_ZERO_PROBLEMS},
      "title": {"text": "{amount|em} おおきい  かずを  <style=em>すべて</style>  ゆびで  うごかしてね",
                "voices": ["{amount}", "work_header_kazu_1/030_work_header_kazu_1.ogg"]}},
+    {"id": "number_addition_greater_than_5_1", "name": "NumberAdditionGreaterThan5Controller", "kind": "NumberAddition1Digit30",
+     "params": {"picker": "greater_than_totals", "start_number": 1}, "tables": {"tasks": GREATER_TASKS, "problems": NO_ZERO_PROBLEMS}},
 ]
 
 
-def save_greater_than_rows():
-    # Their rows in the rows file, in place, and their pattern rows gone (a row is its own pattern).
-    lines = ROWS_FILE.read_text(encoding="utf-8").split("\n")
-    head = [line for line in lines if line.startswith("//")]
-    data = json.loads("\n".join(line for line in lines if not line.startswith("//")))
-    ids = {r["id"] for r in GREATER_ROWS}
-    data["rows"] = replace_rows(data["rows"], GREATER_ROWS, "id", ids)
-    ROWS_FILE.write_text("\n".join(head) + "\n" + json.dumps(data, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+def save_own_rows(rows):
+    # Rows written as they are (GREATER_ROWS, OWN_ROWS, formula-works.py's) in the rows file, in place,
+    # and their pattern rows gone (a row is its own pattern).
+    save_row_list(rows)
+    ids = {r["id"] for r in rows}
     patterns = load(MASTER / "work_pattern.json")
     patterns["m_all"] = [r for r in patterns["m_all"] if r["a"] not in ids]
     save(MASTER / "work_pattern.json", patterns)
+
+
+# The write-the-answer works on screens 25, 30 and layout 40, and the one-problem line, as rows (their
+# catalogue rows and missions written once by hand). Draw 4 and the line of 11 + 8 are kinds of their own
+# (declared by hand in the rows file); the line from 1 takes only problems whose left number is on it.
+DRAW_TASKS = "Master/work_number_addition_3"
+OWN_ROWS = [
+    {"id": "number_addition_draw_1_1", "name": "NumberAdditionDraw1Controller", "kind": "NumberAddition1Digit25",
+     "params": {"picker": "draw_totals"}, "tables": {"tasks": DRAW_TASKS, "problems": SHARED_PROBLEMS}},
+    {"id": "number_addition_draw_4_1", "name": "NumberAdditionDraw4Controller", "kind": "NumberAdditionDraw4",
+     "params": {"start_number": 1}, "tables": {"tasks": DRAW_TASKS, "problems": SHARED_PROBLEMS}},
+    {"id": "number_addition_draw_5_1", "name": "NumberAdditionDraw5Controller", "kind": "NumberAdditionCore40",
+     "params": {"picker": "draw_totals"}, "tables": {"tasks": DRAW_TASKS, "problems": SHARED_PROBLEMS}},
+    {"id": "number_addition_2digit_28_1", "name": "NumberAddition2Digit28Controller", "kind": "NumberAddition2Digit28",
+     "params": {"left_number": 11, "right_number": 8},
+     "title": {"text": "{left|em} より  {right|em} おおきい  すうじを  えらんでね", "voices": []}},
+]
 
 
 def template(work):
@@ -596,6 +621,7 @@ def main():
         json.dump({f"work_title/{w[7]:03d}_work_title": w[5].replace("\n", "  ") for w in shipped}, rows, ensure_ascii=False)
     subprocess.run([sys.executable, str(ROOT / "scripts/add-content-rows.py"), "voice", rows.name, "--replace"], check=True)
     Path(rows.name).unlink()
+    save_own_rows(OWN_ROWS)
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the rows of the formula works: their task table, and for the works with screens of their own
-(templates written by hand under Resources/Work/Common/NumberAddition) the catalogue, pattern, mission
-and title-voice rows. The formula works on the core adapters are in add-works.py's FORMULA_WORKS.
+(kinds written by hand in Resources/Work/Rows/number_addition.json) the work, catalogue, mission and
+title-voice rows. The formula works on the core adapters are in add-works.py's FORMULA_WORKS.
 
     scripts/addition-works/formula-works.py
 """
@@ -37,6 +37,17 @@ OWN_WORKS = [
 ]
 
 
+# The works above on screens of their own are rows of those screens' kinds (written by hand in the rows file).
+OWN_ROWS = [
+    {"id": "number_addition_and_4_1", "name": "NumberAdditionAnd4Controller", "kind": "NumberAdditionAnd4",
+     "tables": {"tasks": "Master/work_number_addition_1", "problems": aw.SHARED_PROBLEMS}},
+    {"id": "number_addition_formula_1_1", "name": "NumberAdditionFormula1Controller", "kind": "NumberAdditionFormula1",
+     "tables": {"tasks": aw.FORMULA_TASKS, "problems": aw.NO_ZERO_PROBLEMS}},
+    {"id": "number_addition_formula_3_1", "name": "NumberAdditionFormula3Controller", "kind": "NumberAdditionFormula3",
+     "tables": {"tasks": aw.FORMULA_TASKS, "problems": aw.NO_ZERO_PROBLEMS}},
+]
+
+
 def main():
     aw.save(aw.MASTER / "work_number_addition_formula_1.json", {
         "source": "written for this project: the tasks of the formula works; mission n of ten asks totals from 2 to 9 "
@@ -55,7 +66,7 @@ def main():
     aw.save(aw.MASTER / "work.json", catalogue)
 
     aw.save_pattern_and_mission_rows([(w[0], f"Common/NumberAddition/{w[1]}") for w in works])
-    aw.save_greater_than_rows()
+    aw.save_own_rows(aw.GREATER_ROWS + OWN_ROWS)
 
     aw.save_folder(FOLDER, FOLDER_TITLE, FOLDER_WORKS)
     aw.save_voice_rows({f"work_title/{w[7]:03d}_work_title": w[5].replace("\n", "  ") for w in works})

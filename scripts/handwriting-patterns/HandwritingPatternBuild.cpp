@@ -22,8 +22,8 @@ using namespace MyProject::MojiDevTool;
 const char* kTableName = "work_handwriting_recognition_pattern";
 const char* kSource =
     "derived from KanjiVG (http://kanjivg.tagaini.net), copyright Ulrich Apel and the KanjiVG contributors, under the Creative Commons "
-    "Attribution-Share Alike 3.0 licence: one right writing per character, with its reversed stroke order and its mirror image where "
-    "they differ enough; written by scripts/handwriting-patterns (handwriting_pattern_build) from Resources/StrokeData/strokes.json";
+    "Attribution-Share Alike 3.0 licence: one right writing per character, with the wrong stroke orders children write and its mirror "
+    "image where they differ enough; written by scripts/handwriting-patterns (handwriting_pattern_build) from Resources/StrokeData/strokes.json";
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

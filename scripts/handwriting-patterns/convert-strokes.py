@@ -4,9 +4,10 @@
   convert-strokes.py [KANJIVG_DIR] [OUT_FILE]
       KANJIVG_DIR defaults to ../shared/data/kanjivg from the project root, OUT_FILE to
       Resources/StrokeData/strokes.json.
-  convert-strokes.py --jittered OUT_FILE [PER_KIND]
-      A jittered set from the converted strokes, as input lines for myproject-recognize (see
-      jittered() below); PER_KIND writings of each kind per character, 5 by default.
+  convert-strokes.py --jittered OUT_FILE [PER_KIND] [SEED] [CHARACTERS]
+      Writings made from the converted strokes, as input lines for myproject-recognize (see
+      jittered() below); PER_KIND writings of each kind per character, 5 by default; another SEED
+      gives a set kept apart from the usual one; CHARACTERS keeps only those.
 
 Every stroke path (read by ../svg_path.py, as the trace templates read it) is sampled evenly along its length,
 about one sample per STEP units of the 109-unit box, and written in the unit square with y upward, the
@@ -127,9 +128,28 @@ def jitter(strokes, rnd):
     return out
 
 
-def jittered(root, out, per_kind):
-    """Right writings of every character with patterns, and its reversed stroke order and mirror image
-    where the pattern table has that wrong writing; "expect" is the verdict meant for the line."""
+def wrong_orders(count, rnd):
+    """A wrong order of count strokes: two neighbours swapped, the last stroke (an enclosure's close)
+    drawn early, or any other order; never the right one."""
+    order = list(range(count))
+    pick = rnd.random()
+    if pick < 0.4:
+        k = rnd.randrange(count - 1)
+        order[k], order[k + 1] = order[k + 1], order[k]
+    elif pick < 0.6 and count >= 3:
+        last = order.pop()
+        order.insert(rnd.randrange(count - 1), last)
+    else:
+        while order == list(range(count)):
+            rnd.shuffle(order)
+    return order
+
+
+def jittered(root, out, per_kind, only=None):
+    """Writings of every character with patterns, each with "expect", the verdict meant for it, and
+    "kind": "clean" (the reference strokes as they are) and "jittered" right writings; "order" (two
+    neighbouring strokes swapped, the last stroke drawn early, or a random order), "backwards" (every
+    stroke from its end) and "mirrored" (where the pattern table has the mirror image)."""
     strokes = json.load(open(os.path.join(root, "Resources", "StrokeData", "strokes.json"), encoding="utf-8"))["characters"]
     table = json.load(open(os.path.join(root, "Resources", "Master", "work_handwriting_recognition_pattern.json"), encoding="utf-8"))
     results = {}
@@ -139,21 +159,29 @@ def jittered(root, out, per_kind):
     lines = 0
     os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
     with open(out, "w", encoding="utf-8") as f:
+        def write(character, kind, expect, writing):
+            nonlocal lines
+            line = {"char": character, "kind": kind, "expect": expect, "strokes": writing}
+            f.write(json.dumps(line, ensure_ascii=False, separators=(",", ":")) + "\n")
+            lines += 1
+
         for c in strokes:
             kinds = results.get(c["character"], set())
-            if "SUCCESS" not in kinds:
+            if "SUCCESS" not in kinds or (only and c["character"] not in only):
                 continue
-            writings = [("SUCCESS", c["strokes"])]
-            if "ERROR_ORDER" in kinds:
-                writings.append(("ERROR_ORDER", c["strokes"][::-1]))
-            if "ERROR_MIRROR" in kinds:
-                writings.append(("ERROR_MIRROR", [[[1.0 - x, y] for x, y in s] for s in c["strokes"]]))
-            for expect, base in writings:
+            base = c["strokes"]
+            write(c["character"], "clean", "SUCCESS", base)
+            for _ in range(per_kind):
+                write(c["character"], "jittered", "SUCCESS", jitter(base, rnd))
+            if len(base) >= 2:
                 for _ in range(per_kind):
-                    line = {"char": c["character"], "expect": expect, "strokes": jitter(base, rnd)}
-                    f.write(json.dumps(line, ensure_ascii=False, separators=(",", ":")) + "\n")
-                    lines += 1
-    print("%d jittered writings -> %s" % (lines, out))
+                    write(c["character"], "order", "ERROR_ORDER", jitter([base[k] for k in wrong_orders(len(base), rnd)], rnd))
+            for _ in range(per_kind):
+                write(c["character"], "backwards", "ERROR_ORDER", jitter([s[::-1] for s in base], rnd))
+            if "ERROR_MIRROR" in kinds:
+                for _ in range(per_kind):
+                    write(c["character"], "mirrored", "ERROR_MIRROR", jitter([[[1.0 - x, y] for x, y in s] for s in base], rnd))
+    print("%d writings -> %s" % (lines, out))
     return 0
 
 
@@ -163,7 +191,10 @@ def main(argv):
         if len(argv) < 3:
             print(__doc__, file=sys.stderr)
             return 2
-        return jittered(root, argv[2], int(argv[3]) if len(argv) > 3 else 5)
+        global SEED
+        if len(argv) > 4:
+            SEED = int(argv[4])
+        return jittered(root, argv[2], int(argv[3]) if len(argv) > 3 else 5, set(argv[5]) if len(argv) > 5 else None)
     src = argv[1] if len(argv) > 1 else os.path.join(root, "..", "shared", "data", "kanjivg")
     out = argv[2] if len(argv) > 2 else os.path.join(root, "Resources", "StrokeData", "strokes.json")
     files = sorted(glob.glob(os.path.join(src, "*.svg")))

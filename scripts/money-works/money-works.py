@@ -678,7 +678,15 @@ ROW_TABLES = {
 
 
 # What a kind takes beside its title: tables and parameters, and what its row gives them.
+# The pieces of each basic task: three of one kind, then the three kinds side by side, for the small
+# coins, the large coins and the notes.
+BASIC_PIECES = [[1, 1, 1], [5, 5, 5], [10, 10, 10], [1, 5, 10], [1, 5, 10],
+                [50, 50, 50], [100, 100, 100], [500, 500, 500], [50, 100, 500], [50, 100, 500],
+                [1000, 1000, 1000], [5000, 5000, 5000], [10000, 10000, 10000], [1000, 5000, 10000], [1000, 5000, 10000]]
 ROW_EXTRAS = {
+    "MoneyCoinBasic": ({"params": {"task_pieces": {"type": "ints", "min": 1, "max": 10000,
+                                                   "comment": "the values of the three pieces of each task, task after task"}}},
+                       {"params": {"task_pieces": [v for task in BASIC_PIECES for v in task]}}),
     "MoneyCoinLargeSortPuzzle1": ({"tables": {"tasks": "WorkTaskPatternMaster", "patterns": "WorkMoneyCoinLargeSortPuzzle1PatternMaster"},
                                    "params": {"unit": {"type": "string", "comment": "written after each card's total"}}},
                                   {"tables": {"tasks": SORT_TASKS, "patterns": SORT_PATTERNS}, "params": {"unit": "えん"}}),

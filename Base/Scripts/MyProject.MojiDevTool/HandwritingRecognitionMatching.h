@@ -13,7 +13,11 @@ class WorkHandwritingRecognitionPatternData;
 namespace MyProject::HandwritingRecognition {
 
 // Judges a drawing against candidate reference patterns: the verdict of the closest pattern when it
-// belongs to the asked character and is close enough, otherwise ERROR_MATCHING. Synchronous.
+// belongs to the asked character and is close enough, otherwise ERROR_MATCHING. Besides the stored
+// patterns, the asked character's right writing with its strokes put in the order and directions the
+// drawing took them is a wrong-order pattern of its own (no stored set can hold every order). A small
+// kana and its full-size twin, both candidates, are told apart by the drawing's size and height in its
+// box. Synchronous.
 class HandwritingRecognitionMatching final {
 public:
     HandwritingRecognitionMatching() = delete;
@@ -43,7 +47,8 @@ public:
     static HandwritingRecognitionResultData Play(const std::string& character, std::span<const MojiDevTool::StrokePoint> strokeData,
                                                  std::span<const DrawNumber::WorkHandwritingRecognitionPatternData> patternDatas);
     // The same verdict, and the score listing for tools: the verdict's name, the closest score, the
-    // threshold and one score per candidate in candidate order (none for an empty drawing).
+    // threshold and one score per candidate in candidate order (none for an empty drawing), then one
+    // for the drawn order when the drawing took the asked character's strokes in another order.
     static HandwritingRecognitionResultData Play(const std::string& character, std::span<const MojiDevTool::StrokePoint> strokeData,
                                                  std::span<const DrawNumber::WorkHandwritingRecognitionPatternData> patternDatas, ResultData& listing);
 

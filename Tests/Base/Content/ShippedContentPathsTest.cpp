@@ -1,6 +1,6 @@
-// Every picture and voice the shipped tables, scenes, widgets and works' code name must be there when
-// the app asks for it: a picture in the resources (committed or rendered by the build), a voice as a
-// recording or a text for the speech service.
+// Every picture, voice and sound the shipped tables, scenes, widgets and works' code name must be there
+// when the app asks for it: a picture in the resources (committed or rendered by the build), a voice as a
+// recording or a text for the speech service, music and effects as files the decoders read.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -11,6 +11,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,7 +25,10 @@
 #include "Base/Master/WorkMaster/Master/Generated/Scripts/Runtime/WorkOrderMaster.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/VoiceHiraganaTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/VoiceNumberTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/Utils/AudioResourceName.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceNumberUtils.h"
+#include "Base/Scripts/Master/BgmMaster/BgmMasterTable.h"
+#include "Base/Scripts/Master/SeMaster/SeMasterTable.h"
 #include "Base/Scripts/Master/ClockMaster/ClockMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteCategoryMasterTable.h"
 #include "Base/Scripts/Master/MoneyMaster/MoneyCoinVoicePlayer.h"
@@ -34,6 +38,9 @@
 #include "Base/Scripts/UI/Icon/MedalIcon.h"
 #include "Base/Scripts/UI/Work/WorkFileImageType.h"
 #include "Base/Scripts/UI/Work/WorkPicturePaths.h"
+#include "Platform/Audio/AudioClip.h"
+#include "Platform/Audio/AudioDecoder.h"
+#include "Platform/Audio/AudioPcm.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Sprite.h"
 #include "Platform/Resources/Resources.h"
@@ -93,6 +100,60 @@ protected:
         return false;
     }
 
+    // The file the resources give for a music or effect path: the named file itself, or for a path
+    // without extension the first the loader tries.
+    static fs::path SoundFile(const std::string& path) {
+        if (WithoutExtension(path) != path) return fs::is_regular_file(Source() / path) ? Source() / path : fs::path();
+        for (const char* ext : {".ogg", ".wav", ".mp3"})
+            if (fs::is_regular_file(Source() / (path + ext))) return Source() / (path + ext);
+        return {};
+    }
+
+    // Empty when the path is a shipped file that decodes to sound that does not clip; else why not.
+    static std::string SoundProblem(const std::string& path) {
+        const fs::path file = SoundFile(path);
+        if (file.empty()) return "no such file";
+        const std::string bytes = ReadText(file);
+        const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        const std::string ext = file.extension().string();
+        // The name's extension is what a recording dropped in later will have; the content must match it.
+        const bool matches = ext == ".ogg"   ? bytes.rfind("OggS", 0) == 0
+                             : ext == ".wav" ? bytes.rfind("RIFF", 0) == 0
+                                             : ext == ".mp3" && Platform::AudioDecoder::LooksLikeMp3(data);
+        if (!matches) return "the content is not " + ext;
+        try {
+            const auto pcm = Platform::AudioClip::Decode(data, path)->Pcm();
+            if (pcm->Frames() == 0) return "no sound";
+            float peak = 0;
+            for (float v : pcm->samples) peak = std::max(peak, std::abs(v));
+            if (!(peak < kCeiling)) return "peak " + std::to_string(20 * std::log10(peak)) + " dBFS";
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        return "";
+    }
+    static constexpr float kCeiling = 0.8913f;  // -1 dBFS: no effect or music clips on its own
+
+    // The music and effect paths the rows name.
+    static Named RowSounds() {
+        Named sounds;
+        for (int t = static_cast<int>(MyProject::BgmType::TITLE_WITH_INTRO); t <= static_cast<int>(MyProject::BgmType::CLEAR); ++t) {
+            const auto* row = MyProject::BgmMasterTable::FindByBgmType(static_cast<MyProject::BgmType>(t));
+            if (!row) {
+                sounds["BgmType " + std::to_string(t)].insert("no row");
+                continue;
+            }
+            if (row->HasIntro()) sounds[row->IntroAudioClipPath()].insert("BgmType " + std::to_string(t) + " intro");
+            sounds[row->LoopAudioClipPath()].insert("BgmType " + std::to_string(t));
+        }
+        for (int t = static_cast<int>(MyProject::SeType::FRUIT_APPEAR); t <= static_cast<int>(MyProject::SeType::POCO); ++t) {
+            const auto* row = MyProject::SeMasterTable::FindBySeType(static_cast<MyProject::SeType>(t));
+            if (row) sounds[row->AudioClipPath()].insert("SeType " + std::to_string(t));
+            else sounds["SeType " + std::to_string(t)].insert("no row");
+        }
+        return sounds;
+    }
+
     // The stored tables' strings that are picture or voice paths: a folder and a file name with its
     // extension. Bare file names stand beside the full path in another field; a folder with an empty
     // name ("work_thumbnail/", "/.ogg") is a row without one.
@@ -123,9 +184,12 @@ protected:
 
     // The voice paths the resource files other than the tables name: scenes and templates hold a clip
     // path in an "...AudioClip" field, with or without its extension, or a list of voice file names.
-    static void ScanResourceFiles(const fs::path& root, Named& voices) {
+    // Paths under "Audio/" are music and effects, given to `sounds`; so is a clip field holding a bare
+    // file name, which no player can find.
+    static void ScanResourceFiles(const fs::path& root, Named& voices, Named* sounds = nullptr) {
         static const std::regex path(R"re("([A-Za-z0-9_]+(?:/[A-Za-z0-9_\-]+)+\.(?:ogg|mp3|wav))")re");
         static const std::regex clip(R"re("m_\w*AudioClip"\s*:\s*"([A-Za-z0-9_]+(?:/[A-Za-z0-9_\-]+)+)")re");
+        static const std::regex bare(R"re("m_\w*[Aa]udioClip"\s*:\s*"([^"/]+)")re");
         for (const auto& e : fs::recursive_directory_iterator(root)) {
             if (e.path().extension() != ".json") continue;
             const std::string where = fs::relative(e.path(), root).generic_string();
@@ -136,8 +200,12 @@ protected:
                     line.find(".wav") == std::string::npos && line.find("AudioClip") == std::string::npos)
                     continue;
                 for (const std::regex* r : {&path, &clip})
-                    for (std::sregex_iterator m(line.begin(), line.end(), *r), end; m != end; ++m)
+                    for (std::sregex_iterator m(line.begin(), line.end(), *r), end; m != end; ++m) {
                         if (std::string found = (*m)[1].str(); found.rfind("Audio/", 0) != 0) voices[found].insert(where);
+                        else if (sounds) (*sounds)[found].insert(where);
+                    }
+                if (sounds)
+                    for (std::sregex_iterator m(line.begin(), line.end(), bare), end; m != end; ++m) (*sounds)[(*m)[1].str()].insert(where);
             }
         }
     }
@@ -163,7 +231,7 @@ protected:
     // The voice paths the code under `tree` names (comments left out): string literals, and the names
     // the numbered builders give for the numbers written in their calls. Most work titles name their
     // voice beside the title text, not in a table.
-    static void ScanCode(const fs::path& tree, Named& voices) {
+    static void ScanCode(const fs::path& tree, Named& voices, Named* sounds = nullptr) {
         static const std::regex literal(R"re("([A-Za-z0-9_]+(?:/[A-Za-z0-9_\-]+)+\.(?:ogg|mp3|wav))")re");
         static const std::vector<std::regex> calls = [] {
             std::vector<std::regex> out;
@@ -180,8 +248,9 @@ protected:
                     if (const size_t comment = line.find("//"); comment != std::string::npos) line.resize(comment);
                     for (std::sregex_iterator m(line.begin(), line.end(), literal), end; m != end; ++m) {
                         const std::string path = (*m)[1];
-                        // Sound effects are not voices.
+                        // Music and sound effects are not voices.
                         if (path.rfind("Audio/", 0) != 0) voices[path].insert(where);
+                        else if (sounds) (*sounds)[path].insert(where);
                     }
                     for (size_t b = 0; b < calls.size(); ++b) {
                         const std::string call = std::string(kNumberedVoices[b].call) + "(";
@@ -477,11 +546,20 @@ TEST_F(ShippedContentPaths, TheScansFindANewlyNamedVoiceWithoutAText) {
     std::ofstream(tree.Path() / "Work/Pattern/NewWork.cpp")
         << "// \"common/998_common.ogg\" in a comment is not played\n"
            "SetTitleText(scene, \"ひいてね\", {\"work_header_2/999_work_header_2.ogg\", Frame::HeaderVoice(99)});\n"
-           "const auto voice = NumberVoiceConst::GetNumberFileName(7);  // NumberVoice(999)\n";
-    std::ofstream(tree.Path() / "Scenes/New.scene.json") << "{\"m_doneAudioClip\": \"common/997_common\", \"m_voiceFileNames\": [\"setup/999_setup.ogg\"]}\n";
-    Named voices;
-    ScanCode(tree.Path(), voices);
-    ScanResourceFiles(tree.Path(), voices);
+           "const auto voice = NumberVoiceConst::GetNumberFileName(7);  // NumberVoice(999)\n"
+           "SePlayer::PlayAsync(\"Audio/SE/new_chime.ogg\", 1.0f);\n";
+    std::ofstream(tree.Path() / "Scenes/New.scene.json")
+        << "{\"m_doneAudioClip\": \"common/997_common\", \"m_voiceFileNames\": [\"setup/999_setup.ogg\"],\n"
+           " \"m_popAudioClip\": \"Audio/SE/new_pop\", \"m_audioClip\": \"new_pop.ogg\", \"m_noAudioClip\": \"\"}\n";
+    Named voices, sounds;
+    ScanCode(tree.Path(), voices, &sounds);
+    ScanResourceFiles(tree.Path(), voices, &sounds);
+    // Sounds go their own way: a bare file name in a clip field is a sound no player finds.
+    std::vector<std::string> soundProblems;
+    for (const auto& [path, where] : sounds) soundProblems.push_back(path + " " + *where.begin() + ": " + SoundProblem(path));
+    EXPECT_EQ(soundProblems, (std::vector<std::string>{"Audio/SE/new_chime.ogg Work/Pattern/NewWork.cpp: no such file",
+                                                       "Audio/SE/new_pop Scenes/New.scene.json: no such file",
+                                                       "new_pop.ogg Scenes/New.scene.json: no such file"}));
     std::set<std::string> named;
     for (const auto& [name, where] : voices) named.insert(name);
     EXPECT_EQ(named, (std::set<std::string>{"common/997_common", "number_basic/007_number_basic.ogg", "setup/999_setup.ogg",
@@ -506,30 +584,13 @@ TEST_F(ShippedContentPaths, TheWorksCodeHoldsNoTextsOrVoices) {
         {"Work/Scripts/Pattern/1.Moji/Kanji/KanjiMaze/KanjiMaze1/KanjiMaze1Controller.cpp", "the kanji of the four ways"},
         {"Work/Scripts/Pattern/1.Moji/SortPuzzle/CharacterNameSortPuzzle1/CharacterNameSortPuzzleRules.cpp", "the small kana"},
     };
-    const std::map<std::string, std::string> notYetRows = {
-        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition1Digit/NumberAddition1Digit30/NumberAddition1Digit30Controller.cpp", "greater-than 5"},
-        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAddition2Digit/NumberAddition2Digit28/NumberAddition2Digit28Controller.cpp", "two-digit 28"},
-        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionAnd/NumberAdditionAnd4/NumberAdditionAnd4Controller.cpp", "and 4"},
-        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHowManyMoreRead.cpp", "the how-many-more read-out"},
-        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHowManyMoreTitle.cpp", "the how-many-more title"},
-        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore13/NumberAdditionCore13Controller.cpp", "the read-out of layout 13"},
-        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore15/NumberAdditionCore15Controller.cpp", "the read-out of layout 15"},
-        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore2/NumberAdditionCore2Controller.cpp", "the read-out of layout 2"},
-        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore32/NumberAdditionCore32Controller.cpp", "the read-out of layout 32"},
-        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionFormula/NumberAdditionFormula1/NumberAdditionFormula1Controller.cpp", "formula 1"},
-        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionFormula/NumberAdditionFormula3/NumberAdditionFormula3Controller.cpp", "formula 3"},
-        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionMany/NumberAdditionMany1/NumberAdditionMany1Controller.cpp", "many 1"},
-        {"Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionMany/NumberAdditionMany5/NumberAdditionMany5Controller.cpp", "many 5"},
-        {"Work/Scripts/Pattern/2.Kazu/Number/NumberSubtract/Scripts/NumberSubtractCore/NumberSubtractCore4/NumberSubtractCore4Controller.cpp", "the take-away read-out of core 4"},
-    };
     const Named found = ContentInWorkCode(fs::canonical(Source()).parent_path());
     std::vector<std::string> content;
     for (const auto& [file, literals] : found)
-        if (!logicTables.count(file) && !notYetRows.count(file))
+        if (!logicTables.count(file))
             for (const std::string& literal : literals) content.push_back(file + ": " + literal);
     EXPECT_TRUE(content.empty()) << content.size() << " texts or voices in code:" << Join(content);
-    for (const auto* list : {&logicTables, &notYetRows})
-        for (const auto& [file, what] : *list) EXPECT_TRUE(found.count(file)) << file << " (" << what << ") holds none any more: take it off the list";
+    for (const auto& [file, what] : logicTables) EXPECT_TRUE(found.count(file)) << file << " (" << what << ") holds none any more: take it off the list";
 }
 
 // The scan sees Japanese and voices in every literal form and leaves comments and characters alone.
@@ -545,6 +606,118 @@ TEST_F(ShippedContentPaths, TheWorkCodeScanFindsTextsAndVoicesButNotComments) {
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found.begin()->second, (std::set<std::string>{"\"ひいてね\"", "\"work_header_2/999_work_header_2.ogg\"", "HeaderVoice(9)",
                                                            "\"です \"quoted\"\"", "\"say \\\"ＡＢ\\\"\""}));
+}
+
+// Music and effects: every path the rows, the scenes and templates or the code name is a shipped file of
+// the format its name says, decodes, stays under the ceiling, and the resources load it by the name the
+// players ask for.
+TEST_F(ShippedContentPaths, EverySoundTheRowsScenesOrCodeNameIsAShippedFileThatDecodes) {
+    const std::string oldRoot = Platform::Resources::Root();
+    Platform::Resources::SetRoot(Platform::Resources::DefaultRoot());
+    struct Origin {
+        const char* what;
+        std::function<void(Named&)> collect;
+        size_t atLeast;
+        const char* sample;
+    };
+    const Origin origins[] = {
+        {"the rows", [](Named& sounds) { sounds = RowSounds(); }, 13, "Audio/BGM/opening_intro.ogg"},
+        {"the scenes and templates", [](Named& sounds) { Named voices; ScanResourceFiles(Source(), voices, &sounds); }, 7,
+         "Audio/SE/achievement_kirakira"},
+        {"the code", [](Named& sounds) { Named voices; ScanCode(fs::canonical(Source()).parent_path(), voices, &sounds); }, 0, nullptr},
+    };
+    for (const Origin& origin : origins) {
+        SCOPED_TRACE(origin.what);
+        Named sounds;
+        origin.collect(sounds);
+        EXPECT_GE(sounds.size(), origin.atLeast);
+        if (origin.sample) {
+            EXPECT_TRUE(sounds.count(origin.sample)) << origin.sample << " is not found";
+        }
+        std::vector<std::string> problems;
+        for (const auto& [path, where] : sounds) {
+            std::string why = SoundProblem(path);
+            if (why.empty() && !Platform::Resources::Load<Platform::AudioClip>(MyProject::AudioResourceName(path))) why = "the resources do not load it";
+            if (!why.empty()) problems.push_back(path + " (" + *where.begin() + "): " + why);
+        }
+        EXPECT_TRUE(problems.empty()) << problems.size() << " sounds not playable:" << Join(problems);
+    }
+    Platform::Resources::UnloadUnusedAssets();
+    Platform::Resources::SetRoot(oldRoot);
+}
+
+// A looping track's last frame leads into its first as smoothly as neighbouring frames do, and the
+// title's intro into its loop: a jump there is a click on every turn.
+TEST_F(ShippedContentPaths, LoopingMusicJoinsItsEndToItsStartWithoutAClick) {
+    auto pcmOf = [](const std::string& path) -> std::shared_ptr<const Platform::AudioPcm> {
+        const fs::path file = SoundFile(path);
+        if (file.empty()) return nullptr;
+        return Platform::AudioClip::LoadFromFile(file.string())->Pcm();
+    };
+    // The 95th percentile of the steps between neighbouring frames of a channel.
+    auto typicalStep = [](const Platform::AudioPcm& pcm, int channel) {
+        std::vector<float> steps;
+        for (int64_t f = 1; f < pcm.Frames(); ++f)
+            steps.push_back(std::abs(pcm.samples[f * pcm.channels + channel] - pcm.samples[(f - 1) * pcm.channels + channel]));
+        std::nth_element(steps.begin(), steps.begin() + static_cast<ptrdiff_t>(steps.size() * 95 / 100), steps.end());
+        return steps[steps.size() * 95 / 100];
+    };
+    // How much bigger the jump from the last frame of one to the first of the other is than a typical step.
+    auto jumpRatio = [&](const Platform::AudioPcm& from, const Platform::AudioPcm& to) {
+        float worst = 0;
+        for (int c = 0; c < from.channels; ++c) {
+            const float jump = std::abs(to.samples[c] - from.samples[(from.Frames() - 1) * from.channels + c]);
+            worst = std::max(worst, jump / typicalStep(from, c));
+        }
+        return worst;
+    };
+    auto expectJoin = [&](const Platform::AudioPcm& from, const Platform::AudioPcm& to, const std::string& what) {
+        ASSERT_EQ(from.channels, to.channels) << what;
+        EXPECT_LE(jumpRatio(from, to), 1.0f) << what;
+    };
+    int loops = 0;
+    for (int t = static_cast<int>(MyProject::BgmType::TITLE_WITH_INTRO); t <= static_cast<int>(MyProject::BgmType::CLEAR); ++t) {
+        const auto* row = MyProject::BgmMasterTable::FindByBgmType(static_cast<MyProject::BgmType>(t));
+        ASSERT_NE(row, nullptr) << "BgmType " << t;
+        if (!row->IsLoop() && !row->HasIntro()) continue;
+        const auto loop = pcmOf(row->LoopAudioClipPath());
+        ASSERT_TRUE(loop && loop->Frames() > 0) << row->LoopAudioClipPath();
+        expectJoin(*loop, *loop, row->LoopAudioClipPath() + " into itself");
+        EXPECT_GE(loop->Frames(), 15 * loop->frequency) << row->LoopAudioClipPath() << " is too short to loop unnoticed";
+        if (row->HasIntro()) {
+            const auto intro = pcmOf(row->IntroAudioClipPath());
+            ASSERT_TRUE(intro && intro->Frames() > 0) << row->IntroAudioClipPath();
+            expectJoin(*intro, *loop, row->IntroAudioClipPath() + " into its loop");
+        }
+        ++loops;
+    }
+    EXPECT_EQ(loops, 6);
+
+    // The check itself: the title's loop cut off at points that are not its end jumps there.
+    const auto title = pcmOf(MyProject::BgmMasterTable::FindByBgmType(MyProject::BgmType::TITLE)->LoopAudioClipPath());
+    ASSERT_TRUE(title);
+    int jumps = 0;
+    for (int sevenths = 1; sevenths <= 5; ++sevenths) {
+        Platform::AudioPcm cut = *title;
+        cut.samples.resize(static_cast<size_t>(cut.Frames() * sevenths / 7) * cut.channels);
+        jumps += jumpRatio(cut, cut) > 1.0f;
+    }
+    EXPECT_GE(jumps, 4) << "cuts that are not the loop's end should show as jumps";
+}
+
+// The title's rest music is named for its format; a file dropped in under that name keeps it.
+TEST_F(ShippedContentPaths, TheRestMusicIsTheTwentyFourBitWaveItsNameSays) {
+    const std::string path = MyProject::BgmMasterTable::FindByBgmType(MyProject::BgmType::TITLE_REST)->LoopAudioClipPath();
+    ASSERT_NE(path.find("44.1kHz24bit"), std::string::npos) << path;
+    const std::string bytes = ReadText(SoundFile(path));
+    const size_t fmt = bytes.find("fmt ");
+    ASSERT_NE(fmt, std::string::npos) << path;
+    auto u16 = [&](size_t at) { return static_cast<unsigned char>(bytes[at]) | static_cast<unsigned char>(bytes[at + 1]) << 8; };
+    EXPECT_EQ(u16(fmt + 8 + 14), 24) << "bits per sample";
+    EXPECT_EQ(u16(fmt + 8 + 4) | u16(fmt + 8 + 6) << 16, 44100) << "sample rate";
+    const auto pcm = Platform::AudioClip::LoadFromFile(SoundFile(path).string())->Pcm();
+    EXPECT_EQ(pcm->frequency, 44100);
+    EXPECT_TRUE(std::any_of(pcm->samples.begin(), pcm->samples.end(), [](float v) { return std::abs(v) > 0.01f; })) << "not silent";
 }
 
 TEST_F(ShippedContentPaths, TheCheckTellsAMissingPictureFromAPresentOne) {

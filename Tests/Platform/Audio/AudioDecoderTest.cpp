@@ -195,16 +195,19 @@ TEST(WavDecoder, DamagedFilesFailWithTheirReason) {
     }
 }
 
+// The tone fixtures: 440 Hz at 0.5 on the left, 660 Hz at 0.25 on the right, for exactly half a second.
+void ExpectTheStereoTone(const AudioPcm& pcm, const std::string& label) {
+    EXPECT_EQ(pcm.channels, 2) << label;
+    EXPECT_EQ(pcm.frequency, 44100) << label;
+    EXPECT_EQ(pcm.Frames(), 22050) << label;
+    EXPECT_NEAR(Rms(pcm, 0), 0.5 / std::sqrt(2.0), 0.02) << label;
+    EXPECT_NEAR(Rms(pcm, 1), 0.25 / std::sqrt(2.0), 0.02) << label;
+    EXPECT_NEAR(ZeroCrossings(pcm, 0), 440, 8) << label;
+    EXPECT_NEAR(ZeroCrossings(pcm, 1), 660, 8) << label;
+}
+
 TEST(OggDecoder, DecodesTheStereoToneFixture) {
-    AudioPcm pcm = AudioDecoder::DecodeOgg(ReadFile(Fixture("tone_stereo_44100.ogg")), "tone");
-    EXPECT_EQ(pcm.channels, 2);
-    EXPECT_EQ(pcm.frequency, 44100);
-    EXPECT_EQ(pcm.Frames(), 22050);  // the exact length the file was encoded with
-    // 440 Hz at 0.5 on the left, 660 Hz at 0.25 on the right, for half a second.
-    EXPECT_NEAR(Rms(pcm, 0), 0.5 / std::sqrt(2.0), 0.02);
-    EXPECT_NEAR(Rms(pcm, 1), 0.25 / std::sqrt(2.0), 0.02);
-    EXPECT_NEAR(ZeroCrossings(pcm, 0), 440, 8);
-    EXPECT_NEAR(ZeroCrossings(pcm, 1), 660, 8);
+    ExpectTheStereoTone(AudioDecoder::DecodeOgg(ReadFile(Fixture("tone_stereo_44100.ogg")), "tone"), "ogg");
 }
 
 TEST(OggDecoder, CutOrCorruptedStreamsFailCleanly) {
@@ -272,6 +275,37 @@ TEST(OggDecoder, DamageBehindValidChecksumsNeverCrashes) {
     EXPECT_GT(failed, 0);  // some damage is beyond repair and must say so
 }
 
+TEST(Mp3Decoder, DecodesTheStereoToneFixtureToItsExactLength) {
+    // The exact length here means the encoder's delay and padding were taken off.
+    ExpectTheStereoTone(AudioDecoder::DecodeMp3(ReadFile(Fixture("tone_stereo_44100.mp3")), "tone"), "mp3");
+}
+
+TEST(Mp3Decoder, CutOrForeignDataFailsOrDecodesWhatIsThere) {
+    const Bytes good = ReadFile(Fixture("tone_stereo_44100.mp3"));
+    ASSERT_GT(good.size(), 2000u);
+    struct Case {
+        const char* label;
+        Bytes bytes;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"empty", {}, "no data"}, Case{"ID3 tag alone", Bytes{'I', 'D', '3', 4, 0, 0, 0, 0, 0, 0}, "no MP3 frames"},
+                          Case{"first header only", Bytes(good.begin(), good.begin() + 4), "no MP3 frames"}}) {
+        ExpectFormatError(c.bytes, c.reason, c.label);
+    }
+    // A stream cut in the middle still plays its first half, and damage never yields a broken sample.
+    AudioPcm half = AudioDecoder::DecodeMp3(Bytes(good.begin(), good.begin() + static_cast<ptrdiff_t>(good.size() / 2)), "half");
+    EXPECT_GT(half.Frames(), 4410);
+    EXPECT_LT(half.Frames(), 22050);
+    for (size_t at = 200; at < good.size(); at += 97) {
+        Bytes b = good;
+        b[at] ^= 0x5A;
+        try {
+            for (float v : AudioDecoder::DecodeMp3(b, "fuzz").samples) ASSERT_TRUE(std::isfinite(v)) << "byte " << at;
+        } catch (const AudioFormatException&) {
+        }
+    }
+}
+
 TEST(AudioClip, DecodesByContentAndNamesFailuresAfterTheFile) {
     auto clip = AudioClip::LoadFromFile(Fixture("chord_mono_48000.ogg").string());
     EXPECT_EQ(clip->Name(), "chord_mono_48000");
@@ -290,7 +324,9 @@ TEST(AudioClip, DecodesByContentAndNamesFailuresAfterTheFile) {
     } catch (const Exception& e) {
         EXPECT_NE(std::string(e.what()).find("/nonexistent/voice.ogg"), std::string::npos) << e.what();
     }
-    ExpectFormatError(Bytes{'I', 'D', '3', 4, 0, 0, 0}, "unknown format", "mp3 tag");
+    auto mp3 = AudioClip::Decode(ReadFile(Fixture("tone_stereo_44100.mp3")), "Audio/SE/tone.mp3");
+    EXPECT_EQ(mp3->samples(), 22050);
+    ExpectFormatError(Bytes{'M', 'T', 'h', 'd', 0, 0, 0, 6}, "unknown format", "a MIDI file");
 }
 
 TEST(AudioClip, SetDataLeavesBuffersInUseUntouched) {

@@ -87,8 +87,8 @@ struct WorkPlayer::State {
     int returnsBefore = 0;
     // Set by Attach: the menu that opened the work is back.
     std::function<bool()> returned;
-    // The silent music player, until HearSound puts the app's players in its place.
-    Platform::Ref<Platform::Node> silentMusic;
+    // The music and effects players without sources, until HearSound puts the app's players in their place.
+    std::vector<Platform::Ref<Platform::Node>> silentPlayers;
 };
 
 WorkPlayer::WorkPlayer(const std::vector<TestWorkContent>& contents) : WorkPlayer(contents, std::filesystem::path()) {}
@@ -114,11 +114,18 @@ WorkPlayer::WorkPlayer(const std::vector<TestWorkContent>& contents, const std::
     Platform::Node* music = Platform::Node::Create("BgmPlayer");
     Platform::DontDestroyOnLoad(music);
     BgmPlayer::SetInstance(music, music->AddComponent<BgmPlayer>());
-    state->silentMusic = music;
+    // The effects player loads every effect a work asks for (and says when one is missing); with no
+    // sources it plays nothing.
+    Platform::Node* effects = Platform::Node::Create("SePlayer");
+    Platform::DontDestroyOnLoad(effects);
+    SePlayer::SetInstance(effects, effects->AddComponent<SePlayer>());
+    state->silentPlayers = {Platform::Ref<Platform::Node>(music), Platform::Ref<Platform::Node>(effects)};
 }
 
 void WorkPlayer::HearSound(const std::filesystem::path& wavFile) {
-    if (Platform::Node* silent = m_state->silentMusic.Get()) Platform::Destroy(silent);
+    for (const Platform::Ref<Platform::Node>& silent : m_state->silentPlayers)
+        if (Platform::Node* node = silent.Get()) Platform::Destroy(node);
+    m_state->silentPlayers.clear();
     Platform::Node* root = Platform::Node::Create("AudioPlayers");
     Platform::DontDestroyOnLoad(root);
     const auto players = GlobalInstanceTemplate::InstantiateAudioPlayers(root);

@@ -105,9 +105,9 @@ public:
     };
     void PlayAs(const Device& device);
     // Plays with sound: the app's music, effect and voice players at the option screen's saved volumes
-    // in place of the silent music player (without them voices take no time and nothing sounds), and
-    // what the mixer plays goes to wavFile when one is named, complete once the player has gone or
-    // Engine()'s AudioSystem::CloseOutputFile. Call before Open or Attach.
+    // in place of the silent music and effects players (without them voices take no time and nothing
+    // sounds), and what the mixer plays goes to wavFile when one is named, complete once the player has
+    // gone or Engine()'s AudioSystem::CloseOutputFile. Call before Open or Attach.
     void HearSound(const std::filesystem::path& wavFile = {});
 
     // Opens the work; false (with failure set) unless its first task is up with taps free. A player whose

@@ -39,7 +39,8 @@ nlohmann::json ReadJson(const std::string& relative) {
     return nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}));
 }
 
-// What is heard, not how it is laid out: no markup, no spaces or line breaks, no corner brackets.
+// What is heard, not how it is laid out: no markup, no spaces or line breaks, no corner brackets, no
+// speech marks ({は}, [ ... ]).
 std::string Spoken(const std::string& text) {
     std::string out;
     bool inTag = false;
@@ -50,7 +51,7 @@ std::string Spoken(const std::string& text) {
             inTag = c != '>';
             continue;
         }
-        if (c == ' ' || c == '\n') continue;
+        if (c == ' ' || c == '\n' || c == '{' || c == '}' || c == '[' || c == ']') continue;
         if (text.compare(i, 3, "「") == 0 || text.compare(i, 3, "」") == 0) {
             i += 2;
             continue;

@@ -1,5 +1,6 @@
 #include "Base/Scripts/Audio/TextToSpeech/AndroidTextToSpeech.h"
 
+#include "Base/Scripts/Audio/TextToSpeech/SpokenText.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Ref.h"
@@ -12,7 +13,7 @@ AndroidTextToSpeech::~AndroidTextToSpeech() { Unsubscribe(); }
 void AndroidTextToSpeech::Ready() { Platform::TextToSpeech::Get().Ready(); }
 bool AndroidTextToSpeech::IsReady() { return Platform::TextToSpeech::Get().IsReady(); }
 bool AndroidTextToSpeech::IsSupportJapanese() { return Platform::TextToSpeech::Get().IsSupported(); }
-void AndroidTextToSpeech::Speech(const std::string& text, float volume) { Platform::TextToSpeech::Get().Speak(text, volume); }
+void AndroidTextToSpeech::Speech(const std::string& text, float volume) { Platform::TextToSpeech::Get().Speak(SpokenText::ForSpeech(text), volume); }
 void AndroidTextToSpeech::Suspend() { Platform::TextToSpeech::Get().Stop(); }
 
 void AndroidTextToSpeech::SetOnSpeechFinishedCallback(std::function<void()> callback, Platform::Node* node, const std::string& methodName) {

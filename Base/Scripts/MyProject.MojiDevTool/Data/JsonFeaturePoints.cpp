@@ -1,5 +1,6 @@
 #include "Base/Scripts/MyProject.MojiDevTool/Data/JsonFeaturePoints.h"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -58,6 +59,11 @@ JsonFeaturePoints JsonFeaturePoints::FromJson(const std::string& text, const std
         point.e = ReadAngle(entry, "e", sourceName);
         result.a.push_back(point);
     }
+    if (const auto box = json.find("box"); box != json.end()) {
+        if (!box->is_array() || box->size() != 4 || !std::all_of(box->begin(), box->end(), [](const nlohmann::json& v) { return v.is_number(); }))
+            throw Platform::FormatException(sourceName + ": \"box\" needs four numbers");
+        result.box = std::array<double, 4>{(*box)[0].get<double>(), (*box)[1].get<double>(), (*box)[2].get<double>(), (*box)[3].get<double>()};
+    }
     return result;
 }
 
@@ -65,7 +71,9 @@ std::string JsonFeaturePoints::ToJson() const {
     nlohmann::json points = nlohmann::json::array();
     for (const JsonFeaturePoint& point : a)
         points.push_back({{"f", point.f}, {"a", point.a}, {"b", point.b}, {"c", point.c}, {"d", WriteAngle(point.d)}, {"e", WriteAngle(point.e)}});
-    return nlohmann::json{{"a", std::move(points)}}.dump();
+    nlohmann::json file{{"a", std::move(points)}};
+    if (box) file["box"] = *box;
+    return file.dump();
 }
 
 }  // namespace MyProject::MojiDevTool

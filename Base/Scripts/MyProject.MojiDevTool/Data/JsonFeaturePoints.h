@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,6 +28,9 @@ struct JsonFeaturePoint {
 // stroke after stroke, each stroke in ascending index.
 struct JsonFeaturePoints {
     std::vector<JsonFeaturePoint> a;
+    // Where the writing sat in its box before it was normalised (left, bottom, right, top; "box" in
+    // the file): what tells a small kana from its full-size twin. Absent in older files.
+    std::optional<std::array<double, 4>> box;
 
     JsonFeaturePoints() = default;
     explicit JsonFeaturePoints(std::span<const FeaturePoint> points);

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
 
 #include "Base/Scripts/MyProject.MojiDevTool/Data/CGPointExtensionMethods.h"
 
@@ -132,6 +135,92 @@ PointMatchResult startMatching(std::span<const FeaturePoint> a, std::span<const 
     }
     result.score = total / static_cast<double>(result.pairs.size());
     return result;
+}
+
+double matchScore(std::span<const FeaturePoint> a, std::span<const FeaturePoint> b) {
+    if (a.empty() || b.empty()) return std::nan("");
+    const size_t width = a.size();
+    // The costs and steps of PointMatchStartMatchingJob, with the same comparisons in the same order.
+    enum Step : uint8_t { kStart, kDiagonal, kUp, kLeft };
+    thread_local std::vector<double> costs;
+    thread_local std::vector<uint8_t> steps;
+    costs.assign(width * b.size(), -1.0);
+    steps.assign(width * b.size(), kStart);
+    for (size_t j = 0; j < b.size(); ++j) {
+        const CGPoint& bj = b[j].point;
+        for (size_t i = 0; i < width; ++i) {
+            const double distance = CGPointExtensionMethods::squareDistanceTo(a[i].point, bj);
+            double& cost = costs[i + width * j];
+            if (i == 0 && j == 0) {
+                cost = distance;
+                continue;
+            }
+            double fromCost = 0.0;
+            auto consider = [&](bool exists, size_t from, Step step) {
+                if (!exists) return;
+                const double previous = costs[from];
+                const double through = previous + distance;
+                if (!(cost < 0.0 || through < cost || (through == cost && previous < fromCost))) return;
+                cost = through;
+                steps[i + width * j] = step;
+                fromCost = previous;
+            };
+            consider(i > 0 && j > 0, (i - 1) + width * (j - 1), kDiagonal);
+            consider(i > 0, (i - 1) + width * j, kUp);
+            consider(j > 0, i + width * (j - 1), kLeft);
+        }
+    }
+    // The path back from the last cell, then forward in runs of equal reference index, as the pairs.
+    thread_local std::vector<std::pair<uint32_t, uint32_t>> path;
+    path.clear();
+    size_t i = width - 1, j = b.size() - 1;
+    while (true) {
+        path.emplace_back(static_cast<uint32_t>(i), static_cast<uint32_t>(j));
+        const uint8_t step = steps[i + width * j];
+        if (step == kStart) break;
+        if (step != kLeft) --i;
+        if (step != kUp) --j;
+    }
+    double total = 0.0;
+    size_t pairs = 0;
+    const CGPoint* source = nullptr;
+    double pairTotal = 0.0;
+    size_t pairCount = 0;
+    int32_t previousIndex = 0;
+    for (auto it = path.rbegin(); it != path.rend(); ++it) {
+        const FeaturePoint& reference = b[it->second];
+        if (!source) {
+            source = &reference.point;
+        } else if (reference.index != previousIndex) {
+            total += pairTotal / static_cast<double>(pairCount);
+            ++pairs;
+            pairTotal = 0.0;
+            pairCount = 0;
+            source = &reference.point;
+        }
+        pairTotal += CGPointExtensionMethods::squareDistanceTo(a[it->first].point, *source);
+        ++pairCount;
+        previousIndex = reference.index;
+    }
+    total += pairTotal / static_cast<double>(pairCount);
+    ++pairs;
+    return total / static_cast<double>(pairs);
+}
+
+double matchScoreLowerBound(std::span<const FeaturePoint> a, std::span<const FeaturePoint> b) {
+    if (a.empty() || b.empty()) return std::nan("");
+    // A run's points are all measured against its first (the pair's source); the path reaches every
+    // run through at least one point of a.
+    double total = 0.0;
+    size_t runs = 0;
+    for (size_t j = 0; j < b.size(); ++j) {
+        if (j > 0 && b[j].index == b[j - 1].index) continue;
+        double nearest = std::numeric_limits<double>::max();
+        for (const FeaturePoint& p : a) nearest = std::min(nearest, CGPointExtensionMethods::squareDistanceTo(p.point, b[j].point));
+        total += nearest;
+        ++runs;
+    }
+    return total / static_cast<double>(runs);
 }
 
 }  // namespace PointMatch

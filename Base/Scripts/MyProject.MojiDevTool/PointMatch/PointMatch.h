@@ -85,6 +85,11 @@ struct PointMatchGetPairsJob {
 // perfect match. An empty side gives a score that is not a number and no pairs.
 namespace PointMatch {
 PointMatchResult startMatching(std::span<const FeaturePoint> a, std::span<const FeaturePoint> b);
+// startMatching's score, to the last bit, without keeping its grid of cells, path or pairs.
+double matchScore(std::span<const FeaturePoint> a, std::span<const FeaturePoint> b);
+// A value matchScore(a, b) is never below: every run of the reference is matched to at least one
+// point of a, at no less than its nearest one's distance. Not a number when a side is empty.
+double matchScoreLowerBound(std::span<const FeaturePoint> a, std::span<const FeaturePoint> b);
 }  // namespace PointMatch
 
 }  // namespace MyProject::MojiDevTool

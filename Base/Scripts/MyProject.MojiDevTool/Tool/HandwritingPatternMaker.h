@@ -6,10 +6,11 @@
 
 namespace MyProject::MojiDevTool {
 
-// Makes the reference patterns of a character from its reference strokes: the right writing, the
-// strokes in reverse order (a wrong stroke order) and the writing mirrored left to right. A wrong
-// writing that the recogniser would accept as the right one anyway (a one-stroke character in
-// reverse order, a mirror of a symmetric character) is left out, so it never wins over the right one.
+// Makes the reference patterns of a character from its reference strokes: the right writing, the wrong
+// orders children write (the whole order reversed, two neighbours swapped, the last stroke drawn
+// early, every stroke from its end) and the writing mirrored left to right, each with the box it sat
+// in. A wrong writing that the recogniser would accept as the right one anyway is left out, so it
+// never wins over the right one; so is a mirror image that is the right writing in another order.
 namespace HandwritingPatternMaker {
 
 struct Pattern {
@@ -24,7 +25,7 @@ struct Pattern {
 std::vector<StrokePoint> ReversedOrder(const ReferenceStrokeData& data);
 std::vector<StrokePoint> Mirrored(const ReferenceStrokeData& data);
 
-// SUCCESS first, then ERROR_ORDER and ERROR_MIRROR where they differ enough.
+// SUCCESS first, then the ERROR_ORDER ones and ERROR_MIRROR where they differ enough.
 std::vector<Pattern> MakePatterns(const ReferenceStrokeData& data);
 
 }  // namespace HandwritingPatternMaker

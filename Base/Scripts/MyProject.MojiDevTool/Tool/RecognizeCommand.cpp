@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "Base/Scripts/MyProject.MojiDevTool/HandwritingRecognitionMatching.h"
+#include "Base/Scripts/System/Kana/DakutenHandakutenUtils.h"
 #include "Base/Scripts/System/Kana/HiraganaUtils.h"
 #include "Base/Scripts/System/Kana/KatakanaUtils.h"
 #include "Platform/Core/Exceptions.h"
@@ -64,7 +65,8 @@ std::vector<StrokePoint> ReadStrokes(const nlohmann::json& strokes) {
             const double x = p[0].get<double>();
             const double y = p[1].get<double>();
             // The negated test also refuses NaN.
-            if (!(x >= 0.0 && x <= 1.0 && y >= 0.0 && y <= 1.0)) throw BadLine{where + " lies outside 0..1"};
+            // The canvas keeps strokes half a box beyond its paint area.
+            if (!(x >= -0.5 && x <= 1.5 && y >= -0.5 && y <= 1.5)) throw BadLine{where + " lies outside -0.5..1.5"};
             drawing.emplace_back(static_cast<int32_t>(s), frame++, CGPoint(x, y));
         }
     }
@@ -106,7 +108,12 @@ std::vector<std::string> Competitors(const std::string& character, const Pattern
     if (IsDigit(character)) {
         for (char d = '0'; d <= '9'; ++d) add(std::string(1, d));
     } else if (IsKana(character)) {
-        for (const std::string& kana : KatakanaUtils::IsKatakana(character) ? KatakanaUtils::Katakanas() : HiraganaUtils::Hiraganas()) add(kana);
+        const bool katakana = KatakanaUtils::IsKatakana(character);
+        for (const std::string& kana : katakana ? KatakanaUtils::Katakanas() : HiraganaUtils::Hiraganas()) add(kana);
+        // A voiced kana also meets the others, so that ぶ written for ぷ is not taken for it.
+        if (DakutenHandakutenUtils::IsDakutenOrHandakuten(character))
+            for (const std::string& voiced : DakutenHandakutenUtils::Get(katakana))
+                if (set.Has(voiced)) add(voiced);
     } else {
         std::set<std::string> kanji;
         for (const auto& p : set.patterns)

@@ -47,6 +47,8 @@ TEST_F(TitleFixture, TheSplashOpensTheTitleWithTheAccountAndChildrenItRead) {
         ASSERT_TRUE(run.RunUntil([&] { return Title()->IsInitialized(); }, 3000));
 
         EXPECT_EQ(Errors(), "") << "the start-up logs no error";
+        run.Step(30);  // the music loads while the title starts
+        EXPECT_EQ(Missing(), "") << "the title's music and sounds are there";
         EXPECT_TRUE(SceneInitializer::IsInitialized) << "the direct title completes the start-up";
         EXPECT_TRUE(Platform::StartupMarks::Get(Platform::StartupMarks::READY).has_value());
         EXPECT_TRUE(Platform::StartupMarks::Get(SplashScene::LOADED_MARK).has_value());
@@ -204,6 +206,7 @@ TEST_F(TitleFixture, ARestingChildShowsItsMinutesOpensTheRestDialogAndTheRestEnd
     EXPECT_TRUE(Active("BackCanvas/DefaultScenery"));
     ASSERT_TRUE(engine.RunUntil([] { return Platform::UITestInput::Find("RestEndPanel") == nullptr && !TapBlocker::IsBlock(); }, 2000))
         << "the panel removes itself and gives the taps back";
+    EXPECT_EQ(Missing(), "") << "the rest music and the panel's sound are there";
 }
 
 TEST_F(TitleFixture, AnOlderAppThanAMinimumOpensTheUpdateDialog) {

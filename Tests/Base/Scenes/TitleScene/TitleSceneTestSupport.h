@@ -94,6 +94,8 @@ protected:
     TitleFixture() {
         m_logId = Platform::Log::Subscribe([this](const std::string& message, const std::string&, Platform::LogType type) {
             if (type == Platform::LogType::Error || type == Platform::LogType::Exception) errors.push_back(message);
+            // The players say so when a clip they were asked for is not there.
+            if (type == Platform::LogType::Warning && message.find("が見つかりません") != std::string::npos) missing.push_back(message);
         });
         TextTable::Install(TextTable::LoadFromResources());
         AppStartup::RunBeforeFirstScene();
@@ -119,6 +121,13 @@ protected:
     std::string Errors() const {
         std::string all;
         for (const auto& e : errors) all += e + "\n";
+        return all;
+    }
+
+    // The clips the players did not find, one line each.
+    std::string Missing() const {
+        std::string all;
+        for (const auto& m : missing) all += m + "\n";
         return all;
     }
 
@@ -175,6 +184,7 @@ protected:
     Catcher<SetupSceneData> setup;
     Catcher<LoginSceneData> login;
     std::vector<std::string> errors;
+    std::vector<std::string> missing;
 
 private:
     uint64_t m_logId = 0;

@@ -82,3 +82,27 @@ TEST(PointMatch, AnEmptySideScoresNotANumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lean score is the full match's to the last bit, and its bound is never above it, on hand-made
+// sequences with extra points, shared indices and two strokes.
+TEST(PointMatch, TheLeanScoreIsTheFullMatchsAndTheBoundStaysBelowIt) {
+    const std::vector<std::vector<FeaturePoint>> sequences = {
+        {P(0, 0, 0), P(3, 0.5, 0.5), P(7, 1, 0), P(0, 0, 1, 1), P(2, 1, 1, 1)},
+        {P(0, 0.1, 0), P(1, 0.2, 0.3), P(1, 0.3, 0.35), P(4, 0.9, 0.1)},
+        {P(0, 0.9, 0.9), P(5, 0.1, 0.1)},
+        {P(0, 0.5, 0.5)},
+        {P(0, 0, 0.2), P(2, 0.4, 0.6), P(6, 0.8, 0.2), P(0, 0.2, 0.9, 1), P(3, 0.2, 0.1, 1), P(0, 0.7, 0.7, 2)},
+    };
+    for (size_t x = 0; x < sequences.size(); ++x)
+        for (size_t y = 0; y < sequences.size(); ++y) {
+            const double full = PointMatch::startMatching(sequences[x], sequences[y]).score;
+            EXPECT_EQ(PointMatch::matchScore(sequences[x], sequences[y]), full) << x << " against " << y;
+            EXPECT_LE(PointMatch::matchScoreLowerBound(sequences[x], sequences[y]), full) << x << " against " << y;
+        }
+    EXPECT_TRUE(std::isnan(PointMatch::matchScore({}, sequences[0])));
+    EXPECT_TRUE(std::isnan(PointMatch::matchScoreLowerBound(sequences[0], {})));
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <cmath>
 #include <numbers>
 
@@ -89,6 +91,10 @@ TEST(RecogniserPatternFile, FeaturePointsSurviveTheFileWithTheirMissingAngles) {
         EXPECT_EQ(std::isnan(read[k].angleTo), std::isnan(points[k].angleTo));
     }
     EXPECT_DOUBLE_EQ(read[0].angleTo, 0.5);
+    EXPECT_FALSE(back.box) << "no box was written";
+    JsonFeaturePoints boxed(points);
+    boxed.box = std::array<double, 4>{0.2, 0.1, 0.6, 0.5};
+    EXPECT_EQ(JsonFeaturePoints::FromJson(boxed.ToJson(), "test").box, boxed.box);
 }
 
 TEST(RecogniserPatternFile, ReadsWhatAProducerMayWriteForAMissingAngleAndRejectsTheRest) {
@@ -97,7 +103,7 @@ TEST(RecogniserPatternFile, ReadsWhatAProducerMayWriteForAMissingAngleAndRejects
     EXPECT_TRUE(std::isnan(one.a[0].d));
     EXPECT_TRUE(std::isnan(one.a[0].e)) << "a missing key";
     EXPECT_DOUBLE_EQ(one.a[1].d, 1.5);
-    for (const char* bad : {"[]", "{\"a\":{}}", "{\"a\":[{\"f\":0,\"a\":0,\"b\":\"x\",\"c\":0}]}", "{\"a\":[{\"f\":0,\"a\":0,\"b\":0,\"c\":0,\"d\":\"up\"}]}", "not json"})
+    for (const char* bad : {"[]", "{\"a\":{}}", "{\"a\":[],\"box\":[0,0,1]}", "{\"a\":[],\"box\":[0,0,1,\"x\"]}", "{\"a\":[{\"f\":0,\"a\":0,\"b\":\"x\",\"c\":0}]}", "{\"a\":[{\"f\":0,\"a\":0,\"b\":0,\"c\":0,\"d\":\"up\"}]}", "not json"})
         EXPECT_THROW(JsonFeaturePoints::FromJson(bad, "t"), Platform::FormatException) << bad;
 }
 

@@ -103,8 +103,8 @@ TEST(RecognizeCommand, BadLinesNameTheirLineAndWhatIsWrong) {
         {R"({"char": "あ", "strokes": [[[0.1, 0.1]], []]})", "stroke 1 must be"},
         {R"({"char": "あ", "strokes": [[[0.1, 0.1, 0.1]]]})", "stroke 0 point 0 must be [x, y]"},
         {R"({"char": "あ", "strokes": [[["0.1", 0.1]]]})", "must be [x, y]"},
-        {R"({"char": "あ", "strokes": [[[0.1, 0.1], [1.01, 0.5]]]})", "stroke 0 point 1 lies outside 0..1"},
-        {R"({"char": "あ", "strokes": [[[0.1, -0.001]]]})", "outside 0..1"},
+        {R"({"char": "あ", "strokes": [[[0.1, 0.1], [1.51, 0.5]]]})", "stroke 0 point 1 lies outside -0.5..1.5"},
+        {R"({"char": "あ", "strokes": [[[0.1, -0.501]]]})", "outside -0.5..1.5"},
         {R"({"char": "Q", "strokes": [[[0.1, 0.1]]]})", "no reference patterns for \"Q\""},
     };
     for (const Case& c : cases) {
@@ -169,10 +169,13 @@ TEST(RecognizeCommand, CompetitorsAreTheAskedCharacterAndTheRestOfItsSet) {
     EXPECT_EQ(hiragana.front(), "あ");
     EXPECT_NE(std::find(hiragana.begin(), hiragana.end(), "ん"), hiragana.end());
     EXPECT_EQ(std::find(hiragana.begin(), hiragana.end(), "ア"), hiragana.end());
-    // A voiced kana competes with the plain kana of its script.
+    // A voiced kana competes with the plain kana of its script and with the other voiced ones.
     const auto voiced = competitors("ガ");
-    EXPECT_EQ(voiced.size(), 47u);
     EXPECT_NE(std::find(voiced.begin(), voiced.end(), "カ"), voiced.end());
+    EXPECT_NE(std::find(voiced.begin(), voiced.end(), "ザ"), voiced.end());
+    EXPECT_EQ(std::count(voiced.begin(), voiced.end(), "ガ"), 1) << "the asked one once";
+    const auto pu = competitors("ぷ");
+    EXPECT_NE(std::find(pu.begin(), pu.end(), "ぶ"), pu.end());
     EXPECT_EQ(competitors("7"), (std::vector<std::string>{"7", "0", "1", "2", "3", "4", "5", "6", "8", "9"}));
     const auto kanji = competitors("木");
     EXPECT_EQ(kanji.size(), 81u) << "the 80 kanji of the table and the iteration mark";
@@ -183,7 +186,9 @@ TEST(RecognizeCommand, TheListingHasAScorePerCandidateAndTheBestIsItsLeast) {
     const auto candidates = Set().Candidates(RecognizeCommand::Competitors("あ", Set()));
     HandwritingRecognition::HandwritingRecognitionMatching::ResultData listing;
     const auto result = HandwritingRecognition::HandwritingRecognitionMatching::Play("あ", Strokes("お").ToDrawing(), candidates, listing);
-    ASSERT_EQ(listing.m_datas.size(), candidates.size());
+    // One score per candidate, then the asked character's right writing in the order お's strokes were drawn.
+    ASSERT_EQ(listing.m_datas.size(), candidates.size() + 1);
+    EXPECT_EQ(listing.m_datas.back().m_name, "あ");
     const auto least = std::min_element(listing.m_datas.begin(), listing.m_datas.end(), [](const auto& x, const auto& y) { return x.m_score < y.m_score; });
     EXPECT_EQ(listing.m_minScore, least->m_score);
     EXPECT_EQ(result.Character(), least->m_name);

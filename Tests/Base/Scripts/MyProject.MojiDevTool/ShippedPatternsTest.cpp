@@ -9,6 +9,8 @@
 #include <random>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "Base/Scripts/MyProject.MojiDevTool/Data/WorkHandwritingRecognitionPatternData.h"
 #include "Base/Scripts/MyProject.MojiDevTool/HandwritingRecognitionMatching.h"
 #include "Base/Scripts/MyProject.MojiDevTool/Tool/HandwritingPatternMaker.h"
@@ -114,9 +116,21 @@ TEST(ShippedHandwritingPatterns, ReversedStrokeOrderAndMirrorImagesGetTheirVerdi
         const ReferenceStrokeData& data = shipped.Strokes(character);
         if (has("ERROR_ORDER")) {
             ++orders;
-            EXPECT_EQ(HandwritingRecognitionMatching::Play(character, Jittered(HandwritingPatternMaker::ReversedOrder(data), 0.01, 7), candidates).ResultType(),
-                      R::ERROR_ORDER)
-                << character;
+            // Every stroke drawn from its end; and, with two strokes or more, the whole order reversed.
+            std::vector<StrokePoint> backwards = data.ToDrawing();
+            for (size_t begin = 0; begin < backwards.size();) {
+                size_t end = begin;
+                while (end < backwards.size() && backwards[end].touchIndex == backwards[begin].touchIndex) ++end;
+                std::reverse(backwards.begin() + static_cast<std::ptrdiff_t>(begin), backwards.begin() + static_cast<std::ptrdiff_t>(end));
+                begin = end;
+            }
+            EXPECT_EQ(HandwritingRecognitionMatching::Play(character, Jittered(backwards, 0.01, 7), candidates).ResultType(), R::ERROR_ORDER)
+                << character << " backwards";
+            if (data.strokes.size() >= 2) {
+                EXPECT_EQ(HandwritingRecognitionMatching::Play(character, Jittered(HandwritingPatternMaker::ReversedOrder(data), 0.01, 7), candidates).ResultType(),
+                          R::ERROR_ORDER)
+                    << character;
+            }
         }
         if (has("ERROR_MIRROR")) {
             ++mirrors;
@@ -151,6 +165,131 @@ TEST(ShippedHandwritingPatterns, AnotherCharactersStrokesAreAMismatch) {
         EXPECT_EQ(result.ResultType(), R::ERROR_MATCHING) << c.drawn << " for " << c.asked;
         EXPECT_EQ(result.Character(), std::optional<std::string>(c.asked));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The fixed sample of generated writings (scripts/handwriting-patterns/convert-strokes.py --jittered,
+// one of each kind for 32 characters, its own seed): each kind given its verdict as often as the
+// recogniser must manage on the whole set, and no right writing ever taken for a wrong order.
+TEST(ShippedHandwritingPatterns, TheGeneratedSampleGetsItsVerdicts) {
+    std::ifstream in(RepoDir() / "Tests" / "Fixtures" / "Handwriting" / "writings.jsonl");
+    std::stringstream lines, answers;
+    lines << in.rdbuf();
+    ASSERT_EQ(RecognizeCommand::Run(lines, answers, Shipped::Get().set), 0u);
+    const std::map<std::string, double> least = {{"clean", 99}, {"jittered", 99}, {"order", 90}, {"backwards", 90}, {"mirrored", 97}};
+    std::map<std::string, std::pair<int, int>> shares;
+    lines.clear();
+    lines.seekg(0);
+    std::string line, answer;
+    while (std::getline(lines, line) && std::getline(answers, answer)) {
+        const nlohmann::json writing = nlohmann::json::parse(line), verdict = nlohmann::json::parse(answer);
+        auto& [hit, all] = shares[writing["kind"]];
+        ++all;
+        hit += verdict["verdict"] == writing["expect"] ? 1 : 0;
+        if (writing["expect"] == "SUCCESS") {
+            EXPECT_NE(verdict["verdict"], "ERROR_ORDER") << line.substr(0, 60);
+        }
+    }
+    ASSERT_EQ(shares.size(), least.size());
+    for (const auto& [kind, share] : shares) {
+        EXPECT_GE(share.second, 20) << kind;
+        EXPECT_GE(100.0 * share.first / share.second, least.at(kind)) << kind << ": " << share.first << " of " << share.second;
+    }
+}
+
+// The candidates are matched from the lowest bound up, and the search stops early; the verdict must be
+// the one matching every candidate gives (the listing matches them all).
+TEST(ShippedHandwritingPatterns, TheEarlyStopGivesTheVerdictOfMatchingEveryCandidate) {
+    std::ifstream in(RepoDir() / "Tests" / "Fixtures" / "Handwriting" / "writings.jsonl");
+    std::string line;
+    int compared = 0;
+    while (std::getline(in, line)) {
+        const nlohmann::json writing = nlohmann::json::parse(line);
+        const std::string character = writing["char"];
+        std::vector<StrokePoint> drawing;
+        int32_t frame = 0;
+        for (size_t s = 0; s < writing["strokes"].size(); ++s)
+            for (const auto& p : writing["strokes"][s]) drawing.emplace_back(static_cast<int32_t>(s), frame++, CGPoint(p[0].get<double>(), p[1].get<double>()));
+        const auto candidates = Shipped::Get().Candidates(RecognizeCommand::Competitors(character, Shipped::Get().set));
+        HandwritingRecognitionMatching::ResultData listing;
+        const auto all = HandwritingRecognitionMatching::Play(character, drawing, candidates, listing);
+        const auto early = HandwritingRecognitionMatching::Play(character, drawing, candidates);
+        EXPECT_EQ(early.ResultType(), all.ResultType()) << line.substr(0, 60);
+        EXPECT_EQ(early.Character(), all.Character()) << line.substr(0, 60);
+        ++compared;
+    }
+    EXPECT_GT(compared, 100);
+}
+
+// The cut-out shape of a writing, scaled about a point of its box.
+std::vector<StrokePoint> Scaled(std::vector<StrokePoint> drawing, double scale, CGPoint about) {
+    for (StrokePoint& p : drawing) p.point = CGPoint(about.x + (p.point.x - about.x) * scale, about.y + (p.point.y - about.y) * scale);
+    return drawing;
+}
+
+// A small kana and its full-size twin are one shape: the size and height in the box decide, and only
+// between the two of them.
+TEST(ShippedHandwritingPatterns, ASmallKanaIsToldFromItsTwinBySizeAndPlace) {
+    const Shipped& shipped = Shipped::Get();
+    struct Case {
+        const char* asked;
+        const char* twin;
+        const char* drawn;  // whose strokes, as they are or grown or shrunk
+        double scale;
+        CGPoint about;
+        R verdict;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"ゃ", "や", "ゃ", 1.0, {0.5, 0.5}, R::SUCCESS, "ゃ"},
+        {"ゃ", "や", "や", 1.0, {0.5, 0.5}, R::ERROR_MATCHING, "や"},
+        {"や", "ゃ", "ゃ", 1.0, {0.5, 0.5}, R::ERROR_MATCHING, "ゃ"},
+        {"ゃ", "や", "ゃ", 1.3, {0.5, 0.25}, R::ERROR_MATCHING, "や"},  // written large and high: the full-size one
+        {"ッ", "ツ", "ツ", 0.75, {0.5, 0.15}, R::SUCCESS, "ッ"},         // the full-size shape written small and low
+        {"ョ", "ヨ", "ョ", 1.0, {0.5, 0.5}, R::SUCCESS, "ョ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.asked) + " drawn as " + c.drawn);
+        const auto candidates = shipped.Candidates({c.asked, c.twin});
+        const auto result = HandwritingRecognitionMatching::Play(c.asked, Scaled(shipped.Strokes(c.drawn).ToDrawing(), c.scale, c.about), candidates);
+        EXPECT_EQ(result.ResultType(), c.verdict);
+        EXPECT_EQ(result.Character(), std::optional<std::string>(c.named));
+    }
+    // Any other character does not care where in the box it was written.
+    const auto candidates = shipped.Candidates({"あ", "お"});
+    EXPECT_EQ(HandwritingRecognitionMatching::Play("あ", Scaled(shipped.Strokes("あ").ToDrawing(), 0.5, {0.1, 0.1}), candidates).ResultType(), R::SUCCESS);
+}
+
+TEST(ShippedHandwritingPatterns, TheMakerWritesTheWrongOrdersChildrenWrite) {
+    const Shipped& shipped = Shipped::Get();
+    auto names = [&](const char* character) {
+        std::vector<std::string> out;
+        for (const auto& p : HandwritingPatternMaker::MakePatterns(shipped.Strokes(character))) out.push_back(p.jsonFileName.substr(6));
+        return out;
+    };
+    auto has = [](const std::vector<std::string>& list, const std::string& name) { return std::find(list.begin(), list.end(), name) != list.end(); };
+    const auto sa = names("さ");
+    EXPECT_EQ(sa.front(), "success");
+    EXPECT_TRUE(has(sa, "error_order_swap1")) << "the cross of さ's two bars swapped";
+    EXPECT_TRUE(has(sa, "error_order_backwards"));
+    EXPECT_TRUE(has(sa, "error_mirror"));
+    EXPECT_TRUE(has(sa, "error_order_close")) << "the last stroke drawn before the one it follows";
+    // Where a wrong order is too near the right writing to be stored (口 closed before its right
+    // side is done), the drawing's own order finds it.
+    ReferenceStrokeData early = shipped.Strokes("口");
+    std::swap(early.strokes[1], early.strokes[2]);
+    EXPECT_FALSE(has(names("口"), "error_order_close"));
+    EXPECT_EQ(HandwritingRecognitionMatching::Play("口", early.ToDrawing(), shipped.Candidates({"口"})).ResultType(), R::ERROR_ORDER);
+    EXPECT_TRUE(has(names("し"), "error_order_backwards")) << "one stroke drawn from its end";
+    for (const char* symmetric : {"三", "ハ", "0", "木"}) EXPECT_FALSE(has(names(symmetric), "error_mirror")) << symmetric << ": its mirror is a wrong order";
+    // The box the writing sat in is kept for the small kana check.
+    const auto made = HandwritingPatternMaker::MakePatterns(shipped.Strokes("ゃ"));
+    ASSERT_TRUE(made.front().featurePoints.box);
+    const auto& box = *made.front().featurePoints.box;
+    EXPECT_LT(box[3] - box[1], 0.62) << "a small kana is written small";
 }
 
 }  // namespace

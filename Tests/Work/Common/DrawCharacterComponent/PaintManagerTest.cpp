@@ -1,6 +1,7 @@
 // Stroke capture through the touch input: which samples become records, the drawn length, the
 // record list's limit and the record text.
 #include "Work/Scripts/Common/DrawCharacterComponent/PaintManager.h"
+#include "Work/Scripts/Common/DrawCharacterComponent/PaintUtils.h"
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
@@ -71,23 +72,31 @@ TEST_F(PaintManagerTest, ATouchThatStartsOffTheSurfaceRecordsNothingEvenOnIt) {
     EXPECT_EQ(manager().Distance(), 0.0f);
 }
 
-// The paint area over the middle half of the surface (texels 128..384), so that the painter could
+// The paint area over the middle quarter of the surface (texels 192..320, 128 texels a box), so that
+// the kept range half a box beyond it (texels 128..384) ends on the surface and the painter could
 // paint where the canvas must not record.
-class HalfAreaPaintManagerTest : public PaintManagerTest {
+class SmallAreaPaintManagerTest : public PaintManagerTest {
 protected:
-    HalfAreaPaintManagerTest() {
-        board.canvas->Find("Area")->SetLocalScale({0.5f, 0.5f, 1.0f});
+    SmallAreaPaintManagerTest() {
+        board.canvas->Find("Area")->SetLocalScale({0.25f, 0.25f, 1.0f});
         manager().OnUp().Subscribe([this] { ++ups; });
     }
-    bool AllOnTheArea() const {
-        return std::all_of(board.manager->Records().begin(), board.manager->Records().end(), [](const PaintRecord& r) {
-            return r.ScreenPoint().x >= 0.0f && r.ScreenPoint().x <= 1.0f && r.ScreenPoint().y >= 0.0f && r.ScreenPoint().y <= 1.0f;
-        });
-    }
+    static float CanvasX(float column) { return (column - 192.0f) / 128.0f; }
     int ups = 0;
 };
 
-TEST_F(HalfAreaPaintManagerTest, ATouchOnTheSurfaceButOffTheAreaRecordsAndPaintsNothing) {
+TEST(PaintUtils, TheKeptRangeIsHalfABoxBeyondThePaintArea) {
+    struct Case {
+        glm::vec2 point;
+        bool outside;
+    };
+    for (const Case& c : {Case{{0.5f, 0.5f}, false}, Case{{-0.5f, 1.5f}, false}, Case{{1.2f, -0.3f}, false}, Case{{-0.51f, 0.5f}, true},
+                          Case{{0.5f, 1.51f}, true}, Case{{1.6f, 1.6f}, true}}) {
+        EXPECT_EQ(PaintUtils::IsOutside01(c.point), c.outside) << c.point.x << ", " << c.point.y;
+    }
+}
+
+TEST_F(SmallAreaPaintManagerTest, ATouchBeyondTheKeptRangeRecordsAndPaintsNothing) {
     board.Down(Texel(100, 256));
     board.Move(Texel(110, 256));
     board.Up(Texel(110, 256));
@@ -96,59 +105,67 @@ TEST_F(HalfAreaPaintManagerTest, ATouchOnTheSurfaceButOffTheAreaRecordsAndPaints
     EXPECT_EQ(ups, 0);
 }
 
-TEST_F(HalfAreaPaintManagerTest, LeavingTheAreaEndsTheStrokeWhereItWasLastDrawn) {
+TEST_F(SmallAreaPaintManagerTest, AStrokeThatOvershootsTheBoxStaysOneStroke) {
     board.Down(Texel(256, 256));
+    board.Move(Texel(350, 256));  // past the box's edge, within half a box
     board.Move(Texel(300, 256));
-    board.Move(Texel(400, 256));  // off the area, still on the surface
-    EXPECT_EQ(Types(manager().Records()), "S0M0E0");
+    board.Up(Texel(300, 256));
+    EXPECT_EQ(Types(manager().Records()), "S0M0M0E0");
     EXPECT_EQ(ups, 1);
-    EXPECT_EQ(manager().Records().back().ScreenPoint(), manager().Records()[1].ScreenPoint());
-    EXPECT_FALSE(board.core->IsPainted(400, 256));
-
-    // Back in without lifting: nothing until the finger is lifted and put down again.
-    board.Move(Texel(300, 300));
-    board.Move(Texel(200, 300));
-    board.Up(Texel(200, 300));
-    EXPECT_EQ(Types(manager().Records()), "S0M0E0");
-    EXPECT_FALSE(board.core->IsPainted(250, 300)) << "no line on the way back";
-    EXPECT_FLOAT_EQ(manager().Distance(), 44.0f);
-    EXPECT_EQ(ups, 1);
-
-    board.Down(Texel(200, 200));
-    board.Move(Texel(220, 200));
-    board.Up(Texel(220, 200));
-    EXPECT_EQ(Types(manager().Records()), "S0M0E0S1M1E1");
-    EXPECT_TRUE(AllOnTheArea());
+    EXPECT_NEAR(manager().Records()[1].ScreenPoint().x, CanvasX(350), 1e-4);
+    EXPECT_TRUE(board.core->IsPainted(340, 256));
+    EXPECT_FLOAT_EQ(manager().Distance(), 94.0f + 50.0f);
 }
 
-TEST_F(HalfAreaPaintManagerTest, ALiftReportedOffTheAreaClosesTheStrokeAtItsLastPoint) {
+TEST_F(SmallAreaPaintManagerTest, LeavingTheKeptRangeBreaksTheLineButNotTheStroke) {
     board.Down(Texel(256, 256));
     board.Move(Texel(300, 256));
-    board.Up(Texel(450, 256));  // moved off and lifted within one frame
-    EXPECT_EQ(Types(manager().Records()), "S0M0E0");
-    EXPECT_EQ(manager().Records().back().ScreenPoint(), manager().Records()[1].ScreenPoint());
-    EXPECT_TRUE(AllOnTheArea());
+    board.Move(Texel(450, 256));  // beyond the range, still on the surface
+    EXPECT_EQ(Types(manager().Records()), "S0M0") << "nothing is recorded out there";
+    EXPECT_EQ(ups, 0) << "the stroke goes on";
+    EXPECT_FALSE(board.core->IsPainted(420, 256));
+
+    board.Move(Texel(300, 300));  // back: a dot, and the records jump
+    board.Move(Texel(280, 300));
+    board.Up(Texel(280, 300));
+    EXPECT_EQ(Types(manager().Records()), "S0M0M0M0E0");
+    EXPECT_TRUE(board.core->IsPainted(300, 300));
+    EXPECT_FALSE(board.core->IsPainted(300, 278)) << "no line across the gap";
+    EXPECT_FLOAT_EQ(manager().Distance(), 44.0f + 44.0f + 20.0f) << "the gap's straight distance counts";
+    EXPECT_EQ(ups, 1);
 }
 
-TEST_F(PaintManagerTest, AFingerLeavingTheWorkAreaEndsItsStroke) {
+TEST_F(SmallAreaPaintManagerTest, TheEndKeepsTheLiftPointInRangeOrNot) {
+    board.Down(Texel(256, 256));
+    board.Move(Texel(300, 256));
+    board.Up(Texel(450, 256));  // moved beyond the range and lifted within one frame
+    EXPECT_EQ(Types(manager().Records()), "S0M0E0");
+    EXPECT_NEAR(manager().Records().back().ScreenPoint().x, CanvasX(450), 1e-4);
+}
+
+TEST_F(PaintManagerTest, AFingerLeavingTheWorkAreaKeepsItsStroke) {
     int ups = 0;
     manager().OnUp().Subscribe([&] { ++ups; });
     board.workRect = {0, 0, 4, 4};  // screen 760..1160 by 340..740, inside the sheet
     board.Down({800, 400});
     board.Move({850, 400});
-    board.Move({1300, 400});  // the touch input drops the finger
-    EXPECT_EQ(Types(manager().Records()), "S0M0E0");
-    EXPECT_EQ(ups, 1);
-    EXPECT_EQ(manager().Records().back().ScreenPoint(), manager().Records()[1].ScreenPoint());
+    board.Move({1300, 400});  // the touch input drops the finger without an end
+    EXPECT_EQ(Types(manager().Records()), "S0M0");
+    EXPECT_EQ(ups, 0);
 
     board.Move({900, 400});  // the same finger back in the work area
-    board.Up({900, 400});
-    EXPECT_EQ(Types(manager().Records()), "S0M0E0");
-    EXPECT_FLOAT_EQ(manager().Distance(), 50.0f);
-    EXPECT_FALSE(board.core->IsPainted(180, 116)) << "no line joins the gap";
+    EXPECT_EQ(Types(manager().Records()), "S0M0M0");
+    EXPECT_TRUE(board.core->IsPainted(171, 116)) << "the painter joins the gap with a line";
+    EXPECT_FLOAT_EQ(manager().Distance(), 100.0f) << "the gap counts for the same finger";
 
-    board.Down({900, 500});
-    EXPECT_EQ(Types(manager().Records()), "S0M0E0S1");
+    board.Move({1300, 500});  // out again, and lifted out there: still no end
+    board.Up({1300, 500});
+    board.Down({900, 500});  // a new touch inside goes on with the same stroke
+    board.Up({900, 500});
+    EXPECT_EQ(Types(manager().Records()), "S0M0M0S0E0");
+    EXPECT_EQ(ups, 1);
+    board.Down({950, 500});
+    EXPECT_EQ(Types(manager().Records()), "S0M0M0S0E0S1");
 }
 
 TEST_F(PaintManagerTest, CanDrawFalseStopsEveryKindOfEvent) {

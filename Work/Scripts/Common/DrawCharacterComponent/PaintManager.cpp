@@ -39,9 +39,9 @@ void PaintManager::SetData(Platform::Camera* workCamera, std::function<Platform:
 }
 
 void PaintManager::OnEnable() {
+    // The touch input drops a finger that leaves the work area without an end: its stroke goes on
+    // when the finger comes back.
     auto& touch = Touch();
-    // A finger that leaves the work area counts as lifted, so its stroke ends.
-    touch.SetDefaultState(Sorvel::SingleTouchEvent::State::ENDED);
     m_startedId = touch.OnStarted().Subscribe([this](glm::vec2 p) { OnStarted(p); });
     m_movedId = touch.OnMoved().Subscribe([this](glm::vec2 p) { OnMoved(p); });
     m_endedId = touch.OnEnded().Subscribe([this](glm::vec2 p) { OnEnded(p); });
@@ -71,9 +71,13 @@ glm::vec2 PaintManager::ScreenPointTo01(glm::vec2 screenPoint) const {
     return PaintUtils::ScreenPointToScreenPoint01(m_camera.Get(), m_paintArea.Get(), screenPoint);
 }
 
-std::optional<glm::vec2> PaintManager::PointInside(glm::vec2 screenPoint) const {
+std::optional<glm::vec2> PaintManager::PointInRange(glm::vec2 screenPoint) {
     const glm::vec2 p = ScreenPointTo01(screenPoint);
-    if (PaintUtils::IsOutside01(p)) return std::nullopt;
+    if (PaintUtils::IsOutside01(p)) {
+        // The line breaks here: the next paint is a dot, not a line across the gap.
+        if (auto* core = m_paintCore.Get()) core->OnEnded();
+        return std::nullopt;
+    }
     return p;
 }
 
@@ -82,47 +86,37 @@ bool PaintManager::Allowed() const { return !m_isDestroyed && (!CanDraw || CanDr
 void PaintManager::OnStarted(glm::vec2 screenPoint) {
     if (!Allowed()) return;
     PaintCore* core = m_paintCore.Get();
-    const std::optional<glm::vec2> inside = PointInside(screenPoint);
+    const std::optional<glm::vec2> inside = PointInRange(screenPoint);
     if (!inside || !core || !core->OnStarted(screenPoint)) return;
     m_isTouching = true;
     m_prevScreenPoint = screenPoint;
-    m_prevPoint01 = *inside;
     AddRecord(PaintRecordType::STARTED, *inside);
     m_onDraw.Invoke();
 }
 
 void PaintManager::OnMoved(glm::vec2 screenPoint) {
     if (!Allowed() || !m_isTouching) return;
-    const std::optional<glm::vec2> inside = PointInside(screenPoint);
-    if (!inside) {
-        // Off the sheet the stroke is over; the finger must lift before it draws again.
-        EndStroke(m_prevPoint01);
-        return;
-    }
+    const std::optional<glm::vec2> inside = PointInRange(screenPoint);
+    if (!inside) return;
     PaintCore* core = m_paintCore.Get();
     if (!core || !core->OnMoved(screenPoint)) return;
+    // Across a gap too: the finger travelled it while the stroke went on.
     if (m_prevScreenPoint) {
         const glm::vec2 d = screenPoint - *m_prevScreenPoint;
         m_distance += std::sqrt(d.x * d.x + d.y * d.y);
     }
     m_prevScreenPoint = screenPoint;
-    m_prevPoint01 = *inside;
     AddRecord(PaintRecordType::MOVED, *inside);
     m_onDraw.Invoke();
 }
 
 void PaintManager::OnEnded(glm::vec2 screenPoint) {
     if (!Allowed() || !m_isTouching) return;
-    // A lift off the sheet, or a finger the touch input dropped (its report carries no real point),
-    // closes the stroke where it was last drawn.
-    EndStroke(PointInside(screenPoint).value_or(m_prevPoint01));
-}
-
-void PaintManager::EndStroke(glm::vec2 point01) {
     m_isTouching = false;
     m_prevScreenPoint.reset();
     if (auto* core = m_paintCore.Get()) core->OnEnded();
-    AddRecord(PaintRecordType::ENDED, point01);
+    // Where the finger lifted, in range or not.
+    AddRecord(PaintRecordType::ENDED, ScreenPointTo01(screenPoint));
     ++m_touchIndex;
     m_onDraw.Invoke();
     m_onUp.Invoke();

@@ -73,9 +73,8 @@ public:
 
 private:
     bool Allowed() const;
-    // The canvas point, or nothing off the paint area.
-    std::optional<glm::vec2> PointInside(glm::vec2 screenPoint) const;
-    void EndStroke(glm::vec2 point01);
+    // The canvas point, or nothing beyond the kept range, where the painter forgets its brush point.
+    std::optional<glm::vec2> PointInRange(glm::vec2 screenPoint);
     void AddRecord(PaintRecordType type, glm::vec2 point01);
     Sorvel::SingleTouchEvent& Touch();
 
@@ -90,7 +89,6 @@ private:
     float m_distance = 0.0f;
     std::optional<glm::vec2> m_prevScreenPoint;
     // The stroke's last accepted canvas point, where a finger that left the area closes it.
-    glm::vec2 m_prevPoint01{0.0f};
     uint64_t m_startedId = 0, m_movedId = 0, m_endedId = 0;
     bool m_isDestroyed = false;
     Platform::Event<> m_onDraw;

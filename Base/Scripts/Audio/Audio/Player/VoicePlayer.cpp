@@ -3,6 +3,7 @@
 #include "Base/Scripts/System/InstanceSlot/InstanceSlot.h"
 #include <exception>
 #include "Base/Scripts/Audio/Audio/Utils/VoiceTextTable.h"
+#include "Base/Scripts/Audio/TextToSpeech/SpokenText.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasVoiceFileName.h"
 #include "Base/Scripts/System/AssetLoader/AssetLoader.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/GetCancellationTokenOnDestroyIfNotNullExtensionMethods.h"
@@ -144,7 +145,7 @@ Platform::Task<void> VoicePlayer::LoadInto(Platform::Ref<VoicePlayer> self, std:
         }
         ClipPtr spoken;
         try {
-            spoken = co_await Platform::TextToSpeech::SynthesizeToClipAsync(*text, self->transform()->DestroyToken());
+            spoken = co_await Platform::TextToSpeech::SynthesizeToClipAsync(SpokenText::ForSpeech(*text), self->transform()->DestroyToken());
         } catch (const Platform::OperationCanceledException&) {
             throw;
         } catch (const std::exception& e) {

@@ -133,21 +133,32 @@ TEST(MoneyContent, EveryLargestOrSmallestTaskFitsItsScreenAndHasAWrongPiece) {
     }
 }
 
-// The learn-the-money work has no table: its missions may name only the built-in tasks 1 to 15.
-TEST(MoneyContent, TheLearnTheMoneyMissionsPlayOnlyItsBuiltInTasks) {
+// The learn-the-money work's tasks are its row's pieces: its missions may name only those tasks, and
+// every task's three pieces fit the layout.
+TEST(MoneyContent, TheLearnTheMoneyMissionsPlayOnlyItsRowsTasks) {
     WorkPlayerSupport::WorkTestResources resources(TestWork::AllContents());
     Platform::Engine engine;
+    using C = MoneyCoinBasic::MoneyCoinBasicController;
+    const WorkRow& work = TestSupport::ShippedWorkRow("money_coin_basic_1_1").Row();
     const nlohmann::json controller = ReadTemplate("Work/Common/Money/MoneyCoinBasic.template.json").at("components").at(0);
+    std::set<int> played;
     int tasks = 0;
     for (const WorkMissionMaster& row : WorkMissionMasterTable::All()) {
         if (row.WorkId() != "money_coin_basic_1") continue;
         ++tasks;
+        played.insert(row.TaskId());
         EXPECT_GE(row.TaskId(), 1) << "mission " << row.MissionNumber();
-        EXPECT_LE(row.TaskId(), MoneyCoinBasic::MoneyCoinBasicController::kTaskCount) << "mission " << row.MissionNumber();
+        EXPECT_LE(row.TaskId(), C::TaskCount(work)) << "mission " << row.MissionNumber();
     }
     EXPECT_EQ(tasks, 50);
-    for (int taskId = 1; taskId <= MoneyCoinBasic::MoneyCoinBasicController::kTaskCount; ++taskId)
-        ExpectFits(controller, MoneyCoinBasic::MoneyCoinBasicController::GetValues(taskId), "task " + std::to_string(taskId));
+    EXPECT_EQ(static_cast<int>(played.size()), C::TaskCount(work)) << "every task of the row is played";
+    for (int taskId = 1; taskId <= C::TaskCount(work); ++taskId) {
+        const std::vector<int> values = C::GetValues(work, taskId);
+        ExpectFits(controller, values, "task " + std::to_string(taskId));
+        // Three of one kind, or three kinds side by side from the smallest.
+        EXPECT_TRUE((values[0] == values[1] && values[1] == values[2]) || (values[0] < values[1] && values[1] < values[2])) << "task " << taskId;
+        EXPECT_EQ(MoneyMasterTable::FindByValues(values).size(), 3u) << "task " << taskId << ": coins and notes";
+    }
 }
 
 TEST(MoneyContent, APickingRowWithoutAPieceToPickIsRejectedNamingTheRow) {

@@ -7,6 +7,7 @@
 #include <vector>
 #include <memory>
 #include <gtest/gtest.h>
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -138,12 +139,29 @@ TEST_F(MoneyPickingShot, LearningTheMoneyEndsOnlyWhenEveryPieceIsTouched) {
     EXPECT_TRUE(b.host.blockedAtRightAnswer);
 }
 
-TEST(MoneyCoinBasicValues, AreThreePiecesForTasksOneToFifteenOnly) {
+TEST(MoneyCoinBasicValues, AreThePiecesOfTheRowThreeATask) {
     using C = MoneyCoinBasic::MoneyCoinBasicController;
-    for (int taskId = 1; taskId <= C::kTaskCount; ++taskId) EXPECT_EQ(C::GetValues(taskId).size(), 3u) << taskId;
-    EXPECT_EQ(C::GetValues(4), (std::vector<int>{1, 5, 10}));
-    EXPECT_EQ(C::GetValues(15), (std::vector<int>{1000, 5000, 10000}));
-    for (int taskId : {0, 16, -1}) EXPECT_THROW(C::GetValues(taskId), Platform::ArgumentOutOfRangeException) << taskId;
+    WorkKind kind;
+    kind.name = "MoneyCoinBasic";
+    WorkParamSpec pieces;
+    pieces.name = "task_pieces";
+    pieces.type = WorkParamSpec::Type::Ints;
+    kind.params.push_back(pieces);
+    auto rowOf = [&kind](std::vector<int> pieces) {
+        return WorkRow("money_fixture", "MoneyCoinBasicController", &kind, {{"task_pieces", WorkParamValue(std::move(pieces))}}, {}, {}, "fixture");
+    };
+    const WorkRow two = rowOf({1, 1, 1, 50, 100, 500});
+    EXPECT_EQ(C::TaskCount(two), 2);
+    EXPECT_EQ(C::GetValues(two, 2), (std::vector<int>{50, 100, 500}));
+    for (int taskId : {0, 3, -1}) EXPECT_THROW(C::GetValues(two, taskId), Platform::ArgumentOutOfRangeException) << taskId;
+    for (const std::vector<int>& broken : {std::vector<int>{}, std::vector<int>{1, 1, 1, 5}}) {
+        try {
+            (void)C::TaskCount(rowOf(broken));
+            ADD_FAILURE() << broken.size() << " pieces are not whole tasks";
+        } catch (const Platform::InvalidOperationException& e) {
+            EXPECT_NE(std::string(e.what()).find("money_fixture"), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace

@@ -33,9 +33,11 @@ struct CardBoard : Board {
     CardBoard() {
         Sorvel::MessageBroker::Send(MyProject::InitializeWorkSceneSignal{});
     }
+    // With the first shipped row of the kind whose template Make set up, as the host hands it.
     MyProject::WorkMixPatternSetupData Data(int taskId, int taskNumber) {
-        return MyProject::WorkMixPatternSetupData(&host, MyProject::WorkId("number_addition_card_test"), MyProject::MissionNumber(1), taskId, taskNumber,
-                                                  false, taskNumber == 1);
+        const MyProject::WorkMixPatternSetupData data(&host, MyProject::WorkId("number_addition_card_test"), MyProject::MissionNumber(1), taskId, taskNumber,
+                                                      false, taskNumber == 1);
+        return kindRow ? kindRow->Attach(data) : data;
     }
     void Drop(Platform::Node* plate, Platform::Node* target) {
         Platform::UITestInput::DragTo(plate, target, 20);

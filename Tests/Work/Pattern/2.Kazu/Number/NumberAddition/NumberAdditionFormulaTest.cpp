@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,8 +15,6 @@
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionProblemPicker.h"
 #include "Platform/Text/TextBase.h"
-#include "Platform/Core/Instantiate.h"
-#include "Platform/Core/Template.h"
 #include "Platform/Resources/Resources.h"
 #include "Support/TempFolder.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/CardScreenBoard.h"
@@ -61,12 +58,13 @@ TEST(NumberAdditionFormulaContent, EveryShippedTaskHasARowWhoseTotalsTheScreensC
     }
 }
 
-// The make-the-formula work reads the And family's tasks: each of its tasks has a row, and each total
-// a problem.
+// The make-the-formula work reads the And family's tasks (its row's tables): each of its tasks has a
+// row, and each total a problem.
 TEST(NumberAdditionFormulaContent, EveryTaskOfTheMakeTheFormulaWorkHasARowAndProblems) {
     MasterTest::RootScope root{MasterTest::ShippedRoot()};
-    const auto tasks = WorkNumberAddition1Master::LoadTableObject("Master/work_number_addition_1");
-    const auto problems = WorkNumberAddition1PatternMasterTableObject::Load(kProblems);
+    const TestSupport::ShippedWorkRow work("number_addition_and_4_1");
+    const auto tasks = WorkNumberAddition1Master::LoadTableObject(work.Row().TablePath("tasks"));
+    const auto problems = WorkNumberAddition1PatternMasterTableObject::Load(work.Row().TablePath("problems"));
     const std::set<int> ids = MissionTaskIds("number_addition_and_4");
     EXPECT_EQ(ids.size(), 50u);
     for (int id : ids) {
@@ -156,16 +154,16 @@ TEST(NumberAdditionFormula1, ATwoDigitNumberHopsAsOneTerm) {
         << R"( "f1": ["number_basic/012_number_basic.ogg", "common/040_common.ogg", "number_basic/003_number_basic.ogg", "common/041_common.ogg",)"
         << R"( "number_basic/015_number_basic.ogg"]}]})";
     Platform::Resources::AddSearchRoot(tables.Path().string());
-    std::ifstream in(MasterTest::RepoDir() / "Resources" / "Work" / "Common" / "NumberAddition" / "NumberAdditionFormula1.template.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string json = text.str();
-    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
-             {"Master/work_number_addition_formula_1", "Master/formula_two_digit_tasks"},
-             {"Master/work_number_addition_no_zero_pattern", "Master/formula_two_digit_problems"}})
-        json.replace(json.find(from), from.size(), to);
-    board.root = Platform::Instantiate(*Platform::Template::Parse(json, "Formula1", Platform::Resources::Templates().get()));
-    auto setup = board.root->GetComponent<Formula1>()->SetupAsync(board.Data(1, 1));
+    Formula1* work = board.Make<Formula1>("Work/Common/NumberAddition/NumberAdditionFormula1");
+    // The shipped row with the two tables of the test.
+    const MyProject::WorkRow& shipped = board.kindRow->Row();
+    const MyProject::WorkRow row(shipped.Id(), shipped.Name(), &shipped.Kind(), {},
+                                 {{"tasks", "Master/formula_two_digit_tasks"}, {"problems", "Master/formula_two_digit_problems"}}, {{"", shipped.Title()}},
+                                 "test");
+    MyProject::WorkRowTables rowTables(row);
+    MyProject::WorkMixPatternSetupData data = board.Data(1, 1);
+    data.SetRow(&row, &rowTables);
+    auto setup = work->SetupAsync(data);
     board.Await(setup);
     FormulaButton* right = nullptr;
     for (FormulaButton* b : Shown<FormulaButton>(board.root))

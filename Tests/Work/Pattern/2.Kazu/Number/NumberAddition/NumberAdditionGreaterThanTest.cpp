@@ -56,12 +56,13 @@ TEST(NumberAdditionGreaterThanContent, ARowThatLeavesATaskWithoutAnAnswerIsRefus
     EXPECT_NO_THROW(NumberAdditionGreaterThan::CheckTaskRows({{9, {2}, {2, 3}}}, problems, "t", false)) << "the adapters read no amounts";
 }
 
-// The first task asks 1 more than 2 without reading a table; the card screen's two totals differ and
+// The first task asks 1 more than 2 whatever the tables hold; the card screen's two totals differ and
 // both are reached from the amount.
 TEST(NumberAdditionGreaterThanPicks, TheFirstTaskIsFixedAndTheTwoTotalsDiffer) {
     Platform::Engine engine;
     Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{});
-    const WorkNumberAddition1PatternMaster fixed = NumberAdditionGreaterThan::PickAdapterProblem("Master/no_such_table", "Master/no_such_problems", 1);
+    const WorkNumberAddition1PatternMaster fixed =
+        NumberAdditionGreaterThan::PickProblem({}, WorkNumberAddition1PatternMasterTableObject(std::vector<WorkNumberAddition1PatternMaster>{}), 1);
     EXPECT_EQ(fixed.FirstNumber(), 2);
     EXPECT_EQ(fixed.SecondNumber(), 1);
     EXPECT_EQ(fixed.ResultNumber(), 3);

@@ -424,10 +424,11 @@ TEST(NumberAdditionScreen30, TheRightAnswerHopsFromTheLeftNumberToTheTotal) {
     EXPECT_EQ(TextOf(labels[0]), "1");
     EXPECT_EQ(TextOf(labels[6]), "7");
     EXPECT_EQ(board.Model(), "7");
-    EXPECT_EQ(board.host.title.text, "<style=em>3</style> より  <style=em>4</style> おおきい  かずを  <style=em>かいて</style>  こたえてね");
+    const MyProject::WorkTitle rowTitle = board.kindRow->Title({{"left", "3", "three.ogg"}, {"right", "4", "four.ogg"}});
+    EXPECT_EQ(board.host.title.text, rowTitle.text) << "the row's title with the problem's numbers";
     ASSERT_EQ(board.host.title.voiceFileNames.size(), 4u);
-    EXPECT_EQ(board.host.title.voiceFileNames[1], "work_header_kazu_1/016_work_header_kazu_1.ogg");
-    EXPECT_EQ(board.host.title.voiceFileNames[3], "work_header_kazu_1/031_work_header_kazu_1.ogg");
+    EXPECT_EQ(board.host.title.voiceFileNames[1], rowTitle.voices[1]);
+    EXPECT_EQ(board.host.title.voiceFileNames[3], rowTitle.voices[3]);
     // The step numbers the played hops show, in line order.
     const auto hops = [&] {
         std::vector<std::string> out;
@@ -452,24 +453,27 @@ TEST(NumberAdditionScreen30, ALineThatCannotReachTheNumbersFailsTheSetup) {
     EXPECT_THROW(setup.GetResult(), Platform::InvalidOperationException) << "a start above the left number";
 }
 
-// The number-line work on its shipped task: the line starts at 1 and every problem's left number
-// stands on it, though the problem table also holds additions to 0 (a line from 1 cannot show them).
-TEST(NumberAdditionDraw4, EveryTaskStartsItsLineAtOneWithTheLeftNumberOnIt) {
+// The number-line work on its shipped row: the line starts at the row's start and every problem's left
+// number stands on it, though the problem table also holds additions to 0 (a line from 1 cannot show them).
+TEST(NumberAdditionDraw4, EveryTaskStartsItsLineAtTheRowsStartWithTheLeftNumberOnIt) {
+    const TestSupport::ShippedWorkRow shipped("number_addition_draw_4_1");
+    const int start = shipped.Row().Int("start_number");
+    ASSERT_GE(start, 1) << "the shipped problems hold additions to 0, which the line must leave out";
     for (int taskId : {1, 6, 26, 41, 46}) {
         for (int draw = 0; draw < 4; ++draw) {
             HandwritingBoard board;
             auto* work = board.Make<MyProject::IWorkMixPatternBase>("Work/Common/NumberAddition/NumberAdditionDraw4");
             ASSERT_NE(work, nullptr);
-            const MyProject::WorkMixPatternSetupData data(&board.host, MyProject::WorkId("number_addition_draw_4"), MyProject::MissionNumber(1), taskId, 1,
-                                                          false, false);
+            const MyProject::WorkMixPatternSetupData data = shipped.Attach(MyProject::WorkMixPatternSetupData(
+                &board.host, MyProject::WorkId("number_addition_draw_4"), MyProject::MissionNumber(1), taskId, 1, false, false));
             auto setup = work->SetupAsync(data);
             board.Await(setup);
             Platform::Node* core = board.root->Find("Core");
             const auto labels = core->Find("NumberLine")->GetComponent<MyProject::NumberLineAddition1>()->NumberTexts();
-            EXPECT_EQ(TextOf(labels[0]), "1") << taskId;
+            EXPECT_EQ(TextOf(labels[0]), std::to_string(start)) << taskId;
             const int left = std::stoi(LabelAt(core, "Formula/Left"));
             const int right = std::stoi(LabelAt(core, "Formula/Right"));
-            EXPECT_GE(left, 1) << taskId;
+            EXPECT_GE(left, start) << taskId;
             EXPECT_EQ(board.Model(), std::to_string(left + right)) << "the canvas asks for the total";
         }
     }

@@ -1,4 +1,4 @@
-// The two-digit screens of their own: the three keypad screens and the number line of 11 to 19,
+// The two-digit screens of their own: the three keypad screens and the one-problem number line,
 // each from a row (or none) through taps on the screen to what the host heard.
 #include <gtest/gtest.h>
 #include <string>
@@ -135,26 +135,32 @@ TEST(NumberAddition2Digit43, ALineStartingPastTheLeftNumberIsRefused) {
     EXPECT_THROW(setup.GetResult(), Platform::ArgumentOutOfRangeException);
 }
 
-TEST(NumberAddition2Digit28, TheRedStartIsAMissAndNineteenWalksTheEightHops) {
+// The shipped row's one problem: the line runs from its left number to the total.
+TEST(NumberAddition2Digit28, TheRedStartIsAMissAndTheTotalWalksTheHops) {
     KeypadBoard board("NumberAddition2Digit28");
+    ASSERT_TRUE(board.kindRow);
+    const int left = board.kindRow->Row().Int("left_number");
+    const int right = board.kindRow->Row().Int("right_number");
+    ASSERT_GE(right, 2) << "a miss short of the total needs two hops";
     auto* work = board.Core<Work28>();
     board.Finish(work->SetupAsync(board.SetupData()));
-    EXPECT_EQ(board.host.title.text, "<style=em>11</style> より  <style=em>8</style> おおきい  すうじを  えらんでね");
-    EXPECT_EQ(board.host.title.voices, std::vector<std::string>{""});
+    const WorkTitle title = board.kindRow->Title({{"left", std::to_string(left), ""}, {"right", std::to_string(right), ""}});
+    EXPECT_EQ(board.host.title.text, title.text);
+    EXPECT_EQ(board.host.title.voices, title.voices);
     const auto& buttons = work->NumberButtons();
-    ASSERT_EQ(buttons.size(), 9u);
-    EXPECT_EQ(buttons.front()->Text()->text(), "11");
-    EXPECT_EQ(buttons.back()->Text()->text(), "19");
+    ASSERT_EQ(buttons.size(), static_cast<size_t>(right + 1));
+    EXPECT_EQ(buttons.front()->Text()->text(), std::to_string(left));
+    EXPECT_EQ(buttons.back()->Text()->text(), std::to_string(left + right));
     EXPECT_TRUE(IsRed(buttons.front()->Text())) << "the start is marked";
     const auto& arrows = work->NumberArrows();
-    ASSERT_EQ(arrows.size(), 8u);
+    ASSERT_EQ(arrows.size(), static_cast<size_t>(right));
     // Arrow k stands half-way between numbers k and k + 1.
-    EXPECT_NEAR(arrows[0]->GetNode()->Position().x, (buttons[0]->GetNode()->Position().x + buttons[1]->GetNode()->Position().x) / 2, 1e-4f);
-    EXPECT_NEAR(arrows[7]->GetNode()->Position().x, (buttons[7]->GetNode()->Position().x + buttons[8]->GetNode()->Position().x) / 2, 1e-4f);
+    for (size_t k : {size_t{0}, arrows.size() - 1})
+        EXPECT_NEAR(arrows[k]->GetNode()->Position().x, (buttons[k]->GetNode()->Position().x + buttons[k + 1]->GetNode()->Position().x) / 2, 1e-4f) << k;
 
     board.Tap(buttons.front());
     board.Settle();
-    board.Tap(buttons[7]);
+    board.Tap(buttons[buttons.size() - 2]);
     board.Settle();
     EXPECT_EQ(board.host.answers, (std::vector<bool>{false, false}));
     for (const NumberArrow* arrow : arrows) EXPECT_LT(arrow->ArrowSpriteRenderer()->color().a, 0.5f) << "no hop before the right number";

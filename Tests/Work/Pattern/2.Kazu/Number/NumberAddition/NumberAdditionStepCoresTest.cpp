@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextBase.h"
+#include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAddition/NumberAdditionCoreBoard.h"
 #include "Work/Scripts/Common/Common/Component/HalfSprite/HalfSprite.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
@@ -92,7 +95,7 @@ TEST(NumberAdditionCore33, TheDifferenceIsSteppedUpWithoutMissesAndANoughtDiffer
         CoreBoard board("33");
         auto* core = board.Core<Core33>();
         board.Finish(core->SetupAsync(board.SetupData(), Row(5, 2), 1));
-        EXPECT_EQ(board.host.title.text, "<style=em>7</style> は  <style=em>5</style> より  いくつ  <style=em>おおきい</style>  かな？");
+        EXPECT_EQ(board.host.title.text, board.kindRow->Title({{"total", "7", ""}, {"left", "5", ""}}).text) << "the row's title of both numbers";
         board.Tap(board.task->Find("Controls/PlusButton"));
         board.engine.Step(30);
         EXPECT_EQ(board.TextOf("Question/Answer"), "1");
@@ -157,6 +160,46 @@ TEST(NumberAdditionCore32, TotalsAboveTenWrapBothGroupsOnTheSameRows) {
     const auto& total = core->TotalSpriteButtons();
     EXPECT_EQ(total[10]->GetNode()->LocalPosition().y, core->LeftSpriteButtons()[10]->GetNode()->LocalPosition().y);
     EXPECT_LT(total[10]->GetNode()->LocalPosition().y, total[9]->GetNode()->LocalPosition().y) << "the eleventh starts a new row";
+}
+
+// Every row of the how-many-more layouts (32 to 34) sets up its task from its row: the screen drawn at
+// its "screen_scale" and raised by its "screen_raise", a total above its left number, the row's title of
+// both numbers on 33 and 34, and choices that offer the difference with the others below "choices_below".
+TEST(NumberAdditionHowManyMoreKinds, EachRowPlacesItsScreenAndSetsUpItsTaskAsItsParametersSay) {
+    // The rows are read under the root the boards set, so they stay the ones the boards read.
+    MasterTest::RootScope shipped{MasterTest::ShippedRoot()};
+    int rows = 0;
+    for (const WorkRow& row : WorkRows::Shipped().Rows()) {
+        const std::string& kind = row.Kind().name;
+        if (kind != "NumberAdditionCore32" && kind != "NumberAdditionCore33" && kind != "NumberAdditionCore34") continue;
+        ++rows;
+        const TestSupport::ShippedWorkRow work(row.Id());
+        for (int taskId : {1, 26, 50}) {
+            SCOPED_TRACE(row.Id() + " task " + std::to_string(taskId));
+            CoreBoard board(CoreBoard::TemplatePath{row.Kind().templatePath});
+            auto* core = board.Core<IWorkMixPatternBase>();
+            ASSERT_NE(core, nullptr);
+            board.Finish(core->SetupAsync(work.Attach(WorkMixPatternSetupData(&board.host, WorkId("number_addition_kinds"), MissionNumber(1), taskId, 2, false, false))));
+            EXPECT_FLOAT_EQ(board.task->LocalScale().x, row.Float("screen_scale"));
+            EXPECT_FLOAT_EQ(board.task->LocalScale().y, row.Float("screen_scale"));
+            EXPECT_FLOAT_EQ(board.task->LocalPosition().y, row.Float("screen_raise"));
+            const std::string sentence = kind == "NumberAdditionCore32" ? "Sentence/" : "Question/";
+            const std::string total = board.TextOf((sentence + "Total").c_str());
+            const std::string left = board.TextOf((sentence + "Left").c_str());
+            const int difference = std::stoi(total) - std::stoi(left);
+            EXPECT_GE(difference, 0);
+            if (kind != "NumberAdditionCore32") {
+                EXPECT_EQ(board.host.title.text, work.Title({{"total", total, ""}, {"left", left, ""}}).text);
+            }
+            if (kind == "NumberAdditionCore33") continue;
+            std::vector<int> choices;
+            for (NumberButton* button : board.task->GetComponentsInChildren<NumberButton>(false)) choices.push_back(std::stoi(button->NumberText()->text()));
+            EXPECT_NE(std::find(choices.begin(), choices.end(), difference), choices.end()) << "a choice answers " << difference;
+            for (int choice : choices)
+                if (choice != difference) { EXPECT_LT(choice, row.Int("choices_below")) << "a distractor"; }
+        }
+    }
+    EXPECT_EQ(rows, 6) << "every work on these layouts";
 }
 
 TEST(NumberAdditionCore26, PlusCountsOnToTheTotalAndTheBoundsChangeNothing) {

@@ -7,13 +7,13 @@ namespace MyProject::NumberAdditionManyFinders {
 
 namespace {
 int HowManyMore(Platform::Node* task) {
-    return WorkPlayerSupport::NumberShownAt(task, "Core/Question/Total") - WorkPlayerSupport::NumberShownAt(task, "Core/Question/Left");
+    return WorkPlayerSupport::NumberShownAt(task, "Question/Total") - WorkPlayerSupport::NumberShownAt(task, "Question/Left");
 }
 }  // namespace
 
 WorkPlayerSupport::AnswerFinder Layout33() {
-    return WorkPlayerSupport::StepperFinder("Core/Controls/PlusButton", "Core/Controls/MinusButton", [](Platform::Node* task) {
-        return HowManyMore(task) - WorkPlayerSupport::NumberShownAt(task, "Core/Controls/Current");
+    return WorkPlayerSupport::StepperFinder("Controls/PlusButton", "Controls/MinusButton", [](Platform::Node* task) {
+        return HowManyMore(task) - WorkPlayerSupport::NumberShownAt(task, "Controls/Current");
     });
 }
 

@@ -48,9 +48,9 @@ void ExpectButtonPicturesOverTheFreePlaces(Platform::Node* task, int total, int 
 TEST(NumberAdditionManyWorkShot, TheSentenceShowsATotalAboveItsLeftNumber) {
     Platform::Log::SetEcho(false);
     const std::vector<std::pair<std::string, std::string>> works{{"number_addition_many_1", "Sentence/"},
-                                                                {"number_addition_many_2", "Core/Sentence/"},
-                                                                {"number_addition_many_3", "Core/Question/"},
-                                                                {"number_addition_many_4", "Core/Question/"},
+                                                                {"number_addition_many_2", "Sentence/"},
+                                                                {"number_addition_many_3", "Question/"},
+                                                                {"number_addition_many_4", "Question/"},
                                                                 {"number_addition_many_5", "Question/"}};
     for (const auto& [workId, sentence] : works) {
         SCOPED_TRACE(workId);

@@ -7,6 +7,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
@@ -32,15 +33,22 @@ struct MoneyCoinBasicController::AnswerContext {
     std::shared_ptr<WorkVoicePlayer> voicePlayer;
 };
 
-std::vector<int> MoneyCoinBasicController::GetValues(int taskId) {
-    // Three of one kind, then the three kinds side by side, for the small coins, the large coins and the notes.
-    static const std::vector<int> kValues[kTaskCount] = {
-        {1, 1, 1},          {5, 5, 5},       {10, 10, 10},      {1, 5, 10},          {1, 5, 10},
-        {50, 50, 50},       {100, 100, 100}, {500, 500, 500},   {50, 100, 500},      {50, 100, 500},
-        {1000, 1000, 1000}, {5000, 5000, 5000}, {10000, 10000, 10000}, {1000, 5000, 10000}, {1000, 5000, 10000},
-    };
-    if (taskId < 1 || taskId > kTaskCount) throw Platform::ArgumentOutOfRangeException("taskId");
-    return kValues[taskId - 1];
+namespace {
+constexpr size_t kPiecesPerTask = 3;
+}  // namespace
+
+int MoneyCoinBasicController::TaskCount(const WorkRow& row) {
+    const std::vector<int>& pieces = row.Ints("task_pieces");
+    if (pieces.empty() || pieces.size() % kPiecesPerTask != 0)
+        throw Platform::InvalidOperationException("work row " + row.Id() + ": task_pieces holds " + std::to_string(pieces.size()) +
+                                                  " values, not three for each task");
+    return static_cast<int>(pieces.size() / kPiecesPerTask);
+}
+
+std::vector<int> MoneyCoinBasicController::GetValues(const WorkRow& row, int taskId) {
+    if (taskId < 1 || taskId > TaskCount(row)) throw Platform::ArgumentOutOfRangeException("taskId");
+    const auto first = row.Ints("task_pieces").begin() + (taskId - 1) * kPiecesPerTask;
+    return std::vector<int>(first, first + kPiecesPerTask);
 }
 
 Platform::Task<> MoneyCoinBasicController::SetupAsync(const WorkMixPatternSetupData& setupData) {
@@ -50,7 +58,7 @@ Platform::Task<> MoneyCoinBasicController::SetupAsync(const WorkMixPatternSetupD
     context->scene = setupData.WorkMixScene();
     context->voicePlayer = WorkVoicePlayer::Create(this, context->scene);
 
-    const std::vector<int> values = GetValues(setupData.TaskId());
+    const std::vector<int> values = GetValues(setupData.Row(), setupData.TaskId());
     context->shown = MoneyMasterTable::FindByValues(values);
     Sorvel::EnumerableExtensionMethods::Shuffle(context->shown);
     context->correctIndices = CorrectIndices::Create(context->shown);

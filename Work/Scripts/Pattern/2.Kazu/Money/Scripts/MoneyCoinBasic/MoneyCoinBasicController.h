@@ -9,6 +9,10 @@
 #include "Work/Scripts/Pattern/2.Kazu/Money/Scripts/Common/MoneyPieces.h"
 #include "Work/Scripts/Common/Common/Component/MoneyButton/MoneyButton.h"
 
+namespace MyProject {
+class WorkRow;
+}
+
 namespace MyProject::MoneyCoinBasic {
 
 // Three pieces of money to touch and hear; every touch is right, the task ends once all three have
@@ -17,9 +21,11 @@ class MoneyCoinBasicController final : public Sorvel::CacheableBehaviour, public
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
-    static constexpr int kTaskCount = 15;
-    // The three face values of task 1 to 15; ArgumentOutOfRangeException for any other.
-    static std::vector<int> GetValues(int taskId);
+    // The row's tasks: its "task_pieces" taken three at a time. A list that is not whole tasks fails
+    // naming the row.
+    static int TaskCount(const WorkRow& row);
+    // The three face values of a task of the row; ArgumentOutOfRangeException for a task it lacks.
+    static std::vector<int> GetValues(const WorkRow& row, int taskId);
 
 private:
     struct AnswerContext;

@@ -11,6 +11,7 @@
 #include "Work/Scripts/Common/Common/Component/SpriteButton/IPlayableNumberSequenceEffect.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionProblemPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionFormula/Common/NumberAdditionFormulaPicks.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionGreaterThan/Common/NumberAdditionGreaterThanPicks.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionOfTen/Common/NumberAdditionOfTenPicks.h"
 
 namespace MyProject::NumberAdditionRowPicker {
@@ -64,6 +65,8 @@ int DrawTotal(const WorkMixPatternSetupData& setupData) {
 }
 
 WorkNumberAddition1PatternMaster Pick(const WorkMixPatternSetupData& setupData) {
+    // Its first task is fixed, so it draws its problem whole.
+    if (setupData.Row().Is("picker", "greater_than_totals")) return NumberAdditionGreaterThan::PickRowProblem(setupData);
     const int total = DrawTotal(setupData);
     const auto& problems = Problems(setupData);
     const std::string& picker = setupData.Row().String("picker");

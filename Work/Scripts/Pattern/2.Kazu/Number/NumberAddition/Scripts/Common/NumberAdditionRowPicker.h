@@ -23,6 +23,9 @@ enum class NumberEffectSpeedType : int;
 // - "pattern_total_left_above_ten": the same among the problems whose left number is above ten.
 // - "pattern_total_on_line": the same with the totals below the row's "totals_below" and among the
 //   problems whose right number is below its "right_numbers_below" (0: no bound), so a short line holds them.
+// - "greater_than_totals" (Pick only): the greater-than rows (WorkNumberGreaterThan1Master, checked as
+//   NumberAdditionGreaterThan checks them); task 1 asks 1 more than 2, the others a total of the task
+//   row not drawn yet and a random problem with it.
 // A task without a row, or a total no problem has, throws InvalidOperationException, so the host
 // reports the task.
 namespace MyProject::NumberAdditionRowPicker {

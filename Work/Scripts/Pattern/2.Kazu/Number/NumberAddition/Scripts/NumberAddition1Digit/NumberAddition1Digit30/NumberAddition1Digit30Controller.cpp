@@ -5,13 +5,14 @@
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkKindTitle.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 
 namespace MyProject::NumberAddition1Digit::NumberAddition1Digit30 {
 
@@ -21,6 +22,11 @@ namespace {
 namespace Frame = NumberAdditionCore::Frame;
 constexpr float kHopInterval = 0.25f;
 }  // namespace
+
+Platform::Task<> NumberAddition1Digit30Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
+    co_await SetupAsync(setupData, problem, setupData.Row().Int("start_number"));
+}
 
 Platform::Task<> NumberAddition1Digit30Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
                                                               int startNumber) {
@@ -44,10 +50,8 @@ Platform::Task<> NumberAddition1Digit30Controller::SetupAsync(const WorkMixPatte
     line->SetStartNumber(startNumber, 1);
     line->SetLeftNumber(left, CommonSpriteColorType::BLACK);
 
-    IWorkMixSceneExtensionMethods::SetTitleText(
-        *context->workMixScene,
-        StringExtensionMethods::Em(left) + " より  " + StringExtensionMethods::Em(right) + " おおきい  かずを  <style=em>かいて</style>  こたえてね",
-        std::vector<std::string>{Frame::NumberVoice(left), Frame::HeaderVoice(16), Frame::NumberVoice(right), Frame::HeaderVoice(31)});
+    WorkKindTitle::Set(data, "NumberAddition1Digit30",
+                       {{"left", std::to_string(left), Frame::NumberVoice(left)}, {"right", std::to_string(right), Frame::NumberVoice(right)}});
 
     DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
     co_await NumberAdditionCore::Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), data, context->correctNumber, std::move(onPlayCorrect));

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -18,9 +19,11 @@ class WorkNumberAddition1PatternMaster;
 namespace MyProject::NumberAddition1Digit::NumberAddition1Digit30 {
 
 // A screen of its own for sums up to 10: the number that is the right number more than the left one,
-// on a number line; the child writes it, and the right answer hops along the line to it.
-class NumberAddition1Digit30Controller final : public Sorvel::CacheableBehaviour {
+// on a number line; the child writes it, and the right answer hops along the line to it. As a kind it
+// draws its problem through the row's picker and starts its line at the row's "start_number".
+class NumberAddition1Digit30Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     // startNumber is the line's first label, at most the left number.
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster, int startNumber);
 

@@ -7,9 +7,10 @@
 #include "Base/Scripts/System/Setup/ISetup.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
@@ -18,15 +19,12 @@
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 
 namespace MyProject::NumberAddition2Digit::NumberAddition2Digit28 {
 
 PLATFORM_REGISTER_COMPONENT(NumberAddition2Digit28Controller, NumberAddition2Digit28Controller);
 
 namespace {
-constexpr int kLeftNumber = 11;
-constexpr int kRightNumber = 8;
 constexpr double kHopSeconds = 0.25;
 }  // namespace
 
@@ -37,7 +35,8 @@ struct NumberAddition2Digit28Controller::Context {
 };
 
 Platform::Task<> NumberAddition2Digit28Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkNumberAddition1PatternMaster problem(kLeftNumber, kRightNumber);
+    const WorkRow& row = setupData.Row();
+    const WorkNumberAddition1PatternMaster problem(row.Int("left_number"), row.Int("right_number"));
     auto context = std::make_shared<Context>();
     context->totalNumber = problem.TotalNumber();
     context->scene = setupData.WorkMixScene();
@@ -54,10 +53,7 @@ Platform::Task<> NumberAddition2Digit28Controller::SetupAsync(const WorkMixPatte
     ISetupWithButtonExtensionMethods::Setup(m_numberButtons, context->choiceNumbers,
                                             [this, context](int index, ClickableCharacterText* button) { return AnswerAsync(context, index, button); });
     SetColorComponentExtensionMethods::MarkAsRed2(m_numberButtons.front());
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene,
-                                                StringExtensionMethods::Em(problem.LeftNumber()) + " より  " + StringExtensionMethods::Em(problem.RightNumber()) +
-                                                    " おおきい  すうじを  えらんでね",
-                                                std::vector<std::string>{std::string()});
+    setupData.SetRowTitle({{"left", std::to_string(problem.LeftNumber()), ""}, {"right", std::to_string(problem.RightNumber()), ""}});
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_numberButtons);
     co_return;
 }

@@ -11,8 +11,9 @@
 
 namespace MyProject::NumberAddition2Digit::NumberAddition2Digit28 {
 
-// A work of one problem, 11 + 8: the child taps the answer on a number line of 11 to 19, and the
-// hops from 11 count up to it.
+// A work of one problem, the row's "left_number" + "right_number": the child taps the answer on a
+// number line from the left number to the total, and the hops from the left number count up to it.
+// The kind of its own row; the title is the row's ({left}, {right}).
 class NumberAddition2Digit28Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;

@@ -6,9 +6,10 @@
 #include "Base/Scripts/System/NumberReading/NumberVoiceConst.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableData.h"
@@ -17,9 +18,9 @@
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionTaskTables.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionProblemPicker.h"
 
 namespace MyProject::NumberAdditionAnd::NumberAdditionAnd4 {
 
@@ -41,8 +42,9 @@ struct NumberAdditionAnd4Controller::Context {
 };
 
 Platform::Task<> NumberAdditionAnd4Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkNumberAddition1PatternMaster problem =
-        NumberAdditionProblemPicker::PickFromTables<WorkNumberAddition1Master>(m_masterTable, m_patternMasterTable, setupData.TaskId());
+    WorkRowTables& tables = setupData.Tables();
+    const WorkNumberAddition1PatternMaster problem = NumberAdditionProblemPicker::Pick(
+        tables.Get<WorkNumberAddition1Master>("tasks").All(), tables.GetObject<WorkNumberAddition1PatternMasterTableObject>("problems"), setupData.TaskId());
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
     context->sampleNumbers = {problem.LeftNumber(), problem.RightNumber(), problem.TotalNumber()};
@@ -76,9 +78,7 @@ Platform::Task<> NumberAdditionAnd4Controller::SetupAsync(const WorkMixPatternSe
         card->SetSortingOrder(card->SortingOrder() - static_cast<int>(i));
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_numberCards);
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene,
-                                                "かずに  あう  すうじを  <style=em>ゆびで  うごかして</style>\n<style=em>たしざんの  しき</style>を  つくってね",
-                                                std::string("work_header_kazu_1/021_work_header_kazu_1.ogg"));
+    setupData.SetRowTitle({});
     const auto target = std::find(context->sampleNumbers.begin(), context->sampleNumbers.end(), choiceNumbers.front());
     m_dragTutorial->Setup(setupData.IsFirstHalfMissionAndFirstTask(), m_numberCards.front(),
                           drops.at(static_cast<size_t>(target - context->sampleNumbers.begin())));

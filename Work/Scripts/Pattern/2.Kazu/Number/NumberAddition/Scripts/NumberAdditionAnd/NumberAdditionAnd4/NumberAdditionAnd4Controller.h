@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <memory>
-#include <string>
 #include <vector>
 #include <glm/vec2.hpp>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
@@ -19,7 +18,8 @@ namespace MyProject::NumberAdditionAnd::NumberAdditionAnd4 {
 
 // Three picture groups (left, right, total) over a formula of three empty slots; the child drags the
 // column's number cards, top first, into the slot whose group has that many. Then the groups are
-// counted, the left and right ones merge and are counted with the total.
+// counted, the left and right ones merge and are counted with the total. The row's "tasks"
+// (WorkNumberAddition1Master) give the totals, its "problems" the problems.
 class NumberAdditionAnd4Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
@@ -38,12 +38,10 @@ private:
     Platform::Ref<Platform::TextBase> m_plusText;
     Platform::Ref<Platform::TextBase> m_equalText;
     Platform::Ref<Platform::TextBase> m_toText;  // faded out when the groups merge
-    std::string m_masterTable;                   // resource path of the task table
-    std::string m_patternMasterTable;            // resource path of the problem table
     glm::vec2 m_spriteButtonLayoutSpacings{1.0f, 1.0f};
     float m_numberCardLayoutSpacings = 0.375f;
     PLATFORM_FIELDS(NumberAdditionAnd4Controller, m_correctPlayers, m_spriteParents, m_spriteButtonSource, m_dropComponents, m_numberCardSource,
-                    m_dragTutorial, m_plusText, m_equalText, m_toText, m_masterTable, m_patternMasterTable, m_spriteButtonLayoutSpacings,
+                    m_dragTutorial, m_plusText, m_equalText, m_toText, m_spriteButtonLayoutSpacings,
                     m_numberCardLayoutSpacings)
 
     std::vector<DraggableNumberCard*> m_numberCards;

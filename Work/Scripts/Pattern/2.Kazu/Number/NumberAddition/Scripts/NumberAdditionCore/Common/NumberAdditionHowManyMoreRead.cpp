@@ -11,7 +11,7 @@ Platform::Task<> ReadSentenceAsync(Platform::TextBase* totalText, int totalNumbe
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(totalText->AsComponent(), totalNumber);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(haText->AsComponent(), WorkTexts::Shipped("formula.equal").voice);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(leftText->AsComponent(), leftNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(yoriText->AsComponent(), std::string("work_header_kazu_1/016_work_header_kazu_1.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(yoriText->AsComponent(), WorkTexts::Shipped("how_many_more.than").voice);
 }
 
 }  // namespace MyProject::NumberAdditionCore::HowManyMore

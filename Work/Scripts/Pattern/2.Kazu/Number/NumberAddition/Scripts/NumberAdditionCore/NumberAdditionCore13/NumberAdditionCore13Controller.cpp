@@ -103,8 +103,7 @@ Platform::Task<> NumberAdditionCore13Controller::AnswerAsync(std::shared_ptr<Con
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), context->leftNumber);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_andText->AsComponent(), WorkTexts::Shipped("formula.and").voice);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(question, context->rightNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(),
-                                                                    std::string("work_header_kazu_1/069_work_header_kazu_1.ogg"));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), WorkTexts::Shipped("formula.make").voice);
     SpriteButtonWithNumberSimpleExtensionMethods::ReadySequence(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(context->allSpriteButtons));
     co_await NumberAdditionCore::Frame::GatherAsync(
         this, NumberAdditionCore::Frame::GatherInto(nullptr, m_totalSpriteButtonParent.Get(), context->allSpriteButtons, context->totalNumber,

@@ -29,10 +29,6 @@ namespace MyProject::NumberAdditionCore::NumberAdditionCore15 {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionCore15Controller, NumberAdditionCore15Controller);
 
-namespace {
-constexpr const char* kEqualVoice = "work_header_kazu_1/069_work_header_kazu_1.ogg";
-}  // namespace
-
 Platform::Task<> NumberAdditionCore15Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkRow& row = setupData.Row();
     const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
@@ -96,7 +92,7 @@ Platform::Task<> NumberAdditionCore15Controller::OnPlayCorrectAsync(std::shared_
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), context->leftNumber);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_andText->AsComponent(), WorkTexts::Shipped("formula.and").voice);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(question, context->rightNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), std::string(kEqualVoice));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_equalText->AsComponent(), WorkTexts::Shipped("formula.make").voice);
 
     SpriteButtonWithNumberSimpleExtensionMethods::ReadySequence(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(gathered));
     std::vector<Platform::Node*> nodes = SequenceExtensionMethods::Nodes(gathered);

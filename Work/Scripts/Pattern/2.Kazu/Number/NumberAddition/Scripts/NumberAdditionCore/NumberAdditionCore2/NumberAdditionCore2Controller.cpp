@@ -7,6 +7,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
@@ -22,9 +23,6 @@ namespace MyProject::NumberAdditionCore::NumberAdditionCore2 {
 PLATFORM_REGISTER_COMPONENT(NumberAdditionCore2Controller, NumberAdditionCore2Controller);
 
 namespace {
-constexpr const char* kYesVoice = "common/090_common.ogg";
-constexpr const char* kNoVoice = "common/091_common.ogg";
-
 template <class T>
 T* At(const std::vector<Platform::Ref<T>>& list, size_t i) {
     return i < list.size() ? list[i].Get() : nullptr;
@@ -73,7 +71,7 @@ Platform::Task<> NumberAdditionCore2Controller::AnswerAsync(std::shared_ptr<Answ
     SeTypeExtensionMethods::Play(isCorrect);
     Frame::PlayCorrectIncorrect(button, context->spriteButtonsArray, isCorrect);
     const Platform::Ref<ButtonEvent> pressed(button);
-    co_await VoicePlayer::PlayAsync(this, isYes ? kYesVoice : kNoVoice);
+    co_await VoicePlayer::PlayAsync(this, WorkTexts::Shipped(isYes ? "answer.yes" : "answer.no").voice);
     // The task's buttons go while the voice speaks when the child leaves the work: nothing is left to answer.
     if (!pressed.Get()) co_return;
     if (!isCorrect) {

@@ -18,6 +18,7 @@
 #include "Base/Scripts/Work/Rows/WorkKindTitle.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -39,13 +40,13 @@
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHowManyMoreRead.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionScreenPlace.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore32 {
 
 PLATFORM_REGISTER_COMPONENT(NumberAdditionCore32Controller, NumberAdditionCore32Controller);
 
 namespace {
-constexpr const char* kOoiVoice = "work_header_kazu_1/037_work_header_kazu_1.ogg";
 constexpr int kColumns = 10;
 }  // namespace
 
@@ -60,6 +61,7 @@ struct NumberAdditionCore32Controller::Context {
 };
 
 Platform::Task<> NumberAdditionCore32Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    NumberAdditionScreenPlace::Place(GetNode(), setupData.Row());
     co_await NumberAdditionRowPicker::SetupWithChoicesAsync(*this, setupData);
 }
 
@@ -139,7 +141,7 @@ Platform::Task<> NumberAdditionCore32Controller::AnswerAsync(std::shared_ptr<Con
                                                                 context->leftNumber, m_yoriText.Get());
     co_await NumberAdditionCore::Frame::CountUpAsync(this, context->extraSpriteButtons, context->numberEffectSpeedType);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(question);
-    VoicePlayer::Play(this, kOoiVoice);
+    VoicePlayer::Play(this, WorkTexts::Shipped("how_many_more.more").voice);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_ooiText->AsComponent());
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await context->scene->Answer();

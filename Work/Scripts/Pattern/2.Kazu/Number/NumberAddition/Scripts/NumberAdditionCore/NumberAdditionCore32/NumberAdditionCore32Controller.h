@@ -25,7 +25,7 @@ namespace NumberAdditionCore::NumberAdditionCore32 {
 // other place by place; the child taps how many are left without a partner.
 // The kind of the rows that draw their problem by NumberAdditionRowPicker: the buttons offer the right
 // number and two more up to the row's "choices_below", the count runs at its "speed" and the title,
-// naming the two pictures, is the row's.
+// naming the two pictures, is the row's; the screen is placed by its "screen_scale" and "screen_raise".
 class NumberAdditionCore32Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;

@@ -1,5 +1,6 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore33/NumberAdditionCore33Controller.h"
 #include <algorithm>
+#include <string>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
@@ -9,6 +10,8 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkKindTitle.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Selectable/Selectable.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -18,7 +21,8 @@
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot1To1/TweenScaleOneShot1To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHowManyMoreTitle.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionScreenPlace.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionSharedSteps.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore33 {
@@ -31,6 +35,12 @@ struct NumberAdditionCore33Controller::Context {
     int correctNumber = 0;
     IWorkMixScene* scene = nullptr;
 };
+
+Platform::Task<> NumberAdditionCore33Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
+    NumberAdditionScreenPlace::Place(GetNode(), setupData.Row());
+    co_await SetupAsync(setupData, problem, setupData.Row().Int("start_number"));
+}
 
 int NumberAdditionCore33Controller::CurrentNumber() const { return m_context ? m_context->rightNumber.Value() : 0; }
 
@@ -64,7 +74,8 @@ Platform::Task<> NumberAdditionCore33Controller::SetupAsync(const WorkMixPattern
     });
 
     TweenSequenceInExtensionMethods::TweenSequenceIn(std::vector<const Platform::Component*>{m_minusButton.Get(), m_plusButton.Get()});
-    NumberAdditionHowManyMoreTitle::SetNumbersTitle(*context->scene, patternMaster.TotalNumber(), patternMaster.LeftNumber());
+    WorkKindTitle::Set(setupData, "NumberAdditionCore33", {{"total", std::to_string(patternMaster.TotalNumber()), VoiceUtils::GetVoiceFileName(patternMaster.TotalNumber())},
+                                                     {"left", std::to_string(patternMaster.LeftNumber()), VoiceUtils::GetVoiceFileName(patternMaster.LeftNumber())}});
     co_return;
 }
 

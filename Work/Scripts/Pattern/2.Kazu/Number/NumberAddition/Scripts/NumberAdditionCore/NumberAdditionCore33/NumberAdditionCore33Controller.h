@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -23,8 +24,11 @@ namespace NumberAdditionCore::NumberAdditionCore33 {
 
 // How many more is the total than the left number: the child steps the difference up and down with
 // plus and minus buttons over a number line. A value short of the answer is never a miss.
-class NumberAdditionCore33Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the rows that draw their problem by NumberAdditionRowPicker: the line starts at the row's
+// "start_number", the screen is placed by its "screen_scale" and "screen_raise", the title is the row's.
+class NumberAdditionCore33Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster, int startNumber);
 
     int CurrentNumber() const;

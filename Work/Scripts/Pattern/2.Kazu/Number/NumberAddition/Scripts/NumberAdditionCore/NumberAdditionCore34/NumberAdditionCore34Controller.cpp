@@ -1,4 +1,5 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/NumberAdditionCore34/NumberAdditionCore34Controller.h"
+#include <string>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
@@ -7,9 +8,12 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkKindTitle.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Text/TextBase.h"
+#include "Work/Scripts/Common/Common/CommonLayout/ChoiceNumbersCreator.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/Component/NumberLineAddition/NumberLineAddition2.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
@@ -19,7 +23,8 @@
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionHowManyMoreTitle.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionRowPicker.h"
+#include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionCore/Common/NumberAdditionScreenPlace.h"
 
 namespace MyProject::NumberAdditionCore::NumberAdditionCore34 {
 
@@ -30,6 +35,17 @@ struct NumberAdditionCore34Controller::Context {
     int correctNumber = 0;
     IWorkMixScene* scene = nullptr;
 };
+
+Platform::Task<> NumberAdditionCore34Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const WorkNumberAddition1PatternMaster problem = NumberAdditionRowPicker::Pick(setupData);
+    const WorkRow& row = setupData.Row();
+    NumberAdditionScreenPlace::Place(GetNode(), row);
+    co_await SetupAsync(setupData, problem, ChoiceNumbers(row, problem), row.Int("start_number"));
+}
+
+std::vector<int> NumberAdditionCore34Controller::ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem) {
+    return ChoiceNumbersCreator::Create(problem.RightNumber(), 5, row.Int("choices_below"), 3, 0);
+}
 
 Platform::Task<> NumberAdditionCore34Controller::SetupAsync(const WorkMixPatternSetupData& setupData,
                                                             const WorkNumberAddition1PatternMaster& patternMaster,
@@ -46,7 +62,8 @@ Platform::Task<> NumberAdditionCore34Controller::SetupAsync(const WorkMixPattern
     m_numberButtons = NumberAdditionSharedSteps::MakeChoiceButtons(
         m_numberButtonSource.Get(), choiceNumbers, CloneExtensionMethods::kNoColumnLimit, m_layoutSpacing,
         [this, context](int index, NumberButton* button) { return AnswerAsync(context, index, button); });
-    NumberAdditionHowManyMoreTitle::SetNumbersTitle(*context->scene, patternMaster.TotalNumber(), patternMaster.LeftNumber());
+    WorkKindTitle::Set(setupData, "NumberAdditionCore34", {{"total", std::to_string(patternMaster.TotalNumber()), VoiceUtils::GetVoiceFileName(patternMaster.TotalNumber())},
+                                                     {"left", std::to_string(patternMaster.LeftNumber()), VoiceUtils::GetVoiceFileName(patternMaster.LeftNumber())}});
     co_return;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <vector>
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -15,13 +16,19 @@ namespace MyProject {
 class IWorkMixScene;
 class WorkMixPatternSetupData;
 class WorkNumberAddition1PatternMaster;
+class WorkRow;
 
 namespace NumberAdditionCore::NumberAdditionCore34 {
 
 // How many more is the total than the left number, over a number line: the child taps the
 // difference among number buttons.
-class NumberAdditionCore34Controller final : public Sorvel::CacheableBehaviour {
+// The kind of the rows that draw their problem by NumberAdditionRowPicker: the buttons offer the right
+// number and two more below the row's "choices_below", the line starts at its "start_number", the
+// screen is placed by its "screen_scale" and "screen_raise", the title is the row's.
+class NumberAdditionCore34Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    static std::vector<int> ChoiceNumbers(const WorkRow& row, const WorkNumberAddition1PatternMaster& problem);
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkNumberAddition1PatternMaster& patternMaster,
                                 const std::vector<int>& choiceNumbers, int startNumber);
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <string>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
@@ -8,17 +7,16 @@
 
 namespace MyProject::NumberAdditionDraw::NumberAdditionDraw4 {
 
-// The number larger by the right number, written by hand on a number line from 1 (problems whose left
-// number is on the line).
+// The number larger by the right number, written by hand on screen 30's number line from the row's
+// "start_number" (problems whose left number is on the line). The kind of its own row: the row names
+// the tables "tasks" (WorkNumberAddition3Master) and "problems".
 class NumberAdditionDraw4Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
 private:
     Platform::Ref<NumberAddition1Digit::NumberAddition1Digit30::NumberAddition1Digit30Controller> m_coreController;
-    std::string m_masterTable;         // resource path of the task table
-    std::string m_patternMasterTable;  // resource path of the problem table
-    PLATFORM_FIELDS(NumberAdditionDraw4Controller, m_coreController, m_masterTable, m_patternMasterTable)
+    PLATFORM_FIELDS(NumberAdditionDraw4Controller, m_coreController)
 };
 
 }  // namespace MyProject::NumberAdditionDraw::NumberAdditionDraw4

@@ -1,6 +1,9 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionFormula/Common/NumberAdditionFormulaPicks.h"
 #include <algorithm>
 #include "Base/Master/AdditionWorkMaster/Master/Generated/Scripts/Runtime/WorkNumberAdditionTaskMasters.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Platform/Core/Exceptions.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionProblemPicker.h"
 
@@ -23,12 +26,12 @@ void CheckTaskRows(const std::vector<WorkNumberAdditionFormula1Master>& rows, co
     }
 }
 
-WorkNumberAddition1PatternMaster PickProblem(const std::string& masterTable, const std::string& patternMasterTable, int taskId,
-                                             int maxTotal) {
-    const auto tasks = WorkNumberAdditionFormula1Master::LoadTableObject(masterTable);
-    const auto problems = WorkNumberAddition1PatternMasterTableObject::Load(patternMasterTable);
-    CheckTaskRows(tasks->All(), *problems, masterTable, maxTotal);
-    return Picker::Pick(tasks->All(), *problems, taskId);
+WorkNumberAddition1PatternMaster PickProblem(const WorkMixPatternSetupData& setupData, int maxTotal) {
+    WorkRowTables& tables = setupData.Tables();
+    const auto& tasks = tables.Get<WorkNumberAdditionFormula1Master>("tasks");
+    const auto& problems = tables.GetObject<WorkNumberAddition1PatternMasterTableObject>("problems");
+    CheckTaskRows(tasks.All(), problems, setupData.Row().TablePath("tasks"), maxTotal);
+    return Picker::Pick(tasks.All(), problems, setupData.TaskId());
 }
 
 }  // namespace MyProject::NumberAdditionFormula

@@ -5,6 +5,7 @@
 
 namespace MyProject {
 class WorkNumberAdditionFormula1Master;
+class WorkMixPatternSetupData;
 }
 
 // How the formula works draw a task's problem: a total of the task row not drawn yet in the work
@@ -22,7 +23,8 @@ constexpr int MAX_FORMULA_TOTAL = 20;
 void CheckTaskRows(const std::vector<WorkNumberAdditionFormula1Master>& rows, const WorkNumberAddition1PatternMasterTableObject& problems,
                    const std::string& tableName, int maxTotal = MAX_TOTAL);
 
-WorkNumberAddition1PatternMaster PickProblem(const std::string& masterTable, const std::string& patternMasterTable, int taskId,
-                                             int maxTotal = MAX_TOTAL);
+// The task's problem from the work row's tables "tasks" (WorkNumberAdditionFormula1Master) and
+// "problems", the task rows checked first.
+WorkNumberAddition1PatternMaster PickProblem(const WorkMixPatternSetupData& setupData, int maxTotal = MAX_TOTAL);
 
 }  // namespace MyProject::NumberAdditionFormula

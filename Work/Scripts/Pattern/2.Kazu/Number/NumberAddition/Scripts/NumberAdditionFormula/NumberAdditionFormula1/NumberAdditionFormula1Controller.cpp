@@ -8,6 +8,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Color.h"
@@ -69,7 +70,7 @@ struct NumberAdditionFormula1Controller::Context {
 };
 
 Platform::Task<> NumberAdditionFormula1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkNumberAddition1PatternMaster problem = PickProblem(m_masterTable, m_patternMasterTable, setupData.TaskId(), MAX_FORMULA_TOTAL);
+    const WorkNumberAddition1PatternMaster problem = PickProblem(setupData, MAX_FORMULA_TOTAL);
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
     context->leftNumber = problem.FirstNumber();
@@ -89,8 +90,7 @@ Platform::Task<> NumberAdditionFormula1Controller::SetupAsync(const WorkMixPatte
         button->Setup(formula.text, [this, context, button, formula, isCorrect] { AnswerAsync(context, button, formula, isCorrect).Forget(); });
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_answerButtons);
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, "<style=em>たしざん</style>は  どれかな？",
-                                                std::string("work_header_kazu_1/028_work_header_kazu_1.ogg"));
+    setupData.SetRowTitle({});
     co_return;
 }
 

@@ -37,10 +37,8 @@ private:
     Platform::Task<> AnswerAsync(std::shared_ptr<Context> context, FormulaButton* button, FormulaText formula, bool isCorrect);
 
     Platform::Ref<FormulaButton> m_answerButtonSource;
-    std::string m_masterTable;         // resource path of the task table
-    std::string m_patternMasterTable;  // resource path of the problem table
     glm::vec2 m_layoutSpacing{4.5f, 1.6f};
-    PLATFORM_FIELDS(NumberAdditionFormula1Controller, m_answerButtonSource, m_masterTable, m_patternMasterTable, m_layoutSpacing)
+    PLATFORM_FIELDS(NumberAdditionFormula1Controller, m_answerButtonSource, m_layoutSpacing)
 
     std::vector<FormulaButton*> m_answerButtons;
 };

@@ -5,9 +5,9 @@
 #include "Base/Scripts/System/NumberReading/NumberVoiceConst.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -42,7 +42,7 @@ struct NumberAdditionFormula3Controller::Context {
 };
 
 Platform::Task<> NumberAdditionFormula3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkNumberAddition1PatternMaster problem = PickProblem(m_masterTable, m_patternMasterTable, setupData.TaskId());
+    const WorkNumberAddition1PatternMaster problem = PickProblem(setupData);
     auto context = std::make_shared<Context>();
     context->scene = setupData.WorkMixScene();
     context->sampleNumbers = {problem.FirstNumber(), problem.SecondNumber(), problem.ResultNumber()};
@@ -75,8 +75,7 @@ Platform::Task<> NumberAdditionFormula3Controller::SetupAsync(const WorkMixPatte
         card->SetSortingOrder(card->SortingOrder() - static_cast<int>(i));
     }
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_numberCards);
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, "<style=em>たしざんの  しき</style>に  あう  かずを\nゆびで  うごかしてね",
-                                                std::string("work_header_kazu_1/029_work_header_kazu_1.ogg"));
+    setupData.SetRowTitle({});
     const auto target = std::find(context->sampleNumbers.begin(), context->sampleNumbers.end(), choiceNumbers.front());
     m_dragTutorial->Setup(setupData.IsFirstHalfMissionAndFirstTask(), m_numberCards.front(), drops.at(static_cast<size_t>(target - context->sampleNumbers.begin())));
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <memory>
-#include <string>
 #include <vector>
 #include <glm/vec2.hpp>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
@@ -36,15 +35,13 @@ private:
     Platform::Ref<DraggableNumberSpriteCard> m_numberCardSource;
     Platform::Ref<DragTutorial> m_dragTutorial;
     Platform::Ref<TweenFadeInOneShot> m_leftRightSpriteButtonParent;  // where the addends' pictures gather, fading in
-    std::string m_masterTable;                                     // resource path of the task table
-    std::string m_patternMasterTable;                              // resource path of the problem table
     float m_numberCardLayoutSpacings = 0.375f;
     // The gathered grid: the card template's picture grid.
     int m_gatherColumn = 3;
     glm::vec2 m_gatherLayoutSpacing{0.8f, 0.8f};
     float m_gatherScale = 0.4f;
     PLATFORM_FIELDS(NumberAdditionFormula3Controller, m_leftNumberText, m_plusText, m_rightNumberText, m_equalText, m_totalNumberText,
-                    m_dropComponents, m_numberCardSource, m_dragTutorial, m_leftRightSpriteButtonParent, m_masterTable, m_patternMasterTable,
+                    m_dropComponents, m_numberCardSource, m_dragTutorial, m_leftRightSpriteButtonParent,
                     m_numberCardLayoutSpacings, m_gatherColumn, m_gatherLayoutSpacing, m_gatherScale)
 
     std::vector<DraggableNumberSpriteCard*> m_numberCards;

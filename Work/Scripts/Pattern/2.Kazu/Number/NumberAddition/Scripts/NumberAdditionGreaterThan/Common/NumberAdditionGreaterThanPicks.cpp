@@ -62,10 +62,6 @@ void CheckTaskRows(const std::vector<GreaterThanTask>& rows, const WorkNumberAdd
     }
 }
 
-GreaterThanTask FindTask(const std::string& masterTable, const WorkNumberAddition1PatternMasterTableObject& problems, int taskId, bool isPairs) {
-    return FindTask(LoadTasks(masterTable), masterTable, problems, taskId, isPairs);
-}
-
 GreaterThanTask FindTask(const std::vector<GreaterThanTask>& rows, const std::string& masterTable, const WorkNumberAddition1PatternMasterTableObject& problems,
                          int taskId, bool isPairs) {
     CheckTaskRows(rows, problems, masterTable, isPairs);
@@ -82,12 +78,13 @@ WorkNumberAddition1PatternMaster PickProblem(const std::vector<GreaterThanTask>&
     return Picker::PickByTotal(problems, Picker::DrawTotal(row->totalNumbers));
 }
 
-WorkNumberAddition1PatternMaster PickAdapterProblem(const std::string& masterTable, const std::string& patternMasterTable, int taskId) {
-    if (taskId == kFixedTaskId) return FixedProblem();
-    const auto problems = WorkNumberAddition1PatternMasterTableObject::Load(patternMasterTable);
-    const std::vector<GreaterThanTask> rows = LoadTasks(masterTable);
-    CheckTaskRows(rows, *problems, masterTable, false);
-    return PickProblem(rows, *problems, taskId);
+WorkNumberAddition1PatternMaster PickRowProblem(const WorkMixPatternSetupData& setupData) {
+    if (setupData.TaskId() == kFixedTaskId) return FixedProblem();
+    WorkRowTables& tables = setupData.Tables();
+    const auto& problems = tables.GetObject<WorkNumberAddition1PatternMasterTableObject>("problems");
+    const std::vector<GreaterThanTask> rows = TasksOf(tables.Get<WorkNumberGreaterThan1Master>("tasks"));
+    CheckTaskRows(rows, problems, setupData.Row().TablePath("tasks"), false);
+    return PickProblem(rows, problems, setupData.TaskId());
 }
 
 AmountAndTotals PickAmountAndTotals(const GreaterThanTask& row, const WorkNumberAddition1PatternMasterTableObject& problems) {

@@ -8,6 +8,7 @@ namespace MyProject {
 template <class Row>
 class MasterTableObject;
 class WorkNumberGreaterThan1Master;
+class WorkMixPatternSetupData;
 }  // namespace MyProject
 
 // How the greater-than works draw a task's problem. A task row gives the amounts b the task may ask
@@ -37,7 +38,7 @@ std::vector<GreaterThanTask> TasksOf(const MasterTableObject<WorkNumberGreaterTh
 void CheckTaskRows(const std::vector<GreaterThanTask>& rows, const WorkNumberAddition1PatternMasterTableObject& problems,
                    const std::string& tableName, bool isPairs);
 
-// The adapters' problem: a total of the row not drawn yet in the work scene and a random problem with
+// The line screens' problem: a total of the row not drawn yet in the work scene and a random problem with
 // it. The first task asks 1 more than 2, whatever the table holds.
 WorkNumberAddition1PatternMaster PickProblem(const std::vector<GreaterThanTask>& rows, const WorkNumberAddition1PatternMasterTableObject& problems,
                                              int taskId);
@@ -49,13 +50,12 @@ struct AmountAndTotals {
 };
 AmountAndTotals PickAmountAndTotals(const GreaterThanTask& row, const WorkNumberAddition1PatternMasterTableObject& problems);
 
-// The adapters' problem from the two tables by resource path (the table loaded and checked first).
-WorkNumberAddition1PatternMaster PickAdapterProblem(const std::string& masterTable, const std::string& patternMasterTable, int taskId);
+// The line screens' problem from a work row's tables "tasks" and "problems" (the rows checked first):
+// the row picker "greater_than_totals" (NumberAdditionRowPicker).
+WorkNumberAddition1PatternMaster PickRowProblem(const WorkMixPatternSetupData& setupData);
 
-// Loads and checks the table, then finds the task's row; InvalidOperationException when none has it.
-GreaterThanTask FindTask(const std::string& masterTable, const WorkNumberAddition1PatternMasterTableObject& problems, int taskId, bool isPairs);
-// The same for rows already read; masterTable names them in messages. The card screen (NumberCompareCards)
-// draws through it as the picker "greater_than_cards".
+// Checks the rows, then finds the task's row; InvalidOperationException when none has it; masterTable
+// names them in messages. The card screen (NumberCompareCards) draws through it as the picker "greater_than_cards".
 GreaterThanTask FindTask(const std::vector<GreaterThanTask>& rows, const std::string& masterTable, const WorkNumberAddition1PatternMasterTableObject& problems,
                          int taskId, bool isPairs);
 

@@ -1,6 +1,9 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionMany/Common/NumberAdditionManyPicks.h"
 #include <algorithm>
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/Common/NumberAdditionProblemPicker.h"
 
 namespace MyProject::NumberAdditionMany {
@@ -25,14 +28,13 @@ void CheckTaskRow(const WorkTaskPatternMaster& row, const WorkNumberAddition1Pat
     }
 }
 
-WorkNumberAddition1PatternMaster PickProblem(const std::string& masterTable, const std::string& patternMasterTable, int taskId,
-                                             const AnswerRule& isAnswerable) {
-    const auto tasks = WorkTaskPatternMaster::LoadTableObject(masterTable);
-    const auto problems = WorkNumberAddition1PatternMasterTableObject::Load(patternMasterTable);
-    const WorkTaskPatternMaster& row = Picker::FindTaskRow(tasks->All(), taskId);
+WorkNumberAddition1PatternMaster PickProblem(const WorkMixPatternSetupData& setupData, const AnswerRule& isAnswerable) {
+    WorkRowTables& tables = setupData.Tables();
+    const auto& problems = tables.GetObject<WorkNumberAddition1PatternMasterTableObject>("problems");
+    const WorkTaskPatternMaster& row = Picker::FindTaskRow(tables.Get<WorkTaskPatternMaster>("tasks").All(), setupData.TaskId());
     // Every total of the row, not only the one drawn now, so a bad row fails on its first task.
-    CheckTaskRow(row, *problems, masterTable, isAnswerable);
-    return Picker::PickByTotal(*problems, Picker::DrawPatternId(row.PatternIds()));
+    CheckTaskRow(row, problems, setupData.Row().TablePath("tasks"), isAnswerable);
+    return Picker::PickByTotal(problems, Picker::DrawPatternId(row.PatternIds()));
 }
 
 }  // namespace MyProject::NumberAdditionMany

@@ -3,10 +3,11 @@
 #include <string>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMastersExtras.h"
 
-// How the how-many-more works draw their problem: the task row of the common task table, a total among
-// its pattern ids not drawn yet in the work scene, and a random addition row with that total (how many
-// more the total is than the left number is the right number).
+// How the how-many-more screens of their own draw their problem: the task row of the row's table "tasks",
+// a total among its pattern ids not drawn yet in the work scene, and a random addition row of its table
+// "problems" with that total (how many more the total is than the left number is the right number).
 namespace MyProject {
+class WorkMixPatternSetupData;
 class WorkTaskPatternMaster;
 }
 
@@ -22,7 +23,6 @@ void CheckTaskRow(const WorkTaskPatternMaster& row, const WorkNumberAddition1Pat
                   const AnswerRule& isAnswerable = {});
 
 // InvalidOperationException for a task id without a row or a row CheckTaskRow refuses.
-WorkNumberAddition1PatternMaster PickProblem(const std::string& masterTable, const std::string& patternMasterTable, int taskId,
-                                             const AnswerRule& isAnswerable = {});
+WorkNumberAddition1PatternMaster PickProblem(const WorkMixPatternSetupData& setupData, const AnswerRule& isAnswerable = {});
 
 }  // namespace MyProject::NumberAdditionMany

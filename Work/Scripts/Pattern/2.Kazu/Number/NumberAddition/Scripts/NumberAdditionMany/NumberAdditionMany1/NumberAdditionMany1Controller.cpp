@@ -8,9 +8,10 @@
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/EnumerableExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
@@ -35,8 +36,6 @@ PLATFORM_REGISTER_COMPONENT(NumberAdditionMany1Controller, NumberAdditionMany1Co
 namespace Frame = NumberAdditionCore::Frame;
 
 namespace {
-constexpr const char* kHaVoice = "common/041_common.ogg";
-constexpr const char* kOoiVoice = "work_header_kazu_1/037_work_header_kazu_1.ogg";
 // Drawn over both rows while they slide into the second one.
 constexpr int kSlidingSortingOrder = 10;
 }  // namespace
@@ -63,9 +62,11 @@ struct NumberAdditionMany1Controller::Context {
 };
 
 Platform::Task<> NumberAdditionMany1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkNumberAddition1PatternMaster problem = PickProblem(m_masterTable, m_patternMasterTable, setupData.TaskId(), &ChoicesHoldTheAnswer);
+    // A copy: the caller's record need not outlive the picture load.
+    const WorkMixPatternSetupData data = setupData;
+    const WorkNumberAddition1PatternMaster problem = PickProblem(data, &ChoicesHoldTheAnswer);
     auto context = std::make_shared<Context>();
-    context->scene = setupData.WorkMixScene();
+    context->scene = data.WorkMixScene();
     context->totalNumber = problem.TotalNumber();
     context->leftNumber = problem.LeftNumber();
     context->correctNumber = problem.RightNumber();
@@ -104,9 +105,7 @@ Platform::Task<> NumberAdditionMany1Controller::SetupAsync(const WorkMixPatternS
                       sprites[0], [this, context, button, number] { AnswerAsync(context, button, number).Forget(); });
     }
 
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene, rows[0]->Name() + "は  " + rows[1]->Name() + "より\nいくつ  <style=em>おおい</style>  かな？",
-                                                std::vector<std::string>{rows[0]->VoiceFileName(), kHaVoice, rows[1]->VoiceFileName(),
-                                                                         Frame::HeaderVoice(19)});
+    data.SetRowTitle({{"picture", rows[0]->Name(), rows[0]->VoiceFileName()}, {"other_picture", rows[1]->Name(), rows[1]->VoiceFileName()}});
 }
 
 Platform::Task<> NumberAdditionMany1Controller::AnswerAsync(std::shared_ptr<Context> context, NumberSpriteButton* button, int number) {
@@ -144,7 +143,7 @@ Platform::Task<> NumberAdditionMany1Controller::AnswerAsync(std::shared_ptr<Cont
 
     if (Platform::Node* numeral = button->GetNode()->Find("Numeral")) co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(numeral->GetComponent<Platform::TextBase>()->AsComponent());
     co_await WorkMixConst::DelayCorrectSecondsShort(this);
-    VoicePlayer::Play(this, kOoiVoice);
+    VoicePlayer::Play(this, WorkTexts::Shipped("how_many_more.more").voice);
     if (Platform::Node* ooi = button->GetNode()->Find("Button/ooi")) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(ooi->GetComponent<Platform::TextBase>()->AsComponent());
     co_await Frame::CorrectDelayAsync(this);
     co_await scene.Answer();

@@ -1,7 +1,6 @@
 #pragma once
 #include <glm/vec2.hpp>
 #include <memory>
-#include <string>
 #include <vector>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
@@ -25,7 +24,8 @@ std::vector<int> ChoiceNumbers(int totalNumber, int correctNumber);
 bool ChoicesHoldTheAnswer(const WorkNumberAddition1PatternMaster& problem);
 
 // How many more: the total's pictures over the left number's pictures of another kind; each choice
-// button carries the missing pictures at the places the second row leaves free.
+// button carries the missing pictures at the places the second row leaves free. The kind of its own
+// row: the problem from its tables (NumberAdditionManyPicks), the title naming the two pictures.
 class NumberAdditionMany1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
@@ -44,13 +44,11 @@ private:
     Platform::Ref<Platform::TextBase> m_leftNumberText;
     Platform::Ref<Platform::TextBase> m_yoriText;
     Platform::Ref<NumberSpriteButton> m_numberSpriteButtonSource;
-    std::string m_masterTable;         // resource path of the task table (pattern ids are totals)
-    std::string m_patternMasterTable;  // resource path of the problem table
     glm::vec2 m_spriteButtonLayoutSpacing{1.0f, 1.0f};
     int m_spriteButtonColumn = 10;  // one row, so the button's pictures slide straight into it
     float m_numberSpriteButtonLayoutSpacing = 0;
     PLATFORM_FIELDS(NumberAdditionMany1Controller, m_spriteButtonSource, m_totalNumberParent, m_leftNumberParent, m_totalNumberText, m_haText,
-                    m_leftNumberText, m_yoriText, m_numberSpriteButtonSource, m_masterTable, m_patternMasterTable, m_spriteButtonLayoutSpacing,
+                    m_leftNumberText, m_yoriText, m_numberSpriteButtonSource, m_spriteButtonLayoutSpacing,
                     m_spriteButtonColumn, m_numberSpriteButtonLayoutSpacing)
 
     std::vector<SpriteButtonWithNumberSimple*> m_totalSpriteButtons;

@@ -1,11 +1,11 @@
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionMany/NumberAdditionMany5/NumberAdditionMany5Controller.h"
+#include <string>
 #include <utility>
 #include "Base/Master/ArithmeticMaster/Master/Generated/Scripts/Runtime/WorkNumberArithmeticMasters.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Common/Utils/StringExtensionMethods.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionCoreFrame.h"
 #include "Work/Scripts/Common/Core/NumberAdditionCore/NumberAdditionHandwriting.h"
 #include "Work/Scripts/Pattern/2.Kazu/Number/NumberAddition/Scripts/NumberAdditionMany/Common/NumberAdditionManyPicks.h"
@@ -27,7 +27,7 @@ bool WritesOneDigit(const WorkNumberAddition1PatternMaster& problem) {
 Platform::Task<> NumberAdditionMany5Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     // A copy: the canvas reads the setup data last.
     const WorkMixPatternSetupData data = setupData;
-    const WorkNumberAddition1PatternMaster problem = PickProblem(m_masterTable, m_patternMasterTable, data.TaskId(), &WritesOneDigit);
+    const WorkNumberAddition1PatternMaster problem = PickProblem(data, &WritesOneDigit);
     auto context = std::make_shared<Context>();
     context->correctNumber = problem.RightNumber();
     context->scene = data.WorkMixScene();
@@ -37,11 +37,7 @@ Platform::Task<> NumberAdditionMany5Controller::SetupAsync(const WorkMixPatternS
     Frame::ShowNumber(m_leftNumberText.Get(), left);
     m_numberLine->Setup(left, total);
 
-    IWorkMixSceneExtensionMethods::SetTitleText(*context->scene,
-                                                StringExtensionMethods::Em(total) + " は  " + StringExtensionMethods::Em(left) +
-                                                    " より  いくつ  <style=em>おおきい</style>  かな？\nすうじを  <style=em>かいて</style>  こたえてね",
-                                                std::vector<std::string>{Frame::NumberVoice(total), "common/041_common.ogg", Frame::NumberVoice(left),
-                                                                         Frame::HeaderVoice(20), Frame::HeaderVoice(5)});
+    data.SetRowTitle({{"total", std::to_string(total), Frame::NumberVoice(total)}, {"left", std::to_string(left), Frame::NumberVoice(left)}});
 
     DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrect = [this, context] { return OnPlayCorrectAsync(context); };
     co_await NumberAdditionCore::Handwriting::SetupCanvasAsync(m_drawCharacterComponent.Get(), data, context->correctNumber, std::move(onPlayCorrect));

@@ -1,6 +1,5 @@
 #pragma once
 #include <memory>
-#include <string>
 #include <vector>
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
@@ -22,7 +21,8 @@ namespace MyProject::NumberAdditionMany::NumberAdditionMany5 {
 bool WritesOneDigit(const WorkNumberAddition1PatternMaster& problem);
 
 // How many more, on a number line from 1: the child writes how many the total is more than the left
-// number, and the right answer hops along the line from the left number to the total.
+// number, and the right answer hops along the line from the left number to the total. The kind of its
+// own row: the problem from its tables (NumberAdditionManyPicks), the title naming both numbers.
 class NumberAdditionMany5Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
@@ -40,10 +40,8 @@ private:
     Platform::Ref<Platform::TextBase> m_questionText;
     std::vector<Platform::Ref<TweenSpriteCorrect>> m_tweenSpriteCorrects;
     Platform::Ref<NumberLineAddition2> m_numberLine;
-    std::string m_masterTable;         // resource path of the task table (pattern ids are totals)
-    std::string m_patternMasterTable;  // resource path of the problem table
     PLATFORM_FIELDS(NumberAdditionMany5Controller, m_drawCharacterComponent, m_totalNumberText, m_leftNumberText, m_questionText,
-                    m_tweenSpriteCorrects, m_numberLine, m_masterTable, m_patternMasterTable)
+                    m_tweenSpriteCorrects, m_numberLine)
 };
 
 }  // namespace MyProject::NumberAdditionMany::NumberAdditionMany5

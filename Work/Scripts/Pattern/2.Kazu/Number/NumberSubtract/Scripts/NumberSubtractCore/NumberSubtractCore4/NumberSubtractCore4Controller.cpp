@@ -7,6 +7,7 @@
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkTexts.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Tasks/WhenAll.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
@@ -68,9 +69,9 @@ Platform::Task<> NumberSubtractCore4Controller::OnPlayCorrectAsync(std::shared_p
     co_await Frame::CorrectDelayAsync(this);
 
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_leftNumberText->AsComponent(), context->leftNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_karaText->AsComponent(), Frame::HeaderVoice(48));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_karaText->AsComponent(), WorkTexts::Shipped("take_away.from").voice);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_rightNumberText->AsComponent(), context->rightNumber);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_torutoText->AsComponent(), Frame::HeaderVoice(52));
+    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(m_torutoText->AsComponent(), WorkTexts::Shipped("take_away.take").voice);
 
     // The taken ones leave both groups at once; only the start group sounds.
     std::vector<Platform::Task<>> together;
@@ -85,7 +86,7 @@ Platform::Task<> NumberSubtractCore4Controller::OnPlayCorrectAsync(std::shared_p
     count.fastNumber = context->resultNumber;
     co_await SpriteButtonWithNumberSimpleExtensionMethods::PlaySequenceFastAsync(SpriteButtonWithNumberSimpleExtensionMethods::AsItems(rest), this, count);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(question, context->resultNumber);
-    VoicePlayer::Play(this, Frame::HeaderVoice(53));
+    VoicePlayer::Play(this, WorkTexts::Shipped("take_away.remain").voice);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_remainText->AsComponent());
     co_await Frame::CorrectDelayAsync(this);
 }
