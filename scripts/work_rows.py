@@ -109,10 +109,19 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None, sh
 
     voices = {f"work_title/{w[5]:03d}_work_title": w[3].replace("\n", "  ") for w in works}
     voices.update(extra_voices or {})
+    add_voices(voices)
+
+
+def add_voices(voices, replace=True):
+    """Voice rows {path: text} through scripts/add-content-rows.py; without replace a path already there
+    with another text stops the script."""
     with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8") as f:
         json.dump(voices, f, ensure_ascii=False)
-    subprocess.run([sys.executable, str(ROOT / "scripts/add-content-rows.py"), "voice", f.name, "--replace"], check=True)
-    Path(f.name).unlink()
+    try:
+        subprocess.run([sys.executable, str(ROOT / "scripts/add-content-rows.py"), "voice", f.name] + (["--replace"] if replace else []),
+                       check=True)
+    finally:
+        Path(f.name).unlink()
 
 
 def write_kind_rows(file, comment, kinds, rows):

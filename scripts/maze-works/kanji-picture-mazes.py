@@ -11,14 +11,11 @@ The works share the folder `kanji_mazes` with the works of word-kanji-mazes.py; 
 that neither drops the other's. Every row is checked here before anything is written, and again by
 the works at load.
 """
-import json
-import subprocess
 import sys
-import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, ROOT, load, save, script_module, task_ids, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, add_voices, load, save, script_module, task_ids, write_work_rows  # noqa: E402
 
 
 SIBLING = script_module(Path(__file__).resolve().parent / "word-kanji-mazes.py")
@@ -123,24 +120,27 @@ def word_row(number, word, rubies):
             "d1": f"Sprites/kanji_word_{number:03d}.png", "e1": True, "f1": "".join(r or c for c, r in zip(chars, rubies)), "g1": False}
 
 
-def write_words():
+def replace_words(numbers, new_words):
+    """kanji_word with its rows of these numbers replaced by new_words ((number, word, readings), ...) and
+    their voices written; returns every row by its word."""
     words = load(MASTER / "kanji_word.json")
-    mine = {f"kanji_word_{n:03d}.png" for n in NEW_WORD_NUMBERS}
+    mine = {f"kanji_word_{n:03d}.png" for n in numbers}
     kept = [r for r in words["m_all"] if r["h"] not in mine]
     known = {r["a"] for r in kept}
     rows = []
-    for number, word, rubies, _ in NEW_WORDS:
-        if number not in NEW_WORD_NUMBERS or word in known:
-            raise ValueError(f"{number} {word}: outside 150-249 or already a word")
+    for number, word, rubies in new_words:
+        if number not in numbers or word in known:
+            raise ValueError(f"{number} {word}: outside {numbers.start}-{numbers.stop - 1} or already a word")
+        known.add(word)
         rows.append(word_row(number, word, rubies))
     words["m_all"] = kept + rows
     save(MASTER / "kanji_word.json", words)
-    voices = {f"kanji_word/{number:03d}_kanji_word": "".join(r or c for c, r in zip(word, rubies)) for number, word, rubies, _ in NEW_WORDS}
-    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8") as f:
-        json.dump(voices, f, ensure_ascii=False)
-    subprocess.run([sys.executable, str(ROOT / "scripts/add-content-rows.py"), "voice", f.name, "--replace"], check=True)
-    Path(f.name).unlink()
+    add_voices({f"kanji_word/{number:03d}_kanji_word": row["f1"] for (number, _, _), row in zip(new_words, rows)})
     return {r["a"]: r for r in words["m_all"]}
+
+
+def write_words():
+    return replace_words(NEW_WORD_NUMBERS, [(number, word, rubies) for number, word, rubies, _ in NEW_WORDS])
 
 
 def near(a, b):

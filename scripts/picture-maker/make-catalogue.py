@@ -909,7 +909,7 @@ KANJI_WORD_PICTURES = {
 
 
 def kanji_word_pictures():
-    return drawings_by_key("kanji_word", "a", "d1", KANJI_WORD_PICTURES, "the kanji word")
+    return drawings_by_key("kanji_word", "a", "d1", {**KANJI_WORD_PICTURES, **KANJI_SECOND_WORD_PICTURES}, "the kanji word")
 
 
 def sentence_pictures():
@@ -964,6 +964,32 @@ BACKDROPS = {
 def _scene(backdrop, *layers):
     """A scene of emoji layers (emoji, x, y, size) over one of the backdrops."""
     return {**BACKDROPS[backdrop], "layers": [{"emoji": e, "at": [x, y], "size": [size, size]} for e, x, y, size in layers]}
+
+
+# The second words of the kanji that had one word only (scripts/kanji-works/kanji-content.py): each
+# unlike the picture of the kanji's first word, so the two can stand side by side.
+KANJI_SECOND_WORD_PICTURES = {
+    "音がく": {"emoji": "🎼"}, "貝がら": _scene("sand", ("🐚", 0.28, 0.72, 0.36), ("🐚", 0.72, 0.76, 0.3), ("🐚", 0.52, 0.5, 0.26)),
+    "びょう気": {"emoji": "🤒"}, "青空": _scene("sky", ("☀", 0.72, 0.28, 0.36), ("🐦", 0.3, 0.5, 0.24)),
+    "口ぶえ": _two("😗", "🎵"), "小学校": _two("🏫", "🎒"), "け糸": {"emoji": "🧶"},
+    "すう字": {"layers": [{"text": "1", "color": "#ef5350", "at": [0.2, 0.5], "size": [0.3, 0.6]},
+                          {"text": "2", "color": "#42a5f5", "at": [0.5, 0.5], "size": [0.3, 0.6]},
+                          {"text": "3", "color": "#66bb6a", "at": [0.8, 0.5], "size": [0.3, 0.6]}]},
+    "耳たぶ": {"layers": [{"emoji": "👂", "at": [0.46, 0.42], "size": [0.72, 0.72]}, {"emoji": "🤏", "at": [0.46, 0.8], "size": [0.34, 0.34]}]}, "でん車": {"emoji": "🚃"},
+    "森林": _scene("forest", ("🌲", 0.2, 0.5, 0.4), ("🌳", 0.5, 0.44, 0.44), ("🌲", 0.8, 0.5, 0.4), ("🌳", 0.34, 0.72, 0.36),
+                   ("🌲", 0.66, 0.74, 0.36)),
+    "ゆび先": _two("☝", "✨"), "早おき": _two("🌄", "🐓"), "草花": _scene("park", ("🌿", 0.22, 0.7, 0.34), ("🌼", 0.5, 0.62, 0.34),
+                                                                                   ("🌿", 0.78, 0.7, 0.34), ("🌼", 0.32, 0.84, 0.22)),
+    "村人": _scene("field", ("🏘", 0.66, 0.46, 0.46), ("🧑", 0.3, 0.64, 0.46)), "男の人": {"emoji": "👨"}, "竹かご": {"emoji": "🧺"},
+    "てんとう虫": {"emoji": "🐞"}, "町たんけん": _scene("road", ("🏪", 0.7, 0.44, 0.44), ("🧒", 0.3, 0.6, 0.46), ("🗺", 0.5, 0.82, 0.24)),
+    "田うえ": _scene("river", ("🌱", 0.18, 0.72, 0.2), ("🌱", 0.4, 0.72, 0.2), ("🌱", 0.62, 0.72, 0.2), ("🌱", 0.3, 0.88, 0.2),
+                     ("🌱", 0.52, 0.88, 0.2), ("🧑", 0.8, 0.5, 0.4)),
+    "お年玉": {"emoji": "🧧"}, "八つ": _number("8"), "文ぼうぐ": {"layers": [{"emoji": "✏", "at": [0.26, 0.5], "size": [0.44, 0.44]},
+                                                                              {"emoji": "📏", "at": [0.64, 0.34], "size": [0.44, 0.44]},
+                                                                              {"emoji": "✂", "at": [0.66, 0.74], "size": [0.4, 0.4]}]},
+    "日本": {"emoji": "🗾"}, "名人": _two("🧒", "🏆"), "夕立": {"emoji": "⛈"}, "力もち": {"emoji": "🏋"}, "六つ": _number("6"),
+    "ぞう木林": _scene("forest", ("🌳", 0.2, 0.5, 0.4), ("🌳", 0.5, 0.44, 0.44), ("🌳", 0.8, 0.5, 0.4), ("🐿", 0.5, 0.8, 0.26)),
+}
 
 
 # The particle and sentence works' scenes, by picture path: the sentence the row says, drawn.

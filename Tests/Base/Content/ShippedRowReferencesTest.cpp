@@ -10,7 +10,9 @@
 #include <vector>
 #include "Base/Master/Generated/Scripts/Enum/HowToCountType/HowToCountType.h"
 #include "Base/Master/HowToCountMaster/Master/Generated/Scripts/Runtime/HowToCountMasters.h"
+#include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMasters.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
 #include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/TimeType.h"
 #include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/WorkSentencePatternMasters.h"
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkOnomatopoeia1PatternMaster.h"
@@ -20,6 +22,8 @@
 #include "Base/Scripts/Master/MasterTestSupport.h"
 #include "Base/Scripts/Master/MasterText/MasterText.h"
 #include "Base/Scripts/Master/MoneyMaster/MoneyMaster.h"
+#include "Base/Scripts/System/Const/MyProjectConst.h"
+#include "Base/Scripts/System/Kana/KatakanaUtils.h"
 
 using namespace MyProject;
 
@@ -192,6 +196,10 @@ TEST_F(ShippedRows, KanjiWordsHavePicturesAndTheWordsTheWorksName) {
         SCOPED_TRACE(word.KanjiWord());
         EXPECT_TRUE(word.HasSpritePath());
         EXPECT_EQ(Heard(word.VoiceFileName()), word.HiraganaWord());
+        // Every kanji has its reading above it; a kana has none, or the word would be read twice.
+        const auto& characters = word.KanjiWordCharacters();
+        for (size_t i = 0; i < characters.size(); ++i)
+            EXPECT_EQ(KatakanaUtils::IsHiraganaOrKatakana(characters[i]), word.Rubies()[i].empty()) << characters[i];
     }
     for (const char* named : {"左", "まん中", "右", "上", "下", "日よう日", "月よう日", "火よう日", "水よう日", "木よう日", "金よう日", "土よう日"})
         EXPECT_NE(KanjiWordMasterTable::FindByKanjiWord(named), nullptr) << named;
@@ -200,4 +208,28 @@ TEST_F(ShippedRows, KanjiWordsHavePicturesAndTheWordsTheWorksName) {
         ASSERT_NE(money.GetKanjiWordMaster(), nullptr);
         EXPECT_EQ(Heard(money.KanjiVoiceFileName()), money.GetKanjiWordMaster()->HiraganaWord());
     }
+}
+
+// The handwritten number works hide any numeral of a number and weigh the kanji of its row against the
+// writing: every numeral has one row, and each rival is another kanji the recognition has a pattern of
+// (a rival without one would drop out of the weighing unseen).
+TEST_F(ShippedRows, EveryKanjiNumeralHasRivalsTheRecognitionKnows) {
+    std::set<std::string> recognised;
+    for (const WorkHandwritingRecognitionPatternMaster& pattern : WorkHandwritingRecognitionPatternMasterTable::All()) recognised.insert(pattern.Character());
+    const auto table = WorkKanjiCrosswordIncorrectPatternMaster::LoadTableObject("Master/work_kanji_crossword_incorrect_pattern");
+    std::map<std::string, int> rows;
+    for (const WorkKanjiCrosswordIncorrectPatternMaster& row : table->All()) {
+        SCOPED_TRACE(row.Kanji());
+        ++rows[row.Kanji()];
+        EXPECT_TRUE(recognised.contains(row.Kanji()));
+        const std::set<std::string> rivals(row.IncorrectKanjis().begin(), row.IncorrectKanjis().end());
+        EXPECT_EQ(rivals.size(), row.IncorrectKanjis().size()) << "a rival twice";
+        EXPECT_FALSE(rivals.empty());
+        EXPECT_FALSE(rivals.contains(row.Kanji()));
+        for (const std::string& rival : rivals) EXPECT_TRUE(recognised.contains(rival)) << rival;
+    }
+    std::vector<std::string> numerals;
+    for (int number = 1; number <= 10; ++number) numerals.push_back(MyProjectConst::GetKanji(number));
+    numerals.push_back("百");  // the hundreds, up to the 999 the number works write
+    for (const std::string& numeral : numerals) EXPECT_EQ(rows[numeral], 1) << numeral;
 }

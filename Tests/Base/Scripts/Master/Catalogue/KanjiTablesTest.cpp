@@ -51,7 +51,8 @@ TEST(KanjiVoiceRows, SearchesByKanjiReadingAndNumeral) {
     EXPECT_THROW(KanjiVoiceMasterExtensionMethods::FindByNumber(rows, 0), Platform::ArgumentOutOfRangeException);
 }
 
-TEST_F(ShippedKanji, EveryFirstYearKanjiHasAVoiceAndAWord) {
+// The kanji cores that ask one kanji in two of its words need two words of every kanji.
+TEST_F(ShippedKanji, EveryFirstYearKanjiHasAVoiceAndTwoWords) {
     const std::string kanjis = "一右雨円王音下火花貝学気九休玉金空月犬見五口校左三山子四糸字耳七車手十出女小上森人水正生青夕石赤千川先早草足村大男竹中虫町天田土二日入年白八百文木本名目立力林六";
     size_t count = 0;
     for (size_t i = 0; i < kanjis.size(); i += 3, ++count) {
@@ -59,10 +60,10 @@ TEST_F(ShippedKanji, EveryFirstYearKanjiHasAVoiceAndAWord) {
         const KanjiVoiceMaster* voice = KanjiVoiceMasterTable::FindByKanji(kanji);
         ASSERT_NE(voice, nullptr) << kanji;
         EXPECT_FALSE(voice->Ruby().empty()) << kanji;
-        bool hasWord = false;
+        int words = 0;
         for (const KanjiWordMaster& word : KanjiWordMasterTable::All())
-            if (word.KanjiWord().find(kanji) != std::string::npos) hasWord = true;
-        EXPECT_TRUE(hasWord) << kanji;
+            if (word.KanjiWord().find(kanji) != std::string::npos) ++words;
+        EXPECT_GE(words, 2) << kanji;
     }
     EXPECT_EQ(count, 80u);
     EXPECT_EQ(KanjiVoiceMasterTable::Kanjis().size(), 80u);
