@@ -133,7 +133,10 @@ def replace_words(numbers, new_words):
             raise ValueError(f"{number} {word}: outside {numbers.start}-{numbers.stop - 1} or already a word")
         known.add(word)
         rows.append(word_row(number, word, rubies))
-    words["m_all"] = kept + rows
+    # In place, so that scripts writing other numbers of the table leave each other's order alone.
+    by_picture = {r["h"]: r for r in rows}
+    placed = [by_picture.pop(r["h"], None) if r["h"] in mine else r for r in words["m_all"]]
+    words["m_all"] = [r for r in placed if r is not None] + [r for r in rows if r["h"] in by_picture]
     save(MASTER / "kanji_word.json", words)
     add_voices({f"kanji_word/{number:03d}_kanji_word": row["f1"] for (number, _, _), row in zip(new_words, rows)})
     return {r["a"]: r for r in words["m_all"]}
