@@ -104,6 +104,25 @@ TEST(KanjiRubyWordText, TheRightAnswerShowsTheHiddenKanjiInRedAndEveryPieceHops)
     for (size_t i = 0; i < highest.size(); ++i) EXPECT_GT(highest[i], base[i] + 0.1f) << "piece " << i << " hops, the hidden one included";
 }
 
+TEST(KanjiRubyWordText, ASecondSetupShowsOnlyItsOwnWordAndCircle) {
+    Platform::Engine engine;
+    Platform::Node* node = Build("KanjiRubyWordText");
+    auto* word = node->GetComponent<KanjiRubyWordText>();
+    word->Setup(kWords[2].pieces, 0);
+    word->Setup(kWords[1].pieces, 1);
+    engine.Step();
+    int texts = 0;
+    int circles = 0;
+    for (int i = 0; i < node->ChildCount(); ++i) {
+        const Platform::Node* child = node->GetChild(i);
+        if (!child->ActiveSelf() || child->IsDestroyQueued()) continue;
+        ++texts;
+        circles += Holds(child->GetComponent<Platform::TextMesh>(), "○");
+    }
+    EXPECT_EQ(texts, 3) << "two pieces and the circle";
+    EXPECT_EQ(circles, 1);
+}
+
 TEST(KanjiRubyWordText, AHiddenIndexOutsideTheWordIsRefused) {
     Platform::Engine engine;
     for (int index : {-1, 2}) {

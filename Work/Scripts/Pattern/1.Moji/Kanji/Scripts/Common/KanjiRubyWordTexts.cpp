@@ -58,6 +58,8 @@ void KanjiRubyWordText::Setup(const std::vector<KanjiRubyData>& kanjiRubyDatas, 
     const auto hidden = static_cast<size_t>(hideIndex);
     m_hideText = word.Texts()[hidden];
 
+    // A second setup shows only its own word: the word's texts go with it, the old circle here.
+    if (m_circleText) Platform::Destroy(m_circleText->GetNode());
     m_circleText = Sorvel::ObjectInstantiateExtensionMethods::InstantiateFromSceneObject(word.TextSource());
     const std::string circle = ColorTagExtensionMethods::GetColorTag(CommonSpriteColorType::AQUA, "○");
     m_circleText->SetText(TextKatakanaRubyUtils::GetExpandKanjiText(circle, kanjiRubyDatas[hidden].Ruby(), word.RubySetting()));
