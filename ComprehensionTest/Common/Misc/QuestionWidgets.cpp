@@ -1,17 +1,12 @@
-// The shared question widgets of the test families: kanji words with readings, multi-picture choices,
-// the sentence underline and the characters a blank may take.
+// The shared question widgets of the test families: multi-picture choices, the sentence underline and the
+// characters a blank may take.
 #include <utility>
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/System/Utils/MyProjectUtils.h"
-#include "Base/Scripts/UI/OneShotTween/UITweenJumpOneShot.h"
-#include "Base/Scripts/UI/TextHelpers/MyProject_Text_TextExtensionMethods.h"
 #include "ComprehensionTest/Common/Misc/GetAllHideIndexesExtensionMethods.h"
-#include "ComprehensionTest/Common/Misc/KanjiRubyChoiceButton.h"
 #include "ComprehensionTest/Common/Misc/MultipleSpriteChoiceButton.h"
 #include "ComprehensionTest/Common/Misc/SentenceUnderlineSpriteRenderer.h"
-#include "ComprehensionTest/Common/Misc/UIKanjiRubyText.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentCollectionExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/NullableText.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SpriteRendererExtensionMethods.h"
@@ -21,44 +16,15 @@
 #include "Platform/Render/Sprite.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/Text.h"
-#include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
-#include "Work/Scripts/Common/Common/ExtensionMethods/KanjiRubyCloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetSpriteComponent/SetSpriteComponent.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
 
 namespace MyProject {
 
-PLATFORM_REGISTER_COMPONENT(UIKanjiRubyText, UIKanjiRubyText);
-PLATFORM_REGISTER_COMPONENT(KanjiRubyChoiceButton, KanjiRubyChoiceButton);
 PLATFORM_REGISTER_COMPONENT(MultipleSpriteChoiceButton, MultipleSpriteChoiceButton);
 PLATFORM_REGISTER_COMPONENT(SentenceUnderlineSpriteRenderer, SentenceUnderlineSpriteRenderer);
-
-void UIKanjiRubyText::Setup(const std::vector<KanjiRubyData>& kanjiRubyDatas, const int& hideIndex) {
-    Platform::Text* source = m_textSource.Get();
-    if (!source) throw Platform::NullReferenceException("UIKanjiRubyText has no text template");
-    m_texts = KanjiRubyCloneExtensionMethods::CloneKanjiRubyTexts(source, kanjiRubyDatas, MyProject_Text_TextExtensionMethods::GetUILayoutSpacing(source),
-                                                                  m_rubySettingAsset);
-    if (hideIndex >= 0 && hideIndex < static_cast<int>(m_texts.size())) MyProject_Text_TextExtensionMethods::MarkAsRedIfNotNull(m_texts[static_cast<size_t>(hideIndex)]);
-}
-
-Platform::Task<> UIKanjiRubyText::PlayUITweenJumpOneShotAsync(IWorkVoicePlayer* workVoicePlayer, std::string voiceFileName, bool isIgnoreTimeScale) {
-    std::vector<const Platform::Component*> texts(m_texts.begin(), m_texts.end());
-    return UITweenJumpOneShotExtensionMethods::PlayUITweenJumpOneShotAsync(std::move(texts), workVoicePlayer, std::move(voiceFileName), isIgnoreTimeScale);
-}
-
-void UIKanjiRubyText::PlayUITweenJumpOneShot(IWorkVoicePlayer* workVoicePlayer, std::string voiceFileName, bool isIgnoreTimeScale) {
-    PlayUITweenJumpOneShotAsync(workVoicePlayer, std::move(voiceFileName), isIgnoreTimeScale).Forget();
-}
-
-void KanjiRubyChoiceButton::Setup(const std::vector<KanjiRubyData>& kanjiRubyDatas) {
-    Sorvel::ComponentCollectionExtensionMethods::DestroyNodeAll(&m_texts);
-    Platform::TextMesh* source = m_textSource.Get();
-    if (!source) throw Platform::NullReferenceException("KanjiRubyChoiceButton has no text template");
-    m_texts = KanjiRubyCloneExtensionMethods::CloneKanjiRubyTexts(source, kanjiRubyDatas, MyProject_Text_TextExtensionMethods::GetLayoutSpacing(source),
-                                                                  m_rubySettingAsset);
-}
 
 void MultipleSpriteChoiceButton::Setup(const std::vector<SpritePtr>& sprites) {
     Platform::SpriteRenderer* source = m_spriteRendererSource.Get();

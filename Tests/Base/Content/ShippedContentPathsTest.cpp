@@ -223,6 +223,7 @@ protected:
         {"GetMoneyCoinFileName", &MyProject::NumberVoiceConst::GetMoneyCoinFileName},
         {"NumberVoice", &MyProject::VoiceNumberUtils::GetVoiceFileName},
         {"VoiceNumberUtils::GetVoiceFileName", &MyProject::VoiceNumberUtils::GetVoiceFileName},
+        {"GetHundredsVoiceFileName", &MyProject::VoiceNumberUtils::GetHundredsVoiceFileName},
         {"VoiceUtils::GetVoiceFileName", &MyProject::VoiceNumberUtils::GetVoiceFileName},
         {"GetPieceVoiceFileName", &MyProject::VoiceNumberTypeExtensionMethods::GetPieceVoiceFileName},
         {"GetConnectTheDotsVoiceFileName", &MyProject::VoiceNumberTypeExtensionMethods::GetConnectTheDotsVoiceFileName},
@@ -335,11 +336,13 @@ protected:
     }
 
     // Every name the numbered builders give for the values the code and the rows can feed them: the
-    // numbers read 0 to 100, every kana, every amount of yen a work can show, every clock time, every
-    // picture category.
+    // numbers read 0 to 100 and the whole hundreds, every kana, every amount of yen a work can show, every
+    // clock time, every picture category.
     static void BuiltFromRanges(Named& voices) {
         for (int n = MyProject::VoiceNumberUtils::MIN; n <= MyProject::VoiceNumberUtils::MAX; ++n)
             voices[MyProject::VoiceNumberUtils::GetVoiceFileName(n)].insert("number reading");
+        for (int hundreds = 1; hundreds <= 9; ++hundreds)
+            voices[MyProject::VoiceNumberUtils::GetHundredsVoiceFileName(hundreds)].insert("hundreds reading");
         for (const auto& [kana, index] : MyProject::VoiceHiraganaTypeExtensionMethods::DICTIONARY())
             voices[MyProject::VoiceHiraganaTypeExtensionMethods::GetVoiceFileName(index)].insert("kana " + kana);
         std::vector<int> amounts{1000, 5000, 10000};
@@ -582,6 +585,7 @@ TEST_F(ShippedContentPaths, TheWorksCodeHoldsNoTextsOrVoices) {
         {"Work/Scripts/Pattern/1.Moji/CharacterTable/CharacterTableData.cpp", "the kana tables"},
         {"Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/KanjiAnyMaze1/KanjiAnyMaze1Controller.cpp", "katakana that look like kanji"},
         {"Work/Scripts/Pattern/1.Moji/Kanji/KanjiMaze/KanjiMaze1/KanjiMaze1Controller.cpp", "the kanji of the four ways"},
+        {"Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCoreBase/KanjiNumberChangeUtils.cpp", "the kanji numerals"},
         {"Work/Scripts/Pattern/1.Moji/SortPuzzle/CharacterNameSortPuzzle1/CharacterNameSortPuzzleRules.cpp", "the small kana"},
     };
     const Named found = ContentInWorkCode(fs::canonical(Source()).parent_path());

@@ -6,10 +6,10 @@
 
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "ComprehensionTest/Common/Misc/GetAllHideIndexesExtensionMethods.h"
-#include "ComprehensionTest/Common/Misc/KanjiRubyChoiceButton.h"
+#include "Work/Scripts/Common/Common/Component/KanjiRubyText/KanjiRubyChoiceButton.h"
 #include "ComprehensionTest/Common/Misc/MultipleSpriteChoiceButton.h"
 #include "ComprehensionTest/Common/Misc/SentenceUnderlineSpriteRenderer.h"
-#include "ComprehensionTest/Common/Misc/UIKanjiRubyText.h"
+#include "Work/Scripts/Common/Common/Component/KanjiRubyText/UIKanjiRubyText.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/RectTransform.h"

@@ -19,6 +19,7 @@
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Template.h"
+#include "Platform/Render/Image.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
@@ -107,6 +108,18 @@ struct KanaCoreBoard : DragTest::DragBoard {
         std::vector<glm::vec2> path;
         for (int k = 1; k <= 6; ++k) path.push_back(from + (to - from) * (static_cast<float>(k) / 6.0f));
         Stroke(from, path);
+    }
+    // Pixels of a 0.6-unit square around the node's centre that differ from the frame's corner.
+    static int DrawnAround(const Platform::Image& shot, const Platform::Node* node) {
+        const glm::vec2 at = Screen(At(const_cast<Platform::Node*>(node)));
+        const Platform::Color32 back = shot.GetPixel(2, 2);
+        int drawn = 0;
+        for (int y = -30; y <= 30; ++y)
+            for (int x = -30; x <= 30; ++x) {
+                const Platform::Color32 p = shot.GetPixel(static_cast<int>(at.x) + x, static_cast<int>(at.y) + y);
+                drawn += p.r != back.r || p.g != back.g || p.b != back.b;
+            }
+        return drawn;
     }
     int Answers(bool isCorrect) const { return static_cast<int>(std::count(host->answers.begin(), host->answers.end(), isCorrect)); }
 

@@ -30,19 +30,6 @@ namespace {
 
 using KanaCoreTest::KanaCoreBoard;
 
-// Pixels of a 0.6-unit square around the node's centre that differ from the frame's corner.
-int DrawnAround(const Platform::Image& shot, const Platform::Node* node) {
-    const glm::vec2 at = KanaCoreBoard::Screen(KanaCoreBoard::At(const_cast<Platform::Node*>(node)));
-    const Platform::Color32 back = shot.GetPixel(2, 2);
-    int drawn = 0;
-    for (int y = -30; y <= 30; ++y)
-        for (int x = -30; x <= 30; ++x) {
-            const Platform::Color32 p = shot.GetPixel(static_cast<int>(at.x) + x, static_cast<int>(at.y) + y);
-            drawn += p.r != back.r || p.g != back.g || p.b != back.b;
-        }
-    return drawn;
-}
-
 std::shared_ptr<Platform::Sprite> LoadPicture(KanaCoreBoard& b, const char* id) {
     auto load = CommonSpriteLoader::LoadAsyncFromMaster(b.owner, KanaCoreBoard::Picture(id));
     EXPECT_TRUE(b.Finish(load));
@@ -131,7 +118,7 @@ TEST(KanaCoreScreenshot, EachCoreDrawsItsPictureAndKanaOnTheScreen) {
         board.engine.Step();
         const Platform::Image shot = window->Device().ReadBackBuffer();
         shot.WritePng((folder / s.file).string());
-        for (size_t i = 0; i < shown.size(); ++i) EXPECT_GT(DrawnAround(shot, shown[i]), 200) << s.file << " item " << i;
+        for (size_t i = 0; i < shown.size(); ++i) EXPECT_GT(KanaCoreBoard::DrawnAround(shot, shown[i]), 200) << s.file << " item " << i;
     }
     AppSettings::Reset();
 }

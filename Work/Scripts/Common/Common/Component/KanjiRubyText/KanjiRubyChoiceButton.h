@@ -18,6 +18,9 @@ class KanjiRubyChoiceButton final : public Sorvel::CacheableBehaviour, public IS
 public:
     void Setup(const std::vector<KanjiRubyData>& kanjiRubyDatas) override;
     const std::vector<Platform::TextMesh*>& Texts() const { return m_texts; }
+    // The inactive template of the texts and the readings' placement, for a widget that adds a text of its own.
+    Platform::TextMesh* TextSource() const { return m_textSource.Get(); }
+    const RubySettingAsset& RubySetting() const { return m_rubySettingAsset; }
 
 private:
     Platform::Ref<Platform::TextMesh> m_textSource;
