@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Writes Resources/Work/Rows/moji_kanji_cores.json: the kanji cores that kanji works drive, as kinds
 without rows of their own. A driver picks the task's kanji and words from its row and hands them over."""
+import json
+import subprocess
 import sys
+import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
@@ -13,7 +16,23 @@ scripts/kanji-works/kanji-cores.py."""
 KINDS = [
     {"kind": "KanjiCore2", "comment": "A word's hidden kanji traced under its picture; the driver sets the title.",
      "template": "Work/Common/KanjiCore2/KanjiCore2"},
+    {"kind": "KanjiCore3", "comment": "Kanji words joined to their readings by lines; the core sets its title.",
+     "template": "Work/Common/KanjiCore3/KanjiCore3",
+     "title": {"default": {"text": "<style=em>かんじ</style>と  <style=em>よみかた</style>を  せんで  つなげてね",
+                           "voices": ["work_header_2/305_work_header_2.ogg"]}}},
+    {"kind": "KanjiCore5", "comment": "Word pictures joined to their kanji words by lines; the core sets its title.",
+     "template": "Work/Common/KanjiCore5/KanjiCore5",
+     "title": {"default": {"text": "ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  せんで  つなげてね",
+                           "voices": ["work_header/216_work_header.ogg"]}}},
 ]
+# The title voices the kinds name, with the texts they speak (scripts/add-content-rows.py voice).
+VOICES = {
+    "work_header_2/305_work_header_2": "かんじと  よみかたを  せんで  つなげてね",
+}
 
 if __name__ == "__main__":
     write_kind_rows(ROWS_FILE, COMMENT, KINDS, [])
+    with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8") as voice_rows:
+        json.dump(VOICES, voice_rows, ensure_ascii=False)
+    subprocess.run([sys.executable, str(Path(__file__).resolve().parents[1] / "add-content-rows.py"), "voice", voice_rows.name], check=True)
+    Path(voice_rows.name).unlink()
