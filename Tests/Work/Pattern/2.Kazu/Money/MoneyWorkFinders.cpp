@@ -1,6 +1,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <string>
@@ -339,6 +340,47 @@ void DragOntoTray(Platform::Node* task, Platform::Node* piece, int slot) {
 
 void DragOffTray(Platform::Node* task, Platform::Node* piece, int slot) { DragTo(task, piece, kAwaySlots[slot % 8]); }
 
+// The first drag of an overpaying order, and where to: a piece of the order whose way to a free slot
+// passes no other loose piece, so that no push adds to the release (a push that made the price exactly
+// would turn the wrong answer right); the order's own first piece and slot when no way is clear.
+struct FirstDrag {
+    size_t piece = 0;
+    int slot = 0;
+};
+
+FirstDrag ClearFirstDrag(Platform::Node* task, const Table& table, const std::vector<size_t>& order, int shown) {
+    const glm::vec2 tray = glm::vec2(task->Find("Tray")->Position());
+    const auto at = [&](size_t k) { return glm::vec2(table.pieces[k]->GetNode()->Position()); };
+    const auto blocker = [&](size_t k, glm::vec2 to) {
+        const glm::vec2 from = at(k), way = to - from;
+        const float length2 = std::max(glm::dot(way, way), 1e-6f);
+        for (size_t other = 0; other < table.pieces.size(); ++other) {
+            if (other == k || table.place[other] == Place::On) continue;
+            const float t = std::clamp(glm::dot(at(other) - from, way) / length2, 0.0f, 1.0f);
+            const float reach = (table.pieces[k]->Radius() + table.pieces[other]->Radius()) * 1.2f;
+            if (glm::length(at(other) - (from + way * t)) < reach) return true;
+        }
+        return false;
+    };
+    const auto keepsOff = [&](size_t first) {
+        int sum = shown + FaceValue(table.pieces[first]);
+        if (sum == table.price) return false;
+        for (size_t k : order)
+            if (k != first && (sum += FaceValue(table.pieces[k])) == table.price) return false;
+        return true;
+    };
+    const auto freeSlot = [&](glm::vec2 to) {
+        return std::none_of(table.pieces.begin(), table.pieces.end(),
+                            [&](auto* piece) { return glm::length(glm::vec2(piece->GetNode()->Position()) - to) < 0.8f; });
+    };
+    for (size_t first : order) {
+        if (!keepsOff(first)) continue;
+        for (int slot = 0; slot < 8; ++slot)
+            if (freeSlot(tray + kTraySlots[slot]) && !blocker(first, tray + kTraySlots[slot])) return {first, slot};
+    }
+    return {order.front(), FreeSlot(task, table)};
+}
+
 WorkPlayerSupport::AnswerFinder PayOnTray() {
     WorkPlayerSupport::AnswerFinder finder;
     // A dragged piece pushes the pieces on its way, so a piece lying between it and the tray can be
@@ -353,9 +395,11 @@ WorkPlayerSupport::AnswerFinder PayOnTray() {
             // Pieces laid on so that no release makes the price exactly, nearest the tray first
             // where the sums allow, until a release ends above it.
             for (int move = 0; move < 12; ++move) {
-                const std::vector<size_t> order = OverpayOrder(table, ShownTrayTotal(task));
+                const int shown = ShownTrayTotal(task);
+                const std::vector<size_t> order = OverpayOrder(table, shown);
                 if (order.empty()) return false;
-                DragOntoTray(task, table.pieces[order.front()]->GetNode(), FreeSlot(task, table));
+                const FirstDrag drag = ClearFirstDrag(task, table, order, shown);
+                DragOntoTray(task, table.pieces[drag.piece]->GetNode(), drag.slot);
                 player.Step(8);
                 if (!alive.Get()) return false;
                 Settle(player);
