@@ -24,6 +24,16 @@ std::vector<FeaturePoint> HandwritingRecognitionMatching::Normalize(std::span<co
     return NonLinearNormalizerJob::Run(featurePoints, kGridLength);
 }
 
+std::array<double, 4> HandwritingRecognitionMatching::BoxOf(std::span<const StrokePoint> strokeData) {
+    std::array<double, 4> box{std::numeric_limits<double>::max(), std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
+                              std::numeric_limits<double>::lowest()};
+    for (const StrokePoint& p : strokeData) {
+        box[0] = std::min(box[0], p.point.x), box[1] = std::min(box[1], p.point.y);
+        box[2] = std::max(box[2], p.point.x), box[3] = std::max(box[3], p.point.y);
+    }
+    return box;
+}
+
 namespace {
 
 using DrawNumber::WorkHandwritingRecognitionPatternData;
@@ -58,14 +68,8 @@ const std::string& NearerTwin(std::span<const StrokePoint> strokeData, std::span
     const std::array<double, 4>* mine = RightBox(candidates, closest);
     const std::array<double, 4>* other = RightBox(candidates, *twin);
     if (!mine || !other) return closest;
-    double left = std::numeric_limits<double>::max(), bottom = left, right = std::numeric_limits<double>::lowest(), top = right;
-    for (const StrokePoint& p : strokeData) {
-        left = std::min(left, p.point.x), bottom = std::min(bottom, p.point.y);
-        right = std::max(right, p.point.x), top = std::max(top, p.point.y);
-    }
-    auto size = [](double w, double h) { return std::log(std::max({w, h, 1e-3})); };
-    const double drawnSize = size(right - left, top - bottom), drawnHeight = (bottom + top) / 2;
-    auto measure = [&](const std::array<double, 4>& b) { return std::pair{size(b[2] - b[0], b[3] - b[1]), (b[1] + b[3]) / 2}; };
+    auto measure = [](const std::array<double, 4>& b) { return std::pair{std::log(std::max({b[2] - b[0], b[3] - b[1], 1e-3})), (b[1] + b[3]) / 2}; };
+    const auto [drawnSize, drawnHeight] = measure(HandwritingRecognitionMatching::BoxOf(strokeData));
     const auto [mySize, myHeight] = measure(*mine);
     const auto [otherSize, otherHeight] = measure(*other);
     const double sizeUnit = std::max(std::abs(mySize - otherSize), 0.05), heightUnit = std::max(std::abs(myHeight - otherHeight), 0.02);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -41,6 +42,8 @@ public:
 
     // A drawing in the frame the reference patterns are stored in: the three normalising stages.
     static std::vector<MojiDevTool::FeaturePoint> Normalize(std::span<const MojiDevTool::StrokePoint> strokeData);
+    // Where a drawing lies in its box before it is normalised: left, bottom, right, top.
+    static std::array<double, 4> BoxOf(std::span<const MojiDevTool::StrokePoint> strokeData);
 
     // character: the one asked for; strokeData: the drawing (left untouched); patternDatas: the
     // candidates in the order CreateDatas builds them (the first of equal scores wins).

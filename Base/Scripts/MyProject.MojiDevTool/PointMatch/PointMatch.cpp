@@ -21,6 +21,21 @@ MatchedPointPair::MatchedPointPair(const FeaturePoint& source, std::vector<Featu
     score = destinations.empty() ? 0.0 : total / static_cast<double>(destinations.size());
 }
 
+namespace {
+
+// Whether the step in from a cell of cost `previous` is the cell's cheapest so far (its cost is
+// negative until a step is taken); on equal costs the cheaper predecessor, then the one considered
+// first. Takes it when so.
+bool TakeStep(double& cost, double& fromCost, double previous, double distance) {
+    const double through = previous + distance;
+    if (!(cost < 0.0 || through < cost || (through == cost && previous < fromCost))) return false;
+    cost = through;
+    fromCost = previous;
+    return true;
+}
+
+}  // namespace
+
 namespace PointMatchUtils {
 
 Node getNode(PointMatchNodeMap& cells, std::span<const FeaturePoint> a, std::span<const FeaturePoint> b, int32_t i, int32_t j) {
@@ -53,14 +68,9 @@ PointMatchNodeMap PointMatchStartMatchingJob::Run(std::span<const FeaturePoint> 
             }
             double fromCost = 0.0;
             auto consider = [&](int32_t fi, int32_t fj) {
-                if (fi < 0 || fj < 0) return;
-                const double previous = cells.At(fi, fj).cost;
-                const double through = previous + cell.distance;
-                if (!(cell.cost < 0.0 || through < cell.cost || (through == cell.cost && previous < fromCost))) return;
-                cell.cost = through;
+                if (fi < 0 || fj < 0 || !TakeStep(cell.cost, fromCost, cells.At(fi, fj).cost, cell.distance)) return;
                 cell.fromI = fi;
                 cell.fromJ = fj;
-                fromCost = previous;
             };
             consider(i - 1, j - 1);
             consider(i - 1, j);
@@ -157,13 +167,7 @@ double matchScore(std::span<const FeaturePoint> a, std::span<const FeaturePoint>
             }
             double fromCost = 0.0;
             auto consider = [&](bool exists, size_t from, Step step) {
-                if (!exists) return;
-                const double previous = costs[from];
-                const double through = previous + distance;
-                if (!(cost < 0.0 || through < cost || (through == cost && previous < fromCost))) return;
-                cost = through;
-                steps[i + width * j] = step;
-                fromCost = previous;
+                if (exists && TakeStep(cost, fromCost, costs[from], distance)) steps[i + width * j] = step;
             };
             consider(i > 0 && j > 0, (i - 1) + width * (j - 1), kDiagonal);
             consider(i > 0, (i - 1) + width * j, kUp);

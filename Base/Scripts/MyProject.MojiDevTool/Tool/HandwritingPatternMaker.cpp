@@ -39,15 +39,6 @@ std::vector<StrokePoint> Drawn(const ReferenceStrokeData& data, const std::vecto
     return drawn.ToDrawing();
 }
 
-std::array<double, 4> BoxOf(const std::vector<StrokePoint>& drawing) {
-    std::array<double, 4> box{1.0, 1.0, 0.0, 0.0};
-    for (const StrokePoint& p : drawing) {
-        box[0] = std::min(box[0], p.point.x), box[1] = std::min(box[1], p.point.y);
-        box[2] = std::max(box[2], p.point.x), box[3] = std::max(box[3], p.point.y);
-    }
-    return box;
-}
-
 }  // namespace
 
 std::vector<Pattern> MakePatterns(const ReferenceStrokeData& data) {
@@ -56,7 +47,7 @@ std::vector<Pattern> MakePatterns(const ReferenceStrokeData& data) {
     std::vector<Pattern> patterns;
     auto add = [&](const std::vector<StrokePoint>& drawing, const std::vector<FeaturePoint>& points, const std::string& suffix, const char* result) {
         JsonFeaturePoints file(points);
-        file.box = BoxOf(drawing);
+        file.box = HandwritingRecognitionMatching::BoxOf(drawing);
         patterns.push_back({data.character, data.codePoint + suffix, result, std::move(file)});
     };
     add(rightDrawing, right, "_success", "SUCCESS");
@@ -64,7 +55,7 @@ std::vector<Pattern> MakePatterns(const ReferenceStrokeData& data) {
     // never wins over a right writing.
     auto addWrong = [&](const std::vector<StrokePoint>& drawing, const std::string& suffix, const char* result) {
         const std::vector<FeaturePoint> wrong = HandwritingRecognitionMatching::Normalize(drawing);
-        if (!(PointMatch::startMatching(wrong, right).score >= HandwritingRecognitionMatching::kThreshold)) return false;
+        if (!(PointMatch::matchScore(wrong, right) >= HandwritingRecognitionMatching::kThreshold)) return false;
         add(drawing, wrong, suffix, result);
         return true;
     };

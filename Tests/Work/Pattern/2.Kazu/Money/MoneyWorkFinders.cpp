@@ -269,20 +269,24 @@ std::optional<size_t> NearestOff(const Table& table, Chosen chosen, bool onToo =
     return best;
 }
 
-// Pieces not on the tray whose laying on, one by one in this order, never makes the price exactly
-// and ends above it; the fewest such, nearest the tray first where it can. Empty when none do.
+// Whether laying these pieces on, one by one in this order, never makes the price exactly and ends
+// above it.
+bool Overpays(const Table& table, int shown, const std::vector<size_t>& order) {
+    int sum = shown;
+    for (size_t k : order)
+        if ((sum += FaceValue(table.pieces[k])) == table.price) return false;
+    return sum > table.price;
+}
+
+// Pieces not on the tray that overpay in this order; the fewest such, nearest the tray first where it
+// can. Empty when none do.
 std::vector<size_t> OverpayOrder(const Table& table, int shown) {
     std::vector<size_t> off;
     for (size_t k = 0; k < table.pieces.size(); ++k)
         if (table.place[k] != Place::On) off.push_back(k);
     const auto x = [&](size_t k) { return table.pieces[k]->GetNode()->Position().x; };
     const auto value = [&](size_t k) { return FaceValue(table.pieces[k]); };
-    const auto overpays = [&](const std::vector<size_t>& order) {
-        int sum = shown;
-        for (size_t k : order)
-            if ((sum += value(k)) == table.price) return false;
-        return sum > table.price;
-    };
+    const auto overpays = [&](const std::vector<size_t>& order) { return Overpays(table, shown, order); };
     std::vector<size_t> best;
     for (unsigned mask = 1; mask < (1u << off.size()); ++mask) {
         std::vector<size_t> order;
@@ -296,14 +300,15 @@ std::vector<size_t> OverpayOrder(const Table& table, int shown) {
     return best;
 }
 
+// Whether a piece lies at that place.
+bool Taken(const Table& table, glm::vec2 at) {
+    return std::any_of(table.pieces.begin(), table.pieces.end(), [&](auto* piece) { return glm::length(glm::vec2(piece->GetNode()->Position()) - at) < 0.8f; });
+}
+
 // A place away from the tray that no piece lies at.
 int FreeAwaySlot(const Table& table) {
-    for (int slot = 0; slot < 8; ++slot) {
-        const bool taken = std::any_of(table.pieces.begin(), table.pieces.end(), [&](auto* piece) {
-            return glm::length(glm::vec2(piece->GetNode()->Position()) - kAwaySlots[slot]) < 0.8f;
-        });
-        if (!taken) return slot;
-    }
+    for (int slot = 0; slot < 8; ++slot)
+        if (!Taken(table, kAwaySlots[slot])) return slot;
     return 0;
 }
 
@@ -316,12 +321,8 @@ Platform::Color PriceColor(Platform::Node* task) {
 // A tray slot no piece lies at.
 int FreeSlot(Platform::Node* task, const Table& table) {
     const glm::vec2 tray = glm::vec2(task->Find("Tray")->Position());
-    for (int slot = 0; slot < 8; ++slot) {
-        const bool taken = std::any_of(table.pieces.begin(), table.pieces.end(), [&](auto* piece) {
-            return glm::length(glm::vec2(piece->GetNode()->Position()) - (tray + kTraySlots[slot])) < 0.8f;
-        });
-        if (!taken) return slot;
-    }
+    for (int slot = 0; slot < 8; ++slot)
+        if (!Taken(table, tray + kTraySlots[slot])) return slot;
     return 0;
 }
 
@@ -363,20 +364,15 @@ FirstDrag ClearFirstDrag(Platform::Node* task, const Table& table, const std::ve
         return false;
     };
     const auto keepsOff = [&](size_t first) {
-        int sum = shown + FaceValue(table.pieces[first]);
-        if (sum == table.price) return false;
+        std::vector<size_t> firstAhead{first};
         for (size_t k : order)
-            if (k != first && (sum += FaceValue(table.pieces[k])) == table.price) return false;
-        return true;
-    };
-    const auto freeSlot = [&](glm::vec2 to) {
-        return std::none_of(table.pieces.begin(), table.pieces.end(),
-                            [&](auto* piece) { return glm::length(glm::vec2(piece->GetNode()->Position()) - to) < 0.8f; });
+            if (k != first) firstAhead.push_back(k);
+        return Overpays(table, shown, firstAhead);
     };
     for (size_t first : order) {
         if (!keepsOff(first)) continue;
         for (int slot = 0; slot < 8; ++slot)
-            if (freeSlot(tray + kTraySlots[slot]) && !blocker(first, tray + kTraySlots[slot])) return {first, slot};
+            if (!Taken(table, tray + kTraySlots[slot]) && !blocker(first, tray + kTraySlots[slot])) return {first, slot};
     }
     return {order.front(), FreeSlot(task, table)};
 }
