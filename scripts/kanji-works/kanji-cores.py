@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes Resources/Work/Rows/moji_kanji_cores.json: the kanji cores that kanji works drive, as kinds
 without rows of their own. A driver picks the task's kanji and words from its row and hands them over."""
+import importlib.util
 import json
 import subprocess
 import sys
@@ -30,9 +31,25 @@ VOICES = {
     "work_header_2/305_work_header_2": "かんじと  よみかたを  せんで  つなげてね",
 }
 
+
+
+def grouped_kinds():
+    """Each group of cores keeps its kinds and voices in a module of its own (cores_*.py beside this
+    script), read in name order, so the file comes out the same whichever group changed."""
+    kinds, voices = list(KINDS), dict(VOICES)
+    for path in sorted(Path(__file__).resolve().parent.glob("cores_*.py")):
+        spec = importlib.util.spec_from_file_location(path.stem, path)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        kinds += module.KINDS
+        voices.update(getattr(module, "VOICES", {}))
+    return kinds, voices
+
+
 if __name__ == "__main__":
-    write_kind_rows(ROWS_FILE, COMMENT, KINDS, [])
+    kinds, voices = grouped_kinds()
+    write_kind_rows(ROWS_FILE, COMMENT, kinds, [])
     with tempfile.NamedTemporaryFile("w", suffix=".json", delete=False, encoding="utf-8") as voice_rows:
-        json.dump(VOICES, voice_rows, ensure_ascii=False)
+        json.dump(voices, voice_rows, ensure_ascii=False)
     subprocess.run([sys.executable, str(Path(__file__).resolve().parents[1] / "add-content-rows.py"), "voice", voice_rows.name], check=True)
     Path(voice_rows.name).unlink()
