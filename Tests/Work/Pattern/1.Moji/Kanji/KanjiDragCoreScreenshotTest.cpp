@@ -1,0 +1,64 @@
+// The drag kanji cores rendered headless at 1920 x 1080 as the device shows them. The frames are
+// written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at; each shot checks that
+// its pictures, words and cards were drawn inside the screen.
+#include <memory>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "Platform/Core/Node.h"
+#include "Platform/Render/GraphicsDevice.h"
+#include "Platform/Render/Image.h"
+#include "Platform/Render/Window.h"
+#include "Platform/Text/TextMesh.h"
+#include "Support/ShotFolder.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Work/Common/Component/DragComponent/DragBoard.h"
+#include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore7/KanjiCore7Controller.h"
+
+namespace MyProject {
+namespace {
+
+using Kanji::KanjiCore::KanjiCore7::KanjiCore7Controller;
+using KanaCoreTest::KanaCoreBoard;
+
+TEST(KanjiDragCoreScreenshot, CoreSevenDrawsEveryPictureWordAndCard) {
+    struct Shot {
+        const char* file;
+        std::vector<std::string> kanjis;
+        std::vector<std::string> words;
+        bool placeOne;
+    };
+    const auto folder = TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS");
+    for (const Shot& s : {Shot{"kanji_core_7_four.png", {"月", "火", "水", "木"}, {"月よう日", "火山", "水よう日", "ぞう木林"}, false},
+                          Shot{"kanji_core_7_two_placed.png", {"火", "火"}, {"花火", "火山"}, true}}) {
+        std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+        ASSERT_TRUE(window);
+        KanaCoreBoard board;
+        auto* core = board.Place<KanjiCore7Controller>("Work/Common/KanjiCore7/KanjiCore7");
+        const int choices = static_cast<int>(s.words.size());
+        board.Await(core->SetupAsync(board.SetupData(), s.kanjis, s.words, choices));
+        if (s.placeOne) {
+            int card = 0;
+            while (core->SlotOfCard(card) != 0) ++card;
+            board.DragTo(KanaCoreBoard::At(core->m_draggableKanjiRubyCards[static_cast<size_t>(card)]->GetNode()),
+                         KanaCoreBoard::At(core->m_dropComponents[0]->GetNode()));
+            board.engine.Step(DragTest::FramesOf(1.0f));
+        }
+        board.engine.Step();
+        const Platform::Image shot = window->Device().ReadBackBuffer();
+        shot.WritePng((folder / s.file).string());
+        for (int i = 0; i < choices; ++i) {
+            const std::vector<Platform::Node*> shown{core->m_spriteButtons[static_cast<size_t>(i)]->SpriteRenderer()->GetNode(),
+                                                     core->m_draggableKanjiRubyCards[static_cast<size_t>(i)]->GetNode()};
+            for (Platform::Node* node : shown) EXPECT_GT(KanaCoreBoard::DrawnAround(shot, node), 200) << s.file << " slot " << i;
+            for (Platform::TextMesh* text : core->WordTexts()[static_cast<size_t>(i)]) {
+                if (!text->GetNode()->ActiveSelf()) continue;
+                EXPECT_GT(KanaCoreBoard::DrawnAround(shot, text->GetNode()), 100) << s.file << " word " << i;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace MyProject

@@ -1,0 +1,17 @@
+"""The kanji cores of the drag group: kanji cards dragged into the gaps of words. Read by kanji-cores.py."""
+
+KINDS = [
+    {"kind": "KanjiCore7",
+     "comment": "Two to four word pictures, one kanji of each word left out; the child drags each kanji card into its word. "
+                "The core sets its title; as a work row it reads its task row and the number of words.",
+     "template": "Work/Common/KanjiCore7/KanjiCore7",
+     "params": {"choices": {"type": "int", "min": 2, "max": 4, "default": 2}},
+     "tables": {"tasks": "WorkKanjiMissionMaster, the task rows (Kanjis and KanjiWords side by side)"},
+     "title": {"cases": ["word", "read"],
+               "default": {"word": {"text": "えに  あう  <style=em>かんじ</style>を  ゆびで  うごかしてね",
+                                    "voices": ["work_header_2/297_work_header_2.ogg"]},
+                           "read": {"text": "えに  あう  <style=em>かんじの  よみかた</style>を\nゆびで  うごかしてね",
+                                    "voices": ["work_header_2/405_work_header_2.ogg"]}}}},
+]
+# The voices exist with their texts already.
+VOICES = {}
