@@ -24,9 +24,8 @@
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/Common/KanjiWordMaze.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Master/KanjiNumberTables.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCoreBase/KanjiCoreControllerBase.h"
 
 namespace MyProject::Kanji::KanjiCore::KanjiCore7 {
 
@@ -50,8 +49,7 @@ void LayOutInARow(const std::vector<Platform::Node*>& nodes, float spacing) {
 }  // namespace
 
 Platform::Task<> KanjiCore7Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const WorkKanjiMissionMaster& row = KanaTaskTable::FindTaskRow<WorkKanjiMissionMaster>(
-        setupData, [](const MasterTableObject<WorkKanjiMissionMaster>& table, const std::string& name) { KanjiNumberTables::CheckMissionRows(table, name); });
+    const WorkKanjiMissionMaster& row = TaskRowOf(setupData);
     co_await SetupAsync(setupData, row.Kanjis(), row.KanjiWords(), setupData.Row().Int("choices"));
 }
 
