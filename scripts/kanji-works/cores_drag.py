@@ -12,6 +12,13 @@ KINDS = [
                                     "voices": ["work_header_2/297_work_header_2.ogg"]},
                            "read": {"text": "えに  あう  <style=em>かんじの  よみかた</style>を\nゆびで  うごかしてね",
                                     "voices": ["work_header_2/405_work_header_2.ogg"]}}}},
+    {"kind": "KanjiCore28",
+     "comment": "Two word pictures with one kanji in red and without its reading, joined by lines to the readings it has in "
+                "the words; the core sets its title. As a work row it reads its task row.",
+     "template": "Work/Common/KanjiCore28/KanjiCore28",
+     "tables": {"tasks": "WorkKanjiMissionMaster, the task rows (at least two words, each holding every kanji of its row)"},
+     "title": {"default": {"text": "あかい  <style=em>かんじの  よみかた</style>を\nすべて  せんで  つなげてね",
+                           "voices": ["work_header_2/360_work_header_2.ogg"]}}},
 ]
 # The voices exist with their texts already.
 VOICES = {}

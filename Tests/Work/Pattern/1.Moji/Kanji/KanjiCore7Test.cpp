@@ -1,9 +1,6 @@
 // Kanji core 7 on its shipped template: word pictures with a gap in each word, kanji cards dragged into
 // the gaps through the event system, the reading of every word at the end; and the core run as a work
 // row of its kind, its task row read from a small fixture table.
-#include <filesystem>
-#include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,14 +10,11 @@
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Work/Rows/WorkKindTitle.h"
-#include "Base/Scripts/Work/Rows/WorkRowTables.h"
-#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
-#include "Platform/Resources/Resources.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Work/Common/MissRecorder.h"
-#include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiDragCoreBoard.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore7/KanjiCore7Controller.h"
 
 namespace MyProject {
@@ -31,27 +25,14 @@ using KanaCoreTest::KanaCoreBoard;
 
 constexpr const char* kTemplate = "Work/Common/KanjiCore7/KanjiCore7";
 
-std::filesystem::path Fixtures() { return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().parent_path() / "Fixtures" / "KanjiCore7"; }
-
-struct Board : KanaCoreBoard {
+struct Board : KanjiDragTest::Board {
     void Setup(const std::vector<std::string>& kanjis, const std::vector<std::string>& words, int choices) {
         core = Place<KanjiCore7Controller>(kTemplate);
         Await(core->SetupAsync(SetupData(), kanjis, words, choices));
     }
-    // The row of the core's kind with the fixture tasks, handed over as the host hands a row.
-    void SetupAsRow(const char* tasks, int choices, int taskId) {
-        Platform::Resources::AddSearchRoot(Fixtures().string());
-        const WorkKind* kind = WorkRows::Shipped().FindKind("KanjiCore7");
-        ASSERT_NE(kind, nullptr);
-        row = std::make_unique<WorkRow>("kanji_core_7_test", "KanjiCore7Test", kind, std::map<std::string, WorkParamValue, std::less<>>{{"choices", choices}},
-                                        std::map<std::string, std::string, std::less<>>{{"tasks", tasks}},
-                                        std::map<std::string, WorkRowTitle, std::less<>>{}, "test");
-        tables = std::make_unique<WorkRowTables>(*row);
+    Platform::Task<> SetupAsRow(const char* tasks, int choices, int taskId) {
         core = Place<KanjiCore7Controller>(kTemplate);
-        WorkMixPatternSetupData data = SetupData(taskId);
-        data.SetRow(row.get(), tables.get());
-        rowSetup = std::make_unique<Platform::Task<>>(static_cast<IWorkMixPatternBase*>(core)->SetupAsync(data));
-        ASSERT_TRUE(Finish(*rowSetup));
+        return KanjiDragTest::Board::SetupAsRow(core, "KanjiCore7", "KanjiCore7", tasks, taskId, {{"choices", choices}});
     }
     int Choices() const { return static_cast<int>(core->WordTexts().size()); }
     DraggableKanjiRubyCard* Card(int j) const { return core->m_draggableKanjiRubyCards[static_cast<size_t>(j)].Get(); }
@@ -74,9 +55,6 @@ struct Board : KanaCoreBoard {
     }
 
     KanjiCore7Controller* core = nullptr;
-    std::unique_ptr<WorkRow> row;
-    std::unique_ptr<WorkRowTables> tables;
-    std::unique_ptr<Platform::Task<>> rowSetup;
     int missCount = 0;
     TestSupport::MissRecorder misses{[this] { ++missCount; }};
 };
@@ -171,13 +149,7 @@ TEST(KanjiCore7, ARightCardStaysRedInItsGapTheLastOneReadsTheWordsAndAnswersOnce
             EXPECT_TRUE(board.host->answers.empty());
         }
     }
-    EXPECT_TRUE(TapBlocker::IsBlock()) << "the words are read first";
-    EXPECT_TRUE(board.host->answers.empty());
-    ASSERT_TRUE(board.UntilAnswers(1, 2400));
-    EXPECT_EQ(board.host->answers, std::vector<bool>{true});
-    EXPECT_TRUE(board.UntilFree());
-    board.engine.Step(120);
-    EXPECT_EQ(board.host->answers.size(), 1u);
+    board.ExpectReadThenAnsweredOnce();
 }
 
 TEST(KanjiCore7, WhatTheTemplateOrTheKanjiWordTableCannotShowFailsTheSetupNamingIt) {
@@ -194,15 +166,7 @@ TEST(KanjiCore7, WhatTheTemplateOrTheKanjiWordTableCannotShowFailsTheSetupNaming
         SCOPED_TRACE(c.named);
         Board board;
         auto* core = board.Place<KanjiCore7Controller>(kTemplate);
-        auto setup = core->SetupAsync(board.SetupData(), c.kanjis, c.words, c.choices);
-        ASSERT_TRUE(board.Finish(setup));
-        try {
-            setup.GetResult();
-            ADD_FAILURE() << "taken";
-        } catch (const Platform::InvalidOperationException& e) {
-            EXPECT_NE(std::string(e.what()).find("kanji core 7"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
-        }
+        board.ExpectRefused(core->SetupAsync(board.SetupData(), c.kanjis, c.words, c.choices), {"kanji core 7", c.named});
     }
 }
 
@@ -215,8 +179,7 @@ TEST(KanjiCore7, AsAWorkRowItShowsTheFirstWordsOfItsTaskRowAsManyAsTheRowsChoice
     for (const Case& c : {Case{3, 1, {"月よう日", "火山", "水よう日"}}, Case{2, 1, {"月よう日", "火山"}}, Case{2, 2, {"火山", "火よう日"}}}) {
         SCOPED_TRACE(c.choices);
         Board board;
-        board.SetupAsRow("Master/kanji_core_7_test_tasks", c.choices, c.taskId);
-        board.rowSetup->GetResult();
+        board.SetupAsRow("Master/kanji_core_7_test_tasks", c.choices, c.taskId).GetResult();
         const std::vector<std::string> shown = board.ShownWords();
         EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()), c.words);
         EXPECT_EQ(board.host->title.text, WorkKindTitle::Of("KanjiCore7", "word").text);
@@ -225,9 +188,9 @@ TEST(KanjiCore7, AsAWorkRowItShowsTheFirstWordsOfItsTaskRowAsManyAsTheRowsChoice
 
 TEST(KanjiCore7, AsAWorkRowATaskTableWithAWordThatDoesNotHoldItsKanjiIsRefusedNamingTableAndTask) {
     Board board;
-    board.SetupAsRow("Master/kanji_core_7_test_bad_tasks", 2, 1);
+    auto setup = board.SetupAsRow("Master/kanji_core_7_test_bad_tasks", 2, 1);
     try {
-        board.rowSetup->GetResult();
+        setup.GetResult();
         ADD_FAILURE() << "the table is taken";
     } catch (const MasterDataException& e) {
         const std::string message = e.what();

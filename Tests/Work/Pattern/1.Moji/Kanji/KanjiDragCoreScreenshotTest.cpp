@@ -1,10 +1,11 @@
-// The drag kanji cores rendered headless at 1920 x 1080 as the device shows them. The frames are
+// The kanji cores of the drag group rendered headless at 1920 x 1080 as the device shows them. The frames are
 // written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at; each shot checks that
 // its pictures, words and cards were drawn inside the screen.
 #include <memory>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
@@ -14,11 +15,13 @@
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Work/Common/Component/DragComponent/DragBoard.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore28/KanjiCore28Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore7/KanjiCore7Controller.h"
 
 namespace MyProject {
 namespace {
 
+using Kanji::KanjiCore::KanjiCore28::KanjiCore28Controller;
 using Kanji::KanjiCore::KanjiCore7::KanjiCore7Controller;
 using KanaCoreTest::KanaCoreBoard;
 
@@ -56,6 +59,38 @@ TEST(KanjiDragCoreScreenshot, CoreSevenDrawsEveryPictureWordAndCard) {
                 if (!text->GetNode()->ActiveSelf()) continue;
                 EXPECT_GT(KanaCoreBoard::DrawnAround(shot, text->GetNode()), 100) << s.file << " word " << i;
             }
+        }
+    }
+}
+
+TEST(KanjiDragCoreScreenshot, CoreTwentyEightDrawsBothWordsTheirRedKanjiAndBothReadings) {
+    struct Shot {
+        const char* file;
+        bool joinOne;
+    };
+    const auto folder = TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS");
+    for (const Shot& s : {Shot{"kanji_core_28.png", false}, Shot{"kanji_core_28_one_joined.png", true}}) {
+        std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+        ASSERT_TRUE(window);
+        KanaCoreBoard board;
+        auto* core = board.Place<KanjiCore28Controller>("Work/Common/KanjiCore28/KanjiCore28");
+        board.Await(core->SetupAsync(board.SetupData(), {"火"}, {"火山", "花火"}, 2));
+        if (s.joinOne) {
+            const auto& picture = *core->m_leftPanels[0].Get();
+            const std::string reading = picture.Word()->KanjiWord() == "火山" ? "か" : "び";
+            const int panel = core->m_rightPanels[0]->Text() == reading ? 0 : 1;
+            board.DragTo(KanaCoreBoard::At(picture.DragConnectDot()->GetNode()),
+                         KanaCoreBoard::At(core->m_rightPanels[static_cast<size_t>(panel)]->DragConnectDot()->GetNode()));
+            board.engine.Step(DragTest::FramesOf(1.0f));
+        }
+        board.engine.Step();
+        const Platform::Image shot = window->Device().ReadBackBuffer();
+        shot.WritePng((folder / s.file).string());
+        for (size_t i = 0; i < 2; ++i) {
+            const auto& picture = *core->m_leftPanels[i].Get();
+            EXPECT_GT(KanaCoreBoard::DrawnAround(shot, picture.GetNode()->Find("Sprite")), 200) << s.file << " picture " << i;
+            EXPECT_GT(KanaCoreBoard::DrawnAround(shot, picture.TargetText()->GetNode()), 100) << s.file << " red kanji " << i;
+            EXPECT_GT(KanaCoreBoard::DrawnAround(shot, core->m_rightPanels[i]->GetNode()), 100) << s.file << " reading " << i;
         }
     }
 }
