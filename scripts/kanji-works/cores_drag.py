@@ -19,6 +19,11 @@ KINDS = [
      "tables": {"tasks": "WorkKanjiMissionMaster, the task rows (at least two words, each holding every kanji of its row)"},
      "title": {"default": {"text": "あかい  <style=em>かんじの  よみかた</style>を\nすべて  せんで  つなげてね",
                            "voices": ["work_header_2/360_work_header_2.ogg"]}}},
+    {"kind": "KanjiCore8",
+     "comment": "One word's picture with gaps in the word; the child drags the cards the driver gives into them. The core sets its title.",
+     "template": "Work/Common/KanjiCore8/KanjiCore8",
+     "title": {"default": {"text": "えに  あう  <style=em>かんじ</style>を  ゆびで  うごかしてね",
+                           "voices": ["work_header_2/308_work_header_2.ogg"]}}},
 ]
 # The voices exist with their texts already.
 VOICES = {}

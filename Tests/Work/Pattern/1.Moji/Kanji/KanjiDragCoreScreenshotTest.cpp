@@ -17,12 +17,14 @@
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore28/KanjiCore28Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore7/KanjiCore7Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore8/KanjiCore8Controller.h"
 
 namespace MyProject {
 namespace {
 
 using Kanji::KanjiCore::KanjiCore28::KanjiCore28Controller;
 using Kanji::KanjiCore::KanjiCore7::KanjiCore7Controller;
+using Kanji::KanjiCore::KanjiCore8::KanjiCore8Controller;
 using KanaCoreTest::KanaCoreBoard;
 
 TEST(KanjiDragCoreScreenshot, CoreSevenDrawsEveryPictureWordAndCard) {
@@ -92,6 +94,34 @@ TEST(KanjiDragCoreScreenshot, CoreTwentyEightDrawsBothWordsTheirRedKanjiAndBothR
             EXPECT_GT(KanaCoreBoard::DrawnAround(shot, picture.TargetText()->GetNode()), 100) << s.file << " red kanji " << i;
             EXPECT_GT(KanaCoreBoard::DrawnAround(shot, core->m_rightPanels[i]->GetNode()), 100) << s.file << " reading " << i;
         }
+    }
+}
+
+TEST(KanjiDragCoreScreenshot, CoreEightDrawsThePictureTheWordWithItsGapsAndTheCards) {
+    struct Shot {
+        const char* file;
+        bool placeOne;
+    };
+    const auto folder = TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS");
+    for (const Shot& s : {Shot{"kanji_core_8.png", false}, Shot{"kanji_core_8_one_placed.png", true}}) {
+        std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+        ASSERT_TRUE(window);
+        KanaCoreBoard board;
+        auto* core = board.Place<KanjiCore8Controller>("Work/Common/KanjiCore8/KanjiCore8");
+        const KanjiWordMaster& word = *KanjiWordMasterTable::FindByKanjiWord("日よう日");
+        const KanjiWordMaster& other = *KanjiWordMasterTable::FindByKanjiWord("月よう日");
+        const std::vector<KanjiRubyData>& pieces = word.KanjiRubyDatas();
+        board.Await(core->SetupAsync(board.SetupData(), word, {pieces[3], other.KanjiRubyDatas()[0], pieces[0]}, {0, 3}));
+        if (s.placeOne) {
+            board.DragTo(KanaCoreBoard::At(core->Cards()[2]->GetNode()), KanaCoreBoard::At(core->Drops()[0]->GetNode()));
+            board.engine.Step(DragTest::FramesOf(1.0f));
+        }
+        board.engine.Step();
+        const Platform::Image shot = window->Device().ReadBackBuffer();
+        shot.WritePng((folder / s.file).string());
+        EXPECT_GT(KanaCoreBoard::DrawnAround(shot, core->m_spriteButton->SpriteRenderer()->GetNode()), 200) << s.file;
+        for (size_t k : {1u, 2u}) EXPECT_GT(KanaCoreBoard::DrawnAround(shot, core->Texts()[k]->GetNode()), 100) << s.file << " text " << k;
+        for (DraggableKanjiRubyCard* card : core->Cards()) EXPECT_GT(KanaCoreBoard::DrawnAround(shot, card->GetNode()), 100) << s.file;
     }
 }
 
