@@ -24,6 +24,10 @@ KINDS = [
      "template": "Work/Common/KanjiCore8/KanjiCore8",
      "title": {"default": {"text": "えに  あう  <style=em>かんじ</style>を  ゆびで  うごかしてね",
                            "voices": ["work_header_2/308_work_header_2.ogg"]}}},
+    {"kind": "KanjiCore25",
+     "comment": "One kanji of the task row into every word of it, on kanji core 7's screen for that many words; the title is core 7's.",
+     "template": "Work/Common/KanjiCore25/KanjiCore25",
+     "tables": {"tasks": "WorkKanjiMissionMaster, the task rows (2 to 4 words, each holding every kanji of its row)"}},
 ]
 # The voices exist with their texts already.
 VOICES = {}

@@ -158,7 +158,7 @@ TEST(KanjiCore28, ATaskTableIsCheckedForTwoWordsHoldingEveryKanjiOfTheirRow) {
         const char* refusal;  // "" when the rows hold up
     };
     for (const Case& c : {Case{R"({"a": 1, "b": ["火"], "c": ["火山", "花火", "火"], "d": [], "e": []})", ""},
-                          Case{R"({"a": 2, "b": ["火"], "c": ["火山"], "d": [], "e": []})", "t: task 2: 1 words for 2 panels"},
+                          Case{R"({"a": 2, "b": ["火"], "c": ["火山"], "d": [], "e": []})", "t: task 2: 1 words, fewer than 2"},
                           Case{R"({"a": 3, "b": ["火", "山"], "c": ["火山", "花火"], "d": [], "e": []})", "t: task 3: word 花火 does not hold 山"},
                           Case{R"({"a": 4, "b": [], "c": ["火山", "花火"], "d": [], "e": []})", "t: task 4: no kanji"}}) {
         SCOPED_TRACE(c.rows);
@@ -183,15 +183,7 @@ TEST(KanjiCore28, AsAWorkRowItShowsTheFirstTwoWordsOfItsTaskRowAndRefusesATableW
                   (std::set<std::string>{"ふじ山", "火山"}));
     }
     Board board;
-    auto setup = board.SetupAsRow("Master/kanji_core_28_test_short_tasks", 1);
-    try {
-        setup.GetResult();
-        ADD_FAILURE() << "the table is taken";
-    } catch (const MasterDataException& e) {
-        const std::string message = e.what();
-        EXPECT_NE(message.find("kanji_core_28_test_short_tasks"), std::string::npos) << message;
-        EXPECT_NE(message.find("task 2: 1 words for 2 panels"), std::string::npos) << message;
-    }
+    board.ExpectTableRefused(board.SetupAsRow("Master/kanji_core_28_test_short_tasks", 1), {"kanji_core_28_test_short_tasks", "task 2: 1 words, fewer than 2"});
 }
 
 }  // namespace

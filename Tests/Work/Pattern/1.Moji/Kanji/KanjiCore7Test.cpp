@@ -188,16 +188,7 @@ TEST(KanjiCore7, AsAWorkRowItShowsTheFirstWordsOfItsTaskRowAsManyAsTheRowsChoice
 
 TEST(KanjiCore7, AsAWorkRowATaskTableWithAWordThatDoesNotHoldItsKanjiIsRefusedNamingTableAndTask) {
     Board board;
-    auto setup = board.SetupAsRow("Master/kanji_core_7_test_bad_tasks", 2, 1);
-    try {
-        setup.GetResult();
-        ADD_FAILURE() << "the table is taken";
-    } catch (const MasterDataException& e) {
-        const std::string message = e.what();
-        EXPECT_NE(message.find("kanji_core_7_test_bad_tasks"), std::string::npos) << message;
-        EXPECT_NE(message.find("task 3"), std::string::npos) << message;
-        EXPECT_NE(message.find("水よう日"), std::string::npos) << message;
-    }
+    board.ExpectTableRefused(board.SetupAsRow("Master/kanji_core_7_test_bad_tasks", 2, 1), {"kanji_core_7_test_bad_tasks", "task 3", "水よう日"});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
@@ -47,6 +48,16 @@ struct Board : KanaCoreTest::KanaCoreBoard {
             setup.GetResult();
             ADD_FAILURE() << "taken";
         } catch (const Platform::InvalidOperationException& e) {
+            for (const std::string& name : named) EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+        }
+    }
+
+    // The set-up fails at the load check of its task table, the message holding every one of named.
+    static void ExpectTableRefused(Platform::Task<> setup, const std::vector<std::string>& named) {
+        try {
+            setup.GetResult();
+            ADD_FAILURE() << "the table is taken";
+        } catch (const MasterDataException& e) {
             for (const std::string& name : named) EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
         }
     }

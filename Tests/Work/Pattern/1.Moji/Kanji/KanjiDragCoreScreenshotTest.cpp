@@ -15,6 +15,7 @@
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Work/Common/Component/DragComponent/DragBoard.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore25/KanjiCore25Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore28/KanjiCore28Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore7/KanjiCore7Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore8/KanjiCore8Controller.h"
@@ -22,6 +23,7 @@
 namespace MyProject {
 namespace {
 
+using Kanji::KanjiCore::KanjiCore25::KanjiCore25Controller;
 using Kanji::KanjiCore::KanjiCore28::KanjiCore28Controller;
 using Kanji::KanjiCore::KanjiCore7::KanjiCore7Controller;
 using Kanji::KanjiCore::KanjiCore8::KanjiCore8Controller;
@@ -122,6 +124,23 @@ TEST(KanjiDragCoreScreenshot, CoreEightDrawsThePictureTheWordWithItsGapsAndTheCa
         EXPECT_GT(KanaCoreBoard::DrawnAround(shot, core->m_spriteButton->SpriteRenderer()->GetNode()), 200) << s.file;
         for (size_t k : {1u, 2u}) EXPECT_GT(KanaCoreBoard::DrawnAround(shot, core->Texts()[k]->GetNode()), 100) << s.file << " text " << k;
         for (DraggableKanjiRubyCard* card : core->Cards()) EXPECT_GT(KanaCoreBoard::DrawnAround(shot, card->GetNode()), 100) << s.file;
+    }
+}
+
+TEST(KanjiDragCoreScreenshot, CoreTwentyFiveDrawsTheScreenForItsThreeWordsAlone) {
+    const auto folder = TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS");
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    ASSERT_TRUE(window);
+    KanaCoreBoard board;
+    auto* core = board.Place<KanjiCore25Controller>("Work/Common/KanjiCore25/KanjiCore25");
+    board.Await(core->SetupAsync(board.SetupData(), "日", {"月よう日", "日の出", "夕日"}));
+    board.engine.Step();
+    const Platform::Image shot = window->Device().ReadBackBuffer();
+    shot.WritePng((folder / "kanji_core_25_three.png").string());
+    const KanjiCore7Controller& shown = *core->m_controllers[1].Get();
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_GT(KanaCoreBoard::DrawnAround(shot, shown.m_spriteButtons[i]->SpriteRenderer()->GetNode()), 200) << "picture " << i;
+        EXPECT_GT(KanaCoreBoard::DrawnAround(shot, shown.m_draggableKanjiRubyCards[i]->GetNode()), 100) << "card " << i;
     }
 }
 

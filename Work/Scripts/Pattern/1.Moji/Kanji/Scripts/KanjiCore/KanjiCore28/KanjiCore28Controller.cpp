@@ -1,10 +1,10 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore28/KanjiCore28Controller.h"
 
+#include <cstdint>
 #include <map>
 #include <utility>
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
-#include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
@@ -14,7 +14,7 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/Common/KanjiWordMaze.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Master/KanjiNumberTables.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCoreBase/KanjiSharedKanjiRows.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiConnect/KanjiConnectRound.h"
 
 namespace MyProject::Kanji::KanjiCore::KanjiCore28 {
@@ -26,16 +26,7 @@ constexpr const char* kWhere = "kanji core 28: ";
 }
 
 void KanjiCore28Controller::CheckRows(const MasterTableObject<WorkKanjiMissionMaster>& table, const std::string& name, size_t panelCount) {
-    KanjiNumberTables::CheckMissionRows(table, name);
-    for (const WorkKanjiMissionMaster& row : table.All()) {
-        const std::string where = name + ": task " + std::to_string(row.TaskId()) + ": ";
-        const std::vector<std::string>& words = row.KanjiWords();
-        if (words.size() < panelCount)
-            throw MasterDataException(where + std::to_string(words.size()) + " words for " + std::to_string(panelCount) + " panels");
-        for (size_t i = 0; i < panelCount; ++i)
-            for (const std::string& kanji : row.Kanjis())
-                if (words[i].find(kanji) == std::string::npos) throw MasterDataException(where + "word " + words[i] + " does not hold " + kanji);
-    }
+    CheckSharedKanjiRows(table, name, panelCount, SIZE_MAX);
 }
 
 Platform::Task<> KanjiCore28Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {

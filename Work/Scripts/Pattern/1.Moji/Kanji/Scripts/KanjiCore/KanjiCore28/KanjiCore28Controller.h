@@ -40,9 +40,8 @@ public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, std::vector<std::string> kanjis, std::vector<std::string> kanjiWords,
                                 int choiceCount) override;
 
-    // The load check of a task table for a screen of panelCount words: the mission rows' checks, and
-    // every row offers at least panelCount words, each holding every kanji of the row (any may be
-    // drawn). MasterDataException "<table>: task N: ..." for the first row that does not hold up.
+    // The load check of a task table for a screen of panelCount words (CheckSharedKanjiRows): at least
+    // panelCount words, each holding every kanji of its row.
     static void CheckRows(const MasterTableObject<WorkKanjiMissionMaster>& table, const std::string& name, size_t panelCount);
 
     const std::string& Kanji() const { return m_kanji; }
