@@ -28,6 +28,13 @@ KINDS = [
      "comment": "One kanji of the task row into every word of it, on kanji core 7's screen for that many words; the title is core 7's.",
      "template": "Work/Common/KanjiCore25/KanjiCore25",
      "tables": {"tasks": "WorkKanjiMissionMaster, the task rows (2 to 4 words, each holding every kanji of its row)"}},
+    {"kind": "KanjiCore26",
+     "comment": "Two words under their pictures as rows of character buttons, one kanji swapped for the other word's; the child "
+                "taps the wrong kanji. The core sets its title; as a work row it reads its task row.",
+     "template": "Work/Common/KanjiCore26/KanjiCore26",
+     "tables": {"tasks": "WorkKanjiMissionMaster, the task rows (two different kanji, each with a word that holds it)"},
+     "title": {"default": {"text": "まちがっている  <style=em>かんじ</style>を  えらんでね",
+                           "voices": ["work_header_2/366_work_header_2.ogg"]}}},
 ]
 # The voices exist with their texts already.
 VOICES = {}
