@@ -152,6 +152,17 @@ TEST(KanjiCore7, ARightCardStaysRedInItsGapTheLastOneReadsTheWordsAndAnswersOnce
     board.ExpectReadThenAnsweredOnce();
 }
 
+TEST(KanjiCore7, TappingAPictureReadsItsWordAndAnswersNothing) {
+    Board board;
+    board.Setup({"月", "火"}, {"月よう日", "火山"}, 2);
+    const int before = board.host->stops;
+    board.TapNode(board.core->m_spriteButtons[0]->GetNode());
+    EXPECT_GT(board.host->stops, before) << "the word's voice stops the title first";
+    board.engine.Step(30);
+    EXPECT_TRUE(board.host->answers.empty());
+    EXPECT_EQ(board.missCount, 0);
+}
+
 TEST(KanjiCore7, WhatTheTemplateOrTheKanjiWordTableCannotShowFailsTheSetupNamingIt) {
     struct Case {
         std::vector<std::string> kanjis;

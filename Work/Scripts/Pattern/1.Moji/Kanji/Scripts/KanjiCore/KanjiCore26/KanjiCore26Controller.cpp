@@ -61,7 +61,11 @@ Platform::Task<> KanjiCore26Controller::SetupAsync(const WorkMixPatternSetupData
 }
 
 Platform::Task<> KanjiCore26Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkKanjiMissionMaster& master) {
-    co_await SetupAsync(setupData, master.GetDatas());
+    // Only the first two pairs are shown: a row may list more kanji than words past them.
+    std::vector<WorkKanjiMissionData> datas;
+    for (size_t i = 0; i < 2 && i < master.Kanjis().size() && i < master.KanjiWords().size(); ++i)
+        datas.emplace_back(master.Kanjis()[i], master.KanjiWords()[i]);
+    co_await SetupAsync(setupData, std::move(datas));
 }
 
 Platform::Task<> KanjiCore26Controller::SetupAsync(const WorkMixPatternSetupData& setupData, std::vector<WorkKanjiMissionData> datas) {
