@@ -152,6 +152,20 @@ TEST(KanjiCore7, ARightCardStaysRedInItsGapTheLastOneReadsTheWordsAndAnswersOnce
     board.ExpectReadThenAnsweredOnce();
 }
 
+TEST(KanjiCore7, TwoSlotsOfTheSameWordTakeEitherCardSoTheTaskCanEnd) {
+    // Bound by slot alone, the second card of a twice-asked word would fit only the filled gap.
+    for (int first : {0, 1}) {
+        SCOPED_TRACE(first);
+        Board board;
+        board.Setup({"火", "火"}, {"火山", "火山"}, 2);
+        board.Drop(first, 1);
+        board.Drop(1 - first, 0);
+        EXPECT_EQ(board.missCount, 0);
+        ASSERT_TRUE(board.UntilAnswers(1, 2400));
+        EXPECT_EQ(board.host->answers, std::vector<bool>{true});
+    }
+}
+
 TEST(KanjiCore7, TappingAPictureReadsItsWordAndAnswersNothing) {
     Board board;
     board.Setup({"月", "火"}, {"月よう日", "火山"}, 2);
