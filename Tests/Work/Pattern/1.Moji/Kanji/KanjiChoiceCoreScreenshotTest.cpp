@@ -1,0 +1,54 @@
+// The choice cores rendered headless at 1920 x 1080 as the device shows them, on a task and once
+// answered right. The frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be
+// looked at; each shot checks that the parts the child reads and taps were drawn inside the screen.
+#include <memory>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Render/GraphicsDevice.h"
+#include "Platform/Render/Image.h"
+#include "Platform/Render/Window.h"
+#include "Support/ShotFolder.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore6/KanjiCore6Controller.h"
+
+namespace MyProject {
+namespace {
+
+using KanaCoreTest::KanaCoreBoard;
+
+const KanjiWordMaster& Word(const char* word) { return *KanjiWordMasterTable::FindByKanjiWord(word); }
+
+// Writes the frame and checks that every node was drawn on.
+void Shoot(KanaCoreBoard& board, Platform::Window& window, const std::string& file, const std::vector<const Platform::Node*>& shown) {
+    board.engine.Step();
+    const Platform::Image shot = window.Device().ReadBackBuffer();
+    shot.WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / file).string());
+    for (size_t i = 0; i < shown.size(); ++i) EXPECT_GT(KanaCoreBoard::DrawnAround(shot, shown[i]), 200) << file << " item " << i;
+}
+
+TEST(KanjiChoiceCoreScreenshot, CoreSixDrawsTheKanjiAndFourLabelledPictures) {
+    using Kanji::KanjiCore::KanjiCore6::KanjiCore6Controller;
+    for (const bool answered : {false, true}) {
+        std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+        ASSERT_TRUE(window);
+        KanaCoreBoard board;
+        auto* core = board.Place<KanjiCore6Controller>("Work/Common/KanjiCore6/KanjiCore6");
+        board.Await(core->SetupAsync(board.SetupData(), "火", Word("花火"), {&Word("雨"), &Word("花"), &Word("犬")}));
+        std::vector<const Platform::Node*> shown{core->m_kanjiButton->GetNode()};
+        for (const SpriteButtonWithCheckmark* button : core->SpriteButtons()) shown.push_back(button->GetNode()->Find("ScaleBase/Picture"));
+        if (answered) {
+            const auto& rows = core->KanjiWordMasters();
+            for (size_t i = 0; i < rows.size(); ++i)
+                if (rows[i] == &Word("花火")) board.TapNode(core->SpriteButtons()[i]->GetNode());
+            board.engine.Step(20);
+        }
+        Shoot(board, *window, answered ? "kanji_core_6_answered.png" : "kanji_core_6.png", shown);
+    }
+}
+
+}  // namespace
+}  // namespace MyProject

@@ -1,0 +1,12 @@
+"""The choice cores' kinds (read by kanji-cores.py): screens where the child taps the right picture,
+word or reading. Cores that set their own title carry it as the kind's default title."""
+
+KINDS = [
+    {"kind": "KanjiCore6", "comment": "A kanji and up to four word pictures; the child taps the one written with it. The core sets its title.",
+     "template": "Work/Common/KanjiCore6/KanjiCore6",
+     "title": {"default": {"text": "<style=em>かんじ</style>に  あう  えを  えらんでね",
+                           "voices": ["work_header_2/328_work_header_2.ogg"]}}},
+]
+# The title voices the kinds name, with the texts they speak.
+VOICES = {
+}
