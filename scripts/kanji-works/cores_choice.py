@@ -6,6 +6,10 @@ KINDS = [
      "template": "Work/Common/KanjiCore6/KanjiCore6",
      "title": {"default": {"text": "<style=em>かんじ</style>に  あう  えを  えらんでね",
                            "voices": ["work_header_2/328_work_header_2.ogg"]}}},
+    {"kind": "KanjiCore13", "comment": "A word with one kanji in red under its picture; the child taps that kanji's reading. The core sets its title.",
+     "template": "Work/Common/KanjiCore13/KanjiCore13",
+     "title": {"default": {"text": "<style=em>あかい  かんじ</style>の  <style=em>よみかた</style>を  えらんでね",
+                           "voices": ["work_header_2/357_work_header_2.ogg"]}}},
 ]
 # The title voices the kinds name, with the texts they speak.
 VOICES = {

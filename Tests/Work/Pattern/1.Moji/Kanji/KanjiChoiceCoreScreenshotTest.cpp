@@ -13,6 +13,9 @@
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
+#include "Platform/Text/TextMesh.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore13/KanjiCore13Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore6/KanjiCore6Controller.h"
 
 namespace MyProject {
@@ -47,6 +50,26 @@ TEST(KanjiChoiceCoreScreenshot, CoreSixDrawsTheKanjiAndFourLabelledPictures) {
             board.engine.Step(20);
         }
         Shoot(board, *window, answered ? "kanji_core_6_answered.png" : "kanji_core_6.png", shown);
+    }
+}
+
+TEST(KanjiChoiceCoreScreenshot, CoreThirteenDrawsThePictureTheWordAndTheReadings) {
+    using Kanji::KanjiCore::KanjiCore13::KanjiCore13Controller;
+    const WorkKanjiMissionMaster row(1, {"火"}, {"花火"}, {"ひ", "か", "ほ"}, {});
+    for (const bool answered : {false, true}) {
+        std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+        ASSERT_TRUE(window);
+        KanaCoreBoard board;
+        auto* core = board.Place<KanjiCore13Controller>("Work/Common/KanjiCore13/KanjiCore13");
+        board.Await(core->SetupAsync(board.SetupData(), row));
+        std::vector<const Platform::Node*> shown{board.task->Find("Picture/ScaleBase/Sprite")};
+        for (const Platform::TextMesh* text : core->m_kanjiRubyWordText->Texts()) shown.push_back(text->GetNode());
+        for (size_t i = 0; i < core->Rubies().size(); ++i) shown.push_back(core->m_rubyButtons[i]->GetNode());
+        if (answered) {
+            board.TapNode(core->m_rubyButtons[static_cast<size_t>(core->CorrectIndex())]->GetNode());
+            board.engine.Step(20);
+        }
+        Shoot(board, *window, answered ? "kanji_core_13_answered.png" : "kanji_core_13.png", shown);
     }
 }
 
