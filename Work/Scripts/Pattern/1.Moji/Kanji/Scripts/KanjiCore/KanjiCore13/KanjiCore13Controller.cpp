@@ -1,6 +1,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore13/KanjiCore13Controller.h"
 
 #include <algorithm>
+#include <functional>
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
@@ -8,7 +9,6 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkKindTitle.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
@@ -20,6 +20,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/Common/KanjiWordMaze.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordAnswer/KanjiWordAnswer.h"
 
 namespace MyProject::Kanji::KanjiCore::KanjiCore13 {
 
@@ -110,12 +111,8 @@ Platform::Task<> KanjiCore13Controller::AnswerAsync(int index, ClickableCharacte
     m_kanjiRubyWordText->SetText(m_answerDatas);
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(rubyButton);
     SetColorComponentExtensionMethods::SetColor2All(rubyButton, CommonSpriteColorType::RED);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await m_workVoicePlayer->PlayAsync(*m_kanjiWordMaster);
-    co_await m_kanjiRubyWordText->PlayJumpOneShotSequenceAsync(m_workVoicePlayer.get());
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_spriteButton.Get());
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await m_scene->Answer();
+    const std::function<Platform::Task<>()> hop = [this] { return m_kanjiRubyWordText->PlayJumpOneShotSequenceAsync(m_workVoicePlayer.get()); };
+    co_await KanjiWordAnswer::ReadWordAndAnswerAsync(this, m_scene, m_workVoicePlayer.get(), *m_kanjiWordMaster, m_spriteButton.Get(), hop);
 }
 
 }  // namespace MyProject::Kanji::KanjiCore::KanjiCore13

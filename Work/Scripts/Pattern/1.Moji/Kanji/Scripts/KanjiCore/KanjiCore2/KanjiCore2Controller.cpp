@@ -8,7 +8,6 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
@@ -16,6 +15,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/Common/KanjiWordMaze.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordAnswer/KanjiWordAnswer.h"
 
 namespace MyProject::Kanji::KanjiCore::KanjiCore2 {
 
@@ -64,12 +64,8 @@ Platform::Task<> KanjiCore2Controller::AnswerAsync() {
     SeTypeExtensionMethods::Play(true);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_spriteButton.Get());
     m_kanjiRubyWordText->PlayCorrect();
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await m_workVoicePlayer->PlayAsync(*m_kanjiWordMaster);
-    co_await m_kanjiRubyWordText->PlayJumpOneShotSequenceAsync(m_workVoicePlayer.get());
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_spriteButton.Get());
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await m_scene->Answer();
+    const std::function<Platform::Task<>()> hop = [this] { return m_kanjiRubyWordText->PlayJumpOneShotSequenceAsync(m_workVoicePlayer.get()); };
+    co_await KanjiWordAnswer::ReadWordAndAnswerAsync(this, m_scene, m_workVoicePlayer.get(), *m_kanjiWordMaster, m_spriteButton.Get(), hop);
 }
 
 }  // namespace MyProject::Kanji::KanjiCore::KanjiCore2
