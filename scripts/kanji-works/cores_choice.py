@@ -10,6 +10,10 @@ KINDS = [
      "template": "Work/Common/KanjiCore13/KanjiCore13",
      "title": {"default": {"text": "<style=em>あかい  かんじ</style>の  <style=em>よみかた</style>を  えらんでね",
                            "voices": ["work_header_2/357_work_header_2.ogg"]}}},
+    {"kind": "KanjiCore4", "comment": "A kanji and the circles of its reading; the child taps the reading's letters in order. The core sets its title.",
+     "template": "Work/Common/KanjiCore4/KanjiCore4",
+     "title": {"default": {"text": "<style=em>かんじ</style>の  <style=em>よみかた</style>を  じゅんばんに  えらんでね",
+                           "voices": ["work_header_2/321_work_header_2.ogg"]}}},
 ]
 # The title voices the kinds name, with the texts they speak.
 VOICES = {

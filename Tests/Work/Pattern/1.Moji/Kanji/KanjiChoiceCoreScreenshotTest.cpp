@@ -1,6 +1,7 @@
 // The choice cores rendered headless at 1920 x 1080 as the device shows them, on a task and once
 // answered right. The frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be
 // looked at; each shot checks that the parts the child reads and taps were drawn inside the screen.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore13/KanjiCore13Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore4/KanjiCore4Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore6/KanjiCore6Controller.h"
 
 namespace MyProject {
@@ -70,6 +72,30 @@ TEST(KanjiChoiceCoreScreenshot, CoreThirteenDrawsThePictureTheWordAndTheReadings
             board.engine.Step(20);
         }
         Shoot(board, *window, answered ? "kanji_core_13_answered.png" : "kanji_core_13.png", shown);
+    }
+}
+
+TEST(KanjiChoiceCoreScreenshot, CoreFourDrawsTheKanjiTheReadingsCirclesAndTheLetters) {
+    using KanjiCore::KanjiCore4::KanjiCore4Controller;
+    for (const bool started : {false, true}) {
+        std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+        ASSERT_TRUE(window);
+        KanaCoreBoard board;
+        auto* core = board.Place<KanjiCore4Controller>("Work/Common/KanjiCore4/KanjiCore4");
+        board.Await(core->SetupAsync(board.SetupData(), "森林", Word("森林"), Word("貝")));
+        std::vector<const Platform::Node*> shown{core->m_kanjiButton->GetNode(), core->m_hiraganaWordText->GetNode()};
+        for (const ClickableCharacterText* button : core->CharacterButtons()) shown.push_back(button->GetNode());
+        if (started) {
+            // The first two letters of しんりん placed.
+            for (const char* letter : {"し", "ん"}) {
+                const auto& letters = core->Hiraganas();
+                const size_t at = static_cast<size_t>(std::find(letters.begin(), letters.end(), letter) - letters.begin());
+                board.TapNode(core->CharacterButtons().at(at)->GetNode());
+                board.UntilFree();
+            }
+            board.engine.Step(20);
+        }
+        Shoot(board, *window, started ? "kanji_core_4_started.png" : "kanji_core_4.png", shown);
     }
 }
 
