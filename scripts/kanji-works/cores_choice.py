@@ -14,6 +14,8 @@ KINDS = [
      "template": "Work/Common/KanjiCore4/KanjiCore4",
      "title": {"default": {"text": "<style=em>かんじ</style>の  <style=em>よみかた</style>を  じゅんばんに  えらんでね",
                            "voices": ["work_header_2/321_work_header_2.ogg"]}}},
+    {"kind": "KanjiCore1", "comment": "A word's picture over its kanji word and one written with a kanji easily taken for it; the driver sets the title.",
+     "template": "Work/Common/KanjiCore1/KanjiCore1"},
 ]
 # The title voices the kinds name, with the texts they speak.
 VOICES = {

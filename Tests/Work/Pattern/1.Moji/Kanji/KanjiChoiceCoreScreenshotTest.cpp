@@ -16,9 +16,11 @@
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
 #include "Platform/Text/TextMesh.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore1/KanjiCore1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore13/KanjiCore13Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore4/KanjiCore4Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore6/KanjiCore6Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordPick/KanjiWordPick.h"
 
 namespace MyProject {
 namespace {
@@ -96,6 +98,24 @@ TEST(KanjiChoiceCoreScreenshot, CoreFourDrawsTheKanjiTheReadingsCirclesAndTheLet
             board.engine.Step(20);
         }
         Shoot(board, *window, started ? "kanji_core_4_started.png" : "kanji_core_4.png", shown);
+    }
+}
+
+TEST(KanjiChoiceCoreScreenshot, CoreOneDrawsThePictureAndTwoWords) {
+    using Kanji::KanjiCore::KanjiCore1::KanjiCore1Controller;
+    for (const bool answered : {false, true}) {
+        std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+        ASSERT_TRUE(window);
+        KanaCoreBoard board;
+        auto* core = board.Place<KanjiCore1Controller>("Work/Common/KanjiCore1/KanjiCore1");
+        board.Await(core->SetupAsync(board.SetupData(), Word("右手"), "石手"));
+        const auto& buttons = core->Pick().Buttons();
+        std::vector<const Platform::Node*> shown{board.task->Find("Picture/ScaleBase/Sprite"), buttons[0]->GetNode(), buttons[1]->GetNode()};
+        if (answered) {
+            board.TapNode(buttons[static_cast<size_t>(core->Pick().CorrectIndex())]->GetNode());
+            board.engine.Step(20);
+        }
+        Shoot(board, *window, answered ? "kanji_core_1_answered.png" : "kanji_core_1.png", shown);
     }
 }
 
