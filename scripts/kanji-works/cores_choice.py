@@ -16,6 +16,8 @@ KINDS = [
                            "voices": ["work_header_2/321_work_header_2.ogg"]}}},
     {"kind": "KanjiCore1", "comment": "A word's picture over its kanji word and one written with a kanji easily taken for it; the driver sets the title.",
      "template": "Work/Common/KanjiCore1/KanjiCore1"},
+    {"kind": "KanjiCore9", "comment": "A word's picture over the word as written and with two characters swapped; the driver sets the title.",
+     "template": "Work/Common/KanjiCore9/KanjiCore9"},
 ]
 # The title voices the kinds name, with the texts they speak.
 VOICES = {

@@ -13,13 +13,14 @@
 #include "Platform/Render/Window.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
-#include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiChoiceCoreBoard.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore1/KanjiCore1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore13/KanjiCore13Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore4/KanjiCore4Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore6/KanjiCore6Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore9/KanjiCore9Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordPick/KanjiWordPick.h"
 
 namespace MyProject {
@@ -27,7 +28,7 @@ namespace {
 
 using KanaCoreTest::KanaCoreBoard;
 
-const KanjiWordMaster& Word(const char* word) { return *KanjiWordMasterTable::FindByKanjiWord(word); }
+using KanjiChoiceCoreTest::Word;
 
 // Writes the frame and checks that every node was drawn on.
 void Shoot(KanaCoreBoard& board, Platform::Window& window, const std::string& file, const std::vector<const Platform::Node*>& shown) {
@@ -101,21 +102,38 @@ TEST(KanjiChoiceCoreScreenshot, CoreFourDrawsTheKanjiTheReadingsCirclesAndTheLet
     }
 }
 
-TEST(KanjiChoiceCoreScreenshot, CoreOneDrawsThePictureAndTwoWords) {
+// Cores 1 and 9 share their screen; each draws its own wrong form.
+TEST(KanjiChoiceCoreScreenshot, CoresOneAndNineDrawThePictureAndTwoWords) {
+    using Kanji::KanjiCore::KanjiWordPick;
     using Kanji::KanjiCore::KanjiCore1::KanjiCore1Controller;
-    for (const bool answered : {false, true}) {
+    using Kanji::KanjiCore::KanjiCore9::KanjiCore9Controller;
+    struct Shot {
+        const char* file;
+        int core;
+        bool answered;
+    };
+    for (const Shot& s : {Shot{"kanji_core_1.png", 1, false}, Shot{"kanji_core_1_answered.png", 1, true}, Shot{"kanji_core_9.png", 9, false},
+                          Shot{"kanji_core_9_answered.png", 9, true}}) {
         std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
         ASSERT_TRUE(window);
         KanaCoreBoard board;
-        auto* core = board.Place<KanjiCore1Controller>("Work/Common/KanjiCore1/KanjiCore1");
-        board.Await(core->SetupAsync(board.SetupData(), Word("右手"), "石手"));
-        const auto& buttons = core->Pick().Buttons();
+        const KanjiWordPick* pick = nullptr;
+        if (s.core == 1) {
+            auto* core = board.Place<KanjiCore1Controller>("Work/Common/KanjiCore1/KanjiCore1");
+            board.Await(core->SetupAsync(board.SetupData(), Word("右手"), "石手"));
+            pick = &core->Pick();
+        } else {
+            auto* core = board.Place<KanjiCore9Controller>("Work/Common/KanjiCore9/KanjiCore9");
+            board.Await(core->SetupAsync(board.SetupData(), Word("花火"), {0, 1}));
+            pick = &core->Pick();
+        }
+        const auto& buttons = pick->Buttons();
         std::vector<const Platform::Node*> shown{board.task->Find("Picture/ScaleBase/Sprite"), buttons[0]->GetNode(), buttons[1]->GetNode()};
-        if (answered) {
-            board.TapNode(buttons[static_cast<size_t>(core->Pick().CorrectIndex())]->GetNode());
+        if (s.answered) {
+            board.TapNode(buttons[static_cast<size_t>(pick->CorrectIndex())]->GetNode());
             board.engine.Step(20);
         }
-        Shoot(board, *window, answered ? "kanji_core_1_answered.png" : "kanji_core_1.png", shown);
+        Shoot(board, *window, s.file, shown);
     }
 }
 

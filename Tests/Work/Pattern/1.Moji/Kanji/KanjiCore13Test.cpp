@@ -12,7 +12,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Text/TextMesh.h"
-#include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiChoiceCoreBoard.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore13/KanjiCore13Controller.h"
 
 namespace MyProject {
@@ -134,15 +134,7 @@ TEST(KanjiCore13, ARowTheScreenCannotBeBuiltFromFailsTheSetupNamingTaskAndWord) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
         Board board;
-        auto setup = board.Place()->SetupAsync(board.SetupData(), c.row);
-        ASSERT_TRUE(board.Finish(setup));
-        try {
-            setup.GetResult();
-            ADD_FAILURE() << "taken";
-        } catch (const Platform::InvalidOperationException& e) {
-            EXPECT_NE(std::string(e.what()).find("kanji core 13: task 3"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
-        }
+        KanjiChoiceCoreTest::ExpectRefused(board, board.Place()->SetupAsync(board.SetupData(), c.row), {"kanji core 13: task 3", c.named});
     }
 }
 

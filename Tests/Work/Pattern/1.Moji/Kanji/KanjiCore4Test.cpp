@@ -14,7 +14,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Text/TextMesh.h"
-#include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiChoiceCoreBoard.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore4/KanjiCore4Controller.h"
 
 namespace MyProject {
@@ -22,11 +22,7 @@ namespace {
 
 using KanjiCore::KanjiCore4::KanjiCore4Controller;
 
-const KanjiWordMaster& Word(const std::string& word) {
-    const KanjiWordMaster* row = KanjiWordMasterTable::FindByKanjiWord(word);
-    if (!row) throw Platform::KeyNotFoundException(word);
-    return *row;
-}
+using KanjiChoiceCoreTest::Word;
 
 std::vector<std::string> Letters(const std::string& text) { return Sorvel::StringExtensionMethods::SplitByOneCharacter(text); }
 
@@ -164,15 +160,8 @@ TEST(KanjiCore4, AReadingOfMoreLettersThanTheLayoutHoldsFailsTheSetupNamingTheWo
         SCOPED_TRACE(word);
         ASSERT_GT(Letters(Word(word).HiraganaWord()).size(), 6u);
         Board board;
-        auto setup = board.Place()->SetupAsync(board.SetupData(), word, Word(word), Word("花火"));
-        ASSERT_TRUE(board.Finish(setup));
-        try {
-            setup.GetResult();
-            ADD_FAILURE() << "taken";
-        } catch (const Platform::InvalidOperationException& e) {
-            EXPECT_NE(std::string(e.what()).find(std::string("kanji core 4: ") + word), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find("over 6 kana"), std::string::npos) << e.what();
-        }
+        KanjiChoiceCoreTest::ExpectRefused(board, board.Place()->SetupAsync(board.SetupData(), word, Word(word), Word("花火")),
+                                           {std::string("kanji core 4: ") + word, "over 6 kana"});
     }
 }
 

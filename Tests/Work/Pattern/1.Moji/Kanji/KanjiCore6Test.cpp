@@ -12,7 +12,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Text/TextMesh.h"
-#include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiChoiceCoreBoard.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore6/KanjiCore6Controller.h"
 
 namespace MyProject {
@@ -20,11 +20,7 @@ namespace {
 
 using Kanji::KanjiCore::KanjiCore6::KanjiCore6Controller;
 
-const KanjiWordMaster* Word(const std::string& word) {
-    const KanjiWordMaster* row = KanjiWordMasterTable::FindByKanjiWord(word);
-    EXPECT_NE(row, nullptr) << word;
-    return row;
-}
+const KanjiWordMaster* Word(const std::string& word) { return &KanjiChoiceCoreTest::Word(word); }
 
 std::vector<const KanjiWordMaster*> Words(const std::vector<std::string>& words) {
     std::vector<const KanjiWordMaster*> rows;
@@ -135,15 +131,8 @@ TEST(KanjiCore6, ARightWordWithoutTheKanjiAWrongWordWithItOrNoWrongWordFailsTheS
                           Case{"火", "花火", {"花火"}, "花火"}, Case{"火", "花火", {}, "花火"}}) {
         SCOPED_TRACE(c.named);
         Board board;
-        auto setup = board.Place()->SetupAsync(board.SetupData(), c.kanji, *Word(c.correct), Words(c.pool));
-        ASSERT_TRUE(board.Finish(setup));
-        try {
-            setup.GetResult();
-            ADD_FAILURE() << "taken";
-        } catch (const Platform::InvalidOperationException& e) {
-            EXPECT_NE(std::string(e.what()).find("kanji core 6"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
-        }
+        KanjiChoiceCoreTest::ExpectRefused(board, board.Place()->SetupAsync(board.SetupData(), c.kanji, *Word(c.correct), Words(c.pool)),
+                                           {"kanji core 6", c.named});
     }
 }
 

@@ -10,8 +10,9 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Text/TextMesh.h"
-#include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiChoiceCoreBoard.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore1/KanjiCore1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore9/KanjiCore9Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordPick/KanjiWordPick.h"
 
 namespace MyProject {
@@ -19,22 +20,28 @@ namespace {
 
 using Kanji::KanjiCore::KanjiWordPick;
 using Kanji::KanjiCore::KanjiCore1::KanjiCore1Controller;
+using Kanji::KanjiCore::KanjiCore9::KanjiCore9Controller;
 
-const KanjiWordMaster& Word(const std::string& word) {
-    const KanjiWordMaster* row = KanjiWordMasterTable::FindByKanjiWord(word);
-    if (!row) throw Platform::KeyNotFoundException(word);
-    return *row;
-}
+using KanjiChoiceCoreTest::Word;
 
-// How a test hands each core its word and the wrong form: core 1 takes the wrong word as it is.
+// How a test hands each core its word and the wrong form: core 1 takes the wrong word as it is, core 9
+// the positions of the two characters it swaps.
 struct Core1 {
     using Core = KanjiCore1Controller;
     static constexpr const char* kTemplate = "Work/Common/KanjiCore1/KanjiCore1";
-    static constexpr const char* kName = "kanji core 1";
     static Platform::Task<> Setup(Core* core, const WorkMixPatternSetupData& data, const std::string& word) {
         return core->SetupAsync(data, Word(word), WrongOf(word));
     }
     static std::string WrongOf(const std::string& word) { return word == "右手" ? "石手" : "大雨"; }
+};
+
+struct Core9 {
+    using Core = KanjiCore9Controller;
+    static constexpr const char* kTemplate = "Work/Common/KanjiCore9/KanjiCore9";
+    static Platform::Task<> Setup(Core* core, const WorkMixPatternSetupData& data, const std::string& word) {
+        return core->SetupAsync(data, Word(word), {0, 1});
+    }
+    static std::string WrongOf(const std::string& word) { return word == "右手" ? "手右" : ""; }
 };
 
 template <class TCore>
@@ -53,7 +60,7 @@ struct Board : KanaCoreTest::KanaCoreBoard {
 
 template <class TCore>
 class KanjiWordPickCore : public ::testing::Test {};
-using Cores = ::testing::Types<Core1>;
+using Cores = ::testing::Types<Core1, Core9>;
 TYPED_TEST_SUITE(KanjiWordPickCore, Cores);
 
 TYPED_TEST(KanjiWordPickCore, TheWordAndItsWrongFormStandOnTwoButtonsTheRightOneOnEitherSide) {
@@ -112,14 +119,37 @@ TEST(KanjiCore1, AWrongWordThatIsEmptyOrTheWordItselfFailsTheSetupNamingIt) {
     for (const char* wrong : {"", "右手"}) {
         SCOPED_TRACE(wrong);
         Board<Core1> board;
-        auto setup = board.Place()->SetupAsync(board.SetupData(), Word("右手"), wrong);
-        ASSERT_TRUE(board.Finish(setup));
-        try {
-            setup.GetResult();
-            ADD_FAILURE() << "taken";
-        } catch (const Platform::InvalidOperationException& e) {
-            EXPECT_NE(std::string(e.what()).find("kanji core 1: 右手"), std::string::npos) << e.what();
-        }
+        KanjiChoiceCoreTest::ExpectRefused(board, board.Place()->SetupAsync(board.SetupData(), Word("右手"), wrong), {"kanji core 1: 右手"});
+    }
+}
+
+TEST(KanjiCore9, TheWrongWordSwapsTwoCharactersOfTheWordNotItsPieces) {
+    struct Case {
+        const char* word;
+        std::vector<int> swap;
+        const char* wrong;
+    };
+    for (const Case& c : {Case{"花火", {1, 0}, "火花"}, Case{"日よう日", {1, 2}, "日うよ日"}, Case{"お正月", {2, 0, 1}, "月正お"}}) {
+        SCOPED_TRACE(c.word);
+        Board<Core9> board;
+        board.Place();
+        board.Await(board.core->SetupAsync(board.SetupData(), Word(c.word), c.swap));
+        const KanjiWordPick& pick = board.Pick();
+        EXPECT_EQ(pick.Words().at(static_cast<size_t>(board.WrongIndex())), c.wrong);
+        EXPECT_EQ(pick.Words().at(static_cast<size_t>(pick.CorrectIndex())), c.word);
+    }
+}
+
+TEST(KanjiCore9, SwapPositionsThatAreTooFewOutsideTheWordOrLeaveItAsItIsFailTheSetupNamingIt) {
+    struct Case {
+        const char* word;
+        std::vector<int> swap;
+    };
+    for (const Case& c : {Case{"花火", {0}}, Case{"花火", {0, 2}}, Case{"花火", {-1, 1}}, Case{"花火", {1, 1}}, Case{"日よう日", {0, 3}}}) {
+        SCOPED_TRACE(testing::PrintToString(c.swap));
+        Board<Core9> board;
+        KanjiChoiceCoreTest::ExpectRefused(board, board.Place()->SetupAsync(board.SetupData(), Word(c.word), c.swap),
+                                           {std::string("kanji core 9: ") + c.word});
     }
 }
 
