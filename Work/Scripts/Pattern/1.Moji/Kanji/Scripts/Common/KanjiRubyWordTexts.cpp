@@ -1,5 +1,6 @@
 // The kanji-with-reading word widgets: all three write their pieces through the toolkit's kanji word
 // (KanjiRubyChoiceButton), so they lay out like every other kanji word of the works.
+#include <functional>
 #include <utility>
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
@@ -10,7 +11,6 @@
 #include "Base/Scripts/UI/TextHelpers/MyProject_Text_TextExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ObjectInstantiateExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
@@ -22,6 +22,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordAnswer/KanjiWordAnswer.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/Common/KanjiRubyButton.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/Common/KanjiRubyWordText.h"
 
@@ -162,12 +163,8 @@ Platform::Task<> PlayTracedWordAnswerAsync(const Platform::Component& owner, IWo
     SeTypeExtensionMethods::Play(true);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(hop);
     text.PlayCorrect();
-    co_await WorkMixConst::DelayCorrectSeconds(&owner);
-    co_await player.PlayAsync(word);
-    co_await text.PlayJumpOneShotSequenceAsync(&player);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(hop);
-    co_await WorkMixConst::DelayCorrectSeconds(&owner);
-    co_await scene.Answer();
+    const std::function<Platform::Task<>()> jump = [&text, &player] { return text.PlayJumpOneShotSequenceAsync(&player); };
+    co_await Kanji::KanjiCore::KanjiWordAnswer::ReadWordAndAnswerAsync(const_cast<Platform::Component*>(&owner), &scene, &player, word, hop, jump);
 }
 
 }  // namespace MyProject
