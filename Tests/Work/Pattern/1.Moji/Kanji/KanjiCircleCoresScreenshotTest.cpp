@@ -1,0 +1,50 @@
+// The circle group's kanji cores rendered headless at 1920 x 1080 as the device shows them, on a task
+// and once answered right. The frames are written to $MYPROJECT_WORK_SHOTS (else the test's data
+// folder) to be looked at; each shot checks that what it shows was drawn inside the screen.
+#include <memory>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Render/GraphicsDevice.h"
+#include "Platform/Render/Image.h"
+#include "Platform/Render/Window.h"
+#include "Platform/Text/TextMesh.h"
+#include "Support/ShotFolder.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore10/KanjiCore10Controller.h"
+
+namespace MyProject {
+namespace {
+
+using KanaCoreTest::KanaCoreBoard;
+
+// One frame of the board, written and checked: every node listed is drawn around its centre.
+void Shoot(KanaCoreBoard& board, Platform::Window& window, const std::string& file, const std::vector<Platform::Node*>& shown) {
+    board.engine.Step();
+    const Platform::Image shot = window.Device().ReadBackBuffer();
+    shot.WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / file).string());
+    for (size_t i = 0; i < shown.size(); ++i) EXPECT_GT(KanaCoreBoard::DrawnAround(shot, shown[i]), 200) << file << " item " << i;
+}
+
+TEST(KanjiCircleCoresScreenshot, CoreTenDrawsThePictureTheWordAndThreeKanjiButtons) {
+    for (bool answered : {false, true}) {
+        std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+        ASSERT_TRUE(window);
+        KanaCoreBoard board;
+        auto* core = board.Place<Kanji::KanjiCore::KanjiCore10::KanjiCore10Controller>("Work/Common/KanjiCore10/KanjiCore10");
+        board.Await(core->SetupAsync(board.SetupData(), "火", {"水", "木", "土"}, *KanjiWordMasterTable::FindByKanjiWord("花火")));
+        std::vector<Platform::Node*> shown{board.task->Find("Picture/ScaleBase/Sprite"), core->m_kanjiRubyWordText->Texts()[0]->GetNode()};
+        for (ClickableCharacterText* b : core->Buttons()) {
+            shown.push_back(b->GetNode());
+            if (answered && b->Text()->text() == "火") board.TapNode(b->GetNode());
+        }
+        if (answered) board.engine.Step(30);
+        Shoot(board, *window, answered ? "kanji_core_10_right.png" : "kanji_core_10.png", shown);
+    }
+}
+
+}  // namespace
+}  // namespace MyProject

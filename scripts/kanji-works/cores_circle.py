@@ -1,0 +1,11 @@
+"""The circle group's kanji cores (read by kanji-cores.py): screens where the child picks kanji, for the
+circle in a word, the odd one in a grid, those that match a sample, or the reading of the red one."""
+
+KINDS = [
+    {"kind": "KanjiCore10", "comment": "The kanji for the circle in a word, from three buttons in a random layout; the core sets its title.",
+     "template": "Work/Common/KanjiCore10/KanjiCore10",
+     "title": {"default": {"text": "<style=em>○</style> に  はいる  <style=em>かんじ</style>を  えらんでね",
+                           "voices": ["work_header_2/335_work_header_2.ogg"]}}},
+]
+# Every title voice the kinds name is spoken already.
+VOICES = {}
