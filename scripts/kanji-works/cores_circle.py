@@ -1,11 +1,17 @@
 """The circle group's kanji cores (read by kanji-cores.py): screens where the child picks kanji, for the
 circle in a word, the odd one in a grid, those that match a sample, or the reading of the red one."""
 
+# Cores 10 and 30 ask the same.
+CIRCLE_TITLE = {"default": {"text": "<style=em>○</style> に  はいる  <style=em>かんじ</style>を  えらんでね",
+                            "voices": ["work_header_2/335_work_header_2.ogg"]}}
 KINDS = [
     {"kind": "KanjiCore10", "comment": "The kanji for the circle in a word, from three buttons in a random layout; the core sets its title.",
      "template": "Work/Common/KanjiCore10/KanjiCore10",
-     "title": {"default": {"text": "<style=em>○</style> に  はいる  <style=em>かんじ</style>を  えらんでね",
-                           "voices": ["work_header_2/335_work_header_2.ogg"]}}},
+     "title": CIRCLE_TITLE},
+    {"kind": "KanjiCore30", "comment": "The kanji for the circle in a word of the task row, from up to three coloured buttons in a column; "
+                                       "the core sets its title.",
+     "template": "Work/Common/KanjiCore30/KanjiCore30", "tables": {"tasks": "WorkKanjiMissionMaster"},
+     "title": CIRCLE_TITLE},
 ]
 # Every title voice the kinds name is spoken already.
 VOICES = {}

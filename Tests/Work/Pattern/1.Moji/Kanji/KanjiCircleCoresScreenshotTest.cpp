@@ -6,6 +6,7 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
@@ -15,6 +16,7 @@
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore10/KanjiCore10Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore30/KanjiCore30Controller.h"
 
 namespace MyProject {
 namespace {
@@ -29,6 +31,16 @@ void Shoot(KanaCoreBoard& board, Platform::Window& window, const std::string& fi
     for (size_t i = 0; i < shown.size(); ++i) EXPECT_GT(KanaCoreBoard::DrawnAround(shot, shown[i]), 200) << file << " item " << i;
 }
 
+// Both circle screens tap their right kanji the same way once set up.
+void TapKanji(KanaCoreBoard& board, const std::vector<ClickableCharacterText*>& buttons, const std::string& kanji,
+              std::vector<Platform::Node*>& shown, bool answered) {
+    for (ClickableCharacterText* b : buttons) {
+        shown.push_back(b->GetNode());
+        if (answered && b->Text()->text() == kanji) board.TapNode(b->GetNode());
+    }
+    if (answered) board.engine.Step(30);
+}
+
 TEST(KanjiCircleCoresScreenshot, CoreTenDrawsThePictureTheWordAndThreeKanjiButtons) {
     for (bool answered : {false, true}) {
         std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
@@ -37,12 +49,22 @@ TEST(KanjiCircleCoresScreenshot, CoreTenDrawsThePictureTheWordAndThreeKanjiButto
         auto* core = board.Place<Kanji::KanjiCore::KanjiCore10::KanjiCore10Controller>("Work/Common/KanjiCore10/KanjiCore10");
         board.Await(core->SetupAsync(board.SetupData(), "火", {"水", "木", "土"}, *KanjiWordMasterTable::FindByKanjiWord("花火")));
         std::vector<Platform::Node*> shown{board.task->Find("Picture/ScaleBase/Sprite"), core->m_kanjiRubyWordText->Texts()[0]->GetNode()};
-        for (ClickableCharacterText* b : core->Buttons()) {
-            shown.push_back(b->GetNode());
-            if (answered && b->Text()->text() == "火") board.TapNode(b->GetNode());
-        }
-        if (answered) board.engine.Step(30);
+        TapKanji(board, core->Buttons(), "火", shown, answered);
         Shoot(board, *window, answered ? "kanji_core_10_right.png" : "kanji_core_10.png", shown);
+    }
+}
+
+TEST(KanjiCircleCoresScreenshot, CoreThirtyDrawsThePictureTheWordAndAColumnOfColouredButtons) {
+    const WorkKanjiMissionMaster row(1, {"山"}, {"火山"}, {"川", "田", "石"}, {});
+    for (bool answered : {false, true}) {
+        std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+        ASSERT_TRUE(window);
+        KanaCoreBoard board;
+        auto* core = board.Place<Kanji::KanjiCore::KanjiCore30::KanjiCore30Controller>("Work/Common/KanjiCore30/KanjiCore30");
+        board.Await(core->SetupAsync(board.SetupData(), row));
+        std::vector<Platform::Node*> shown{board.task->Find("Picture/ScaleBase/Sprite"), core->m_kanjiRubyWordText->Texts()[0]->GetNode()};
+        TapKanji(board, core->Buttons(), "山", shown, answered);
+        Shoot(board, *window, answered ? "kanji_core_30_right.png" : "kanji_core_30.png", shown);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
@@ -12,7 +13,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Text/TextMesh.h"
-#include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiCircleTestSupport.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCircle/KanjiCircleRound.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore10/KanjiCore10Controller.h"
 
@@ -133,14 +134,7 @@ TEST(KanjiCore10, AWordWithoutTheKanjiOrTooFewWrongKanjiFailsTheSetupNamingTheCo
         Board board;
         auto* core = board.Place<KanjiCore10Controller>("Work/Common/KanjiCore10/KanjiCore10");
         auto setup = core->SetupAsync(board.SetupData(), c.kanji, c.incorrect, WordRow(c.word));
-        ASSERT_TRUE(board.Finish(setup));
-        try {
-            setup.GetResult();
-            ADD_FAILURE() << "taken";
-        } catch (const Platform::InvalidOperationException& e) {
-            EXPECT_NE(std::string(e.what()).find("kanji core 10"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
-        }
+        KanjiCircleTest::ExpectRefused(board, std::move(setup), {"kanji core 10", c.named});
     }
 }
 

@@ -1,0 +1,62 @@
+#pragma once
+// What the circle group's core tests share: a core that takes whole task rows run as a work row of its
+// kind (the shipped kinds, the test's own rows and their task tables in a folder of the test's), and a
+// set-up that must fail naming what is wrong.
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
+#include "Platform/Diagnostics/Exceptions.h"
+#include "Platform/Resources/Resources.h"
+#include "Tests/Support/TempFolder.h"
+#include "Tests/Support/WorkPlayer/WorkTestResources.h"
+#include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+
+namespace MyProject::KanjiCircleTest {
+
+struct RowFixture {
+    // rows: a rows file; tables: "Master/<name>" to its task rows (the inside of "m_all").
+    RowFixture(const std::string& rowsFile, const std::map<std::string, std::string>& tables) {
+        for (const auto& [name, rows] : tables) {
+            std::filesystem::create_directories((folder.Path() / name).parent_path());
+            std::ofstream(folder.Path() / (name + ".json")) << R"({"m_all": [)" << rows << "]}";
+        }
+        std::ifstream in(WorkPlayerSupport::WorkTestResources::RepoRoot() / "Resources/Work/Rows/moji_kanji_cores.json");
+        const std::string cores{std::istreambuf_iterator<char>(in), {}};
+        workRows = std::make_unique<WorkRows>(
+            WorkRows::Parse({{"moji_kanji_cores.json", cores}, {"rows.json", rowsFile}}, [](const std::string&) { return true; }));
+    }
+    TestSupport::TempFolder folder;
+    std::unique_ptr<WorkRows> workRows;
+};
+
+struct RowBoard : KanaCoreTest::KanaCoreBoard {
+    // The board points the resources at the shipped tables; the fixture's folder is searched after them.
+    RowBoard(const RowFixture& fixture, const std::string& id) : rowTables(*fixture.workRows->Find(id)) {
+        Platform::Resources::AddSearchRoot(fixture.folder.Path().string());
+    }
+    WorkMixPatternSetupData Data(int taskId) {
+        WorkMixPatternSetupData data = SetupData(taskId);
+        data.SetRow(&rowTables.Row(), &rowTables);
+        return data;
+    }
+    WorkRowTables rowTables;
+};
+
+// The set-up ends in an InvalidOperationException whose message holds every one of `named`.
+inline void ExpectRefused(KanaCoreTest::KanaCoreBoard& board, Platform::Task<> setup, const std::vector<std::string>& named) {
+    ASSERT_TRUE(board.Finish(setup));
+    try {
+        setup.GetResult();
+        ADD_FAILURE() << "taken";
+    } catch (const Platform::InvalidOperationException& e) {
+        for (const std::string& part : named) EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
+    }
+}
+
+}  // namespace MyProject::KanjiCircleTest
