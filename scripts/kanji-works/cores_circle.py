@@ -12,6 +12,12 @@ KINDS = [
                                        "the core sets its title.",
      "template": "Work/Common/KanjiCore30/KanjiCore30", "tables": {"tasks": "WorkKanjiMissionMaster"},
      "title": CIRCLE_TITLE},
+    {"kind": "KanjiCore11", "comment": "The different kanji in a grid of one kanji, as many as the title's counter word says; the core "
+                                       "sets its title, {count} the counter word of the count.",
+     "template": "Work/Common/KanjiCore11/KanjiCore11",
+     "title": {"values": ["count"],
+               "default": {"text": "<style=em>ちがう  かんじ</style>を  {count|em}  えらんでね",
+                           "voices": ["work_header_2/358_work_header_2.ogg", "{count}", "work_header_2/359_work_header_2.ogg"]}}},
 ]
 # Every title voice the kinds name is spoken already.
 VOICES = {}

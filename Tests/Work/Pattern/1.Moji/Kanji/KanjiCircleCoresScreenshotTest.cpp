@@ -16,6 +16,7 @@
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore10/KanjiCore10Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore11/KanjiCore11Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore30/KanjiCore30Controller.h"
 
 namespace MyProject {
@@ -65,6 +66,23 @@ TEST(KanjiCircleCoresScreenshot, CoreThirtyDrawsThePictureTheWordAndAColumnOfCol
         std::vector<Platform::Node*> shown{board.task->Find("Picture/ScaleBase/Sprite"), core->m_kanjiRubyWordText->Texts()[0]->GetNode()};
         TapKanji(board, core->Buttons(), "山", shown, answered);
         Shoot(board, *window, answered ? "kanji_core_30_right.png" : "kanji_core_30.png", shown);
+    }
+}
+
+TEST(KanjiCircleCoresScreenshot, CoreElevenDrawsTheGridWithOneDifferentKanjiFound) {
+    for (bool found : {false, true}) {
+        std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+        ASSERT_TRUE(window);
+        KanaCoreBoard board;
+        auto* core = board.Place<Kanji::KanjiCore::KanjiCore11::KanjiCore11Controller>("Work/Common/KanjiCore11/KanjiCore11");
+        board.Await(core->SetupAsync(board.SetupData(), "木", "本", 2));
+        std::vector<Platform::Node*> shown;
+        for (ClickableCharacterText* b : core->Buttons()) shown.push_back(b->GetNode());
+        if (found) {
+            board.TapNode(core->Buttons()[static_cast<size_t>(core->CorrectCells()[0])]->GetNode());
+            board.engine.Step(30);
+        }
+        Shoot(board, *window, found ? "kanji_core_11_found.png" : "kanji_core_11.png", shown);
     }
 }
 
