@@ -18,6 +18,8 @@ KINDS = [
      "title": {"values": ["count"],
                "default": {"text": "<style=em>ちがう  かんじ</style>を  {count|em}  えらんでね",
                            "voices": ["work_header_2/358_work_header_2.ogg", "{count}", "work_header_2/359_work_header_2.ogg"]}}},
+    {"kind": "KanjiCore12", "comment": "Every kanji of five buttons that the driver counts right for a sample; the driver sets the title.",
+     "template": "Work/Common/KanjiCore12/KanjiCore12"},
 ]
 # Every title voice the kinds name is spoken already.
 VOICES = {}

@@ -17,6 +17,7 @@
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore10/KanjiCore10Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore11/KanjiCore11Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore12/KanjiCore12Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore30/KanjiCore30Controller.h"
 
 namespace MyProject {
@@ -83,6 +84,19 @@ TEST(KanjiCircleCoresScreenshot, CoreElevenDrawsTheGridWithOneDifferentKanjiFoun
             board.engine.Step(30);
         }
         Shoot(board, *window, found ? "kanji_core_11_found.png" : "kanji_core_11.png", shown);
+    }
+}
+
+TEST(KanjiCircleCoresScreenshot, CoreTwelveDrawsTheSampleAndFiveButtonsWithOneRightKanjiFound) {
+    for (bool found : {false, true}) {
+        std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+        ASSERT_TRUE(window);
+        KanaCoreBoard board;
+        auto* core = board.Place<Kanji::KanjiCore::KanjiCore12::KanjiCore12Controller>("Work/Common/KanjiCore12/KanjiCore12");
+        board.Await(core->SetupAsync(board.SetupData(), "木", {"林", "森"}, {"川", "山", "田", "石"}));
+        std::vector<Platform::Node*> shown{core->m_sampleKanjiButton->GetNode()};
+        TapKanji(board, core->Buttons(), found ? "林" : "", shown, found);
+        Shoot(board, *window, found ? "kanji_core_12_found.png" : "kanji_core_12.png", shown);
     }
 }
 

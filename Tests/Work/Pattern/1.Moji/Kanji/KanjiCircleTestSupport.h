@@ -4,6 +4,7 @@
 // set-up that must fail naming what is wrong.
 #include <filesystem>
 #include <fstream>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,11 +12,14 @@
 #include <gtest/gtest.h>
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
+#include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
+#include "Platform/Physics/BoxCollider2D.h"
 #include "Platform/Resources/Resources.h"
 #include "Tests/Support/TempFolder.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 
 namespace MyProject::KanjiCircleTest {
 
@@ -57,6 +61,17 @@ inline void ExpectRefused(KanaCoreTest::KanaCoreBoard& board, Platform::Task<> s
     } catch (const Platform::InvalidOperationException& e) {
         for (const std::string& part : named) EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << e.what();
     }
+}
+
+// No two buttons of a drawn layout cover each other: their tap boxes (the model's) stay apart.
+inline void ExpectApart(const std::vector<ClickableCharacterText*>& buttons) {
+    for (size_t i = 0; i < buttons.size(); ++i)
+        for (size_t j = i + 1; j < buttons.size(); ++j) {
+            const glm::vec2 size = buttons[i]->GetNode()->GetComponent<Platform::BoxCollider2D>()->size();
+            const glm::vec3 a = buttons[i]->GetNode()->Position();
+            const glm::vec3 b = buttons[j]->GetNode()->Position();
+            EXPECT_TRUE(std::abs(a.x - b.x) >= size.x - 1e-3f || std::abs(a.y - b.y) >= size.y - 1e-3f) << "buttons " << i << " and " << j;
+        }
 }
 
 }  // namespace MyProject::KanjiCircleTest

@@ -84,6 +84,15 @@ TEST(KanjiCore10, TheFirstOccurrenceHidesAndThreeButtonsOfferItBesideTwoOtherKan
     }
 }
 
+TEST(KanjiCore10, NoLayoutTheTasksDrawLetsTwoButtonsCoverEachOther) {
+    Board board;
+    // The layouts are dealt from one deck: a dozen tasks go through every layout of three buttons.
+    for (int task = 0; task < 12; ++task) {
+        board.Setup("火", {"水", "木"}, "花火");
+        KanjiCircleTest::ExpectApart(board.core->Buttons());
+    }
+}
+
 TEST(KanjiCore10, AWrongKanjiIsOneMissEachTimeAndChangesNothing) {
     Board board;
     board.Setup("火", {"水", "木"}, "花火");

@@ -8,14 +8,16 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tasks/Task.h"
-#include "Work/Scripts/Common/Common/CommonLayout/CorrectIndices.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 
 namespace MyProject {
-class IWorkMixScene;
 class TweenSequenceIn;
 class WorkMixPatternSetupData;
 }  // namespace MyProject
+
+namespace MyProject::Kanji::KanjiCore {
+class KanjiFindRound;
+}
 
 namespace MyProject::Kanji::KanjiCore::KanjiCore11 {
 
@@ -36,6 +38,7 @@ public:
     const std::vector<ClickableCharacterText*>& Buttons() const { return m_buttons; }
     // The cells that show the kanji to find.
     const std::vector<int>& CorrectCells() const { return m_correctCells; }
+    const KanjiFindRound& Round() const { return *m_round; }
 
     Platform::Ref<ClickableCharacterText> m_kanjiButtonSource;
     int m_column = 4;
@@ -43,11 +46,8 @@ public:
     glm::vec2 m_layoutSpacing{2.0f, 2.0f};
 
 private:
-    Platform::Task<> AnswerAsync(int index, ClickableCharacterText* button);
-
-    IWorkMixScene* m_scene = nullptr;
     std::vector<int> m_correctCells;
-    CorrectIndices m_correctIndices = CorrectIndices::Create(0);
+    std::shared_ptr<KanjiFindRound> m_round;
     std::vector<ClickableCharacterText*> m_buttons;
     std::shared_ptr<TweenSequenceIn> m_sequenceIn;
 
