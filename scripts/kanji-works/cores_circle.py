@@ -20,6 +20,11 @@ KINDS = [
                            "voices": ["work_header_2/358_work_header_2.ogg", "{count}", "work_header_2/359_work_header_2.ogg"]}}},
     {"kind": "KanjiCore12", "comment": "Every kanji of five buttons that the driver counts right for a sample; the driver sets the title.",
      "template": "Work/Common/KanjiCore12/KanjiCore12"},
+    {"kind": "KanjiCore27", "comment": "The reading of the red kanji in a word of the task row, from up to three coloured buttons in a "
+                                       "column; the row's wrong kanji are wrong readings here. The core sets its title.",
+     "template": "Work/Common/KanjiCore27/KanjiCore27", "tables": {"tasks": "WorkKanjiMissionMaster"},
+     "title": {"default": {"text": "<style=em>あかい  かんじ</style>の  <style=em>よみかた</style>を  えらんでね",
+                           "voices": ["work_header_2/357_work_header_2.ogg"]}}},
 ]
 # Every title voice the kinds name is spoken already.
 VOICES = {}

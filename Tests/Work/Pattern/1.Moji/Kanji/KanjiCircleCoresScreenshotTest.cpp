@@ -18,6 +18,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore10/KanjiCore10Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore11/KanjiCore11Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore12/KanjiCore12Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore27/KanjiCore27Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore30/KanjiCore30Controller.h"
 
 namespace MyProject {
@@ -33,7 +34,7 @@ void Shoot(KanaCoreBoard& board, Platform::Window& window, const std::string& fi
     for (size_t i = 0; i < shown.size(); ++i) EXPECT_GT(KanaCoreBoard::DrawnAround(shot, shown[i]), 200) << file << " item " << i;
 }
 
-// Both circle screens tap their right kanji the same way once set up.
+// Every choice screen taps its right answer the same way once set up.
 void TapKanji(KanaCoreBoard& board, const std::vector<ClickableCharacterText*>& buttons, const std::string& kanji,
               std::vector<Platform::Node*>& shown, bool answered) {
     for (ClickableCharacterText* b : buttons) {
@@ -97,6 +98,20 @@ TEST(KanjiCircleCoresScreenshot, CoreTwelveDrawsTheSampleAndFiveButtonsWithOneRi
         std::vector<Platform::Node*> shown{core->m_sampleKanjiButton->GetNode()};
         TapKanji(board, core->Buttons(), found ? "林" : "", shown, found);
         Shoot(board, *window, found ? "kanji_core_12_found.png" : "kanji_core_12.png", shown);
+    }
+}
+
+TEST(KanjiCircleCoresScreenshot, CoreTwentySevenDrawsThePictureTheWordWithItsRedKanjiAndAColumnOfReadings) {
+    const WorkKanjiMissionMaster row(1, {"火"}, {"花火"}, {"ひ", "か", "ほ"}, {});
+    for (bool answered : {false, true}) {
+        std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+        ASSERT_TRUE(window);
+        KanaCoreBoard board;
+        auto* core = board.Place<Kanji::KanjiCore::KanjiCore27::KanjiCore27Controller>("Work/Common/KanjiCore27/KanjiCore27");
+        board.Await(core->SetupAsync(board.SetupData(), row));
+        std::vector<Platform::Node*> shown{board.task->Find("Picture/ScaleBase/Sprite"), core->m_kanjiRubyWordText->Texts()[1]->GetNode()};
+        TapKanji(board, core->Buttons(), "び", shown, answered);
+        Shoot(board, *window, answered ? "kanji_core_27_right.png" : "kanji_core_27.png", shown);
     }
 }
 

@@ -8,14 +8,19 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Physics/BoxCollider2D.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Resources/Resources.h"
+#include "Platform/Text/TextMesh.h"
 #include "Tests/Support/TempFolder.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
@@ -24,6 +29,13 @@
 namespace MyProject::KanjiCircleTest {
 
 struct RowFixture {
+    // One row, "fixture", of the kind, without a title of its own, over a task table of these rows
+    // (the inside of "m_all").
+    static RowFixture OfKind(const std::string& kind, const std::string& taskRows) {
+        const std::string table = "Master/" + kind + "_fixture_tasks";
+        return RowFixture(R"({"rows": [{"id": "fixture", "name": "Fixture", "kind": ")" + kind + R"(", "tables": {"tasks": ")" + table + R"("}}]})",
+                          {{table, taskRows}});
+    }
     // rows: a rows file; tables: "Master/<name>" to its task rows (the inside of "m_all").
     RowFixture(const std::string& rowsFile, const std::map<std::string, std::string>& tables) {
         for (const auto& [name, rows] : tables) {
@@ -51,6 +63,37 @@ struct RowBoard : KanaCoreTest::KanaCoreBoard {
     }
     WorkRowTables rowTables;
 };
+
+// A core that takes task rows on its shipped template, set up as the host sets up a work row's task.
+template <class TCore>
+struct RowCoreBoard : RowBoard {
+    RowCoreBoard(const RowFixture& fixture, const std::string& id, std::string templatePath)
+        : RowBoard(fixture, id), path(std::move(templatePath)) {}
+    // A fresh screen for the task.
+    void Setup(int taskId) {
+        core = Place<TCore>(path);
+        IWorkMixPatternBase& asHostSeesIt = *core;
+        Await(asHostSeesIt.SetupAsync(Data(taskId)));
+    }
+    std::string path;
+    TCore* core = nullptr;
+};
+
+// The first button that shows the text.
+inline ClickableCharacterText* ButtonOf(const std::vector<ClickableCharacterText*>& buttons, const std::string& text) {
+    for (ClickableCharacterText* b : buttons)
+        if (b->Text()->text() == text) return b;
+    ADD_FAILURE() << "no button shows " << text;
+    return nullptr;
+}
+
+inline bool IsRed(const Platform::TextMesh* text) {
+    return text->color() == CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::RED);
+}
+// The colour a coloured button's plate shows.
+inline Platform::Color PlateColor(const ClickableCharacterText* button) {
+    return const_cast<ClickableCharacterText*>(button)->GetNode()->Find("Plate")->GetComponent<Platform::SpriteRenderer>()->color();
+}
 
 // The set-up ends in an InvalidOperationException whose message holds every one of `named`.
 inline void ExpectRefused(KanaCoreTest::KanaCoreBoard& board, Platform::Task<> setup, const std::vector<std::string>& named) {

@@ -14,13 +14,14 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiCircleTestSupport.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCircle/KanjiCircleRound.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordChoice/KanjiWordChoiceRound.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore10/KanjiCore10Controller.h"
 
 namespace MyProject {
 namespace {
 
 using Kanji::KanjiCore::KanjiCore10::KanjiCore10Controller;
+using KanjiCircleTest::IsRed;
 
 const KanjiWordMaster& WordRow(const std::string& word) {
     const KanjiWordMaster* row = KanjiWordMasterTable::FindByKanjiWord(word);
@@ -33,19 +34,12 @@ struct Board : KanaCoreTest::KanaCoreBoard {
         core = Place<KanjiCore10Controller>("Work/Common/KanjiCore10/KanjiCore10");
         Await(core->SetupAsync(SetupData(), kanji, incorrect, WordRow(word)));
     }
-    ClickableCharacterText* ButtonOf(const std::string& kanji) const {
-        for (ClickableCharacterText* b : core->Buttons())
-            if (b->Text()->text() == kanji) return b;
-        ADD_FAILURE() << "no button shows " << kanji;
-        return nullptr;
-    }
+    ClickableCharacterText* ButtonOf(const std::string& text) const { return KanjiCircleTest::ButtonOf(core->Buttons(), text); }
     void Tap(ClickableCharacterText* button) { TapNode(button->GetNode()); }
     const KanjiRubyWordText& Word() const { return *core->m_kanjiRubyWordText.Get(); }
 
     KanjiCore10Controller* core = nullptr;
 };
-
-bool IsRed(const Platform::TextMesh* text) { return text->color() == CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::RED); }
 
 TEST(KanjiCore10, TheFirstOccurrenceHidesAndThreeButtonsOfferItBesideTwoOtherKanjiUnderTheCoresTitle) {
     struct Case {

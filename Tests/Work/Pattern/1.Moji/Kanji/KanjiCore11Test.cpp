@@ -40,9 +40,7 @@ struct Board : KanaCoreTest::KanaCoreBoard {
     KanjiCore11Controller* core = nullptr;
 };
 
-bool IsRed(const ClickableCharacterText* cell) {
-    return cell->Text()->color() == CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::RED);
-}
+bool IsRed(const ClickableCharacterText* cell) { return KanjiCircleTest::IsRed(cell->Text()); }
 
 TEST(KanjiCore11, TheCountedCellsShowTheOtherKanjiAndTheTitleCountsThemInItsCounterWord) {
     for (int count : {1, 2, 4}) {

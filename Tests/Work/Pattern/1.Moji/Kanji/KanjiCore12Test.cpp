@@ -37,9 +37,7 @@ struct Board : KanaCoreTest::KanaCoreBoard {
     KanjiCore12Controller* core = nullptr;
 };
 
-bool IsRed(const ClickableCharacterText& button) {
-    return button.Text()->color() == CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::RED);
-}
+bool IsRed(const ClickableCharacterText& button) { return KanjiCircleTest::IsRed(button.Text()); }
 
 TEST(KanjiCore12, EveryRightKanjiHasAButtonAndTheOthersAreWrongKanjiOtherThanTheSample) {
     struct Case {

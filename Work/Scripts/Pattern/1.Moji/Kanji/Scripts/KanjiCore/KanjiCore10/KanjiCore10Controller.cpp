@@ -10,7 +10,7 @@
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCircle/KanjiCircleRound.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordChoice/KanjiWordChoiceRound.h"
 
 namespace MyProject::Kanji::KanjiCore::KanjiCore10 {
 
@@ -23,16 +23,16 @@ constexpr int kChoiceCount = 3;
 Platform::Task<> KanjiCore10Controller::SetupAsync(const WorkMixPatternSetupData& setupData, std::string correctKanji,
                                                    std::vector<std::string> incorrectKanjis, const KanjiWordMaster& kanjiWordMaster) {
     const std::string where = "kanji core 10: ";
-    const std::vector<std::string> choices = KanjiCircleRound::PickChoices(correctKanji, incorrectKanjis);
+    const std::vector<std::string> choices = KanjiWordChoiceRound::PickChoices(correctKanji, incorrectKanjis);
     // Every button has its kanji: a pool too small would leave one blank.
     if (choices.size() < kChoiceCount)
         throw Platform::InvalidOperationException(where + "fewer than two wrong kanji beside " + correctKanji + " for " + kanjiWordMaster.KanjiWord());
     const CommonLayoutMaster* layout = CommonLayoutLoaderStatic::Load(kChoiceCount, ColumnRowData(m_maxColumn, m_maxRow));
     if (!layout) throw Platform::InvalidOperationException(where + "no layout for three buttons");
 
-    KanjiCircleRound::Look look;
+    KanjiWordChoiceRound::Look look;
     look.marksButtonRed = true;
-    m_round = co_await KanjiCircleRound::CreateAsync(setupData, this, m_spriteButton.Get(), m_kanjiRubyWordText.Get(), kanjiWordMaster,
+    m_round = co_await KanjiWordChoiceRound::CreateCircleAsync(setupData, this, m_spriteButton.Get(), m_kanjiRubyWordText.Get(), kanjiWordMaster,
                                                      correctKanji, look, where);
     m_buttons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(m_textButtonSource.Get(), kChoiceCount,
                                                                           layout->GetLocalPositions(m_textButtonLayoutSpacing));

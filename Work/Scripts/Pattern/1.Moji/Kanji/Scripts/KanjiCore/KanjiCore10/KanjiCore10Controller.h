@@ -18,7 +18,7 @@ class WorkMixPatternSetupData;
 }  // namespace MyProject
 
 namespace MyProject::Kanji::KanjiCore {
-class KanjiCircleRound;
+class KanjiWordChoiceRound;
 }
 
 namespace MyProject::Kanji::KanjiCore::KanjiCore10 {
@@ -36,7 +36,7 @@ public:
 
     // The buttons in their order, each showing its kanji.
     const std::vector<ClickableCharacterText*>& Buttons() const { return m_buttons; }
-    const KanjiCircleRound& Round() const { return *m_round; }
+    const KanjiWordChoiceRound& Round() const { return *m_round; }
 
     Platform::Ref<SpriteButton> m_spriteButton;
     Platform::Ref<KanjiRubyWordText> m_kanjiRubyWordText;
@@ -46,7 +46,7 @@ public:
     int m_maxRow = 2;
 
 private:
-    std::shared_ptr<KanjiCircleRound> m_round;
+    std::shared_ptr<KanjiWordChoiceRound> m_round;
     std::vector<ClickableCharacterText*> m_buttons;
     std::shared_ptr<TweenSequenceIn> m_sequenceIn;
 
