@@ -2,7 +2,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "Base/Scripts/System/KanjiRuby/KanjiRubyData.h"
 #include "Platform/Tasks/Task.h"
 
 namespace Platform {
