@@ -1,9 +1,7 @@
 #pragma once
 // What the circle group's core tests share: a core that takes whole task rows run as a work row of its
-// kind (the shipped kinds, the test's own rows and their task tables in a folder of the test's), and a
-// set-up that must fail naming what is wrong.
-#include <filesystem>
-#include <fstream>
+// kind (on the kanji row fixture), buttons found by their text and checked apart, and a set-up that
+// must fail naming what is wrong.
 #include <cmath>
 #include <map>
 #include <memory>
@@ -13,61 +11,33 @@
 #include <gtest/gtest.h>
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
-#include "Base/Scripts/Work/Rows/WorkRowTables.h"
-#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Physics/BoxCollider2D.h"
 #include "Platform/Render/SpriteRenderer.h"
-#include "Platform/Resources/Resources.h"
 #include "Platform/Text/TextMesh.h"
-#include "Tests/Support/TempFolder.h"
-#include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiRowFixture.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 
 namespace MyProject::KanjiCircleTest {
 
-struct RowFixture {
-    // One row, "fixture", of the kind, without a title of its own, over a task table of these rows
-    // (the inside of "m_all").
-    static RowFixture OfKind(const std::string& kind, const std::string& taskRows) {
-        const std::string table = "Master/" + kind + "_fixture_tasks";
-        return RowFixture(R"({"rows": [{"id": "fixture", "name": "Fixture", "kind": ")" + kind + R"(", "tables": {"tasks": ")" + table + R"("}}]})",
-                          {{table, taskRows}});
-    }
-    // rows: a rows file; tables: "Master/<name>" to its task rows (the inside of "m_all").
-    RowFixture(const std::string& rowsFile, const std::map<std::string, std::string>& tables) {
-        for (const auto& [name, rows] : tables) {
-            std::filesystem::create_directories((folder.Path() / name).parent_path());
-            std::ofstream(folder.Path() / (name + ".json")) << R"({"m_all": [)" << rows << "]}";
-        }
-        std::ifstream in(WorkPlayerSupport::WorkTestResources::RepoRoot() / "Resources/Work/Rows/moji_kanji_cores.json");
-        const std::string cores{std::istreambuf_iterator<char>(in), {}};
-        workRows = std::make_unique<WorkRows>(
-            WorkRows::Parse({{"moji_kanji_cores.json", cores}, {"rows.json", rowsFile}}, [](const std::string&) { return true; }));
-    }
-    TestSupport::TempFolder folder;
-    std::unique_ptr<WorkRows> workRows;
-};
+using KanjiRowFixtureTest::KanjiRowFixture;
 
-struct RowBoard : KanaCoreTest::KanaCoreBoard {
-    // The board points the resources at the shipped tables; the fixture's folder is searched after them.
-    RowBoard(const RowFixture& fixture, const std::string& id) : rowTables(*fixture.workRows->Find(id)) {
-        Platform::Resources::AddSearchRoot(fixture.folder.Path().string());
-    }
-    WorkMixPatternSetupData Data(int taskId) {
-        WorkMixPatternSetupData data = SetupData(taskId);
-        data.SetRow(&rowTables.Row(), &rowTables);
-        return data;
-    }
-    WorkRowTables rowTables;
-};
+// One row, "fixture", of the kind, without a title of its own, over a task table of these rows (a JSON
+// array).
+inline std::unique_ptr<KanjiRowFixture> FixtureOfKind(const std::string& kind, const std::string& taskRows) {
+    const std::string table = "Master/" + kind + "_fixture_tasks";
+    return std::make_unique<KanjiRowFixture>(
+        std::vector<std::string>{"moji_kanji_cores.json"},
+        R"({"rows": [{"id": "fixture", "name": "Fixture", "kind": ")" + kind + R"(", "tables": {"tasks": ")" + table + R"("}}]})",
+        std::map<std::string, std::string>{{table, "[" + taskRows + "]"}});
+}
 
 // A core that takes task rows on its shipped template, set up as the host sets up a work row's task.
 template <class TCore>
-struct RowCoreBoard : RowBoard {
-    RowCoreBoard(const RowFixture& fixture, const std::string& id, std::string templatePath)
+struct RowCoreBoard : KanjiRowFixtureTest::RowBoard {
+    RowCoreBoard(const KanjiRowFixture& fixture, const std::string& id, std::string templatePath)
         : RowBoard(fixture, id), path(std::move(templatePath)) {}
     // A fresh screen for the task.
     void Setup(int taskId) {

@@ -2,6 +2,7 @@
 // kinds: a word of the task row under its picture and up to three buttons in one column, each in the
 // colour of its place. What they share is tested on both; each core's own question after.
 #include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -24,7 +25,7 @@ using Kanji::KanjiCore::KanjiCore27::KanjiCore27Controller;
 using Kanji::KanjiCore::KanjiCore30::KanjiCore30Controller;
 using KanjiCircleTest::IsRed;
 using KanjiCircleTest::PlateColor;
-using KanjiCircleTest::RowFixture;
+using KanjiCircleTest::KanjiRowFixture;
 
 // Each core's task table: task 1 asks about 火 in three words, its pool listing the right answer among
 // the wrong ones; task 2 has one word and a pool of one wrong answer (`wrong`, beside `right`).
@@ -49,7 +50,7 @@ struct Core27 {
 
 template <class C>
 struct Board : KanjiCircleTest::RowCoreBoard<typename C::Core> {
-    explicit Board(const RowFixture& fixture)
+    explicit Board(const KanjiRowFixture& fixture)
         : KanjiCircleTest::RowCoreBoard<typename C::Core>(fixture, "fixture", std::string("Work/Common/") + C::kKind + "/" + C::kKind) {}
     ClickableCharacterText* ButtonOf(const std::string& text) const { return KanjiCircleTest::ButtonOf(this->core->Buttons(), text); }
 };
@@ -60,8 +61,8 @@ using Cores = testing::Types<Core30, Core27>;
 TYPED_TEST_SUITE(KanjiWordChoiceCore, Cores);
 
 TYPED_TEST(KanjiWordChoiceCore, ATaskRowGivesAWordNotDrawnBeforeAndAColumnOfColouredButtonsUnderTheKindsTitle) {
-    const RowFixture fixture = RowFixture::OfKind(TypeParam::kKind, TypeParam::kTasks);
-    Board<TypeParam> board(fixture);
+    const std::unique_ptr<KanjiRowFixture> fixture = KanjiCircleTest::FixtureOfKind(TypeParam::kKind, TypeParam::kTasks);
+    Board<TypeParam> board(*fixture);
     std::set<std::string> words;
     for (int task = 0; task < 3; ++task) {
         board.Setup(1);
@@ -90,8 +91,8 @@ TYPED_TEST(KanjiWordChoiceCore, ATaskRowGivesAWordNotDrawnBeforeAndAColumnOfColo
 }
 
 TYPED_TEST(KanjiWordChoiceCore, AWrongButtonIsOneMissAndTheRightOneAnswersWithACheckmarkKeepingItsColour) {
-    const RowFixture fixture = RowFixture::OfKind(TypeParam::kKind, TypeParam::kTasks);
-    Board<TypeParam> board(fixture);
+    const std::unique_ptr<KanjiRowFixture> fixture = KanjiCircleTest::FixtureOfKind(TypeParam::kKind, TypeParam::kTasks);
+    Board<TypeParam> board(*fixture);
     board.Setup(2);
     ASSERT_EQ(board.core->Buttons().size(), 2u) << "a pool of one gives two buttons";
     ClickableCharacterText* wrong = board.ButtonOf(TypeParam::kWrong);
@@ -126,18 +127,18 @@ TYPED_TEST(KanjiWordChoiceCore, ARowWithoutKanjiOrWordsOrAWordWithoutARowOrTheKa
         // Kanji and word are drawn apart, so a row may offer a word without its kanji.
         {WorkKanjiMissionMaster(7, {"火"}, {"日よう日"}, {"水", "木"}, {}), "does not hold 火"},
     };
-    const RowFixture fixture = RowFixture::OfKind(TypeParam::kKind, TypeParam::kTasks);
+    const std::unique_ptr<KanjiRowFixture> fixture = KanjiCircleTest::FixtureOfKind(TypeParam::kKind, TypeParam::kTasks);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.named);
-        Board<TypeParam> board(fixture);
+        Board<TypeParam> board(*fixture);
         auto* core = board.template Place<typename TypeParam::Core>(board.path);
         KanjiCircleTest::ExpectRefused(board, core->SetupAsync(board.SetupData(), c.row), {TypeParam::kName, c.named});
     }
 }
 
 TEST(KanjiCore30, TheFirstOfAKanjiTwiceInTheWordHidesAndTheRightOneFillsTheCircleInRed) {
-    const RowFixture fixture = RowFixture::OfKind(Core30::kKind, Core30::kTasks);
-    Board<Core30> board(fixture);
+    const std::unique_ptr<KanjiRowFixture> fixture = KanjiCircleTest::FixtureOfKind(Core30::kKind, Core30::kTasks);
+    Board<Core30> board(*fixture);
     board.Setup(2);
     const KanjiRubyWordText& word = *board.core->m_kanjiRubyWordText.Get();
     EXPECT_EQ(word.HideText(), word.Texts().front());
@@ -154,8 +155,8 @@ TEST(KanjiCore30, TheFirstOfAKanjiTwiceInTheWordHidesAndTheRightOneFillsTheCircl
 }
 
 TEST(KanjiCore27, EveryReadingButTheRedKanjisShowsUntilTheRightOneIsGiven) {
-    const RowFixture fixture = RowFixture::OfKind(Core27::kKind, Core27::kTasks);
-    Board<Core27> board(fixture);
+    const std::unique_ptr<KanjiRowFixture> fixture = KanjiCircleTest::FixtureOfKind(Core27::kKind, Core27::kTasks);
+    Board<Core27> board(*fixture);
     board.Setup(2);
     const std::vector<Platform::TextMesh*>& pieces = board.core->m_kanjiRubyWordText->Texts();
     ASSERT_EQ(pieces.size(), 2u);
@@ -175,8 +176,8 @@ TEST(KanjiCore27, EveryReadingButTheRedKanjisShowsUntilTheRightOneIsGiven) {
 }
 
 TEST(KanjiCore27, APieceWithoutAReadingCannotBeAskedAndFailsTheSetup) {
-    const RowFixture fixture = RowFixture::OfKind(Core27::kKind, Core27::kTasks);
-    Board<Core27> board(fixture);
+    const std::unique_ptr<KanjiRowFixture> fixture = KanjiCircleTest::FixtureOfKind(Core27::kKind, Core27::kTasks);
+    Board<Core27> board(*fixture);
     auto* core = board.Place<KanjiCore27Controller>(board.path);
     KanjiCircleTest::ExpectRefused(board, core->SetupAsync(board.SetupData(), WorkKanjiMissionMaster(8, {"よ"}, {"火よう日"}, {"ひ", "か"}, {})),
                                    {"kanji core 27: task 8", "火よう日 gives よ no reading"});

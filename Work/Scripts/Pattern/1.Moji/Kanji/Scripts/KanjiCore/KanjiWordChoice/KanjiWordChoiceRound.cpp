@@ -1,5 +1,6 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordChoice/KanjiWordChoiceRound.h"
 
+#include <functional>
 #include <utility>
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
@@ -12,7 +13,6 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Diagnostics/Exceptions.h"
@@ -25,6 +25,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedCharacters.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/Common/KanjiWordMaze.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/Common/KanjiRubyWordText.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordAnswer/KanjiWordAnswer.h"
 
 namespace MyProject::Kanji::KanjiCore {
 
@@ -132,13 +133,14 @@ Platform::Task<> KanjiWordChoiceRound::AnswerAsync(std::shared_ptr<KanjiWordChoi
     if (round->m_circleWord) round->m_circleWord->PlayCorrect();
     else round->m_readingWord->SetText(round->m_kanjiWord->KanjiRubyDatas());
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    co_await WorkMixConst::DelayCorrectSeconds(round->m_core);
-    co_await round->m_voicePlayer->PlayAsync(*round->m_kanjiWord);
-    if (round->m_circleWord) co_await round->m_circleWord->PlayJumpOneShotSequenceAsync(round->m_voicePlayer.get());
-    else co_await round->m_readingWord->PlayJumpOneShotSequenceAsync(round->m_voicePlayer.get());
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(round->m_picture);
-    co_await WorkMixConst::DelayCorrectSeconds(round->m_core);
-    co_await round->m_scene->Answer();
+    WorkVoicePlayer* player = round->m_voicePlayer.get();
+    // Held by this routine, not by the hop: the round must not outlive the screen.
+    KanjiWordChoiceRound* self = round.get();
+    const std::function<Platform::Task<>()> hop = [self, player] {
+        if (self->m_circleWord) return self->m_circleWord->PlayJumpOneShotSequenceAsync(player);
+        return self->m_readingWord->PlayJumpOneShotSequenceAsync(player);
+    };
+    co_await KanjiWordAnswer::ReadWordAndAnswerAsync(round->m_core, round->m_scene, player, *round->m_kanjiWord, round->m_picture, hop);
 }
 
 }  // namespace MyProject::Kanji::KanjiCore
