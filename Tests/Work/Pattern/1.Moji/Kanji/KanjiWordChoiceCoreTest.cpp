@@ -2,6 +2,7 @@
 // kinds: a word of the task row under its picture and up to three buttons in one column, each in the
 // colour of its place. What they share is tested on both; each core's own question after.
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <set>
 #include <string>
@@ -134,6 +135,24 @@ TYPED_TEST(KanjiWordChoiceCore, ARowWithoutKanjiOrWordsOrAWordWithoutARowOrTheKa
         auto* core = board.template Place<typename TypeParam::Core>(board.path);
         KanjiCircleTest::ExpectRefused(board, core->SetupAsync(board.SetupData(), c.row), {TypeParam::kName, c.named});
     }
+}
+
+TYPED_TEST(KanjiWordChoiceCore, ATaskTableThatCouldGiveAWordWithoutItsKanjiIsRefusedAtLoadNamingTaskAndWord) {
+    // The common check pairs kanji and words by place; these cores draw them apart, so every word counts.
+    const std::unique_ptr<KanjiRowFixture> fixture = KanjiCircleTest::FixtureOfKind(
+        TypeParam::kKind, R"({"a": 1, "b": ["火"], "c": ["花火", "日よう日"], "d": ["水", "木"], "e": []})");
+    Board<TypeParam> board(*fixture);
+    auto* core = board.template Place<typename TypeParam::Core>(board.path);
+    IWorkMixPatternBase& asHostSeesIt = *core;
+    auto setup = asHostSeesIt.SetupAsync(board.Data(1));
+    ASSERT_TRUE(board.Finish(setup));
+    try {
+        setup.GetResult();
+        ADD_FAILURE() << "the table is taken";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("task 1: word 日よう日 does not hold 火"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(core->Buttons().empty()) << "nothing is built";
 }
 
 TEST(KanjiCore30, TheFirstOfAKanjiTwiceInTheWordHidesAndTheRightOneFillsTheCircleInRed) {

@@ -1,12 +1,23 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordChoice/KanjiWordChoiceCore.h"
 
+#include <cstdint>
 #include <type_traits>
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
 #include "Base/Scripts/Work/Rows/WorkKindTitle.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCoreBase/KanjiSharedKanjiRows.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordChoice/KanjiWordChoiceRound.h"
 
 namespace MyProject::Kanji::KanjiCore {
+
+namespace {
+void CheckRows(const MasterTableObject<WorkKanjiMissionMaster>& table, const std::string& name) { CheckSharedKanjiRows(table, name, 1, SIZE_MAX); }
+}  // namespace
+
+template <class TWord>
+Platform::Task<> KanjiWordChoiceCore<TWord>::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    co_await SetupAsync(setupData, TaskRowOf(setupData, &CheckRows));
+}
 
 template <class TWord>
 Platform::Task<> KanjiWordChoiceCore<TWord>::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkKanjiMissionMaster& master) {

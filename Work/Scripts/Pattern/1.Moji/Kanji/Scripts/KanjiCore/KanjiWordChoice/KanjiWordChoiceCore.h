@@ -29,7 +29,10 @@ class KanjiWordChoiceRound;
 template <class TWord>
 class KanjiWordChoiceCore : public KanjiCoreControllerBase {
 public:
-    using KanjiCoreControllerBase::SetupAsync;
+    // A work row of the kind: its task table is checked once per work scene as the kanji task rows are,
+    // and every word of a row must hold every kanji of it, so a row that could give a word without its
+    // kanji is refused at load (MasterDataException naming table, task and word).
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     // InvalidOperationException, naming the core and the task, for a row without kanji or words, a
     // word without a kanji_word row, without the kanji or (for the reading) without its reading, or more
     // buttons than colours.
