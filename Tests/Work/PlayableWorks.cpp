@@ -37,6 +37,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockBasicFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiMoneyFinders.h"
 #include "Tests/Work/Pattern/3.Chie/SamplePictureMaze/SamplePictureWorkFinders.h"
 
 namespace MyProject {
@@ -369,6 +370,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_sprite_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"kanji_word_empty_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"kanji_word_find_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"kanji_money_coin_1", "WorkMixScene", &KanjiMoneyFinders::TraceFinder, WorkResult::AllCorrect},
     };
     return works;
 }
