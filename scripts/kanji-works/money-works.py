@@ -50,17 +50,33 @@ KINDS = [
     {"kind": "KanjiMoneyCoin1", "comment": "A money's kanji name with one kanji hidden, traced under its picture.",
      "template": "Work/KanjiMoneyCoin/KanjiMoneyCoin1",
      "tables": {"tasks": "WorkKanjiMoneyCoin1MasterTableObject, the money tasks"}},
+    {"kind": "KanjiMoneyCoin2", "comment": "A money's picture and three kanji names with readings to choose from.",
+     "template": "Work/KanjiMoneyCoin/KanjiMoneyCoin2",
+     "tables": {"tasks": "WorkKanjiMoneyCoin1MasterTableObject, the money tasks"}},
+    {"kind": "KanjiMoneyCoin7", "comment": "A money's picture, its kanji name and the name with two characters exchanged.",
+     "template": "Work/KanjiMoneyCoin/KanjiMoneyCoin7",
+     "tables": {"tasks": "WorkKanjiMoneyCoin1MasterTableObject, the money tasks"}},
 ]
 TASKS_TABLE = {"tasks": f"Master/{TABLE}"}
 ROWS = [
     {"id": "kanji_money_coin_1_1", "name": "KanjiMoneyCoin1Controller", "kind": "KanjiMoneyCoin1", "tables": TASKS_TABLE,
      "title": {"text": "<style=em>おかね</style>の  <style=em>かんじ</style>を  なぞってみよう",
                "voices": ["work_header_2/288_work_header_2.ogg"]}},
+    {"id": "kanji_money_coin_2_1", "name": "KanjiMoneyCoin2Controller", "kind": "KanjiMoneyCoin2", "tables": TASKS_TABLE,
+     "title": {"text": "<style=em>おかね</style>の  <style=em>かんじ</style>を  えらんでね",
+               "voices": ["work_header_2/289_work_header_2.ogg"]}},
+    {"id": "kanji_money_coin_7_1", "name": "KanjiMoneyCoin7Controller", "kind": "KanjiMoneyCoin7", "tables": TASKS_TABLE,
+     "title": {"text": "<style=em>おかね</style>の  <style=em>ただしい  かんじ</style>を  えらんでね",
+               "voices": ["work_header_2/292_work_header_2.ogg"]}},
 ]
 # (work id, pattern id, template, title, description, title voice number, level, missions)
 WORKS = [
     ("kanji_money_coin_1", "kanji_money_coin_1_1", None, "おかねの\nかんじを  なぞろう",
      "おかねの  なまえの  かくれた  かんじを  なぞって  かこう", 1470, 3),
+    ("kanji_money_coin_2", "kanji_money_coin_2_1", None, "おかねの\nかんじを  えらぼう",
+     "えの  おかねの  なまえを  かんじで  えらぼう", 1471, 3),
+    ("kanji_money_coin_7", "kanji_money_coin_7_1", None, "ただしい\nおかねの  かんじ",
+     "ただしく  かいてある  おかねの  なまえを  えらぼう", 1476, 3),
 ]
 
 

@@ -4,7 +4,14 @@
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupRenderer.h"
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupTracer.h"
 #include "Platform/Core/Node.h"
+#include "Base/Scripts/Master/MoneyMaster/MoneyMaster.h"
 #include "Platform/Render/Camera.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Text/TextMesh.h"
+#include "Work/Scripts/Common/Common/Component/MoneyButton/MoneySpriteSetting.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/Common/KanjiRubyButton.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMoneyCoin/KanjiMoneyCoin2/KanjiMoneyCoin2Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMoneyCoin/KanjiMoneyCoin7/KanjiMoneyCoin7Controller.h"
 
 namespace MyProject::KanjiMoneyFinders {
 
@@ -17,7 +24,67 @@ const SplineGroup::SplineGroupTracer* Tracer(Platform::Node* task) {
     return field ? field->GetComponent<SplineGroup::SplineGroupTracer>() : nullptr;
 }
 
+// The shown name buttons under the task's "Choices" (the clones, not their hidden source).
+std::vector<KanjiRubyButton*> NameButtons(Platform::Node* task) {
+    std::vector<KanjiRubyButton*> buttons;
+    Platform::Node* choices = task ? task->Find("Choices") : nullptr;
+    if (!choices) return buttons;
+    for (int i = 0; i < choices->ChildCount(); ++i)
+        if (Platform::Node* child = choices->GetChild(i); child->ActiveSelf())
+            if (auto* button = child->GetComponent<KanjiRubyButton>()) buttons.push_back(button);
+    return buttons;
+}
+
+// The money the task's picture shows, by the pictures of the work on the task's root.
+template <class TWork>
+const MoneyMaster* Pictured(Platform::Node* task) {
+    const auto* work = task ? task->GetComponent<TWork>() : nullptr;
+    return work ? PicturedMoney(task, work->m_moneySpriteSetting) : nullptr;
+}
+
+Platform::Node* NameButton(Platform::Node* task, bool isRight) {
+    const MoneyMaster* pictured = Pictured<Kanji::KanjiMoneyCoin::KanjiMoneyCoin2::KanjiMoneyCoin2Controller>(task);
+    if (!pictured) return nullptr;
+    for (KanjiRubyButton* button : NameButtons(task))
+        if (Shows(*button, *pictured) == isRight) return button->GetNode();
+    return nullptr;
+}
+
+Platform::Node* WrittenNameButton(Platform::Node* task, bool isRight) {
+    const MoneyMaster* pictured = Pictured<Kanji::KanjiMoneyCoin::KanjiMoneyCoin7::KanjiMoneyCoin7Controller>(task);
+    if (!pictured) return nullptr;
+    for (const ClickableCharacterText* button : task->GetComponentsInChildren<ClickableCharacterText>())
+        if ((button->Text()->text() == pictured->KanjiName()) == isRight) return button->GetNode();
+    return nullptr;
+}
+
 }  // namespace
+
+const MoneyMaster* PicturedMoney(Platform::Node* task, const MoneySpriteSetting& pictures) {
+    Platform::Node* node = task ? task->Find("Picture/ScaleBase/Sprite") : nullptr;
+    const auto* renderer = node ? node->GetComponent<Platform::SpriteRenderer>() : nullptr;
+    if (!renderer || !renderer->sprite()) return nullptr;
+    for (const MoneyMaster& money : MoneyMasterTable::All())
+        if (pictures.SharedSprite(money.GetMoneyType()) == renderer->sprite()) return &money;
+    return nullptr;
+}
+
+bool Shows(const KanjiRubyButton& button, const MoneyMaster& money) {
+    const std::vector<Platform::TextMesh*>& texts = button.Texts();
+    const std::vector<KanjiRubyData>& pieces = money.KanjiRubyDatas();
+    if (texts.size() != pieces.size()) return false;
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (texts[i]->text().find(pieces[i].Kanji().value_or("")) == std::string::npos) return false;
+    return true;
+}
+
+WorkPlayerSupport::AnswerFinder NameChoiceFinder() {
+    return {[](Platform::Node* task) { return NameButton(task, true); }, [](Platform::Node* task) { return NameButton(task, false); }};
+}
+
+WorkPlayerSupport::AnswerFinder WrittenNameFinder() {
+    return {[](Platform::Node* task) { return WrittenNameButton(task, true); }, [](Platform::Node* task) { return WrittenNameButton(task, false); }};
+}
 
 WorkPlayerSupport::AnswerFinder TraceFinder() {
     WorkPlayerSupport::AnswerFinder finder;

@@ -16,12 +16,25 @@
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiMoneyFinders.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMoneyCoin/KanjiMoneyCoin1/KanjiMoneyCoin1Controller.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Platform/Core/Instantiate.h"
+#include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/Common/KanjiRubyButton.h"
 
 namespace MyProject {
 namespace {
 
 using KanaCoreTest::KanaCoreBoard;
+
+// The frame as shown, written under the file's name; each node given must be drawn around its centre.
+void Shoot(KanaCoreBoard& board, Platform::Window& window, const std::string& file, const std::vector<Platform::Node*>& shown) {
+    board.engine.Step();
+    const Platform::Image shot = window.Device().ReadBackBuffer();
+    shot.WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / file).string());
+    for (size_t i = 0; i < shown.size(); ++i) EXPECT_GT(KanaCoreBoard::DrawnAround(shot, shown[i]), 200) << file << " item " << i;
+}
 
 TEST(KanjiMoneyScreenshot, TheTracingDrawsTheMoneyItsNameAndTheField) {
     struct Shot {
@@ -29,7 +42,6 @@ TEST(KanjiMoneyScreenshot, TheTracingDrawsTheMoneyItsNameAndTheField) {
         int taskId;  // 3 asks coins, 7 notes
         bool traced;
     };
-    const auto folder = TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS");
     for (const Shot& s : {Shot{"kanji_money_coin_1_coin.png", 3, false}, Shot{"kanji_money_coin_1_note.png", 7, false},
                           Shot{"kanji_money_coin_1_traced.png", 3, true}}) {
         std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
@@ -42,13 +54,48 @@ TEST(KanjiMoneyScreenshot, TheTracingDrawsTheMoneyItsNameAndTheField) {
             SplineFigureTest::TraceEveryStroke(board.engine, *work->m_traceComponent->m_splineGroupRenderer.Get());
             board.engine.Step(30);
         }
-        board.engine.Step();
-        const Platform::Image shot = window->Device().ReadBackBuffer();
-        shot.WritePng((folder / s.file).string());
         const KanjiRubyWordText& word = *work->m_kanjiRubyWordText.Get();
         std::vector<Platform::Node*> shown{board.task->Find("Picture/ScaleBase/Sprite")};
         for (Platform::TextMesh* text : word.DefaultTexts()) shown.push_back(text->GetNode());
-        for (size_t i = 0; i < shown.size(); ++i) EXPECT_GT(KanaCoreBoard::DrawnAround(shot, shown[i]), 200) << s.file << " item " << i;
+        Shoot(board, *window, s.file, shown);
+    }
+}
+
+// The two choice screens: their picture, every choice's first text and, once answered, the tick.
+TEST(KanjiMoneyScreenshot, TheChoicesDrawTheMoneyAndItsNamesAndTickTheRightOne) {
+    struct Shot {
+        const char* file;
+        const char* pattern;
+        const char* templatePath;
+        WorkPlayerSupport::AnswerFinder (*finder)();
+        bool answered;
+    };
+    constexpr const char* kNames = "Work/KanjiMoneyCoin/KanjiMoneyCoin2";
+    constexpr const char* kWritten = "Work/KanjiMoneyCoin/KanjiMoneyCoin7";
+    for (const Shot& s : {Shot{"kanji_money_coin_2.png", "kanji_money_coin_2_1", kNames, &KanjiMoneyFinders::NameChoiceFinder, false},
+                          Shot{"kanji_money_coin_2_right.png", "kanji_money_coin_2_1", kNames, &KanjiMoneyFinders::NameChoiceFinder, true},
+                          Shot{"kanji_money_coin_7.png", "kanji_money_coin_7_1", kWritten, &KanjiMoneyFinders::WrittenNameFinder, false},
+                          Shot{"kanji_money_coin_7_right.png", "kanji_money_coin_7_1", kWritten, &KanjiMoneyFinders::WrittenNameFinder, true}}) {
+        std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+        ASSERT_TRUE(window);
+        KanaCoreBoard board;
+        TestSupport::ShippedWorkRow shipped(s.pattern);
+        board.task = Platform::Instantiate(*board.library->GetTemplate(s.templatePath), nullptr);
+        board.engine.Step();
+        auto* work = board.task->GetComponent<IWorkMixPatternBase>();
+        ASSERT_NE(work, nullptr);
+        board.Await(work->SetupAsync(shipped.Attach(board.SetupData(7))));
+        std::vector<Platform::Node*> shown{board.task->Find("Picture/ScaleBase/Sprite")};
+        Platform::Node* right = s.finder().right(board.task);
+        ASSERT_NE(right, nullptr) << s.file;
+        for (const KanjiRubyButton* button : board.task->GetComponentsInChildren<KanjiRubyButton>()) shown.push_back(button->Texts().front()->GetNode());
+        for (const ClickableCharacterText* button : board.task->GetComponentsInChildren<ClickableCharacterText>()) shown.push_back(button->GetNode());
+        if (s.answered) {
+            board.TapNode(right);
+            board.engine.Step(40);
+            shown.push_back(right->Find("Checkmark"));
+        }
+        Shoot(board, *window, s.file, shown);
     }
 }
 

@@ -15,9 +15,7 @@
 #include "Work/Scripts/Common/Common/Tween/SetLocalScaleComponent/SetLocalScaleComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
-#include "Work/Scripts/Common/Common/UsedValues/UsedValuesStatic.h"
-#include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Master/KanjiNumberTables.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMoneyCoin/Common/KanjiMoneyTask.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/Common/KanjiTracedWord.h"
 
 namespace MyProject::Kanji::KanjiMoneyCoin::KanjiMoneyCoin1 {
@@ -28,8 +26,8 @@ Platform::Task<> KanjiMoneyCoin1Controller::SetupAsync(const WorkMixPatternSetup
     m_scene = setupData.WorkMixScene();
     if (!m_scene) throw Platform::ArgumentNullException("setupData.WorkMixScene");
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
-    const WorkKanjiMoneyCoin1Master& row = KanaTaskTable::FindTaskRow<WorkKanjiMoneyCoin1Master>(setupData, KanjiNumberTables::CheckMoneyCoinRows);
-    const MoneyMaster& money = MoneyMasterTable::FindByValue(UsedValuesStatic::Get(row.CorrectValues()));
+    const WorkKanjiMoneyCoin1Master& row = KanjiMoneyTask::TaskRow(setupData);
+    const MoneyMaster& money = KanjiMoneyTask::AskedMoney(row);
     m_money = &money;
     // No places listed: the first piece.
     const int hideIndex = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.HideIndexes());

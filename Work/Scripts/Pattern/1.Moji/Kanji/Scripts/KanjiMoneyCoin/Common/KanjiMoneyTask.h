@@ -1,0 +1,25 @@
+#pragma once
+#include <memory>
+
+namespace MyProject {
+
+class MoneyMaster;
+class SpriteButton;
+class WorkKanjiMoneyCoin1Master;
+class WorkMixPatternSetupData;
+class WorkVoicePlayer;
+struct MoneySpriteSetting;
+
+// What the money kanji works share: their task row, the money a task asks and its picture.
+namespace Kanji::KanjiMoneyCoin::KanjiMoneyTask {
+
+// The setup's task row in the work row's "tasks", the table checked once per work scene.
+const WorkKanjiMoneyCoin1Master& TaskRow(const WorkMixPatternSetupData& setupData);
+// One of the row's asked moneys, none again in the work scene while others are left.
+const MoneyMaster& AskedMoney(const WorkKanjiMoneyCoin1Master& row);
+// The money's picture on the button, which reads the money's kanji name when tapped and never judges.
+void SetupPicture(SpriteButton* button, const MoneySpriteSetting& pictures, const MoneyMaster& money, std::shared_ptr<WorkVoicePlayer> player);
+
+}  // namespace Kanji::KanjiMoneyCoin::KanjiMoneyTask
+
+}  // namespace MyProject
