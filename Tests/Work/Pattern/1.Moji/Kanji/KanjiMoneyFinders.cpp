@@ -1,9 +1,11 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiMoneyFinders.h"
+#include <string>
 #include <vector>
 #include <glm/vec2.hpp>
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupRenderer.h"
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupTracer.h"
 #include "Platform/Core/Node.h"
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Base/Scripts/Master/MoneyMaster/MoneyMaster.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/SpriteRenderer.h"
@@ -11,6 +13,7 @@
 #include "Work/Scripts/Common/Common/Component/MoneyButton/MoneySpriteSetting.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/Common/KanjiRubyButton.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMoneyCoin/KanjiMoneyCoin2/KanjiMoneyCoin2Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMoneyCoin/KanjiMoneyCoin4/KanjiMoneyCoin4Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMoneyCoin/KanjiMoneyCoin7/KanjiMoneyCoin7Controller.h"
 
 namespace MyProject::KanjiMoneyFinders {
@@ -33,6 +36,16 @@ std::vector<KanjiRubyButton*> NameButtons(Platform::Node* task) {
         if (Platform::Node* child = choices->GetChild(i); child->ActiveSelf())
             if (auto* button = child->GetComponent<KanjiRubyButton>()) buttons.push_back(button);
     return buttons;
+}
+
+// The cards on show under the task's "Cards" (the clones, not their hidden source).
+std::vector<DraggableKanjiRubyCard*> Cards(Platform::Node* task) {
+    std::vector<DraggableKanjiRubyCard*> cards;
+    Platform::Node* row = task ? task->Find("Cards") : nullptr;
+    for (int i = 0; row && i < row->ChildCount(); ++i)
+        if (Platform::Node* child = row->GetChild(i); child->ActiveSelf())
+            if (auto* card = child->GetComponent<DraggableKanjiRubyCard>()) cards.push_back(card);
+    return cards;
 }
 
 // The money the task's picture shows, by the pictures of the work on the task's root.
@@ -58,10 +71,27 @@ Platform::Node* WrittenNameButton(Platform::Node* task, bool isRight) {
     return nullptr;
 }
 
+// The panel on show (coin or note) and the money its picture shows.
+Platform::Node* ShownPanel(Platform::Node* task) {
+    for (const char* name : {"CoinPanel", "NotePanel"})
+        if (Platform::Node* panel = task ? task->Find(name) : nullptr; panel && panel->ActiveSelf()) return panel;
+    return nullptr;
+}
+
+WorkPlayerSupport::Moves CardMove(Platform::Node* task, bool isRight) {
+    const auto* work = task ? task->GetComponent<Kanji::KanjiMoneyCoin::KanjiMoneyCoin4::KanjiMoneyCoin4Controller>() : nullptr;
+    Platform::Node* panel = ShownPanel(task);
+    const MoneyMaster* pictured = work && panel ? PicturedMoney(task, work->m_moneySpriteSetting, panel->Name() + "/Picture") : nullptr;
+    if (!pictured) return {};
+    for (DraggableKanjiRubyCard* card : Cards(task))
+        if (Shows(card->GetNode()->GetComponentsInChildren<Platform::TextMesh>(), *pictured) == isRight) return {{card->GetNode(), panel}};
+    return {};
+}
+
 }  // namespace
 
-const MoneyMaster* PicturedMoney(Platform::Node* task, const MoneySpriteSetting& pictures) {
-    Platform::Node* node = task ? task->Find("Picture/ScaleBase/Sprite") : nullptr;
+const MoneyMaster* PicturedMoney(Platform::Node* task, const MoneySpriteSetting& pictures, const std::string& picture) {
+    Platform::Node* node = task ? task->Find(picture + "/ScaleBase/Sprite") : nullptr;
     const auto* renderer = node ? node->GetComponent<Platform::SpriteRenderer>() : nullptr;
     if (!renderer || !renderer->sprite()) return nullptr;
     for (const MoneyMaster& money : MoneyMasterTable::All())
@@ -69,8 +99,9 @@ const MoneyMaster* PicturedMoney(Platform::Node* task, const MoneySpriteSetting&
     return nullptr;
 }
 
-bool Shows(const KanjiRubyButton& button, const MoneyMaster& money) {
-    const std::vector<Platform::TextMesh*>& texts = button.Texts();
+bool Shows(const KanjiRubyButton& button, const MoneyMaster& money) { return Shows(button.Texts(), money); }
+
+bool Shows(const std::vector<Platform::TextMesh*>& texts, const MoneyMaster& money) {
     const std::vector<KanjiRubyData>& pieces = money.KanjiRubyDatas();
     if (texts.size() != pieces.size()) return false;
     for (size_t i = 0; i < texts.size(); ++i)
@@ -85,6 +116,8 @@ WorkPlayerSupport::AnswerFinder NameChoiceFinder() {
 WorkPlayerSupport::AnswerFinder WrittenNameFinder() {
     return {[](Platform::Node* task) { return WrittenNameButton(task, true); }, [](Platform::Node* task) { return WrittenNameButton(task, false); }};
 }
+
+WorkPlayerSupport::AnswerFinder CardOntoMoneyFinder() { return WorkPlayerSupport::DragFinder(CardMove); }
 
 WorkPlayerSupport::AnswerFinder TraceFinder() {
     WorkPlayerSupport::AnswerFinder finder;

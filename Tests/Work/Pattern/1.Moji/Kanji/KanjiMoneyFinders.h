@@ -1,6 +1,11 @@
 #pragma once
+#include <string>
 #include <vector>
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
+
+namespace Platform {
+class TextMesh;
+}
 
 namespace MyProject {
 class KanjiRubyButton;
@@ -15,12 +20,17 @@ namespace MyProject::KanjiMoneyFinders {
 // stroke across the name under the picture, off the kanji, which the tracer leaves alone (no miss).
 WorkPlayerSupport::AnswerFinder TraceFinder();
 
-// The money whose picture the task's "Picture" shows, by the template's pictures; nullptr when none.
-const MoneyMaster* PicturedMoney(Platform::Node* task, const MoneySpriteSetting& pictures);
-// Whether a name button shows the money's kanji name, piece by piece.
+// The money whose picture the task's picture button (by path) shows, by the template's pictures;
+// nullptr when none.
+const MoneyMaster* PicturedMoney(Platform::Node* task, const MoneySpriteSetting& pictures, const std::string& picture = "Picture");
+// Whether a name button (or a row of texts) shows the money's kanji name, piece by piece.
 bool Shows(const KanjiRubyButton& button, const MoneyMaster& money);
+bool Shows(const std::vector<Platform::TextMesh*>& texts, const MoneyMaster& money);
 // The name choice: right is the button that shows the pictured money's name, wrong another one.
 WorkPlayerSupport::AnswerFinder NameChoiceFinder();
+// The name card drag: right drags the card with the pictured money's name onto the shown panel,
+// wrong the other card.
+WorkPlayerSupport::AnswerFinder CardOntoMoneyFinder();
 // The written-name choice: right is the button whose text is the pictured money's kanji name.
 WorkPlayerSupport::AnswerFinder WrittenNameFinder();
 

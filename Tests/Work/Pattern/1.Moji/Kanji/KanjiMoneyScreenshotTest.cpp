@@ -18,6 +18,7 @@
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiMoneyFinders.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMoneyCoin/KanjiMoneyCoin1/KanjiMoneyCoin1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMoneyCoin/KanjiMoneyCoin4/KanjiMoneyCoin4Controller.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Platform/Core/Instantiate.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
@@ -94,6 +95,39 @@ TEST(KanjiMoneyScreenshot, TheChoicesDrawTheMoneyAndItsNamesAndTickTheRightOne) 
             board.TapNode(right);
             board.engine.Step(40);
             shown.push_back(right->Find("Checkmark"));
+        }
+        Shoot(board, *window, s.file, shown);
+    }
+}
+
+// The name card drag on a coin and on a note, and once the right card lies on the note.
+TEST(KanjiMoneyScreenshot, TheCardDragDrawsTheMoneyOnItsPanelAndTheCards) {
+    struct Shot {
+        const char* file;
+        int taskId;  // 3 asks coins, 7 notes
+        bool placed;
+    };
+    for (const Shot& s : {Shot{"kanji_money_coin_4_coin.png", 3, false}, Shot{"kanji_money_coin_4_note.png", 7, false},
+                          Shot{"kanji_money_coin_4_placed.png", 7, true}}) {
+        std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+        ASSERT_TRUE(window);
+        KanaCoreBoard board;
+        TestSupport::ShippedWorkRow shipped("kanji_money_coin_4_1");
+        auto* work = board.Place<Kanji::KanjiMoneyCoin::KanjiMoneyCoin4::KanjiMoneyCoin4Controller>("Work/KanjiMoneyCoin/KanjiMoneyCoin4");
+        board.Await(work->SetupAsync(shipped.Attach(board.SetupData(s.taskId))));
+        Platform::Node* panel = board.task->Find(s.taskId == 7 ? "NotePanel" : "CoinPanel");
+        std::vector<Platform::Node*> shown{panel->Find("Picture/ScaleBase/Sprite")};
+        for (int i = 1; i <= 2; ++i) shown.push_back(board.task->Find("Cards")->GetChild(i)->GetComponentInChildren<Platform::TextMesh>()->GetNode());
+        if (s.placed) {
+            Platform::Node* right = nullptr;
+            for (int i = 1; i <= 2; ++i)
+                if (Platform::Node* card = board.task->Find("Cards")->GetChild(i);
+                    KanjiMoneyFinders::Shows(card->GetComponentsInChildren<Platform::TextMesh>(),
+                                             *KanjiMoneyFinders::PicturedMoney(board.task, work->m_moneySpriteSetting, "NotePanel/Picture")))
+                    right = card;
+            ASSERT_NE(right, nullptr);
+            board.DragTo(KanaCoreBoard::At(right), KanaCoreBoard::At(panel));
+            board.engine.Step(50);
         }
         Shoot(board, *window, s.file, shown);
     }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 namespace MyProject {
 
@@ -17,6 +18,9 @@ namespace Kanji::KanjiMoneyCoin::KanjiMoneyTask {
 const WorkKanjiMoneyCoin1Master& TaskRow(const WorkMixPatternSetupData& setupData);
 // One of the row's asked moneys, none again in the work scene while others are left.
 const MoneyMaster& AskedMoney(const WorkKanjiMoneyCoin1Master& row);
+// The asked money and wrongCount others of the row's wrong moneys (never the asked one, even when
+// listed), in random order.
+std::vector<const MoneyMaster*> Choices(const WorkKanjiMoneyCoin1Master& row, const MoneyMaster& asked, int wrongCount);
 // The money's picture on the button, which reads the money's kanji name when tapped and never judges.
 void SetupPicture(SpriteButton* button, const MoneySpriteSetting& pictures, const MoneyMaster& money, std::shared_ptr<WorkVoicePlayer> player);
 

@@ -1,6 +1,5 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMoneyCoin/KanjiMoneyCoin2/KanjiMoneyCoin2Controller.h"
 
-#include <algorithm>
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiNumberMasters.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/MoneyMaster/MoneyMaster.h"
@@ -10,7 +9,6 @@
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Text/TextMesh.h"
@@ -34,15 +32,7 @@ Platform::Task<> KanjiMoneyCoin2Controller::SetupAsync(const WorkMixPatternSetup
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
     const WorkKanjiMoneyCoin1Master& row = KanjiMoneyTask::TaskRow(setupData);
     m_asked = &KanjiMoneyTask::AskedMoney(row);
-    const int askedValue = m_asked->Value();
-
-    std::vector<int> others;
-    std::copy_if(row.Values().begin(), row.Values().end(), std::back_inserter(others), [&](int v) { return v != askedValue; });
-    std::vector<int> values = Sorvel::EnumerableExtensionMethods::RandomElements(others, kWrongCount);
-    values.push_back(askedValue);
-    m_choices = MoneyMasterTable::FindByValues(values);
-    Sorvel::EnumerableExtensionMethods::Shuffle(m_choices);
-
+    m_choices = KanjiMoneyTask::Choices(row, *m_asked, kWrongCount);
     KanjiMoneyTask::SetupPicture(m_spriteButton.Get(), m_moneySpriteSetting, *m_asked, m_workVoicePlayer);
 
     std::vector<KanjiRubyButton*> buttons = CloneExtensionMethods::Clone(m_kanjiRubyButtonSource.Get(), static_cast<int>(m_choices.size()), 1,
