@@ -1,4 +1,5 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiMoneyFinders.h"
+#include <algorithm>
 #include <string>
 #include <vector>
 #include <glm/vec2.hpp>
@@ -6,6 +7,7 @@
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupTracer.h"
 #include "Platform/Core/Node.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Tests/Support/WorkPlayer/HoleFinder.h"
 #include "Base/Scripts/Master/MoneyMaster/MoneyMaster.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Render/SpriteRenderer.h"
@@ -14,6 +16,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/Common/KanjiRubyButton.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMoneyCoin/KanjiMoneyCoin2/KanjiMoneyCoin2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMoneyCoin/KanjiMoneyCoin4/KanjiMoneyCoin4Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMoneyCoin/KanjiMoneyCoin6/KanjiMoneyCoin6Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMoneyCoin/KanjiMoneyCoin7/KanjiMoneyCoin7Controller.h"
 
 namespace MyProject::KanjiMoneyFinders {
@@ -88,7 +91,55 @@ WorkPlayerSupport::Moves CardMove(Platform::Node* task, bool isRight) {
     return {};
 }
 
+// The gaps of the name: every drop target cloned under "Name", in name order (shown or not); the
+// first drop target there is their hidden source.
+std::vector<Platform::Node*> Gaps(Platform::Node* task) {
+    std::vector<Platform::Node*> gaps;
+    Platform::Node* name = task ? task->Find("Name") : nullptr;
+    for (int i = 0; name && i < name->ChildCount(); ++i)
+        if (Platform::Node* child = name->GetChild(i); child->GetComponent<DropComponent>()) gaps.push_back(child);
+    if (!gaps.empty()) gaps.erase(gaps.begin());
+    return gaps;
+}
+
 }  // namespace
+
+std::vector<Platform::Node*> GapNodes(Platform::Node* task) { return Gaps(task); }
+
+std::vector<Platform::Node*> NameTexts(Platform::Node* task) {
+    std::vector<Platform::Node*> texts;
+    Platform::Node* name = task ? task->Find("Name") : nullptr;
+    for (int i = 0; name && i < name->ChildCount(); ++i)
+        if (Platform::Node* child = name->GetChild(i); child->GetComponent<Platform::TextMesh>()) texts.push_back(child);
+    if (!texts.empty()) texts.erase(texts.begin());
+    return texts;
+}
+
+WorkPlayerSupport::Holes GapHoles() {
+    WorkPlayerSupport::Holes holes;
+    holes.pieces = [](Platform::Node* task) {
+        std::vector<Platform::Node*> cards;
+        for (DraggableKanjiRubyCard* card : Cards(task)) cards.push_back(card->GetNode());
+        return cards;
+    };
+    holes.holes = [](Platform::Node* task) {
+        std::vector<Platform::Node*> shown;
+        for (Platform::Node* gap : Gaps(task))
+            if (gap->ActiveSelf()) shown.push_back(gap);
+        return shown;
+    };
+    holes.fits = [](Platform::Node* card, Platform::Node* gap) {
+        Platform::Node* task = gap->Parent() ? gap->Parent()->Parent() : nullptr;
+        const MoneyMaster* pictured = Pictured<Kanji::KanjiMoneyCoin::KanjiMoneyCoin6::KanjiMoneyCoin6Controller>(task);
+        const std::vector<Platform::Node*> gaps = Gaps(task);
+        const auto at = std::find(gaps.begin(), gaps.end(), gap);
+        if (!pictured || at == gaps.end()) return false;
+        const KanjiRubyData& piece = pictured->KanjiRubyDatas().at(static_cast<size_t>(at - gaps.begin()));
+        const std::vector<Platform::TextMesh*> texts = card->GetComponentsInChildren<Platform::TextMesh>();
+        return texts.size() == 1 && texts[0]->text().find(piece.Kanji().value_or("")) != std::string::npos;
+    };
+    return holes;
+}
 
 const MoneyMaster* PicturedMoney(Platform::Node* task, const MoneySpriteSetting& pictures, const std::string& picture) {
     Platform::Node* node = task ? task->Find(picture + "/ScaleBase/Sprite") : nullptr;
@@ -118,6 +169,8 @@ WorkPlayerSupport::AnswerFinder WrittenNameFinder() {
 }
 
 WorkPlayerSupport::AnswerFinder CardOntoMoneyFinder() { return WorkPlayerSupport::DragFinder(CardMove); }
+
+WorkPlayerSupport::AnswerFinder GapFinder() { return WorkPlayerSupport::HoleFinder(GapHoles()); }
 
 WorkPlayerSupport::AnswerFinder TraceFinder() {
     WorkPlayerSupport::AnswerFinder finder;

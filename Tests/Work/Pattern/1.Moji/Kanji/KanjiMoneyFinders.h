@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "Tests/Support/WorkPlayer/HoleFinder.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 
 namespace Platform {
@@ -31,6 +32,13 @@ WorkPlayerSupport::AnswerFinder NameChoiceFinder();
 // The name card drag: right drags the card with the pictured money's name onto the shown panel,
 // wrong the other card.
 WorkPlayerSupport::AnswerFinder CardOntoMoneyFinder();
+// The name's drop targets and texts, one each per character in name order, shown or not.
+std::vector<Platform::Node*> GapNodes(Platform::Node* task);
+std::vector<Platform::Node*> NameTexts(Platform::Node* task);
+// The cards and the open gaps of the name, a card fitting a gap of its own character.
+WorkPlayerSupport::Holes GapHoles();
+// Every card into a gap of its own character; wrong a card into a gap it does not fit.
+WorkPlayerSupport::AnswerFinder GapFinder();
 // The written-name choice: right is the button whose text is the pictured money's kanji name.
 WorkPlayerSupport::AnswerFinder WrittenNameFinder();
 

@@ -19,6 +19,7 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiMoneyFinders.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMoneyCoin/KanjiMoneyCoin1/KanjiMoneyCoin1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMoneyCoin/KanjiMoneyCoin4/KanjiMoneyCoin4Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMoneyCoin/KanjiMoneyCoin6/KanjiMoneyCoin6Controller.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Platform/Core/Instantiate.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
@@ -28,6 +29,14 @@ namespace MyProject {
 namespace {
 
 using KanaCoreTest::KanaCoreBoard;
+
+// The work of a shipped row on its template, set up for the task as the host would.
+template <class TWork>
+TWork* Open(KanaCoreBoard& board, const TestSupport::ShippedWorkRow& shipped, const std::string& templatePath, int taskId) {
+    auto* work = board.Place<TWork>(templatePath);
+    board.Await(work->SetupAsync(shipped.Attach(board.SetupData(taskId))));
+    return work;
+}
 
 // The frame as shown, written under the file's name; each node given must be drawn around its centre.
 void Shoot(KanaCoreBoard& board, Platform::Window& window, const std::string& file, const std::vector<Platform::Node*>& shown) {
@@ -49,8 +58,7 @@ TEST(KanjiMoneyScreenshot, TheTracingDrawsTheMoneyItsNameAndTheField) {
         ASSERT_TRUE(window);
         KanaCoreBoard board;
         TestSupport::ShippedWorkRow shipped("kanji_money_coin_1_1");
-        auto* work = board.Place<Kanji::KanjiMoneyCoin::KanjiMoneyCoin1::KanjiMoneyCoin1Controller>("Work/KanjiMoneyCoin/KanjiMoneyCoin1");
-        board.Await(work->SetupAsync(shipped.Attach(board.SetupData(s.taskId))));
+        auto* work = Open<Kanji::KanjiMoneyCoin::KanjiMoneyCoin1::KanjiMoneyCoin1Controller>(board, shipped, "Work/KanjiMoneyCoin/KanjiMoneyCoin1", s.taskId);
         if (s.traced) {
             SplineFigureTest::TraceEveryStroke(board.engine, *work->m_traceComponent->m_splineGroupRenderer.Get());
             board.engine.Step(30);
@@ -81,11 +89,7 @@ TEST(KanjiMoneyScreenshot, TheChoicesDrawTheMoneyAndItsNamesAndTickTheRightOne) 
         ASSERT_TRUE(window);
         KanaCoreBoard board;
         TestSupport::ShippedWorkRow shipped(s.pattern);
-        board.task = Platform::Instantiate(*board.library->GetTemplate(s.templatePath), nullptr);
-        board.engine.Step();
-        auto* work = board.task->GetComponent<IWorkMixPatternBase>();
-        ASSERT_NE(work, nullptr);
-        board.Await(work->SetupAsync(shipped.Attach(board.SetupData(7))));
+        ASSERT_NE(Open<IWorkMixPatternBase>(board, shipped, s.templatePath, 7), nullptr);
         std::vector<Platform::Node*> shown{board.task->Find("Picture/ScaleBase/Sprite")};
         Platform::Node* right = s.finder().right(board.task);
         ASSERT_NE(right, nullptr) << s.file;
@@ -113,8 +117,7 @@ TEST(KanjiMoneyScreenshot, TheCardDragDrawsTheMoneyOnItsPanelAndTheCards) {
         ASSERT_TRUE(window);
         KanaCoreBoard board;
         TestSupport::ShippedWorkRow shipped("kanji_money_coin_4_1");
-        auto* work = board.Place<Kanji::KanjiMoneyCoin::KanjiMoneyCoin4::KanjiMoneyCoin4Controller>("Work/KanjiMoneyCoin/KanjiMoneyCoin4");
-        board.Await(work->SetupAsync(shipped.Attach(board.SetupData(s.taskId))));
+        auto* work = Open<Kanji::KanjiMoneyCoin::KanjiMoneyCoin4::KanjiMoneyCoin4Controller>(board, shipped, "Work/KanjiMoneyCoin/KanjiMoneyCoin4", s.taskId);
         Platform::Node* panel = board.task->Find(s.taskId == 7 ? "NotePanel" : "CoinPanel");
         std::vector<Platform::Node*> shown{panel->Find("Picture/ScaleBase/Sprite")};
         for (int i = 1; i <= 2; ++i) shown.push_back(board.task->Find("Cards")->GetChild(i)->GetComponentInChildren<Platform::TextMesh>()->GetNode());
@@ -128,6 +131,34 @@ TEST(KanjiMoneyScreenshot, TheCardDragDrawsTheMoneyOnItsPanelAndTheCards) {
             ASSERT_NE(right, nullptr);
             board.DragTo(KanaCoreBoard::At(right), KanaCoreBoard::At(panel));
             board.engine.Step(50);
+        }
+        Shoot(board, *window, s.file, shown);
+    }
+}
+
+// The name with gaps on a coin and on a note, and on the note once every card is in.
+TEST(KanjiMoneyScreenshot, TheGapsDrawTheMoneyItsNameWithGapsAndTheCards) {
+    struct Shot {
+        const char* file;
+        int taskId;  // 3 asks coins, 7 notes
+        bool filled;
+    };
+    for (const Shot& s : {Shot{"kanji_money_coin_6_coin.png", 3, false}, Shot{"kanji_money_coin_6_note.png", 7, false},
+                          Shot{"kanji_money_coin_6_filled.png", 7, true}}) {
+        std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+        ASSERT_TRUE(window);
+        KanaCoreBoard board;
+        TestSupport::ShippedWorkRow shipped("kanji_money_coin_6_1");
+        ASSERT_NE(Open<Kanji::KanjiMoneyCoin::KanjiMoneyCoin6::KanjiMoneyCoin6Controller>(board, shipped, "Work/KanjiMoneyCoin/KanjiMoneyCoin6", s.taskId), nullptr);
+        std::vector<Platform::Node*> shown{board.task->Find("Picture/ScaleBase/Sprite")};
+        for (Platform::Node* text : KanjiMoneyFinders::NameTexts(board.task))
+            if (text->ActiveSelf()) shown.push_back(text);
+        if (s.filled) {
+            for (const auto& [card, gap] : WorkPlayerSupport::RightHoleMoves(KanjiMoneyFinders::GapHoles(), board.task)) {
+                board.DragTo(KanaCoreBoard::At(card), KanaCoreBoard::At(gap));
+                board.engine.Step(40);
+                shown.push_back(card->GetComponentInChildren<Platform::TextMesh>()->GetNode());
+            }
         }
         Shoot(board, *window, s.file, shown);
     }

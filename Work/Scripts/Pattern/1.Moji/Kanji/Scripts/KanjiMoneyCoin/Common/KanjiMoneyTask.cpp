@@ -15,8 +15,9 @@
 
 namespace MyProject::Kanji::KanjiMoneyCoin::KanjiMoneyTask {
 
-const WorkKanjiMoneyCoin1Master& TaskRow(const WorkMixPatternSetupData& setupData) {
-    return KanaTaskTable::FindTaskRow<WorkKanjiMoneyCoin1Master>(setupData, KanjiNumberTables::CheckMoneyCoinRows);
+const WorkKanjiMoneyCoin1Master& TaskRow(const WorkMixPatternSetupData& setupData,
+                                         const std::shared_ptr<const MasterTableObject<WorkKanjiMoneyCoin1Master>>& given) {
+    return KanaTaskTable::FindTaskRow<WorkKanjiMoneyCoin1Master>(given, setupData, KanjiNumberTables::CheckMoneyCoinRows);
 }
 
 const MoneyMaster& AskedMoney(const WorkKanjiMoneyCoin1Master& row) { return MoneyMasterTable::FindByValue(UsedValuesStatic::Get(row.CorrectValues())); }

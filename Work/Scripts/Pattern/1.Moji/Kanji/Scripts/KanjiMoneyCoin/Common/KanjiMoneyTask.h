@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <vector>
+#include "Base/Scripts/Master/Framework/MasterTableObject.h"
 
 namespace MyProject {
 
@@ -14,8 +15,10 @@ struct MoneySpriteSetting;
 // What the money kanji works share: their task row, the money a task asks and its picture.
 namespace Kanji::KanjiMoneyCoin::KanjiMoneyTask {
 
-// The setup's task row in the work row's "tasks", the table checked once per work scene.
-const WorkKanjiMoneyCoin1Master& TaskRow(const WorkMixPatternSetupData& setupData);
+// The setup's task row in the work row's "tasks", the table checked once per work scene; a table
+// handed in (a test's rows) stands in for it.
+const WorkKanjiMoneyCoin1Master& TaskRow(const WorkMixPatternSetupData& setupData,
+                                         const std::shared_ptr<const MasterTableObject<WorkKanjiMoneyCoin1Master>>& given = nullptr);
 // One of the row's asked moneys, none again in the work scene while others are left.
 const MoneyMaster& AskedMoney(const WorkKanjiMoneyCoin1Master& row);
 // The asked money and wrongCount others of the row's wrong moneys (never the asked one, even when
