@@ -39,6 +39,7 @@
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiMoneyFinders.h"
 #include "Tests/Work/Pattern/3.Chie/SamplePictureMaze/SamplePictureWorkFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiDayOfWeekFinders.h"
 
 namespace MyProject {
 
@@ -375,6 +376,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_money_coin_4", "WorkMixScene", &KanjiMoneyFinders::CardOntoMoneyFinder},
         {"kanji_money_coin_6", "WorkMixScene", &KanjiMoneyFinders::GapFinder},
         {"kanji_money_coin_7", "WorkMixScene", &KanjiMoneyFinders::WrittenNameFinder},
+        {"kanji_day_of_week_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
+        {"kanji_day_of_week_2", "WorkMixScene", &KanjiDayOfWeekFinders::Choice},
+        {"kanji_day_of_week_3", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
+        {"kanji_day_of_week_4", "WorkMixScene", &KanjiDayOfWeekFinders::Choice},
+        {"kanji_day_of_week_5", "WorkMixScene", &KanjiDayOfWeekFinders::Choice},
     };
     return works;
 }

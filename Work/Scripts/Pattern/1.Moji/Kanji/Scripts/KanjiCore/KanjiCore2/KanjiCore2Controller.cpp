@@ -10,9 +10,10 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/Common/KanjiWordMaze.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/Common/KanjiTracedWord.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordAnswer/KanjiWordAnswer.h"
 
 namespace MyProject::Kanji::KanjiCore::KanjiCore2 {
 
@@ -55,8 +56,7 @@ Platform::Task<> KanjiCore2Controller::SetupAsync(const WorkMixPatternSetupData&
 }
 
 Platform::Task<> KanjiCore2Controller::AnswerAsync() {
-    return KanjiTracedWord::AnswerAsync(this, m_scene, m_workVoicePlayer, m_spriteButton.Get(), m_kanjiRubyWordText.Get(),
-                                        m_kanjiWordMaster->VoiceFileName());
+    return PlayTracedWordAnswerAsync(*this, *m_scene, *m_workVoicePlayer, *m_kanjiWordMaster, *m_kanjiRubyWordText, m_spriteButton.Get());
 }
 
 }  // namespace MyProject::Kanji::KanjiCore::KanjiCore2

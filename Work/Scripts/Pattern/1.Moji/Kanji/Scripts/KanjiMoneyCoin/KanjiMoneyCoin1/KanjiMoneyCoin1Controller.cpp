@@ -16,7 +16,6 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMoneyCoin/Common/KanjiMoneyTask.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/Common/KanjiTracedWord.h"
 
 namespace MyProject::Kanji::KanjiMoneyCoin::KanjiMoneyCoin1 {
 
@@ -28,7 +27,7 @@ Platform::Task<> KanjiMoneyCoin1Controller::SetupAsync(const WorkMixPatternSetup
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
     const WorkKanjiMoneyCoin1Master& row = KanjiMoneyTask::TaskRow(setupData);
     const MoneyMaster& money = KanjiMoneyTask::AskedMoney(row);
-    m_money = &money;
+    m_kanjiVoice.file = money.KanjiVoiceFileName();
     // No places listed: the first piece.
     const int hideIndex = Sorvel::EnumerableExtensionMethods::ElementAtRandom(row.HideIndexes());
     const std::vector<KanjiRubyData>& pieces = money.KanjiRubyDatas();
@@ -51,7 +50,7 @@ Platform::Task<> KanjiMoneyCoin1Controller::SetupAsync(const WorkMixPatternSetup
 }
 
 Platform::Task<> KanjiMoneyCoin1Controller::AnswerAsync() {
-    return KanjiTracedWord::AnswerAsync(this, m_scene, m_workVoicePlayer, m_spriteButton.Get(), m_kanjiRubyWordText.Get(), m_money->KanjiVoiceFileName());
+    return PlayTracedWordAnswerAsync(*this, *m_scene, *m_workVoicePlayer, m_kanjiVoice, *m_kanjiRubyWordText, m_spriteButton.Get());
 }
 
 }  // namespace MyProject::Kanji::KanjiMoneyCoin::KanjiMoneyCoin1

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 // The referenced components are complete here, as their serialised fields need.
+#include <string>
+#include "Base/Scripts/Master/Partial/Interface/IHasVoiceFileName.h"
 #include "Base/Scripts/System/SplineGroup/Trace/TraceComponent.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
@@ -13,7 +15,6 @@
 
 namespace MyProject {
 class IWorkMixScene;
-class MoneyMaster;
 class TweenSequenceIn;
 class WorkVoicePlayer;
 }  // namespace MyProject
@@ -36,11 +37,17 @@ public:
     float m_billScale = 1.5f;
 
 private:
+    // The money's name as its kanji are read (not its amount).
+    struct KanjiVoice final : IHasVoiceFileName {
+        std::string file;
+        const std::string& VoiceFileName() const override { return file; }
+    };
+
     Platform::Task<> AnswerAsync();
 
     IWorkMixScene* m_scene = nullptr;
     std::shared_ptr<WorkVoicePlayer> m_workVoicePlayer;
-    const MoneyMaster* m_money = nullptr;
+    KanjiVoice m_kanjiVoice;
     std::shared_ptr<TweenSequenceIn> m_sequenceIn;
 
 public:
