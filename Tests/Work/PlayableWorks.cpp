@@ -373,6 +373,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_word_find_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"kanji_money_coin_1", "WorkMixScene", &KanjiMoneyFinders::TraceFinder, WorkResult::AllCorrect},
         {"kanji_money_coin_2", "WorkMixScene", &KanjiMoneyFinders::NameChoiceFinder},
+        {"kanji_money_coin_3", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
         {"kanji_money_coin_4", "WorkMixScene", &KanjiMoneyFinders::CardOntoMoneyFinder},
         {"kanji_money_coin_6", "WorkMixScene", &KanjiMoneyFinders::GapFinder},
         {"kanji_money_coin_7", "WorkMixScene", &KanjiMoneyFinders::WrittenNameFinder},

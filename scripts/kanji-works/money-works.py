@@ -16,7 +16,8 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from work_rows import MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kanji_money.json"
-COMMENT = """The money kanji works: each screen a kind of its own, its work a row naming the money task table.
+COMMENT = """The money kanji works: each screen a kind of its own, its work a row naming the money task table (the
+model tracing is a row of the trace-with-model kind KanjiMoneyTraceSample).
 Written by scripts/kanji-works/money-works.py."""
 TABLE = "work_kanji_money_coin_1"
 FOLDER = "kanji_money"
@@ -71,6 +72,9 @@ ROWS = [
     {"id": "kanji_money_coin_2_1", "name": "KanjiMoneyCoin2Controller", "kind": "KanjiMoneyCoin2", "tables": TASKS_TABLE,
      "title": {"text": "<style=em>おかね</style>の  <style=em>かんじ</style>を  えらんでね",
                "voices": ["work_header_2/289_work_header_2.ogg"]}},
+    {"id": "kanji_money_coin_3_1", "name": "KanjiMoneyCoin3Controller", "kind": "KanjiMoneyTraceSample", "tables": TASKS_TABLE,
+     "title": {"text": "おてほんを  みながら\n<style=em>おかね</style>の  <style=em>かんじ</style>を  なぞってみよう",
+               "voices": ["work_header_2/290_work_header_2.ogg"]}},
     {"id": "kanji_money_coin_4_1", "name": "KanjiMoneyCoin4Controller", "kind": "KanjiMoneyCoin4", "tables": TASKS_TABLE,
      "title": {"text": "<style=em>おかね</style>の  <style=em>かんじ</style>を  ゆびで  うごかしてね",
                "voices": ["work_header_2/291_work_header_2.ogg"]}},
@@ -87,6 +91,8 @@ WORKS = [
      "おかねの  なまえの  かくれた  かんじを  なぞって  かこう", 1470, 3),
     ("kanji_money_coin_2", "kanji_money_coin_2_1", None, "おかねの\nかんじを  えらぼう",
      "えの  おかねの  なまえを  かんじで  えらぼう", 1471, 3),
+    ("kanji_money_coin_3", "kanji_money_coin_3_1", None, "おてほんで\nおかねの  かんじ",
+     "おてほんを  みながら  おかねの  かんじを  なぞろう", 1472, 3),
     ("kanji_money_coin_4", "kanji_money_coin_4_1", None, "おかねに\nかんじを  のせよう",
      "おかねの  なまえの  カードを  おかねに  のせよう", 1473, 3),
     ("kanji_money_coin_6", "kanji_money_coin_6_1", None, "おかねの  なまえを\nかんじで  うめよう",

@@ -70,6 +70,17 @@ TEST(KanjiMoneyScreenshot, TheTracingDrawsTheMoneyItsNameAndTheField) {
     }
 }
 
+// The model tracing row on the trace-with-model screen: the money task's kanji beside its model.
+TEST(KanjiMoneyScreenshot, TheModelTracingShowsTheTasksKanji) {
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    ASSERT_TRUE(window);
+    KanaCoreBoard board;
+    TestSupport::ShippedWorkRow shipped("kanji_money_coin_3_1");
+    ASSERT_NE(Open<IWorkMixPatternBase>(board, shipped, "Work/Common/KanjiTraceSample/KanjiTraceSample", 4), nullptr);
+    EXPECT_EQ(board.host->title.text, shipped.Title({}).text);
+    Shoot(board, *window, "kanji_money_coin_3.png", {});
+}
+
 // The two choice screens: their picture, every choice's first text and, once answered, the tick.
 TEST(KanjiMoneyScreenshot, TheChoicesDrawTheMoneyAndItsNamesAndTickTheRightOne) {
     struct Shot {
