@@ -375,6 +375,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_money_coin_2", "WorkMixScene", &KanjiMoneyFinders::NameChoiceFinder},
         {"kanji_money_coin_3", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
         {"kanji_money_coin_4", "WorkMixScene", &KanjiMoneyFinders::CardOntoMoneyFinder},
+        {"kanji_money_coin_5", "WorkMixScene", &KanjiMoneyFinders::PictureToNameFinder},
         {"kanji_money_coin_6", "WorkMixScene", &KanjiMoneyFinders::GapFinder},
         {"kanji_money_coin_7", "WorkMixScene", &KanjiMoneyFinders::WrittenNameFinder},
         {"kanji_day_of_week_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},

@@ -1,6 +1,7 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiMoneyFinders.h"
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 #include <glm/vec2.hpp>
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupRenderer.h"
@@ -16,6 +17,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/Common/KanjiRubyButton.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMoneyCoin/KanjiMoneyCoin2/KanjiMoneyCoin2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMoneyCoin/KanjiMoneyCoin4/KanjiMoneyCoin4Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMoneyCoin/KanjiMoneyCoin5/KanjiMoneyCoin5Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMoneyCoin/KanjiMoneyCoin6/KanjiMoneyCoin6Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMoneyCoin/KanjiMoneyCoin7/KanjiMoneyCoin7Controller.h"
 
@@ -102,6 +104,26 @@ std::vector<Platform::Node*> Gaps(Platform::Node* task) {
     return gaps;
 }
 
+// The two columns of the connect screen, each panel with the money it shows: a picture on the left, a
+// name on the right.
+std::vector<std::pair<Platform::Node*, const MoneyMaster*>> Column(Platform::Node* task, const char* side) {
+    std::vector<std::pair<Platform::Node*, const MoneyMaster*>> panels;
+    const auto* work = task ? task->GetComponent<Kanji::KanjiMoneyCoin::KanjiMoneyCoin5::KanjiMoneyCoin5Controller>() : nullptr;
+    Platform::Node* column = task ? task->Find(side) : nullptr;
+    for (int i = 0; work && column && i < column->ChildCount(); ++i) {
+        // A picture panel stands in its scale holder.
+        Platform::Node* panel = column->GetChild(i)->Find("Dot") ? column->GetChild(i) : column->GetChild(i)->GetChild(0);
+        const MoneyMaster* shown = nullptr;
+        for (const MoneyMaster& money : MoneyMasterTable::All()) {
+            const auto* sprite = panel->Find("Sprite") ? panel->Find("Sprite")->GetComponent<Platform::SpriteRenderer>() : nullptr;
+            const bool pictured = sprite && sprite->sprite() && work->m_moneySpriteSetting.SharedSprite(money.GetMoneyType()) == sprite->sprite();
+            if (pictured || (!sprite && Shows(panel->GetComponentsInChildren<Platform::TextMesh>(), money))) shown = &money;
+        }
+        panels.emplace_back(panel, shown);
+    }
+    return panels;
+}
+
 }  // namespace
 
 std::vector<Platform::Node*> GapNodes(Platform::Node* task) { return Gaps(task); }
@@ -169,6 +191,21 @@ WorkPlayerSupport::AnswerFinder WrittenNameFinder() {
 }
 
 WorkPlayerSupport::AnswerFinder CardOntoMoneyFinder() { return WorkPlayerSupport::DragFinder(CardMove); }
+
+// Right: each picture's dot to its name's; wrong: the first picture to the other name.
+WorkPlayerSupport::Moves PictureNameLines(Platform::Node* task, bool isRight) {
+    WorkPlayerSupport::Moves lines;
+    const auto pictures = Column(task, "Left");
+    const auto names = Column(task, "Right");
+    for (const auto& [picture, money] : pictures) {
+        for (const auto& [name, named] : names)
+            if ((named == money) == isRight) lines.emplace_back(picture->Find("Dot"), name->Find("Dot"));
+        if (!isRight) break;
+    }
+    return lines;
+}
+
+WorkPlayerSupport::AnswerFinder PictureToNameFinder() { return WorkPlayerSupport::LineFinder(PictureNameLines); }
 
 WorkPlayerSupport::AnswerFinder GapFinder() { return WorkPlayerSupport::HoleFinder(GapHoles()); }
 

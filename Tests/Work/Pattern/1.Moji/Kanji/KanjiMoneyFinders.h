@@ -32,6 +32,10 @@ WorkPlayerSupport::AnswerFinder NameChoiceFinder();
 // The name card drag: right drags the card with the pictured money's name onto the shown panel,
 // wrong the other card.
 WorkPlayerSupport::AnswerFinder CardOntoMoneyFinder();
+// The connect screen's lines as the finder draws them (from dot to dot).
+WorkPlayerSupport::Moves PictureNameLines(Platform::Node* task, bool isRight);
+// The connect screen: right joins each picture to its name, wrong the first picture to the other name.
+WorkPlayerSupport::AnswerFinder PictureToNameFinder();
 // The name's drop targets and texts, one each per character in name order, shown or not.
 std::vector<Platform::Node*> GapNodes(Platform::Node* task);
 std::vector<Platform::Node*> NameTexts(Platform::Node* task);

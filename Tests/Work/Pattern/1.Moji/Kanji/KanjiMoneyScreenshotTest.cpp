@@ -81,6 +81,31 @@ TEST(KanjiMoneyScreenshot, TheModelTracingShowsTheTasksKanji) {
     Shoot(board, *window, "kanji_money_coin_3.png", {});
 }
 
+// The connect screen of two coins and of a note and a coin, and once a right line is drawn.
+TEST(KanjiMoneyScreenshot, TheConnectScreenDrawsThePicturesAndTheNames) {
+    struct Shot {
+        const char* file;
+        int taskId;  // 1 asks coins, 8 notes
+        bool joined;
+    };
+    for (const Shot& s : {Shot{"kanji_money_coin_5.png", 1, false}, Shot{"kanji_money_coin_5_notes_joined.png", 8, true}}) {
+        std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+        ASSERT_TRUE(window);
+        KanaCoreBoard board;
+        TestSupport::ShippedWorkRow shipped("kanji_money_coin_5_1");
+        ASSERT_NE(Open<IWorkMixPatternBase>(board, shipped, "Work/KanjiMoneyCoin/KanjiMoneyCoin5", s.taskId), nullptr);
+        std::vector<Platform::Node*> shown;
+        for (const char* path : {"Left/Holder1/Panel1/Sprite", "Left/Holder2/Panel2/Sprite", "Right/Panel1/Body", "Right/Panel2/Body"})
+            shown.push_back(board.task->Find(path));
+        if (s.joined) {
+            const auto line = KanjiMoneyFinders::PictureNameLines(board.task, true).front();
+            board.DragTo(KanaCoreBoard::At(line.first), KanaCoreBoard::At(line.second));
+            board.engine.Step(40);
+        }
+        Shoot(board, *window, s.file, shown);
+    }
+}
+
 // The two choice screens: their picture, every choice's first text and, once answered, the tick.
 TEST(KanjiMoneyScreenshot, TheChoicesDrawTheMoneyAndItsNamesAndTickTheRightOne) {
     struct Shot {
