@@ -49,22 +49,22 @@ MISSIONS = [[(m + k) % 10 + 1 for k in range(5)] for m in range(10)]
 
 KINDS = [
     {"kind": "KanjiMoneyCoin1", "comment": "A money's kanji name with one kanji hidden, traced under its picture.",
-     "template": "Work/KanjiMoneyCoin/KanjiMoneyCoin1",
+     "template": "Work/KanjiMoneyCoin1",
      "tables": {"tasks": "WorkKanjiMoneyCoin1MasterTableObject, the money tasks"}},
     {"kind": "KanjiMoneyCoin2", "comment": "A money's picture and three kanji names with readings to choose from.",
-     "template": "Work/KanjiMoneyCoin/KanjiMoneyCoin2",
+     "template": "Work/KanjiMoneyCoin2",
      "tables": {"tasks": "WorkKanjiMoneyCoin1MasterTableObject, the money tasks"}},
     {"kind": "KanjiMoneyCoin4", "comment": "A money on its panel and two name cards: the money's own is dragged onto it.",
-     "template": "Work/KanjiMoneyCoin/KanjiMoneyCoin4",
+     "template": "Work/KanjiMoneyCoin4",
      "tables": {"tasks": "WorkKanjiMoneyCoin1MasterTableObject, the money tasks"}},
     {"kind": "KanjiMoneyCoin5", "comment": "Two moneys' pictures joined to their kanji names by lines.",
-     "template": "Work/KanjiMoneyCoin/KanjiMoneyCoin5",
+     "template": "Work/KanjiMoneyCoin5",
      "tables": {"tasks": "WorkKanjiMoneyCoin1MasterTableObject, the money tasks"}},
     {"kind": "KanjiMoneyCoin6", "comment": "A money's kanji name with gaps, and one card per missing character to drag in.",
-     "template": "Work/KanjiMoneyCoin/KanjiMoneyCoin6",
+     "template": "Work/KanjiMoneyCoin6",
      "tables": {"tasks": "WorkKanjiMoneyCoin1MasterTableObject, the money tasks"}},
     {"kind": "KanjiMoneyCoin7", "comment": "A money's picture, its kanji name and the name with two characters exchanged.",
-     "template": "Work/KanjiMoneyCoin/KanjiMoneyCoin7",
+     "template": "Work/KanjiMoneyCoin7",
      "tables": {"tasks": "WorkKanjiMoneyCoin1MasterTableObject, the money tasks"}},
 ]
 TASKS_TABLE = {"tasks": f"Master/{TABLE}"}

@@ -26,7 +26,7 @@ namespace {
 using Kanji::KanjiMoneyCoin::KanjiMoneyCoin1::KanjiMoneyCoin1Controller;
 
 constexpr const char* kPatternId = "kanji_money_coin_1_1";
-constexpr const char* kTemplate = "Work/KanjiMoneyCoin/KanjiMoneyCoin1";
+constexpr const char* kTemplate = "Work/KanjiMoneyCoin1";
 
 struct Board : KanaCoreTest::KanaCoreBoard {
     void Setup(int taskId) {

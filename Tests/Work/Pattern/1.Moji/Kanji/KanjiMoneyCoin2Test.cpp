@@ -22,7 +22,7 @@ using Kanji::KanjiMoneyCoin::KanjiMoneyCoin2::KanjiMoneyCoin2Controller;
 
 struct Board : KanaCoreTest::KanaCoreBoard {
     void Setup(int taskId) {
-        work = Place<KanjiMoneyCoin2Controller>("Work/KanjiMoneyCoin/KanjiMoneyCoin2");
+        work = Place<KanjiMoneyCoin2Controller>("Work/KanjiMoneyCoin2");
         Await(work->SetupAsync(shipped.Attach(SetupData(taskId))));
         for (int i = 0; i < task->Find("Choices")->ChildCount(); ++i)
             if (Platform::Node* child = task->Find("Choices")->GetChild(i); child->ActiveSelf()) buttons.push_back(child->GetComponent<KanjiRubyButton>());

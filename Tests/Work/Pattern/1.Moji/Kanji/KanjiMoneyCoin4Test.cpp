@@ -22,7 +22,7 @@ using Kanji::KanjiMoneyCoin::KanjiMoneyCoin4::KanjiMoneyCoin4Controller;
 
 struct Board : KanaCoreTest::KanaCoreBoard {
     void Setup(int taskId) {
-        work = Place<KanjiMoneyCoin4Controller>("Work/KanjiMoneyCoin/KanjiMoneyCoin4");
+        work = Place<KanjiMoneyCoin4Controller>("Work/KanjiMoneyCoin4");
         Await(work->SetupAsync(shipped.Attach(SetupData(taskId))));
     }
     Platform::Node* Panel() const { return task->Find(task->Find("CoinPanel")->ActiveSelf() ? "CoinPanel" : "NotePanel"); }

@@ -22,7 +22,7 @@ using Kanji::KanjiMoneyCoin::KanjiMoneyCoin5::KanjiMoneyCoin5Controller;
 
 struct Board : KanaCoreTest::KanaCoreBoard {
     void Setup(int taskId) {
-        work = Place<KanjiMoneyCoin5Controller>("Work/KanjiMoneyCoin/KanjiMoneyCoin5");
+        work = Place<KanjiMoneyCoin5Controller>("Work/KanjiMoneyCoin5");
         Await(work->SetupAsync(shipped.Attach(SetupData(taskId))));
     }
     // The money a left panel pictures.

@@ -31,7 +31,7 @@ std::shared_ptr<const MasterTableObject<WorkKanjiMoneyCoin1Master>> Rows(const s
 
 struct Board : KanaCoreTest::KanaCoreBoard {
     void Setup(int taskId, std::shared_ptr<const MasterTableObject<WorkKanjiMoneyCoin1Master>> rows = nullptr) {
-        work = Place<KanjiMoneyCoin6Controller>("Work/KanjiMoneyCoin/KanjiMoneyCoin6");
+        work = Place<KanjiMoneyCoin6Controller>("Work/KanjiMoneyCoin6");
         if (rows) work->SetTaskTable(std::move(rows));
         Await(work->SetupAsync(shipped.Attach(SetupData(taskId))));
     }

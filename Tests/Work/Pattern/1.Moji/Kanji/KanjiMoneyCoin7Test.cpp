@@ -24,7 +24,7 @@ using Kanji::KanjiMoneyCoin::KanjiMoneyCoin7::KanjiMoneyCoin7Controller;
 
 struct Board : KanaCoreTest::KanaCoreBoard {
     void Setup(int taskId) {
-        work = Place<KanjiMoneyCoin7Controller>("Work/KanjiMoneyCoin/KanjiMoneyCoin7");
+        work = Place<KanjiMoneyCoin7Controller>("Work/KanjiMoneyCoin7");
         Await(work->SetupAsync(shipped.Attach(SetupData(taskId))));
         for (ClickableCharacterText* button : task->GetComponentsInChildren<ClickableCharacterText>()) buttons.push_back(button);
     }

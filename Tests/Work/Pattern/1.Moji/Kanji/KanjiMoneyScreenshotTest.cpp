@@ -58,7 +58,7 @@ TEST(KanjiMoneyScreenshot, TheTracingDrawsTheMoneyItsNameAndTheField) {
         ASSERT_TRUE(window);
         KanaCoreBoard board;
         TestSupport::ShippedWorkRow shipped("kanji_money_coin_1_1");
-        auto* work = Open<Kanji::KanjiMoneyCoin::KanjiMoneyCoin1::KanjiMoneyCoin1Controller>(board, shipped, "Work/KanjiMoneyCoin/KanjiMoneyCoin1", s.taskId);
+        auto* work = Open<Kanji::KanjiMoneyCoin::KanjiMoneyCoin1::KanjiMoneyCoin1Controller>(board, shipped, "Work/KanjiMoneyCoin1", s.taskId);
         if (s.traced) {
             SplineFigureTest::TraceEveryStroke(board.engine, *work->m_traceComponent->m_splineGroupRenderer.Get());
             board.engine.Step(30);
@@ -93,7 +93,7 @@ TEST(KanjiMoneyScreenshot, TheConnectScreenDrawsThePicturesAndTheNames) {
         ASSERT_TRUE(window);
         KanaCoreBoard board;
         TestSupport::ShippedWorkRow shipped("kanji_money_coin_5_1");
-        ASSERT_NE(Open<IWorkMixPatternBase>(board, shipped, "Work/KanjiMoneyCoin/KanjiMoneyCoin5", s.taskId), nullptr);
+        ASSERT_NE(Open<IWorkMixPatternBase>(board, shipped, "Work/KanjiMoneyCoin5", s.taskId), nullptr);
         std::vector<Platform::Node*> shown;
         for (const char* path : {"Left/Holder1/Panel1/Sprite", "Left/Holder2/Panel2/Sprite", "Right/Panel1/Body", "Right/Panel2/Body"})
             shown.push_back(board.task->Find(path));
@@ -115,8 +115,8 @@ TEST(KanjiMoneyScreenshot, TheChoicesDrawTheMoneyAndItsNamesAndTickTheRightOne) 
         WorkPlayerSupport::AnswerFinder (*finder)();
         bool answered;
     };
-    constexpr const char* kNames = "Work/KanjiMoneyCoin/KanjiMoneyCoin2";
-    constexpr const char* kWritten = "Work/KanjiMoneyCoin/KanjiMoneyCoin7";
+    constexpr const char* kNames = "Work/KanjiMoneyCoin2";
+    constexpr const char* kWritten = "Work/KanjiMoneyCoin7";
     for (const Shot& s : {Shot{"kanji_money_coin_2.png", "kanji_money_coin_2_1", kNames, &KanjiMoneyFinders::NameChoiceFinder, false},
                           Shot{"kanji_money_coin_2_right.png", "kanji_money_coin_2_1", kNames, &KanjiMoneyFinders::NameChoiceFinder, true},
                           Shot{"kanji_money_coin_7.png", "kanji_money_coin_7_1", kWritten, &KanjiMoneyFinders::WrittenNameFinder, false},
@@ -153,7 +153,7 @@ TEST(KanjiMoneyScreenshot, TheCardDragDrawsTheMoneyOnItsPanelAndTheCards) {
         ASSERT_TRUE(window);
         KanaCoreBoard board;
         TestSupport::ShippedWorkRow shipped("kanji_money_coin_4_1");
-        auto* work = Open<Kanji::KanjiMoneyCoin::KanjiMoneyCoin4::KanjiMoneyCoin4Controller>(board, shipped, "Work/KanjiMoneyCoin/KanjiMoneyCoin4", s.taskId);
+        auto* work = Open<Kanji::KanjiMoneyCoin::KanjiMoneyCoin4::KanjiMoneyCoin4Controller>(board, shipped, "Work/KanjiMoneyCoin4", s.taskId);
         Platform::Node* panel = board.task->Find(s.taskId == 7 ? "NotePanel" : "CoinPanel");
         std::vector<Platform::Node*> shown{panel->Find("Picture/ScaleBase/Sprite")};
         for (int i = 1; i <= 2; ++i) shown.push_back(board.task->Find("Cards")->GetChild(i)->GetComponentInChildren<Platform::TextMesh>()->GetNode());
@@ -185,7 +185,7 @@ TEST(KanjiMoneyScreenshot, TheGapsDrawTheMoneyItsNameWithGapsAndTheCards) {
         ASSERT_TRUE(window);
         KanaCoreBoard board;
         TestSupport::ShippedWorkRow shipped("kanji_money_coin_6_1");
-        ASSERT_NE(Open<Kanji::KanjiMoneyCoin::KanjiMoneyCoin6::KanjiMoneyCoin6Controller>(board, shipped, "Work/KanjiMoneyCoin/KanjiMoneyCoin6", s.taskId), nullptr);
+        ASSERT_NE(Open<Kanji::KanjiMoneyCoin::KanjiMoneyCoin6::KanjiMoneyCoin6Controller>(board, shipped, "Work/KanjiMoneyCoin6", s.taskId), nullptr);
         std::vector<Platform::Node*> shown{board.task->Find("Picture/ScaleBase/Sprite")};
         for (Platform::Node* text : KanjiMoneyFinders::NameTexts(board.task))
             if (text->ActiveSelf()) shown.push_back(text);
