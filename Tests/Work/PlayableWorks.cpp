@@ -37,6 +37,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockBasicFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiMoneyFinders.h"
 #include "Tests/Work/Pattern/3.Chie/SamplePictureMaze/SamplePictureWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiCoreFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiDayOfWeekFinders.h"
@@ -371,6 +372,13 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_sprite_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"kanji_word_empty_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"kanji_word_find_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"kanji_money_coin_1", "WorkMixScene", &KanjiMoneyFinders::TraceFinder, WorkResult::AllCorrect},
+        {"kanji_money_coin_2", "WorkMixScene", &KanjiMoneyFinders::NameChoiceFinder},
+        {"kanji_money_coin_3", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
+        {"kanji_money_coin_4", "WorkMixScene", &KanjiMoneyFinders::CardOntoMoneyFinder},
+        {"kanji_money_coin_5", "WorkMixScene", &KanjiMoneyFinders::PictureToNameFinder},
+        {"kanji_money_coin_6", "WorkMixScene", &KanjiMoneyFinders::GapFinder},
+        {"kanji_money_coin_7", "WorkMixScene", &KanjiMoneyFinders::WrittenNameFinder},
         {"kanji_day_of_week_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
         {"kanji_day_of_week_2", "WorkMixScene", &KanjiDayOfWeekFinders::Choice},
         {"kanji_day_of_week_3", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},

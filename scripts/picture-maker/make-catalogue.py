@@ -278,6 +278,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "pattern_maze_1": "しましま",
                     "kanji_okurigana_maze_1": "大きい", "kanji_word_read_maze_1": "はなび 花火",
                     "kanji_sprite_maze_1": "え→犬", "kanji_word_empty_maze_1": "○火", "kanji_word_find_maze_1": "花たば",
+                    "kanji_money": "十円玉", "kanji_money_coin_1": "○円玉", "kanji_money_coin_2": "十円玉？", "kanji_money_coin_3": "円→円", "kanji_money_coin_4": "十円玉→", "kanji_money_coin_5": "●―十円玉", "kanji_money_coin_6": "□円玉", "kanji_money_coin_7": "円十玉？",
                     }
 
 

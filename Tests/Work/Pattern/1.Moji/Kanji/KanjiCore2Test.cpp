@@ -3,16 +3,15 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
-#include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroup.h"
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupRenderer.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Text/TextMesh.h"
-#include "Tests/Base/Scripts/System/SplineGroup/SplineFigure.h"
 #include "Tests/Work/Common/MissRecorder.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiTracedWordChecks.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore2/KanjiCore2Controller.h"
 
 namespace MyProject {
@@ -26,7 +25,6 @@ struct Board : KanaCoreTest::KanaCoreBoard {
         Await(core->SetupAsync(SetupData(), kanji, word));
     }
     SplineGroup::SplineGroupRenderer& Renderer() const { return *core->m_traceComponent->m_splineGroupRenderer.Get(); }
-    void TraceEveryStroke() { SplineFigureTest::TraceEveryStroke(engine, Renderer()); }
     const KanjiRubyWordText& Word() const { return *core->m_kanjiRubyWordText.Get(); }
 
     KanjiCore2Controller* core = nullptr;
@@ -60,31 +58,13 @@ TEST(KanjiCore2, TheWordsFirstOccurrenceOfTheKanjiIsHiddenBehindItsReadingAndIsT
 TEST(KanjiCore2, TracingTheKanjiRevealsItInRedReadsTheWordAndAnswersRightOnce) {
     Board board;
     board.Setup("火", "花火");
-    const KanjiRubyWordText& word = board.Word();
-    board.TraceEveryStroke();
-    EXPECT_TRUE(TapBlocker::IsBlock()) << "taps wait for the answer";
-    EXPECT_TRUE(board.host->answers.empty()) << "the delays come first";
-    EXPECT_FALSE(word.CircleText()->GetNode()->ActiveSelf());
-    EXPECT_TRUE(word.HideText()->Enabled());
-    EXPECT_EQ(word.HideText()->color(), CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::RED));
-
-    ASSERT_TRUE(board.UntilAnswers(1));
-    EXPECT_EQ(board.host->answers, std::vector<bool>{true});
-    EXPECT_EQ(board.missCount, 0) << "tracing is never wrong";
-    EXPECT_TRUE(board.UntilFree());
-    board.engine.Step(120);
-    EXPECT_EQ(board.host->answers.size(), 1u);
+    KanjiTracedWordChecks::TracingRevealsTheKanjiAndAnswersRightOnce(board, board.Renderer(), board.Word(), board.missCount);
 }
 
 TEST(KanjiCore2, TappingThePictureBeforeTheTracingReadsTheWordAndDoesNotAnswer) {
     Board board;
     board.Setup("火", "花火");
-    const int before = board.host->stops;
-    board.TapNode(board.task->Find("Picture"));
-    EXPECT_GT(board.host->stops, before) << "the word's voice stops the title first";
-    board.engine.Step(30);
-    EXPECT_GT(board.task->Find("Picture/Label")->LocalScale().x, 0.1f) << "the label pops in";
-    EXPECT_TRUE(board.host->answers.empty());
+    KanjiTracedWordChecks::TappingThePictureReadsAndPopsTheLabelOnly(board, board.missCount);
 }
 
 TEST(KanjiCore2, AWordWithoutARowOrWithoutTheKanjiFailsTheSetupNamingIt) {

@@ -15,6 +15,7 @@ class TextMesh;
 
 namespace MyProject {
 
+class IHasVoiceFileName;
 class IWorkMixScene;
 class IWorkVoicePlayer;
 class KanjiWordMaster;
@@ -55,9 +56,10 @@ public:
 
 // The right answer once the hidden kanji of text is traced, under taps blocked throughout: the right
 // sound, hop's hop, the hidden kanji in red, 1 s, the word read while its characters hop, hop's hop
-// again, 1 s, and the host's answer. hop is the picture or calendar the word belongs to.
+// again, 1 s, and the host's answer. hop is the picture or calendar the word belongs to; word gives
+// the voice the word is read with.
 Platform::Task<> PlayTracedWordAnswerAsync(const Platform::Component& owner, IWorkMixScene& scene, WorkVoicePlayer& player,
-                                           const KanjiWordMaster& word, KanjiRubyWordText& text, const Platform::Component* hop);
+                                           const IHasVoiceFileName& word, KanjiRubyWordText& text, const Platform::Component* hop);
 
 // A word with one piece in red (the question); its readings can be written again to show the answer.
 class KanjiRubyWordText2 final : public Sorvel::CacheableBehaviour {

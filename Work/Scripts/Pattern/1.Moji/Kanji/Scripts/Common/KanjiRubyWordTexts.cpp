@@ -156,7 +156,7 @@ Platform::Task<> KanjiRubyButton::PlayJumpOneShotAsync(float length) {
 const std::vector<Platform::TextMesh*>& KanjiRubyButton::Texts() const { return Word(m_word, "KanjiRubyButton").Texts(); }
 
 Platform::Task<> PlayTracedWordAnswerAsync(const Platform::Component& owner, IWorkMixScene& scene, WorkVoicePlayer& player,
-                                           const KanjiWordMaster& word, KanjiRubyWordText& text, const Platform::Component* hop) {
+                                           const IHasVoiceFileName& word, KanjiRubyWordText& text, const Platform::Component* hop) {
     // Released when the routine ends in any way, failure and cancellation included.
     std::shared_ptr<TapBlocker> blocker = TapBlocker::Block();
     player.Stop();

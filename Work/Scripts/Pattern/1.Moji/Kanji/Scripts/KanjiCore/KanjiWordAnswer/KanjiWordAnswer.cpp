@@ -1,6 +1,6 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordAnswer/KanjiWordAnswer.h"
 
-#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasVoiceFileName.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
@@ -8,7 +8,7 @@
 
 namespace MyProject::Kanji::KanjiCore::KanjiWordAnswer {
 
-Platform::Task<> ReadWordAndAnswerAsync(Platform::Component* core, IWorkMixScene* scene, WorkVoicePlayer* player, const KanjiWordMaster& word,
+Platform::Task<> ReadWordAndAnswerAsync(Platform::Component* core, IWorkMixScene* scene, WorkVoicePlayer* player, const IHasVoiceFileName& word,
                                         const Platform::Component* picture, std::function<Platform::Task<>()> hop) {
     co_await WorkMixConst::DelayCorrectSeconds(core);
     co_await player->PlayAsync(word);
