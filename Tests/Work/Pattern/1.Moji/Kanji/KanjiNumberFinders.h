@@ -1,0 +1,15 @@
+#pragma once
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+
+// How the work player finds the answers of the kanji number works.
+namespace MyProject::KanjiNumberWorks {
+
+// Number to kanji: right is the button showing the kanji numeral word of the number shown; wrong another.
+WorkPlayerSupport::AnswerFinder NumberToKanji();
+// Kanji to number: right is the button showing the value of the kanji word shown; wrong another.
+WorkPlayerSupport::AnswerFinder KanjiToNumber();
+// The hidden kanji written by hand: right writes the canvas's kanji, wrong the first kanji the work's
+// "incorrects" table tells it apart from (a retry, no miss).
+WorkPlayerSupport::AnswerFinder WriteHiddenKanji();
+
+}  // namespace MyProject::KanjiNumberWorks
