@@ -9,6 +9,7 @@
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
 #include "Base/Scripts/System/Const/MyProjectConst.h"
+#include "Base/Scripts/System/Setup/ISetup.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
@@ -18,9 +19,12 @@
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Diagnostics/Exceptions.h"
+#include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
@@ -101,6 +105,18 @@ Problem DrawProblem(const WorkMixPatternSetupData& setupData, bool needsChoices)
     const int count = KanjiNumberTables::PlaceholderCount(pattern->Format());
     for (int i = 0; i < count; ++i) drawn.push_back(UsedPatternIds::Get(pattern->Numbers()));
     return ProblemOf(*pattern, std::move(drawn));
+}
+
+std::vector<std::string> ShowChoices(ClickableCharacterText* source, const std::vector<std::string>& wrongs, const std::string& right, int column,
+                                     glm::vec2 spacing, std::function<Platform::Task<>(int, ClickableCharacterText*)> onTap) {
+    std::vector<std::string> choices = Sorvel::EnumerableExtensionMethods::RandomElements(wrongs, kWrongChoiceCount);
+    choices.push_back(right);
+    Sorvel::EnumerableExtensionMethods::Shuffle(choices);
+    std::vector<ClickableCharacterText*> buttons = CloneExtensionMethods::Clone(source, static_cast<int>(choices.size()), column, spacing);
+    ISetupWithButtonExtensionMethods::Setup(buttons, choices, std::move(onTap));
+    // Not kept: the sequence holds itself until it has run, and its link node frees it.
+    TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
+    return choices;
 }
 
 Platform::Task<> AnswerChoiceAsync(const ChoiceAnswer& answer, bool isCorrect, const Problem& problem) {

@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+#include <glm/vec2.hpp>
 #include "Base/Scripts/Master/Framework/MasterTableObject.h"
 #include "Platform/Tasks/Task.h"
 
@@ -10,6 +12,7 @@ class Component;
 }
 
 namespace MyProject {
+class ClickableCharacterText;
 class IWorkMixScene;
 class WorkKanjiNumberChange1PatternMaster;
 class WorkMixPatternSetupData;
@@ -53,6 +56,12 @@ constexpr int kReadAtOnceUpTo = 10;
 // MasterDataException naming table and pattern when some draw of the problem's numbers leaves fewer
 // than kWrongChoiceCount wrong words or numbers.
 void CheckChoices(const PatternTable& patterns, const std::string& name);
+
+// Three wrong choices drawn from wrongs and the right one, shuffled, on copies of source in a grid of
+// column columns that grow in after the screen's play-in; a tap on button i starts onTap(i, button).
+// Returns the choices in button order.
+std::vector<std::string> ShowChoices(ClickableCharacterText* source, const std::vector<std::string>& wrongs, const std::string& right, int column,
+                                     glm::vec2 spacing, std::function<Platform::Task<>(int, ClickableCharacterText*)> onTap);
 
 // The judging of a tapped choice, shared by the two choice works: a wrong one is a miss (both hop
 // wrong, the buttons stay); the right one takes its checkmark and turns red, the number is read (up to

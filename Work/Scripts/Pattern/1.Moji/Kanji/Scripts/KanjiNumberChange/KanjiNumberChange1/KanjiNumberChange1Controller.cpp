@@ -1,14 +1,10 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiNumberChange/KanjiNumberChange1/KanjiNumberChange1Controller.h"
 
-#include "Base/Scripts/System/Setup/ISetup.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 
 namespace MyProject::Kanji::KanjiNumberChange::KanjiNumberChange1 {
 
@@ -18,16 +14,9 @@ Platform::Task<> KanjiNumberChange1Controller::SetupAsync(const WorkMixPatternSe
     m_scene = setupData.WorkMixScene();
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
     m_problem = DrawProblem(setupData, true);
-    m_choices = Sorvel::EnumerableExtensionMethods::RandomElements(WrongKanjiWords(m_problem), kWrongChoiceCount);
-    m_choices.push_back(m_problem.kanjiWord);
-    Sorvel::EnumerableExtensionMethods::Shuffle(m_choices);
-
     m_numberText->SetText(std::to_string(m_problem.number));
-    std::vector<ClickableCharacterText*> buttons =
-        CloneExtensionMethods::Clone(m_kanjiButtonSource.Get(), CHOICE_COUNT, m_textButtonColumn, m_textButtonLayoutSpacing);
-    ISetupWithButtonExtensionMethods::Setup(buttons, m_choices, [this](int index, ClickableCharacterText* button) { return AnswerAsync(index, button); });
-    // Not kept: the sequence holds itself until it has run, and its link node frees it.
-    TweenSequenceInExtensionMethods::TweenSequenceIn(buttons);
+    m_choices = ShowChoices(m_kanjiButtonSource.Get(), WrongKanjiWords(m_problem), m_problem.kanjiWord, m_textButtonColumn, m_textButtonLayoutSpacing,
+                            [this](int index, ClickableCharacterText* button) { return AnswerAsync(index, button); });
     setupData.SetRowTitle({});
     co_return;
 }

@@ -38,7 +38,7 @@ private:
     IWorkMixScene* m_scene = nullptr;
     std::shared_ptr<WorkVoicePlayer> m_workVoicePlayer;
     Problem m_problem;
-    std::vector<int> m_choices;
+    std::vector<std::string> m_choices;
 
 public:
     PLATFORM_FIELDS(KanjiNumberChange2Controller, m_kanjiText, m_numberButtonSource, m_textButtonLayoutSpacing, m_textButtonColumn)
