@@ -373,6 +373,9 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_number_change_1", "WorkMixScene", &KanjiNumberWorks::NumberToKanji},
         {"kanji_number_change_2", "WorkMixScene", &KanjiNumberWorks::KanjiToNumber},
         {"kanji_number_change_3", "WorkMixScene", &KanjiNumberWorks::WriteHiddenKanji, WorkResult::AllCorrect},
+        {"kanji_number_2", "WorkMixScene", &KanjiNumberWorks::TraceCount, WorkResult::AllCorrect},
+        {"kanji_number_3", "WorkMixScene", &KanjiNumberWorks::PickCount},
+        {"kanji_number_5", "WorkMixScene", &KanjiNumberWorks::TraceCount, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -102,6 +102,24 @@ KINDS = [
      "tables": {**CHANGE_TABLES, "incorrects": "WorkKanjiCrosswordIncorrectPatternMaster, the kanji the hidden one is told apart from"}},
 ]
 
+# The counted-picture works: the task id is the number (1 to 10); each mission asks five of them.
+NUMBER_MISSIONS = [[1, 2, 3, 4, 5], [6, 7, 8, 9, 10], [3, 1, 4, 2, 5], [8, 6, 10, 7, 9], [1, 3, 5, 7, 9], [2, 4, 6, 8, 10],
+                   [5, 8, 2, 10, 4], [9, 3, 7, 1, 6], [4, 10, 1, 8, 5], [7, 2, 9, 6, 3]]
+# Counter types (HowToCountType) the counter work draws from: every one with a counting picture; 回 (11)
+# has none.
+COUNTERS = list(range(1, 11))
+PICTURE_TITLE = {"values": ["name"]}
+KINDS += [
+    {"kind": "KanjiNumber2", "comment": "Counted pictures; the kanji numeral of their count traced.", "template": "Work/KanjiNumber2",
+     "title": PICTURE_TITLE},
+    {"kind": "KanjiNumber3", "comment": "Counted pictures; the kanji numeral of their count picked among three near numbers.",
+     "template": "Work/KanjiNumber3", "title": PICTURE_TITLE,
+     "params": {"wrong_within": {"type": "int", "min": 1, "max": 9, "comment": "how far from the count the wrong numbers lie at most"}}},
+    {"kind": "KanjiNumber5", "comment": "Counted pictures with a counter word; the kanji numeral of their count traced into it.",
+     "template": "Work/KanjiNumber5", "title": PICTURE_TITLE,
+     "params": {"counters": {"type": "ints", "min": 1, "max": 11, "comment": "the counter types drawn from, each with a counting picture"}}},
+]
+
 # (work id, kind, title, description, title voice number, level, missions, row tables, title text, title voices)
 WORKS = [
     ("kanji_number_change_1", "KanjiNumberChange1", "すうじを\nかんじに", "すうじに  あう  かんじを  えらぼう", 1450, 2, LEVEL_MISSIONS,
@@ -114,6 +132,14 @@ WORKS = [
      LEVEL_MISSIONS, {"tasks": CHANGE_TASKS, "patterns": CHANGE_PATTERNS, "incorrects": INCORRECTS},
      "すうじを  かんじに  したら  <style=em>○</style> に  はいる  <style=em>かんじ</style>は\nなにかな？  <style=em>かんじ</style>を  かいて  こたえてね",
      ["work_header_2/377_work_header_2.ogg"]),
+    ("kanji_number_2", "KanjiNumber2", "かずの\nかんじを  なぞろう", "えの  かずを  あらわす  かんじを  なぞろう", 1453, 1, NUMBER_MISSIONS, {},
+     "{name}の  <style=em>かず</style>を  あらわす\n<style=em>かんじ</style>を  なぞってみよう", ["{name}", "work_header_2/284_work_header_2.ogg"]),
+    ("kanji_number_3", "KanjiNumber3", "かずの\nかんじを  えらぼう", "えの  かずを  あらわす  かんじを  えらぼう", 1454, 1, NUMBER_MISSIONS, {},
+     "{name}の  <style=em>かず</style>を  あらわす\n<style=em>かんじ</style>を  えらんでね", ["{name}", "work_header_2/285_work_header_2.ogg"],
+     {"wrong_within": 3}),
+    ("kanji_number_5", "KanjiNumber5", "かぞえかたと\nかずの  かんじ", "えの  かずを  あらわす  かんじを  なぞろう", 1455, 2, NUMBER_MISSIONS, {},
+     "{name|em}の  かずを  あらわす\n<style=em>かんじ</style>を  なぞってみよう", ["{name}", "work_header_2/284_work_header_2.ogg"],
+     {"counters": COUNTERS}),
 ]
 
 
@@ -121,7 +147,8 @@ def main():
     tasks, patterns = number_change_tables()
     save(MASTER / "work_kanji_number_change_1.json", tasks)
     save(MASTER / "work_kanji_number_change_1_pattern.json", patterns)
-    rows = [{"id": f"{w[0]}_1", "name": f"{w[1]}Controller", "kind": w[1], "tables": w[7], "title": {"text": w[8], "voices": w[9]}} for w in WORKS]
+    rows = [{"id": f"{w[0]}_1", "name": f"{w[1]}Controller", "kind": w[1], **({"params": w[10]} if len(w) > 10 else {}),
+             **({"tables": w[7]} if w[7] else {}), "title": {"text": w[8], "voices": w[9]}} for w in WORKS]
     write_kind_rows(ROWS_FILE, "The kanji number works written by scripts/kanji-works/number-works.py: each work with a screen of its own\n"
                     "is a kind whose controller reads the row's tables and title.", KINDS, rows)
     write_work_rows([(w[0], f"{w[0]}_1", None, w[2], w[3], w[4], w[5], w[6]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)

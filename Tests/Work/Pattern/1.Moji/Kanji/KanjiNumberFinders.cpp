@@ -4,10 +4,15 @@
 #include <string>
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
+#include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupRenderer.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Render/Camera.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
+#include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/Common/KanjiRubyButton.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiNumber/Common/KanjiNumberPictures.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCoreBase/KanjiNumberChangeUtils.h"
 
 namespace MyProject::KanjiNumberWorks {
@@ -43,7 +48,54 @@ std::string WrongKanji(const std::string& asked) {
     return {};
 }
 
+int PictureCount(Platform::Node* task) {
+    int count = 0;
+    for (SpriteButtonWithNumberSimple* picture : task->GetComponentsInChildren<SpriteButtonWithNumberSimple>()) count += picture->GetNode()->ActiveInHierarchy();
+    return count;
+}
+
+bool ShowsKanji(const KanjiRubyButton* button, const std::string& kanji) {
+    for (const Platform::TextMesh* text : button->Texts())
+        if (text->text().find(kanji) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
+
+WorkPlayerSupport::AnswerFinder TraceCount() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        Platform::Node* field = task->Find("Field");
+        const auto* renderer = field ? field->GetComponentInChildren<SplineGroup::SplineGroupRenderer>() : nullptr;
+        const Platform::Camera* camera = Platform::Camera::main();
+        if (!renderer || !camera) return false;
+        if (isRight) {
+            player.TraceStrokes(*renderer, *camera);
+            return true;
+        }
+        std::vector<glm::vec2> across;
+        for (SpriteButtonWithNumberSimple* picture : task->GetComponentsInChildren<SpriteButtonWithNumberSimple>())
+            if (picture->GetNode()->ActiveInHierarchy()) across.push_back(glm::vec2(camera->WorldToScreenPoint(picture->GetNode()->Position())));
+        if (across.size() < 2) across.push_back(across.empty() ? glm::vec2(10, 10) : across.front() + glm::vec2(40, 0));
+        player.DrawStrokes({across});
+        player.Step(10);
+        return true;
+    };
+    finder.wrongTaken = [](Platform::Node*) { return true; };
+    return finder;
+}
+
+WorkPlayerSupport::AnswerFinder PickCount() {
+    auto find = [](Platform::Node* task, bool isRight) -> Platform::Node* {
+        const int count = PictureCount(task);
+        if (count < 1 || count > 10) return nullptr;
+        const std::string kanji = Kanji::KanjiNumber::KanjiOf(count);
+        for (KanjiRubyButton* button : task->GetComponentsInChildren<KanjiRubyButton>())
+            if (button->GetNode()->ActiveInHierarchy() && ShowsKanji(button, kanji) == isRight) return button->GetNode();
+        return nullptr;
+    };
+    return {[find](Platform::Node* task) { return find(task, true); }, [find](Platform::Node* task) { return find(task, false); }};
+}
 
 WorkPlayerSupport::AnswerFinder WriteHiddenKanji() {
     WorkPlayerSupport::AnswerFinder finder = DrawCharacterWorks::Finder();

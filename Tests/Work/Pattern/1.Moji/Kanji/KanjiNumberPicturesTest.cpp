@@ -1,0 +1,216 @@
+// The counted-picture kanji number works on their shipped templates and rows: how many pictures stand
+// on which grid and scale, the numbers taps give them, the counter word of the counter work (and the
+// counters refused for want of a counting picture), and the choice work's near wrong numbers, a wrong
+// tap and the right one; a screenshot of each work.
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
+#include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMasterTable.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
+#include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupRenderer.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Diagnostics/Exceptions.h"
+#include "Platform/Core/Log.h"
+#include "Platform/Render/GraphicsDevice.h"
+#include "Platform/Render/Image.h"
+#include "Platform/Render/Window.h"
+#include "Platform/Text/TextMesh.h"
+#include "Support/ShotFolder.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Support/WorkPlayer/WorkTestResources.h"
+#include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Tests/Base/Scripts/System/SplineGroup/SplineFigure.h"
+#include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
+#include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderUnique2.h"
+#include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiNumber/Common/KanjiNumberPictures.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiNumber/KanjiNumber2/KanjiNumber2Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiNumber/KanjiNumber3/KanjiNumber3Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiNumber/KanjiNumber5/KanjiNumber5Controller.h"
+
+namespace MyProject {
+namespace {
+
+using Kanji::KanjiNumber::KanjiOf;
+using Kanji::KanjiNumber::KanjiNumber2::KanjiNumber2Controller;
+using Kanji::KanjiNumber::KanjiNumber3::KanjiNumber3Controller;
+using Kanji::KanjiNumber::KanjiNumber5::KanjiNumber5Controller;
+
+struct Board : KanaCoreTest::KanaCoreBoard {
+    template <class TController>
+    TController* Open(const char* templatePath, const char* rowId, int number) {
+        shipped = std::make_unique<TestSupport::ShippedWorkRow>(rowId);
+        auto* controller = Place<TController>(templatePath);
+        Await(controller->SetupAsync(shipped->Attach(SetupData(number))));
+        return controller;
+    }
+    std::vector<SpriteButtonWithNumberSimple*> Pictures() const {
+        std::vector<SpriteButtonWithNumberSimple*> out;
+        for (SpriteButtonWithNumberSimple* picture : task->GetComponentsInChildren<SpriteButtonWithNumberSimple>())
+            if (picture->GetNode()->ActiveInHierarchy()) out.push_back(picture);
+        return out;
+    }
+    std::string NumberShownOver(SpriteButtonWithNumberSimple* picture) const {
+        return picture->NumberEffect()->GetNode()->GetComponent<Platform::TextMesh>()->text();
+    }
+    void Trace(TraceComponent& trace) { SplineFigureTest::TraceEveryStroke(engine, *trace.m_splineGroupRenderer.Get()); }
+
+    std::unique_ptr<TestSupport::ShippedWorkRow> shipped;
+};
+
+// The stored layout the pictures were placed by: the one drawn last.
+const CommonLayoutMaster* DrawnLayout() {
+    const std::string& name = CommonLayoutLoaderStatic::Loader().LastUsedName();
+    for (const CommonLayoutMaster& row : CommonLayoutMasterTable::All())
+        if (row.FileName() == name) return &row;
+    return nullptr;
+}
+
+TEST(KanjiNumberPictures, TheCountOfPicturesSetsTheirGridAndScaleAndTheTracedKanji) {
+    struct Case {
+        const char* templatePath;
+        const char* rowId;
+        int number;
+        int columns, rows;
+        float scale;
+    };
+    for (const Case& c : {Case{"Work/KanjiNumber2", "kanji_number_2_1", 10, 4, 3, 0.75f}, Case{"Work/KanjiNumber2", "kanji_number_2_1", 9, 3, 3, 1.0f},
+                          Case{"Work/KanjiNumber5", "kanji_number_5_1", 6, 3, 2, 1.0f}, Case{"Work/KanjiNumber5", "kanji_number_5_1", 7, 4, 3, 0.75f}}) {
+        SCOPED_TRACE(std::string(c.rowId) + " " + std::to_string(c.number));
+        Board board;
+        if (std::string(c.rowId) == "kanji_number_2_1") board.Open<KanjiNumber2Controller>(c.templatePath, c.rowId, c.number);
+        else board.Open<KanjiNumber5Controller>(c.templatePath, c.rowId, c.number);
+        ASSERT_EQ(board.Pictures().size(), static_cast<size_t>(c.number));
+        const CommonLayoutMaster* layout = DrawnLayout();
+        ASSERT_NE(layout, nullptr);
+        EXPECT_LE(layout->Column(), c.columns) << layout->FileName();
+        EXPECT_LE(layout->Row(), c.rows) << layout->FileName();
+        EXPECT_FLOAT_EQ(board.task->Find("Pictures")->LocalScale().x, c.scale);
+        auto* trace = board.task->GetComponentInChildren<TraceComponent>();
+        ASSERT_NE(trace, nullptr);
+        EXPECT_GT(trace->m_splineGroupRenderer->GetSplineGroup()->NumberOfSplines(), 0) << "the field shows the strokes of " << KanjiOf(c.number);
+        // The picture's voice, then the row's header voice.
+        const std::vector<std::string>& voices = board.host->title.voiceFileNames;
+        ASSERT_EQ(voices.size(), 2u);
+        EXPECT_FALSE(voices[0].empty());
+        EXPECT_EQ(voices[1], board.shipped->Title({{"name", "", "picture"}}).voices.back());
+    }
+}
+
+TEST(KanjiNumberPictures, ATapGivesAPictureTheNextNumberOnceAndTheSameOnALaterTap) {
+    Board board;
+    board.Open<KanjiNumber2Controller>("Work/KanjiNumber2", "kanji_number_2_1", 5);
+    const auto pictures = board.Pictures();
+    ASSERT_EQ(pictures.size(), 5u);
+    for (size_t tapped : {4u, 4u, 0u, 2u}) board.TapNode(pictures[tapped]->GetNode()), board.engine.Step(20);
+    EXPECT_EQ(board.NumberShownOver(pictures[4]), KanjiOf(1)) << "tapped twice, still the first";
+    EXPECT_EQ(board.NumberShownOver(pictures[0]), KanjiOf(2));
+    EXPECT_EQ(board.NumberShownOver(pictures[2]), KanjiOf(3)) << "the third new picture tapped shows three wherever it stands";
+    EXPECT_TRUE(board.host->answers.empty()) << "counting is no answer";
+}
+
+TEST(KanjiNumberPictures, TheCounterWordTakesTheTracedKanjiInRedAndTheTaskIsAnsweredOnce) {
+    Board board;
+    auto* controller = board.Open<KanjiNumber5Controller>("Work/KanjiNumber5", "kanji_number_5_1", 3);
+    const std::string shown = controller->m_wordText->text();
+    const std::string circle = ColorTagExtensionMethods::GetColorTag(CommonSpriteColorType::AQUA, "○");
+    ASSERT_EQ(shown.rfind(circle, 0), 0u) << shown;
+    const std::string suffix = shown.substr(circle.size());
+    EXPECT_FALSE(suffix.empty()) << "the counter's ending stands after the circle";
+    board.Trace(*controller->m_traceComponent.Get());
+    board.engine.Step(2);
+    EXPECT_EQ(controller->m_wordText->text(), KanjiOf(3) + suffix);
+    EXPECT_EQ(controller->m_wordText->color(), CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::RED));
+    ASSERT_TRUE(board.UntilAnswers(1, 1200));
+    EXPECT_EQ(board.host->answers, std::vector<bool>{true});
+}
+
+TEST(KanjiNumberPictures, EveryCounterOfTheRowHasACountingPictureAndOneWithoutIsRefused) {
+    Board board;
+    const TestSupport::ShippedWorkRow shipped("kanji_number_5_1");
+    const std::vector<int>& counters = shipped.Row().Ints("counters");
+    EXPECT_NO_THROW(KanjiNumber5Controller::CheckCounters("kanji_number_5_1", counters));
+    // 回 (11) counts no picture: listed, it is refused naming it.
+    std::vector<int> withKai = counters;
+    withKai.push_back(11);
+    try {
+        KanjiNumber5Controller::CheckCounters("counted", withKai);
+        ADD_FAILURE() << "a counter without a counting picture accepted";
+    } catch (const Platform::InvalidOperationException& e) {
+        EXPECT_NE(std::string(e.what()).find("counted: counter 11 has no counting picture"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(KanjiNumber5Controller::CheckCounters("counted", {}), Platform::InvalidOperationException);
+}
+
+TEST(KanjiNumberPictures, TheChoiceWorksWrongNumbersLieNearTheCount) {
+    struct Case {
+        int number;
+        std::vector<int> wrong;
+    };
+    for (const Case& c : {Case{1, {2, 3, 4}}, Case{10, {7, 8, 9}}, Case{5, {2, 3, 4, 6, 7, 8}}})
+        EXPECT_EQ(KanjiNumber3Controller::WrongNumbers(c.number, 3), c.wrong) << c.number;
+}
+
+TEST(KanjiNumberPictures, AWrongKanjiIsOneMissThatKeepsTheButtonsAndTheRightOneCountsAndAnswers) {
+    Board board;
+    auto* controller = board.Open<KanjiNumber3Controller>("Work/KanjiNumber3", "kanji_number_3_1", 1);
+    ASSERT_EQ(board.Pictures().size(), 1u);
+    EXPECT_FLOAT_EQ(board.Pictures()[0]->SpriteRenderer()->GetNode()->Parent()->LocalScale().x, controller->m_spriteScales[1])
+        << "one to five pictures take the second scale";
+    KanjiRubyButton* right = nullptr;
+    KanjiRubyButton* wrong = nullptr;
+    int shown = 0;
+    for (KanjiRubyButton* button : board.task->GetComponentsInChildren<KanjiRubyButton>()) {
+        if (!button->GetNode()->ActiveInHierarchy()) continue;
+        ++shown;
+        const std::string text = button->Texts().at(0)->text();
+        bool near = false;
+        for (int n = 1; n <= 4; ++n) near |= text.find(KanjiOf(n)) != std::string::npos;
+        EXPECT_TRUE(near) << text << " is no numeral of 1 to 4";
+        (text.find(KanjiOf(1)) != std::string::npos && text.find(KanjiOf(10)) == std::string::npos ? right : wrong) = button;
+    }
+    EXPECT_EQ(shown, 3);
+    ASSERT_TRUE(right && wrong);
+    board.TapNode(wrong->GetNode());
+    ASSERT_TRUE(board.UntilFree());
+    EXPECT_EQ(board.host->answers, std::vector<bool>{false});
+    board.TapNode(right->GetNode());
+    ASSERT_TRUE(board.UntilAnswers(2, 1200));
+    EXPECT_EQ(board.host->answers, (std::vector<bool>{false, true}));
+}
+
+}  // namespace
+}  // namespace MyProject
+
+namespace MyProject {
+namespace {
+
+// The first task of mission 2 (six pictures) as the child sees it, written to $MYPROJECT_WORK_SHOTS.
+void ShootMissionTwo(const char* workId) {
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    ASSERT_TRUE(window);
+    Platform::Log::SetEcho(false);
+    WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+    ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(2))) << player.Failure();
+    player.Step(90);
+    int pictures = 0;
+    for (SpriteButtonWithNumberSimple* picture : player.TaskRoot()->GetComponentsInChildren<SpriteButtonWithNumberSimple>())
+        pictures += picture->GetNode()->ActiveInHierarchy();
+    EXPECT_EQ(pictures, 6);
+    window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (std::string(workId) + "_task.png")).string());
+    Platform::Log::SetEcho(true);
+}
+
+TEST(KanjiNumberPicturesScreen, TracingTheCount) { ShootMissionTwo("kanji_number_2"); }
+TEST(KanjiNumberPicturesScreen, PickingTheCount) { ShootMissionTwo("kanji_number_3"); }
+TEST(KanjiNumberPicturesScreen, TracingTheCountWithItsCounter) { ShootMissionTwo("kanji_number_5"); }
+
+}  // namespace
+}  // namespace MyProject
