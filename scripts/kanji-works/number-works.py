@@ -118,6 +118,9 @@ KINDS += [
     {"kind": "KanjiNumber5", "comment": "Counted pictures with a counter word; the kanji numeral of their count traced into it.",
      "template": "Work/KanjiNumber5", "title": PICTURE_TITLE,
      "params": {"counters": {"type": "ints", "min": 1, "max": 11, "comment": "the counter types drawn from, each with a counting picture"}}},
+    {"kind": "KanjiNumber6", "comment": "The ten number panels, one kanji behind ?; counted pictures; the kanji picked among three.",
+     "template": "Work/KanjiNumber6"},
+    {"kind": "KanjiNumber7", "comment": "The ten number panels, one kanji behind ?; that kanji traced.", "template": "Work/KanjiNumber7"},
 ]
 
 # (work id, kind, title, description, title voice number, level, missions, row tables, title text, title voices)
@@ -140,6 +143,10 @@ WORKS = [
     ("kanji_number_5", "KanjiNumber5", "かぞえかたと\nかずの  かんじ", "えの  かずを  あらわす  かんじを  なぞろう", 1455, 2, NUMBER_MISSIONS, {},
      "{name|em}の  かずを  あらわす\n<style=em>かんじ</style>を  なぞってみよう", ["{name}", "work_header_2/284_work_header_2.ogg"],
      {"counters": COUNTERS}),
+    ("kanji_number_6", "KanjiNumber6", "？に  はいる\nかずの  かんじ", "？に  はいる  かんじを  えらぼう", 1456, 1, NUMBER_MISSIONS, {},
+     "「<style=em>?</style>」に  はいる  <style=em>かんじ</style>を  えらんでね", ["work_header_2/293_work_header_2.ogg"]),
+    ("kanji_number_7", "KanjiNumber7", "？の  かんじを\nなぞろう", "？に  はいる  かんじを  なぞろう", 1457, 1, NUMBER_MISSIONS, {},
+     "「<style=em>?</style>」に  はいる  <style=em>かんじ</style>を  なぞってみよう", ["work_header_2/294_work_header_2.ogg"]),
 ]
 
 

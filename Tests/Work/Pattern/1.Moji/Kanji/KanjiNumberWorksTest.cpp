@@ -1,7 +1,8 @@
-// The counted-picture kanji number works on their shipped templates and rows: how many pictures stand
+// The counted-picture and number-panel kanji number works on their shipped templates and rows: how many pictures stand
 // on which grid and scale, the numbers taps give them, the counter word of the counter work (and the
 // counters refused for want of a counting picture), and the choice work's near wrong numbers, a wrong
 // tap and the right one; a screenshot of each work.
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -33,7 +34,10 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiNumber/Common/KanjiNumberPictures.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiNumber/KanjiNumber2/KanjiNumber2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiNumber/KanjiNumber3/KanjiNumber3Controller.h"
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiNumber/KanjiNumber5/KanjiNumber5Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiNumber/KanjiNumber6/KanjiNumber6Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiNumber/KanjiNumber7/KanjiNumber7Controller.h"
 
 namespace MyProject {
 namespace {
@@ -42,6 +46,11 @@ using Kanji::KanjiNumber::KanjiOf;
 using Kanji::KanjiNumber::KanjiNumber2::KanjiNumber2Controller;
 using Kanji::KanjiNumber::KanjiNumber3::KanjiNumber3Controller;
 using Kanji::KanjiNumber::KanjiNumber5::KanjiNumber5Controller;
+
+// The reading of a number's kanji numeral, from its kanji_word row.
+std::string NumeralWordReading(int number) {
+    return Kanji::KanjiNumber::KanjiNumber6::NumeralWord(number).KanjiRubyDatas().front().Ruby().value_or("");
+}
 
 struct Board : KanaCoreTest::KanaCoreBoard {
     template <class TController>
@@ -192,8 +201,99 @@ TEST(KanjiNumberPictures, AWrongKanjiIsOneMissThatKeepsTheButtonsAndTheRightOneC
 namespace MyProject {
 namespace {
 
-// The first task of mission 2 (six pictures) as the child sees it, written to $MYPROJECT_WORK_SHOTS.
-void ShootMissionTwo(const char* workId) {
+using Kanji::KanjiNumber::KanjiNumber6::KanjiNumber6Controller;
+using Kanji::KanjiNumber::KanjiNumber6::NumberPanel;
+using Kanji::KanjiNumber::KanjiNumber7::KanjiNumber7Controller;
+
+struct PanelBoard : Board {
+    // The panels shown, by the number each shows.
+    std::map<int, NumberPanel*> Panels() const {
+        std::map<int, NumberPanel*> out;
+        for (NumberPanel* panel : task->GetComponentsInChildren<NumberPanel>())
+            if (panel->GetNode()->ActiveInHierarchy()) out[std::stoi(panel->m_numberText->text())] = panel;
+        return out;
+    }
+    KanjiRubyButton* ButtonOf(int number) const {
+        for (KanjiRubyButton* button : task->GetComponentsInChildren<KanjiRubyButton>())
+            if (button->GetNode()->ActiveInHierarchy() && button->Texts().at(0)->text().find(KanjiOf(number)) != std::string::npos) return button;
+        return nullptr;
+    }
+};
+
+// The panel work's scenario: ten panels in reading order, the asked one behind "？"; with 10, ten
+// pictures in rows of four; a wrong kanji is one miss and "？" stays; the right one fills the panel with
+// the kanji and its reading in red, and the task is answered once.
+TEST(KanjiNumberPanels, KanjiNumber6Scenario) {
+    PanelBoard board;
+    board.Open<KanjiNumber6Controller>("Work/KanjiNumber6", "kanji_number_6_1", 10);
+    const auto panels = board.Panels();
+    ASSERT_EQ(panels.size(), 10u) << "the template's KanjiNumber6::NumberPanel copies";
+    const glm::vec3 one = panels.at(1)->GetNode()->LocalPosition(), six = panels.at(6)->GetNode()->LocalPosition();
+    for (int n = 2; n <= 5; ++n) {
+        EXPECT_FLOAT_EQ(panels.at(n)->GetNode()->LocalPosition().x, one.x);
+        EXPECT_LT(panels.at(n)->GetNode()->LocalPosition().y, panels.at(n - 1)->GetNode()->LocalPosition().y) << n << " stands under " << n - 1;
+        EXPECT_FLOAT_EQ(panels.at(n + 5)->GetNode()->LocalPosition().x, six.x);
+    }
+    EXPECT_LT(one.x, six.x);
+    EXPECT_FLOAT_EQ(one.y, six.y) << "1 and 6 head their columns";
+    Platform::TextMesh* question = panels.at(10)->KanjiText();
+    EXPECT_EQ(question->text(), "？");
+    for (int n = 1; n <= 9; ++n) EXPECT_NE(panels.at(n)->KanjiText()->text().find(KanjiOf(n)), std::string::npos) << n;
+
+    const auto pictures = board.Pictures();
+    ASSERT_EQ(pictures.size(), 10u);
+    std::map<float, int> perRow;
+    for (SpriteButtonWithNumberSimple* picture : pictures) ++perRow[std::round(picture->GetNode()->LocalPosition().y * 100.0f)];
+    EXPECT_EQ(perRow.size(), 3u);
+    for (const auto& [y, count] : perRow) EXPECT_LE(count, 4);
+
+    KanjiRubyButton* right = board.ButtonOf(10);
+    ASSERT_NE(right, nullptr);
+    KanjiRubyButton* wrong = nullptr;
+    for (int n = 1; n <= 9 && !wrong; ++n) wrong = board.ButtonOf(n);
+    ASSERT_NE(wrong, nullptr) << "two of 1 to 9 are offered beside 10";
+    board.TapNode(wrong->GetNode());
+    ASSERT_TRUE(board.UntilFree());
+    EXPECT_EQ(board.host->answers, std::vector<bool>{false});
+    EXPECT_EQ(question->text(), "？");
+    board.TapNode(right->GetNode());
+    board.engine.Step(2);
+    EXPECT_NE(question->text().find(KanjiOf(10)), std::string::npos);
+    EXPECT_NE(question->text().find(NumeralWordReading(10)), std::string::npos) << "with its reading";
+    EXPECT_EQ(question->color(), CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::RED));
+    ASSERT_TRUE(board.UntilAnswers(2, 1500));
+    EXPECT_EQ(board.host->answers, (std::vector<bool>{false, true}));
+}
+
+TEST(KanjiNumberPanels, TracingTheAskedKanjiFillsItsPanelInRed) {
+    PanelBoard board;
+    auto* controller = board.Open<KanjiNumber7Controller>("Work/KanjiNumber7", "kanji_number_7_1", 4);
+    Platform::TextMesh* question = board.Panels().at(4)->KanjiText();
+    EXPECT_EQ(question->text(), "？");
+    board.Trace(*controller->m_traceComponent.Get());
+    board.engine.Step(2);
+    EXPECT_NE(question->text().find(KanjiOf(4)), std::string::npos);
+    EXPECT_EQ(question->color(), CommonSpriteColorTypeExtensionMethods::GetColor(CommonSpriteColorType::RED));
+    ASSERT_TRUE(board.UntilAnswers(1, 600));
+    EXPECT_EQ(board.host->answers, std::vector<bool>{true});
+}
+
+TEST(KanjiNumberPanels, FewerThanTenColoursAreRefused) {
+    PanelBoard board;
+    auto* controller = board.Open<KanjiNumber7Controller>("Work/KanjiNumber7", "kanji_number_7_1", 1);
+    EXPECT_THROW(Kanji::KanjiNumber::KanjiNumber6::PlaceNumberPanels(controller->m_numberPanelSource.Get(), {3, 1.5f},
+                                                                   std::vector<Platform::Color>(9, Platform::Color{1, 1, 1, 1}), 1),
+                 Platform::ArgumentException);
+}
+
+}  // namespace
+}  // namespace MyProject
+
+namespace MyProject {
+namespace {
+
+// The first task of mission 2 (six pictures where the work shows them) as the child sees it, written to $MYPROJECT_WORK_SHOTS.
+void ShootMissionTwo(const char* workId, int pictureCount = 6) {
     std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
     ASSERT_TRUE(window);
     Platform::Log::SetEcho(false);
@@ -203,7 +303,7 @@ void ShootMissionTwo(const char* workId) {
     int pictures = 0;
     for (SpriteButtonWithNumberSimple* picture : player.TaskRoot()->GetComponentsInChildren<SpriteButtonWithNumberSimple>())
         pictures += picture->GetNode()->ActiveInHierarchy();
-    EXPECT_EQ(pictures, 6);
+    EXPECT_EQ(pictures, pictureCount);
     window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (std::string(workId) + "_task.png")).string());
     Platform::Log::SetEcho(true);
 }
@@ -211,6 +311,8 @@ void ShootMissionTwo(const char* workId) {
 TEST(KanjiNumberPicturesScreen, TracingTheCount) { ShootMissionTwo("kanji_number_2"); }
 TEST(KanjiNumberPicturesScreen, PickingTheCount) { ShootMissionTwo("kanji_number_3"); }
 TEST(KanjiNumberPicturesScreen, TracingTheCountWithItsCounter) { ShootMissionTwo("kanji_number_5"); }
+TEST(KanjiNumberPicturesScreen, PickingTheHiddenPanelsKanji) { ShootMissionTwo("kanji_number_6"); }
+TEST(KanjiNumberPicturesScreen, TracingTheHiddenPanelsKanji) { ShootMissionTwo("kanji_number_7", 0); }
 
 }  // namespace
 }  // namespace MyProject
