@@ -376,6 +376,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_number_2", "WorkMixScene", &KanjiNumberWorks::TraceCount, WorkResult::AllCorrect},
         {"kanji_number_3", "WorkMixScene", &KanjiNumberWorks::PickCount},
         {"kanji_number_5", "WorkMixScene", &KanjiNumberWorks::TraceCount, WorkResult::AllCorrect},
+        {"kanji_number_4", "WorkMixScene", &KanjiNumberWorks::DragSameReading},
         {"kanji_number_6", "WorkMixScene", &KanjiNumberWorks::PickCount},
         {"kanji_number_7", "WorkMixScene", &KanjiNumberWorks::TraceCount, WorkResult::AllCorrect},
     };

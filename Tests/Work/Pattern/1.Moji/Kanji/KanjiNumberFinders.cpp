@@ -8,7 +8,9 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Text/TextMesh.h"
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DraggableTextCard.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/Common/KanjiRubyButton.h"
@@ -95,6 +97,22 @@ WorkPlayerSupport::AnswerFinder PickCount() {
         return nullptr;
     };
     return {[find](Platform::Node* task) { return find(task, true); }, [find](Platform::Node* task) { return find(task, false); }};
+}
+
+WorkPlayerSupport::AnswerFinder DragSameReading() {
+    return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool isRight) {
+        WorkPlayerSupport::Moves moves;
+        Platform::Node* number = task->Find("Number");
+        Platform::Node* drop = task->Find("Drop");
+        if (!number || !drop) return moves;
+        const std::string kanji = Kanji::KanjiNumber::KanjiOf(std::stoi(number->GetComponent<Platform::TextMesh>()->text()));
+        for (DraggableTextCard* card : task->GetComponentsInChildren<DraggableTextCard>())
+            if (card->GetNode()->ActiveInHierarchy() && (card->CharacterText()->text() == kanji) == isRight) {
+                moves.emplace_back(card->GetNode(), drop);
+                break;
+            }
+        return moves;
+    });
 }
 
 WorkPlayerSupport::AnswerFinder WriteHiddenKanji() {

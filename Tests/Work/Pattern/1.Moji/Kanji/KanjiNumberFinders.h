@@ -18,4 +18,7 @@ WorkPlayerSupport::AnswerFinder TraceCount();
 // The counted-picture choice: right is the kanji button of the count of pictures shown; wrong another.
 WorkPlayerSupport::AnswerFinder PickCount();
 
+// The same-reading drag: right drags the card of the number shown onto the drop place; wrong another card.
+WorkPlayerSupport::AnswerFinder DragSameReading();
+
 }  // namespace MyProject::KanjiNumberWorks

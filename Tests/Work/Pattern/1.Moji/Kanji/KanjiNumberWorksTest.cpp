@@ -2,6 +2,7 @@
 // on which grid and scale, the numbers taps give them, the counter word of the counter work (and the
 // counters refused for want of a counting picture), and the choice work's near wrong numbers, a wrong
 // tap and the right one; a screenshot of each work.
+#include <glm/geometric.hpp>
 #include <map>
 #include <memory>
 #include <set>
@@ -31,6 +32,8 @@
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderUnique2.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiNumberFinders.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DraggableTextCard.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiNumber/Common/KanjiNumberPictures.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiNumber/KanjiNumber2/KanjiNumber2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiNumber/KanjiNumber3/KanjiNumber3Controller.h"
@@ -158,13 +161,13 @@ TEST(KanjiNumberPictures, EveryCounterOfTheRowHasACountingPictureAndOneWithoutIs
     EXPECT_THROW(KanjiNumber5Controller::CheckCounters("counted", {}), Platform::InvalidOperationException);
 }
 
-TEST(KanjiNumberPictures, TheChoiceWorksWrongNumbersLieNearTheCount) {
+TEST(KanjiNumberPictures, TheWrongNumbersOfTheChoiceAndCardWorksLieNearTheTasks) {
     struct Case {
         int number;
         std::vector<int> wrong;
     };
     for (const Case& c : {Case{1, {2, 3, 4}}, Case{10, {7, 8, 9}}, Case{5, {2, 3, 4, 6, 7, 8}}})
-        EXPECT_EQ(KanjiNumber3Controller::WrongNumbers(c.number, 3), c.wrong) << c.number;
+        EXPECT_EQ(Kanji::KanjiNumber::NearNumbers(c.number, 3), c.wrong) << c.number;
 }
 
 TEST(KanjiNumberPictures, AWrongKanjiIsOneMissThatKeepsTheButtonsAndTheRightOneCountsAndAnswers) {
@@ -313,6 +316,54 @@ TEST(KanjiNumberPicturesScreen, PickingTheCount) { ShootMissionTwo("kanji_number
 TEST(KanjiNumberPicturesScreen, TracingTheCountWithItsCounter) { ShootMissionTwo("kanji_number_5"); }
 TEST(KanjiNumberPicturesScreen, PickingTheHiddenPanelsKanji) { ShootMissionTwo("kanji_number_6"); }
 TEST(KanjiNumberPicturesScreen, TracingTheHiddenPanelsKanji) { ShootMissionTwo("kanji_number_7", 0); }
+
+}  // namespace
+}  // namespace MyProject
+
+namespace MyProject {
+namespace {
+
+// The same-reading drag work with 1: the other cards are two of 2 to 4; a wrong card dropped is one
+// miss, the card comes home and can be dragged again; the right one ends the task.
+TEST(KanjiNumberSameReading, WrongCardsLieNearTheNumberAndAWrongDropIsOneMissThatLeavesItDraggable) {
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    ASSERT_TRUE(window);
+    Platform::Log::SetEcho(false);
+    WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+    ASSERT_TRUE(player.Open(WorkId("kanji_number_4"), MissionNumber(1))) << player.Failure();
+    player.Step(90);
+    Platform::Node* task = player.TaskRoot();
+    ASSERT_EQ(task->Find("Number")->GetComponent<Platform::TextMesh>()->text(), "1") << "mission 1 starts with 1";
+    std::set<std::string> shown;
+    DraggableTextCard* wrong = nullptr;
+    for (DraggableTextCard* card : task->GetComponentsInChildren<DraggableTextCard>()) {
+        if (!card->GetNode()->ActiveInHierarchy()) continue;
+        const std::string kanji = card->CharacterText()->text();
+        shown.insert(kanji);
+        if (kanji != KanjiOf(1)) wrong = card;
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_TRUE(shown.count(KanjiOf(1)));
+    for (const std::string& kanji : shown)
+        EXPECT_TRUE(kanji == KanjiOf(1) || kanji == KanjiOf(2) || kanji == KanjiOf(3) || kanji == KanjiOf(4)) << kanji;
+    window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / "kanji_number_4_task.png").string());
+
+    ASSERT_NE(wrong, nullptr);
+    const glm::vec3 home = wrong->GetNode()->Position();
+    const auto finder = KanjiNumberWorks::DragSameReading();
+    ASSERT_TRUE(finder.answer(player, task, false));
+    player.Step(90);
+    EXPECT_EQ(player.MissCount(), 1);
+    EXPECT_EQ(player.TaskRoot(), task);
+    EXPECT_NEAR(glm::distance(wrong->GetNode()->Position(), home), 0.0f, 0.05f) << "the wrong card goes home";
+    ASSERT_TRUE(finder.answer(player, task, false));
+    player.Step(90);
+    EXPECT_EQ(player.MissCount(), 2) << "the wrong card can be dragged again, and counts again";
+    ASSERT_TRUE(finder.answer(player, task, true));
+    EXPECT_TRUE(player.WaitUntil([&] { return player.TaskRoot() != task; }, 600, "the right card did not end the task")) << player.Failure();
+    EXPECT_EQ(player.MissCount(), 2);
+    Platform::Log::SetEcho(true);
+}
 
 }  // namespace
 }  // namespace MyProject

@@ -1,5 +1,6 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiNumber/Common/KanjiNumberPictures.h"
 
+#include <cstdlib>
 #include <utility>
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiVoiceMaster.h"
@@ -18,6 +19,19 @@
 #include "Work/Scripts/Common/Common/Utils/TouchNumbers.h"
 
 namespace MyProject::Kanji::KanjiNumber {
+
+namespace {
+// The numbers the number works count.
+constexpr int kSmallest = 1;
+constexpr int kLargest = 10;
+}  // namespace
+
+std::vector<int> NearNumbers(int number, int within) {
+    std::vector<int> out;
+    for (int n = kSmallest; n <= kLargest; ++n)
+        if (n != number && std::abs(n - number) <= within) out.push_back(n);
+    return out;
+}
 
 std::string KanjiOf(int number) { return KanjiVoiceMasterExtensionMethods::FindByNumber(KanjiVoiceMasterTable::All(), number).Kanji(); }
 

@@ -24,6 +24,9 @@ namespace MyProject::Kanji::KanjiNumber {
 
 using Pictures = std::vector<SpriteButtonWithNumberSimple*>;
 
+// The numbers of 1 to 10 other than number and at most within from it: the wrong choices beside it.
+std::vector<int> NearNumbers(int number, int within);
+
 // The kanji numeral of 1 to 10 (its kanji_voice row); the lookup fails for any other number.
 std::string KanjiOf(int number);
 

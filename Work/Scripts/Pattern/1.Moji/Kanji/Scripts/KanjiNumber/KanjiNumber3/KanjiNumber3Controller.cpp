@@ -1,6 +1,5 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiNumber/KanjiNumber3/KanjiNumber3Controller.h"
 
-#include <cstdlib>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
@@ -29,25 +28,15 @@ namespace MyProject::Kanji::KanjiNumber::KanjiNumber3 {
 PLATFORM_REGISTER_COMPONENT(KanjiNumber3Controller, KanjiNumber3Controller);
 
 namespace {
-// The numbers the pictures count.
-constexpr int kSmallest = 1;
-constexpr int kLargest = 10;
 // From this many pictures on the larger grid (element 0 of the lists).
 constexpr int kLargeFrom = 6;
 }  // namespace
-
-std::vector<int> KanjiNumber3Controller::WrongNumbers(int number, int within) {
-    std::vector<int> out;
-    for (int n = kSmallest; n <= kLargest; ++n)
-        if (n != number && std::abs(n - number) <= within) out.push_back(n);
-    return out;
-}
 
 Platform::Task<> KanjiNumber3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_scene = setupData.WorkMixScene();
     m_number = setupData.TaskId();
     KanjiOf(m_number);  // a task id without a kanji numeral fails here
-    m_choices = Sorvel::EnumerableExtensionMethods::RandomElements(WrongNumbers(m_number, setupData.Row().Int("wrong_within")), CHOICE_COUNT - 1);
+    m_choices = Sorvel::EnumerableExtensionMethods::RandomElements(NearNumbers(m_number, setupData.Row().Int("wrong_within")), CHOICE_COUNT - 1);
     m_choices.push_back(m_number);
     Sorvel::EnumerableExtensionMethods::Shuffle(m_choices);
 

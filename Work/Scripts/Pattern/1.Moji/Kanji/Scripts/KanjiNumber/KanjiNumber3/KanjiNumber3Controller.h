@@ -26,9 +26,6 @@ public:
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
-    // The numbers of 1 to 10 other than number and at most within from it.
-    static std::vector<int> WrongNumbers(int number, int within);
-
     Platform::Ref<SpriteButtonWithNumberSimple> m_spriteButtonSource;
     Platform::Ref<KanjiRubyButton> m_kanjiRubyButtonSource;
     // Element 0 for 6 to 10 pictures, element 1 for 1 to 5.
