@@ -39,6 +39,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockBasicFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Tests/Work/Pattern/3.Chie/SamplePictureMaze/SamplePictureWorkFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiDayOfWeekFinders.h"
 
 namespace MyProject {
 
@@ -370,6 +371,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_sprite_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"kanji_word_empty_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"kanji_word_find_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"kanji_number_1", "WorkMixScene", &KanjiNumberWorks::TraceCount, WorkResult::AllCorrect},
         {"kanji_number_change_1", "WorkMixScene", &KanjiNumberWorks::NumberToKanji},
         {"kanji_number_change_2", "WorkMixScene", &KanjiNumberWorks::KanjiToNumber},
         {"kanji_number_change_3", "WorkMixScene", &KanjiNumberWorks::WriteHiddenKanji, WorkResult::AllCorrect},
@@ -379,6 +381,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_number_4", "WorkMixScene", &KanjiNumberWorks::DragSameReading},
         {"kanji_number_6", "WorkMixScene", &KanjiNumberWorks::PickCount},
         {"kanji_number_7", "WorkMixScene", &KanjiNumberWorks::TraceCount, WorkResult::AllCorrect},
+        {"kanji_day_of_week_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
+        {"kanji_day_of_week_2", "WorkMixScene", &KanjiDayOfWeekFinders::Choice},
+        {"kanji_day_of_week_3", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
+        {"kanji_day_of_week_4", "WorkMixScene", &KanjiDayOfWeekFinders::Choice},
+        {"kanji_day_of_week_5", "WorkMixScene", &KanjiDayOfWeekFinders::Choice},
     };
     return works;
 }

@@ -126,8 +126,29 @@ KINDS += [
     {"kind": "KanjiNumber7", "comment": "The ten number panels, one kanji behind ?; that kanji traced.", "template": "Work/KanjiNumber7"},
 ]
 
-# (work id, kind, title, description, title voice number, level, missions, row tables, title text, title voices)
+# The number kanji task table (works on the shared kanji cores): task n asks the numeral of n in a word
+# holding it, the numerals of its near numbers as the wrong kanji.
+NUMBER_WORDS = {1: "一つ", 2: "二つ", 3: "三つ", 4: "四つ", 5: "五つ", 6: "六つ", 7: "七つ", 8: "八つ", 9: "九つ", 10: "十円玉"}
+NEAR = 3
+
+
+def number_tasks():
+    rows = []
+    for n, word in NUMBER_WORDS.items():
+        if word[0] != NUMERALS[n - 1]:
+            raise SystemExit(f"{word} does not start with the numeral of {n}")
+        wrong = [NUMERALS[m - 1] for m in range(1, 11) if m != n and abs(m - n) <= NEAR]
+        rows.append({"a": n, "b": [NUMERALS[n - 1]], "c": [word], "d": wrong, "e": [0]})
+    return {"source": "written for this project by scripts/kanji-works/number-works.py: the number kanji tasks, the task id's numeral "
+                      "in a word with it, the near numerals as wrong kanji", "m_all": rows}
+
+
+# (work id, kind, title, description, title voice number, level, missions, row tables, title text, title voices[, params[, class name]])
 WORKS = [
+    # A row of the shared trace-with-model kind: the task id's numeral traced beside its model.
+    ("kanji_number_1", "KanjiNumberTraceSample", "おてほんを  みて\nかずの  かんじ", "おてほんを  みながら  かずの  かんじを  なぞろう", 1459, 1,
+     NUMBER_MISSIONS, {}, "おてほんを  みながら\n「{number|em}」を  あらわす  <style=em>かんじ</style>を  なぞってみよう",
+     ["work_header_2/282_work_header_2.ogg", "{number}", "work_header_2/283_work_header_2.ogg"], {}, "KanjiNumber1Controller"),
     ("kanji_number_change_1", "KanjiNumberChange1", "すうじを\nかんじに", "すうじに  あう  かんじを  えらぼう", 1450, 2, LEVEL_MISSIONS,
      {"tasks": CHANGE_TASKS, "patterns": CHANGE_PATTERNS},
      "すうじに  あう  <style=em>かんじ</style>を  えらんでね", ["work_header_2/375_work_header_2.ogg"]),
@@ -160,7 +181,8 @@ def main():
     tasks, patterns = number_change_tables()
     save(MASTER / "work_kanji_number_change_1.json", tasks)
     save(MASTER / "work_kanji_number_change_1_pattern.json", patterns)
-    rows = [{"id": f"{w[0]}_1", "name": f"{w[1]}Controller", "kind": w[1], **({"params": w[10]} if len(w) > 10 else {}),
+    save(MASTER / "work_kanji_number_1.json", number_tasks())
+    rows = [{"id": f"{w[0]}_1", "name": w[11] if len(w) > 11 else f"{w[1]}Controller", "kind": w[1], **({"params": w[10]} if len(w) > 10 and w[10] else {}),
              **({"tables": w[7]} if w[7] else {}), "title": {"text": w[8], "voices": w[9]}} for w in WORKS]
     write_kind_rows(ROWS_FILE, "The kanji number works written by scripts/kanji-works/number-works.py: each work with a screen of its own\n"
                     "is a kind whose controller reads the row's tables and title.", KINDS, rows)

@@ -5,6 +5,7 @@
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupRenderer.h"
+#include "Base/Scripts/System/SplineGroup/Trace/TraceComponent.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/Camera.h"
 #include "Platform/Text/TextMesh.h"
@@ -67,8 +68,8 @@ bool ShowsKanji(const KanjiRubyButton* button, const std::string& kanji) {
 WorkPlayerSupport::AnswerFinder TraceCount() {
     WorkPlayerSupport::AnswerFinder finder;
     finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
-        Platform::Node* field = task->Find("Field");
-        const auto* renderer = field ? field->GetComponentInChildren<SplineGroup::SplineGroupRenderer>() : nullptr;
+        auto* trace = task->GetComponentInChildren<TraceComponent>();
+        const auto* renderer = trace ? trace->m_splineGroupRenderer.Get() : nullptr;
         const Platform::Camera* camera = Platform::Camera::main();
         if (!renderer || !camera) return false;
         if (isRight) {

@@ -12,8 +12,8 @@ WorkPlayerSupport::AnswerFinder KanjiToNumber();
 // "incorrects" table tells it apart from (a retry, no miss).
 WorkPlayerSupport::AnswerFinder WriteHiddenKanji();
 
-// The counted-picture tracing: right traces the field's strokes; wrong slides a finger across the
-// pictures instead, which the field does not take (no miss; the tracing waits).
+// The tracing works: right traces the field's strokes; wrong slides a finger across the pictures (or a
+// corner without them) instead, which the field does not take (no miss; the tracing waits).
 WorkPlayerSupport::AnswerFinder TraceCount();
 // The counted-picture choice: right is the kanji button of the count of pictures shown; wrong another.
 WorkPlayerSupport::AnswerFinder PickCount();

@@ -3,6 +3,7 @@
 // counters refused for want of a counting picture), and the choice work's near wrong numbers, a wrong
 // tap and the right one; a screenshot of each work.
 #include <glm/geometric.hpp>
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -32,6 +33,9 @@
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderUnique2.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
+#include "Platform/Core/Engine.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Master/KanjiNumberTables.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiNumberFinders.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableTextCard.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiNumber/Common/KanjiNumberPictures.h"
@@ -316,6 +320,7 @@ TEST(KanjiNumberPicturesScreen, PickingTheCount) { ShootMissionTwo("kanji_number
 TEST(KanjiNumberPicturesScreen, TracingTheCountWithItsCounter) { ShootMissionTwo("kanji_number_5"); }
 TEST(KanjiNumberPicturesScreen, PickingTheHiddenPanelsKanji) { ShootMissionTwo("kanji_number_6"); }
 TEST(KanjiNumberPicturesScreen, TracingTheHiddenPanelsKanji) { ShootMissionTwo("kanji_number_7", 0); }
+TEST(KanjiNumberPicturesScreen, TracingTheNumeralBesideItsModel) { ShootMissionTwo("kanji_number_1", 0); }
 
 }  // namespace
 }  // namespace MyProject
@@ -363,6 +368,30 @@ TEST(KanjiNumberSameReading, WrongCardsLieNearTheNumberAndAWrongDropIsOneMissTha
     EXPECT_TRUE(player.WaitUntil([&] { return player.TaskRoot() != task; }, 600, "the right card did not end the task")) << player.Failure();
     EXPECT_EQ(player.MissCount(), 2);
     Platform::Log::SetEcho(true);
+}
+
+}  // namespace
+}  // namespace MyProject
+
+namespace MyProject {
+namespace {
+
+// The number kanji task table the works on the shared cores read: it holds up at load, and task n asks
+// the numeral of n in a word with it, never among its own wrong kanji.
+TEST(KanjiNumberContent, TheNumberTasksAskEachTasksNumeralInAWordWithIt) {
+    WorkPlayerSupport::WorkTestResources resources{TestWork::AllContents()};
+    Platform::Engine engine;
+    const auto table = WorkKanjiMissionMaster::LoadTableObject("Master/work_kanji_number_1");
+    EXPECT_NO_THROW(Kanji::KanjiNumberTables::CheckMissionRows(*table, "work_kanji_number_1"));
+    std::set<int> ids;
+    for (const WorkKanjiMissionMaster& row : *table) {
+        ids.insert(row.TaskId());
+        ASSERT_EQ(row.Kanjis().size(), 1u);
+        EXPECT_EQ(row.Kanjis()[0], KanjiOf(row.TaskId()));
+        EXPECT_EQ(std::count(row.IncorrectKanjis().begin(), row.IncorrectKanjis().end(), row.Kanjis()[0]), 0) << row.TaskId();
+        EXPECT_FALSE(row.IncorrectKanjis().empty());
+    }
+    EXPECT_EQ(ids, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
 }  // namespace
