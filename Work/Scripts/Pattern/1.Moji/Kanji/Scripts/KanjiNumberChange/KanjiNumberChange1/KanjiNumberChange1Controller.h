@@ -1,47 +1,26 @@
 #pragma once
-#include <memory>
-#include <string>
-#include <vector>
-#include <glm/vec2.hpp>
-#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
-#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
-#include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Text/TextMesh.h"
 // The referenced components are complete here, as their serialised fields need.
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiNumberChange/Common/KanjiNumberChangeProblem.h"
-
-namespace MyProject {
-class IWorkMixScene;
-class WorkVoicePlayer;
-}  // namespace MyProject
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiNumberChange/Common/KanjiNumberChangeChoice.h"
 
 namespace MyProject::Kanji::KanjiNumberChange::KanjiNumberChange1 {
 
-// The number in digits; the child taps its kanji numeral word among four. The task's number comes from
-// the row's problems; the row gives the title.
-class KanjiNumberChange1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+// The number in digits; the child taps its kanji numeral word among four.
+class KanjiNumberChange1Controller final : public KanjiNumberChangeChoice {
 public:
-    static constexpr int CHOICE_COUNT = kWrongChoiceCount + 1;
-
-    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
-
     Platform::Ref<Platform::TextMesh> m_numberText;
     Platform::Ref<ClickableCharacterText> m_kanjiButtonSource;
-    glm::vec2 m_textButtonLayoutSpacing{4.0f, 2.4f};
-    int m_textButtonColumn = 2;
 
 private:
-    Platform::Task<> AnswerAsync(int index, ClickableCharacterText* button);
-
-    IWorkMixScene* m_scene = nullptr;
-    std::shared_ptr<WorkVoicePlayer> m_workVoicePlayer;
-    Problem m_problem;
-    std::vector<std::string> m_choices;
+    Sides SidesOf(const Problem& problem) const override;
+    Platform::TextMesh* Question() const override { return m_numberText.Get(); }
+    ClickableCharacterText* ButtonSource() const override { return m_kanjiButtonSource.Get(); }
+    bool IsKanjiOnButtons() const override { return true; }
 
 public:
-    PLATFORM_FIELDS(KanjiNumberChange1Controller, m_numberText, m_kanjiButtonSource, m_textButtonLayoutSpacing, m_textButtonColumn)
+    PLATFORM_FIELDS_BASE(KanjiNumberChange1Controller, KanjiNumberChangeChoice, m_numberText, m_kanjiButtonSource)
 };
 
 }  // namespace MyProject::Kanji::KanjiNumberChange::KanjiNumberChange1
