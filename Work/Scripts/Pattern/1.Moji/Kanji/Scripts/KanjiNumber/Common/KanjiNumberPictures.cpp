@@ -6,7 +6,11 @@
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiVoiceMaster.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiVoiceMasterExtras.h"
 #include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/System/CommonSpriteLoader/CommonSpriteLoader.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/System/Const/MyProjectConst.h"
 #include "Base/Scripts/System/SplineGroup/Trace/TraceComponent.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
@@ -16,6 +20,8 @@
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithNumberSimple.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/TouchNumbers.h"
 
 namespace MyProject::Kanji::KanjiNumber {
@@ -51,7 +57,31 @@ Pictures PlaceCountingPictures(SpriteButtonWithNumberSimple* source, int count, 
 Platform::Task<> CountAsync(const Pictures& pictures, const Platform::Component* owner, bool isSkipVoice) {
     const auto items = SpriteButtonWithNumberSimpleExtensionMethods::AsItems(pictures);
     SpriteButtonWithNumberSimpleExtensionMethods::ReadySequence(items);
-    co_await SpriteButtonWithNumberSimpleExtensionMethods::PlayKanjiSequenceAsync(items, owner, {.isSkipVoice = isSkipVoice});
+    SpriteButtonWithNumberSimpleExtensionMethods::SequenceOptions options;
+    options.isSkipVoice = isSkipVoice;
+    co_await SpriteButtonWithNumberSimpleExtensionMethods::PlayKanjiSequenceAsync(items, owner, options);
+}
+
+Platform::Task<> AnswerCountedChoiceAsync(const CountedChoice& choice, int chosen, bool isCorrect) {
+    // Released when the routine ends in any way, a wrong answer included.
+    std::shared_ptr<TapBlocker> blocker = TapBlocker::Block("KanjiNumber.Answer");
+    SeTypeExtensionMethods::Play(isCorrect);
+    VoiceUtils::Play(choice.owner, chosen, choice.scene, false);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(choice.pictures, isCorrect);
+    if (choice.question) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(choice.question, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(choice.button, isCorrect);
+    if (!isCorrect) {
+        choice.scene->Miss();
+        co_return;
+    }
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(choice.button);
+    if (choice.onRight) choice.onRight();
+    co_await WorkMixConst::DelayCorrectSeconds(choice.owner);
+    co_await CountAsync(choice.pictures, choice.owner, false);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(choice.button);
+    if (choice.question) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(choice.question);
+    co_await WorkMixConst::DelayCorrectSeconds(choice.owner);
+    co_await choice.scene->Answer();
 }
 
 Platform::Task<Pictures> SetupTracedCountAsync(const TracedCount& parts, int count, std::string kanji, const CommonSpriteMaster* picture,

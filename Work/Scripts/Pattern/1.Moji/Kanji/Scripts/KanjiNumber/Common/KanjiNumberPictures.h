@@ -41,6 +41,21 @@ Pictures PlaceCountingPictures(SpriteButtonWithNumberSimple* source, int count, 
 // the last number is read unless skipped.
 Platform::Task<> CountAsync(const Pictures& pictures, const Platform::Component* owner, bool isSkipVoice);
 
+// The judging of a kanji button tapped beside counted pictures (the pick works), under one tap block: the
+// chosen number is read, the pictures, the question (when there is one) and the button hop right or
+// shake wrong. A wrong one is one miss; the right one takes its checkmark, onRight runs, after 1 s the
+// pictures count up with the last number read, button and question hop and after 1 s the task ends.
+// The caller keeps choice until the routine ends.
+struct CountedChoice {
+    const Platform::Component* owner = nullptr;
+    IWorkMixScene* scene = nullptr;
+    Pictures pictures;
+    const Platform::Component* button = nullptr;
+    const Platform::Component* question = nullptr;
+    std::function<void()> onRight;
+};
+Platform::Task<> AnswerCountedChoiceAsync(const CountedChoice& choice, int chosen, bool isCorrect);
+
 // Where the tracing works place their pictures: from m_largeFrom pictures on the larger grid and the
 // whole at m_largeScale, else the smaller grid at full size; positions times m_layoutSpacing.
 struct CountedLayout {

@@ -1,15 +1,11 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiNumber/KanjiNumber3/KanjiNumber3Controller.h"
 
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
-#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/System/CommonSpriteLoader/CommonSpriteLoader.h"
 #include "Base/Scripts/System/Setup/ISetup.h"
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
@@ -17,9 +13,7 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Component/NumberButton/NumberButton.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiNumber/Common/KanjiNumberPictures.h"
 
@@ -57,23 +51,10 @@ Platform::Task<> KanjiNumber3Controller::SetupAsync(const WorkMixPatternSetupDat
 }
 
 Platform::Task<> KanjiNumber3Controller::AnswerAsync(int index, KanjiRubyButton* button) {
-    std::shared_ptr<TapBlocker> blocker = TapBlocker::Block("KanjiNumber3.Answer");
     const int chosen = m_choices[static_cast<size_t>(index)];
-    const bool isCorrect = chosen == m_number;
-    SeTypeExtensionMethods::Play(isCorrect);
-    VoiceUtils::Play(this, chosen, m_scene, false);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteButtons, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    if (!isCorrect) {
-        m_scene->Miss();
-        co_return;
-    }
-    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await CountAsync(m_spriteButtons, this, false);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await m_scene->Answer();
+    // A local of this routine, so it outlives the awaited one whatever happens to the controller.
+    const CountedChoice choice{this, m_scene, m_spriteButtons, button, nullptr, {}};
+    co_await AnswerCountedChoiceAsync(choice, chosen, chosen == m_number);
 }
 
 }  // namespace MyProject::Kanji::KanjiNumber::KanjiNumber3

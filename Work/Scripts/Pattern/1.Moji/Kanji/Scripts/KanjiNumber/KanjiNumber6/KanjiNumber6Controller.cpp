@@ -2,24 +2,18 @@
 
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
-#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/System/Setup/ISetup.h"
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Utils/TouchNumbers.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiNumber/Common/KanjiNumberPictures.h"
 
@@ -68,26 +62,13 @@ Platform::Task<> KanjiNumber6Controller::SetupAsync(const WorkMixPatternSetupDat
 }
 
 Platform::Task<> KanjiNumber6Controller::AnswerAsync(int index, KanjiRubyButton* button) {
-    std::shared_ptr<TapBlocker> blocker = TapBlocker::Block("KanjiNumber6.Answer");
     const int chosen = m_choices[static_cast<size_t>(index)];
-    const bool isCorrect = chosen == m_number;
-    SeTypeExtensionMethods::Play(isCorrect);
-    VoiceUtils::Play(this, chosen, m_scene, false);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteButtons, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_questionText, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    if (!isCorrect) {
-        m_scene->Miss();
-        co_return;
-    }
-    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    ShowAnswer(*m_questionText, NumeralWord(chosen).KanjiRubyDatas().front(), m_rubySettingAsset);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await CountAsync(m_spriteButtons, this, false);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_questionText);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await m_scene->Answer();
+    Platform::TextMesh* question = m_questionText;
+    const RubySettingAsset* ruby = &m_rubySettingAsset;
+    // A local of this routine, so it outlives the awaited one whatever happens to the controller.
+    const CountedChoice choice{this, m_scene, m_spriteButtons, button, question,
+                               [question, ruby, chosen] { ShowAnswer(*question, NumeralWord(chosen).KanjiRubyDatas().front(), *ruby); }};
+    co_await AnswerCountedChoiceAsync(choice, chosen, chosen == m_number);
 }
 
 }  // namespace MyProject::Kanji::KanjiNumber::KanjiNumber6
