@@ -136,7 +136,8 @@ TEST(KanjiNumberPictures, TheCounterWordTakesTheTracedKanjiInRedAndTheTaskIsAnsw
     Board board;
     auto* controller = board.Open<KanjiNumber5Controller>("Work/KanjiNumber5", "kanji_number_5_1", 3);
     const std::string shown = controller->m_wordText->text();
-    const std::string circle = ColorTagExtensionMethods::GetColorTag(CommonSpriteColorType::AQUA, "○");
+    const std::string circle = ColorTagExtensionMethods::GetColorTag(CommonSpriteColorType::AQUA, controller->m_circleMark);
+    ASSERT_FALSE(controller->m_circleMark.empty()) << "the template gives the circle";
     ASSERT_EQ(shown.rfind(circle, 0), 0u) << shown;
     const std::string suffix = shown.substr(circle.size());
     EXPECT_FALSE(suffix.empty()) << "the counter's ending stands after the circle";

@@ -21,7 +21,7 @@ class WorkVoicePlayer;
 
 namespace MyProject::Kanji::KanjiNumber::KanjiNumber5 {
 
-// As the tracing of the counted pictures' kanji, with a counter beside them: "○" and the counter's
+// As the tracing of the counted pictures' kanji, with a counter beside them: a circle and the counter's
 // ending, the counter drawn from the row's "counters" (counter types, each with a counting picture).
 // Once traced the kanji fills the circle in red, the pictures count up and the counted word is read
 // while its characters jump. The row gives the title with the picture's name.
@@ -38,6 +38,8 @@ public:
     Platform::Ref<Platform::Node> m_spriteButtonBase;
     Platform::Ref<Platform::TextMesh> m_wordText;
     Platform::Ref<CharTweenerScale> m_charTweenerScale;
+    // What stands in the counter word for the kanji until it is traced (the template's).
+    std::string m_circleMark;
     CountedLayout m_layout{7, 3, 2, 4, 3, 0.75f, 1.8f};
 
 private:
@@ -52,7 +54,7 @@ private:
 
 public:
     PLATFORM_FIELDS(KanjiNumber5Controller, m_spriteButtonSource, m_traceComponent, m_spriteButtonBase, m_wordText, m_charTweenerScale,
-                    m_layout)
+                    m_circleMark, m_layout)
 };
 
 }  // namespace MyProject::Kanji::KanjiNumber::KanjiNumber5
