@@ -21,6 +21,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionMany/NumberAdditionManyFinders.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiNumberFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberDecompose/NumberDecomposeFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Hiragana/CharacterFillWorkFinder.h"
@@ -379,6 +380,16 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_money_coin_5", "WorkMixScene", &KanjiMoneyFinders::PictureToNameFinder},
         {"kanji_money_coin_6", "WorkMixScene", &KanjiMoneyFinders::GapFinder},
         {"kanji_money_coin_7", "WorkMixScene", &KanjiMoneyFinders::WrittenNameFinder},
+        {"kanji_number_1", "WorkMixScene", &KanjiNumberWorks::TraceCount, WorkResult::AllCorrect},
+        {"kanji_number_change_1", "WorkMixScene", &KanjiNumberWorks::NumberToKanji},
+        {"kanji_number_change_2", "WorkMixScene", &KanjiNumberWorks::KanjiToNumber},
+        {"kanji_number_change_3", "WorkMixScene", &KanjiNumberWorks::WriteHiddenKanji, WorkResult::AllCorrect},
+        {"kanji_number_2", "WorkMixScene", &KanjiNumberWorks::TraceCount, WorkResult::AllCorrect},
+        {"kanji_number_3", "WorkMixScene", &KanjiNumberWorks::PickCount},
+        {"kanji_number_5", "WorkMixScene", &KanjiNumberWorks::TraceCount, WorkResult::AllCorrect},
+        {"kanji_number_4", "WorkMixScene", &KanjiNumberWorks::DragSameReading},
+        {"kanji_number_6", "WorkMixScene", &KanjiNumberWorks::PickCount},
+        {"kanji_number_7", "WorkMixScene", &KanjiNumberWorks::TraceCount, WorkResult::AllCorrect},
         {"kanji_day_of_week_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
         {"kanji_day_of_week_2", "WorkMixScene", &KanjiDayOfWeekFinders::Choice},
         {"kanji_day_of_week_3", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},

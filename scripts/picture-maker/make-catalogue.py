@@ -279,6 +279,9 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "kanji_okurigana_maze_1": "大きい", "kanji_word_read_maze_1": "はなび 花火",
                     "kanji_sprite_maze_1": "え→犬", "kanji_word_empty_maze_1": "○火", "kanji_word_find_maze_1": "花たば",
                     "kanji_money": "十円玉", "kanji_money_coin_1": "○円玉", "kanji_money_coin_2": "十円玉？", "kanji_money_coin_3": "円→円", "kanji_money_coin_4": "十円玉→", "kanji_money_coin_5": "●―十円玉", "kanji_money_coin_6": "□円玉", "kanji_money_coin_7": "円十玉？",
+                    "kanji_numbers": "一二三", "kanji_number_change_1": "5→五", "kanji_number_change_2": "五→5", "kanji_number_change_3": "三十○",
+                    "kanji_number_2": "●●●三", "kanji_number_3": "●●二?", "kanji_number_5": "○ほん",
+                    "kanji_number_6": "5 ？", "kanji_number_4": "3＝三", "kanji_number_1": "なぞる 一", "kanji_number_7": "？→七",
                     }
 
 

@@ -47,20 +47,6 @@ void CheckPlaces(const std::vector<int>& places, size_t pieces, const std::strin
         if (place < 0 || static_cast<size_t>(place) >= pieces) Fail(where, "place " + std::to_string(place) + " is outside " + word);
 }
 
-// Every way the numbers can be drawn for the placeholders (repeats included: they are drawn apart).
-void EachDraw(const std::vector<int>& numbers, int count, const std::function<void(const std::vector<int>&)>& use) {
-    std::vector<int> drawn;
-    std::function<void()> next = [&] {
-        if (static_cast<int>(drawn.size()) == count) return use(drawn);
-        for (int number : numbers) {
-            drawn.push_back(number);
-            next();
-            drawn.pop_back();
-        }
-    };
-    next();
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsPlaceholder(char c, int count) {
     const char* at = std::find(kPlaceholders, kPlaceholders + 3, c);
@@ -128,6 +114,19 @@ void CheckKanjiForms(const WorkKanjiNumberChange1PatternMaster& row, const std::
 }
 
 }  // namespace
+
+void EachDraw(const std::vector<int>& numbers, int count, const std::function<void(const std::vector<int>&)>& use) {
+    std::vector<int> drawn;
+    std::function<void()> next = [&] {
+        if (static_cast<int>(drawn.size()) == count) return use(drawn);
+        for (int number : numbers) {
+            drawn.push_back(number);
+            next();
+            drawn.pop_back();
+        }
+    };
+    next();
+}
 
 int PlaceholderCount(std::string_view format) {
     int count = 0;

@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 #include "Base/Scripts/Master/Framework/MasterTableObject.h"
 
 namespace MyProject {
@@ -32,6 +34,10 @@ void CheckNumberChangePatternRows(const MasterTableObject<WorkKanjiNumberChange1
 // The number-change tasks: some pattern ids, each a row of the pattern table.
 void CheckNumberChangeTaskRows(const MasterTableObject<WorkTaskPatternMaster>& table, const std::string& name,
                                const MasterTableObject<WorkKanjiNumberChange1PatternMaster>& patterns);
+
+// Every way count numbers can be drawn from numbers for the placeholders, repeats included (the
+// scene's picker starts over once the list is used up).
+void EachDraw(const std::vector<int>& numbers, int count, const std::function<void(const std::vector<int>&)>& use);
 
 // How many numbers a format draws: its placeholders x, y, z.
 int PlaceholderCount(std::string_view format);
