@@ -61,7 +61,7 @@ TITLES = {
 # Which table each work reads: the wrong choices differ (kanji, words, readings).
 TABLES = {1: "work_kanji_day_of_week_1", 2: "work_kanji_day_of_week_1", 3: "work_kanji_day_of_week_1",
           4: "work_kanji_day_of_week_1_word", 5: "work_kanji_day_of_week_1_reading",
-          14: "work_kanji_day_of_week_1_pair", 15: "work_kanji_day_of_week_1_reading_pair"}
+          12: "work_kanji_day_of_week_1", 13: "work_kanji_day_of_week_1_reading", 14: "work_kanji_day_of_week_1_pair", 15: "work_kanji_day_of_week_1_reading_pair"}
 KINDS = [
     {"kind": "KanjiDayOfWeek1", "comment": "A weekday word with one piece hidden under the framed day of the calendar strip; the hidden kanji is traced.",
      "template": "Work/KanjiDayOfWeek1", "tables": {"tasks": "WorkKanjiMissionMaster"}},
@@ -73,7 +73,7 @@ KINDS = [
      "template": "Work/KanjiDayOfWeek5", "tables": {"tasks": "WorkKanjiMissionMaster"}},
 ]
 KIND_OF = {1: "KanjiDayOfWeek1", 2: "KanjiDayOfWeek2", 3: "KanjiTraceSample", 4: "KanjiDayOfWeek4", 5: "KanjiDayOfWeek5",
-           14: "KanjiCore7", 15: "KanjiCore28"}
+           12: "KanjiCore30", 13: "KanjiCore27", 14: "KanjiCore7", 15: "KanjiCore28"}
 # The works on the kanji cores: the core sets the title; a parameter where the core takes one.
 PARAMS = {14: {"choices": 2}}
 # Two days a task for the drag work (each kanji card into its day's word).
@@ -104,6 +104,8 @@ WORKS = [
     (3, "ようびの\nかんじ  なぞり", "おてほんを  みながら  ようびの  かんじを  なぞろう", 1492, 3),
     (4, "あかい  わくの\nようび", "あかい  わくの  ようびの  ことばを  えらぼう", 1493, 3),
     (5, "ようびの\nかんじの  よみかた", "あかい  かんじの  よみかたを  えらぼう", 1494, 3),
+    (12, "○に  はいる\nようびの  かんじ", "○に  はいる  ようびの  かんじを  いろの  ボタンから  えらぼう", 1497, 3),
+    (13, "ようびの  かんじを\nよんでみよう", "あかい  ようびの  かんじの  よみかたを  えらぼう", 1498, 3),
     (14, "ようびの\nかんじを  いれよう", "えに  あう  ようびの  かんじを  ゆびで  うごかそう", 1495, 3),
     (15, "ようびの  かんじの\nよみかた  つなぎ", "あかい  かんじの  よみかたを  せんで  つなごう", 1496, 3),
 ]

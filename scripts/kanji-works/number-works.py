@@ -143,7 +143,22 @@ def number_tasks():
                       "in a word with it, the near numerals as wrong kanji", "m_all": rows}
 
 
-# (work id, kind, title, description, title voice number, level, missions, row tables, title text, title voices[, params[, class name]])
+# Misreadings of each numeral's first piece in its word (ひと of 一つ read いち, say), the wrong choices of
+# the red-kanji reading work.
+WRONG_READINGS = {1: ["いち", "ふた"], 2: ["に", "ひと"], 3: ["さん", "よっ"], 4: ["し", "よん", "みっ"], 5: ["ご", "むっ"], 6: ["ろく", "いつ"],
+                  7: ["しち", "やっ"], 8: ["はち", "なな"], 9: ["きゅう", "やっ"], 10: ["とお", "じっ"]}
+
+
+def number_reading_tasks():
+    rows = [dict(row, d=WRONG_READINGS[row["a"]]) for row in number_tasks()["m_all"]]
+    return {"source": "written for this project by scripts/kanji-works/number-works.py: the number kanji tasks with misreadings of "
+                      "the numeral in its word as the wrong choices", "m_all": rows}
+
+
+NUMBER_TASKS = {"tasks": "Master/work_kanji_number_1"}
+
+# (work id, kind, title, description, title voice number, level, missions, row tables, title text (None: the core's),
+# title voices[, params[, class name]])
 WORKS = [
     # A row of the shared trace-with-model kind: the task id's numeral traced beside its model.
     ("kanji_number_1", "KanjiNumberTraceSample", "おてほんを  みて\nかずの  かんじ", "おてほんを  みながら  かずの  かんじを  なぞろう", 1459, 1,
@@ -174,6 +189,11 @@ WORKS = [
      "「<style=em>?</style>」に  はいる  <style=em>かんじ</style>を  えらんでね", ["work_header_2/293_work_header_2.ogg"]),
     ("kanji_number_7", "KanjiNumber7", "？の  かんじを\nなぞろう", "？に  はいる  かんじを  なぞろう", 1457, 1, NUMBER_MISSIONS, {},
      "「<style=em>?</style>」に  はいる  <style=em>かんじ</style>を  なぞってみよう", ["work_header_2/294_work_header_2.ogg"]),
+    # Rows of the kanji cores that take a whole task row: the core sets the title.
+    ("kanji_number_12", "KanjiCore30", "○に  はいる\nかずの  かんじ", "○に  はいる  かずの  かんじを  えらぼう", 1461, 1, NUMBER_MISSIONS,
+     NUMBER_TASKS, None, None, {}, "KanjiNumber12Controller"),
+    ("kanji_number_14", "KanjiCore27", "かずの  かんじの\nよみかた", "あかい  かずの  かんじの  よみかたを  えらぼう", 1463, 2, NUMBER_MISSIONS,
+     {"tasks": "Master/work_kanji_number_1_reading"}, None, None, {}, "KanjiNumber14Controller"),
 ]
 
 
@@ -182,8 +202,9 @@ def main():
     save(MASTER / "work_kanji_number_change_1.json", tasks)
     save(MASTER / "work_kanji_number_change_1_pattern.json", patterns)
     save(MASTER / "work_kanji_number_1.json", number_tasks())
+    save(MASTER / "work_kanji_number_1_reading.json", number_reading_tasks())
     rows = [{"id": f"{w[0]}_1", "name": w[11] if len(w) > 11 else f"{w[1]}Controller", "kind": w[1], **({"params": w[10]} if len(w) > 10 and w[10] else {}),
-             **({"tables": w[7]} if w[7] else {}), "title": {"text": w[8], "voices": w[9]}} for w in WORKS]
+             **({"tables": w[7]} if w[7] else {}), **({"title": {"text": w[8], "voices": w[9]}} if w[8] else {})} for w in WORKS]
     write_kind_rows(ROWS_FILE, "The kanji number works written by scripts/kanji-works/number-works.py: each work with a screen of its own\n"
                     "is a kind whose controller reads the row's tables and title.", KINDS, rows)
     write_work_rows([(w[0], f"{w[0]}_1", None, w[2], w[3], w[4], w[5], w[6]) for w in WORKS], CATEGORY, FOLDER, FOLDER_TITLE)

@@ -7,7 +7,12 @@
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableKanjiRubyCard.h"
 #include "Work/Scripts/Common/Common/Component/Panel/TextPanel.h"
+#include "Platform/Text/TextMesh.h"
+#include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore27/KanjiCore27Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore28/KanjiCore28Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore30/KanjiCore30Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordChoice/KanjiWordChoiceRound.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore28/SpriteKanjiWordPanel.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore7/KanjiCore7Controller.h"
 
@@ -25,7 +30,25 @@ std::string ReadingIn(const KanjiWordMaster& word, const std::string& kanji) {
     return "";
 }
 
+template <class Core>
+Platform::Node* ChoiceOf(const Core& core, bool isRight) {
+    for (ClickableCharacterText* button : core.Buttons())
+        if ((button->Text()->text() == core.Round().Answer()) == isRight) return button->GetNode();
+    return nullptr;
+}
+
+Platform::Node* WordChoiceOf(Platform::Node* task, bool isRight) {
+    if (!task) return nullptr;
+    if (auto* core = task->GetComponentInChildren<Kanji::KanjiCore::KanjiCore30::KanjiCore30Controller>()) return ChoiceOf(*core, isRight);
+    if (auto* core = task->GetComponentInChildren<Kanji::KanjiCore::KanjiCore27::KanjiCore27Controller>()) return ChoiceOf(*core, isRight);
+    return nullptr;
+}
+
 }  // namespace
+
+WorkPlayerSupport::AnswerFinder WordChoice() {
+    return {[](Platform::Node* task) { return WordChoiceOf(task, true); }, [](Platform::Node* task) { return WordChoiceOf(task, false); }};
+}
 
 WorkPlayerSupport::AnswerFinder DragIntoWords() {
     return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool isRight) {

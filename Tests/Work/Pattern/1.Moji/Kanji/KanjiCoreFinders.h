@@ -10,4 +10,8 @@ WorkPlayerSupport::AnswerFinder DragIntoWords();
 // the other reading.
 WorkPlayerSupport::AnswerFinder ConnectReadings();
 
+// Kanji cores 27 and 30: right, the button of the red kanji's reading or of the circle's kanji; wrong,
+// another button.
+WorkPlayerSupport::AnswerFinder WordChoice();
+
 }  // namespace MyProject::KanjiCoreFinders
