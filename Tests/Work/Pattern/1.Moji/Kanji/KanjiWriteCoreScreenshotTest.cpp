@@ -1,0 +1,51 @@
+// The kanji cores written by hand, rendered headless at 1920 x 1080 as the device shows them. The
+// frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at; each shot
+// checks that its pieces were drawn inside the screen.
+#include <memory>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
+#include "Base/Scripts/System/Const/AppSettings.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Render/GraphicsDevice.h"
+#include "Platform/Render/Image.h"
+#include "Platform/Render/Window.h"
+#include "Support/ShotFolder.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore21/KanjiCore21Controller.h"
+
+namespace MyProject {
+namespace {
+
+using KanaCoreTest::KanaCoreBoard;
+
+struct ShotBoard : KanaCoreBoard {
+    ShotBoard() { AppSettings::Load(R"({"strokeData": {"host": ""}})"); }
+    ~ShotBoard() { AppSettings::Reset(); }
+};
+
+// The shot of the board's task, with every listed node drawn around its centre.
+void ExpectShot(ShotBoard& board, Platform::Window& window, const std::string& file, const std::vector<const char*>& shown) {
+    board.engine.Step();
+    const Platform::Image shot = window.Device().ReadBackBuffer();
+    shot.WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / file).string());
+    for (const char* path : shown) {
+        Platform::Node* node = board.task->Find(path);
+        ASSERT_NE(node, nullptr) << path;
+        EXPECT_GT(KanaCoreBoard::DrawnAround(shot, node), 200) << file << " " << path;
+    }
+}
+
+TEST(KanjiWriteCoreScreenshot, CoreTwentyOneDrawsTheModelAndTheCanvas) {
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    ASSERT_TRUE(window);
+    ShotBoard board;
+    auto* core = board.Place<Kanji::KanjiCore::KanjiCore21::KanjiCore21Controller>("Work/Common/KanjiCore21/KanjiCore21");
+    board.Await(core->SetupAsync(board.SetupData(), WorkKanjiMissionMaster(1, {"森"}, {}, {}, {})));
+    ExpectShot(board, *window, "kanji_core_21.png", {"Core/Model/Picture", "Core/DrawCharacter/Root/Paint/Area"});
+}
+
+}  // namespace
+}  // namespace MyProject
