@@ -5,16 +5,11 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
-#include "Base/Scripts/System/Const/AppSettings.h"
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
-#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/Work/Rows/WorkKindTitle.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
-#include "Tests/Support/WorkPlayer/WorkPlayer.h"
-#include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
-#include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterComponent.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiWriteBoard.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore21/KanjiCore21Controller.h"
 
 namespace MyProject {
@@ -22,20 +17,10 @@ namespace {
 
 using Kanji::KanjiCore::KanjiCore21::KanjiCore21Controller;
 
-struct Board : KanaCoreTest::KanaCoreBoard {
-    Board() { AppSettings::Load(R"({"strokeData": {"host": ""}})"); }  // no upload
-    ~Board() { AppSettings::Reset(); }
-
+struct Board : KanjiWriteTest::KanjiWriteBoard {
     Platform::Task<> Start(const WorkKanjiMissionMaster& row) {
         core = Place<KanjiCore21Controller>("Work/Common/KanjiCore21/KanjiCore21");
         return core->SetupAsync(SetupData(), row);
-    }
-    DrawCharacterComponent& Canvas() const { return *core->m_coreController->m_drawCharacterComponent.Get(); }
-    void Write(const std::string& kanji) {
-        const auto strokes = DrawCharacterWorks::StrokesOnSheet(task, kanji);
-        ASSERT_FALSE(strokes.empty()) << kanji;
-        WorkPlayerSupport::DrawStrokes(engine, strokes);
-        ASSERT_TRUE(Canvas().GetNode()->Find("Root/CompleteButton")->GetComponent<ButtonEvent>()->Click());
     }
 
     KanjiCore21Controller* core = nullptr;
@@ -59,14 +44,11 @@ TEST(KanjiCore21, AnotherKanjiIsOneMoreTryAndTheAskedOneIsAnsweredRightOnce) {
     Board board;
     board.Await(board.Start(WorkKanjiMissionMaster(1, {"森"}, {}, {}, {})));
     board.Write("一");
-    ASSERT_TRUE(board.engine.RunUntil([&] { return board.Canvas().IsRetry() && !TapBlocker::IsBlock(); }, 2000)) << "one more try";
+    ASSERT_TRUE(board.UntilRetry()) << "one more try";
     EXPECT_TRUE(board.host->answers.empty());
 
     board.Write("森");
-    ASSERT_TRUE(board.UntilAnswers(1, 2000));
-    EXPECT_EQ(board.host->answers, std::vector<bool>{true});
-    board.engine.Step(120);
-    EXPECT_EQ(board.host->answers.size(), 1u);
+    board.ExpectAnsweredRightOnce();
 }
 
 TEST(KanjiCore21, ARowWithoutKanjiIsRefusedNamingItsTask) {

@@ -6,25 +6,23 @@
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
-#include "Base/Scripts/System/Const/AppSettings.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/GraphicsDevice.h"
 #include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
-#include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiWriteBoard.h"
+#include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore21/KanjiCore21Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore22/KanjiCore22Controller.h"
 
 namespace MyProject {
 namespace {
 
 using KanaCoreTest::KanaCoreBoard;
 
-struct ShotBoard : KanaCoreBoard {
-    ShotBoard() { AppSettings::Load(R"({"strokeData": {"host": ""}})"); }
-    ~ShotBoard() { AppSettings::Reset(); }
-};
+using ShotBoard = KanjiWriteTest::KanjiWriteBoard;
 
 // The shot of the board's task, with every listed node drawn around its centre.
 void ExpectShot(ShotBoard& board, Platform::Window& window, const std::string& file, const std::vector<const char*>& shown) {
@@ -45,6 +43,17 @@ TEST(KanjiWriteCoreScreenshot, CoreTwentyOneDrawsTheModelAndTheCanvas) {
     auto* core = board.Place<Kanji::KanjiCore::KanjiCore21::KanjiCore21Controller>("Work/Common/KanjiCore21/KanjiCore21");
     board.Await(core->SetupAsync(board.SetupData(), WorkKanjiMissionMaster(1, {"森"}, {}, {}, {})));
     ExpectShot(board, *window, "kanji_core_21.png", {"Core/Model/Picture", "Core/DrawCharacter/Root/Paint/Area"});
+}
+
+TEST(KanjiWriteCoreScreenshot, CoreTwentyTwoDrawsThePictureTheWordTheSamplesAndTheCanvas) {
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    ASSERT_TRUE(window);
+    ShotBoard board;
+    auto* core = board.Place<Kanji::KanjiCore::KanjiCore22::KanjiCore22Controller>("Work/Common/KanjiCore22/KanjiCore22");
+    board.Await(core->SetupAsync(board.SetupData(), "火", "花火", {"火", "水", "木", "金"}, {"火", "水", "木", "金"}));
+    ExpectShot(board, *window, "kanji_core_22.png", {"Picture/ScaleBase/Sprite", "Samples/Text", "DrawCharacter/Root/Paint/Area"});
+    const KanjiRubyWordText& word = *core->m_kanjiRubyWordText.Get();
+    EXPECT_GT(KanaCoreBoard::DrawnAround(window->Device().ReadBackBuffer(), word.CircleText()->GetNode()), 200) << "the circle";
 }
 
 }  // namespace
