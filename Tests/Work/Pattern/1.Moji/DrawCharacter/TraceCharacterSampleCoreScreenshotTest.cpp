@@ -22,7 +22,7 @@
 #include "Tests/Base/Scripts/System/SplineGroup/SplineFigure.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/ShotFolder.h"
-#include "Work/Scripts/Pattern/1.Moji/DrawCharacter/TraceCharacterSampleCore/Scripts/TraceCharacterSampleCoreController.h"
+#include "Work/Scripts/Common/Core/TraceCharacterSampleCore/TraceCharacterSampleCoreController.h"
 
 namespace MyProject {
 namespace {

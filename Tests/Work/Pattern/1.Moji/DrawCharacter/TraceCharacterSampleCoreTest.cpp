@@ -32,7 +32,7 @@
 #include "Tests/Base/Scripts/System/SplineGroup/SplineFigure.h"
 #include "Tests/Work/Host/HostParts.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Pattern/1.Moji/DrawCharacter/TraceCharacterSampleCore/Scripts/TraceCharacterSampleCoreController.h"
+#include "Work/Scripts/Common/Core/TraceCharacterSampleCore/TraceCharacterSampleCoreController.h"
 
 namespace MyProject {
 namespace {

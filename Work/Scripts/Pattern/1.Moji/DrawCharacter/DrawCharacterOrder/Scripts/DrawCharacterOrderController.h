@@ -6,7 +6,7 @@
 #include "Platform/Tasks/Task.h"
 #include "Platform/Tasks/TaskCompletionSource.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/IDrawCharacterOrderController.h"
-#include "Work/Scripts/Pattern/1.Moji/DrawCharacter/TraceCharacterSampleCore/Scripts/TraceCharacterSampleCoreController.h"
+#include "Work/Scripts/Common/Core/TraceCharacterSampleCore/TraceCharacterSampleCoreController.h"
 
 namespace MyProject {
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Tasks/Task.h"
 
@@ -13,10 +14,18 @@ namespace Kanji::KanjiCore {
 // the work hands it the row, so the template alone decides which screen runs. The core picks its
 // problem from the row, sets the title, builds the screen and completes; its answer routine ends the
 // task later. The row must outlive the task (the master tables live for the run).
-class KanjiCoreControllerBase : public Sorvel::CacheableBehaviour {
+class KanjiCoreControllerBase : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     virtual Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, const WorkKanjiMissionMaster& master) = 0;
+
+    // A work that is a row of the core's kind: the task row of the setup's task id in the row's "tasks"
+    // table (every row checked once per work scene), handed to the core as a work would hand it.
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 };
+
+// The task row of the setup in the work row's "tasks" table of kanji task rows, checked once per
+// work scene; for the cores that take a row through a typed set-up of their own.
+const WorkKanjiMissionMaster& TaskRowOf(const WorkMixPatternSetupData& setupData);
 
 }  // namespace Kanji::KanjiCore
 

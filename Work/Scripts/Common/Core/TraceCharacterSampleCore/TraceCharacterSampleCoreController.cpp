@@ -1,4 +1,4 @@
-#include "Work/Scripts/Pattern/1.Moji/DrawCharacter/TraceCharacterSampleCore/Scripts/TraceCharacterSampleCoreController.h"
+#include "Work/Scripts/Common/Core/TraceCharacterSampleCore/TraceCharacterSampleCoreController.h"
 
 #include <memory>
 #include <utility>

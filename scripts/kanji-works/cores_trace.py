@@ -1,0 +1,13 @@
+"""The kanji works that only pick one kanji for the trace-with-model core: where the kanji comes from is
+the kind (the task id's numeral, a random kanji of the task row, the money task row's kanji); the rows
+give the title."""
+TEMPLATE = "Work/Common/KanjiTraceSample/KanjiTraceSample"
+KINDS = [
+    {"kind": "KanjiNumberTraceSample", "comment": "The numeral of the task id (1 to 10) traced; the title may show and read {number}.",
+     "template": TEMPLATE, "title": {"values": ["number"]}},
+    {"kind": "KanjiTraceSample", "comment": "A random kanji of the task row traced.",
+     "template": TEMPLATE, "tables": {"tasks": "WorkKanjiMissionMaster"}},
+    {"kind": "KanjiMoneyTraceSample", "comment": "The money task row's kanji traced.",
+     "template": TEMPLATE, "tables": {"tasks": "WorkKanjiMoneyCoin1Master"}},
+]
+VOICES = {}
