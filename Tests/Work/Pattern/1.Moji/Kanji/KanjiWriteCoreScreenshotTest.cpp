@@ -16,6 +16,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore21/KanjiCore21Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore22/KanjiCore22Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore29/KanjiCore29Controller.h"
 
 namespace MyProject {
 namespace {
@@ -54,6 +55,18 @@ TEST(KanjiWriteCoreScreenshot, CoreTwentyTwoDrawsThePictureTheWordTheSamplesAndT
     ExpectShot(board, *window, "kanji_core_22.png", {"Picture/ScaleBase/Sprite", "Samples/Text", "DrawCharacter/Root/Paint/Area"});
     const KanjiRubyWordText& word = *core->m_kanjiRubyWordText.Get();
     EXPECT_GT(KanaCoreBoard::DrawnAround(window->Device().ReadBackBuffer(), word.CircleText()->GetNode()), 200) << "the circle";
+}
+
+TEST(KanjiWriteCoreScreenshot, CoreTwentyNineDrawsBothPicturesBothWordsTheSamplesAndTheCanvas) {
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    ASSERT_TRUE(window);
+    ShotBoard board;
+    auto* core = board.Place<Kanji::KanjiCore::KanjiCore29::KanjiCore29Controller>("Work/Common/KanjiCore29/KanjiCore29");
+    board.Await(core->SetupAsync(board.SetupData(), WorkKanjiMissionMaster(1, {"林"}, {"森林", "ぞう木林"}, {"木", "林", "森", "本"}, {})));
+    ExpectShot(board, *window, "kanji_core_29.png",
+               {"Picture1/ScaleBase/Sprite", "Picture2/ScaleBase/Sprite", "Samples/Text", "DrawCharacter/Root/Paint/Area"});
+    const Platform::Image shot = window->Device().ReadBackBuffer();
+    for (const auto& word : core->m_kanjiRubyWordTexts) EXPECT_GT(KanaCoreBoard::DrawnAround(shot, word->CircleText()->GetNode()), 200) << "a circle";
 }
 
 }  // namespace
