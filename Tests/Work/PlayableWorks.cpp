@@ -38,6 +38,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Clock/ClockBasicFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Tests/Work/Pattern/3.Chie/SamplePictureMaze/SamplePictureWorkFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiWriteFinders.h"
 
 namespace MyProject {
 
@@ -369,6 +370,9 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_sprite_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"kanji_word_empty_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"kanji_word_find_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"kanji_position_6", "WorkMixScene", &KanjiWriteFinders::PositionChoiceFinder},
+        {"kanji_position_10", "WorkMixScene", &KanjiWriteFinders::WrittenPlaceFinder},
+        {"kanji_position_11", "WorkMixScene", &KanjiWriteFinders::PositionChoiceFinder},
     };
     return works;
 }
