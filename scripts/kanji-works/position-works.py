@@ -56,6 +56,10 @@ PAIR_PLACES = {"sideBySide": {"type": "strings", "comment": "the words of two an
 KINDS = [
     {"kind": "KanjiPosition6", "comment": "Two animals and the kanji of their places to choose from; the title names one animal.",
      "template": "Work/KanjiPosition6", "tables": TASKS_KIND, "params": PAIR_PLACES, "title": ANIMAL_TITLE},
+    {"kind": "KanjiPosition7", "comment": "Two animals; the kanji of the place of the one the title names, traced.",
+     "template": "Work/KanjiPosition7", "tables": TASKS_KIND, "params": PAIR_PLACES, "title": ANIMAL_TITLE},
+    {"kind": "KanjiPosition9", "comment": "Three animals; the middle's word with its kanji hidden, the kanji traced.",
+     "template": "Work/KanjiPosition9", "tables": TASKS_KIND, "params": {"places": PLACES}, "title": ANIMAL_TITLE},
     {"kind": "KanjiPosition10", "comment": "Three animals and the middle's word, rightly and wrongly written, to choose from.",
      "template": "Work/KanjiPosition10", "tables": TASKS_KIND, "params": {"places": PLACES}, "title": ANIMAL_TITLE},
     {"kind": "KanjiPosition11", "comment": "Three animals and the words of their places to choose from; the middle one is asked.",
@@ -67,10 +71,15 @@ def animal_title(text, header):
     return {"text": "{animal}" + text, "voices": ["{animal}", f"work_header_2/{header}_work_header_2.ogg"]}
 
 
+TRACE = "の  <style=em>いち</style>を  あらわす\n<style=em>かんじ</style>を  なぞってみよう"
 CHOOSE = "の  <style=em>いち</style>を  あらわす\n<style=em>かんじ</style>を  えらんでね"
 ROWS = [
     {"id": "kanji_position_6_1", "name": "KanjiPosition6Controller", "kind": "KanjiPosition6", "tables": TASKS_TABLE, "params": PAIR_PARAMS,
      "title": animal_title(CHOOSE, 303)},
+    {"id": "kanji_position_7_1", "name": "KanjiPosition7Controller", "kind": "KanjiPosition7", "tables": TASKS_TABLE, "params": PAIR_PARAMS,
+     "title": animal_title(TRACE, 302)},
+    {"id": "kanji_position_9_1", "name": "KanjiPosition9Controller", "kind": "KanjiPosition9", "tables": TASKS_TABLE, "params": THREE_PARAMS,
+     "title": animal_title(TRACE, 302)},
     {"id": "kanji_position_10_1", "name": "KanjiPosition10Controller", "kind": "KanjiPosition10", "tables": TASKS_TABLE, "params": THREE_PARAMS,
      "title": animal_title("の  <style=em>いち</style>を  あらわす\n<style=em>ただしい  かんじ</style>を  えらんでね", 303)},
     {"id": "kanji_position_11_1", "name": "KanjiPosition11Controller", "kind": "KanjiPosition11", "params": THREE_PARAMS, "title": animal_title(CHOOSE, 303)},
@@ -81,6 +90,10 @@ WORKS = [
      "どうぶつが  いる  ばしょを  あらわす  かんじを  えらぼう", 1430, 2, PAIR_MISSIONS),
     ("kanji_position_10", "kanji_position_10_1", None, "まんなかの  ことばを\nただしく  えらぼう",
      "まんなかの  どうぶつの  いちを  ただしく  かいた  ことばを  えらぼう", 1431, 2, MIDDLE_MISSIONS),
+    ("kanji_position_7", "kanji_position_7_1", None, "どうぶつの  いちの\nかんじを  なぞろう",
+     "どうぶつが  いる  ばしょを  あらわす  かんじを  なぞって  かこう", 1433, 2, PAIR_MISSIONS),
+    ("kanji_position_9", "kanji_position_9_1", None, "まんなかの\nかんじを  なぞろう",
+     "まんなかの  どうぶつの  いちを  あらわす  かんじを  なぞって  かこう", 1434, 2, MIDDLE_MISSIONS),
     ("kanji_position_11", "kanji_position_11_1", None, "まんなかの\nことばを  えらぼう",
      "まんなかの  どうぶつの  いちを  あらわす  ことばを  えらぼう", 1432, 1, rotating(list(range(1, 11)))),
 ]

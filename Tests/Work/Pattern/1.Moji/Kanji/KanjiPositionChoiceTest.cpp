@@ -16,7 +16,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Support/ShippedWorkRow.h"
-#include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiPositionBoard.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCoreBase/KanjiCoreControllerBase.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiPosition/Common/KanjiPositionChoice.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiPosition/KanjiPosition10/KanjiPosition10Controller.h"
@@ -29,26 +29,19 @@ namespace {
 using namespace Kanji::KanjiPosition;
 
 template <class TWork>
-struct Board : KanaCoreTest::KanaCoreBoard {
-    Board(const char* patternId, const char* templatePath) : shipped(patternId), templatePath(templatePath) {}
-    TWork* Setup(int taskId = 1) {
-        work = Place<TWork>(templatePath);
-        Await(work->SetupAsync(shipped.Attach(SetupData(taskId))));
-        return work;
-    }
-    const WorkKanjiMissionMaster& TaskRow(int taskId) const {
-        return Kanji::KanjiCore::TaskRowOf(shipped.Attach(SetupData(taskId)));
-    }
-    WorkTitle TitleOf(const CommonSpriteMaster& animal) const { return shipped.Title({{"animal", animal.Name(), animal.VoiceFileName()}}); }
+struct Board : KanjiPositionTest::KanjiPositionBoard<TWork> {
+    using KanjiPositionTest::KanjiPositionBoard<TWork>::KanjiPositionBoard;
+    using KanjiPositionTest::KanjiPositionBoard<TWork>::work;
+    using KanjiPositionTest::KanjiPositionBoard<TWork>::host;
+    using KanjiPositionTest::KanjiPositionBoard<TWork>::templatePath;
+    using KanjiPositionTest::KanjiPositionBoard<TWork>::engine;
+    using KanjiPositionTest::KanjiPositionBoard<TWork>::Finish;
     void Tap(Platform::Node* node) {
         Platform::UITestInput::Tap(node);
         engine.Step(2);
     }
     bool Checked(Platform::Node* button) const { return button->Find("Checkmark")->ActiveSelf(); }
 
-    TestSupport::ShippedWorkRow shipped;
-    const char* templatePath;
-    TWork* work = nullptr;
     // The host keeps a miss as a false answer.
     std::vector<bool> Answers() const { return host->answers; }
 };

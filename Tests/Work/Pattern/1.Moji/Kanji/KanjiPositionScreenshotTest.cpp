@@ -16,7 +16,10 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiPosition/Common/KanjiPositionChoice.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiPosition/KanjiPosition10/KanjiPosition10Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiPosition/KanjiPosition11/KanjiPosition11Controller.h"
+#include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiPosition/KanjiPosition6/KanjiPosition6Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiPosition/KanjiPosition7/KanjiPosition7Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiPosition/KanjiPosition9/KanjiPosition9Controller.h"
 
 namespace MyProject {
 namespace {
@@ -81,6 +84,34 @@ TEST(KanjiPositionScreenshot, TheChoiceWorksDrawTheirAnimalsAndChoices) {
                 std::vector<Platform::Node*> shown;
                 for (const char* animal : {"Animals/Left", "Animals/Middle", "Animals/Right"}) shown.push_back(board.task->Find(std::string(animal) + "/ScaleBase/Sprite"));
                 for (ClickableCharacterText* choice : work.Choices()) shown.push_back(choice->GetNode());
+                return shown;
+            });
+        EXPECT_EQ(nodes.size(), 5u);
+    }
+}
+
+TEST(KanjiPositionScreenshot, TheTracingWorksDrawTheirAnimalsAndField) {
+    {
+        std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+        KanaCoreBoard board;
+        const auto nodes = Shot<KanjiPosition7::KanjiPosition7Controller>(
+            board, *window, "kanji_position_7_1", "Work/KanjiPosition7", 2, "kanji_position_7.png", [&](KanjiPosition7::KanjiPosition7Controller& work) {
+                std::vector<Platform::Node*> shown;
+                for (SpriteButton* animal : work.Animals()) shown.push_back(animal->GetNode()->Find("ScaleBase/Sprite"));
+                shown.push_back(board.task->Find("Field"));
+                return shown;
+            });
+        EXPECT_EQ(nodes.size(), 3u);
+    }
+    {
+        std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+        KanaCoreBoard board;
+        const auto nodes = Shot<KanjiPosition9::KanjiPosition9Controller>(
+            board, *window, "kanji_position_9_1", "Work/KanjiPosition9", 8, "kanji_position_9.png", [&](KanjiPosition9::KanjiPosition9Controller& work) {
+                std::vector<Platform::Node*> shown;
+                for (const char* animal : {"Animals/Left", "Animals/Middle", "Animals/Right"}) shown.push_back(board.task->Find(std::string(animal) + "/ScaleBase/Sprite"));
+                shown.push_back(work.m_kanjiRubyWordText->CircleText()->GetNode());
+                shown.push_back(board.task->Find("Field"));
                 return shown;
             });
         EXPECT_EQ(nodes.size(), 5u);

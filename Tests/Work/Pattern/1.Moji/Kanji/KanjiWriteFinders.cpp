@@ -1,6 +1,11 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiWriteFinders.h"
 #include <vector>
+#include <glm/vec2.hpp>
+#include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupRenderer.h"
+#include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupTracer.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Render/Camera.h"
+#include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButton.h"
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiPosition/Common/KanjiPositionChoice.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiPosition/KanjiPosition10/KanjiPosition10Controller.h"
@@ -37,7 +42,44 @@ Platform::Node* WrittenButton(Platform::Node* task, bool isRight) {
     return nullptr;
 }
 
+Platform::Node* Field(Platform::Node* task) { return task ? task->Find("Field/Renderer") : nullptr; }
+
+// The first animal on show.
+Platform::Node* FirstAnimal(Platform::Node* task) {
+    for (SpriteButton* button : task->GetComponentsInChildren<SpriteButton>())
+        if (button->GetNode()->ActiveInHierarchy()) return button->GetNode();
+    return nullptr;
+}
+
 }  // namespace
+
+WorkPlayerSupport::AnswerFinder PositionTraceFinder() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        Platform::Node* field = Field(task);
+        const Platform::Camera* camera = Platform::Camera::main();
+        const auto* renderer = field ? field->GetComponent<SplineGroup::SplineGroupRenderer>() : nullptr;
+        if (!renderer || !renderer->GetSplineGroup() || !camera) return false;
+        if (isRight) {
+            player.TraceStrokes(*renderer, *camera);
+            return true;
+        }
+        Platform::Node* animal = FirstAnimal(task);
+        if (!animal) return false;
+        std::vector<glm::vec2> stroke;
+        for (int i = -10; i <= 10; ++i)
+            stroke.push_back(glm::vec2(camera->WorldToScreenPoint(animal->Position() + glm::vec3(0.1f * static_cast<float>(i), 0, 0))));
+        player.DrawStrokes({stroke});
+        player.Step(10);
+        return true;
+    };
+    finder.wrongTaken = [](Platform::Node* task) {
+        Platform::Node* field = Field(task);
+        const auto* tracer = field ? field->GetComponent<SplineGroup::SplineGroupTracer>() : nullptr;
+        return tracer && tracer->State() != SplineGroup::SplineGroupTracer::TraceState::Complete && tracer->CurrentPosition() == 0;
+    };
+    return finder;
+}
 
 WorkPlayerSupport::AnswerFinder PositionChoiceFinder() {
     return {[](Platform::Node* task) { return ChoiceButton(task, true); }, [](Platform::Node* task) { return ChoiceButton(task, false); }};

@@ -11,4 +11,8 @@ WorkPlayerSupport::AnswerFinder PositionChoiceFinder();
 // one with its kanji replaced.
 WorkPlayerSupport::AnswerFinder WrittenPlaceFinder();
 
+// The position kanji tracing: the right answer follows every stroke of the field; the wrong one is a
+// stroke across the first animal, off the field, which the tracer leaves alone (no miss).
+WorkPlayerSupport::AnswerFinder PositionTraceFinder();
+
 }  // namespace MyProject::KanjiWriteFinders

@@ -1,5 +1,6 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiPosition/Common/KanjiPositionAnimals.h"
 
+#include <algorithm>
 #include <utility>
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
@@ -7,6 +8,8 @@
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Platform/Core/Node.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButton.h"
@@ -27,6 +30,17 @@ std::vector<const CommonSpriteMaster*> Animals() {
 }
 
 }  // namespace
+
+PairLayout PairLayoutOf(const WorkRow& row, const std::string& kanji, const std::string& workName) {
+    for (const bool isStacked : {true, false}) {
+        const std::vector<std::string>& places = row.Strings(isStacked ? "stacked" : "sideBySide");
+        const auto at = std::find(places.begin(), places.end(), kanji);
+        if (at != places.end()) return {isStacked, places, static_cast<int>(at - places.begin())};
+    }
+    throw Platform::ArgumentOutOfRangeException(workName + ": " + kanji + " is no place of the row's two animals");
+}
+
+void SetButtonActive(SpriteButton* button, bool isActive) { button->GetNode()->SetActive(isActive); }
 
 std::vector<const KanjiWordMaster*> PositionWords(const std::vector<std::string>& words) {
     std::vector<const KanjiWordMaster*> rows;
