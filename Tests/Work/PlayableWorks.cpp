@@ -370,6 +370,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_sprite_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"kanji_word_empty_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
         {"kanji_word_find_maze_1", "WorkMixScene", &WorkPlayerSupport::MazeTraceFinder, WorkResult::AllCorrect},
+        {"kanji_position_1", "WorkMixScene", &KanjiWriteFinders::PositionTraceFinder, WorkResult::AllCorrect},
+        {"kanji_position_4", "WorkMixScene", &KanjiWriteFinders::PositionConnectFinder},
         {"kanji_position_6", "WorkMixScene", &KanjiWriteFinders::PositionChoiceFinder},
         {"kanji_position_7", "WorkMixScene", &KanjiWriteFinders::PositionTraceFinder, WorkResult::AllCorrect},
         {"kanji_position_9", "WorkMixScene", &KanjiWriteFinders::PositionTraceFinder, WorkResult::AllCorrect},

@@ -54,6 +54,8 @@ PLACES = {"type": "strings", "comment": "the words of the three animals' places,
 PAIR_PLACES = {"sideBySide": {"type": "strings", "comment": "the words of two animals' places side by side, left first"},
                "stacked": {"type": "strings", "comment": "the words of two animals' places one above the other, top first"}}
 KINDS = [
+    {"kind": "KanjiPosition4", "comment": "Two place kanji of the task row joined to their readings on kanji core 3 (its title).",
+     "template": "Work/KanjiPosition4", "tables": TASKS_KIND},
     {"kind": "KanjiPosition6", "comment": "Two animals and the kanji of their places to choose from; the title names one animal.",
      "template": "Work/KanjiPosition6", "tables": TASKS_KIND, "params": PAIR_PLACES, "title": ANIMAL_TITLE},
     {"kind": "KanjiPosition7", "comment": "Two animals; the kanji of the place of the one the title names, traced.",
@@ -74,6 +76,10 @@ def animal_title(text, header):
 TRACE = "の  <style=em>いち</style>を  あらわす\n<style=em>かんじ</style>を  なぞってみよう"
 CHOOSE = "の  <style=em>いち</style>を  あらわす\n<style=em>かんじ</style>を  えらんでね"
 ROWS = [
+    {"id": "kanji_position_1_1", "name": "KanjiPosition1Controller", "kind": "KanjiTraceSample", "tables": TASKS_TABLE,
+     "title": {"text": "みほんを  みながら\n<style=em>いち</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう",
+               "voices": ["work_header_2/304_work_header_2.ogg"]}},
+    {"id": "kanji_position_4_1", "name": "KanjiPosition4Controller", "kind": "KanjiPosition4", "tables": TASKS_TABLE},
     {"id": "kanji_position_6_1", "name": "KanjiPosition6Controller", "kind": "KanjiPosition6", "tables": TASKS_TABLE, "params": PAIR_PARAMS,
      "title": animal_title(CHOOSE, 303)},
     {"id": "kanji_position_7_1", "name": "KanjiPosition7Controller", "kind": "KanjiPosition7", "tables": TASKS_TABLE, "params": PAIR_PARAMS,
@@ -86,6 +92,10 @@ ROWS = [
 ]
 # (work id, pattern id, template, title, description, title voice number, level, missions)
 WORKS = [
+    ("kanji_position_1", "kanji_position_1_1", None, "いちの  かんじを\nみほんを  みて  なぞろう",
+     "みほんを  みながら  いちを  あらわす  かんじを  なぞって  かこう", 1435, 1, rotating(list(range(1, 11)))),
+    ("kanji_position_4", "kanji_position_4_1", None, "いちの  かんじと\nよみかたを  つなごう",
+     "いちを  あらわす  かんじと  よみかたを  せんで  つなごう", 1436, 2, PAIR_MISSIONS),
     ("kanji_position_6", "kanji_position_6_1", None, "どうぶつの  いちを\nかんじで  えらぼう",
      "どうぶつが  いる  ばしょを  あらわす  かんじを  えらぼう", 1430, 2, PAIR_MISSIONS),
     ("kanji_position_10", "kanji_position_10_1", None, "まんなかの  ことばを\nただしく  えらぼう",

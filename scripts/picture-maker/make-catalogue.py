@@ -278,7 +278,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "pattern_maze_1": "しましま",
                     "kanji_okurigana_maze_1": "大きい", "kanji_word_read_maze_1": "はなび 花火",
                     "kanji_sprite_maze_1": "え→犬", "kanji_word_empty_maze_1": "○火", "kanji_word_find_maze_1": "花たば",
-                    "kanji_position": "左 右", "kanji_position_6": "左？右？", "kanji_position_10": "まん中？", "kanji_position_11": "まん中", "kanji_position_7": "左を なぞる", "kanji_position_9": "まん○",
+                    "kanji_position": "左 右", "kanji_position_6": "左？右？", "kanji_position_10": "まん中？", "kanji_position_11": "まん中", "kanji_position_7": "左を なぞる", "kanji_position_9": "まん○", "kanji_position_1": "上 みほん", "kanji_position_4": "上―うえ",
                     }
 
 

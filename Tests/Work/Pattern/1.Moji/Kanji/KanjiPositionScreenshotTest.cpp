@@ -17,9 +17,11 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiPosition/KanjiPosition10/KanjiPosition10Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiPosition/KanjiPosition11/KanjiPosition11Controller.h"
 #include "Platform/Text/TextMesh.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiPosition/KanjiPosition4/KanjiPosition4Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiPosition/KanjiPosition6/KanjiPosition6Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiPosition/KanjiPosition7/KanjiPosition7Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiPosition/KanjiPosition9/KanjiPosition9Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTraceSample/KanjiTraceSampleController.h"
 
 namespace MyProject {
 namespace {
@@ -115,6 +117,31 @@ TEST(KanjiPositionScreenshot, TheTracingWorksDrawTheirAnimalsAndField) {
                 return shown;
             });
         EXPECT_EQ(nodes.size(), 5u);
+    }
+}
+
+TEST(KanjiPositionScreenshot, TheWorksOnSharedCoresDrawTheirScreens) {
+    {
+        std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+        KanaCoreBoard board;
+        const auto nodes = Shot<Kanji::KanjiTraceSample::KanjiTraceSampleController>(
+            board, *window, "kanji_position_1_1", "Work/Common/KanjiTraceSample/KanjiTraceSample", 3, "kanji_position_1.png",
+            [&](Kanji::KanjiTraceSample::KanjiTraceSampleController&) {
+                return std::vector<Platform::Node*>{board.task->Find("Core/Model/Picture"), board.task->Find("Core/Field")};
+            });
+        EXPECT_EQ(nodes.size(), 2u);
+    }
+    {
+        std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+        KanaCoreBoard board;
+        const auto nodes = Shot<KanjiPosition4::KanjiPosition4Controller>(
+            board, *window, "kanji_position_4_1", "Work/KanjiPosition4", 3, "kanji_position_4.png", [&](KanjiPosition4::KanjiPosition4Controller& work) {
+                std::vector<Platform::Node*> shown;
+                for (const auto& panel : work.m_core3Controller->m_leftPanels) shown.push_back(panel->GetNode());
+                for (const auto& panel : work.m_core3Controller->m_rightPanels) shown.push_back(panel->GetNode());
+                return shown;
+            });
+        EXPECT_EQ(nodes.size(), 4u);
     }
 }
 

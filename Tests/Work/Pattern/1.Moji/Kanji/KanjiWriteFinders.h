@@ -11,8 +11,11 @@ WorkPlayerSupport::AnswerFinder PositionChoiceFinder();
 // one with its kanji replaced.
 WorkPlayerSupport::AnswerFinder WrittenPlaceFinder();
 
-// The position kanji tracing: the right answer follows every stroke of the field; the wrong one is a
-// stroke across the first animal, off the field, which the tracer leaves alone (no miss).
+// The position kanji tracing (beside animals or a model): the right answer follows every stroke of the
+// field; the wrong one is a stroke off the field, which the tracer leaves alone (no miss).
 WorkPlayerSupport::AnswerFinder PositionTraceFinder();
+
+// The position kanji joined to their readings: right joins each to its own, wrong the first to another.
+WorkPlayerSupport::AnswerFinder PositionConnectFinder();
 
 }  // namespace MyProject::KanjiWriteFinders
