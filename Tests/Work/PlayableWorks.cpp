@@ -39,6 +39,7 @@
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Tests/Work/Pattern/3.Chie/SamplePictureMaze/SamplePictureWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiWriteFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiDayOfWeekFinders.h"
 
 namespace MyProject {
 
@@ -377,6 +378,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_position_9", "WorkMixScene", &KanjiWriteFinders::PositionTraceFinder, WorkResult::AllCorrect},
         {"kanji_position_10", "WorkMixScene", &KanjiWriteFinders::WrittenPlaceFinder},
         {"kanji_position_11", "WorkMixScene", &KanjiWriteFinders::PositionChoiceFinder},
+        {"kanji_day_of_week_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
+        {"kanji_day_of_week_2", "WorkMixScene", &KanjiDayOfWeekFinders::Choice},
+        {"kanji_day_of_week_3", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
+        {"kanji_day_of_week_4", "WorkMixScene", &KanjiDayOfWeekFinders::Choice},
+        {"kanji_day_of_week_5", "WorkMixScene", &KanjiDayOfWeekFinders::Choice},
     };
     return works;
 }

@@ -14,17 +14,21 @@ def write_png(path, w, h, pixels):
                 + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
+def inside_depth(x, y, size, radius):
+    """How far the pixel's centre lies inside a rounded square's edge, in pixels (negative outside)."""
+    cx = min(x + 0.5, size - x - 0.5)
+    cy = min(y + 0.5, size - y - 0.5)
+    if cx < radius and cy < radius:
+        return radius - math.hypot(radius - cx, radius - cy)
+    return min(cx, cy)
+
+
 def rounded(name, size, radius, shade=0):
     """White rounded square; shade: height in pixels of a darker band at the bottom (a pressed-in edge)."""
     px = []
     for y in range(size):
         for x in range(size):
-            cx = min(x + 0.5, size - x - 0.5)
-            cy = min(y + 0.5, size - y - 0.5)
-            if cx < radius and cy < radius:
-                d = radius - math.hypot(radius - cx, radius - cy)
-            else:
-                d = min(cx, cy)
+            d = inside_depth(x, y, size, radius)
             a = max(0.0, min(1.0, d))
             v = 255
             if shade and size - y <= shade:
@@ -34,6 +38,19 @@ def rounded(name, size, radius, shade=0):
     border = radius + 4
     with open(os.path.join(HERE, name + ".png.meta.json"), "w") as f:
         json.dump({"pivot": [0.5, 0.5], "pixelsPerUnit": 100, "border": [border, max(border, shade + 4), border, border]}, f)
+
+
+def frame(name, size, radius, width):
+    """White ring along a rounded square's edge, width pixels thick: a frame drawn around something."""
+    px = []
+    for y in range(size):
+        for x in range(size):
+            d = inside_depth(x, y, size, radius)
+            a = max(0.0, min(1.0, d)) * max(0.0, min(1.0, width - d + 0.5))
+            px += [255, 255, 255, int(a * 255)]
+    write_png(os.path.join(HERE, name + ".png"), size, size, px)
+    with open(os.path.join(HERE, name + ".png.meta.json"), "w") as f:
+        json.dump({"pivot": [0.5, 0.5], "pixelsPerUnit": 100, "border": [radius + 4] * 4}, f)
 
 
 def disc(name, size):
@@ -54,5 +71,6 @@ def square(name, size):
 if __name__ == "__main__":
     rounded("rounded_panel", 128, 48)
     rounded("rounded_button", 96, 36, shade=10)
+    frame("rounded_frame", 128, 40, 12)
     disc("circle", 128)
     square("white", 8)

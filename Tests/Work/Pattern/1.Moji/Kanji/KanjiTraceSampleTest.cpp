@@ -1,25 +1,20 @@
 // The kanji works that only pick a kanji for the trace-with-model screen: each kind's source of the
 // kanji, the row's title set before the screen, and a task row the tables lack.
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroup.h"
 #include "Base/Scripts/System/SplineGroup/SplineGroup/SplineGroupRenderer.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
+#include "Platform/Core/Node.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Resources/Resources.h"
-#include "Tests/Support/TempFolder.h"
-#include "Tests/Support/WorkPlayer/WorkTestResources.h"
-#include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiRowFixture.h"
 #include "Work/Scripts/Common/Core/TraceCharacterSampleCore/TraceCharacterSampleCoreController.h"
-#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
-#include "Platform/Core/Node.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCoreBase/KanjiCoreControllerBase.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTraceSample/KanjiTraceSampleController.h"
 
@@ -28,11 +23,6 @@ namespace {
 
 using Kanji::KanjiTraceSample::KanjiTraceSampleController;
 using TraceCharacterSampleCore::TraceCharacterSampleCoreController;
-
-std::string ShippedCores() {
-    std::ifstream in(WorkPlayerSupport::WorkTestResources::RepoRoot() / "Resources/Work/Rows/moji_kanji_cores.json");
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // Rows of the shipped kinds over task tables of a fixture folder.
 constexpr const char* kRows = R"({"rows": [
@@ -43,35 +33,19 @@ constexpr const char* kRows = R"({"rows": [
  {"id": "t_money", "name": "Money", "kind": "KanjiMoneyTraceSample", "tables": {"tasks": "Master/trace_fixture_money"},
   "title": {"text": "おかね", "voices": ["money.ogg"]}}]})";
 
-struct Fixture {
-    Fixture() {
-        std::filesystem::create_directories(folder.Path() / "Master");
-        std::ofstream(folder.Path() / "Master/trace_fixture_tasks.json")
-            << R"({"m_all": [{"a": 1, "b": ["右", "左"], "c": [], "d": [], "e": []}]})";
-        std::ofstream(folder.Path() / "Master/trace_fixture_money.json")
-            << R"({"m_all": [{"a": 1, "b": "円", "c": [100], "d": [10], "e": [0]}]})";
-        rows = std::make_unique<WorkRows>(WorkRows::Parse({{"moji_kanji_cores.json", ShippedCores()}, {"rows.json", kRows}},
-                                                          [](const std::string&) { return true; }));
-    }
-    TestSupport::TempFolder folder;
-    std::unique_ptr<WorkRows> rows;
+struct Fixture : KanjiRowFixtureTest::KanjiRowFixture {
+    Fixture()
+        : KanjiRowFixture({"moji_kanji_cores.json"}, kRows,
+                          {{"Master/trace_fixture_tasks", R"([{"a": 1, "b": ["右", "左"], "c": [], "d": [], "e": []}])"},
+                           {"Master/trace_fixture_money", R"([{"a": 1, "b": "円", "c": [100], "d": [10], "e": [0]}])"}}) {}
 };
 
-struct Board : KanaCoreTest::KanaCoreBoard {
-    // The board points the resources at the shipped tables; the fixture's folder is searched after them.
-    Board(const Fixture& fixture, const std::string& id) : tables(*fixture.rows->Find(id)) {
-        Platform::Resources::AddSearchRoot(fixture.folder.Path().string());
-    }
-    WorkMixPatternSetupData Data(int taskId) {
-        WorkMixPatternSetupData data = SetupData(taskId);
-        data.SetRow(&tables.Row(), &tables);
-        return data;
-    }
+struct Board : KanjiRowFixtureTest::RowBoard {
+    using RowBoard::RowBoard;
     // The strokes the field was given, as a screen set up with that kanji directly has them.
     std::string FieldStrokes(TraceCharacterSampleCoreController& core) const {
         return core.m_traceComponent->m_splineGroupRenderer->GetSplineGroup()->MakeStrokeData();
     }
-    WorkRowTables tables;
 };
 
 std::string StrokesOf(const std::string& kanji) {
@@ -101,7 +75,7 @@ TEST(KanjiTraceSample, EachKindTracesTheKanjiOfItsSourceUnderTheRowsTitle) {
         for (const std::string& kanji : c.kanjis) expected.push_back(StrokesOf(kanji));
 
         Fixture fixture;
-        const WorkRow& row = *fixture.rows->Find(c.id);
+        const WorkRow& row = fixture.Row(c.id);
         Board board(fixture, c.id);
         auto* driver = board.Place<KanjiTraceSampleController>("Work/Common/KanjiTraceSample/KanjiTraceSample");
         ASSERT_NE(driver, nullptr);

@@ -15,8 +15,10 @@ class TextMesh;
 
 namespace MyProject {
 
+class IWorkMixScene;
 class IWorkVoicePlayer;
 class KanjiWordMaster;
+class WorkVoicePlayer;
 
 // A task's word under its picture, one text per piece with its reading above, the hidden piece
 // behind an aqua circle that carries its reading; the right answer shows the hidden kanji in red.
@@ -50,6 +52,12 @@ private:
 public:
     PLATFORM_FIELDS(KanjiRubyWordText, m_word)
 };
+
+// The right answer once the hidden kanji of text is traced, under taps blocked throughout: the right
+// sound, hop's hop, the hidden kanji in red, 1 s, the word read while its characters hop, hop's hop
+// again, 1 s, and the host's answer. hop is the picture or calendar the word belongs to.
+Platform::Task<> PlayTracedWordAnswerAsync(const Platform::Component& owner, IWorkMixScene& scene, WorkVoicePlayer& player,
+                                           const KanjiWordMaster& word, KanjiRubyWordText& text, const Platform::Component* hop);
 
 // A word with one piece in red (the question); its readings can be written again to show the answer.
 class KanjiRubyWordText2 final : public Sorvel::CacheableBehaviour {

@@ -1,11 +1,16 @@
 // The kanji-with-reading word widgets: all three write their pieces through the toolkit's kanji word
 // (KanjiRubyChoiceButton), so they lay out like every other kanji word of the works.
+#include <functional>
 #include <utility>
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/Ruby/TextKatakanaRubyUtils.h"
 #include "Base/Scripts/UI/TextHelpers/MyProject_Text_TextExtensionMethods.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ObjectInstantiateExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
@@ -16,6 +21,8 @@
 #include "Work/Scripts/Common/Common/Component/KanjiRubyText/KanjiRubyChoiceButton.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOneShot0To1/TweenScaleOneShot0To1.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordAnswer/KanjiWordAnswer.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/Common/KanjiRubyButton.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/Common/KanjiRubyWordText.h"
 
@@ -147,5 +154,17 @@ Platform::Task<> KanjiRubyButton::PlayJumpOneShotAsync(float length) {
 }
 
 const std::vector<Platform::TextMesh*>& KanjiRubyButton::Texts() const { return Word(m_word, "KanjiRubyButton").Texts(); }
+
+Platform::Task<> PlayTracedWordAnswerAsync(const Platform::Component& owner, IWorkMixScene& scene, WorkVoicePlayer& player,
+                                           const KanjiWordMaster& word, KanjiRubyWordText& text, const Platform::Component* hop) {
+    // Released when the routine ends in any way, failure and cancellation included.
+    std::shared_ptr<TapBlocker> blocker = TapBlocker::Block();
+    player.Stop();
+    SeTypeExtensionMethods::Play(true);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(hop);
+    text.PlayCorrect();
+    const std::function<Platform::Task<>()> jump = [&text, &player] { return text.PlayJumpOneShotSequenceAsync(&player); };
+    co_await Kanji::KanjiCore::KanjiWordAnswer::ReadWordAndAnswerAsync(const_cast<Platform::Component*>(&owner), &scene, &player, word, hop, jump);
+}
 
 }  // namespace MyProject

@@ -3,12 +3,9 @@
 #include <functional>
 #include <utility>
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
@@ -16,6 +13,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/Common/KanjiWordMaze.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordAnswer/KanjiWordAnswer.h"
 
 namespace MyProject::Kanji::KanjiCore::KanjiCore2 {
 
@@ -58,18 +56,7 @@ Platform::Task<> KanjiCore2Controller::SetupAsync(const WorkMixPatternSetupData&
 }
 
 Platform::Task<> KanjiCore2Controller::AnswerAsync() {
-    // Released when the routine ends in any way, failure and cancellation included.
-    std::shared_ptr<TapBlocker> blocker = TapBlocker::Block();
-    m_workVoicePlayer->Stop();
-    SeTypeExtensionMethods::Play(true);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_spriteButton.Get());
-    m_kanjiRubyWordText->PlayCorrect();
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await m_workVoicePlayer->PlayAsync(*m_kanjiWordMaster);
-    co_await m_kanjiRubyWordText->PlayJumpOneShotSequenceAsync(m_workVoicePlayer.get());
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_spriteButton.Get());
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await m_scene->Answer();
+    return PlayTracedWordAnswerAsync(*this, *m_scene, *m_workVoicePlayer, *m_kanjiWordMaster, *m_kanjiRubyWordText, m_spriteButton.Get());
 }
 
 }  // namespace MyProject::Kanji::KanjiCore::KanjiCore2

@@ -6,8 +6,12 @@
 
 namespace MyProject::Kanji::KanjiCore {
 
-const WorkKanjiMissionMaster& TaskRowOf(const WorkMixPatternSetupData& setupData) {
-    return KanaTaskTable::FindTaskRow<WorkKanjiMissionMaster>(setupData, &KanjiNumberTables::CheckMissionRows);
+const WorkKanjiMissionMaster& TaskRowOf(const WorkMixPatternSetupData& setupData, TaskRowsCheck more) {
+    return KanaTaskTable::FindTaskRow<WorkKanjiMissionMaster>(setupData, [more](const MasterTableObject<WorkKanjiMissionMaster>& table,
+                                                                                const std::string& name) {
+        KanjiNumberTables::CheckMissionRows(table, name);
+        if (more) more(table, name);
+    });
 }
 
 Platform::Task<> KanjiCoreControllerBase::SetupAsync(const WorkMixPatternSetupData& setupData) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include "Base/Scripts/Master/Framework/MasterTableObject.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Tasks/Task.h"
@@ -23,9 +25,13 @@ public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 };
 
-// The task row of the setup in the work row's "tasks" table of kanji task rows, checked once per
-// work scene; for the cores that take a row through a typed set-up of their own.
-const WorkKanjiMissionMaster& TaskRowOf(const WorkMixPatternSetupData& setupData);
+// A work's own check of its task rows beyond the common one: throws naming table, task and fault.
+using TaskRowsCheck = void (*)(const MasterTableObject<WorkKanjiMissionMaster>& table, const std::string& name);
+
+// The task row of the setup in the work row's "tasks" table of kanji task rows, every row checked once
+// per work scene (the common check, then more); for the cores that take a row through a typed set-up
+// of their own and the works that read kanji task rows.
+const WorkKanjiMissionMaster& TaskRowOf(const WorkMixPatternSetupData& setupData, TaskRowsCheck more = nullptr);
 
 }  // namespace Kanji::KanjiCore
 

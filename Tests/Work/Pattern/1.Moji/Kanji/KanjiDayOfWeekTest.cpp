@@ -1,0 +1,193 @@
+// The weekday kanji works: the calendar columns and the blinking frame, the task rows' checks, the
+// day and the word drawn together, and each choice work's right and wrong answers on its template.
+#include <set>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
+#include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Platform/Core/Engine.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Diagnostics/Exceptions.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Text/TextMesh.h"
+#include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiRowFixture.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/Common/KanjiRubyButton.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiDayOfWeek/Common/CalendarCursor.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiDayOfWeek/Common/KanjiDayOfWeekUtils.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiDayOfWeek/KanjiDayOfWeek1/KanjiDayOfWeek1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiDayOfWeek/KanjiDayOfWeek2/KanjiDayOfWeek2Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiDayOfWeek/KanjiDayOfWeek4/KanjiDayOfWeek4Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiDayOfWeek/KanjiDayOfWeek5/KanjiDayOfWeek5Controller.h"
+
+namespace MyProject {
+namespace {
+
+using namespace Kanji::KanjiDayOfWeek;
+using KanjiRowFixtureTest::KanjiRowFixture;
+using KanjiRowFixtureTest::RowBoard;
+
+TEST(KanjiDayOfWeekUtils, TheSevenWeekdayKanjiAreTheColumnsSundayFirstAndNothingElseIs) {
+    const std::vector<std::string> days{"日", "月", "火", "水", "木", "金", "土"};
+    for (size_t i = 0; i < days.size(); ++i) EXPECT_EQ(KanjiDayOfWeekUtils::KanjiToDayOfWeek(days[i]), static_cast<int>(i)) << days[i];
+    for (const char* other : {"目", "", "月よう日", "日日", "にち"})
+        EXPECT_THROW(KanjiDayOfWeekUtils::KanjiToDayOfWeek(other), Platform::ArgumentOutOfRangeException) << other;
+}
+
+TEST(CalendarCursor, ItStandsOverItsColumnAndBlinksUpAndDownWhileTheTemplateLives) {
+    Platform::Engine engine;
+    Platform::Node* node = Platform::Node::Create("Cursor");
+    node->SetLocalPosition({5, 1.5f, 0.25f});
+    auto* renderer = node->AddComponent<Platform::SpriteRenderer>();
+    auto* cursor = node->AddComponent<CalendarCursor>();
+    cursor->m_spriteRenderer = renderer;
+    struct Case {
+        int column;
+        float x;
+    };
+    for (const Case& c : {Case{0, -2.8125f}, Case{3, 0.0f}, Case{6, 2.8125f}}) {
+        cursor->Setup(c.column);
+        EXPECT_FLOAT_EQ(node->LocalPosition().x, c.x) << c.column;
+        EXPECT_FLOAT_EQ(node->LocalPosition().y, 1.5f);
+        EXPECT_FLOAT_EQ(node->LocalPosition().z, 0.25f);
+        cursor->OnDestroy();
+    }
+    cursor->Setup(2);
+    EXPECT_FLOAT_EQ(renderer->color().a, 0.0f) << "from the start alpha at once";
+    engine.Step(48);
+    EXPECT_NEAR(renderer->color().a, 1.0f, 0.02f) << "the peak after 0.8 s";
+    engine.Step(48);
+    EXPECT_NEAR(renderer->color().a, 0.0f, 0.02f) << "back down after 1.6 s";
+    engine.Step(48);
+    EXPECT_NEAR(renderer->color().a, 1.0f, 0.02f) << "and again";
+    Platform::DestroyImmediate(node);
+    engine.Step(2);
+}
+
+TEST(KanjiDayOfWeekRows, ATaskRowThatAWeekdayWorkCannotPlayFailsNamingTableTaskAndFault) {
+    struct Case {
+        const char* kind;
+        const char* row;
+        const char* fault;  // empty: the row holds up
+    };
+    const std::vector<Case> cases{
+        {"KanjiDayOfWeek1", R"({"a": 1, "b": ["月", "火"], "c": ["月よう日", "火よう日"], "d": [], "e": [0]})", ""},
+        {"KanjiDayOfWeek1", R"({"a": 1, "b": ["月", "火"], "c": ["月よう日"], "d": [], "e": [0]})", "2 days but 1 words"},
+        {"KanjiDayOfWeek1", R"({"a": 1, "b": ["月"], "c": ["月よう日"], "d": [], "e": []})", "no piece to hide"},
+        {"KanjiDayOfWeek1", R"({"a": 1, "b": ["右"], "c": ["右手"], "d": [], "e": [0]})", "右 is no weekday kanji"},
+        {"KanjiDayOfWeek2", R"({"a": 1, "b": ["月"], "c": [], "d": ["火", "水"], "e": []})", ""},
+        {"KanjiDayOfWeek2", R"({"a": 1, "b": ["月"], "c": [], "d": ["月", "水"], "e": []})", "fewer than two wrong kanji beside 月"},
+        {"KanjiDayOfWeek4", R"({"a": 1, "b": ["月"], "c": ["月よう日"], "d": ["火よう日"], "e": [0]})", ""},
+        {"KanjiDayOfWeek4", R"({"a": 1, "b": ["月"], "c": ["月よう日"], "d": ["月よう日"], "e": [0]})", "no wrong word beside 月よう日"},
+        {"KanjiDayOfWeek4", R"({"a": 1, "b": ["月"], "c": ["月よう日"], "d": ["かようび"], "e": [0]})",
+         "wrong word かようび has no kanji_word row"},
+        {"KanjiDayOfWeek5", R"({"a": 1, "b": ["月"], "c": ["月よう日"], "d": ["つき"], "e": [0]})", ""},
+        {"KanjiDayOfWeek5", R"({"a": 1, "b": ["月"], "c": ["月よう日"], "d": ["げつ"], "e": [0]})", "no wrong reading beside 月よう日"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.row);
+        const std::string rows = std::string(R"({"rows": [{"id": "t", "name": "T", "kind": ")") + c.kind +
+                                 R"(", "tables": {"tasks": "Master/week_fixture"}, "title": {"text": "t", "voices": []}}]})";
+        KanjiRowFixture fixture({"moji_kanji_cores.json", "moji_kanji_day_of_week.json"}, rows, {{"Master/week_fixture", std::string("[") + c.row + "]"}});
+        RowBoard board(fixture, "t");
+        auto* task = board.Place<Platform::Component>(fixture.Row("t").Kind().templatePath);
+        ASSERT_NE(task, nullptr);
+        IWorkMixPatternBase* work = task->GetNode()->GetComponent<IWorkMixPatternBase>();
+        auto setup = work->SetupAsync(board.Data(1));
+        ASSERT_TRUE(board.Finish(setup));
+        if (!*c.fault) {
+            EXPECT_NO_THROW(setup.GetResult());
+            continue;
+        }
+        try {
+            setup.GetResult();
+            ADD_FAILURE() << "the row was taken";
+        } catch (const MasterDataException& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("Master/week_fixture: task 1: ") + c.fault);
+        }
+    }
+}
+
+// Rows of three days each, so a day and a word drawn apart would often disagree.
+constexpr const char* kThreeDays = R"([{"a": 1, "b": ["月", "火", "水"], "c": ["月よう日", "火よう日", "水よう日"],
+                                        "d": ["木よう日", "金よう日"], "e": [0]}])";
+
+std::string RowsOf(const char* kind) {
+    return std::string(R"({"rows": [{"id": "t", "name": "T", "kind": ")") + kind +
+           R"(", "tables": {"tasks": "Master/week_fixture"}, "title": {"text": "t", "voices": []}}]})";
+}
+
+TEST(KanjiDayOfWeek, TheFramedDayIsAlwaysTheDayOfTheWordToTraceOrToPick) {
+    for (const char* kind : {"KanjiDayOfWeek1", "KanjiDayOfWeek4"}) {
+        SCOPED_TRACE(kind);
+        KanjiRowFixture fixture({"moji_kanji_cores.json", "moji_kanji_day_of_week.json"}, RowsOf(kind), {{"Master/week_fixture", kThreeDays}});
+        std::set<int> columns;
+        for (int draw = 0; draw < 24; ++draw) {
+            RowBoard board(fixture, "t");
+            auto* task = board.Place<Platform::Component>(fixture.Row("t").Kind().templatePath);
+            board.Await(task->GetNode()->GetComponent<IWorkMixPatternBase>()->SetupAsync(board.Data(1)));
+            const auto* cursor = task->GetNode()->GetComponentInChildren<CalendarCursor>();
+            const int column = static_cast<int>(std::lround(cursor->GetNode()->LocalPosition().x / cursor->m_layoutSpacing + 3.0f));
+            columns.insert(column);
+            std::string word;
+            if (auto* work4 = task->GetNode()->GetComponent<KanjiDayOfWeek4::KanjiDayOfWeek4Controller>())
+                word = work4->Buttons()[static_cast<size_t>(work4->CorrectIndex())]->Texts().front()->text();
+            else
+                word = task->GetNode()->GetComponent<KanjiDayOfWeek1::KanjiDayOfWeek1Controller>()->m_kanjiRubyWordText->Texts().front()->text();
+            EXPECT_NE(word.find(std::vector<std::string>{"日", "月", "火", "水", "木", "金", "土"}.at(static_cast<size_t>(column))),
+                      std::string::npos)
+                << "framed column " << column << ", word starts " << word;
+        }
+        EXPECT_GT(columns.size(), 1u) << "the rows' days are all drawn";
+    }
+}
+
+TEST(KanjiDayOfWeek2, TheCircleSitsInTheRightKanjisColumnAndARightTapWritesItInAfterAWrongOne) {
+    TestSupport::ShippedWorkRow row("kanji_day_of_week_2_1");
+    for (int taskId : {1, 7}) {
+        SCOPED_TRACE(taskId);
+        KanaCoreTest::KanaCoreBoard board;
+        auto* work = board.Place<KanjiDayOfWeek2::KanjiDayOfWeek2Controller>(row.Row().Kind().templatePath);
+        board.Await(work->SetupAsync(row.Attach(board.SetupData(taskId))));
+        const auto& buttons = work->Buttons();
+        ASSERT_EQ(buttons.size(), 3u);
+        const std::string correct = buttons[static_cast<size_t>(work->CorrectIndex())]->Text()->text();
+        Platform::TextMesh* blank = work->m_dayOfWeekTexts.at(static_cast<size_t>(KanjiDayOfWeekUtils::KanjiToDayOfWeek(correct))).Get();
+        EXPECT_NE(blank->text().find("○"), std::string::npos);
+
+        board.TapNode(buttons[static_cast<size_t>((work->CorrectIndex() + 1) % 3)]->GetNode());
+        ASSERT_TRUE(board.UntilFree());
+        EXPECT_EQ(board.host->answers, std::vector<bool>{false});
+        EXPECT_NE(blank->text().find("○"), std::string::npos) << "a wrong tap leaves the circle";
+        board.TapNode(buttons[static_cast<size_t>(work->CorrectIndex())]->GetNode());
+        ASSERT_TRUE(board.UntilAnswers(2));
+        EXPECT_EQ(board.host->answers, (std::vector<bool>{false, true}));
+        EXPECT_EQ(blank->text(), correct);
+    }
+}
+
+TEST(KanjiDayOfWeek5, TheQuestionIsTheWordsFirstKanjiAndTheRightAnswerShowsOnlyItsReading) {
+    TestSupport::ShippedWorkRow row("kanji_day_of_week_5_1");
+    KanaCoreTest::KanaCoreBoard board;
+    auto* work = board.Place<KanjiDayOfWeek5::KanjiDayOfWeek5Controller>(row.Row().Kind().templatePath);
+    board.Await(work->SetupAsync(row.Attach(board.SetupData(2))));
+    const auto& texts = work->m_kanjiRubyWordText->Texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_NE(texts.front()->text().find("月"), std::string::npos) << "task 2 is Monday";
+    for (const auto* text : texts) EXPECT_EQ(text->text().find("げつ"), std::string::npos) << "no reading before the answer";
+
+    board.TapNode(work->m_rubyButtons[static_cast<size_t>(1 - work->CorrectIndex())]->GetNode());
+    ASSERT_TRUE(board.UntilFree());
+    board.TapNode(work->m_rubyButtons[static_cast<size_t>(work->CorrectIndex())]->GetNode());
+    ASSERT_TRUE(board.UntilAnswers(2));
+    EXPECT_EQ(board.host->answers, (std::vector<bool>{false, true}));
+    const auto& shown = work->m_kanjiRubyWordText->Texts();
+    EXPECT_NE(shown.front()->text().find("げつ"), std::string::npos) << "the red kanji's reading shows";
+    for (size_t i = 1; i < shown.size(); ++i) EXPECT_EQ(shown[i]->text().find("び"), std::string::npos) << "only the red kanji's";
+}
+
+}  // namespace
+}  // namespace MyProject

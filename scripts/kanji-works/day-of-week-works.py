@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Writes the weekday kanji works: their task tables (Resources/Master/work_kanji_day_of_week_1*.json),
+their kinds and rows (Resources/Work/Rows/moji_kanji_day_of_week.json), missions, catalogue rows, the
+folder kanji_day_of_week and the title voices. Written for this project; rerun after changing it."""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from work_rows import MASTER, save, write_kind_rows, write_work_rows  # noqa: E402
+
+ROWS_FILE = "moji_kanji_day_of_week.json"
+FOLDER = "kanji_day_of_week"
+FOLDER_TITLE = "ようびの\nかんじ"
+SCRIPT = "scripts/kanji-works/day-of-week-works.py"
+
+# The weekdays, Sunday first: the kanji, the reading of its first piece and misreadings a child may
+# make (its other readings and the readings of the other days).
+DAYS = [("日", "にち", ["ひ", "か"]), ("月", "げつ", ["つき", "がつ"]), ("火", "か", ["ひ", "び"]), ("水", "すい", ["みず", "もく"]),
+        ("木", "もく", ["き", "すい"]), ("金", "きん", ["かね", "こん"]), ("土", "ど", ["つち", "と"])]
+KANJIS = [d[0] for d in DAYS]
+
+
+def word(kanji):
+    return kanji + "よう日"
+
+
+# Ten tasks: one day each. Tasks 1-7 hide the day's kanji; tasks 8-10 take Monday to Wednesday again and
+# hide the 日 of よう日, so a mission of five tasks never shows one day twice (see MISSIONS).
+TASK_DAYS = [0, 1, 2, 3, 4, 5, 6, 1, 2, 3]
+
+
+def task_rows(wrongs_of):
+    rows = []
+    for task, day in enumerate(TASK_DAYS, start=1):
+        kanji = KANJIS[day]
+        rows.append({"a": task, "b": [kanji], "c": [word(kanji)], "d": wrongs_of(day), "e": [0] if task <= 7 else [3]})
+    return rows
+
+
+def table(name, comment, rows):
+    save(MASTER / f"{name}.json", {"source": f"written for this project by {SCRIPT}: {comment}", "m_all": rows})
+
+
+def missions():
+    """Ten missions of five tasks, five different days each."""
+    out = []
+    for m in range(10):
+        days = [(m * 3 + k) % 7 for k in range(5)]
+        # Monday to Wednesday alternate between their two tasks from mission to mission.
+        out.append([d + 7 if d in (1, 2, 3) and (m + d) % 2 else d + 1 for d in days])
+    return out
+
+
+TITLES = {
+    1: ("<style=em>ようび</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", 339),
+    2: ("<style=em>○</style> に  はいる  <style=em>かんじ</style>を  えらんでね", 340),
+    3: ("みほんを  みながら\n<style=em>ようび</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", 341),
+    4: ("あかで  かこまれた  <style=em>ようび</style>の  <style=em>かんじ</style>を  えらんでね", 342),
+    5: ("<style=em>あかい  かんじ</style>の  <style=em>よみかた</style>を  えらんでね", 357),
+}
+# Which table each work reads: the wrong choices differ (kanji, words, readings).
+TABLES = {1: "work_kanji_day_of_week_1", 2: "work_kanji_day_of_week_1", 3: "work_kanji_day_of_week_1",
+          4: "work_kanji_day_of_week_1_word", 5: "work_kanji_day_of_week_1_reading"}
+KINDS = [
+    {"kind": "KanjiDayOfWeek1", "comment": "A weekday word with one piece hidden under the framed day of the calendar strip; the hidden kanji is traced.",
+     "template": "Work/KanjiDayOfWeek1", "tables": {"tasks": "WorkKanjiMissionMaster"}},
+    {"kind": "KanjiDayOfWeek2", "comment": "The week row with one day's kanji as a circle; the kanji is picked among three.",
+     "template": "Work/KanjiDayOfWeek2", "tables": {"tasks": "WorkKanjiMissionMaster"}},
+    {"kind": "KanjiDayOfWeek4", "comment": "The framed day's word picked among two word buttons with readings.",
+     "template": "Work/KanjiDayOfWeek4", "tables": {"tasks": "WorkKanjiMissionMaster"}},
+    {"kind": "KanjiDayOfWeek5", "comment": "A weekday word with its first kanji in red; its reading picked among two.",
+     "template": "Work/KanjiDayOfWeek5", "tables": {"tasks": "WorkKanjiMissionMaster"}},
+]
+KIND_OF = {1: "KanjiDayOfWeek1", 2: "KanjiDayOfWeek2", 3: "KanjiTraceSample", 4: "KanjiDayOfWeek4", 5: "KanjiDayOfWeek5"}
+# (work number, menu title, description, title voice number, level)
+WORKS = [
+    (1, "かくれた\nようびの  かんじ", "ようびの  ことばに  かくれた  かんじを  なぞろう", 1490, 3),
+    (2, "ようびの\nかんじ  えらび", "○に  はいる  ようびの  かんじを  えらぼう", 1491, 3),
+    (3, "ようびの\nかんじ  なぞり", "おてほんを  みながら  ようびの  かんじを  なぞろう", 1492, 3),
+    (4, "あかい  わくの\nようび", "あかい  わくの  ようびの  ことばを  えらぼう", 1493, 3),
+    (5, "ようびの\nかんじの  よみかた", "あかい  かんじの  よみかたを  えらぼう", 1494, 3),
+]
+
+
+def rows():
+    out = []
+    for number, *_ in WORKS:
+        text, voice = TITLES[number]
+        out.append({"id": f"kanji_day_of_week_{number}_1", "name": f"KanjiDayOfWeek{number}Controller", "kind": KIND_OF[number],
+                    "tables": {"tasks": f"Master/{TABLES[number]}"},
+                    "title": {"text": text, "voices": [f"work_header_2/{voice}_work_header_2.ogg"]}})
+    return out
+
+
+if __name__ == "__main__":
+    table("work_kanji_day_of_week_1", "the weekday kanji tasks, the other days' kanji as the wrong choices",
+          task_rows(lambda day: [k for k in KANJIS if k != KANJIS[day]]))
+    table("work_kanji_day_of_week_1_word", "the weekday kanji tasks, the other days' words as the wrong choices",
+          task_rows(lambda day: [word(k) for k in KANJIS if k != KANJIS[day]]))
+    table("work_kanji_day_of_week_1_reading", "the weekday kanji tasks, misreadings of the day's kanji as the wrong choices",
+          task_rows(lambda day: DAYS[day][2]))
+    write_kind_rows(ROWS_FILE, f"The weekday kanji works, written by {SCRIPT}: four kinds of their own and a row of the\n"
+                    "kanji tracing kind; each reads its task table.", KINDS, rows())
+    plays = missions()
+    write_work_rows([(f"kanji_day_of_week_{n}", f"kanji_day_of_week_{n}_1", None, title, description, voice, level, plays)
+                     for n, title, description, voice, level in WORKS], "かんじ", FOLDER, FOLDER_TITLE)
