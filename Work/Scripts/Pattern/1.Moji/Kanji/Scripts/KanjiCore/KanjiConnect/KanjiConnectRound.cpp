@@ -1,6 +1,5 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiConnect/KanjiConnectRound.h"
 
-#include <functional>
 #include <set>
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
@@ -87,6 +86,7 @@ Platform::Task<> KanjiConnectRound::AnswerAsync(std::shared_ptr<KanjiConnectRoun
         CorrectPlayerBaseExtensionMethods::PlayCorrectPlayers(dynamic_cast<const Platform::Component*>(panel));
     if (line) line->PlayCorrect();
     if (++round->m_correctCount < round->m_pairCount) co_return;
+    if (round->m_finale) co_await round->m_finale();
     co_await WorkMixConst::DelayCorrectSeconds(round->m_core);
     co_await round->m_scene->Answer();
 }

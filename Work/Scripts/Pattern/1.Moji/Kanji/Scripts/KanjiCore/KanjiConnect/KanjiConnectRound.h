@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 #include "Platform/Tasks/Task.h"
 #include "Work/Scripts/Common/Common/Component/Panel/PanelTarget.h"
@@ -59,6 +61,10 @@ public:
     static Deal DealWords(const WorkMixPatternSetupData& setupData, Platform::Component* core, size_t leftCount, size_t rightCount,
                           const std::vector<const KanjiWordMaster*>& words, const std::string& coreName);
 
+    // What the last right line runs before the task's closing delay and answer (a core that reads its
+    // words once all are joined); none by default.
+    void SetFinale(std::function<Platform::Task<>()> finale) { m_finale = std::move(finale); }
+
     WorkVoicePlayer* VoicePlayer() const { return m_voicePlayer.get(); }
     int CorrectCount() const { return m_correctCount; }
 
@@ -73,6 +79,7 @@ private:
     IWorkMixScene* m_scene;
     std::shared_ptr<WorkVoicePlayer> m_voicePlayer;
     std::shared_ptr<TweenSequenceIn> m_sequenceIn;
+    std::function<Platform::Task<>()> m_finale;
     int m_pairCount;
     int m_correctCount = 0;
 };
