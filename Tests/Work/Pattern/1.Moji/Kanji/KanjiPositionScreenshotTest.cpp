@@ -125,7 +125,8 @@ TEST(KanjiPositionScreenshot, TheWorksOnSharedCoresDrawTheirScreens) {
         std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
         KanaCoreBoard board;
         const auto nodes = Shot<Kanji::KanjiTraceSample::KanjiTraceSampleController>(
-            board, *window, "kanji_position_1_1", "Work/Common/KanjiTraceSample/KanjiTraceSample", 3, "kanji_position_1.png",
+            // Task 2 traces 上 or 下, whose upright stroke crosses the field's centre.
+            board, *window, "kanji_position_1_1", "Work/Common/KanjiTraceSample/KanjiTraceSample", 2, "kanji_position_1.png",
             [&](Kanji::KanjiTraceSample::KanjiTraceSampleController&) {
                 return std::vector<Platform::Node*>{board.task->Find("Core/Model/Picture"), board.task->Find("Core/Field")};
             });
