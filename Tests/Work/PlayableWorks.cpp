@@ -39,6 +39,7 @@
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Tests/Work/Pattern/3.Chie/SamplePictureMaze/SamplePictureWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiWriteFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiCoreFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiDayOfWeekFinders.h"
 
 namespace MyProject {
@@ -383,6 +384,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_day_of_week_3", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
         {"kanji_day_of_week_4", "WorkMixScene", &KanjiDayOfWeekFinders::Choice},
         {"kanji_day_of_week_5", "WorkMixScene", &KanjiDayOfWeekFinders::Choice},
+        {"kanji_day_of_week_14", "WorkMixScene", &KanjiCoreFinders::DragIntoWords},
+        {"kanji_day_of_week_15", "WorkMixScene", &KanjiCoreFinders::ConnectReadings},
     };
     return works;
 }

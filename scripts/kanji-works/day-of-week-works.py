@@ -60,7 +60,8 @@ TITLES = {
 }
 # Which table each work reads: the wrong choices differ (kanji, words, readings).
 TABLES = {1: "work_kanji_day_of_week_1", 2: "work_kanji_day_of_week_1", 3: "work_kanji_day_of_week_1",
-          4: "work_kanji_day_of_week_1_word", 5: "work_kanji_day_of_week_1_reading"}
+          4: "work_kanji_day_of_week_1_word", 5: "work_kanji_day_of_week_1_reading",
+          14: "work_kanji_day_of_week_1_pair", 15: "work_kanji_day_of_week_1_reading_pair"}
 KINDS = [
     {"kind": "KanjiDayOfWeek1", "comment": "A weekday word with one piece hidden under the framed day of the calendar strip; the hidden kanji is traced.",
      "template": "Work/KanjiDayOfWeek1", "tables": {"tasks": "WorkKanjiMissionMaster"}},
@@ -71,7 +72,31 @@ KINDS = [
     {"kind": "KanjiDayOfWeek5", "comment": "A weekday word with its first kanji in red; its reading picked among two.",
      "template": "Work/KanjiDayOfWeek5", "tables": {"tasks": "WorkKanjiMissionMaster"}},
 ]
-KIND_OF = {1: "KanjiDayOfWeek1", 2: "KanjiDayOfWeek2", 3: "KanjiTraceSample", 4: "KanjiDayOfWeek4", 5: "KanjiDayOfWeek5"}
+KIND_OF = {1: "KanjiDayOfWeek1", 2: "KanjiDayOfWeek2", 3: "KanjiTraceSample", 4: "KanjiDayOfWeek4", 5: "KanjiDayOfWeek5",
+           14: "KanjiCore7", 15: "KanjiCore28"}
+# The works on the kanji cores: the core sets the title; a parameter where the core takes one.
+PARAMS = {14: {"choices": 2}}
+# Two days a task for the drag work (each kanji card into its day's word).
+PAIRS = [(0, 1), (1, 2), (2, 3), (3, 4), (4, 5), (5, 6), (6, 0), (0, 3), (1, 4), (2, 5)]
+# The day's word and another word of its kanji read otherwise, for joining the red kanji to its readings.
+OTHER_READING = {"日": ["夕日", "日の出", "たん生日"], "月": ["月見", "お正月"], "火": ["花火", "火"], "水": ["水"], "木": ["ぞう木林", "木"],
+                 "金": ["お金"], "土": ["土"]}
+
+
+def pair_rows():
+    return [{"a": task, "b": [KANJIS[a], KANJIS[b]], "c": [word(KANJIS[a]), word(KANJIS[b])], "d": [], "e": [0]}
+            for task, (a, b) in enumerate(PAIRS, start=1)]
+
+
+def reading_pair_rows():
+    rows = []
+    for task, day in enumerate(TASK_DAYS, start=1):
+        kanji = KANJIS[day]
+        others = OTHER_READING[kanji]
+        # Monday to Wednesday come twice: the second time with their next other word.
+        other = others[(task > 7) % len(others)]
+        rows.append({"a": task, "b": [kanji], "c": [word(kanji), other], "d": [], "e": []})
+    return rows
 # (work number, menu title, description, title voice number, level)
 WORKS = [
     (1, "かくれた\nようびの  かんじ", "ようびの  ことばに  かくれた  かんじを  なぞろう", 1490, 3),
@@ -79,16 +104,22 @@ WORKS = [
     (3, "ようびの\nかんじ  なぞり", "おてほんを  みながら  ようびの  かんじを  なぞろう", 1492, 3),
     (4, "あかい  わくの\nようび", "あかい  わくの  ようびの  ことばを  えらぼう", 1493, 3),
     (5, "ようびの\nかんじの  よみかた", "あかい  かんじの  よみかたを  えらぼう", 1494, 3),
+    (14, "ようびの\nかんじを  いれよう", "えに  あう  ようびの  かんじを  ゆびで  うごかそう", 1495, 3),
+    (15, "ようびの  かんじの\nよみかた  つなぎ", "あかい  かんじの  よみかたを  せんで  つなごう", 1496, 3),
 ]
 
 
 def rows():
     out = []
     for number, *_ in WORKS:
-        text, voice = TITLES[number]
-        out.append({"id": f"kanji_day_of_week_{number}_1", "name": f"KanjiDayOfWeek{number}Controller", "kind": KIND_OF[number],
-                    "tables": {"tasks": f"Master/{TABLES[number]}"},
-                    "title": {"text": text, "voices": [f"work_header_2/{voice}_work_header_2.ogg"]}})
+        row = {"id": f"kanji_day_of_week_{number}_1", "name": f"KanjiDayOfWeek{number}Controller", "kind": KIND_OF[number]}
+        if number in PARAMS:
+            row["params"] = PARAMS[number]
+        row["tables"] = {"tasks": f"Master/{TABLES[number]}"}
+        if number in TITLES:
+            text, voice = TITLES[number]
+            row["title"] = {"text": text, "voices": [f"work_header_2/{voice}_work_header_2.ogg"]}
+        out.append(row)
     return out
 
 
@@ -99,8 +130,10 @@ if __name__ == "__main__":
           task_rows(lambda day: [word(k) for k in KANJIS if k != KANJIS[day]]))
     table("work_kanji_day_of_week_1_reading", "the weekday kanji tasks, misreadings of the day's kanji as the wrong choices",
           task_rows(lambda day: DAYS[day][2]))
+    table("work_kanji_day_of_week_1_pair", "two days a task, each kanji card into its day's word", pair_rows())
+    table("work_kanji_day_of_week_1_reading_pair", "a day's word and another word of its kanji read otherwise", reading_pair_rows())
     write_kind_rows(ROWS_FILE, f"The weekday kanji works, written by {SCRIPT}: four kinds of their own and a row of the\n"
-                    "kanji tracing kind; each reads its task table.", KINDS, rows())
+                    "kanji tracing kind and of kanji cores; each reads its task table.", KINDS, rows())
     plays = missions()
     write_work_rows([(f"kanji_day_of_week_{n}", f"kanji_day_of_week_{n}_1", None, title, description, voice, level, plays)
                      for n, title, description, voice, level in WORKS], "かんじ", FOLDER, FOLDER_TITLE)

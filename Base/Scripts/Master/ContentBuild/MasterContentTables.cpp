@@ -150,6 +150,8 @@ std::map<std::string, Value> Make() {
         {"work_kanji_day_of_week_1", &F<WorkKanjiMissionMaster>::Run},
         {"work_kanji_day_of_week_1_word", &F<WorkKanjiMissionMaster>::Run},
         {"work_kanji_day_of_week_1_reading", &F<WorkKanjiMissionMaster>::Run},
+        {"work_kanji_day_of_week_1_pair", &F<WorkKanjiMissionMaster>::Run},
+        {"work_kanji_day_of_week_1_reading_pair", &F<WorkKanjiMissionMaster>::Run},
         {"work_kanji_crossword_incorrect_pattern", &F<WorkKanjiCrosswordIncorrectPatternMaster>::Run},
         {"work_grid_maze_1_pattern", &F<WorkGridMaze1PatternMaster>::Run},
         {"work_money_coin_match_maze_1_grid", &F<WorkGridMaze1PatternMaster>::Run},

@@ -13,6 +13,7 @@
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiCoreFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiDayOfWeekFinders.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 
@@ -36,7 +37,14 @@ TEST(KanjiDayOfWeekScreenshot, EachWorksFirstTaskAndItsRightAnswer) {
     ASSERT_TRUE(window);
     Platform::Log::SetEcho(false);
     const auto shots = TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS");
-    for (int number = 1; number <= 5; ++number) {
+    struct Work {
+        int number;
+        WorkPlayerSupport::AnswerFinder (*finder)();
+    };
+    const Work works[] = {{1, &KanjiDayOfWeekFinders::Trace},  {2, &KanjiDayOfWeekFinders::Choice},         {3, &KanjiDayOfWeekFinders::Trace},
+                          {4, &KanjiDayOfWeekFinders::Choice}, {5, &KanjiDayOfWeekFinders::Choice},         {14, &KanjiCoreFinders::DragIntoWords},
+                          {15, &KanjiCoreFinders::ConnectReadings}};
+    for (const auto& [number, makeFinder] : works) {
         SCOPED_TRACE(number);
         const std::string id = "kanji_day_of_week_" + std::to_string(number);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
@@ -47,7 +55,7 @@ TEST(KanjiDayOfWeekScreenshot, EachWorksFirstTaskAndItsRightAnswer) {
         EXPECT_GT(Drawn(first), 2000) << "the strip, the word or the field shows";
 
         Platform::Node* task = player.TaskRoot();
-        const auto finder = number == 1 || number == 3 ? KanjiDayOfWeekFinders::Trace() : KanjiDayOfWeekFinders::Choice();
+        const WorkPlayerSupport::AnswerFinder finder = makeFinder();
         if (finder.answer) {
             ASSERT_TRUE(finder.answer(player, task, true));
         } else {

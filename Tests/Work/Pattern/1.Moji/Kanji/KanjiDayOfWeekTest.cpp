@@ -15,7 +15,9 @@
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiRowFixture.h"
+#include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/Common/KanjiRubyButton.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore7/KanjiCore7Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiDayOfWeek/Common/CalendarCursor.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiDayOfWeek/Common/KanjiDayOfWeekUtils.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiDayOfWeek/KanjiDayOfWeek1/KanjiDayOfWeek1Controller.h"
@@ -187,6 +189,18 @@ TEST(KanjiDayOfWeek5, TheQuestionIsTheWordsFirstKanjiAndTheRightAnswerShowsOnlyI
     const auto& shown = work->m_kanjiRubyWordText->Texts();
     EXPECT_NE(shown.front()->text().find("げつ"), std::string::npos) << "the red kanji's reading shows";
     for (size_t i = 1; i < shown.size(); ++i) EXPECT_EQ(shown[i]->text().find("び"), std::string::npos) << "only the red kanji's";
+}
+
+TEST(KanjiDayOfWeek14, ItAlwaysAsksKanjiCore7ForTwoWords) {
+    TestSupport::ShippedWorkRow row("kanji_day_of_week_14_1");
+    for (int taskId : {1, 10}) {
+        KanaCoreTest::KanaCoreBoard board;
+        auto* core = board.Place<Kanji::KanjiCore::KanjiCore7::KanjiCore7Controller>(row.Row().Kind().templatePath);
+        board.Await(static_cast<IWorkMixPatternBase*>(core)->SetupAsync(row.Attach(board.SetupData(taskId))));
+        int shown = 0;
+        for (const auto& drop : core->m_dropComponents) shown += drop->GetNode()->ActiveInHierarchy();
+        EXPECT_EQ(shown, 2) << taskId;
+    }
 }
 
 }  // namespace

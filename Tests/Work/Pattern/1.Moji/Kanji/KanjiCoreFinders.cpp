@@ -1,0 +1,67 @@
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiCoreFinders.h"
+
+#include <string>
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
+#include "Platform/Core/Node.h"
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DraggableKanjiRubyCard.h"
+#include "Work/Scripts/Common/Common/Component/Panel/TextPanel.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore28/KanjiCore28Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore28/SpriteKanjiWordPanel.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore7/KanjiCore7Controller.h"
+
+namespace MyProject::KanjiCoreFinders {
+
+namespace {
+
+using Kanji::KanjiCore::KanjiCore28::KanjiCore28Controller;
+using Kanji::KanjiCore::KanjiCore7::KanjiCore7Controller;
+
+// The reading of the kanji's first occurrence in the word.
+std::string ReadingIn(const KanjiWordMaster& word, const std::string& kanji) {
+    for (const KanjiRubyData& piece : word.KanjiRubyDatas())
+        if (piece.Kanji() == kanji) return piece.Ruby().value_or("");
+    return "";
+}
+
+}  // namespace
+
+WorkPlayerSupport::AnswerFinder DragIntoWords() {
+    return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool isRight) {
+        WorkPlayerSupport::Moves moves;
+        auto* core = task ? task->GetComponentInChildren<KanjiCore7Controller>() : nullptr;
+        if (!core) return moves;
+        int shownSlots = 0;
+        for (const auto& drop : core->m_dropComponents) shownSlots += drop->GetNode()->ActiveInHierarchy();
+        for (size_t j = 0; j < core->m_draggableKanjiRubyCards.size(); ++j) {
+            Platform::Node* card = core->m_draggableKanjiRubyCards[j]->GetNode();
+            if (!card->ActiveInHierarchy()) continue;
+            const int slot = core->SlotOfCard(static_cast<int>(j));
+            const int to = isRight ? slot : (slot + 1) % shownSlots;
+            moves.emplace_back(card, core->m_dropComponents[static_cast<size_t>(to)]->GetNode());
+            if (!isRight) break;
+        }
+        return moves;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder ConnectReadings() {
+    return WorkPlayerSupport::LineFinder([](Platform::Node* task, bool isRight) {
+        WorkPlayerSupport::Moves moves;
+        auto* core = task ? task->GetComponentInChildren<KanjiCore28Controller>() : nullptr;
+        if (!core) return moves;
+        for (const auto& left : core->m_leftPanels) {
+            const std::string reading = ReadingIn(*left->Word(), core->Kanji());
+            for (const auto& right : core->m_rightPanels)
+                if ((right->Text() == reading) == isRight) {
+                    moves.emplace_back(left->DragConnectDot()->GetNode(), right->DragConnectDot()->GetNode());
+                    break;
+                }
+            if (!isRight) break;
+        }
+        return moves;
+    });
+}
+
+}  // namespace MyProject::KanjiCoreFinders
