@@ -40,6 +40,7 @@
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiMoneyFinders.h"
 #include "Tests/Work/Pattern/3.Chie/SamplePictureMaze/SamplePictureWorkFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiWriteFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiCoreFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiDayOfWeekFinders.h"
 
@@ -390,17 +391,28 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_number_4", "WorkMixScene", &KanjiNumberWorks::DragSameReading},
         {"kanji_number_6", "WorkMixScene", &KanjiNumberWorks::PickCount},
         {"kanji_number_7", "WorkMixScene", &KanjiNumberWorks::TraceCount, WorkResult::AllCorrect},
+        {"kanji_number_11", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
         {"kanji_number_12", "WorkMixScene", &KanjiCoreFinders::WordChoice},
+        {"kanji_number_13", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
         {"kanji_number_14", "WorkMixScene", &KanjiCoreFinders::WordChoice},
+        {"kanji_position_1", "WorkMixScene", &KanjiWriteFinders::PositionTraceFinder, WorkResult::AllCorrect},
+        {"kanji_position_4", "WorkMixScene", &KanjiWriteFinders::PositionConnectFinder},
+        {"kanji_position_6", "WorkMixScene", &KanjiWriteFinders::PositionChoiceFinder},
+        {"kanji_position_7", "WorkMixScene", &KanjiWriteFinders::PositionTraceFinder, WorkResult::AllCorrect},
+        {"kanji_position_9", "WorkMixScene", &KanjiWriteFinders::PositionTraceFinder, WorkResult::AllCorrect},
+        {"kanji_position_10", "WorkMixScene", &KanjiWriteFinders::WrittenPlaceFinder},
+        {"kanji_position_11", "WorkMixScene", &KanjiWriteFinders::PositionChoiceFinder},
         {"kanji_day_of_week_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
         {"kanji_day_of_week_2", "WorkMixScene", &KanjiDayOfWeekFinders::Choice},
         {"kanji_day_of_week_3", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
         {"kanji_day_of_week_4", "WorkMixScene", &KanjiDayOfWeekFinders::Choice},
         {"kanji_day_of_week_5", "WorkMixScene", &KanjiDayOfWeekFinders::Choice},
+        {"kanji_day_of_week_11", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
         {"kanji_day_of_week_12", "WorkMixScene", &KanjiCoreFinders::WordChoice},
         {"kanji_day_of_week_13", "WorkMixScene", &KanjiCoreFinders::WordChoice},
         {"kanji_day_of_week_14", "WorkMixScene", &KanjiCoreFinders::DragIntoWords},
         {"kanji_day_of_week_15", "WorkMixScene", &KanjiCoreFinders::ConnectReadings},
+        {"kanji_day_of_week_16", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
     };
     return works;
 }

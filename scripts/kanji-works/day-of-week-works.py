@@ -61,7 +61,8 @@ TITLES = {
 # Which table each work reads: the wrong choices differ (kanji, words, readings).
 TABLES = {1: "work_kanji_day_of_week_1", 2: "work_kanji_day_of_week_1", 3: "work_kanji_day_of_week_1",
           4: "work_kanji_day_of_week_1_word", 5: "work_kanji_day_of_week_1_reading",
-          12: "work_kanji_day_of_week_1", 13: "work_kanji_day_of_week_1_reading", 14: "work_kanji_day_of_week_1_pair", 15: "work_kanji_day_of_week_1_reading_pair"}
+          11: "work_kanji_day_of_week_1_write", 12: "work_kanji_day_of_week_1", 13: "work_kanji_day_of_week_1_reading", 14: "work_kanji_day_of_week_1_pair", 15: "work_kanji_day_of_week_1_reading_pair",
+          16: "work_kanji_day_of_week_1_shared"}
 KINDS = [
     {"kind": "KanjiDayOfWeek1", "comment": "A weekday word with one piece hidden under the framed day of the calendar strip; the hidden kanji is traced.",
      "template": "Work/KanjiDayOfWeek1", "tables": {"tasks": "WorkKanjiMissionMaster"}},
@@ -73,7 +74,7 @@ KINDS = [
      "template": "Work/KanjiDayOfWeek5", "tables": {"tasks": "WorkKanjiMissionMaster"}},
 ]
 KIND_OF = {1: "KanjiDayOfWeek1", 2: "KanjiDayOfWeek2", 3: "KanjiTraceSample", 4: "KanjiDayOfWeek4", 5: "KanjiDayOfWeek5",
-           12: "KanjiCore30", 13: "KanjiCore27", 14: "KanjiCore7", 15: "KanjiCore28"}
+           11: "KanjiCore22", 12: "KanjiCore30", 13: "KanjiCore27", 14: "KanjiCore7", 15: "KanjiCore28", 16: "KanjiCore29"}
 # The works on the kanji cores: the core sets the title; a parameter where the core takes one.
 PARAMS = {14: {"choices": 2}}
 # Two days a task for the drag work (each kanji card into its day's word).
@@ -81,6 +82,20 @@ PAIRS = [(0, 1), (1, 2), (2, 3), (3, 4), (4, 5), (5, 6), (6, 0), (0, 3), (1, 4),
 # The day's word and another word of its kanji read otherwise, for joining the red kanji to its readings.
 OTHER_READING = {"日": ["夕日", "日の出", "たん生日"], "月": ["月見", "お正月"], "火": ["花火", "火"], "水": ["水"], "木": ["ぞう木林", "木"],
                  "金": ["お金"], "土": ["土"]}
+
+
+def write_rows():
+    """The day's word with its kanji to write, the seven weekday kanji as the sample line."""
+    return [dict(row, d=list(KANJIS)) for row in task_rows(lambda day: [])]
+
+
+def shared_rows():
+    """The day's kanji in its word and in the other words of it, the seven weekday kanji as the samples."""
+    rows = []
+    for task, day in enumerate(TASK_DAYS, start=1):
+        kanji = KANJIS[day]
+        rows.append({"a": task, "b": [kanji], "c": [word(kanji)] + OTHER_READING[kanji], "d": list(KANJIS), "e": []})
+    return rows
 
 
 def pair_rows():
@@ -104,10 +119,12 @@ WORKS = [
     (3, "ようびの\nかんじ  なぞり", "おてほんを  みながら  ようびの  かんじを  なぞろう", 1492, 3),
     (4, "あかい  わくの\nようび", "あかい  わくの  ようびの  ことばを  えらぼう", 1493, 3),
     (5, "ようびの\nかんじの  よみかた", "あかい  かんじの  よみかたを  えらぼう", 1494, 3),
+    (11, "かくれた  ようびの\nかんじを  かこう", "えの  ことばに  かくれた  ようびの  かんじを  かこう", 1499, 3),
     (12, "○に  はいる\nようびの  かんじ", "○に  はいる  ようびの  かんじを  いろの  ボタンから  えらぼう", 1497, 3),
     (13, "ようびの  かんじを\nよんでみよう", "あかい  ようびの  かんじの  よみかたを  えらぼう", 1498, 3),
     (14, "ようびの\nかんじを  いれよう", "えに  あう  ようびの  かんじを  ゆびで  うごかそう", 1495, 3),
     (15, "ようびの  かんじの\nよみかた  つなぎ", "あかい  かんじの  よみかたを  せんで  つなごう", 1496, 3),
+    (16, "ふたつの  ことばの\nおなじ  かんじ", "ふたつの  ことばに  はいる  おなじ  かんじを  かこう", 1489, 3),
 ]
 
 
@@ -132,6 +149,8 @@ if __name__ == "__main__":
           task_rows(lambda day: [word(k) for k in KANJIS if k != KANJIS[day]]))
     table("work_kanji_day_of_week_1_reading", "the weekday kanji tasks, misreadings of the day's kanji as the wrong choices",
           task_rows(lambda day: DAYS[day][2]))
+    table("work_kanji_day_of_week_1_write", "the day's word with its kanji to write, the weekday kanji as samples", write_rows())
+    table("work_kanji_day_of_week_1_shared", "the day's kanji in two words or more, the weekday kanji as samples", shared_rows())
     table("work_kanji_day_of_week_1_pair", "two days a task, each kanji card into its day's word", pair_rows())
     table("work_kanji_day_of_week_1_reading_pair", "a day's word and another word of its kanji read otherwise", reading_pair_rows())
     write_kind_rows(ROWS_FILE, f"The weekday kanji works, written by {SCRIPT}: four kinds of their own and a row of the\n"

@@ -190,8 +190,12 @@ WORKS = [
     ("kanji_number_7", "KanjiNumber7", "？の  かんじを\nなぞろう", "？に  はいる  かんじを  なぞろう", 1457, 1, NUMBER_MISSIONS, {},
      "「<style=em>?</style>」に  はいる  <style=em>かんじ</style>を  なぞってみよう", ["work_header_2/294_work_header_2.ogg"]),
     # Rows of the kanji cores that take a whole task row: the core sets the title.
+    ("kanji_number_11", "KanjiCore21", "おてほんを  みて\nかずの  かんじを  かこう", "おてほんを  みながら  かずの  かんじを  かこう", 1460, 2,
+     NUMBER_MISSIONS, NUMBER_TASKS, None, None, {}, "KanjiNumber11Controller"),
     ("kanji_number_12", "KanjiCore30", "○に  はいる\nかずの  かんじ", "○に  はいる  かずの  かんじを  えらぼう", 1461, 1, NUMBER_MISSIONS,
      NUMBER_TASKS, None, None, {}, "KanjiNumber12Controller"),
+    ("kanji_number_13", "KanjiCore22", "かくれた\nかずの  かんじを  かこう", "えの  ことばに  かくれた  かずの  かんじを  かこう", 1462, 2,
+     NUMBER_MISSIONS, NUMBER_TASKS, None, None, {}, "KanjiNumber13Controller"),
     ("kanji_number_14", "KanjiCore27", "かずの  かんじの\nよみかた", "あかい  かずの  かんじの  よみかたを  えらぼう", 1463, 2, NUMBER_MISSIONS,
      {"tasks": "Master/work_kanji_number_1_reading"}, None, None, {}, "KanjiNumber14Controller"),
 ]

@@ -4,6 +4,7 @@
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Platform/Core/Node.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableKanjiRubyCard.h"
 #include "Work/Scripts/Common/Common/Component/Panel/TextPanel.h"
@@ -48,6 +49,15 @@ Platform::Node* WordChoiceOf(Platform::Node* task, bool isRight) {
 
 WorkPlayerSupport::AnswerFinder WordChoice() {
     return {[](Platform::Node* task) { return WordChoiceOf(task, true); }, [](Platform::Node* task) { return WordChoiceOf(task, false); }};
+}
+
+WorkPlayerSupport::AnswerFinder Write() {
+    WorkPlayerSupport::AnswerFinder finder = DrawCharacterWorks::Finder();
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        const std::string asked = DrawCharacterWorks::AskedCharacter(task);
+        return DrawCharacterWorks::Write(player, task, isRight ? asked : asked == "一" ? "十" : "一");
+    };
+    return finder;
 }
 
 WorkPlayerSupport::AnswerFinder DragIntoWords() {

@@ -14,4 +14,8 @@ WorkPlayerSupport::AnswerFinder ConnectReadings();
 // another button.
 WorkPlayerSupport::AnswerFinder WordChoice();
 
+// Kanji cores 21, 22 and 29 (a kanji written by hand): right, the asked kanji; wrong, a kanji far from it
+// (一, or 十 where 一 is asked), which the canvas takes as a retry.
+WorkPlayerSupport::AnswerFinder Write();
+
 }  // namespace MyProject::KanjiCoreFinders

@@ -1,5 +1,6 @@
 // The number and weekday works that are rows of the kanji cores: each row's kind runs the core on its
-// template with the task row of the row's own table, and the core sets the kind's title.
+// template with the task row of the row's own table (the asked kanji or reading is the task's), and
+// the core sets the kind's title.
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "Base/Scripts/Work/Rows/WorkKindTitle.h"
 #include "Platform/Core/Node.h"
 #include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore27/KanjiCore27Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore30/KanjiCore30Controller.h"
@@ -27,7 +29,8 @@ std::string ReadingIn(const std::string& word, const std::string& kanji) {
 }
 
 TEST(KanjiCoreWorkRows, EachRowRunsItsKindsCoreOnTheTaskRowOfItsOwnTable) {
-    for (const char* id : {"kanji_day_of_week_12_1", "kanji_day_of_week_13_1", "kanji_number_12_1", "kanji_number_14_1"}) {
+    for (const char* id : {"kanji_day_of_week_11_1", "kanji_day_of_week_12_1", "kanji_day_of_week_13_1", "kanji_day_of_week_16_1",
+                           "kanji_number_11_1", "kanji_number_12_1", "kanji_number_13_1", "kanji_number_14_1"}) {
         for (int taskId : {2, 9}) {
             SCOPED_TRACE(std::string(id) + " task " + std::to_string(taskId));
             TestSupport::ShippedWorkRow row(id);
@@ -45,11 +48,11 @@ TEST(KanjiCoreWorkRows, EachRowRunsItsKindsCoreOnTheTaskRowOfItsOwnTable) {
             EXPECT_EQ(board.host->title.text, title.text);
             if (auto* core30 = placed->GetNode()->GetComponent<KanjiCore30Controller>()) {
                 EXPECT_EQ(core30->Round().Answer(), task->Kanjis().front()) << "the circle hides the task's kanji";
-            } else {
-                auto* core27 = placed->GetNode()->GetComponent<KanjiCore27Controller>();
-                ASSERT_NE(core27, nullptr);
+            } else if (auto* core27 = placed->GetNode()->GetComponent<KanjiCore27Controller>()) {
                 EXPECT_EQ(core27->Round().Answer(), ReadingIn(task->KanjiWords().front(), task->Kanjis().front()))
                     << "the red kanji's reading in the task's word";
+            } else {
+                EXPECT_EQ(DrawCharacterWorks::AskedCharacter(placed->GetNode()), task->Kanjis().front()) << "the canvas asks the task's kanji";
             }
         }
     }
