@@ -84,17 +84,23 @@ OTHER_READING = {"日": ["夕日", "日の出", "たん生日"], "月": ["月見
                  "金": ["お金"], "土": ["土"]}
 
 
+def samples(day):
+    """The sample line of the writing works: the day's kanji and the next three days', in week order (a
+    line of four fits the sample panel)."""
+    return [KANJIS[d] for d in sorted((day + k) % 7 for k in range(4))]
+
+
 def write_rows():
-    """The day's word with its kanji to write, the seven weekday kanji as the sample line."""
-    return [dict(row, d=list(KANJIS)) for row in task_rows(lambda day: [])]
+    """The day's word with its kanji to write, four weekday kanji as the sample line."""
+    return task_rows(samples)
 
 
 def shared_rows():
-    """The day's kanji in its word and in the other words of it, the seven weekday kanji as the samples."""
+    """The day's kanji in its word and in the other words of it, four weekday kanji as the samples."""
     rows = []
     for task, day in enumerate(TASK_DAYS, start=1):
         kanji = KANJIS[day]
-        rows.append({"a": task, "b": [kanji], "c": [word(kanji)] + OTHER_READING[kanji], "d": list(KANJIS), "e": []})
+        rows.append({"a": task, "b": [kanji], "c": [word(kanji)] + OTHER_READING[kanji], "d": samples(day), "e": []})
     return rows
 
 
@@ -149,8 +155,8 @@ if __name__ == "__main__":
           task_rows(lambda day: [word(k) for k in KANJIS if k != KANJIS[day]]))
     table("work_kanji_day_of_week_1_reading", "the weekday kanji tasks, misreadings of the day's kanji as the wrong choices",
           task_rows(lambda day: DAYS[day][2]))
-    table("work_kanji_day_of_week_1_write", "the day's word with its kanji to write, the weekday kanji as samples", write_rows())
-    table("work_kanji_day_of_week_1_shared", "the day's kanji in two words or more, the weekday kanji as samples", shared_rows())
+    table("work_kanji_day_of_week_1_write", "the day's word with its kanji to write, four weekday kanji as samples", write_rows())
+    table("work_kanji_day_of_week_1_shared", "the day's kanji in two words or more, four weekday kanji as samples", shared_rows())
     table("work_kanji_day_of_week_1_pair", "two days a task, each kanji card into its day's word", pair_rows())
     table("work_kanji_day_of_week_1_reading_pair", "a day's word and another word of its kanji read otherwise", reading_pair_rows())
     write_kind_rows(ROWS_FILE, f"The weekday kanji works, written by {SCRIPT}: four kinds of their own and a row of the\n"

@@ -43,7 +43,9 @@ TEST(KanjiDayOfWeekScreenshot, EachWorksFirstTaskAndItsRightAnswer) {
     };
     const Work works[] = {{1, &KanjiDayOfWeekFinders::Trace},  {2, &KanjiDayOfWeekFinders::Choice},         {3, &KanjiDayOfWeekFinders::Trace},
                           {4, &KanjiDayOfWeekFinders::Choice}, {5, &KanjiDayOfWeekFinders::Choice},         {14, &KanjiCoreFinders::DragIntoWords},
-                          {15, &KanjiCoreFinders::ConnectReadings}};
+                          {15, &KanjiCoreFinders::ConnectReadings}, {11, &KanjiCoreFinders::Write},
+                          {12, &KanjiCoreFinders::WordChoice},      {13, &KanjiCoreFinders::WordChoice},
+                          {16, &KanjiCoreFinders::Write}};
     for (const auto& [number, makeFinder] : works) {
         SCOPED_TRACE(number);
         const std::string id = "kanji_day_of_week_" + std::to_string(number);
