@@ -30,6 +30,7 @@
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterFitPuzzleWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterTablePictureWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/SortPuzzle/CharacterNameSortPuzzleFinder.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiFindFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SortPuzzle/ColorSortPuzzleFinder.h"
 #include "Tests/Work/Pattern/1.Moji/LongVowel/LongVowelWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterOverlap/CharacterOverlapWorkFinder.h"
@@ -413,6 +414,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_day_of_week_14", "WorkMixScene", &KanjiCoreFinders::DragIntoWords},
         {"kanji_day_of_week_15", "WorkMixScene", &KanjiCoreFinders::ConnectReadings},
         {"kanji_day_of_week_16", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
+        {"kanji_word_sort_puzzle_1", "WorkMixScene", &KanjiFindFinders::SortPuzzle, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -14,6 +14,7 @@
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiVoiceMaster.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
+#include "Base/Master/KanjiWordPuzzleMaster/Master/Generated/Scripts/Runtime/WorkKanjiWordSortPuzzle1Master.h"
 #include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
 #include "Base/Master/MoneyMaster/Master/Generated/Scripts/Runtime/WorkMoneyCoinMasters.h"
 #include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/WorkSentencePatternMasters.h"
@@ -98,6 +99,7 @@ std::map<std::string, Value> Make() {
         {"work_character_transform_1", &F<WorkTaskPatternMaster>::Run},
         {"work_character_transform_1_pattern", &F<WorkCharacterTransform1PatternMaster>::Run},
         {"work_character_name_sort_puzzle_1", &F<WorkCharacterNameSortPuzzle1Master>::Run},
+        {"work_kanji_word_sort_puzzle_1", &F<WorkKanjiWordSortPuzzle1Master>::Run},
         {"work_long_vowel_select_2", &F<WorkLongVowelSelect2Master>::Run},
         {"work_character_overlap_1", &F<WorkCharacterOverlap1Master>::Run},
         {"work_character_overlap_1_choice", &F<WorkCharacterOverlap1Master>::Run},

@@ -11,6 +11,7 @@
 #include "Platform/Render/Window.h"
 #include "Platform/UI/UITestInput.h"
 #include "Support/ShotFolder.h"
+#include "Support/ShotPixels.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiCoreFinders.h"
@@ -19,18 +20,6 @@
 
 namespace MyProject {
 namespace {
-
-// Pixels of the frame that are neither the background's colour nor near white: something is drawn.
-int Drawn(const Platform::Image& shot) {
-    const Platform::Color32 back = shot.GetPixel(2, 2);
-    int drawn = 0;
-    for (int y = 0; y < shot.height; y += 4)
-        for (int x = 0; x < shot.width; x += 4) {
-            const Platform::Color32 p = shot.GetPixel(x, y);
-            drawn += (p.r != back.r || p.g != back.g || p.b != back.b) && p.r + p.g + p.b < 600;
-        }
-    return drawn;
-}
 
 TEST(KanjiDayOfWeekScreenshot, EachWorksFirstTaskAndItsRightAnswer) {
     std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
@@ -54,7 +43,7 @@ TEST(KanjiDayOfWeekScreenshot, EachWorksFirstTaskAndItsRightAnswer) {
         player.Step(60);
         Platform::Image first = window->Device().ReadBackBuffer();
         first.WritePng((shots / ("KanjiDayOfWeek" + std::to_string(number) + "_task1.png")).string());
-        EXPECT_GT(Drawn(first), 2000) << "the strip, the word or the field shows";
+        EXPECT_GT(TestSupport::DrawnPixels(first), 2000) << "the strip, the word or the field shows";
 
         Platform::Node* task = player.TaskRoot();
         const WorkPlayerSupport::AnswerFinder finder = makeFinder();

@@ -3,38 +3,31 @@
 #include <algorithm>
 #include <utility>
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaSortLongVowelMasters.h"
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/System/CommonSpriteLoader/CommonSpriteLoader.h"
-#include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/Setter/SetActiveComponent.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
-#include "Base/Scripts/UI/TweenExtensions/TweenAddToExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
-#include "Platform/Tween/Sequence.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Component/SortPuzzle/SortPuzzleClose.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CommonLayoutExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
-#include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
-#include "Work/Scripts/Common/Common/Utils/SequenceExtensionMethods.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/1.Moji/SortPuzzle/CharacterNameSortPuzzle1/CharacterNameSortPuzzleRules.h"
 
@@ -44,14 +37,6 @@ PLATFORM_REGISTER_COMPONENT(CharacterNameSortPuzzle1Controller, CharacterNameSor
 
 using SortPuzzle::NumberCard;
 namespace Rules = CharacterNameSortPuzzleRules;
-
-namespace {
-std::vector<glm::vec3> RowPositions(int count, float spacing) {
-    std::vector<glm::vec3> out;
-    for (glm::vec2 p : LayoutPositionCalculator::GetPositions(count, spacing)) out.emplace_back(p, 0.0f);
-    return out;
-}
-}  // namespace
 
 void CharacterNameSortPuzzle1Controller::Validate(const Table& table, const std::string& tableName) {
     std::vector<Rules::TaskRow> rows;
@@ -132,25 +117,8 @@ Platform::Task<> CharacterNameSortPuzzle1Controller::AnswerAsync() {
         if (m_name[kana] != m_name[place]) co_return;
     }
     NumberCard::Lock(m_numberCards);
-
-    SeTypeExtensionMethods::Play(true);
-    m_workVoicePlayer->Stop();
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_spriteRenderer.Get());
-    NumberCard::PlaySolved(row, m_arrows);
-    m_tweenCheckmark->Play();
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-
-    for (NumberCard* card : row) card->IsStop = true;
-    std::vector<glm::vec2> closed;
-    for (const glm::vec3& p : RowPositions(static_cast<int>(row.size()), m_correctLayoutSpacing)) closed.emplace_back(p);
-    Platform::Sequence sequence = Platform::Sequence::Create();
-    SequenceExtensionMethods::DOLayoutPositions(sequence, SequenceExtensionMethods::Nodes(row), closed);
-    co_await TweenAddToExtensionMethods::AddTo(sequence, this);
-
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(TweenSequenceInExtensionMethods::AsComponents(row), m_workVoicePlayer.get(),
-                                                                    *m_commonSpriteMaster);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_spriteRenderer.Get());
-    co_await WorkMixConst::DelayCorrectSeconds(this);
+    co_await SortPuzzle::CloseSolvedAsync(this, row, m_arrows, m_spriteRenderer.Get(), m_tweenCheckmark.Get(), m_workVoicePlayer.get(), m_correctLayoutSpacing,
+                                          *m_commonSpriteMaster);
     co_await m_scene->Answer();
 }
 
