@@ -399,6 +399,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_day_of_week_14", "WorkMixScene", &KanjiCoreFinders::DragIntoWords},
         {"kanji_day_of_week_15", "WorkMixScene", &KanjiCoreFinders::ConnectReadings},
         {"kanji_multi_2", "WorkMixScene", &KanjiMultiFinders::WrittenWord},
+        {"kanji_hide_2", "WorkMixScene", &KanjiMultiFinders::HiddenKanji},
     };
     return works;
 }

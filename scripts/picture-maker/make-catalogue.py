@@ -282,7 +282,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "kanji_numbers": "一二三", "kanji_number_change_1": "5→五", "kanji_number_change_2": "五→5", "kanji_number_change_3": "三十○",
                     "kanji_number_2": "●●●三", "kanji_number_3": "●●二?", "kanji_number_5": "○ほん",
                     "kanji_number_6": "5 ？", "kanji_number_4": "3＝三", "kanji_number_1": "なぞる 一", "kanji_number_7": "？→七",
-                    "kanji_pick": "手右？", "kanji_multi_2": "みぎて 右手",
+                    "kanji_pick": "手右？", "kanji_multi_2": "みぎて 右手", "kanji_hide_2": "■日■",
                     }
 
 
