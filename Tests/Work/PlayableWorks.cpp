@@ -21,6 +21,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionMany/NumberAdditionManyFinders.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiMultiFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiNumberFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberDecompose/NumberDecomposeFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
@@ -415,6 +416,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_day_of_week_15", "WorkMixScene", &KanjiCoreFinders::ConnectReadings},
         {"kanji_day_of_week_16", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
         {"kanji_word_sort_puzzle_1", "WorkMixScene", &KanjiFindFinders::SortPuzzle, WorkResult::AllCorrect},
+        {"kanji_multi_2", "WorkMixScene", &KanjiMultiFinders::WrittenWord},
+        {"kanji_hide_2", "WorkMixScene", &KanjiMultiFinders::HiddenKanji},
     };
     return works;
 }

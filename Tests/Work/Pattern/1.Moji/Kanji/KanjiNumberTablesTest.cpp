@@ -10,6 +10,7 @@
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiTableRefusal.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Master/KanjiNumberTables.h"
 
 namespace MyProject {
@@ -22,15 +23,7 @@ MasterTableObject<Row> Table(const std::string& rows) {
     return MasterTableObject<Row>(Row::ParseTable(R"({"m_all": [)" + rows + "]}", "test"));
 }
 
-// The check's message, or "" when the table is taken.
-std::string Refusal(const std::function<void()>& check) {
-    try {
-        check();
-    } catch (const MasterDataException& e) {
-        return e.what();
-    }
-    return "";
-}
+using KanjiTableTest::Refusal;
 
 struct Case {
     const char* rows;

@@ -56,6 +56,7 @@ Platform::Task<> KanjiFindRound::AnswerAsync(std::shared_ptr<KanjiFindRound> rou
     // A button found before removes nothing: it hops again but counts once.
     if (round->m_remaining.Remove(index)) co_return;
     if (round->m_look.sample) SetColorComponentExtensionMethods::MarkAsRed2(round->m_look.sample);
+    if (round->m_look.onAllFound) round->m_look.onAllFound();
     co_await WorkMixConst::DelayCorrectSeconds(round->m_core);
     co_await round->m_scene->Answer();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ public:
         bool stopsVoices = false;
         // Hops or shakes with every tap and turns red with the last right one; none when null.
         Platform::Component* sample = nullptr;
+        // Runs when the last right button is found, before the delay (the screen shows what it hid).
+        std::function<void()> onAllFound;
     };
 
     // rights: whether each button, in order, shows a right kanji.

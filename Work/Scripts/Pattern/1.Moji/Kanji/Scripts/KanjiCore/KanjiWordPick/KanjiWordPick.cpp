@@ -13,6 +13,7 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Diagnostics/Exceptions.h"
+#include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButton.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
@@ -49,7 +50,15 @@ Platform::Task<std::shared_ptr<KanjiWordPick>> KanjiWordPick::SetupAsync(const W
     const std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(kanjiWordMaster, screen.core);
     std::shared_ptr<WorkVoicePlayer> player = pick->m_voicePlayer;
     const KanjiWordMaster* row = &kanjiWordMaster;
-    screen.picture->Setup(word, sprite, [player, row] { player->Play(*row); });
+    Platform::TextMesh* reading = screen.reading;
+    if (reading) {
+        reading->SetText(kanjiWordMaster.HiraganaWord());
+        screen.picture->Setup(word, sprite, [player, row, reading] {
+            CharTweenerJumpExtensionMethods::PlayCharTweenerJumpAsync(reading, player.get(), *row).Forget();
+        });
+    } else {
+        screen.picture->Setup(word, sprite, [player, row] { player->Play(*row); });
+    }
     screen.picture->ApplyScale();
     if (screen.refitPicture) screen.picture->RefitBoxCollider2D();
 
@@ -74,6 +83,8 @@ Platform::Task<> KanjiWordPick::AnswerAsync(std::shared_ptr<KanjiWordPick> pick,
     SeTypeExtensionMethods::Play(isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(pick->m_screen.picture, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    Platform::TextMesh* reading = pick->m_screen.reading;
+    if (reading && !isCorrect) TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(reading);
     if (!isCorrect) {
         pick->m_scene->Miss();
         co_return;
@@ -81,7 +92,9 @@ Platform::Task<> KanjiWordPick::AnswerAsync(std::shared_ptr<KanjiWordPick> pick,
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     SetColorComponentExtensionMethods::SetColor2All(button, CommonSpriteColorType::RED);
     WorkVoicePlayer* player = pick->m_voicePlayer.get();
-    const std::function<Platform::Task<>()> hop = [button, player] {
+    const std::function<Platform::Task<>()> hop = [button, player, reading] {
+        // The reading jumps alongside the chosen word, over the same voice.
+        if (reading) CharTweenerJumpExtensionMethods::PlayCharTweenerJump(reading, player->Length());
         return CharTweenerJumpExtensionMethods::PlayCharTweenerJumpAsync(button, player->Length());
     };
     co_await KanjiWordAnswer::ReadWordAndAnswerAsync(pick->m_screen.core, pick->m_scene, player, *pick->m_kanjiWordMaster, pick->m_screen.picture,

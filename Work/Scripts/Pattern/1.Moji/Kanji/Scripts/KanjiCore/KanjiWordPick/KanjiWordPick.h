@@ -6,6 +6,7 @@
 
 namespace Platform {
 class Component;
+class TextMesh;
 }
 
 namespace MyProject {
@@ -36,6 +37,9 @@ public:
         float spacing = 0.0f;
         // The picture's tap area is fitted to the picture.
         bool refitPicture = false;
+        // Where the screen also shows the word in hiragana: it jumps whenever the word is read and
+        // shakes with a wrong tap.
+        Platform::TextMesh* reading = nullptr;
     };
 
     // InvalidOperationException, naming `coreName` and the word, for a wrong word that is empty or the

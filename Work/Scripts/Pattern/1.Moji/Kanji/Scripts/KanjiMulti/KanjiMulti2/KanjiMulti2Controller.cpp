@@ -1,0 +1,42 @@
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMulti/KanjiMulti2/KanjiMulti2Controller.h"
+
+#include <string>
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMultiMasters.h"
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
+#include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTables.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Platform/Diagnostics/Exceptions.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
+#include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordPick/KanjiWordPick.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMulti/KanjiMultiTables.h"
+
+namespace MyProject::Kanji::KanjiMulti::KanjiMulti2 {
+
+PLATFORM_REGISTER_COMPONENT(KanjiMulti2Controller, KanjiMulti2Controller);
+
+Platform::Task<> KanjiMulti2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    const MasterTableObject<WorkKanjiMulti1PatternMaster>& patterns = setupData.Tables().Get<WorkKanjiMulti1PatternMaster>("patterns");
+    const std::string patternsName = setupData.Row().TablePath("patterns");
+    const WorkTaskPatternMaster& row = KanaTaskTable::FindTaskRow<WorkTaskPatternMaster>(
+        setupData, [&](const MasterTableObject<WorkTaskPatternMaster>& table, const std::string& name) {
+            KanjiMultiTables::CheckPatternRows(patterns, patternsName);
+            KanjiMultiTables::CheckTaskRows(table, name, patterns);
+        });
+    const int patternId = UsedPatternIds::GetUnusedPatternId(row);
+    const WorkKanjiMulti1PatternMaster* pattern = IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns.All(), patternId);
+    if (!pattern) throw Platform::InvalidOperationException(patternsName + ": no pattern " + std::to_string(patternId));
+    const KanjiWordMaster* word = KanjiWordMasterTable::FindByKanjiWord(pattern->KanjiWord());
+    if (!word) throw Platform::InvalidOperationException(patternsName + ": " + pattern->KanjiWord() + " has no kanji_word row");
+
+    KanjiCore::KanjiWordPick::Screen screen{this, m_spriteButton.Get(), m_textButtonSource.Get(), 1, m_textButtonLayoutSpacing, true};
+    screen.reading = m_hiraganaWordText.Get();
+    setupData.SetRowTitle({});
+    m_pick = co_await KanjiCore::KanjiWordPick::SetupAsync(setupData, screen, *word, KanjiMultiTables::SwappedWord(*pattern), "KanjiMulti2");
+}
+
+}  // namespace MyProject::Kanji::KanjiMulti::KanjiMulti2
