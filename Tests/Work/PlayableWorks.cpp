@@ -41,6 +41,7 @@
 #include "Tests/Work/Pattern/3.Chie/SamplePictureMaze/SamplePictureWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiCoreFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiDayOfWeekFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiCategoryFinders.h"
 
 namespace MyProject {
 
@@ -386,6 +387,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_day_of_week_5", "WorkMixScene", &KanjiDayOfWeekFinders::Choice},
         {"kanji_day_of_week_14", "WorkMixScene", &KanjiCoreFinders::DragIntoWords},
         {"kanji_day_of_week_15", "WorkMixScene", &KanjiCoreFinders::ConnectReadings},
+        {"kanji_category_1", "WorkMixScene", &KanjiCategoryFinders::SelectAll},
     };
     return works;
 }

@@ -12,6 +12,7 @@ class Component;
 namespace MyProject {
 class ClickableCharacterText;
 class IWorkMixScene;
+class KanjiVoiceMaster;
 class WorkMixPatternSetupData;
 class WorkVoicePlayer;
 }  // namespace MyProject
@@ -30,6 +31,9 @@ public:
         bool stopsVoices = false;
         // Hops or shakes with every tap and turns red with the last right one; none when null.
         Platform::Component* sample = nullptr;
+        // The voice of each button's kanji, in button order: a tap speaks it, and the last right one
+        // lets it end before the delay. None when empty.
+        std::vector<const KanjiVoiceMaster*> voices;
     };
 
     // rights: whether each button, in order, shows a right kanji.
