@@ -388,6 +388,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_day_of_week_14", "WorkMixScene", &KanjiCoreFinders::DragIntoWords},
         {"kanji_day_of_week_15", "WorkMixScene", &KanjiCoreFinders::ConnectReadings},
         {"kanji_category_1", "WorkMixScene", &KanjiCategoryFinders::SelectAll},
+        {"kanji_category_2", "WorkMixScene", &KanjiCategoryFinders::SelectAll},
     };
     return works;
 }

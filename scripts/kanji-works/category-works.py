@@ -46,12 +46,20 @@ KINDS = [
      "template": "Work/KanjiCategory1",
      "tables": {"tasks": "WorkKanjiCategory1Master", "patterns": "WorkKanjiCategory1PatternMaster"},
      "title": {"values": ["category"]}},
+    {"kind": "KanjiCategory2", "comment": "Kanji buttons of one category and one of no such category; the odd one is tapped.",
+     "template": "Work/KanjiCategory2",
+     "tables": {"tasks": "WorkKanjiCategory1Master", "patterns": "WorkKanjiCategory1PatternMaster"},
+     "title": {"values": ["category"]}},
 ]
 # (work number, menu title, description, title voice number, level)
 WORKS = [
     (1, "なかまの  かんじを\nすべて  えらぼう", "おなじ  なかまの  かんじを  ぜんぶ  えらぼう", 1540, 3),
+    (2, "なかまでは  ない\nかんじを  えらぼう", "ひとつだけ  なかまでは  ない  かんじを  えらぼう", 1541, 3),
 ]
-TITLES = {1: ("{category|em}を  <style=em>すべて</style>  えらんでね", ["{category}", "work_header/121_work_header.ogg"])}
+TITLES = {1: ("{category|em}を  <style=em>すべて</style>  えらんでね", ["{category}", "work_header/121_work_header.ogg"]),
+          2: ("<style=em>{category}  ではない  かんじ</style>を  えらんでね", ["{category}", "work_header_2/587_work_header_2.ogg"])}
+# The header voices the titles name that no other work speaks.
+HEADER_VOICES = {"work_header_2/587_work_header_2": "ではない  かんじを  えらんでね"}
 
 
 def rows():
@@ -87,19 +95,24 @@ def kanji_button(path, size):
                                      {"type": "TweenCheckmark"}]}]}
 
 
-def template1():
-    return {"name": "KanjiCategory1", "components": [
-        {"type": "KanjiCategory1Controller", "m_kanjiButtonSource": {"node": "Kanjis/Kanji", "component": "ClickableCharacterText"},
+def buttons_template(number):
+    """Works 1 and 2: the kanji buttons are the answers."""
+    return {"name": f"KanjiCategory{number}", "components": [
+        {"type": f"KanjiCategory{number}Controller", "m_kanjiButtonSource": {"node": "Kanjis/Kanji", "component": "ClickableCharacterText"},
          "m_layoutSpacing": 2.6}],
         "children": [{"name": "Kanjis", "position": [0, -0.6, 0], "children": [kanji_button("Kanjis/Kanji", [2.2, 2.2])]}]}
 
 
+HEAD = {1: "taps every kanji of the named category", 2: "taps the one kanji not of the named category"}
+
+
 def write_templates():
-    with open(ROOT / "Resources/Work/KanjiCategory1.template.json", "w", encoding="utf-8") as f:
-        f.write(f"// The kanji category work 1, written for this app by {SCRIPT}:\n"
-                "// kanji buttons on a layout; the child taps every kanji of the named category.\n")
-        json.dump(template1(), f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    for number in (1, 2):
+        with open(ROOT / f"Resources/Work/KanjiCategory{number}.template.json", "w", encoding="utf-8") as f:
+            f.write(f"// The kanji category work {number}, written for this app by {SCRIPT}:\n"
+                    f"// kanji buttons on a layout; the child {HEAD[number]}.\n")
+            json.dump(buttons_template(number), f, ensure_ascii=False, indent=1)
+            f.write("\n")
 
 
 if __name__ == "__main__":
@@ -109,4 +122,4 @@ if __name__ == "__main__":
                     "category task table and the kanji category rows.", KINDS, rows())
     write_templates()
     write_work_rows([(f"kanji_category_{n}", f"kanji_category_{n}_1", None, title, description, voice, level, missions())
-                     for n, title, description, voice, level in WORKS], "かんじ", FOLDER, FOLDER_TITLE)
+                     for n, title, description, voice, level in WORKS], "かんじ", FOLDER, FOLDER_TITLE, HEADER_VOICES)

@@ -3,14 +3,14 @@
 #include <vector>
 #include "Platform/Core/Node.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCategory/KanjiCategory1/KanjiCategory1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCategory/Common/KanjiCategoryButtonsBase.h"
 
 namespace MyProject::KanjiCategoryFinders {
 
 WorkPlayerSupport::AnswerFinder SelectAll() {
     return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool isRight) {
         std::vector<Platform::Node*> taps;
-        auto* work = task ? task->GetComponent<Kanji::KanjiCategory::KanjiCategory1::KanjiCategory1Controller>() : nullptr;
+        auto* work = task ? task->GetComponent<Kanji::KanjiCategory::KanjiCategoryButtonsBase>() : nullptr;
         if (!work) return taps;
         for (size_t i = 0; i < work->Buttons().size(); ++i) {
             if (work->Rights()[i] != isRight) continue;

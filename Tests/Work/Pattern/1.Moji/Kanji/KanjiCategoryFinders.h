@@ -4,7 +4,7 @@
 // How the work player answers the kanji category works.
 namespace MyProject::KanjiCategoryFinders {
 
-// Work 1: right, every button of the category in turn; wrong, one button outside it.
+// Works 1 and 2: right, every right button in turn; wrong, one other button.
 WorkPlayerSupport::AnswerFinder SelectAll();
 
 }  // namespace MyProject::KanjiCategoryFinders

@@ -17,7 +17,7 @@ TEST(KanjiCategoryScreenshot, EachWorksFirstTaskAndItsRightAnswer) {
     ASSERT_TRUE(window);
     Platform::Log::SetEcho(false);
     const auto shots = TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS");
-    for (int number : {1}) {
+    for (int number : {1, 2}) {
         SCOPED_TRACE(number);
         // Shot while the found kanji stand marked, before the task is answered.
         KanjiWorkShots::FirstTaskAndRight(*window, shots, "kanji_category_" + std::to_string(number), "KanjiCategory" + std::to_string(number),

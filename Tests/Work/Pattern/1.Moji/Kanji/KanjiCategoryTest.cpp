@@ -1,4 +1,4 @@
-// The kanji category works: the task rows' load check, and work 1's draw, title and taps on its template.
+// The kanji category works: the task rows' load checks, and each work's draw, title and taps on its template.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiRowFixture.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCategory/KanjiCategory1/KanjiCategory1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCategory/KanjiCategory2/KanjiCategory2Controller.h"
 
 namespace MyProject {
 namespace {
@@ -114,6 +115,85 @@ TEST(KanjiCategory1, AWrongTapIsOneMissAndTheTaskIsAnsweredOnlyOnceEveryRightKan
     board.TapNode(rights.back());
     ASSERT_TRUE(board.UntilAnswers(2));
     EXPECT_EQ(board.host->answers, (std::vector<bool>{false, true}));
+}
+
+// A category of three kanji and two others.
+constexpr const char* kSmallCategory =
+    R"([{"a": 1, "b": "かずの  かんじ", "c": "work_header_2/1110_work_header_2.ogg", "d": "一二三", "e": "山川", "f": []}])";
+
+std::string Work2Rows(const char* patterns) {
+    return std::string(R"({"rows": [{"id": "t", "name": "T", "kind": "KanjiCategory2",
+        "tables": {"tasks": "Master/category_fixture", "patterns": ")") + patterns + R"("}, "title": {"text": "t", "voices": []}}]})";
+}
+
+TEST(KanjiCategory2, ATaskRowWithNoOddKanjiOrOneButtonIsRejectedAtLoadNamingTableTaskAndFault) {
+    struct Case {
+        const char* row;
+        const char* patterns;
+        const char* fault;  // empty: the row holds up
+    };
+    const std::vector<Case> cases{
+        {R"({"a": 1, "b": 6, "c": [], "d": [1]})", kSmallCategory, ""},
+        {R"({"a": 1, "b": 1, "c": [], "d": [1]})", kSmallCategory, "category 1 is shown on 1 button"},
+        {R"({"a": 1, "b": 6, "c": [], "d": [1]})", R"([{"a": 1, "b": "x", "c": "work_header_2/1110_work_header_2.ogg", "d": "一二三", "e": "二", "f": []}])",
+         "category 1 has no other kanji"},
+        {R"({"a": 1, "b": 6, "c": [], "d": [1]})", R"([{"a": 1, "b": "x", "c": "work_header_2/1110_work_header_2.ogg", "d": "一二ゞ", "e": "山", "f": []}])",
+         "category 1: no voice for ゞ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.row) + " " + c.patterns);
+        KanjiRowFixture fixture({"moji_kanji_category.json"}, Work2Rows("Master/category_patterns_fixture"),
+                                {{"Master/category_fixture", std::string("[") + c.row + "]"}, {"Master/category_patterns_fixture", c.patterns}});
+        RowBoard board(fixture, "t");
+        auto* work = board.Place<Kanji::KanjiCategory::KanjiCategory2::KanjiCategory2Controller>(fixture.Row("t").Kind().templatePath);
+        ASSERT_NE(work, nullptr);
+        auto setup = work->SetupAsync(board.Data(1));
+        ASSERT_TRUE(board.Finish(setup));
+        KanjiRowFixtureTest::ExpectTakenOrRefused(setup, "Master/category_fixture", c.fault);
+    }
+}
+
+TEST(KanjiCategory2, ASmallCategoryShowsAllItsKanjiAndTheOddOneWhichAloneAnswersAfterAMiss) {
+    KanjiRowFixture fixture({"moji_kanji_category.json"}, Work2Rows("Master/category_patterns_fixture"),
+                            {{"Master/category_fixture", R"([{"a": 1, "b": 6, "c": [], "d": [1]}])"}, {"Master/category_patterns_fixture", kSmallCategory}});
+    RowBoard board(fixture, "t");
+    auto* work = board.Place<Kanji::KanjiCategory::KanjiCategory2::KanjiCategory2Controller>(fixture.Row("t").Kind().templatePath);
+    board.Await(work->SetupAsync(board.Data(1)));
+    ASSERT_EQ(work->Buttons().size(), 4u) << "three of the category and the odd one, whatever the task's six";
+    std::vector<std::string> shown;
+    Platform::Node* odd = nullptr;
+    Platform::Node* other = nullptr;
+    for (size_t i = 0; i < work->Buttons().size(); ++i) {
+        shown.push_back(work->Buttons()[i]->Text()->text());
+        (work->Rights()[i] ? odd : other) = work->Buttons()[i]->GetNode();
+        EXPECT_EQ(work->Rights()[i], shown.back() == "山" || shown.back() == "川") << shown.back();
+    }
+    for (const char* kanji : {"一", "二", "三"}) EXPECT_TRUE(Contains(shown, kanji)) << kanji;
+    ASSERT_EQ(std::count(work->Rights().begin(), work->Rights().end(), true), 1);
+
+    board.TapNode(other);
+    ASSERT_TRUE(board.UntilFree());
+    EXPECT_EQ(board.host->answers, std::vector<bool>{false});
+    board.TapNode(odd);
+    ASSERT_TRUE(board.UntilAnswers(2));
+    EXPECT_EQ(board.host->answers, (std::vector<bool>{false, true}));
+}
+
+TEST(KanjiCategory2, TheShippedTitleNamesTheCategoryDrawn) {
+    TestSupport::ShippedWorkRow row("kanji_category_2_1");
+    KanaCoreTest::KanaCoreBoard board;
+    auto* work = board.Place<Kanji::KanjiCategory::KanjiCategory2::KanjiCategory2Controller>(row.Row().Kind().templatePath);
+    const WorkMixPatternSetupData data = row.Attach(board.SetupData(2));
+    board.Await(work->SetupAsync(data));
+    const WorkKanjiCategory1PatternMaster* category = nullptr;
+    for (const auto& c : data.Tables().Get<WorkKanjiCategory1PatternMaster>("patterns").All())
+        if (board.host->title.text.find(c.CategoryName()) != std::string::npos) category = &c;
+    ASSERT_NE(category, nullptr) << board.host->title.text;
+    const auto title = row.Title({{"category", category->CategoryName(), category->VoiceFileName()}});
+    EXPECT_EQ(board.host->title.text, title.text);
+    EXPECT_EQ(board.host->title.voiceFileNames, title.voices);
+    for (size_t i = 0; i < work->Buttons().size(); ++i)
+        EXPECT_EQ(Contains(category->Kanjis(), work->Buttons()[i]->Text()->text()), !work->Rights()[i]);
 }
 
 }  // namespace
