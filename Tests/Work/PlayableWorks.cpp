@@ -45,6 +45,7 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiWriteFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiCoreFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiDayOfWeekFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiCategoryFinders.h"
 
 namespace MyProject {
 
@@ -418,6 +419,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_word_sort_puzzle_1", "WorkMixScene", &KanjiFindFinders::SortPuzzle, WorkResult::AllCorrect},
         {"kanji_multi_2", "WorkMixScene", &KanjiMultiFinders::WrittenWord},
         {"kanji_hide_2", "WorkMixScene", &KanjiMultiFinders::HiddenKanji},
+        {"kanji_category_1", "WorkMixScene", &KanjiCategoryFinders::SelectAll},
+        {"kanji_category_2", "WorkMixScene", &KanjiCategoryFinders::SelectAll},
     };
     return works;
 }

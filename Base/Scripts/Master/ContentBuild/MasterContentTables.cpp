@@ -15,6 +15,7 @@
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
 #include "Base/Master/KanjiWordPuzzleMaster/Master/Generated/Scripts/Runtime/WorkKanjiWordSortPuzzle1Master.h"
+#include "Base/Master/KanjiCategoryMaster/Master/Generated/Scripts/Runtime/WorkKanjiCategory1Master.h"
 #include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
 #include "Base/Master/MoneyMaster/Master/Generated/Scripts/Runtime/WorkMoneyCoinMasters.h"
 #include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/WorkSentencePatternMasters.h"
@@ -154,6 +155,7 @@ std::map<std::string, Value> Make() {
         {"work_kanji_day_of_week_1_reading", &F<WorkKanjiMissionMaster>::Run},
         {"work_kanji_day_of_week_1_pair", &F<WorkKanjiMissionMaster>::Run},
         {"work_kanji_day_of_week_1_reading_pair", &F<WorkKanjiMissionMaster>::Run},
+        {"work_kanji_category_1", &F<WorkKanjiCategory1Master>::Run},
         {"work_kanji_crossword_incorrect_pattern", &F<WorkKanjiCrosswordIncorrectPatternMaster>::Run},
         {"work_grid_maze_1_pattern", &F<WorkGridMaze1PatternMaster>::Run},
         {"work_money_coin_match_maze_1_grid", &F<WorkGridMaze1PatternMaster>::Run},

@@ -55,7 +55,11 @@ WorkPlayerSupport::AnswerFinder Write() {
     WorkPlayerSupport::AnswerFinder finder = DrawCharacterWorks::Finder();
     finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
         const std::string asked = DrawCharacterWorks::AskedCharacter(task);
-        return DrawCharacterWorks::Write(player, task, isRight ? asked : asked == "一" ? "十" : "一");
+        if (isRight) return DrawCharacterWorks::Write(player, task, asked);
+        // A sample beside the canvas is one of the recogniser's candidates, so it is told apart from the
+        // asked kanji; a screen without samples judges by its threshold, which a far kanji misses.
+        if (task->Find("Samples/Text")) return DrawCharacterWorks::Write(player, task, DrawCharacterWorks::WrongCharacter(task));
+        return DrawCharacterWorks::Write(player, task, "0");
     };
     return finder;
 }

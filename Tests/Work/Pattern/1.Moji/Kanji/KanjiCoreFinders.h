@@ -14,8 +14,9 @@ WorkPlayerSupport::AnswerFinder ConnectReadings();
 // another button.
 WorkPlayerSupport::AnswerFinder WordChoice();
 
-// Kanji cores 21, 22 and 29 (a kanji written by hand): right, the asked kanji; wrong, a kanji far from it
-// (一, or 十 where 一 is asked), which the canvas takes as a retry.
+// Kanji cores 21, 22 and 29 (a kanji written by hand): right, the asked kanji; wrong, another kanji of the
+// sample line (one of the recogniser's candidates), or without samples a ring (the numeral 0), which the
+// threshold alone tells from every kanji; the canvas takes it as a retry.
 WorkPlayerSupport::AnswerFinder Write();
 
 }  // namespace MyProject::KanjiCoreFinders

@@ -3,20 +3,12 @@
 #include <memory>
 #include <string>
 #include <gtest/gtest.h>
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Log.h"
-#include "Platform/Core/Node.h"
-#include "Platform/Render/GraphicsDevice.h"
-#include "Platform/Render/Image.h"
-#include "Platform/Render/Window.h"
-#include "Platform/UI/UITestInput.h"
 #include "Support/ShotFolder.h"
-#include "Support/ShotPixels.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
-#include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiCoreFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiDayOfWeekFinders.h"
-#include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiWorkShots.h"
 
 namespace MyProject {
 namespace {
@@ -37,25 +29,8 @@ TEST(KanjiDayOfWeekScreenshot, EachWorksFirstTaskAndItsRightAnswer) {
                           {16, &KanjiCoreFinders::Write}};
     for (const auto& [number, makeFinder] : works) {
         SCOPED_TRACE(number);
-        const std::string id = "kanji_day_of_week_" + std::to_string(number);
-        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
-        ASSERT_TRUE(player.Open(WorkId(id), MissionNumber(1))) << player.Failure();
-        player.Step(60);
-        Platform::Image first = window->Device().ReadBackBuffer();
-        first.WritePng((shots / ("KanjiDayOfWeek" + std::to_string(number) + "_task1.png")).string());
-        EXPECT_GT(TestSupport::DrawnPixels(first), 2000) << "the strip, the word or the field shows";
-
-        Platform::Node* task = player.TaskRoot();
-        const WorkPlayerSupport::AnswerFinder finder = makeFinder();
-        if (finder.answer) {
-            ASSERT_TRUE(finder.answer(player, task, true));
-        } else {
-            Platform::UITestInput::Tap(finder.right(task));
-        }
-        player.Step(50);
-        window->Device().ReadBackBuffer().WritePng((shots / ("KanjiDayOfWeek" + std::to_string(number) + "_right.png")).string());
-        EXPECT_TRUE(player.WaitUntil([&] { return player.CurrentTaskNumber() == 2 && player.TaskRoot() != task; }, 3000, "task 2 did not come"))
-            << player.Failure();
+        KanjiWorkShots::FirstTaskAndRight(*window, shots, "kanji_day_of_week_" + std::to_string(number), "KanjiDayOfWeek" + std::to_string(number),
+                                          makeFinder(), 50);
     }
     Platform::Log::SetEcho(true);
 }

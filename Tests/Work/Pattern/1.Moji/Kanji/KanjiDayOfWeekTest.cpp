@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
-#include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
@@ -100,16 +99,7 @@ TEST(KanjiDayOfWeekRows, ATaskRowThatAWeekdayWorkCannotPlayFailsNamingTableTaskA
         IWorkMixPatternBase* work = task->GetNode()->GetComponent<IWorkMixPatternBase>();
         auto setup = work->SetupAsync(board.Data(1));
         ASSERT_TRUE(board.Finish(setup));
-        if (!*c.fault) {
-            EXPECT_NO_THROW(setup.GetResult());
-            continue;
-        }
-        try {
-            setup.GetResult();
-            ADD_FAILURE() << "the row was taken";
-        } catch (const MasterDataException& e) {
-            EXPECT_EQ(std::string(e.what()), std::string("Master/week_fixture: task 1: ") + c.fault);
-        }
+        KanjiRowFixtureTest::ExpectTakenOrRefused(setup, "Master/week_fixture", c.fault);
     }
 }
 

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <gtest/gtest.h>
+#include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Platform/Resources/Resources.h"
@@ -53,5 +55,21 @@ struct RowBoard : KanaCoreTest::KanaCoreBoard {
     }
     WorkRowTables tables;
 };
+
+// A finished setup over a fixture row: taken when fault is empty, else refused with the
+// MasterDataException "<table>: task 1: <fault>".
+template <class Setup>
+void ExpectTakenOrRefused(Setup& setup, const std::string& table, const std::string& fault) {
+    if (fault.empty()) {
+        EXPECT_NO_THROW(setup.GetResult());
+        return;
+    }
+    try {
+        setup.GetResult();
+        ADD_FAILURE() << "the row was taken";
+    } catch (const MasterDataException& e) {
+        EXPECT_EQ(std::string(e.what()), table + ": task 1: " + fault);
+    }
+}
 
 }  // namespace MyProject::KanjiRowFixtureTest

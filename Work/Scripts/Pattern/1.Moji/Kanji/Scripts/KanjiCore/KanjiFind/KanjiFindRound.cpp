@@ -1,6 +1,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiFind/KanjiFindRound.h"
 
 #include <utility>
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiVoiceMaster.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/System/Setup/ISetup.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
@@ -23,7 +24,7 @@ KanjiFindRound::KanjiFindRound(Platform::Component* core, IWorkMixScene* scene, 
       m_rights(std::move(rights)),
       m_look(look),
       m_remaining(CorrectIndices::Create(m_rights, true)),
-      m_voicePlayer(look.stopsVoices ? WorkVoicePlayer::Create(core, scene) : nullptr) {}
+      m_voicePlayer(look.stopsVoices || !look.voices.empty() ? WorkVoicePlayer::Create(core, scene) : nullptr) {}
 
 std::shared_ptr<KanjiFindRound> KanjiFindRound::Create(const WorkMixPatternSetupData& setupData, Platform::Component* core, std::vector<bool> rights,
                                                        Look look) {
@@ -47,6 +48,8 @@ Platform::Task<> KanjiFindRound::AnswerAsync(std::shared_ptr<KanjiFindRound> rou
     SeTypeExtensionMethods::Play(isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     if (round->m_look.sample) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(round->m_look.sample, isCorrect);
+    const bool speaks = !round->m_look.voices.empty();
+    if (speaks) co_await round->m_voicePlayer->PlayAsync(round->m_look.voices.at(static_cast<size_t>(index))->VoiceFileName(), false);
     if (!isCorrect) {
         round->m_scene->Miss();
         co_return;
@@ -57,6 +60,7 @@ Platform::Task<> KanjiFindRound::AnswerAsync(std::shared_ptr<KanjiFindRound> rou
     if (round->m_remaining.Remove(index)) co_return;
     if (round->m_look.sample) SetColorComponentExtensionMethods::MarkAsRed2(round->m_look.sample);
     if (round->m_look.onAllFound) round->m_look.onAllFound();
+    if (speaks) co_await round->m_voicePlayer->Task();
     co_await WorkMixConst::DelayCorrectSeconds(round->m_core);
     co_await round->m_scene->Answer();
 }

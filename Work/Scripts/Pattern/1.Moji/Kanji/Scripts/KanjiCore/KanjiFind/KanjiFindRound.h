@@ -13,6 +13,7 @@ class Component;
 namespace MyProject {
 class ClickableCharacterText;
 class IWorkMixScene;
+class KanjiVoiceMaster;
 class WorkMixPatternSetupData;
 class WorkVoicePlayer;
 }  // namespace MyProject
@@ -33,6 +34,9 @@ public:
         Platform::Component* sample = nullptr;
         // Runs when the last right button is found, before the delay (the screen shows what it hid).
         std::function<void()> onAllFound;
+        // The voice of each button's kanji, in button order: a tap speaks it, and the last right one
+        // lets it end before the delay. None when empty.
+        std::vector<const KanjiVoiceMaster*> voices;
     };
 
     // rights: whether each button, in order, shows a right kanji.

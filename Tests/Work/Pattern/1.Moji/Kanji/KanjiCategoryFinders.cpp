@@ -1,0 +1,24 @@
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiCategoryFinders.h"
+
+#include <vector>
+#include "Platform/Core/Node.h"
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCategory/Common/KanjiCategoryButtonsBase.h"
+
+namespace MyProject::KanjiCategoryFinders {
+
+WorkPlayerSupport::AnswerFinder SelectAll() {
+    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool isRight) {
+        std::vector<Platform::Node*> taps;
+        auto* work = task ? task->GetComponent<Kanji::KanjiCategory::KanjiCategoryButtonsBase>() : nullptr;
+        if (!work) return taps;
+        for (size_t i = 0; i < work->Buttons().size(); ++i) {
+            if (work->Rights()[i] != isRight) continue;
+            taps.push_back(work->Buttons()[i]->GetNode());
+            if (!isRight) break;
+        }
+        return taps;
+    });
+}
+
+}  // namespace MyProject::KanjiCategoryFinders
