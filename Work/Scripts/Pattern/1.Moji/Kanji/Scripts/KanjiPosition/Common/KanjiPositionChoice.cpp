@@ -28,6 +28,7 @@ Platform::Task<std::shared_ptr<KanjiPositionChoice>> KanjiPositionChoice::SetupA
                                                     " places and " + std::to_string(animalButtons.size()) + " animals");
     auto self = std::make_shared<KanjiPositionChoice>();
     self->m_owner = owner;
+    self->m_alive = owner;
     self->m_scene = setupData.WorkMixScene();
     self->m_workVoicePlayer = WorkVoicePlayer::Create(owner, self->m_scene);
     self->m_animalButtons = std::move(animalButtons);
@@ -56,6 +57,7 @@ Platform::Task<> KanjiPositionChoice::AnswerAsync(std::shared_ptr<KanjiPositionC
     SeTypeExtensionMethods::Play(isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(chosen, isCorrect);
     co_await player.PlayAsync(*self->m_words.at(index));
+    if (!self->m_alive) co_return;
     if (!isCorrect) {
         TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(self->m_animalButtons);
         self->m_scene->Miss();
@@ -64,6 +66,7 @@ Platform::Task<> KanjiPositionChoice::AnswerAsync(std::shared_ptr<KanjiPositionC
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(self->m_animalButtons.at(static_cast<size_t>(self->m_askedIndex)));
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(chosen);
     co_await player.Task();
+    if (!self->m_alive) co_return;
     co_await WorkMixConst::DelayCorrectSeconds(self->m_owner);
     co_await self->m_scene->Answer();
 }

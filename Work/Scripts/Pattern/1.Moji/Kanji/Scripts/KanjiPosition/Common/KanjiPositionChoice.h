@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "Platform/Core/Ref.h"
 #include "Platform/Tasks/Task.h"
 
 namespace Platform {
@@ -46,6 +47,8 @@ private:
     static Platform::Task<> AnswerAsync(std::shared_ptr<KanjiPositionChoice> self, size_t index);
 
     Platform::Component* m_owner = nullptr;
+    // Gone with the task's template: an answer routine whose voice ends after that stops there.
+    Platform::Ref<Platform::Component> m_alive;
     IWorkMixScene* m_scene = nullptr;
     std::shared_ptr<WorkVoicePlayer> m_workVoicePlayer;
     std::vector<SpriteButton*> m_animalButtons;
