@@ -3,19 +3,20 @@
 #include <string>
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Text/TextMesh.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
+#include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/DropComponent.h"
 #include "Work/Scripts/Common/Common/Component/Draggable/DraggableKanjiRubyCard.h"
 #include "Work/Scripts/Common/Common/Component/Panel/TextPanel.h"
-#include "Platform/Text/TextMesh.h"
-#include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/Common/KanjiWordMaze.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore27/KanjiCore27Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore28/KanjiCore28Controller.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore30/KanjiCore30Controller.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordChoice/KanjiWordChoiceRound.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore28/SpriteKanjiWordPanel.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore30/KanjiCore30Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore7/KanjiCore7Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordChoice/KanjiWordChoiceRound.h"
 
 namespace MyProject::KanjiCoreFinders {
 
@@ -23,13 +24,6 @@ namespace {
 
 using Kanji::KanjiCore::KanjiCore28::KanjiCore28Controller;
 using Kanji::KanjiCore::KanjiCore7::KanjiCore7Controller;
-
-// The reading of the kanji's first occurrence in the word.
-std::string ReadingIn(const KanjiWordMaster& word, const std::string& kanji) {
-    for (const KanjiRubyData& piece : word.KanjiRubyDatas())
-        if (piece.Kanji() == kanji) return piece.Ruby().value_or("");
-    return "";
-}
 
 template <class Core>
 Platform::Node* ChoiceOf(const Core& core, bool isRight) {
@@ -89,7 +83,7 @@ WorkPlayerSupport::AnswerFinder ConnectReadings() {
         auto* core = task ? task->GetComponentInChildren<KanjiCore28Controller>() : nullptr;
         if (!core) return moves;
         for (const auto& left : core->m_leftPanels) {
-            const std::string reading = ReadingIn(*left->Word(), core->Kanji());
+            const std::string reading = KanjiWordMaze::CheckedPiece(*left->Word(), core->Kanji(), "").Ruby().value_or("");
             for (const auto& right : core->m_rightPanels)
                 if ((right->Text() == reading) == isRight) {
                     moves.emplace_back(left->DragConnectDot()->GetNode(), right->DragConnectDot()->GetNode());

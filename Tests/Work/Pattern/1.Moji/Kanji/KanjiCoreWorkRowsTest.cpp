@@ -9,8 +9,9 @@
 #include "Base/Scripts/Work/Rows/WorkKindTitle.h"
 #include "Platform/Core/Node.h"
 #include "Tests/Support/ShippedWorkRow.h"
-#include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/Common/KanjiWordMaze.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore27/KanjiCore27Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore30/KanjiCore30Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordChoice/KanjiWordChoiceRound.h"
@@ -20,13 +21,6 @@ namespace {
 
 using Kanji::KanjiCore::KanjiCore27::KanjiCore27Controller;
 using Kanji::KanjiCore::KanjiCore30::KanjiCore30Controller;
-
-// The reading of the kanji's first occurrence in the word.
-std::string ReadingIn(const std::string& word, const std::string& kanji) {
-    for (const KanjiRubyData& piece : KanjiWordMasterTable::FindByKanjiWord(word)->KanjiRubyDatas())
-        if (piece.Kanji() == kanji) return piece.Ruby().value_or("");
-    return "";
-}
 
 TEST(KanjiCoreWorkRows, EachRowRunsItsKindsCoreOnTheTaskRowOfItsOwnTable) {
     for (const char* id : {"kanji_day_of_week_11_1", "kanji_day_of_week_12_1", "kanji_day_of_week_13_1", "kanji_day_of_week_16_1",
@@ -49,7 +43,7 @@ TEST(KanjiCoreWorkRows, EachRowRunsItsKindsCoreOnTheTaskRowOfItsOwnTable) {
             if (auto* core30 = placed->GetNode()->GetComponent<KanjiCore30Controller>()) {
                 EXPECT_EQ(core30->Round().Answer(), task->Kanjis().front()) << "the circle hides the task's kanji";
             } else if (auto* core27 = placed->GetNode()->GetComponent<KanjiCore27Controller>()) {
-                EXPECT_EQ(core27->Round().Answer(), ReadingIn(task->KanjiWords().front(), task->Kanjis().front()))
+                EXPECT_EQ(core27->Round().Answer(), KanjiWordMaze::CheckedPiece(KanjiWordMaze::CheckedWord(task->KanjiWords().front(), ""), task->Kanjis().front(), "").Ruby().value_or(""))
                     << "the red kanji's reading in the task's word";
             } else {
                 EXPECT_EQ(DrawCharacterWorks::AskedCharacter(placed->GetNode()), task->Kanjis().front()) << "the canvas asks the task's kanji";

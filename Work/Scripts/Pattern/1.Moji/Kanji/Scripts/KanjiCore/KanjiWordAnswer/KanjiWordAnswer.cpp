@@ -13,7 +13,7 @@ Platform::Task<> ReadWordAndAnswerAsync(Platform::Component* core, IWorkMixScene
     co_await WorkMixConst::DelayCorrectSeconds(core);
     co_await player->PlayAsync(word);
     co_await hop();
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(picture);
+    if (picture) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(picture);
     co_await WorkMixConst::DelayCorrectSeconds(core);
     co_await scene->Answer();
 }

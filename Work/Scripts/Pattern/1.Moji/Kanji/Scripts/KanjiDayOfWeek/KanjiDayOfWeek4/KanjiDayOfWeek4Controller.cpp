@@ -1,6 +1,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiDayOfWeek/KanjiDayOfWeek4/KanjiDayOfWeek4Controller.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
@@ -9,7 +10,6 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
@@ -24,6 +24,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCoreBase/KanjiCoreControllerBase.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordAnswer/KanjiWordAnswer.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiDayOfWeek/Common/KanjiDayOfWeekRows.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiDayOfWeek/Common/KanjiDayOfWeekUtils.h"
 
@@ -87,11 +88,10 @@ Platform::Task<> KanjiDayOfWeek4Controller::AnswerAsync(int index, KanjiRubyButt
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     SetColorComponentExtensionMethods::SetColor2All(button, CommonSpriteColorType::RED);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await m_workVoicePlayer->PlayAsync(*m_correct);
-    co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotSequenceAsync(button, m_workVoicePlayer.get());
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await m_scene->Answer();
+    const std::function<Platform::Task<>()> hop = [this, button] {
+        return TweenJumpOneShotExtensionMethods::PlayJumpOneShotSequenceAsync(button, m_workVoicePlayer.get());
+    };
+    co_await KanjiCore::KanjiWordAnswer::ReadWordAndAnswerAsync(this, m_scene, m_workVoicePlayer.get(), *m_correct, nullptr, hop);
 }
 
 }  // namespace MyProject::Kanji::KanjiDayOfWeek::KanjiDayOfWeek4
