@@ -50,8 +50,6 @@ TEST(KanjiNumberTables, MissionRowsNeedKanjiWordsThatHoldThemAndPlacesInsideTheW
             {R"({"a": 2, "b": ["右", "左", "上"], "c": ["右手"], "d": [], "e": []})", ""},
             {R"({"a": 3, "b": ["月"], "c": ["月よう日"], "d": [], "e": []}, {"a": 3, "b": ["月"], "c": [], "d": [], "e": []})",
              "week: task 3: a second row of the task"},
-            {R"({"a": 11, "b": ["月"], "c": [], "d": [], "e": []})", "week: task 11: no mission names the task"},
-            {R"({"a": 0, "b": ["月"], "c": [], "d": [], "e": []})", "week: task 0: no mission names the task"},
             {R"({"a": 4, "b": [], "c": [], "d": [], "e": []})", "week: task 4: no kanji"},
             {R"({"a": 5, "b": ["月"], "c": ["げつようび"], "d": [], "e": []})", "week: task 5: word げつようび has no kanji_word row"},
             {R"({"a": 6, "b": ["月", "火"], "c": ["火よう日", "月よう日"], "d": [], "e": []})", "week: task 6: word 火よう日 does not hold 月"},
@@ -106,7 +104,6 @@ TEST(KanjiNumberTables, NumberChangeTasksNameRowsOfThePatternTable) {
             {R"({"a": 1, "b": [1, 2]})", ""},
             {R"({"a": 2, "b": []})", "tasks: task 2: no pattern"},
             {R"({"a": 3, "b": [1, 3]})", "tasks: task 3: no pattern 3"},
-            {R"({"a": 12, "b": [1]})", "tasks: task 12: no mission names the task"},
         },
         [&](const std::string& rows) { CheckNumberChangeTaskRows(Table<WorkTaskPatternMaster>(rows), "tasks", patterns); });
 }

@@ -1,7 +1,10 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
+#include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Master/Framework/MasterTableObject.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasTaskIdMasterExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
@@ -40,13 +43,36 @@ std::shared_ptr<const T> Held(const T& table) {
     return std::shared_ptr<const T>(std::shared_ptr<const T>(), &table);
 }
 
-// A work row's task table ("tasks"), checked with validate(table, its path) once per work scene, for a
-// core that keeps its table (and may be handed one by a test instead).
+// The task ids the work's missions play with the setup's row, in order, each once; none for a work
+// without missions (a test's board).
+std::vector<int> PlayedTaskIds(const WorkMixPatternSetupData& setupData);
+
+// The rows of a work's own tasks: several works may share one task table, each playing its own ids,
+// and a work's checks hold for its rows only. A played task without a row is refused, naming it. A
+// work without missions owns the whole table.
+template <class Row>
+std::shared_ptr<const MasterTableObject<Row>> OwnTasks(const MasterTableObject<Row>& table, const std::string& name,
+                                                       const WorkMixPatternSetupData& setupData) {
+    const std::vector<int> played = PlayedTaskIds(setupData);
+    if (played.empty()) return Held(table);
+    std::vector<Row> own;
+    for (const Row& row : table)
+        if (std::find(played.begin(), played.end(), row.TaskId()) != played.end()) own.push_back(row);
+    for (int id : played)
+        if (std::none_of(own.begin(), own.end(), [id](const Row& row) { return row.TaskId() == id; }))
+            throw MasterDataException(name + ": task " + std::to_string(id) + ": no row");
+    if (own.size() == table.All().size()) return Held(table);
+    return std::make_shared<const MasterTableObject<Row>>(std::move(own));
+}
+
+// A work row's task table ("tasks"), its own tasks checked with validate(rows, its path) once per work
+// scene, for a core that keeps its table (and may be handed one by a test instead).
 template <class Row, class Validate>
 std::shared_ptr<const MasterTableObject<Row>> RowTasks(const WorkMixPatternSetupData& setupData, Validate validate) {
     WorkRowTables& tables = setupData.Tables();
     const MasterTableObject<Row>& table = tables.Get<Row>("tasks");
-    tables.CheckOnce([&] { validate(table, setupData.Row().TablePath("tasks")); });
+    const std::string path = setupData.Row().TablePath("tasks");
+    tables.CheckOnce([&] { validate(*OwnTasks(table, path, setupData), path); });
     return Held(table);
 }
 

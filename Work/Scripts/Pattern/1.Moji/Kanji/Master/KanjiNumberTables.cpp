@@ -19,22 +19,19 @@ namespace MyProject::Kanji::KanjiNumberTables {
 
 namespace {
 
-// A work's missions name tasks 1 to 10.
-constexpr int kFirstTask = 1;
-constexpr int kLastTask = 10;
 constexpr const char* kPlaceholders = "xyz";
 constexpr int kLargest = 999;
 
 [[noreturn]] void Fail(const std::string& where, const std::string& what) { throw MasterDataException(where + ": " + what); }
 
-// "<table>: task N"; a second row of the id, or an id no mission names, fails.
+// "<table>: task N"; a second row of the id fails. Which rows a work plays is its missions' say
+// (KanaTaskTable::OwnTasks), so a table shared by works holds each work's ids.
 template <class Row>
 void CheckTaskIds(const MasterTableObject<Row>& table, const std::string& name, const std::function<void(const Row&, const std::string&)>& check) {
     std::set<int> seen;
     for (const Row& row : table) {
         const std::string where = name + ": task " + std::to_string(row.TaskId());
         if (!seen.insert(row.TaskId()).second) Fail(where, "a second row of the task");
-        if (row.TaskId() < kFirstTask || row.TaskId() > kLastTask) Fail(where, "no mission names the task");
         check(row, where);
     }
 }

@@ -16,7 +16,7 @@ class WorkTaskPatternMaster;
 // The task and pattern tables of the number, money, weekday and position kanji works. A work reads
 // its row's tables and checks them once per work scene with these: the first row that does not hold
 // up throws MasterDataException "<table>: task N: ..." (or "pattern N"). Every table's ids are distinct;
-// a task's id is one of the 10 tasks a work's missions name.
+// the rows checked are the work's own (KanaTaskTable::OwnTasks).
 namespace Kanji::KanjiNumberTables {
 
 // The weekday, number and position tasks: some kanji, every word with a kanji_word row, a word paired
