@@ -21,6 +21,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionMany/NumberAdditionManyFinders.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiAddFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiMultiFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiNumberFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberDecompose/NumberDecomposeFinders.h"
@@ -421,6 +422,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_hide_2", "WorkMixScene", &KanjiMultiFinders::HiddenKanji},
         {"kanji_category_1", "WorkMixScene", &KanjiCategoryFinders::SelectAll},
         {"kanji_category_2", "WorkMixScene", &KanjiCategoryFinders::SelectAll},
+        {"kanji_add_1", "WorkMixScene", &KanjiAddFinders::CombinedKanji},
     };
     return works;
 }
