@@ -59,7 +59,8 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None, sh
     plays task ids 5m-4 to 5m. category None puts the works and the folder under no category.
     shared_folder: the folder holds other families' works too; every work already in it keeps its place and
     these works that are new to it are added at its end, so the scripts can run in any order.
-    work_type ("MOJI", "KAZU" or "CHIE"): the works' type; by default the category's, and needed without one."""
+    work_type ("MOJI", "KAZU" or "CHIE"): the works' type; by default the category's, and needed without one.
+    folder None: works for testers, off the menu."""
     categories = [category] if category else []
     if work_type is None and category is None:
         raise SystemExit("works under no category need their work_type")
@@ -91,21 +92,23 @@ def write_work_rows(works, category, folder, folder_title, extra_voices=None, sh
     replace_rows(catalogue, "a", rows, ids)
     save(MASTER / "work.json", catalogue)
 
-    folders = load(MASTER / "work_folder.json")
-    members = [w[0] for w in works]
-    if shared_folder:
-        old_folder = next((r for r in folders["m_all"] if r.get("a") == folder), None)
-        kept = old_folder["d"] if old_folder else []
-        members = kept + [m for m in members if m not in kept]
-    replace_rows(folders, "a", [{"a": folder, "b": folder_title, "c": categories, "d": members, "e": f"{folder}.png",
-                                 "f": 1.0, "g": True, "a1": folder_title.replace("\n", "  "), "b1": f"work_thumbnail/{folder}.png",
-                                 "c1": True}], {folder})
-    save(MASTER / "work_folder.json", folders)
+    # A work for testers (folder None) has its missions and catalogue row but no place on the menu.
+    if folder is not None:
+        folders = load(MASTER / "work_folder.json")
+        members = [w[0] for w in works]
+        if shared_folder:
+            old_folder = next((r for r in folders["m_all"] if r.get("a") == folder), None)
+            kept = old_folder["d"] if old_folder else []
+            members = kept + [m for m in members if m not in kept]
+        replace_rows(folders, "a", [{"a": folder, "b": folder_title, "c": categories, "d": members, "e": f"{folder}.png",
+                                     "f": 1.0, "g": True, "a1": folder_title.replace("\n", "  "), "b1": f"work_thumbnail/{folder}.png",
+                                     "c1": True}], {folder})
+        save(MASTER / "work_folder.json", folders)
 
-    order = load(MASTER / "work_order.json")
-    if not any(r.get("b") == folder for r in order["m_all"]):
-        order["m_all"].append({"a": "", "b": folder, "c": True, "d": True, "a1": True})
-        save(MASTER / "work_order.json", order)
+        order = load(MASTER / "work_order.json")
+        if not any(r.get("b") == folder for r in order["m_all"]):
+            order["m_all"].append({"a": "", "b": folder, "c": True, "d": True, "a1": True})
+            save(MASTER / "work_order.json", order)
 
     voices = {f"work_title/{w[5]:03d}_work_title": w[3].replace("\n", "  ") for w in works}
     voices.update(extra_voices or {})

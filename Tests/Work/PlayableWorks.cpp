@@ -427,6 +427,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
     return works;
 }
 
+const std::vector<std::string>& TesterWorks() {
+    static const std::vector<std::string> works{"glyph_checker_test_1"};
+    return works;
+}
+
 std::vector<ShippedWork> ShippedWorks() {
     std::vector<ShippedWork> shipped;
     for (const PlayableWork& work : PlayableWorks())

@@ -24,6 +24,10 @@ struct PlayableWork {
 // Every row, the work tests' own test work first.
 const std::vector<PlayableWork>& PlayableWorks();
 
+// Works for testers that never answer their task (the glyph check): shipped with missions, kept off
+// the menu and out of the rows, and played by their own tests.
+const std::vector<std::string>& TesterWorks();
+
 // A work that ships and can be played, with the host scene it opens in.
 struct ShippedWork {
     std::string workId;

@@ -87,8 +87,15 @@ TEST(PlayableWorks, EveryShippedWorkWhoseTemplatesAllExistHasARow) {
     ASSERT_FALSE(order.empty());
     EXPECT_EQ(incomplete.count(TestWork::TEST_WORK_ID), 0u) << "the test work's own template must be found";
     EXPECT_TRUE(listed.count(TestWork::TEST_WORK_ID));
+    const std::vector<std::string>& testers = TesterWorks();
+    const auto onMenu = WorkOrderMasterExtensionMethods::GetOrderedWorkIds(WorkOrderMasterTable::EnabledAll());
+    for (const std::string& workId : testers) {
+        EXPECT_NE(std::find(order.begin(), order.end(), workId), order.end()) << workId << " ships with missions";
+        EXPECT_FALSE(listed.count(workId)) << workId << " never answers: the rows cannot play it";
+        EXPECT_EQ(std::find(onMenu.begin(), onMenu.end(), WorkId(workId)), onMenu.end()) << workId << " is for testers, not on the menu";
+    }
     for (const std::string& workId : order)
-        if (!incomplete.count(workId) && !testWorks.count(workId)) {
+        if (!incomplete.count(workId) && !testWorks.count(workId) && std::find(testers.begin(), testers.end(), workId) == testers.end()) {
             EXPECT_TRUE(listed.count(workId)) << workId << " can be played but has no row in PlayableWorks";
         }
 }

@@ -1,12 +1,14 @@
 """The kanji-combining work (kind KanjiAdd1), a module of scripts/kanji-works/theme-works.py: its rows of
 the shared table work_kanji_add_1 (other works read the table too, each its own task ids), its kind and
-row (Resources/Work/Rows/moji_kanji_add.json), missions, catalogue row, folder place and voices.
+row (Resources/Work/Rows/moji_kanji_add.json), missions, catalogue row, folder place and voices. Also the
+glyph-check work for testers (kind GlyphCheckerTest1): its own task table, missions and catalogue row,
+off the menu.
 """
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import add_voices, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, add_voices, save, write_kind_rows, write_work_rows  # noqa: E402
 
 RANGE = (6001, 6999)
 ADD_TABLE = "Master/work_kanji_add_1"
@@ -55,6 +57,18 @@ ROWS = [{"id": "kanji_add_1_1", "name": "KanjiAdd1Controller", "kind": "KanjiAdd
 WORKS = [("kanji_add_1", "kanji_add_1_1", None, "かんじの\nがったい", "2 つの  かんじを  あわせて  できる  かんじを  みつけよう", 1810, 2, MISSIONS)]
 
 
+# The characters the glyph checker has a rule for; one a task.
+GLYPH_CHARACTERS = "いかきけこさにはりオカ円水雨花竹小男学先字赤町村百貝目耳白モ石草天人入犬月日青手力ほあな"
+GLYPH_TABLE = "Master/work_glyph_checker_test_1"
+GLYPH_TASKS = [{"a": i + 1, "b": c} for i, c in enumerate(GLYPH_CHARACTERS)]
+GLYPH_MISSIONS = [[(m * 5 + i) % len(GLYPH_TASKS) + 1 for i in range(5)] for m in range(10)]
+GLYPH_KINDS = [{"kind": "GlyphCheckerTest1", "comment": "For testers: a character written on the canvas; each complete press shows the glyph check's report. Never answered.",
+                "template": "Work/GlyphCheckerTest1", "title": {"values": ["kanji"]}, "tables": {"tasks": "WorkGlyphCheckerTest1Master: the character to write"}}]
+GLYPH_ROWS = [{"id": "glyph_checker_test_1_1", "name": "GlyphCheckerTest1Controller", "kind": "GlyphCheckerTest1", "tables": {"tasks": GLYPH_TABLE},
+               "title": {"text": "「{kanji|em}」を  かこう", "voices": []}}]
+GLYPH_WORKS = [("glyph_checker_test_1", "glyph_checker_test_1_1", None, "もじの\nチェック", "かいた  もじの  かたちを  しらべる  テスト", 1811, 1, GLYPH_MISSIONS)]
+
+
 def check():
     for kanji, parts, pools in ADD_PROBLEMS:
         for pool in pools:
@@ -73,3 +87,8 @@ def write():
                     "a kind whose controller reads the row's task table and title.", KINDS, ROWS)
     add_voices({TITLE_VOICE: "2 つを  がったい  すると  どの  かんじが  できるかな？"}, replace=False)
     write_work_rows(WORKS, "かんじ", "kanji_shape", "かんじの\nかたち", shared_folder=True)
+    save(MASTER / (GLYPH_TABLE.removeprefix("Master/") + ".json"),
+         {"source": "written for this project by scripts/kanji-works/themes_lead.py: the characters of the glyph checker's rules", "m_all": GLYPH_TASKS})
+    write_kind_rows("moji_kanji_glyph_check.json", "The glyph-check work for testers, written by scripts/kanji-works/themes_lead.py through\n"
+                    "theme-works.py: off the menu, never answered.", GLYPH_KINDS, GLYPH_ROWS)
+    write_work_rows(GLYPH_WORKS, None, None, None, work_type="MOJI")

@@ -15,6 +15,7 @@ PLATFORM_REGISTER_COMPONENT(PaintDeleteButton, PaintDeleteButton);
 PLATFORM_REGISTER_COMPONENT(PaintCheckButton, PaintCheckButton);
 PLATFORM_REGISTER_COMPONENT(PaintDecideButton, PaintDecideButton);
 PLATFORM_REGISTER_COMPONENT(PaintCsvSender, PaintCsvSender);
+PLATFORM_REGISTER_COMPONENT(PaintDebugPanel, PaintDebugPanel);
 
 namespace {
 
@@ -54,5 +55,7 @@ void PaintDecideButton::Awake() {
 void PaintCsvSender::Send(const std::string& character, const WorkMixPatternSetupData& setupData, bool isDisplayOriginal) const {
     if (auto* manager = m_paintManager.Get()) Sender::Send(character, *manager, setupData, isDisplayOriginal);
 }
+
+void PaintDebugPanel::Setup(const std::string&, const WorkMixPatternSetupData&) {}
 
 }  // namespace MyProject

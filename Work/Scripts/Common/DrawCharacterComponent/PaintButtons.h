@@ -53,4 +53,15 @@ private:
     PLATFORM_FIELDS(PaintCsvSender, m_paintManager)
 };
 
+// The debug panel a tester's canvas carries beside its paint manager; it shows nothing of its own yet.
+class PaintDebugPanel final : public Sorvel::CacheableBehaviour {
+public:
+    void Setup(const std::string& character, const WorkMixPatternSetupData& setupData);
+    PaintManager* GetPaintManager() const { return m_paintManager.Get(); }
+
+private:
+    Platform::Ref<PaintManager> m_paintManager;
+    PLATFORM_FIELDS(PaintDebugPanel, m_paintManager)
+};
+
 }  // namespace MyProject
