@@ -32,6 +32,7 @@
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterTablePictureWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/SortPuzzle/CharacterNameSortPuzzleFinder.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiFindFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnAFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SortPuzzle/ColorSortPuzzleFinder.h"
 #include "Tests/Work/Pattern/1.Moji/LongVowel/LongVowelWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterOverlap/CharacterOverlapWorkFinder.h"
@@ -421,6 +422,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_hide_2", "WorkMixScene", &KanjiMultiFinders::HiddenKanji},
         {"kanji_category_1", "WorkMixScene", &KanjiCategoryFinders::SelectAll},
         {"kanji_category_2", "WorkMixScene", &KanjiCategoryFinders::SelectAll},
+        {"kanji_verb_2", "WorkMixScene", &KanjiOwnAFinders::VerbWordChoice},
+        {"kanji_verb_4", "WorkMixScene", &KanjiOwnAFinders::VerbReadingLine},
     };
     return works;
 }

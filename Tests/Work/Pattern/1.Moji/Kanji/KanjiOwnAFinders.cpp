@@ -1,0 +1,38 @@
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnAFinders.h"
+
+#include "Platform/Core/Node.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiVerb/KanjiVerb2/KanjiVerb2Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiVerb/KanjiVerb4/KanjiVerb4Controller.h"
+
+namespace MyProject::KanjiOwnAFinders {
+
+namespace {
+
+Platform::Node* VerbButton(Platform::Node* task, bool isRight) {
+    auto* work = task ? task->GetComponent<Kanji::KanjiVerb::KanjiVerb2::KanjiVerb2Controller>() : nullptr;
+    if (!work) return nullptr;
+    const int asked = work->Drawn().AskedIndex();
+    for (size_t i = 0; i < work->Buttons().size(); ++i)
+        if ((static_cast<int>(i) == asked) == isRight) return work->Buttons()[i]->GetNode();
+    return nullptr;
+}
+
+}  // namespace
+
+WorkPlayerSupport::AnswerFinder VerbWordChoice() {
+    return {[](Platform::Node* task) { return VerbButton(task, true); }, [](Platform::Node* task) { return VerbButton(task, false); }};
+}
+
+WorkPlayerSupport::Moves VerbReadingLines(Platform::Node* task, bool isRight) {
+    WorkPlayerSupport::Moves lines;
+    auto* work = task ? task->GetComponent<Kanji::KanjiVerb::KanjiVerb4::KanjiVerb4Controller>() : nullptr;
+    if (!work) return lines;
+    for (size_t i = 0; i < work->m_rightPanels.size(); ++i)
+        if ((static_cast<int>(i) == work->Drawn().AskedIndex()) == isRight)
+            lines.emplace_back(work->m_leftPanel->GetNode()->Find("Dot"), work->m_rightPanels[i]->GetNode()->Find("Dot"));
+    return lines;
+}
+
+WorkPlayerSupport::AnswerFinder VerbReadingLine() { return WorkPlayerSupport::LineFinder(VerbReadingLines); }
+
+}  // namespace MyProject::KanjiOwnAFinders

@@ -1,0 +1,14 @@
+#pragma once
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+
+// How the work player answers the kanji theme works with screens of their own: verb works 2 and 4.
+namespace MyProject::KanjiOwnAFinders {
+
+// Verb work 2: right, the button of the pictured word; wrong, another one.
+WorkPlayerSupport::AnswerFinder VerbWordChoice();
+// Verb work 4: the kanji panel's line to the pictured word's reading (right) or to the other (wrong).
+WorkPlayerSupport::Moves VerbReadingLines(Platform::Node* task, bool isRight);
+WorkPlayerSupport::AnswerFinder VerbReadingLine();
+
+}  // namespace MyProject::KanjiOwnAFinders

@@ -1,0 +1,35 @@
+// Renders the verb works headless in their host: each work's first task, and the screen once the work
+// player has answered it right. MYPROJECT_WORK_SHOTS=<folder> keeps the pictures.
+#include <memory>
+#include <string>
+#include <gtest/gtest.h>
+#include "Platform/Core/Log.h"
+#include "Support/ShotFolder.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnAFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiWorkShots.h"
+
+namespace MyProject {
+namespace {
+
+TEST(KanjiOwnAScreenshot, EachWorksFirstTaskAndItsRightAnswer) {
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    ASSERT_TRUE(window);
+    Platform::Log::SetEcho(false);
+    const auto shots = TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS");
+    struct Shot {
+        const char* workId;
+        const char* name;
+        WorkPlayerSupport::AnswerFinder finder;
+    };
+    // Shot while the right answer shows, before the task is answered.
+    for (const Shot& shot : {Shot{"kanji_verb_2", "KanjiVerb2", KanjiOwnAFinders::VerbWordChoice()},
+                             Shot{"kanji_verb_4", "KanjiVerb4", KanjiOwnAFinders::VerbReadingLine()}}) {
+        SCOPED_TRACE(shot.workId);
+        KanjiWorkShots::FirstTaskAndRight(*window, shots, shot.workId, shot.name, shot.finder, 20);
+    }
+    Platform::Log::SetEcho(true);
+}
+
+}  // namespace
+}  // namespace MyProject

@@ -1,0 +1,84 @@
+"""The own-screen kanji theme works of this module (run by scripts/kanji-works/theme-works.py): the verb
+works 2 and 4 (rows of work_kanji_color_verb_1). Their rows file is Resources/Work/Rows/moji_kanji_own_a.json;
+write() writes it, the missions, catalogue rows, folder places and voices; the task rows go through
+TABLE_ROWS. Written for this project; rerun theme-works.py after changing it."""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
+from work_rows import add_voices, write_kind_rows, write_work_rows  # noqa: E402
+
+RANGE = (3001, 3999)
+SCRIPT = "scripts/kanji-works/themes_c.py"
+ROWS_FILE = "moji_kanji_own_a.json"
+CATEGORY = "かんじ"
+COLOR_VERB = "Master/work_kanji_color_verb_1"
+
+# The action words a verb task asks, each task its own, with the kanji they share: a mission plays five
+# tasks, so no word is asked twice in it. Words of one kanji ask alike and never stand beside each other.
+VERB_TASKS = [
+    (["見"], ["見る"]), (["見"], ["見える"]), (["出"], ["出る", "出す"]), (["入"], ["入る", "入れる"]), (["立"], ["立つ"]),
+    (["休"], ["休む"]), (["上"], ["上がる", "上げる"]), (["下"], ["下がる", "下げる"]), (["生"], ["生まれる", "生きる"]),
+    (["学", "足"], ["学ぶ", "足す"]),
+]
+VERBS = [w for _, words in VERB_TASKS for w in words]
+
+
+def verb_rows(first):
+    """Ten tasks from id first: a task's other words are the next five action words of other kanji round
+    the list."""
+    rows = []
+    for i, (kanjis, words) in enumerate(VERB_TASKS):
+        start = VERBS.index(words[-1]) + 1
+        ring = VERBS[start:] + VERBS[:start]
+        others = [w for w in ring if not any(k in w for k in kanjis)][:5]
+        rows.append({"a": first + i, "b": kanjis, "c": words, "d": others, "e": []})
+    return rows
+
+
+def missions(first):
+    """Mission m plays five different tasks from task m on."""
+    return [[first + (m + k) % 10 for k in range(5)] for m in range(10)]
+
+
+# (work number, menu title, description, title voice number, level, first task id)
+VERB_WORKS = [
+    (2, "えに  あう\nうごきの  ことば", "えに  あう  うごきの  ことばを  えらぼう", 1750, 3, 3001),
+    (4, "かんじと\nよみかたを  つなごう", "うごきの  ことばの  かんじと  よみかたを  せんで  つなごう", 1751, 3, 3011),
+]
+VERB_TITLES = {
+    2: ("えに  あう  <style=em>うごき</style>の  ことばを  えらんでね", "work_header_2/311_work_header_2"),
+    4: ("<style=em>かんじ</style>と  <style=em>よみかた</style>を  せんで  つなげてね", "work_header_2/313_work_header_2"),
+}
+HEADER_VOICES = {
+    "work_header_2/311_work_header_2": "えに  あう  うごきの  ことばを  えらんでね",
+    "work_header_2/313_work_header_2": "かんじと  よみかたを  せんで  つなげてね",
+}
+
+TABLE_ROWS = {COLOR_VERB: [row for *_, first in VERB_WORKS for row in verb_rows(first)]}
+
+KINDS = [
+    {"kind": "KanjiVerb2", "comment": "An action word's picture and three action words with readings; the one that fits is tapped.",
+     "template": "Work/KanjiVerb2",
+     "tables": {"tasks": "WorkKanjiMissionMaster, the task rows (words to ask, at least two other words beside each)"}},
+    {"kind": "KanjiVerb4", "comment": "An action word's picture, the word in kanji and two readings; the kanji is joined to its reading.",
+     "template": "Work/KanjiVerb4",
+     "tables": {"tasks": "WorkKanjiMissionMaster, the task rows (words to ask, another word reading otherwise beside each)"}},
+]
+
+
+def rows():
+    out = []
+    for number, *_ in VERB_WORKS:
+        text, voice = VERB_TITLES[number]
+        out.append({"id": f"kanji_verb_{number}_1", "name": f"KanjiVerb{number}Controller", "kind": f"KanjiVerb{number}",
+                    "tables": {"tasks": COLOR_VERB}, "title": {"text": text, "voices": [voice + ".ogg"]}})
+    return out
+
+
+def write():
+    write_kind_rows(ROWS_FILE, f"The own-screen kanji theme works, written by {SCRIPT} through scripts/kanji-works/theme-works.py:\n"
+                    "kinds of their own, each reading its task rows of a shared theme table.", KINDS, rows())
+    write_work_rows([(f"kanji_verb_{n}", f"kanji_verb_{n}_1", None, title, description, voice, level, missions(first))
+                     for n, title, description, voice, level, first in VERB_WORKS],
+                    CATEGORY, "kanji_color_verb", "いろと\nうごきの  かんじ", HEADER_VOICES, shared_folder=True)
