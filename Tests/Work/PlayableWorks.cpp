@@ -422,6 +422,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_hide_2", "WorkMixScene", &KanjiMultiFinders::HiddenKanji},
         {"kanji_category_1", "WorkMixScene", &KanjiCategoryFinders::SelectAll},
         {"kanji_category_2", "WorkMixScene", &KanjiCategoryFinders::SelectAll},
+        {"kanji_category_3", "WorkMixScene", &KanjiOwnAFinders::CategoryName},
+        {"kanji_category_4", "WorkMixScene", &KanjiOwnAFinders::CategoryWriting, WorkResult::AllCorrect},
         {"kanji_verb_2", "WorkMixScene", &KanjiOwnAFinders::VerbWordChoice},
         {"kanji_verb_4", "WorkMixScene", &KanjiOwnAFinders::VerbReadingLine},
     };

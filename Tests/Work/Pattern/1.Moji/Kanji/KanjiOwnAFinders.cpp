@@ -1,6 +1,9 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnAFinders.h"
 
 #include "Platform/Core/Node.h"
+#include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCategory/KanjiCategory3/KanjiCategory3Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCategory/KanjiCategory4/KanjiCategory4Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiVerb/KanjiVerb2/KanjiVerb2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiVerb/KanjiVerb4/KanjiVerb4Controller.h"
 
@@ -17,7 +20,31 @@ Platform::Node* VerbButton(Platform::Node* task, bool isRight) {
     return nullptr;
 }
 
+Platform::Node* CategoryNameButton(Platform::Node* task, bool isRight) {
+    auto* work = task ? task->GetComponent<Kanji::KanjiCategory::KanjiCategory3::KanjiCategory3Controller>() : nullptr;
+    if (!work) return nullptr;
+    for (size_t i = 0; i < work->NameButtons().size(); ++i)
+        if ((work->Categories()[i] == work->Right()) == isRight) return work->NameButtons()[i]->GetNode();
+    return nullptr;
+}
+
 }  // namespace
+
+WorkPlayerSupport::AnswerFinder CategoryName() {
+    return {[](Platform::Node* task) { return CategoryNameButton(task, true); }, [](Platform::Node* task) { return CategoryNameButton(task, false); }};
+}
+
+WorkPlayerSupport::AnswerFinder CategoryWriting() {
+    WorkPlayerSupport::AnswerFinder finder = DrawCharacterWorks::Finder();
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        auto* work = task ? task->GetComponent<Kanji::KanjiCategory::KanjiCategory4::KanjiCategory4Controller>() : nullptr;
+        if (!work) return false;
+        for (const std::string& kanji : work->Kanjis())
+            if ((kanji == work->RightKanji()) == isRight) return DrawCharacterWorks::Write(player, task, kanji);
+        return false;
+    };
+    return finder;
+}
 
 WorkPlayerSupport::AnswerFinder VerbWordChoice() {
     return {[](Platform::Node* task) { return VerbButton(task, true); }, [](Platform::Node* task) { return VerbButton(task, false); }};

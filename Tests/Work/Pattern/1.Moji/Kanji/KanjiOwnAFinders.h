@@ -2,7 +2,8 @@
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 
-// How the work player answers the kanji theme works with screens of their own: verb works 2 and 4.
+// How the work player answers the kanji theme works with screens of their own: verb works 2 and 4,
+// category works 3 and 4.
 namespace MyProject::KanjiOwnAFinders {
 
 // Verb work 2: right, the button of the pictured word; wrong, another one.
@@ -10,5 +11,10 @@ WorkPlayerSupport::AnswerFinder VerbWordChoice();
 // Verb work 4: the kanji panel's line to the pictured word's reading (right) or to the other (wrong).
 WorkPlayerSupport::Moves VerbReadingLines(Platform::Node* task, bool isRight);
 WorkPlayerSupport::AnswerFinder VerbReadingLine();
+// Category work 3: right, the drawn category's name; wrong, the other name.
+WorkPlayerSupport::AnswerFinder CategoryName();
+// Category work 4: right, the category's kanji written; wrong, another kanji shown, which the canvas
+// tells apart (a retry, no miss).
+WorkPlayerSupport::AnswerFinder CategoryWriting();
 
 }  // namespace MyProject::KanjiOwnAFinders
