@@ -426,6 +426,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_category_4", "WorkMixScene", &KanjiOwnAFinders::CategoryWriting, WorkResult::AllCorrect},
         {"kanji_verb_2", "WorkMixScene", &KanjiOwnAFinders::VerbWordChoice},
         {"kanji_verb_4", "WorkMixScene", &KanjiOwnAFinders::VerbReadingLine},
+        {"kanji_study_2", "WorkMixScene", &KanjiOwnAFinders::StudyWordChoice},
     };
     return works;
 }

@@ -1,5 +1,5 @@
 """The own-screen kanji theme works of this module (run by scripts/kanji-works/theme-works.py): the verb
-works 2 and 4 (rows of work_kanji_color_verb_1). Their rows file is Resources/Work/Rows/moji_kanji_own_a.json;
+works 2 and 4 (rows of work_kanji_color_verb_1) and the study work 2 (rows of work_kanji_school_study_1). Their rows file is Resources/Work/Rows/moji_kanji_own_a.json;
 write() writes it, the missions, catalogue rows, folder places and voices; the task rows go through
 TABLE_ROWS. Written for this project; rerun theme-works.py after changing it."""
 import sys
@@ -13,6 +13,7 @@ SCRIPT = "scripts/kanji-works/themes_c.py"
 ROWS_FILE = "moji_kanji_own_a.json"
 CATEGORY = "かんじ"
 COLOR_VERB = "Master/work_kanji_color_verb_1"
+SCHOOL_STUDY = "Master/work_kanji_school_study_1"
 
 # The action words a verb task asks, each task its own, with the kanji they share: a mission plays five
 # tasks, so no word is asked twice in it. Words of one kanji ask alike and never stand beside each other.
@@ -53,9 +54,28 @@ VERB_TITLES = {
 HEADER_VOICES = {
     "work_header_2/311_work_header_2": "えに  あう  うごきの  ことばを  えらんでね",
     "work_header_2/313_work_header_2": "かんじと  よみかたを  せんで  つなげてね",
+    "work_header_2/334_work_header_2": "えに  あう  なまえを  えらんでね",
 }
 
-TABLE_ROWS = {COLOR_VERB: [row for *_, first in VERB_WORKS for row in verb_rows(first)]}
+# Study work 2: a word of school and study, named among itself and two wrong words (none that its
+# picture could show too: 学校 and 小学校, 字 and すう字 never stand together). Tasks 3021-3030.
+STUDY_FIRST = 3021
+STUDY_TASKS = [
+    ("学校", ["本", "先生", "音がく"]), ("先生", ["本", "文ぼうぐ", "すう字"]), ("本", ["先生", "字", "音がく"]),
+    ("字", ["本", "学校", "先生"]), ("文ぼうぐ", ["本", "学校", "音がく"]), ("小学校", ["先生", "本", "文ぼうぐ"]),
+    ("音がく", ["本", "字", "先生"]), ("一年生", ["本", "音がく", "学校"]), ("すう字", ["先生", "音がく", "文ぼうぐ"]),
+    ("名まえ", ["本", "音がく", "学校"]),
+]
+STUDY_WORK = (2, "えに  あう\nなまえを  えらぼう", "えに  あう  かんじの  なまえを  えらぼう", 1754, 2)
+STUDY_TITLE = ("えに  あう  <style=em>なまえ</style>を  えらんでね", "work_header_2/334_work_header_2")
+
+
+def study_rows():
+    """A task asks one word; its kanji is the word's first, as the table's common check wants a kanji."""
+    return [{"a": STUDY_FIRST + i, "b": [word[0]], "c": [word], "d": others, "e": []} for i, (word, others) in enumerate(STUDY_TASKS)]
+
+
+TABLE_ROWS = {COLOR_VERB: [row for *_, first in VERB_WORKS for row in verb_rows(first)], SCHOOL_STUDY: study_rows()}
 
 KINDS = [
     {"kind": "KanjiVerb2", "comment": "An action word's picture and three action words with readings; the one that fits is tapped.",
@@ -64,6 +84,9 @@ KINDS = [
     {"kind": "KanjiVerb4", "comment": "An action word's picture, the word in kanji and two readings; the kanji is joined to its reading.",
      "template": "Work/KanjiVerb4",
      "tables": {"tasks": "WorkKanjiMissionMaster, the task rows (words to ask, another word reading otherwise beside each)"}},
+    {"kind": "KanjiStudy2", "comment": "A word's picture and three kanji words in one column; its name is tapped.",
+     "template": "Work/KanjiStudy2",
+     "tables": {"tasks": "WorkKanjiMissionMaster, the task rows (words to ask, at least two wrong words beside each)"}},
 ]
 
 
@@ -73,6 +96,8 @@ def rows():
         text, voice = VERB_TITLES[number]
         out.append({"id": f"kanji_verb_{number}_1", "name": f"KanjiVerb{number}Controller", "kind": f"KanjiVerb{number}",
                     "tables": {"tasks": COLOR_VERB}, "title": {"text": text, "voices": [voice + ".ogg"]}})
+    out.append({"id": "kanji_study_2_1", "name": "KanjiStudy2Controller", "kind": "KanjiStudy2", "tables": {"tasks": SCHOOL_STUDY},
+                "title": {"text": STUDY_TITLE[0], "voices": [STUDY_TITLE[1] + ".ogg"]}})
     return out
 
 
@@ -82,3 +107,6 @@ def write():
     write_work_rows([(f"kanji_verb_{n}", f"kanji_verb_{n}_1", None, title, description, voice, level, missions(first))
                      for n, title, description, voice, level, first in VERB_WORKS],
                     CATEGORY, "kanji_color_verb", "いろと\nうごきの  かんじ", HEADER_VOICES, shared_folder=True)
+    number, title, description, voice, level = STUDY_WORK
+    write_work_rows([(f"kanji_study_{number}", f"kanji_study_{number}_1", None, title, description, voice, level, missions(STUDY_FIRST))],
+                    CATEGORY, "kanji_school_study", "がっこうと\nべんきょうの  かんじ", None, shared_folder=True)

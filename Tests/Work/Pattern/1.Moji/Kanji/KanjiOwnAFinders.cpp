@@ -4,6 +4,7 @@
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCategory/KanjiCategory3/KanjiCategory3Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCategory/KanjiCategory4/KanjiCategory4Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiStudy/KanjiStudy2/KanjiStudy2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiVerb/KanjiVerb2/KanjiVerb2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiVerb/KanjiVerb4/KanjiVerb4Controller.h"
 
@@ -11,8 +12,10 @@ namespace MyProject::KanjiOwnAFinders {
 
 namespace {
 
-Platform::Node* VerbButton(Platform::Node* task, bool isRight) {
-    auto* work = task ? task->GetComponent<Kanji::KanjiVerb::KanjiVerb2::KanjiVerb2Controller>() : nullptr;
+// The button of the pictured word (right) or of another, on a work whose buttons show its drawn words.
+template <class Work>
+Platform::Node* PictureWordButton(Platform::Node* task, bool isRight) {
+    auto* work = task ? task->GetComponent<Work>() : nullptr;
     if (!work) return nullptr;
     const int asked = work->Drawn().AskedIndex();
     for (size_t i = 0; i < work->Buttons().size(); ++i)
@@ -46,9 +49,15 @@ WorkPlayerSupport::AnswerFinder CategoryWriting() {
     return finder;
 }
 
-WorkPlayerSupport::AnswerFinder VerbWordChoice() {
-    return {[](Platform::Node* task) { return VerbButton(task, true); }, [](Platform::Node* task) { return VerbButton(task, false); }};
+template <class Work>
+WorkPlayerSupport::AnswerFinder PictureWordChoice() {
+    return {[](Platform::Node* task) { return PictureWordButton<Work>(task, true); },
+            [](Platform::Node* task) { return PictureWordButton<Work>(task, false); }};
 }
+
+WorkPlayerSupport::AnswerFinder VerbWordChoice() { return PictureWordChoice<Kanji::KanjiVerb::KanjiVerb2::KanjiVerb2Controller>(); }
+
+WorkPlayerSupport::AnswerFinder StudyWordChoice() { return PictureWordChoice<Kanji::KanjiStudy::KanjiStudy2::KanjiStudy2Controller>(); }
 
 WorkPlayerSupport::Moves VerbReadingLines(Platform::Node* task, bool isRight) {
     WorkPlayerSupport::Moves lines;

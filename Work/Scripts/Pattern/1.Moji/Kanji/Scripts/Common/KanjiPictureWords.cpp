@@ -4,11 +4,19 @@
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButton.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 
 namespace MyProject::Kanji::KanjiPictureWords {
 
@@ -74,6 +82,25 @@ Platform::Task<> ShowPictureAsync(SpriteButton& button, const KanjiWordMaster& a
     button.Setup(asked.KanjiWord(), sprite, [player, row] { player->Play(*row); });
     button.ApplyScale();
     button.RefitBoxCollider2D();
+}
+
+Platform::Task<> AnswerAsync(Answer answer, Platform::Component* button, const KanjiWordMaster* chosen, bool isCorrect) {
+    // Released when the routine ends in any way, failure and cancellation included.
+    std::shared_ptr<TapBlocker> blocker = TapBlocker::Block();
+    answer.player->Stop();
+    SeTypeExtensionMethods::Play(isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(answer.picture, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    co_await answer.player->PlayAsync(*chosen);
+    if (!isCorrect) {
+        answer.scene->Miss();
+        co_return;
+    }
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    if (answer.markRed) SetColorComponentExtensionMethods::SetColor2All(button, CommonSpriteColorType::RED);
+    co_await answer.player->Task();
+    co_await WorkMixConst::DelayCorrectSeconds(answer.owner);
+    co_await answer.scene->Answer();
 }
 
 }  // namespace MyProject::Kanji::KanjiPictureWords

@@ -10,6 +10,7 @@ class Component;
 }
 
 namespace MyProject {
+class IWorkMixScene;
 class KanjiWordMaster;
 class SpriteButton;
 class WorkKanjiMissionMaster;
@@ -42,5 +43,28 @@ Drawn Draw(const WorkKanjiMissionMaster& row, int others, bool distinctReadings 
 // the word and never judges.
 Platform::Task<> ShowPictureAsync(SpriteButton& button, const KanjiWordMaster& asked, std::shared_ptr<WorkVoicePlayer> player,
                                   Platform::Component* owner);
+
+// A tap on the button of a chosen word, under one tap block: the verdict's sound, the picture and the
+// button hop or shake, the chosen word is read; a wrong one is one miss once its voice has started, the
+// right one gets its checkmark (and turns red where markRed) and the task is answered once the word has
+// been read and the correct delay has passed.
+struct Answer {
+    Platform::Component* owner = nullptr;
+    IWorkMixScene* scene = nullptr;
+    std::shared_ptr<WorkVoicePlayer> player;
+    SpriteButton* picture = nullptr;
+    bool markRed = false;
+};
+Platform::Task<> AnswerAsync(Answer answer, Platform::Component* button, const KanjiWordMaster* chosen, bool isCorrect);
+
+// Button i shows choice i (show(button, word, onTap)); its tap is AnswerAsync's.
+template <class Button, class Show>
+void WireChoices(const std::vector<Button*>& buttons, const Drawn& drawn, const Answer& answer, Show show) {
+    for (size_t i = 0; i < buttons.size() && i < drawn.choices.size(); ++i) {
+        Button* button = buttons[i];
+        const KanjiWordMaster* choice = drawn.choices[i];
+        show(*button, *choice, [answer, button, choice, isCorrect = choice == drawn.asked] { AnswerAsync(answer, button, choice, isCorrect).Forget(); });
+    }
+}
 
 }  // namespace MyProject::Kanji::KanjiPictureWords

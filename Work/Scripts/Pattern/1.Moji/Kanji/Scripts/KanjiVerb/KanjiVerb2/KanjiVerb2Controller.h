@@ -39,8 +39,6 @@ public:
     const std::vector<KanjiRubyButton*>& Buttons() const { return m_buttons; }
 
 private:
-    Platform::Task<> AnswerAsync(int index, KanjiRubyButton* button);
-
     IWorkMixScene* m_scene = nullptr;
     std::shared_ptr<WorkVoicePlayer> m_workVoicePlayer;
     KanjiPictureWords::Drawn m_drawn;

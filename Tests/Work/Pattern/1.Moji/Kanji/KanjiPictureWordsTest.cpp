@@ -1,5 +1,5 @@
-// Verb works 2 and 4: the rows' load check, the words each task shows, and the taps and lines judged
-// on the shipped templates.
+// The works that show a word's picture beside words of its task row (verb works 2 and 4, study work 2):
+// the rows' load check, the words each task shows, and the taps and lines judged on the shipped templates.
 #include <set>
 #include <string>
 #include <vector>
@@ -12,12 +12,14 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnAFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiRowFixture.h"
 #include "Work/Scripts/Common/Common/Component/Panel/TextPanel.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiStudy/KanjiStudy2/KanjiStudy2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiVerb/KanjiVerb2/KanjiVerb2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiVerb/KanjiVerb4/KanjiVerb4Controller.h"
 
 namespace MyProject {
 namespace {
 
+using Kanji::KanjiStudy::KanjiStudy2::KanjiStudy2Controller;
 using Kanji::KanjiVerb::KanjiVerb2::KanjiVerb2Controller;
 using Kanji::KanjiVerb::KanjiVerb4::KanjiVerb4Controller;
 using KanjiRowFixtureTest::KanjiRowFixture;
@@ -39,7 +41,7 @@ struct Fixture {
     RowBoard board;
 };
 
-TEST(KanjiVerbWorks, ARowWithoutEnoughOtherWordsBesideAnAskedOneIsRejectedAtLoadNamingTableTaskAndFault) {
+TEST(KanjiPictureWordWorks, ARowWithoutEnoughOtherWordsBesideAnAskedOneIsRejectedAtLoadNamingTableTaskAndFault) {
     struct Case {
         const char* kind;
         const char* row;
@@ -54,6 +56,8 @@ TEST(KanjiVerbWorks, ARowWithoutEnoughOtherWordsBesideAnAskedOneIsRejectedAtLoad
          "too few other words beside 見る: 1 of 2"},
         {"KanjiVerb2", R"({"a": 1, "b": ["見"], "c": ["見る"], "d": ["出る", "はしる"], "e": []})", "word はしる has no kanji_word row"},
         {"KanjiVerb2", R"({"a": 1, "b": ["見"], "c": [], "d": ["出る", "立つ"], "e": []})", "no word to ask"},
+        {"KanjiStudy2", R"({"a": 1, "b": ["本"], "c": ["本"], "d": ["学校", "先生"], "e": []})", ""},
+        {"KanjiStudy2", R"({"a": 1, "b": ["本"], "c": ["本"], "d": ["本", "先生"], "e": []})", "too few other words beside 本: 1 of 2"},
         {"KanjiVerb4", R"({"a": 1, "b": ["見"], "c": ["見る"], "d": ["出る"], "e": []})", ""},
         {"KanjiVerb4", R"({"a": 1, "b": ["見"], "c": ["見る"], "d": [], "e": []})", "too few other words beside 見る: 0 of 1"},
         // 火 reads ひ as 日 does: two equal readings would make the right line look wrong.
@@ -64,6 +68,7 @@ TEST(KanjiVerbWorks, ARowWithoutEnoughOtherWordsBesideAnAskedOneIsRejectedAtLoad
         Fixture fixture(c.kind, c.row);
         Platform::Task<> setup;
         if (std::string(c.kind) == "KanjiVerb2") setup = fixture.Place<KanjiVerb2Controller>()->SetupAsync(fixture.board.Data(1));
+        else if (std::string(c.kind) == "KanjiStudy2") setup = fixture.Place<KanjiStudy2Controller>()->SetupAsync(fixture.board.Data(1));
         else setup = fixture.Place<KanjiVerb4Controller>()->SetupAsync(fixture.board.Data(1));
         ASSERT_TRUE(fixture.board.Finish(setup));
         KanjiRowFixtureTest::ExpectTakenOrRefused(setup, "Master/verb_fixture", c.fault);
@@ -112,19 +117,44 @@ TEST(KanjiVerb2, AWrongTapIsOneMissAndLeavesTheTaskOpenTheRightOneTurnsRedAndAns
     for (const Platform::TextMesh* text : right->Texts()) EXPECT_TRUE(KanjiCircleTest::IsRed(text)) << text->text();
 }
 
-TEST(KanjiVerb2And4, TheShippedRowsTitleIsShown) {
-    for (const char* id : {"kanji_verb_2_1", "kanji_verb_4_1"}) {
-        SCOPED_TRACE(id);
-        TestSupport::ShippedWorkRow row(id);
+TEST(KanjiPictureWordWorks, TheShippedRowsTitleIsShown) {
+    struct Case {
+        const char* id;
+        int task;
+    };
+    for (const Case c : {Case{"kanji_verb_2_1", 3001}, Case{"kanji_verb_4_1", 3011}, Case{"kanji_study_2_1", 3021}}) {
+        SCOPED_TRACE(c.id);
+        TestSupport::ShippedWorkRow row(c.id);
         KanaCoreTest::KanaCoreBoard board;
-        const int task = std::string(id) == "kanji_verb_2_1" ? 3001 : 3011;
-        const WorkMixPatternSetupData data = row.Attach(board.SetupData(task));
-        if (std::string(id) == "kanji_verb_2_1") board.Await(board.Place<KanjiVerb2Controller>(row.Row().Kind().templatePath)->SetupAsync(data));
-        else board.Await(board.Place<KanjiVerb4Controller>(row.Row().Kind().templatePath)->SetupAsync(data));
+        const WorkMixPatternSetupData data = row.Attach(board.SetupData(c.task));
+        const std::string& path = row.Row().Kind().templatePath;
+        const std::string id = c.id;
+        if (id == "kanji_verb_2_1") board.Await(board.Place<KanjiVerb2Controller>(path)->SetupAsync(data));
+        else if (id == "kanji_study_2_1") board.Await(board.Place<KanjiStudy2Controller>(path)->SetupAsync(data));
+        else board.Await(board.Place<KanjiVerb4Controller>(path)->SetupAsync(data));
         const auto title = row.Title({});
         EXPECT_EQ(board.host->title.text, title.text);
         EXPECT_EQ(board.host->title.voiceFileNames, title.voices);
     }
+}
+
+TEST(KanjiStudy2, AWordListedAmongItsWrongWordsIsShownOnceTheWrongTapIsAMissTheRightOneAnswersWithoutRed) {
+    Fixture fixture("KanjiStudy2", R"({"a": 1, "b": ["本"], "c": ["本"], "d": ["本", "学校", "先生"], "e": []})");
+    auto* work = fixture.Place<KanjiStudy2Controller>();
+    RowBoard& board = fixture.board;
+    board.Await(work->SetupAsync(board.Data(1)));
+    std::multiset<std::string> shown;
+    for (const ClickableCharacterText* button : work->Buttons()) shown.insert(button->Text()->text());
+    EXPECT_EQ(shown, (std::multiset<std::string>{"本", "学校", "先生"}));
+    const auto finder = KanjiOwnAFinders::StudyWordChoice();
+    board.TapNode(finder.wrong(work->GetNode()));
+    ASSERT_TRUE(board.UntilFree());
+    EXPECT_EQ(board.host->answers, std::vector<bool>{false});
+    Platform::Node* right = finder.right(work->GetNode());
+    board.TapNode(right);
+    ASSERT_TRUE(board.UntilAnswers(2));
+    EXPECT_EQ(board.host->answers, (std::vector<bool>{false, true}));
+    EXPECT_FALSE(KanjiCircleTest::IsRed(right->GetComponent<ClickableCharacterText>()->Text()));
 }
 
 TEST(KanjiVerb4, TheKanjiPanelShowsTheAskedWordAndTheReadingsItsOwnAndAnothers) {
