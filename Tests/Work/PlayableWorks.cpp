@@ -427,6 +427,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_verb_2", "WorkMixScene", &KanjiOwnAFinders::VerbWordChoice},
         {"kanji_verb_4", "WorkMixScene", &KanjiOwnAFinders::VerbReadingLine},
         {"kanji_study_2", "WorkMixScene", &KanjiOwnAFinders::StudyWordChoice},
+        {"kanji_select_1", "WorkMixScene", &KanjiOwnAFinders::SelectPicture},
     };
     return works;
 }

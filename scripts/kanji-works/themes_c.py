@@ -1,5 +1,6 @@
 """The own-screen kanji theme works of this module (run by scripts/kanji-works/theme-works.py): the verb
-works 2 and 4 (rows of work_kanji_color_verb_1) and the study work 2 (rows of work_kanji_school_study_1). Their rows file is Resources/Work/Rows/moji_kanji_own_a.json;
+works 2 and 4 (rows of work_kanji_color_verb_1), the study work 2 (rows of work_kanji_school_study_1) and
+the select work 1 (work_kanji_select_1, which no other work reads). Their rows file is Resources/Work/Rows/moji_kanji_own_a.json;
 write() writes it, the missions, catalogue rows, folder places and voices; the task rows go through
 TABLE_ROWS. Written for this project; rerun theme-works.py after changing it."""
 import sys
@@ -14,6 +15,7 @@ ROWS_FILE = "moji_kanji_own_a.json"
 CATEGORY = "かんじ"
 COLOR_VERB = "Master/work_kanji_color_verb_1"
 SCHOOL_STUDY = "Master/work_kanji_school_study_1"
+SELECT = "Master/work_kanji_select_1"
 
 # The action words a verb task asks, each task its own, with the kanji they share: a mission plays five
 # tasks, so no word is asked twice in it. Words of one kanji ask alike and never stand beside each other.
@@ -55,6 +57,7 @@ HEADER_VOICES = {
     "work_header_2/311_work_header_2": "えに  あう  うごきの  ことばを  えらんでね",
     "work_header_2/313_work_header_2": "かんじと  よみかたを  せんで  つなげてね",
     "work_header_2/334_work_header_2": "えに  あう  なまえを  えらんでね",
+    "work_header_2/356_work_header_2": "かんじの  なまえに  あう  えを  えらんでね",
 }
 
 # Study work 2: a word of school and study, named among itself and two wrong words (none that its
@@ -75,7 +78,27 @@ def study_rows():
     return [{"a": STUDY_FIRST + i, "b": [word[0]], "c": [word], "d": others, "e": []} for i, (word, others) in enumerate(STUDY_TASKS)]
 
 
-TABLE_ROWS = {COLOR_VERB: [row for *_, first in VERB_WORKS for row in verb_rows(first)], SCHOOL_STUDY: study_rows()}
+# Select work 1: a task's words are things whose pictures no other word of the task could show; each
+# word is in one task only, so no word is asked twice in a mission. Tasks 3031-3040.
+SELECT_FIRST = 3031
+SELECT_TASKS = [
+    ["山", "川", "花", "犬", "車"], ["月", "雨", "貝", "石", "竹"], ["虫", "本", "目", "口", "耳"], ["手", "足", "糸", "玉", "森"],
+    ["王さま", "子犬", "花火", "火山", "貝がら"], ["でん車", "雨がさ", "手がみ", "目がね", "天ぷら"],
+    ["赤ちゃん", "女の子", "男の子", "先生", "天し"], ["目玉やき", "夕ごはん", "生たまご", "花たば", "竹かご"],
+    ["耳たぶ", "口ぶえ", "手ぶくろ", "足あと", "石けん"], ["青空", "夕日", "大雨", "天の川", "ふじ山"],
+]
+SELECT_WORK = (1, "かんじに  あう\nえを  えらぼう", "かんじの  なまえに  あう  えを  えらぼう", 1755, 2)
+SELECT_TITLE = ("<style=em>かんじ</style>の  なまえに  あう  えを  えらんでね", "work_header_2/356_work_header_2")
+
+
+def select_rows():
+    """Only the words are read; a task's kanji is its first word's first, as the table's common check wants one."""
+    return [{"a": SELECT_FIRST + i, "b": [words[0][0]], "c": words, "d": [], "e": []} for i, words in enumerate(SELECT_TASKS)]
+
+
+TABLE_ROWS = {COLOR_VERB: [row for *_, first in VERB_WORKS for row in verb_rows(first)], SCHOOL_STUDY: study_rows(), SELECT: select_rows()}
+TABLE_SOURCE = {SELECT: "written for this project by scripts/kanji-works/theme-works.py from scripts/kanji-works/themes_c.py: "
+                        "the tasks of the picture for a kanji word"}
 
 KINDS = [
     {"kind": "KanjiVerb2", "comment": "An action word's picture and three action words with readings; the one that fits is tapped.",
@@ -87,6 +110,9 @@ KINDS = [
     {"kind": "KanjiStudy2", "comment": "A word's picture and three kanji words in one column; its name is tapped.",
      "template": "Work/KanjiStudy2",
      "tables": {"tasks": "WorkKanjiMissionMaster, the task rows (words to ask, at least two wrong words beside each)"}},
+    {"kind": "KanjiSelect1", "comment": "A kanji word and up to four pictures of its task's words; the one it names is tapped.",
+     "template": "Work/KanjiSelect1",
+     "tables": {"tasks": "WorkKanjiMissionMaster, the task rows (the words, each of a picture no other word of the row shows)"}},
 ]
 
 
@@ -98,6 +124,8 @@ def rows():
                     "tables": {"tasks": COLOR_VERB}, "title": {"text": text, "voices": [voice + ".ogg"]}})
     out.append({"id": "kanji_study_2_1", "name": "KanjiStudy2Controller", "kind": "KanjiStudy2", "tables": {"tasks": SCHOOL_STUDY},
                 "title": {"text": STUDY_TITLE[0], "voices": [STUDY_TITLE[1] + ".ogg"]}})
+    out.append({"id": "kanji_select_1_1", "name": "KanjiSelect1Controller", "kind": "KanjiSelect1", "tables": {"tasks": SELECT},
+                "title": {"text": SELECT_TITLE[0], "voices": [SELECT_TITLE[1] + ".ogg"]}})
     return out
 
 
@@ -110,3 +138,6 @@ def write():
     number, title, description, voice, level = STUDY_WORK
     write_work_rows([(f"kanji_study_{number}", f"kanji_study_{number}_1", None, title, description, voice, level, missions(STUDY_FIRST))],
                     CATEGORY, "kanji_school_study", "がっこうと\nべんきょうの  かんじ", None, shared_folder=True)
+    number, title, description, voice, level = SELECT_WORK
+    write_work_rows([(f"kanji_select_{number}", f"kanji_select_{number}_1", None, title, description, voice, level, missions(SELECT_FIRST))],
+                    CATEGORY, "kanji_shape", "かんじの\nかたち", None, shared_folder=True)

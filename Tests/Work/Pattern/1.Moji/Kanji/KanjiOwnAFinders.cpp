@@ -4,6 +4,7 @@
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCategory/KanjiCategory3/KanjiCategory3Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCategory/KanjiCategory4/KanjiCategory4Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiSelect/KanjiSelect1/KanjiSelect1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiStudy/KanjiStudy2/KanjiStudy2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiVerb/KanjiVerb2/KanjiVerb2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiVerb/KanjiVerb4/KanjiVerb4Controller.h"
@@ -31,7 +32,19 @@ Platform::Node* CategoryNameButton(Platform::Node* task, bool isRight) {
     return nullptr;
 }
 
+Platform::Node* SelectButton(Platform::Node* task, bool isRight) {
+    auto* work = task ? task->GetComponent<Kanji::KanjiSelect::KanjiSelect1::KanjiSelect1Controller>() : nullptr;
+    if (!work) return nullptr;
+    for (size_t i = 0; i < work->Buttons().size(); ++i)
+        if ((work->Choices()[i] == work->Asked()) == isRight) return work->Buttons()[i]->GetNode();
+    return nullptr;
+}
+
 }  // namespace
+
+WorkPlayerSupport::AnswerFinder SelectPicture() {
+    return {[](Platform::Node* task) { return SelectButton(task, true); }, [](Platform::Node* task) { return SelectButton(task, false); }};
+}
 
 WorkPlayerSupport::AnswerFinder CategoryName() {
     return {[](Platform::Node* task) { return CategoryNameButton(task, true); }, [](Platform::Node* task) { return CategoryNameButton(task, false); }};

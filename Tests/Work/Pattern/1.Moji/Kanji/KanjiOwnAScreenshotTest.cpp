@@ -1,4 +1,4 @@
-// Renders the verb works and category works 3 and 4 and the study work 2 headless in their host: each work's first task, and the screen once the work
+// Renders the verb works and category works 3 and 4 the study work 2 and the select work 1 headless in their host: each work's first task, and the screen once the work
 // player has answered it right. MYPROJECT_WORK_SHOTS=<folder> keeps the pictures.
 #include <memory>
 #include <string>
@@ -27,7 +27,8 @@ TEST(KanjiOwnAScreenshot, EachWorksFirstTaskAndItsRightAnswer) {
                              Shot{"kanji_verb_4", "KanjiVerb4", KanjiOwnAFinders::VerbReadingLine()},
                              Shot{"kanji_category_3", "KanjiCategory3", KanjiOwnAFinders::CategoryName()},
                              Shot{"kanji_category_4", "KanjiCategory4", KanjiOwnAFinders::CategoryWriting()},
-                             Shot{"kanji_study_2", "KanjiStudy2", KanjiOwnAFinders::StudyWordChoice()}}) {
+                             Shot{"kanji_study_2", "KanjiStudy2", KanjiOwnAFinders::StudyWordChoice()},
+                             Shot{"kanji_select_1", "KanjiSelect1", KanjiOwnAFinders::SelectPicture()}}) {
         SCOPED_TRACE(shot.workId);
         KanjiWorkShots::FirstTaskAndRight(*window, shots, shot.workId, shot.name, shot.finder, 20);
     }
