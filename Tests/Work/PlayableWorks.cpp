@@ -428,6 +428,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_verb_4", "WorkMixScene", &KanjiOwnAFinders::VerbReadingLine},
         {"kanji_study_2", "WorkMixScene", &KanjiOwnAFinders::StudyWordChoice},
         {"kanji_select_1", "WorkMixScene", &KanjiOwnAFinders::SelectPicture},
+        {"kanji_word_find_1", "WorkMixScene", &KanjiOwnAFinders::WordFindTaps},
     };
     return works;
 }

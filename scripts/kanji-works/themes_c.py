@@ -1,13 +1,15 @@
 """The own-screen kanji theme works of this module (run by scripts/kanji-works/theme-works.py): the verb
 works 2 and 4 (rows of work_kanji_color_verb_1), the study work 2 (rows of work_kanji_school_study_1) and
-the select work 1 (work_kanji_select_1, which no other work reads). Their rows file is Resources/Work/Rows/moji_kanji_own_a.json;
+the select work 1 (work_kanji_select_1, which no other work reads); and the kanji word find, whose task and
+pattern tables (work_kanji_word_find_1, _pattern) and template write() writes itself. Their rows file is Resources/Work/Rows/moji_kanji_own_a.json;
 write() writes it, the missions, catalogue rows, folder places and voices; the task rows go through
 TABLE_ROWS. Written for this project; rerun theme-works.py after changing it."""
+import json
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import add_voices, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, save, write_kind_rows, write_work_rows  # noqa: E402
 
 RANGE = (3001, 3999)
 SCRIPT = "scripts/kanji-works/themes_c.py"
@@ -58,6 +60,7 @@ HEADER_VOICES = {
     "work_header_2/313_work_header_2": "かんじと  よみかたを  せんで  つなげてね",
     "work_header_2/334_work_header_2": "えに  あう  なまえを  えらんでね",
     "work_header_2/356_work_header_2": "かんじの  なまえに  あう  えを  えらんでね",
+    "work_header_2/552_work_header_2": "えに  あう  かんじの  ことばを  みつけて  じゅんばんに  えらんでね",
 }
 
 # Study work 2: a word of school and study, named among itself and two wrong words (none that its
@@ -96,6 +99,58 @@ def select_rows():
     return [{"a": SELECT_FIRST + i, "b": [words[0][0]], "c": words, "d": [], "e": []} for i, words in enumerate(SELECT_TASKS)]
 
 
+# Kanji word find: a word in a grid of as many rows and columns as it has characters, so the patterns are
+# words of two to four characters with few kana (every kana of a pattern word is out of the fillers).
+# Tasks 1-4 ask words of two characters, 5-8 of three, 9 and 10 of four; each task two words of its own.
+WORD_FIND = "Master/work_kanji_word_find_1"
+WORD_FIND_PATTERNS = "Master/work_kanji_word_find_1_pattern"
+WORD_FIND_WORDS = [
+    ["花火", "青空"], ["火山", "子犬"], ["大雨", "先生"], ["夕日", "右手"],
+    ["一年生", "小学校"], ["女の子", "男の子"], ["花たば", "手がみ"], ["でん車", "天の川"],
+    ["赤ちゃん", "目玉やき"], ["夕ごはん", "文ぼうぐ"],
+]
+WORD_FIND_WORK = (1, "かんじの  ことばを\nみつけよう", "えに  あう  かんじの  ことばを  じゅんばんに  みつけよう", 1756, 3)
+WORD_FIND_TITLE = ("えに  あう  <style=em>かんじの  ことば</style>を  みつけて\n<style=em>じゅんばん</style>に  えらんでね",
+                   "work_header_2/552_work_header_2")
+
+
+def word_find_missions():
+    """Two tasks of two characters, two of three, one of four: five different tasks, so no word twice."""
+    return [[1 + m % 4, 1 + (m + 1) % 4, 5 + m % 4, 5 + (m + 1) % 4, 9 + m % 2] for m in range(10)]
+
+
+def word_find_template():
+    font, ink = "NotoSansCJK-Bold", [0.2, 0.21, 0.24, 1]
+    cell = "Grid/ScaleBase/Character"
+    return {"name": "KanjiWordFind1", "components": [
+        {"type": "KanjiWordFind1Controller", "m_spriteButton": {"node": "Picture", "component": "ButtonEvent"},
+         "m_spriteRenderer": {"node": "Picture", "component": "SpriteRenderer"}, "m_kanjiWordText": {"node": "Progress", "component": "TextMesh"},
+         "m_characterButtonSource": {"node": cell, "component": "ClickableCharacterText"}, "m_scaleBase": {"node": "Grid/ScaleBase"},
+         "m_layoutSpacing": 1.5, "m_rate": 0.875, "m_scales": [1.6, 1.6, 1.25, 1.0]}],
+        "children": [
+            {"name": "Picture", "position": [-5.0, 0.8, 0], "scale": [2.2, 2.2, 1], "components": [
+                {"type": "SpriteRenderer", "m_sprite": "", "m_sortingOrder": 0}, {"type": "SetSpriteComponent"},
+                {"type": "BoxCollider2D", "m_size": [1.6, 1.6]}, {"type": "ButtonEvent"}]},
+            {"name": "Progress", "position": [-5.0, -2.6, 0], "components": [
+                {"type": "TextMesh", "m_text": "", "m_font": font, "m_fontSize": 9, "m_color": ink, "m_horizontalAlignment": "Center",
+                 "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [7.0, 1.6], "m_sortingOrder": 6},
+                {"type": "SetColorComponent"}, {"type": "CharTweenerScale"}, {"type": "CharTweenerJump"}]},
+            {"name": "Grid", "position": [3.4, -0.6, 0], "children": [{"name": "ScaleBase", "children": [
+                {"name": "Character", "active": False, "components": [
+                    {"type": "BoxCollider2D", "m_size": [1.4, 1.4]}, {"type": "ButtonEvent"},
+                    {"type": "ClickableCharacterText", "m_button": {"node": cell, "component": "ButtonEvent"},
+                     "m_text": {"node": f"{cell}/Text", "component": "TextMesh"}, "m_boxCollider2D": {"node": cell, "component": "BoxCollider2D"}},
+                    {"type": "TweenSpriteCorrect"}, {"type": "TweenScaleOutOneShot"}],
+                 "children": [
+                     {"name": "Plate", "components": [{"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced",
+                                                       "m_size": [1.4, 1.4], "m_color": [0.93, 0.95, 0.98, 1], "m_sortingOrder": 1},
+                                                      {"type": "TweenFadeOutOneShot"}]},
+                     {"name": "Text", "components": [
+                         {"type": "TextMesh", "m_text": "", "m_font": font, "m_fontSize": 7, "m_color": ink, "m_horizontalAlignment": "Center",
+                          "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": [1.4, 1.4], "m_sortingOrder": 5},
+                         {"type": "SetColorComponent"}]}]}]}]}]}
+
+
 TABLE_ROWS = {COLOR_VERB: [row for *_, first in VERB_WORKS for row in verb_rows(first)], SCHOOL_STUDY: study_rows(), SELECT: select_rows()}
 TABLE_SOURCE = {SELECT: "written for this project by scripts/kanji-works/theme-works.py from scripts/kanji-works/themes_c.py: "
                         "the tasks of the picture for a kanji word"}
@@ -113,6 +168,9 @@ KINDS = [
     {"kind": "KanjiSelect1", "comment": "A kanji word and up to four pictures of its task's words; the one it names is tapped.",
      "template": "Work/KanjiSelect1",
      "tables": {"tasks": "WorkKanjiMissionMaster, the task rows (the words, each of a picture no other word of the row shows)"}},
+    {"kind": "KanjiWordFind1", "comment": "A word's picture and a square grid of characters; the word's characters are tapped in order.",
+     "template": "Work/KanjiWordFind1",
+     "tables": {"tasks": "WorkTaskPatternMaster, the task rows (patterns)", "patterns": "WorkKanjiWordFind1PatternMaster, the words"}},
 ]
 
 
@@ -126,7 +184,26 @@ def rows():
                 "title": {"text": STUDY_TITLE[0], "voices": [STUDY_TITLE[1] + ".ogg"]}})
     out.append({"id": "kanji_select_1_1", "name": "KanjiSelect1Controller", "kind": "KanjiSelect1", "tables": {"tasks": SELECT},
                 "title": {"text": SELECT_TITLE[0], "voices": [SELECT_TITLE[1] + ".ogg"]}})
+    out.append({"id": "kanji_word_find_1_1", "name": "KanjiWordFind1Controller", "kind": "KanjiWordFind1",
+                "tables": {"tasks": WORD_FIND, "patterns": WORD_FIND_PATTERNS},
+                "title": {"text": WORD_FIND_TITLE[0], "voices": [WORD_FIND_TITLE[1] + ".ogg"]}})
     return out
+
+
+def write_word_find():
+    source = f"written for this project by {SCRIPT}"
+    patterns, tasks = [], []
+    for i, words in enumerate(WORD_FIND_WORDS):
+        ids = [len(patterns) + k + 1 for k in range(len(words))]
+        patterns += [{"a": pid, "b": word} for pid, word in zip(ids, words)]
+        tasks.append({"a": i + 1, "b": ids})
+    save(MASTER / "work_kanji_word_find_1.json", {"source": f"{source}: the kanji word find's tasks", "m_all": tasks})
+    save(MASTER / "work_kanji_word_find_1_pattern.json", {"source": f"{source}: the kanji word find's words", "m_all": patterns})
+    with open(ROOT / "Resources/Work/KanjiWordFind1.template.json", "w", encoding="utf-8") as f:
+        f.write(f"// The kanji word find, written for this app by {SCRIPT} (work area about 19 by 9 units): the word's\n"
+                "// picture on the left with the line of circles under it, the square grid of characters on the right.\n")
+        json.dump(word_find_template(), f, ensure_ascii=False, indent=1)
+        f.write("\n")
 
 
 def write():
@@ -141,3 +218,7 @@ def write():
     number, title, description, voice, level = SELECT_WORK
     write_work_rows([(f"kanji_select_{number}", f"kanji_select_{number}_1", None, title, description, voice, level, missions(SELECT_FIRST))],
                     CATEGORY, "kanji_shape", "かんじの\nかたち", None, shared_folder=True)
+    write_word_find()
+    number, title, description, voice, level = WORD_FIND_WORK
+    write_work_rows([(f"kanji_word_find_{number}", f"kanji_word_find_{number}_1", None, title, description, voice, level, word_find_missions())],
+                    CATEGORY, "kanji_word_puzzle", "かんじの\nことば  パズル", None, shared_folder=True)

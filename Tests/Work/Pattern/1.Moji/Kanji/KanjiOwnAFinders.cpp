@@ -1,5 +1,7 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnAFinders.h"
 
+#include <algorithm>
+#include <vector>
 #include "Platform/Core/Node.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCategory/KanjiCategory3/KanjiCategory3Controller.h"
@@ -8,6 +10,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiStudy/KanjiStudy2/KanjiStudy2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiVerb/KanjiVerb2/KanjiVerb2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiVerb/KanjiVerb4/KanjiVerb4Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiWordFind/KanjiWordFind1/KanjiWordFind1Controller.h"
 
 namespace MyProject::KanjiOwnAFinders {
 
@@ -41,6 +44,22 @@ Platform::Node* SelectButton(Platform::Node* task, bool isRight) {
 }
 
 }  // namespace
+
+WorkPlayerSupport::AnswerFinder WordFindTaps() {
+    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool isRight) {
+        std::vector<Platform::Node*> taps;
+        auto* work = task ? task->GetComponent<KanjiWordFind::KanjiWordFind1::KanjiWordFind1Controller>() : nullptr;
+        if (!work) return taps;
+        const std::vector<int>& targets = work->Targets();
+        for (size_t i = 0; i < work->Buttons().size(); ++i) {
+            const bool isTarget = std::find(targets.begin(), targets.end(), static_cast<int>(i)) != targets.end();
+            if (!isRight && !isTarget) return std::vector<Platform::Node*>{work->Buttons()[i]->GetNode()};
+        }
+        if (isRight)
+            for (int cell : targets) taps.push_back(work->Buttons()[static_cast<size_t>(cell)]->GetNode());
+        return taps;
+    });
+}
 
 WorkPlayerSupport::AnswerFinder SelectPicture() {
     return {[](Platform::Node* task) { return SelectButton(task, true); }, [](Platform::Node* task) { return SelectButton(task, false); }};

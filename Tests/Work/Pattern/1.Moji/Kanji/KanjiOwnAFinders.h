@@ -3,7 +3,8 @@
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 
 // How the work player answers the kanji theme works with screens of their own: verb works 2 and 4,
-// category works 3 and 4, study work 2, select work 1.
+// category works 3 and 4, study work 2, select work 1,
+// the kanji word find.
 namespace MyProject::KanjiOwnAFinders {
 
 // Verb work 2: right, the button of the pictured word; wrong, another one.
@@ -12,6 +13,8 @@ WorkPlayerSupport::AnswerFinder VerbWordChoice();
 WorkPlayerSupport::AnswerFinder StudyWordChoice();
 // Select work 1: right, the picture of the asked word; wrong, another picture.
 WorkPlayerSupport::AnswerFinder SelectPicture();
+// Kanji word find: right, the word's cells in word order; wrong, a cell outside the word.
+WorkPlayerSupport::AnswerFinder WordFindTaps();
 // Verb work 4: the kanji panel's line to the pictured word's reading (right) or to the other (wrong).
 WorkPlayerSupport::Moves VerbReadingLines(Platform::Node* task, bool isRight);
 WorkPlayerSupport::AnswerFinder VerbReadingLine();

@@ -1,4 +1,4 @@
-// Renders the verb works and category works 3 and 4 the study work 2 and the select work 1 headless in their host: each work's first task, and the screen once the work
+// Renders the verb works and category works 3 and 4 the study work 2, the select work 1 and the kanji word find headless in their host: each work's first task, and the screen once the work
 // player has answered it right. MYPROJECT_WORK_SHOTS=<folder> keeps the pictures.
 #include <memory>
 #include <string>
@@ -28,7 +28,8 @@ TEST(KanjiOwnAScreenshot, EachWorksFirstTaskAndItsRightAnswer) {
                              Shot{"kanji_category_3", "KanjiCategory3", KanjiOwnAFinders::CategoryName()},
                              Shot{"kanji_category_4", "KanjiCategory4", KanjiOwnAFinders::CategoryWriting()},
                              Shot{"kanji_study_2", "KanjiStudy2", KanjiOwnAFinders::StudyWordChoice()},
-                             Shot{"kanji_select_1", "KanjiSelect1", KanjiOwnAFinders::SelectPicture()}}) {
+                             Shot{"kanji_select_1", "KanjiSelect1", KanjiOwnAFinders::SelectPicture()},
+                             Shot{"kanji_word_find_1", "KanjiWordFind1", KanjiOwnAFinders::WordFindTaps()}}) {
         SCOPED_TRACE(shot.workId);
         KanjiWorkShots::FirstTaskAndRight(*window, shots, shot.workId, shot.name, shot.finder, 20);
     }
