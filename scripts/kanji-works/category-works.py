@@ -72,7 +72,7 @@ TITLES = {1: ("{category|em}を  <style=em>すべて</style>  えらんでね", 
 # The header voices the titles name that no other work speaks.
 HEADER_VOICES = {"work_header_2/587_work_header_2": "ではない  かんじを  えらんでね",
                  "work_header_2/586_work_header_2": "どんな  なかまの  かんじが  あつまっている  かな",
-                 "work_header_2/588_work_header_2": "は  どれかな  かんじを  かいて  こたえてね"}
+                 "work_header_2/588_work_header_2": "わ  どれかな  かんじを  かいて  こたえてね"}
 
 
 def rows():
