@@ -33,6 +33,7 @@
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterTablePictureWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/SortPuzzle/CharacterNameSortPuzzleFinder.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiFindFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnAFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SortPuzzle/ColorSortPuzzleFinder.h"
 #include "Tests/Work/Pattern/1.Moji/LongVowel/LongVowelWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Character/CharacterOverlap/CharacterOverlapWorkFinder.h"
@@ -423,6 +424,13 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_category_1", "WorkMixScene", &KanjiCategoryFinders::SelectAll},
         {"kanji_category_2", "WorkMixScene", &KanjiCategoryFinders::SelectAll},
         {"kanji_add_1", "WorkMixScene", &KanjiAddFinders::CombinedKanji},
+        {"kanji_category_3", "WorkMixScene", &KanjiOwnAFinders::CategoryName},
+        {"kanji_category_4", "WorkMixScene", &KanjiOwnAFinders::CategoryWriting, WorkResult::AllCorrect},
+        {"kanji_verb_2", "WorkMixScene", &KanjiOwnAFinders::VerbWordChoice},
+        {"kanji_verb_4", "WorkMixScene", &KanjiOwnAFinders::VerbReadingLine},
+        {"kanji_study_2", "WorkMixScene", &KanjiOwnAFinders::StudyWordChoice},
+        {"kanji_select_1", "WorkMixScene", &KanjiOwnAFinders::SelectPicture},
+        {"kanji_word_find_1", "WorkMixScene", &KanjiOwnAFinders::WordFindTaps},
     };
     return works;
 }

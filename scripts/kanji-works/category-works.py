@@ -50,16 +50,29 @@ KINDS = [
      "template": "Work/KanjiCategory2",
      "tables": {"tasks": "WorkKanjiCategory1Master", "patterns": "WorkKanjiCategory1PatternMaster"},
      "title": {"values": ["category"]}},
+    {"kind": "KanjiCategory3", "comment": "Kanji of one category in a row and two category names; the category's name is tapped.",
+     "template": "Work/KanjiCategory3",
+     "tables": {"tasks": "WorkKanjiCategory1Master", "patterns": "WorkKanjiCategory1PatternMaster"}},
+    {"kind": "KanjiCategory4", "comment": "Five kanji, one of the named category; that one is written by hand.",
+     "template": "Work/KanjiCategory4",
+     "tables": {"tasks": "WorkKanjiCategory1Master", "patterns": "WorkKanjiCategory1PatternMaster"},
+     "title": {"values": ["category"]}},
 ]
 # (work number, menu title, description, title voice number, level)
 WORKS = [
     (1, "なかまの  かんじを\nすべて  えらぼう", "おなじ  なかまの  かんじを  ぜんぶ  えらぼう", 1540, 3),
     (2, "なかまでは  ない\nかんじを  えらぼう", "ひとつだけ  なかまでは  ない  かんじを  えらぼう", 1541, 3),
+    (3, "どんな  なかまの\nかんじかな", "あつまった  かんじが  どんな  なかまか  えらぼう", 1752, 3),
+    (4, "なかまの  かんじを\nかいてみよう", "なかまの  かんじを  えらんで  かいてみよう", 1753, 4),
 ]
 TITLES = {1: ("{category|em}を  <style=em>すべて</style>  えらんでね", ["{category}", "work_header/121_work_header.ogg"]),
-          2: ("<style=em>{category}  ではない  かんじ</style>を  えらんでね", ["{category}", "work_header_2/587_work_header_2.ogg"])}
+          2: ("<style=em>{category}  ではない  かんじ</style>を  えらんでね", ["{category}", "work_header_2/587_work_header_2.ogg"]),
+          3: ("どんな  <style=em>なかまの  かんじ</style>が  あつまっている  かな？", ["work_header_2/586_work_header_2.ogg"]),
+          4: ("{category|em}は  どれかな？\n<style=em>かんじ</style>を  かいて  こたえてね", ["{category}", "work_header_2/588_work_header_2.ogg"])}
 # The header voices the titles name that no other work speaks.
-HEADER_VOICES = {"work_header_2/587_work_header_2": "ではない  かんじを  えらんでね"}
+HEADER_VOICES = {"work_header_2/587_work_header_2": "ではない  かんじを  えらんでね",
+                 "work_header_2/586_work_header_2": "どんな  なかまの  かんじが  あつまっている  かな",
+                 "work_header_2/588_work_header_2": "わ  どれかな  かんじを  かいて  こたえてね"}
 
 
 def rows():
@@ -77,8 +90,9 @@ def panel(size, order):
                                               "m_size": size, "m_color": [0.93, 0.95, 0.98, 1], "m_sortingOrder": order}]}
 
 
-def kanji_button(path, size):
-    """A kanji on a plate; the text turns red when found, the checkmark pops in its corner."""
+def kanji_button(path, size, font_size=9, hops=False):
+    """A kanji on a plate; the text turns red when found, the checkmark pops in its corner. hops: its characters
+    hop with its voice."""
     return {"name": path.rsplit("/", 1)[-1], "active": False, "components": [
         {"type": "BoxCollider2D", "m_size": size}, {"type": "ButtonEvent"},
         {"type": "ClickableCharacterText", "m_button": {"node": path, "component": "ButtonEvent"},
@@ -87,9 +101,9 @@ def kanji_button(path, size):
         {"type": "TweenSpriteCorrect"}],
         "children": [panel(size, 1),
                      {"name": "Text", "components": [
-                         {"type": "TextMesh", "m_text": "", "m_font": FONT, "m_fontSize": 9, "m_color": INK, "m_horizontalAlignment": "Center",
+                         {"type": "TextMesh", "m_text": "", "m_font": FONT, "m_fontSize": font_size, "m_color": INK, "m_horizontalAlignment": "Center",
                           "m_verticalAlignment": "Middle", "m_enableWordWrapping": False, "m_rectSize": size, "m_sortingOrder": 5},
-                         {"type": "SetColorComponent"}]},
+                         {"type": "SetColorComponent"}] + ([{"type": "CharTweenerJump"}] if hops else [])},
                      {"name": "Checkmark", "active": False, "position": [size[0] / 2 - 0.25, -size[1] / 2 + 0.25, 0], "scale": [0.4, 0.4, 1],
                       "components": [{"type": "SpriteRenderer", "m_sprite": "Work/Common/Checkmark/checkmark", "m_sortingOrder": 30},
                                      {"type": "TweenCheckmark"}]}]}
@@ -103,15 +117,40 @@ def buttons_template(number):
         "children": [{"name": "Kanjis", "position": [0, -0.6, 0], "children": [kanji_button("Kanjis/Kanji", [2.2, 2.2])]}]}
 
 
-HEAD = {1: "taps every kanji of the named category", 2: "taps the one kanji not of the named category"}
+def names_template():
+    """Work 3: a row of kanji that only speak, two category names in one column below them."""
+    return {"name": "KanjiCategory3", "components": [
+        {"type": "KanjiCategory3Controller", "m_kanjiButtonSource": {"node": "Kanjis/Kanji", "component": "ClickableCharacterText"},
+         "m_textButtonSource": {"node": "Names/Name", "component": "ClickableCharacterText"},
+         "m_kanjiButtonLayoutSpacing": 2.0, "m_textButtonLayoutSpacing": 2.0}],
+        "children": [{"name": "Kanjis", "position": [0, 1.8, 0], "children": [kanji_button("Kanjis/Kanji", [1.8, 1.8], 7)]},
+                     {"name": "Names", "position": [0, -1.6, 0], "children": [kanji_button("Names/Name", [7.6, 1.7], 5, True)]}]}
+
+
+def writing_template():
+    """Work 4: five kanji on a layout on the left, the handwriting canvas on the right."""
+    return {"name": "KanjiCategory4", "components": [
+        {"type": "KanjiCategory4Controller", "m_kanjiButtonSource": {"node": "Kanjis/Kanji", "component": "ClickableCharacterText"},
+         "m_drawCharacterComponent": {"node": "DrawCharacter", "component": "DrawCharacterComponent"},
+         "m_maxColumnRowData": {"column": 3, "row": 2}, "m_layoutSpacing": 2.5}],
+        "children": [{"name": "Kanjis", "position": [-4.6, -0.1, 0], "children": [kanji_button("Kanjis/Kanji", [2.2, 2.2])]},
+                     {"template": "Work/Common/DrawCharacter/DrawCharacter", "name": "DrawCharacter", "position": [4.4, 0.45, 0],
+                      "scale": [0.8, 0.8, 1]}]}
+
+
+HEAD = {1: "kanji buttons on a layout; the child taps every kanji of the named category",
+        2: "kanji buttons on a layout; the child taps the one kanji not of the named category",
+        3: "a row of kanji of one category and two category names; the child taps the category's",
+        4: "five kanji on a layout and the handwriting canvas; the child writes the one of the named category"}
+TEMPLATES = {1: lambda: buttons_template(1), 2: lambda: buttons_template(2), 3: names_template, 4: writing_template}
 
 
 def write_templates():
-    for number in (1, 2):
+    for number, template in TEMPLATES.items():
         with open(ROOT / f"Resources/Work/KanjiCategory{number}.template.json", "w", encoding="utf-8") as f:
             f.write(f"// The kanji category work {number}, written for this app by {SCRIPT}:\n"
-                    f"// kanji buttons on a layout; the child {HEAD[number]}.\n")
-            json.dump(buttons_template(number), f, ensure_ascii=False, indent=1)
+                    f"// {HEAD[number]}.\n")
+            json.dump(template(), f, ensure_ascii=False, indent=1)
             f.write("\n")
 
 

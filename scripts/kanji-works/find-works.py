@@ -76,4 +76,4 @@ if __name__ == "__main__":
                     KINDS, rows())
     write_work_rows([(work_id, pattern, None, title, description, voice, level, plays)
                      for work_id, pattern, title, description, voice, level, plays in WORKS], "かんじ", FOLDER, FOLDER_TITLE,
-                    extra_voices={SORT_VOICE: SORT_TITLE.replace("\n", "  ").replace("<style=em>", "").replace("</style>", "")})
+                    extra_voices={SORT_VOICE: SORT_TITLE.replace("\n", "  ").replace("<style=em>", "").replace("</style>", "")}, shared_folder=True)

@@ -1,5 +1,6 @@
 // The kanji category works: the task rows' load checks, and each work's draw, title and taps on its template.
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
@@ -11,6 +12,10 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiRowFixture.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCategory/KanjiCategory1/KanjiCategory1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCategory/KanjiCategory2/KanjiCategory2Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCategory/KanjiCategory3/KanjiCategory3Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCategory/KanjiCategory4/KanjiCategory4Controller.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiCircleTestSupport.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiWriteBoard.h"
 
 namespace MyProject {
 namespace {
@@ -25,6 +30,21 @@ constexpr const char* kRows = R"({"rows": [{"id": "t", "name": "T", "kind": "Kan
 
 bool Contains(const std::vector<std::string>& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The category the shown title names, the title checked against the row's title of it; null (a
+// failure) when the title names none.
+const WorkKanjiCategory1PatternMaster* TitledCategory(const TestSupport::ShippedWorkRow& row, const WorkMixPatternSetupData& data,
+                                                      const KanaCoreTest::KanaCoreBoard& board) {
+    for (const auto& c : data.Tables().Get<WorkKanjiCategory1PatternMaster>("patterns").All()) {
+        if (board.host->title.text.find(c.CategoryName()) == std::string::npos) continue;
+        const auto title = row.Title({{"category", c.CategoryName(), c.VoiceFileName()}});
+        EXPECT_EQ(board.host->title.text, title.text);
+        EXPECT_EQ(board.host->title.voiceFileNames, title.voices);
+        return &c;
+    }
+    ADD_FAILURE() << "no category in " << board.host->title.text;
+    return nullptr;
 }
 
 // Category 2 of the shipped categories has 5 kanji and 14 others.
@@ -63,18 +83,12 @@ TEST(KanjiCategory1, TheButtonsHoldTheDrawnCountOfTheCategorysKanjiAndTheTitleNa
         auto* work = board.Place<KanjiCategory1Controller>(row.Row().Kind().templatePath);
         const WorkMixPatternSetupData data = row.Attach(board.SetupData(taskId));
         board.Await(work->SetupAsync(data));
-        const auto& patterns = data.Tables().Get<WorkKanjiCategory1PatternMaster>("patterns");
         const WorkKanjiCategory1Master& taskRow =
             *IHasTaskIdMasterExtensionMethods::FindByTaskId(data.Tables().Get<WorkKanjiCategory1Master>("tasks").All(), data);
         const auto& buttons = work->Buttons();
         ASSERT_EQ(static_cast<int>(buttons.size()), taskRow.ChoiceCount());
-        const WorkKanjiCategory1PatternMaster* category = nullptr;
-        for (const auto& c : patterns.All())
-            if (board.host->title.text.find(c.CategoryName()) != std::string::npos) category = &c;
-        ASSERT_NE(category, nullptr) << board.host->title.text;
-        const auto title = row.Title({{"category", category->CategoryName(), category->VoiceFileName()}});
-        EXPECT_EQ(board.host->title.text, title.text);
-        EXPECT_EQ(board.host->title.voiceFileNames, title.voices);
+        const WorkKanjiCategory1PatternMaster* category = TitledCategory(row, data, board);
+        ASSERT_NE(category, nullptr);
         int rights = 0;
         for (size_t i = 0; i < buttons.size(); ++i) {
             const std::string kanji = buttons[i]->Text()->text();
@@ -121,9 +135,9 @@ TEST(KanjiCategory1, AWrongTapIsOneMissAndTheTaskIsAnsweredOnlyOnceEveryRightKan
 constexpr const char* kSmallCategory =
     R"([{"a": 1, "b": "かずの  かんじ", "c": "work_header_2/1110_work_header_2.ogg", "d": "一二三", "e": "山川", "f": []}])";
 
-std::string Work2Rows(const char* patterns) {
-    return std::string(R"({"rows": [{"id": "t", "name": "T", "kind": "KanjiCategory2",
-        "tables": {"tasks": "Master/category_fixture", "patterns": ")") + patterns + R"("}, "title": {"text": "t", "voices": []}}]})";
+std::string WorkRows(const char* kind, const char* patterns) {
+    return std::string(R"({"rows": [{"id": "t", "name": "T", "kind": ")") + kind + R"(",
+        "tables": {"tasks": "Master/category_fixture", "patterns": ")" + patterns + R"("}, "title": {"text": "t", "voices": []}}]})";
 }
 
 TEST(KanjiCategory2, ATaskRowWithNoOddKanjiOrOneButtonIsRejectedAtLoadNamingTableTaskAndFault) {
@@ -142,7 +156,7 @@ TEST(KanjiCategory2, ATaskRowWithNoOddKanjiOrOneButtonIsRejectedAtLoadNamingTabl
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.row) + " " + c.patterns);
-        KanjiRowFixture fixture({"moji_kanji_category.json"}, Work2Rows("Master/category_patterns_fixture"),
+        KanjiRowFixture fixture({"moji_kanji_category.json"}, WorkRows("KanjiCategory2", "Master/category_patterns_fixture"),
                                 {{"Master/category_fixture", std::string("[") + c.row + "]"}, {"Master/category_patterns_fixture", c.patterns}});
         RowBoard board(fixture, "t");
         auto* work = board.Place<Kanji::KanjiCategory::KanjiCategory2::KanjiCategory2Controller>(fixture.Row("t").Kind().templatePath);
@@ -154,7 +168,7 @@ TEST(KanjiCategory2, ATaskRowWithNoOddKanjiOrOneButtonIsRejectedAtLoadNamingTabl
 }
 
 TEST(KanjiCategory2, ASmallCategoryShowsAllItsKanjiAndTheOddOneWhichAloneAnswersAfterAMiss) {
-    KanjiRowFixture fixture({"moji_kanji_category.json"}, Work2Rows("Master/category_patterns_fixture"),
+    KanjiRowFixture fixture({"moji_kanji_category.json"}, WorkRows("KanjiCategory2", "Master/category_patterns_fixture"),
                             {{"Master/category_fixture", R"([{"a": 1, "b": 6, "c": [], "d": [1]}])"}, {"Master/category_patterns_fixture", kSmallCategory}});
     RowBoard board(fixture, "t");
     auto* work = board.Place<Kanji::KanjiCategory::KanjiCategory2::KanjiCategory2Controller>(fixture.Row("t").Kind().templatePath);
@@ -185,15 +199,120 @@ TEST(KanjiCategory2, TheShippedTitleNamesTheCategoryDrawn) {
     auto* work = board.Place<Kanji::KanjiCategory::KanjiCategory2::KanjiCategory2Controller>(row.Row().Kind().templatePath);
     const WorkMixPatternSetupData data = row.Attach(board.SetupData(2));
     board.Await(work->SetupAsync(data));
-    const WorkKanjiCategory1PatternMaster* category = nullptr;
-    for (const auto& c : data.Tables().Get<WorkKanjiCategory1PatternMaster>("patterns").All())
-        if (board.host->title.text.find(c.CategoryName()) != std::string::npos) category = &c;
-    ASSERT_NE(category, nullptr) << board.host->title.text;
-    const auto title = row.Title({{"category", category->CategoryName(), category->VoiceFileName()}});
-    EXPECT_EQ(board.host->title.text, title.text);
-    EXPECT_EQ(board.host->title.voiceFileNames, title.voices);
+    const WorkKanjiCategory1PatternMaster* category = TitledCategory(row, data, board);
+    ASSERT_NE(category, nullptr);
     for (size_t i = 0; i < work->Buttons().size(); ++i)
         EXPECT_EQ(Contains(category->Kanjis(), work->Buttons()[i]->Text()->text()), !work->Rights()[i]);
+}
+
+using Kanji::KanjiCategory::KanjiCategory3::KanjiCategory3Controller;
+using Kanji::KanjiCategory::KanjiCategory4::KanjiCategory4Controller;
+
+// Category 1 of three kanji beside category 2 of two; the work shows them against each other.
+constexpr const char* kTwoCategories =
+    R"([{"a": 1, "b": "かずの  かんじ", "c": "work_header_2/1110_work_header_2.ogg", "d": "一二三", "e": "山川", "f": [2]},
+        {"a": 2, "b": "しぜんの  かんじ", "c": "work_header_2/1112_work_header_2.ogg", "d": "山川", "e": "一二", "f": [1]}])";
+
+TEST(KanjiCategory3, ACategoryWithoutAnotherToNameBesideItIsRejectedAtLoadNamingTableTaskAndFault) {
+    struct Case {
+        const char* patterns;
+        const char* fault;  // empty: the row holds up
+    };
+    const std::vector<Case> cases{
+        {kTwoCategories, ""},
+        {R"([{"a": 1, "b": "x", "c": "work_header_2/1110_work_header_2.ogg", "d": "一二三", "e": "山", "f": []}])", "category 1 has no other category"},
+        {R"([{"a": 1, "b": "x", "c": "work_header_2/1110_work_header_2.ogg", "d": "一二三", "e": "山", "f": [9]}])",
+         "category 1 names other category 9, which is missing"},
+        {R"([{"a": 1, "b": "x", "c": "work_header_2/1110_work_header_2.ogg", "d": "一二三", "e": "山", "f": [1]}])",
+         "category 1 names other category 1, which has its own name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.patterns);
+        KanjiRowFixture fixture({"moji_kanji_category.json"}, WorkRows("KanjiCategory3", "Master/category_patterns_fixture"),
+                                {{"Master/category_fixture", R"([{"a": 1, "b": 6, "c": [], "d": [1]}])"}, {"Master/category_patterns_fixture", c.patterns}});
+        RowBoard board(fixture, "t");
+        auto setup = board.Place<KanjiCategory3Controller>(fixture.Row("t").Kind().templatePath)->SetupAsync(board.Data(1));
+        ASSERT_TRUE(board.Finish(setup));
+        KanjiRowFixtureTest::ExpectTakenOrRefused(setup, "Master/category_fixture", c.fault);
+    }
+}
+
+TEST(KanjiCategory3, EveryKanjiOfASmallCategoryIsShownAndTheTwoNamesComeInEitherOrder) {
+    KanjiRowFixture fixture({"moji_kanji_category.json"}, WorkRows("KanjiCategory3", "Master/category_patterns_fixture"),
+                            {{"Master/category_fixture", R"([{"a": 1, "b": 6, "c": [], "d": [1]}])"}, {"Master/category_patterns_fixture", kTwoCategories}});
+    std::set<std::string> firstNames;
+    for (int run = 0; run < 16; ++run) {
+        RowBoard board(fixture, "t");
+        auto* work = board.Place<KanjiCategory3Controller>(fixture.Row("t").Kind().templatePath);
+        board.Await(work->SetupAsync(board.Data(1)));
+        std::multiset<std::string> shown;
+        for (const ClickableCharacterText* button : work->KanjiButtons()) shown.insert(button->Text()->text());
+        EXPECT_EQ(shown, (std::multiset<std::string>{"一", "二", "三"})) << "as many as the category has, whatever the task's six";
+        ASSERT_EQ(work->NameButtons().size(), 2u);
+        EXPECT_EQ(work->Right()->PatternId(), 1);
+        std::set<std::string> names;
+        for (size_t i = 0; i < 2; ++i) {
+            names.insert(work->NameButtons()[i]->Text()->text());
+            EXPECT_EQ(work->NameButtons()[i]->Text()->text(), work->Categories()[i]->CategoryName());
+        }
+        EXPECT_EQ(names, (std::set<std::string>{"かずの  かんじ", "しぜんの  かんじ"}));
+        firstNames.insert(work->NameButtons()[0]->Text()->text());
+    }
+    EXPECT_EQ(firstNames.size(), 2u) << "the right name stands first or second";
+}
+
+TEST(KanjiCategory3, AKanjiOnlySpeaksTheWrongNameIsOneMissAndTheRightOneAnswers) {
+    TestSupport::ShippedWorkRow row("kanji_category_3_1");
+    KanaCoreTest::KanaCoreBoard board;
+    auto* work = board.Place<KanjiCategory3Controller>(row.Row().Kind().templatePath);
+    board.Await(work->SetupAsync(row.Attach(board.SetupData(1))));
+    const auto title = row.Title({});
+    EXPECT_EQ(board.host->title.text, title.text);
+    EXPECT_EQ(board.host->title.voiceFileNames, title.voices);
+    const int stops = board.host->stops;
+    board.TapNode(work->KanjiButtons().front()->GetNode());
+    board.engine.Step(10);
+    EXPECT_FALSE(TapBlocker::IsBlock());
+    EXPECT_TRUE(board.host->answers.empty()) << "a kanji is no answer";
+    EXPECT_GT(board.host->stops, stops) << "it is read";
+    const size_t right = work->Categories()[0] == work->Right() ? 0 : 1;
+    board.TapNode(work->NameButtons()[1 - right]->GetNode());
+    ASSERT_TRUE(board.UntilFree());
+    EXPECT_EQ(board.host->answers, std::vector<bool>{false});
+    board.TapNode(work->NameButtons()[right]->GetNode());
+    ASSERT_TRUE(board.UntilAnswers(2));
+    EXPECT_EQ(board.host->answers, (std::vector<bool>{false, true}));
+}
+
+TEST(KanjiCategory4, FiveKanjiOneOfTheNamedCategoryWhoseWritingAloneAnswersAndTurnsItRed) {
+    TestSupport::ShippedWorkRow row("kanji_category_4_1");
+    KanjiWriteTest::KanjiWriteBoard board;
+    auto* work = board.Place<KanjiCategory4Controller>(row.Row().Kind().templatePath);
+    const WorkMixPatternSetupData data = row.Attach(board.SetupData(2));
+    board.Await(work->SetupAsync(data));
+    const WorkKanjiCategory1PatternMaster* category = TitledCategory(row, data, board);
+    ASSERT_NE(category, nullptr);
+    ASSERT_EQ(work->Buttons().size(), 5u) << "five whatever the task's buttons";
+    int ofCategory = 0;
+    std::string other;
+    for (size_t i = 0; i < 5; ++i) {
+        const std::string kanji = work->Buttons()[i]->Text()->text();
+        EXPECT_EQ(kanji, work->Kanjis()[i]);
+        ofCategory += Contains(category->Kanjis(), kanji);
+        if (kanji != work->RightKanji()) other = kanji;
+    }
+    EXPECT_EQ(ofCategory, 1);
+    EXPECT_TRUE(Contains(category->Kanjis(), work->RightKanji()));
+
+    board.Write(other);
+    ASSERT_TRUE(board.UntilRetry()) << "another kanji shown is one more try";
+    EXPECT_TRUE(board.host->answers.empty());
+    board.Write(work->RightKanji());
+    const ClickableCharacterText* right = nullptr;
+    for (const ClickableCharacterText* button : work->Buttons())
+        if (button->Text()->text() == work->RightKanji()) right = button;
+    ASSERT_TRUE(board.engine.RunUntil([&] { return KanjiCircleTest::IsRed(right->Text()); }, 600));
+    board.ExpectAnsweredRightOnce();
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenScaleOutOneShot/TweenScaleOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
+#include "Work/Scripts/Common/Core/WordGrid/WordGrid.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 
 namespace MyProject {
@@ -102,16 +103,10 @@ Platform::Task<> CharacterFindController::SetupAsync(const WorkMixPatternSetupDa
     if (!m_commonSpriteMaster) throw Platform::InvalidOperationException(KanaTaskTable::TableName(m_table != nullptr, setupData) + " task " + std::to_string(row.TaskId()) + ": no picture");
     const std::vector<std::string>& name = m_commonSpriteMaster->GetNameCharacters(row.IsKatakana());
 
-    m_isVertical = Sorvel::RandomUtils::FalseOrTrue();
-    const int startRow = Sorvel::RandomUtils::Range(0, m_isVertical ? size - length + 1 : size);
-    const int startColumn = Sorvel::RandomUtils::Range(0, m_isVertical ? size : size - length + 1);
-    m_grid = Sorvel::EnumerableExtensionMethods::RandomElements(Fillers(row.IsKatakana(), name), size * size);
-    std::vector<int> nameCells;
-    for (int j = 0; j < length; ++j) {
-        const int cell = m_isVertical ? (startRow + j) * size + startColumn : startRow * size + startColumn + j;
-        m_grid[static_cast<size_t>(cell)] = name[static_cast<size_t>(j)];
-        nameCells.push_back(cell);
-    }
+    WordGrid::Placement placement = WordGrid::Place(name, size, Fillers(row.IsKatakana(), name));
+    m_isVertical = placement.isVertical;
+    m_grid = std::move(placement.cells);
+    m_nameCells = std::move(placement.targets);
 
     std::shared_ptr<Platform::Sprite> sprite = co_await CommonSpriteLoader::LoadSpriteAndAudioClipAsync(this, m_commonSpriteMaster);
     m_nameText->SetText(m_commonSpriteMaster->GetName(row.IsKatakana()));
@@ -125,7 +120,7 @@ Platform::Task<> CharacterFindController::SetupAsync(const WorkMixPatternSetupDa
                                                                                    LayoutPositionCalculator::GetPositions(size * size, size, m_layoutSpacing));
     ISetupWithButtonExtensionMethods::Setup(m_characterButtons, m_grid, [this](int index, ClickableCharacterText* button) { return AnswerAsync(index, button); });
     m_nameButtons.clear();
-    for (int cell : nameCells) m_nameButtons.push_back(m_characterButtons[static_cast<size_t>(cell)]);
+    for (int cell : m_nameCells) m_nameButtons.push_back(m_characterButtons[static_cast<size_t>(cell)]);
     m_found = 0;
     TweenSequenceInExtensionMethods::TweenSequenceIn(m_characterButtons);
     setupData.SetRowTitle({});
@@ -135,13 +130,13 @@ Platform::Task<> CharacterFindController::AnswerAsync(int index, ClickableCharac
     auto block = TapBlocker::Block("CharacterFind.Answer");
     m_workVoicePlayer->Stop();
     VoiceUtils::Play(this, m_grid[static_cast<size_t>(index)], m_scene);
-    const auto foundEnd = m_nameButtons.begin() + static_cast<std::ptrdiff_t>(m_found);
-    if (std::find(m_nameButtons.begin(), foundEnd, button) != foundEnd) {
+    const WordGrid::Tap tap = WordGrid::Judge(m_nameCells, m_found, index);
+    if (tap == WordGrid::Tap::Found) {
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
         co_return;
     }
     // Only the next kana of the name counts; the same kana elsewhere, or later in the name, is wrong.
-    const bool isCorrect = m_found < m_nameButtons.size() && m_nameButtons[m_found] == button;
+    const bool isCorrect = tap == WordGrid::Tap::Next;
     SeTypeExtensionMethods::Play(isCorrect);
     m_tweenSpriteCorrect->PlayAnswer(isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
@@ -152,22 +147,9 @@ Platform::Task<> CharacterFindController::AnswerAsync(int index, ClickableCharac
     SetColorComponentExtensionMethods::MarkAsRed2(button);
     if (++m_found < m_nameButtons.size()) co_return;
 
-    for (ClickableCharacterText* other : m_characterButtons)
-        if (std::find(m_nameButtons.begin(), m_nameButtons.end(), other) == m_nameButtons.end()) TweenScaleOutOneShotExtensionMethods::PlayScaleOut(other);
-    TweenFadeOutOneShotExtensionMethods::PlayFadeOut(m_characterButtons);
+    WordGrid::VanishOthers(m_characterButtons, m_nameCells);
     co_await WorkMixConst::DelayCorrectSeconds(this);
-    TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(m_nameButtons);
-    float averageX = 0.0f;
-    float averageY = 0.0f;
-    for (ClickableCharacterText* letter : m_nameButtons) {
-        averageX += letter->GetNode()->LocalPosition().x / static_cast<float>(m_nameButtons.size());
-        averageY += letter->GetNode()->LocalPosition().y / static_cast<float>(m_nameButtons.size());
-    }
-    for (ClickableCharacterText* letter : m_nameButtons) {
-        const glm::vec3 at = letter->GetNode()->LocalPosition();
-        const glm::vec3 to = m_isVertical ? glm::vec3(0.0f, (at.y - averageY) * kClosedSpacing, at.z) : glm::vec3((at.x - averageX) * kClosedSpacing, 0.0f, at.z);
-        Platform::DOLocalMove(letter->GetNode(), to, kMoveSeconds).SetEase(Platform::Ease::OutCubic).SetLink(GetNode());
-    }
+    WordGrid::CloseUp(m_nameButtons, m_isVertical, kClosedSpacing, kMoveSeconds, GetNode());
     co_await WorkMixConst::DelayCorrectSecondsShort(this);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(TweenSequenceInExtensionMethods::AsComponents(m_nameButtons), m_workVoicePlayer.get(),
                                                                     *m_commonSpriteMaster);

@@ -65,6 +65,7 @@ private:
     std::vector<std::string> m_grid;  // row-major
     std::vector<ClickableCharacterText*> m_characterButtons;
     std::vector<ClickableCharacterText*> m_nameButtons;
+    std::vector<int> m_nameCells;
     size_t m_found = 0;
 
 public:

@@ -8,6 +8,7 @@
 #include "Base/Scripts/Master/CommonLayoutMaster/ColumnRowData.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Platform/Diagnostics/Exceptions.h"
@@ -57,6 +58,23 @@ Drawn Draw(const WorkMixPatternSetupData& setupData, const Demand& demand) {
     return {&task, CategoryOf(patterns, UsedPatternIds::GetUnusedPatternId(task))};
 }
 
+std::vector<ClickableCharacterText*> LayOut(ClickableCharacterText* source, const ColumnRowData& grid, float spacing, size_t count) {
+    const int buttons = static_cast<int>(count);
+    const CommonLayoutMaster* layout = CommonLayoutLoaderStatic::Load(buttons, grid);
+    if (!layout) throw Platform::InvalidOperationException("kanji category: no layout for " + std::to_string(buttons) + " buttons");
+    return CommonLayoutExtensionMethods::InstantiatesFromSceneObject(source, buttons, layout->GetLocalPositions(spacing));
+}
+
+void Speaking(const std::vector<ClickableCharacterText*>& buttons, const std::vector<std::string>& kanjis,
+              const std::shared_ptr<WorkVoicePlayer>& player) {
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const KanjiVoiceMaster* voice = KanjiVoiceMasterTable::FindByKanji(kanjis.at(i));
+        buttons[i]->Setup(kanjis[i], [player, voice] {
+            if (voice) player->Play(*voice, true);
+        });
+    }
+}
+
 Dealt Deal(const WorkMixPatternSetupData& setupData, Platform::Component* owner, ClickableCharacterText* source, const ColumnRowData& grid,
            float spacing, const std::vector<std::string>& kanjis, const std::vector<std::string>& rightKanjis) {
     Dealt dealt;
@@ -65,11 +83,8 @@ Dealt Deal(const WorkMixPatternSetupData& setupData, Platform::Component* owner,
         dealt.rights.push_back(std::find(rightKanjis.begin(), rightKanjis.end(), kanji) != rightKanjis.end());
         look.voices.push_back(KanjiVoiceMasterTable::FindByKanji(kanji));
     }
-    const int count = static_cast<int>(kanjis.size());
-    const CommonLayoutMaster* layout = CommonLayoutLoaderStatic::Load(count, grid);
-    if (!layout) throw Platform::InvalidOperationException("kanji category: no layout for " + std::to_string(count) + " buttons");
     dealt.round = KanjiCore::KanjiFindRound::Create(setupData, owner, dealt.rights, look);
-    dealt.buttons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(source, count, layout->GetLocalPositions(spacing));
+    dealt.buttons = LayOut(source, grid, spacing, kanjis.size());
     dealt.round->Wire(dealt.buttons, kanjis);
     TweenSequenceInExtensionMethods::TweenSequenceIn(dealt.buttons);
     return dealt;

@@ -7,6 +7,7 @@
 
 namespace MyProject {
 class ClickableCharacterText;
+class WorkVoicePlayer;
 class ColumnRowData;
 class WorkKanjiCategory1Master;
 class WorkKanjiCategory1PatternMaster;
@@ -41,6 +42,14 @@ struct Drawn {
 // The task row of the setup (its table checked once per work scene) and a category of it not drawn
 // before in the work scene.
 Drawn Draw(const WorkMixPatternSetupData& setupData, const Demand& demand);
+
+// One copy of source per kanji on a layout drawn for their count within grid, spacing apart.
+// InvalidOperationException when the layout table has none.
+std::vector<ClickableCharacterText*> LayOut(ClickableCharacterText* source, const ColumnRowData& grid, float spacing, size_t count);
+
+// Buttons that are no answers: each shows its kanji, and a tap speaks it.
+void Speaking(const std::vector<ClickableCharacterText*>& buttons, const std::vector<std::string>& kanjis,
+              const std::shared_ptr<WorkVoicePlayer>& player);
 
 struct Dealt {
     std::vector<ClickableCharacterText*> buttons;

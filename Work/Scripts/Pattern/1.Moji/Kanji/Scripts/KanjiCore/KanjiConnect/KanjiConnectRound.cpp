@@ -16,6 +16,7 @@
 #include "Work/Scripts/Common/Common/Component/Panel/IPanel.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 
 namespace MyProject::Kanji::KanjiCore {
 
@@ -77,6 +78,7 @@ Platform::Task<> KanjiConnectRound::AnswerAsync(std::shared_ptr<KanjiConnectRoun
     SeTypeExtensionMethods::Play(isCorrect);
     startPanel->PlayAnswer(isCorrect);
     endPanel->PlayAnswer(isCorrect);
+    if (round->m_picture) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(round->m_picture, isCorrect);
     co_await round->m_voicePlayer->PlayAsync(*endPanel);
     if (!isCorrect) {
         round->m_scene->Miss();

@@ -65,7 +65,11 @@ public:
     // words once all are joined); none by default.
     void SetFinale(std::function<Platform::Task<>()> finale) { m_finale = std::move(finale); }
 
+    // A picture beside the panels that hops or shakes with every line (none by default).
+    void SetPicture(Platform::Component* picture) { m_picture = picture; }
+
     WorkVoicePlayer* VoicePlayer() const { return m_voicePlayer.get(); }
+    const std::shared_ptr<WorkVoicePlayer>& SharedVoicePlayer() const { return m_voicePlayer; }
     int CorrectCount() const { return m_correctCount; }
 
     KanjiConnectRound(Platform::Component* core, IWorkMixScene* scene, int pairCount);
@@ -80,6 +84,7 @@ private:
     std::shared_ptr<WorkVoicePlayer> m_voicePlayer;
     std::shared_ptr<TweenSequenceIn> m_sequenceIn;
     std::function<Platform::Task<>()> m_finale;
+    Platform::Component* m_picture = nullptr;
     int m_pairCount;
     int m_correctCount = 0;
 };

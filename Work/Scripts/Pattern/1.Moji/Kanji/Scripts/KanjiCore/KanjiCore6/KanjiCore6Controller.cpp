@@ -23,6 +23,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiPicturePick/KanjiPicturePick.h"
 
 namespace MyProject::Kanji::KanjiCore::KanjiCore6 {
 
@@ -84,24 +85,9 @@ Platform::Task<> KanjiCore6Controller::SetupAsync(const WorkMixPatternSetupData&
 }
 
 Platform::Task<> KanjiCore6Controller::AnswerAsync(int index, SpriteButtonWithCheckmark* spriteButton) {
-    // Released when the routine ends in any way, failure and cancellation included.
-    std::shared_ptr<TapBlocker> blocker = TapBlocker::Block();
     const KanjiWordMaster* tapped = m_kanjiWordMasters.at(static_cast<size_t>(index));
-    const bool isCorrect = tapped == m_correctKanjiWordMaster;
-    SeTypeExtensionMethods::Play(isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(spriteButton, isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_kanjiButton.Get(), isCorrect);
-    TweenTextInOutExtensionMethods::PlayTweenTextInOut(spriteButton, m_spriteButtons);
-    co_await m_workVoicePlayer->PlayAsync(*tapped);
-    if (!isCorrect) {
-        m_scene->Miss();
-        co_return;
-    }
-    SetColorComponentExtensionMethods::MarkAsRed2(m_kanjiButton.Get());
-    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(spriteButton);
-    co_await m_workVoicePlayer->Task();
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await m_scene->Answer();
+    return KanjiPicturePick::AnswerAsync({this, m_scene, m_workVoicePlayer, m_kanjiButton.Get(), m_spriteButtons}, spriteButton, tapped,
+                                         tapped == m_correctKanjiWordMaster);
 }
 
 }  // namespace MyProject::Kanji::KanjiCore::KanjiCore6

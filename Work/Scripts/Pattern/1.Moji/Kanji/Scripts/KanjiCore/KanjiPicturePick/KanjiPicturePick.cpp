@@ -1,0 +1,36 @@
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiPicturePick/KanjiPicturePick.h"
+
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
+
+namespace MyProject::Kanji::KanjiCore::KanjiPicturePick {
+
+Platform::Task<> AnswerAsync(Screen screen, SpriteButtonWithCheckmark* button, const KanjiWordMaster* tapped, bool isCorrect) {
+    // Released when the routine ends in any way, failure and cancellation included.
+    std::shared_ptr<TapBlocker> blocker = TapBlocker::Block();
+    SeTypeExtensionMethods::Play(isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(screen.asked, isCorrect);
+    TweenTextInOutExtensionMethods::PlayTweenTextInOut(button, screen.buttons);
+    co_await screen.player->PlayAsync(*tapped);
+    if (!isCorrect) {
+        screen.scene->Miss();
+        co_return;
+    }
+    SetColorComponentExtensionMethods::MarkAsRed2(screen.asked);
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
+    co_await screen.player->Task();
+    co_await WorkMixConst::DelayCorrectSeconds(screen.owner);
+    co_await screen.scene->Answer();
+}
+
+}  // namespace MyProject::Kanji::KanjiCore::KanjiPicturePick
