@@ -22,6 +22,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionMany/NumberAdditionManyFinders.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiMultiFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnBFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiNumberFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberDecompose/NumberDecomposeFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
@@ -421,6 +422,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_hide_2", "WorkMixScene", &KanjiMultiFinders::HiddenKanji},
         {"kanji_category_1", "WorkMixScene", &KanjiCategoryFinders::SelectAll},
         {"kanji_category_2", "WorkMixScene", &KanjiCategoryFinders::SelectAll},
+        {"kanji_same_read_13", "WorkMixScene", &KanjiOwnBFinders::SharedReading},
     };
     return works;
 }
