@@ -423,6 +423,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_category_1", "WorkMixScene", &KanjiCategoryFinders::SelectAll},
         {"kanji_category_2", "WorkMixScene", &KanjiCategoryFinders::SelectAll},
         {"kanji_same_read_13", "WorkMixScene", &KanjiOwnBFinders::SharedReading},
+        {"kanji_multi_1", "WorkMixScene", &KanjiOwnBFinders::KanjiIntoWord},
     };
     return works;
 }

@@ -45,9 +45,17 @@ def same_read_13():
         "children": children}
 
 
+def multi_1():
+    """Kanji core 8's screen: the word's picture, the word with its kanji left out, the cards below."""
+    return {"name": "KanjiMulti1", "components": [
+        {"type": "KanjiMulti1Controller", "m_coreController": {"node": "Core", "component": "KanjiCore8Controller"}}],
+        "children": [{"template": "Work/Common/KanjiCore8/KanjiCore8", "name": "Core"}]}
+
+
 # (template name, builder, what the child does)
 TEMPLATES = [
     ("KanjiSameRead13", same_read_13, "two words under their pictures, one red kanji in each; the child picks the reading they share"),
+    ("KanjiMulti1", multi_1, "a word with every kanji left out; the child drags each kanji card into its place"),
 ]
 
 if __name__ == "__main__":

@@ -20,6 +20,9 @@ READ_FOLDER = ("kanji_read", "かんじの\nよみかた")
 SHAPE_FOLDER = ("kanji_shape", "かんじの\nかたち")
 PICK_FOLDER = ("kanji_pick", "かんじを\nみわけよう")
 SAME_READ = "Master/work_kanji_same_read_1"
+# The multi-kanji words of multi-works.py, which writes these tables: every word there has kanji to drag.
+MULTI_TASKS = "Master/work_kanji_multi_1"
+MULTI_PATTERNS = "Master/work_kanji_multi_1_pattern"
 
 
 def words():
@@ -83,6 +86,11 @@ KINDS = [
                                            "picks the reading the two share among the template's buttons.",
      "template": "Work/KanjiSameRead13",
      "tables": {"tasks": "WorkKanjiMissionMaster, the task rows: two kanji read alike, their words, other readings"}},
+    {"kind": "KanjiMulti1", "comment": "A word of the task's patterns on kanji core 8's screen with every kanji left out; its kanji as cards "
+                                       "in another order than the word's where one exists. The core sets its title.",
+     "template": "Work/KanjiMulti1",
+     "tables": {"tasks": "WorkTaskPatternMaster, the task rows: the words a task may draw",
+                "patterns": "WorkKanjiMulti1PatternMaster, the words (each with a kanji to drag)"}},
 ]
 
 # (work id, kind, menu title, description, title voice number, level, missions, row tables, title text,
@@ -92,11 +100,18 @@ WORKS = [
      1770, 3, missions(RANGE[0]), {"tasks": SAME_READ},
      "<style=em>あかい  かんじ</style>の  よみかたを  えらんでね", ["work_header_2/357_work_header_2.ogg"],
      "KanjiSameRead13Controller", READ_FOLDER),
+    ("kanji_multi_1", "KanjiMulti1", "かんじを\nことばに  いれよう", "えに  あう  かんじを  ゆびで  ことばに  いれよう",
+     1771, 2, missions(1), {"tasks": MULTI_TASKS, "patterns": MULTI_PATTERNS}, None, None, "KanjiMulti1Controller", PICK_FOLDER),
 ]
 
 
 def write():
-    rows = [{"id": f"{w[0]}_1", "name": w[10], "kind": w[1], "tables": w[7], "title": {"text": w[8], "voices": w[9]}} for w in WORKS]
+    rows = []
+    for w in WORKS:
+        row = {"id": f"{w[0]}_1", "name": w[10], "kind": w[1], "tables": w[7]}
+        if w[8]:  # a work on a core that sets its own title has none
+            row["title"] = {"text": w[8], "voices": w[9]}
+        rows.append(row)
     write_kind_rows(ROWS_FILE, f"The kanji works with screens of their own that read, pick or mend kanji in words, written by\n{SCRIPT}"
                     " through theme-works.py: each work is a kind whose controller reads the row's tables and title.", KINDS, rows)
     for folder, title in (READ_FOLDER, SHAPE_FOLDER, PICK_FOLDER):

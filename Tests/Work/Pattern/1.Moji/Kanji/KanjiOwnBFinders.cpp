@@ -1,12 +1,17 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnBFinders.h"
 
+#include <set>
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Platform/Core/Node.h"
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMulti/KanjiMulti1/KanjiMulti1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiSameRead/KanjiSameRead13/KanjiSameRead13Controller.h"
 
 namespace MyProject::KanjiOwnBFinders {
 
 namespace {
 
+using Kanji::KanjiMulti::KanjiMulti1::KanjiMulti1Controller;
 using Kanji::KanjiSameRead::KanjiSameRead13::KanjiSameRead13Controller;
 
 Platform::Node* Reading(Platform::Node* task, bool isRight) {
@@ -17,7 +22,29 @@ Platform::Node* Reading(Platform::Node* task, bool isRight) {
     return nullptr;
 }
 
+WorkPlayerSupport::Moves IntoWord(Platform::Node* task, bool isRight) {
+    WorkPlayerSupport::Moves moves;
+    auto* work = task ? task->GetComponent<KanjiMulti1Controller>() : nullptr;
+    if (!work || !work->Word()) return moves;
+    const auto& pieces = work->Word()->KanjiRubyDatas();
+    const auto& drops = work->m_coreController->Drops();
+    const auto& cards = work->m_coreController->Cards();
+    std::set<size_t> filled;
+    for (size_t j = 0; j < cards.size() && j < work->Cards().size(); ++j) {
+        for (size_t k = 0; k < drops.size(); ++k) {
+            if (!drops[k]->GetNode()->ActiveInHierarchy() || filled.count(k) || (pieces[k] == work->Cards()[j]) != isRight) continue;
+            filled.insert(k);
+            moves.emplace_back(cards[j]->GetNode(), drops[k]->GetNode());
+            break;
+        }
+        if (!isRight && !moves.empty()) break;
+    }
+    return moves;
+}
+
 }  // namespace
+
+WorkPlayerSupport::AnswerFinder KanjiIntoWord() { return WorkPlayerSupport::DragFinder(&IntoWord); }
 
 WorkPlayerSupport::AnswerFinder SharedReading() {
     return {[](Platform::Node* task) { return Reading(task, true); }, [](Platform::Node* task) { return Reading(task, false); }};

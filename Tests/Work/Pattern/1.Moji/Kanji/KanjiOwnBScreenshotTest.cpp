@@ -27,6 +27,7 @@ TEST(KanjiOwnBScreenshot, EachWorksFirstTaskAndItsRightAnswer) {
     };
     const std::vector<Shot> works{
         {"kanji_same_read_13", "KanjiSameRead13", KanjiOwnBFinders::SharedReading(), 20},
+        {"kanji_multi_1", "KanjiMulti1", KanjiOwnBFinders::KanjiIntoWord(), 40},
     };
     for (const Shot& shot : works) {
         SCOPED_TRACE(shot.workId);

@@ -7,32 +7,20 @@
 #include <gtest/gtest.h>
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
-#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiRowFixture.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiPlayedRow.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiSameRead/KanjiSameRead13/KanjiSameRead13Controller.h"
 
 namespace MyProject {
 namespace {
 
 using Kanji::KanjiSameRead::KanjiSameRead13::KanjiSameRead13Controller;
-using KanjiRowFixtureTest::KanjiRowFixture;
-using KanjiRowFixtureTest::RowBoard;
 
 constexpr const char* kRows = R"({"rows": [{"id": "t", "name": "T", "kind": "KanjiSameRead13",
     "tables": {"tasks": "Master/same_read_fixture"}, "title": {"text": "t", "voices": []}}]})";
 
-struct Played {
-    explicit Played(const std::string& row) : fixture({"moji_kanji_own_b.json"}, kRows, {{"Master/same_read_fixture", "[" + row + "]"}}), board(fixture, "t") {
-        work = board.Place<KanjiSameRead13Controller>(fixture.Row("t").Kind().templatePath);
-        data = std::make_unique<WorkMixPatternSetupData>(board.Data(1));
-        setup = std::make_unique<Platform::Task<>>(work->SetupAsync(*data));
-        finished = board.Finish(*setup);
-    }
-    KanjiRowFixture fixture;
-    RowBoard board;
-    KanjiSameRead13Controller* work = nullptr;
-    std::unique_ptr<WorkMixPatternSetupData> data;
-    std::unique_ptr<Platform::Task<>> setup;
-    bool finished = false;
+struct Played : KanjiRowFixtureTest::PlayedRow<KanjiSameRead13Controller> {
+    explicit Played(const std::string& row)
+        : PlayedRow({"moji_kanji_own_b.json"}, kRows, {{"Master/same_read_fixture", "[" + row + "]"}}) {}
 };
 
 // 天 of 天の川 and 雨 of 雨がさ are both read あま.
