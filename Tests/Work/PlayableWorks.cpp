@@ -424,6 +424,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_category_2", "WorkMixScene", &KanjiCategoryFinders::SelectAll},
         {"kanji_same_read_13", "WorkMixScene", &KanjiOwnBFinders::SharedReading},
         {"kanji_multi_1", "WorkMixScene", &KanjiOwnBFinders::KanjiIntoWord},
+        {"kanji_mistake_2", "WorkMixScene", &KanjiOwnBFinders::WrongKanjiTapped},
+        {"kanji_mistake_3", "WorkMixScene", &KanjiOwnBFinders::RightKanjiWritten, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -52,10 +52,52 @@ def multi_1():
         "children": [{"template": "Work/Common/KanjiCore8/KanjiCore8", "name": "Core"}]}
 
 
+def hiragana_word(position, size=9):
+    """The word in hiragana; it shakes with a miss and its characters jump with the word's voice."""
+    node = text("Reading", "", size, [8, 1.6], 6, extra=({"type": "TweenSpriteCorrect"}, {"type": "CharTweenerJump"}))
+    node["position"] = position
+    return node
+
+
+def hopping_button(path, size, font_size):
+    """A character button that can hop, pop in and turn red."""
+    node = character_button(path, size, False, None, font_size)
+    node["components"] += [{"type": "UITweenJumpOneShot"}, {"type": "TweenScaleOneShot0To1"}]
+    return node
+
+
+def mistake_2():
+    """The picture and the hiragana word on the left, the word as character buttons on the right."""
+    return {"name": "KanjiMistake2", "components": [
+        {"type": "KanjiMistake2Controller", "m_spriteButton": {"node": "Picture", "component": "SpriteButton"},
+         "m_hiraganaWordText": {"node": "Reading", "component": "TextMesh"},
+         "m_textButtonSource": {"node": "Buttons/ButtonSource", "component": "ClickableCharacterText"},
+         "m_textButtonLayoutSpacing": 2.2, "m_scaleRate": 0.75}],
+        "children": [picture("Picture", [-4.6, 1.1, 0], 3.6, 2.4), hiragana_word([-4.6, -2.5, 0]),
+                     {"name": "Buttons", "position": [4.2, 0, 0], "children": [hopping_button("Buttons/ButtonSource", [2.0, 2.0], 9)]}]}
+
+
+def mistake_3():
+    """The picture, the hiragana word and the word's characters on the left, the canvas on the right."""
+    return {"name": "KanjiMistake3", "components": [
+        {"type": "KanjiMistake3Controller", "m_spriteButton": {"node": "Picture", "component": "SpriteButton"},
+         "m_hiraganaWordText": {"node": "Reading", "component": "TextMesh"},
+         "m_characterButtonSource": {"node": "Buttons/ButtonSource", "component": "ClickableCharacterText"},
+         "m_characterButtonParent": {"node": "Buttons", "component": "SetLocalScaleComponent"},
+         "m_drawCharacterComponent": {"node": "DrawCharacter", "component": "DrawCharacterComponent"}, "m_layoutSpacing": 1.7}],
+        "children": [picture("Picture", [-5.0, 1.9, 0], 3.0, 2.0), hiragana_word([-5.0, -0.9, 0], 7),
+                     {"name": "Buttons", "position": [-5.0, -2.9, 0], "components": [{"type": "SetLocalScaleComponent"}],
+                      "children": [hopping_button("Buttons/ButtonSource", [1.6, 1.6], 8)]},
+                     {"template": "Work/Common/DrawCharacter/DrawCharacter", "name": "DrawCharacter", "position": [4.4, 0.45, 0],
+                      "scale": [0.8, 0.8, 1]}]}
+
+
 # (template name, builder, what the child does)
 TEMPLATES = [
     ("KanjiSameRead13", same_read_13, "two words under their pictures, one red kanji in each; the child picks the reading they share"),
     ("KanjiMulti1", multi_1, "a word with every kanji left out; the child drags each kanji card into its place"),
+    ("KanjiMistake2", mistake_2, "a word written with one kanji wrong; the child taps the wrong kanji"),
+    ("KanjiMistake3", mistake_3, "a word written with one kanji wrong; the child writes the right kanji"),
 ]
 
 if __name__ == "__main__":

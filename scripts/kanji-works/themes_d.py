@@ -10,7 +10,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, load, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, add_voices, load, save, write_kind_rows, write_work_rows  # noqa: E402
 
 RANGE = (4001, 4999)
 ROWS_FILE = "moji_kanji_own_b.json"
@@ -78,6 +78,50 @@ def missions(first, count=10):
     return [[first + (m + i) % count for i in range(5)] for m in range(10)]
 
 
+MISTAKE_TASKS = "Master/work_kanji_mistake_1"
+MISTAKE_PATTERNS = "Master/work_kanji_mistake_1_pattern"
+# The wrong-kanji problems: (right kanji, words that hold it, look-alike wrong kanji). Every word holds
+# another kanji besides, so the tap work always offers a kanji to mistake; every wrong kanji is a
+# first-grade kanji, so the handwriting canvas has its patterns to weigh against the right one.
+MISTAKES = [
+    ("木", ["ぞう木林"], ["本", "休"]), ("大", ["大雨"], ["犬", "天"]), ("王", ["女王さま"], ["玉", "土"]), ("右", ["右手"], ["石", "左"]),
+    ("人", ["村人", "名人", "女の人", "男の人"], ["入", "八"]), ("日", ["夕日", "日本", "月よう日"], ["目", "白"]),
+    ("子", ["女の子", "男の子", "子犬"], ["字"]), ("手", ["右手", "左手"], ["千"]), ("夕", ["夕日", "夕立"], ["名"]),
+    ("天", ["天気", "天の川"], ["大", "犬"]), ("川", ["天の川"], ["小"]), ("目", ["目玉やき"], ["日", "貝"]), ("空", ["青空"], ["字"]),
+    ("花", ["花火"], ["草"]), ("村", ["村人"], ["林", "休"]), ("男", ["男の子", "男の人"], ["田"]), ("森", ["森林"], ["木"]),
+    ("本", ["日本"], ["木", "休"]), ("犬", ["子犬"], ["大", "天"]), ("玉", ["目玉やき", "お年玉", "十円玉", "百円玉"], ["王"]),
+    ("百", ["百円", "百円玉"], ["白"]), ("千", ["千円さつ"], ["十"]), ("十", ["十円玉", "五十円玉"], ["千"]), ("土", ["土よう日"], ["上", "王"]),
+    ("見", ["月見"], ["貝", "目"]), ("立", ["夕立"], ["六"]), ("名", ["名人"], ["石", "夕"]), ("青", ["青空"], ["生"]),
+    ("生", ["先生", "一年生"], ["王", "土"]), ("火", ["花火", "火山"], ["人"]), ("山", ["火山"], ["出"]), ("月", ["月見", "お正月"], ["日", "目"]),
+    ("正", ["お正月"], ["王"]), ("学", ["学校", "小学校"], ["字"]), ("校", ["学校", "小学校"], ["林", "村"]), ("左", ["左手"], ["右", "石"]),
+    ("小", ["小学校"], ["水"]), ("水", ["水よう日"], ["小"]), ("五", ["五円玉", "五千円さつ"], ["王"]), ("出", ["日の出"], ["山"]),
+]
+TASK_COUNT = 10
+
+
+def first_grade_kanji():
+    return {r["a"] for r in load(MASTER / "kanji_voice.json")["m_all"]}
+
+
+def mistake_tables():
+    known, grade = words(), first_grade_kanji()
+    patterns = []
+    for pattern_id, (right, held, wrongs) in enumerate(MISTAKES, start=1):
+        for word in held:
+            if word not in known or right not in word:
+                raise SystemExit(f"mistake pattern {pattern_id}: {word} has no kanji_word row or lacks {right}")
+            if sum(1 for c in word if "\u4e00" <= c <= "\u9fff") < 2:
+                raise SystemExit(f"mistake pattern {pattern_id}: {word} holds no other kanji to mistake")
+        if right in wrongs or not set(wrongs) <= grade:
+            raise SystemExit(f"mistake pattern {pattern_id}: wrong kanji {wrongs} must be first-grade kanji other than {right}")
+        patterns.append({"a": pattern_id, "b": [right], "c": held, "d": wrongs})
+    # Task t draws from patterns t, t + 10, t + 20 and t + 30: no two tasks share one.
+    tasks = [{"a": t, "b": list(range(t, len(patterns) + 1, TASK_COUNT))} for t in range(1, TASK_COUNT + 1)]
+    save(MASTER / "work_kanji_mistake_1.json", {"source": f"written for this project by {SCRIPT}: the wrong-kanji tasks", "m_all": tasks})
+    save(MASTER / "work_kanji_mistake_1_pattern.json",
+         {"source": f"written for this project by {SCRIPT}: words with a kanji and look-alikes written in its place", "m_all": patterns})
+
+
 TABLE_ROWS = {SAME_READ: same_read_rows()}
 TABLE_SOURCE = {SAME_READ: "written for this project by scripts/kanji-works/theme-works.py: the same-reading kanji tasks"}
 
@@ -91,6 +135,16 @@ KINDS = [
      "template": "Work/KanjiMulti1",
      "tables": {"tasks": "WorkTaskPatternMaster, the task rows: the words a task may draw",
                 "patterns": "WorkKanjiMulti1PatternMaster, the words (each with a kanji to drag)"}},
+    {"kind": "KanjiMistake2", "comment": "A word's picture, its hiragana and the word written with one kanji wrong as character buttons; "
+                                         "the child taps the wrong kanji.",
+     "template": "Work/KanjiMistake2",
+     "tables": {"tasks": "WorkTaskPatternMaster, the task rows: the problems a task may draw",
+                "patterns": "WorkKanjiMistake1PatternMaster, right kanji, words holding them, wrong kanji"}},
+    {"kind": "KanjiMistake3", "comment": "A word's picture, its hiragana and the word written with one kanji wrong; the child writes the "
+                                         "right kanji on the canvas.",
+     "template": "Work/KanjiMistake3",
+     "tables": {"tasks": "WorkTaskPatternMaster, the task rows: the problems a task may draw",
+                "patterns": "WorkKanjiMistake1PatternMaster, right kanji, words holding them, wrong kanji"}},
 ]
 
 # (work id, kind, menu title, description, title voice number, level, missions, row tables, title text,
@@ -102,10 +156,22 @@ WORKS = [
      "KanjiSameRead13Controller", READ_FOLDER),
     ("kanji_multi_1", "KanjiMulti1", "かんじを\nことばに  いれよう", "えに  あう  かんじを  ゆびで  ことばに  いれよう",
      1771, 2, missions(1), {"tasks": MULTI_TASKS, "patterns": MULTI_PATTERNS}, None, None, "KanjiMulti1Controller", PICK_FOLDER),
+    ("kanji_mistake_2", "KanjiMistake2", "まちがった\nかんじ  さがし", "ことばの  なかの  まちがった  かんじを  えらぼう",
+     1772, 2, missions(1), {"tasks": MISTAKE_TASKS, "patterns": MISTAKE_PATTERNS},
+     "まちがっている  <style=em>かんじ</style>を  えらんでね", ["work_header_2/366_work_header_2.ogg"], "KanjiMistake2Controller", SHAPE_FOLDER),
+    ("kanji_mistake_3", "KanjiMistake3", "まちがった  かんじを\nなおそう", "まちがった  かんじを  みつけて  ただしい  かんじを  かこう",
+     1773, 3, missions(1), {"tasks": MISTAKE_TASKS, "patterns": MISTAKE_PATTERNS},
+     "<style=em>まちがっている  かんじ</style>を  みつけて\n<style=em>ただしい  かんじ</style>を  かいてね",
+     ["work_header_2/378_work_header_2.ogg"], "KanjiMistake3Controller", SHAPE_FOLDER),
 ]
+
+# Header voices the works name that had no row yet, with their title texts as said.
+HEADER_VOICES = {"work_header_2/378_work_header_2": "まちがっている  かんじを  みつけて  ただしい  かんじを  かいてね"}
 
 
 def write():
+    mistake_tables()
+    add_voices(HEADER_VOICES, replace=False)
     rows = []
     for w in WORKS:
         row = {"id": f"{w[0]}_1", "name": w[10], "kind": w[1], "tables": w[7]}

@@ -82,16 +82,7 @@ TEST(KanjiMulti1Rows, APatternWithoutAWordToFillOrATaskWithoutPatternsIsRefusedA
         SCOPED_TRACE(c.patterns);
         Played played(c.tasks, c.patterns);
         ASSERT_TRUE(played.finished);
-        if (!*c.fault) {
-            EXPECT_NO_THROW(played.setup->GetResult());
-            continue;
-        }
-        try {
-            played.setup->GetResult();
-            ADD_FAILURE() << "taken";
-        } catch (const MasterDataException& e) {
-            EXPECT_EQ(std::string(e.what()), c.fault);
-        }
+        KanjiRowFixtureTest::ExpectTakenOrRefusedWith(*played.setup, c.fault);
     }
 }
 

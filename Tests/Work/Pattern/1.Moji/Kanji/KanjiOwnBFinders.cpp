@@ -2,7 +2,11 @@
 
 #include <set>
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
+#include "Base/Scripts/System/Kana/KatakanaUtils.h"
 #include "Platform/Core/Node.h"
+#include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMistake/KanjiMistake2/KanjiMistake2Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMistake/KanjiMistake3/KanjiMistake3Controller.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMulti/KanjiMulti1/KanjiMulti1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiSameRead/KanjiSameRead13/KanjiSameRead13Controller.h"
@@ -42,7 +46,31 @@ WorkPlayerSupport::Moves IntoWord(Platform::Node* task, bool isRight) {
     return moves;
 }
 
+Platform::Node* WrongKanji(Platform::Node* task, bool isRight) {
+    auto* work = task ? task->GetComponent<Kanji::KanjiMistake::KanjiMistake2::KanjiMistake2Controller>() : nullptr;
+    if (!work) return nullptr;
+    const auto& shown = work->Problem().shown;
+    for (size_t i = 0; i < work->Buttons().size(); ++i)
+        if ((static_cast<int>(i) == work->Problem().answerPlace) == isRight && KatakanaUtils::IsNotHiraganaOrKatakana(shown[i]))
+            return work->Buttons()[i]->GetNode();
+    return nullptr;
+}
+
 }  // namespace
+
+WorkPlayerSupport::AnswerFinder WrongKanjiTapped() {
+    return {[](Platform::Node* task) { return WrongKanji(task, true); }, [](Platform::Node* task) { return WrongKanji(task, false); }};
+}
+
+WorkPlayerSupport::AnswerFinder RightKanjiWritten() {
+    WorkPlayerSupport::AnswerFinder finder = DrawCharacterWorks::Finder();
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        auto* work = task ? task->GetComponent<Kanji::KanjiMistake::KanjiMistake3::KanjiMistake3Controller>() : nullptr;
+        if (!work) return false;
+        return DrawCharacterWorks::Write(player, task, isRight ? work->Problem().right : work->Problem().wrong);
+    };
+    return finder;
+}
 
 WorkPlayerSupport::AnswerFinder KanjiIntoWord() { return WorkPlayerSupport::DragFinder(&IntoWord); }
 

@@ -10,5 +10,10 @@ WorkPlayerSupport::AnswerFinder SharedReading();
 // Kanji dragged into a word: right, every card onto a gap of its piece; wrong, the first card onto a gap
 // of another piece.
 WorkPlayerSupport::AnswerFinder KanjiIntoWord();
+// The wrong kanji in a word, tapped: right, its button; wrong, another kanji of the word.
+WorkPlayerSupport::AnswerFinder WrongKanjiTapped();
+// The wrong kanji in a word, mended by hand: right, the right kanji written; wrong, the wrong kanji
+// written again, which the canvas takes as one more try (never a miss).
+WorkPlayerSupport::AnswerFinder RightKanjiWritten();
 
 }  // namespace MyProject::KanjiOwnBFinders

@@ -28,6 +28,8 @@ TEST(KanjiOwnBScreenshot, EachWorksFirstTaskAndItsRightAnswer) {
     const std::vector<Shot> works{
         {"kanji_same_read_13", "KanjiSameRead13", KanjiOwnBFinders::SharedReading(), 20},
         {"kanji_multi_1", "KanjiMulti1", KanjiOwnBFinders::KanjiIntoWord(), 40},
+        {"kanji_mistake_2", "KanjiMistake2", KanjiOwnBFinders::WrongKanjiTapped(), 90},
+        {"kanji_mistake_3", "KanjiMistake3", KanjiOwnBFinders::RightKanjiWritten(), 90},
     };
     for (const Shot& shot : works) {
         SCOPED_TRACE(shot.workId);

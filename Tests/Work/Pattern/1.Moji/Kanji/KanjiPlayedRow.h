@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiRowFixture.h"
 
@@ -18,6 +19,9 @@ struct PlayedRow {
         setup = std::make_unique<Platform::Task<>>(work->SetupAsync(*data));
         finished = board.Finish(*setup);
     }
+    // The setup's result, then the host's play-in, after which the pieces stand at full size.
+    void PlayIn() { board.Await(std::move(*setup)); }
+
     KanjiRowFixture fixture;
     RowBoard board;
     Work* work = nullptr;
@@ -25,5 +29,19 @@ struct PlayedRow {
     std::unique_ptr<Platform::Task<>> setup;
     bool finished = false;
 };
+
+// A finished setup: taken when message is empty, else refused with exactly that MasterDataException.
+inline void ExpectTakenOrRefusedWith(Platform::Task<>& setup, const std::string& message) {
+    if (message.empty()) {
+        EXPECT_NO_THROW(setup.GetResult());
+        return;
+    }
+    try {
+        setup.GetResult();
+        ADD_FAILURE() << "taken";
+    } catch (const MasterDataException& e) {
+        EXPECT_EQ(std::string(e.what()), message);
+    }
+}
 
 }  // namespace MyProject::KanjiRowFixtureTest
