@@ -1,11 +1,13 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiSameRead/KanjiSameRead13/KanjiSameRead13Controller.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <set>
 #include <utility>
 #include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionData.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
@@ -23,10 +25,10 @@
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Common/UsedValues/UsedCharacters.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/Common/KanjiWordMaze.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Master/KanjiNumberTables.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Master/WorkKanjiMissionMasterExtensionMethods.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordAnswer/KanjiWordAnswer.h"
 
 namespace MyProject::Kanji::KanjiSameRead::KanjiSameRead13 {
@@ -99,20 +101,16 @@ Platform::Task<> KanjiSameRead13Controller::SetupAsync(const WorkMixPatternSetup
         });
 
     // One word for each of the two kanji, then either pair may come first.
-    std::vector<std::pair<std::string, std::string>> pairs;
-    for (size_t k = 0; k < kWordCount; ++k) {
-        const std::string& kanji = row.Kanjis()[k];
-        pairs.emplace_back(kanji, UsedCharacters::UnusedElementAtRandom(WordsHolding(row, kanji)));
-    }
+    std::array<WorkKanjiMissionData, kWordCount> pairs = WorkKanjiMissionMasterExtensionMethods::GetDatasAtRandom(row);
     Shuffle(pairs);
 
     const std::string where = "KanjiSameRead13: task " + std::to_string(row.TaskId()) + ": ";
     m_kanjiWords.clear();
     std::vector<int> redIndexes;
-    for (const auto& [kanji, word] : pairs) {
-        const KanjiWordMaster* master = KanjiWordMasterTable::FindByKanjiWord(word);
-        if (!master) throw Platform::InvalidOperationException(where + word + " has no row in kanji_word");
-        const KanjiRubyData& red = KanjiWordMaze::CheckedPiece(*master, kanji, where);
+    for (const WorkKanjiMissionData& pair : pairs) {
+        const KanjiWordMaster* master = pair.KanjiWordMaster();
+        if (!master) throw Platform::InvalidOperationException(where + pair.KanjiWord() + " has no row in kanji_word");
+        const KanjiRubyData& red = KanjiWordMaze::CheckedPiece(*master, pair.Kanji(), where);
         redIndexes.push_back(static_cast<int>(&red - master->KanjiRubyDatas().data()));
         m_kanjiWords.push_back(master);
     }
