@@ -426,6 +426,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_multi_1", "WorkMixScene", &KanjiOwnBFinders::KanjiIntoWord},
         {"kanji_mistake_2", "WorkMixScene", &KanjiOwnBFinders::WrongKanjiTapped},
         {"kanji_mistake_3", "WorkMixScene", &KanjiOwnBFinders::RightKanjiWritten, WorkResult::AllCorrect},
+        {"kanji_okurigana_1", "WorkMixScene", &KanjiOwnBFinders::RightOkurigana},
+        {"kanji_okurigana_2", "WorkMixScene", &KanjiOwnBFinders::RightOkurigana},
     };
     return works;
 }

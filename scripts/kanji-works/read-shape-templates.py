@@ -12,6 +12,14 @@ from work_rows import ROOT, script_module  # noqa: E402
 
 PIECES = script_module(ROOT / "scripts/kanji-works/day-of-week-templates.py")
 text, panel, ruby_word, character_button = PIECES.text, PIECES.panel, PIECES.ruby_word, PIECES.character_button
+kanji_ruby_button = PIECES.kanji_ruby_button
+
+
+def template_node(template, name):
+    """A top-level node of a shipped template, to share its look."""
+    with open(ROOT / f"Resources/Work/{template}.template.json", encoding="utf-8") as f:
+        tree = json.loads("\n".join(line for line in f if not line.lstrip().startswith("//")))
+    return next(c for c in tree["children"] if c.get("name") == name)
 
 
 def picture(path, position, size=3.2, scale=2.1):
@@ -92,12 +100,33 @@ def mistake_3():
                       "scale": [0.8, 0.8, 1]}]}
 
 
+def okurigana(number):
+    """The picture on the left (the hiragana word under it in work 1), the two written forms stacked on the right."""
+    if number == 2:
+        buttons = template_node("KanjiMulti2", "Buttons")  # plain text buttons that turn red and jump
+        source = {"m_kanjiButtonSource": {"node": "Buttons/ButtonSource", "component": "ClickableCharacterText"}}
+    else:
+        buttons = {"name": "Buttons", "children": [kanji_ruby_button("Buttons/ButtonSource", [5.0, 2.8])]}
+        source = {"m_kanjiButtonSource": {"node": "Buttons/ButtonSource", "component": "KanjiRubyButton"},
+                  "m_hiraganaWordText": {"node": "Reading", "component": "TextMesh"}}
+    buttons["position"] = [3.8, 0, 0]
+    children = [picture("Picture", [-4.6, 0.7, 0], 3.6, 2.4), buttons]
+    if number == 1:
+        children.append(hiragana_word([-4.6, -2.6, 0]))
+    return {"name": f"KanjiOkurigana{number}", "components": [
+        {"type": f"KanjiOkurigana{number}Controller", "m_spriteButton": {"node": "Picture", "component": "SpriteButton"}, **source,
+         "m_textButtonLayoutSpacing": 3.2 if number == 2 else 3.4, "m_textButtonColumn": 1, "m_scaleRate": 0.75}],
+        "children": children}
+
+
 # (template name, builder, what the child does)
 TEMPLATES = [
     ("KanjiSameRead13", same_read_13, "two words under their pictures, one red kanji in each; the child picks the reading they share"),
     ("KanjiMulti1", multi_1, "a word with every kanji left out; the child drags each kanji card into its place"),
     ("KanjiMistake2", mistake_2, "a word written with one kanji wrong; the child taps the wrong kanji"),
     ("KanjiMistake3", mistake_3, "a word written with one kanji wrong; the child writes the right kanji"),
+    ("KanjiOkurigana1", lambda: okurigana(1), "a word's picture and hiragana; the child picks the written form whose okurigana is right"),
+    ("KanjiOkurigana2", lambda: okurigana(2), "a word's picture; the child picks the written form whose okurigana is right"),
 ]
 
 if __name__ == "__main__":

@@ -10,7 +10,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, add_voices, load, save, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, ROOT, add_voices, load, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
 
 RANGE = (4001, 4999)
 ROWS_FILE = "moji_kanji_own_b.json"
@@ -122,6 +122,29 @@ def mistake_tables():
          {"source": f"written for this project by {SCRIPT}: words with a kanji and look-alikes written in its place", "m_all": patterns})
 
 
+OKURIGANA_TASKS = "Master/work_kanji_okurigana_1"
+# The okurigana record's table: kept where other screens that ask about okurigana read it too.
+OKURIGANA_PATTERNS = "Master/work_kanji_okurigana_1_pattern"
+
+
+def okurigana_tables():
+    """The okurigana maze's words and their wrong forms (none a word of its own), each with its picture."""
+    known = words()
+    mazes = script_module(ROOT / "scripts/maze-works/kanji-word-mazes.py")
+    patterns = []
+    for pattern_id, (word, wrongs) in enumerate(mazes.OKURIGANA_WORDS, start=1):
+        if word not in known or not known[word]["h"]:
+            raise SystemExit(f"okurigana pattern {pattern_id}: {word} has no kanji_word row with a picture")
+        forms = wrongs.split()
+        if not forms or word in forms:
+            raise SystemExit(f"okurigana pattern {pattern_id}: {word} needs wrong forms other than itself")
+        patterns.append({"a": pattern_id, "b": word, "c": forms})
+    tasks = [{"a": t, "b": list(range(t, len(patterns) + 1, TASK_COUNT))} for t in range(1, TASK_COUNT + 1)]
+    save(MASTER / "work_kanji_okurigana_1.json", {"source": f"written for this project by {SCRIPT}: the okurigana tasks", "m_all": tasks})
+    save(MASTER / "work_kanji_okurigana_1_pattern.json",
+         {"source": f"written for this project by {SCRIPT}: words with okurigana and their wrongly written forms", "m_all": patterns})
+
+
 TABLE_ROWS = {SAME_READ: same_read_rows()}
 TABLE_SOURCE = {SAME_READ: "written for this project by scripts/kanji-works/theme-works.py: the same-reading kanji tasks"}
 
@@ -145,6 +168,16 @@ KINDS = [
      "template": "Work/KanjiMistake3",
      "tables": {"tasks": "WorkTaskPatternMaster, the task rows: the problems a task may draw",
                 "patterns": "WorkKanjiMistake1PatternMaster, right kanji, words holding them, wrong kanji"}},
+    {"kind": "KanjiOkurigana1", "comment": "A word's picture and hiragana, and two written forms of it with readings to come; the child "
+                                           "picks the one whose okurigana is right, which then shows its readings.",
+     "template": "Work/KanjiOkurigana1",
+     "tables": {"tasks": "WorkTaskPatternMaster, the task rows: the words a task may draw",
+                "patterns": "WorkKanjiOkurigana1PatternMaster, the words and their wrong forms"}},
+    {"kind": "KanjiOkurigana2", "comment": "A word's picture and two written forms of it as plain text; the child picks the one whose "
+                                           "okurigana is right.",
+     "template": "Work/KanjiOkurigana2",
+     "tables": {"tasks": "WorkTaskPatternMaster, the task rows: the words a task may draw",
+                "patterns": "WorkKanjiOkurigana1PatternMaster, the words and their wrong forms"}},
 ]
 
 # (work id, kind, menu title, description, title voice number, level, missions, row tables, title text,
@@ -163,14 +196,24 @@ WORKS = [
      1773, 3, missions(1), {"tasks": MISTAKE_TASKS, "patterns": MISTAKE_PATTERNS},
      "<style=em>まちがっている  かんじ</style>を  みつけて\n<style=em>ただしい  かんじ</style>を  かいてね",
      ["work_header_2/378_work_header_2.ogg"], "KanjiMistake3Controller", SHAPE_FOLDER),
+    ("kanji_okurigana_1", "KanjiOkurigana1", "ただしい\nおくりがな", "えと  ひらがなを  みて  おくりがなの  ただしい  ほうを  えらぼう",
+     1774, 2, missions(1), {"tasks": OKURIGANA_TASKS, "patterns": OKURIGANA_PATTERNS},
+     "かんじの  <style=em>おくりがな</style>が\n<style=em>ただしい</style>  ほうを  えらんでね", ["work_header_2/361_work_header_2.ogg"],
+     "KanjiOkurigana1Controller", READ_FOLDER),
+    ("kanji_okurigana_2", "KanjiOkurigana2", "おくりがな\nえらび", "えを  みて  おくりがなの  ただしい  ほうを  えらぼう",
+     1775, 2, missions(1), {"tasks": OKURIGANA_TASKS, "patterns": OKURIGANA_PATTERNS},
+     "かんじの  <style=em>おくりがな</style>が\n<style=em>ただしい</style>  ほうを  えらんでね", ["work_header_2/361_work_header_2.ogg"],
+     "KanjiOkurigana2Controller", READ_FOLDER),
 ]
 
 # Header voices the works name that had no row yet, with their title texts as said.
-HEADER_VOICES = {"work_header_2/378_work_header_2": "まちがっている  かんじを  みつけて  ただしい  かんじを  かいてね"}
+HEADER_VOICES = {"work_header_2/378_work_header_2": "まちがっている  かんじを  みつけて  ただしい  かんじを  かいてね",
+                 "work_header_2/361_work_header_2": "かんじの  おくりがなが  ただしい  ほうを  えらんでね"}
 
 
 def write():
     mistake_tables()
+    okurigana_tables()
     add_voices(HEADER_VOICES, replace=False)
     rows = []
     for w in WORKS:

@@ -9,6 +9,8 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMistake/KanjiMistake3/KanjiMistake3Controller.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMulti/KanjiMulti1/KanjiMulti1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiOkurigana/KanjiOkurigana1/KanjiOkurigana1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiOkurigana/KanjiOkurigana2/KanjiOkurigana2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiSameRead/KanjiSameRead13/KanjiSameRead13Controller.h"
 
 namespace MyProject::KanjiOwnBFinders {
@@ -56,7 +58,25 @@ Platform::Node* WrongKanji(Platform::Node* task, bool isRight) {
     return nullptr;
 }
 
+template <class Work>
+Platform::Node* FormOf(const Work& work, bool isRight) {
+    for (size_t i = 0; i < work.Buttons().size(); ++i)
+        if ((static_cast<int>(i) == work.Problem().correctIndex) == isRight) return work.Buttons()[i]->GetNode();
+    return nullptr;
+}
+
+Platform::Node* Okurigana(Platform::Node* task, bool isRight) {
+    if (!task) return nullptr;
+    if (auto* work = task->GetComponent<Kanji::KanjiOkurigana::KanjiOkurigana1::KanjiOkurigana1Controller>()) return FormOf(*work, isRight);
+    if (auto* work = task->GetComponent<Kanji::KanjiOkurigana::KanjiOkurigana2::KanjiOkurigana2Controller>()) return FormOf(*work, isRight);
+    return nullptr;
+}
+
 }  // namespace
+
+WorkPlayerSupport::AnswerFinder RightOkurigana() {
+    return {[](Platform::Node* task) { return Okurigana(task, true); }, [](Platform::Node* task) { return Okurigana(task, false); }};
+}
 
 WorkPlayerSupport::AnswerFinder WrongKanjiTapped() {
     return {[](Platform::Node* task) { return WrongKanji(task, true); }, [](Platform::Node* task) { return WrongKanji(task, false); }};

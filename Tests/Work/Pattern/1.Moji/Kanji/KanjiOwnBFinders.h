@@ -15,5 +15,7 @@ WorkPlayerSupport::AnswerFinder WrongKanjiTapped();
 // The wrong kanji in a word, mended by hand: right, the right kanji written; wrong, the wrong kanji
 // written again, which the canvas takes as one more try (never a miss).
 WorkPlayerSupport::AnswerFinder RightKanjiWritten();
+// The written form with the right okurigana: right, its button; wrong, the other one.
+WorkPlayerSupport::AnswerFinder RightOkurigana();
 
 }  // namespace MyProject::KanjiOwnBFinders

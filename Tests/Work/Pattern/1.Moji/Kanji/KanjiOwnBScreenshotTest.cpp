@@ -30,6 +30,8 @@ TEST(KanjiOwnBScreenshot, EachWorksFirstTaskAndItsRightAnswer) {
         {"kanji_multi_1", "KanjiMulti1", KanjiOwnBFinders::KanjiIntoWord(), 40},
         {"kanji_mistake_2", "KanjiMistake2", KanjiOwnBFinders::WrongKanjiTapped(), 90},
         {"kanji_mistake_3", "KanjiMistake3", KanjiOwnBFinders::RightKanjiWritten(), 90},
+        {"kanji_okurigana_1", "KanjiOkurigana1", KanjiOwnBFinders::RightOkurigana(), 40},
+        {"kanji_okurigana_2", "KanjiOkurigana2", KanjiOwnBFinders::RightOkurigana(), 40},
     };
     for (const Shot& shot : works) {
         SCOPED_TRACE(shot.workId);

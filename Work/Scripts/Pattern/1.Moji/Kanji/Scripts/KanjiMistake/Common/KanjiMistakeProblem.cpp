@@ -7,7 +7,6 @@
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
-#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
@@ -77,16 +76,6 @@ KanjiMistakeProblem KanjiMistakeProblem::Draw(const WorkMixPatternSetupData& set
     problem.answerPlace = static_cast<int>(first - problem.shown.begin());
     std::replace(problem.shown.begin(), problem.shown.end(), problem.right, problem.wrong);
     return problem;
-}
-
-Platform::Task<> KanjiMistakeScreen::SetupAsync(const KanjiWordMaster& word, std::optional<float> scaleRate) const {
-    const std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(word, owner);
-    std::shared_ptr<WorkVoicePlayer> voice = player;
-    const KanjiWordMaster* row = &word;
-    picture->Setup(word.KanjiWord(), sprite, [voice, row] { voice->Play(*row); });
-    picture->ApplyScale(scaleRate);
-    picture->RefitBoxCollider2D();
-    hiragana->SetText(word.HiraganaWord());
 }
 
 Platform::Task<> KanjiMistakeScreen::RevealAsync(const KanjiMistakeProblem& problem, const std::vector<ClickableCharacterText*>& buttons) const {

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 #include "Platform/Tasks/Task.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/Common/KanjiPictureWord.h"
 
 namespace Platform {
 class Component;
@@ -46,16 +46,8 @@ struct KanjiMistakeProblem {
 // MasterDataException "<table>: pattern N: ..." at the first that does not hold up.
 void CheckPatternRows(const MasterTableObject<WorkKanjiMistake1PatternMaster>& table, const std::string& name);
 
-// The two works' screen around the problem, owned by the controller.
-struct KanjiMistakeScreen {
-    Platform::Component* owner = nullptr;
-    SpriteButton* picture = nullptr;
-    Platform::TextMesh* hiragana = nullptr;
-    std::shared_ptr<WorkVoicePlayer> player;
-
-    // The picture (speaking the word when tapped, scaled by scaleRate where given) and the word in
-    // hiragana; completes when the picture has loaded.
-    Platform::Task<> SetupAsync(const KanjiWordMaster& word, std::optional<float> scaleRate) const;
+// The two works' screen around the problem, owned by the controller: the picture and the hiragana word.
+struct KanjiMistakeScreen : KanjiPictureWord {
     // The shared close of a right answer: the answer button red, 1 s, the right kanji pops in, 1 s,
     // the word read while the buttons and the hiragana word hop, the picture hops, 1 s.
     Platform::Task<> RevealAsync(const KanjiMistakeProblem& problem, const std::vector<ClickableCharacterText*>& buttons) const;

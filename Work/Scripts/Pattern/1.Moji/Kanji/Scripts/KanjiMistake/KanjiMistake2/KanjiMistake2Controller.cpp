@@ -1,6 +1,5 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMistake/KanjiMistake2/KanjiMistake2Controller.h"
 
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/System/Kana/KatakanaUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
@@ -11,7 +10,6 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 
 namespace MyProject::Kanji::KanjiMistake::KanjiMistake2 {
 
@@ -20,7 +18,7 @@ PLATFORM_REGISTER_COMPONENT(KanjiMistake2Controller, KanjiMistake2Controller);
 Platform::Task<> KanjiMistake2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     m_scene = setupData.WorkMixScene();
     if (!m_scene) throw Platform::ArgumentNullException("setupData.WorkMixScene");
-    m_screen = {this, m_spriteButton.Get(), m_hiraganaWordText.Get(), WorkVoicePlayer::Create(this, m_scene)};
+    m_screen = {{this, m_spriteButton.Get(), m_hiraganaWordText.Get(), WorkVoicePlayer::Create(this, m_scene)}};
     m_problem = KanjiMistakeProblem::Draw(setupData);
     // The title first: the setup record need not outlive the picture's load.
     setupData.SetRowTitle({});
@@ -38,11 +36,8 @@ Platform::Task<> KanjiMistake2Controller::SetupAsync(const WorkMixPatternSetupDa
 Platform::Task<> KanjiMistake2Controller::AnswerAsync(int index, ClickableCharacterText* button) {
     // Released when the routine ends in any way, failure and cancellation included.
     std::shared_ptr<TapBlocker> blocker = TapBlocker::Block();
-    m_screen.player->Stop();
     const bool isCorrect = index == m_problem.answerPlace;
-    SeTypeExtensionMethods::Play(isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(m_spriteButton.Get(), isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    m_screen.PlayVerdict(isCorrect, {button});
     if (!isCorrect) {
         m_scene->Miss();
         co_return;

@@ -19,7 +19,7 @@ PLATFORM_REGISTER_COMPONENT(KanjiMistake3Controller, KanjiMistake3Controller);
 Platform::Task<> KanjiMistake3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     IWorkMixScene* scene = setupData.WorkMixScene();
     if (!scene) throw Platform::ArgumentNullException("setupData.WorkMixScene");
-    m_screen = {this, m_spriteButton.Get(), m_hiraganaWordText.Get(), WorkVoicePlayer::Create(this, scene)};
+    m_screen = {{this, m_spriteButton.Get(), m_hiraganaWordText.Get(), WorkVoicePlayer::Create(this, scene)}};
     m_problem = KanjiMistakeProblem::Draw(setupData);
     setupData.SetRowTitle({});
 
