@@ -428,6 +428,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_mistake_3", "WorkMixScene", &KanjiOwnBFinders::RightKanjiWritten, WorkResult::AllCorrect},
         {"kanji_okurigana_1", "WorkMixScene", &KanjiOwnBFinders::RightOkurigana},
         {"kanji_okurigana_2", "WorkMixScene", &KanjiOwnBFinders::RightOkurigana},
+        {"kanji_match_read_2", "WorkMixScene", &KanjiOwnBFinders::KanjiForReading, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -119,12 +119,24 @@ def okurigana(number):
         "children": children}
 
 
+def match_read_2():
+    """The kanji buttons dealt on the left, the canvas on the right."""
+    return {"name": "KanjiMatchRead2", "components": [
+        {"type": "KanjiMatchRead2Controller", "m_kanjiButtonSource": {"node": "Buttons/ButtonSource", "component": "ClickableCharacterText"},
+         "m_drawCharacterComponent": {"node": "DrawCharacter", "component": "DrawCharacterComponent"},
+         "m_layoutSpacing": 3.0, "m_maxColumn": 3, "m_maxRow": 2}],
+        "children": [{"name": "Buttons", "position": [-4.6, 0.2, 0], "children": [hopping_button("Buttons/ButtonSource", [2.0, 2.0], 9)]},
+                     {"template": "Work/Common/DrawCharacter/DrawCharacter", "name": "DrawCharacter", "position": [4.4, 0.45, 0],
+                      "scale": [0.8, 0.8, 1]}]}
+
+
 # (template name, builder, what the child does)
 TEMPLATES = [
     ("KanjiSameRead13", same_read_13, "two words under their pictures, one red kanji in each; the child picks the reading they share"),
     ("KanjiMulti1", multi_1, "a word with every kanji left out; the child drags each kanji card into its place"),
     ("KanjiMistake2", mistake_2, "a word written with one kanji wrong; the child taps the wrong kanji"),
     ("KanjiMistake3", mistake_3, "a word written with one kanji wrong; the child writes the right kanji"),
+    ("KanjiMatchRead2", match_read_2, "the title names a reading; the child writes the kanji read that way"),
     ("KanjiOkurigana1", lambda: okurigana(1), "a word's picture and hiragana; the child picks the written form whose okurigana is right"),
     ("KanjiOkurigana2", lambda: okurigana(2), "a word's picture; the child picks the written form whose okurigana is right"),
 ]

@@ -145,6 +145,24 @@ def okurigana_tables():
          {"source": f"written for this project by {SCRIPT}: words with okurigana and their wrongly written forms", "m_all": patterns})
 
 
+MATCH_READ = "Master/work_kanji_match_read_2"
+
+
+def match_read_table():
+    """The first-grade kanji dealt round into ten groups of eight, no reading twice in a group (火 and 日,
+    気 and 木, 九 and 休, 正 and 生, 千 and 先 read alike): the title's reading fits one button only."""
+    voices = load(MASTER / "kanji_voice.json")["m_all"]
+    rows = []
+    for t in range(TASK_COUNT):
+        group = voices[t::TASK_COUNT]
+        readings = [v["b"] for v in group]
+        if len(set(readings)) != len(readings):
+            raise SystemExit(f"match-read task {t + 1}: a reading comes twice in {''.join(v['a'] for v in group)}")
+        rows.append({"a": t + 1, "b": [v["a"] for v in group], "c": [], "d": [], "e": []})
+    save(MASTER / "work_kanji_match_read_2.json",
+         {"source": f"written for this project by {SCRIPT}: the kanji-for-a-reading tasks, eight kanji read apart each", "m_all": rows})
+
+
 TABLE_ROWS = {SAME_READ: same_read_rows()}
 TABLE_SOURCE = {SAME_READ: "written for this project by scripts/kanji-works/theme-works.py: the same-reading kanji tasks"}
 
@@ -168,6 +186,11 @@ KINDS = [
      "template": "Work/KanjiMistake3",
      "tables": {"tasks": "WorkTaskPatternMaster, the task rows: the problems a task may draw",
                 "patterns": "WorkKanjiMistake1PatternMaster, right kanji, words holding them, wrong kanji"}},
+    {"kind": "KanjiMatchRead2", "comment": "The title names the reading of a kanji of the task; the child writes that kanji on the "
+                                           "canvas, five kanji of the task as buttons that read themselves.",
+     "template": "Work/KanjiMatchRead2",
+     "tables": {"tasks": "WorkKanjiMissionMaster, the task rows: kanji read apart, each with a kanji_voice row"},
+     "title": {"values": ["reading"]}},
     {"kind": "KanjiOkurigana1", "comment": "A word's picture and hiragana, and two written forms of it with readings to come; the child "
                                            "picks the one whose okurigana is right, which then shows its readings.",
      "template": "Work/KanjiOkurigana1",
@@ -196,6 +219,10 @@ WORKS = [
      1773, 3, missions(1), {"tasks": MISTAKE_TASKS, "patterns": MISTAKE_PATTERNS},
      "<style=em>まちがっている  かんじ</style>を  みつけて\n<style=em>ただしい  かんじ</style>を  かいてね",
      ["work_header_2/378_work_header_2.ogg"], "KanjiMistake3Controller", SHAPE_FOLDER),
+    ("kanji_match_read_2", "KanjiMatchRead2", "よみかたに  あう\nかんじを  かこう", "よみかたを  きいて  その  かんじを  かこう",
+     1776, 3, missions(1), {"tasks": MATCH_READ},
+     "「{reading|em}」と  よむ  <style=em>かんじ</style>は  どれかな？\n<style=em>かんじ</style>を  かいて  こたえてね",
+     ["{reading}", "work_header_2/365_work_header_2.ogg"], "KanjiMatchRead2Controller", READ_FOLDER),
     ("kanji_okurigana_1", "KanjiOkurigana1", "ただしい\nおくりがな", "えと  ひらがなを  みて  おくりがなの  ただしい  ほうを  えらぼう",
      1774, 2, missions(1), {"tasks": OKURIGANA_TASKS, "patterns": OKURIGANA_PATTERNS},
      "かんじの  <style=em>おくりがな</style>が\n<style=em>ただしい</style>  ほうを  えらんでね", ["work_header_2/361_work_header_2.ogg"],
@@ -208,12 +235,14 @@ WORKS = [
 
 # Header voices the works name that had no row yet, with their title texts as said.
 HEADER_VOICES = {"work_header_2/378_work_header_2": "まちがっている  かんじを  みつけて  ただしい  かんじを  かいてね",
-                 "work_header_2/361_work_header_2": "かんじの  おくりがなが  ただしい  ほうを  えらんでね"}
+                 "work_header_2/361_work_header_2": "かんじの  おくりがなが  ただしい  ほうを  えらんでね",
+                 "work_header_2/365_work_header_2": "と  よむ  かんじは  どれかな？  かんじを  かいて  こたえてね"}
 
 
 def write():
     mistake_tables()
     okurigana_tables()
+    match_read_table()
     add_voices(HEADER_VOICES, replace=False)
     rows = []
     for w in WORKS:

@@ -284,7 +284,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "kanji_number_6": "5 ？", "kanji_number_4": "3＝三", "kanji_number_1": "なぞる 一", "kanji_number_7": "？→七",
                     "kanji_position": "左 右", "kanji_position_6": "左？右？", "kanji_position_10": "まん中？", "kanji_position_11": "まん中", "kanji_position_7": "左を なぞる", "kanji_position_9": "まん○", "kanji_position_1": "上 みほん", "kanji_position_4": "上―うえ",
                     "kanji_pick": "手右？", "kanji_multi_2": "みぎて 右手", "kanji_hide_2": "■日■",
-                    "kanji_read": "よみかた", "kanji_shape": "かたち", "kanji_same_read_13": "天 雨 あま", "kanji_multi_1": "□□→ 右手", "kanji_mistake_2": "右千？", "kanji_mistake_3": "右千→手", "kanji_okurigana_1": "大きい？", "kanji_okurigana_2": "大い 大きい",
+                    "kanji_read": "よみかた", "kanji_shape": "かたち", "kanji_same_read_13": "天 雨 あま", "kanji_multi_1": "□□→ 右手", "kanji_mistake_2": "右千？", "kanji_mistake_3": "右千→手", "kanji_okurigana_1": "大きい？", "kanji_okurigana_2": "大い 大きい", "kanji_match_read_2": "「やま」→山",
                     }
 
 

@@ -8,6 +8,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMistake/KanjiMistake2/KanjiMistake2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMistake/KanjiMistake3/KanjiMistake3Controller.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMatchRead/KanjiMatchRead2/KanjiMatchRead2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMulti/KanjiMulti1/KanjiMulti1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiOkurigana/KanjiOkurigana1/KanjiOkurigana1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiOkurigana/KanjiOkurigana2/KanjiOkurigana2Controller.h"
@@ -80,6 +81,19 @@ WorkPlayerSupport::AnswerFinder RightOkurigana() {
 
 WorkPlayerSupport::AnswerFinder WrongKanjiTapped() {
     return {[](Platform::Node* task) { return WrongKanji(task, true); }, [](Platform::Node* task) { return WrongKanji(task, false); }};
+}
+
+WorkPlayerSupport::AnswerFinder KanjiForReading() {
+    WorkPlayerSupport::AnswerFinder finder = DrawCharacterWorks::Finder();
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        auto* work = task ? task->GetComponent<Kanji::KanjiMatchRead::KanjiMatchRead2::KanjiMatchRead2Controller>() : nullptr;
+        if (!work) return false;
+        if (isRight) return DrawCharacterWorks::Write(player, task, work->AskedKanji());
+        for (const std::string& kanji : work->Kanjis())
+            if (kanji != work->AskedKanji()) return DrawCharacterWorks::Write(player, task, kanji);
+        return false;
+    };
+    return finder;
 }
 
 WorkPlayerSupport::AnswerFinder RightKanjiWritten() {

@@ -17,5 +17,8 @@ WorkPlayerSupport::AnswerFinder WrongKanjiTapped();
 WorkPlayerSupport::AnswerFinder RightKanjiWritten();
 // The written form with the right okurigana: right, its button; wrong, the other one.
 WorkPlayerSupport::AnswerFinder RightOkurigana();
+// The kanji for the title's reading, by hand: right, the asked kanji written; wrong, another kanji of
+// the buttons (one of the canvas's candidates), which the canvas takes as one more try.
+WorkPlayerSupport::AnswerFinder KanjiForReading();
 
 }  // namespace MyProject::KanjiOwnBFinders

@@ -32,6 +32,7 @@ TEST(KanjiOwnBScreenshot, EachWorksFirstTaskAndItsRightAnswer) {
         {"kanji_mistake_3", "KanjiMistake3", KanjiOwnBFinders::RightKanjiWritten(), 90},
         {"kanji_okurigana_1", "KanjiOkurigana1", KanjiOwnBFinders::RightOkurigana(), 40},
         {"kanji_okurigana_2", "KanjiOkurigana2", KanjiOwnBFinders::RightOkurigana(), 40},
+        {"kanji_match_read_2", "KanjiMatchRead2", KanjiOwnBFinders::KanjiForReading(), 40},
     };
     for (const Shot& shot : works) {
         SCOPED_TRACE(shot.workId);
