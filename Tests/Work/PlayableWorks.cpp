@@ -429,6 +429,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_okurigana_1", "WorkMixScene", &KanjiOwnBFinders::RightOkurigana},
         {"kanji_okurigana_2", "WorkMixScene", &KanjiOwnBFinders::RightOkurigana},
         {"kanji_match_read_2", "WorkMixScene", &KanjiOwnBFinders::KanjiForReading, WorkResult::AllCorrect},
+        {"kanji_reverse_1", "WorkMixScene", &KanjiOwnBFinders::MirrorKanjiTapped},
+        {"kanji_reverse_2", "WorkMixScene", &KanjiOwnBFinders::MirrorKanjiWritten, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -130,12 +130,58 @@ def match_read_2():
                       "scale": [0.8, 0.8, 1]}]}
 
 
+MIRROR_BLUE = [0.55, 0.82, 0.96, 1]
+
+
+def mirror(position, scale):
+    """The light-blue line with a half picture on each side; the left one stands edge-on until the reveal
+    turns it over (its mirror image then completes the kanji). A half picture is 1.28 by 2.56 units."""
+    def half(name, x, turned):
+        node = {"name": name, "position": [x, 0, 0], "components": [
+            {"type": "SpriteRenderer", "m_sprite": "", "m_sortingOrder": 5}, {"type": "TweenSpriteCorrect"}]}
+        if turned:
+            node["rotation"] = [0, 90, 0]
+        return node
+    return {"name": "Mirror", "position": position, "scale": [scale, scale, 1], "children": [
+        half("Left", -0.64, True), half("Right", 0.64, False),
+        {"name": "Border", "components": [
+            {"type": "SpriteRenderer", "m_sprite": "UI/Common/rounded_panel", "m_drawMode": "Sliced", "m_size": [0.12, 3.0],
+             "m_color": MIRROR_BLUE, "m_sortingOrder": 7}, {"type": "TweenFadeOutOneShot"}]}]}
+
+
+def mirror_fields():
+    return {"m_borderSpriteRenderer": {"node": "Mirror/Border", "component": "SpriteRenderer"},
+            "m_rightSpriteRenderer": {"node": "Mirror/Right", "component": "SpriteRenderer"},
+            "m_leftSpriteRenderer": {"node": "Mirror/Left", "component": "SpriteRenderer"}}
+
+
+def reverse_1():
+    """The mirror on top, the kanji buttons in a row below."""
+    return {"name": "KanjiReverse1", "components": [
+        {"type": "KanjiReverse1Controller", **mirror_fields(),
+         "m_characterButtonSource": {"node": "Buttons/ButtonSource", "component": "ClickableCharacterText"}, "m_layoutSpacing": 3.375}],
+        "children": [mirror([0, 1.3, 0], 1.25), {"name": "Buttons", "position": [0, -2.6, 0], "children": [
+            hopping_button("Buttons/ButtonSource", [2.4, 2.4], 10)]}]}
+
+
+def reverse_2():
+    """The mirror on the left, the canvas on the right."""
+    return {"name": "KanjiReverse2", "components": [
+        {"type": "KanjiReverse2Controller", **mirror_fields(),
+         "m_drawCharacterComponent": {"node": "DrawCharacter", "component": "DrawCharacterComponent"}}],
+        "children": [mirror([-4.6, 0.3, 0], 1.5),
+                     {"template": "Work/Common/DrawCharacter/DrawCharacter", "name": "DrawCharacter", "position": [4.4, 0.45, 0],
+                      "scale": [0.8, 0.8, 1]}]}
+
+
 # (template name, builder, what the child does)
 TEMPLATES = [
     ("KanjiSameRead13", same_read_13, "two words under their pictures, one red kanji in each; the child picks the reading they share"),
     ("KanjiMulti1", multi_1, "a word with every kanji left out; the child drags each kanji card into its place"),
     ("KanjiMistake2", mistake_2, "a word written with one kanji wrong; the child taps the wrong kanji"),
     ("KanjiMistake3", mistake_3, "a word written with one kanji wrong; the child writes the right kanji"),
+    ("KanjiReverse1", reverse_1, "half a kanji beside a mirror line; the child picks the kanji the mirror shows"),
+    ("KanjiReverse2", reverse_2, "half a kanji beside a mirror line; the child writes the kanji the mirror shows"),
     ("KanjiMatchRead2", match_read_2, "the title names a reading; the child writes the kanji read that way"),
     ("KanjiOkurigana1", lambda: okurigana(1), "a word's picture and hiragana; the child picks the written form whose okurigana is right"),
     ("KanjiOkurigana2", lambda: okurigana(2), "a word's picture; the child picks the written form whose okurigana is right"),

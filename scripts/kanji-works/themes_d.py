@@ -145,6 +145,33 @@ def okurigana_tables():
          {"source": f"written for this project by {SCRIPT}: words with okurigana and their wrongly written forms", "m_all": patterns})
 
 
+REVERSE_TASKS = "Master/work_kanji_reverse_1"
+REVERSE_PATTERNS = "Master/work_kanji_reverse_1_pattern"
+# Kanji that a mirror on their middle line makes whole again (their two halves mirror each other), with
+# look-alike wrong kanji to offer. Each pattern's picture is the kanji's right half, drawn by the
+# picture maker (make-catalogue.py reads this table).
+MIRRORS = [
+    ("木", "本林大休水"), ("山", "出川小上田"), ("大", "天犬木人火"), ("天", "大犬王木二"), ("土", "王上十二三"),
+    ("王", "玉土三田五"), ("十", "千土七木九"), ("三", "二王川一五"), ("二", "三一十七上"), ("口", "日田目中四"),
+    ("日", "目白田口月"), ("田", "日口町男目"), ("目", "日月耳田見"), ("中", "口田虫日千"), ("本", "木休大林天"),
+    ("早", "草日十車千"), ("出", "山田土生入"), ("八", "人入六大小"), ("一", "二三十七土"), ("六", "八文大立火"),
+]
+
+
+def reverse_tables():
+    patterns = []
+    for pattern_id, (kanji, wrongs) in enumerate(MIRRORS, start=1):
+        others = [w for w in wrongs if w != kanji]
+        if len(kanji) != 1 or len(set(others)) < 4:
+            raise SystemExit(f"mirror pattern {pattern_id}: {kanji} needs four wrong kanji other than itself")
+        patterns.append({"a": pattern_id, "b": kanji, "c": others, "d": f"Sprites/kanji_mirror/mirror_{pattern_id:02d}.png"})
+    tasks = [{"a": t, "b": list(range(t, len(patterns) + 1, TASK_COUNT))} for t in range(1, TASK_COUNT + 1)]
+    save(MASTER / "work_kanji_reverse_1.json", {"source": f"written for this project by {SCRIPT}: the mirror kanji tasks", "m_all": tasks})
+    save(MASTER / "work_kanji_reverse_1_pattern.json",
+         {"source": f"written for this project by {SCRIPT}: kanji made whole by a mirror, their wrong kanji and half pictures",
+          "m_all": patterns})
+
+
 MATCH_READ = "Master/work_kanji_match_read_2"
 
 
@@ -186,6 +213,15 @@ KINDS = [
      "template": "Work/KanjiMistake3",
      "tables": {"tasks": "WorkTaskPatternMaster, the task rows: the problems a task may draw",
                 "patterns": "WorkKanjiMistake1PatternMaster, right kanji, words holding them, wrong kanji"}},
+    {"kind": "KanjiReverse1", "comment": "Half a kanji beside a light-blue mirror line; the child picks the kanji the mirror shows "
+                                         "among up to five, and the left half turns over into the mirror image.",
+     "template": "Work/KanjiReverse1",
+     "tables": {"tasks": "WorkTaskPatternMaster, the task rows: the mirror problems a task may draw",
+                "patterns": "WorkKanjiReverse1PatternMaster, the kanji, wrong kanji and the half picture"}},
+    {"kind": "KanjiReverse2", "comment": "Half a kanji beside a light-blue mirror line; the child writes the kanji the mirror shows.",
+     "template": "Work/KanjiReverse2",
+     "tables": {"tasks": "WorkTaskPatternMaster, the task rows: the mirror problems a task may draw",
+                "patterns": "WorkKanjiReverse1PatternMaster, the kanji, wrong kanji and the half picture"}},
     {"kind": "KanjiMatchRead2", "comment": "The title names the reading of a kanji of the task; the child writes that kanji on the "
                                            "canvas, five kanji of the task as buttons that read themselves.",
      "template": "Work/KanjiMatchRead2",
@@ -219,6 +255,14 @@ WORKS = [
      1773, 3, missions(1), {"tasks": MISTAKE_TASKS, "patterns": MISTAKE_PATTERNS},
      "<style=em>まちがっている  かんじ</style>を  みつけて\n<style=em>ただしい  かんじ</style>を  かいてね",
      ["work_header_2/378_work_header_2.ogg"], "KanjiMistake3Controller", SHAPE_FOLDER),
+    ("kanji_reverse_1", "KanjiReverse1", "かがみに\nうつる  かんじ", "かがみを  おくと  できる  かんじを  えらぼう",
+     1777, 2, missions(1), {"tasks": REVERSE_TASKS, "patterns": REVERSE_PATTERNS},
+     "みずいろの  ばしょに  <style=em>かがみ</style>を  おくと\nどの  <style=em>かんじ</style>に  なるかな？", ["work_header_2/379_work_header_2.ogg"],
+     "KanjiReverse1Controller", SHAPE_FOLDER),
+    ("kanji_reverse_2", "KanjiReverse2", "かがみの\nかんじを  かこう", "かがみを  おくと  できる  かんじを  かこう",
+     1778, 3, missions(1), {"tasks": REVERSE_TASKS, "patterns": REVERSE_PATTERNS},
+     "みずいろの  ばしょに  <style=em>かがみ</style>を  おくと\nどんな  <style=em>かんじ</style>に  なるかな？", ["work_header_2/380_work_header_2.ogg"],
+     "KanjiReverse2Controller", SHAPE_FOLDER),
     ("kanji_match_read_2", "KanjiMatchRead2", "よみかたに  あう\nかんじを  かこう", "よみかたを  きいて  その  かんじを  かこう",
      1776, 3, missions(1), {"tasks": MATCH_READ},
      "「{reading|em}」と  よむ  <style=em>かんじ</style>は  どれかな？\n<style=em>かんじ</style>を  かいて  こたえてね",
@@ -236,13 +280,16 @@ WORKS = [
 # Header voices the works name that had no row yet, with their title texts as said.
 HEADER_VOICES = {"work_header_2/378_work_header_2": "まちがっている  かんじを  みつけて  ただしい  かんじを  かいてね",
                  "work_header_2/361_work_header_2": "かんじの  おくりがなが  ただしい  ほうを  えらんでね",
-                 "work_header_2/365_work_header_2": "と  よむ  かんじは  どれかな？  かんじを  かいて  こたえてね"}
+                 "work_header_2/365_work_header_2": "と  よむ  かんじは  どれかな？  かんじを  かいて  こたえてね",
+                 "work_header_2/379_work_header_2": "みずいろの  ばしょに  かがみを  おくと  どの  かんじに  なるかな？",
+                 "work_header_2/380_work_header_2": "みずいろの  ばしょに  かがみを  おくと  どんな  かんじに  なるかな？"}
 
 
 def write():
     mistake_tables()
     okurigana_tables()
     match_read_table()
+    reverse_tables()
     add_voices(HEADER_VOICES, replace=False)
     rows = []
     for w in WORKS:

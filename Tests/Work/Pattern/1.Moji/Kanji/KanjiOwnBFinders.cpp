@@ -10,6 +10,9 @@
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMatchRead/KanjiMatchRead2/KanjiMatchRead2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMulti/KanjiMulti1/KanjiMulti1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiReverse/KanjiReverse1/KanjiReverse1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiReverse/KanjiReverse2/KanjiReverse2Controller.h"
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiReverseMasters.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiOkurigana/KanjiOkurigana1/KanjiOkurigana1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiOkurigana/KanjiOkurigana2/KanjiOkurigana2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiSameRead/KanjiSameRead13/KanjiSameRead13Controller.h"
@@ -73,7 +76,29 @@ Platform::Node* Okurigana(Platform::Node* task, bool isRight) {
     return nullptr;
 }
 
+Platform::Node* Mirrored(Platform::Node* task, bool isRight) {
+    auto* work = task ? task->GetComponent<Kanji::KanjiReverse::KanjiReverse1::KanjiReverse1Controller>() : nullptr;
+    if (!work) return nullptr;
+    for (size_t i = 0; i < work->Buttons().size(); ++i)
+        if ((work->Offered()[i] == work->Answer()) == isRight) return work->Buttons()[i]->GetNode();
+    return nullptr;
+}
+
 }  // namespace
+
+WorkPlayerSupport::AnswerFinder MirrorKanjiTapped() {
+    return {[](Platform::Node* task) { return Mirrored(task, true); }, [](Platform::Node* task) { return Mirrored(task, false); }};
+}
+
+WorkPlayerSupport::AnswerFinder MirrorKanjiWritten() {
+    WorkPlayerSupport::AnswerFinder finder = DrawCharacterWorks::Finder();
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        auto* work = task ? task->GetComponent<Kanji::KanjiReverse::KanjiReverse2::KanjiReverse2Controller>() : nullptr;
+        if (!work || !work->Mirror().pattern) return false;
+        return DrawCharacterWorks::Write(player, task, isRight ? work->Mirror().pattern->Kanji() : std::string("0"));
+    };
+    return finder;
+}
 
 WorkPlayerSupport::AnswerFinder RightOkurigana() {
     return {[](Platform::Node* task) { return Okurigana(task, true); }, [](Platform::Node* task) { return Okurigana(task, false); }};

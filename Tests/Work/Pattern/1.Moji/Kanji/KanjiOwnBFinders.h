@@ -20,5 +20,10 @@ WorkPlayerSupport::AnswerFinder RightOkurigana();
 // The kanji for the title's reading, by hand: right, the asked kanji written; wrong, another kanji of
 // the buttons (one of the canvas's candidates), which the canvas takes as one more try.
 WorkPlayerSupport::AnswerFinder KanjiForReading();
+// The kanji a mirror shows, tapped: right, its button; wrong, another kanji.
+WorkPlayerSupport::AnswerFinder MirrorKanjiTapped();
+// The kanji a mirror shows, by hand: right, the kanji written; wrong, a ring (the numeral 0), which the
+// canvas's threshold tells from it and takes as one more try.
+WorkPlayerSupport::AnswerFinder MirrorKanjiWritten();
 
 }  // namespace MyProject::KanjiOwnBFinders

@@ -33,6 +33,8 @@ TEST(KanjiOwnBScreenshot, EachWorksFirstTaskAndItsRightAnswer) {
         {"kanji_okurigana_1", "KanjiOkurigana1", KanjiOwnBFinders::RightOkurigana(), 40},
         {"kanji_okurigana_2", "KanjiOkurigana2", KanjiOwnBFinders::RightOkurigana(), 40},
         {"kanji_match_read_2", "KanjiMatchRead2", KanjiOwnBFinders::KanjiForReading(), 40},
+        {"kanji_reverse_1", "KanjiReverse1", KanjiOwnBFinders::MirrorKanjiTapped(), 150},
+        {"kanji_reverse_2", "KanjiReverse2", KanjiOwnBFinders::MirrorKanjiWritten(), 150},
     };
     for (const Shot& shot : works) {
         SCOPED_TRACE(shot.workId);
