@@ -23,6 +23,7 @@
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiAddFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiMultiFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnBFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiNumberFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberDecompose/NumberDecomposeFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Money/MoneyWorkFinders.h"
@@ -431,6 +432,15 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_study_2", "WorkMixScene", &KanjiOwnAFinders::StudyWordChoice},
         {"kanji_select_1", "WorkMixScene", &KanjiOwnAFinders::SelectPicture},
         {"kanji_word_find_1", "WorkMixScene", &KanjiOwnAFinders::WordFindTaps},
+        {"kanji_same_read_13", "WorkMixScene", &KanjiOwnBFinders::SharedReading},
+        {"kanji_multi_1", "WorkMixScene", &KanjiOwnBFinders::KanjiIntoWord},
+        {"kanji_mistake_2", "WorkMixScene", &KanjiOwnBFinders::WrongKanjiTapped},
+        {"kanji_mistake_3", "WorkMixScene", &KanjiOwnBFinders::RightKanjiWritten, WorkResult::AllCorrect},
+        {"kanji_okurigana_1", "WorkMixScene", &KanjiOwnBFinders::RightOkurigana},
+        {"kanji_okurigana_2", "WorkMixScene", &KanjiOwnBFinders::RightOkurigana},
+        {"kanji_match_read_2", "WorkMixScene", &KanjiOwnBFinders::KanjiForReading, WorkResult::AllCorrect},
+        {"kanji_reverse_1", "WorkMixScene", &KanjiOwnBFinders::MirrorKanjiTapped},
+        {"kanji_reverse_2", "WorkMixScene", &KanjiOwnBFinders::MirrorKanjiWritten, WorkResult::AllCorrect},
     };
     return works;
 }

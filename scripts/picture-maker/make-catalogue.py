@@ -284,7 +284,8 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "kanji_number_6": "5 ？", "kanji_number_4": "3＝三", "kanji_number_1": "なぞる 一", "kanji_number_7": "？→七",
                     "kanji_position": "左 右", "kanji_position_6": "左？右？", "kanji_position_10": "まん中？", "kanji_position_11": "まん中", "kanji_position_7": "左を なぞる", "kanji_position_9": "まん○", "kanji_position_1": "上 みほん", "kanji_position_4": "上―うえ",
                     "kanji_pick": "手右？", "kanji_multi_2": "みぎて 右手", "kanji_hide_2": "■日■",
-                    "kanji_shape": "木+木", "kanji_add_1": "木+木=？",
+                    "kanji_add_1": "木+木=？",
+                    "kanji_read": "よみかた", "kanji_shape": "かたち", "kanji_same_read_13": "天 雨 あま", "kanji_multi_1": "□□→ 右手", "kanji_mistake_2": "右千？", "kanji_mistake_3": "右千→手", "kanji_okurigana_1": "大きい？", "kanji_okurigana_2": "大い 大きい", "kanji_match_read_2": "「やま」→山", "kanji_reverse_1": "木|", "kanji_reverse_2": "木|→",
                     }
 
 
@@ -915,6 +916,16 @@ KANJI_WORD_PICTURES = {
 }
 
 
+def kanji_mirror_pictures():
+    """The mirror kanji works' half pictures: the right half of each kanji, its middle line on the left
+    edge, so that the half turned over beside it makes the kanji whole."""
+    width, height, margin = 128, 256, 6  # the margin a 128-pixel side takes (12 of 256)
+    area_w, area_h = width - 2 * margin, height - 2 * margin
+    return [{"path": row["d"][:-len(".png")], "width": width, "height": height,
+             "layers": [{"text": row["b"], "color": "#3a3f4b", "at": [-margin / area_w, 0.5], "size": [2 * width / area_w, 0.98]}]}
+            for row in table_rows("work_kanji_reverse_1_pattern")]
+
+
 def kanji_word_pictures():
     return drawings_by_key("kanji_word", "a", "d1", {**KANJI_WORD_PICTURES, **KANJI_SECOND_WORD_PICTURES}, "the kanji word")
 
@@ -1179,6 +1190,7 @@ def main(argv):
     pictures += word_pictures(rows)
     pictures += sentence_pictures()
     pictures += kanji_word_pictures()
+    pictures += kanji_mirror_pictures()
     pictures += scene_pictures()
     pictures += work_shell_pictures()
     pictures += achievement_card_pictures()

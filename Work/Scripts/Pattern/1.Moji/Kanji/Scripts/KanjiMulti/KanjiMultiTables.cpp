@@ -63,6 +63,10 @@ void CheckTaskRows(const MasterTableObject<WorkTaskPatternMaster>& table, const 
                    const MasterTableObject<WorkKanjiMulti1PatternMaster>& patterns) {
     std::set<int> known;
     for (const WorkKanjiMulti1PatternMaster& pattern : patterns) known.insert(pattern.PatternId());
+    CheckTaskRows(table, name, known);
+}
+
+void CheckTaskRows(const MasterTableObject<WorkTaskPatternMaster>& table, const std::string& name, const std::set<int>& known) {
     std::set<int> ids;
     for (const WorkTaskPatternMaster& task : table) {
         const std::string where = name + ": task " + std::to_string(task.TaskId()) + ": ";

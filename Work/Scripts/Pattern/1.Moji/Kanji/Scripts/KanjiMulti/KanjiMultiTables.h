@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 #include "Base/Scripts/Master/Framework/MasterTableObject.h"
 
@@ -17,6 +18,8 @@ void CheckPatternRows(const MasterTableObject<WorkKanjiMulti1PatternMaster>& tab
 // Every task names some patterns, each a row of the pattern table.
 void CheckTaskRows(const MasterTableObject<WorkTaskPatternMaster>& table, const std::string& name,
                    const MasterTableObject<WorkKanjiMulti1PatternMaster>& patterns);
+// The same over the pattern ids of any pattern table.
+void CheckTaskRows(const MasterTableObject<WorkTaskPatternMaster>& table, const std::string& name, const std::set<int>& patternIds);
 
 // The word with the first occurrences of its first two kanji exchanged.
 std::string SwappedWord(const WorkKanjiMulti1PatternMaster& pattern);
