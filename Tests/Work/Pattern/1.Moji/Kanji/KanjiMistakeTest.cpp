@@ -44,7 +44,7 @@ TEST(KanjiMistakeRows, APatternThatCannotBeShownRightIsRefusedAtLoadNamingIt) {
         {kTask, R"([{"a": 1, "b": ["手"], "c": [], "d": ["千"]}])", "Master/mistake_fixture_pattern: pattern 1: no word"},
         {kTask, R"([{"a": 1, "b": ["手"], "c": ["右千"], "d": ["千"]}])", "Master/mistake_fixture_pattern: pattern 1: word 右千 has no kanji_word row"},
         {kTask, R"([{"a": 1, "b": ["手"], "c": ["右手"], "d": ["千"]}, {"a": 1, "b": ["右"], "c": ["右手"], "d": ["石"]}])",
-         "Master/mistake_fixture_pattern: pattern 1: given twice"},
+         "mistake_fixture_pattern マスタの patternId に重複があります (patternId = 1)"},
         {R"([{"a": 1, "b": [2]}])", R"([{"a": 1, "b": ["手"], "c": ["右手"], "d": ["千"]}])", "Master/mistake_fixture: task 1: no pattern 2"},
     };
     for (const Case& c : cases) {

@@ -41,6 +41,8 @@ inline void ExpectTakenOrRefusedWith(Platform::Task<>& setup, const std::string&
         ADD_FAILURE() << "taken";
     } catch (const MasterDataException& e) {
         EXPECT_EQ(std::string(e.what()), message);
+    } catch (const MasterDuplicateKeyException& e) {
+        EXPECT_EQ(std::string(e.what()), message);
     }
 }
 

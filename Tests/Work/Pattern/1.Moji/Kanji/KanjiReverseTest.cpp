@@ -38,7 +38,7 @@ TEST(KanjiReverseRows, APatternThatCannotBeShownIsRefusedAtLoadNamingIt) {
         {Pattern("木木", R"("本")"), "Master/reverse_fixture_pattern: pattern 1: kanji 木木 is not one character"},
         {Pattern("木", R"("本")", ""), "Master/reverse_fixture_pattern: pattern 1: no mirror picture"},
         {R"([{"a": 1, "b": "木", "c": [], "d": "x.png"}, {"a": 1, "b": "山", "c": [], "d": "y.png"}])",
-         "Master/reverse_fixture_pattern: pattern 1: given twice"},
+         "reverse_fixture_pattern マスタの patternId に重複があります (patternId = 1)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.patterns);

@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMultiMasters.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "Base/Scripts/Master/Framework/ResourceMasterTable.h"
+#include "Tests/Base/Scripts/Master/MasterTestSupport.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiHide/KanjiHide2/KanjiHide2Controller.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiRowFixture.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 
@@ -61,6 +65,40 @@ TEST(KanjiSharedTaskTable, APlayedTaskWithoutARowIsRefusedNamingIt) {
     } catch (const MasterDataException& e) {
         EXPECT_EQ(std::string(e.what()), "Master/fixture_shared: task 3: no row");
     }
+}
+
+// --- a pattern table with a repeated pattern id ---
+
+using Hide = WorkKanjiHide1PatternMaster;
+
+TEST(KanjiPatternTable, EveryLookupInATableWithARepeatedPatternIdLogsTheDuplicateAndThrowsAndAnAbsentIdIsNothing) {
+    Platform::Engine engine;
+    MasterTest::ErrorLines errors;
+    const MasterTableObject<Hide> twice({Hide(1, "日", "", "目白田口"), Hide(2, "木", "", "本林休体"), Hide(1, "大", "", "犬太天夫")});
+    for (int lookup = 0; lookup < 2; ++lookup)
+        EXPECT_THROW(KanaTaskTable::PatternRowIn(twice, "Master/work_kanji_hide_1_pattern", 2), MasterDuplicateKeyException);
+    EXPECT_EQ(errors.lines, std::vector<std::string>(2, "work_kanji_hide_1_pattern マスタの patternId に重複があります"));
+
+    errors.lines.clear();
+    const MasterTableObject<Hide> once({Hide(1, "日", "", "目白田口"), Hide(2, "木", "", "本林休体")});
+    EXPECT_EQ(KanaTaskTable::PatternRowIn(once, "Master/work_kanji_hide_1_pattern", 2), &once.All()[1]);
+    EXPECT_EQ(KanaTaskTable::PatternRowIn(once, "Master/work_kanji_hide_1_pattern", 3), nullptr);
+    EXPECT_TRUE(errors.lines.empty()) << "an absent id is not logged";
+}
+
+TEST(KanjiPatternTable, AWorkWhosePatternTableRepeatsAnIdFailsItsSetupWithTheDuplicateNotItsOwnCheck) {
+    KanjiRowFixture fixture({"moji_kanji_multi.json"},
+                            R"({"rows": [{"id": "fixture_hide", "name": "Fixture", "kind": "KanjiHide2",
+                                "tables": {"patterns": "Master/fixture_hide"}, "title": {"text": "x", "voices": []}}]})",
+                            {{"Master/fixture_hide", R"([{"a": 1, "b": "日", "c": "", "d": "目白田口"}, {"a": 1, "b": "木", "c": "", "d": "本林休体"}])"}});
+    RowBoard board(fixture, "fixture_hide");
+    MasterTest::ErrorLines errors;
+    auto* work = board.Place<Kanji::KanjiHide::KanjiHide2::KanjiHide2Controller>("Work/KanjiHide2");
+    ASSERT_NE(work, nullptr);
+    auto setup = work->SetupAsync(board.Data(1));
+    ASSERT_TRUE(board.Finish(setup));
+    EXPECT_THROW(setup.GetResult(), MasterDuplicateKeyException);
+    EXPECT_EQ(errors.lines, std::vector<std::string>{"fixture_hide マスタの patternId に重複があります"});
 }
 
 }  // namespace

@@ -7,15 +7,15 @@
 
 namespace MyProject::KanaTaskTable {
 
-void CheckUniqueTaskIds(const std::vector<int>& ids, const std::string& name) {
+void CheckUniqueIds(const std::vector<int>& ids, const std::string& name, const char* keyName) {
     std::unordered_set<int> seen;
     for (int id : ids) {
         if (seen.insert(id).second) continue;
         constexpr std::string_view kFolder = "Master/";
         const std::string table = name.starts_with(kFolder) ? name.substr(kFolder.size()) : name;
-        const std::string line = MasterTableDetail::DuplicateKeyLine(table, "taskId");
+        const std::string line = MasterTableDetail::DuplicateKeyLine(table, keyName);
         MasterTableDetail::LogError(line);
-        throw MasterDuplicateKeyException(line + " (taskId = " + std::to_string(id) + ")");
+        throw MasterDuplicateKeyException(line + " (" + std::string(keyName) + " = " + std::to_string(id) + ")");
     }
 }
 

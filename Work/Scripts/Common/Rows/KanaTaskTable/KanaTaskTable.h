@@ -16,17 +16,36 @@ namespace MyProject::KanaTaskTable {
 // What a handed-in task table is called in messages.
 inline constexpr const char* kGivenTable = "the given task table";
 
-// A task id that two rows of the table share: logs "<table> マスタの taskId に重複があります" (the
+// An id that two rows of the table share: logs "<table> マスタの <keyName> に重複があります" (the
 // table named without "Master/") and throws MasterDuplicateKeyException, on every call, so every
-// lookup in such a table fails. ids: the table's task ids in row order.
-void CheckUniqueTaskIds(const std::vector<int>& ids, const std::string& name);
+// lookup in such a table fails. ids: the table's ids in row order.
+void CheckUniqueIds(const std::vector<int>& ids, const std::string& name, const char* keyName);
 
 template <class Row>
 void CheckUniqueTaskIds(const MasterTableObject<Row>& table, const std::string& name) {
     std::vector<int> ids;
     ids.reserve(table.All().size());
     for (const Row& row : table) ids.push_back(row.TaskId());
-    CheckUniqueTaskIds(ids, name);
+    CheckUniqueIds(ids, name, "taskId");
+}
+
+// The same for a pattern table the works look patterns up in ("<table> マスタの patternId に重複があります"),
+// before any other check of its rows.
+template <class Row>
+void CheckUniquePatternIds(const MasterTableObject<Row>& table, const std::string& name) {
+    std::vector<int> ids;
+    ids.reserve(table.All().size());
+    for (const Row& row : table) ids.push_back(row.PatternId());
+    CheckUniqueIds(ids, name, "patternId");
+}
+
+// The row of a pattern id in such a table, or null; a repeated pattern id fails every lookup.
+template <class Row>
+const Row* PatternRowIn(const MasterTableObject<Row>& table, const std::string& name, int patternId) {
+    CheckUniquePatternIds(table, name);
+    for (const Row& row : table)
+        if (row.PatternId() == patternId) return &row;
+    return nullptr;
 }
 
 // The row of the setup's task id in a table; none: InvalidOperationException naming the table. A table

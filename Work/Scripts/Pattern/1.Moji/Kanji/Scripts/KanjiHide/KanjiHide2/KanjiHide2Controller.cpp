@@ -9,6 +9,7 @@
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
@@ -26,9 +27,11 @@ PLATFORM_REGISTER_COMPONENT(KanjiHide2Controller, KanjiHide2Controller);
 Platform::Task<> KanjiHide2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const MasterTableObject<WorkKanjiHide1PatternMaster>& patterns = setupData.Tables().Get<WorkKanjiHide1PatternMaster>("patterns");
     const std::string name = setupData.Row().TablePath("patterns");
+    // A repeated pattern id fails every lookup, before the rows are checked.
+    KanaTaskTable::CheckUniquePatternIds(patterns, name);
     setupData.Tables().CheckOnce([&] { KanjiHideTables::CheckHidePatternRows(patterns, name); });
     // The pattern ids of this table are task ids.
-    const WorkKanjiHide1PatternMaster* row = IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns.All(), setupData.TaskId());
+    const WorkKanjiHide1PatternMaster* row = KanaTaskTable::PatternRowIn(patterns, name, setupData.TaskId());
     if (!row) throw Platform::InvalidOperationException(name + ": no pattern " + std::to_string(setupData.TaskId()));
     m_correctKanji = row->SampleKanji();
 

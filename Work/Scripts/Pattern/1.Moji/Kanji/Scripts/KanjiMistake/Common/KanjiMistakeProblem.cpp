@@ -53,6 +53,8 @@ KanjiMistakeProblem KanjiMistakeProblem::Draw(const WorkMixPatternSetupData& set
     using namespace Sorvel::EnumerableExtensionMethods;
     const MasterTableObject<WorkKanjiMistake1PatternMaster>& patterns = setupData.Tables().Get<WorkKanjiMistake1PatternMaster>("patterns");
     const std::string patternsName = setupData.Row().TablePath("patterns");
+    // A repeated pattern id fails every lookup, before the rows are checked.
+    KanaTaskTable::CheckUniquePatternIds(patterns, patternsName);
     const WorkTaskPatternMaster& row = KanaTaskTable::FindTaskRow<WorkTaskPatternMaster>(
         setupData, [&](const MasterTableObject<WorkTaskPatternMaster>& table, const std::string& name) {
             CheckPatternRows(patterns, patternsName);
@@ -61,7 +63,7 @@ KanjiMistakeProblem KanjiMistakeProblem::Draw(const WorkMixPatternSetupData& set
             KanjiMulti::KanjiMultiTables::CheckTaskRows(table, name, known);
         });
     const int patternId = UsedPatternIds::GetUnusedPatternId(row);
-    const WorkKanjiMistake1PatternMaster* pattern = IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns.All(), patternId);
+    const WorkKanjiMistake1PatternMaster* pattern = KanaTaskTable::PatternRowIn(patterns, patternsName, patternId);
     if (!pattern) throw Platform::InvalidOperationException(patternsName + ": no pattern " + std::to_string(patternId));
 
     KanjiMistakeProblem problem;

@@ -22,13 +22,15 @@ PLATFORM_REGISTER_COMPONENT(KanjiMulti2Controller, KanjiMulti2Controller);
 Platform::Task<> KanjiMulti2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const MasterTableObject<WorkKanjiMulti1PatternMaster>& patterns = setupData.Tables().Get<WorkKanjiMulti1PatternMaster>("patterns");
     const std::string patternsName = setupData.Row().TablePath("patterns");
+    // A repeated pattern id fails every lookup, before the rows are checked.
+    KanaTaskTable::CheckUniquePatternIds(patterns, patternsName);
     const WorkTaskPatternMaster& row = KanaTaskTable::FindTaskRow<WorkTaskPatternMaster>(
         setupData, [&](const MasterTableObject<WorkTaskPatternMaster>& table, const std::string& name) {
             KanjiMultiTables::CheckPatternRows(patterns, patternsName);
             KanjiMultiTables::CheckTaskRows(table, name, patterns);
         });
     const int patternId = UsedPatternIds::GetUnusedPatternId(row);
-    const WorkKanjiMulti1PatternMaster* pattern = IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns.All(), patternId);
+    const WorkKanjiMulti1PatternMaster* pattern = KanaTaskTable::PatternRowIn(patterns, patternsName, patternId);
     if (!pattern) throw Platform::InvalidOperationException(patternsName + ": no pattern " + std::to_string(patternId));
     const KanjiWordMaster* word = KanjiWordMasterTable::FindByKanjiWord(pattern->KanjiWord());
     if (!word) throw Platform::InvalidOperationException(patternsName + ": " + pattern->KanjiWord() + " has no kanji_word row");

@@ -47,6 +47,8 @@ void KanjiMirror::Draw(const WorkMixPatternSetupData& setupData) {
     player = WorkVoicePlayer::Create(owner, scene);
     const MasterTableObject<WorkKanjiReverse1PatternMaster>& patterns = setupData.Tables().Get<WorkKanjiReverse1PatternMaster>("patterns");
     const std::string patternsName = setupData.Row().TablePath("patterns");
+    // A repeated pattern id fails every lookup, before the rows are checked.
+    KanaTaskTable::CheckUniquePatternIds(patterns, patternsName);
     const WorkTaskPatternMaster& row = KanaTaskTable::FindTaskRow<WorkTaskPatternMaster>(
         setupData, [&](const MasterTableObject<WorkTaskPatternMaster>& table, const std::string& name) {
             CheckPatternRows(patterns, patternsName);
@@ -55,7 +57,7 @@ void KanjiMirror::Draw(const WorkMixPatternSetupData& setupData) {
             KanjiMulti::KanjiMultiTables::CheckTaskRows(table, name, known);
         });
     const int patternId = UsedPatternIds::GetUnusedPatternId(row);
-    pattern = IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns.All(), patternId);
+    pattern = KanaTaskTable::PatternRowIn(patterns, patternsName, patternId);
     if (!pattern) throw Platform::InvalidOperationException(patternsName + ": no pattern " + std::to_string(patternId));
 }
 
