@@ -46,6 +46,7 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiCoreFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiDayOfWeekFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiCategoryFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnCFinders.h"
 
 namespace MyProject {
 
@@ -421,6 +422,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_hide_2", "WorkMixScene", &KanjiMultiFinders::HiddenKanji},
         {"kanji_category_1", "WorkMixScene", &KanjiCategoryFinders::SelectAll},
         {"kanji_category_2", "WorkMixScene", &KanjiCategoryFinders::SelectAll},
+        {"kanji_body_4", "WorkMixScene", &KanjiOwnCFinders::ReadingChoice},
+        {"kanji_human_4", "WorkMixScene", &KanjiOwnCFinders::ReadingChoice},
     };
     return works;
 }

@@ -1,0 +1,40 @@
+// Renders the kanji theme works with screens of their own headless in their host: each work's first
+// task, and the screen once the work player has answered it right. MYPROJECT_WORK_SHOTS=<folder>
+// keeps the pictures.
+#include <memory>
+#include <string>
+#include <gtest/gtest.h>
+#include "Platform/Core/Log.h"
+#include "Support/ShotFolder.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnCFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiWorkShots.h"
+
+namespace MyProject {
+namespace {
+
+TEST(KanjiOwnCScreenshot, EachWorksFirstTaskAndItsRightAnswer) {
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    ASSERT_TRUE(window);
+    Platform::Log::SetEcho(false);
+    const auto shots = TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS");
+    struct Shot {
+        const char* workId;
+        const char* name;
+        WorkPlayerSupport::AnswerFinder finder;
+        int rightFrames;
+    };
+    const Shot shotList[] = {
+        // Shot while the reading pops in over the red kanji.
+        {"kanji_body_4", "KanjiBody4", KanjiOwnCFinders::ReadingChoice(), 30},
+        {"kanji_human_4", "KanjiHuman4", KanjiOwnCFinders::ReadingChoice(), 30},
+    };
+    for (const Shot& shot : shotList) {
+        SCOPED_TRACE(shot.workId);
+        KanjiWorkShots::FirstTaskAndRight(*window, shots, shot.workId, shot.name, shot.finder, shot.rightFrames);
+    }
+    Platform::Log::SetEcho(true);
+}
+
+}  // namespace
+}  // namespace MyProject

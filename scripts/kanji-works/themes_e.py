@@ -1,0 +1,129 @@
+"""Kanji theme works of their own screens: the body and people kanji reading choice. Read by
+scripts/kanji-works/theme-works.py, which writes the shared theme tables from TABLE_ROWS and runs
+write() for the rest: the rows file moji_kanji_own_c.json, missions, catalogue, folders and voices.
+
+    scripts/kanji-works/theme-works.py
+
+Every task row is checked here before anything is written, and again by the works at load.
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import MASTER, add_voices, load, write_kind_rows, write_work_rows  # noqa: E402
+
+RANGE = (5001, 5999)
+ROWS_FILE = "moji_kanji_own_c.json"
+COMMENT = """Kanji theme works with screens of their own: each screen a kind, its works rows naming their task tables.
+Written by scripts/kanji-works/themes_e.py (through scripts/kanji-works/theme-works.py)."""
+CATEGORY = "かんじ"
+HUMAN_BODY = "Master/work_kanji_human_body_1"
+FOLDERS = {"kanji_human_body": "ひとと\nからだの  かんじ"}
+
+# Kanji the rows may look up as words: these are not words of their own.
+NOT_WORDS = set("円王学気休見校子出女小正生夕先早大男天田入年名立")
+
+
+def words():
+    return {r["a"]: r for r in load(MASTER / "kanji_word.json")["m_all"]}
+
+
+def rotating(task_ids):
+    """Ten missions of five tasks, mission m starting one task further round the list."""
+    return [[task_ids[(m + k) % len(task_ids)] for k in range(5)] for m in range(10)]
+
+
+def row(task_id, kanjis=(), kanji_words=(), incorrect=(), hide=()):
+    return {"a": task_id, "b": list(kanjis), "c": list(kanji_words), "d": list(incorrect), "e": list(hide)}
+
+
+# The reading choice: (kanji, wrong kanji). Body tasks first offer the other body kanji, then kanji of
+# other themes; the people theme has two kanji that are words (人 力), so its tasks take turns.
+BODY = "口耳手足目"
+BODY_READING = [(k, [o for o in BODY if o != k]) for k in BODY] + [
+    ("口", ["山", "川", "木"]), ("耳", ["花", "石", "犬"]), ("手", ["月", "草", "竹"]), ("足", ["虫", "貝", "糸"]), ("目", ["空", "雨", "村"])]
+HUMAN_READING = [("人", ["口", "目", "手"]), ("力", ["耳", "足", "山"]), ("人", ["川", "花", "木"]), ("力", ["石", "月", "犬"]),
+                 ("人", ["草", "竹", "虫"]), ("力", ["雨", "空", "町"]), ("人", ["森", "林", "村"]), ("力", ["貝", "糸", "車"]),
+                 ("人", ["水", "金", "土"]), ("力", ["音", "本", "文"])]
+BODY_READING_IDS = range(5001, 5011)
+HUMAN_READING_IDS = range(5011, 5021)
+
+
+def reading_rows(ids, tasks):
+    return [row(t, [kanji], [], wrong) for t, (kanji, wrong) in zip(ids, tasks, strict=True)]
+
+
+TABLE_ROWS = {HUMAN_BODY: reading_rows(BODY_READING_IDS, BODY_READING) + reading_rows(HUMAN_READING_IDS, HUMAN_READING)}
+
+TASKS_KIND = {"tasks": "WorkKanjiMissionMaster, the theme tasks"}
+KINDS = [
+    {"kind": "KanjiBody4", "comment": "A kanji of the task and three readings to choose from: its own and those of two of its wrong kanji.",
+     "template": "Work/KanjiBody4", "tables": TASKS_KIND},
+]
+
+
+def header(number):
+    return f"work_header_2/{number:03d}_work_header_2.ogg"
+
+
+# Header voices the works name, with their texts as said; 1680 on are this module's own.
+HEADER_VOICES = {
+    316: "からだに  かんけいする  かんじの  よみかたを  えらんでね",
+    1680: "ひとに  かんけいする  かんじの  よみかたを  えらんでね",
+}
+ROWS = [
+    {"id": "kanji_body_4_1", "name": "KanjiBody4Controller", "kind": "KanjiBody4", "tables": {"tasks": HUMAN_BODY},
+     "title": {"text": "<style=em>からだ</style>に  かんけいする\n<style=em>かんじ</style>の  よみかたを  えらんでね", "voices": [header(316)]}},
+    {"id": "kanji_human_4_1", "name": "KanjiHuman4Controller", "kind": "KanjiBody4", "tables": {"tasks": HUMAN_BODY},
+     "title": {"text": "<style=em>ひと</style>に  かんけいする\n<style=em>かんじ</style>の  よみかたを  えらんでね", "voices": [header(1680)]}},
+]
+# folder: (work id, pattern id, template, title, description, title voice number, level, missions)
+WORKS = {
+    "kanji_human_body": [
+        ("kanji_body_4", "kanji_body_4_1", None, "からだの  かんじの\nよみかたを  えらぼう", "からだに  かんけいする  かんじの  よみかたを  えらぼう",
+         1790, 1, rotating(list(BODY_READING_IDS))),
+        ("kanji_human_4", "kanji_human_4_1", None, "ひとの  かんじの\nよみかたを  えらぼう", "ひとに  かんけいする  かんじの  よみかたを  えらぼう",
+         1791, 1, rotating(list(HUMAN_READING_IDS))),
+    ],
+}
+
+
+def check_word(where, kanji, known):
+    if kanji in NOT_WORDS or kanji not in known:
+        raise SystemExit(f"{where}: {kanji} is not a kanji word")
+
+
+def check_reading_rows(rows, known):
+    for r in rows:
+        where = f"{HUMAN_BODY}: task {r['a']}"
+        for kanji in r["b"] + r["d"]:
+            check_word(where, kanji, known)
+        for kanji in r["b"]:
+            wrong = [k for k in dict.fromkeys(r["d"]) if k != kanji]
+            if len(wrong) < 2:
+                raise SystemExit(f"{where}: fewer than two wrong kanji beside {kanji}")
+            readings = [known[k]["b"] for k in [kanji] + wrong]
+            if len(set(readings)) != len(readings):
+                raise SystemExit(f"{where}: two kanji read {readings}")
+
+
+def check():
+    known = words()
+    check_reading_rows(TABLE_ROWS[HUMAN_BODY], known)
+    for works in WORKS.values():
+        for work in works:
+            played = {t for mission in work[7] for t in mission}
+            for mission in work[7]:
+                if len(mission) != 5:
+                    raise SystemExit(f"{work[0]}: a mission of {len(mission)} tasks")
+            tables = {r["a"] for rows in TABLE_ROWS.values() for r in rows}
+            if not played <= tables:
+                raise SystemExit(f"{work[0]}: tasks {sorted(played - tables)} have no row")
+
+
+def write():
+    check()
+    write_kind_rows(ROWS_FILE, COMMENT, KINDS, ROWS)
+    for folder, works in WORKS.items():
+        write_work_rows(works, CATEGORY, folder, FOLDERS[folder], shared_folder=True)
+    add_voices({header(n).removesuffix(".ogg"): text for n, text in HEADER_VOICES.items()}, replace=False)
