@@ -424,6 +424,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_category_2", "WorkMixScene", &KanjiCategoryFinders::SelectAll},
         {"kanji_body_4", "WorkMixScene", &KanjiOwnCFinders::ReadingChoice},
         {"kanji_human_4", "WorkMixScene", &KanjiOwnCFinders::ReadingChoice},
+        {"kanji_school_2", "WorkMixScene", &KanjiOwnCFinders::FillGaps},
+        {"kanji_color_2", "WorkMixScene", &KanjiOwnCFinders::FillGaps},
     };
     return works;
 }

@@ -18,7 +18,10 @@ COMMENT = """Kanji theme works with screens of their own: each screen a kind, it
 Written by scripts/kanji-works/themes_e.py (through scripts/kanji-works/theme-works.py)."""
 CATEGORY = "かんじ"
 HUMAN_BODY = "Master/work_kanji_human_body_1"
-FOLDERS = {"kanji_human_body": "ひとと\nからだの  かんじ"}
+SCHOOL_STUDY = "Master/work_kanji_school_study_1"
+COLOR_VERB = "Master/work_kanji_color_verb_1"
+FOLDERS = {"kanji_human_body": "ひとと\nからだの  かんじ", "kanji_school_study": "がっこうと\nべんきょうの  かんじ",
+           "kanji_color_verb": "いろと\nうごきの  かんじ"}
 
 # Kanji the rows may look up as words: these are not words of their own.
 NOT_WORDS = set("円王学気休見校子出女小正生夕先早大男天田入年名立")
@@ -53,12 +56,38 @@ def reading_rows(ids, tasks):
     return [row(t, [kanji], [], wrong) for t, (kanji, wrong) in zip(ids, tasks, strict=True)]
 
 
-TABLE_ROWS = {HUMAN_BODY: reading_rows(BODY_READING_IDS, BODY_READING) + reading_rows(HUMAN_READING_IDS, HUMAN_READING)}
+# The word fill: (word, wrong words). A school word has every kanji open and its kanji among four cards,
+# the others the first kanji of its wrong words (none of the word's own).
+SCHOOL_FILL = [("学校", ["本", "文", "字", "糸"]), ("小学校", ["木", "目", "口", "川"]), ("先生", ["本", "字", "耳", "手"]),
+               ("一年生", ["二", "土", "上", "山"]), ("名まえ", ["石", "右", "口", "白"]), ("本", ["木", "休み", "犬", "文"]),
+               ("文ぼうぐ", ["六", "火", "大きい", "字"]), ("すう字", ["学校", "子犬", "本", "文"]), ("音がく", ["日", "立つ", "青", "赤"]),
+               ("休み", ["木", "本", "人", "花"])]
+SCHOOL_CARDS = 4
+# A colour word has its first character open and the three colour kanji as cards; the words that come
+# twice stand five tasks apart, so no mission shows one twice.
+COLOR_CARDS = ["赤", "白", "青"]
+COLOR_FILL = ["赤い", "白い", "青い", "赤ちゃん", "青空", "赤しんごう", "白", "青", "赤", "白い"]
+SCHOOL_FILL_IDS = range(5021, 5031)
+COLOR_FILL_IDS = range(5031, 5041)
+
+TABLE_ROWS = {
+    HUMAN_BODY: reading_rows(BODY_READING_IDS, BODY_READING) + reading_rows(HUMAN_READING_IDS, HUMAN_READING),
+    # Kanjis: the word's first kanji, which the common check of kanji task rows finds in the word.
+    SCHOOL_STUDY: [row(t, [next(c for c in word if not "\u3041" <= c <= "\u30ff")], [word], wrong)
+                   for t, (word, wrong) in zip(SCHOOL_FILL_IDS, SCHOOL_FILL, strict=True)],
+    COLOR_VERB: [row(t, [word[0]], [word]) for t, word in zip(COLOR_FILL_IDS, COLOR_FILL, strict=True)],
+}
 
 TASKS_KIND = {"tasks": "WorkKanjiMissionMaster, the theme tasks"}
 KINDS = [
     {"kind": "KanjiBody4", "comment": "A kanji of the task and three readings to choose from: its own and those of two of its wrong kanji.",
      "template": "Work/KanjiBody4", "tables": TASKS_KIND},
+    {"kind": "KanjiSchool2", "comment": "A word of the task with every kanji open on kanji core 8 (its title): its kanji and wrong kanji as cards.",
+     "template": "Work/KanjiSchool2", "tables": TASKS_KIND,
+     "params": {"cardCount": {"type": "int", "min": 2, "max": 5, "comment": "how many cards, the word's kanji and wrong kanji to make them"}}},
+    {"kind": "KanjiColor2", "comment": "A word of the task with its first character open on kanji core 8 (its title), the same cards every task.",
+     "template": "Work/KanjiColor2", "tables": TASKS_KIND,
+     "params": {"cards": {"type": "strings", "comment": "the words whose first pieces are the cards, one of which begins every word"}}},
 ]
 
 
@@ -76,6 +105,10 @@ ROWS = [
      "title": {"text": "<style=em>からだ</style>に  かんけいする\n<style=em>かんじ</style>の  よみかたを  えらんでね", "voices": [header(316)]}},
     {"id": "kanji_human_4_1", "name": "KanjiHuman4Controller", "kind": "KanjiBody4", "tables": {"tasks": HUMAN_BODY},
      "title": {"text": "<style=em>ひと</style>に  かんけいする\n<style=em>かんじ</style>の  よみかたを  えらんでね", "voices": [header(1680)]}},
+    {"id": "kanji_school_2_1", "name": "KanjiSchool2Controller", "kind": "KanjiSchool2", "tables": {"tasks": SCHOOL_STUDY},
+     "params": {"cardCount": SCHOOL_CARDS}},
+    {"id": "kanji_color_2_1", "name": "KanjiColor2Controller", "kind": "KanjiColor2", "tables": {"tasks": COLOR_VERB},
+     "params": {"cards": COLOR_CARDS}},
 ]
 # folder: (work id, pattern id, template, title, description, title voice number, level, missions)
 WORKS = {
@@ -84,6 +117,14 @@ WORKS = {
          1790, 1, rotating(list(BODY_READING_IDS))),
         ("kanji_human_4", "kanji_human_4_1", None, "ひとの  かんじの\nよみかたを  えらぼう", "ひとに  かんけいする  かんじの  よみかたを  えらぼう",
          1791, 1, rotating(list(HUMAN_READING_IDS))),
+    ],
+    "kanji_school_study": [
+        ("kanji_school_2", "kanji_school_2_1", None, "がっこうの  ことばに\nかんじを  いれよう", "がっこうの  ことばに  あう  かんじを  ゆびで  うごかして  いれよう",
+         1792, 2, rotating(list(SCHOOL_FILL_IDS))),
+    ],
+    "kanji_color_verb": [
+        ("kanji_color_2", "kanji_color_2_1", None, "いろの  かんじを\nことばに  いれよう", "ことばの  はじめに  あう  いろの  かんじを  ゆびで  うごかして  いれよう",
+         1793, 1, rotating(list(COLOR_FILL_IDS))),
     ],
 }
 
@@ -107,9 +148,30 @@ def check_reading_rows(rows, known):
                 raise SystemExit(f"{where}: two kanji read {readings}")
 
 
+def is_kanji(piece):
+    return not all("\u3041" <= c <= "\u30ff" or c == "ー" for c in piece["a1"])
+
+
+def check_fill_rows(known):
+    for r in TABLE_ROWS[SCHOOL_STUDY]:
+        where = f"{SCHOOL_STUDY}: task {r['a']}"
+        for word in r["c"]:
+            own = {p["a1"] for p in known[word]["c1"] if is_kanji(p)}
+            firsts = [known[w]["c1"][0]["a1"] for w in r["d"]]
+            usable = [k for k in firsts if k not in own]
+            if not own or len(set(usable)) != len(usable) or len(usable) < SCHOOL_CARDS - len(own):
+                raise SystemExit(f"{where}: {word} needs {SCHOOL_CARDS - len(own)} different wrong kanji, has {usable}")
+    cards = [known[c]["c1"][0] for c in COLOR_CARDS]
+    for r in TABLE_ROWS[COLOR_VERB]:
+        for word in r["c"]:
+            if known[word]["c1"][0] not in cards:
+                raise SystemExit(f"{COLOR_VERB}: task {r['a']}: no card begins {word}")
+
+
 def check():
     known = words()
     check_reading_rows(TABLE_ROWS[HUMAN_BODY], known)
+    check_fill_rows(known)
     for works in WORKS.values():
         for work in works:
             played = {t for mission in work[7] for t in mission}

@@ -1,8 +1,13 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnCFinders.h"
+#include <algorithm>
 #include <vector>
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Platform/Core/Node.h"
+#include "Tests/Support/WorkPlayer/HoleFinder.h"
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiColor/KanjiColor2/KanjiColor2Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiSchool/KanjiSchool2/KanjiSchool2Controller.h"
 
 namespace MyProject::KanjiOwnCFinders {
 
@@ -27,7 +32,62 @@ Platform::Node* ReadingButton(Platform::Node* task, bool isRight) {
     return nullptr;
 }
 
+Kanji::KanjiCore::KanjiCore8::KanjiCore8Controller* FillCore(Platform::Node* task) {
+    if (!task) return nullptr;
+    if (auto* school = task->GetComponent<Kanji::KanjiSchool::KanjiSchool2::KanjiSchool2Controller>()) return school->m_coreController.Get();
+    if (auto* color = task->GetComponent<Kanji::KanjiColor::KanjiColor2::KanjiColor2Controller>()) return color->m_coreController.Get();
+    return nullptr;
+}
+
+Platform::Node* TaskOf(Platform::Node* node) {
+    while (node && !FillCore(node)) node = node->Parent();
+    return node;
+}
+
+WorkPlayerSupport::Holes GapHoles() {
+    WorkPlayerSupport::Holes holes;
+    holes.pieces = [](Platform::Node* task) {
+        std::vector<Platform::Node*> cards;
+        if (auto* core = FillCore(task))
+            for (auto* card : core->Cards()) cards.push_back(card->GetNode());
+        return cards;
+    };
+    holes.holes = [](Platform::Node* task) {
+        std::vector<Platform::Node*> gaps;
+        if (auto* core = FillCore(task))
+            for (auto* drop : core->Drops())
+                if (drop->GetNode()->ActiveSelf()) gaps.push_back(drop->GetNode());
+        return gaps;
+    };
+    holes.fits = [](Platform::Node* card, Platform::Node* gap) {
+        Platform::Node* task = TaskOf(gap);
+        const KanjiWordMaster* word = FillWord(task);
+        if (!word) return false;
+        const auto& drops = FillCore(task)->Drops();
+        const auto at = std::find_if(drops.begin(), drops.end(), [gap](const auto* drop) { return drop->GetNode() == gap; });
+        const std::vector<Platform::TextMesh*> texts = card->GetComponentsInChildren<Platform::TextMesh>();
+        return at != drops.end() && texts.size() == 1 &&
+               CarriesPiece(*texts[0], word->KanjiRubyDatas().at(static_cast<size_t>(at - drops.begin())));
+    };
+    return holes;
+}
+
 }  // namespace
+
+bool CarriesPiece(const Platform::TextMesh& text, const KanjiRubyData& piece) {
+    const std::string& shown = text.text();
+    const std::string reading = piece.Ruby().value_or("");
+    return shown.find(piece.Kanji().value_or("?")) != std::string::npos && (reading.empty() || shown.find(reading) != std::string::npos);
+}
+
+const KanjiWordMaster* FillWord(Platform::Node* task) {
+    if (!task) return nullptr;
+    if (auto* school = task->GetComponent<Kanji::KanjiSchool::KanjiSchool2::KanjiSchool2Controller>()) return school->Word();
+    if (auto* color = task->GetComponent<Kanji::KanjiColor::KanjiColor2::KanjiColor2Controller>()) return color->Word();
+    return nullptr;
+}
+
+WorkPlayerSupport::AnswerFinder FillGaps() { return WorkPlayerSupport::HoleFinder(GapHoles()); }
 
 WorkPlayerSupport::AnswerFinder ReadingChoice() {
     return {[](Platform::Node* task) { return ReadingButton(task, true); }, [](Platform::Node* task) { return ReadingButton(task, false); }};

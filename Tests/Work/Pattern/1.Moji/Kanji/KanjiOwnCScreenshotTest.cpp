@@ -28,6 +28,9 @@ TEST(KanjiOwnCScreenshot, EachWorksFirstTaskAndItsRightAnswer) {
         // Shot while the reading pops in over the red kanji.
         {"kanji_body_4", "KanjiBody4", KanjiOwnCFinders::ReadingChoice(), 30},
         {"kanji_human_4", "KanjiHuman4", KanjiOwnCFinders::ReadingChoice(), 30},
+        // Shot while the filled word is read.
+        {"kanji_school_2", "KanjiSchool2", KanjiOwnCFinders::FillGaps(), 40},
+        {"kanji_color_2", "KanjiColor2", KanjiOwnCFinders::FillGaps(), 40},
     };
     for (const Shot& shot : shotList) {
         SCOPED_TRACE(shot.workId);
