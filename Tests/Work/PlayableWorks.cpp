@@ -426,6 +426,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_human_4", "WorkMixScene", &KanjiOwnCFinders::ReadingChoice},
         {"kanji_school_2", "WorkMixScene", &KanjiOwnCFinders::FillGaps},
         {"kanji_color_2", "WorkMixScene", &KanjiOwnCFinders::FillGaps},
+        {"kanji_any_2", "WorkMixScene", &KanjiOwnCFinders::EveryKanji},
     };
     return works;
 }

@@ -1,4 +1,5 @@
-"""Kanji theme works of their own screens: the body and people kanji reading choice. Read by
+"""Kanji theme works of their own screens: the body and people kanji reading choice, the school and
+colour word fill, and the works of the any table (every kanji of two words). Read by
 scripts/kanji-works/theme-works.py, which writes the shared theme tables from TABLE_ROWS and runs
 write() for the rest: the rows file moji_kanji_own_c.json, missions, catalogue, folders and voices.
 
@@ -10,7 +11,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, load, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, add_voices, load, save, write_kind_rows, write_work_rows  # noqa: E402
 
 RANGE = (5001, 5999)
 ROWS_FILE = "moji_kanji_own_c.json"
@@ -20,8 +21,10 @@ CATEGORY = "かんじ"
 HUMAN_BODY = "Master/work_kanji_human_body_1"
 SCHOOL_STUDY = "Master/work_kanji_school_study_1"
 COLOR_VERB = "Master/work_kanji_color_verb_1"
+# Read by these works alone, so written here whole.
+ANY = "Master/work_kanji_any_1"
 FOLDERS = {"kanji_human_body": "ひとと\nからだの  かんじ", "kanji_school_study": "がっこうと\nべんきょうの  かんじ",
-           "kanji_color_verb": "いろと\nうごきの  かんじ"}
+           "kanji_color_verb": "いろと\nうごきの  かんじ", "kanji_shape": "かんじの\nかたち"}
 
 # Kanji the rows may look up as words: these are not words of their own.
 NOT_WORDS = set("円王学気休見校子出女小正生夕先早大男天田入年名立")
@@ -70,10 +73,23 @@ COLOR_FILL = ["赤い", "白い", "青い", "赤ちゃん", "青空", "赤しん
 SCHOOL_FILL_IDS = range(5021, 5031)
 COLOR_FILL_IDS = range(5031, 5041)
 
+# Every kanji of two words: two words a task, kanji and kana mixed, no word in two tasks of one mission.
+FIND_WORDS = [["手がみ", "目がね"], ["足あと", "子ねこ"], ["雨がさ", "花たば"], ["貝がら", "口ぶえ"], ["耳たぶ", "石けん"],
+              ["山のぼり", "天ぷら"], ["日の出", "夕ごはん"], ["赤ちゃん", "でん車"], ["ゆび先", "お年玉"], ["草花", "花火"]]
+FIND_IDS = range(5041, 5051)
+
+
+def first_kanji(word):
+    return next(c for c in word if not "\u3041" <= c <= "\u30ff")
+
+
+# Kanjis: the first kanji of the first word, which the common check of kanji task rows wants.
+ANY_ROWS = [row(t, [first_kanji(words[0])], words) for t, words in zip(FIND_IDS, FIND_WORDS, strict=True)]
+
 TABLE_ROWS = {
     HUMAN_BODY: reading_rows(BODY_READING_IDS, BODY_READING) + reading_rows(HUMAN_READING_IDS, HUMAN_READING),
     # Kanjis: the word's first kanji, which the common check of kanji task rows finds in the word.
-    SCHOOL_STUDY: [row(t, [next(c for c in word if not "\u3041" <= c <= "\u30ff")], [word], wrong)
+    SCHOOL_STUDY: [row(t, [first_kanji(word)], [word], wrong)
                    for t, (word, wrong) in zip(SCHOOL_FILL_IDS, SCHOOL_FILL, strict=True)],
     COLOR_VERB: [row(t, [word[0]], [word]) for t, word in zip(COLOR_FILL_IDS, COLOR_FILL, strict=True)],
 }
@@ -88,6 +104,8 @@ KINDS = [
     {"kind": "KanjiColor2", "comment": "A word of the task with its first character open on kanji core 8 (its title), the same cards every task.",
      "template": "Work/KanjiColor2", "tables": TASKS_KIND,
      "params": {"cards": {"type": "strings", "comment": "the words whose first pieces are the cards, one of which begins every word"}}},
+    {"kind": "KanjiAny2", "comment": "Two words of the task under their pictures; the child taps every kanji of both.",
+     "template": "Work/KanjiAny2", "tables": TASKS_KIND},
 ]
 
 
@@ -99,6 +117,7 @@ def header(number):
 HEADER_VOICES = {
     316: "からだに  かんけいする  かんじの  よみかたを  えらんでね",
     1680: "ひとに  かんけいする  かんじの  よみかたを  えらんでね",
+    346: "かんじを  すべて  えらんでね",
 }
 ROWS = [
     {"id": "kanji_body_4_1", "name": "KanjiBody4Controller", "kind": "KanjiBody4", "tables": {"tasks": HUMAN_BODY},
@@ -109,6 +128,8 @@ ROWS = [
      "params": {"cardCount": SCHOOL_CARDS}},
     {"id": "kanji_color_2_1", "name": "KanjiColor2Controller", "kind": "KanjiColor2", "tables": {"tasks": COLOR_VERB},
      "params": {"cards": COLOR_CARDS}},
+    {"id": "kanji_any_2_1", "name": "KanjiAny2Controller", "kind": "KanjiAny2", "tables": {"tasks": ANY},
+     "title": {"text": "<style=em>かんじ</style>を  <style=em>すべて</style>  えらんでね", "voices": [header(346)]}},
 ]
 # folder: (work id, pattern id, template, title, description, title voice number, level, missions)
 WORKS = {
@@ -125,6 +146,10 @@ WORKS = {
     "kanji_color_verb": [
         ("kanji_color_2", "kanji_color_2_1", None, "いろの  かんじを\nことばに  いれよう", "ことばの  はじめに  あう  いろの  かんじを  ゆびで  うごかして  いれよう",
          1793, 1, rotating(list(COLOR_FILL_IDS))),
+    ],
+    "kanji_shape": [
+        ("kanji_any_2", "kanji_any_2_1", None, "ことばの  なかの\nかんじを  みつけよう", "ふたつの  ことばの  なかから  かんじを  すべて  えらぼう",
+         1794, 1, rotating(list(FIND_IDS))),
     ],
 }
 
@@ -168,8 +193,19 @@ def check_fill_rows(known):
                 raise SystemExit(f"{COLOR_VERB}: task {r['a']}: no card begins {word}")
 
 
+def check_any_rows(known):
+    for r in ANY_ROWS:
+        where = f"{ANY}: task {r['a']}"
+        if len(set(r["c"])) < 2:
+            raise SystemExit(f"{where}: fewer than two different words")
+        for word in r["c"]:
+            if word not in known or not known[word]["e1"] or not any(is_kanji(p) for p in known[word]["c1"]):
+                raise SystemExit(f"{where}: {word} is no word with a picture and a kanji")
+
+
 def check():
     known = words()
+    check_any_rows(known)
     check_reading_rows(TABLE_ROWS[HUMAN_BODY], known)
     check_fill_rows(known)
     for works in WORKS.values():
@@ -178,13 +214,15 @@ def check():
             for mission in work[7]:
                 if len(mission) != 5:
                     raise SystemExit(f"{work[0]}: a mission of {len(mission)} tasks")
-            tables = {r["a"] for rows in TABLE_ROWS.values() for r in rows}
+            tables = {r["a"] for rows in [*TABLE_ROWS.values(), ANY_ROWS] for r in rows}
             if not played <= tables:
                 raise SystemExit(f"{work[0]}: tasks {sorted(played - tables)} have no row")
 
 
 def write():
     check()
+    save(MASTER / (ANY.removeprefix("Master/") + ".json"),
+         {"source": "written for this project by scripts/kanji-works/themes_e.py: the tasks of the any works", "m_all": ANY_ROWS})
     write_kind_rows(ROWS_FILE, COMMENT, KINDS, ROWS)
     for folder, works in WORKS.items():
         write_work_rows(works, CATEGORY, folder, FOLDERS[folder], shared_folder=True)

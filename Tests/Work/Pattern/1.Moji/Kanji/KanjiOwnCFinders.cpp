@@ -3,9 +3,12 @@
 #include <vector>
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Platform/Core/Node.h"
+#include "Base/Scripts/System/Kana/KatakanaUtils.h"
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/HoleFinder.h"
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiAny/KanjiAny2/KanjiAny2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiColor/KanjiColor2/KanjiColor2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiSchool/KanjiSchool2/KanjiSchool2Controller.h"
 
@@ -88,6 +91,21 @@ const KanjiWordMaster* FillWord(Platform::Node* task) {
 }
 
 WorkPlayerSupport::AnswerFinder FillGaps() { return WorkPlayerSupport::HoleFinder(GapHoles()); }
+
+WorkPlayerSupport::AnswerFinder EveryKanji() {
+    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool isRight) {
+        std::vector<Platform::Node*> taps;
+        auto* work = task ? task->GetComponent<Kanji::KanjiAny::KanjiAny2::KanjiAny2Controller>() : nullptr;
+        if (!work) return taps;
+        for (const auto& row : work->Buttons())
+            for (ClickableCharacterText* button : row) {
+                if (KatakanaUtils::IsNotHiraganaOrKatakana(button->Text()->text()) != isRight) continue;
+                taps.push_back(button->GetNode());
+                if (!isRight) return taps;
+            }
+        return taps;
+    });
+}
 
 WorkPlayerSupport::AnswerFinder ReadingChoice() {
     return {[](Platform::Node* task) { return ReadingButton(task, true); }, [](Platform::Node* task) { return ReadingButton(task, false); }};

@@ -26,5 +26,7 @@ const KanjiWordMaster* FillWord(Platform::Node* task);
 // The word fill: right drags every card into a gap whose piece it carries, wrong a card into a gap it
 // does not fit (a wrong kanji where there is one).
 WorkPlayerSupport::AnswerFinder FillGaps();
+// Every kanji of two words: right taps each kanji of both words, wrong a kana.
+WorkPlayerSupport::AnswerFinder EveryKanji();
 
 }  // namespace MyProject::KanjiOwnCFinders

@@ -31,6 +31,8 @@ TEST(KanjiOwnCScreenshot, EachWorksFirstTaskAndItsRightAnswer) {
         // Shot while the filled word is read.
         {"kanji_school_2", "KanjiSchool2", KanjiOwnCFinders::FillGaps(), 40},
         {"kanji_color_2", "KanjiColor2", KanjiOwnCFinders::FillGaps(), 40},
+        // Shot while the first word is read.
+        {"kanji_any_2", "KanjiAny2", KanjiOwnCFinders::EveryKanji(), 90},
     };
     for (const Shot& shot : shotList) {
         SCOPED_TRACE(shot.workId);
