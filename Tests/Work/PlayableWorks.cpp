@@ -427,6 +427,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_school_2", "WorkMixScene", &KanjiOwnCFinders::FillGaps},
         {"kanji_color_2", "WorkMixScene", &KanjiOwnCFinders::FillGaps},
         {"kanji_any_2", "WorkMixScene", &KanjiOwnCFinders::EveryKanji},
+        {"kanji_any_1", "WorkMixScene", &KanjiOwnCFinders::WrittenWithKanji},
     };
     return works;
 }

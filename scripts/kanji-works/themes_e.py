@@ -77,6 +77,10 @@ COLOR_FILL_IDS = range(5031, 5041)
 FIND_WORDS = [["手がみ", "目がね"], ["足あと", "子ねこ"], ["雨がさ", "花たば"], ["貝がら", "口ぶえ"], ["耳たぶ", "石けん"],
               ["山のぼり", "天ぷら"], ["日の出", "夕ごはん"], ["赤ちゃん", "でん車"], ["ゆび先", "お年玉"], ["草花", "花火"]]
 FIND_IDS = range(5041, 5051)
+# The word written with kanji: two words a task, each with a kanji that has a reading.
+WRITTEN_WORDS = [["花火", "子犬"], ["大雨", "月見"], ["火山", "青空"], ["森林", "村人"], ["夕立", "竹かご"],
+                 ["田うえ", "早おき"], ["力もち", "耳たぶ"], ["口ぶえ", "貝がら"], ["目玉やき", "足あと"], ["雨がさ", "花たば"]]
+WRITTEN_IDS = range(5051, 5061)
 
 
 def first_kanji(word):
@@ -84,7 +88,8 @@ def first_kanji(word):
 
 
 # Kanjis: the first kanji of the first word, which the common check of kanji task rows wants.
-ANY_ROWS = [row(t, [first_kanji(words[0])], words) for t, words in zip(FIND_IDS, FIND_WORDS, strict=True)]
+ANY_ROWS = [row(t, [first_kanji(words[0])], words) for t, words in zip(FIND_IDS, FIND_WORDS, strict=True)] + [
+    row(t, [first_kanji(words[0])], words) for t, words in zip(WRITTEN_IDS, WRITTEN_WORDS, strict=True)]
 
 TABLE_ROWS = {
     HUMAN_BODY: reading_rows(BODY_READING_IDS, BODY_READING) + reading_rows(HUMAN_READING_IDS, HUMAN_READING),
@@ -106,6 +111,8 @@ KINDS = [
      "params": {"cards": {"type": "strings", "comment": "the words whose first pieces are the cards, one of which begins every word"}}},
     {"kind": "KanjiAny2", "comment": "Two words of the task under their pictures; the child taps every kanji of both.",
      "template": "Work/KanjiAny2", "tables": TASKS_KIND},
+    {"kind": "KanjiAny1", "comment": "A word's picture and the word written with kanji and in hiragana; the child picks the kanji one.",
+     "template": "Work/KanjiAny1", "tables": TASKS_KIND},
 ]
 
 
@@ -118,6 +125,7 @@ HEADER_VOICES = {
     316: "からだに  かんけいする  かんじの  よみかたを  えらんでね",
     1680: "ひとに  かんけいする  かんじの  よみかたを  えらんでね",
     346: "かんじを  すべて  えらんでね",
+    347: "かんじが  つかわれている  ことばを  えらんでね",
 }
 ROWS = [
     {"id": "kanji_body_4_1", "name": "KanjiBody4Controller", "kind": "KanjiBody4", "tables": {"tasks": HUMAN_BODY},
@@ -130,6 +138,8 @@ ROWS = [
      "params": {"cards": COLOR_CARDS}},
     {"id": "kanji_any_2_1", "name": "KanjiAny2Controller", "kind": "KanjiAny2", "tables": {"tasks": ANY},
      "title": {"text": "<style=em>かんじ</style>を  <style=em>すべて</style>  えらんでね", "voices": [header(346)]}},
+    {"id": "kanji_any_1_1", "name": "KanjiAny1Controller", "kind": "KanjiAny1", "tables": {"tasks": ANY},
+     "title": {"text": "<style=em>かんじ</style>が  つかわれている  <style=em>ことば</style>を  えらんでね", "voices": [header(347)]}},
 ]
 # folder: (work id, pattern id, template, title, description, title voice number, level, missions)
 WORKS = {
@@ -150,6 +160,8 @@ WORKS = {
     "kanji_shape": [
         ("kanji_any_2", "kanji_any_2_1", None, "ことばの  なかの\nかんじを  みつけよう", "ふたつの  ことばの  なかから  かんじを  すべて  えらぼう",
          1794, 1, rotating(list(FIND_IDS))),
+        ("kanji_any_1", "kanji_any_1_1", None, "かんじで  かいた\nことばを  えらぼう", "えに  あう  ことばを  かんじで  かいた  ほうを  えらぼう",
+         1795, 1, rotating(list(WRITTEN_IDS))),
     ],
 }
 
@@ -195,6 +207,11 @@ def check_fill_rows(known):
 
 def check_any_rows(known):
     for r in ANY_ROWS:
+        if r["a"] in WRITTEN_IDS:
+            for word in r["c"]:
+                if word not in known or known[word]["f1"] == word or not known[word]["e1"]:
+                    raise SystemExit(f"{ANY}: task {r['a']}: {word} is no word with a picture written with a kanji")
+            continue
         where = f"{ANY}: task {r['a']}"
         if len(set(r["c"])) < 2:
             raise SystemExit(f"{where}: fewer than two different words")

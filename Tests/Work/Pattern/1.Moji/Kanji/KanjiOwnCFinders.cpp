@@ -8,6 +8,7 @@
 #include "Tests/Support/WorkPlayer/HoleFinder.h"
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiAny/KanjiAny1/KanjiAny1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiAny/KanjiAny2/KanjiAny2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiColor/KanjiColor2/KanjiColor2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiSchool/KanjiSchool2/KanjiSchool2Controller.h"
@@ -105,6 +106,17 @@ WorkPlayerSupport::AnswerFinder EveryKanji() {
             }
         return taps;
     });
+}
+
+WorkPlayerSupport::AnswerFinder WrittenWithKanji() {
+    const auto pick = [](Platform::Node* task, bool isRight) -> Platform::Node* {
+        auto* work = task ? task->GetComponent<Kanji::KanjiAny::KanjiAny1::KanjiAny1Controller>() : nullptr;
+        if (!work || !work->Word()) return nullptr;
+        for (ClickableCharacterText* button : work->Buttons())
+            if ((button->Text()->text() == work->Word()->KanjiWord()) == isRight) return button->GetNode();
+        return nullptr;
+    };
+    return {[pick](Platform::Node* task) { return pick(task, true); }, [pick](Platform::Node* task) { return pick(task, false); }};
 }
 
 WorkPlayerSupport::AnswerFinder ReadingChoice() {

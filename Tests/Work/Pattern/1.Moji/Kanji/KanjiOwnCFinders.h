@@ -28,5 +28,7 @@ const KanjiWordMaster* FillWord(Platform::Node* task);
 WorkPlayerSupport::AnswerFinder FillGaps();
 // Every kanji of two words: right taps each kanji of both words, wrong a kana.
 WorkPlayerSupport::AnswerFinder EveryKanji();
+// The word written with kanji: right is the button that shows the word as the kanji table writes it.
+WorkPlayerSupport::AnswerFinder WrittenWithKanji();
 
 }  // namespace MyProject::KanjiOwnCFinders

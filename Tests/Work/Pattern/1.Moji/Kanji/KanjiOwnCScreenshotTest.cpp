@@ -33,6 +33,8 @@ TEST(KanjiOwnCScreenshot, EachWorksFirstTaskAndItsRightAnswer) {
         {"kanji_color_2", "KanjiColor2", KanjiOwnCFinders::FillGaps(), 40},
         // Shot while the first word is read.
         {"kanji_any_2", "KanjiAny2", KanjiOwnCFinders::EveryKanji(), 90},
+        // Shot while the word is read.
+        {"kanji_any_1", "KanjiAny1", KanjiOwnCFinders::WrittenWithKanji(), 90},
     };
     for (const Shot& shot : shotList) {
         SCOPED_TRACE(shot.workId);
