@@ -428,6 +428,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_color_2", "WorkMixScene", &KanjiOwnCFinders::FillGaps},
         {"kanji_any_2", "WorkMixScene", &KanjiOwnCFinders::EveryKanji},
         {"kanji_any_1", "WorkMixScene", &KanjiOwnCFinders::WrittenWithKanji},
+        {"kanji_any_11", "WorkMixScene", &KanjiOwnCFinders::WriteWordKanji, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -34,6 +34,10 @@ def words():
     return {r["a"]: r for r in load(MASTER / "kanji_word.json")["m_all"]}
 
 
+def strokes():
+    return {c["character"] for c in load(MASTER.parent / "StrokeData/strokes.json")["characters"]}
+
+
 def rotating(task_ids):
     """Ten missions of five tasks, mission m starting one task further round the list."""
     return [[task_ids[(m + k) % len(task_ids)] for k in range(5)] for m in range(10)]
@@ -81,6 +85,11 @@ FIND_IDS = range(5041, 5051)
 WRITTEN_WORDS = [["花火", "子犬"], ["大雨", "月見"], ["火山", "青空"], ["森林", "村人"], ["夕立", "竹かご"],
                  ["田うえ", "早おき"], ["力もち", "耳たぶ"], ["口ぶえ", "貝がら"], ["目玉やき", "足あと"], ["雨がさ", "花たば"]]
 WRITTEN_IDS = range(5051, 5061)
+# The kanji of a word written by hand: a kanji a task and words that hold it, with kana the child could
+# write by mistake; every kanji and kana one the recogniser knows.
+WRITE_TASKS = [("手", ["手がみ", "手ぶくろ"]), ("目", ["目がね", "目ざまし"]), ("足", ["足あと"]), ("口", ["口ぶえ"]), ("耳", ["耳たぶ"]),
+               ("雨", ["雨がさ"]), ("花", ["花たば", "花よめ"]), ("貝", ["貝がら"]), ("石", ["石けん"]), ("山", ["山のぼり"])]
+WRITE_IDS = range(5061, 5071)
 
 
 def first_kanji(word):
@@ -89,7 +98,8 @@ def first_kanji(word):
 
 # Kanjis: the first kanji of the first word, which the common check of kanji task rows wants.
 ANY_ROWS = [row(t, [first_kanji(words[0])], words) for t, words in zip(FIND_IDS, FIND_WORDS, strict=True)] + [
-    row(t, [first_kanji(words[0])], words) for t, words in zip(WRITTEN_IDS, WRITTEN_WORDS, strict=True)]
+    row(t, [first_kanji(words[0])], words) for t, words in zip(WRITTEN_IDS, WRITTEN_WORDS, strict=True)] + [
+    row(t, [kanji], words) for t, (kanji, words) in zip(WRITE_IDS, WRITE_TASKS, strict=True)]
 
 TABLE_ROWS = {
     HUMAN_BODY: reading_rows(BODY_READING_IDS, BODY_READING) + reading_rows(HUMAN_READING_IDS, HUMAN_READING),
@@ -113,6 +123,8 @@ KINDS = [
      "template": "Work/KanjiAny2", "tables": TASKS_KIND},
     {"kind": "KanjiAny1", "comment": "A word's picture and the word written with kanji and in hiragana; the child picks the kanji one.",
      "template": "Work/KanjiAny1", "tables": TASKS_KIND},
+    {"kind": "KanjiAny11", "comment": "A word's picture and the word without readings; the child writes its kanji on the canvas.",
+     "template": "Work/KanjiAny11", "tables": TASKS_KIND},
 ]
 
 
@@ -126,6 +138,7 @@ HEADER_VOICES = {
     1680: "ひとに  かんけいする  かんじの  よみかたを  えらんでね",
     346: "かんじを  すべて  えらんでね",
     347: "かんじが  つかわれている  ことばを  えらんでね",
+    362: "かんじは  どれかな？  かんじを  かいて  こたえてね",
 }
 ROWS = [
     {"id": "kanji_body_4_1", "name": "KanjiBody4Controller", "kind": "KanjiBody4", "tables": {"tasks": HUMAN_BODY},
@@ -140,6 +153,8 @@ ROWS = [
      "title": {"text": "<style=em>かんじ</style>を  <style=em>すべて</style>  えらんでね", "voices": [header(346)]}},
     {"id": "kanji_any_1_1", "name": "KanjiAny1Controller", "kind": "KanjiAny1", "tables": {"tasks": ANY},
      "title": {"text": "<style=em>かんじ</style>が  つかわれている  <style=em>ことば</style>を  えらんでね", "voices": [header(347)]}},
+    {"id": "kanji_any_11_1", "name": "KanjiAny11Controller", "kind": "KanjiAny11", "tables": {"tasks": ANY},
+     "title": {"text": "<style=em>かんじ</style>は  どれかな？  <style=em>かんじ</style>を  かいて  こたえてね", "voices": [header(362)]}},
 ]
 # folder: (work id, pattern id, template, title, description, title voice number, level, missions)
 WORKS = {
@@ -162,6 +177,8 @@ WORKS = {
          1794, 1, rotating(list(FIND_IDS))),
         ("kanji_any_1", "kanji_any_1_1", None, "かんじで  かいた\nことばを  えらぼう", "えに  あう  ことばを  かんじで  かいた  ほうを  えらぼう",
          1795, 1, rotating(list(WRITTEN_IDS))),
+        ("kanji_any_11", "kanji_any_11_1", None, "ことばの  かんじを\nかいてみよう", "えに  あう  ことばの  なかの  かんじを  さがして  かこう",
+         1796, 2, rotating(list(WRITE_IDS))),
     ],
 }
 
@@ -207,6 +224,12 @@ def check_fill_rows(known):
 
 def check_any_rows(known):
     for r in ANY_ROWS:
+        if r["a"] in WRITE_IDS:
+            known_strokes = strokes()
+            for word in r["c"]:
+                if word not in known or r["b"][0] not in word or not set(word) <= known_strokes:
+                    raise SystemExit(f"{ANY}: task {r['a']}: {word} does not hold {r['b'][0]} or has a character the recogniser lacks")
+            continue
         if r["a"] in WRITTEN_IDS:
             for word in r["c"]:
                 if word not in known or known[word]["f1"] == word or not known[word]["e1"]:

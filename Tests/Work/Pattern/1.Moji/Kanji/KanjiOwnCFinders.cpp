@@ -4,11 +4,14 @@
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Platform/Core/Node.h"
 #include "Base/Scripts/System/Kana/KatakanaUtils.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/HoleFinder.h"
+#include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiAny/KanjiAny1/KanjiAny1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiAny/KanjiAny11/KanjiAny11Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiAny/KanjiAny2/KanjiAny2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiColor/KanjiColor2/KanjiColor2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiSchool/KanjiSchool2/KanjiSchool2Controller.h"
@@ -117,6 +120,20 @@ WorkPlayerSupport::AnswerFinder WrittenWithKanji() {
         return nullptr;
     };
     return {[pick](Platform::Node* task) { return pick(task, true); }, [pick](Platform::Node* task) { return pick(task, false); }};
+}
+
+WorkPlayerSupport::AnswerFinder WriteWordKanji() {
+    WorkPlayerSupport::AnswerFinder finder = DrawCharacterWorks::Finder();
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        auto* work = task ? task->GetComponent<Kanji::KanjiAny::KanjiAny11::KanjiAny11Controller>() : nullptr;
+        if (!work || !work->Word()) return false;
+        const std::string asked = DrawCharacterWorks::AskedCharacter(task);
+        if (isRight) return DrawCharacterWorks::Write(player, task, asked);
+        for (const std::string& character : Sorvel::StringExtensionMethods::SplitByOneCharacter(work->Word()->KanjiWord()))
+            if (!KatakanaUtils::IsNotHiraganaOrKatakana(character)) return DrawCharacterWorks::Write(player, task, character);
+        return false;
+    };
+    return finder;
 }
 
 WorkPlayerSupport::AnswerFinder ReadingChoice() {

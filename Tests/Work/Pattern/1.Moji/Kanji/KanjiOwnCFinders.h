@@ -30,5 +30,8 @@ WorkPlayerSupport::AnswerFinder FillGaps();
 WorkPlayerSupport::AnswerFinder EveryKanji();
 // The word written with kanji: right is the button that shows the word as the kanji table writes it.
 WorkPlayerSupport::AnswerFinder WrittenWithKanji();
+// The kanji of a word written by hand: right writes the asked kanji on the canvas, wrong another
+// character of the word, which the canvas takes as a retry.
+WorkPlayerSupport::AnswerFinder WriteWordKanji();
 
 }  // namespace MyProject::KanjiOwnCFinders

@@ -35,6 +35,8 @@ TEST(KanjiOwnCScreenshot, EachWorksFirstTaskAndItsRightAnswer) {
         {"kanji_any_2", "KanjiAny2", KanjiOwnCFinders::EveryKanji(), 90},
         // Shot while the word is read.
         {"kanji_any_1", "KanjiAny1", KanjiOwnCFinders::WrittenWithKanji(), 90},
+        // Shot while the kanji stands red with its reading.
+        {"kanji_any_11", "KanjiAny11", KanjiOwnCFinders::WriteWordKanji(), 30},
     };
     for (const Shot& shot : shotList) {
         SCOPED_TRACE(shot.workId);
