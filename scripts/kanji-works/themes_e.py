@@ -1,4 +1,5 @@
-"""Kanji theme works of their own screens: the body and people kanji reading choice, the school and
+"""Kanji theme works of their own screens: the body and people kanji reading choice, the people pictures
+joined to their words, the school and
 colour word fill, and the works of the any table (every kanji of two words). Read by
 scripts/kanji-works/theme-works.py, which writes the shared theme tables from TABLE_ROWS and runs
 write() for the rest: the rows file moji_kanji_own_c.json, missions, catalogue, folders and voices.
@@ -57,6 +58,11 @@ HUMAN_READING = [("人", ["口", "目", "手"]), ("力", ["耳", "足", "山"]),
                  ("人", ["水", "金", "土"]), ("力", ["音", "本", "文"])]
 BODY_READING_IDS = range(5001, 5011)
 HUMAN_READING_IDS = range(5011, 5021)
+# People pictures joined to their words: two words a task in Kanjis (the connect screen has two pairs),
+# none in two tasks of one mission but tasks five apart, which no mission plays together.
+PEOPLE_WORDS = [["男の人", "女の人"], ["男の子", "女の子"], ["王さま", "女王さま"], ["先生", "一年生"], ["赤ちゃん", "子ども"],
+                ["村人", "名人"], ["人", "力もち"], ["王さま", "女王さま"], ["先生", "一年生"], ["赤ちゃん", "子ども"]]
+PEOPLE_IDS = range(5071, 5081)
 
 
 def reading_rows(ids, tasks):
@@ -102,7 +108,8 @@ ANY_ROWS = [row(t, [first_kanji(words[0])], words) for t, words in zip(FIND_IDS,
     row(t, [kanji], words) for t, (kanji, words) in zip(WRITE_IDS, WRITE_TASKS, strict=True)]
 
 TABLE_ROWS = {
-    HUMAN_BODY: reading_rows(BODY_READING_IDS, BODY_READING) + reading_rows(HUMAN_READING_IDS, HUMAN_READING),
+    HUMAN_BODY: reading_rows(BODY_READING_IDS, BODY_READING) + reading_rows(HUMAN_READING_IDS, HUMAN_READING)
+    + [row(t, words) for t, words in zip(PEOPLE_IDS, PEOPLE_WORDS, strict=True)],
     # Kanjis: the word's first kanji, which the common check of kanji task rows finds in the word.
     SCHOOL_STUDY: [row(t, [first_kanji(word)], [word], wrong)
                    for t, (word, wrong) in zip(SCHOOL_FILL_IDS, SCHOOL_FILL, strict=True)],
@@ -111,6 +118,8 @@ TABLE_ROWS = {
 
 TASKS_KIND = {"tasks": "WorkKanjiMissionMaster, the theme tasks"}
 KINDS = [
+    {"kind": "KanjiHuman2", "comment": "The task's words as pictures and as kanji words with readings, joined by lines.",
+     "template": "Work/KanjiHuman2", "tables": TASKS_KIND},
     {"kind": "KanjiBody4", "comment": "A kanji of the task and three readings to choose from: its own and those of two of its wrong kanji.",
      "template": "Work/KanjiBody4", "tables": TASKS_KIND},
     {"kind": "KanjiSchool2", "comment": "A word of the task with every kanji open on kanji core 8 (its title): its kanji and wrong kanji as cards.",
@@ -145,6 +154,9 @@ ROWS = [
      "title": {"text": "<style=em>からだ</style>に  かんけいする\n<style=em>かんじ</style>の  よみかたを  えらんでね", "voices": [header(316)]}},
     {"id": "kanji_human_4_1", "name": "KanjiHuman4Controller", "kind": "KanjiBody4", "tables": {"tasks": HUMAN_BODY},
      "title": {"text": "<style=em>ひと</style>に  かんけいする\n<style=em>かんじ</style>の  よみかたを  えらんでね", "voices": [header(1680)]}},
+    {"id": "kanji_human_2_1", "name": "KanjiHuman2Controller", "kind": "KanjiHuman2", "tables": {"tasks": HUMAN_BODY},
+     "title": {"text": "ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  せんで  つなげてね",
+               "voices": ["work_header/216_work_header.ogg"]}},
     {"id": "kanji_school_2_1", "name": "KanjiSchool2Controller", "kind": "KanjiSchool2", "tables": {"tasks": SCHOOL_STUDY},
      "params": {"cardCount": SCHOOL_CARDS}},
     {"id": "kanji_color_2_1", "name": "KanjiColor2Controller", "kind": "KanjiColor2", "tables": {"tasks": COLOR_VERB},
@@ -163,6 +175,8 @@ WORKS = {
          1790, 1, rotating(list(BODY_READING_IDS))),
         ("kanji_human_4", "kanji_human_4_1", None, "ひとの  かんじの\nよみかたを  えらぼう", "ひとに  かんけいする  かんじの  よみかたを  えらぼう",
          1791, 1, rotating(list(HUMAN_READING_IDS))),
+        ("kanji_human_2", "kanji_human_2_1", None, "ひとの  えと\nことばを  つなごう", "ひとの  えと  かんじの  ことばを  せんで  つなごう",
+         1797, 1, rotating(list(PEOPLE_IDS))),
     ],
     "kanji_school_study": [
         ("kanji_school_2", "kanji_school_2_1", None, "がっこうの  ことばに\nかんじを  いれよう", "がっこうの  ことばに  あう  かんじを  ゆびで  うごかして  いれよう",
@@ -188,8 +202,18 @@ def check_word(where, kanji, known):
         raise SystemExit(f"{where}: {kanji} is not a kanji word")
 
 
+def check_people_rows(known):
+    for r in TABLE_ROWS[HUMAN_BODY]:
+        if r["a"] not in PEOPLE_IDS:
+            continue
+        if len(r["b"]) != 2 or len({known[w]["f1"] for w in r["b"] if w in known}) != 2 or not all(known[w]["e1"] for w in r["b"]):
+            raise SystemExit(f"{HUMAN_BODY}: task {r['a']}: two words with pictures that read differently, not {r['b']}")
+
+
 def check_reading_rows(rows, known):
     for r in rows:
+        if r["a"] in PEOPLE_IDS:
+            continue
         where = f"{HUMAN_BODY}: task {r['a']}"
         for kanji in r["b"] + r["d"]:
             check_word(where, kanji, known)
@@ -247,6 +271,7 @@ def check():
     known = words()
     check_any_rows(known)
     check_reading_rows(TABLE_ROWS[HUMAN_BODY], known)
+    check_people_rows(known)
     check_fill_rows(known)
     for works in WORKS.values():
         for work in works:

@@ -14,6 +14,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiAny/KanjiAny11/KanjiAny11Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiAny/KanjiAny2/KanjiAny2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiColor/KanjiColor2/KanjiColor2Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiHuman/KanjiHuman2/KanjiHuman2Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiSchool/KanjiSchool2/KanjiSchool2Controller.h"
 
 namespace MyProject::KanjiOwnCFinders {
@@ -134,6 +135,20 @@ WorkPlayerSupport::AnswerFinder WriteWordKanji() {
         return false;
     };
     return finder;
+}
+
+WorkPlayerSupport::AnswerFinder PictureToWord() {
+    return WorkPlayerSupport::LineFinder([](Platform::Node* task, bool isRight) {
+        WorkPlayerSupport::Moves lines;
+        auto* work = task ? task->GetComponent<Kanji::KanjiHuman::KanjiHuman2::KanjiHuman2Controller>() : nullptr;
+        if (!work) return lines;
+        for (const auto& picture : work->m_leftPanels) {
+            for (const auto& word : work->m_rightPanels)
+                if ((picture->Text() == word->Text()) == isRight) lines.emplace_back(picture->GetNode()->Find("Dot"), word->GetNode()->Find("Dot"));
+            if (!isRight) break;
+        }
+        return lines;
+    });
 }
 
 WorkPlayerSupport::AnswerFinder ReadingChoice() {

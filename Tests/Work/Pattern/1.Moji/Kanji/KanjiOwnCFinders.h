@@ -33,5 +33,8 @@ WorkPlayerSupport::AnswerFinder WrittenWithKanji();
 // The kanji of a word written by hand: right writes the asked kanji on the canvas, wrong another
 // character of the word, which the canvas takes as a retry.
 WorkPlayerSupport::AnswerFinder WriteWordKanji();
+// The people pictures joined to their words: right joins each picture's dot to its word's, wrong the
+// first picture to the other word.
+WorkPlayerSupport::AnswerFinder PictureToWord();
 
 }  // namespace MyProject::KanjiOwnCFinders

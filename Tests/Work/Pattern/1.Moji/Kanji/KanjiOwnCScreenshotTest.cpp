@@ -37,6 +37,8 @@ TEST(KanjiOwnCScreenshot, EachWorksFirstTaskAndItsRightAnswer) {
         {"kanji_any_1", "KanjiAny1", KanjiOwnCFinders::WrittenWithKanji(), 90},
         // Shot while the kanji stands red with its reading.
         {"kanji_any_11", "KanjiAny11", KanjiOwnCFinders::WriteWordKanji(), 30},
+        // Shot with both lines joined.
+        {"kanji_human_2", "KanjiHuman2", KanjiOwnCFinders::PictureToWord(), 30},
     };
     for (const Shot& shot : shotList) {
         SCOPED_TRACE(shot.workId);
