@@ -49,6 +49,8 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiCoreFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiDayOfWeekFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiCategoryFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiThemeAFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnCFinders.h"
 
 namespace MyProject {
 
@@ -441,6 +443,30 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_match_read_2", "WorkMixScene", &KanjiOwnBFinders::KanjiForReading, WorkResult::AllCorrect},
         {"kanji_reverse_1", "WorkMixScene", &KanjiOwnBFinders::MirrorKanjiTapped},
         {"kanji_reverse_2", "WorkMixScene", &KanjiOwnBFinders::MirrorKanjiWritten, WorkResult::AllCorrect},
+        {"kanji_weather_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
+        {"kanji_weather_3", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
+        {"kanji_weather_4", "WorkMixScene", &KanjiThemeAFinders::ConnectWords},
+        {"kanji_weather_5", "WorkMixScene", &KanjiThemeAFinders::ConnectWords},
+        {"kanji_weather_11", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
+        {"kanji_weather_12", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
+        {"kanji_weather_13", "WorkMixScene", &KanjiCoreFinders::WordChoice},
+        {"kanji_nature_4", "WorkMixScene", &KanjiThemeAFinders::SpellReading},
+        {"kanji_verb_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
+        {"kanji_verb_3", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
+        {"kanji_verb_11", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
+        {"kanji_verb_12", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
+        {"kanji_verb_13", "WorkMixScene", &KanjiCoreFinders::WordChoice},
+        {"kanji_various_5", "WorkMixScene", &KanjiThemeAFinders::SpellReading},
+        {"kanji_various_9", "WorkMixScene", &KanjiThemeAFinders::PictureOfKanji},
+        {"kanji_plant_4", "WorkMixScene", &KanjiThemeAFinders::SpellReading},
+        {"kanji_body_4", "WorkMixScene", &KanjiOwnCFinders::ReadingChoice},
+        {"kanji_human_4", "WorkMixScene", &KanjiOwnCFinders::ReadingChoice},
+        {"kanji_school_2", "WorkMixScene", &KanjiOwnCFinders::FillGaps},
+        {"kanji_color_2", "WorkMixScene", &KanjiOwnCFinders::FillGaps},
+        {"kanji_any_2", "WorkMixScene", &KanjiOwnCFinders::EveryKanji},
+        {"kanji_any_1", "WorkMixScene", &KanjiOwnCFinders::WrittenWithKanji},
+        {"kanji_any_11", "WorkMixScene", &KanjiOwnCFinders::WriteWordKanji, WorkResult::AllCorrect},
+        {"kanji_human_2", "WorkMixScene", &KanjiOwnCFinders::PictureToWord},
     };
     return works;
 }

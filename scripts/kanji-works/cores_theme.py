@@ -14,5 +14,14 @@ KINDS = [
      "template": "Work/KanjiTheme/KanjiThemeWords", "tables": TASKS,
      "params": {"core": {"type": "choice", "choices": ["3", "5"]},
                 "from": {"type": "choice", "choices": ["all_kanjis", "two_kanjis", "all_words"]}}},
+    {"kind": "KanjiThemeSpell",
+     "comment": "A random kanji of the task row, its reading spelt on kanji core 4 among the letters of a wrong kanji's word "
+                "(any wrong kanji of the row, or any but the kanji asked); both kanji are words. The core sets its title.",
+     "template": "Work/KanjiTheme/KanjiThemeSpell", "tables": TASKS,
+     "params": {"wrong": {"type": "choice", "choices": ["any", "other_than_kanji"]}}},
+    {"kind": "KanjiThemePicture",
+     "comment": "A random kanji of the task row and, on kanji core 6, the picture of its word among those of every wrong "
+                "kanji of the row, each a word. The core sets its title.",
+     "template": "Work/KanjiTheme/KanjiThemePicture", "tables": TASKS},
 ]
 VOICES = {}

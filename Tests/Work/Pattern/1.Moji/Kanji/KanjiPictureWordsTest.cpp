@@ -126,7 +126,9 @@ TEST(KanjiPictureWordWorks, TheShippedRowsTitleIsShown) {
         SCOPED_TRACE(c.id);
         TestSupport::ShippedWorkRow row(c.id);
         KanaCoreTest::KanaCoreBoard board;
-        const WorkMixPatternSetupData data = row.Attach(board.SetupData(c.task));
+        // The work's own id: its table is shared, and a work's check sees only the tasks it plays.
+        const std::string work = std::string(c.id).substr(0, std::string(c.id).rfind('_'));
+        const WorkMixPatternSetupData data = row.Attach(WorkMixPatternSetupData(board.host.get(), WorkId(work), MissionNumber(1), c.task, 1, false, true));
         const std::string& path = row.Row().Kind().templatePath;
         const std::string id = c.id;
         if (id == "kanji_verb_2_1") board.Await(board.Place<KanjiVerb2Controller>(path)->SetupAsync(data));

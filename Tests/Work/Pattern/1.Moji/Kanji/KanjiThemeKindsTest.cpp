@@ -1,6 +1,7 @@
 // The kinds that prepare a core's input from a theme task row: the kanji traced in a word of the row,
-// the row's entries joined on a connect core, the two kanji-and-word pairs drawn from a row, and the
-// task-row lookup that refuses a table with a repeated task id.
+// the row's entries joined on a connect core, a kanji's reading spelt beside a wrong kanji's letters,
+// the picture of a kanji's word among wrong ones, the two kanji-and-word pairs drawn from a row, and
+// the task-row lookup that refuses a table with a repeated task id.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -19,12 +20,16 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiRowFixture.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Master/WorkKanjiMissionMasterExtensionMethods.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemePictureController.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemeSpellController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemeWordsController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiTraceInWordController.h"
 
 namespace MyProject {
 namespace {
 
+using Kanji::KanjiTheme::KanjiThemePictureController;
+using Kanji::KanjiTheme::KanjiThemeSpellController;
 using Kanji::KanjiTheme::KanjiThemeWordsController;
 using Kanji::KanjiTheme::KanjiTraceInWordController;
 using KanjiRowFixtureTest::KanjiRowFixture;
@@ -33,14 +38,16 @@ using Strings = std::vector<std::string>;
 
 constexpr const char* kTraceTemplate = "Work/KanjiTheme/KanjiTraceInWord";
 constexpr const char* kWordsTemplate = "Work/KanjiTheme/KanjiThemeWords";
+constexpr const char* kSpellTemplate = "Work/KanjiTheme/KanjiThemeSpell";
+constexpr const char* kPictureTemplate = "Work/KanjiTheme/KanjiThemePicture";
 
-std::string TaskRow(int id, const Strings& kanjis, const Strings& words) {
+std::string TaskRow(int id, const Strings& kanjis, const Strings& words, const Strings& wrong = {}) {
     auto list = [](const Strings& items) {
         std::string out = "[";
         for (const std::string& item : items) out += (out.size() > 1 ? ", \"" : "\"") + item + "\"";
         return out + "]";
     };
-    return R"({"a": )" + std::to_string(id) + R"(, "b": )" + list(kanjis) + R"(, "c": )" + list(words) + R"(, "d": [], "e": []})";
+    return R"({"a": )" + std::to_string(id) + R"(, "b": )" + list(kanjis) + R"(, "c": )" + list(words) + R"(, "d": )" + list(wrong) + R"(, "e": []})";
 }
 
 std::string Table(const std::vector<std::string>& rows) {
@@ -176,6 +183,95 @@ TEST(KanjiThemeWords, ARowWhoseWordsTheCoreCouldNotJoinIsRefusedAtLoad) {
                             Table({TaskRow(1, c.kanjis, c.words)}));
         RowBoard board(fixture, "theme_fixture");
         auto* work = board.Place<KanjiThemeWordsController>(kWordsTemplate);
+        auto setup = work->SetupAsync(board.Data(1));
+        ASSERT_TRUE(board.Finish(setup));
+        KanjiRowFixtureTest::ExpectTakenOrRefused(setup, "Master/kanji_theme_fixture", c.fault);
+    }
+}
+
+// --- a kanji's reading spelt among the letters of a wrong kanji's word ---
+
+// The letters on the buttons of one setup of the row 山, wrong kanji 山 and 川.
+std::set<std::string> SpellLetters(KindFixture& fixture) {
+    RowBoard board(fixture, "theme_fixture");
+    auto* work = board.Place<KanjiThemeSpellController>(kSpellTemplate);
+    board.Await(work->SetupAsync(board.Data(1)));
+    EXPECT_EQ(work->m_coreController->m_kanjiButton->Text()->text(), "山");
+    const auto& letters = work->m_coreController->Hiraganas();
+    return {letters.begin(), letters.end()};
+}
+
+TEST(KanjiThemeSpell, OtherThanKanjiNeverDrawsTheAskedKanjiAsTheWrongOneAnyMay) {
+    const std::string rows = Table({TaskRow(1, {"山"}, {}, {"山", "川"})});
+    KindFixture skipping("KanjiThemeSpell", R"({"wrong": "other_than_kanji"})", rows);
+    for (int i = 0; i < 12; ++i) {
+        const std::set<std::string> letters = SpellLetters(skipping);
+        EXPECT_TRUE(letters.count("や") && letters.count("ま")) << "the reading's letters";
+        EXPECT_TRUE(letters.count("か") || letters.count("わ")) << "letters of かわ, the word of the only other wrong kanji";
+    }
+    KindFixture any("KanjiThemeSpell", R"({"wrong": "any"})", rows);
+    bool ownWordDrawn = false;
+    for (int i = 0; i < 24 && !ownWordDrawn; ++i) {
+        const std::set<std::string> letters = SpellLetters(any);
+        ownWordDrawn = !letters.count("か") && !letters.count("わ");
+    }
+    EXPECT_TRUE(ownWordDrawn) << "any wrong kanji of the row, the asked one too";
+}
+
+TEST(KanjiThemeSpell, ARowWhoseKanjiAreNoWordsOrHaveNoWrongOneToDrawIsRefusedAtLoad) {
+    struct Case {
+        const char* wrong;
+        Strings kanjis, wrongKanjis;
+        std::string fault;
+    };
+    const std::vector<Case> cases{
+        {"any", {"気"}, {"山"}, "気 is no kanji_word row"},
+        {"any", {"山"}, {"王"}, "王 is no kanji_word row"},
+        {"any", {"山"}, {}, "no wrong kanji to draw beside 山"},
+        {"other_than_kanji", {"山", "川"}, {"山"}, "no wrong kanji to draw beside 山"},
+        {"any", {"山"}, {"山"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        KindFixture fixture("KanjiThemeSpell", std::string(R"({"wrong": ")") + c.wrong + R"("})", Table({TaskRow(1, c.kanjis, {}, c.wrongKanjis)}));
+        RowBoard board(fixture, "theme_fixture");
+        auto* work = board.Place<KanjiThemeSpellController>(kSpellTemplate);
+        auto setup = work->SetupAsync(board.Data(1));
+        ASSERT_TRUE(board.Finish(setup));
+        KanjiRowFixtureTest::ExpectTakenOrRefused(setup, "Master/kanji_theme_fixture", c.fault);
+    }
+}
+
+// --- the picture of a kanji's word among the pictures of wrong words ---
+
+TEST(KanjiThemePicture, TheKanjisWordIsShownWithEveryWrongWordOfTheRow) {
+    KindFixture fixture("KanjiThemePicture", "{}", Table({TaskRow(1, {"車"}, {}, {"貝", "玉", "本"})}));
+    RowBoard board(fixture, "theme_fixture");
+    auto* work = board.Place<KanjiThemePictureController>(kPictureTemplate);
+    ASSERT_NE(work, nullptr);
+    board.Await(work->SetupAsync(board.Data(1)));
+    std::set<std::string> shown;
+    for (const KanjiWordMaster* word : work->m_coreController->KanjiWordMasters()) shown.insert(word->KanjiWord());
+    EXPECT_EQ(shown, (std::set<std::string>{"車", "貝", "玉", "本"}));
+    EXPECT_EQ(work->m_coreController->m_kanjiButton->Text()->text(), "車");
+}
+
+TEST(KanjiThemePicture, ARowWithAWrongWordHoldingItsKanjiOrNoWordIsRefusedAtLoad) {
+    struct Case {
+        Strings kanjis, wrong;
+        std::string fault;
+    };
+    const std::vector<Case> cases{
+        {{"山"}, {"ふじ山", "川"}, "the wrong word ふじ山 holds 山"},
+        {{"山"}, {"気"}, "気 is no kanji_word row"},
+        {{"気"}, {"山"}, "気 is no kanji_word row"},
+        {{"山"}, {}, "no wrong kanji"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        KindFixture fixture("KanjiThemePicture", "{}", Table({TaskRow(1, c.kanjis, {}, c.wrong)}));
+        RowBoard board(fixture, "theme_fixture");
+        auto* work = board.Place<KanjiThemePictureController>(kPictureTemplate);
         auto setup = work->SetupAsync(board.Data(1));
         ASSERT_TRUE(board.Finish(setup));
         KanjiRowFixtureTest::ExpectTakenOrRefused(setup, "Master/kanji_theme_fixture", c.fault);

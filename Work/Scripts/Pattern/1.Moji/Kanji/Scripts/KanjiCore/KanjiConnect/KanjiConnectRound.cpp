@@ -3,6 +3,7 @@
 #include <set>
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
@@ -14,6 +15,7 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/Component/DragConnectConponent/DragConnectComponent.h"
 #include "Work/Scripts/Common/Common/Component/Panel/IPanel.h"
+#include "Work/Scripts/Common/Common/Component/Panel/SpritePanel.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
@@ -27,6 +29,24 @@ std::shared_ptr<KanjiConnectRound> KanjiConnectRound::Create(const WorkMixPatter
     IWorkMixScene* scene = setupData.WorkMixScene();
     if (!scene) throw Platform::ArgumentNullException("setupData.WorkMixScene");
     return std::make_shared<KanjiConnectRound>(core, scene, pairCount);
+}
+
+Platform::Task<std::shared_ptr<KanjiConnectRound>> KanjiConnectRound::PicturesToWordsAsync(
+    const WorkMixPatternSetupData& setupData, Platform::Component* core, DragConnectComponent& connect, std::vector<Particle3::SpritePanel*> pictures,
+    size_t wordPanels, std::vector<const KanjiWordMaster*> words, std::string coreName, std::string coreKind, FillWordPanel fillWord) {
+    Deal deal = DealWords(setupData, core, pictures.size(), wordPanels, words, coreName);
+    const std::vector<std::shared_ptr<Platform::Sprite>> sprites =
+        co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::vector<const ILoadableSprite*>(deal.left.begin(), deal.left.end()), core);
+    WorkVoicePlayer* player = deal.round->VoicePlayer();
+    std::vector<const Platform::Component*> panels;
+    // A picture matches by its word (kept, not shown), a word by its target: the same either way.
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        pictures[i]->Setup(deal.left[i]->KanjiWord(), sprites[i], deal.left[i]->VoiceFileName(), player, deal.targets[deal.left[i]]);
+        panels.push_back(pictures[i]);
+    }
+    for (size_t i = 0; i < wordPanels; ++i) panels.push_back(fillWord(i, *deal.right[i], player, deal.targets[deal.right[i]]));
+    deal.round->Start(setupData, connect, coreKind, panels);
+    co_return deal.round;
 }
 
 void KanjiConnectRound::Start(const WorkMixPatternSetupData& setupData, DragConnectComponent& connect, const std::string& coreKind,

@@ -22,7 +22,8 @@ class WorkMixPatternSetupData;
 class WorkVoicePlayer;
 namespace Particle3 {
 class IPanel;
-}
+class SpritePanel;
+}  // namespace Particle3
 }  // namespace MyProject
 
 namespace MyProject::Kanji::KanjiCore {
@@ -60,6 +61,18 @@ public:
     // for what PickWords refuses.
     static Deal DealWords(const WorkMixPatternSetupData& setupData, Platform::Component* core, size_t leftCount, size_t rightCount,
                           const std::vector<const KanjiWordMaster*>& words, const std::string& coreName);
+
+    // A screen of word pictures in one column and the same words in the other: deals the words
+    // (DealWords), loads the pictures, fills each picture panel and, through fillWord (place in the
+    // column, word, voice player, target; gives the panel), each word panel, then starts the round under
+    // the title of coreKind. The set-up data must outlive the task, as the host keeps it.
+    using FillWordPanel =
+        std::function<const Platform::Component*(size_t, const KanjiWordMaster&, WorkVoicePlayer*, const Particle3::PanelTarget&)>;
+    static Platform::Task<std::shared_ptr<KanjiConnectRound>> PicturesToWordsAsync(const WorkMixPatternSetupData& setupData, Platform::Component* core,
+                                                                                    DragConnectComponent& connect,
+                                                                                    std::vector<Particle3::SpritePanel*> pictures, size_t wordPanels,
+                                                                                    std::vector<const KanjiWordMaster*> words, std::string coreName,
+                                                                                    std::string coreKind, FillWordPanel fillWord);
 
     // What the last right line runs before the task's closing delay and answer (a core that reads its
     // words once all are joined); none by default.
