@@ -476,6 +476,20 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_read_3", "WorkMixScene", &KanjiCoreFinders::DragIntoWords},
         {"kanji_color_4", "WorkMixScene", &KanjiCoreFinders::DragIntoWords},
         {"kanji_read_13", "WorkMixScene", &KanjiCoreFinders::DragIntoWords},
+        {"kanji_study_4", "WorkMixScene", &KanjiThemeBFinders::CircleKanji},
+        {"kanji_size_5", "WorkMixScene", &KanjiThemeBFinders::CircleKanji},
+        {"kanji_school_4", "WorkMixScene", &KanjiThemeBFinders::WrittenWord},
+        {"kanji_animal_2", "WorkMixScene", &KanjiThemeBFinders::KanjiPicture},
+        {"kanji_size_3", "WorkMixScene", &KanjiThemeBFinders::WrittenWord},
+        {"kanji_similar_2", "WorkMixScene", &KanjiThemeBFinders::WrittenWord},
+        {"kanji_same_read_2", "WorkMixScene", &KanjiThemeBFinders::WrittenWord},
+        {"kanji_similar_4", "WorkMixScene", &KanjiThemeBFinders::FindAll},
+        {"kanji_differ_1", "WorkMixScene", &KanjiThemeBFinders::FindAll},
+        {"kanji_add_2", "WorkMixScene", &KanjiThemeBFinders::FindAll},
+        {"kanji_hide_1", "WorkMixScene", &KanjiThemeBFinders::FindAll},
+        {"kanji_similar_12", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
+        {"kanji_same_read_12", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
+        {"kanji_multi_3", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -260,10 +260,11 @@ TEMPLATE_CORES = {
 }
 
 
-def work(family, number, kind, rows, menu, description, level, params=None, title=None, class_family=None, table=None):
+def work(family, number, kind, rows, menu, description, level, params=None, title=None, class_family=None, table=None, tables=None, tasks=None):
+    """A work of the theme tables (rows: its ten task rows), or with tables of its own and the task ids its missions play."""
     return {"id": f"kanji_{family}_{number}", "name": f"Kanji{class_family or CLASS_FAMILY[family]}{number}Controller", "kind": kind,
-            "table": table or FAMILY_TABLES[family], "rows": rows, "params": params, "title": title, "menu": menu,
-            "description": description, "level": level}
+            "table": table or FAMILY_TABLES.get(family), "rows": rows, "params": params, "title": title, "menu": menu,
+            "description": description, "level": level, "tables": tables, "tasks": tasks}
 
 
 def model_title(family):
@@ -319,21 +320,111 @@ def theme_works():
     return works
 
 
+# Kanji easily written for these, for the words written wrongly.
+EXCHANGE = {"小": ["少", "水"], "中": ["口", "虫"]}
+# Words with a picture whose kanji are none of the animal kanji: the wrong pictures of the animal work.
+PICTURE_WORDS = ["花", "車", "山", "木", "月", "石", "本", "竹", "川", "雨"]
+# Samples, the kanji they combine from, and wrong kanji texts that hold no part of the sample.
+ADD_PROBLEMS = [("男", "田力"), ("休", "人木"), ("早", "日十"), ("音", "立日"), ("名", "夕口"), ("百", "一白"), ("村", "木寸"),
+                ("町", "田丁"), ("校", "木交"), ("明", "日月")]
+ADD_WRONG = ["山川土", "火水目", "石竹耳", "王玉糸"]
+# The hidden-kanji rows of the work that asks what is hidden in a sample: (sample, the kanji hidden in
+# it, wrong kanji that are no part of the sample), keyed by these task ids in the hidden-kanji table.
+HIDE_SAMPLES = [("男", "田", "山川木火水"), ("休", "木", "山川田火土"), ("林", "木", "山川田火土"), ("早", "日", "山川木火土"),
+                ("音", "立", "山川木火土"), ("名", "口", "山川木火土"), ("百", "白", "山川木火土"), ("町", "田", "山川木火土"),
+                ("字", "子", "山川木火土"), ("村", "木", "山川田火土")]
+HIDE_TASKS = list(range(2990, 3000))
+HIDE_PATTERNS = "Master/work_kanji_hide_1_pattern"
+MULTI_TABLES = {"tasks": "Master/work_kanji_multi_1", "patterns": "Master/work_kanji_multi_1_pattern"}
+MULTI_TASKS = list(range(1, 11))
+
+
+def header_title(text, voice):
+    return {"text": text, "voices": [f"work_header_2/{voice}_work_header_2.ogg"]}
+
+
+EXCHANGED_TITLE = header_title("えに  あう  <style=em>かんじ</style>を  えらんでね", 298)
+
+
+def exchange_rows(kanji_list, wrong_of):
+    rows = []
+    for i, k in enumerate(cycle(kanji_list)):
+        words = words_with(k)
+        rows.append(([k], [words[(i // len(kanji_list)) % len(words)]], wrong_of(k), []))
+    return rows
+
+
+def swap_rows(theme_kanji):
+    rows = []
+    for i, k in enumerate(cycle(theme_kanji)):
+        words = [w for w in words_with(k) if len(pieces(w)) >= 2 and pieces(w)[0][0] != pieces(w)[1][0]]
+        rows.append(([k], words[:3], [], [0, 1]))
+    return rows
+
+
+def adapter_works():
+    works = []
+    for family in ("study", "size"):
+        t = MENU_THEME[family]
+        works.append(work(family, 4 if family == "study" else 5, "KanjiThemeGapChoice", single_rows(THEMES[family], "circle"),
+                          f"{t}  かんじを\nまるに  えらぼう", f"えの  ことばの  まるに  はいる  {t}  かんじを  えらぼう", 1))
+    works.append(work("school", 4, "KanjiThemeSwapPick", swap_rows([k for k in THEMES["school"] if k not in "休早"]),
+                      "がっこうの  ことばを\nただしく  えらぼう", "えに  あう  ただしい  じゅんばんの  かんじの  ことばを  えらぼう", 2,
+                      title=header_title("えに  あう  <style=em>ただしい  かんじ</style>を  えらんでね", 331)))
+    works.append(work("animal", 2, "KanjiThemePicture",
+                      [([k], [], [w for w in PICTURE_WORDS if k not in w][i % 4:i % 4 + 4], []) for i, k in enumerate(cycle(THEMES["animal"]))],
+                      "いきものの  かんじに\nあう  えを  えらぼう", "いきものの  かんじに  あう  えを  えらぼう", 1, class_family="Animal"))
+    exchanged = [("size", 3, THEMES["size"], lambda k: EXCHANGE.get(k, LOOK_ALIKES.get(k, []))[:2], "incorrect_kanjis"),
+                 ("similar", 2, [k for g in SIMILAR for k in g[:2]], lambda k: LOOK_ALIKES[k], "incorrect_kanjis")]
+    for family, number, kanji, wrong_of, exchange in exchanged:
+        t = MENU_THEME[family]
+        works.append(work(family, number, "KanjiThemeExchangedPick", exchange_rows(kanji, wrong_of), f"{t}  かんじの\nことばを  えらぼう",
+                          f"えに  あう  ことばを  {t}  かんじに  きを  つけて  えらぼう", 2, params={"exchange": exchange}, title=EXCHANGED_TITLE))
+    works.append(work("same_read", 2, "KanjiThemeExchangedPick", pair_rows(SAME_READ), "おなじ  よみの  かんじの\nことばを  えらぼう",
+                      "えに  あう  ことばを  おなじ  よみの  かんじに  きを  つけて  えらぼう", 2, params={"exchange": "kanjis"}, title=EXCHANGED_TITLE))
+    works.append(work("similar", 4, "KanjiThemeOddKanji", [(list(g), [], [], []) for g in cycle(SIMILAR)],
+                      "にている  かんじから\nちがう  かんじを  みつけよう", "おなじ  かんじの  なかから  ひとつだけ  ちがう  かんじを  みつけよう", 1,
+                      params={"from": "two_kanjis"}))
+    works.append(work("differ", 1, "KanjiThemeOddKanji", [([g[1]], [], [g[0]], [1, 2, 3]) for g in cycle(SIMILAR)],
+                      "ちがう  かんじを\nぜんぶ  みつけよう", "おなじ  かんじの  なかから  ちがう  かんじを  ぜんぶ  みつけよう", 2,
+                      params={"from": "columns"}))
+    works.append(work("add", 2, "KanjiAddSample", [([sample], list(parts), [w for w in ADD_WRONG if not set(w) & set(sample + parts)][:2], [])
+                                                   for sample, parts in ADD_PROBLEMS],
+                      "がったいして  できる\nかんじを  みつけよう", "どの  かんじと  どの  かんじを  あわせると  みほんの  かんじに  なるかな", 3,
+                      title=header_title("どれと  どれを  <style=em>がったい</style>  すると\nみほん  <style=em>かんじ</style>が  できるかな？", 350)))
+    works.append(work("hide", 1, "KanjiHideSample", None, "かんじに\nかくれている  かんじ", "みほんの  かんじに  かくれている  かんじを  えらぼう", 2,
+                      title=header_title("みほんの  <style=em>かんじ</style>に\nかくれている  <style=em>かんじ</style>を  えらんでね", 345),
+                      class_family="Hide", tables={"patterns": HIDE_PATTERNS}, tasks=HIDE_TASKS))
+    for family, groups in (("similar", SIMILAR), ("same_read", SAME_READ)):
+        t = MENU_THEME[family]
+        rows = [(list(g), [w for k in g for w in some_words(k, 2, 0) if not any(o in w for o in g if o != k)], list(g) + [k for k in wrong_kanji(g[0], 3, "kf") if k not in g][:1], [])
+                for g in cycle(groups)]
+        works.append(work(family, 12, "KanjiThemeWriteKanjiFirst", rows, f"{t}  かんじを\nことばに  かこう",
+                          f"えの  ことばの  まるに  はいる  {t}  かんじを  かこう", 3))
+    works.append(work("multi", 3, "KanjiMultiWrite", None, "ことばの  なかの\nかんじを  かこう", "いくつかの  かんじで  できた  ことばの  かんじを  かこう", 3,
+                      class_family="Multi", tables=MULTI_TABLES, tasks=MULTI_TASKS))
+    return works
+
+
 def voice_text(title):
     """A title as its voice says it: no styles, a line break a pause, ○ said まる."""
     text = re.sub(r"</?style[^>]*>", "", title).replace("\n", "  ")
     return text.replace("○ ", "まる").replace("○", "まる")
 
 
-WORKS = theme_works()
+WORKS = theme_works() + adapter_works()
 TITLE_NUMBERS = range(1650, 1750)
 
 
 def table_rows():
     rows = Rows()
     for w in WORKS:
+        if w["tables"]:
+            continue
         for row in w["rows"]:
-            check_words(w["table"], row)
+            # The add rows' KanjiWords are the kanji a sample combines from, not words.
+            if w["kind"] != "KanjiAddSample":
+                check_words(w["table"], row)
         w["tasks"] = rows.add(w["table"], w["rows"])
     return rows.tables
 
@@ -351,6 +442,7 @@ FOLDERS = {
     "kanji_weather_nature": ("しぜんと\nてんきの  かんじ", ["nature"]),
     "kanji_human_body": ("ひとと\nからだの  かんじ", ["human", "body"]),
     "kanji_color_verb": ("いろと\nうごきの  かんじ", ["color"]),
+    "kanji_pick": ("かんじを\nみわけよう", ["multi", "hide"]),
 }
 
 
@@ -363,10 +455,22 @@ def family_of(w):
     return w["id"].removeprefix("kanji_").rsplit("_", 1)[0]
 
 
+def hide_rows():
+    """The hidden-kanji table with the rows of these works' tasks (the other rows are multi-works.py's)."""
+    table = load(MASTER / "work_kanji_hide_1_pattern.json")
+    own = [{"a": task, "b": sample, "c": hidden, "d": wrong} for task, (sample, hidden, wrong) in zip(HIDE_TASKS, HIDE_SAMPLES)]
+    for row in own:
+        if len(row["c"]) != 1 or row["c"] == row["b"] or set(row["d"]) & {row["b"], row["c"]} or len(set(row["d"])) < 4:
+            raise SystemExit(f"hidden-kanji pattern {row['a']}: one hidden kanji and four wrong kanji that are neither it nor the sample")
+    table["m_all"] = [r for r in table["m_all"] if r["a"] not in HIDE_TASKS] + own
+    save(MASTER / "work_kanji_hide_1_pattern.json", table)
+
+
 def write():
+    hide_rows()
     rows = []
     for w in WORKS:
-        row = {"id": f"{w['id']}_1", "name": w["name"], "kind": w["kind"], "tables": {"tasks": f"Master/{w['table']}"}}
+        row = {"id": f"{w['id']}_1", "name": w["name"], "kind": w["kind"], "tables": w["tables"] or {"tasks": f"Master/{w['table']}"}}
         if w["params"]:
             row["params"] = w["params"]
         if w["title"]:

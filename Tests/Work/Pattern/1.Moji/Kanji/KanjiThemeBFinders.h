@@ -11,4 +11,13 @@ WorkPlayerSupport::AnswerFinder RedKanjiReading();
 // written rightly.
 WorkPlayerSupport::AnswerFinder SwappedKanji();
 
+// Kanji core 10: right, the button of the circle's kanji; wrong, another.
+WorkPlayerSupport::AnswerFinder CircleKanji();
+// Kanji cores 1 and 9: right, the word as written; wrong, the other word.
+WorkPlayerSupport::AnswerFinder WrittenWord();
+// Kanji core 6: right, the picture of the word written with the kanji shown; wrong, another picture.
+WorkPlayerSupport::AnswerFinder KanjiPicture();
+// Kanji cores 11 and 12: right, every right button not found yet; wrong, a button that is not right.
+WorkPlayerSupport::AnswerFinder FindAll();
+
 }  // namespace MyProject::KanjiThemeBFinders
