@@ -16,5 +16,6 @@ std::shared_ptr<std::string> LoadTableText(const std::string& resourceName) {
 }
 
 void LogError(const std::string& message) { Platform::Log::Error(message); }
+std::string DuplicateKeyLine(const std::string& tableName, const std::string& keyName) { return tableName + " マスタの " + keyName + " に重複があります"; }
 
 }  // namespace MyProject::MasterTableDetail

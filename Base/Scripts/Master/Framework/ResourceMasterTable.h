@@ -14,6 +14,8 @@ namespace MasterTableDetail {
 // Reads "Master/<name>" as text through the logging resource loader; nullptr after the failure hook.
 std::shared_ptr<std::string> LoadTableText(const std::string& resourceName);
 void LogError(const std::string& message);
+// "<table> マスタの <key> に重複があります": what a keyed table with a repeated key logs.
+std::string DuplicateKeyLine(const std::string& tableName, const std::string& keyName);
 
 template <class Key>
 std::string KeyText(const Key& key) {
@@ -109,7 +111,7 @@ private:
             Key key = m_keyOf(rows[i]);
             auto [it, inserted] = rowIndex.emplace(key, i);
             if (!inserted) {
-                const std::string line = this->TableName() + " マスタの " + m_keyName + " に重複があります";
+                const std::string line = MasterTableDetail::DuplicateKeyLine(this->TableName(), m_keyName);
                 MasterTableDetail::LogError(line);
                 throw MasterDuplicateKeyException(line + " (" + m_keyName + " = " + MasterTableDetail::KeyText(key) + ": rows " +
                                                   std::to_string(it->second) + " and " + std::to_string(i) + ")");

@@ -16,9 +16,24 @@ namespace MyProject::KanaTaskTable {
 // What a handed-in task table is called in messages.
 inline constexpr const char* kGivenTable = "the given task table";
 
-// The row of the setup's task id in a table; none: InvalidOperationException naming the table.
+// A task id that two rows of the table share: logs "<table> マスタの taskId に重複があります" (the
+// table named without "Master/") and throws MasterDuplicateKeyException, on every call, so every
+// lookup in such a table fails. ids: the table's task ids in row order.
+void CheckUniqueTaskIds(const std::vector<int>& ids, const std::string& name);
+
+template <class Row>
+void CheckUniqueTaskIds(const MasterTableObject<Row>& table, const std::string& name) {
+    std::vector<int> ids;
+    ids.reserve(table.All().size());
+    for (const Row& row : table) ids.push_back(row.TaskId());
+    CheckUniqueTaskIds(ids, name);
+}
+
+// The row of the setup's task id in a table; none: InvalidOperationException naming the table. A table
+// with a repeated task id fails every lookup (CheckUniqueTaskIds).
 template <class Row>
 const Row& TaskRowIn(const MasterTableObject<Row>& table, const std::string& name, const WorkMixPatternSetupData& setupData) {
+    CheckUniqueTaskIds(table, name);
     const Row* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(table.All(), setupData);
     if (!row) throw Platform::InvalidOperationException(name + ": no task " + std::to_string(setupData.TaskId()));
     return *row;
@@ -31,6 +46,7 @@ const Row& FindTaskRow(std::shared_ptr<const MasterTableObject<Row>>& table, con
                        const WorkMixPatternSetupData& setupData) {
     if (!table) {
         auto loaded = Row::LoadTableObject(path);
+        CheckUniqueTaskIds(*loaded, path);
         validate(*loaded, path);
         table = std::move(loaded);
     }
@@ -72,6 +88,8 @@ std::shared_ptr<const MasterTableObject<Row>> RowTasks(const WorkMixPatternSetup
     WorkRowTables& tables = setupData.Tables();
     const MasterTableObject<Row>& table = tables.Get<Row>("tasks");
     const std::string path = setupData.Row().TablePath("tasks");
+    // The repeated id is the table's fault, told before any work's own check of its rows.
+    CheckUniqueTaskIds(table, path);
     tables.CheckOnce([&] { validate(*OwnTasks(table, path, setupData), path); });
     return Held(table);
 }

@@ -1,0 +1,18 @@
+"""The kinds of the kanji theme works that prepare a core's input from a theme task row in a way of their
+own: the rows (one per work) are the theme modules' (themes_*.py). Read by kanji-cores.py."""
+
+TASKS = {"tasks": "WorkKanjiMissionMaster, the theme task rows"}
+KINDS = [
+    {"kind": "KanjiTraceInWord",
+     "comment": "A random kanji and a random word of the task row, the kanji traced in the word on kanji core 2; "
+                "the row gives the title. Every word of a row holds every kanji of it.",
+     "template": "Work/KanjiTheme/KanjiTraceInWord", "tables": TASKS},
+    {"kind": "KanjiThemeWords",
+     "comment": "Words of the task row joined by lines on kanji core 3 (to their readings) or 5 (to their pictures), "
+                "which sets its title. from: every kanji of the row as a word, two kanji at different places of it, "
+                "or every word of the row.",
+     "template": "Work/KanjiTheme/KanjiThemeWords", "tables": TASKS,
+     "params": {"core": {"type": "choice", "choices": ["3", "5"]},
+                "from": {"type": "choice", "choices": ["all_kanjis", "two_kanjis", "all_words"]}}},
+]
+VOICES = {}
