@@ -406,13 +406,79 @@ def adapter_works():
     return works
 
 
+# The title of each family's work that traces a kanji in a word: (text, header voice).
+TRACE_TITLES = {
+    "various": ("<style=em>かんじ</style>を  なぞってみよう", 336),
+    "study": ("<style=em>べんきょう</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 332),
+    "size": ("<style=em>おおきさ</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", 299),
+    "similar": ("○ に  はいる  <style=em>かんじ</style>を  なぞってみよう", 295),
+    "school": ("<style=em>がっこう</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 329),
+    "same_read": ("○ に  はいる  <style=em>かんじ</style>を  なぞってみよう", 295),
+    "read": ("○ に  はいる  <style=em>かんじ</style>を  なぞってみよう", 295),
+    "plant": ("<style=em>しょくぶつ</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 324),
+    "nature": ("<style=em>しぜん</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 319),
+    "human": ("<style=em>ひと</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 317),
+    "color": ("<style=em>いろ</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", 307),
+    "body": ("<style=em>からだ</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 314),
+    "animal": ("<style=em>いきもの</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 326),
+}
+
+
+def word_kanji(theme):
+    """The theme's kanji that are words of their own, each reading apart from the others."""
+    out, readings = [], set()
+    for k in THEMES[theme]:
+        if k not in NOT_WORDS and k in WORDS and WORDS[k]["f1"] not in readings:
+            out.append(k)
+            readings.add(WORDS[k]["f1"])
+    return out
+
+
+def kanji_word_rows(theme, count):
+    """Rows of count kanji that are words, each row another run of the theme's word kanji."""
+    kanji = word_kanji(theme)
+    return [([kanji[(i + j) % len(kanji)] for j in range(count)], [], [], []) for i in range(10)]
+
+
+def reading_word_rows(theme):
+    """Rows of one kanji and its words that read apart (the words joined to their readings)."""
+    rows = []
+    for i, k in enumerate(cycle(THEMES[theme])):
+        words, readings = [], set()
+        for w in words_with(k):
+            if WORDS[w]["f1"] not in readings:
+                words.append(w)
+                readings.add(WORDS[w]["f1"])
+        rows.append(([k], words[i // len(THEMES[theme]) % 2:][:4], [], []))
+    return rows
+
+
+def theme_kind_works():
+    works = []
+    for family, (text, voice) in TRACE_TITLES.items():
+        t = MENU_THEME[family]
+        kanji = THEMES.get(family) or [k for g in (SIMILAR if family == "similar" else SAME_READ) for k in g[:1]]
+        works.append(work(family, 1, "KanjiTraceInWord", single_rows(kanji, "trace"), f"{t}  かんじを\nことばの  なかで  なぞろう",
+                          f"えの  ことばの  なかの  {t}  かんじを  なぞって  かこう", 1, title=header_title(text, voice)))
+    connect = [("various", 8, "5", "all_kanjis", kanji_word_rows("various", 3)), ("body", 2, "5", "all_kanjis", kanji_word_rows("body", 3)),
+               ("various", 6, "3", "two_kanjis", kanji_word_rows("various", 3)), ("plant", 5, "3", "two_kanjis", kanji_word_rows("plant", 3)),
+               ("nature", 5, "3", "two_kanjis", kanji_word_rows("nature", 3)), ("animal", 4, "3", "two_kanjis", kanji_word_rows("animal", 3)),
+               ("read", 4, "3", "all_words", reading_word_rows("read"))]
+    for family, number, core, source, rows in connect:
+        t = MENU_THEME[family]
+        menu, description = ((f"{t}  かんじと\nえを  つなごう", f"{t}  かんじと  えを  せんで  つなごう") if core == "5" else
+                             (f"{t}  かんじと\nよみかたを  つなごう", f"{t}  かんじと  よみかたを  せんで  つなごう"))
+        works.append(work(family, number, "KanjiThemeWords", rows, menu, description, 2, params={"core": core, "from": source}))
+    return works
+
+
 def voice_text(title):
     """A title as its voice says it: no styles, a line break a pause, ○ said まる."""
     text = re.sub(r"</?style[^>]*>", "", title).replace("\n", "  ")
     return text.replace("○ ", "まる").replace("○", "まる")
 
 
-WORKS = theme_works() + adapter_works()
+WORKS = theme_works() + adapter_works() + theme_kind_works()
 TITLE_NUMBERS = range(1650, 1750)
 
 

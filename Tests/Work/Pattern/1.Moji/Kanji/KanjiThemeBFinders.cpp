@@ -13,6 +13,8 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore12/KanjiCore12Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore13/KanjiCore13Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore26/KanjiCore26Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore3/KanjiCore3Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore5/KanjiCore5Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore6/KanjiCore6Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore9/KanjiCore9Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiFind/KanjiFindRound.h"
@@ -90,7 +92,31 @@ bool FindTaps(Platform::Node* task, bool isRight, std::vector<Platform::Node*>& 
     return true;
 }
 
+template <class Core>
+bool ConnectLines(Platform::Node* task, bool isRight, WorkPlayerSupport::Moves& lines) {
+    auto* core = task ? task->GetComponentInChildren<Core>() : nullptr;
+    if (!core) return false;
+    for (const auto& left : core->m_leftPanels) {
+        for (const auto& right : core->m_rightPanels)
+            if (left->CanConnect(right.Get()) == isRight) {
+                lines.push_back({left->DragConnectDot()->GetNode(), right->DragConnectDot()->GetNode()});
+                break;
+            }
+        if (!isRight) break;
+    }
+    return true;
+}
+
 }  // namespace
+
+WorkPlayerSupport::AnswerFinder Connect() {
+    return WorkPlayerSupport::LineFinder([](Platform::Node* task, bool isRight) {
+        WorkPlayerSupport::Moves lines;
+        if (!ConnectLines<Kanji::KanjiCore::KanjiCore3::KanjiCore3Controller>(task, isRight, lines))
+            ConnectLines<Kanji::KanjiCore::KanjiCore5::KanjiCore5Controller>(task, isRight, lines);
+        return lines;
+    });
+}
 
 WorkPlayerSupport::AnswerFinder CircleKanji() {
     return {[](Platform::Node* task) { return Circle(task, true); }, [](Platform::Node* task) { return Circle(task, false); }};

@@ -17,6 +17,9 @@ WorkPlayerSupport::AnswerFinder CircleKanji();
 WorkPlayerSupport::AnswerFinder WrittenWord();
 // Kanji core 6: right, the picture of the word written with the kanji shown; wrong, another picture.
 WorkPlayerSupport::AnswerFinder KanjiPicture();
+// Kanji cores 3 and 5 (words to readings or pictures to words): right, each left panel to the one it
+// fits; wrong, the first left panel to another.
+WorkPlayerSupport::AnswerFinder Connect();
 // Kanji cores 11 and 12: right, every right button not found yet; wrong, a button that is not right.
 WorkPlayerSupport::AnswerFinder FindAll();
 
