@@ -510,6 +510,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_nature_5", "WorkMixScene", &KanjiThemeBFinders::Connect},
         {"kanji_animal_4", "WorkMixScene", &KanjiThemeBFinders::Connect},
         {"kanji_read_4", "WorkMixScene", &KanjiThemeBFinders::Connect},
+        {"kanji_similar_13", "WorkMixScene", &KanjiThemeBFinders::SwappedKanji},
+        {"kanji_read_review_1", "WorkMixScene", &KanjiThemeBFinders::ReadReview},
     };
     return works;
 }

@@ -33,5 +33,13 @@ KINDS = [
     {"kind": "KanjiMultiWrite", "comment": "A kanji of a word of several kanji, written by hand (kanji core 22), the word's kanji as samples.",
      "template": "Work/KanjiThemeWrite",
      "tables": {"tasks": "WorkTaskPatternMaster, the patterns a task draws", "patterns": "WorkKanjiMulti1PatternMaster, the words and their kanji"}},
+    {"kind": "KanjiThemeTwoWords", "comment": "The task row's first two kanji, each with a word of the row holding it drawn without repeats, "
+                                              "one swapped into the other's word (kanji core 26).",
+     "template": "Work/KanjiThemeTwoWords", "tables": TASKS},
+    {"kind": "KanjiReadReview1", "comment": "One kanji read in each of two to four words of a pattern not drawn before, on the screen for that "
+                                            "many words (joined to readings or dragged under pictures); the screen sets the title.",
+     "template": "Work/KanjiReadReview1",
+     "tables": {"tasks": "WorkTaskPatternMaster, the patterns a task draws",
+                "patterns": "WorkKanjiReadReview1PatternMaster, a kanji and the words that read it"}},
 ]
 VOICES = {}

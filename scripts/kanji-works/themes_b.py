@@ -472,13 +472,51 @@ def theme_kind_works():
     return works
 
 
+# The reading review: a kanji and words that read it each their own way (two to four). Task t draws from
+# patterns t, t + 10 and t + 20, so every task mixes screens of two, three and four words.
+READ_REVIEW = [
+    ("木", ["木", "木よう日"]), ("水", ["水", "水よう日"]), ("金", ["金", "お金"]), ("土", ["土", "土よう日"]), ("上", ["上", "上がる"]),
+    ("下", ["下", "下がる"]), ("花", ["花", "草花"]), ("音", ["音", "音がく"]), ("天", ["天気", "天の川"]), ("森", ["森", "森林"]),
+    ("月", ["月", "月よう日", "お正月"]), ("火", ["火", "火よう日", "花火"]), ("山", ["山", "ふじ山", "火山"]), ("人", ["人", "名人", "村人"]),
+    ("林", ["林", "森林", "ぞう木林"]), ("学", ["学校", "学ぶ"]), ("年", ["お年玉", "一年生"]), ("先", ["先生", "ゆび先"]), ("小", ["小さい", "小学校"]),
+    ("女", ["女の子", "女王さま"]),
+    ("日", ["夕日", "日よう日", "日本", "月よう日"]), ("生", ["先生", "生まれる", "生きる", "たん生日"]), ("空", ["空", "青空"]),
+    ("雨", ["雨", "雨がさ"]), ("川", ["川", "天の川"]), ("石", ["石", "石けん"]), ("車", ["車", "でん車"]), ("出", ["出る", "出す"]),
+    ("入", ["入る", "入れる"]), ("正", ["正しい", "お正月"]),
+]
+READ_REVIEW_TASKS = list(range(2891, 2901))
+READ_REVIEW_TABLES = {"tasks": "Master/work_kanji_read_review_1", "patterns": "Master/work_kanji_read_review_1_pattern"}
+
+
+def read_review_tables():
+    patterns = []
+    for pattern_id, (kanji, words) in enumerate(READ_REVIEW, start=1):
+        readings = [reading_in(w, kanji) for w in words]
+        if not 2 <= len(words) <= 4 or len(set(readings)) != len(readings):
+            raise SystemExit(f"reading review pattern {pattern_id}: {kanji} in two to four words, read each its own way")
+        patterns.append({"a": pattern_id, "b": kanji, "c": words})
+    tasks = [{"a": task, "b": list(range(t, len(patterns) + 1, 10))} for t, task in enumerate(READ_REVIEW_TASKS, start=1)]
+    save(MASTER / "work_kanji_read_review_1.json", {"source": f"{SOURCE}: the reading-review tasks, each the patterns it draws", "m_all": tasks})
+    save(MASTER / "work_kanji_read_review_1_pattern.json", {"source": f"{SOURCE}: a kanji and words that read it", "m_all": patterns})
+
+
+def review_works():
+    similar_two = [(g[:2], [w for k in g[:2] for w in some_words(k, 2, 0) if not any(o in w for o in g[:2] if o != k)], [], []) for g in cycle(SIMILAR)]
+    return [
+        work("similar", 13, "KanjiThemeTwoWords", similar_two, "にている  かんじの\nまちがいを  さがそう",
+             "ふたつの  ことばの  なかで  まちがっている  にている  かんじを  えらぼう", 2),
+        work("read_review", 1, "KanjiReadReview1", None, "かんじの\nよみかたを  おさらい", "ひとつの  かんじの  いろいろな  よみかたを  おさらいしよう", 2,
+             class_family="ReadReview", tables=READ_REVIEW_TABLES, tasks=READ_REVIEW_TASKS),
+    ]
+
+
 def voice_text(title):
     """A title as its voice says it: no styles, a line break a pause, ○ said まる."""
     text = re.sub(r"</?style[^>]*>", "", title).replace("\n", "  ")
     return text.replace("○ ", "まる").replace("○", "まる")
 
 
-WORKS = theme_works() + adapter_works() + theme_kind_works()
+WORKS = theme_works() + adapter_works() + theme_kind_works() + review_works()
 TITLE_NUMBERS = range(1650, 1750)
 
 
@@ -502,7 +540,7 @@ TABLE_SOURCE = {path: f"written for this project by scripts/kanji-works/theme-wo
 FOLDERS = {
     "kanji_various": ("いろいろな\nかんじ", ["various"]),
     "kanji_school_study": ("がっこうと\nべんきょうの  かんじ", ["study", "school", "size"]),
-    "kanji_read": ("かんじの\nよみかた", ["read", "same_read"]),
+    "kanji_read": ("かんじの\nよみかた", ["read", "same_read", "read_review"]),
     "kanji_shape": ("かんじの\nかたち", ["similar", "differ", "add"]),
     "kanji_plant_animal": ("しょくぶつと\nどうぶつの  かんじ", ["plant", "animal"]),
     "kanji_weather_nature": ("しぜんと\nてんきの  かんじ", ["nature"]),
@@ -534,6 +572,7 @@ def hide_rows():
 
 def write():
     hide_rows()
+    read_review_tables()
     rows = []
     for w in WORKS:
         row = {"id": f"{w['id']}_1", "name": w["name"], "kind": w["kind"], "tables": w["tables"] or {"tasks": f"Master/{w['table']}"}}

@@ -6,6 +6,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiCoreFinders.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore1/KanjiCore1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore10/KanjiCore10Controller.h"
@@ -13,6 +14,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore12/KanjiCore12Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore13/KanjiCore13Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore26/KanjiCore26Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore28/KanjiCore28Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore3/KanjiCore3Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore5/KanjiCore5Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCore6/KanjiCore6Controller.h"
@@ -116,6 +118,17 @@ WorkPlayerSupport::AnswerFinder Connect() {
             ConnectLines<Kanji::KanjiCore::KanjiCore5::KanjiCore5Controller>(task, isRight, lines);
         return lines;
     });
+}
+
+WorkPlayerSupport::AnswerFinder ReadReview() {
+    WorkPlayerSupport::AnswerFinder finder;
+    // Only the task's screen is switched on, so the finder of the core found on it answers.
+    finder.answer = [connect = KanjiCoreFinders::ConnectReadings(), drag = KanjiCoreFinders::DragIntoWords()](
+                        WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        const bool connecting = task && task->GetComponentInChildren<Kanji::KanjiCore::KanjiCore28::KanjiCore28Controller>();
+        return (connecting ? connect : drag).answer(player, task, isRight);
+    };
+    return finder;
 }
 
 WorkPlayerSupport::AnswerFinder CircleKanji() {

@@ -20,6 +20,8 @@ WorkPlayerSupport::AnswerFinder KanjiPicture();
 // Kanji cores 3 and 5 (words to readings or pictures to words): right, each left panel to the one it
 // fits; wrong, the first left panel to another.
 WorkPlayerSupport::AnswerFinder Connect();
+// The reading review: as kanji core 28 on its connect screen, as kanji core 7 on its drag screens.
+WorkPlayerSupport::AnswerFinder ReadReview();
 // Kanji cores 11 and 12: right, every right button not found yet; wrong, a button that is not right.
 WorkPlayerSupport::AnswerFinder FindAll();
 

@@ -29,7 +29,9 @@ TEST(KanjiThemeBScreenshot, OneWorkOfEachKindFirstTaskAndItsRightAnswer) {
         {"kanji_animal_2", KanjiThemeBFinders::KanjiPicture()},  {"kanji_same_read_2", KanjiThemeBFinders::WrittenWord()},
         {"kanji_differ_1", KanjiThemeBFinders::FindAll()},       {"kanji_hide_1", KanjiThemeBFinders::FindAll()},
         {"kanji_add_2", KanjiThemeBFinders::FindAll()},          {"kanji_similar_12", KanjiCoreFinders::Write()},
-        {"kanji_multi_3", KanjiCoreFinders::Write()},
+        {"kanji_multi_3", KanjiCoreFinders::Write()},            {"kanji_similar_13", KanjiThemeBFinders::SwappedKanji()},
+        {"kanji_read_review_1", KanjiThemeBFinders::ReadReview()}, {"kanji_various_1", KanjiDayOfWeekFinders::Trace()},
+        {"kanji_various_8", KanjiThemeBFinders::Connect()},      {"kanji_read_4", KanjiThemeBFinders::Connect()},
     };
     for (const auto& work : works) {
         SCOPED_TRACE(work.workId);

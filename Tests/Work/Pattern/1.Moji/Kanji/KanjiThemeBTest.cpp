@@ -25,12 +25,14 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiFind/KanjiFindRound.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordPick/KanjiWordPick.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWrite/KanjiWriteRound.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiReadReview/KanjiReadReview1/KanjiReadReview1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemeExchangedPick/KanjiThemeExchangedPickController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemeGapChoice/KanjiThemeGapChoiceController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemeOddKanji/KanjiThemeOddKanjiController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemePicture/KanjiThemePictureController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemeSample/KanjiThemeSampleController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemeSwapPick/KanjiThemeSwapPickController.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemeTwoWords/KanjiThemeTwoWordsController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemeWrite/KanjiThemeWriteController.h"
 
 namespace MyProject::KanjiRowFixtureTest {
@@ -284,6 +286,11 @@ TEST(KanjiThemeTaskRows, EachKindRefusesAtLoadTheRowsItsCoreCouldNotShow) {
         {"picture taken", [&] { return picture(Row({"犬"}, {}, {"花", "車"})); }, ""},
         {"picture: a kanji that is no word", [&] { return picture(Row({"大"}, {}, {"花"})); }, Where("大 is no word of kanji_word")},
         {"picture: a wrong word with the kanji", [&] { return picture(Row({"犬"}, {}, {"子犬"})); }, Where("wrong word 子犬 holds 犬")},
+        {"two words taken", [] { return Fault<KanjiThemeTwoWords::KanjiThemeTwoWordsController>("KanjiThemeTwoWords", "Work/KanjiThemeTwoWords",
+                                                                                                 Row({"日", "目"}, {"夕日", "日本", "目"}, {})); }, ""},
+        {"two words: the second kanji without a word", [] { return Fault<KanjiThemeTwoWords::KanjiThemeTwoWordsController>(
+                                                                "KanjiThemeTwoWords", "Work/KanjiThemeTwoWords", Row({"日", "目"}, {"夕日", "日本", "火"}, {})); },
+         Where("no word holds 目")},
         {"kanji first taken", [&] { return write(Row({"日", "目"}, {"夕日", "目"}, {"日", "目"})); }, ""},
         {"kanji first: a kanji without a word", [&] { return write(Row({"日", "目"}, {"夕日"}, {"日", "目"})); }, Where("no word holds 目")},
     };
@@ -325,6 +332,69 @@ TEST(KanjiThemeWrite, TheManyKanjiWorkAsksEveryPatternOfItsTaskOnceInAWorkScene)
         EXPECT_NE(round.Words().front()->KanjiWord().find(round.Kanji()), std::string::npos) << "the kanji asked is one of the word's";
     }
     EXPECT_EQ(words.size(), task.PatternIds().size()) << "no pattern twice in a work scene while fresh ones remain";
+}
+
+// The reading review over fixture tables: task 1 draws patterns 1 to 3 (two, three and four words).
+struct ReviewBoard {
+    explicit ReviewBoard(const std::string& patterns)
+        : fixture({"moji_kanji_cores.json"},
+                  R"({"rows": [{"id": "fixture_review_1", "name": "Fixture", "kind": "KanjiReadReview1",
+                      "tables": {"tasks": "Master/fixture_review", "patterns": "Master/fixture_review_pattern"}}]})",
+                  {{"Master/fixture_review", R"([{"a": 1, "b": [1, 2, 3]}, {"a": 2, "b": [1]}])"}, {"Master/fixture_review_pattern", patterns}}),
+          board(fixture, "fixture_review_1") {
+        Sorvel::MessageBroker::Send(InitializeWorkSceneSignal{});
+    }
+    // The screen switched on for task taskNumber of the mission (its task id from the row), "" for none
+    // or more than one.
+    std::string Screen(int taskId, int taskNumber) {
+        auto* work = board.Place<Kanji::KanjiReadReview::KanjiReadReview1::KanjiReadReview1Controller>("Work/KanjiReadReview1");
+        WorkMixPatternSetupData raw(board.host.get(), WorkId("W_NO_MISSIONS"), MissionNumber(1), taskId, taskNumber, false, taskNumber == 1);
+        raw.SetRow(&board.tables.Row(), &board.tables);
+        data = std::make_unique<WorkMixPatternSetupData>(raw);
+        auto setup = work->SetupAsync(*data);
+        EXPECT_TRUE(board.Finish(setup));
+        setup.GetResult();
+        std::string on;
+        int active = 0;
+        for (const auto* screen : {&work->m_controller1, &work->m_controller2, &work->m_controller3, &work->m_controller4})
+            if ((*screen)->GetNode()->ActiveSelf()) {
+                on = (*screen)->GetNode()->Name();
+                ++active;
+            }
+        return active == 1 ? on : "";
+    }
+    KanjiRowFixture fixture;
+    RowBoard board;
+    std::unique_ptr<WorkMixPatternSetupData> data;
+};
+
+constexpr const char* kReviewPatterns = R"([{"a": 1, "b": "木", "c": ["木", "木よう日"]}, {"a": 2, "b": "月", "c": ["月", "月よう日", "お正月"]},
+                                            {"a": 3, "b": "日", "c": ["夕日", "日よう日", "日本", "月よう日"]}])";
+
+TEST(KanjiReadReview1, TheScreenGoesByTheNumberOfWordsAndTwoWordsAlternateByTask) {
+    {
+        ReviewBoard review(kReviewPatterns);
+        // Task 2 names the two-word pattern only: tasks 1, 3 and 5 of a mission on the first screen, 2 and 4 on the second.
+        const std::vector<std::string> expected{"Words2Connect", "Words2", "Words2Connect", "Words2", "Words2Connect"};
+        for (int number = 1; number <= 5; ++number) EXPECT_EQ(review.Screen(2, number), expected[static_cast<size_t>(number - 1)]) << number;
+    }
+    ReviewBoard review(kReviewPatterns);
+    std::set<std::string> screens;
+    for (int i = 0; i < 3; ++i) screens.insert(review.Screen(1, 2));
+    EXPECT_EQ(screens, (std::set<std::string>{"Words2", "Words3", "Words4"})) << "each pattern once, on the screen for its words";
+}
+
+TEST(KanjiReadReview1, APatternOfOneWordOrOfFiveIsRefusedAtLoad) {
+    for (const char* patterns : {R"([{"a": 1, "b": "木", "c": ["木"]}])", R"([{"a": 1, "b": "日", "c": ["夕日", "日よう日", "日本", "月よう日", "日"]}])"}) {
+        SCOPED_TRACE(patterns);
+        try {
+            ReviewBoard review{std::string(patterns)};
+            review.Screen(2, 1);
+            ADD_FAILURE() << "taken";
+        } catch (const MasterDataException& e) {
+            EXPECT_NE(std::string(e.what()).find("Master/fixture_review_pattern: pattern 1: "), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace
