@@ -438,6 +438,10 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_various_5", "WorkMixScene", &KanjiThemeAFinders::SpellReading},
         {"kanji_various_9", "WorkMixScene", &KanjiThemeAFinders::PictureOfKanji},
         {"kanji_plant_4", "WorkMixScene", &KanjiThemeAFinders::SpellReading},
+        {"kanji_various_2", "WorkMixScene", &KanjiThemeAFinders::ColourKanjiSquares, WorkResult::AllCorrect},
+        {"kanji_nature_2", "WorkMixScene", &KanjiThemeAFinders::ColourKanjiSquares, WorkResult::AllCorrect},
+        {"kanji_draw_square_1", "WorkMixScene", &KanjiThemeAFinders::ColourKanjiSquares, WorkResult::AllCorrect},
+        {"kanji_body_6", "WorkMixScene", &KanjiThemeAFinders::ColourKanjiSquares, WorkResult::AllCorrect},
     };
     return works;
 }
