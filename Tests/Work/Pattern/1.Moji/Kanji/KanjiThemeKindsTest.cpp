@@ -40,11 +40,11 @@ using KanjiRowFixtureTest::KanjiRowFixture;
 using KanjiRowFixtureTest::RowBoard;
 using Strings = std::vector<std::string>;
 
-constexpr const char* kTraceTemplate = "Work/KanjiTheme/KanjiTraceInWord";
-constexpr const char* kWordsTemplate = "Work/KanjiTheme/KanjiThemeWords";
-constexpr const char* kSpellTemplate = "Work/KanjiTheme/KanjiThemeSpell";
-constexpr const char* kPictureTemplate = "Work/KanjiTheme/KanjiThemePicture";
-constexpr const char* kSquareTemplate = "Work/KanjiTheme/KanjiDrawSquare";
+constexpr const char* kTraceTemplate = "Work/KanjiTraceInWord";
+constexpr const char* kWordsTemplate = "Work/KanjiThemeWords";
+constexpr const char* kSpellTemplate = "Work/KanjiThemeSpell";
+constexpr const char* kPictureTemplate = "Work/KanjiThemePicture";
+constexpr const char* kSquareTemplate = "Work/KanjiDrawSquare";
 
 std::string TaskRow(int id, const Strings& kanjis, const Strings& words, const Strings& wrong = {}) {
     auto list = [](const Strings& items) {
