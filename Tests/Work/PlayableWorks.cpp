@@ -47,6 +47,7 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiDayOfWeekFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiCategoryFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiThemeBFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiThemeAFinders.h"
 
 namespace MyProject {
 
@@ -512,6 +513,26 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_read_4", "WorkMixScene", &KanjiThemeBFinders::Connect},
         {"kanji_similar_13", "WorkMixScene", &KanjiThemeBFinders::SwappedKanji},
         {"kanji_read_review_1", "WorkMixScene", &KanjiThemeBFinders::ReadReview},
+        {"kanji_weather_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
+        {"kanji_weather_3", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
+        {"kanji_weather_4", "WorkMixScene", &KanjiThemeAFinders::ConnectWords},
+        {"kanji_weather_5", "WorkMixScene", &KanjiThemeAFinders::ConnectWords},
+        {"kanji_weather_11", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
+        {"kanji_weather_12", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
+        {"kanji_weather_13", "WorkMixScene", &KanjiCoreFinders::WordChoice},
+        {"kanji_nature_4", "WorkMixScene", &KanjiThemeAFinders::SpellReading},
+        {"kanji_verb_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
+        {"kanji_verb_3", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
+        {"kanji_verb_11", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
+        {"kanji_verb_12", "WorkMixScene", &KanjiCoreFinders::Write, WorkResult::AllCorrect},
+        {"kanji_verb_13", "WorkMixScene", &KanjiCoreFinders::WordChoice},
+        {"kanji_various_5", "WorkMixScene", &KanjiThemeAFinders::SpellReading},
+        {"kanji_various_9", "WorkMixScene", &KanjiThemeAFinders::PictureOfKanji},
+        {"kanji_plant_4", "WorkMixScene", &KanjiThemeAFinders::SpellReading},
+        {"kanji_various_2", "WorkMixScene", &KanjiThemeAFinders::ColourKanjiSquares, WorkResult::AllCorrect},
+        {"kanji_nature_2", "WorkMixScene", &KanjiThemeAFinders::ColourKanjiSquares, WorkResult::AllCorrect},
+        {"kanji_draw_square_1", "WorkMixScene", &KanjiThemeAFinders::ColourKanjiSquares, WorkResult::AllCorrect},
+        {"kanji_body_6", "WorkMixScene", &KanjiThemeAFinders::ColourKanjiSquares, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -9,8 +9,6 @@ KINDS = [
     {"kind": "KanjiThemeSwapPick", "comment": "A word of the task row against it with the characters at the row's first two places exchanged "
                                               "(kanji core 9); the row's title.",
      "template": "Work/KanjiThemeSwapPick", "tables": TASKS},
-    {"kind": "KanjiThemePicture", "comment": "The picture of a kanji of the task row that is a word, among its wrong words' pictures (kanji core 6).",
-     "template": "Work/KanjiThemePicture", "tables": TASKS},
     {"kind": "KanjiThemeExchangedPick", "comment": "A kanji of the task row not drawn before, its word against the word with the kanji exchanged "
                                                    "(kanji core 1); the row's title.",
      "template": "Work/KanjiThemeExchangedPick", "tables": TASKS,

@@ -29,7 +29,6 @@
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemeExchangedPick/KanjiThemeExchangedPickController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemeGapChoice/KanjiThemeGapChoiceController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemeOddKanji/KanjiThemeOddKanjiController.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemePicture/KanjiThemePictureController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemeSample/KanjiThemeSampleController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemeSwapPick/KanjiThemeSwapPickController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemeTwoWords/KanjiThemeTwoWordsController.h"
@@ -270,9 +269,6 @@ TEST(KanjiThemeTaskRows, EachKindRefusesAtLoadTheRowsItsCoreCouldNotShow) {
     const auto swap = [](const std::string& rows) {
         return Fault<KanjiThemeSwapPick::KanjiThemeSwapPickController>("KanjiThemeSwapPick", "Work/KanjiThemeSwapPick", rows);
     };
-    const auto picture = [](const std::string& rows) {
-        return Fault<KanjiThemePicture::KanjiThemePictureController>("KanjiThemePicture", "Work/KanjiThemePicture", rows);
-    };
     const auto write = [](const std::string& rows) {
         return Fault<KanjiThemeWrite::KanjiThemeWriteController>("KanjiThemeWriteKanjiFirst", "Work/KanjiThemeWrite", rows);
     };
@@ -283,9 +279,6 @@ TEST(KanjiThemeTaskRows, EachKindRefusesAtLoadTheRowsItsCoreCouldNotShow) {
         {"swap taken", [&] { return swap(Row({"学"}, {"学校"}, {}, {0, 1})); }, ""},
         {"swap: one place", [&] { return swap(Row({"学"}, {"学校"}, {}, {0})); }, Where("fewer than two places to exchange")},
         {"swap: alike characters", [&] { return swap(Row({"日"}, {"日よう日"}, {}, {0, 3})); }, Where("word 日よう日 reads the same with its places exchanged")},
-        {"picture taken", [&] { return picture(Row({"犬"}, {}, {"花", "車"})); }, ""},
-        {"picture: a kanji that is no word", [&] { return picture(Row({"大"}, {}, {"花"})); }, Where("大 is no word of kanji_word")},
-        {"picture: a wrong word with the kanji", [&] { return picture(Row({"犬"}, {}, {"子犬"})); }, Where("wrong word 子犬 holds 犬")},
         {"two words taken", [] { return Fault<KanjiThemeTwoWords::KanjiThemeTwoWordsController>("KanjiThemeTwoWords", "Work/KanjiThemeTwoWords",
                                                                                                  Row({"日", "目"}, {"夕日", "日本", "目"}, {})); }, ""},
         {"two words: the second kanji without a word", [] { return Fault<KanjiThemeTwoWords::KanjiThemeTwoWordsController>(

@@ -1,12 +1,15 @@
 // The kinds that prepare a core's input from a theme task row: the kanji traced in a word of the row,
-// the row's entries joined on a connect core, the two kanji-and-word pairs drawn from a row, and the
-// task-row lookup that refuses a table with a repeated task id.
+// the row's entries joined on a connect core, a kanji's reading spelt beside a wrong kanji's letters,
+// the picture of a kanji's word among wrong ones, a kanji coloured in on its grid, the two kanji-and-word pairs drawn from a row, and
+// the task-row lookup that refuses a table with a repeated task id.
 #include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Master/KanjiDrawSquareMaster/Master/Generated/Scripts/Runtime/WorkKanjiDrawSquare1PatternMaster.h"
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiVoiceMaster.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
@@ -19,28 +22,37 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiRowFixture.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Master/WorkKanjiMissionMasterExtensionMethods.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiDrawSquareController.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemePictureController.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemeSpellController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemeWordsController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiTraceInWordController.h"
 
 namespace MyProject {
 namespace {
 
+using Kanji::KanjiTheme::KanjiDrawSquareController;
+using Kanji::KanjiTheme::KanjiThemePictureController;
+using Kanji::KanjiTheme::KanjiThemeSpellController;
 using Kanji::KanjiTheme::KanjiThemeWordsController;
 using Kanji::KanjiTheme::KanjiTraceInWordController;
 using KanjiRowFixtureTest::KanjiRowFixture;
 using KanjiRowFixtureTest::RowBoard;
 using Strings = std::vector<std::string>;
 
-constexpr const char* kTraceTemplate = "Work/KanjiTheme/KanjiTraceInWord";
-constexpr const char* kWordsTemplate = "Work/KanjiTheme/KanjiThemeWords";
+constexpr const char* kTraceTemplate = "Work/KanjiTraceInWord";
+constexpr const char* kWordsTemplate = "Work/KanjiThemeWords";
+constexpr const char* kSpellTemplate = "Work/KanjiThemeSpell";
+constexpr const char* kPictureTemplate = "Work/KanjiThemePicture";
+constexpr const char* kSquareTemplate = "Work/KanjiDrawSquare";
 
-std::string TaskRow(int id, const Strings& kanjis, const Strings& words) {
+std::string TaskRow(int id, const Strings& kanjis, const Strings& words, const Strings& wrong = {}) {
     auto list = [](const Strings& items) {
         std::string out = "[";
         for (const std::string& item : items) out += (out.size() > 1 ? ", \"" : "\"") + item + "\"";
         return out + "]";
     };
-    return R"({"a": )" + std::to_string(id) + R"(, "b": )" + list(kanjis) + R"(, "c": )" + list(words) + R"(, "d": [], "e": []})";
+    return R"({"a": )" + std::to_string(id) + R"(, "b": )" + list(kanjis) + R"(, "c": )" + list(words) + R"(, "d": )" + list(wrong) + R"(, "e": []})";
 }
 
 std::string Table(const std::vector<std::string>& rows) {
@@ -56,7 +68,8 @@ struct KindFixture : KanjiRowFixture {
         : KanjiRowFixture({"moji_kanji_cores.json"},
                           R"({"rows": [{"id": "theme_fixture", "name": "Fixture", "kind": ")" + kind + R"(", "params": )" + params +
                               R"(, "tables": {"tasks": "Master/kanji_theme_fixture"})" +
-                              (kind == "KanjiTraceInWord" ? R"(, "title": {"text": "なぞってみよう", "voices": ["t.ogg"]})" : "") + "}]}",
+                              (kind == "KanjiTraceInWord" ? R"(, "title": {"text": "なぞってみよう", "voices": ["t.ogg"]})" : "") +
+                              (kind == "KanjiDrawSquare" ? R"(, "title": {"text": "「{kanji|em}」を  ぬろう", "voices": ["{kanji}", "h.ogg"]})" : "") + "}]}",
                           {{"Master/kanji_theme_fixture", tableRows}}) {}
 };
 
@@ -180,6 +193,135 @@ TEST(KanjiThemeWords, ARowWhoseWordsTheCoreCouldNotJoinIsRefusedAtLoad) {
         ASSERT_TRUE(board.Finish(setup));
         KanjiRowFixtureTest::ExpectTakenOrRefused(setup, "Master/kanji_theme_fixture", c.fault);
     }
+}
+
+// --- a kanji's reading spelt among the letters of a wrong kanji's word ---
+
+// The letters on the buttons of one setup of the row 山, wrong kanji 山 and 川.
+std::set<std::string> SpellLetters(KindFixture& fixture) {
+    RowBoard board(fixture, "theme_fixture");
+    auto* work = board.Place<KanjiThemeSpellController>(kSpellTemplate);
+    board.Await(work->SetupAsync(board.Data(1)));
+    EXPECT_EQ(work->m_coreController->m_kanjiButton->Text()->text(), "山");
+    const auto& letters = work->m_coreController->Hiraganas();
+    return {letters.begin(), letters.end()};
+}
+
+TEST(KanjiThemeSpell, OtherThanKanjiNeverDrawsTheAskedKanjiAsTheWrongOneAnyMay) {
+    const std::string rows = Table({TaskRow(1, {"山"}, {}, {"山", "川"})});
+    KindFixture skipping("KanjiThemeSpell", R"({"wrong": "other_than_kanji"})", rows);
+    for (int i = 0; i < 12; ++i) {
+        const std::set<std::string> letters = SpellLetters(skipping);
+        EXPECT_TRUE(letters.count("や") && letters.count("ま")) << "the reading's letters";
+        EXPECT_TRUE(letters.count("か") || letters.count("わ")) << "letters of かわ, the word of the only other wrong kanji";
+    }
+    KindFixture any("KanjiThemeSpell", R"({"wrong": "any"})", rows);
+    bool ownWordDrawn = false;
+    for (int i = 0; i < 24 && !ownWordDrawn; ++i) {
+        const std::set<std::string> letters = SpellLetters(any);
+        ownWordDrawn = !letters.count("か") && !letters.count("わ");
+    }
+    EXPECT_TRUE(ownWordDrawn) << "any wrong kanji of the row, the asked one too";
+}
+
+TEST(KanjiThemeSpell, ARowWhoseKanjiAreNoWordsOrHaveNoWrongOneToDrawIsRefusedAtLoad) {
+    struct Case {
+        const char* wrong;
+        Strings kanjis, wrongKanjis;
+        std::string fault;
+    };
+    const std::vector<Case> cases{
+        {"any", {"気"}, {"山"}, "気 is no kanji_word row"},
+        {"any", {"山"}, {"王"}, "王 is no kanji_word row"},
+        {"any", {"山"}, {}, "no wrong kanji to draw beside 山"},
+        {"other_than_kanji", {"山", "川"}, {"山"}, "no wrong kanji to draw beside 山"},
+        {"any", {"山"}, {"山"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        KindFixture fixture("KanjiThemeSpell", std::string(R"({"wrong": ")") + c.wrong + R"("})", Table({TaskRow(1, c.kanjis, {}, c.wrongKanjis)}));
+        RowBoard board(fixture, "theme_fixture");
+        auto* work = board.Place<KanjiThemeSpellController>(kSpellTemplate);
+        auto setup = work->SetupAsync(board.Data(1));
+        ASSERT_TRUE(board.Finish(setup));
+        KanjiRowFixtureTest::ExpectTakenOrRefused(setup, "Master/kanji_theme_fixture", c.fault);
+    }
+}
+
+// --- the picture of a kanji's word among the pictures of wrong words ---
+
+TEST(KanjiThemePicture, TheKanjisWordIsShownWithEveryWrongWordOfTheRow) {
+    KindFixture fixture("KanjiThemePicture", "{}", Table({TaskRow(1, {"車"}, {}, {"貝", "玉", "本"})}));
+    RowBoard board(fixture, "theme_fixture");
+    auto* work = board.Place<KanjiThemePictureController>(kPictureTemplate);
+    ASSERT_NE(work, nullptr);
+    board.Await(work->SetupAsync(board.Data(1)));
+    std::set<std::string> shown;
+    for (const KanjiWordMaster* word : work->m_coreController->KanjiWordMasters()) shown.insert(word->KanjiWord());
+    EXPECT_EQ(shown, (std::set<std::string>{"車", "貝", "玉", "本"}));
+    EXPECT_EQ(work->m_coreController->m_kanjiButton->Text()->text(), "車");
+}
+
+TEST(KanjiThemePicture, ARowWithAWrongWordHoldingItsKanjiOrNoWordIsRefusedAtLoad) {
+    struct Case {
+        Strings kanjis, wrong;
+        std::string fault;
+    };
+    const std::vector<Case> cases{
+        {{"山"}, {"ふじ山", "川"}, "the wrong word ふじ山 holds 山"},
+        {{"山"}, {"気"}, "気 is no kanji_word row"},
+        {{"気"}, {"山"}, "気 is no kanji_word row"},
+        {{"山"}, {}, "no wrong kanji"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        KindFixture fixture("KanjiThemePicture", "{}", Table({TaskRow(1, c.kanjis, {}, c.wrong)}));
+        RowBoard board(fixture, "theme_fixture");
+        auto* work = board.Place<KanjiThemePictureController>(kPictureTemplate);
+        auto setup = work->SetupAsync(board.Data(1));
+        ASSERT_TRUE(board.Finish(setup));
+        KanjiRowFixtureTest::ExpectTakenOrRefused(setup, "Master/kanji_theme_fixture", c.fault);
+    }
+}
+
+// --- a kanji coloured in square by square ---
+
+TEST(KanjiDrawSquare, TheKanjisGridShowsItOnItsSquaresTheWrongKanjiElsewhereUnderATitleNamingIt) {
+    const WorkKanjiDrawSquare1PatternMaster& grid = *WorkKanjiDrawSquare1PatternMasterTable::FindByKanji("山");
+    std::vector<bool> cells;
+    for (char c : grid.Stage())
+        if (c == '0' || c == '1') cells.push_back(c == '1');
+    struct Case {
+        Strings wrong;
+        std::string elsewhere;
+    };
+    for (const Case& c : {Case{{"川"}, "川"}, Case{{}, ""}}) {
+        SCOPED_TRACE(c.elsewhere);
+        KindFixture fixture("KanjiDrawSquare", "{}", Table({TaskRow(1, {"山"}, {}, c.wrong)}));
+        RowBoard board(fixture, "theme_fixture");
+        auto* work = board.Place<KanjiDrawSquareController>(kSquareTemplate);
+        ASSERT_NE(work, nullptr);
+        board.Await(work->SetupAsync(board.Data(1)));
+        const auto& squares = work->m_coreController->Core()->Squares();
+        ASSERT_EQ(squares.size(), cells.size());
+        for (size_t i = 0; i < squares.size(); ++i) EXPECT_EQ(squares[i]->Text()->text(), cells[i] ? "山" : c.elsewhere) << "square " << i;
+        EXPECT_EQ(board.host->title.text, "「<style=em>山</style>」を  ぬろう");
+        EXPECT_EQ(board.host->title.voiceFileNames, (Strings{KanjiVoiceMasterTable::FindByKanji("山")->VoiceFileName(), "h.ogg"}))
+            << "the kanji read before the rest";
+        EXPECT_TRUE(board.host->answers.empty());
+    }
+}
+
+TEST(KanjiDrawSquare, AKanjiWithoutAGridIsRefusedAtLoadAndTheGridsMatchOnlyTheExactKanji) {
+    KindFixture fixture("KanjiDrawSquare", "{}", Table({TaskRow(1, {"山", "雨"}, {}, {})}));
+    RowBoard board(fixture, "theme_fixture");
+    auto* work = board.Place<KanjiDrawSquareController>(kSquareTemplate);
+    auto setup = work->SetupAsync(board.Data(1));
+    ASSERT_TRUE(board.Finish(setup));
+    KanjiRowFixtureTest::ExpectTakenOrRefused(setup, "Master/kanji_theme_fixture", "雨 has no draw-square grid");
+    EXPECT_NE(WorkKanjiDrawSquare1PatternMasterTable::FindByKanji("山"), nullptr);
+    EXPECT_EQ(WorkKanjiDrawSquare1PatternMasterTable::FindByKanji("山 "), nullptr);
+    EXPECT_EQ(WorkKanjiDrawSquare1PatternMasterTable::FindByKanji("ふじ山"), nullptr);
 }
 
 // --- two kanji, each with a word of the row that holds it ---
