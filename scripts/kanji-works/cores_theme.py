@@ -6,22 +6,26 @@ KINDS = [
     {"kind": "KanjiTraceInWord",
      "comment": "A random kanji and a random word of the task row, the kanji traced in the word on kanji core 2; "
                 "the row gives the title. Every word of a row holds every kanji of it.",
-     "template": "Work/KanjiTheme/KanjiTraceInWord", "tables": TASKS},
+     "template": "Work/KanjiTraceInWord", "tables": TASKS},
     {"kind": "KanjiThemeWords",
      "comment": "Words of the task row joined by lines on kanji core 3 (to their readings) or 5 (to their pictures), "
                 "which sets its title. from: every kanji of the row as a word, two kanji at different places of it, "
                 "or every word of the row.",
-     "template": "Work/KanjiTheme/KanjiThemeWords", "tables": TASKS,
+     "template": "Work/KanjiThemeWords", "tables": TASKS,
      "params": {"core": {"type": "choice", "choices": ["3", "5"]},
                 "from": {"type": "choice", "choices": ["all_kanjis", "two_kanjis", "all_words"]}}},
     {"kind": "KanjiThemeSpell",
      "comment": "A random kanji of the task row, its reading spelt on kanji core 4 among the letters of a wrong kanji's word "
                 "(any wrong kanji of the row, or any but the kanji asked); both kanji are words. The core sets its title.",
-     "template": "Work/KanjiTheme/KanjiThemeSpell", "tables": TASKS,
+     "template": "Work/KanjiThemeSpell", "tables": TASKS,
      "params": {"wrong": {"type": "choice", "choices": ["any", "other_than_kanji"]}}},
     {"kind": "KanjiThemePicture",
      "comment": "A random kanji of the task row and, on kanji core 6, the picture of its word among those of every wrong "
                 "kanji of the row, each a word. The core sets its title.",
-     "template": "Work/KanjiTheme/KanjiThemePicture", "tables": TASKS},
+     "template": "Work/KanjiThemePicture", "tables": TASKS},
+    {"kind": "KanjiDrawSquare",
+     "comment": "A random kanji of the task row on the draw-square core: the squares of its grid (work_kanji_draw_square_1_pattern) "
+                "show it, the others the row's wrong kanji; the title names the kanji ({kanji}, read with its kanji voice).",
+     "template": "Work/KanjiDrawSquare", "tables": TASKS, "title": {"values": ["kanji"]}},
 ]
 VOICES = {}

@@ -14,7 +14,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1]))
-from work_rows import MASTER, add_voices, load, write_kind_rows, write_work_rows  # noqa: E402
+from work_rows import MASTER, add_voices, load, save, write_kind_rows, write_work_rows  # noqa: E402
 
 RANGE = (1001, 1999)
 ROWS_FILE = "moji_kanji_theme_a.json"
@@ -28,6 +28,10 @@ NATURE_WEATHER = "work_kanji_nature_weather_1"
 COLOR_VERB = "work_kanji_color_verb_1"
 VARIOUS = "work_kanji_various_1"
 PLANT_ANIMAL = "work_kanji_plant_animal_1"
+HUMAN_BODY = "work_kanji_human_body_1"
+DRAW_SQUARE = "work_kanji_draw_square_1"
+DRAW_SQUARE_PATTERN = "work_kanji_draw_square_1_pattern"
+SOURCE = "written for this project by scripts/kanji-works/themes_a.py"
 
 
 def task(kanjis, words=(), wrong=()):
@@ -68,6 +72,36 @@ VARIOUS_PICTURE = [task("車", wrong="貝玉本"), task("貝", wrong="車糸竹"
                    task("石", wrong="玉虫貝"), task("竹", wrong="本糸町"), task("虫", wrong="石金車"), task("本", wrong="竹貝村"),
                    task("金", wrong="糸町虫"), task("町", wrong="石本玉")]
 
+# The draw-square grid of each kanji: lines of 0 and 1, the 1s the squares that show it (2 to 8 rows).
+GRIDS = {
+    "十": ["00100", "00100", "11111", "00100", "00100"],
+    "口": ["11111", "10001", "10001", "10001", "11111"],
+    "日": ["11111", "10001", "11111", "10001", "11111"],
+    "田": ["11111", "10101", "11111", "10101", "11111"],
+    "王": ["11111", "00100", "01110", "00100", "11111"],
+    "正": ["11111", "00100", "10111", "10100", "11111"],
+    "上": ["00100", "00111", "00100", "00100", "11111"],
+    "下": ["11111", "00100", "00110", "00101", "00100"],
+    "中": ["00100", "11111", "10101", "11111", "00100"],
+    "土": ["00100", "00100", "11111", "00100", "11111"],
+    "二": ["01110", "00000", "00000", "11111"],
+    "三": ["11111", "00000", "01110", "00000", "11111"],
+    "山": ["00100", "10101", "10101", "10101", "11111"],
+    "川": ["10101", "10101", "10101", "10101", "10101"],
+    "木": ["00100", "11111", "01110", "10101", "00100"],
+    "目": ["11111", "10001", "11111", "10001", "11111", "10001", "11111"],
+    "手": ["00110", "11111", "00100", "11111", "00100", "01100"],
+}
+# A draw-square task: the kanji that may be asked and the characters of the other squares.
+VARIOUS_SQUARES = [task("十", wrong="千土"), task("口", wrong="日目"), task("日", wrong="目白"), task("田", wrong="日男"), task("王", wrong="玉土"),
+                   task("上", wrong="下土"), task("下", wrong="上十"), task("中", wrong="口虫"), task("二", wrong="三王"), task("三", wrong="二王")]
+NATURE_SQUARES = [task("山", wrong="川出"), task("川", wrong="山小"), task("土", wrong="十王"), task("田", wrong="男町"), task("木", wrong="本林"),
+                  task("山", wrong="火石"), task("川", wrong="水小"), task("土", wrong="上王"), task("田", wrong="町日"), task("木", wrong="本森")]
+SHAPE_SQUARES = [task("十", wrong="土千"), task("口", wrong="中日"), task("日", wrong="白百"), task("田", wrong="口町"), task("王", wrong="三土"),
+                 task("正", wrong="王上"), task("上", wrong="土十"), task("下", wrong="上十"), task("中", wrong="口虫"), task("土", wrong="十上")]
+BODY_SQUARES = [task("口", wrong="日中"), task("目", wrong="日白"), task("手", wrong="千子"), task("口", wrong="四田"), task("目", wrong="見月"),
+                task("手", wrong="子九"), task("口", wrong="四石"), task("目", wrong="見白"), task("手", wrong="千王"), task("口", wrong="右中")]
+
 
 def plain(text):
     return re.sub(r"</?style[^>]*>", "", text).replace("\n", "  ")
@@ -80,6 +114,8 @@ def title(text, header):
 WEATHER_TRACE_TITLE = title("<style=em>てんき</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 322)
 WEATHER_SAMPLE_TITLE = title("みほんを  みながら\n<style=em>てんき</style>に  かんけいする  <style=em>かんじ</style>を  なぞってみよう", 323)
 VERB_TRACE_TITLE = title("<style=em>うごき</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", 310)
+DRAW_SQUARE_TITLE = {"text": "「{kanji|em}」の  マスだけを  <style=em>なぞって</style>  いろを  ぬってね",
+                     "voices": ["{kanji}", "work_header_2/136_work_header_2.ogg"]}
 VERB_SAMPLE_TITLE = title("みほんを  みながら\n<style=em>うごき</style>を  あらわす  <style=em>かんじ</style>を  なぞってみよう", 312)
 
 # (work id, class name, kind, params, title, table, rows, menu title, description, level)
@@ -116,6 +152,14 @@ WORKS = [
      "かんじに  あう\nえを  えらぼう", "かんじで  かく  ことばの  えを  えらぼう", 1),
     ("kanji_plant_4", "KanjiPlant4Controller", "KanjiThemeSpell", {"wrong": "any"}, None, PLANT_ANIMAL, PLANT_SPELL,
      "しょくぶつの  かんじの\nよみかたを  ならべよう", "しょくぶつの  かんじの  よみかたを  ひらがなで  じゅんばんに  えらぼう", 2),
+    ("kanji_various_2", "KanjiVarious2Controller", "KanjiDrawSquare", None, DRAW_SQUARE_TITLE, VARIOUS, VARIOUS_SQUARES,
+     "かんじの  マスを\nぬって  みよう", "おなじ  かんじの  マスを  なぞって  いろを  ぬろう", 1),
+    ("kanji_nature_2", "KanjiNature2Controller", "KanjiDrawSquare", None, DRAW_SQUARE_TITLE, NATURE_WEATHER, NATURE_SQUARES,
+     "しぜんの  かんじの\nマスを  ぬろう", "しぜんの  かんじの  マスを  なぞって  いろを  ぬろう", 1),
+    ("kanji_draw_square_1", "KanjiDrawSquare1Controller", "KanjiDrawSquare", None, DRAW_SQUARE_TITLE, DRAW_SQUARE, SHAPE_SQUARES,
+     "かんじの  かたちの\nマスを  ぬろう", "かんじの  かたちに  なる  マスを  なぞって  いろを  ぬろう", 1),
+    ("kanji_body_6", "KanjiBody6Controller", "KanjiDrawSquare", None, DRAW_SQUARE_TITLE, HUMAN_BODY, BODY_SQUARES,
+     "からだの  かんじの\nマスを  ぬろう", "からだの  かんじの  マスを  なぞって  いろを  ぬろう", 1),
 ]
 TITLE_NUMBERS = range(1600, 1650)
 FOLDERS = {
@@ -123,6 +167,8 @@ FOLDERS = {
     "kanji_color_verb": ("いろと\nうごきの  かんじ", ("color", "verb")),
     "kanji_various": ("いろいろな\nかんじ", ("various",)),
     "kanji_plant_animal": ("しょくぶつと\nどうぶつの  かんじ", ("plant", "animal")),
+    "kanji_human_body": ("ひとと\nからだの  かんじ", ("human", "body")),
+    "kanji_shape": ("かんじの\nかたち", ("similar", "differ", "draw")),
 }
 
 
@@ -162,6 +208,8 @@ def check(work, rows):
                 fail(where, "a reading longer than the letters the screen holds")
             if any(not [w for w in wrong if w != k or params["wrong"] == "any"] for k in kanjis):
                 fail(where, "no wrong kanji to draw")
+        if kind == "KanjiDrawSquare" and any(k not in GRIDS for k in kanjis):
+            fail(where, "a kanji without a draw-square grid")
         if kind == "KanjiThemePicture" and (not wrong or any(k in WORDS[w]["a"] for k in kanjis for w in wrong)):
             fail(where, "wrong words that do not hold the kanji")
     if len(rows) != 10:
@@ -173,7 +221,14 @@ def task_ids():
     return {work[0]: list(range(RANGE[0] + 10 * i, RANGE[0] + 10 * i + 10)) for i, work in enumerate(WORKS)}
 
 
-def table_rows():
+def check_grids():
+    for kanji, lines in GRIDS.items():
+        if not 2 <= len(lines) <= 8 or len({len(line) for line in lines}) != 1 or set("".join(lines)) - set("01") or "1" not in "".join(lines):
+            fail(f"{DRAW_SQUARE_PATTERN} {kanji}", "2 to 8 lines of one length, of 0 and 1")
+
+
+def all_rows():
+    """Every work's task rows by table; the draw-square table is this module's alone."""
     tables = {}
     ids = task_ids()
     for work in WORKS:
@@ -183,7 +238,8 @@ def table_rows():
     return tables
 
 
-TABLE_ROWS = table_rows()
+check_grids()
+TABLE_ROWS = {path: rows for path, rows in all_rows().items() if path != f"Master/{DRAW_SQUARE}"}
 
 
 def rotating(ids):
@@ -192,6 +248,9 @@ def rotating(ids):
 
 
 def write():
+    save(MASTER / f"{DRAW_SQUARE}.json", {"source": SOURCE + ": the kanji draw-square tasks", "m_all": all_rows()[f"Master/{DRAW_SQUARE}"]})
+    save(MASTER / f"{DRAW_SQUARE_PATTERN}.json", {"source": SOURCE + ": the draw-square grid of each kanji",
+                                                  "m_all": [{"a": kanji, "b": "\n".join(lines)} for kanji, lines in GRIDS.items()]})
     rows = []
     for work_id, name, kind, params, work_title, table, *_ in WORKS:
         row = {"id": f"{work_id}_1", "name": name, "kind": kind, "tables": {"tasks": f"Master/{table}"}}
@@ -208,7 +267,8 @@ def write():
     for work in WORKS:
         if work[4]:
             for voice in work[4]["voices"]:
-                voices[voice.removesuffix(".ogg")] = plain(work[4]["text"])
+                if not voice.startswith("{"):
+                    voices[voice.removesuffix(".ogg")] = plain(work[4]["text"]).removeprefix("「{kanji|em}」の  ")
     for folder, (folder_title, families) in FOLDERS.items():
         members = [w for w in WORKS if family_of(w[0]) in families]
         write_work_rows([(w[0], f"{w[0]}_1", None, w[7], w[8], numbers[w[0]], w[9], rotating(ids[w[0]])) for w in members],

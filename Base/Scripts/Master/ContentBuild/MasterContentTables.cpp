@@ -155,6 +155,8 @@ std::map<std::string, Value> Make() {
         {"work_kanji_color_verb_1", &F<WorkKanjiMissionMaster>::Run},
         {"work_kanji_various_1", &F<WorkKanjiMissionMaster>::Run},
         {"work_kanji_plant_animal_1", &F<WorkKanjiMissionMaster>::Run},
+        {"work_kanji_human_body_1", &F<WorkKanjiMissionMaster>::Run},
+        {"work_kanji_draw_square_1", &F<WorkKanjiMissionMaster>::Run},
         {"work_kanji_day_of_week_1_word", &F<WorkKanjiMissionMaster>::Run},
         {"work_kanji_day_of_week_1_reading", &F<WorkKanjiMissionMaster>::Run},
         {"work_kanji_day_of_week_1_pair", &F<WorkKanjiMissionMaster>::Run},

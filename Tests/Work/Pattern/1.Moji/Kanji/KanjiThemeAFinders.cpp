@@ -3,11 +3,14 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "Base/Master/KanjiDrawSquareMaster/Master/Generated/Scripts/Runtime/WorkKanjiDrawSquare1PatternMaster.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Render/Camera.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiDrawSquareController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemePictureController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemeSpellController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemeWordsController.h"
@@ -75,7 +78,62 @@ Platform::Node* Picture(Platform::Node* task, bool isRight) {
     return nullptr;
 }
 
+const std::vector<NumberColorSquare*>* Squares(Platform::Node* task) {
+    const auto* work = task ? task->GetComponent<KanjiDrawSquareController>() : nullptr;
+    return work ? &work->m_coreController->Core()->Squares() : nullptr;
+}
+
+// Which squares the asked kanji's grid covers: the character whose squares are exactly its grid's 1s.
+std::vector<bool> GridOnScreen(const std::vector<NumberColorSquare*>& squares) {
+    std::set<std::string> shown;
+    for (const NumberColorSquare* square : squares) shown.insert(square->Text()->text());
+    for (const std::string& kanji : shown) {
+        const WorkKanjiDrawSquare1PatternMaster* grid = WorkKanjiDrawSquare1PatternMasterTable::FindByKanji(kanji);
+        if (!grid) continue;
+        std::vector<bool> cells;
+        for (char c : grid->Stage())
+            if (c == '0' || c == '1') cells.push_back(c == '1');
+        if (cells.size() != squares.size()) continue;
+        bool matches = true;
+        for (size_t i = 0; i < squares.size(); ++i) matches = matches && (squares[i]->Text()->text() == kanji) == cells[i];
+        if (matches) return cells;
+    }
+    return {};
+}
+
+void Touch(WorkPlayerSupport::WorkPlayer& player, const NumberColorSquare& square) {
+    const glm::vec2 at(Platform::Camera::main()->WorldToScreenPoint(square.GetNode()->Position()));
+    player.DrawStrokes({{at, at + glm::vec2(2.0f, 0.0f)}});
+    player.Step(2);
+}
+
 }  // namespace
+
+WorkPlayerSupport::AnswerFinder ColourKanjiSquares() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        const std::vector<NumberColorSquare*>* squares = Squares(task);
+        const std::vector<bool> grid = squares ? GridOnScreen(*squares) : std::vector<bool>{};
+        if (grid.empty() || !Platform::Camera::main()) return false;
+        for (size_t i = 0; i < grid.size(); ++i) {
+            if (isRight && (*squares)[i]->IsOn() != grid[i]) Touch(player, *(*squares)[i]);
+            if (!isRight && !grid[i]) {
+                Touch(player, *(*squares)[i]);
+                return true;
+            }
+        }
+        return isRight;
+    };
+    finder.wrongTaken = [](Platform::Node* task) {
+        const std::vector<NumberColorSquare*>* squares = Squares(task);
+        if (!squares) return false;
+        const std::vector<bool> grid = GridOnScreen(*squares);
+        for (size_t i = 0; i < grid.size(); ++i)
+            if (!grid[i] && (*squares)[i]->IsOn()) return true;
+        return false;
+    };
+    return finder;
+}
 
 WorkPlayerSupport::AnswerFinder ConnectWords() { return WorkPlayerSupport::LineFinder(ConnectLines); }
 

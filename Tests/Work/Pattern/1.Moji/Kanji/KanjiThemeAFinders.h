@@ -12,5 +12,9 @@ WorkPlayerSupport::AnswerFinder ConnectWords();
 WorkPlayerSupport::AnswerFinder SpellReading();
 // KanjiThemePicture: right, the picture of the kanji's word; wrong, another picture.
 WorkPlayerSupport::AnswerFinder PictureOfKanji();
+// KanjiDrawSquare: right, a touch on every square the kanji's grid shows it on (and on any other
+// coloured one, which clears it); wrong, a touch that colours a square off the grid, which the screen
+// takes without a miss (it answers only once the grid is right).
+WorkPlayerSupport::AnswerFinder ColourKanjiSquares();
 
 }  // namespace MyProject::KanjiThemeAFinders

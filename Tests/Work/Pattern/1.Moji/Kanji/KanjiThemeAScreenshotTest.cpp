@@ -30,6 +30,7 @@ TEST(KanjiThemeAScreenshot, OneWorkOfEachThemeKindFirstTaskAndRightAnswer) {
         {"kanji_weather_5", "KanjiThemeWords3", &KanjiThemeAFinders::ConnectWords},
         {"kanji_nature_4", "KanjiThemeSpell", &KanjiThemeAFinders::SpellReading},
         {"kanji_various_9", "KanjiThemePicture", &KanjiThemeAFinders::PictureOfKanji},
+        {"kanji_draw_square_1", "KanjiDrawSquare", &KanjiThemeAFinders::ColourKanjiSquares},
     };
     for (const Shot& shot : works) {
         SCOPED_TRACE(shot.workId);

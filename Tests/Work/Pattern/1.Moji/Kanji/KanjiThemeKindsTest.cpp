@@ -1,6 +1,6 @@
 // The kinds that prepare a core's input from a theme task row: the kanji traced in a word of the row,
 // the row's entries joined on a connect core, a kanji's reading spelt beside a wrong kanji's letters,
-// the picture of a kanji's word among wrong ones, the two kanji-and-word pairs drawn from a row, and
+// the picture of a kanji's word among wrong ones, a kanji coloured in on its grid, the two kanji-and-word pairs drawn from a row, and
 // the task-row lookup that refuses a table with a repeated task id.
 #include <algorithm>
 #include <map>
@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
+#include "Base/Master/KanjiDrawSquareMaster/Master/Generated/Scripts/Runtime/WorkKanjiDrawSquare1PatternMaster.h"
+#include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiVoiceMaster.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
@@ -20,6 +22,7 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiRowFixture.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Master/WorkKanjiMissionMasterExtensionMethods.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiDrawSquareController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemePictureController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemeSpellController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemeWordsController.h"
@@ -28,6 +31,7 @@
 namespace MyProject {
 namespace {
 
+using Kanji::KanjiTheme::KanjiDrawSquareController;
 using Kanji::KanjiTheme::KanjiThemePictureController;
 using Kanji::KanjiTheme::KanjiThemeSpellController;
 using Kanji::KanjiTheme::KanjiThemeWordsController;
@@ -36,10 +40,11 @@ using KanjiRowFixtureTest::KanjiRowFixture;
 using KanjiRowFixtureTest::RowBoard;
 using Strings = std::vector<std::string>;
 
-constexpr const char* kTraceTemplate = "Work/KanjiTheme/KanjiTraceInWord";
-constexpr const char* kWordsTemplate = "Work/KanjiTheme/KanjiThemeWords";
-constexpr const char* kSpellTemplate = "Work/KanjiTheme/KanjiThemeSpell";
-constexpr const char* kPictureTemplate = "Work/KanjiTheme/KanjiThemePicture";
+constexpr const char* kTraceTemplate = "Work/KanjiTraceInWord";
+constexpr const char* kWordsTemplate = "Work/KanjiThemeWords";
+constexpr const char* kSpellTemplate = "Work/KanjiThemeSpell";
+constexpr const char* kPictureTemplate = "Work/KanjiThemePicture";
+constexpr const char* kSquareTemplate = "Work/KanjiDrawSquare";
 
 std::string TaskRow(int id, const Strings& kanjis, const Strings& words, const Strings& wrong = {}) {
     auto list = [](const Strings& items) {
@@ -63,7 +68,8 @@ struct KindFixture : KanjiRowFixture {
         : KanjiRowFixture({"moji_kanji_cores.json"},
                           R"({"rows": [{"id": "theme_fixture", "name": "Fixture", "kind": ")" + kind + R"(", "params": )" + params +
                               R"(, "tables": {"tasks": "Master/kanji_theme_fixture"})" +
-                              (kind == "KanjiTraceInWord" ? R"(, "title": {"text": "なぞってみよう", "voices": ["t.ogg"]})" : "") + "}]}",
+                              (kind == "KanjiTraceInWord" ? R"(, "title": {"text": "なぞってみよう", "voices": ["t.ogg"]})" : "") +
+                              (kind == "KanjiDrawSquare" ? R"(, "title": {"text": "「{kanji|em}」を  ぬろう", "voices": ["{kanji}", "h.ogg"]})" : "") + "}]}",
                           {{"Master/kanji_theme_fixture", tableRows}}) {}
 };
 
@@ -276,6 +282,46 @@ TEST(KanjiThemePicture, ARowWithAWrongWordHoldingItsKanjiOrNoWordIsRefusedAtLoad
         ASSERT_TRUE(board.Finish(setup));
         KanjiRowFixtureTest::ExpectTakenOrRefused(setup, "Master/kanji_theme_fixture", c.fault);
     }
+}
+
+// --- a kanji coloured in square by square ---
+
+TEST(KanjiDrawSquare, TheKanjisGridShowsItOnItsSquaresTheWrongKanjiElsewhereUnderATitleNamingIt) {
+    const WorkKanjiDrawSquare1PatternMaster& grid = *WorkKanjiDrawSquare1PatternMasterTable::FindByKanji("山");
+    std::vector<bool> cells;
+    for (char c : grid.Stage())
+        if (c == '0' || c == '1') cells.push_back(c == '1');
+    struct Case {
+        Strings wrong;
+        std::string elsewhere;
+    };
+    for (const Case& c : {Case{{"川"}, "川"}, Case{{}, ""}}) {
+        SCOPED_TRACE(c.elsewhere);
+        KindFixture fixture("KanjiDrawSquare", "{}", Table({TaskRow(1, {"山"}, {}, c.wrong)}));
+        RowBoard board(fixture, "theme_fixture");
+        auto* work = board.Place<KanjiDrawSquareController>(kSquareTemplate);
+        ASSERT_NE(work, nullptr);
+        board.Await(work->SetupAsync(board.Data(1)));
+        const auto& squares = work->m_coreController->Core()->Squares();
+        ASSERT_EQ(squares.size(), cells.size());
+        for (size_t i = 0; i < squares.size(); ++i) EXPECT_EQ(squares[i]->Text()->text(), cells[i] ? "山" : c.elsewhere) << "square " << i;
+        EXPECT_EQ(board.host->title.text, "「<style=em>山</style>」を  ぬろう");
+        EXPECT_EQ(board.host->title.voiceFileNames, (Strings{KanjiVoiceMasterTable::FindByKanji("山")->VoiceFileName(), "h.ogg"}))
+            << "the kanji read before the rest";
+        EXPECT_TRUE(board.host->answers.empty());
+    }
+}
+
+TEST(KanjiDrawSquare, AKanjiWithoutAGridIsRefusedAtLoadAndTheGridsMatchOnlyTheExactKanji) {
+    KindFixture fixture("KanjiDrawSquare", "{}", Table({TaskRow(1, {"山", "雨"}, {}, {})}));
+    RowBoard board(fixture, "theme_fixture");
+    auto* work = board.Place<KanjiDrawSquareController>(kSquareTemplate);
+    auto setup = work->SetupAsync(board.Data(1));
+    ASSERT_TRUE(board.Finish(setup));
+    KanjiRowFixtureTest::ExpectTakenOrRefused(setup, "Master/kanji_theme_fixture", "雨 has no draw-square grid");
+    EXPECT_NE(WorkKanjiDrawSquare1PatternMasterTable::FindByKanji("山"), nullptr);
+    EXPECT_EQ(WorkKanjiDrawSquare1PatternMasterTable::FindByKanji("山 "), nullptr);
+    EXPECT_EQ(WorkKanjiDrawSquare1PatternMasterTable::FindByKanji("ふじ山"), nullptr);
 }
 
 // --- two kanji, each with a word of the row that holds it ---

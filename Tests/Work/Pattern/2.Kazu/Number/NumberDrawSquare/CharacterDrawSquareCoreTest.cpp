@@ -14,7 +14,7 @@
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Work/Common/Component/DragComponent/DragBoard.h"
 #include "Tests/Work/Pattern/4.Outsourcing/Maze/WorkMaze/MazeTestHost.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberDrawSquare/Scripts/NumberDrawSquare1/CharacterDrawSquareCore2Controller.h"
+#include "Work/Scripts/Common/Core/CharacterDrawSquareCore/CharacterDrawSquareCore2Controller.h"
 
 namespace MyProject {
 namespace {

@@ -7,7 +7,7 @@
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tasks/Task.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberDrawSquare/Scripts/NumberDrawSquare1/CharacterDrawSquareCore1Controller.h"
+#include "Work/Scripts/Common/Core/CharacterDrawSquareCore/CharacterDrawSquareCore1Controller.h"
 
 namespace MyProject {
 

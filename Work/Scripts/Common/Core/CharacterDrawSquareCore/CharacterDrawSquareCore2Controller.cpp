@@ -1,4 +1,4 @@
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberDrawSquare/Scripts/NumberDrawSquare1/CharacterDrawSquareCore2Controller.h"
+#include "Work/Scripts/Common/Core/CharacterDrawSquareCore/CharacterDrawSquareCore2Controller.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ColorExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/Random/RandomUtils.h"
 #include "Platform/Core/Exceptions.h"

@@ -1,4 +1,4 @@
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberDrawSquare/Scripts/NumberDrawSquare1/CharacterDrawSquareCore1Controller.h"
+#include "Work/Scripts/Common/Core/CharacterDrawSquareCore/CharacterDrawSquareCore1Controller.h"
 #include <algorithm>
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/System/LayoutPositionCalculator/LayoutPositionCalculator.h"

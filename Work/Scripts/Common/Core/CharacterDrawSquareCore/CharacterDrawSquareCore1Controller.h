@@ -15,7 +15,7 @@
 #include "Work/Scripts/Common/Common/Component/DrawSquare/HintSquare.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberDrawSquare/Scripts/NumberDrawSquare1/NumberColorSquare.h"
+#include "Work/Scripts/Common/Core/CharacterDrawSquareCore/NumberColorSquare.h"
 
 namespace MyProject {
 

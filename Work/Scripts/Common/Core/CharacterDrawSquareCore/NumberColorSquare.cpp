@@ -1,4 +1,4 @@
-#include "Work/Scripts/Pattern/2.Kazu/Number/NumberDrawSquare/Scripts/NumberDrawSquare1/NumberColorSquare.h"
+#include "Work/Scripts/Common/Core/CharacterDrawSquareCore/NumberColorSquare.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Component/DrawSquare/DrawSquareFill.h"
 
