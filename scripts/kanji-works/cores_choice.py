@@ -7,7 +7,7 @@ KINDS = [
      "title": {"default": {"text": "<style=em>かんじ</style>に  あう  えを  えらんでね",
                            "voices": ["work_header_2/328_work_header_2.ogg"]}}},
     {"kind": "KanjiCore13", "comment": "A word with one kanji in red under its picture; the child taps that kanji's reading. The core sets its title.",
-     "template": "Work/Common/KanjiCore13/KanjiCore13",
+     "template": "Work/Common/KanjiCore13/KanjiCore13", "tables": {"tasks": "WorkKanjiMissionMaster"},
      "title": {"default": {"text": "<style=em>あかい  かんじ</style>の  <style=em>よみかた</style>を  えらんでね",
                            "voices": ["work_header_2/357_work_header_2.ogg"]}}},
     {"kind": "KanjiCore4", "comment": "A kanji and the circles of its reading; the child taps the reading's letters in order. The core sets its title.",

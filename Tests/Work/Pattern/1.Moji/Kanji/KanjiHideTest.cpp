@@ -139,7 +139,8 @@ TEST(KanjiHideContent, EveryTaskOfTheMissionsHasARowThatHoldsUp) {
     EXPECT_NO_THROW(KanjiHideTables::CheckHidePatternRows(*patterns, "patterns"));
     std::set<int> ids;
     for (const Pattern& row : *patterns) ids.insert(row.PatternId());
-    EXPECT_EQ(ids, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10})) << "the missions ask tasks 1 to 10";
+    // The table also holds the rows of the other hidden-kanji work, under task ids of its own.
+    for (int id = 1; id <= 10; ++id) EXPECT_EQ(ids.count(id), 1u) << "the missions ask tasks 1 to 10";
 }
 
 std::vector<glm::vec3> CoverPlaces(const KanjiHide2::KanjiHide2Controller& work) {

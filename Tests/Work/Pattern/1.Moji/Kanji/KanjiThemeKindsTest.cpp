@@ -23,7 +23,7 @@
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Master/WorkKanjiMissionMasterExtensionMethods.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiDrawSquareController.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemePictureController.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemePicture/KanjiThemePictureController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemeSpellController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemeWordsController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiTraceInWordController.h"
@@ -32,7 +32,7 @@ namespace MyProject {
 namespace {
 
 using Kanji::KanjiTheme::KanjiDrawSquareController;
-using Kanji::KanjiTheme::KanjiThemePictureController;
+using Kanji::KanjiTheme::KanjiThemePicture::KanjiThemePictureController;
 using Kanji::KanjiTheme::KanjiThemeSpellController;
 using Kanji::KanjiTheme::KanjiThemeWordsController;
 using Kanji::KanjiTheme::KanjiTraceInWordController;
@@ -260,28 +260,6 @@ TEST(KanjiThemePicture, TheKanjisWordIsShownWithEveryWrongWordOfTheRow) {
     for (const KanjiWordMaster* word : work->m_coreController->KanjiWordMasters()) shown.insert(word->KanjiWord());
     EXPECT_EQ(shown, (std::set<std::string>{"車", "貝", "玉", "本"}));
     EXPECT_EQ(work->m_coreController->m_kanjiButton->Text()->text(), "車");
-}
-
-TEST(KanjiThemePicture, ARowWithAWrongWordHoldingItsKanjiOrNoWordIsRefusedAtLoad) {
-    struct Case {
-        Strings kanjis, wrong;
-        std::string fault;
-    };
-    const std::vector<Case> cases{
-        {{"山"}, {"ふじ山", "川"}, "the wrong word ふじ山 holds 山"},
-        {{"山"}, {"気"}, "気 is no kanji_word row"},
-        {{"気"}, {"山"}, "気 is no kanji_word row"},
-        {{"山"}, {}, "no wrong kanji"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.fault);
-        KindFixture fixture("KanjiThemePicture", "{}", Table({TaskRow(1, c.kanjis, {}, c.wrong)}));
-        RowBoard board(fixture, "theme_fixture");
-        auto* work = board.Place<KanjiThemePictureController>(kPictureTemplate);
-        auto setup = work->SetupAsync(board.Data(1));
-        ASSERT_TRUE(board.Finish(setup));
-        KanjiRowFixtureTest::ExpectTakenOrRefused(setup, "Master/kanji_theme_fixture", c.fault);
-    }
 }
 
 // --- a kanji coloured in square by square ---

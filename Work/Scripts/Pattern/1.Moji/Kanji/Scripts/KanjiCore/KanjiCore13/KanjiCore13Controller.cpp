@@ -20,6 +20,7 @@
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/Common/KanjiWordMaze.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCoreBase/KanjiCoreControllerBase.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordAnswer/KanjiWordAnswer.h"
 
 namespace MyProject::Kanji::KanjiCore::KanjiCore13 {
@@ -40,6 +41,11 @@ std::vector<KanjiRubyData> ReadingOnlyAt(const std::vector<KanjiRubyData>& piece
 }
 
 }  // namespace
+
+Platform::Task<> KanjiCore13Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    Platform::Task<> setup = SetupAsync(setupData, TaskRowOf(setupData));
+    co_await setup;
+}
 
 Platform::Task<> KanjiCore13Controller::SetupAsync(const WorkMixPatternSetupData& setupData, const WorkKanjiMissionMaster& master) {
     m_scene = setupData.WorkMixScene();

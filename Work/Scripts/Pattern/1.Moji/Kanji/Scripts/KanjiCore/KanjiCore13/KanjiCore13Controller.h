@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 // The referenced components are complete here, as their serialised fields need.
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
 #include "Platform/Core/Serialization/Fields.h"
@@ -24,9 +25,11 @@ namespace MyProject::Kanji::KanjiCore::KanjiCore13 {
 
 // A word's picture, the word under it without readings and one of its kanji in red, and reading
 // buttons in hiragana; the child taps the red kanji's reading. A right tap writes the reading above
-// the kanji and reads the word. The core sets its title.
-class KanjiCore13Controller final : public Sorvel::CacheableBehaviour {
+// the kanji and reads the word. The core sets its title. As a work row of its own kind it reads its
+// task row from the row's "tasks".
+class KanjiCore13Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     // The word is one of the row's KanjiWords, the red kanji one of its Kanjis in that word (its first
     // occurrence), the wrong readings the row's IncorrectKanjis less the right one, as many as the
     // template has buttons less one. InvalidOperationException, naming the core, the task and the word,

@@ -1,7 +1,5 @@
 #pragma once
-#include <string>
 // The referenced core is complete here, as its serialised field needs.
-#include "Base/Scripts/Master/Framework/MasterTableObject.h"
 #include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
 #include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
 #include "Platform/Core/Ref.h"
@@ -10,19 +8,21 @@
 
 namespace MyProject {
 class WorkKanjiMissionMaster;
-}
+template <class T>
+class MasterTableObject;
+}  // namespace MyProject
 
-namespace MyProject::Kanji::KanjiTheme {
+namespace MyProject::Kanji::KanjiTheme::KanjiThemePicture {
 
-// A random kanji of the task row and pictures on kanji core 6: the kanji's own word and the words of
-// every wrong kanji of the row, each looked up as a word. The core sets its title.
+// A kanji of the task row that is a word of its own, its picture to be found on kanji core 6 among the
+// pictures of the row's wrong words (IncorrectKanjis). The core sets the title.
 class KanjiThemePictureController final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
-    // The load check of a task table: every kanji and wrong kanji is a kanji_word row, there is a wrong
-    // one, and no wrong word holds a kanji of its row (two pictures would be right).
-    // MasterDataException "<table>: task N: ..." for the first fault.
+    // The load check of the work's task rows: the mission rows' checks, every kanji a kanji_word row,
+    // and wrong words, each a kanji_word row that holds none of the row's kanji (two pictures would be
+    // right).
     static void CheckRows(const MasterTableObject<WorkKanjiMissionMaster>& table, const std::string& name);
 
     Platform::Ref<KanjiCore::KanjiCore6::KanjiCore6Controller> m_coreController;
@@ -30,4 +30,4 @@ public:
     PLATFORM_FIELDS(KanjiThemePictureController, m_coreController)
 };
 
-}  // namespace MyProject::Kanji::KanjiTheme
+}  // namespace MyProject::Kanji::KanjiTheme::KanjiThemePicture
