@@ -189,9 +189,9 @@ TEST_F(WorkShowSettingSceneTest, HidingEveryWorkIsRefusedAndARefusedSaveKeepsThe
 }
 
 TEST_F(WorkShowSettingSceneTest, AStoredListOfUnlistedWorksNeitherCountsNorBlocksBack) {
-    // As many stored ids as listed works, none of them listed.
+    // More stored ids than listed works (the catalogue grows past hundreds), none of them listed.
     Ids old;
-    for (size_t i = 0; i < 400; ++i) old.push_back("gone_" + std::to_string(i));
+    for (size_t i = 0; i < 1000; ++i) old.push_back("gone_" + std::to_string(i));
     auto player = app.layer->Child(childId);
     player->Preference().HideWorkIds(old);
     ASSERT_TRUE(Done(player->SavePreference()));
