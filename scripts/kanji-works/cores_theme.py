@@ -19,10 +19,6 @@ KINDS = [
                 "(any wrong kanji of the row, or any but the kanji asked); both kanji are words. The core sets its title.",
      "template": "Work/KanjiThemeSpell", "tables": TASKS,
      "params": {"wrong": {"type": "choice", "choices": ["any", "other_than_kanji"]}}},
-    {"kind": "KanjiThemePicture",
-     "comment": "A random kanji of the task row and, on kanji core 6, the picture of its word among those of every wrong "
-                "kanji of the row, each a word. The core sets its title.",
-     "template": "Work/KanjiThemePicture", "tables": TASKS},
     {"kind": "KanjiDrawSquare",
      "comment": "A random kanji of the task row on the draw-square core: the squares of its grid (work_kanji_draw_square_1_pattern) "
                 "show it, the others the row's wrong kanji; the title names the kanji ({kanji}, read with its kanji voice).",

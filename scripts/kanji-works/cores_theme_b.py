@@ -4,6 +4,8 @@ titles where the kinds give none."""
 
 TASKS = {"tasks": "WorkKanjiMissionMaster, the theme task rows"}
 KINDS = [
+    {"kind": "KanjiThemePicture", "comment": "The picture of a kanji of the task row that is a word, among its wrong words' pictures (kanji core 6).",
+     "template": "Work/KanjiThemePicture", "tables": TASKS},
     {"kind": "KanjiThemeGapChoice", "comment": "A kanji and, apart from it, a word of the task row on kanji core 10; every word holds every kanji.",
      "template": "Work/KanjiThemeGapChoice", "tables": TASKS},
     {"kind": "KanjiThemeSwapPick", "comment": "A word of the task row against it with the characters at the row's first two places exchanged "

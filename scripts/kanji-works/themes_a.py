@@ -52,6 +52,12 @@ WEATHER_WRITE = [task("雨", ["大雨", "雨がさ"], "百円"), task("空", ["�
                  task("気", ["天気"], "文先"), task("夕", ["夕日", "夕立"], "九名"), task("日", ["夕日", "日の出"], "目白"),
                  task("月", ["月", "月見"], "目円"), task("雨", ["雨", "雨がさ"], "円四"), task("空", ["青空"], "字文"),
                  task("日", ["日", "日の出"], "白百")]
+# A word with one kanji in red and wrong readings for it (the readings of other weather kanji).
+WEATHER_READ = [task("雨", ["大雨", "雨がさ"], ["そら", "ひ", "つき"]), task("空", ["青空", "空"], ["あめ", "つき", "ひ"]),
+                task("天", ["天気", "天の川"], ["そら", "あめ", "ひ"]), task("気", ["天気"], ["ひ", "あめ", "そら"]),
+                task("夕", ["夕日", "夕立"], ["ひ", "つき", "あさ"]), task("日", ["夕日", "日の出"], ["ゆう", "つき", "あめ"]),
+                task("月", ["月", "月見"], ["ひ", "そら", "ゆう"]), task("雨", ["雨がさ"], ["あめ", "そら", "ひ"]),
+                task("空", ["青空"], ["あめ", "ひ", "つき"]), task("天", ["天気"], ["あま", "そら", "き"])]
 VERB_WORDS = [task("見", ["見る", "見える"]), task("休", ["休む", "休み"]), task("出", ["出る", "出す"]), task("入", ["入る", "入れる"]),
               task("立", ["立つ"]), task("生", ["生まれる", "生きる"]), task("学", ["学ぶ"]), task("上", ["上がる", "上げる"]),
               task("下", ["下がる", "下げる"]), task("足", ["足す"])]
@@ -160,6 +166,8 @@ WORKS = [
      "かんじの  かたちの\nマスを  ぬろう", "かんじの  かたちに  なる  マスを  なぞって  いろを  ぬろう", 1),
     ("kanji_body_6", "KanjiBody6Controller", "KanjiDrawSquare", None, DRAW_SQUARE_TITLE, HUMAN_BODY, BODY_SQUARES,
      "からだの  かんじの\nマスを  ぬろう", "からだの  かんじの  マスを  なぞって  いろを  ぬろう", 1),
+    ("kanji_weather_2", "KanjiWeather2Controller", "KanjiCore13", None, None, NATURE_WEATHER, WEATHER_READ,
+     "てんきの  かんじの\nよみかたを  えらぼう", "ことばの  なかの  あかい  てんきの  かんじの  よみかたを  えらぼう", 2),
 ]
 TITLE_NUMBERS = range(1600, 1650)
 FOLDERS = {
@@ -190,7 +198,11 @@ def check(work, rows):
         for word in words:
             if word not in WORDS:
                 fail(where, f"{word} has no kanji_word row")
-        if kind in ("KanjiTraceInWord", "KanjiCore22", "KanjiCore30"):
+        if kind == "KanjiCore13":
+            right = {p["b1"] for w in words for p in WORDS[w]["c1"] if p["a1"] in kanjis}
+            if not [r for r in wrong if r not in right]:
+                fail(where, "a wrong reading other than the red kanji's")
+        if kind in ("KanjiTraceInWord", "KanjiCore13", "KanjiCore22", "KanjiCore30"):
             if not words or any(k not in w for k in kanjis for w in words):
                 fail(where, "every word holds every kanji of its row")
         if kind in ("KanjiCore22", "KanjiCore30") and (len(wrong) < 2 or set(wrong) & set(kanjis)):

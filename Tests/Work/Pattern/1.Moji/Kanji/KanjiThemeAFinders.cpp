@@ -11,7 +11,6 @@
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiDrawSquareController.h"
-#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemePictureController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemeSpellController.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiTheme/KanjiThemeWordsController.h"
 
@@ -66,16 +65,6 @@ std::vector<Platform::Node*> Letters(Platform::Node* task, bool isRight) {
         if (!isRight) break;
     }
     return taps;
-}
-
-Platform::Node* Picture(Platform::Node* task, bool isRight) {
-    const auto* work = task ? task->GetComponent<KanjiThemePictureController>() : nullptr;
-    if (!work) return nullptr;
-    const auto& core = *work->m_coreController;
-    const std::string kanji = core.m_kanjiButton->Text()->text();
-    for (size_t i = 0; i < core.KanjiWordMasters().size(); ++i)
-        if ((core.KanjiWordMasters()[i]->KanjiWord() == kanji) == isRight) return core.SpriteButtons()[i]->GetNode();
-    return nullptr;
 }
 
 const std::vector<NumberColorSquare*>* Squares(Platform::Node* task) {
@@ -138,9 +127,5 @@ WorkPlayerSupport::AnswerFinder ColourKanjiSquares() {
 WorkPlayerSupport::AnswerFinder ConnectWords() { return WorkPlayerSupport::LineFinder(ConnectLines); }
 
 WorkPlayerSupport::AnswerFinder SpellReading() { return WorkPlayerSupport::TapsFinder(Letters); }
-
-WorkPlayerSupport::AnswerFinder PictureOfKanji() {
-    return {[](Platform::Node* task) { return Picture(task, true); }, [](Platform::Node* task) { return Picture(task, false); }};
-}
 
 }  // namespace MyProject::KanjiThemeAFinders

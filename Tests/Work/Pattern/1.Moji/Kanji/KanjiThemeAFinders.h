@@ -10,8 +10,6 @@ WorkPlayerSupport::AnswerFinder ConnectWords();
 // KanjiThemeSpell: right, the reading's letters in order (an unmarked button of each); wrong, a letter
 // that is not the next.
 WorkPlayerSupport::AnswerFinder SpellReading();
-// KanjiThemePicture: right, the picture of the kanji's word; wrong, another picture.
-WorkPlayerSupport::AnswerFinder PictureOfKanji();
 // KanjiDrawSquare: right, a touch on every square the kanji's grid shows it on (and on any other
 // coloured one, which clears it); wrong, a touch that colours a square off the grid, which the screen
 // takes without a miss (it answers only once the grid is right).

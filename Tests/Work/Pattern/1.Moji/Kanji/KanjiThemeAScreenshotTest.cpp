@@ -1,5 +1,6 @@
-// Renders one work of each theme kind of the first share headless in its host: its first task, and the
-// screen once the work player has answered it right. MYPROJECT_WORK_SHOTS=<folder> keeps the pictures.
+// Renders one work of each theme kind of the first share (and weather 2 on kanji core 13) headless in
+// its host: its first task, and the screen once the work player has answered it right.
+// MYPROJECT_WORK_SHOTS=<folder> keeps the pictures.
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiDayOfWeekFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiThemeAFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Kanji/KanjiThemeBFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiWorkShots.h"
 
 namespace MyProject {
@@ -29,8 +31,9 @@ TEST(KanjiThemeAScreenshot, OneWorkOfEachThemeKindFirstTaskAndRightAnswer) {
         {"kanji_weather_4", "KanjiThemeWords5", &KanjiThemeAFinders::ConnectWords},
         {"kanji_weather_5", "KanjiThemeWords3", &KanjiThemeAFinders::ConnectWords},
         {"kanji_nature_4", "KanjiThemeSpell", &KanjiThemeAFinders::SpellReading},
-        {"kanji_various_9", "KanjiThemePicture", &KanjiThemeAFinders::PictureOfKanji},
+        {"kanji_various_9", "KanjiThemePicture", &KanjiThemeBFinders::KanjiPicture},
         {"kanji_draw_square_1", "KanjiDrawSquare", &KanjiThemeAFinders::ColourKanjiSquares},
+        {"kanji_weather_2", "KanjiCore13Weather", &KanjiThemeBFinders::RedKanjiReading},
     };
     for (const Shot& shot : works) {
         SCOPED_TRACE(shot.workId);

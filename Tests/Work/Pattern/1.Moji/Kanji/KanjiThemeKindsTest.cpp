@@ -262,28 +262,6 @@ TEST(KanjiThemePicture, TheKanjisWordIsShownWithEveryWrongWordOfTheRow) {
     EXPECT_EQ(work->m_coreController->m_kanjiButton->Text()->text(), "車");
 }
 
-TEST(KanjiThemePicture, ARowWithAWrongWordHoldingItsKanjiOrNoWordIsRefusedAtLoad) {
-    struct Case {
-        Strings kanjis, wrong;
-        std::string fault;
-    };
-    const std::vector<Case> cases{
-        {{"山"}, {"ふじ山", "川"}, "the wrong word ふじ山 holds 山"},
-        {{"山"}, {"気"}, "気 is no kanji_word row"},
-        {{"気"}, {"山"}, "気 is no kanji_word row"},
-        {{"山"}, {}, "no wrong kanji"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.fault);
-        KindFixture fixture("KanjiThemePicture", "{}", Table({TaskRow(1, c.kanjis, {}, c.wrong)}));
-        RowBoard board(fixture, "theme_fixture");
-        auto* work = board.Place<KanjiThemePictureController>(kPictureTemplate);
-        auto setup = work->SetupAsync(board.Data(1));
-        ASSERT_TRUE(board.Finish(setup));
-        KanjiRowFixtureTest::ExpectTakenOrRefused(setup, "Master/kanji_theme_fixture", c.fault);
-    }
-}
-
 // --- a kanji coloured in square by square ---
 
 TEST(KanjiDrawSquare, TheKanjisGridShowsItOnItsSquaresTheWrongKanjiElsewhereUnderATitleNamingIt) {
