@@ -54,10 +54,47 @@ def same_read_13():
 
 
 def multi_1():
-    """Kanji core 8's screen: the word's picture, the word with its kanji left out, the cards below."""
+    """The picture on the left; on the right the word in columns, a reading over each place and the kana or
+    an empty slot under it; the kanji cards in a row below on a tray that fades once the word is whole."""
+    spacing = 1.9
+    card = "Cards/CardSource"
+    slot = {"name": "DropSource", "active": False, "components": [{"type": "BoxCollider2D", "m_size": [1.3, 1.3]}, {"type": "DropComponent"}],
+            "children": [panel("Gap", [1.5, 1.5], [0.55, 0.82, 0.93, 0.55], 3)]}
+    kanji_card = {"name": "CardSource", "active": False, "components": [
+        {"type": "SortingGroup", "m_sortingOrder": 5}, {"type": "DragComponent"},
+        {"type": "DraggableTextCard", "m_collider2D": {"node": f"{card}/Plate", "component": "BoxCollider2D"},
+         "m_dragComponent": {"node": card, "component": "DragComponent"}, "m_sortingGroup": {"node": card, "component": "SortingGroup"},
+         "m_tweenSpriteCorrect": {"node": f"{card}/Plate", "component": "TweenSpriteCorrect"},
+         "m_baseSpriteRenderer": {"node": f"{card}/Plate", "component": "SpriteRenderer"},
+         "m_boaderSpriteRenderer": {"node": f"{card}/Plate/Border", "component": "SpriteRenderer"},
+         "m_shadowSpriteRenderer": {"node": f"{card}/Shadow", "component": "SpriteRenderer"},
+         "m_nameText": {"node": f"{card}/Plate/Name", "component": "TextMesh"}}],
+        "children": [
+            # No larger than the white plate, which hides it once the frame has faded in the slot.
+            panel("Shadow", [1.45, 1.45], [0, 0, 0, 0.3], 20, extra=(
+                {"type": "DragShadow", "m_spriteRenderer": {"node": f"{card}/Shadow", "component": "SpriteRenderer"}},)),
+            # A placed card keeps its white plate in the slot: the orange frame fades, the kanji turns red.
+            {**panel("Plate", [1.75, 1.75], [0.96, 0.62, 0.3, 1], 21, extra=(
+                {"type": "BoxCollider2D", "m_size": [1.3, 1.3]}, {"type": "TweenSpriteCorrect"}, {"type": "TweenFadeOutOneShot"})),
+             "children": [panel("Border", [1.5, 1.5], [1, 0.98, 0.94, 1], 22),
+                          text("Name", "", 9, [1.5, 1.5], 23, extra=({"type": "SetColorComponent"}, {"type": "UITweenJumpOneShot"}))]}]}
     return {"name": "KanjiMulti1", "components": [
-        {"type": "KanjiMulti1Controller", "m_coreController": {"node": "Core", "component": "KanjiCore8Controller"}}],
-        "children": [{"template": "Work/Common/KanjiCore8/KanjiCore8", "name": "Core"}]}
+        {"type": "KanjiMulti1Controller", "m_spriteButton": {"node": "Picture", "component": "SpriteButton"},
+         "m_rubyTextSource": {"node": "Readings/RubySource", "component": "TextMesh"},
+         "m_textSource": {"node": "Word/TextSource", "component": "TextMesh"},
+         "m_dropComponentSource": {"node": "Word/DropSource", "component": "DropComponent"},
+         "m_kanjiCardSource": {"node": f"{card}", "component": "DraggableTextCard"},
+         "m_tweenFadeOutOneShot": {"node": "Cards/Tray", "component": "TweenFadeOutOneShot"},
+         "m_iconLayoutSpacing": spacing, "m_cardLayoutSpacing": 2.4}],
+        "children": [
+            picture("Picture", [-5.2, 0.6, 0], 4.0, 3.0),
+            # The copies of a row stand where its model's parent is: readings over the word.
+            {"name": "Readings", "position": [2.6, 2.0, 0], "children": [{**text("RubySource", "", 4, [spacing, 0.8], 6), "active": False}]},
+            {"name": "Word", "position": [2.6, 0.6, 0], "children": [
+                {**text("TextSource", "", 10, [spacing, 2.0], 6, extra=({"type": "UITweenJumpOneShot"},)), "active": False},
+                slot]},
+            {"name": "Cards", "position": [0, -3.0, 0], "children": [
+                panel("Tray", [14, 2.3], [0.98, 0.93, 0.82, 1], 2, extra=({"type": "TweenFadeOutOneShot"},)), kanji_card]}]}
 
 
 def hiragana_word(position, size=9):

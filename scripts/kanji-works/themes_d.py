@@ -198,8 +198,9 @@ KINDS = [
                                            "picks the reading the two share among the template's buttons.",
      "template": "Work/KanjiSameRead13",
      "tables": {"tasks": "WorkKanjiMissionMaster, the task rows: two kanji read alike, their words, other readings"}},
-    {"kind": "KanjiMulti1", "comment": "A word of the task's patterns on kanji core 8's screen with every kanji left out; its kanji as cards "
-                                       "in another order than the word's where one exists. The core sets its title.",
+    {"kind": "KanjiMulti1", "comment": "A word's picture and the word in columns, the reading over every place and each kanji place an "
+                                       "empty slot; the child drags the word's kanji cards (in another order than the word's where one "
+                                       "exists) into the slots.",
      "template": "Work/KanjiMulti1",
      "tables": {"tasks": "WorkTaskPatternMaster, the task rows: the words a task may draw",
                 "patterns": "WorkKanjiMulti1PatternMaster, the words (each with a kanji to drag)"}},
@@ -247,7 +248,8 @@ WORKS = [
      "<style=em>あかい  かんじ</style>の  よみかたを  えらんでね", ["work_header_2/357_work_header_2.ogg"],
      "KanjiSameRead13Controller", READ_FOLDER),
     ("kanji_multi_1", "KanjiMulti1", "かんじを\nことばに  いれよう", "えに  あう  かんじを  ゆびで  ことばに  いれよう",
-     1771, 2, missions(1), {"tasks": MULTI_TASKS, "patterns": MULTI_PATTERNS}, None, None, "KanjiMulti1Controller", PICK_FOLDER),
+     1771, 2, missions(1), {"tasks": MULTI_TASKS, "patterns": MULTI_PATTERNS},
+     "えに  あう  <style=em>かんじ</style>を  ゆびで  うごかしてね", ["work_header_2/308_work_header_2.ogg"], "KanjiMulti1Controller", PICK_FOLDER),
     ("kanji_mistake_2", "KanjiMistake2", "まちがった\nかんじ  さがし", "ことばの  なかの  まちがった  かんじを  えらぼう",
      1772, 2, missions(1), {"tasks": MISTAKE_TASKS, "patterns": MISTAKE_PATTERNS},
      "まちがっている  <style=em>かんじ</style>を  えらんでね", ["work_header_2/366_work_header_2.ogg"], "KanjiMistake2Controller", SHAPE_FOLDER),

@@ -62,21 +62,25 @@ struct Board : KanaCoreTest::KanaCoreBoard {
         }
     }
 
-    // After the last right answer: the words are still being read (taps blocked, no answer yet), then
-    // the task is answered right exactly once.
-    void ExpectReadThenAnsweredOnce() {
-        EXPECT_TRUE(TapBlocker::IsBlock()) << "the words are read first";
-        EXPECT_TRUE(host->answers.empty());
-        ASSERT_TRUE(UntilAnswers(1, 2400));
-        EXPECT_EQ(host->answers, std::vector<bool>{true});
-        EXPECT_TRUE(UntilFree());
-        engine.Step(120);
-        EXPECT_EQ(host->answers.size(), 1u);
-    }
+    void ExpectReadThenAnsweredOnce();
 
     std::unique_ptr<WorkRow> row;
     std::unique_ptr<WorkRowTables> tables;
     std::unique_ptr<WorkMixPatternSetupData> data;
 };
+
+// After the last right answer: the words are still being read (taps blocked, no answer yet), then
+// the task is answered right exactly once.
+inline void ExpectReadThenAnsweredOnce(KanaCoreTest::KanaCoreBoard& board) {
+    EXPECT_TRUE(TapBlocker::IsBlock()) << "the words are read first";
+    EXPECT_TRUE(board.host->answers.empty());
+    ASSERT_TRUE(board.UntilAnswers(1, 2400));
+    EXPECT_EQ(board.host->answers, std::vector<bool>{true});
+    EXPECT_TRUE(board.UntilFree());
+    board.engine.Step(120);
+    EXPECT_EQ(board.host->answers.size(), 1u);
+}
+
+inline void Board::ExpectReadThenAnsweredOnce() { KanjiDragTest::ExpectReadThenAnsweredOnce(*this); }
 
 }  // namespace MyProject::KanjiDragTest

@@ -37,12 +37,12 @@ WorkPlayerSupport::Moves IntoWord(Platform::Node* task, bool isRight) {
     auto* work = task ? task->GetComponent<KanjiMulti1Controller>() : nullptr;
     if (!work || !work->Word()) return moves;
     const auto& pieces = work->Word()->KanjiRubyDatas();
-    const auto& drops = work->m_coreController->Drops();
-    const auto& cards = work->m_coreController->Cards();
+    const auto& drops = work->Drops();
+    const auto& cards = work->Cards();
     std::set<size_t> filled;
-    for (size_t j = 0; j < cards.size() && j < work->Cards().size(); ++j) {
+    for (size_t j = 0; j < cards.size() && j < work->Choices().size(); ++j) {
         for (size_t k = 0; k < drops.size(); ++k) {
-            if (!drops[k]->GetNode()->ActiveInHierarchy() || filled.count(k) || (pieces[k] == work->Cards()[j]) != isRight) continue;
+            if (!drops[k]->GetNode()->ActiveInHierarchy() || filled.count(k) || (pieces[k] == work->Choices()[j]) != isRight) continue;
             filled.insert(k);
             moves.emplace_back(cards[j]->GetNode(), drops[k]->GetNode());
             break;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/Ruby/TextKatakanaRubyUtils.h"
@@ -17,11 +16,10 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/Component/DragComponent/IHasSortingOrder.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
-#include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordAnswer/KanjiWordAnswer.h"
 
 namespace MyProject::Kanji::KanjiCore::KanjiCore8 {
 
@@ -103,23 +101,12 @@ Platform::Task<> KanjiCore8Controller::SetupAsync(const WorkMixPatternSetupData&
 Platform::Task<> KanjiCore8Controller::AnswerAsync(int index, DraggableKanjiRubyCard* card) {
     // Released when the routine ends in any way, failure and cancellation included.
     std::shared_ptr<TapBlocker> blocker = TapBlocker::Block();
-    SeTypeExtensionMethods::Play(true);
-    card->SetCanDrag(false);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(card);
-    TweenFadeOutOneShotExtensionMethods::PlayFadeOut(card);
-    SetColorComponentExtensionMethods::MarkAsRed2(card);
-    m_workVoicePlayer->Stop();
+    KanjiWordAnswer::ShowPlacedCard(card, m_workVoicePlayer.get(), m_spriteButton.Get());
     m_placedCards.push_back(card);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_spriteButton.Get());
     m_correctIndices.Remove(index);
     if (m_correctIndices.IsNotEmpty()) co_return;
 
-    std::vector<const Platform::Component*> characters;
-    for (Platform::TextMesh* text : m_texts)
-        if (text->GetNode()->ActiveSelf()) characters.push_back(text);
-    characters.insert(characters.end(), m_placedCards.begin(), m_placedCards.end());
-    std::stable_sort(characters.begin(), characters.end(),
-                     [](const Platform::Component* a, const Platform::Component* b) { return a->GetNode()->Position().x < b->GetNode()->Position().x; });
+    std::vector<const Platform::Component*> characters = KanjiWordAnswer::LeftToRight(m_texts, {m_placedCards.begin(), m_placedCards.end()});
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await m_workVoicePlayer->PlayAsync(*m_word);
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(std::move(characters), m_workVoicePlayer.get(), false);
