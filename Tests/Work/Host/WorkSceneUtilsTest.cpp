@@ -198,8 +198,7 @@ TEST_F(ClearRoadTest, AFailedPlayLogStillLetsTheChildLeaveOnceTheEffectHasEnded)
         engine.Step(3);
         EXPECT_EQ(missionSelect.count, 0) << c.what << ": the effect is still showing";
         effect.TrySetResult();
-        // The report of a failed log is written off the main thread; a loaded machine takes more frames.
-        engine.RunUntil([&] { return missionSelect.count == 1 && Reported().size() == c.reports; }, 600);
+        engine.Step(3);
         EXPECT_EQ(missionSelect.count, 1) << c.what;
         EXPECT_EQ(Reported().size(), c.reports) << c.what;
     }
