@@ -2,6 +2,7 @@
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/VoiceHiraganaTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/VoiceNumberTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Player/IStoppableVoice.h"
+#include "Base/Scripts/Audio/Audio/Player/VoicePlayer.h"
 #include "Base/Scripts/Audio/Audio/Utils/AudioMasterRows.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceNumberUtils.h"
 #include "Base/Scripts/System/Const/MyProjectConst.h"
@@ -43,6 +44,19 @@ void VoiceUtils::Play(const Platform::Component* component, int number, IStoppab
 
 void VoiceUtils::Play(const Platform::Component* component, const std::string& character, IStoppableVoice* stoppableVoice) {
     if (character == " ") return;
+    // A kanji speaks its reading (when it has a voice), never as a number.
+    if (MyProjectConst::IsKanji(character)) {
+        const std::string name = AudioSeam::FindKanjiVoiceFileName ? AudioSeam::FindKanjiVoiceFileName(character) : std::string();
+        if (name.empty()) return;
+        if (stoppableVoice) stoppableVoice->Stop();
+        [](Platform::Task<std::shared_ptr<Sorvel::StoppableAudioHandle>> play) -> Platform::Task<void> {
+            try {
+                co_await play;
+            } catch (...) {
+            }
+        }(VoicePlayer::PlayAsync(component, name, VoicePlayer::DEFAULT_CORRECTION_VOLUME)).Forget();
+        return;
+    }
     if (!Kana::IsHiragana(character) && !KatakanaUtils::IsKatakana(character)) {
         VoiceNumberTypeExtensionMethods::Play(component, Sorvel::StringParseExtensionMethods::ToInt(character), stoppableVoice, false);
         return;

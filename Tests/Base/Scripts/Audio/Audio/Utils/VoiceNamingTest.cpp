@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "Base/Scripts/Audio/Audio/Utils/AudioMasterRows.h"
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -130,6 +131,20 @@ TEST_F(VoiceUtilsPlay, ACharacterStopsTheGivenVoiceThenPlaysItsReading) {
     EXPECT_EQ(voice.stops, 2);
     EXPECT_TRUE(engine.RunUntil([&] { return sources[1]->isPlaying(); }, 60));
     EXPECT_EQ(sources[1]->clip()->Name(), "012_number_basic");
+}
+
+TEST_F(VoiceUtilsPlay, AKanjiPlaysItsKanjiVoiceAndOneWithoutAVoicePlaysNothingRatherThanFailingAsANumber) {
+    AudioTest::WriteWav(resources.Path() / "Audio/Voice/kanji_voice/001_kanji_voice.wav", 480);
+    const auto oldSeam = AudioSeam::FindKanjiVoiceFileName;
+    AudioSeam::FindKanjiVoiceFileName = [](const std::string& kanji) { return kanji == "山" ? std::string("kanji_voice/001_kanji_voice") : std::string(); };
+    StopCounter voice;
+    EXPECT_NO_THROW(VoiceUtils::Play(owner, std::string("森"), &voice));
+    EXPECT_EQ(voice.stops, 0) << "nothing to play, nothing stopped";
+    VoiceUtils::Play(owner, std::string("山"), &voice);
+    EXPECT_EQ(voice.stops, 1);
+    EXPECT_TRUE(engine.RunUntil([&] { return sources[0]->isPlaying(); }, 60));
+    EXPECT_EQ(sources[0]->clip()->Name(), "001_kanji_voice");
+    AudioSeam::FindKanjiVoiceFileName = oldSeam;
 }
 
 TEST_F(VoiceUtilsPlay, NumbersOutOfRangePlayNothingButStillStopTheVoice) {

@@ -12,6 +12,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Platform/Core/Ref.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButton.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
@@ -87,11 +88,15 @@ Platform::Task<> ShowPictureAsync(SpriteButton& button, const KanjiWordMaster& a
 Platform::Task<> AnswerAsync(Answer answer, Platform::Component* button, const KanjiWordMaster* chosen, bool isCorrect) {
     // Released when the routine ends in any way, failure and cancellation included.
     std::shared_ptr<TapBlocker> blocker = TapBlocker::Block();
+    // The child may leave while the word is read: nothing of the screen is touched after it has gone.
+    const Platform::Ref<Platform::Component> alive(answer.owner);
+    const Platform::Ref<Platform::Component> pressed(button);
     answer.player->Stop();
     SeTypeExtensionMethods::Play(isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(answer.picture, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     co_await answer.player->PlayAsync(*chosen);
+    if (!alive || !pressed) co_return;
     if (!isCorrect) {
         answer.scene->Miss();
         co_return;
@@ -99,7 +104,9 @@ Platform::Task<> AnswerAsync(Answer answer, Platform::Component* button, const K
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     if (answer.markRed) SetColorComponentExtensionMethods::SetColor2All(button, CommonSpriteColorType::RED);
     co_await answer.player->Task();
+    if (!alive) co_return;
     co_await WorkMixConst::DelayCorrectSeconds(answer.owner);
+    if (!alive) co_return;
     co_await answer.scene->Answer();
 }
 

@@ -10,6 +10,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Platform/Core/Ref.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
@@ -48,8 +49,14 @@ Platform::Task<> KanjiFindRound::AnswerAsync(std::shared_ptr<KanjiFindRound> rou
     SeTypeExtensionMethods::Play(isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     if (round->m_look.sample) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(round->m_look.sample, isCorrect);
-    const bool speaks = !round->m_look.voices.empty();
-    if (speaks) co_await round->m_voicePlayer->PlayAsync(round->m_look.voices.at(static_cast<size_t>(index))->VoiceFileName(), false);
+    // A kanji without a voice row says nothing.
+    const KanjiVoiceMaster* voice = round->m_look.voices.empty() ? nullptr : round->m_look.voices.at(static_cast<size_t>(index));
+    const bool speaks = voice != nullptr;
+    // The child may leave while the kanji is read: nothing of the screen is touched after it has gone.
+    const Platform::Ref<Platform::Component> alive(round->m_core);
+    const Platform::Ref<Platform::Component> pressed(button);
+    if (speaks) co_await round->m_voicePlayer->PlayAsync(voice->VoiceFileName(), false);
+    if (!alive || !pressed) co_return;
     if (!isCorrect) {
         round->m_scene->Miss();
         co_return;
@@ -61,7 +68,9 @@ Platform::Task<> KanjiFindRound::AnswerAsync(std::shared_ptr<KanjiFindRound> rou
     if (round->m_look.sample) SetColorComponentExtensionMethods::MarkAsRed2(round->m_look.sample);
     if (round->m_look.onAllFound) round->m_look.onAllFound();
     if (speaks) co_await round->m_voicePlayer->Task();
+    if (!alive) co_return;
     co_await WorkMixConst::DelayCorrectSeconds(round->m_core);
+    if (!alive) co_return;
     co_await round->m_scene->Answer();
 }
 

@@ -6,6 +6,7 @@
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Platform/Core/Ref.h"
 #include "Work/Scripts/Common/Common/Component/SpriteButton/SpriteButtonWithCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
@@ -17,11 +18,15 @@ namespace MyProject::Kanji::KanjiCore::KanjiPicturePick {
 Platform::Task<> AnswerAsync(Screen screen, SpriteButtonWithCheckmark* button, const KanjiWordMaster* tapped, bool isCorrect) {
     // Released when the routine ends in any way, failure and cancellation included.
     std::shared_ptr<TapBlocker> blocker = TapBlocker::Block();
+    // The child may leave while the word is read: nothing of the screen is touched after it has gone.
+    const Platform::Ref<Platform::Component> alive(screen.owner);
+    const Platform::Ref<Platform::Component> pressed(button);
     SeTypeExtensionMethods::Play(isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(screen.asked, isCorrect);
     TweenTextInOutExtensionMethods::PlayTweenTextInOut(button, screen.buttons);
     co_await screen.player->PlayAsync(*tapped);
+    if (!alive || !pressed) co_return;
     if (!isCorrect) {
         screen.scene->Miss();
         co_return;
@@ -29,7 +34,9 @@ Platform::Task<> AnswerAsync(Screen screen, SpriteButtonWithCheckmark* button, c
     SetColorComponentExtensionMethods::MarkAsRed2(screen.asked);
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     co_await screen.player->Task();
+    if (!alive) co_return;
     co_await WorkMixConst::DelayCorrectSeconds(screen.owner);
+    if (!alive) co_return;
     co_await screen.scene->Answer();
 }
 
