@@ -179,31 +179,34 @@ TEST_F(ClearRoadTest, AnUnsetWorkWithoutPlayLogSavesNothingAndStillReturns) {
     EXPECT_TRUE(Reported().empty());
 }
 
-TEST_F(ClearRoadTest, AFailedPlayLogStillLetsTheChildLeaveOnceTheEffectHasEnded) {
+// A failed play log, then the end of the effect: the child leaves only once the effect has ended, and
+// a failure other than the store's own is reported. Each case on a fresh road, host and menus: the
+// mission select a road opens replaces the scene, the host included.
+class FailedPlayLogTest : public ClearRoadTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FailedPlayLogTest, StillLetsTheChildLeaveOnceTheEffectHasEnded) {
     struct Case {
         const char* what;
         std::exception_ptr failure;
-        size_t reports;
+        std::vector<std::string> reports;
     };
     const Case cases[] = {
-        {"a store failure, signalled by the store", std::make_exception_ptr(Platform::OperationCanceledException()), 0},
-        {"any other failure", std::make_exception_ptr(std::runtime_error("disk full")), 1},
+        {"a store failure, signalled by the store", std::make_exception_ptr(Platform::OperationCanceledException()), {}},
+        {"any other failure", std::make_exception_ptr(std::runtime_error("disk full")), {"disk full"}},
     };
-    for (const Case& c : cases) {
-        Reported().clear();
-        missionSelect.count = 0;
-        Platform::TaskCompletionSource<> log, effect;
-        Clear([&]() -> Platform::Task<> { co_await effect.GetTask(); }, nullptr, LogInto(log)).Forget();
-        log.TrySetException(c.failure);
-        engine.Step(3);
-        EXPECT_EQ(missionSelect.count, 0) << c.what << ": the effect is still showing";
-        effect.TrySetResult();
-        engine.Step(3);
-        EXPECT_EQ(missionSelect.count, 1) << c.what;
-        EXPECT_EQ(Reported().size(), c.reports) << c.what;
-    }
-    EXPECT_EQ(Reported(), std::vector<std::string>{"disk full"});
+    const Case& c = cases[GetParam()];
+    Platform::TaskCompletionSource<> log, effect;
+    Clear([&]() -> Platform::Task<> { co_await effect.GetTask(); }, nullptr, LogInto(log)).Forget();
+    log.TrySetException(c.failure);
+    engine.Step(3);
+    EXPECT_EQ(missionSelect.count, 0) << c.what << ": the effect is still showing";
+    effect.TrySetResult();
+    engine.Step(3);
+    EXPECT_EQ(missionSelect.count, 1) << c.what;
+    EXPECT_EQ(Reported(), c.reports) << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(ClearRoadTest, FailedPlayLogTest, ::testing::Values(0, 1));
 
 TEST_F(ClearRoadTest, AHostThatIsGoneReturnsNowhere) {
     Platform::TaskCompletionSource<> log, effect;
