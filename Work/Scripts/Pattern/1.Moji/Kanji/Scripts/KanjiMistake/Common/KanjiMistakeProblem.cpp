@@ -26,6 +26,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMulti/KanjiMultiTables.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/Common/KanjiPatternDraw.h"
 
 namespace MyProject::Kanji::KanjiMistake {
 
@@ -51,20 +52,15 @@ void CheckPatternRows(const MasterTableObject<WorkKanjiMistake1PatternMaster>& t
 
 KanjiMistakeProblem KanjiMistakeProblem::Draw(const WorkMixPatternSetupData& setupData) {
     using namespace Sorvel::EnumerableExtensionMethods;
-    const MasterTableObject<WorkKanjiMistake1PatternMaster>& patterns = setupData.Tables().Get<WorkKanjiMistake1PatternMaster>("patterns");
-    const std::string patternsName = setupData.Row().TablePath("patterns");
-    // A repeated pattern id fails every lookup, before the rows are checked.
-    KanaTaskTable::CheckUniquePatternIds(patterns, patternsName);
-    const WorkTaskPatternMaster& row = KanaTaskTable::FindTaskRow<WorkTaskPatternMaster>(
-        setupData, [&](const MasterTableObject<WorkTaskPatternMaster>& table, const std::string& name) {
+    const auto drawn = KanjiPatternDraw::Draw<WorkKanjiMistake1PatternMaster>(
+        setupData, [](const auto& patterns, const std::string& patternsName, const auto& tasks, const std::string& tasksName) {
             CheckPatternRows(patterns, patternsName);
             std::set<int> known;
             for (const WorkKanjiMistake1PatternMaster& pattern : patterns) known.insert(pattern.PatternId());
-            KanjiMulti::KanjiMultiTables::CheckTaskRows(table, name, known);
+            KanjiMulti::KanjiMultiTables::CheckTaskRows(tasks, tasksName, known);
         });
-    const int patternId = UsedPatternIds::GetUnusedPatternId(row);
-    const WorkKanjiMistake1PatternMaster* pattern = KanaTaskTable::PatternRowIn(patterns, patternsName, patternId);
-    if (!pattern) throw Platform::InvalidOperationException(patternsName + ": no pattern " + std::to_string(patternId));
+    const WorkKanjiMistake1PatternMaster* pattern = &drawn.pattern;
+    const std::string& patternsName = drawn.table;
 
     KanjiMistakeProblem problem;
     problem.right = ElementAtRandom(pattern->Kanjis());

@@ -30,6 +30,7 @@
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordAnswer/KanjiWordAnswer.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMulti/KanjiMultiTables.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/Common/KanjiPatternDraw.h"
 
 namespace MyProject::Kanji::KanjiMulti::KanjiMulti1 {
 
@@ -56,16 +57,13 @@ void CheckPatternRows(const MasterTableObject<WorkKanjiMulti1PatternMaster>& tab
 }
 
 Platform::Task<> KanjiMulti1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const MasterTableObject<WorkKanjiMulti1PatternMaster>& patterns = setupData.Tables().Get<WorkKanjiMulti1PatternMaster>("patterns");
-    const std::string patternsName = setupData.Row().TablePath("patterns");
-    const WorkTaskPatternMaster& row = KanaTaskTable::FindTaskRow<WorkTaskPatternMaster>(
-        setupData, [&](const MasterTableObject<WorkTaskPatternMaster>& table, const std::string& name) {
+    const auto drawn = KanjiPatternDraw::Draw<WorkKanjiMulti1PatternMaster>(
+        setupData, [](const auto& patterns, const std::string& patternsName, const auto& tasks, const std::string& tasksName) {
             CheckPatternRows(patterns, patternsName);
-            KanjiMultiTables::CheckTaskRows(table, name, patterns);
+            KanjiMultiTables::CheckTaskRows(tasks, tasksName, patterns);
         });
-    const int patternId = UsedPatternIds::GetUnusedPatternId(row);
-    const WorkKanjiMulti1PatternMaster* pattern = IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns.All(), patternId);
-    if (!pattern) throw Platform::InvalidOperationException(patternsName + ": no pattern " + std::to_string(patternId));
+    const WorkKanjiMulti1PatternMaster* pattern = &drawn.pattern;
+    const std::string& patternsName = drawn.table;
     m_word = KanjiWordMasterTable::FindByKanjiWord(pattern->KanjiWord());
     if (!m_word) throw Platform::InvalidOperationException(patternsName + ": " + pattern->KanjiWord() + " has no kanji_word row");
     m_scene = setupData.WorkMixScene();

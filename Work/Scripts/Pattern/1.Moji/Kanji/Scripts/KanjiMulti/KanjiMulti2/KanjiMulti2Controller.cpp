@@ -14,24 +14,20 @@
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiWordPick/KanjiWordPick.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMulti/KanjiMultiTables.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/Common/KanjiPatternDraw.h"
 
 namespace MyProject::Kanji::KanjiMulti::KanjiMulti2 {
 
 PLATFORM_REGISTER_COMPONENT(KanjiMulti2Controller, KanjiMulti2Controller);
 
 Platform::Task<> KanjiMulti2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const MasterTableObject<WorkKanjiMulti1PatternMaster>& patterns = setupData.Tables().Get<WorkKanjiMulti1PatternMaster>("patterns");
-    const std::string patternsName = setupData.Row().TablePath("patterns");
-    // A repeated pattern id fails every lookup, before the rows are checked.
-    KanaTaskTable::CheckUniquePatternIds(patterns, patternsName);
-    const WorkTaskPatternMaster& row = KanaTaskTable::FindTaskRow<WorkTaskPatternMaster>(
-        setupData, [&](const MasterTableObject<WorkTaskPatternMaster>& table, const std::string& name) {
+    const auto drawn = KanjiPatternDraw::Draw<WorkKanjiMulti1PatternMaster>(
+        setupData, [](const auto& patterns, const std::string& patternsName, const auto& tasks, const std::string& tasksName) {
             KanjiMultiTables::CheckPatternRows(patterns, patternsName);
-            KanjiMultiTables::CheckTaskRows(table, name, patterns);
+            KanjiMultiTables::CheckTaskRows(tasks, tasksName, patterns);
         });
-    const int patternId = UsedPatternIds::GetUnusedPatternId(row);
-    const WorkKanjiMulti1PatternMaster* pattern = KanaTaskTable::PatternRowIn(patterns, patternsName, patternId);
-    if (!pattern) throw Platform::InvalidOperationException(patternsName + ": no pattern " + std::to_string(patternId));
+    const WorkKanjiMulti1PatternMaster* pattern = &drawn.pattern;
+    const std::string& patternsName = drawn.table;
     const KanjiWordMaster* word = KanjiWordMasterTable::FindByKanjiWord(pattern->KanjiWord());
     if (!word) throw Platform::InvalidOperationException(patternsName + ": " + pattern->KanjiWord() + " has no kanji_word row");
 

@@ -16,6 +16,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCoreBase/IKanjiReadReview1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/Common/KanjiPatternDraw.h"
 
 namespace MyProject::Kanji::KanjiReadReview::KanjiReadReview1 {
 
@@ -49,16 +50,12 @@ void KanjiReadReview1Controller::CheckTaskRows(const MasterTableObject<WorkTaskP
 }
 
 Platform::Task<> KanjiReadReview1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const auto& patterns = setupData.Tables().Get<WorkKanjiReadReview1PatternMaster>("patterns");
-    const std::string patternsName = setupData.Row().TablePath("patterns");
-    const WorkTaskPatternMaster& row = KanaTaskTable::FindTaskRow<WorkTaskPatternMaster>(
-        setupData, [&](const MasterTableObject<WorkTaskPatternMaster>& table, const std::string& name) {
+    const auto drawn = KanjiPatternDraw::Draw<WorkKanjiReadReview1PatternMaster>(
+        setupData, [](const auto& patterns, const std::string& patternsName, const auto& tasks, const std::string& tasksName) {
             CheckPatternRows(patterns, patternsName);
-            CheckTaskRows(table, name, patterns);
+            CheckTaskRows(tasks, tasksName, patterns);
         });
-    const int patternId = UsedPatternIds::GetUnusedPatternId(row);
-    const WorkKanjiReadReview1PatternMaster* pattern = IHasPatternIdMasterExtensionMethods::FindByPatternId(patterns.All(), patternId);
-    if (!pattern) throw Platform::InvalidOperationException(patternsName + ": no pattern " + std::to_string(patternId));
+    const WorkKanjiReadReview1PatternMaster* pattern = &drawn.pattern;
 
     // One kanji, read in each of the words.
     const int choiceCount = static_cast<int>(pattern->KanjiWords().size());

@@ -22,6 +22,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiMulti/KanjiMultiTables.h"
+#include "Work/Scripts/Pattern/1.Moji/Kanji/Scripts/Common/KanjiPatternDraw.h"
 
 namespace MyProject::Kanji::KanjiReverse {
 
@@ -45,20 +46,14 @@ void KanjiMirror::Draw(const WorkMixPatternSetupData& setupData) {
     IWorkMixScene* scene = setupData.WorkMixScene();
     if (!scene) throw Platform::ArgumentNullException("setupData.WorkMixScene");
     player = WorkVoicePlayer::Create(owner, scene);
-    const MasterTableObject<WorkKanjiReverse1PatternMaster>& patterns = setupData.Tables().Get<WorkKanjiReverse1PatternMaster>("patterns");
-    const std::string patternsName = setupData.Row().TablePath("patterns");
-    // A repeated pattern id fails every lookup, before the rows are checked.
-    KanaTaskTable::CheckUniquePatternIds(patterns, patternsName);
-    const WorkTaskPatternMaster& row = KanaTaskTable::FindTaskRow<WorkTaskPatternMaster>(
-        setupData, [&](const MasterTableObject<WorkTaskPatternMaster>& table, const std::string& name) {
-            CheckPatternRows(patterns, patternsName);
-            std::set<int> known;
-            for (const WorkKanjiReverse1PatternMaster& p : patterns) known.insert(p.PatternId());
-            KanjiMulti::KanjiMultiTables::CheckTaskRows(table, name, known);
-        });
-    const int patternId = UsedPatternIds::GetUnusedPatternId(row);
-    pattern = KanaTaskTable::PatternRowIn(patterns, patternsName, patternId);
-    if (!pattern) throw Platform::InvalidOperationException(patternsName + ": no pattern " + std::to_string(patternId));
+    pattern = &KanjiPatternDraw::Draw<WorkKanjiReverse1PatternMaster>(
+                   setupData, [](const auto& patterns, const std::string& patternsName, const auto& tasks, const std::string& tasksName) {
+                       CheckPatternRows(patterns, patternsName);
+                       std::set<int> known;
+                       for (const WorkKanjiReverse1PatternMaster& p : patterns) known.insert(p.PatternId());
+                       KanjiMulti::KanjiMultiTables::CheckTaskRows(tasks, tasksName, known);
+                   })
+                   .pattern;
 }
 
 Platform::Task<> KanjiMirror::ShowAsync() const {
