@@ -52,6 +52,7 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiThemeBFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiThemeAFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnCFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Hiragana/RotatedSameWorkFinder.h"
 
 namespace MyProject {
 
@@ -563,6 +564,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_any_1", "WorkMixScene", &KanjiOwnCFinders::WrittenWithKanji},
         {"kanji_any_11", "WorkMixScene", &KanjiOwnCFinders::WriteWordKanji, WorkResult::AllCorrect},
         {"kanji_human_2", "WorkMixScene", &KanjiOwnCFinders::PictureToWord},
+        // The wrong tap turns an upright kana a quarter: the three taps that set it upright again are misses too.
+        {"hiragana_incorrect_3", "WorkMixScene", &RotatedSameWorks::TapUpright, WorkResult::ManyMistakes},
+        {"hiragana_incorrect_4", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"hiragana_same_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"hiragana_same_2", "WorkMixScene", &RotatedSameWorks::PickSameKana},
     };
     return works;
 }

@@ -7,6 +7,8 @@
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
 #include "Base/Master/KanaMazeMaster/Master/Generated/Scripts/Runtime/KanaMazeMasters.h"
 #include "Base/Master/KanaMazeMaster/Master/Generated/Scripts/Runtime/WorkCharacterTransform1PatternMaster.h"
+#include "Base/Master/KanaWordMaster/Master/Generated/Scripts/Runtime/WorkHiraganaIncorrect2Master.h"
+#include "Base/Master/KanaWordMaster/Master/Generated/Scripts/Runtime/WorkHiraganaSame1PatternMaster.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaSortLongVowelMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaTaskMasters.h"
@@ -99,6 +101,9 @@ std::map<std::string, Value> Make() {
         {"work_character_small_maze_1_pattern", &F<WorkCharacterSmallMaze1PatternMaster>::Run},
         {"work_character_transform_1", &F<WorkTaskPatternMaster>::Run},
         {"work_character_transform_1_pattern", &F<WorkCharacterTransform1PatternMaster>::Run},
+        {"work_hiragana_incorrect_3", &F<WorkHiraganaIncorrect2Master>::Run},
+        {"work_hiragana_same_1", &F<WorkTaskPatternMaster>::Run},
+        {"work_hiragana_same_1_pattern", &F<WorkHiraganaSame1PatternMaster>::Run},
         {"work_character_name_sort_puzzle_1", &F<WorkCharacterNameSortPuzzle1Master>::Run},
         {"work_kanji_word_sort_puzzle_1", &F<WorkKanjiWordSortPuzzle1Master>::Run},
         {"work_long_vowel_select_2", &F<WorkLongVowelSelect2Master>::Run},
