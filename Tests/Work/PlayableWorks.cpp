@@ -52,6 +52,7 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiThemeBFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiThemeAFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnCFinders.h"
+#include "Tests/Work/Pattern/1.Moji/DakutenHandakuten/KanaVoicedFinders.h"
 
 namespace MyProject {
 
@@ -563,6 +564,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_any_1", "WorkMixScene", &KanjiOwnCFinders::WrittenWithKanji},
         {"kanji_any_11", "WorkMixScene", &KanjiOwnCFinders::WriteWordKanji, WorkResult::AllCorrect},
         {"kanji_human_2", "WorkMixScene", &KanjiOwnCFinders::PictureToWord},
+        {"dakuten_handakuten_select_1", "WorkMixScene", &KanaVoicedWorks::MarkedButtons},
+        {"dakuten_handakuten_select_2", "WorkMixScene", &LongVowelWorks::GapCards},
+        {"dakuten_handakuten_select_3", "WorkMixScene", &KanaVoicedWorks::NameLine},
+        {"hiragana_incorrect_1", "WorkMixScene", &KanaVoicedWorks::TurnedKana},
+        {"hiragana_incorrect_2", "WorkMixScene", &KanaVoicedWorks::TurnedKanaOfTwo},
+        {"fill_hiragana_1", "WorkMixScene", &KanaVoicedWorks::CircleKana},
     };
     return works;
 }

@@ -8,6 +8,7 @@
 #include "Base/Master/KanaMazeMaster/Master/Generated/Scripts/Runtime/KanaMazeMasters.h"
 #include "Base/Master/KanaMazeMaster/Master/Generated/Scripts/Runtime/WorkCharacterTransform1PatternMaster.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMasters.h"
+#include "Base/Master/KanaVoicedMaster/Master/Generated/Scripts/Runtime/KanaVoicedMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaSortLongVowelMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaTaskMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/WorkCorrectHiragana1PatternMaster.h"
@@ -104,6 +105,10 @@ std::map<std::string, Value> Make() {
         {"work_long_vowel_select_2", &F<WorkLongVowelSelect2Master>::Run},
         {"work_character_overlap_1", &F<WorkCharacterOverlap1Master>::Run},
         {"work_character_overlap_1_choice", &F<WorkCharacterOverlap1Master>::Run},
+        {"work_dakuten_handakuten_hiragana_review", &F<WorkDakutenHandakutenHiraganaReviewMaster>::Run},
+        {"work_incorrect_hiragana_1", &F<WorkIncorrectHiragana1Master>::Run},
+        {"work_hiragana_incorrect_2", &F<WorkHiraganaIncorrect2Master>::Run},
+        {"work_character_fill_hiragana_1", &F<WorkCharacterFillHiragana1Master>::Run},
         {"work_character_find", &F<WorkCharacterFindMaster>::Run},
         {"work_long_vowel_small_character_1", &F<WorkLongVowelSmallCharacter1Master>::Run},
         {"work_long_vowel_small_character_3", &F<WorkLongVowelSmallCharacter1Master>::Run},
