@@ -570,6 +570,10 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"hiragana_incorrect_1", "WorkMixScene", &KanaVoicedWorks::TurnedKana},
         {"hiragana_incorrect_2", "WorkMixScene", &KanaVoicedWorks::TurnedKanaOfTwo},
         {"fill_hiragana_1", "WorkMixScene", &KanaVoicedWorks::CircleKana},
+        {"dakuten_handakuten_trace_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
+        {"dakuten_handakuten_trace_sample_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
+        {"dakuten_handakuten_draw_sample_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"dakuten_handakuten_draw_1", "WorkMixScene", &KanaVoicedWorks::WrittenPair, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -73,7 +73,31 @@ VOICED_WORKS = [
      "えの  なまえに  あう  もじを  うごかして  いれよう", 1881, 2, numbered_missions(NO_WORD)),
     ("dakuten_handakuten_select_3", "dakuten_handakuten_select_3_1", None, "てんてんの\nただしい  なまえ",
      "えと  ただしく  かいた  なまえを  せんで  つなごう", 1882, 3),
+    ("dakuten_handakuten_trace_1", "dakuten_handakuten_trace_1_1", None, "てんてんの\nもじを  なぞろう",
+     "てんてんや  まるの  ついた  もじを  なぞろう", 1883, 2),
+    ("dakuten_handakuten_trace_sample_1", "dakuten_handakuten_trace_sample_1_1", None, "おてほんを  みて\nなぞろう",
+     "おてほんを  みながら  てんてんや  まるの  ついた  もじを  なぞろう", 1884, 2),
+    ("dakuten_handakuten_draw_sample_1", "dakuten_handakuten_draw_sample_1_1", None, "てんてんの\nもじを  かこう",
+     "おてほんを  みながら  てんてんや  まるの  ついた  もじを  かこう", 1885, 3),
+    ("dakuten_handakuten_draw_1", "dakuten_handakuten_draw_1_1", None, "なまえの\nもじを  かこう",
+     "えの  なまえに  はいる  もじを  かいて  いれよう", 1886, 3),
 ]
+
+TRACE_TITLES = {
+    f"{mark}_{script}": {"text": f"<style=em>{word}</style>の  ついた  {kana}を  なぞってみよう", "voices": [voice(f"work_header/{number}_work_header")]}
+    for mark, word, numbers in (("voiced", "てんてん", (206, 230)), ("semi_voiced", "まる", (207, 229)))
+    for (script, kana), number in zip((("hiragana", "ひらがな"), ("katakana", "カタカナ")), numbers)
+}
+TRACE_SAMPLE_TITLES = {
+    script: {"text": f"おてほんを  みながら  <style=em>{kana}</style>を  なぞってみよう", "voices": [voice(f"work_header/{number}_work_header")]}
+    for script, kana, number in (("hiragana", "ひらがな", 125), ("katakana", "カタカナ", 158))
+}
+DRAW_SAMPLE_TITLE = {"text": "おてほんを  みながら  「{kana|em}」を  かいてみよう",
+                     "voices": [voice("work_header/150_work_header"), "{kana}", voice("work_header/152_work_header")]}
+VOICED_HEADER_VOICES.update({
+    v["voices"][0][:-len(".ogg")]: v["text"].replace("<style=em>", "").replace("</style>", "")
+    for v in [*TRACE_TITLES.values(), *TRACE_SAMPLE_TITLES.values()]
+})
 
 NAME_LENGTH = {"type": "int", "min": 2, "max": 6, "comment": "the longest hiragana name of a picture shown"}
 
@@ -91,6 +115,17 @@ VOICED_KINDS = [
     {"kind": "DakutenHandakutenSelect3",
      "comment": "The drag-connect core: a picture's name against the name with the mark of one kana added or left out.",
      "template": "Work/DakutenHandakutenSelect3", "params": {"max_name_length": NAME_LENGTH}, "tables": {"tasks": "the review rows"}},
+    {"kind": "DakutenHandakutenTrace",
+     "comment": "The tracing core: the marked kana the task id numbers beside pictures whose names hold it, or two buttons of it and its plain kana.",
+     "template": "Work/DakutenHandakutenTrace", "title": {"cases": list(TRACE_TITLES)}},
+    {"kind": "DakutenHandakutenTraceSample", "comment": "The trace-with-model core: the marked kana the task id numbers.",
+     "template": "Work/DakutenHandakutenTraceSample", "title": {"cases": list(TRACE_SAMPLE_TITLES)}},
+    {"kind": "DakutenHandakutenDrawSample",
+     "comment": "The write-with-model core: the marked kana the task id numbers ({kana}), told apart from every plain kana of its script.",
+     "template": "Work/DakutenHandakutenDrawSample", "title": {"values": ["kana"]}},
+    {"kind": "DakutenHandakutenDraw",
+     "comment": "The writing fill core: a kana of the review row or its plain kana written into a name, the pair the two candidates.",
+     "template": "Work/DakutenHandakutenDraw", "params": {"max_name_length": NAME_LENGTH}, "tables": {"tasks": "the review rows"}},
 ]
 VOICED_ROWS = [
     {"id": "dakuten_handakuten_select_1_1", "name": "DakutenHandakutenSelect1Controller", "kind": "DakutenHandakutenSelect1",
@@ -98,6 +133,13 @@ VOICED_ROWS = [
     {"id": "dakuten_handakuten_select_2_1", "name": "DakutenHandakutenSelect2Controller", "kind": "DakutenHandakutenSelect2",
      "params": {"max_name_length": MAX_VOICED_NAME}},
     {"id": "dakuten_handakuten_select_3_1", "name": "DakutenHandakutenSelect3Controller", "kind": "DakutenHandakutenSelect3",
+     "params": {"max_name_length": MAX_VOICED_NAME}, "tables": {"tasks": "Master/work_dakuten_handakuten_hiragana_review"}},
+    {"id": "dakuten_handakuten_trace_1_1", "name": "DakutenHandakutenTraceController", "kind": "DakutenHandakutenTrace", "title": TRACE_TITLES},
+    {"id": "dakuten_handakuten_trace_sample_1_1", "name": "DakutenHandakutenTraceSampleController", "kind": "DakutenHandakutenTraceSample",
+     "title": TRACE_SAMPLE_TITLES},
+    {"id": "dakuten_handakuten_draw_sample_1_1", "name": "DakutenHandakutenDrawSampleController", "kind": "DakutenHandakutenDrawSample",
+     "title": DRAW_SAMPLE_TITLE},
+    {"id": "dakuten_handakuten_draw_1_1", "name": "DakutenHandakutenDrawController", "kind": "DakutenHandakutenDraw",
      "params": {"max_name_length": MAX_VOICED_NAME}, "tables": {"tasks": "Master/work_dakuten_handakuten_hiragana_review"}},
 ]
 

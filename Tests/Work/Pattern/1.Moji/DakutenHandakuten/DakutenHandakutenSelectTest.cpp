@@ -270,12 +270,15 @@ TEST(DakutenHandakutenWorksContent, EveryShippedTaskCanBeAskedAndNoWordTaskAsksD
     EXPECT_NO_THROW(DakutenHandakutenPictures::ValidateReview(*reviews, path, select3.Row().Int("max_name_length")));
     for (const WorkDakutenHandakutenHiraganaReviewMaster& review : *reviews)
         for (const char* never : {"ヂ", "ヅ"}) EXPECT_EQ(review.Characters().find(never), std::string::npos) << "task " << review.TaskId();
-    KanaWorkMissions::ExpectTenMissionsOfFiveWithRows("dakuten_handakuten_select_3", reviews->All());
+    for (const char* work : {"dakuten_handakuten_select_3", "dakuten_handakuten_draw_1"})
+        KanaWorkMissions::ExpectTenMissionsOfFiveWithRows(work, reviews->All());
 
     // The works whose task id numbers the table: every task of the missions can be drawn.
     std::vector<WorkDakutenHandakutenHiraganaReviewMaster> numbered;
     for (int n = 1; n <= 50; ++n) numbered.emplace_back(n, DakutenHandakutenMasterTable::FindByNumber(n).Character());
-    KanaWorkMissions::ExpectTenMissionsOfFiveWithRows("dakuten_handakuten_select_1", numbered);
+    for (const char* work : {"dakuten_handakuten_select_1", "dakuten_handakuten_trace_1", "dakuten_handakuten_trace_sample_1",
+                             "dakuten_handakuten_draw_sample_1"})
+        KanaWorkMissions::ExpectTenMissionsOfFiveWithRows(work, numbered);
     KanaWorkMissions::ExpectTenMissionsOfFiveWithRows("dakuten_handakuten_select_2", numbered);
     for (const WorkMissionMaster& mission : WorkMissionMasterTable::All())
         if (mission.WorkId() == "dakuten_handakuten_select_2") {

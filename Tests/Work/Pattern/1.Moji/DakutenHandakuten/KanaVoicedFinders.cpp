@@ -6,9 +6,11 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/CharacterIncorrectCore/CharacterIncorrectCore1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/CharacterIncorrectCore/CharacterIncorrectCore2Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/DakutenHandakuten/Scripts/DakutenHandakutenDraw/DakutenHandakutenDrawController.h"
 #include "Work/Scripts/Pattern/1.Moji/DakutenHandakuten/Scripts/DakutenHandakutenSelect3/DakutenHandakutenSelect3Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Hiragana/FillHiragana/FillHiraganaController.h"
 
@@ -67,6 +69,20 @@ Platform::Node* Circle(Platform::Node* task, bool isRight) {
     return nullptr;
 }
 }  // namespace
+
+WorkPlayerSupport::AnswerFinder WrittenPair() {
+    WorkPlayerSupport::AnswerFinder finder = DrawCharacterWorks::Finder();
+    const auto write = finder.answer;
+    finder.answer = [write](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        auto* work = task ? task->GetComponent<DakutenHandakutenDraw::DakutenHandakutenDrawController>() : nullptr;
+        if (isRight || !work) return write(player, task, isRight);
+        const std::string asked = DrawCharacterWorks::AskedCharacter(task);
+        for (const std::string& kana : work->Pair())
+            if (kana != asked) return DrawCharacterWorks::Write(player, task, kana);
+        return false;
+    };
+    return finder;
+}
 
 WorkPlayerSupport::AnswerFinder CircleKana() {
     return {[](Platform::Node* task) { return Circle(task, true); }, [](Platform::Node* task) { return Circle(task, false); }};

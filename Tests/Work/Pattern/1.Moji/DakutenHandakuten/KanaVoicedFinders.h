@@ -11,6 +11,8 @@ WorkPlayerSupport::AnswerFinder NameLine();
 // One or two names with a kana turned over: right, that kana; wrong, another kana of a name.
 WorkPlayerSupport::AnswerFinder TurnedKana();
 WorkPlayerSupport::AnswerFinder TurnedKanaOfTwo();
+// The written gap: right, the asked kana; wrong, the other kana of the pair (the mark added or left out).
+WorkPlayerSupport::AnswerFinder WrittenPair();
 // The circle's kana among the buttons: right, its button; wrong, another.
 WorkPlayerSupport::AnswerFinder CircleKana();
 

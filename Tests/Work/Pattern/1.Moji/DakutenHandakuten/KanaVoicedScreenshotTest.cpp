@@ -26,7 +26,11 @@ TEST(KanaVoicedWorksScreenshot, OneTaskOfEachScreen) {
                                          std::tuple{"dakuten_handakuten_select_3", 3, "voiced_lines.png"},
                                          std::tuple{"hiragana_incorrect_1", 2, "wrong_kana_one.png"},
                                          std::tuple{"hiragana_incorrect_2", 4, "wrong_kana_two.png"},
-                                         std::tuple{"fill_hiragana_1", 8, "fill_hiragana.png"}}) {
+                                         std::tuple{"fill_hiragana_1", 8, "fill_hiragana.png"},
+                                         std::tuple{"dakuten_handakuten_trace_1", 3, "voiced_trace.png"},
+                                         std::tuple{"dakuten_handakuten_trace_sample_1", 5, "voiced_trace_model.png"},
+                                         std::tuple{"dakuten_handakuten_draw_sample_1", 2, "voiced_write_model.png"},
+                                         std::tuple{"dakuten_handakuten_draw_1", 3, "voiced_write_gap.png"}}) {
         SCOPED_TRACE(workId);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();

@@ -64,7 +64,10 @@ Platform::Task<> DakutenHandakutenSelect1Controller::SetupAsync(const WorkMixPat
     Sorvel::EnumerableExtensionMethods::Shuffle(m_texts);
     m_toFind = CorrectIndices::Create(m_texts, m_marked);
 
-    const CommonLayoutMaster* layout = co_await CommonLayoutLoader::LoadAsync(CommonLayoutMasterArgs(total, m_maxColumn, m_maxRow));
+    // Temporaries in an awaited call are destroyed twice by this compiler: the arguments are locals.
+    const CommonLayoutMasterArgs args(total, m_maxColumn, m_maxRow);
+    Platform::Task<const CommonLayoutMaster*> load = CommonLayoutLoader::LoadAsync(args);
+    const CommonLayoutMaster* layout = co_await load;
     if (!layout) throw Platform::InvalidOperationException(workRow.Id() + ": no layout for " + std::to_string(total) + " buttons");
     m_characterButtons = CommonLayoutExtensionMethods::InstantiatesFromSceneObject(
         m_hiraganaButtonSource.Get(), total, layout->GetLocalPositions(glm::vec2(m_layoutSpacingX, m_layoutSpacingY)));
