@@ -53,6 +53,7 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiThemeAFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnCFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Hiragana/RotatedSameWorkFinder.h"
+#include "Tests/Work/Pattern/1.Moji/DakutenHandakuten/KanaVoicedFinders.h"
 
 namespace MyProject {
 
@@ -569,6 +570,16 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"hiragana_incorrect_4", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"hiragana_same_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"hiragana_same_2", "WorkMixScene", &RotatedSameWorks::PickSameKana},
+        {"dakuten_handakuten_select_1", "WorkMixScene", &KanaVoicedWorks::MarkedButtons},
+        {"dakuten_handakuten_select_2", "WorkMixScene", &LongVowelWorks::GapCards},
+        {"dakuten_handakuten_select_3", "WorkMixScene", &KanaVoicedWorks::NameLine},
+        {"hiragana_incorrect_1", "WorkMixScene", &KanaVoicedWorks::TurnedKana},
+        {"hiragana_incorrect_2", "WorkMixScene", &KanaVoicedWorks::TurnedKanaOfTwo},
+        {"fill_hiragana_1", "WorkMixScene", &KanaVoicedWorks::CircleKana},
+        {"dakuten_handakuten_trace_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
+        {"dakuten_handakuten_trace_sample_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
+        {"dakuten_handakuten_draw_sample_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"dakuten_handakuten_draw_1", "WorkMixScene", &KanaVoicedWorks::WrittenPair, WorkResult::AllCorrect},
     };
     return works;
 }

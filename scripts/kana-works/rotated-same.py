@@ -18,7 +18,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
 from work_rows import MASTER, add_voices, load, save, task_ids, write_kind_rows, write_work_rows  # noqa: E402
 
 ROWS_FILE = "moji_kana_rotated_same.json"
-ROTATED_TASKS = "work_hiragana_incorrect_3"
+ROTATED_TASKS = "work_hiragana_incorrect_2"
 SAME_TASKS = "work_hiragana_same_1"
 SAME_PATTERNS = "work_hiragana_same_1_pattern"
 

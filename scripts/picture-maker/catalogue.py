@@ -1,6 +1,7 @@
 """The common picture catalogue, written for this project: one line per picture.
 
-(emoji, hiragana name, category id, usable by number works, colour of the thing)
+(emoji, hiragana name, category id, usable by number works, colour of the thing); the emoji may be a drawing
+of its own (layers of emoji, as the manifest takes them).
 Categories: 1 animals, 2 insects, 3 water animals, 4 food, 5 fruit, 6 vegetables, 7 plants,
 8 vehicles, 9 objects; -1 outside every category (people). A name repeated within a category marks a second picture of one thing.
 Ids 130, 134 to 138, 140 and 146 hold vehicles, since the works that show vehicles name them by id; the plants
@@ -107,6 +108,10 @@ ROWS = [
     ("🌱", "ふたば", 7, True, "#7cb342"),
     # Clocks for the find-the-clock work, beside the alarm clock and the watch.
     ("🕰", "おきどけい", 9, False, "#c9843f"), ("⏳", "すなどけい", 9, False, "#d9a54a"), ("⏱", "すとっぷうぉっち", 9, False, "#9aa3ad"),
+    # Names written with づ and ぢ, for the voiced-mark works; the nosebleed is a nose with a drop, outside every category.
+    ("🌙", "みかづき", 9, False, "#f5c231"), ("📦", "こづつみ", 9, True, "#c9843f"),
+    ({"layers": [{"emoji": "👃", "at": [0.5, 0.45], "size": [0.8, 0.8]}, {"emoji": "🩸", "at": [0.62, 0.8], "size": [0.28, 0.28]}]},
+     "はなぢ", -1, False, "#e53935"),
 ]
 
 # One thing drawn in several colours, for the works that split a group by colour: the row of the id

@@ -10,6 +10,7 @@
 #include "Base/Master/KanaWordMaster/Master/Generated/Scripts/Runtime/WorkHiraganaIncorrect2Master.h"
 #include "Base/Master/KanaWordMaster/Master/Generated/Scripts/Runtime/WorkHiraganaSame1PatternMaster.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMasters.h"
+#include "Base/Master/KanaVoicedMaster/Master/Generated/Scripts/Runtime/KanaVoicedMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaSortLongVowelMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaTaskMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/WorkCorrectHiragana1PatternMaster.h"
@@ -101,7 +102,7 @@ std::map<std::string, Value> Make() {
         {"work_character_small_maze_1_pattern", &F<WorkCharacterSmallMaze1PatternMaster>::Run},
         {"work_character_transform_1", &F<WorkTaskPatternMaster>::Run},
         {"work_character_transform_1_pattern", &F<WorkCharacterTransform1PatternMaster>::Run},
-        {"work_hiragana_incorrect_3", &F<WorkHiraganaIncorrect2Master>::Run},
+        {"work_hiragana_incorrect_2", &F<WorkHiraganaIncorrect2Master>::Run},
         {"work_hiragana_same_1", &F<WorkTaskPatternMaster>::Run},
         {"work_hiragana_same_1_pattern", &F<WorkHiraganaSame1PatternMaster>::Run},
         {"work_character_name_sort_puzzle_1", &F<WorkCharacterNameSortPuzzle1Master>::Run},
@@ -109,6 +110,10 @@ std::map<std::string, Value> Make() {
         {"work_long_vowel_select_2", &F<WorkLongVowelSelect2Master>::Run},
         {"work_character_overlap_1", &F<WorkCharacterOverlap1Master>::Run},
         {"work_character_overlap_1_choice", &F<WorkCharacterOverlap1Master>::Run},
+        {"work_dakuten_handakuten_hiragana_review", &F<WorkDakutenHandakutenHiraganaReviewMaster>::Run},
+        {"work_incorrect_hiragana_1", &F<WorkIncorrectHiragana1Master>::Run},
+        {"work_incorrect_hiragana_2", &F<WorkIncorrectHiragana1Master>::Run},
+        {"work_character_fill_hiragana_1", &F<WorkCharacterFillHiragana1Master>::Run},
         {"work_character_find", &F<WorkCharacterFindMaster>::Run},
         {"work_long_vowel_small_character_1", &F<WorkLongVowelSmallCharacter1Master>::Run},
         {"work_long_vowel_small_character_3", &F<WorkLongVowelSmallCharacter1Master>::Run},

@@ -3,7 +3,10 @@
 #include <optional>
 #include <utility>
 #include <glm/gtc/quaternion.hpp>
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/Node.h"
@@ -12,6 +15,7 @@
 #include "Platform/Tasks/Waits.h"
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 
 namespace MyProject {
 
@@ -71,6 +75,14 @@ void ClickableCharacterText::UpdateTweenCheckmarkLocalPosition(glm::vec2 offset)
 }
 
 namespace ClickableCharacterTextExtensionMethods {
+
+void PlayTapped(const Platform::Component* owner, ClickableCharacterText* button, const std::string& kana, bool isCorrect, IWorkMixScene* scene) {
+    VoiceUtils::Play(owner, kana, scene);
+    SeTypeExtensionMethods::Play(isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
+    if (!isCorrect) scene->Miss();
+}
+
 
 void SetCollider2DEnabled(const std::vector<ClickableCharacterText*>& pieces, bool enabled) {
     for (auto* piece : pieces) piece->SetCollider2DEnabled(enabled);

@@ -20,6 +20,8 @@ class TextBase;
 
 namespace MyProject {
 
+class IWorkMixScene;
+
 // A tappable piece of a sentence: a text, a button, the box that fixes where it can be tapped and
 // its own answer checkmark.
 class ClickableCharacterText final : public Platform::Component,
@@ -63,6 +65,9 @@ private:
 };
 
 namespace ClickableCharacterTextExtensionMethods {
+// A kana button tapped: its kana spoken over the scene's voice, the right or wrong sound with the
+// button's hop or shake, and one miss on the scene when wrong.
+void PlayTapped(const Platform::Component* owner, ClickableCharacterText* button, const std::string& kana, bool isCorrect, IWorkMixScene* scene);
 void SetCollider2DEnabled(const std::vector<ClickableCharacterText*>& pieces, bool enabled);
 void SetFontSize(const std::vector<ClickableCharacterText*>& pieces, float fontSize);
 void SetEnableAutoSizing(const std::vector<ClickableCharacterText*>& pieces, bool enableAutoSizing);

@@ -73,13 +73,8 @@ Platform::Task<> CharacterOverlap2Controller::AnswerAsync(int index, ClickableCh
     auto block = TapBlocker::Block("CharacterOverlap2.Answer");
     const std::string& kana = m_choices[static_cast<size_t>(index)];
     const bool isCorrect = Contains(m_name, kana);
-    VoiceUtils::Play(this, kana, m_scene);
-    SeTypeExtensionMethods::Play(isCorrect);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(button, isCorrect);
-    if (!isCorrect) {
-        m_scene->Miss();
-        co_return;
-    }
+    ClickableCharacterTextExtensionMethods::PlayTapped(this, button, kana, isCorrect, m_scene);
+    if (!isCorrect) co_return;
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
     // A repeated kana's buttons both take the colour of its first text.
     const size_t first = static_cast<size_t>(std::find(m_name.begin(), m_name.end(), kana) - m_name.begin());
