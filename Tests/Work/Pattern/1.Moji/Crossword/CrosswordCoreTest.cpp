@@ -153,7 +153,7 @@ TEST(CrosswordCore1, APictureTapPopsItsLabelAndSpeaksOnlyAGivenVoice) {
     }
 }
 
-TEST(CrosswordCore1, APickedCardComesToTheFrontAndWithoutACallbackNothingIsRead) {
+TEST(CrosswordCore1, APickedCardComesToTheFrontAndAReleaseOverNoTargetIsNoAnswer) {
     DragBoard board;
     board.core = board.Place<CrosswordCore1Controller>("Work/Common/Crossword/CrosswordCore1");
     board.Await(board.core->SetupAsync(board.SetupData(), 1, kCat, false, {}, board.Pictures(), {}, kKana, false, {}));
