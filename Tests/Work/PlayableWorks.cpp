@@ -54,6 +54,7 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnCFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Hiragana/RotatedSameWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/DakutenHandakuten/KanaVoicedFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Crossword/CrosswordFinders.h"
 
 namespace MyProject {
 
@@ -580,6 +581,10 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"dakuten_handakuten_trace_sample_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
         {"dakuten_handakuten_draw_sample_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"dakuten_handakuten_draw_1", "WorkMixScene", &KanaVoicedWorks::WrittenPair, WorkResult::AllCorrect},
+        {"crossword_1", "WorkMixScene", &CrosswordFinders::DragCards},
+        {"crossword_2", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"kanji_crossword_1", "WorkMixScene", &CrosswordFinders::DragCards},
+        {"kanji_crossword_2", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -5,6 +5,7 @@
 #include "Base/Master/CharacterTableMaster/Master/Generated/Scripts/Runtime/CharacterTablePictureMasters.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestFolderMaster.h"
 #include "Base/Master/ComprehensionTestMaster/Master/Generated/Scripts/Runtime/ComprehensionTestMaster.h"
+#include "Base/Master/KanaCrosswordMaster/Master/Generated/Scripts/Runtime/KanaCrosswordMasters.h"
 #include "Base/Master/KanaMazeMaster/Master/Generated/Scripts/Runtime/KanaMazeMasters.h"
 #include "Base/Master/KanaMazeMaster/Master/Generated/Scripts/Runtime/WorkCharacterTransform1PatternMaster.h"
 #include "Base/Master/KanaWordMaster/Master/Generated/Scripts/Runtime/WorkHiraganaIncorrect2Master.h"
@@ -173,6 +174,9 @@ std::map<std::string, Value> Make() {
         {"work_kanji_day_of_week_1_reading_pair", &F<WorkKanjiMissionMaster>::Run},
         {"work_kanji_category_1", &F<WorkKanjiCategory1Master>::Run},
         {"work_kanji_crossword_incorrect_pattern", &F<WorkKanjiCrosswordIncorrectPatternMaster>::Run},
+        {"work_crossword_1", &F<WorkCrossword1Master>::Run},
+        {"work_crossword_pattern", &F<WorkCrosswordPatternMaster>::Run},
+        {"work_crossword_layout_position", &F<WorkCrosswordLayoutPositionMaster>::Run},
         {"work_grid_maze_1_pattern", &F<WorkGridMaze1PatternMaster>::Run},
         {"work_money_coin_match_maze_1_grid", &F<WorkGridMaze1PatternMaster>::Run},
         {"work_sample_picture_maze_1_pattern", &F<WorkSamplePictureMaze1PatternMaster>::Run},
