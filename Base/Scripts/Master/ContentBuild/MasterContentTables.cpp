@@ -8,6 +8,7 @@
 #include "Base/Master/KanaMazeMaster/Master/Generated/Scripts/Runtime/KanaMazeMasters.h"
 #include "Base/Master/KanaMazeMaster/Master/Generated/Scripts/Runtime/WorkCharacterTransform1PatternMaster.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMasters.h"
+#include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCompareMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaSortLongVowelMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaTaskMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/WorkCorrectHiragana1PatternMaster.h"
@@ -131,6 +132,7 @@ std::map<std::string, Value> Make() {
         {"work_sentence_verb_maze_1", &F<WorkGridMazeMaster>::Run},
         {"work_sentence_verb_maze_1_pattern", &F<WorkSentenceVerbMaze1PatternMaster>::Run},
         {"work_correct_hiragana_1_pattern", &F<WorkCorrectHiragana1PatternMaster>::Run},
+        {"work_compare_select", &F<WorkCompareSelectMaster>::Run},
         {"comprehension_test_character_similar", &F<ComprehensionTestCharacterSimilarMaster>::Run},
         {"work_handwriting_recognition_pattern", &F<WorkHandwritingRecognitionPatternMaster>::Run},
         {"work_stroke_order_pattern", &F<WorkStrokeOrderPatternMaster>::Run},

@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Writes the opposite-word works: the opposite pairs of the compare pictures (their words and voices),
+the works' task rows, their work rows (Resources/Work/Rows/moji_kana_compare.json), missions, catalogue
+rows, the menu folder and the title and header voices. Run again after editing the lists below; rows
+of these works are replaced, everything else in the tables is kept. Then run
+`master_content_build Resources` and `scripts/picture-maker/make-catalogue.py` (which draws the pairs).
+
+    scripts/kana-works/compare.py
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import MASTER, add_voices, save, write_kind_rows, write_work_rows  # noqa: E402
+
+CATEGORY = "ひらがな"
+OPPOSITE_FOLDER = "kana_opposite"
+OPPOSITE_FOLDER_TITLE = "はんたいの\nことば"
+
+# The opposite pairs, one group each: (group and kind id, picture of side 1, its word, picture of side 2, its word).
+# Every word has two different kana at least, so its cards can be scrambled.
+PAIRS = [
+    (1, "ball_big", "おおきい", "ball_small", "ちいさい"),
+    (2, "pencil_long", "ながい", "pencil_short", "みじかい"),
+    (3, "tree_tall", "たかい", "tree_low", "ひくい"),
+    (4, "tea_hot", "あつい", "ice_cold", "つめたい"),
+    (5, "rock_heavy", "おもい", "balloon_light", "かるい"),
+    (6, "rabbit_fast", "はやい", "turtle_slow", "おそい"),
+    (7, "day_bright", "あかるい", "night_dark", "くらい"),
+    (8, "apples_many", "おおい", "apple_few", "すくない"),
+    (9, "face_happy", "うれしい", "face_sad", "かなしい"),
+    (10, "cake_sweet", "あまい", "pepper_hot", "からい"),
+]
+TYPE_VOICE = "compare_sprite_type/{0:03d}_compare_sprite_type"
+
+# The groups a task draws from, by mission 1 to 10: the first missions keep to pairs a picture shows
+# plainly. Six groups at least, so no pair comes twice in a mission (four tasks of one pair, the fifth of two).
+EASY_GROUPS = [1, 2, 3, 4, 6, 8]
+ALL_GROUPS = [p[0] for p in PAIRS]
+MISSION_GROUPS = [EASY_GROUPS] * 4 + [ALL_GROUPS] * 6
+
+# (work id, pattern id, template, title, description, voice number, level)
+WORKS = [
+    ("compare_select_1", "compare_select_1_1", None, "はんたいの\nことばを  つなごう",
+     "はんたいの  いみの  ことばを  せんで  つなごう", 1860, 2),
+]
+
+# (pattern id, class name, kind, comment, template, task table, title)
+KIND_ROWS = [
+    ("compare_select_1_1", "CompareSelectController", "CompareSelect",
+     "A word on the left joined with a line to its opposite on the right; the fifth task joins two pairs without pictures.",
+     "Work/CompareSelect", "Master/work_compare_select",
+     {"text": "<style=em>はんたいの  ことば</style>を  せんで  つなげてね", "voices": ["work_header_2/047_work_header_2.ogg"]}),
+]
+
+HEADER_VOICES = {
+    "work_header_2/047_work_header_2": "はんたいの  ことばを  せんで  つなげてね",
+}
+
+
+def compare_sprites():
+    rows, types, voices = [], [], {}
+    for group, picture1, word1, picture2, word2 in PAIRS:
+        for sub, (picture, word) in enumerate(((picture1, word1), (picture2, word2)), start=1):
+            rows.append({"a": picture, "b": group, "c": group, "d": sub, "a1": f"Sprites/compare/{picture}.png"})
+            voice = TYPE_VOICE.format(len(types))
+            types.append({"a": group, "b": sub, "c": word, "d": f"{voice}.ogg"})
+            voices[voice] = word
+    save(MASTER / "compare_sprite.json",
+         {"source": "written for this project: pairs of pictures of opposites (big and small, hot and cold, fast and slow ...)", "m_all": rows})
+    save(MASTER / "compare_sprite_type.json", {"source": "written for this project: what a comparison picture shows, with its spoken word",
+                                               "m_all": types})
+    return voices
+
+
+def task_rows():
+    rows = [{"a": (mission - 1) * 5 + task, "b": groups} for mission, groups in enumerate(MISSION_GROUPS, start=1) for task in range(1, 6)]
+    return {"source": "written for this project: the opposite pairs a task draws from, one row per task of each mission", "m_all": rows}
+
+
+def kind_rows():
+    kinds, rows = [], []
+    for pattern, name, kind, comment, template, table, title in KIND_ROWS:
+        kinds.append({"kind": kind, "comment": comment, "template": template, "tables": {"tasks": "the task rows"}})
+        rows.append({"id": pattern, "name": name, "kind": kind, "tables": {"tasks": table}, "title": title})
+    return kinds, rows
+
+
+def main():
+    voices = compare_sprites()
+    for _, _, _, _, _, table, _ in KIND_ROWS:
+        save(MASTER / f"{table.removeprefix('Master/')}.json", task_rows())
+    kinds, rows = kind_rows()
+    write_kind_rows("moji_kana_compare.json", "The opposite-word works, written by scripts/kana-works/compare.py: each is the kind of its own\n"
+                    "controller (on the work's template), which reads the row's task table and title.", kinds, rows)
+    add_voices(voices)
+    write_work_rows(WORKS, CATEGORY, OPPOSITE_FOLDER, OPPOSITE_FOLDER_TITLE, extra_voices=HEADER_VOICES, shared_folder=True)
+
+
+if __name__ == "__main__":
+    main()
