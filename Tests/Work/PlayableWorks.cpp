@@ -565,6 +565,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_any_11", "WorkMixScene", &KanjiOwnCFinders::WriteWordKanji, WorkResult::AllCorrect},
         {"kanji_human_2", "WorkMixScene", &KanjiOwnCFinders::PictureToWord},
         {"compare_select_1", "WorkMixScene", &CompareWorks::Lines},
+        {"compare_fill_single_1", "WorkMixScene", &CompareWorks::Cards},
+        {"compare_fill_multiple_1", "WorkMixScene", &CompareWorks::Cards},
     };
     return works;
 }

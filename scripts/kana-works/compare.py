@@ -43,7 +43,14 @@ MISSION_GROUPS = [EASY_GROUPS] * 4 + [ALL_GROUPS] * 6
 WORKS = [
     ("compare_select_1", "compare_select_1_1", None, "はんたいの\nことばを  つなごう",
      "はんたいの  いみの  ことばを  せんで  つなごう", 1860, 2),
+    ("compare_fill_single_1", "compare_fill_single_1_1", None, "はんたいの\nことばを  つくろう",
+     "ぬけている  ひらがなを  うごかして  はんたいの  ことばを  つくろう", 1861, 2),
+    ("compare_fill_multiple_1", "compare_fill_multiple_1_1", None, "ならべて\nはんたいの  ことば",
+     "ひらがなを  ならべて  はんたいの  ことばを  つくろう", 1862, 3),
 ]
+
+FILL_TITLE = {"text": "<style=em>はんたいの  ことば</style>に  なるように\nひらがなを  <style=em>うごかしてね</style>",
+              "voices": ["work_header_2/048_work_header_2.ogg"]}
 
 # (pattern id, class name, kind, comment, template, task table, title)
 KIND_ROWS = [
@@ -51,10 +58,17 @@ KIND_ROWS = [
      "A word on the left joined with a line to its opposite on the right; the fifth task joins two pairs without pictures.",
      "Work/CompareSelect", "Master/work_compare_select",
      {"text": "<style=em>はんたいの  ことば</style>を  せんで  つなげてね", "voices": ["work_header_2/047_work_header_2.ogg"]}),
+    ("compare_fill_single_1_1", "CompareFillSingleController", "CompareFillSingle",
+     "The opposite word with one kana open and two cards: that kana and another plain hiragana.",
+     "Work/CompareFillSingle", "Master/work_compare_fill_single", FILL_TITLE),
+    ("compare_fill_multiple_1_1", "CompareFillMultipleController", "CompareFillMultiple",
+     "The opposite word with every kana open and one card per kana, never in the word's order.",
+     "Work/CompareFillMultiple", "Master/work_compare_fill_multiple", FILL_TITLE),
 ]
 
 HEADER_VOICES = {
     "work_header_2/047_work_header_2": "はんたいの  ことばを  せんで  つなげてね",
+    "work_header_2/048_work_header_2": "はんたいの  ことばに  なるように  ひらがなを  うごかしてね",
 }
 
 

@@ -20,7 +20,8 @@ TEST(CompareWorksScreenshot, OneTaskOfEachScreen) {
     std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
     ASSERT_TRUE(window);
     Platform::Log::SetEcho(false);
-    for (auto [workId, mission, shot] : {std::tuple{"compare_select_1", 6, "compare_select.png"}}) {
+    for (auto [workId, mission, shot] : {std::tuple{"compare_select_1", 6, "compare_select.png"}, std::tuple{"compare_fill_single_1", 6, "compare_fill_single.png"},
+                                         std::tuple{"compare_fill_multiple_1", 6, "compare_fill_multiple.png"}}) {
         SCOPED_TRACE(workId);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();

@@ -1,10 +1,13 @@
 #include "Tests/Work/Pattern/1.Moji/Compare/CompareWorkFinders.h"
 
 #include <string>
+#include <vector>
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingCatalogueMasters.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Work/Scripts/Common/Common/Component/CharacterIcon/CharacterIcon.h"
+#include "Work/Scripts/Common/Common/Component/Draggable/DraggableTextCard.h"
 
 namespace MyProject::CompareWorks {
 
@@ -30,6 +33,26 @@ WorkPlayerSupport::AnswerFinder Lines() {
             for (const char* right : {"RightPanel1", "RightPanel2"}) {
                 if ((KindOf(task, right) == kind) != isRight) continue;
                 moves.emplace_back(task->Find(std::string(left) + "/Dot"), task->Find(std::string(right) + "/Dot"));
+                break;
+            }
+            if (!isRight) break;
+        }
+        return moves;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder Cards() {
+    return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool isRight) {
+        WorkPlayerSupport::Moves moves;
+        std::vector<DraggableTextCard*> cards = task->GetComponentsInChildren<DraggableTextCard>();
+        for (auto* box : task->GetComponentsInChildren<DakutenHandakutenSelect2::CharacterIcon>()) {
+            Platform::Node* blank = box->GetNode()->Find("Blank");
+            if (!blank || !blank->ActiveSelf()) continue;
+            const std::string kana = box->CharacterText()->text();
+            for (auto card = cards.begin(); card != cards.end(); ++card) {
+                if (((*card)->CharacterText()->text() == kana) != isRight) continue;
+                moves.emplace_back((*card)->GetNode(), box->GetNode());
+                cards.erase(card);
                 break;
             }
             if (!isRight) break;

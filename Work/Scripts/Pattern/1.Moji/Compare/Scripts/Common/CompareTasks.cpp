@@ -11,32 +11,34 @@
 namespace MyProject::CompareTasks {
 
 namespace {
+std::vector<const Picture*> SidesIn(const std::vector<Picture>& pictures, int groupId) {
+    std::vector<const Picture*> out;
+    for (const Picture& picture : pictures)
+        if (picture.group == groupId && picture.side != 0) out.push_back(&picture);
+    return out;
+}
+
 // Why the group cannot serve the work; empty when it can.
-std::string FaultOf(int groupId, Need need) {
-    const std::vector<const CompareSpriteMaster*> sides = SidesOf(groupId);
+std::string FaultOf(const std::vector<Picture>& pictures, int groupId, Need need) {
+    const std::vector<const Picture*> sides = SidesIn(pictures, groupId);
     switch (need) {
     case Need::Connect: {
         if (sides.size() < 2) return "fewer than two sides";
-        const int type = sides.front()->CompareSpriteTypeId();
-        const auto& all = CompareSpriteMasterTable::All();
-        const bool other = std::any_of(all.begin(), all.end(), [&](const CompareSpriteMaster& row) {
-            return row.CompareSpriteGroupId() != groupId && row.CompareSpriteTypeId() != type;
-        });
+        const int kind = sides.front()->kind;
+        const bool other = std::any_of(pictures.begin(), pictures.end(), [&](const Picture& p) { return p.group != groupId && p.kind != kind; });
         return other ? "" : "no picture of another kind outside it";
     }
     case Need::Fill: {
         if (sides.size() != 2) return "not exactly two sides";
-        for (const CompareSpriteMaster* side : sides) {
-            const std::vector<std::string> characters = MasterText::Characters(side->Name());
+        for (const Picture* side : sides) {
+            const std::vector<std::string> characters = MasterText::Characters(side->word);
             if (std::set<std::string>(characters.begin(), characters.end()).size() < 2)
-                return "the word \"" + side->Name() + "\" has no second character to scramble with";
+                return "the word \"" + side->word + "\" has no second kana to scramble with";
         }
         return "";
     }
     case Need::Draw: {
-        const auto hasSide = [&](int sub) {
-            return std::any_of(sides.begin(), sides.end(), [sub](const CompareSpriteMaster* row) { return row->CompareSpriteTypeSubId() == sub; });
-        };
+        const auto hasSide = [&](int sub) { return std::any_of(sides.begin(), sides.end(), [sub](const Picture* p) { return p->side == sub; }); };
         return hasSide(1) && hasSide(2) ? "" : "no side 1 and side 2";
     }
     }
@@ -51,14 +53,21 @@ std::vector<const CompareSpriteMaster*> SidesOf(int groupId) {
     return out;
 }
 
-void Validate(const Table& table, const std::string& tableName, Need need) {
+std::vector<Picture> ShippedPictures() {
+    std::vector<Picture> out;
+    for (const CompareSpriteMaster& row : CompareSpriteMasterTable::All())
+        out.push_back({row.CompareSpriteGroupId(), row.CompareSpriteTypeId(), row.CompareSpriteTypeSubId(), row.Name()});
+    return out;
+}
+
+void Validate(const Table& table, const std::string& tableName, Need need, const std::vector<Picture>& pictures) {
     for (const WorkCompareSelectMaster& row : table) {
         const std::string where = tableName + " task " + std::to_string(row.TaskId()) + ": ";
         const std::vector<int>& ids = row.CompareSpriteGroupIds();
         if (ids.empty()) throw Platform::InvalidOperationException(where + "no group");
         for (int id : ids) {
             if (id == 0) throw Platform::InvalidOperationException(where + "group 0");
-            if (const std::string fault = FaultOf(id, need); !fault.empty())
+            if (const std::string fault = FaultOf(pictures, id, need); !fault.empty())
                 throw Platform::InvalidOperationException(where + "group " + std::to_string(id) + ": " + fault);
         }
         // The fifth task of a mission joins two groups; a row cannot tell where it is played.
@@ -67,9 +76,8 @@ void Validate(const Table& table, const std::string& tableName, Need need) {
     }
 }
 
-const WorkCompareSelectMaster& FindTaskRow(const WorkMixPatternSetupData& setupData, Need need) {
-    return KanaTaskTable::FindTaskRow<WorkCompareSelectMaster>(setupData,
-                                                               [need](const Table& table, const std::string& name) { Validate(table, name, need); });
+const WorkCompareSelectMaster& FindTaskRow(const WorkMixPatternSetupData& setupData, Need need, const std::shared_ptr<const Table>& given) {
+    return KanaTaskTable::FindTaskRow(given, setupData, [need](const Table& table, const std::string& name) { Validate(table, name, need); });
 }
 
 }  // namespace MyProject::CompareTasks

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 #include "Base/Scripts/Master/Framework/MasterTableObject.h"
@@ -28,13 +29,25 @@ enum class Need {
 // The group's rows of a side (sub id not 0), in table order.
 std::vector<const CompareSpriteMaster*> SidesOf(int groupId);
 
-// InvalidOperationException naming the table and the first task whose group list is empty, holds 0,
-// names a group that does not give what the work needs, or, for the connect work, holds fewer than
-// two different groups.
-void Validate(const Table& table, const std::string& tableName, Need need);
+// A compare picture as the checks see it: its group, kind, side and word.
+struct Picture {
+    int group = 0;
+    int kind = 0;
+    int side = 0;
+    std::string word;
+};
+// Every compare picture of the shipped table.
+std::vector<Picture> ShippedPictures();
 
-// The setup's task row in the work row's "tasks", the table checked once per work scene.
-const WorkCompareSelectMaster& FindTaskRow(const WorkMixPatternSetupData& setupData, Need need);
+// InvalidOperationException naming the table and the first task whose group list is empty, holds 0,
+// names a group that does not give what the work needs among the pictures, or, for the connect work,
+// holds fewer than two different groups.
+void Validate(const Table& table, const std::string& tableName, Need need, const std::vector<Picture>& pictures = ShippedPictures());
+
+// The setup's task row in the work row's "tasks", the table checked once per work scene; a table
+// handed in (by a test, checked when handed) stands in for it.
+const WorkCompareSelectMaster& FindTaskRow(const WorkMixPatternSetupData& setupData, Need need,
+                                           const std::shared_ptr<const Table>& given = nullptr);
 
 }  // namespace CompareTasks
 }  // namespace MyProject
