@@ -567,6 +567,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"compare_select_1", "WorkMixScene", &CompareWorks::Lines},
         {"compare_fill_single_1", "WorkMixScene", &CompareWorks::Cards},
         {"compare_fill_multiple_1", "WorkMixScene", &CompareWorks::Cards},
+        {"compare_draw_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
     };
     return works;
 }

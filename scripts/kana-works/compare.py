@@ -47,6 +47,8 @@ WORKS = [
      "ぬけている  ひらがなを  うごかして  はんたいの  ことばを  つくろう", 1861, 2),
     ("compare_fill_multiple_1", "compare_fill_multiple_1_1", None, "ならべて\nはんたいの  ことば",
      "ひらがなを  ならべて  はんたいの  ことばを  つくろう", 1862, 3),
+    ("compare_draw_1", "compare_draw_1_1", None, "はんたいの\nことばを  かこう",
+     "はんたいの  ことばの  ○に  はいる  ひらがなを  かこう", 1863, 3),
 ]
 
 FILL_TITLE = {"text": "<style=em>はんたいの  ことば</style>に  なるように\nひらがなを  <style=em>うごかしてね</style>",
@@ -64,11 +66,18 @@ KIND_ROWS = [
     ("compare_fill_multiple_1_1", "CompareFillMultipleController", "CompareFillMultiple",
      "The opposite word with every kana open and one card per kana, never in the word's order.",
      "Work/CompareFillMultiple", "Master/work_compare_fill_multiple", FILL_TITLE),
+    ("compare_draw_1_1", "CompareDrawController", "CompareDraw",
+     "The opposite word's circled kana written by hand, told apart from two other plain hiragana ({word}: the given word and its voice).",
+     "Work/CompareDraw", "Master/work_compare_draw",
+     {"text": "「{word|em}」の  はんたいの  ことばは  なにかな？\n○ に  <style=em>はいる</style>  ひらがなを  かいてね",
+      "voices": ["{word}", "work_header/247_work_header.ogg"]}),
 ]
 
 HEADER_VOICES = {
     "work_header_2/047_work_header_2": "はんたいの  ことばを  せんで  つなげてね",
     "work_header_2/048_work_header_2": "はんたいの  ことばに  なるように  ひらがなを  うごかしてね",
+    # Spoken after the given word's own voice.
+    "work_header/247_work_header": "の  はんたいの  ことばは  なにかな  まるに  はいる  ひらがなを  かいてね",
 }
 
 
@@ -95,7 +104,8 @@ def task_rows():
 def kind_rows():
     kinds, rows = [], []
     for pattern, name, kind, comment, template, table, title in KIND_ROWS:
-        kinds.append({"kind": kind, "comment": comment, "template": template, "tables": {"tasks": "the task rows"}})
+        values = {"title": {"values": ["word"]}} if "{word" in title["text"] else {}
+        kinds.append({"kind": kind, "comment": comment, "template": template, "tables": {"tasks": "the task rows"}, **values})
         rows.append({"id": pattern, "name": name, "kind": kind, "tables": {"tasks": table}, "title": title})
     return kinds, rows
 

@@ -21,7 +21,8 @@ TEST(CompareWorksScreenshot, OneTaskOfEachScreen) {
     ASSERT_TRUE(window);
     Platform::Log::SetEcho(false);
     for (auto [workId, mission, shot] : {std::tuple{"compare_select_1", 6, "compare_select.png"}, std::tuple{"compare_fill_single_1", 6, "compare_fill_single.png"},
-                                         std::tuple{"compare_fill_multiple_1", 6, "compare_fill_multiple.png"}}) {
+                                         std::tuple{"compare_fill_multiple_1", 6, "compare_fill_multiple.png"},
+                                         std::tuple{"compare_draw_1", 6, "compare_draw.png"}}) {
         SCOPED_TRACE(workId);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();
