@@ -53,6 +53,7 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiThemeAFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnCFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Compare/CompareWorkFinders.h"
+#include "Tests/Work/Pattern/1.Moji/CorrectHiragana/CorrectHiraganaWorkFinders.h"
 
 namespace MyProject {
 
@@ -568,6 +569,9 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"compare_fill_single_1", "WorkMixScene", &CompareWorks::Cards},
         {"compare_fill_multiple_1", "WorkMixScene", &CompareWorks::Cards},
         {"compare_draw_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"correct_hiragana_1", "WorkMixScene", &CorrectHiraganaWorks::WrongKana},
+        {"correct_hiragana_2", "WorkMixScene", &CorrectHiraganaWorks::Choices},
+        {"correct_hiragana_3", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -1,4 +1,4 @@
-// The opposite-word works headless in their host at 1920 x 1080, the first task of a mission after
+// The opposite-word and correct-hiragana works headless in their host at 1920 x 1080, the first task of a mission after
 // its play-in. The frames are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
 #include <memory>
 #include <tuple>
@@ -22,7 +22,9 @@ TEST(CompareWorksScreenshot, OneTaskOfEachScreen) {
     Platform::Log::SetEcho(false);
     for (auto [workId, mission, shot] : {std::tuple{"compare_select_1", 6, "compare_select.png"}, std::tuple{"compare_fill_single_1", 6, "compare_fill_single.png"},
                                          std::tuple{"compare_fill_multiple_1", 6, "compare_fill_multiple.png"},
-                                         std::tuple{"compare_draw_1", 6, "compare_draw.png"}}) {
+                                         std::tuple{"compare_draw_1", 6, "compare_draw.png"},
+                                         std::tuple{"correct_hiragana_1", 6, "correct_hiragana_1.png"}, std::tuple{"correct_hiragana_2", 6, "correct_hiragana_2.png"},
+                                         std::tuple{"correct_hiragana_3", 6, "correct_hiragana_3.png"}}) {
         SCOPED_TRACE(workId);
         WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
         ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();
