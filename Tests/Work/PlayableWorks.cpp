@@ -55,6 +55,8 @@
 #include "Tests/Work/Pattern/1.Moji/Hiragana/RotatedSameWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/DakutenHandakuten/KanaVoicedFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Crossword/CrosswordFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Compare/CompareWorkFinders.h"
+#include "Tests/Work/Pattern/1.Moji/CorrectHiragana/CorrectHiraganaWorkFinders.h"
 
 namespace MyProject {
 
@@ -585,6 +587,13 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"crossword_2", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"kanji_crossword_1", "WorkMixScene", &CrosswordFinders::DragCards},
         {"kanji_crossword_2", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"compare_select_1", "WorkMixScene", &CompareWorks::Lines},
+        {"compare_fill_single_1", "WorkMixScene", &CompareWorks::Cards},
+        {"compare_fill_multiple_1", "WorkMixScene", &CompareWorks::Cards},
+        {"compare_draw_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"correct_hiragana_1", "WorkMixScene", &CorrectHiraganaWorks::WrongKana},
+        {"correct_hiragana_2", "WorkMixScene", &CorrectHiraganaWorks::Choices},
+        {"correct_hiragana_3", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -687,7 +687,8 @@ def work_shell_pictures():
     return out
 
 
-# The compare works' pairs: the same thing drawn big and small, long and short, tall and low.
+# The compare works' pairs: the same thing drawn big and small, long and short, tall and low, and the
+# opposite-word works' pairs of things that show one side of a pair of opposites.
 COMPARE_PICTURES = {
     "ball_big": {"layers": [{"emoji": "⚽", "at": [0.5, 0.5], "size": [1.0, 1.0]}]},
     "ball_small": {"layers": [{"emoji": "⚽", "at": [0.5, 0.78], "size": [0.42, 0.42]}]},
@@ -695,6 +696,20 @@ COMPARE_PICTURES = {
     "pencil_short": {"shape": "pencil", "length": 0.45},
     "tree_tall": {"layers": [{"emoji": "🌲", "at": [0.5, 0.5], "size": [0.6, 1.0], "stretch": True}]},
     "tree_low": {"layers": [{"emoji": "🌲", "at": [0.5, 0.78], "size": [0.6, 0.44], "stretch": True}]},
+    "tea_hot": {"layers": [{"emoji": "🍵", "at": [0.5, 0.62], "size": [0.7, 0.7]}, {"emoji": "🔥", "at": [0.5, 0.18], "size": [0.3, 0.3]}]},
+    "ice_cold": {"layers": [{"emoji": "🧊", "at": [0.5, 0.55], "size": [0.8, 0.8]}]},
+    "rock_heavy": {"layers": [{"emoji": "🪨", "at": [0.5, 0.6], "size": [0.9, 0.8]}]},
+    "balloon_light": {"layers": [{"emoji": "🎈", "at": [0.5, 0.45], "size": [0.8, 0.9]}]},
+    "rabbit_fast": {"layers": [{"emoji": "🐇", "at": [0.5, 0.55], "size": [0.9, 0.9]}]},
+    "turtle_slow": {"layers": [{"emoji": "🐢", "at": [0.5, 0.55], "size": [0.9, 0.9]}]},
+    "day_bright": {"shape": "scene", "sky": "#9fd8f7", "ground": "#8bc34a", "face": "🌞"},
+    "night_dark": {"shape": "scene", "sky": "#1c2447", "ground": "#2f4a2c", "face": "🌙"},
+    "apples_many": {"layers": [{"emoji": "🍎", "at": [x, y], "size": [0.3, 0.3]} for y in (0.3, 0.7) for x in (0.2, 0.5, 0.8)]},
+    "apple_few": {"layers": [{"emoji": "🍎", "at": [0.5, 0.5], "size": [0.3, 0.3]}]},
+    "face_happy": {"layers": [{"emoji": "😊", "at": [0.5, 0.5], "size": [0.9, 0.9]}]},
+    "face_sad": {"layers": [{"emoji": "😢", "at": [0.5, 0.5], "size": [0.9, 0.9]}]},
+    "cake_sweet": {"layers": [{"emoji": "🍰", "at": [0.5, 0.55], "size": [0.85, 0.85]}]},
+    "pepper_hot": {"layers": [{"emoji": "🌶", "at": [0.5, 0.55], "size": [0.85, 0.85]}]},
 }
 # Shirts and umbrellas in each pattern, for matching patterns.
 # The patterned objects: cloth and pattern colour, the same in every pattern, so only the pattern tells them apart.

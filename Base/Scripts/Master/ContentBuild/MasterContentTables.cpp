@@ -12,6 +12,7 @@
 #include "Base/Master/KanaWordMaster/Master/Generated/Scripts/Runtime/WorkHiraganaSame1PatternMaster.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMasters.h"
 #include "Base/Master/KanaVoicedMaster/Master/Generated/Scripts/Runtime/KanaVoicedMasters.h"
+#include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCompareMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaSortLongVowelMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaTaskMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/WorkCorrectHiragana1PatternMaster.h"
@@ -142,6 +143,13 @@ std::map<std::string, Value> Make() {
         {"work_sentence_verb_maze_1", &F<WorkGridMazeMaster>::Run},
         {"work_sentence_verb_maze_1_pattern", &F<WorkSentenceVerbMaze1PatternMaster>::Run},
         {"work_correct_hiragana_1_pattern", &F<WorkCorrectHiragana1PatternMaster>::Run},
+        {"work_compare_select", &F<WorkCompareSelectMaster>::Run},
+        {"work_compare_fill_single", &F<WorkCompareSelectMaster>::Run},
+        {"work_compare_fill_multiple", &F<WorkCompareSelectMaster>::Run},
+        {"work_compare_draw", &F<WorkCompareSelectMaster>::Run},
+        {"work_correct_hiragana_1", &F<WorkCorrectHiragana1Master>::Run},
+        {"work_correct_hiragana_2", &F<WorkCorrectHiragana1Master>::Run},
+        {"work_correct_hiragana_3", &F<WorkCorrectHiragana1Master>::Run},
         {"comprehension_test_character_similar", &F<ComprehensionTestCharacterSimilarMaster>::Run},
         {"work_handwriting_recognition_pattern", &F<WorkHandwritingRecognitionPatternMaster>::Run},
         {"work_stroke_order_pattern", &F<WorkStrokeOrderPatternMaster>::Run},

@@ -8,8 +8,12 @@ namespace MyProject::Verb5 {
 PLATFORM_REGISTER_COMPONENT(TweenCorrect, Verb5TweenCorrect);
 
 Platform::Task<> TweenCorrect::PlayAsync(const std::vector<Platform::Text*>& characterTexts) {
+    return PlayAsync(std::vector<Platform::Component*>(characterTexts.begin(), characterTexts.end()));
+}
+
+Platform::Task<> TweenCorrect::PlayAsync(const std::vector<Platform::Component*>& characterTexts) {
     std::vector<WordCloseUp::Character> characters;
-    for (Platform::Text* text : characterTexts) {
+    for (Platform::Component* text : characterTexts) {
         Platform::Node* node = text ? text->GetNode() : nullptr;
         characters.push_back({node, node});
     }

@@ -15,6 +15,8 @@ namespace MyProject::Verb5 {
 class TweenCorrect final : public Sorvel::CacheableBehaviour {
 public:
     Platform::Task<> PlayAsync(const std::vector<Platform::Text*>& characterTexts);
+    // The same for texts of any kind (a word of world texts, some on cards).
+    Platform::Task<> PlayAsync(const std::vector<Platform::Component*>& characterTexts);
     WordCloseUpSetting& Setting() { return m_setting; }
 
 private:
