@@ -52,6 +52,7 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiThemeBFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiThemeAFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnCFinders.h"
+#include "Tests/Work/Pattern/1.Moji/TraceKana/TraceKanaFinders.h"
 
 namespace MyProject {
 
@@ -563,6 +564,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_any_1", "WorkMixScene", &KanjiOwnCFinders::WrittenWithKanji},
         {"kanji_any_11", "WorkMixScene", &KanjiOwnCFinders::WriteWordKanji, WorkResult::AllCorrect},
         {"kanji_human_2", "WorkMixScene", &KanjiOwnCFinders::PictureToWord},
+        {"trace_hiragana_1", "WorkMixScene", &TraceKanaFinders::TraceFinder, WorkResult::AllCorrect},
+        {"trace_katakana_1", "WorkMixScene", &TraceKanaFinders::TraceFinder, WorkResult::AllCorrect},
+        {"trace_hiragana_sample_1", "WorkMixScene", &TraceKanaFinders::TraceFinder, WorkResult::AllCorrect},
+        {"trace_katakana_sample_1", "WorkMixScene", &TraceKanaFinders::TraceFinder, WorkResult::AllCorrect},
+        {"trace_hiragana_word_1", "WorkMixScene", &TraceKanaFinders::WordTraceFinder, WorkResult::AllCorrect},
+        {"trace_katakana_word_1", "WorkMixScene", &TraceKanaFinders::WordTraceFinder, WorkResult::AllCorrect},
     };
     return works;
 }
