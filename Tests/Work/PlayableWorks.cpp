@@ -570,6 +570,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"trace_katakana_sample_1", "WorkMixScene", &TraceKanaFinders::TraceFinder, WorkResult::AllCorrect},
         {"trace_hiragana_word_1", "WorkMixScene", &TraceKanaFinders::WordTraceFinder, WorkResult::AllCorrect},
         {"trace_katakana_word_1", "WorkMixScene", &TraceKanaFinders::WordTraceFinder, WorkResult::AllCorrect},
+        {"empty_character_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
     };
     return works;
 }
