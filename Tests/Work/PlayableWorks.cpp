@@ -57,6 +57,7 @@
 #include "Tests/Work/Pattern/1.Moji/Crossword/CrosswordFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Compare/CompareWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/CorrectHiragana/CorrectHiraganaWorkFinders.h"
+#include "Tests/Work/Pattern/1.Moji/TraceKana/TraceKanaFinders.h"
 
 namespace MyProject {
 
@@ -594,6 +595,13 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"correct_hiragana_1", "WorkMixScene", &CorrectHiraganaWorks::WrongKana},
         {"correct_hiragana_2", "WorkMixScene", &CorrectHiraganaWorks::Choices},
         {"correct_hiragana_3", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"trace_hiragana_1", "WorkMixScene", &TraceKanaFinders::TraceFinder, WorkResult::AllCorrect},
+        {"trace_katakana_1", "WorkMixScene", &TraceKanaFinders::TraceFinder, WorkResult::AllCorrect},
+        {"trace_hiragana_sample_1", "WorkMixScene", &TraceKanaFinders::TraceFinder, WorkResult::AllCorrect},
+        {"trace_katakana_sample_1", "WorkMixScene", &TraceKanaFinders::TraceFinder, WorkResult::AllCorrect},
+        {"trace_hiragana_word_1", "WorkMixScene", &TraceKanaFinders::WordTraceFinder, WorkResult::AllCorrect},
+        {"trace_katakana_word_1", "WorkMixScene", &TraceKanaFinders::WordTraceFinder, WorkResult::AllCorrect},
+        {"empty_character_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -286,6 +286,7 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "kanji_pick": "手右？", "kanji_multi_2": "みぎて 右手", "kanji_hide_2": "■日■",
                     "kanji_add_1": "木+木=？",
                     "kanji_read": "よみかた", "kanji_shape": "かたち", "kanji_same_read_13": "天 雨 あま", "kanji_multi_1": "□□→ 右手", "kanji_mistake_2": "右千？", "kanji_mistake_3": "右千→手", "kanji_okurigana_1": "大きい？", "kanji_okurigana_2": "大い 大きい", "kanji_match_read_2": "「やま」→山", "kanji_reverse_1": "木|", "kanji_reverse_2": "木|→",
+                    "trace_hiragana_1": "あ→", "trace_katakana_1": "ア→", "trace_hiragana_sample_1": "おてほん あ", "trace_katakana_sample_1": "おてほん ア", "trace_hiragana_word_1": "い→ぬ", "trace_katakana_word_1": "イ→ヌ", "empty_character_1": "○に かく",
                     }
 
 

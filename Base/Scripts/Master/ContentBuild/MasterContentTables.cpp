@@ -15,6 +15,7 @@
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCompareMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaSortLongVowelMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaTaskMasters.h"
+#include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaTraceMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/WorkCorrectHiragana1PatternMaster.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiVoiceMaster.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/KanjiWordMaster.h"
@@ -204,6 +205,8 @@ std::map<std::string, Value> Make() {
         {"work_gomoku_1", &F<WorkTaskPatternMaster>::Run},
         {"work_iiroironahikaku_1", &F<WorkTaskPatternMaster>::Run},
         {"work_iroironahikaku_pattern", &F<WorkIroironahikakuPatternMaster>::Run},
+        {"work_empty_character_1", &F<WorkTaskPatternMaster>::Run},
+        {"work_empty_character_1_pattern", &F<WorkEmptyCharacter1PatternMaster>::Run},
     };
 }
 

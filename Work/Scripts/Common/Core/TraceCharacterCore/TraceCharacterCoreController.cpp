@@ -80,6 +80,7 @@ Platform::Task<void> TraceCharacterCoreController::SetupAsync(const WorkMixPatte
 }
 
 Platform::Task<void> TraceCharacterCoreController::AnswerAsync() {
+    const Platform::Ref<Platform::Component> alive(this);
     if (m_onAnswer) m_onAnswer();
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_spriteButtons);
     m_workVoicePlayer->Stop();
@@ -88,6 +89,7 @@ Platform::Task<void> TraceCharacterCoreController::AnswerAsync() {
     VoiceUtils::Play(this, m_character, m_scene);
     Platform::Task<> delay = WorkMixConst::DelayCorrectSeconds(this);
     co_await delay;
+    if (!alive) co_return;
     Platform::Task<> answer = m_scene->Answer();
     co_await answer;
 }

@@ -11,6 +11,7 @@
 #include "Base/Scripts/System/CommonSpriteLoader/CommonSpriteLoader.h"
 #include "Base/Scripts/System/SplineGroup/Trace/SplineGroupTemplateUtils.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/System/Utils/MyProjectUtils.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
@@ -30,7 +31,6 @@ namespace MyProject::TraceCharacterWordCore {
 PLATFORM_REGISTER_COMPONENT(TraceCharacterWordCoreController, TraceCharacterWordCoreController);
 
 namespace {
-constexpr const char* kLongVowel = "ー";
 constexpr const char* kCircle = "○";
 }  // namespace
 
@@ -46,8 +46,8 @@ std::string TraceCharacterWordCoreController::ProgressText(const std::vector<std
 
 std::string TraceCharacterWordCoreController::SpokenCharacter(const std::vector<std::string>& characters, int index) {
     const std::string& character = characters.at(static_cast<size_t>(index));
-    if (character != kLongVowel) return character;
-    if (index == 0) throw Platform::ArgumentException("a word cannot begin with ー");
+    if (!MyProjectUtils::IsProlongedSoundMark(character)) return character;
+    if (index == 0) throw Platform::ArgumentException("a word cannot begin with the long vowel mark");
     return Sorvel::VowelTable::Get(characters[static_cast<size_t>(index - 1)]);
 }
 
@@ -59,7 +59,8 @@ Platform::Task<void> TraceCharacterWordCoreController::SetupAsync(const WorkMixP
     m_word = std::move(word);
     m_characters = Sorvel::StringExtensionMethods::SplitByOneCharacter(m_word);
     if (m_characters.empty()) throw Platform::ArgumentException("no word to trace");
-    if (m_characters.front() == kLongVowel) throw Platform::ArgumentException("a word cannot begin with ー: " + m_word);
+    if (MyProjectUtils::IsProlongedSoundMark(m_characters.front()))
+        throw Platform::ArgumentException("a word cannot begin with the long vowel mark: " + m_word);
     m_currentIndex = 0;
     m_picture = &picture;
 

@@ -44,6 +44,7 @@ public:
     static std::string SpokenCharacter(const std::vector<std::string>& characters, int index);
 
     int CurrentIndex() const { return m_currentIndex; }
+    const std::vector<std::string>& Characters() const { return m_characters; }
 
     Platform::Ref<SpriteButton> m_spriteButton;
     Platform::Ref<ButtonEvent> m_wordButton;
