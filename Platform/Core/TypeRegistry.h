@@ -59,3 +59,7 @@ struct TypeRegistration {
 // Registers a component type under its unqualified name; place once in the type's .cpp.
 #define PLATFORM_REGISTER_COMPONENT(Type, Name) \
     static const ::Platform::detail::TypeRegistration<Type> s_platformRegistration_##Name(#Name)
+// The same under a name with its scope ("Family::Type") where two families each have a type of that
+// name; Id only names the registration in the file.
+#define PLATFORM_REGISTER_COMPONENT_SCOPED(Type, Id, QualifiedName) \
+    static const ::Platform::detail::TypeRegistration<Type> s_platformRegistration_##Id(QualifiedName)

@@ -24,7 +24,7 @@
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(CrosswordCore1Controller, CrosswordCore1Controller);
-PLATFORM_REGISTER_COMPONENT(Crossword1::CharacterPanel, Crossword1CharacterPanel);
+PLATFORM_REGISTER_COMPONENT_SCOPED(Crossword1::CharacterPanel, Crossword1CharacterPanel, "Crossword1::CharacterPanel");
 PLATFORM_REGISTER_COMPONENT(EmptyCharacterPanel, EmptyCharacterPanel);
 
 namespace {

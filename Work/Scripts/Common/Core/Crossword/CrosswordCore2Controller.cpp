@@ -17,7 +17,7 @@
 namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(CrosswordCore2Controller, CrosswordCore2Controller);
-PLATFORM_REGISTER_COMPONENT(Crossword2::CharacterPanel, Crossword2CharacterPanel);
+PLATFORM_REGISTER_COMPONENT_SCOPED(Crossword2::CharacterPanel, Crossword2CharacterPanel, "Crossword2::CharacterPanel");
 
 void Crossword2::CharacterPanel::Setup(bool isHide, const std::string& character) {
     m_characterText->SetText(character);

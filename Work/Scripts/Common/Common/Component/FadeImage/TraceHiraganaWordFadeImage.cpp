@@ -10,7 +10,7 @@
 namespace MyProject::TraceHiraganaWord {
 
 // Under the qualified name: the unqualified "FadeImage" is the screen fade's.
-static const ::Platform::detail::TypeRegistration<FadeImage> s_platformRegistration_TraceHiraganaWordFadeImage("TraceHiraganaWord::FadeImage");
+PLATFORM_REGISTER_COMPONENT_SCOPED(FadeImage, TraceHiraganaWordFadeImage, "TraceHiraganaWord::FadeImage");
 
 Platform::SpriteRenderer* FadeImage::Renderer() {
     if (!m_spriteRenderer) m_spriteRenderer = GetNode()->GetComponent<Platform::SpriteRenderer>();

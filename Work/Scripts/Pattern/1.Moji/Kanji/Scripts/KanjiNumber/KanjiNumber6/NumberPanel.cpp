@@ -17,7 +17,7 @@ namespace MyProject::Kanji::KanjiNumber::KanjiNumber6 {
 
 // Registered by its qualified name, so a template names it as KanjiNumber6::NumberPanel and no other
 // work's panel can take the name.
-static const ::Platform::detail::TypeRegistration<NumberPanel> s_numberPanelRegistration("KanjiNumber6::NumberPanel");
+PLATFORM_REGISTER_COMPONENT_SCOPED(NumberPanel, KanjiNumber6NumberPanel, "KanjiNumber6::NumberPanel");
 
 namespace {
 constexpr int kPanels = 10;
