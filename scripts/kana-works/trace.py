@@ -74,9 +74,9 @@ HEADER_VOICES = {
 # Task ids are kana numbers 1 to 46 in the order of the kana table (45 is を, 46 ん).
 KANA_COUNT = 46
 WO = 45
-# Kana the picture table gives no word to trace: を and ヲ for both scripts, and for hiragana そ and ぬ,
-# whose pictures beginning with them all have names of five characters or more.
-NO_HIRAGANA_WORD = {15, 23, WO}
+# Kana the picture table gives no word to trace: を and ヲ for both scripts, and for hiragana ぬ,
+# whose pictures beginning with it all have names of five characters or more.
+NO_HIRAGANA_WORD = {23, WO}
 NO_KATAKANA_WORD = {WO}
 
 

@@ -112,6 +112,8 @@ ROWS = [
     ("🌙", "みかづき", 9, False, "#f5c231"), ("📦", "こづつみ", 9, True, "#c9843f"),
     ({"layers": [{"emoji": "👃", "at": [0.5, 0.45], "size": [0.8, 0.8]}, {"emoji": "🩸", "at": [0.62, 0.8], "size": [0.28, 0.28]}]},
      "はなぢ", -1, False, "#e53935"),
+    # A short name beginning with そ, for the word tracing works.
+    ("🛷", "そり", 8, False, "#e53935"),
 ]
 
 # One thing drawn in several colours, for the works that split a group by colour: the row of the id
