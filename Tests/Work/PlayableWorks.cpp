@@ -52,6 +52,7 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiThemeBFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiThemeAFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnCFinders.h"
+#include "Tests/Work/Pattern/1.Moji/TraceLine/TraceLineFinders.h"
 
 namespace MyProject {
 
@@ -563,6 +564,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_any_1", "WorkMixScene", &KanjiOwnCFinders::WrittenWithKanji},
         {"kanji_any_11", "WorkMixScene", &KanjiOwnCFinders::WriteWordKanji, WorkResult::AllCorrect},
         {"kanji_human_2", "WorkMixScene", &KanjiOwnCFinders::PictureToWord},
+        {"trace_line_1", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
+        {"trace_line_2", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
     };
     return works;
 }

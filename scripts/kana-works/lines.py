@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""Writes the line tracing works (a line picture per mission and task; a rocket flown along random line
+pictures to its stars): their work rows in Resources/Work/Rows/moji_kana_lines.json, their tables,
+missions, catalogue rows, menu folder and voices. Run again after editing the lists below; rows of these
+works are replaced, everything else in the tables is kept. Then run
+`scripts/trace-templates/make-line-templates.py` (the line pictures name the PAIRS below),
+`master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
+
+    scripts/kana-works/lines.py
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import MASTER, add_voices, load, replace_rows, save, write_kind_rows, write_work_rows  # noqa: E402
+
+ROWS_FILE = "moji_kana_lines.json"
+LINE_FOLDER = "line_trace"
+LINE_FOLDER_TITLE = "せんを\nなぞろう"
+
+# Who goes where along a line of the first work (catalogue ids): the line starts at the first and ends
+# at the second. Mission m, task t draws pair (5(m-1) + t - 1) mod 20, so no pair comes twice in a mission.
+PAIRS = [
+    ("3", "118"), ("2", "57"), ("8", "103"), ("16", "94"), ("17", "133"),
+    ("44", "158"), ("45", "157"), ("70", "67"), ("10", "101"), ("21", "20"),
+    ("31", "149"), ("54", "150"), ("4", "107"), ("50", "105"), ("14", "161"),
+    ("154", "218"), ("27", "160"), ("219", "184"), ("220", "194"), ("1", "219"),
+]
+# The title voice of pair i is work_header_2/(1780 + i).
+PAIR_VOICE = "work_header_2/{0}_work_header_2"
+PAIR_VOICE_FIRST = 1780
+
+
+def pair_index(number):
+    """The pair of line picture number (1 to 50, mission by mission)."""
+    return (number - 1) % len(PAIRS)
+
+
+def line_pair(number):
+    return PAIRS[pair_index(number)]
+
+
+def names():
+    catalogue = {r["a"]: r for r in load(MASTER / "common_sprite.json")["m_all"]}
+    return [(catalogue[a]["c"], catalogue[b]["c"]) for a, b in PAIRS]
+
+
+def line_tasks():
+    rows = []
+    pair_names = names()
+    for number in range(1, 51):
+        start, goal = pair_names[pair_index(number)]
+        rows.append({"a": (number - 1) // 5 + 1, "b": (number - 1) % 5 + 1,
+                     "c": f"せんを  なぞって  <style=em>{start}</style>を  <style=em>{goal}</style>まで  つれていこう",
+                     "d": PAIR_VOICE.format(PAIR_VOICE_FIRST + pair_index(number)) + ".ogg", "e": "line_%02d" % number})
+    return {"source": "written for this project: the line picture and title of each mission and task of the first line work", "m_all": rows}
+
+
+def pair_voices():
+    return {PAIR_VOICE.format(PAIR_VOICE_FIRST + i): f"せんを  なぞって  {start}を  {goal}まで  つれていこう" for i, (start, goal) in enumerate(names())}
+
+
+# The rocket pictures: 1-10 one stroke, 11-20 two, 21-30 three; missions move from the first to the last.
+ROCKET_MISSIONS = [range(1, 11), range(1, 11), range(1, 16), range(6, 21), range(11, 21), range(11, 26), range(16, 31), range(21, 31),
+                   range(1, 31), range(11, 31)]
+
+
+def rocket_tasks():
+    rows = []
+    for mission, ids in enumerate(ROCKET_MISSIONS, start=1):
+        for task in range(1, 6):
+            rows.append({"a": (mission - 1) * 5 + task, "b": list(ids)})
+    return {"source": "written for this project: the rocket line pictures each task of the second line work draws from", "m_all": rows}
+
+
+KINDS = [
+    {"kind": "TraceLine", "comment": "A line picture of its own for each mission and task, from a start picture to a goal, traced with a finger; "
+                                     "the title and its voice are the task row's.",
+     "template": "Work/TraceLine", "tables": {"tasks": "TraceLineTaskMaster, the line picture and title of each mission and task"}},
+    {"kind": "TraceLine2", "comment": "A line picture drawn from the task's patterns, traced with a rocket of one colour as the pen; a star of "
+                                      "that colour at the end of every stroke jumps away when the stroke is done.",
+     "template": "Work/TraceLine2", "tables": {"tasks": "WorkTaskPatternMaster, the line pictures (NNN) a task may draw"}},
+]
+
+ROWS = [
+    {"id": "trace_line_1_1", "name": "TraceLineController", "kind": "TraceLine", "tables": {"tasks": "Master/trace_line_task"}},
+    {"id": "trace_line_2_1", "name": "TraceLine2Controller", "kind": "TraceLine2", "tables": {"tasks": "Master/work_trace_line_2"},
+     "title": {"text": "せんを  <style=em>なぞって</style>  ロケットを  ほしまで  つれていこう", "voices": ["work_header/024_work_header.ogg"]}},
+]
+
+HEADER_VOICES = {"work_header/024_work_header": "せんを  なぞって  ロケットを  ほしまで  つれていこう"}
+
+# (work id, pattern id, template, title, description, voice number, level)
+WORKS = [
+    ("trace_line_1", "trace_line_1_1", None, "せんを\nなぞろう", "いろいろな  せんを  ゆびで  なぞって  ゴールまで  いこう", 1900, 1),
+    ("trace_line_2", "trace_line_2_1", None, "ロケットで\nほしまで", "せんを  なぞって  ロケットを  ほしまで  つれていこう", 1901, 1),
+]
+
+
+def main():
+    save(MASTER / "trace_line_task.json", line_tasks())
+    save(MASTER / "work_trace_line_2.json", rocket_tasks())
+    write_kind_rows(ROWS_FILE, "The line tracing works, written by scripts/kana-works/lines.py: each work is a kind with a screen\n"
+                    "of its own that reads the row's tables.", KINDS, ROWS)
+    patterns = load(MASTER / "work_pattern.json")
+    replace_rows(patterns, "a", [], {r["id"] for r in ROWS})
+    save(MASTER / "work_pattern.json", patterns)
+    write_work_rows(WORKS, "ひらがな", LINE_FOLDER, LINE_FOLDER_TITLE, extra_voices={**HEADER_VOICES, **pair_voices()}, shared_folder=True)
+
+
+if __name__ == "__main__":
+    main()
