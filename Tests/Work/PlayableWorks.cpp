@@ -566,6 +566,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"kanji_human_2", "WorkMixScene", &KanjiOwnCFinders::PictureToWord},
         {"trace_line_1", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
         {"trace_line_2", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
+        {"trace_line_3", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
+        {"trace_line_4", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the line tracing works (a line picture per mission and task; a rocket flown along random line
-pictures to its stars): their work rows in Resources/Work/Rows/moji_kana_lines.json, their tables,
+pictures to its stars) and the picture outline tracing works (a picture's outline shown or hidden): their work rows in Resources/Work/Rows/moji_kana_lines.json, their tables,
 missions, catalogue rows, menu folder and voices. Run again after editing the lists below; rows of these
 works are replaced, everything else in the tables is kept. Then run
 `scripts/trace-templates/make-line-templates.py` (the line pictures name the PAIRS below),
@@ -73,6 +73,35 @@ def rocket_tasks():
     return {"source": "written for this project: the rocket line pictures each task of the second line work draws from", "m_all": rows}
 
 
+# The outline works' pictures (catalogue ids), plain shapes first; each is one piece, so its first outline
+# is the whole picture. Tall ones lie on a card turned upright in the first outline work.
+OUTLINE_PICTURES = ["101", "107", "57", "71", "62", "31", "19", "4", "103", "50", "60", "44", "158", "5", "139", "163",
+                    "173", "172", "135", "186", "182", "178", "187"]
+PORTRAIT = {"5", "139", "158", "163", "173", "187"}
+# Patterns by mission 1 to 10: a window over the list above, moving to the harder pictures.
+OUTLINE_MISSIONS = [(1, 10), (1, 10), (5, 15), (5, 15), (9, 19), (9, 19), (13, 23), (13, 23), (1, 23), (1, 23)]
+# Slight turns that keep the pictures easy to name.
+OUTLINE_ANGLES = [0, 0, 8, 0, -8, 0]
+
+
+def outline_patterns():
+    catalogue = {r["a"]: r for r in load(MASTER / "common_sprite.json")["m_all"]}
+    rows = []
+    for number, picture in enumerate(OUTLINE_PICTURES, start=1):
+        colour = catalogue[picture]["o"]
+        rows.append({"a": number, "b": picture, "c": 0.0, "d": 0.0, "e": float(OUTLINE_ANGLES[number % len(OUTLINE_ANGLES)]), "f": 2.3,
+                     "g": 0.26, "h": {k: round(colour[k], 4) for k in "rgba"}, "i": 0.25, "j": picture in PORTRAIT})
+    return {"source": "written for this project: how each picture of the outline tracing works is laid out and its line drawn", "m_all": rows}
+
+
+def outline_tasks():
+    rows = []
+    for mission, (first, last) in enumerate(OUTLINE_MISSIONS, start=1):
+        for task in range(1, 6):
+            rows.append({"a": (mission - 1) * 5 + task, "b": list(range(first, last + 1))})
+    return {"source": "written for this project: the outline patterns each task of the outline tracing works draws from", "m_all": rows}
+
+
 KINDS = [
     {"kind": "TraceLine", "comment": "A line picture of its own for each mission and task, from a start picture to a goal, traced with a finger; "
                                      "the title and its voice are the task row's.",
@@ -80,26 +109,48 @@ KINDS = [
     {"kind": "TraceLine2", "comment": "A line picture drawn from the task's patterns, traced with a rocket of one colour as the pen; a star of "
                                       "that colour at the end of every stroke jumps away when the stroke is done.",
      "template": "Work/TraceLine2", "tables": {"tasks": "WorkTaskPatternMaster, the line pictures (NNN) a task may draw"}},
+    {"kind": "TraceLine3", "comment": "A picture on a card with its outline to trace from a random corner in a random direction; the card "
+                                      "turns for a picture in portrait format. Traced, the picture hops.",
+     "template": "Work/TraceLine3", "tables": {"tasks": "WorkTaskPatternMaster, the outline patterns a task may draw (repeats allowed)",
+                                               "patterns": "TraceLine3PatternMaster, the picture, its place, turn, size and line"},
+     "title": {"values": ["name"]}},
+    {"kind": "TraceLine4", "comment": "A hidden picture's outline to trace from a random corner in a random direction; traced, the picture "
+                                      "fades in and its name pops up as it is read. No pattern comes twice while others remain.",
+     "template": "Work/TraceLine4", "tables": {"tasks": "WorkTaskPatternMaster, the outline patterns a task may draw",
+                                               "patterns": "TraceLine3PatternMaster, the picture, its place, turn, size and line"}},
 ]
 
 ROWS = [
     {"id": "trace_line_1_1", "name": "TraceLineController", "kind": "TraceLine", "tables": {"tasks": "Master/trace_line_task"}},
     {"id": "trace_line_2_1", "name": "TraceLine2Controller", "kind": "TraceLine2", "tables": {"tasks": "Master/work_trace_line_2"},
      "title": {"text": "せんを  <style=em>なぞって</style>  ロケットを  ほしまで  つれていこう", "voices": ["work_header/024_work_header.ogg"]}},
+    {"id": "trace_line_3_1", "name": "TraceLine3Controller", "kind": "TraceLine3",
+     "tables": {"tasks": "Master/work_trace_line_3", "patterns": "Master/trace_line_3_pattern"},
+     "title": {"text": "{name|em}を  <style=em>なぞろう</style>", "voices": ["{name}", "work_header_2/248_work_header_2.ogg"]}},
+    {"id": "trace_line_4_1", "name": "TraceLine4Controller", "kind": "TraceLine4",
+     "tables": {"tasks": "Master/work_trace_line_3", "patterns": "Master/trace_line_3_pattern"},
+     "title": {"text": "せんを  <style=em>なぞる</style>と  なにが  <style=em>でてくる</style>かな？", "voices": ["work_header_2/249_work_header_2.ogg"]}},
 ]
 
-HEADER_VOICES = {"work_header/024_work_header": "せんを  なぞって  ロケットを  ほしまで  つれていこう"}
+HEADER_VOICES = {"work_header/024_work_header": "せんを  なぞって  ロケットを  ほしまで  つれていこう",
+                 # Spoken after the picture's own name.
+                 "work_header_2/248_work_header_2": "を  なぞろう",
+                 "work_header_2/249_work_header_2": "せんを  なぞると  なにが  でてくるかな"}
 
 # (work id, pattern id, template, title, description, voice number, level)
 WORKS = [
     ("trace_line_1", "trace_line_1_1", None, "せんを\nなぞろう", "いろいろな  せんを  ゆびで  なぞって  ゴールまで  いこう", 1900, 1),
     ("trace_line_2", "trace_line_2_1", None, "ロケットで\nほしまで", "せんを  なぞって  ロケットを  ほしまで  つれていこう", 1901, 1),
+    ("trace_line_3", "trace_line_3_1", None, "えの  まわりを\nなぞろう", "えの  まわりの  せんを  ゆびで  なぞろう", 1902, 2),
+    ("trace_line_4", "trace_line_4_1", None, "なにが\nでてくるかな", "せんを  なぞって  かくれている  えを  みつけよう", 1903, 2),
 ]
 
 
 def main():
     save(MASTER / "trace_line_task.json", line_tasks())
     save(MASTER / "work_trace_line_2.json", rocket_tasks())
+    save(MASTER / "trace_line_3_pattern.json", outline_patterns())
+    save(MASTER / "work_trace_line_3.json", outline_tasks())
     write_kind_rows(ROWS_FILE, "The line tracing works, written by scripts/kana-works/lines.py: each work is a kind with a screen\n"
                     "of its own that reads the row's tables.", KINDS, ROWS)
     patterns = load(MASTER / "work_pattern.json")

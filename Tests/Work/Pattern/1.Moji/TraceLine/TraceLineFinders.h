@@ -4,7 +4,7 @@
 // How the work player answers the line tracing works.
 namespace MyProject::TraceLineFinders {
 
-// Both line works: the right answer follows every stroke of the task's line picture; the wrong one is
+// The line and outline works: the right answer follows every stroke of the task's line or outline; the wrong one is
 // a stroke along the bottom of the screen, off every line, which the tracer leaves alone (no miss).
 WorkPlayerSupport::AnswerFinder Lines();
 

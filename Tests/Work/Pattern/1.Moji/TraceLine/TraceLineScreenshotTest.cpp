@@ -17,6 +17,8 @@
 #include "Tests/Work/Pattern/1.Moji/TraceLine/TraceLineBoard.h"
 #include "Work/Scripts/Pattern/1.Moji/TraceLine/Scripts/TraceLine1/TraceLineController.h"
 #include "Work/Scripts/Pattern/1.Moji/TraceLine/Scripts/TraceLine2/TraceLine2Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/TraceLine/Scripts/TraceLine3/TraceLine3Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/TraceLine/Scripts/TraceLine4/TraceLine4Controller.h"
 
 namespace MyProject {
 namespace {
@@ -68,6 +70,39 @@ TEST(TraceLineScreenshot, TheRocketStandsAtTheStartAndAStarAtEveryStrokeEnd) {
         if (taskId == 40) TraceHalf(board, *work->m_splineGroupRenderer.Get());
         board.engine.Step(20);
         Shoot(board, *window, "trace_line_2_task" + std::to_string(taskId) + ".png", shown);
+    }
+}
+
+// The outline round a shown picture (halfway traced), on a card that stands upright for a tall one.
+TEST(TraceLineScreenshot, TheOutlineLiesOnThePicturesEdge) {
+    for (int mission : {1, 7, 9}) {
+        for (int task = 1; task <= 2; ++task) {
+            std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+            ASSERT_TRUE(window);
+            LineBoard board;
+            TestSupport::ShippedWorkRow shipped("trace_line_3_1");
+            auto* work = board.Open<TraceLine3::TraceLine3Controller>(shipped, mission, task);
+            if (task == 2) TraceHalf(board, *work->m_splineGroupRenderer.Get());
+            board.engine.Step(20);
+            Shoot(board, *window, "trace_line_3_m" + std::to_string(mission) + "_" + std::to_string(task) + ".png",
+                  {work->m_spriteRenderer->GetNode()});
+        }
+    }
+}
+
+// The hidden picture's outline before the trace, and the picture with its name once it is traced.
+TEST(TraceLineScreenshot, TheHiddenPictureComesOutWithItsName) {
+    for (bool traced : {false, true}) {
+        std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+        ASSERT_TRUE(window);
+        LineBoard board;
+        TestSupport::ShippedWorkRow shipped("trace_line_4_1");
+        auto* work = board.Open<TraceLine4::TraceLine4Controller>(shipped, 3, 1);
+        if (traced) {
+            SplineFigureTest::TraceEveryStroke(board.engine, *work->m_splineGroupRenderer.Get());
+            board.engine.Step(110);
+        }
+        Shoot(board, *window, traced ? "trace_line_4_traced.png" : "trace_line_4.png", {});
     }
 }
 
