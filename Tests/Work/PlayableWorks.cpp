@@ -568,6 +568,9 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"trace_line_2", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
         {"trace_line_3", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
         {"trace_line_4", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
+        {"trace_number_sample_1", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
+        {"trace_number_1", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
+        {"trace_number_2", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the line tracing works (a line picture per mission and task; a rocket flown along random line
-pictures to its stars) and the picture outline tracing works (a picture's outline shown or hidden): their work rows in Resources/Work/Rows/moji_kana_lines.json, their tables,
+pictures to its stars), the picture outline tracing works (a picture's outline shown or hidden) and the
+numeral tracing works (beside the model; beside pictures to count, in the number folder): their work rows in Resources/Work/Rows/moji_kana_lines.json, their tables,
 missions, catalogue rows, menu folder and voices. Run again after editing the lists below; rows of these
 works are replaced, everything else in the tables is kept. Then run
 `scripts/trace-templates/make-line-templates.py` (the line pictures name the PAIRS below),
@@ -137,6 +138,48 @@ HEADER_VOICES = {"work_header/024_work_header": "せんを  なぞって  ロケ
                  "work_header_2/248_work_header_2": "を  なぞろう",
                  "work_header_2/249_work_header_2": "せんを  なぞると  なにが  でてくるかな"}
 
+NUMBER_FOLDER = "number_trace"
+NUMBER_FOLDER_TITLE = "すうじを\nなぞろう"
+NUMBER_KINDS = [
+    {"kind": "TraceNumberSample", "comment": "The numeral of the task id traced beside its stroke-order model, which a button reads.",
+     "template": "Work/TraceNumberSample", "title": {"values": ["number"]}},
+    {"kind": "TraceNumberCore", "comment": "As many pictures of one counting thing as the number, tapped to count, beside the numeral to trace; "
+                                           "traced, the number is read and the pictures hop or are counted aloud.",
+     "template": "Work/TraceNumberCore",
+     "params": {"number": {"type": "choice", "choices": ["task_id", "basic"],
+                           "comment": "the task id, or basic: 1 to 10, 12345 one of 1-5 and 67890 one of 6-10 without repeats in a work scene"},
+                "is_only_fade_out": {"type": "bool", "comment": "the host's short transition after the answer"},
+                "is_play_sequence": {"type": "bool", "comment": "the pictures are counted aloud after the trace"}},
+     "title": {"values": ["name"]}},
+]
+NUMBER_ROWS = [
+    {"id": "trace_number_sample_1_1", "name": "TraceNumberSampleController", "kind": "TraceNumberSample",
+     "title": {"text": "おてほんを  みながら  「{number|em}」を  <style=em>なぞって</style>みよう",
+               "voices": ["work_header/150_work_header.ogg", "{number}", "work_header/151_work_header.ogg"]}},
+    {"id": "trace_number_1_1", "name": "TraceNumber1Controller", "kind": "TraceNumberCore",
+     "params": {"number": "basic", "is_only_fade_out": False, "is_play_sequence": False},
+     "title": {"text": "{name|em}の  かずを  なぞってみよう", "voices": ["{name}", "work_header/009_work_header.ogg"]}},
+    {"id": "trace_number_2_1", "name": "TraceNumber2Controller", "kind": "TraceNumberCore",
+     "params": {"number": "task_id", "is_only_fade_out": True, "is_play_sequence": True},
+     "title": {"text": "{name|em}の  かずは  いくつかな？\nすうじを  <style=em>なぞって</style>  こたえてね",
+               "voices": ["{name}", "work_header/154_work_header.ogg"]}},
+]
+NUMBER_HEADER_VOICES = {"work_header/009_work_header": "の  かずを  なぞってみよう",
+                        "work_header/154_work_header": "の  かずは  いくつかな  すうじを  なぞって  こたえてね"}
+# The numbers each mission traces, five a mission: small ones first, then large, then mixed. The counting
+# work's 12345 and 67890 each give 1 to 5 or 6 to 10 once in a mission.
+SAMPLE_MISSIONS = [[1, 2, 3, 1, 2], [3, 4, 5, 4, 5], [1, 2, 3, 4, 5], [6, 7, 8, 6, 7], [8, 9, 10, 9, 10], [6, 7, 8, 9, 10], [1, 3, 5, 7, 9],
+                   [2, 4, 6, 8, 10], [5, 4, 3, 2, 1], [10, 9, 8, 7, 6]]
+COUNT_MISSIONS = [[1, 2, 3, 2, 1], [3, 4, 5, 4, 3], [12345] * 5, [6, 7, 8, 7, 6], [8, 9, 10, 9, 8], [67890] * 5, [12345] * 5, [67890] * 5,
+                  [1, 4, 7, 10, 5], [2, 5, 8, 10, 3]]
+NUMBER_WORKS = [
+    ("trace_number_sample_1", "trace_number_sample_1_1", None, "おてほんを\nみて  なぞろう", "おてほんを  みながら  すうじを  なぞろう", 1904, 1,
+     SAMPLE_MISSIONS),
+    ("trace_number_1", "trace_number_1_1", None, "かずを\nなぞろう", "えの  かずの  すうじを  なぞろう", 1905, 1, COUNT_MISSIONS),
+    ("trace_number_2", "trace_number_2_1", None, "いくつかな\nなぞろう", "えを  かぞえて  その  かずの  すうじを  なぞろう", 1906, 2,
+     SAMPLE_MISSIONS),
+]
+
 # (work id, pattern id, template, title, description, voice number, level)
 WORKS = [
     ("trace_line_1", "trace_line_1_1", None, "せんを\nなぞろう", "いろいろな  せんを  ゆびで  なぞって  ゴールまで  いこう", 1900, 1),
@@ -152,11 +195,13 @@ def main():
     save(MASTER / "trace_line_3_pattern.json", outline_patterns())
     save(MASTER / "work_trace_line_3.json", outline_tasks())
     write_kind_rows(ROWS_FILE, "The line tracing works, written by scripts/kana-works/lines.py: each work is a kind with a screen\n"
-                    "of its own that reads the row's tables.", KINDS, ROWS)
+                    "of its own that reads the row's tables; the counting numeral works are rows of the numeral tracing core.",
+                    KINDS + NUMBER_KINDS, ROWS + NUMBER_ROWS)
     patterns = load(MASTER / "work_pattern.json")
-    replace_rows(patterns, "a", [], {r["id"] for r in ROWS})
+    replace_rows(patterns, "a", [], {r["id"] for r in ROWS + NUMBER_ROWS})
     save(MASTER / "work_pattern.json", patterns)
     write_work_rows(WORKS, "ひらがな", LINE_FOLDER, LINE_FOLDER_TITLE, extra_voices={**HEADER_VOICES, **pair_voices()}, shared_folder=True)
+    write_work_rows(NUMBER_WORKS, "たしざん", NUMBER_FOLDER, NUMBER_FOLDER_TITLE, extra_voices=NUMBER_HEADER_VOICES, shared_folder=True)
 
 
 if __name__ == "__main__":
