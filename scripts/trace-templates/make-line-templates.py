@@ -211,22 +211,60 @@ def direction(a, b):
     return dx / d, dy / d
 
 
-def outside(at, away, distance):
-    return [round(at[0] + away[0] * distance, 3), round(at[1] + away[1] * distance, 3), 0]
+def dense(points, step=0.1):
+    """The polyline sampled every step, for distances to it."""
+    out = [points[0]]
+    for a, b in zip(points, points[1:]):
+        n = max(1, int(math.hypot(b[0] - a[0], b[1] - a[1]) / step))
+        out += [(a[0] + (b[0] - a[0]) * k / n, a[1] + (b[1] - a[1]) * k / n) for k in range(1, n + 1)]
+    return out
+
+
+def clearance(at, path):
+    return min(math.hypot(at[0] - p[0], at[1] - p[1]) for p in path)
+
+
+# Where the pictures may stand: inside the work area, below the header.
+X_LIMIT, Y_LOW, Y_HIGH = 8.0, -3.9, 3.1
+
+
+def place(end, away, path, avoid=None):
+    """A spot near the line's end for a picture: as much along `away` as the line leaves room for, turned
+    off it where the line (or the other picture) would be under the picture."""
+    best, best_score, best_room = None, -1e9, 0.0
+    for turn in (0, 30, -30, 60, -60, 90, -90, 120, -120, 150, -150, 180):
+        a = math.radians(turn)
+        d = (away[0] * math.cos(a) - away[1] * math.sin(a), away[0] * math.sin(a) + away[1] * math.cos(a))
+        for distance in (1.35, 1.7, 2.1):
+            at = (end[0] + d[0] * distance, end[1] + d[1] * distance)
+            if abs(at[0]) > X_LIMIT or not Y_LOW <= at[1] <= Y_HIGH:
+                continue
+            room = min(clearance(at, path), 1.3)
+            if avoid is not None:
+                room = min(room, math.hypot(at[0] - avoid[0], at[1] - avoid[1]) / 1.6)
+            score = room * 10 - abs(turn) / 60 - distance
+            if score > best_score:
+                best, best_score, best_room = at, score, room
+    # Deep inside a figure (a spiral's heart) nothing is clear: the picture then sits on the end itself.
+    if best_room < 0.6:
+        best = end
+    return [round(best[0], 3), round(best[1], 3), 0]
 
 
 def line_picture(number, kind, points, start_id, goal_id):
     name = "line_%02d" % number
     first, last = points[0], points[-1]
+    path = dense(points)
     closed = math.hypot(first[0] - last[0], first[1] - last[1]) < 0.01
-    back = direction(points[1], points[0])
-    ahead = direction(points[-2], points[-1])
     if closed:
-        # A closed figure starts and ends at one point: the two pictures stand on either side of it.
-        side = (-back[1], back[0])
-        start_at, goal_at = outside(first, side, 1.5), outside(first, (-side[0], -side[1]), 1.5)
+        # A closed figure starts and ends at one point: both pictures stand outside it there.
+        cx, cy = sum(p[0] for p in points) / len(points), sum(p[1] for p in points) / len(points)
+        away = direction((cx, cy), first)
+        start_at = place(first, away, path)
+        goal_at = place(first, away, path, avoid=start_at)
     else:
-        start_at, goal_at = outside(first, back, 1.35), outside(last, ahead, 1.35)
+        start_at = place(first, direction(points[1], points[0]), path)
+        goal_at = place(last, direction(points[-2], points[-1]), path, avoid=start_at)
     sparkle = [goal_at[0] + 0.75, goal_at[1] + 0.75, 0]
     ink = "Work/TraceLine/Common/TraceLineInk"
     return {
