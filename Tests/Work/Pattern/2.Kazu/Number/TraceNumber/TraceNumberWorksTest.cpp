@@ -1,6 +1,8 @@
 // The numeral tracing works on their shipped templates and rows: the counting core's layout and scale by
 // the number, the tap counting, the answer and its count, the special task ids of the first counting
 // work; the model work's title and answer. Screenshots go to $MYPROJECT_WORK_SHOTS.
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -8,6 +10,7 @@
 #include <gtest/gtest.h>
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMaster.h"
 #include "Base/Master/Generated/Scripts/Runtime/CommonLayoutMasterTable.h"
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkMissionMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/System/SplineGroup/Trace/TraceComponent.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
@@ -144,6 +147,32 @@ TEST(TraceNumberSample, TheTitleNamesTheNumeralAndTheTraceIsAnsweredAfterASecond
     EXPECT_TRUE(board.host->answers.empty());
     ASSERT_TRUE(board.UntilAnswers(1, 120));
     EXPECT_TRUE(board.UntilFree());
+}
+
+// The numbers the three works are played with: ten missions of five, each task id one the work takes
+// (the model and the counting of a task id: 1 to 10; the first counting work also 12345 and 67890), and
+// the counting works' pictures exist.
+TEST(TraceNumberContent, EveryMissionTaskIsANumberItsWorkTakes) {
+    Board board;
+    const std::set<int> oneToTen{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    std::set<int> basic = oneToTen;
+    basic.insert({12345, 67890});
+    struct Case {
+        const char* workId;
+        const std::set<int>* taken;
+    };
+    for (const Case& c : {Case{"trace_number_sample_1", &oneToTen}, Case{"trace_number_1", &basic}, Case{"trace_number_2", &oneToTen}}) {
+        std::map<int, int> tasks;
+        for (const WorkMissionMaster& mission : WorkMissionMasterTable::All()) {
+            if (mission.WorkId() != c.workId) continue;
+            ++tasks[mission.MissionNumber()];
+            EXPECT_TRUE(c.taken->contains(mission.TaskId())) << c.workId << " mission " << mission.MissionNumber() << " task id " << mission.TaskId();
+        }
+        EXPECT_EQ(tasks.size(), 10u) << c.workId;
+        for (const auto& [mission, count] : tasks) EXPECT_EQ(count, 5) << c.workId << " mission " << mission;
+    }
+    EXPECT_TRUE(std::any_of(CommonSpriteMasterTable::All().begin(), CommonSpriteMasterTable::All().end(),
+                            [](const CommonSpriteMaster& row) { return row.IsUseWorkNumber(); }));
 }
 
 void Shoot(Board& board, Platform::Window& window, const std::string& file, const std::vector<Platform::Node*>& shown) {
