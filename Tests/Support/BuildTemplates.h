@@ -15,12 +15,12 @@
 
 namespace TestSupport {
 
-// The templates that name components of the work layer: the works' toolkit (Work/Common/...) and the
-// works' task templates (Work/<Task>, the pattern table's files). The host's own (Work/Shell/...,
-// Work/Background/...) are the base's.
+// The templates that name components of the work layer: the works' toolkit (Work/Common/...), the
+// works' task templates (Work/<Task>, the pattern table's files) and the pieces a task loads from a
+// folder of its own (Work/<Task>/...). The host's own (Work/Shell/..., Work/Background/...) are the base's.
 inline bool IsWorkLayerTemplate(const std::string& path) {
-    if (path.starts_with("Work/Common/")) return true;
-    return path.starts_with("Work/") && path.find('/', 5) == std::string::npos;
+    if (!path.starts_with("Work/")) return false;
+    return !path.starts_with("Work/Shell/") && !path.starts_with("Work/Background/");
 }
 
 // Returns how many files it found. include, when given, picks the resource paths to build.

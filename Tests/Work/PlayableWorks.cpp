@@ -58,6 +58,7 @@
 #include "Tests/Work/Pattern/1.Moji/Compare/CompareWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/CorrectHiragana/CorrectHiraganaWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/TraceKana/TraceKanaFinders.h"
+#include "Tests/Work/Pattern/1.Moji/TraceLine/TraceLineFinders.h"
 
 namespace MyProject {
 
@@ -602,6 +603,13 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"trace_hiragana_word_1", "WorkMixScene", &TraceKanaFinders::WordTraceFinder, WorkResult::AllCorrect},
         {"trace_katakana_word_1", "WorkMixScene", &TraceKanaFinders::WordTraceFinder, WorkResult::AllCorrect},
         {"empty_character_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"trace_line_1", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
+        {"trace_line_2", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
+        {"trace_line_3", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
+        {"trace_line_4", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
+        {"trace_number_sample_1", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
+        {"trace_number_1", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
+        {"trace_number_2", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
     };
     return works;
 }

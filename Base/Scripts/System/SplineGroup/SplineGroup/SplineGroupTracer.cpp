@@ -95,6 +95,9 @@ void SplineGroupTracer::Attach(SplineGroup* splineGroup, const std::vector<LineR
 
     // A rebuild attaches again: keep the cursor made the first time rather than stacking another.
     if (_cursorObject) {
+    } else if (Platform::Node* given = cursorObject.Get()) {
+        _cursorObject = given;
+        if (auto* listener = given->GetComponent<ITraceEventListener>()) AddEventListener(listener);
     } else if (cursorTemplate) {
         Platform::Node* cursor = Platform::Instantiate(*cursorTemplate.Get(), GetNode());
         _cursorObject = cursor;

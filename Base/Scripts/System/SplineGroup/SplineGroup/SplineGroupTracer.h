@@ -48,6 +48,8 @@ public:
     float cursorSize = 0.3f;
     bool cursorIsMirrored = false;
     Platform::AssetRef<Platform::TemplateAsset> cursorTemplate;
+    // A node of the screen, under the tracer's node, taken as the cursor instead of making one.
+    Platform::Ref<Platform::Node> cursorObject;
     Platform::AssetRef<Platform::AudioClip> tracingAudioClip;
     float cursorAnimationDuration = 0.3f;
     Platform::Ease cursorAnimationEasing = Platform::Ease::OutCubic;
@@ -107,7 +109,7 @@ private:
     uint64_t m_movedId = 0;
     uint64_t m_endedId = 0;
     PLATFORM_FIELDS(SplineGroupTracer, rendererTemplate, touchEnableLength, touchAreaMargin, enableCursorRotation, enableCursorUpsideDown,
-                    cursorSprite, cursorSize, cursorIsMirrored, cursorTemplate, tracingAudioClip, cursorAnimationDuration,
+                    cursorSprite, cursorSize, cursorIsMirrored, cursorTemplate, cursorObject, tracingAudioClip, cursorAnimationDuration,
                     cursorAnimationEasing, eventListenerObjects)
 };
 

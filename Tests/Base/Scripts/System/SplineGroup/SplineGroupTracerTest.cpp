@@ -118,6 +118,29 @@ TEST_F(SplineGroupTracerTest, AttachingClearsOnlyTheClaimedLayerAndWaitsAtTheSta
     EXPECT_EQ(log, "");
 }
 
+// A screen's own node as the cursor (the rocket of a line work): it is taken instead of a new one,
+// placed on the start and led along; the picture cursor is never made.
+TEST_F(SplineGroupTracerTest, ANodeGivenAsTheCursorIsTakenAndLedAlong) {
+    Platform::Node* node = Platform::Node::Create("Renderer2");
+    auto* second = node->AddComponent<SplineGroup::SplineGroupRenderer>();
+    second->isAutoRebuild = false;
+    second->rendererTemplates.resize(1);
+    second->rendererTemplates[0].Set("Ink", ink);
+    Platform::Node* rocket = Platform::Node::Create("Rocket", node);
+    node->SetActive(false);
+    auto* own = node->AddComponent<SplineGroupTracer>();
+    own->rendererTemplate.Set("Ink", ink);
+    own->cursorSprite = tracer->cursorSprite;
+    own->cursorObject = rocket;
+    node->SetActive(true);
+    second->SetSplineGroupTemplate(source);
+    engine.Step();
+    EXPECT_EQ(own->CursorObject(), rocket);
+    EXPECT_EQ(node->ChildCount(), 4) << "the rocket, the group and a line per stroke: no picture cursor";
+    EXPECT_NEAR(rocket->LocalPosition().x, -3, 1e-4f);
+    EXPECT_NEAR(rocket->LocalPosition().y, 1, 1e-4f);
+}
+
 TEST_F(SplineGroupTracerTest, TracingEveryStrokeForwardCompletesOnce) {
     Stroke({{-3, 1}, {3, 1}});
     EXPECT_EQ(log, "start step1 ");

@@ -29,8 +29,8 @@
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Tests/Base/Scripts/System/SplineGroup/SplineFigure.h"
+#include "Tests/Work/Common/CommonLayout/DrawnLayout.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderStatic.h"
-#include "Work/Scripts/Common/Common/CommonLayout/CommonLayoutLoaderUnique2.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Base/Master/KanjiMaster/Master/Generated/Scripts/Runtime/WorkKanjiMissionMaster.h"
@@ -81,13 +81,7 @@ struct Board : KanaCoreTest::KanaCoreBoard {
     std::unique_ptr<TestSupport::ShippedWorkRow> shipped;
 };
 
-// The stored layout the pictures were placed by: the one drawn last.
-const CommonLayoutMaster* DrawnLayout() {
-    const std::string& name = CommonLayoutLoaderStatic::Loader().LastUsedName();
-    for (const CommonLayoutMaster& row : CommonLayoutMasterTable::All())
-        if (row.FileName() == name) return &row;
-    return nullptr;
-}
+using CommonLayoutTest::DrawnLayout;
 
 TEST(KanjiNumberPictures, TheCountOfPicturesSetsTheirGridAndScaleAndTheTracedKanji) {
     struct Case {

@@ -22,6 +22,7 @@
 #include "Tests/Work/Pattern/3.Chie/GridMazeWorkFrame/FrameTestRows.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Core/GridMazeCore/GridMazeCoreBase.h"
+#include "Work/Scripts/Common/Common/Outline/OutlineSpline.h"
 #include "Work/Scripts/Pattern/3.Chie/PictureGridMaze/Scripts/OutlineMaze1/OutlineMaze1Controller.h"
 
 namespace MyProject {
@@ -50,7 +51,7 @@ TEST(OutlineMaze1, TheSplineIsThePicturesFirstOutlineClosedAndAPictureWithoutOne
     picture->SetTracesPhysicsShape(true);
     auto* container = Platform::Node::Create("outline")->AddComponent<Platform::SplineContainer>();
     container->spline().Add(Platform::BezierKnot(glm::vec3(9, 9, 0)));  // a previous task's
-    Controller::SetOutline(*container, *picture);
+    OutlineSpline::SetOutline(*container, *picture);
     const Platform::Spline& spline = container->spline();
     ASSERT_EQ(spline.Count(), 4);
     EXPECT_TRUE(spline.Closed());
@@ -63,7 +64,7 @@ TEST(OutlineMaze1, TheSplineIsThePicturesFirstOutlineClosedAndAPictureWithoutOne
     auto clear = Platform::Sprite::Create(Platform::Texture2D::Create(Platform::Image(4, 4)));
     clear->SetName("clear");
     clear->SetTracesPhysicsShape(true);
-    FrameTestRows::ExpectRefused([&] { Controller::SetOutline(*container, *clear); }, "picture clear", "has no outline");
+    FrameTestRows::ExpectRefused([&] { OutlineSpline::SetOutline(*container, *clear); }, "picture clear", "has no outline");
 }
 
 // The share of pixels opaque in one picture and clear in the other: how plainly the silhouettes differ.

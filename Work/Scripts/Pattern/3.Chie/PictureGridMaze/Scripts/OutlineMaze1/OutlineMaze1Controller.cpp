@@ -8,6 +8,7 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Render/Sprite.h"
 #include "Work/Scripts/Common/Common/Data/WorkGridMaze1PatternMasterCellDatas.h"
+#include "Work/Scripts/Common/Common/Outline/OutlineSpline.h"
 #include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeInOneShot/TweenFadeInOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
@@ -51,17 +52,6 @@ void OutlineMaze1Controller::Validate(const Table& table, const std::string& tab
     GridMazeWorkFrame::CheckCataloguePairTasks(table, tableName, patterns, grids);
 }
 
-void OutlineMaze1Controller::SetOutline(Platform::SplineContainer& container, const Platform::Sprite& sprite) {
-    std::vector<glm::vec2> points;
-    if (sprite.GetPhysicsShapeCount() > 0) sprite.GetPhysicsShape(0, points);
-    if (static_cast<int>(points.size()) < MIN_OUTLINE_POINTS)
-        throw Platform::InvalidOperationException("picture " + sprite.Name() + " has no outline of " + std::to_string(MIN_OUTLINE_POINTS) + " corners");
-    Platform::Spline& spline = container.spline();
-    spline.Clear();
-    for (glm::vec2 p : points) spline.Add(Platform::BezierKnot(glm::vec3(p, 0.0f)));
-    spline.SetClosed(true);
-}
-
 Platform::Task<> OutlineMaze1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     const WorkTaskMazeMaster& task = TaskRow(setupData);
     const WorkOutlineMaze1PatternMaster& pattern = DrawPattern(task);
@@ -72,7 +62,7 @@ Platform::Task<> OutlineMaze1Controller::SetupAsync(const WorkMixPatternSetupDat
     const std::vector<std::shared_ptr<Platform::Sprite>> sprites =
         co_await GridMazeWorkFrame::LoadPairInRandomOrderAsync(pattern.CommonSpriteId1(), pattern.CommonSpriteId2(), this);
     if (m_splineContainers.size() < sprites.size()) throw Platform::InvalidOperationException("OutlineMaze1Controller: two spline containers needed");
-    for (size_t i = 0; i < sprites.size(); ++i) SetOutline(*m_splineContainers[i].Get(), *sprites[i]);
+    for (size_t i = 0; i < sprites.size(); ++i) OutlineSpline::SetOutline(*m_splineContainers[i].Get(), *sprites[i]);
     const std::vector<int> sides = WorkGridMaze1PatternMasterExtensionMethods::CreateDatas2(grid, 1, 0);
     for (size_t i = 0; i < cells.size(); ++i) {
         const size_t side = static_cast<size_t>(sides[i]);

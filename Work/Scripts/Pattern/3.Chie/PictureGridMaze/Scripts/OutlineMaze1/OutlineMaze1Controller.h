@@ -44,17 +44,11 @@ class OutlineMaze1Controller final : public GridMazeWorkFrame::FrameController<O
 public:
     using Base = GridMazeWorkFrame::FrameController<OutlineMaze1Controller, WorkOutlineMaze1PatternMaster>;
 
-    // Fewer corners than this make no outline a child could tell from another.
-    static constexpr int MIN_OUTLINE_POINTS = 3;
-
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
     // As the frame's, and a pattern row whose two pictures are the same or not in the catalogue.
     static void Validate(const Table& table, const std::string& tableName, const PatternTable& patterns,
                          const WorkGridMaze1PatternMasterTableObject& grids);
-    // The knots of container's first spline replaced by the first outline of sprite, closed;
-    // InvalidOperationException naming the picture when it has none of MIN_OUTLINE_POINTS corners.
-    static void SetOutline(Platform::SplineContainer& container, const Platform::Sprite& sprite);
 
     Platform::Ref<OutlineMaze1::MazeCell> m_mazeCellSource;
     Platform::Ref<Platform::SpriteRenderer> m_sampleSpriteRenderer;
