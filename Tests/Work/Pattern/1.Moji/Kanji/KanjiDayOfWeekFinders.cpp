@@ -56,8 +56,9 @@ WorkPlayerSupport::AnswerFinder Trace() {
             player.TraceStrokes(*trace->m_splineGroupRenderer, *camera);
             return true;
         }
-        // A scribble in the field's corner, off every stroke: the line does not move.
-        const glm::vec2 corner = glm::vec2(camera->WorldToScreenPoint(trace->GetNode()->Position())) + glm::vec2(-150.0f, 150.0f);
+        // A scribble at the screen's left edge, off every stroke (a voiced mark or a wide kana reaches
+        // far from the field's middle): the line does not move.
+        const glm::vec2 corner(camera->pixelWidth() * 0.03f, camera->pixelHeight() * 0.5f);
         player.DrawStrokes({{corner, corner + glm::vec2(40.0f, 10.0f)}});
         return true;
     };
