@@ -203,8 +203,11 @@ TEST(CrosswordCore2, TheEmptyCellHidesItsCharacterAndTheAnswerStaysHiddenUntilTh
     ASSERT_NE(empty, nullptr);
     EXPECT_TRUE(empty->IsHidden());
     EXPECT_TRUE(empty->m_tweenEmptyCharacterPanel->IsPlaying());
-    for (auto* panel : board.core->Panels())
-        if (panel != empty) EXPECT_FALSE(panel->IsHidden());
+    for (auto* panel : board.core->Panels()) {
+        if (panel != empty) {
+            EXPECT_FALSE(panel->IsHidden());
+        }
+    }
     EXPECT_EQ(board.Answer()->LocalScale().x, 0.0f);
     EXPECT_EQ(board.core->m_correctText->text(), "こ");
     EXPECT_EQ(glm::vec2(board.core->m_correctText->GetNode()->LocalPosition()), glm::vec2(empty->localPositionXY()));
