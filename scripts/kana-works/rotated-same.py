@@ -22,7 +22,7 @@ ROTATED_TASKS = "work_hiragana_incorrect_2"
 SAME_TASKS = "work_hiragana_same_1"
 SAME_PATTERNS = "work_hiragana_same_1_pattern"
 
-WRONG_FOLDER = ("kana_wrong", "へんな もじを\nみつけよう")
+WRONG_FOLDER = ("kana_wrong", "へんな  もじを\nみつけよう")
 FILL_FOLDER = ("kana_fill", "あなを\nうめよう")
 
 # (work id, template, title, description, title voice number, level, folder)
