@@ -574,7 +574,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"hiragana_incorrect_3", "WorkMixScene", &RotatedSameWorks::TapUpright, WorkResult::ManyMistakes},
         {"hiragana_incorrect_4", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"hiragana_same_1", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
-        {"hiragana_same_2", "WorkMixScene", &RotatedSameWorks::PickSameKana},
+        {"hiragana_same_2", "WorkMixScene", &CharacterTransformWorks::Finder},
         {"dakuten_handakuten_select_1", "WorkMixScene", &KanaVoicedWorks::MarkedButtons},
         {"dakuten_handakuten_select_2", "WorkMixScene", &LongVowelWorks::GapCards},
         {"dakuten_handakuten_select_3", "WorkMixScene", &KanaVoicedWorks::NameLine},

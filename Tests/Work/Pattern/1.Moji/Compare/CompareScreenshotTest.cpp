@@ -5,13 +5,9 @@
 #include <gtest/gtest.h>
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
-#include "Platform/Render/GraphicsDevice.h"
-#include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
-#include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
-#include "Tests/Support/WorkPlayer/WorkPlayer.h"
-#include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Tests/Work/Common/WorkTaskShot.h"
 
 namespace MyProject {
 namespace {
@@ -24,14 +20,8 @@ TEST(CompareWorksScreenshot, OneTaskOfEachScreen) {
                                          std::tuple{"compare_fill_multiple_1", 6, "compare_fill_multiple.png"},
                                          std::tuple{"compare_draw_1", 6, "compare_draw.png"},
                                          std::tuple{"correct_hiragana_1", 6, "correct_hiragana_1.png"}, std::tuple{"correct_hiragana_2", 6, "correct_hiragana_2.png"},
-                                         std::tuple{"correct_hiragana_3", 6, "correct_hiragana_3.png"}}) {
-        SCOPED_TRACE(workId);
-        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
-        ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();
-        player.Step(90);
-        ASSERT_NE(player.TaskRoot(), nullptr);
-        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / shot).string());
-    }
+                                         std::tuple{"correct_hiragana_3", 6, "correct_hiragana_3.png"}})
+        WorkTaskShot::FirstTask(*window, workId, mission, shot);
     Platform::Log::SetEcho(true);
 }
 

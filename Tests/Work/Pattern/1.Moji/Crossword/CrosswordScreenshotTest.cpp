@@ -5,13 +5,9 @@
 #include <tuple>
 #include <gtest/gtest.h>
 #include "Platform/Core/Log.h"
-#include "Platform/Render/GraphicsDevice.h"
-#include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
-#include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
-#include "Tests/Support/WorkPlayer/WorkPlayer.h"
-#include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Tests/Work/Common/WorkTaskShot.h"
 
 namespace MyProject {
 namespace {
@@ -25,14 +21,8 @@ TEST(CrosswordScreenshot, OneTaskOfEachWork) {
                                          std::tuple{"crossword_2", 3, "crossword_write_hiragana.png"},
                                          std::tuple{"crossword_2", 1, "crossword_write_small.png"},
                                          std::tuple{"kanji_crossword_1", 6, "crossword_drag_kanji.png"},
-                                         std::tuple{"kanji_crossword_2", 1, "crossword_write_kanji.png"}}) {
-        SCOPED_TRACE(workId);
-        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
-        ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();
-        player.Step(90);
-        ASSERT_NE(player.TaskRoot(), nullptr);
-        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / shot).string());
-    }
+                                         std::tuple{"kanji_crossword_2", 1, "crossword_write_kanji.png"}})
+        WorkTaskShot::FirstTask(*window, workId, mission, shot);
     Platform::Log::SetEcho(true);
 }
 

@@ -6,13 +6,9 @@
 #include <gtest/gtest.h>
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
-#include "Platform/Render/GraphicsDevice.h"
-#include "Platform/Render/Image.h"
 #include "Platform/Render/Window.h"
-#include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
-#include "Tests/Support/WorkPlayer/WorkPlayer.h"
-#include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Tests/Work/Common/WorkTaskShot.h"
 
 namespace MyProject {
 namespace {
@@ -30,15 +26,8 @@ TEST(KanaVoicedWorksScreenshot, OneTaskOfEachScreen) {
                                          std::tuple{"dakuten_handakuten_trace_1", 3, "voiced_trace.png"},
                                          std::tuple{"dakuten_handakuten_trace_sample_1", 5, "voiced_trace_model.png"},
                                          std::tuple{"dakuten_handakuten_draw_sample_1", 2, "voiced_write_model.png"},
-                                         std::tuple{"dakuten_handakuten_draw_1", 3, "voiced_write_gap.png"}}) {
-        SCOPED_TRACE(workId);
-        WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
-        ASSERT_TRUE(player.Open(WorkId(workId), MissionNumber(mission))) << player.Failure();
-        player.Step(90);
-        ASSERT_NE(player.TaskRoot(), nullptr);
-        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / shot).string());
-        player.Step(10);
-    }
+                                         std::tuple{"dakuten_handakuten_draw_1", 3, "voiced_write_gap.png"}})
+        WorkTaskShot::FirstTask(*window, workId, mission, shot);
     Platform::Log::SetEcho(true);
 }
 

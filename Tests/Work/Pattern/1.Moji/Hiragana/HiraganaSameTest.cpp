@@ -25,7 +25,7 @@
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
 #include "Tests/Support/WorkPlayer/WorkTestResources.h"
-#include "Tests/Work/Pattern/1.Moji/Hiragana/RotatedSameWorkFinder.h"
+#include "Tests/Work/Pattern/1.Moji/Character/CharacterTransformWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
@@ -128,7 +128,7 @@ TEST(HiraganaSame2Screen, AWrongKanaIsAMissThatKeepsTheCirclesAndTheRightOneFill
     ASSERT_TRUE(player.Open(WorkId("hiragana_same_2"), MissionNumber(1))) << player.Failure();
     player.Step(60);
     Platform::Node* task = player.TaskRoot();
-    const auto finder = RotatedSameWorks::PickSameKana();
+    const auto finder = CharacterTransformWorks::Finder();
     Platform::Node* wrong = finder.wrong(task);
     Platform::Node* right = finder.right(task);
     ASSERT_NE(wrong, nullptr);

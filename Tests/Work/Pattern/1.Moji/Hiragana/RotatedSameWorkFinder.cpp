@@ -4,9 +4,7 @@
 #include <cmath>
 #include <string>
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
-#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Node.h"
-#include "Platform/Text/TextMesh.h"
 #include "Platform/UI/UITestInput.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 
@@ -16,37 +14,20 @@ namespace {
 // A turn takes under a second; a judgment's feedback a little more.
 constexpr int kTurnFrames = 120;
 
-std::vector<Platform::Node*> Keys(Platform::Node* task) {
-    std::vector<Platform::Node*> out;
-    for (ClickableCharacterText* key : task->GetComponentsInChildren<ClickableCharacterText>())
-        if (key->GetNode()->ActiveInHierarchy()) out.push_back(key->GetNode());
-    return out;
-}
-
 // Past the turn and the judgment it ends with.
 bool Settle(WorkPlayerSupport::WorkPlayer& player) {
     player.Step(kTurnFrames);
     return player.WaitUntil([] { return !TapBlocker::IsBlock(); }, kTurnFrames * 4, "taps stayed blocked after a turn");
 }
 
-// The kana under the first circle: the circle's tag starts after as many kana as stand before it.
-std::string SameKana(Platform::Node* task) {
-    const std::string hidden = task->Find("HiddenName")->GetComponent<Platform::TextMesh>()->text();
-    const std::string full = task->Find("CorrectName")->GetComponent<Platform::TextMesh>()->text();
-    const size_t before = Sorvel::StringExtensionMethods::SplitByOneCharacter(hidden.substr(0, hidden.find('<'))).size();
-    const std::vector<std::string> kana = Sorvel::StringExtensionMethods::SplitByOneCharacter(full);
-    return before < kana.size() ? kana[before] : std::string();
-}
-
-Platform::Node* SameKey(Platform::Node* task, bool isRight) {
-    const std::string right = SameKana(task);
-    for (ClickableCharacterText* key : task->GetComponentsInChildren<ClickableCharacterText>())
-        if (key->GetNode()->ActiveInHierarchy() && (key->Text()->text() == right) == isRight) return key->GetNode();
-    return nullptr;
-}
 }  // namespace
 
-std::vector<Platform::Node*> NameKeys(Platform::Node* task) { return Keys(task); }
+std::vector<Platform::Node*> NameKeys(Platform::Node* task) {
+    // The hidden source key is left out: inactive.
+    std::vector<Platform::Node*> out;
+    for (ClickableCharacterText* key : task->GetComponentsInChildren<ClickableCharacterText>()) out.push_back(key->GetNode());
+    return out;
+}
 
 int QuarterTurns(const Platform::Node* key) {
     const float z = key->LocalEulerAngles().z;
@@ -56,7 +37,7 @@ int QuarterTurns(const Platform::Node* key) {
 WorkPlayerSupport::AnswerFinder TapUpright() {
     WorkPlayerSupport::AnswerFinder finder;
     finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
-        const std::vector<Platform::Node*> keys = Keys(task);
+        const std::vector<Platform::Node*> keys = NameKeys(task);
         if (!isRight) {
             for (Platform::Node* key : keys)
                 if (QuarterTurns(key) == 0) {
@@ -79,10 +60,6 @@ WorkPlayerSupport::AnswerFinder TapUpright() {
         return false;
     };
     return finder;
-}
-
-WorkPlayerSupport::AnswerFinder PickSameKana() {
-    return {[](Platform::Node* task) { return SameKey(task, true); }, [](Platform::Node* task) { return SameKey(task, false); }};
 }
 
 }  // namespace MyProject::RotatedSameWorks

@@ -8,7 +8,6 @@
 #include "Platform/Core/Exceptions.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCharacters.h"
-#include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/1.Moji/Hiragana/HiraganaIncorrect/Common/HiraganaIncorrectPictures.h"
 
@@ -33,9 +32,7 @@ Platform::Task<> HiraganaIncorrect1Controller::SetupAsync(const WorkMixPatternSe
         m_table, setupData, [&](const Table& table, const std::string& name) { Validate(table, name, minLength, maxLength); });
     std::string kana = UsedCharacters::UnusedElementAtRandom(row.Hiraganas());
     const std::vector<const CommonSpriteMaster*> candidates = HiraganaIncorrectPictures::Eligible(kana, minLength, maxLength);
-    const CommonSpriteMaster* picture =
-        UsedCommonSpriteManager::UnusedElementAtRandom(candidates, [](const CommonSpriteMaster& p) { return !p.IsIndependent(); });
-    if (!picture) picture = UsedCommonSpriteManager::UnusedElementAtRandom(candidates);
+    const CommonSpriteMaster* picture = HiraganaIncorrectPictures::PickPreferringCategory(candidates);
     return m_coreController->SetupAsync(setupData, std::move(kana), picture);
 }
 

@@ -13,8 +13,6 @@ namespace MyProject::HiraganaIncorrect::RotatedKanaPicture {
 
 using Table = MasterTableObject<WorkHiraganaIncorrect2Master>;
 
-// The distinct pictures whose name in the kana's script holds the kana and has exactly length characters.
-std::vector<const CommonSpriteMaster*> Candidates(bool isKatakana, const std::string& kana, int length);
 // The longest name length from nameLength down to 1 that some picture holding the kana has; 0 when none.
 int FittingLength(bool isKatakana, const std::string& kana, int nameLength);
 // A picture holding the kana at the fitting length: a category picture not shown in this run where there

@@ -1,6 +1,5 @@
 #include "Work/Scripts/Pattern/1.Moji/Hiragana/HiraganaSame/Common/HiraganaSameController.h"
 
-#include <algorithm>
 #include "Base/Master/KanaWordMaster/Master/Generated/Scripts/Runtime/WorkHiraganaSame1PatternMaster.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteCategoryMaster.h"
@@ -9,7 +8,6 @@
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
-#include "Base/Scripts/System/Kana/HiraganaUtils.h"
 #include "Base/Scripts/System/Kana/KatakanaUtils.h"
 #include "Base/Scripts/System/Utils/MyProjectUtils.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
@@ -29,19 +27,12 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
+#include "Work/Scripts/Pattern/1.Moji/Hiragana/Common/KanaCharacter.h"
 
 namespace MyProject::HiraganaSame {
 
 using Controller = HiraganaSameController;
 using Sorvel::StringExtensionMethods::SplitByOneCharacter;
-
-namespace {
-bool IsOneKana(const std::string& kana) {
-    const std::vector<std::string>& hiraganas = HiraganaUtils::HiraganasWithDakuonHandakuon();
-    return SplitByOneCharacter(kana).size() == 1 &&
-           (std::find(hiraganas.begin(), hiraganas.end(), kana) != hiraganas.end() || KatakanaUtils::IsKatakana(kana));
-}
-}  // namespace
 
 const CommonSpriteMaster* Controller::PictureOf(const WorkHiraganaSame1PatternMaster& pattern) {
     const bool isKatakana = KatakanaUtils::IsKatakana(pattern.CorrectCharacter());
@@ -68,7 +59,7 @@ void Controller::Validate(const Table& table, const std::string& tableName, cons
     for (const WorkHiraganaSame1PatternMaster& pattern : patterns) {
         const std::string where = patternsName + ": pattern " + std::to_string(pattern.PatternId()) + ": ";
         const std::string& kana = pattern.CorrectCharacter();
-        if (!IsOneKana(kana)) throw MasterDataException(where + "\"" + kana + "\" is not one kana");
+        if (!KanaCharacter::IsOneKana(kana)) throw MasterDataException(where + "\"" + kana + "\" is not one kana");
         // A name written half in the other script would show the circle among the wrong kind of kana.
         const bool isKatakana = KatakanaUtils::IsKatakana(kana);
         for (const std::string& c : SplitByOneCharacter(pattern.Name()))
