@@ -4,6 +4,8 @@
 #include <map>
 #include <sstream>
 #include "Base/Scripts/Master/DakutenHandakutenMaster/DakutenHandakutenMasterTable.h"
+#include "Base/Scripts/MyProject.MojiDevTool/HandwritingRecognitionMatching.h"
+#include "Base/Scripts/MyProject.MojiDevTool/Tool/RecognizeCommand.h"
 #include "Base/Scripts/MyProject.MojiDevTool/Tool/ReferenceStrokeData.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Node.h"
@@ -52,10 +54,22 @@ std::vector<std::string> Samples(Platform::Node* task) {
 }
 
 // Where the asked kana is the only candidate the recogniser's threshold is wide (a 田 passes for most
-// kana): a bar is far from every kana but い, へ, ハ and ヘ, and a ring (the numeral 0) from those.
+// kana), and a one-stroke kana meets a bar as its own stroke in the wrong direction: of a few shapes,
+// the first the recogniser takes for no writing of the asked kana at all.
 std::string FarFrom(const std::string& asked) {
-    for (const char* barLike : {"い", "へ", "ハ", "ヘ"})
-        if (asked == barLike) return "0";
+    static const MojiDevTool::RecognizeCommand::PatternSet set =
+        MojiDevTool::RecognizeCommand::PatternSet::Read(WorkPlayerSupport::WorkTestResources::RepoRoot() / "Resources");
+    const auto candidates = set.Candidates({asked});
+    for (const char* shape : {"一", "0", "田", "ロ"}) {
+        const auto found = ReferenceStrokes().find(shape);
+        if (found == ReferenceStrokes().end()) continue;
+        MojiDevTool::ReferenceStrokeData data;
+        data.character = shape;
+        data.strokes = found->second;
+        if (HandwritingRecognition::HandwritingRecognitionMatching::Play(asked, data.ToDrawing(), candidates).ResultType() ==
+            HandwritingRecognitionResultType::ERROR_MATCHING)
+            return shape;
+    }
     return "一";
 }
 
