@@ -58,6 +58,7 @@
 #include "Tests/Work/Pattern/1.Moji/Compare/CompareWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/CorrectHiragana/CorrectHiraganaWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/TraceKana/TraceKanaFinders.h"
+#include "Tests/Work/Common/Core/SelectAnyCharacterCore/SelectAnyCharacterFinders.h"
 #include "Tests/Work/Pattern/1.Moji/TraceLine/TraceLineFinders.h"
 
 namespace MyProject {
@@ -610,6 +611,10 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"trace_number_sample_1", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
         {"trace_number_1", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
         {"trace_number_2", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
+        {"select_any_hiragana_1", "WorkMixScene", &SelectAnyCharacterFinders::Taps},
+        {"select_any_hiragana_2", "WorkMixScene", &SelectAnyCharacterFinders::Cards},
+        {"select_any_number_1", "WorkMixScene", &SelectAnyCharacterFinders::Taps},
+        {"select_any_number_2", "WorkMixScene", &SelectAnyCharacterFinders::Cards},
     };
     return works;
 }

@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Writes the any-character works (every hiragana or numeral found among pictures, tapped or dragged),
+the select-hiragana work and the picture-initial work: their kinds and rows, task rows, missions,
+catalogue rows, menu folders and title voices. Run again after editing the lists below; rows of these
+works are replaced, everything else in the tables is kept. Then run `master_content_build Resources`
+and `scripts/picture-maker/make-catalogue.py`.
+
+    scripts/kana-works/any.py
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import MASTER, save, script_module, write_kind_rows, write_work_rows  # noqa: E402
+
+# One task row per task of each mission, as the voiced-mark works write theirs.
+_voiced = script_module(Path(__file__).resolve().parent / "voiced.py")
+voice, task_rows = _voiced.voice, _voiced.task_rows
+
+ROWS_FILE = "moji_kana_any.json"
+HIRAGANA = "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん"
+
+
+def plain(text):
+    return text.replace("<style=em>", "").replace("</style>", "")
+
+
+# ---- The any-hiragana and any-number works --------------------------------------------------------
+
+SELECT_FOLDER = "kana_select"
+SELECT_FOLDER_TITLE = "ひらがなを\nさがそう"
+NUMBER_FOLDER = "number_select"
+NUMBER_FOLDER_TITLE = "すうじを\nさがそう"
+
+# (hiragana counts, item counts, numerals among the others, hiragana) by mission 1 to 10. Nine items at
+# most: the screens colour each character and numeral differently, from nine colours. A mission's
+# hiragana are enough for its five tasks at their largest count, so none repeats within a mission,
+# and the fewest items leave one wrong item at least.
+ANY_HIRAGANA_MISSIONS = [
+    ([1], [3], False, "あいうえおかきくけこ"),
+    ([1, 2], [4], False, "さしすせそたちつてと"),
+    ([2], [4, 5], True, "なにぬねのはひふへほ"),
+    ([2, 3], [5], True, "まみむめもやゆよらりるれろわん"),
+    ([2, 3], [6], True, HIRAGANA),
+    ([1, 2, 3], [6, 7], True, HIRAGANA),
+    ([2, 3], [7], True, HIRAGANA),
+    ([3, 4], [8], True, HIRAGANA),
+    ([3, 4], [8, 9], True, HIRAGANA),
+    ([4, 5], [9], True, HIRAGANA),
+]
+# (item count, numeral counts, numerals) by mission 1 to 10.
+ANY_NUMBER_MISSIONS = [
+    (3, [1], "123"),
+    (4, [1, 2], "12345"),
+    (5, [2], "12345"),
+    (5, [2, 3], "123456789"),
+    (6, [2, 3], "123456789"),
+    (6, [3], "0123456789"),
+    (7, [3, 4], "0123456789"),
+    (8, [4], "0123456789"),
+    (8, [4, 5], "0123456789"),
+    (9, [5], "0123456789"),
+]
+
+
+def any_titles(word, action, numbers):
+    """The titles by case: all ("すべて", the first voice number) or one; numbers None: no voice."""
+    def title(text, number):
+        return {"text": text, "voices": [voice(f"work_header_2/{number}_work_header_2")] if number else []}
+    return {"all": title(f"<style=em>{word}</style>を  <style=em>すべて</style>  {action}", numbers and numbers[0]),
+            "one": title(f"<style=em>{word}</style>を  {action}", numbers and numbers[1])}
+
+
+ANY_TITLES = {
+    "SelectAnyHiragana1Controller": any_titles("ひらがな", "えらんでね", (177, 178)),
+    "SelectAnyHiragana2Controller": any_titles("ひらがな", "ゆびで  うごかしてね", (179, 180)),
+    "SelectAnyNumber1Controller": any_titles("すうじ", "えらんでね", None),
+    "SelectAnyNumber2Controller": any_titles("すうじ", "うごかしてね", None),
+}
+ANY_HEADER_VOICES = {v["voices"][0][:-len(".ogg")]: plain(v["text"]) for titles in ANY_TITLES.values() for v in titles.values() if v["voices"]}
+
+ANY_HIRAGANA_TABLE = "Master/work_character_select_any_hiragana_1"
+ANY_NUMBER_TABLE = "Master/work_character_select_any_number_1"
+ANY_KINDS = [
+    {"kind": f"SelectAny{family}{variant}", "comment": f"The select-any {screen} core: {what}.", "template": f"Work/SelectAny{family}{variant}",
+     "tables": {"tasks": "the task rows"}, "title": {"cases": ["all", "one"]}}
+    for family, what in (("Hiragana", "hiragana of the task row, not drawn before in the work scene, among pictures and maybe numerals"),
+                         ("Number", "numerals of the task row among pictures"))
+    for variant, screen in ((1, "tap"), (2, "drag"))
+]
+ANY_ROWS = [
+    {"id": f"select_any_{family.lower()}_{variant}_1", "name": f"SelectAny{family}{variant}Controller", "kind": f"SelectAny{family}{variant}",
+     "tables": {"tasks": table}, "title": ANY_TITLES[f"SelectAny{family}{variant}Controller"]}
+    for family, table in (("Hiragana", ANY_HIRAGANA_TABLE), ("Number", ANY_NUMBER_TABLE))
+    for variant in (1, 2)
+]
+ANY_HIRAGANA_WORKS = [
+    ("select_any_hiragana_1", "select_any_hiragana_1_1", None, "ひらがなを\nえらぼう", "えや  すうじの  なかから  ひらがなを  ぜんぶ  えらぼう", 1930, 1),
+    ("select_any_hiragana_2", "select_any_hiragana_2_1", None, "ひらがなを\nうごかそう", "えや  すうじの  なかから  ひらがなを  みつけて  うごかそう",
+     1931, 2),
+]
+ANY_NUMBER_WORKS = [
+    ("select_any_number_1", "select_any_number_1_1", None, "すうじを\nえらぼう", "えの  なかから  すうじを  ぜんぶ  えらぼう", 1932, 1),
+    ("select_any_number_2", "select_any_number_2_1", None, "すうじを\nうごかそう", "えの  なかから  すうじを  みつけて  うごかそう", 1933, 2),
+]
+
+
+def any_hiragana_rows():
+    return {"source": "written for this project: the counts and hiragana of an any-hiragana task, one row per task of each mission",
+            "m_all": task_rows(ANY_HIRAGANA_MISSIONS, lambda e: {"b": e[0], "c": e[1], "d": e[3], "e": e[2]})}
+
+
+def any_number_rows():
+    return {"source": "written for this project: the counts and numerals of an any-number task, one row per task of each mission",
+            "m_all": task_rows(ANY_NUMBER_MISSIONS, lambda e: {"b": e[0], "c": e[1], "d": e[2]})}
+
+
+def main():
+    save(MASTER / "work_character_select_any_hiragana_1.json", any_hiragana_rows())
+    save(MASTER / "work_character_select_any_number_1.json", any_number_rows())
+    write_kind_rows(ROWS_FILE, "The any-character works of scripts/kana-works/any.py: each kind is the hiragana or the number driver\n"
+                    "on the tap or the drag select-any core of its template.", ANY_KINDS, ANY_ROWS)
+    write_work_rows(ANY_HIRAGANA_WORKS, "ひらがな", SELECT_FOLDER, SELECT_FOLDER_TITLE, extra_voices=ANY_HEADER_VOICES, shared_folder=True)
+    write_work_rows(ANY_NUMBER_WORKS, "たしざん", NUMBER_FOLDER, NUMBER_FOLDER_TITLE, shared_folder=True)
+
+
+if __name__ == "__main__":
+    main()
