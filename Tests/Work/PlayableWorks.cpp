@@ -59,6 +59,7 @@
 #include "Tests/Work/Pattern/1.Moji/CorrectHiragana/CorrectHiraganaWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/TraceKana/TraceKanaFinders.h"
 #include "Tests/Work/Common/Core/SelectAnyCharacterCore/SelectAnyCharacterFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Hiragana/SelectHiragana/SelectHiraganaFinders.h"
 #include "Tests/Work/Pattern/1.Moji/TraceLine/TraceLineFinders.h"
 
 namespace MyProject {
@@ -615,6 +616,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"select_any_hiragana_2", "WorkMixScene", &SelectAnyCharacterFinders::Cards},
         {"select_any_number_1", "WorkMixScene", &SelectAnyCharacterFinders::Taps},
         {"select_any_number_2", "WorkMixScene", &SelectAnyCharacterFinders::Cards},
+        {"select_hiragana_1", "WorkMixScene", &SelectHiraganaFinders::AskedButtons},
+        {"select_capital_hiragana_1", "WorkMixScene", &SelectHiraganaFinders::InitialPicture},
     };
     return works;
 }

@@ -115,12 +115,61 @@ def any_number_rows():
             "m_all": task_rows(ANY_NUMBER_MISSIONS, lambda e: {"b": e[0], "c": e[1], "d": e[2]})}
 
 
+# ---- The select-hiragana work ----------------------------------------------------------------------
+
+# Task id n asks for the n-th of the 46 hiragana; the last mission asks ん and four hiragana of earlier rows.
+SELECT_MISSIONS = [list(range(5 * m - 4, 5 * m + 1)) for m in range(1, 10)] + [[46, 2, 17, 32, 40]]
+SELECT_TITLES = {
+    "all": {"text": "「{kana|em}」を  <style=em>すべて</style>  えらんでね", "voices": ["{kana}", voice("work_header/121_work_header")]},
+    "one": {"text": "「{kana|em}」を  えらんでね", "voices": ["{kana}", voice("work_header/120_work_header")]},
+}
+SELECT_KINDS = [
+    {"kind": "SelectHiragana", "comment": "Hiragana buttons on a stored layout; every one showing the hiragana the task id numbers (1 to 46) tapped.",
+     "template": "Work/SelectHiragana",
+     "params": {"buttons": {"type": "int", "min": 2, "max": 8, "comment": "how many buttons"},
+                "min_targets": {"type": "int", "min": 1, "max": 7, "comment": "the fewest buttons showing the hiragana"},
+                "max_targets": {"type": "int", "min": 1, "max": 7, "comment": "the most buttons showing the hiragana"}},
+     "title": {"cases": list(SELECT_TITLES), "values": ["kana"]}},
+]
+SELECT_ROWS = [
+    {"id": "select_hiragana_1_1", "name": "SelectHiraganaController", "kind": "SelectHiragana",
+     "params": {"buttons": 5, "min_targets": 1, "max_targets": 4}, "title": SELECT_TITLES},
+]
+
+# ---- The picture-initial work ---------------------------------------------------------------------
+
+# Mission m draws from row m of the shared hiragana rows (one kana line each), the last from row 11 (all
+# 46); row 10 (わをん) is left out: を and ん begin no picture's name.
+CAPITAL_MISSIONS = [[row] * 5 for row in range(1, 10)] + [[11] * 5]
+CAPITAL_TITLE = {"text": "「{kana|em}」から  <style=em>はじまる</style>ものを  えらんでね", "voices": ["{kana}", voice("work_header/123_work_header")]}
+CAPITAL_KINDS = [
+    {"kind": "SelectCapitalHiragana",
+     "comment": "Three pictures; the one whose name begins with a hiragana of the task row (or the initial that stands in for it) tapped.",
+     "template": "Work/SelectCapitalHiragana", "tables": {"tasks": "the task rows"}, "title": {"values": ["kana"]}},
+]
+CAPITAL_ROWS = [
+    {"id": "select_capital_hiragana_1_1", "name": "SelectCapitalHiraganaController", "kind": "SelectCapitalHiragana",
+     "tables": {"tasks": "Master/work_character_level_2"}, "title": CAPITAL_TITLE},
+]
+KANA_SELECT_WORKS = [
+    ("select_hiragana_1", "select_hiragana_1_1", None, "いわれた\nひらがな", "いわれた  ひらがなを  ぜんぶ  みつけて  えらぼう", 1934, 1,
+     SELECT_MISSIONS),
+    ("select_capital_hiragana_1", "select_capital_hiragana_1_1", None, "はじめの\nもじ", "いわれた  ひらがなから  はじまる  えを  えらぼう", 1935, 2,
+     CAPITAL_MISSIONS),
+]
+# The voice after the kana's own: the speech engine pauses right only with the words apart.
+KANA_SELECT_VOICES = {"work_header/123_work_header": "から  はじまる  ものを  えらんでね"}
+
+
 def main():
     save(MASTER / "work_character_select_any_hiragana_1.json", any_hiragana_rows())
     save(MASTER / "work_character_select_any_number_1.json", any_number_rows())
-    write_kind_rows(ROWS_FILE, "The any-character works of scripts/kana-works/any.py: each kind is the hiragana or the number driver\n"
-                    "on the tap or the drag select-any core of its template.", ANY_KINDS, ANY_ROWS)
-    write_work_rows(ANY_HIRAGANA_WORKS, "ひらがな", SELECT_FOLDER, SELECT_FOLDER_TITLE, extra_voices=ANY_HEADER_VOICES, shared_folder=True)
+    write_kind_rows(ROWS_FILE, "The any-character, select-hiragana and picture-initial works of scripts/kana-works/any.py: the\n"
+                    "any-character kinds are the hiragana or the number driver on the tap or the drag select-any core of\n"
+                    "their templates; the other two are screens of their own.",
+                    ANY_KINDS + SELECT_KINDS + CAPITAL_KINDS, ANY_ROWS + SELECT_ROWS + CAPITAL_ROWS)
+    write_work_rows(ANY_HIRAGANA_WORKS + KANA_SELECT_WORKS, "ひらがな", SELECT_FOLDER, SELECT_FOLDER_TITLE,
+                    extra_voices={**ANY_HEADER_VOICES, **KANA_SELECT_VOICES}, shared_folder=True)
     write_work_rows(ANY_NUMBER_WORKS, "たしざん", NUMBER_FOLDER, NUMBER_FOLDER_TITLE, shared_folder=True)
 
 
