@@ -35,10 +35,9 @@ bool IsSlot(DropComponent* target) { return CharacterOrSpriteIcon::IsSlot(target
 bool IsNever(DropComponent*) { return false; }
 }  // namespace
 
+// The row of cards holds as many as there are colours.
 std::string SelectAnyCharacter2CoreController::CountFault(int totalCount, int correctCount) const {
-    std::string fault = SelectAnyCharacterItems::CountFault(totalCount, correctCount);
-    if (fault.empty() && totalCount > MAX_CARDS) fault = std::to_string(totalCount) + " cards (a row holds " + std::to_string(MAX_CARDS) + ")";
-    return fault;
+    return SelectAnyCharacterItems::CountFault(totalCount, correctCount);
 }
 
 void SelectAnyCharacter2CoreController::BeginDrag(CharacterOrSpriteCard* card) {
@@ -54,7 +53,6 @@ Platform::Task<> SelectAnyCharacter2CoreController::SetupAsync(const WorkMixPatt
     if (static_cast<int>(characters.size()) != characterCount)
         throw Platform::ArgumentException("SelectAnyCharacter2: " + std::to_string(characters.size()) + " characters for " +
                                           std::to_string(characterCount) + " to find");
-    if (totalCount > MAX_CARDS) throw Platform::ArgumentOutOfRangeException("SelectAnyCharacter2: " + CountFault(totalCount, characterCount));
     SelectAnyCharacterItems items = SelectAnyCharacterItems::Draw(totalCount, characterCount, useNumber);
     m_characters = std::move(characters);
     m_pictures = std::move(items.pictures);

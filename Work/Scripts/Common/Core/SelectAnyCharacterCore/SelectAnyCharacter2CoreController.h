@@ -24,8 +24,6 @@ class SelectAnyCharacter2CoreController final : public Sorvel::CacheableBehaviou
 public:
     // The task id that shows the hand hint.
     static constexpr int TUTORIAL_TASK_ID = 2;
-    // As many cards as fit one row of the screen.
-    static constexpr int MAX_CARDS = 9;
 
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData, int totalCount, int characterCount, std::vector<std::string> characters,
                                 bool useNumber) override;

@@ -91,6 +91,8 @@ TEST(SelectAnyHiragana1, APictureAndANumeralAreMissesAFoundHiraganaTappedAgainCh
 
     tap(core->CharacterButtons()[1]);
     EXPECT_TRUE(TapBlocker::IsBlock()) << "the last one holds taps through the correct delay";
+    board.engine.Step(45);
+    EXPECT_EQ(board.host->answers.size(), 2u) << "the answer waits out the correct delay";
     ASSERT_TRUE(board.UntilAnswers(3));
     ASSERT_TRUE(board.UntilFree());
     board.engine.Step(120);
