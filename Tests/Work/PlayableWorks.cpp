@@ -59,6 +59,7 @@
 #include "Tests/Work/Pattern/1.Moji/CorrectHiragana/CorrectHiraganaWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/TraceKana/TraceKanaFinders.h"
 #include "Tests/Work/Pattern/1.Moji/TraceLine/TraceLineFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Katakana/KanaPairFinders.h"
 
 namespace MyProject {
 
@@ -610,6 +611,13 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"trace_number_sample_1", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
         {"trace_number_1", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
         {"trace_number_2", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
+        {"select_katakana", "WorkMixScene", &KanaPairWorks::SampleCard},
+        {"select_pair_katakana_1", "WorkMixScene", &KanaPairWorks::SampleCard},
+        {"select_pair_hiragana_1", "WorkMixScene", &KanaPairWorks::SampleCard},
+        {"select_pair_katakana_2", "WorkMixScene", &KanaPairWorks::PairCards},
+        {"select_pair_hiragana_2", "WorkMixScene", &KanaPairWorks::PairCards},
+        {"select_pair_katakana_3", "WorkMixScene", &KanaPairWorks::SampleButton},
+        {"select_pair_hiragana_3", "WorkMixScene", &KanaPairWorks::SampleButton},
     };
     return works;
 }

@@ -1,0 +1,14 @@
+#pragma once
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+
+// How the work player answers the same-reading kana works.
+namespace MyProject::KanaPairWorks {
+
+// The sample and its cards: right, the card of the sample's reading onto the sample; wrong, another card.
+WorkPlayerSupport::AnswerFinder SampleCard();
+// The coloured panels: right, every card onto the panel of its reading; wrong, one card onto another panel.
+WorkPlayerSupport::AnswerFinder PairCards();
+// The sample and its buttons: right, the button of the sample's reading; wrong, another.
+WorkPlayerSupport::AnswerFinder SampleButton();
+
+}  // namespace MyProject::KanaPairWorks
