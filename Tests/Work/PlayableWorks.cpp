@@ -618,6 +618,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"select_pair_hiragana_2", "WorkMixScene", &KanaPairWorks::PairCards},
         {"select_pair_katakana_3", "WorkMixScene", &KanaPairWorks::SampleButton},
         {"select_pair_hiragana_3", "WorkMixScene", &KanaPairWorks::SampleButton},
+        {"select_pair_hiragana_4", "WorkMixScene", &KanaPairWorks::NameLine},
+        {"select_pair_hiragana_5", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
     };
     return works;
 }

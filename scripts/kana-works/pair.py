@@ -56,7 +56,14 @@ DRAG2_KATAKANA = header(194, "ひらがなと  おなじ  よみかたの  カ�
 DRAG2_HIRAGANA = header(201, "カタカナと  おなじ  よみかたの  ひらがなを  すべて  ゆびで  うごかしてね", True)
 CHOICE_KATAKANA = header(236, "みほんの  ひらがなと  おなじ  よみかたの  カタカナを  えらんでね")
 CHOICE_HIRAGANA = header(156, "みほんの  カタカナと  おなじ  よみかたの  ひらがなを  えらんでね")
-HEADER_VOICES = dict([DRAG1_KATAKANA, DRAG1_HIRAGANA, DRAG2_KATAKANA, DRAG2_HIRAGANA, CHOICE_KATAKANA, CHOICE_HIRAGANA])
+WRITE_KATAKANA = header(237, "みほんの  ひらがなと  おなじ  よみかたの  カタカナを  かいてね")
+WRITE_HIRAGANA = header(238, "みほんの  カタカナと  おなじ  よみかたの  ひらがなを  かいてね")
+HEADER_VOICES = dict([DRAG1_KATAKANA, DRAG1_HIRAGANA, DRAG2_KATAKANA, DRAG2_HIRAGANA, CHOICE_KATAKANA, CHOICE_HIRAGANA, WRITE_KATAKANA,
+                      WRITE_HIRAGANA])
+# The line work's title voice exists with its text (work_header/216).
+CONNECT_VOICE = "work_header/216_work_header"
+# A hiragana name of the line work's pictures has six kana at most.
+MAX_CONNECT_NAME = 6
 
 
 def title(text, *voices):
@@ -101,6 +108,17 @@ KINDS = [
      "template": "Work/SelectPairCards", "params": ANSWER, "tables": ROW_TASKS},
     {"kind": "SelectPairChoice", "comment": "The choice core: a kana of the task row not picked yet among two others of the row.",
      "template": "Work/SelectPairChoice", "params": ANSWER, "tables": ROW_TASKS},
+    {"kind": "SelectPairHiragana4",
+     "comment": "A picture whose katakana name holds a kana of the task row, its name joined by a line to the name in hiragana, "
+                "not to the same with one kana changed.",
+     "template": "Work/SelectPairHiragana4", "tables": ROW_TASKS,
+     "params": {"max_name_length": {"type": "int", "min": 2, "max": 6, "comment": "the longest hiragana name of a picture shown"}}},
+    {"kind": "SelectPairHiragana5",
+     "comment": "A kana of the task row and the kana of its reading in the other script written by hand, told apart from the row's kana. "
+                "Case: the answer's script.",
+     "template": "Work/SelectPairHiragana5", "tables": ROW_TASKS, "title": {"cases": ["hiragana", "katakana"]},
+     "params": {"hiragana_name": {"type": "string", "comment": "the caption naming hiragana"},
+                "katakana_name": {"type": "string", "comment": "the caption naming katakana"}}},
 ]
 
 
@@ -120,6 +138,13 @@ ROWS = [
     row("select_pair_hiragana_2", "SelectPairHiragana2Controller", "SelectPairCards", "hiragana"),
     row("select_pair_katakana_3", "SelectPairKatakana3Controller", "SelectPairChoice", "katakana"),
     row("select_pair_hiragana_3", "SelectPairHiragana3Controller", "SelectPairChoice", "hiragana"),
+    {"id": "select_pair_hiragana_4_1", "name": "SelectPairHiragana4Controller", "kind": "SelectPairHiragana4",
+     "params": {"max_name_length": MAX_CONNECT_NAME}, "tables": {"tasks": TASKS},
+     "title": title("ただしい  <style=em>くみあわせ</style>に  なるように\nてんと  てんを  せんで  つなげてね", voice(CONNECT_VOICE))},
+    {"id": "select_pair_hiragana_5_1", "name": "SelectPairHiragana5Controller", "kind": "SelectPairHiragana5",
+     "params": {"hiragana_name": "ひらがな", "katakana_name": "カタカナ"}, "tables": {"tasks": TASKS},
+     "title": {"katakana": title("みほんの  ひらがなと  おなじ  よみかたの\n<style=em>カタカナ</style>を  かいてね", voice(WRITE_KATAKANA[0])),
+               "hiragana": title("みほんの  カタカナと  おなじ  よみかたの\n<style=em>ひらがな</style>を  かいてね", voice(WRITE_HIRAGANA[0]))}},
 ]
 
 WORKS = [
@@ -137,6 +162,10 @@ WORKS = [
      "みほんの  ひらがなと  おなじ  よみかたの  カタカナを  えらぼう", 1975, 2, one_line_missions()),
     ("select_pair_hiragana_3", "select_pair_hiragana_3_1", None, "おなじ  よみの\nひらがなを  えらぼう",
      "みほんの  カタカナと  おなじ  よみかたの  ひらがなを  えらぼう", 1976, 2, one_line_missions()),
+    ("select_pair_hiragana_4", "select_pair_hiragana_4_1", None, "カタカナの  なまえを\nひらがなで",
+     "カタカナの  なまえと  おなじ  よみかたの  ひらがなの  なまえを  せんで  つなごう", 1977, 3, one_line_missions()),
+    ("select_pair_hiragana_5", "select_pair_hiragana_5_1", None, "おなじ  よみの\nひらがなを  かこう",
+     "みほんの  カタカナと  おなじ  よみかたの  ひらがなを  かこう", 1978, 3, one_line_missions()),
 ]
 
 

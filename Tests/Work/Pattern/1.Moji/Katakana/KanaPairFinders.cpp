@@ -10,6 +10,7 @@
 #include "Work/Scripts/Pattern/1.Moji/0.Core/SelectCharacterForCore/SelectCharacterForCoreController.h"
 #include "Work/Scripts/Pattern/1.Moji/Character/SelectPairCharacter/SelectPairCharacter1/SelectPairCharacter1CoreController.h"
 #include "Work/Scripts/Pattern/1.Moji/Character/SelectPairCharacter/SelectPairCharacter2/SelectPairCharacter2CoreController.h"
+#include "Work/Scripts/Pattern/1.Moji/Katakana/SelectPairHiragana/SelectPairHiragana4/SelectPairHiragana4Controller.h"
 
 namespace MyProject::KanaPairWorks {
 
@@ -66,6 +67,21 @@ WorkPlayerSupport::AnswerFinder PairCards() {
 
 WorkPlayerSupport::AnswerFinder SampleButton() {
     return {[](Platform::Node* task) { return Button(task, true); }, [](Platform::Node* task) { return Button(task, false); }};
+}
+
+WorkPlayerSupport::AnswerFinder NameLine() {
+    return WorkPlayerSupport::LineFinder([](Platform::Node* task, bool isRight) {
+        Moves moves;
+        auto* work = task->GetComponent<SelectPairHiragana4::SelectPairHiragana4Controller>();
+        Platform::Node* nameDot = task->Find("LeftPanel/Dot");
+        if (!work || !nameDot || work->CorrectText().empty()) return moves;
+        for (const char* panel : {"RightPanel1", "RightPanel2"}) {
+            Platform::Node* text = task->Find(std::string(panel) + "/Body/Text");
+            if (text && (text->GetComponent<Platform::TextMesh>()->text() == work->CorrectText()) == isRight)
+                moves.emplace_back(nameDot, task->Find(std::string(panel) + "/Dot"));
+        }
+        return moves;
+    });
 }
 
 }  // namespace MyProject::KanaPairWorks

@@ -10,5 +10,7 @@ WorkPlayerSupport::AnswerFinder SampleCard();
 WorkPlayerSupport::AnswerFinder PairCards();
 // The sample and its buttons: right, the button of the sample's reading; wrong, another.
 WorkPlayerSupport::AnswerFinder SampleButton();
+// The katakana name and its two hiragana forms: right, a line from the name to its form; wrong, to the changed one.
+WorkPlayerSupport::AnswerFinder NameLine();
 
 }  // namespace MyProject::KanaPairWorks

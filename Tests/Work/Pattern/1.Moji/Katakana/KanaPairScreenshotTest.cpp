@@ -19,7 +19,9 @@ TEST(KanaPairWorksScreenshot, OneTaskOfEachScreen) {
                                          std::tuple{"select_pair_hiragana_1", 2, "pair_drag_hiragana.png"},
                                          std::tuple{"select_pair_katakana_2", 1, "pair_cards_katakana.png"},
                                          std::tuple{"select_pair_hiragana_2", 8, "pair_cards_hiragana.png"},
-                                         std::tuple{"select_pair_katakana_3", 3, "pair_choice_katakana.png"}})
+                                         std::tuple{"select_pair_katakana_3", 3, "pair_choice_katakana.png"},
+                                         std::tuple{"select_pair_hiragana_4", 2, "pair_name_line.png"},
+                                         std::tuple{"select_pair_hiragana_5", 4, "pair_write_hiragana.png"}})
         WorkTaskShot::FirstTask(*window, workId, mission, shot);
     Platform::Log::SetEcho(true);
 }
