@@ -20,17 +20,20 @@ namespace {
 // The two wrong cards.
 constexpr int kOtherCount = 2;
 
-void CheckTaskIds(const WorkMixPatternSetupData& setupData) {
+void CheckTaskId(const WorkMixPatternSetupData& setupData, int id) {
     const int count = static_cast<int>(KatakanaUtils::Katakanas().size());
-    for (int id : KanaTaskTable::PlayedTaskIds(setupData))
-        if (id < 1 || id > count)
-            throw MasterDataException(setupData.Row().Id() + ": task " + std::to_string(id) + " numbers no katakana (1 to " + std::to_string(count) + ")");
+    if (id < 1 || id > count)
+        throw MasterDataException(setupData.Row().Id() + ": task " + std::to_string(id) + " numbers no katakana (1 to " + std::to_string(count) + ")");
 }
 }  // namespace
 
 Platform::Task<> SelectKatakanaController::SetupAsync(const WorkMixPatternSetupData& given) {
     const WorkMixPatternSetupData setupData = given;
-    setupData.Tables().CheckOnce([&] { CheckTaskIds(setupData); });
+    setupData.Tables().CheckOnce([&] {
+        for (int id : KanaTaskTable::PlayedTaskIds(setupData)) CheckTaskId(setupData, id);
+    });
+    // The task itself too: a work without missions (a test's board) has no played ids to check.
+    CheckTaskId(setupData, setupData.TaskId());
     const std::string correct = KatakanaUtils::GetKatakanaByNumber(setupData.TaskId());
     std::vector<std::string> choices = KanaPairDraw::Others(KatakanaUtils::Katakanas(), correct, kOtherCount);
     choices.push_back(correct);
