@@ -153,7 +153,11 @@ TEST(SelectPairCharacter2Core, EachRightCardStaysWithoutAnAnswerUntilTheLastWhic
     board.Setup(kLineA, kLineAHiragana, true);
     for (size_t k = 0; k + 1 < kLineA.size(); ++k) {
         DraggableTextCard* card = CardOf(board.core->Cards(), kLineA[k]);
+        const auto* pairColor = card->GetNode()->Find("PairColor")->GetComponent<Platform::SpriteRenderer>();
+        EXPECT_EQ(pairColor->color().a, 0.0f) << "a card's pair colour is unseen before it is placed";
         board.Drop(card, board.PanelAt(kLineAHiragana[k]));
+        board.engine.Step(DragTest::FramesOf(0.4f));
+        EXPECT_EQ(pairColor->color(), board.PanelOf(kLineAHiragana[k])->m_defaultBaseSpriteRenderer->color()) << kLineA[k] << " shows its panel's colour";
         // The panel hops up and down as the card lands: the card stands over it.
         EXPECT_NEAR(KanaCoreBoard::At(card->GetNode()).x, board.PanelAt(kLineAHiragana[k]).x, 1e-3f) << kLineA[k] << " settles";
         EXPECT_FALSE(TapBlocker::IsBlock()) << "no delay before the last card";
