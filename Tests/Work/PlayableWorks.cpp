@@ -61,6 +61,7 @@
 #include "Tests/Work/Common/Core/SelectAnyCharacterCore/SelectAnyCharacterFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Hiragana/SelectHiragana/SelectHiraganaFinders.h"
 #include "Tests/Work/Pattern/1.Moji/TraceLine/TraceLineFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Katakana/KanaPairFinders.h"
 
 namespace MyProject {
 
@@ -618,6 +619,15 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"select_any_number_2", "WorkMixScene", &SelectAnyCharacterFinders::Cards},
         {"select_hiragana_1", "WorkMixScene", &SelectHiraganaFinders::AskedButtons},
         {"select_capital_hiragana_1", "WorkMixScene", &SelectHiraganaFinders::InitialPicture},
+        {"select_katakana", "WorkMixScene", &KanaPairWorks::SampleCard},
+        {"select_pair_katakana_1", "WorkMixScene", &KanaPairWorks::SampleCard},
+        {"select_pair_hiragana_1", "WorkMixScene", &KanaPairWorks::SampleCard},
+        {"select_pair_katakana_2", "WorkMixScene", &KanaPairWorks::PairCards},
+        {"select_pair_hiragana_2", "WorkMixScene", &KanaPairWorks::PairCards},
+        {"select_pair_katakana_3", "WorkMixScene", &KanaPairWorks::SampleButton},
+        {"select_pair_hiragana_3", "WorkMixScene", &KanaPairWorks::SampleButton},
+        {"select_pair_hiragana_4", "WorkMixScene", &KanaPairWorks::NameLine},
+        {"select_pair_hiragana_5", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -71,7 +71,10 @@ TEST(DakutenHandakutenSelect1, ButtonsHoldTheNumberedKanaAndItsPlainKanaWithinTh
     for (int taskId : {1, 21, 26, 50}) {
         const DakutenHandakutenMaster& kana = DakutenHandakutenMasterTable::FindByNumber(taskId);
         std::set<int> markedCounts, totals;
-        for (int draw = 0; draw < 24; ++draw) {
+        const size_t markedKinds = static_cast<size_t>(row.Int("max_marked") - row.Int("min_marked") + 1);
+        const size_t totalKinds = static_cast<size_t>(row.Int("max_buttons") - row.Int("min_buttons") + 1);
+        // Draws are random: at least 24, then on until every count has come (a miss after 400 is a fault).
+        for (int draw = 0; draw < 400 && (draw < 24 || markedCounts.size() < markedKinds || totals.size() < totalKinds); ++draw) {
             auto* work = board.Place<DakutenHandakutenSelect1Controller>("Work/DakutenHandakutenSelect1");
             board.Await(work->SetupAsync(shipped.Attach(board.SetupData(taskId))));
             const std::vector<std::string> texts = Texts(work->CharacterButtons());
@@ -88,8 +91,8 @@ TEST(DakutenHandakutenSelect1, ButtonsHoldTheNumberedKanaAndItsPlainKanaWithinTh
             markedCounts.insert(marked);
             totals.insert(static_cast<int>(texts.size()));
         }
-        EXPECT_EQ(markedCounts.size(), static_cast<size_t>(row.Int("max_marked") - row.Int("min_marked") + 1)) << "task " << taskId;
-        EXPECT_EQ(totals.size(), static_cast<size_t>(row.Int("max_buttons") - row.Int("min_buttons") + 1)) << "task " << taskId;
+        EXPECT_EQ(markedCounts.size(), markedKinds) << "task " << taskId;
+        EXPECT_EQ(totals.size(), totalKinds) << "task " << taskId;
     }
     // The wording of two right buttons says "all"; that of one does not.
     for (const char* mark : {"voiced_", "semi_voiced_"})
