@@ -51,7 +51,9 @@ TEST(SelectHiragana, TheTaskIdNumbersTheHiraganaAmongOthersInTheRowsCountsUnderT
     struct Case { int taskId; const char* kana; };
     for (const Case& c : {Case{1, "あ"}, Case{11, "さ"}, Case{45, "を"}, Case{46, "ん"}}) {
         std::set<int> counts;
-        for (int draw = 0; draw < 30; ++draw) {
+        const size_t countKinds = static_cast<size_t>(row.Int("max_targets") - row.Int("min_targets") + 1);
+        // Random draws: at least 30, then on until every count has come.
+        for (int draw = 0; draw < 400 && (draw < 30 || counts.size() < countKinds); ++draw) {
             SelectHiraganaController* work = PlaceSelect(board, shipped, c.taskId);
             ASSERT_EQ(work->Target(), c.kana);
             const std::vector<std::string>& texts = work->Texts();
@@ -72,7 +74,7 @@ TEST(SelectHiragana, TheTaskIdNumbersTheHiraganaAmongOthersInTheRowsCountsUnderT
             EXPECT_EQ(title.voices.front(), VoiceUtils::GetVoiceFileName(c.kana).value_or("")) << "the kana is heard first";
             counts.insert(targets);
         }
-        EXPECT_EQ(static_cast<int>(counts.size()), row.Int("max_targets") - row.Int("min_targets") + 1) << c.kana;
+        EXPECT_EQ(counts.size(), countKinds) << c.kana;
     }
     EXPECT_NE(shipped.Title({KanaValue("あ")}, "all").text, shipped.Title({KanaValue("あ")}, "one").text);
     EXPECT_NE(shipped.Title({KanaValue("あ")}, "all").voices, shipped.Title({KanaValue("あ")}, "one").voices);
