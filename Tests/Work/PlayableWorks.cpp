@@ -59,6 +59,7 @@
 #include "Tests/Work/Pattern/1.Moji/CorrectHiragana/CorrectHiraganaWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/TraceKana/TraceKanaFinders.h"
 #include "Tests/Work/Pattern/1.Moji/TraceLine/TraceLineFinders.h"
+#include "Tests/Work/Pattern/1.Moji/SmallCharacter/KanaSmallFinders.h"
 
 namespace MyProject {
 
@@ -610,6 +611,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"trace_number_sample_1", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
         {"trace_number_1", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
         {"trace_number_2", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
+        {"small_character_select_1", "WorkMixScene", &LongVowelWorks::GapCards},
+        {"small_character_select_katakana_1", "WorkMixScene", &LongVowelWorks::GapCards},
+        {"small_character_select_2", "WorkMixScene", &KanaSmallFinders::SmallNameLines},
+        {"small_character_select_katakana_2", "WorkMixScene", &KanaSmallFinders::SmallNameLines},
+        {"small_character_trace_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
     };
     return works;
 }
