@@ -616,6 +616,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"small_character_select_2", "WorkMixScene", &KanaSmallFinders::SmallNameLines},
         {"small_character_select_katakana_2", "WorkMixScene", &KanaSmallFinders::SmallNameLines},
         {"small_character_trace_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
+        {"spot_the_difference_character", "WorkMixScene", &KanaSmallFinders::DifferentKana},
     };
     return works;
 }

@@ -103,12 +103,53 @@ def small_rows():
             "m_all": task_rows(SMALL_MISSIONS, row(False), HIRAGANA_FIRST) + task_rows(SMALL_MISSIONS, row(True), KATAKANA_FIRST)}
 
 
+# ---- The different-kana grid ----------------------------------------------------------------------
+
+SPOT_FOLDER = "kana_spot"
+SPOT_FOLDER_TITLE = "ちがう  もじを\nみつけよう"
+# (kana in the grid, katakana, look-alike pair ids) by mission 1 to 10; the grid grows within a script,
+# and task t of a mission fills the grid with the pair's first kana when t is odd. Hiragana pairs are
+# 1 to 29, katakana pairs 1 to 25 (SimilarCharacterMasterTable).
+SPOT_MISSIONS = [(4, False, [1, 6, 10, 21, 24]), (6, False, [2, 7, 12, 16, 25]), (6, False, [3, 8, 13, 17, 26]),
+                 (9, False, [4, 9, 14, 18, 27]), (9, False, [5, 11, 15, 19, 28]), (12, False, [20, 22, 23, 29, 1]),
+                 (4, True, [1, 2, 4, 5, 8]), (6, True, [9, 11, 12, 15, 19]), (9, True, [3, 6, 7, 10, 13]), (12, True, [14, 17, 21, 22, 24])]
+SPOT_TITLES = {
+    "hiragana": {"text": "ひとつだけ  <style=em>ちがう</style>  ひらがなを  えらんでね", "voices": [voice("work_header/162_work_header")]},
+    "katakana": {"text": "ひとつだけ  <style=em>ちがう</style>  カタカナを  えらんでね", "voices": [voice("work_header/163_work_header")]},
+}
+SPOT_WORKS = [
+    ("spot_the_difference_character", "spot_the_difference_character_1", None, "ちがう  もじを\nみつけよう",
+     "おなじ  もじの  なかから  ひとつだけ  ちがう  もじを  みつけよう", 2015, 2),
+]
+SPOT_KINDS = [
+    {"kind": "SpotTheDifferenceCharacter",
+     "comment": "A grid of one kana repeated with one look-alike of the task's pair among them; the different one tapped.",
+     "template": "Work/SpotTheDifferenceCharacter", "tables": {"tasks": "the task rows"}, "title": {"cases": list(SPOT_TITLES)}},
+]
+SPOT_ROWS = [
+    {"id": "spot_the_difference_character_1", "name": "SpotTheDifferenceCharacterController", "kind": "SpotTheDifferenceCharacter",
+     "tables": {"tasks": "Master/work_spot_the_difference_character"}, "title": SPOT_TITLES},
+]
+SPOT_HEADER_VOICES = {v["voices"][0][:-len(".ogg")]: plain(v["text"]) for v in SPOT_TITLES.values()}
+
+
+def spot_rows():
+    rows = []
+    for mission, (count, katakana, pairs) in enumerate(SPOT_MISSIONS):
+        for task, pair in enumerate(pairs):
+            rows.append({"a": mission * 5 + task + 1, "b": count, "c": pair, "d": task % 2 == 0, "e": katakana})
+    return {"source": "written for this project: the grid size, the look-alike pair and its kana that fills the grid, "
+                      "one row per task of each mission", "m_all": rows}
+
+
 def main():
     save(MASTER / "work_small_character_select_1.json", small_rows())
+    save(MASTER / "work_spot_the_difference_character.json", spot_rows())
     write_kind_rows(ROWS_FILE, "The small kana, different-kana and same-hiragana works of scripts/kana-works/small.py: each kind is its\n"
                     "controller on the work's template; the thin ones hand the task to a kana core, whose kind gives the title.",
-                    SMALL_KINDS, SMALL_ROWS)
+                    SMALL_KINDS + SPOT_KINDS, SMALL_ROWS + SPOT_ROWS)
     write_work_rows(SMALL_WORKS, CATEGORY, SMALL_FOLDER, SMALL_FOLDER_TITLE, extra_voices=SMALL_HEADER_VOICES, shared_folder=True)
+    write_work_rows(SPOT_WORKS, CATEGORY, SPOT_FOLDER, SPOT_FOLDER_TITLE, extra_voices=SPOT_HEADER_VOICES, shared_folder=True)
 
 
 if __name__ == "__main__":

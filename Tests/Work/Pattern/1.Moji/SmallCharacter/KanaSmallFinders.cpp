@@ -7,6 +7,8 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Tests/Support/WorkPlayer/TextTapFinder.h"
+#include "Work/Scripts/Pattern/1.Moji/Character/SpotTheDifferenceCharacter/SpotTheDifferenceCharacterController.h"
 
 namespace MyProject::KanaSmallFinders {
 
@@ -30,6 +32,13 @@ WorkPlayerSupport::AnswerFinder SmallNameLines() {
             break;
         }
         return moves;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder DifferentKana() {
+    return WorkPlayerSupport::TextTapFinder([](Platform::Node* task) {
+        auto* work = task->GetComponent<SpotTheDifferenceCharacter::SpotTheDifferenceCharacterController>();
+        return work ? work->DifferentHiragana() : std::string();
     });
 }
 

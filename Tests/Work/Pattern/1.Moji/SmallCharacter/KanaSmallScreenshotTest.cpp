@@ -20,7 +20,9 @@ TEST(KanaSmallWorksScreenshot, OneTaskOfEachScreen) {
     for (auto [workId, mission, shot] : {std::tuple{"small_character_select_1", 4, "small_gap.png"},
                                          std::tuple{"small_character_select_katakana_2", 2, "small_lines_katakana.png"},
                                          std::tuple{"small_character_trace_1", 1, "small_trace.png"},
-                                         std::tuple{"small_character_trace_1", 7, "small_trace_button.png"}})
+                                         std::tuple{"small_character_trace_1", 7, "small_trace_button.png"},
+                                         std::tuple{"spot_the_difference_character", 6, "spot_hiragana_twelve.png"},
+                                         std::tuple{"spot_the_difference_character", 8, "spot_katakana_six.png"}})
         WorkTaskShot::FirstTask(*window, workId, mission, shot);
     Platform::Log::SetEcho(true);
 }
