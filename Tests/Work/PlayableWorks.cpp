@@ -617,6 +617,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"small_character_select_katakana_2", "WorkMixScene", &KanaSmallFinders::SmallNameLines},
         {"small_character_trace_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
         {"spot_the_difference_character", "WorkMixScene", &KanaSmallFinders::DifferentKana},
+        {"select_same_hiragana_1", "WorkMixScene", &KanaSmallFinders::SameHiraganaCards},
+        {"select_same_hiragana_2", "WorkMixScene", &KanaSmallFinders::SameHiraganaLines},
     };
     return works;
 }

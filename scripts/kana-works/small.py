@@ -142,14 +142,62 @@ def spot_rows():
                       "one row per task of each mission", "m_all": rows}
 
 
+# ---- The same-hiragana works ----------------------------------------------------------------------
+
+SAME_FOLDER = "kana_same"
+SAME_FOLDER_TITLE = "おなじ\nひらがな"
+# The hiragana a sample is drawn from, by mission 1 to 10: the rows of the kana table, then all of them.
+SAME_KANA = ["あいうえお", "かきくけこ", "さしすせそ", "たちつてと", "なにぬねの", "はひふへほ", "まみむめも", "やゆよわをん", "らりるれろ",
+             "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめもやゆよらりるれろわをん"]
+# Cards work: (match counts, card counts) by mission; nine cards at most, one colour each.
+SAME_CARD_COUNTS = [([1], [3, 4]), ([1, 2], [4, 5]), ([2], [5, 6]), ([2, 3], [6, 7]), ([3], [7, 8]), ([1, 2], [5, 6]), ([2, 3], [6, 7]),
+                    ([3], [8, 9]), ([2, 3], [7, 8]), ([3, 4], [9])]
+# Lines work: the numbers of left panels by mission.
+SAME_LEFT_COUNTS = [[1], [1], [1, 2], [1, 2], [1, 2], [2], [2], [2], [2], [2]]
+SAME_CARD_TITLES = {
+    "all": {"text": "<style=em>おなじ  ひらがな</style>を  <style=em>すべて</style>  ゆびで  うごかしてね", "voices": [voice("work_header_2/181_work_header_2")]},
+    "one": {"text": "<style=em>おなじ  ひらがな</style>を  ゆびで  うごかしてね", "voices": [voice("work_header_2/182_work_header_2")]},
+}
+SAME_LINE_TITLE = {"text": "<style=em>おなじ  ひらがな</style>を  せんで  つなげてね", "voices": [voice("work_header_2/183_work_header_2")]}
+SAME_WORKS = [
+    ("select_same_hiragana_1", "select_same_hiragana_1_1", None, "おなじ  ひらがなを\nうごかそう",
+     "おてほんと  おなじ  ひらがなを  すべて  うごかして  いれよう", 2016, 1),
+    ("select_same_hiragana_2", "select_same_hiragana_2_1", None, "おなじ  ひらがなを\nつなごう",
+     "おなじ  ひらがなどうしを  せんで  つなごう", 2017, 1),
+]
+SAME_KINDS = [
+    {"kind": "SelectSameHiragana1", "comment": "The sample hiragana and a row of slots; every card of the sample's hiragana, each in its own colour, dragged in.",
+     "template": "Work/SelectSameHiragana1", "tables": {"tasks": "the task rows"}, "title": {"cases": list(SAME_CARD_TITLES)}},
+    {"kind": "SelectSameHiragana2", "comment": "One or two hiragana at the left joined by a line to the same hiragana at the right.",
+     "template": "Work/SelectSameHiragana2", "tables": {"tasks": "the task rows"}},
+]
+SAME_ROWS = [
+    {"id": "select_same_hiragana_1_1", "name": "SelectSameHiragana1Controller", "kind": "SelectSameHiragana1",
+     "tables": {"tasks": "Master/work_character_select_same_hiragana_1"}, "title": SAME_CARD_TITLES},
+    {"id": "select_same_hiragana_2_1", "name": "SelectSameHiragana2Controller", "kind": "SelectSameHiragana2",
+     "tables": {"tasks": "Master/work_character_select_same_hiragana_2"}, "title": SAME_LINE_TITLE},
+]
+SAME_HEADER_VOICES = {v["voices"][0][:-len(".ogg")]: plain(v["text"]) for v in [*SAME_CARD_TITLES.values(), SAME_LINE_TITLE]}
+
+
+def same_rows(counts):
+    """counts(mission index): (match counts, card or left counts) of that mission's tasks."""
+    return {"source": "written for this project: the counts and the hiragana of a same-hiragana task, one row per task of each mission",
+            "m_all": task_rows(list(range(10)), lambda m: {"b": counts(m)[0], "c": counts(m)[1], "d": SAME_KANA[m]})}
+
+
 def main():
     save(MASTER / "work_small_character_select_1.json", small_rows())
     save(MASTER / "work_spot_the_difference_character.json", spot_rows())
+    save(MASTER / "work_character_select_same_hiragana_1.json", same_rows(lambda m: SAME_CARD_COUNTS[m]))
+    # The lines work reads no match counts.
+    save(MASTER / "work_character_select_same_hiragana_2.json", same_rows(lambda m: ([], SAME_LEFT_COUNTS[m])))
     write_kind_rows(ROWS_FILE, "The small kana, different-kana and same-hiragana works of scripts/kana-works/small.py: each kind is its\n"
                     "controller on the work's template; the thin ones hand the task to a kana core, whose kind gives the title.",
-                    SMALL_KINDS + SPOT_KINDS, SMALL_ROWS + SPOT_ROWS)
+                    SMALL_KINDS + SPOT_KINDS + SAME_KINDS, SMALL_ROWS + SPOT_ROWS + SAME_ROWS)
     write_work_rows(SMALL_WORKS, CATEGORY, SMALL_FOLDER, SMALL_FOLDER_TITLE, extra_voices=SMALL_HEADER_VOICES, shared_folder=True)
     write_work_rows(SPOT_WORKS, CATEGORY, SPOT_FOLDER, SPOT_FOLDER_TITLE, extra_voices=SPOT_HEADER_VOICES, shared_folder=True)
+    write_work_rows(SAME_WORKS, CATEGORY, SAME_FOLDER, SAME_FOLDER_TITLE, extra_voices=SAME_HEADER_VOICES, shared_folder=True)
 
 
 if __name__ == "__main__":

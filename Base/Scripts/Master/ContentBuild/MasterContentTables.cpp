@@ -120,6 +120,8 @@ std::map<std::string, Value> Make() {
         {"work_character_fill_hiragana_1", &F<WorkCharacterFillHiragana1Master>::Run},
         {"work_small_character_select_1", &F<WorkSmallCharacterSelect1Master>::Run},
         {"work_spot_the_difference_character", &F<WorkSpotTheDifferenceCharacterMaster>::Run},
+        {"work_character_select_same_hiragana_1", &F<WorkCharacterSelectSameHiragana1Master>::Run},
+        {"work_character_select_same_hiragana_2", &F<WorkCharacterSelectSameHiragana1Master>::Run},
         {"work_character_find", &F<WorkCharacterFindMaster>::Run},
         {"work_long_vowel_small_character_1", &F<WorkLongVowelSmallCharacter1Master>::Run},
         {"work_long_vowel_small_character_3", &F<WorkLongVowelSmallCharacter1Master>::Run},

@@ -9,6 +9,8 @@
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Tests/Support/WorkPlayer/TextTapFinder.h"
 #include "Work/Scripts/Pattern/1.Moji/Character/SpotTheDifferenceCharacter/SpotTheDifferenceCharacterController.h"
+#include "Work/Scripts/Pattern/1.Moji/Hiragana/SelectSameHiragana/SelectSameHiragana1/SelectSameHiragana1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Hiragana/SelectSameHiragana/SelectSameHiragana2/SelectSameHiragana2Controller.h"
 
 namespace MyProject::KanaSmallFinders {
 
@@ -39,6 +41,39 @@ WorkPlayerSupport::AnswerFinder DifferentKana() {
     return WorkPlayerSupport::TextTapFinder([](Platform::Node* task) {
         auto* work = task->GetComponent<SpotTheDifferenceCharacter::SpotTheDifferenceCharacterController>();
         return work ? work->DifferentHiragana() : std::string();
+    });
+}
+
+WorkPlayerSupport::AnswerFinder SameHiraganaCards() {
+    return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool isRight) {
+        Moves moves;
+        auto* work = task->GetComponent<SelectSameHiragana1::SelectSameHiragana1Controller>();
+        if (!work || work->Slots().empty()) return moves;
+        size_t slot = 0;
+        for (DraggableTextCard* card : work->Cards()) {
+            if ((card->CharacterText()->text() == work->Sample()) != isRight) continue;
+            moves.emplace_back(card->GetNode(), work->Slots()[slot]->GetNode());
+            if (!isRight || ++slot == work->Slots().size()) break;
+        }
+        return moves;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder SameHiraganaLines() {
+    return WorkPlayerSupport::LineFinder([](Platform::Node* task, bool isRight) {
+        Moves moves;
+        auto* work = task->GetComponent<SelectSameHiragana2::SelectSameHiragana2Controller>();
+        if (!work || work->m_characterPanels.size() != 4) return moves;
+        for (size_t left = 0; left < 2; ++left) {
+            SelectSameHiragana2::CharacterPanel* start = work->m_characterPanels[left].Get();
+            if (!start->GetNode()->ActiveSelf()) continue;
+            for (size_t right = 2; right < 4; ++right) {
+                SelectSameHiragana2::CharacterPanel* end = work->m_characterPanels[right].Get();
+                if (start->CanConnect(end) == isRight && (isRight || start->CanConnect(work->m_characterPanels[5 - right].Get())))
+                    moves.emplace_back(start->GetDragConnectDot()->GetNode(), end->GetDragConnectDot()->GetNode());
+            }
+        }
+        return moves;
     });
 }
 

@@ -22,7 +22,10 @@ TEST(KanaSmallWorksScreenshot, OneTaskOfEachScreen) {
                                          std::tuple{"small_character_trace_1", 1, "small_trace.png"},
                                          std::tuple{"small_character_trace_1", 7, "small_trace_button.png"},
                                          std::tuple{"spot_the_difference_character", 6, "spot_hiragana_twelve.png"},
-                                         std::tuple{"spot_the_difference_character", 8, "spot_katakana_six.png"}})
+                                         std::tuple{"spot_the_difference_character", 8, "spot_katakana_six.png"},
+                                         std::tuple{"select_same_hiragana_1", 1, "same_cards_hint.png"},
+                                         std::tuple{"select_same_hiragana_1", 10, "same_cards_nine.png"},
+                                         std::tuple{"select_same_hiragana_2", 6, "same_lines_two.png"}})
         WorkTaskShot::FirstTask(*window, workId, mission, shot);
     Platform::Log::SetEcho(true);
 }
