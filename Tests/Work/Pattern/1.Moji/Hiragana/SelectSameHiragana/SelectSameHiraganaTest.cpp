@@ -1,5 +1,7 @@
 // The same-hiragana works on their shipped templates: the shipped rows and missions, rows refused at load,
 // the cards and slots a row gives, misses and the answer after the last match, and the line panels.
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -132,8 +134,15 @@ TEST(SelectSameHiragana, AWrongCardIsOneMissAndOnlyTheLastMatchAnswers) {
     board.Setup(2, 4);
     DraggableTextCard* wrong = board.Card(false);
     const glm::vec2 home = KanaCoreBoard::At(wrong->GetNode());
-    board.Drop(wrong, 0);
+    board.DragTo(home, KanaCoreBoard::At(board.work->Slots()[0]->GetNode()));
+    float swing = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        swing = std::max(swing, std::abs(board.work->m_sampleCharacterIcon->GetNode()->LocalEulerAngles().z));
+        board.engine.Step();
+    }
+    board.engine.Step(DragTest::FramesOf(0.5f));
     EXPECT_EQ(board.missCount, 1);
+    EXPECT_GT(swing, 1.0f) << "the sample shakes with the card";
     EXPECT_LT(glm::distance(KanaCoreBoard::At(wrong->GetNode()), home), 1e-3f) << "the wrong card goes back";
 
     board.Drop(board.Card(true, 0), 0);
