@@ -62,6 +62,7 @@
 #include "Tests/Work/Pattern/1.Moji/Hiragana/SelectHiragana/SelectHiraganaFinders.h"
 #include "Tests/Work/Pattern/1.Moji/TraceLine/TraceLineFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Katakana/KanaPairFinders.h"
+#include "Tests/Work/Pattern/1.Moji/SmallCharacter/KanaSmallFinders.h"
 
 namespace MyProject {
 
@@ -628,6 +629,14 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"select_pair_hiragana_3", "WorkMixScene", &KanaPairWorks::SampleButton},
         {"select_pair_hiragana_4", "WorkMixScene", &KanaPairWorks::NameLine},
         {"select_pair_hiragana_5", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"small_character_select_1", "WorkMixScene", &LongVowelWorks::GapCards},
+        {"small_character_select_katakana_1", "WorkMixScene", &LongVowelWorks::GapCards},
+        {"small_character_select_2", "WorkMixScene", &KanaSmallFinders::SmallNameLines},
+        {"small_character_select_katakana_2", "WorkMixScene", &KanaSmallFinders::SmallNameLines},
+        {"small_character_trace_1", "WorkMixScene", &KanjiDayOfWeekFinders::Trace, WorkResult::AllCorrect},
+        {"spot_the_difference_character", "WorkMixScene", &KanaSmallFinders::DifferentKana},
+        {"select_same_hiragana_1", "WorkMixScene", &KanaSmallFinders::SameHiraganaCards},
+        {"select_same_hiragana_2", "WorkMixScene", &KanaSmallFinders::SameHiraganaLines},
     };
     return works;
 }

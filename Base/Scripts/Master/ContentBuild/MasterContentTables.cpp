@@ -13,6 +13,7 @@
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCharacterMasters.h"
 #include "Base/Master/KanaVoicedMaster/Master/Generated/Scripts/Runtime/KanaVoicedMasters.h"
 #include "Base/Master/KanaAnyMaster/Master/Generated/Scripts/Runtime/KanaAnyMasters.h"
+#include "Base/Master/KanaSmallMaster/Master/Generated/Scripts/Runtime/KanaSmallMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaCompareMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaSortLongVowelMasters.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaTaskMasters.h"
@@ -120,6 +121,10 @@ std::map<std::string, Value> Make() {
         {"work_character_fill_hiragana_1", &F<WorkCharacterFillHiragana1Master>::Run},
         {"work_character_select_any_hiragana_1", &F<WorkCharacterSelectAnyHiragana1Master>::Run},
         {"work_character_select_any_number_1", &F<WorkCharacterSelectAnyNumber1Master>::Run},
+        {"work_small_character_select_1", &F<WorkSmallCharacterSelect1Master>::Run},
+        {"work_spot_the_difference_character", &F<WorkSpotTheDifferenceCharacterMaster>::Run},
+        {"work_character_select_same_hiragana_1", &F<WorkCharacterSelectSameHiragana1Master>::Run},
+        {"work_character_select_same_hiragana_2", &F<WorkCharacterSelectSameHiragana1Master>::Run},
         {"work_character_find", &F<WorkCharacterFindMaster>::Run},
         {"work_long_vowel_small_character_1", &F<WorkLongVowelSmallCharacter1Master>::Run},
         {"work_long_vowel_small_character_3", &F<WorkLongVowelSmallCharacter1Master>::Run},

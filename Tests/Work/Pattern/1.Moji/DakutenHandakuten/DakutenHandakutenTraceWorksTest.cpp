@@ -62,7 +62,8 @@ TEST(DakutenHandakutenTrace, WithPicturesTheKanaButtonsStayHiddenAndWithoutThemT
 
     // The core's callback when no picture holds the kana.
     std::set<std::string> firsts;
-    for (int draw = 0; draw < 12; ++draw) {
+    // The order is random: at least 12 draws, then on until both orders have come.
+    for (int draw = 0; draw < 200 && (draw < 12 || firsts.size() < 2); ++draw) {
         int stops = 0;
         work->ShowKanaButtons("ぢ", "ち", nullptr, [&stops] { ++stops; });
         std::set<std::string> shown;
