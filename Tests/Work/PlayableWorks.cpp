@@ -54,6 +54,7 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnCFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Hiragana/RotatedSameWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/DakutenHandakuten/KanaVoicedFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Katakana/KanaKataFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Crossword/CrosswordFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Compare/CompareWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/CorrectHiragana/CorrectHiraganaWorkFinders.h"
@@ -610,6 +611,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"trace_number_sample_1", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
         {"trace_number_1", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
         {"trace_number_2", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
+        {"select_any_katakana_1", "WorkMixScene", &KanaKataWorks::KatakanaButtons},
+        {"review_katakana_1", "WorkMixScene", &KanaKataWorks::KatakanaButtons},
     };
     return works;
 }

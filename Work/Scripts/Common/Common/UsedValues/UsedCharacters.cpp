@@ -31,16 +31,12 @@ std::vector<std::string> UsedCharacters::UnusedElementsAtRandom(const std::vecto
 
 std::string UsedCharacters::GetCharacterWithoutKatakanaYuWo(std::string_view characters) {
     const std::vector<std::string> pool = Split(characters);
-    auto isYuWo = [](const std::string& c) { return c == "ユ" || c == "ヲ"; };
-    // Without another character the draws below would never end.
-    if (std::all_of(pool.begin(), pool.end(), isYuWo)) {
+    // Drawn among the others only, so neither ユ nor ヲ is ever marked used on the way.
+    auto notYuWo = [](const std::string& c) { return c != "ユ" && c != "ヲ"; };
+    if (std::none_of(pool.begin(), pool.end(), notYuWo)) {
         NoRepeatDraw::ThrowNoCandidate("UsedCharacters", "a character other than ユ and ヲ among \"" + std::string(characters) + "\"");
     }
-    std::string pick;
-    do {
-        pick = UnusedElementAtRandom(pool);
-    } while (isYuWo(pick));
-    return pick;
+    return UnusedElementAtRandom(pool, notYuWo);
 }
 
 }  // namespace MyProject

@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Writes the katakana selection works (the katakana tapped among hiragana, the picture or the name
+written in katakana chosen) and the look-alike kana works: their kinds and work rows in
+Resources/Work/Rows/moji_kana_kata.json, missions, catalogue rows, menu folders and title voices. Run
+again after editing the lists below; rows of these works are replaced, everything else in the tables is
+kept. Then run `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`.
+
+    scripts/kana-works/kata.py
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import add_voices, write_kind_rows, write_work_rows  # noqa: E402
+
+ROWS_FILE = "moji_kana_kata.json"
+KATAKANA_TASKS = "Master/work_katakana_level_3"
+# The lines of the katakana table, task ids 1 to 10 of work_katakana_level_3 (11, all 46, lays out
+# more buttons than a screen holds and is played by none of these works).
+LINES = ["アイウエオ", "カキクケコ", "サシスセソ", "タチツテト", "ナニヌネノ", "ハヒフヘホ", "マミムメモ", "ヤユヨ", "ラリルレロ", "ワヲン"]
+
+
+def voice(name):
+    return f"{name}.ogg"
+
+
+def plain(text):
+    return text.replace("<style=em>", "").replace("</style>", "")
+
+
+def by_line(left_out):
+    """Mission m asks the katakana of line m: as many tasks of that line as it has katakana the work
+    asks (those of left_out never are), the rest of its five from the next lines, so no katakana
+    repeats within a mission."""
+    missions = []
+    for m in range(1, 11):
+        tasks = []
+        line = m
+        while len(tasks) < 5:
+            asked = [k for k in LINES[line - 1] if k not in left_out]
+            tasks += [line] * min(len(asked), 5 - len(tasks))
+            line = line % 10 + 1
+        missions.append(tasks)
+    return missions
+
+
+def rotating():
+    """Mission m shows lines m to m+4 (after 10, 1 again): a whole line a task."""
+    return [[(m + t - 1) % 10 + 1 for t in range(5)] for m in range(1, 11)]
+
+
+def title(text, path):
+    return {"text": text, "voices": [voice(path)]}
+
+
+# ---- The katakana selection works -----------------------------------------------------------------
+
+SELECT_FOLDER = "katakana_select"
+SELECT_FOLDER_TITLE = "カタカナを\nさがそう"
+SELECT_CATEGORY = "カタカナ"
+
+CORE_TITLES = {
+    "one": title("<style=em>カタカナ</style>を  えらんでね", "work_header_2/190_work_header_2"),
+    "all": title("<style=em>カタカナ</style>を  <style=em>すべて</style>  えらんでね", "work_header_2/199_work_header_2"),
+}
+TASKS = {"tasks": "the katakana rows (work_katakana_level_3)"}
+SELECT_KINDS = [
+    {"kind": "SelectAnyKatakana1Core", "comment": "One-character buttons, hiragana and katakana mixed; every katakana tapped.",
+     "template": "Work/Common/SelectAnyKatakana1Core/SelectAnyKatakana1Core", "title": {"cases": list(CORE_TITLES), "default": CORE_TITLES}},
+    {"kind": "SelectAnyKatakana1", "comment": "The select-all-katakana core: one katakana of the task row among the row's others in hiragana.",
+     "template": "Work/SelectAnyKatakana1", "tables": TASKS},
+    {"kind": "ReviewKatakana1", "comment": "The select-all-katakana core: every katakana of the task row once in each script, all of them found.",
+     "template": "Work/ReviewKatakana1", "tables": TASKS},
+]
+SELECT_ROWS = [
+    {"id": "select_any_katakana_1_1", "name": "SelectAnyKatakana1Controller", "kind": "SelectAnyKatakana1", "tables": {"tasks": KATAKANA_TASKS}},
+    {"id": "review_katakana_1_1", "name": "ReviewKatakana1Controller", "kind": "ReviewKatakana1", "tables": {"tasks": KATAKANA_TASKS}},
+]
+SELECT_WORKS = [
+    ("select_any_katakana_1", "select_any_katakana_1_1", None, "カタカナは\nどれかな",
+     "ひらがなの  なかから  カタカナを  ひとつ  みつけよう", 1950, 2, by_line("ヘ")),
+    ("review_katakana_1", "review_katakana_1_1", None, "カタカナを\nぜんぶ  みつけよう",
+     "ひらがなと  カタカナの  なかから  カタカナを  ぜんぶ  みつけよう", 1951, 3, rotating()),
+]
+SELECT_VOICES = {v["voices"][0][:-len(".ogg")]: plain(v["text"]) for v in CORE_TITLES.values()}
+
+
+def main():
+    write_kind_rows(ROWS_FILE, "The katakana selection and look-alike kana works of scripts/kana-works/kata.py: the select-all-katakana\n"
+                    "core (a kind without rows, its titles by how many are to find) and the works, each kind its controller\n"
+                    "on the work's template.",
+                    SELECT_KINDS, SELECT_ROWS)
+    write_work_rows(SELECT_WORKS, SELECT_CATEGORY, SELECT_FOLDER, SELECT_FOLDER_TITLE, extra_voices=SELECT_VOICES, shared_folder=True)
+
+
+if __name__ == "__main__":
+    main()
