@@ -15,11 +15,14 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringHiraganaKatakanaExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/MessageBroker/MessageBroker.h"
+#include "Platform/Core/Engine.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
+#include "Work/Scripts/Pattern/1.Moji/Katakana/SelectAnyKatakana/Scripts/Common/KatakanaTaskRow.h"
 #include "Work/Scripts/Pattern/1.Moji/Katakana/ReviewKatakana/Scripts/ReviewKatakana1/ReviewKatakana1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Katakana/SelectAnyKatakana/Scripts/SelectAnyKatakana1/SelectAnyKatakana1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Katakana/SelectAnyKatakana/Scripts/SelectAnyKatakana1Core/SelectAnyKatakana1CoreController.h"
@@ -194,6 +197,37 @@ TEST(ReviewKatakana1, EveryKatakanaOfTheLineOnceInEachScriptWithoutHeAndAllOfThe
         EXPECT_EQ(board.host->answers.back(), true);
         board.host->answers.clear();
     }
+}
+
+TEST(KatakanaTaskRow, ARowOfNothingButHeOrNotAllKatakanaIsRefusedNamingItsTask) {
+    struct Case {
+        const char* katakanas;
+        const char* message;
+    };
+    for (const Case& c : {Case{"ヘ", "t: task 2: no katakana other than ヘ"}, Case{"ヘヘ", "t: task 2: no katakana other than ヘ"},
+                          Case{"アい", "t: task 2: \"アい\" is not katakana only"}, Case{"", "t: task 2: \"\" is not katakana only"}}) {
+        const MasterTableObject<WorkKatakanaLevel3Master> rows(std::vector<WorkKatakanaLevel3Master>{{1, "アイ"}, {2, c.katakanas}});
+        try {
+            KatakanaTaskRow::Check(rows, "t", KatakanaTaskRow::OnlyHe);
+            ADD_FAILURE() << c.katakanas << " passed";
+        } catch (const Platform::InvalidOperationException& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    }
+    EXPECT_NO_THROW(KatakanaTaskRow::Check(MasterTableObject<WorkKatakanaLevel3Master>(std::vector<WorkKatakanaLevel3Master>{{1, "ハヘ"}}), "t",
+                                           KatakanaTaskRow::OnlyHe));
+}
+
+TEST(KatakanaTaskRow, TheShippedLinesHoldForBothWorksAndTheirMissionsPlayOnlyThem) {
+    Platform::Engine engine;
+    MasterTest::RootScope masters{MasterTest::ShippedRoot()};
+    const std::string path = TestSupport::ShippedWorkRow("select_any_katakana_1_1").Row().TablePath("tasks");
+    const auto rows = WorkKatakanaLevel3Master::LoadTableObject(path);
+    std::vector<WorkKatakanaLevel3Master> lines;
+    for (const auto& row : *rows)
+        if (row.TaskId() <= 10) lines.push_back(row);
+    EXPECT_NO_THROW(KatakanaTaskRow::Check(MasterTableObject<WorkKatakanaLevel3Master>(lines), path, KatakanaTaskRow::OnlyHe));
+    for (const char* work : {"select_any_katakana_1", "review_katakana_1"}) KanaWorkMissions::ExpectTenMissionsOfFiveWithRows(work, lines);
 }
 
 }  // namespace

@@ -13,17 +13,19 @@ namespace {
 std::vector<std::string> Split(const WorkKatakanaLevel3Master& row) { return Sorvel::StringExtensionMethods::SplitByOneCharacter(row.Katakanas()); }
 }  // namespace
 
+void Check(const MasterTableObject<WorkKatakanaLevel3Master>& rows, const std::string& path, const Problem& problem) {
+    for (const WorkKatakanaLevel3Master& r : rows) {
+        const std::vector<std::string> katakanas = Split(r);
+        const std::string where = path + ": task " + std::to_string(r.TaskId()) + ": ";
+        if (katakanas.empty() || !std::all_of(katakanas.begin(), katakanas.end(), [](const std::string& k) { return KatakanaUtils::IsKatakana(k); }))
+            throw Platform::InvalidOperationException(where + "\"" + r.Katakanas() + "\" is not katakana only");
+        if (const std::string why = problem(katakanas); !why.empty()) throw Platform::InvalidOperationException(where + why);
+    }
+}
+
 std::vector<std::string> Katakanas(const WorkMixPatternSetupData& setupData, const Problem& problem) {
     const auto& row = KanaTaskTable::FindTaskRow<WorkKatakanaLevel3Master>(
-        setupData, [&](const MasterTableObject<WorkKatakanaLevel3Master>& rows, const std::string& path) {
-            for (const WorkKatakanaLevel3Master& r : rows) {
-                const std::vector<std::string> katakanas = Split(r);
-                const std::string where = path + ": task " + std::to_string(r.TaskId()) + ": ";
-                if (katakanas.empty() || !std::all_of(katakanas.begin(), katakanas.end(), [](const std::string& k) { return KatakanaUtils::IsKatakana(k); }))
-                    throw Platform::InvalidOperationException(where + "\"" + r.Katakanas() + "\" is not katakana only");
-                if (const std::string why = problem(katakanas); !why.empty()) throw Platform::InvalidOperationException(where + why);
-            }
-        });
+        setupData, [&](const MasterTableObject<WorkKatakanaLevel3Master>& rows, const std::string& path) { Check(rows, path, problem); });
     return Split(row);
 }
 
@@ -32,12 +34,14 @@ std::vector<std::string> Without(std::vector<std::string> katakanas, std::string
     return katakanas;
 }
 
-std::vector<std::string> KatakanasWithoutHe(const WorkMixPatternSetupData& setupData) {
-    constexpr std::string_view he = "ヘ";
-    return Without(Katakanas(setupData, [&](const std::vector<std::string>& k) {
-                       return Without(k, he).empty() ? std::string("no katakana other than ") + std::string(he) : std::string();
-                   }),
-                   he);
+namespace {
+constexpr std::string_view kHe = "ヘ";
+}  // namespace
+
+std::string OnlyHe(const std::vector<std::string>& katakanas) {
+    return Without(katakanas, kHe).empty() ? "no katakana other than " + std::string(kHe) : std::string();
 }
+
+std::vector<std::string> KatakanasWithoutHe(const WorkMixPatternSetupData& setupData) { return Without(Katakanas(setupData, OnlyHe), kHe); }
 
 }  // namespace MyProject::KatakanaTaskRow
