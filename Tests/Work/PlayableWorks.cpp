@@ -613,6 +613,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"trace_number_2", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
         {"select_any_katakana_1", "WorkMixScene", &KanaKataWorks::KatakanaButtons},
         {"review_katakana_1", "WorkMixScene", &KanaKataWorks::KatakanaButtons},
+        {"select_any_katakana_2", "WorkMixScene", &KanaKataWorks::KatakanaNamedPicture},
+        {"select_any_katakana_3", "WorkMixScene", &KanaKataWorks::NameCardOntoPicture},
     };
     return works;
 }

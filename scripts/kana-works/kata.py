@@ -28,17 +28,18 @@ def plain(text):
     return text.replace("<style=em>", "").replace("</style>", "")
 
 
-def by_line(left_out):
+def by_line(left_out, skipped=()):
     """Mission m asks the katakana of line m: as many tasks of that line as it has katakana the work
     asks (those of left_out never are), the rest of its five from the next lines, so no katakana
-    repeats within a mission."""
+    repeats within a mission. A skipped line is played by no mission: the next one stands in."""
     missions = []
     for m in range(1, 11):
         tasks = []
         line = m
         while len(tasks) < 5:
             asked = [k for k in LINES[line - 1] if k not in left_out]
-            tasks += [line] * min(len(asked), 5 - len(tasks))
+            if line not in skipped:
+                tasks += [line] * min(len(asked), 5 - len(tasks))
             line = line % 10 + 1
         missions.append(tasks)
     return missions
@@ -59,6 +60,8 @@ SELECT_FOLDER = "katakana_select"
 SELECT_FOLDER_TITLE = "カタカナを\nさがそう"
 SELECT_CATEGORY = "カタカナ"
 
+# ナニヌネノ: ぬ is in no picture's name but いぬ, so the two-picture work has no wrong picture for ヌ.
+NO_OTHER_PICTURE = (5,)
 CORE_TITLES = {
     "one": title("<style=em>カタカナ</style>を  えらんでね", "work_header_2/190_work_header_2"),
     "all": title("<style=em>カタカナ</style>を  <style=em>すべて</style>  えらんでね", "work_header_2/199_work_header_2"),
@@ -71,18 +74,35 @@ SELECT_KINDS = [
      "template": "Work/SelectAnyKatakana1", "tables": TASKS},
     {"kind": "ReviewKatakana1", "comment": "The select-all-katakana core: every katakana of the task row once in each script, all of them found.",
      "template": "Work/ReviewKatakana1", "tables": TASKS},
+    {"kind": "SelectAnyKatakana2", "comment": "Two pictures with names: one for a katakana of the task row (not ユ or ヲ) under its katakana name, "
+                                              "one of another group whose hiragana name holds that reading; the katakana one tapped.",
+     "template": "Work/SelectAnyKatakana2", "tables": TASKS},
+    {"kind": "SelectAnyKatakana3", "comment": "The choose-the-name core: a picture for a katakana of the task row (not ユ or ヲ), its name in "
+                                              "katakana dragged onto it, the same name in hiragana the wrong card.",
+     "template": "Work/SelectAnyKatakana3", "tables": TASKS,
+     "params": {"tutorial_task": {"type": "int", "min": 1, "max": 11, "comment": "the task id whose tasks show the hand hint"}}},
 ]
 SELECT_ROWS = [
     {"id": "select_any_katakana_1_1", "name": "SelectAnyKatakana1Controller", "kind": "SelectAnyKatakana1", "tables": {"tasks": KATAKANA_TASKS}},
     {"id": "review_katakana_1_1", "name": "ReviewKatakana1Controller", "kind": "ReviewKatakana1", "tables": {"tasks": KATAKANA_TASKS}},
+    {"id": "select_any_katakana_2_1", "name": "SelectAnyKatakana2Controller", "kind": "SelectAnyKatakana2", "tables": {"tasks": KATAKANA_TASKS},
+     "title": title("<style=em>カタカナ</style>の  なまえを  えらんでね", "work_header_2/191_work_header_2")},
+    {"id": "select_any_katakana_3_1", "name": "SelectAnyKatakana3Controller", "kind": "SelectAnyKatakana3", "tables": {"tasks": KATAKANA_TASKS},
+     "params": {"tutorial_task": 3},
+     "title": title("<style=em>カタカナ</style>の  なまえを  <style=em>ゆびで  うごかしてね</style>", "work_header_2/192_work_header_2")},
 ]
 SELECT_WORKS = [
     ("select_any_katakana_1", "select_any_katakana_1_1", None, "カタカナは\nどれかな",
      "ひらがなの  なかから  カタカナを  ひとつ  みつけよう", 1950, 2, by_line("ヘ")),
     ("review_katakana_1", "review_katakana_1_1", None, "カタカナを\nぜんぶ  みつけよう",
      "ひらがなと  カタカナの  なかから  カタカナを  ぜんぶ  みつけよう", 1951, 3, rotating()),
+    ("select_any_katakana_2", "select_any_katakana_2_1", None, "カタカナの\nなまえの  え",
+     "ふたつの  えの  なかから  カタカナで  かいた  なまえの  えを  えらぼう", 1952, 2, by_line("ユヲ", NO_OTHER_PICTURE)),
+    ("select_any_katakana_3", "select_any_katakana_3_1", None, "カタカナの\nなまえを  うごかそう",
+     "カタカナで  かいた  なまえを  ゆびで  えに  うごかそう", 1953, 2, by_line("ユヲ")),
 ]
-SELECT_VOICES = {v["voices"][0][:-len(".ogg")]: plain(v["text"]) for v in CORE_TITLES.values()}
+SELECT_VOICES = {v["voices"][0][:-len(".ogg")]: plain(v["text"])
+                 for v in [*CORE_TITLES.values(), *(row["title"] for row in SELECT_ROWS if "title" in row)]}
 
 
 def main():

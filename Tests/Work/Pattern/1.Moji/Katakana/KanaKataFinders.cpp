@@ -2,10 +2,13 @@
 
 #include <vector>
 #include "Base/Scripts/System/Kana/KatakanaUtils.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringHiraganaKatakanaExtensionMethods.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/SelectName1Core/SelectName1CoreController.h"
+#include "Work/Scripts/Pattern/1.Moji/Katakana/SelectAnyKatakana/Scripts/SelectAnyKatakana2/CharacterPanel.h"
 
 namespace MyProject::KanaKataWorks {
 
@@ -19,6 +22,32 @@ WorkPlayerSupport::AnswerFinder KatakanaButtons() {
             if (!isRight) break;
         }
         return taps;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder KatakanaNamedPicture() {
+    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool isRight) {
+        std::vector<Platform::Node*> taps;
+        for (auto* panel : task->GetComponentsInChildren<SelectAnyKatakana2::CharacterPanel>()) {
+            // Written in katakana, "ー" included: it reads the same turned into katakana.
+            const bool inKatakana = Sorvel::StringHiraganaKatakanaExtensionMethods::ToKatakana(panel->Name()) == panel->Name();
+            if (panel->GetNode()->ActiveInHierarchy() && inKatakana == isRight) {
+                taps.push_back(panel->GetNode());
+                break;
+            }
+        }
+        return taps;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder NameCardOntoPicture() {
+    return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool isRight) {
+        WorkPlayerSupport::Moves moves;
+        auto* core = task->GetComponentInChildren<SelectName1CoreController>();
+        if (!core || !core->CorrectCard()) return moves;
+        for (DraggableTextCard* card : core->TextCards())
+            if ((card == core->CorrectCard()) == isRight) moves.emplace_back(card->GetNode(), core->Drop()->GetNode());
+        return moves;
     });
 }
 

@@ -17,7 +17,9 @@ TEST(KanaKataWorksScreenshot, OneTaskOfEachScreen) {
     ASSERT_TRUE(window);
     Platform::Log::SetEcho(false);
     for (auto [workId, mission, shot] : {std::tuple{"select_any_katakana_1", 1, "katakana_one.png"},
-                                         std::tuple{"review_katakana_1", 1, "katakana_review.png"}})
+                                         std::tuple{"review_katakana_1", 1, "katakana_review.png"},
+                                         std::tuple{"select_any_katakana_2", 2, "katakana_named_picture.png"},
+                                         std::tuple{"select_any_katakana_3", 1, "katakana_name_card.png"}})
         WorkTaskShot::FirstTask(*window, workId, mission, shot);
     Platform::Log::SetEcho(true);
 }

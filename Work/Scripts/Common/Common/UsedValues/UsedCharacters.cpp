@@ -29,10 +29,12 @@ std::vector<std::string> UsedCharacters::UnusedElementsAtRandom(const std::vecto
     return Used().GetMultiple(characters, count);
 }
 
+bool UsedCharacters::IsKatakanaYuWo(const std::string& character) { return character == "ユ" || character == "ヲ"; }
+
 std::string UsedCharacters::GetCharacterWithoutKatakanaYuWo(std::string_view characters) {
     const std::vector<std::string> pool = Split(characters);
     // Drawn among the others only, so neither ユ nor ヲ is ever marked used on the way.
-    auto notYuWo = [](const std::string& c) { return c != "ユ" && c != "ヲ"; };
+    auto notYuWo = [](const std::string& c) { return !IsKatakanaYuWo(c); };
     if (std::none_of(pool.begin(), pool.end(), notYuWo)) {
         NoRepeatDraw::ThrowNoCandidate("UsedCharacters", "a character other than ユ and ヲ among \"" + std::string(characters) + "\"");
     }

@@ -19,6 +19,8 @@ public:
     static std::vector<std::string> UnusedElementsAtRandom(const std::vector<std::string>& characters, int count);
     // A character other than ユ and ヲ, drawn among the others; InvalidOperationException when none is left.
     static std::string GetCharacterWithoutKatakanaYuWo(std::string_view characters);
+    // Whether the draw above leaves the character out.
+    static bool IsKatakanaYuWo(const std::string& character);
 };
 
 }  // namespace MyProject
