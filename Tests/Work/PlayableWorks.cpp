@@ -615,6 +615,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"review_katakana_1", "WorkMixScene", &KanaKataWorks::KatakanaButtons},
         {"select_any_katakana_2", "WorkMixScene", &KanaKataWorks::KatakanaNamedPicture},
         {"select_any_katakana_3", "WorkMixScene", &KanaKataWorks::NameCardOntoPicture},
+        {"similar_character_select_1", "WorkMixScene", &KanaKataWorks::SimilarCircleKana},
+        {"similar_character_select_2", "WorkMixScene", &KanaKataWorks::SimilarNameLine},
+        {"similar_character_select_3", "WorkMixScene", &LongVowelWorks::GapCards},
+        {"similar_character_select_4", "WorkMixScene", &KanaKataWorks::NameCardOntoPicture},
+        {"similar_character_draw", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
     };
     return works;
 }

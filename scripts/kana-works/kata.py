@@ -105,12 +105,68 @@ SELECT_VOICES = {v["voices"][0][:-len(".ogg")]: plain(v["text"])
                  for v in [*CORE_TITLES.values(), *(row["title"] for row in SELECT_ROWS if "title" in row)]}
 
 
+# ---- The look-alike kana works ---------------------------------------------------------------------
+
+SIMILAR_FOLDER = "kana_similar"
+SIMILAR_FOLDER_TITLE = "にている\nもじ"
+SIMILAR_CATEGORY = "ひらがな"
+# A task is drawn by its mission from the look-alike names the catalogue holds (the similar-name
+# tables); the task ids only number the tasks.
+SIMILAR_CIRCLE_TITLES = {
+    "hiragana": title("○ に  はいる  <style=em>ひらがな</style>を  えらんでね", "work_header/182_work_header"),
+    "katakana": title("○ に  はいる  <style=em>カタカナ</style>を  えらんでね", "work_header/164_work_header"),
+}
+SIMILAR_NAME_TITLE = title("<style=em>ただしい  なまえ</style>を  <style=em>ゆびで  うごかしてね</style>", "work_header_2/202_work_header_2")
+SIMILAR_KINDS = [
+    {"kind": "SimilarCharacterSelect1", "comment": "A look-alike task's name with the asked kana as a circle; the kana or its look-alike tapped into it.",
+     "template": "Work/SimilarCharacterSelect1", "title": {"cases": list(SIMILAR_CIRCLE_TITLES)},
+     "params": {"circle": {"type": "string", "comment": "what stands for the asked kana in the name"},
+                "answer_delay": {"type": "float", "min": 0, "max": 3, "comment": "seconds after the name is read before the answer"}}},
+    {"kind": "SimilarCharacterSelect2", "comment": "The drag-connect core: the picture joined to its name, not to the name with the look-alike.",
+     "template": "Work/SimilarCharacterSelect2"},
+    {"kind": "SimilarCharacterSelect3", "comment": "The drag core: the asked kana or its look-alike dragged into the gap of the name.",
+     "template": "Work/SimilarCharacterSelect3"},
+    {"kind": "SimilarCharacterSelect4", "comment": "The choose-the-name core: the name against the name with its first asked kana as its look-alike.",
+     "template": "Work/SimilarCharacterSelect4",
+     "params": {"tutorial_mission": {"type": "int", "min": 1, "max": 10, "comment": "the mission of the hand hint"},
+                "tutorial_task": {"type": "int", "min": 1, "max": 5, "comment": "the task number of the hand hint in that mission"}}},
+    {"kind": "SimilarCharacterDraw", "comment": "The writing fill core: the asked kana written into the name, it and its look-alike the samples.",
+     "template": "Work/SimilarCharacterDraw"},
+]
+SIMILAR_ROWS = [
+    {"id": "similar_character_select_1_1", "name": "SimilarCharacterSelect1Controller", "kind": "SimilarCharacterSelect1",
+     "params": {"circle": "○", "answer_delay": 0.5}, "title": SIMILAR_CIRCLE_TITLES},
+    {"id": "similar_character_select_2_1", "name": "SimilarCharacterSelect2Controller", "kind": "SimilarCharacterSelect2"},
+    {"id": "similar_character_select_3_1", "name": "SimilarCharacterSelect3Controller", "kind": "SimilarCharacterSelect3"},
+    {"id": "similar_character_select_4_1", "name": "SimilarCharacterSelect4Controller", "kind": "SimilarCharacterSelect4",
+     "params": {"tutorial_mission": 1, "tutorial_task": 2}, "title": SIMILAR_NAME_TITLE},
+    {"id": "similar_character_draw_1", "name": "SimilarCharacterDrawController", "kind": "SimilarCharacterDraw"},
+]
+SIMILAR_WORKS = [
+    ("similar_character_select_1", "similar_character_select_1_1", None, "○に  はいる\nにている  もじ",
+     "なまえの  ○に  はいる  もじを  にている  もじから  えらぼう", 1954, 2),
+    ("similar_character_select_2", "similar_character_select_2_1", None, "にている  もじの\nなまえを  つなごう",
+     "えと  ただしく  かいた  なまえを  せんで  つなごう", 1955, 2),
+    ("similar_character_select_3", "similar_character_select_3_1", None, "にている  もじを\nいれよう",
+     "なまえに  あう  もじを  にている  もじから  うごかして  いれよう", 1956, 2),
+    ("similar_character_select_4", "similar_character_select_4_1", None, "ただしい\nなまえを  うごかそう",
+     "ただしく  かいた  なまえを  ゆびで  えに  うごかそう", 1957, 3),
+    ("similar_character_draw", "similar_character_draw_1", None, "にている  もじを\nかこう",
+     "なまえに  はいる  もじを  にている  もじと  まちがえずに  かこう", 1958, 3),
+]
+# The speech engine reads the circle as まる only when it is written so.
+SIMILAR_VOICES = {"work_header/164_work_header": "まるに  はいる  カタカナを  えらんでね",
+                  "work_header_2/202_work_header_2": plain(SIMILAR_NAME_TITLE["text"]),
+                  "work_title/1954_work_title": "まるに  はいる  にている  もじ"}
+
+
 def main():
     write_kind_rows(ROWS_FILE, "The katakana selection and look-alike kana works of scripts/kana-works/kata.py: the select-all-katakana\n"
                     "core (a kind without rows, its titles by how many are to find) and the works, each kind its controller\n"
                     "on the work's template.",
-                    SELECT_KINDS, SELECT_ROWS)
+                    SELECT_KINDS + SIMILAR_KINDS, SELECT_ROWS + SIMILAR_ROWS)
     write_work_rows(SELECT_WORKS, SELECT_CATEGORY, SELECT_FOLDER, SELECT_FOLDER_TITLE, extra_voices=SELECT_VOICES, shared_folder=True)
+    write_work_rows(SIMILAR_WORKS, SIMILAR_CATEGORY, SIMILAR_FOLDER, SIMILAR_FOLDER_TITLE, extra_voices=SIMILAR_VOICES, shared_folder=True)
 
 
 if __name__ == "__main__":

@@ -19,7 +19,12 @@ TEST(KanaKataWorksScreenshot, OneTaskOfEachScreen) {
     for (auto [workId, mission, shot] : {std::tuple{"select_any_katakana_1", 1, "katakana_one.png"},
                                          std::tuple{"review_katakana_1", 1, "katakana_review.png"},
                                          std::tuple{"select_any_katakana_2", 2, "katakana_named_picture.png"},
-                                         std::tuple{"select_any_katakana_3", 1, "katakana_name_card.png"}})
+                                         std::tuple{"select_any_katakana_3", 1, "katakana_name_card.png"},
+                                         std::tuple{"similar_character_select_1", 3, "similar_circle.png"},
+                                         std::tuple{"similar_character_select_2", 2, "similar_line.png"},
+                                         std::tuple{"similar_character_select_3", 4, "similar_gap.png"},
+                                         std::tuple{"similar_character_select_4", 1, "similar_name_card.png"},
+                                         std::tuple{"similar_character_draw", 2, "similar_write.png"}})
         WorkTaskShot::FirstTask(*window, workId, mission, shot);
     Platform::Log::SetEcho(true);
 }
