@@ -54,6 +54,7 @@
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnCFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Hiragana/RotatedSameWorkFinder.h"
 #include "Tests/Work/Pattern/1.Moji/DakutenHandakuten/KanaVoicedFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Katakana/KanaKataFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Crossword/CrosswordFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Compare/CompareWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/CorrectHiragana/CorrectHiraganaWorkFinders.h"
@@ -637,6 +638,15 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"spot_the_difference_character", "WorkMixScene", &KanaSmallFinders::DifferentKana},
         {"select_same_hiragana_1", "WorkMixScene", &KanaSmallFinders::SameHiraganaCards},
         {"select_same_hiragana_2", "WorkMixScene", &KanaSmallFinders::SameHiraganaLines},
+        {"select_any_katakana_1", "WorkMixScene", &KanaKataWorks::KatakanaButtons},
+        {"review_katakana_1", "WorkMixScene", &KanaKataWorks::KatakanaButtons},
+        {"select_any_katakana_2", "WorkMixScene", &KanaKataWorks::KatakanaNamedPicture},
+        {"select_any_katakana_3", "WorkMixScene", &KanaKataWorks::NameCardOntoPicture},
+        {"similar_character_select_1", "WorkMixScene", &KanaKataWorks::SimilarCircleKana},
+        {"similar_character_select_2", "WorkMixScene", &KanaKataWorks::SimilarNameLine},
+        {"similar_character_select_3", "WorkMixScene", &LongVowelWorks::GapCards},
+        {"similar_character_select_4", "WorkMixScene", &KanaKataWorks::NameCardOntoPicture},
+        {"similar_character_draw", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -157,6 +157,17 @@ TEST_F(Pickers, CharactersOfAStringAreDrawnOneByOne) {
     EXPECT_EQ(UsedCharacterManager::Get("かき", [](const std::string& c) { return c == "き"; }), "き") << "a pool of one, every time";
 }
 
+TEST_F(Pickers, TheDrawWithoutYuAndWoNeverMarksThemUsed) {
+    // ア and イ handed out, ユ and ヲ never drawn: the next plain draw of the four must be ユ or ヲ.
+    for (int scene = 0; scene < 30; ++scene) {
+        StartWorkScene();
+        std::set<std::string> drawn{UsedCharacters::GetCharacterWithoutKatakanaYuWo("ユアヲイ"), UsedCharacters::GetCharacterWithoutKatakanaYuWo("ユアヲイ")};
+        ASSERT_EQ(drawn, (std::set<std::string>{"ア", "イ"}));
+        const std::string next = UsedCharacters::UnusedElementAtRandom("ユアヲイ");
+        ASSERT_TRUE(next == "ユ" || next == "ヲ") << next << " in scene " << scene;
+    }
+}
+
 TEST_F(Pickers, ADrawWithNoCandidateFailsNamingThePickerAndLeavesTheMemoryAsItWas) {
     struct Case {
         const char* picker;

@@ -20,9 +20,10 @@ public:
         voiceFileNames = voices;
     }
     void SpeechTitleText() override {}
-    void StopSpeechTitleText() override {}
-    void StopSpeechTitleText(bool) override {}
+    void StopSpeechTitleText() override { ++speechStops; }
+    void StopSpeechTitleText(bool) override { ++speechStops; }
     std::string text;
+    int speechStops = 0;
     std::vector<std::string> voiceFileNames;
 };
 

@@ -29,18 +29,16 @@ std::vector<std::string> UsedCharacters::UnusedElementsAtRandom(const std::vecto
     return Used().GetMultiple(characters, count);
 }
 
+bool UsedCharacters::IsKatakanaYuWo(const std::string& character) { return character == "ユ" || character == "ヲ"; }
+
 std::string UsedCharacters::GetCharacterWithoutKatakanaYuWo(std::string_view characters) {
     const std::vector<std::string> pool = Split(characters);
-    auto isYuWo = [](const std::string& c) { return c == "ユ" || c == "ヲ"; };
-    // Without another character the draws below would never end.
-    if (std::all_of(pool.begin(), pool.end(), isYuWo)) {
+    // Drawn among the others only, so neither ユ nor ヲ is ever marked used on the way.
+    auto notYuWo = [](const std::string& c) { return !IsKatakanaYuWo(c); };
+    if (std::none_of(pool.begin(), pool.end(), notYuWo)) {
         NoRepeatDraw::ThrowNoCandidate("UsedCharacters", "a character other than ユ and ヲ among \"" + std::string(characters) + "\"");
     }
-    std::string pick;
-    do {
-        pick = UnusedElementAtRandom(pool);
-    } while (isYuWo(pick));
-    return pick;
+    return UnusedElementAtRandom(pool, notYuWo);
 }
 
 }  // namespace MyProject

@@ -1,0 +1,83 @@
+#include "Tests/Work/Pattern/1.Moji/Katakana/KanaKataFinders.h"
+
+#include <string>
+#include <vector>
+#include "Base/Scripts/System/Kana/KatakanaUtils.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringHiraganaKatakanaExtensionMethods.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Text/TextMesh.h"
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/SelectName1Core/SelectName1CoreController.h"
+#include "Work/Scripts/Pattern/1.Moji/Katakana/SelectAnyKatakana/Scripts/SelectAnyKatakana2/CharacterPanel.h"
+#include "Work/Scripts/Pattern/1.Moji/SimilarCharacter/Scripts/SimilarCharacterSelect1/SimilarCharacterSelect1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/SimilarCharacter/Scripts/SimilarCharacterSelect2/SimilarCharacterSelect2Controller.h"
+
+namespace MyProject::KanaKataWorks {
+
+WorkPlayerSupport::AnswerFinder KatakanaButtons() {
+    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool isRight) {
+        std::vector<Platform::Node*> taps;
+        for (auto* button : task->GetComponentsInChildren<ClickableCharacterText>()) {
+            if (!button->GetNode()->ActiveInHierarchy()) continue;
+            if (KatakanaUtils::IsKatakana(button->Text()->text()) != isRight) continue;
+            taps.push_back(button->GetNode());
+            if (!isRight) break;
+        }
+        return taps;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder KatakanaNamedPicture() {
+    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool isRight) {
+        std::vector<Platform::Node*> taps;
+        for (auto* panel : task->GetComponentsInChildren<SelectAnyKatakana2::CharacterPanel>()) {
+            // Written in katakana, "ー" included: it reads the same turned into katakana.
+            const bool inKatakana = Sorvel::StringHiraganaKatakanaExtensionMethods::ToKatakana(panel->Name()) == panel->Name();
+            if (panel->GetNode()->ActiveInHierarchy() && inKatakana == isRight) {
+                taps.push_back(panel->GetNode());
+                break;
+            }
+        }
+        return taps;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder NameCardOntoPicture() {
+    return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool isRight) {
+        WorkPlayerSupport::Moves moves;
+        auto* core = task->GetComponentInChildren<SelectName1CoreController>();
+        if (!core || !core->CorrectCard()) return moves;
+        for (DraggableTextCard* card : core->TextCards())
+            if ((card == core->CorrectCard()) == isRight) moves.emplace_back(card->GetNode(), core->Drop()->GetNode());
+        return moves;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder SimilarCircleKana() {
+    return WorkPlayerSupport::TapsFinder([](Platform::Node* task, bool isRight) {
+        std::vector<Platform::Node*> taps;
+        auto* work = task->GetComponent<SimilarCharacterSelect1Controller>();
+        if (!work) return taps;
+        for (const auto& button : work->m_characterButtons)
+            if ((button->Text()->text() == work->CorrectCharacter()) == isRight) taps.push_back(button->GetNode());
+        return taps;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder SimilarNameLine() {
+    return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool isRight) {
+        WorkPlayerSupport::Moves moves;
+        auto* work = task->GetComponent<SimilarCharacterSelect2Controller>();
+        Platform::Node* pictureDot = task->Find("Core/SpritePanel1/Dot");
+        if (!work || !pictureDot) return moves;
+        for (const char* panel : {"Core/TextPanel1", "Core/TextPanel2"}) {
+            Platform::Node* text = task->Find(std::string(panel) + "/Body/Text");
+            if (text && (text->GetComponent<Platform::TextMesh>()->text() == work->CorrectName()) == isRight)
+                moves.emplace_back(pictureDot, task->Find(std::string(panel) + "/Dot"));
+        }
+        return moves;
+    });
+}
+
+}  // namespace MyProject::KanaKataWorks
