@@ -59,6 +59,7 @@
 #include "Tests/Work/Pattern/1.Moji/CorrectHiragana/CorrectHiraganaWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/TraceKana/TraceKanaFinders.h"
 #include "Tests/Work/Pattern/1.Moji/TraceLine/TraceLineFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Katakana/SelectKatakanaName/KanaNameFinders.h"
 
 namespace MyProject {
 
@@ -610,6 +611,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"trace_number_sample_1", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
         {"trace_number_1", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
         {"trace_number_2", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
+        {"which_hiragana", "WorkMixScene", &KanaNameWorks::NamedPicture},
     };
     return works;
 }

@@ -1,0 +1,24 @@
+// The name works headless in their host at 1920 x 1080, one task each after its play-in. The frames are
+// written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
+#include <memory>
+#include <tuple>
+#include <gtest/gtest.h>
+#include "Platform/Core/Log.h"
+#include "Platform/Render/Window.h"
+#include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
+#include "Tests/Work/Common/WorkTaskShot.h"
+
+namespace MyProject {
+namespace {
+
+TEST(KanaNameWorksScreenshot, OneTaskOfEachScreen) {
+    std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
+    ASSERT_TRUE(window);
+    Platform::Log::SetEcho(false);
+    for (auto [workId, mission, shot] : {std::tuple{"which_hiragana", 2, "which_hiragana.png"}})
+        WorkTaskShot::FirstTask(*window, workId, mission, shot);
+    Platform::Log::SetEcho(true);
+}
+
+}  // namespace
+}  // namespace MyProject
