@@ -612,6 +612,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"trace_number_1", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
         {"trace_number_2", "WorkMixScene", &TraceLineFinders::Lines, WorkResult::AllCorrect},
         {"which_hiragana", "WorkMixScene", &KanaNameWorks::NamedPicture},
+        {"select_katakana_name_1", "WorkMixScene", &KanaNameWorks::CircleKatakana},
+        {"select_katakana_name_2", "WorkMixScene", &KanaNameWorks::NamedPicture},
+        {"select_katakana_name_4", "WorkMixScene", &LongVowelWorks::GapCards},
+        {"select_katakana_name_5", "WorkMixScene", &KanaNameWorks::OwnName},
+        {"select_katakana_name_6", "WorkMixScene", &CharacterFillWorks::Finder},
+        {"select_katakana_name_7", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
     };
     return works;
 }

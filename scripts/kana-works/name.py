@@ -63,6 +63,82 @@ NAME_ROWS = [
      "params": {"wrong_pictures_even_task": 3, "wrong_pictures_odd_task": 2}, "tables": {"tasks": HIRAGANA_TASKS}},
 ]
 
+# ---- The katakana name works ----------------------------------------------------------------------
+
+# work_katakana_level_3: rows 1 to 9 the lines ア to ラ, 10 "ワヲン", 11 all 46. The works never ask ユ
+# and ヲ (but the name-building work), so ヤ's row gives two letters and ワ's two: they share missions.
+KATAKANA_MISSIONS = repeated(1, 2, 3, 4, 5, 6, 7, (8, 8, 9, 9, 9), (10, 10, 11, 11, 11), 11)
+
+KATAKANA_FOLDER = "katakana_name"
+KATAKANA_FOLDER_TITLE = "カタカナの\nなまえ"
+KATAKANA_NAME_WORKS = [
+    ("select_katakana_name_1", "select_katakana_name_1_1", None, "○に  はいる\nカタカナ", "なまえの  ○に  はいる  カタカナを  えらぼう", 1991, 2,
+     KATAKANA_MISSIONS),
+    ("select_katakana_name_2", "select_katakana_name_2_1", None, "カタカナの\nなまえの  え", "カタカナの  なまえを  よんで  あう  えを  えらぼう",
+     1992, 2, KATAKANA_MISSIONS),
+    ("select_katakana_name_4", "select_katakana_name_4_1", None, "なまえに  あう\nカタカナ", "えの  なまえに  あう  カタカナを  うごかして  いれよう",
+     1994, 2, KATAKANA_MISSIONS),
+    ("select_katakana_name_5", "select_katakana_name_5_1", None, "えと  なまえを\nつなごう", "えと  その  なまえの  カタカナを  せんで  つなごう",
+     1995, 2, KATAKANA_MISSIONS),
+    ("select_katakana_name_6", "select_katakana_name_6_1", None, "カタカナで\nなまえを  つくろう", "カタカナを  うごかして  えの  なまえを  つくろう",
+     1996, 3, KATAKANA_MISSIONS),
+    ("select_katakana_name_7", "select_katakana_name_7_1", None, "○に  はいる\nカタカナを  かこう", "なまえの  ○に  はいる  カタカナを  かこう",
+     1997, 3, KATAKANA_MISSIONS),
+]
+# The speech engine reads the circle as まる only when it is written so.
+KATAKANA_TITLE_VOICES = {"work_title/1991_work_title": "まるに  はいる  カタカナ", "work_title/1997_work_title": "まるに  はいる  カタカナを  かこう"}
+
+MAX_NAME = {"type": "int", "min": 2, "max": 7, "comment": "the longest katakana name of a picture shown"}
+KATAKANA_TABLE = {"tasks": "the katakana a task may ask (WorkKatakanaLevel3Master)"}
+KATAKANA_NAME_KINDS = [
+    {"kind": "SelectKatakanaName1", "comment": "The fill core: a katakana of the task row circled in a name that holds it (no voiced kana "
+                                               "first), among other letters of the row.",
+     "template": "Work/SelectKatakanaName1", "params": {"max_name_length": MAX_NAME,
+                                                       "wrong_letters": {"type": "int", "min": 1, "max": 2, "comment": "the other letters offered"}},
+     "tables": KATAKANA_TABLE},
+    {"kind": "SelectKatakanaName2", "comment": "The name-to-picture core: the katakana name of a picture that begins with (or holds) a "
+                                               "katakana of the task row, without readings, beside pictures of other names.",
+     "template": "Work/SelectKatakanaName2", "params": {"wrong_pictures": WRONG_PICTURES}, "tables": KATAKANA_TABLE},
+    {"kind": "SelectKatakanaName4", "comment": "The drag core: a katakana of the task row left open in a name that holds it, against one "
+                                               "other of the 46 katakana.",
+     "template": "Work/SelectKatakanaName4", "params": {"max_name_length": MAX_NAME}, "tables": KATAKANA_TABLE},
+    {"kind": "SelectKatakanaName5", "comment": "The drag-connect core: a picture whose name begins with (or holds) a katakana of the task "
+                                               "row, joined to its name beside another name holding that letter.",
+     "template": "Work/SelectKatakanaName5", "params": {"max_name_length": MAX_NAME}, "tables": KATAKANA_TABLE},
+    {"kind": "SelectKatakanaName6", "comment": "The fill core: a short name holding a letter of the task row (drawn again, bounded, until one "
+                                               "has a picture) built from its shuffled letters.",
+     "template": "Work/SelectKatakanaName6", "params": {"max_name_length": MAX_NAME,
+                                                       "tutorial_task": {"type": "int", "min": 1, "max": 50, "comment": "the task id that shows the hand hint"}},
+     "tables": KATAKANA_TABLE},
+    {"kind": "SelectKatakanaName7", "comment": "The writing fill core: a katakana of the task row circled in a name that begins with (or "
+                                               "holds) it, written among the row's letters.",
+     "template": "Work/SelectKatakanaName7", "tables": KATAKANA_TABLE},
+]
+KATAKANA_NAME_ROWS = [
+    {"id": "select_katakana_name_1_1", "name": "SelectKatakanaName1Controller", "kind": "SelectKatakanaName1",
+     "params": {"max_name_length": 7, "wrong_letters": 2}, "tables": {"tasks": KATAKANA_TASKS}},
+    {"id": "select_katakana_name_2_1", "name": "SelectKatakanaName2Controller", "kind": "SelectKatakanaName2",
+     "params": {"wrong_pictures": 2}, "tables": {"tasks": KATAKANA_TASKS}},
+    {"id": "select_katakana_name_4_1", "name": "SelectKatakanaName4Controller", "kind": "SelectKatakanaName4",
+     "params": {"max_name_length": 7}, "tables": {"tasks": KATAKANA_TASKS}},
+    {"id": "select_katakana_name_5_1", "name": "SelectKatakanaName5Controller", "kind": "SelectKatakanaName5",
+     "params": {"max_name_length": 6}, "tables": {"tasks": KATAKANA_TASKS}},
+    {"id": "select_katakana_name_6_1", "name": "SelectKatakanaName6Controller", "kind": "SelectKatakanaName6",
+     "params": {"max_name_length": 4, "tutorial_task": 5}, "tables": {"tasks": KATAKANA_TASKS}},
+    {"id": "select_katakana_name_7_1", "name": "SelectKatakanaName7Controller", "kind": "SelectKatakanaName7", "tables": {"tasks": KATAKANA_TASKS}},
+]
+
+# The pictures added for these works (scripts/picture-maker/catalogue.py): their names' voices.
+NEW_PICTURES = ["せっけん", "つき", "むぎわらぼうし", "るーぺ", "のこぎり", "わし"]
+
+
+def catalogue_voices():
+    sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "picture-maker"))
+    from catalogue import ROWS  # noqa: E402
+    ids = {row[1]: index for index, row in enumerate(ROWS, start=1)}
+    return {f"common_sprite/{ids[name]:03d}_common_sprite": name for name in NEW_PICTURES}
+
+
 HEADER_VOICES = {
     "work_header/127_work_header": "どれの  なまえかな",
 }
@@ -71,9 +147,11 @@ HEADER_VOICES = {
 def main():
     write_kind_rows(ROWS_FILE, "The name works of scripts/kana-works/name.py: the name-to-picture core (a kind without rows, whose\n"
                     "default title its drivers show) and the works, each the kind of its controller on the work's template.",
-                    CORE_KINDS + NAME_KINDS, NAME_ROWS)
+                    CORE_KINDS + NAME_KINDS + KATAKANA_NAME_KINDS, NAME_ROWS + KATAKANA_NAME_ROWS)
     write_work_rows(NAME_WORKS, "ひらがな", NAME_FOLDER, NAME_FOLDER_TITLE, shared_folder=True)
+    write_work_rows(KATAKANA_NAME_WORKS, "カタカナ", KATAKANA_FOLDER, KATAKANA_FOLDER_TITLE, extra_voices=KATAKANA_TITLE_VOICES, shared_folder=True)
     add_voices(HEADER_VOICES, replace=False)
+    add_voices(catalogue_voices(), replace=False)
 
 
 if __name__ == "__main__":

@@ -66,12 +66,15 @@ TEST(WhichHiragana, EvenTasksShowOneWrongPictureMoreAndNoWrongOneSharesGroupFirs
 
 TEST(WhichHiragana, AKanaThatBeginsNoNameFindsANameHoldingItAndTheTasksOfAMissionAskDifferentKana) {
     Board board;
-    // せ begins no picture's name of the catalogue, and several hold it.
+    // ん begins no picture's name of the catalogue, and many hold it.
     for (int draw = 0; draw < 4; ++draw) {
-        auto* work = board.Setup("せ", 1);
+        auto* work = board.Setup("ん", 1);
         const CommonSpriteMaster* correct = work->m_coreController->Correct();
-        EXPECT_NE(correct->Name().find("せ"), std::string::npos) << correct->Name();
-        EXPECT_NE(correct->FirstCharacter(), "せ");
+        EXPECT_NE(correct->Name().find("ん"), std::string::npos) << correct->Name();
+        for (const CommonSpriteMaster* picture : work->m_coreController->Pictures()) {
+            if (picture == correct) continue;
+            EXPECT_NE(picture->Name().rfind("ん", 0), 0u) << "a wrong picture needs only another first kana";
+        }
     }
     // Every kana of this row begins a name, so the right picture's first kana is the asked one.
     std::set<std::string> asked;

@@ -15,7 +15,13 @@ TEST(KanaNameWorksScreenshot, OneTaskOfEachScreen) {
     std::unique_ptr<Platform::Window> window = DialogTest::HeadlessWindow(1920, 1080);
     ASSERT_TRUE(window);
     Platform::Log::SetEcho(false);
-    for (auto [workId, mission, shot] : {std::tuple{"which_hiragana", 2, "which_hiragana.png"}})
+    for (auto [workId, mission, shot] : {std::tuple{"which_hiragana", 2, "which_hiragana.png"},
+                                         std::tuple{"select_katakana_name_1", 3, "katakana_name_circle.png"},
+                                         std::tuple{"select_katakana_name_2", 4, "katakana_name_picture.png"},
+                                         std::tuple{"select_katakana_name_4", 2, "katakana_name_gap.png"},
+                                         std::tuple{"select_katakana_name_5", 7, "katakana_name_line.png"},
+                                         std::tuple{"select_katakana_name_6", 1, "katakana_name_build.png"},
+                                         std::tuple{"select_katakana_name_7", 9, "katakana_name_write.png"}})
         WorkTaskShot::FirstTask(*window, workId, mission, shot);
     Platform::Log::SetEcho(true);
 }
