@@ -614,6 +614,7 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"which_hiragana", "WorkMixScene", &KanaNameWorks::NamedPicture},
         {"select_katakana_name_1", "WorkMixScene", &KanaNameWorks::CircleKatakana},
         {"select_katakana_name_2", "WorkMixScene", &KanaNameWorks::NamedPicture},
+        {"select_katakana_name_3", "WorkMixScene", &KanaNameWorks::FirstKatakana},
         {"select_katakana_name_4", "WorkMixScene", &LongVowelWorks::GapCards},
         {"select_katakana_name_5", "WorkMixScene", &KanaNameWorks::OwnName},
         {"select_katakana_name_6", "WorkMixScene", &CharacterFillWorks::Finder},

@@ -76,6 +76,8 @@ KATAKANA_NAME_WORKS = [
      KATAKANA_MISSIONS),
     ("select_katakana_name_2", "select_katakana_name_2_1", None, "カタカナの\nなまえの  え", "カタカナの  なまえを  よんで  あう  えを  えらぼう",
      1992, 2, KATAKANA_MISSIONS),
+    ("select_katakana_name_3", "select_katakana_name_3_1", None, "カタカナから\nはじまる  もの", "カタカナで  はじまる  なまえの  えを  えらぼう",
+     1993, 2, KATAKANA_MISSIONS),
     ("select_katakana_name_4", "select_katakana_name_4_1", None, "なまえに  あう\nカタカナ", "えの  なまえに  あう  カタカナを  うごかして  いれよう",
      1994, 2, KATAKANA_MISSIONS),
     ("select_katakana_name_5", "select_katakana_name_5_1", None, "えと  なまえを\nつなごう", "えと  その  なまえの  カタカナを  せんで  つなごう",
@@ -99,6 +101,9 @@ KATAKANA_NAME_KINDS = [
     {"kind": "SelectKatakanaName2", "comment": "The name-to-picture core: the katakana name of a picture that begins with (or holds) a "
                                                "katakana of the task row, without readings, beside pictures of other names.",
      "template": "Work/SelectKatakanaName2", "params": {"wrong_pictures": WRONG_PICTURES}, "tables": KATAKANA_TABLE},
+    {"kind": "SelectKatakanaName3", "comment": "A screen of its own: the title names a katakana of the task row (drawn again, bounded, "
+                                               "until one begins a name), and the child taps the picture whose name begins with it.",
+     "template": "Work/SelectKatakanaName3", "tables": KATAKANA_TABLE, "title": {"values": ["kana"]}},
     {"kind": "SelectKatakanaName4", "comment": "The drag core: a katakana of the task row left open in a name that holds it, against one "
                                                "other of the 46 katakana.",
      "template": "Work/SelectKatakanaName4", "params": {"max_name_length": MAX_NAME}, "tables": KATAKANA_TABLE},
@@ -119,6 +124,8 @@ KATAKANA_NAME_ROWS = [
      "params": {"max_name_length": 7, "wrong_letters": 2}, "tables": {"tasks": KATAKANA_TASKS}},
     {"id": "select_katakana_name_2_1", "name": "SelectKatakanaName2Controller", "kind": "SelectKatakanaName2",
      "params": {"wrong_pictures": 2}, "tables": {"tasks": KATAKANA_TASKS}},
+    {"id": "select_katakana_name_3_1", "name": "SelectKatakanaName3Controller", "kind": "SelectKatakanaName3", "tables": {"tasks": KATAKANA_TASKS},
+     "title": {"text": "「{kana|em}」から  <style=em>はじまる</style>ものを  えらんでね", "voices": ["{kana}", voice("work_header/123_work_header")]}},
     {"id": "select_katakana_name_4_1", "name": "SelectKatakanaName4Controller", "kind": "SelectKatakanaName4",
      "params": {"max_name_length": 7}, "tables": {"tasks": KATAKANA_TASKS}},
     {"id": "select_katakana_name_5_1", "name": "SelectKatakanaName5Controller", "kind": "SelectKatakanaName5",
@@ -141,6 +148,8 @@ def catalogue_voices():
 
 HEADER_VOICES = {
     "work_header/127_work_header": "どれの  なまえかな",
+    # Spoken after the asked kana's own voice.
+    "work_header/123_work_header": "から  はじまる  ものを  えらんでね",
 }
 
 

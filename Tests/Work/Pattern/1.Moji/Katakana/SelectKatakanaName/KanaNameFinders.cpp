@@ -7,6 +7,7 @@
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/WhichCharacterCore/WhichCharacterCoreController.h"
 #include "Work/Scripts/Pattern/1.Moji/Katakana/SelectKatakanaName/SelectKatakanaName1/SelectKatakanaName1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Katakana/SelectKatakanaName/SelectKatakanaName3/SelectKatakanaName3Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/Katakana/SelectKatakanaName/SelectKatakanaName5/SelectKatakanaName5Controller.h"
 
 namespace MyProject::KanaNameWorks {
@@ -21,6 +22,14 @@ Platform::Node* Named(Platform::Node* task, bool isRight) {
         if ((pictures[i] == core->Correct()) == isRight) return buttons[i]->GetNode();
     return nullptr;
 }
+Platform::Node* First(Platform::Node* task, bool isRight) {
+    auto* work = task->GetComponent<SelectKatakanaName3::SelectKatakanaName3Controller>();
+    if (!work) return nullptr;
+    const auto& pictures = work->Pictures();
+    for (size_t i = 0; i < pictures.size() && i < work->m_spriteButtons.size(); ++i)
+        if ((pictures[i] == work->Correct()) == isRight) return work->m_spriteButtons[i]->GetNode();
+    return nullptr;
+}
 Platform::Node* Circle(Platform::Node* task, bool isRight) {
     auto* work = task->GetComponent<SelectKatakanaName1::SelectKatakanaName1Controller>();
     if (!work) return nullptr;
@@ -29,6 +38,10 @@ Platform::Node* Circle(Platform::Node* task, bool isRight) {
     return nullptr;
 }
 }  // namespace
+
+WorkPlayerSupport::AnswerFinder FirstKatakana() {
+    return {[](Platform::Node* task) { return First(task, true); }, [](Platform::Node* task) { return First(task, false); }};
+}
 
 WorkPlayerSupport::AnswerFinder CircleKatakana() {
     return {[](Platform::Node* task) { return Circle(task, true); }, [](Platform::Node* task) { return Circle(task, false); }};

@@ -18,6 +18,7 @@ TEST(KanaNameWorksScreenshot, OneTaskOfEachScreen) {
     for (auto [workId, mission, shot] : {std::tuple{"which_hiragana", 2, "which_hiragana.png"},
                                          std::tuple{"select_katakana_name_1", 3, "katakana_name_circle.png"},
                                          std::tuple{"select_katakana_name_2", 4, "katakana_name_picture.png"},
+                                         std::tuple{"select_katakana_name_3", 3, "katakana_name_first.png"},
                                          std::tuple{"select_katakana_name_4", 2, "katakana_name_gap.png"},
                                          std::tuple{"select_katakana_name_5", 7, "katakana_name_line.png"},
                                          std::tuple{"select_katakana_name_6", 1, "katakana_name_build.png"},

@@ -26,7 +26,9 @@ PLATFORM_REGISTER_COMPONENT(WhichCharacterCoreController, WhichCharacterCoreCont
 
 Platform::Task<> WhichCharacterCoreController::SetupAsync(const WorkMixPatternSetupData& setupData, const CommonSpriteMaster* correct,
                                                           std::vector<const CommonSpriteMaster*> pictures, bool isKatakana, bool isUseRuby) {
-    m_scene = setupData.WorkMixScene();
+    // The caller's record may be gone once the pictures have loaded.
+    const WorkMixPatternSetupData data = setupData;
+    m_scene = data.WorkMixScene();
     if (!m_scene) throw Platform::ArgumentNullException("setupData.WorkMixScene");
     if (!correct || std::find(pictures.begin(), pictures.end(), correct) == pictures.end())
         throw Platform::InvalidOperationException("which-character core: the right picture is not among the pictures");
@@ -57,7 +59,7 @@ Platform::Task<> WhichCharacterCoreController::SetupAsync(const WorkMixPatternSe
     SpriteButtonWithCheckmarkExtensionMethods::Setup(m_spriteButtons, labels, sprites, onClick);
     SpriteButtonWithCheckmarkExtensionMethods::ApplyScale(m_spriteButtons);
     m_sequenceIn = TweenSequenceInExtensionMethods::TweenSequenceIn(m_spriteButtons, true);
-    WorkKindTitle::Set(setupData, "WhichCharacterCore");
+    WorkKindTitle::Set(data, "WhichCharacterCore");
 }
 
 Platform::Task<> WhichCharacterCoreController::AnswerAsync(int index, SpriteButtonWithCheckmark* spriteButton) {
