@@ -619,6 +619,9 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"select_katakana_name_5", "WorkMixScene", &KanaNameWorks::OwnName},
         {"select_katakana_name_6", "WorkMixScene", &CharacterFillWorks::Finder},
         {"select_katakana_name_7", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"select_incorrect_katakana_1", "WorkMixScene", &KanaVoicedWorks::TurnedKana},
+        {"select_incorrect_katakana_2", "WorkMixScene", &KanaVoicedWorks::TurnedKanaOfTwo},
+        {"select_incorrect_katakana_3", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
     };
     return works;
 }

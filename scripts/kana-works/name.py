@@ -135,6 +135,44 @@ KATAKANA_NAME_ROWS = [
     {"id": "select_katakana_name_7_1", "name": "SelectKatakanaName7Controller", "kind": "SelectKatakanaName7", "tables": {"tasks": KATAKANA_TASKS}},
 ]
 
+# ---- The wrong-katakana works ---------------------------------------------------------------------
+
+# エ, ニ, ハ, ヘ and ロ look like their own mirror image and are never turned over, nor ユ and ヲ, so
+# rows 1, 5, 6, 8, 9 and 10 give fewer than five letters: those rows share their missions.
+WRONG_MISSIONS = repeated((1, 1, 1, 1, 2), 2, 3, 4, (5, 5, 5, 5, 6), (6, 6, 6, 7, 7), 7, (8, 8, 9, 9, 9), (9, 10, 10, 11, 11), 11)
+
+WRONG_FOLDER = "katakana_wrong"
+WRONG_FOLDER_TITLE = "へんな  カタカナを\nみつけよう"
+WRONG_WORKS = [
+    ("select_incorrect_katakana_1", "select_incorrect_katakana_1_1", None, "へんな\nカタカナ",
+     "えの  なまえの  なかから  まちがっている  カタカナを  みつけよう", 1998, 2, WRONG_MISSIONS),
+    ("select_incorrect_katakana_2", "select_incorrect_katakana_2_1", None, "ふたつの  なまえの\nへんな  カタカナ",
+     "ふたつの  えの  なまえから  まちがっている  カタカナを  みつけよう", 1999, 3, WRONG_MISSIONS),
+    ("select_incorrect_katakana_3", "select_incorrect_katakana_3_1", None, "へんな  カタカナを\nなおして  かこう",
+     "まちがっている  カタカナを  みつけて  ただしく  かこう", 2000, 3, WRONG_MISSIONS),
+]
+WRONG_KINDS = [
+    {"kind": "SelectIncorrectKatakana1", "comment": "The one-picture wrong-kana core: a plainly wrong letter of the task row turned over in a "
+                                                    "name that holds it.",
+     "template": "Work/SelectIncorrectKatakana1", "params": {"max_name_length": MAX_NAME}, "tables": KATAKANA_TABLE},
+    {"kind": "SelectIncorrectKatakana2", "comment": "The two-picture wrong-kana core: two pictures, one per group, one of whose names holds a "
+                                                    "plainly wrong letter of the task row, turned over.",
+     "template": "Work/SelectIncorrectKatakana2", "params": {"max_name_length": MAX_NAME}, "tables": KATAKANA_TABLE},
+    {"kind": "SelectIncorrectKatakana3", "comment": "A screen of its own: a plainly wrong letter of the task row turned over in a name, "
+                                                    "written by hand among the row's letters.",
+     "template": "Work/SelectIncorrectKatakana3", "params": {"max_name_length": MAX_NAME}, "tables": KATAKANA_TABLE},
+]
+WRONG_ROWS = [
+    {"id": "select_incorrect_katakana_1_1", "name": "SelectIncorrectKatakana1Controller", "kind": "SelectIncorrectKatakana1",
+     "params": {"max_name_length": 7}, "tables": {"tasks": KATAKANA_TASKS}},
+    {"id": "select_incorrect_katakana_2_1", "name": "SelectIncorrectKatakana2Controller", "kind": "SelectIncorrectKatakana2",
+     "params": {"max_name_length": 7}, "tables": {"tasks": KATAKANA_TASKS}},
+    {"id": "select_incorrect_katakana_3_1", "name": "SelectIncorrectKatakana3Controller", "kind": "SelectIncorrectKatakana3",
+     "params": {"max_name_length": 6}, "tables": {"tasks": KATAKANA_TASKS},
+     "title": {"text": "<style=em>まちがっている  カタカナ</style>を  みつけて\n<style=em>ただしい  カタカナ</style>を  かいてね",
+               "voices": [voice("work_header_2/197_work_header_2")]}},
+]
+
 # The pictures added for these works (scripts/picture-maker/catalogue.py): their names' voices.
 NEW_PICTURES = ["せっけん", "つき", "むぎわらぼうし", "るーぺ", "のこぎり", "わし"]
 
@@ -156,9 +194,10 @@ HEADER_VOICES = {
 def main():
     write_kind_rows(ROWS_FILE, "The name works of scripts/kana-works/name.py: the name-to-picture core (a kind without rows, whose\n"
                     "default title its drivers show) and the works, each the kind of its controller on the work's template.",
-                    CORE_KINDS + NAME_KINDS + KATAKANA_NAME_KINDS, NAME_ROWS + KATAKANA_NAME_ROWS)
+                    CORE_KINDS + NAME_KINDS + KATAKANA_NAME_KINDS + WRONG_KINDS, NAME_ROWS + KATAKANA_NAME_ROWS + WRONG_ROWS)
     write_work_rows(NAME_WORKS, "ひらがな", NAME_FOLDER, NAME_FOLDER_TITLE, shared_folder=True)
     write_work_rows(KATAKANA_NAME_WORKS, "カタカナ", KATAKANA_FOLDER, KATAKANA_FOLDER_TITLE, extra_voices=KATAKANA_TITLE_VOICES, shared_folder=True)
+    write_work_rows(WRONG_WORKS, "カタカナ", WRONG_FOLDER, WRONG_FOLDER_TITLE, shared_folder=True)
     add_voices(HEADER_VOICES, replace=False)
     add_voices(catalogue_voices(), replace=False)
 

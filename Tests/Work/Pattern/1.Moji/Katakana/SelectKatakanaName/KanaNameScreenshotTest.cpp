@@ -22,7 +22,10 @@ TEST(KanaNameWorksScreenshot, OneTaskOfEachScreen) {
                                          std::tuple{"select_katakana_name_4", 2, "katakana_name_gap.png"},
                                          std::tuple{"select_katakana_name_5", 7, "katakana_name_line.png"},
                                          std::tuple{"select_katakana_name_6", 1, "katakana_name_build.png"},
-                                         std::tuple{"select_katakana_name_7", 9, "katakana_name_write.png"}})
+                                         std::tuple{"select_katakana_name_7", 9, "katakana_name_write.png"},
+                                         std::tuple{"select_incorrect_katakana_1", 2, "katakana_wrong_one.png"},
+                                         std::tuple{"select_incorrect_katakana_2", 4, "katakana_wrong_two.png"},
+                                         std::tuple{"select_incorrect_katakana_3", 7, "katakana_wrong_write.png"}})
         WorkTaskShot::FirstTask(*window, workId, mission, shot);
     Platform::Log::SetEcho(true);
 }
