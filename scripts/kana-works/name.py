@@ -174,7 +174,7 @@ WRONG_ROWS = [
 ]
 
 # The pictures added for these works (scripts/picture-maker/catalogue.py): their names' voices.
-NEW_PICTURES = ["せっけん", "つき", "むぎわらぼうし", "るーぺ", "のこぎり", "わし"]
+NEW_PICTURES = ["せっけん", "つき", "むぎ", "るーぺ", "のこぎり", "わし"]
 
 
 def catalogue_voices():
@@ -199,7 +199,8 @@ def main():
     write_work_rows(KATAKANA_NAME_WORKS, "カタカナ", KATAKANA_FOLDER, KATAKANA_FOLDER_TITLE, extra_voices=KATAKANA_TITLE_VOICES, shared_folder=True)
     write_work_rows(WRONG_WORKS, "カタカナ", WRONG_FOLDER, WRONG_FOLDER_TITLE, shared_folder=True)
     add_voices(HEADER_VOICES, replace=False)
-    add_voices(catalogue_voices(), replace=False)
+    # Only the pictures this script added: their names are its own to change.
+    add_voices(catalogue_voices())
 
 
 if __name__ == "__main__":

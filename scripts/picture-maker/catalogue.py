@@ -115,7 +115,7 @@ ROWS = [
     # A short name beginning with そ, for the word tracing works.
     ("🛷", "そり", 8, False, "#e53935"),
     # Names beginning with セ, ツ, ム and ル, and a second one for ノ and ワ, for the first-katakana work.
-    ("🧼", "せっけん", 9, False, "#8fd3e8"), ("🌕", "つき", 9, False, "#f5c231"), ("👒", "むぎわらぼうし", 9, False, "#e9c46a"),
+    ("🧼", "せっけん", 9, False, "#8fd3e8"), ("🌕", "つき", 9, False, "#f5c231"), ("🌾", "むぎ", 7, False, "#e9c46a"),
     ("🔍", "るーぺ", 9, False, "#9aa3ad"), ("🪚", "のこぎり", 9, False, "#9aa3ad"), ("🦅", "わし", 1, True, "#8a5a36"),
 ]
 

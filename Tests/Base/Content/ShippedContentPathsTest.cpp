@@ -584,6 +584,8 @@ TEST_F(ShippedContentPaths, TheWorksCodeHoldsNoTextsOrVoices) {
         {"Work/Scripts/Common/Common/Utils/StringExtensionMethods.h", "the brackets a list of items is quoted in"},
         {"Work/Scripts/Pattern/1.Moji/CharacterTable/CharacterTableData.cpp", "the kana tables"},
         {"Work/Scripts/Pattern/1.Moji/Hiragana/HiraganaIncorrect/HiraganaIncorrect3/HiraganaIncorrect3Controller.cpp", "katakana that look the same half turned"},
+        {"Work/Scripts/Pattern/1.Moji/Katakana/SelectIncorrectKatakana/Common/KatakanaTestUtils.h", "katakana that look like their mirror image"},
+        {"Work/Scripts/Pattern/1.Moji/Katakana/SelectKatakanaName/Common/KatakanaNamePictures.cpp", "the katakana a draw leaves out"},
         {"Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/KanjiAnyMaze1/KanjiAnyMaze1Controller.cpp", "katakana that look like kanji"},
         {"Work/Scripts/Pattern/1.Moji/Kanji/KanjiMaze/KanjiMaze1/KanjiMaze1Controller.cpp", "the kanji of the four ways"},
         {"Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCoreBase/KanjiNumberChangeUtils.cpp", "the kanji numerals"},

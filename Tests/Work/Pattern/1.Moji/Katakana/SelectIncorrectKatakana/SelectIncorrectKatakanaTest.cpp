@@ -1,6 +1,7 @@
 // The wrong-katakana works on their shipped templates: the letters never turned over, the turned
 // letter's place, the two-picture fallback, what the writing work's letters and picture do, the
 // rows refused at load and the shipped rows.
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <set>
@@ -15,6 +16,9 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
+#include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
 #include "Tests/Work/Pattern/1.Moji/KanaWorkMissions.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
@@ -139,6 +143,24 @@ TEST(SelectIncorrectKatakana, TheWritingWorksLettersAndPictureOnlySpeakAndTheTit
     }
     board.engine.Step(60);
     EXPECT_TRUE(board.host->answers.empty()) << "no tap answers";
+}
+
+TEST(SelectIncorrectKatakana, TheRightWritingTurnsTheLetterRedAndBackBeforeTheNextTask) {
+    WorkPlayerSupport::WorkPlayer player(TestWork::AllContents());
+    ASSERT_TRUE(player.Open(WorkId("select_incorrect_katakana_3"), MissionNumber(1))) << player.Failure();
+    Platform::Node* task = player.TaskRoot();
+    auto* work = task->GetComponent<SelectIncorrectKatakana3Controller>();
+    ASSERT_NE(work, nullptr);
+    Platform::Node* letter = work->CorrectCharacterButton()->Text()->GetNode();
+    EXPECT_NEAR(std::abs(letter->LocalEulerAngles().y), 180.0f, 0.5f) << "drawn mirror-reversed";
+    ASSERT_TRUE(DrawCharacterWorks::Write(player, task, work->Katakana()));
+    ASSERT_TRUE(player.WaitUntil([&] { return work->CorrectCharacterButton()->Text()->color().r > 0.8f; }, 600, "the letter turns red"));
+    EXPECT_EQ(player.CurrentTaskNumber(), 1);
+    ASSERT_TRUE(player.WaitUntil([&] { return player.CurrentTaskNumber() != 1 || std::abs(letter->LocalEulerAngles().y) < 0.5f; }, 600,
+                                 "the letter turns back"));
+    EXPECT_EQ(player.CurrentTaskNumber(), 1) << "the turn back comes before the next task";
+    ASSERT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(2); }, 1200, "the next task"));
+    EXPECT_EQ(player.MissCount(), 0);
 }
 
 TEST(SelectIncorrectKatakana, ARowWithoutALetterToTurnOrWithOneNoNameHoldsIsRefusedAtLoad) {

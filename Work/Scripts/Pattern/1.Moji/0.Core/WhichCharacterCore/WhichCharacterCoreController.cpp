@@ -3,22 +3,18 @@
 #include <algorithm>
 #include <optional>
 #include <utility>
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/System/CommonSpriteLoader/CommonSpriteLoader.h"
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/Ruby/TextKatakanaRubyUtils.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkKindTitle.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
-#include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/WhichCharacterCore/PictureNameAnswer.h"
 
 namespace MyProject::WhichCharacterCore {
 
@@ -63,33 +59,10 @@ Platform::Task<> WhichCharacterCoreController::SetupAsync(const WorkMixPatternSe
 }
 
 Platform::Task<> WhichCharacterCoreController::AnswerAsync(int index, SpriteButtonWithCheckmark* spriteButton) {
-    // Released when the routine ends in any way, failure and cancellation included.
-    std::shared_ptr<TapBlocker> blocker = TapBlocker::Block();
-    // The child may leave while the name is read: nothing of the screen is touched after it has gone.
-    const Platform::Ref<Platform::Component> alive(this);
-    const Platform::Ref<Platform::Component> pressed(spriteButton);
     const CommonSpriteMaster* chosen = m_pictures.at(static_cast<size_t>(index));
     // Two pictures may share a name: only the record handed in is right.
-    const bool isCorrect = chosen == m_correct;
-    IWorkMixScene* scene = m_scene;
-    std::shared_ptr<WorkVoicePlayer> player = m_workVoicePlayer;
-    SeTypeExtensionMethods::Play(isCorrect);
-    TweenTextInOutExtensionMethods::PlayTweenTextInOut(spriteButton, m_spriteButtons);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(spriteButton, isCorrect);
-    if (m_tweenSpriteCorrect) m_tweenSpriteCorrect->PlayAnswer(isCorrect);
-    co_await player->PlayAsync(*chosen);
-    if (!alive || !pressed) co_return;
-    if (!isCorrect) {
-        // The tapped picture's name goes on being read; the task stays open.
-        scene->Miss();
-        co_return;
-    }
-    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(spriteButton);
-    co_await player->Task();
-    if (!alive) co_return;
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    if (!alive) co_return;
-    co_await scene->Answer();
+    return PictureNameAnswer::AnswerAsync({this, m_scene, m_workVoicePlayer, m_spriteButtons, m_tweenSpriteCorrect.Get(), true}, spriteButton, *chosen,
+                                          chosen == m_correct);
 }
 
 }  // namespace MyProject::WhichCharacterCore

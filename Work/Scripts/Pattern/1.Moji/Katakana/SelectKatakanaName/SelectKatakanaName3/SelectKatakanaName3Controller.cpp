@@ -3,15 +3,12 @@
 #include <optional>
 #include <utility>
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaTaskMasters.h"
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/System/CommonSpriteLoader/CommonSpriteLoader.h"
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
@@ -19,11 +16,10 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
-#include "Work/Scripts/Common/Common/Tween/TweenTextInOut/TweenTextInOut.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCharacters.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/WhichCharacterCore/PictureNameAnswer.h"
 #include "Work/Scripts/Pattern/1.Moji/Katakana/SelectKatakanaName/Common/KatakanaNamePictures.h"
 
 namespace MyProject::SelectKatakanaName3 {
@@ -86,28 +82,9 @@ Platform::Task<> SelectKatakanaName3Controller::SetupAsync(const WorkMixPatternS
 }
 
 Platform::Task<> SelectKatakanaName3Controller::AnswerAsync(int index, SpriteButtonWithCheckmark* spriteButton) {
-    // Released when the routine ends in any way, failure and cancellation included.
-    std::shared_ptr<TapBlocker> blocker = TapBlocker::Block();
-    const Platform::Ref<Platform::Component> alive(this);
     const CommonSpriteMaster* chosen = m_pictures.at(static_cast<size_t>(index));
-    const bool isCorrect = chosen == m_correct;
-    IWorkMixScene* scene = m_scene;
-    std::shared_ptr<WorkVoicePlayer> player = m_workVoicePlayer;
-    SeTypeExtensionMethods::Play(isCorrect);
-    TweenTextInOutExtensionMethods::PlayTweenTextInOut(spriteButton, m_buttons);
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(spriteButton, isCorrect);
-    co_await player->PlayAsync(*chosen);
-    if (!alive) co_return;
-    if (!isCorrect) {
-        // The next tap is taken as soon as the tapped name has started to play.
-        scene->Miss();
-        co_return;
-    }
-    co_await player->Task();
-    if (!alive) co_return;
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    if (!alive) co_return;
-    co_await scene->Answer();
+    // No checkmark here: the name's red letter shows why the picture is right.
+    return PictureNameAnswer::AnswerAsync({this, m_scene, m_workVoicePlayer, m_buttons, nullptr, false}, spriteButton, *chosen, chosen == m_correct);
 }
 
 }  // namespace MyProject::SelectKatakanaName3
