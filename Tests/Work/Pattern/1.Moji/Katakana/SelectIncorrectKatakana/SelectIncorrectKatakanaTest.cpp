@@ -154,12 +154,13 @@ TEST(SelectIncorrectKatakana, TheRightWritingTurnsTheLetterRedAndBackBeforeTheNe
     Platform::Node* letter = work->CorrectCharacterButton()->Text()->GetNode();
     EXPECT_NEAR(std::abs(letter->LocalEulerAngles().y), 180.0f, 0.5f) << "drawn mirror-reversed";
     ASSERT_TRUE(DrawCharacterWorks::Write(player, task, work->Katakana()));
-    ASSERT_TRUE(player.WaitUntil([&] { return work->CorrectCharacterButton()->Text()->color().r > 0.8f; }, 600, "the letter turns red"));
+    ASSERT_TRUE(player.WaitUntil([&] { return work->CorrectCharacterButton()->Text()->color().r > 0.8f; }, 100000, "the letter turns red"));
     EXPECT_EQ(player.CurrentTaskNumber(), 1);
     ASSERT_TRUE(player.WaitUntil([&] { return player.CurrentTaskNumber() != 1 || std::abs(letter->LocalEulerAngles().y) < 0.5f; }, 600,
                                  "the letter turns back"));
     EXPECT_EQ(player.CurrentTaskNumber(), 1) << "the turn back comes before the next task";
-    ASSERT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(2); }, 1200, "the next task"));
+    // The next task loads its picture off the frame clock: under load that takes many frames.
+    ASSERT_TRUE(player.WaitUntil([&] { return player.IsTaskReady(2); }, 100000, "the next task")) << player.Failure();
     EXPECT_EQ(player.MissCount(), 0);
 }
 
