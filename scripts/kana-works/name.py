@@ -91,6 +91,8 @@ KATAKANA_NAME_WORKS = [
 KATAKANA_TITLE_VOICES = {"work_title/1991_work_title": "まるに  はいる  カタカナ", "work_title/1997_work_title": "まるに  はいる  カタカナを  かこう"}
 
 MAX_NAME = {"type": "int", "min": 2, "max": 7, "comment": "the longest katakana name of a picture shown"}
+# A turned letter needs another letter beside it to be told from (and tapped instead of).
+MIN_NAME = {"type": "int", "min": 2, "max": 7, "comment": "the shortest katakana name a letter is turned over in"}
 KATAKANA_TABLE = {"tasks": "the katakana a task may ask (WorkKatakanaLevel3Master)"}
 KATAKANA_NAME_KINDS = [
     {"kind": "SelectKatakanaName1", "comment": "The fill core: a katakana of the task row circled in a name that holds it (no voiced kana "
@@ -154,21 +156,21 @@ WRONG_WORKS = [
 WRONG_KINDS = [
     {"kind": "SelectIncorrectKatakana1", "comment": "The one-picture wrong-kana core: a plainly wrong letter of the task row turned over in a "
                                                     "name that holds it.",
-     "template": "Work/SelectIncorrectKatakana1", "params": {"max_name_length": MAX_NAME}, "tables": KATAKANA_TABLE},
+     "template": "Work/SelectIncorrectKatakana1", "params": {"min_name_length": MIN_NAME, "max_name_length": MAX_NAME}, "tables": KATAKANA_TABLE},
     {"kind": "SelectIncorrectKatakana2", "comment": "The two-picture wrong-kana core: two pictures, one per group, one of whose names holds a "
                                                     "plainly wrong letter of the task row, turned over.",
-     "template": "Work/SelectIncorrectKatakana2", "params": {"max_name_length": MAX_NAME}, "tables": KATAKANA_TABLE},
+     "template": "Work/SelectIncorrectKatakana2", "params": {"min_name_length": MIN_NAME, "max_name_length": MAX_NAME}, "tables": KATAKANA_TABLE},
     {"kind": "SelectIncorrectKatakana3", "comment": "A screen of its own: a plainly wrong letter of the task row turned over in a name, "
                                                     "written by hand among the row's letters.",
-     "template": "Work/SelectIncorrectKatakana3", "params": {"max_name_length": MAX_NAME}, "tables": KATAKANA_TABLE},
+     "template": "Work/SelectIncorrectKatakana3", "params": {"min_name_length": MIN_NAME, "max_name_length": MAX_NAME}, "tables": KATAKANA_TABLE},
 ]
 WRONG_ROWS = [
     {"id": "select_incorrect_katakana_1_1", "name": "SelectIncorrectKatakana1Controller", "kind": "SelectIncorrectKatakana1",
-     "params": {"max_name_length": 7}, "tables": {"tasks": KATAKANA_TASKS}},
+     "params": {"min_name_length": 2, "max_name_length": 7}, "tables": {"tasks": KATAKANA_TASKS}},
     {"id": "select_incorrect_katakana_2_1", "name": "SelectIncorrectKatakana2Controller", "kind": "SelectIncorrectKatakana2",
-     "params": {"max_name_length": 7}, "tables": {"tasks": KATAKANA_TASKS}},
+     "params": {"min_name_length": 2, "max_name_length": 7}, "tables": {"tasks": KATAKANA_TASKS}},
     {"id": "select_incorrect_katakana_3_1", "name": "SelectIncorrectKatakana3Controller", "kind": "SelectIncorrectKatakana3",
-     "params": {"max_name_length": 6}, "tables": {"tasks": KATAKANA_TASKS},
+     "params": {"min_name_length": 2, "max_name_length": 6}, "tables": {"tasks": KATAKANA_TASKS},
      "title": {"text": "<style=em>まちがっている  カタカナ</style>を  みつけて\n<style=em>ただしい  カタカナ</style>を  かいてね",
                "voices": [voice("work_header_2/197_work_header_2")]}},
 ]

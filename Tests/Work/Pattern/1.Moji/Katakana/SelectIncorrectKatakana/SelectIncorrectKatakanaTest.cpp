@@ -99,6 +99,22 @@ TEST(SelectIncorrectKatakana, TheFirstPlaceOfTheLetterIsTurnedWithinEachWorksLen
     }
 }
 
+TEST(SelectIncorrectKatakana, ANameOfOneLetterIsNeverTurnedSoAnotherLetterIsAlwaysAWrongTap) {
+    // カ alone is the name of a picture.
+    for (int draw = 0; draw < 12; ++draw) {
+        Board board;
+        auto* one = board.Setup<SelectIncorrectKatakana1Controller>("Work/SelectIncorrectKatakana1", "select_incorrect_katakana_1_1", "カ");
+        const auto& buttons = one->m_coreController->CharacterButtons();
+        ASSERT_GE(buttons.size(), 2u) << NameOf(buttons);
+        board.TapNode(buttons[static_cast<size_t>(one->m_coreController->ReverseIndex() + 1) % buttons.size()]->GetNode());
+        ASSERT_TRUE(board.UntilFree());
+        EXPECT_EQ(board.host->answers, std::vector<bool>{false}) << NameOf(buttons);
+
+        auto* two = board.Setup<SelectIncorrectKatakana2Controller>("Work/SelectIncorrectKatakana2", "select_incorrect_katakana_2_1", "カ");
+        for (auto* panel : two->m_coreController->Panels()) EXPECT_GE(panel->CharacterTexts().size(), 2u);
+    }
+}
+
 TEST(SelectIncorrectKatakana, TwoPicturesOfOneGroupEachOrOneNameThatHoldsTheLetterBesideAnyOther) {
     Board board;
     // ゾ is held by one name of a first picture only: ゾウ.
@@ -165,16 +181,18 @@ TEST(SelectIncorrectKatakana, TheRightWritingTurnsTheLetterRedAndBackBeforeTheNe
 }
 
 TEST(SelectIncorrectKatakana, ARowWithoutALetterToTurnOrWithOneNoNameHoldsIsRefusedAtLoad) {
-    struct Case { std::string katakanas; int maxLength; const char* message; };
-    for (const Case& c : {Case{"エニハヘロユヲ", 7, "t task 1: no letter that can be asked in エニハヘロユヲ"},
-                          Case{"アン", 1, "t task 1: no picture for ア"},
-                          Case{"アハ", 7, nullptr}}) {
+    struct Case { std::string katakanas; int minLength; int maxLength; const char* message; };
+    for (const Case& c : {Case{"エニハヘロユヲ", 2, 7, "t task 1: no letter that can be asked in エニハヘロユヲ"},
+                          Case{"アン", 1, 1, "t task 1: no picture for ア"},
+                          // No name of seven letters holds ア.
+                          Case{"アン", 7, 7, "t task 1: no picture for ア"},
+                          Case{"アハ", 2, 7, nullptr}}) {
         KanaCoreBoard board;
         const std::shared_ptr<const Table> table = OneTask(c.katakanas);
         for (const std::function<void()>& check : std::vector<std::function<void()>>{
-                 [&] { SelectIncorrectKatakana1Controller::Validate(*table, "t", c.maxLength); },
-                 [&] { SelectIncorrectKatakana2Controller::Validate(*table, "t", c.maxLength); },
-                 [&] { SelectIncorrectKatakana3Controller::Validate(*table, "t", c.maxLength); }}) {
+                 [&] { SelectIncorrectKatakana1Controller::Validate(*table, "t", c.minLength, c.maxLength); },
+                 [&] { SelectIncorrectKatakana2Controller::Validate(*table, "t", c.minLength, c.maxLength); },
+                 [&] { SelectIncorrectKatakana3Controller::Validate(*table, "t", c.minLength, c.maxLength); }}) {
             try {
                 check();
                 if (c.message) ADD_FAILURE() << c.message;
@@ -188,7 +206,7 @@ TEST(SelectIncorrectKatakana, ARowWithoutALetterToTurnOrWithOneNoNameHoldsIsRefu
 
 TEST(SelectIncorrectKatakanaContent, EveryWorkPlaysOnlyRowsItCanTurnALetterOfInTenMissionsOfFive) {
     KanaCoreBoard board;
-    using Validate = std::function<void(const Table&, const std::string&, int)>;
+    using Validate = std::function<void(const Table&, const std::string&, int, int)>;
     for (const auto& [workId, patternId, validate] :
          std::vector<std::tuple<const char*, const char*, Validate>>{
              {"select_incorrect_katakana_1", "select_incorrect_katakana_1_1", &SelectIncorrectKatakana1Controller::Validate},
@@ -202,7 +220,8 @@ TEST(SelectIncorrectKatakanaContent, EveryWorkPlaysOnlyRowsItCanTurnALetterOfInT
         for (const WorkMissionMaster& mission : WorkMissionMasterTable::All())
             if (mission.WorkId() == workId)
                 if (const auto* row = IHasTaskIdMasterExtensionMethods::FindByTaskId(rows->All(), mission.TaskId())) played.push_back(*row);
-        EXPECT_NO_THROW(validate(Table(std::move(played)), path, shipped.Row().Int("max_name_length"))) << workId;
+        EXPECT_NO_THROW(validate(Table(std::move(played)), path, shipped.Row().Int("min_name_length"), shipped.Row().Int("max_name_length")))
+            << workId;
     }
 }
 

@@ -130,6 +130,17 @@ TEST(SelectKatakanaName, TheNameBuildingWorkDrawsAgainUntilALetterHasAShortNameA
     }
 }
 
+TEST(SelectKatakanaName, TheNameBuildingWorkNeverBuildsANameOfOneRepeatedLetter) {
+    Board board;
+    // モ: モモ is short, and so are names with other letters beside モ.
+    for (int draw = 0; draw < 8; ++draw) {
+        auto* work = board.Setup<SelectKatakanaName6::SelectKatakanaName6Controller>("Work/SelectKatakanaName6", "select_katakana_name_6_1", "モ");
+        std::set<std::string> letters;
+        for (auto* slot : work->m_coreController->Slots()) letters.insert(slot->CharacterText()->text());
+        EXPECT_GE(letters.size(), 2u) << "a card could not go into a wrong slot";
+    }
+}
+
 TEST(SelectKatakanaName, TheHandHintShowsOnlyInTheTutorialTask) {
     const TestSupport::ShippedWorkRow shipped("select_katakana_name_6_1");
     const int tutorial = shipped.Row().Int("tutorial_task");

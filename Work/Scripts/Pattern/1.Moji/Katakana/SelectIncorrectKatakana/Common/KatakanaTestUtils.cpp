@@ -22,27 +22,28 @@ std::string Askable(const WorkKatakanaLevel3Master& row) {
     return out;
 }
 
-std::vector<const CommonSpriteMaster*> Holding(const std::string& letter, int maxLength) {
+std::vector<const CommonSpriteMaster*> Holding(const std::string& letter, int minLength, int maxLength) {
     return KatakanaNamePictures::Usable(false, [&](const CommonSpriteMaster& picture) {
-        return picture.IsKatakanaNameContains(letter) && static_cast<int>(picture.KatakanaNameCharacters().size()) <= maxLength;
+        const int length = static_cast<int>(picture.KatakanaNameCharacters().size());
+        return picture.IsKatakanaNameContains(letter) && length >= minLength && length <= maxLength;
     });
 }
 
-Data Get(const WorkKatakanaLevel3Master& row, int maxLength, const std::string& where) {
+Data Get(const WorkKatakanaLevel3Master& row, int minLength, int maxLength, const std::string& where) {
     Data data;
     data.Katakanas = KatakanaNamePictures::Letters(row);
     data.Katakana = UsedCharacters::GetCharacterWithoutKatakanaYuWo(Askable(row));
-    data.Picture = UsedCommonSpriteManager::UnusedElementAtRandom(Holding(data.Katakana, maxLength));
+    data.Picture = UsedCommonSpriteManager::UnusedElementAtRandom(Holding(data.Katakana, minLength, maxLength));
     if (!data.Picture)
-        throw Platform::InvalidOperationException(where + "no name of at most " + std::to_string(maxLength) + " letters holds " + data.Katakana);
+        throw Platform::InvalidOperationException(where + "no name of " + std::to_string(minLength) + " to " + std::to_string(maxLength) + " letters holds " + data.Katakana);
     data.KatakanaNames = data.Picture->KatakanaNameCharacters();
     data.KatakanaIndex = CharacterIncorrectTurn::FirstIndexOf(data.KatakanaNames, data.Katakana);
     return data;
 }
 
-void Validate(const Table& table, const std::string& tableName, int maxLength) {
+void Validate(const Table& table, const std::string& tableName, int minLength, int maxLength) {
     KatakanaNamePictures::Validate(
-        table, tableName, &IsAskable, [maxLength](const std::string& letter) { return !Holding(letter, maxLength).empty(); }, true);
+        table, tableName, &IsAskable, [=](const std::string& letter) { return !Holding(letter, minLength, maxLength).empty(); }, true);
 }
 
 }  // namespace MyProject::SelectIncorrectKatakana::KatakanaTestUtils

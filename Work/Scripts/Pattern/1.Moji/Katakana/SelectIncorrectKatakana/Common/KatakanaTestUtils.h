@@ -33,13 +33,14 @@ struct Data {
 bool IsAskable(const std::string& letter);
 // The row's letters without the excluded ones, for the ユ-and-ヲ-free draw.
 std::string Askable(const WorkKatakanaLevel3Master& row);
-// Usable pictures whose katakana name of at most maxLength letters holds the letter.
-std::vector<const CommonSpriteMaster*> Holding(const std::string& letter, int maxLength);
+// Usable pictures whose katakana name of minLength to maxLength letters holds the letter.
+std::vector<const CommonSpriteMaster*> Holding(const std::string& letter, int minLength, int maxLength);
 // A letter of the row drawn without repeats in the work scene, and a picture of a group not shown in
-// the run whose katakana name of at most maxLength letters holds it. InvalidOperationException naming
-// where for a letter no such name holds.
-Data Get(const WorkKatakanaLevel3Master& row, int maxLength, const std::string& where);
+// the run whose katakana name of minLength to maxLength letters holds it (a name of one letter has no
+// other letter to tap or to tell apart). InvalidOperationException naming where for a letter no such
+// name holds.
+Data Get(const WorkKatakanaLevel3Master& row, int minLength, int maxLength, const std::string& where);
 // The load check: every row holds a letter that can be asked, and every such letter a fitting name.
-void Validate(const Table& table, const std::string& tableName, int maxLength);
+void Validate(const Table& table, const std::string& tableName, int minLength, int maxLength);
 
 }  // namespace MyProject::SelectIncorrectKatakana::KatakanaTestUtils

@@ -13,16 +13,16 @@ namespace MyProject::SelectIncorrectKatakana1 {
 
 PLATFORM_REGISTER_COMPONENT(SelectIncorrectKatakana1Controller, SelectIncorrectKatakana1Controller);
 
-void SelectIncorrectKatakana1Controller::Validate(const Table& table, const std::string& tableName, int maxLength) {
-    SelectIncorrectKatakana::KatakanaTestUtils::Validate(table, tableName, maxLength);
+void SelectIncorrectKatakana1Controller::Validate(const Table& table, const std::string& tableName, int minLength, int maxLength) {
+    SelectIncorrectKatakana::KatakanaTestUtils::Validate(table, tableName, minLength, maxLength);
 }
 
 Platform::Task<> SelectIncorrectKatakana1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const int maxLength = setupData.Row().Int("max_name_length");
+    const int minLength = setupData.Row().Int("min_name_length"), maxLength = setupData.Row().Int("max_name_length");
     const WorkKatakanaLevel3Master& row =
-        KanaTaskTable::FindTaskRow(m_table, setupData, [maxLength](const Table& table, const std::string& name) { Validate(table, name, maxLength); });
+        KanaTaskTable::FindTaskRow(m_table, setupData, [=](const Table& table, const std::string& name) { Validate(table, name, minLength, maxLength); });
     SelectIncorrectKatakana::KatakanaTestUtils::Data data = SelectIncorrectKatakana::KatakanaTestUtils::Get(
-        row, maxLength, KanaTaskTable::TableName(m_table != nullptr, setupData) + " task " + std::to_string(row.TaskId()) + ": ");
+        row, minLength, maxLength, KanaTaskTable::TableName(m_table != nullptr, setupData) + " task " + std::to_string(row.TaskId()) + ": ");
     return m_coreController->SetupAsync(setupData, std::move(data.Katakana), data.Picture);
 }
 

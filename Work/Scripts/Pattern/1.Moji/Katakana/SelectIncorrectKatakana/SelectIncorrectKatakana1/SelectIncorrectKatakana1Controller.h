@@ -25,8 +25,8 @@ public:
     // The task table in place of the row's "tasks", used as it is (a test's rows).
     void SetMasterTable(std::shared_ptr<const Table> table) { m_table = std::move(table); }
     // InvalidOperationException naming the table and the task for a row without a letter that can be
-    // turned over, or with one that no name of at most maxLength letters holds.
-    static void Validate(const Table& table, const std::string& tableName, int maxLength);
+    // turned over, or with one that no name of minLength to maxLength letters holds.
+    static void Validate(const Table& table, const std::string& tableName, int minLength, int maxLength);
 
     Platform::Ref<CharacterIncorrectCore1Controller> m_coreController;
 

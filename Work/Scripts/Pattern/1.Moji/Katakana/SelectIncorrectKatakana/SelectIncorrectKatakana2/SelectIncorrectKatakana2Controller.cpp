@@ -22,29 +22,31 @@ namespace MyProject::SelectIncorrectKatakana2 {
 PLATFORM_REGISTER_COMPONENT(SelectIncorrectKatakana2Controller, SelectIncorrectKatakana2Controller);
 
 namespace {
-// One picture per group with a katakana name of at most maxLength letters; the id filter of the
+// One picture per group with a katakana name of minLength to maxLength letters; the id filter of the
 // character works is not applied here.
-std::vector<const CommonSpriteMaster*> Pool(int maxLength) {
+std::vector<const CommonSpriteMaster*> Pool(int minLength, int maxLength) {
     std::vector<const CommonSpriteMaster*> pool;
-    for (const CommonSpriteMaster* picture : CommonSpriteMasterTable::DistinctAll())
-        if (picture->HasKatakanaName() && static_cast<int>(picture->KatakanaNameCharacters().size()) <= maxLength) pool.push_back(picture);
+    for (const CommonSpriteMaster* picture : CommonSpriteMasterTable::DistinctAll()) {
+        const int length = static_cast<int>(picture->KatakanaNameCharacters().size());
+        if (picture->HasKatakanaName() && length >= minLength && length <= maxLength) pool.push_back(picture);
+    }
     return pool;
 }
 }  // namespace
 
-void SelectIncorrectKatakana2Controller::Validate(const Table& table, const std::string& tableName, int maxLength) {
-    const std::vector<const CommonSpriteMaster*> pool = Pool(maxLength);
+void SelectIncorrectKatakana2Controller::Validate(const Table& table, const std::string& tableName, int minLength, int maxLength) {
+    const std::vector<const CommonSpriteMaster*> pool = Pool(minLength, maxLength);
     KatakanaNamePictures::Validate(
         table, tableName, &SelectIncorrectKatakana::KatakanaTestUtils::IsAskable,
         [&](const std::string& letter) { return !KatakanaNamePictures::KatakanaNameContains(pool, letter).empty(); }, true);
 }
 
 Platform::Task<> SelectIncorrectKatakana2Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
-    const int maxLength = setupData.Row().Int("max_name_length");
+    const int minLength = setupData.Row().Int("min_name_length"), maxLength = setupData.Row().Int("max_name_length");
     const WorkKatakanaLevel3Master& row =
-        KanaTaskTable::FindTaskRow(m_table, setupData, [maxLength](const Table& table, const std::string& name) { Validate(table, name, maxLength); });
+        KanaTaskTable::FindTaskRow(m_table, setupData, [=](const Table& table, const std::string& name) { Validate(table, name, minLength, maxLength); });
     std::string katakana = UsedCharacters::GetCharacterWithoutKatakanaYuWo(SelectIncorrectKatakana::KatakanaTestUtils::Askable(row));
-    const std::vector<const CommonSpriteMaster*> pool = Pool(maxLength);
+    const std::vector<const CommonSpriteMaster*> pool = Pool(minLength, maxLength);
     std::vector<const CommonSpriteMaster*> pictures = UsedCommonSpriteManager::UnusedElementsAtRandom(KatakanaNamePictures::KatakanaNameContains(pool, katakana), 2);
     if (pictures.empty())
         throw Platform::InvalidOperationException(KanaTaskTable::TableName(m_table != nullptr, setupData) + " task " + std::to_string(row.TaskId()) +

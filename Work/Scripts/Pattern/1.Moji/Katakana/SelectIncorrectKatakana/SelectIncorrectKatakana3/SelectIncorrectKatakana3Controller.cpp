@@ -24,8 +24,8 @@ namespace MyProject::SelectIncorrectKatakana3 {
 
 PLATFORM_REGISTER_COMPONENT(SelectIncorrectKatakana3Controller, SelectIncorrectKatakana3Controller);
 
-void SelectIncorrectKatakana3Controller::Validate(const Table& table, const std::string& tableName, int maxLength) {
-    SelectIncorrectKatakana::KatakanaTestUtils::Validate(table, tableName, maxLength);
+void SelectIncorrectKatakana3Controller::Validate(const Table& table, const std::string& tableName, int minLength, int maxLength) {
+    SelectIncorrectKatakana::KatakanaTestUtils::Validate(table, tableName, minLength, maxLength);
 }
 
 Platform::Task<> SelectIncorrectKatakana3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
@@ -33,11 +33,11 @@ Platform::Task<> SelectIncorrectKatakana3Controller::SetupAsync(const WorkMixPat
     const WorkMixPatternSetupData data = setupData;
     m_scene = data.WorkMixScene();
     m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
-    const int maxLength = data.Row().Int("max_name_length");
+    const int minLength = data.Row().Int("min_name_length"), maxLength = data.Row().Int("max_name_length");
     const WorkKatakanaLevel3Master& row =
-        KanaTaskTable::FindTaskRow(m_table, data, [maxLength](const Table& table, const std::string& name) { Validate(table, name, maxLength); });
+        KanaTaskTable::FindTaskRow(m_table, data, [=](const Table& table, const std::string& name) { Validate(table, name, minLength, maxLength); });
     SelectIncorrectKatakana::KatakanaTestUtils::Data pick = SelectIncorrectKatakana::KatakanaTestUtils::Get(
-        row, maxLength, KanaTaskTable::TableName(m_table != nullptr, data) + " task " + std::to_string(row.TaskId()) + ": ");
+        row, minLength, maxLength, KanaTaskTable::TableName(m_table != nullptr, data) + " task " + std::to_string(row.TaskId()) + ": ");
     m_katakana = pick.Katakana;
     m_commonSpriteMaster = pick.Picture;
 

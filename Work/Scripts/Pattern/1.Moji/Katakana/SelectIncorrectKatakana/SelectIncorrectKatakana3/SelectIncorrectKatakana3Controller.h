@@ -33,8 +33,8 @@ public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
     // The task table in place of the row's "tasks", used as it is (a test's rows).
     void SetMasterTable(std::shared_ptr<const Table> table) { m_table = std::move(table); }
-    // As the other wrong-katakana works: a letter to turn over, and a name of at most maxLength letters for it.
-    static void Validate(const Table& table, const std::string& tableName, int maxLength);
+    // As the other wrong-katakana works: a letter to turn over, and a name of minLength to maxLength letters for it.
+    static void Validate(const Table& table, const std::string& tableName, int minLength, int maxLength);
 
     const std::string& Katakana() const { return m_katakana; }
     const std::vector<ClickableCharacterText*>& CharacterButtons() const { return m_characterButtons; }

@@ -1,5 +1,7 @@
 #include "Work/Scripts/Pattern/1.Moji/Katakana/SelectKatakanaName/SelectKatakanaName6/SelectKatakanaName6Controller.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 #include "Base/Scripts/System/Kana/KatakanaUtils.h"
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaTaskMasters.h"
@@ -19,9 +21,17 @@ namespace MyProject::SelectKatakanaName6 {
 PLATFORM_REGISTER_COMPONENT(SelectKatakanaName6Controller, SelectKatakanaName6Controller);
 
 namespace {
+// A name of one repeated letter (モモ) has no other order for its cards and no wrong slot for a card:
+// the fill core never gets one.
+bool HasTwoLetters(const CommonSpriteMaster& picture) {
+    const std::vector<std::string>& letters = picture.KatakanaNameCharacters();
+    return std::adjacent_find(letters.begin(), letters.end(), std::not_equal_to<>()) != letters.end();
+}
+
 KatakanaNamePictures::Pictures Pool(const std::string& katakana, int maxLength) {
     return KatakanaNamePictures::Usable(false, [&](const CommonSpriteMaster& picture) {
-        return picture.IsKatakanaNameContains(katakana) && static_cast<int>(picture.KatakanaNameCharacters().size()) <= maxLength;
+        return picture.IsKatakanaNameContains(katakana) && static_cast<int>(picture.KatakanaNameCharacters().size()) <= maxLength &&
+               HasTwoLetters(picture);
     });
 }
 }  // namespace
