@@ -64,6 +64,7 @@
 #include "Tests/Work/Pattern/1.Moji/TraceLine/TraceLineFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Katakana/KanaPairFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SmallCharacter/KanaSmallFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Katakana/SelectKatakanaName/KanaNameFinders.h"
 
 namespace MyProject {
 
@@ -647,6 +648,17 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"similar_character_select_3", "WorkMixScene", &LongVowelWorks::GapCards},
         {"similar_character_select_4", "WorkMixScene", &KanaKataWorks::NameCardOntoPicture},
         {"similar_character_draw", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"which_hiragana", "WorkMixScene", &KanaNameWorks::NamedPicture},
+        {"select_katakana_name_1", "WorkMixScene", &KanaNameWorks::CircleKatakana},
+        {"select_katakana_name_2", "WorkMixScene", &KanaNameWorks::NamedPicture},
+        {"select_katakana_name_3", "WorkMixScene", &KanaNameWorks::FirstKatakana},
+        {"select_katakana_name_4", "WorkMixScene", &LongVowelWorks::GapCards},
+        {"select_katakana_name_5", "WorkMixScene", &KanaNameWorks::OwnName},
+        {"select_katakana_name_6", "WorkMixScene", &CharacterFillWorks::Finder},
+        {"select_katakana_name_7", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"select_incorrect_katakana_1", "WorkMixScene", &KanaVoicedWorks::TurnedKana},
+        {"select_incorrect_katakana_2", "WorkMixScene", &KanaVoicedWorks::TurnedKanaOfTwo},
+        {"select_incorrect_katakana_3", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
     };
     return works;
 }

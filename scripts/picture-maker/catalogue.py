@@ -114,6 +114,9 @@ ROWS = [
      "はなぢ", -1, False, "#e53935"),
     # A short name beginning with そ, for the word tracing works.
     ("🛷", "そり", 8, False, "#e53935"),
+    # Names beginning with セ, ツ, ム and ル, and a second one for ノ and ワ, for the first-katakana work.
+    ("🧼", "せっけん", 9, False, "#8fd3e8"), ("🌕", "つき", 9, False, "#f5c231"), ("🌾", "むぎ", 7, False, "#e9c46a"),
+    ("🔍", "るーぺ", 9, False, "#9aa3ad"), ("🪚", "のこぎり", 9, False, "#9aa3ad"), ("🦅", "わし", 1, True, "#8a5a36"),
 ]
 
 # One thing drawn in several colours, for the works that split a group by colour: the row of the id

@@ -208,7 +208,7 @@ def achievement_card_pictures():
 # Work thumbnails by the work's kind (letters, numbers, thinking): a card in the kind's colour.
 THUMBNAIL_KINDS = {0: ("#f27a9b", "あ"), 1: ("#4a90d9", "123"), 2: ("#5cb85c", "○△")}
 # Rows without a kind column are told by the first word of their picture's name.
-THUMBNAIL_KIND_BY_WORD = {"addition": 1, "kazu": 1, "shape": 2, "chie": 2}
+THUMBNAIL_KIND_BY_WORD = {"addition": 1, "kazu": 1, "number": 1, "shape": 2, "chie": 2}
 
 
 # Works of one kind that sit side by side on the menu get a mark of their own, so their cards differ.
@@ -287,6 +287,17 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "kanji_add_1": "木+木=？",
                     "kanji_read": "よみかた", "kanji_shape": "かたち", "kanji_same_read_13": "天 雨 あま", "kanji_multi_1": "□□→ 右手", "kanji_mistake_2": "右千？", "kanji_mistake_3": "右千→手", "kanji_okurigana_1": "大きい？", "kanji_okurigana_2": "大い 大きい", "kanji_match_read_2": "「やま」→山", "kanji_reverse_1": "木|", "kanji_reverse_2": "木|→",
                     "trace_hiragana_1": "あ→", "trace_katakana_1": "ア→", "trace_hiragana_sample_1": "おてほん あ", "trace_katakana_sample_1": "おてほん ア", "trace_hiragana_word_1": "い→ぬ", "trace_katakana_word_1": "イ→ヌ", "empty_character_1": "○に かく",
+                    "select_any_hiragana_1": "あ2●", "select_any_hiragana_2": "あ→□", "select_hiragana_1": "あ あ", "select_capital_hiragana_1": "か…", "kana_select": "あ？",
+                    "select_any_number_1": "3●7", "select_any_number_2": "3→□", "number_select": "3？",
+                    "select_katakana": "あ→ア", "select_pair_katakana_1": "か→カ", "select_pair_hiragana_1": "カ→か", "select_pair_katakana_2": "あいう", "select_pair_hiragana_2": "アイウ", "select_pair_katakana_3": "し→シ", "select_pair_hiragana_3": "シ→し", "select_pair_hiragana_4": "ネコ―ねこ", "select_pair_hiragana_5": "ツ→つ", "kana_pair": "あ・ア",
+                    "select_same_hiragana_1": "え→え", "select_same_hiragana_2": "え―え", "kana_same": "おなじ",
+                    "select_any_katakana_1": "ア？", "review_katakana_1": "アイウ？", "select_any_katakana_2": "ネコ？", "select_any_katakana_3": "ネコ→", "katakana_select": "ア",
+                    "similar_character_select_1": "○ひる", "similar_character_select_2": "ほん―けん", "similar_character_select_3": "み□ん", "similar_character_select_4": "ばら？", "similar_character_draw": "○ば", "kana_similar": "あ・お",
+                    "which_hiragana": "いぬ？", "kana_name": "なまえ",
+                    "select_katakana_name_1": "○ヌ", "select_katakana_name_2": "イヌ？", "select_katakana_name_3": "セ…", "select_katakana_name_4": "イ□", "select_katakana_name_5": "え―イヌ", "select_katakana_name_6": "ヌイ→イヌ", "select_katakana_name_7": "○ヌ かく", "katakana_name": "ナマエ",
+                    "select_incorrect_katakana_1": "ヨ？", "select_incorrect_katakana_2": "ヨ？ヨ？", "select_incorrect_katakana_3": "ヨ→かく", "katakana_wrong": "ヘンナ",
+                    "small_character_select_1": "っ・つ", "small_character_select_katakana_1": "ッ・ツ", "small_character_select_2": "っ―つ", "small_character_select_katakana_2": "ッ―ツ", "small_character_trace_1": "っ→", "kana_small": "ちいさい",
+                    "spot_the_difference_character": "ぬぬめ", "kana_spot": "ちがう",
                     }
 
 

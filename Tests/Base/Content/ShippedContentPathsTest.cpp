@@ -585,6 +585,7 @@ TEST_F(ShippedContentPaths, TheWorksCodeHoldsNoTextsOrVoices) {
         {"Work/Scripts/Pattern/1.Moji/CharacterTable/CharacterTableData.cpp", "the kana tables"},
         {"Work/Scripts/Pattern/1.Moji/Hiragana/HiraganaIncorrect/HiraganaIncorrect3/HiraganaIncorrect3Controller.cpp", "katakana that look the same half turned"},
         {"Work/Scripts/Pattern/1.Moji/Katakana/SelectAnyKatakana/Scripts/Common/KatakanaTaskRow.cpp", "the katakana the selection works leave out"},
+        {"Work/Scripts/Pattern/1.Moji/Katakana/SelectIncorrectKatakana/Common/KatakanaTestUtils.h", "katakana that look like their mirror image"},
         {"Work/Scripts/Pattern/1.Moji/Kanji/KanjiGridMaze/Scripts/KanjiAnyMaze1/KanjiAnyMaze1Controller.cpp", "katakana that look like kanji"},
         {"Work/Scripts/Pattern/1.Moji/Kanji/KanjiMaze/KanjiMaze1/KanjiMaze1Controller.cpp", "the kanji of the four ways"},
         {"Work/Scripts/Pattern/1.Moji/Kanji/Scripts/KanjiCore/KanjiCoreBase/KanjiNumberChangeUtils.cpp", "the kanji numerals"},

@@ -1,0 +1,69 @@
+#include "Tests/Work/Pattern/1.Moji/Katakana/SelectKatakanaName/KanaNameFinders.h"
+
+#include <string>
+#include "Platform/Core/Node.h"
+#include "Platform/Text/TextMesh.h"
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
+#include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
+#include "Work/Scripts/Pattern/1.Moji/0.Core/WhichCharacterCore/WhichCharacterCoreController.h"
+#include "Work/Scripts/Pattern/1.Moji/Katakana/SelectKatakanaName/SelectKatakanaName1/SelectKatakanaName1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Katakana/SelectKatakanaName/SelectKatakanaName3/SelectKatakanaName3Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Katakana/SelectKatakanaName/SelectKatakanaName5/SelectKatakanaName5Controller.h"
+
+namespace MyProject::KanaNameWorks {
+
+namespace {
+Platform::Node* Named(Platform::Node* task, bool isRight) {
+    auto* core = task->GetComponentInChildren<WhichCharacterCore::WhichCharacterCoreController>();
+    if (!core) return nullptr;
+    const auto& pictures = core->Pictures();
+    const auto& buttons = core->SpriteButtons();
+    for (size_t i = 0; i < pictures.size() && i < buttons.size(); ++i)
+        if ((pictures[i] == core->Correct()) == isRight) return buttons[i]->GetNode();
+    return nullptr;
+}
+Platform::Node* First(Platform::Node* task, bool isRight) {
+    auto* work = task->GetComponent<SelectKatakanaName3::SelectKatakanaName3Controller>();
+    if (!work) return nullptr;
+    const auto& pictures = work->Pictures();
+    for (size_t i = 0; i < pictures.size() && i < work->m_spriteButtons.size(); ++i)
+        if ((pictures[i] == work->Correct()) == isRight) return work->m_spriteButtons[i]->GetNode();
+    return nullptr;
+}
+Platform::Node* Circle(Platform::Node* task, bool isRight) {
+    auto* work = task->GetComponent<SelectKatakanaName1::SelectKatakanaName1Controller>();
+    if (!work) return nullptr;
+    for (auto* button : work->m_coreController->CharacterButtons())
+        if ((button->Text()->text() == work->Katakana()) == isRight) return button->GetNode();
+    return nullptr;
+}
+}  // namespace
+
+WorkPlayerSupport::AnswerFinder FirstKatakana() {
+    return {[](Platform::Node* task) { return First(task, true); }, [](Platform::Node* task) { return First(task, false); }};
+}
+
+WorkPlayerSupport::AnswerFinder CircleKatakana() {
+    return {[](Platform::Node* task) { return Circle(task, true); }, [](Platform::Node* task) { return Circle(task, false); }};
+}
+
+WorkPlayerSupport::AnswerFinder OwnName() {
+    return WorkPlayerSupport::DragFinder([](Platform::Node* task, bool isRight) {
+        WorkPlayerSupport::Moves moves;
+        auto* work = task->GetComponent<SelectKatakanaName5::SelectKatakanaName5Controller>();
+        Platform::Node* pictureDot = task->Find("Core/SpritePanel1/Dot");
+        if (!work || !pictureDot) return moves;
+        for (const char* panel : {"Core/TextPanel1", "Core/TextPanel2"}) {
+            Platform::Node* text = task->Find(std::string(panel) + "/Body/Text");
+            if (text && (text->GetComponent<Platform::TextMesh>()->text() == work->CorrectText()) == isRight)
+                moves.emplace_back(pictureDot, task->Find(std::string(panel) + "/Dot"));
+        }
+        return moves;
+    });
+}
+
+WorkPlayerSupport::AnswerFinder NamedPicture() {
+    return {[](Platform::Node* task) { return Named(task, true); }, [](Platform::Node* task) { return Named(task, false); }};
+}
+
+}  // namespace MyProject::KanaNameWorks

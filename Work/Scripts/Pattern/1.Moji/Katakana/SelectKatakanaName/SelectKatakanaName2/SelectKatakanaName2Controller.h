@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+#include <string>
+#include "Base/Scripts/Master/Framework/MasterTableObject.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+// The referenced component is complete here, as its serialised field needs.
+#include "Work/Scripts/Pattern/1.Moji/0.Core/WhichCharacterCore/WhichCharacterCoreController.h"
+
+namespace MyProject {
+
+class WorkKatakanaLevel3Master;
+
+namespace SelectKatakanaName2 {
+
+// A katakana of the task row (never ユ or ヲ) and the picture whose katakana name begins with it (or, when
+// none does, holds it), beside two pictures of other names; the name-to-picture core shows the katakana
+// name without readings and owns the task from there.
+class SelectKatakanaName2Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    using Table = MasterTableObject<WorkKatakanaLevel3Master>;
+
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    // The task table in place of the row's "tasks", used as it is (a test's rows).
+    void SetMasterTable(std::shared_ptr<const Table> table) { m_table = std::move(table); }
+    // InvalidOperationException naming the table and the task for a row this work cannot ask from
+    // (KatakanaNamePictures::Validate).
+    static void Validate(const Table& table, const std::string& tableName);
+
+    Platform::Ref<WhichCharacterCore::WhichCharacterCoreController> m_coreController;
+
+private:
+    std::shared_ptr<const Table> m_table;
+
+public:
+    PLATFORM_FIELDS(SelectKatakanaName2Controller, m_coreController)
+};
+
+}  // namespace SelectKatakanaName2
+
+}  // namespace MyProject
