@@ -4,7 +4,6 @@
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaTaskMasters.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterExtensionMethods.h"
-#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/WorkMojiExcludeCommonSpriteIds.h"
 #include "Base/Scripts/System/Kana/HiraganaUtils.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
@@ -22,10 +21,7 @@ namespace MyProject::WhichHiragana {
 PLATFORM_REGISTER_COMPONENT(WhichHiraganaController, WhichHiraganaController);
 
 std::vector<const CommonSpriteMaster*> WhichHiraganaController::Pool() {
-    std::vector<const CommonSpriteMaster*> pool;
-    for (const CommonSpriteMaster& picture : CommonSpriteMasterTable::All())
-        if (WorkMojiExcludeCommonSpriteIds::IsUse(picture)) pool.push_back(&picture);
-    return pool;
+    return WorkMojiExcludeCommonSpriteIds::UsablePictures(false);
 }
 
 std::vector<const CommonSpriteMaster*> WhichHiraganaController::Others(const std::vector<const CommonSpriteMaster*>& pool,

@@ -8,6 +8,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/CharacterIncorrectCore/CharacterIncorrectTurn.h"
 #include "Work/Scripts/Pattern/1.Moji/Katakana/SelectKatakanaName/Common/KatakanaNamePictures.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/WorkMojiExcludeCommonSpriteIds.h"
 
 namespace MyProject::SelectIncorrectKatakana::KatakanaTestUtils {
 
@@ -23,7 +24,7 @@ std::string Askable(const WorkKatakanaLevel3Master& row) {
 }
 
 std::vector<const CommonSpriteMaster*> Holding(const std::string& letter, int minLength, int maxLength) {
-    return KatakanaNamePictures::Usable(false, [&](const CommonSpriteMaster& picture) {
+    return WorkMojiExcludeCommonSpriteIds::UsablePictures(false, [&](const CommonSpriteMaster& picture) {
         const int length = static_cast<int>(picture.KatakanaNameCharacters().size());
         return picture.IsKatakanaNameContains(letter) && length >= minLength && length <= maxLength;
     });

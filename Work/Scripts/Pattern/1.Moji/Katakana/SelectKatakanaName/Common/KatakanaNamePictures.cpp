@@ -3,8 +3,6 @@
 #include <algorithm>
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaTaskMasters.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
-#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
-#include "Base/Scripts/Master/CommonSpriteMaster/WorkMojiExcludeCommonSpriteIds.h"
 #include "Base/Scripts/System/Kana/KatakanaUtils.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Diagnostics/Exceptions.h"
@@ -13,18 +11,6 @@
 namespace MyProject::KatakanaNamePictures {
 
 std::vector<std::string> Letters(const WorkKatakanaLevel3Master& row) { return Sorvel::StringExtensionMethods::SplitByOneCharacter(row.Katakanas()); }
-
-Pictures Usable(bool onePerGroup, const std::function<bool(const CommonSpriteMaster&)>& keep) {
-    Pictures pool;
-    auto add = [&](const CommonSpriteMaster& picture) {
-        if (WorkMojiExcludeCommonSpriteIds::IsUse(picture) && keep(picture)) pool.push_back(&picture);
-    };
-    if (onePerGroup)
-        for (const CommonSpriteMaster* picture : CommonSpriteMasterTable::DistinctAll()) add(*picture);
-    else
-        for (const CommonSpriteMaster& picture : CommonSpriteMasterTable::All()) add(picture);
-    return pool;
-}
 
 Pictures KatakanaNameStartsWith(const Pictures& pool, const std::string& katakana) {
     Pictures out;

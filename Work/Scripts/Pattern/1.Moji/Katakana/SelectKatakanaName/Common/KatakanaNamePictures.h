@@ -22,8 +22,6 @@ using LetterTest = std::function<bool(const std::string& letter)>;
 // The row's letters, one a string.
 std::vector<std::string> Letters(const WorkKatakanaLevel3Master& row);
 
-// The pictures character works use, of the whole catalogue or the first of each group, that meet keep.
-Pictures Usable(bool onePerGroup, const std::function<bool(const CommonSpriteMaster&)>& keep);
 Pictures KatakanaNameStartsWith(const Pictures& pool, const std::string& katakana);
 Pictures KatakanaNameContains(const Pictures& pool, const std::string& katakana);
 // The pictures whose katakana name begins with the letter, or, when none does, those holding it.

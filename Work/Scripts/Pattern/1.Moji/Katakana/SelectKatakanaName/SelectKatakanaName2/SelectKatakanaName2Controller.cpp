@@ -13,6 +13,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/1.Moji/Katakana/SelectKatakanaName/Common/KatakanaNamePictures.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/WorkMojiExcludeCommonSpriteIds.h"
 
 namespace MyProject::SelectKatakanaName2 {
 
@@ -20,7 +21,7 @@ PLATFORM_REGISTER_COMPONENT(SelectKatakanaName2Controller, SelectKatakanaName2Co
 
 namespace {
 KatakanaNamePictures::Pictures Pool() {
-    return KatakanaNamePictures::Usable(true, [](const CommonSpriteMaster&) { return true; });
+    return WorkMojiExcludeCommonSpriteIds::UsablePictures(true);
 }
 }  // namespace
 

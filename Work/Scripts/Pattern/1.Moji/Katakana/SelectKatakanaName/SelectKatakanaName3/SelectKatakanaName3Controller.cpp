@@ -21,6 +21,7 @@
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/1.Moji/0.Core/WhichCharacterCore/PictureNameAnswer.h"
 #include "Work/Scripts/Pattern/1.Moji/Katakana/SelectKatakanaName/Common/KatakanaNamePictures.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/WorkMojiExcludeCommonSpriteIds.h"
 
 namespace MyProject::SelectKatakanaName3 {
 
@@ -28,7 +29,7 @@ PLATFORM_REGISTER_COMPONENT(SelectKatakanaName3Controller, SelectKatakanaName3Co
 
 namespace {
 KatakanaNamePictures::Pictures Pool() {
-    return KatakanaNamePictures::Usable(false, [](const CommonSpriteMaster&) { return true; });
+    return WorkMojiExcludeCommonSpriteIds::UsablePictures(false);
 }
 }  // namespace
 
@@ -56,7 +57,7 @@ Platform::Task<> SelectKatakanaName3Controller::SetupAsync(const WorkMixPatternS
     m_correct = correct;
 
     // The wrong pictures may hold the letter, but never begin with it.
-    KatakanaNamePictures::Pictures others = KatakanaNamePictures::Usable(true, [&](const CommonSpriteMaster& picture) {
+    KatakanaNamePictures::Pictures others = WorkMojiExcludeCommonSpriteIds::UsablePictures(true, [&](const CommonSpriteMaster& picture) {
         return &picture != m_correct && picture.HasKatakanaName() && !picture.IsKatakanaNameStartsWith(m_katakana);
     });
     m_buttons.clear();

@@ -14,6 +14,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/1.Moji/Katakana/SelectKatakanaName/Common/KatakanaNamePictures.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/WorkMojiExcludeCommonSpriteIds.h"
 
 namespace MyProject::SelectKatakana4 {
 
@@ -21,7 +22,7 @@ PLATFORM_REGISTER_COMPONENT(SelectKatakanaName4Controller, SelectKatakanaName4Co
 
 namespace {
 KatakanaNamePictures::Pictures Pool(const std::string& katakana, int maxLength) {
-    return KatakanaNamePictures::Usable(true, [&](const CommonSpriteMaster& picture) {
+    return WorkMojiExcludeCommonSpriteIds::UsablePictures(true, [&](const CommonSpriteMaster& picture) {
         return picture.IsKatakanaNameContains(katakana) && static_cast<int>(picture.KatakanaNameCharacters().size()) <= maxLength;
     });
 }

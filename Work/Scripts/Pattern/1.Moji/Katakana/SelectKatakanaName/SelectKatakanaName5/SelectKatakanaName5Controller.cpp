@@ -14,6 +14,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/1.Moji/Katakana/SelectKatakanaName/Common/KatakanaNamePictures.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/WorkMojiExcludeCommonSpriteIds.h"
 
 namespace MyProject::SelectKatakanaName5 {
 
@@ -21,7 +22,7 @@ PLATFORM_REGISTER_COMPONENT(SelectKatakanaName5Controller, SelectKatakanaName5Co
 
 namespace {
 KatakanaNamePictures::Pictures Pool(int maxLength) {
-    return KatakanaNamePictures::Usable(true, [&](const CommonSpriteMaster& picture) {
+    return WorkMojiExcludeCommonSpriteIds::UsablePictures(true, [&](const CommonSpriteMaster& picture) {
         return picture.HasKatakanaName() && static_cast<int>(picture.KatakanaNameCharacters().size()) <= maxLength;
     });
 }

@@ -15,6 +15,7 @@
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 #include "Work/Scripts/Pattern/1.Moji/Katakana/SelectKatakanaName/Common/KatakanaNamePictures.h"
+#include "Base/Scripts/Master/CommonSpriteMaster/WorkMojiExcludeCommonSpriteIds.h"
 
 namespace MyProject::SelectKatakanaName6 {
 
@@ -29,7 +30,7 @@ bool HasTwoLetters(const CommonSpriteMaster& picture) {
 }
 
 KatakanaNamePictures::Pictures Pool(const std::string& katakana, int maxLength) {
-    return KatakanaNamePictures::Usable(false, [&](const CommonSpriteMaster& picture) {
+    return WorkMojiExcludeCommonSpriteIds::UsablePictures(false, [&](const CommonSpriteMaster& picture) {
         return picture.IsKatakanaNameContains(katakana) && static_cast<int>(picture.KatakanaNameCharacters().size()) <= maxLength &&
                HasTwoLetters(picture);
     });

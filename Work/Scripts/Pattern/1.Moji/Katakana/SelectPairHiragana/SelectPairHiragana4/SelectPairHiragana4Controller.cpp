@@ -5,7 +5,6 @@
 #include "Base/Master/KanaWorkMaster/Master/Generated/Scripts/Runtime/KanaTaskMasters.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
-#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/WorkMojiExcludeCommonSpriteIds.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
 #include "Base/Scripts/System/CommonSpriteLoader/CommonSpriteLoader.h"
@@ -40,13 +39,11 @@ using DragConnectCharacterCore::TextPanel;
 namespace Kana = Sorvel::StringHiraganaKatakanaExtensionMethods;
 
 std::vector<const CommonSpriteMaster*> SelectPairHiragana4Controller::Candidates(const std::string& katakana, int maxNameLength) {
-    std::vector<const CommonSpriteMaster*> out;
-    for (const CommonSpriteMaster& picture : CommonSpriteMasterTable::All()) {
-        if (!WorkMojiExcludeCommonSpriteIds::IsUse(picture) || picture.KatakanaName().empty()) continue;
-        if (static_cast<int>(Sorvel::StringExtensionMethods::SplitByOneCharacter(picture.Name()).size()) > maxNameLength) continue;
-        if (picture.ContainsName(true, katakana)) out.push_back(&picture);
-    }
-    return out;
+    return WorkMojiExcludeCommonSpriteIds::UsablePictures(false, [&](const CommonSpriteMaster& picture) {
+        return !picture.KatakanaName().empty() &&
+               static_cast<int>(Sorvel::StringExtensionMethods::SplitByOneCharacter(picture.Name()).size()) <= maxNameLength &&
+               picture.ContainsName(true, katakana);
+    });
 }
 
 std::string SelectPairHiragana4Controller::WrongForm(const std::string& correctText, const std::string& katakana, const std::string& replacement) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 #include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMaster.h"
-#include "Base/Scripts/Master/CommonSpriteMaster/CommonSpriteMasterTable.h"
 #include "Base/Scripts/Master/CommonSpriteMaster/WorkMojiExcludeCommonSpriteIds.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCharacters.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
@@ -12,10 +11,7 @@
 namespace MyProject::KatakanaPictures {
 
 std::vector<const CommonSpriteMaster*> Usable() {
-    std::vector<const CommonSpriteMaster*> out;
-    for (const CommonSpriteMaster& picture : CommonSpriteMasterTable::All())
-        if (WorkMojiExcludeCommonSpriteIds::IsUse(picture) && picture.HasKatakanaName()) out.push_back(&picture);
-    return out;
+    return WorkMojiExcludeCommonSpriteIds::UsablePictures(false, [](const CommonSpriteMaster& picture) { return picture.HasKatakanaName(); });
 }
 
 const CommonSpriteMaster* ForKatakana(const std::string& katakana) {
