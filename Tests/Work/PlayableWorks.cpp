@@ -65,6 +65,7 @@
 #include "Tests/Work/Pattern/1.Moji/Katakana/KanaPairFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SmallCharacter/KanaSmallFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Katakana/SelectKatakanaName/KanaNameFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Onomatopoeia/OnomatopoeiaFinders.h"
 
 namespace MyProject {
 
@@ -659,6 +660,15 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"select_incorrect_katakana_1", "WorkMixScene", &KanaVoicedWorks::TurnedKana},
         {"select_incorrect_katakana_2", "WorkMixScene", &KanaVoicedWorks::TurnedKanaOfTwo},
         {"select_incorrect_katakana_3", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        // The sound-word works and the kana-removal word games.
+        {"onomatopoeia_1", "WorkMixScene", &OnomatopoeiaFinders::Lines},
+        {"onomatopoeia_2", "WorkMixScene", &OnomatopoeiaFinders::Cards},
+        {"onomatopoeia_3", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"onomatopoeia_4", "WorkMixScene", &OnomatopoeiaFinders::PictureForWord},
+        {"onomatopoeia_5", "WorkMixScene", &OnomatopoeiaFinders::SentenceForPicture},
+        {"raccoon_dog_1", "WorkMixScene", &OnomatopoeiaFinders::RemovalPicture},
+        {"raccoon_dog_2", "WorkMixScene", &OnomatopoeiaFinders::RemovalTaps},
+        {"raccoon_dog_3", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
     };
     return works;
 }

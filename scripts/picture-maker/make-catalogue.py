@@ -299,6 +299,10 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "small_character_select_1": "っ・つ", "small_character_select_katakana_1": "ッ・ツ", "small_character_select_2": "っ―つ", "small_character_select_katakana_2": "ッ―ツ", "small_character_trace_1": "っ→", "kana_small": "ちいさい",
                     "spot_the_difference_character": "ぬぬめ", "kana_spot": "ちがう",
                     }
+# The sound-word works and the kana-removal word games.
+THUMBNAIL_LABELS.update({"onomatopoeia_1": "え―わん", "onomatopoeia_2": "わん→え", "onomatopoeia_3": "わん○", "onomatopoeia_4": "わん？",
+                         "onomatopoeia_5": "えの ぶん", "sound_word": "わんわん", "raccoon_dog_1": "たいたぬ", "raccoon_dog_2": "いぬた？",
+                         "raccoon_dog_3": "いたぬ→いぬ", "kana_removal": "ぬく"})
 
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a

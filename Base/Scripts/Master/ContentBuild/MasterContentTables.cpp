@@ -34,6 +34,7 @@
 #include "Base/Master/TrumpMaster/Master/Generated/Scripts/Runtime/WorkTrumpSpriteMaster.h"
 #include "Base/Master/WordMazeMaster/Master/Generated/Scripts/Runtime/WordMazeMasters.h"
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkOnomatopoeia1PatternMaster.h"
+#include "Base/Master/RaccoonDogMaster/Master/Generated/Scripts/Runtime/WorkRaccoonDog1Master.h"
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkParticlePatternMasters.h"
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkThingPatternMasters.h"
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkVerbPatternMaster.h"
@@ -163,6 +164,12 @@ std::map<std::string, Value> Make() {
         {"work_handwriting_recognition_pattern", &F<WorkHandwritingRecognitionPatternMaster>::Run},
         {"work_stroke_order_pattern", &F<WorkStrokeOrderPatternMaster>::Run},
         {"work_onomatopoeia_1_pattern", &F<WorkOnomatopoeia1PatternMaster>::Run},
+        // The sound-word works and the kana-removal word games.
+        {"work_onomatopoeia_1_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_onomatopoeia_3_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_raccoon_dog_1", &F<WorkRaccoonDog1Master>::Run},
+        {"work_raccoon_dog_2", &F<WorkRaccoonDog1Master>::Run},
+        {"work_raccoon_dog_3", &F<WorkRaccoonDog1Master>::Run},
         {"work_particle_1_pattern", &F<WorkParticle1PatternMaster>::Run},
         {"work_particle_2_pattern", &F<WorkParticle2PatternMaster>::Run},
         {"work_thing_pattern", &F<WorkThingPatternMaster>::Run},
