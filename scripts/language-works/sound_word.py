@@ -9,6 +9,7 @@ replaced, everything else in the tables is kept. Then run `master_content_build 
 
     scripts/language-works/sound_word.py
 """
+import re
 import sys
 from pathlib import Path
 
@@ -37,24 +38,24 @@ def plain(text):
 SOUND_WORDS = [
     ("あひるが", "があがあ", "", "なく", ANIMAL, "35"),
     ("ことりが", "ちゅんちゅん", "", "なく", ANIMAL, "34"),
-    ("にわとりが", "こけこっこー", "と  ", "なく", ANIMAL, "20"),
+    ("にわとりが", "こけこっこー", "", "なく", ANIMAL, "20"),
     ("ねずみが", "ちゅうちゅう", "", "なく", ANIMAL, "16"),
-    ("はとが", "くるっくー", "と  ", "なく", ANIMAL, "23"),
+    ("はとが", "くるっくー", "", "なく", ANIMAL, "23"),
     ("ふくろうが", "ほうほう", "", "なく", ANIMAL, "22"),
-    ("うまが", "ひひーん", "と  ", "なく", ANIMAL, "11"),
-    ("ぞうが", "ぱおーん", "と  ", "なく", ANIMAL, "4"),
+    ("うまが", "ひひーん", "", "なく", ANIMAL, "11"),
+    ("ぞうが", "ぱおーん", "", "なく", ANIMAL, "4"),
     ("さるが", "きいきい", "", "なく", ANIMAL, "8"),
-    ("おおかみが", "わおーん", "と  ", "なく", ANIMAL, "37"),
+    ("おおかみが", "わおーん", "", "なく", ANIMAL, "37"),
     ("こおろぎが", "ころころ", "", "なく", ANIMAL, "49"),
-    ("らいおんが", "がおー", "と  ", "ほえる", ANIMAL, "6"),
+    ("らいおんが", "がおー", "", "ほえる", ANIMAL, "6"),
     ("でんしゃが", "がたんごとん", "", "はしる", OTHER, "152"),
     ("すずが", "ちりんちりん", "", "なる", OTHER, "213"),
     ("でんわが", "りんりん", "", "なる", OTHER, "181"),
-    ("ひこうきが", "びゅーん", "と  ", "とぶ", OTHER, "154"),
+    ("ひこうきが", "びゅーん", "", "とぶ", OTHER, "154"),
     ("かたつむりが", "のろのろ", "", "すすむ", OTHER, "50"),
     ("ふうせんが", "ふわふわ", "", "うかぶ", OTHER, "183"),
-    ("めざましどけいが", "じりりりん", "と  ", "なる", OTHER, "174"),
-    ("くるまが", "ぶっぶー", "と  ", "はしる", OTHER, "130"),
+    ("めざましどけいが", "じりりりん", "", "なる", OTHER, "174"),
+    ("くるまが", "ぶっぶー", "", "はしる", OTHER, "130"),
     ("ぱんを", "もぐもぐ", "", "たべる", OTHER, "73"),
     ("ぎゅうにゅうを", "ごくごく", "", "のむ", OTHER, "80"),
     ("あかちゃんが", "すやすや", "", "ねむる", OTHER, "225"),
@@ -231,7 +232,8 @@ def header_voices(*titles):
     for title in titles:
         for v in title["voices"]:
             if v.startswith("work_header"):
-                out[v[:-len(".ogg")]] = plain(title["text"]).replace("\n", "  ")
+                # A value's own voice plays before it: the header reads only what follows the value.
+                out[v[:-len(".ogg")]] = re.sub(r"^「\{[^}]*\}」", "", plain(title["text"])).replace("\n", "  ")
     return out
 
 

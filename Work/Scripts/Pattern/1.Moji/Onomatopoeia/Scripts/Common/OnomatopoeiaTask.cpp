@@ -4,6 +4,7 @@
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkOnomatopoeia1PatternMaster.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Master/Partial/Interface/IHasPatternIdMasterExtensionMethods.h"
+#include "Base/Scripts/System/Utils/MyProjectUtils.h"
 #include "Base/Scripts/UI/StringSplitter/SmallCharacterUtils.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
@@ -73,7 +74,7 @@ WrittenSentence WriteSentence(const std::string& text1, const std::string& word,
     int index = -1;
     for (int i = static_cast<int>(characters.size()) - 1; i >= 0; --i) {
         const std::string& c = characters[static_cast<size_t>(i)];
-        if (c != "ー" && !SmallCharacterUtils::HasSmallCharacter(c)) {
+        if (!MyProjectUtils::IsProlongedSoundMark(c) && !SmallCharacterUtils::HasSmallCharacter(c)) {
             index = i;
             break;
         }
