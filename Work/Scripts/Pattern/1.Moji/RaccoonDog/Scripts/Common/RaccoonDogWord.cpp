@@ -15,6 +15,7 @@
 #include "Platform/Diagnostics/Exceptions.h"
 #include "Platform/Tween/Sequence.h"
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenJumpOneShot/TweenJumpOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedCommonSpriteManager.h"
@@ -103,6 +104,23 @@ std::vector<int> InsertEach(std::vector<std::string>& characters, const std::vec
 void InsertInside(std::vector<std::string>& characters, const std::string& kana) {
     const int length = static_cast<int>(characters.size());
     characters.insert(characters.begin() + Sorvel::RandomUtils::Range(1, length), kana);
+}
+
+std::vector<ClickableCharacterText*> CloneCharacterButtons(ClickableCharacterText* source, const std::vector<std::string>& characters, float layoutSpacing,
+                                                           const std::function<void(int, ClickableCharacterText*)>& onTap) {
+    std::vector<ClickableCharacterText*> buttons = CloneExtensionMethods::Clone(source, static_cast<int>(characters.size()), layoutSpacing);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        ClickableCharacterText* button = buttons[i];
+        const int index = static_cast<int>(i);
+        button->Setup(characters[i], [onTap, index, button] { onTap(index, button); });
+    }
+    return buttons;
+}
+
+SplitButtons Split(const std::vector<ClickableCharacterText*>& buttons, const std::function<bool(size_t)>& isRemoved) {
+    SplitButtons out;
+    for (size_t i = 0; i < buttons.size(); ++i) (isRemoved(i) ? out.removed : out.kept).push_back(buttons[i]);
+    return out;
 }
 
 Platform::Task<> CloseWordAsync(const Platform::Component* owner, std::vector<ClickableCharacterText*> kept, float layoutSpacing,

@@ -44,6 +44,17 @@ void InsertEverywhere(std::vector<std::string>& characters, const std::string& k
 std::vector<int> InsertEach(std::vector<std::string>& characters, const std::vector<std::string>& kanas);
 void InsertInside(std::vector<std::string>& characters, const std::string& kana);
 
+// One button per character in a centred row, each showing its character; onTap(index, button).
+std::vector<ClickableCharacterText*> CloneCharacterButtons(ClickableCharacterText* source, const std::vector<std::string>& characters, float layoutSpacing,
+                                                           const std::function<void(int, ClickableCharacterText*)>& onTap);
+
+// The buttons of the slipped-in kana and the others, each in list order.
+struct SplitButtons {
+    std::vector<ClickableCharacterText*> removed;
+    std::vector<ClickableCharacterText*> kept;
+};
+SplitButtons Split(const std::vector<ClickableCharacterText*>& buttons, const std::function<bool(size_t)>& isRemoved);
+
 // The end of every game once the answer is right: the kept buttons slide together into one centred
 // row, hop one after another along the picture's name voice, the picture hops, and the correct delay.
 Platform::Task<> CloseWordAsync(const Platform::Component* owner, std::vector<ClickableCharacterText*> kept, float layoutSpacing,

@@ -62,11 +62,10 @@ Platform::Task<> RaccoonDog1Controller::SetupAsync(const WorkMixPatternSetupData
     const auto sprites =
         co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(std::vector<const ILoadableSprite*>(m_choices.begin(), m_choices.end()), this);
     if (!alive) co_return;
-    m_characterButtons = CloneExtensionMethods::Clone(m_characterButtonSource.Get(), static_cast<int>(m_characters.size()), m_characterButtonLayoutSpacing);
-    for (size_t i = 0; i < m_characterButtons.size(); ++i) {
-        const std::string character = m_characters[i];
-        m_characterButtons[i]->Setup(character, [this, character] { VoiceUtils::Play(this, character, m_scene); });
-    }
+    m_characterButtons = RaccoonDog::CloneCharacterButtons(m_characterButtonSource.Get(), m_characters, m_characterButtonLayoutSpacing,
+                                                           [this](int index, ClickableCharacterText*) {
+                                                               VoiceUtils::Play(this, m_characters[static_cast<size_t>(index)], m_scene);
+                                                           });
     m_spriteButtons = CloneExtensionMethods::Clone(m_spriteButtonSource.Get(), static_cast<int>(m_choices.size()), m_spriteButtonLayoutSpacing);
     std::vector<std::optional<std::string>> labels;
     for (const CommonSpriteMaster* p : m_choices) labels.emplace_back(p->Name());
@@ -95,17 +94,16 @@ Platform::Task<> RaccoonDog1Controller::AnswerAsync(int index, SpriteButtonWithC
         co_return;
     }
     TweenCheckmarkExtensionMethods::PlayCheckmarkIn(button);
-    std::vector<ClickableCharacterText*> removed;
-    std::vector<ClickableCharacterText*> kept;
-    for (size_t i = 0; i < m_characters.size(); ++i) (m_characters[i] == m_incorrectCharacter ? removed : kept).push_back(m_characterButtons[i]);
-    TweenScaleOneShot1To0ExtensionMethods::PlayScaleOneShot1To0(removed);
-    for (ClickableCharacterText* b : kept) {
+    const RaccoonDog::SplitButtons split =
+        RaccoonDog::Split(m_characterButtons, [this](size_t i) { return m_characters[i] == m_incorrectCharacter; });
+    TweenScaleOneShot1To0ExtensionMethods::PlayScaleOneShot1To0(split.removed);
+    for (ClickableCharacterText* b : split.kept) {
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(b);
         SetColorComponentExtensionMethods::MarkAsRed2(b);
     }
     co_await WorkMixConst::DelayCorrectSeconds(this);
     if (!alive) co_return;
-    co_await RaccoonDog::CloseWordAsync(this, kept, m_characterButtonLayoutSpacing, m_voicePlayer.get(), *m_picture, button);
+    co_await RaccoonDog::CloseWordAsync(this, split.kept, m_characterButtonLayoutSpacing, m_voicePlayer.get(), *m_picture, button);
     if (!alive) co_return;
     co_await m_scene->Answer();
 }

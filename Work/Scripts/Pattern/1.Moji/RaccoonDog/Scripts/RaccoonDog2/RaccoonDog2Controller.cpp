@@ -48,12 +48,8 @@ Platform::Task<> RaccoonDog2Controller::SetupAsync(const WorkMixPatternSetupData
     const Platform::Ref<Platform::Component> alive(this);
     const auto sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*m_picture, this);
     if (!alive) co_return;
-    m_characterButtons = CloneExtensionMethods::Clone(m_characterButtonSource.Get(), static_cast<int>(m_characters.size()), m_characterButtonLayoutSpacing);
-    for (size_t i = 0; i < m_characterButtons.size(); ++i) {
-        ClickableCharacterText* button = m_characterButtons[i];
-        const int index = static_cast<int>(i);
-        button->Setup(m_characters[i], [this, index, button] { AnswerAsync(index, button); });
-    }
+    m_characterButtons = RaccoonDog::CloneCharacterButtons(m_characterButtonSource.Get(), m_characters, m_characterButtonLayoutSpacing,
+                                                           [this](int index, ClickableCharacterText* button) { AnswerAsync(index, button); });
     std::shared_ptr<WorkVoicePlayer> player = m_voicePlayer;
     const CommonSpriteMaster* picture = m_picture;
     m_spriteButton->Setup(std::optional<std::string>(std::string()), sprite, [player, picture] { player->Play(*picture); });
@@ -80,15 +76,13 @@ Platform::Task<> RaccoonDog2Controller::AnswerAsync(int index, ClickableCharacte
     if (m_correctIndices.Remove(index)) co_return;
     co_await WorkMixConst::DelayCorrectSeconds(this);
     if (!alive) co_return;
-    std::vector<ClickableCharacterText*> removed;
-    std::vector<ClickableCharacterText*> kept;
-    for (size_t i = 0; i < m_characterButtons.size(); ++i)
-        (std::find(m_incorrectIndexes.begin(), m_incorrectIndexes.end(), static_cast<int>(i)) != m_incorrectIndexes.end() ? removed : kept)
-            .push_back(m_characterButtons[i]);
-    TweenScaleOneShot1To0ExtensionMethods::PlayScaleOneShot1To0(removed);
+    const RaccoonDog::SplitButtons split = RaccoonDog::Split(m_characterButtons, [this](size_t i) {
+        return std::find(m_incorrectIndexes.begin(), m_incorrectIndexes.end(), static_cast<int>(i)) != m_incorrectIndexes.end();
+    });
+    TweenScaleOneShot1To0ExtensionMethods::PlayScaleOneShot1To0(split.removed);
     co_await WorkMixConst::DelayCorrectSecondsShort(this);
     if (!alive) co_return;
-    co_await RaccoonDog::CloseWordAsync(this, kept, m_characterButtonLayoutSpacing, m_voicePlayer.get(), *m_picture, m_spriteButton.Get());
+    co_await RaccoonDog::CloseWordAsync(this, split.kept, m_characterButtonLayoutSpacing, m_voicePlayer.get(), *m_picture, m_spriteButton.Get());
     if (!alive) co_return;
     co_await m_scene->Answer();
 }

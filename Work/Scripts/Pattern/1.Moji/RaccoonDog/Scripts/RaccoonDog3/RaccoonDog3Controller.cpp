@@ -43,11 +43,10 @@ Platform::Task<> RaccoonDog3Controller::SetupAsync(const WorkMixPatternSetupData
     const Platform::Ref<Platform::Component> alive(this);
     const auto sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*m_picture, this);
     if (!alive) co_return;
-    m_characterButtons = CloneExtensionMethods::Clone(m_characterButtonSource.Get(), static_cast<int>(m_characters.size()), m_characterButtonLayoutSpacing);
-    for (size_t i = 0; i < m_characterButtons.size(); ++i) {
-        const std::string character = m_characters[i];
-        m_characterButtons[i]->Setup(character, [this, character] { VoiceUtils::Play(this, character, nullptr); });
-    }
+    m_characterButtons = RaccoonDog::CloneCharacterButtons(m_characterButtonSource.Get(), m_characters, m_characterButtonLayoutSpacing,
+                                                           [this](int index, ClickableCharacterText*) {
+                                                               VoiceUtils::Play(this, m_characters[static_cast<size_t>(index)], nullptr);
+                                                           });
     std::shared_ptr<WorkVoicePlayer> player = m_voicePlayer;
     const CommonSpriteMaster* picture = m_picture;
     m_spriteButton->Setup(std::optional<std::string>(std::string()), sprite, [player, picture] { player->Play(*picture); });
@@ -60,19 +59,18 @@ Platform::Task<> RaccoonDog3Controller::OnPlayCorrectAsync() {
     const Platform::Ref<Platform::Component> alive(this);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_spriteButton.Get());
     VoiceUtils::Play(this, m_incorrectCharacter, m_scene);
-    std::vector<ClickableCharacterText*> removed;
-    std::vector<ClickableCharacterText*> kept;
-    for (size_t i = 0; i < m_characters.size(); ++i) (m_characters[i] == m_incorrectCharacter ? removed : kept).push_back(m_characterButtons[i]);
-    for (ClickableCharacterText* button : removed) {
+    const RaccoonDog::SplitButtons split =
+        RaccoonDog::Split(m_characterButtons, [this](size_t i) { return m_characters[i] == m_incorrectCharacter; });
+    for (ClickableCharacterText* button : split.removed) {
         TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(button);
         SetColorComponentExtensionMethods::MarkAsRed2(button);
     }
     co_await WorkMixConst::DelayCorrectSeconds(this);
     if (!alive) co_return;
-    TweenScaleOneShot1To0ExtensionMethods::PlayScaleOneShot1To0(removed);
+    TweenScaleOneShot1To0ExtensionMethods::PlayScaleOneShot1To0(split.removed);
     co_await WorkMixConst::DelayCorrectSecondsShort(this);
     if (!alive) co_return;
-    co_await RaccoonDog::CloseWordAsync(this, kept, m_characterButtonLayoutSpacing, m_voicePlayer.get(), *m_picture, m_spriteButton.Get());
+    co_await RaccoonDog::CloseWordAsync(this, split.kept, m_characterButtonLayoutSpacing, m_voicePlayer.get(), *m_picture, m_spriteButton.Get());
 }
 
 }  // namespace MyProject::RaccoonDog::RaccoonDog3
