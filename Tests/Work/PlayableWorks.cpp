@@ -65,6 +65,7 @@
 #include "Tests/Work/Pattern/1.Moji/Katakana/KanaPairFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SmallCharacter/KanaSmallFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Katakana/SelectKatakanaName/KanaNameFinders.h"
+#include "Tests/Work/Pattern/1.Moji/SortPuzzle/LanguagePuzzleFinders.h"
 
 namespace MyProject {
 
@@ -659,6 +660,9 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"select_incorrect_katakana_1", "WorkMixScene", &KanaVoicedWorks::TurnedKana},
         {"select_incorrect_katakana_2", "WorkMixScene", &KanaVoicedWorks::TurnedKanaOfTwo},
         {"select_incorrect_katakana_3", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        // The language puzzles (1.Moji/SortPuzzle/OnomatopoeiaSortPuzzle, PictureDrag): a wrong order is no miss.
+        {"onomatopoeia_sort_puzzle_1", "WorkMixScene", &LanguagePuzzleFinders::SoundWordCards, WorkResult::AllCorrect},
+        {"picture_drag_1", "WorkMixScene", &LanguagePuzzleFinders::PictureStrips, WorkResult::AllCorrect},
     };
     return works;
 }
