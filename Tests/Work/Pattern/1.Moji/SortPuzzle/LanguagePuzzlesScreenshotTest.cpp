@@ -1,7 +1,10 @@
 // The language puzzles headless in their host at 1920 x 1080, the first and the last mission's first
-// task after its play-in: every picture, card and strip inside the 19.2 x 10.8 work area. The frames
-// are written to $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
+// task after its play-in: every picture, card and strip inside the 19.2 x 10.8 work area; then the
+// first mission's row slid into order, shown as it closes. The frames are written to
+// $MYPROJECT_WORK_SHOTS (else the test's data folder) to be looked at.
 #include <memory>
+#include <string>
+#include <vector>
 #include <tuple>
 #include <gtest/gtest.h>
 #include "Platform/Core/Log.h"
@@ -13,7 +16,11 @@
 #include "Support/ShotFolder.h"
 #include "Tests/Base/Scripts/UI/Dialog/DialogTestSupport.h"
 #include "Tests/Support/WorkPlayer/WorkPlayer.h"
+#include "Platform/UI/UITestInput.h"
+#include "Tests/Work/Pattern/1.Moji/SortPuzzle/SortPuzzleRow.h"
 #include "Tests/Work/TestWork/TestChoiceWork.h"
+#include "Work/Scripts/Pattern/1.Moji/SortPuzzle/OnomatopoeiaSortPuzzle/Scripts/OnomatopoeiaSortPuzzle1/OnomatopoeiaSortPuzzle1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/SortPuzzle/PictureDrag/Scripts/PictureDrag1/PictureDrag1Controller.h"
 
 namespace MyProject {
 namespace {
@@ -41,6 +48,21 @@ TEST(LanguagePuzzlesScreenshot, TheFirstAndLastMissionsFitTheWorkArea) {
             EXPECT_LE(bounds.max().y, 5.4f) << renderer->GetNode()->Name();
         }
         window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / shot).string());
+        if (mission != 1) continue;
+
+        // Card k belongs in place k: each place from the left takes its card.
+        std::vector<SortPuzzle::NumberCard*> cards;
+        if (auto* words = task->GetComponent<OnomatopoeiaSortPuzzle::OnomatopoeiaSortPuzzle1::OnomatopoeiaSortPuzzle1Controller>()) cards = words->Cards();
+        if (auto* strips = task->GetComponent<PictureDrag::PictureDrag1::PictureDrag1Controller>()) cards = strips->Cards();
+        ASSERT_FALSE(cards.empty());
+        for (size_t place = 0; place < cards.size(); ++place) {
+            const std::vector<SortPuzzle::NumberCard*> row = SortPuzzleRow::LeftToRight(cards);
+            if (row[place] == cards[place]) continue;
+            Platform::UITestInput::DragTo(cards[place]->GetNode(), row[place]->GetNode(), 10);
+            player.Step(40);
+        }
+        player.Step(75);
+        window->Device().ReadBackBuffer().WritePng((TestSupport::ShotFolder("MYPROJECT_WORK_SHOTS") / (std::string("solved_") + shot)).string());
     }
     Platform::Log::SetEcho(true);
 }
