@@ -75,7 +75,7 @@ Platform::Task<> PictureDrag1Controller::SetupAsync(const WorkMixPatternSetupDat
     SpriteRendererExtensionMethods::SetSpriteAndScale2(m_sampleSpriteRenderer.Get(), picture);
     for (size_t k = 0; k < m_numberCards.size(); ++k) {
         SetSpriteComponentExtensionMethods::SetSprite2All(m_numberCards[k], pieces[k]);
-        SetSizeComponentExtensionMethods::SetSize2All(m_numberCards[k], glm::vec2(pieces.front()->bounds().size()));
+        SetSizeComponentExtensionMethods::SetSize2(m_numberCards[k], glm::vec2(pieces.front()->bounds().size()));
         if (auto* collider = m_numberCards[k]->GetNode()->GetComponentInChildren<Platform::BoxCollider2D>()) collider->SetSize(glm::vec2(pieces[k]->bounds().size()));
     }
 
