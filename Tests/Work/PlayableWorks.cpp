@@ -66,6 +66,7 @@
 #include "Tests/Work/Pattern/1.Moji/SmallCharacter/KanaSmallFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Katakana/SelectKatakanaName/KanaNameFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Onomatopoeia/OnomatopoeiaFinders.h"
+#include "Tests/Work/Pattern/1.Moji/SortPuzzle/LanguagePuzzleFinders.h"
 
 namespace MyProject {
 
@@ -669,6 +670,9 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"raccoon_dog_1", "WorkMixScene", &OnomatopoeiaFinders::RemovalPicture},
         {"raccoon_dog_2", "WorkMixScene", &OnomatopoeiaFinders::RemovalTaps},
         {"raccoon_dog_3", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        // The language puzzles (1.Moji/SortPuzzle/OnomatopoeiaSortPuzzle, PictureDrag): a wrong order is no miss.
+        {"onomatopoeia_sort_puzzle_1", "WorkMixScene", &LanguagePuzzleFinders::SoundWordCards, WorkResult::AllCorrect},
+        {"picture_drag_1", "WorkMixScene", &LanguagePuzzleFinders::PictureStrips, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -303,6 +303,8 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
 THUMBNAIL_LABELS.update({"onomatopoeia_1": "え―わん", "onomatopoeia_2": "わん→え", "onomatopoeia_3": "わん○", "onomatopoeia_4": "わん？",
                          "onomatopoeia_5": "えの ぶん", "sound_word": "わんわん", "raccoon_dog_1": "たいたぬ", "raccoon_dog_2": "いぬた？",
                          "raccoon_dog_3": "いたぬ→いぬ", "kana_removal": "ぬく"})
+# The language puzzles (scripts/language-works/puzzles.py).
+THUMBNAIL_LABELS.update({"onomatopoeia_sort_puzzle_1": "わん⇄わん", "picture_drag_1": "え⇄え", "language_puzzle": "ならべて"})
 
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a
@@ -1129,6 +1131,38 @@ TABLE_PICTURE_SCENES = {
 SCENES.update({path: {**scene, "width": 600, "height": 600} for path, scene in TABLE_PICTURE_SCENES.items()})
 SCENE_TABLES = {"work_particle_1_pattern": ("f",), "work_character_table_picture_1_pattern": ("b",), "work_particle_2_pattern": ("i", "j"), "work_sentence_adjective_3_pattern": ("a1",),
                 "work_sentence_particle_2_pattern": ("a1",), "work_sentence_time_1_pattern": ("a1",)}
+
+# The picture strip puzzle's pictures (scripts/language-works/puzzles.py): wide scenes with something
+# different from left to right, so every upright strip can be told from its neighbours.
+PICTURE_DRAG_SCENES = {
+    "Sprites/picture_drag/001": _scene("park", ("🌳", 0.12, 0.46, 0.5), ("🐕", 0.34, 0.66, 0.4), ("🧒", 0.55, 0.56, 0.5), ("⚽", 0.72, 0.8, 0.2),
+                                       ("🌷", 0.88, 0.78, 0.26), ("☀", 0.86, 0.18, 0.26)),
+    "Sprites/picture_drag/002": _scene("river", ("⛵", 0.14, 0.4, 0.42), ("🐟", 0.36, 0.76, 0.26), ("🐳", 0.6, 0.7, 0.46), ("🦆", 0.86, 0.56, 0.28),
+                                       ("☁", 0.48, 0.16, 0.24)),
+    "Sprites/picture_drag/003": _scene("forest", ("🌲", 0.1, 0.46, 0.56), ("🐻", 0.32, 0.6, 0.5), ("🍄", 0.5, 0.82, 0.2), ("🐿", 0.66, 0.7, 0.3),
+                                       ("🌳", 0.88, 0.44, 0.56)),
+    "Sprites/picture_drag/004": _scene("sky", ("🎈", 0.12, 0.32, 0.4), ("🐦", 0.34, 0.2, 0.24), ("☁", 0.54, 0.3, 0.3), ("✈", 0.74, 0.22, 0.3),
+                                       ("🏠", 0.88, 0.74, 0.36), ("🌻", 0.3, 0.84, 0.22)),
+    "Sprites/picture_drag/005": _scene("room", ("🛏", 0.16, 0.7, 0.44), ("🐈", 0.4, 0.72, 0.32), ("🧸", 0.58, 0.72, 0.3), ("🪑", 0.76, 0.68, 0.36),
+                                       ("🕰", 0.9, 0.26, 0.24), ("🖼", 0.5, 0.22, 0.26)),
+    "Sprites/picture_drag/006": _scene("field", ("🐘", 0.16, 0.56, 0.56), ("🦒", 0.42, 0.46, 0.62), ("🦓", 0.66, 0.64, 0.42), ("🦁", 0.88, 0.68, 0.38),
+                                       ("☀", 0.6, 0.14, 0.22)),
+    "Sprites/picture_drag/007": _scene("pool", ("🐢", 0.14, 0.68, 0.36), ("🏊", 0.38, 0.6, 0.42), ("🦩", 0.62, 0.42, 0.44), ("🐠", 0.86, 0.78, 0.26),
+                                       ("🌴", 0.86, 0.26, 0.34)),
+    "Sprites/picture_drag/008": _scene("sand", ("🌴", 0.12, 0.42, 0.54), ("🦀", 0.34, 0.8, 0.26), ("🏰", 0.56, 0.64, 0.4), ("🐚", 0.74, 0.84, 0.2),
+                                       ("⛱", 0.88, 0.56, 0.42)),
+    "Sprites/picture_drag/009": _scene("road", ("🏫", 0.16, 0.44, 0.52), ("🚌", 0.44, 0.66, 0.44), ("🚦", 0.66, 0.46, 0.4), ("🚗", 0.86, 0.74, 0.32),
+                                       ("🌞", 0.9, 0.14, 0.2)),
+    "Sprites/picture_drag/010": _scene("table", ("🍙", 0.12, 0.76, 0.3), ("🍰", 0.32, 0.74, 0.34), ("🍎", 0.5, 0.78, 0.26), ("🍉", 0.7, 0.76, 0.34),
+                                       ("🍓", 0.88, 0.8, 0.24), ("🌸", 0.5, 0.26, 0.26)),
+    "Sprites/picture_drag/011": _scene("park", ("🏠", 0.14, 0.46, 0.5), ("🐓", 0.36, 0.72, 0.32), ("🐄", 0.6, 0.64, 0.46), ("🐖", 0.84, 0.74, 0.34),
+                                       ("🌈", 0.56, 0.18, 0.34)),
+    "Sprites/picture_drag/012": _scene("sky", ("🚀", 0.12, 0.36, 0.44), ("⭐", 0.32, 0.16, 0.22), ("🌙", 0.54, 0.24, 0.3), ("🛸", 0.76, 0.34, 0.34),
+                                       ("🌳", 0.9, 0.7, 0.36), ("🐇", 0.36, 0.8, 0.26)),
+}
+# 960 pixels wide: two to six strips cut it into whole pixels.
+SCENES.update({path: {**scene, "width": 960, "height": 576} for path, scene in PICTURE_DRAG_SCENES.items()})
+SCENE_TABLES["work_picture_drag_1_pattern"] = ("b",)
 
 
 def scene_pictures():

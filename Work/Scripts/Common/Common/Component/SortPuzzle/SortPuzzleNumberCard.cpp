@@ -66,7 +66,7 @@ void NumberCard::Update() {
     const glm::vec3 here = localPosition();
     glm::vec3 velocity{m_currentVelocity, 0.0f, 0.0f};
     const glm::vec3 next = UISmoothButtonAnimation::SmoothDamp({here.x, 0.0f, 0.0f}, {m_layoutPositions[static_cast<size_t>(m_index)].x, 0.0f, 0.0f}, velocity,
-                                                               SMOOTH_TIME, Platform::Time::unscaledDeltaTime());
+                                                               SMOOTH_TIME, m_isScaledTime ? Platform::Time::deltaTime() : Platform::Time::unscaledDeltaTime());
     m_currentVelocity = velocity.x;
     SetLocalPositionX(next.x);
 }

@@ -67,6 +67,8 @@ public:
 
     Platform::Ref<Platform::SortingGroup> m_sortingGroup;
     Platform::Ref<DragShadowBase> m_dragShadow;
+    // Glides on the scaled frame time (a paused game holds it), else on the unscaled one.
+    bool m_isScaledTime = false;
 
 private:
     DragState m_state;
@@ -81,7 +83,7 @@ private:
     int m_index = 0;
 
 public:
-    PLATFORM_FIELDS(NumberCard, m_sortingGroup, m_dragShadow)
+    PLATFORM_FIELDS(NumberCard, m_sortingGroup, m_dragShadow, m_isScaledTime)
 };
 
 }  // namespace MyProject::SortPuzzle

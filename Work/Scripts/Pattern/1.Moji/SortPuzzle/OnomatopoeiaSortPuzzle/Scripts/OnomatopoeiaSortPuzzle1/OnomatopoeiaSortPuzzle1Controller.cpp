@@ -1,0 +1,126 @@
+#include "Work/Scripts/Pattern/1.Moji/SortPuzzle/OnomatopoeiaSortPuzzle/Scripts/OnomatopoeiaSortPuzzle1/OnomatopoeiaSortPuzzle1Controller.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+#include "Base/Master/Generated/Scripts/Enum/CommonSpriteColorType/CommonSpriteColorType.h"
+#include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkOnomatopoeia1PatternMaster.h"
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/Master/CommonSpriteColorMaster/CommonSpriteColorTypeExtensionMethods.h"
+#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
+#include "Platform/Core/Exceptions.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Common/Common/Component/SortPuzzle/SortPuzzleClose.h"
+#include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
+#include "Work/Scripts/Common/Common/Tween/SetTextComponent/SetTextComponent.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedColorTypes.h"
+#include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
+#include "Work/Scripts/Common/Common/Utils/SortPuzzleUtils.h"
+#include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
+
+namespace MyProject::OnomatopoeiaSortPuzzle::OnomatopoeiaSortPuzzle1 {
+
+PLATFORM_REGISTER_COMPONENT(OnomatopoeiaSortPuzzle1Controller, OnomatopoeiaSortPuzzle1Controller);
+
+using SortPuzzle::NumberCard;
+
+namespace {
+// The closing hops run over the word's short voice, not the long one the row answers for.
+class ShortVoice final : public IHasVoiceFileName {
+public:
+    explicit ShortVoice(std::string voiceFileName) : m_voiceFileName(std::move(voiceFileName)) {}
+    const std::string& VoiceFileName() const override { return m_voiceFileName; }
+
+private:
+    std::string m_voiceFileName;
+};
+}  // namespace
+
+bool OnomatopoeiaSortPuzzle1Controller::Spells(const std::vector<std::string>& word, const std::vector<NumberCard*>& cards, const std::vector<NumberCard*>& row) {
+    if (row.size() != word.size()) return false;
+    for (size_t place = 0; place < row.size(); ++place) {
+        const auto card = std::find(cards.begin(), cards.end(), row[place]);
+        if (card == cards.end() || word[static_cast<size_t>(card - cards.begin())] != word[place]) return false;
+    }
+    return true;
+}
+
+Platform::Task<> OnomatopoeiaSortPuzzle1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    m_scene = setupData.WorkMixScene();
+    m_workVoicePlayer = WorkVoicePlayer::Create(this, m_scene);
+
+    const WorkTaskPatternMaster& task = KanaTaskTable::FindTaskRow<WorkTaskPatternMaster>(setupData, [](const auto&, const std::string&) {});
+    const std::string& patternsPath = setupData.Row().TablePath("patterns");
+    const int patternId = UsedPatternIds::GetUnusedPatternId(task);
+    m_patternMaster = KanaTaskTable::PatternRowIn(setupData.Tables().Get<WorkOnomatopoeia1PatternMaster>("patterns"), patternsPath, patternId);
+    if (!m_patternMaster) throw Platform::InvalidOperationException(patternsPath + ": no pattern " + std::to_string(patternId));
+
+    m_characters = Sorvel::StringExtensionMethods::SplitByOneCharacter(m_patternMaster->Onomatopoeia());
+    const int count = static_cast<int>(m_characters.size());
+    // A word longer than the template has scales and colours for would read past them.
+    if (count < 1 || static_cast<size_t>(count) > m_scales.size() || static_cast<size_t>(count) > m_colorTypes.size())
+        throw Platform::InvalidOperationException(patternsPath + ": pattern " + std::to_string(patternId) + " has " + std::to_string(count) +
+                                                  " characters, more than the card row holds");
+
+    // Place k shows character order[k]: card i starts at the place that shows it.
+    const std::vector<int> order = SortPuzzleUtils::ShuffleAllDistinctSafe(m_characters);
+    std::vector<int> startPlace;
+    m_numberCards = NumberCard::CloneScrambled(m_numberCardSource.Get(), order, m_layoutSpacing, m_layoutPositions, startPlace);
+    m_arrows = CloneExtensionMethods::Clone(m_arrowSpriteRendererSource.Get(), count - 1, m_layoutSpacing);
+
+    const float scale = m_scales[static_cast<size_t>(count - 1)];
+    const std::vector<CommonSpriteColorType> colorTypes = UsedColorTypes::UnusedElementsAtRandom(m_colorTypes, count);
+    const std::vector<Platform::Color> colors = CommonSpriteColorTypeExtensionMethods::GetMostLightColors(colorTypes);
+
+    std::shared_ptr<Platform::Sprite> sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*m_patternMaster, this);
+    if (Platform::Node* scaleBase = m_scaleBase.Get()) scaleBase->SetLocalScale({scale, scale, 1.0f});
+    SpriteRendererExtensionMethods::SetSpriteAndScale2(m_spriteRenderer.Get(), sprite);
+    if (ButtonEvent* button = m_spriteButton.Get())
+        button->SetOnClick([this] { m_workVoicePlayer->Play(m_patternMaster->ShortVoiceFileName(), true); });
+
+    for (size_t k = 0; k < m_numberCards.size(); ++k) {
+        const std::string character = m_characters[k];
+        m_numberCards[k]->Setup(
+            m_numberCards, startPlace[k], m_layoutPositions,
+            [this, character] {
+                m_dragTutorial->Stop();
+                if (std::optional<std::string> voice = VoiceUtils::GetVoiceFileName(character)) m_workVoicePlayer->Play(*voice, true);
+            },
+            [this](NumberCard* card) { NumberCard::Reorder(m_numberCards, card, m_layoutPositions); }, [this] { AnswerAsync().Forget(); });
+        SetColorComponentExtensionMethods::SetColor2(m_numberCards[k], colors[k]);
+        SetTextComponentExtensionMethods::SetText2(m_numberCards[k], character);
+    }
+
+    setupData.SetRowTitle({});
+
+    TweenSequenceInExtensionMethods::TweenSequenceIn(NumberCard::InPlaceOrder(m_numberCards));
+    TweenSequenceInExtensionMethods::TweenSequenceIn(m_arrows, false);
+
+    if (const auto [from, to] = NumberCard::HintMove(m_numberCards, order); from) m_dragTutorial->Setup(setupData.IsFirstMissionAndFirstTask(), from, to);
+}
+
+Platform::Task<> OnomatopoeiaSortPuzzle1Controller::AnswerAsync() {
+    auto block = TapBlocker::Block("OnomatopoeiaSortPuzzle1.Answer");
+    if (std::any_of(m_numberCards.begin(), m_numberCards.end(), [](const NumberCard* card) { return card->IsDown; })) co_return;
+    const std::vector<NumberCard*> row = NumberCard::InPlaceOrder(m_numberCards);
+    if (!Spells(m_characters, m_numberCards, row)) co_return;
+    NumberCard::Lock(m_numberCards);
+    co_await SortPuzzle::CloseSolvedAsync(this, row, m_arrows, m_spriteRenderer.Get(), m_tweenCheckmark.Get(), m_workVoicePlayer.get(), m_correctLayoutSpacing,
+                                          ShortVoice(m_patternMaster->ShortVoiceFileName()));
+    co_await m_scene->Answer();
+}
+
+}  // namespace MyProject::OnomatopoeiaSortPuzzle::OnomatopoeiaSortPuzzle1
