@@ -67,6 +67,7 @@
 #include "Tests/Work/Pattern/1.Moji/Katakana/SelectKatakanaName/KanaNameFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Onomatopoeia/OnomatopoeiaFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SortPuzzle/LanguagePuzzleFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Particle/ParticleAFinders.h"
 
 namespace MyProject {
 
@@ -673,6 +674,10 @@ const std::vector<PlayableWork>& PlayableWorks() {
         // The language puzzles (1.Moji/SortPuzzle/OnomatopoeiaSortPuzzle, PictureDrag): a wrong order is no miss.
         {"onomatopoeia_sort_puzzle_1", "WorkMixScene", &LanguagePuzzleFinders::SoundWordCards, WorkResult::AllCorrect},
         {"picture_drag_1", "WorkMixScene", &LanguagePuzzleFinders::PictureStrips, WorkResult::AllCorrect},
+        // particle works: sentence choice and fill choice
+        {"particle_2", "WorkMixScene", &ParticleAWorks::ChooseSentence},
+        {"particle_12", "WorkMixScene", &ParticleAWorks::ChooseLongerParticleSentence},
+        {"particle_13", "WorkMixScene", &ParticleAWorks::FillParticle},
     };
     return works;
 }
