@@ -65,6 +65,8 @@
 #include "Tests/Work/Pattern/1.Moji/Katakana/KanaPairFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SmallCharacter/KanaSmallFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Katakana/SelectKatakanaName/KanaNameFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Question/QuestionWorkFinders.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/PassTime/PassTimeWorkFinders.h"
 
 namespace MyProject {
 
@@ -659,6 +661,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"select_incorrect_katakana_1", "WorkMixScene", &KanaVoicedWorks::TurnedKana},
         {"select_incorrect_katakana_2", "WorkMixScene", &KanaVoicedWorks::TurnedKanaOfTwo},
         {"select_incorrect_katakana_3", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        // The reading and listening question works and the story works.
+        {"question_1", "WorkMixScene", &QuestionWorks::ReadAndChoose},
+        {"question_listen_1", "WorkMixScene", &QuestionWorks::ListenAndChoose},
+        {"pass_time_6", "WorkMixScene", &PassTimeWorks::NextPicture},
+        {"pass_time_5", "WorkMixScene", &PassTimeWorks::TwoPictures},
+        {"pass_time_2", "WorkMixScene", &PassTimeWorks::StoryRow},
     };
     return works;
 }

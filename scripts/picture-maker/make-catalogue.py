@@ -22,6 +22,7 @@ sys.path.insert(0, HERE)
 from catalogue import COLOUR_VARIANTS, ROWS, SMALL, SMALL_WIDTH  # noqa: E402
 import appearing_pictures  # noqa: E402
 import puzzle_pictures  # noqa: E402
+import question_story_pictures  # noqa: E402
 import spot_the_change  # noqa: E402
 import sub_categories  # noqa: E402
 
@@ -298,6 +299,9 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "select_incorrect_katakana_1": "ヨ？", "select_incorrect_katakana_2": "ヨ？ヨ？", "select_incorrect_katakana_3": "ヨ→かく", "katakana_wrong": "ヘンナ",
                     "small_character_select_1": "っ・つ", "small_character_select_katakana_1": "ッ・ツ", "small_character_select_2": "っ―つ", "small_character_select_katakana_2": "ッ―ツ", "small_character_trace_1": "っ→", "kana_small": "ちいさい",
                     "spot_the_difference_character": "ぬぬめ", "kana_spot": "ちがう",
+                    # The reading question and story works.
+                    "question_1": "よむ？", "question_listen_1": "きく？", "question": "こたえ",
+                    "pass_time_6": "1→？", "pass_time_5": "1→？？", "pass_time_2": "12？", "pass_time": "つぎは",
                     }
 
 
@@ -1216,6 +1220,7 @@ def main(argv):
     pictures += stage_pictures()
     pictures += word_pictures(rows)
     pictures += sentence_pictures()
+    pictures += question_story_pictures.pictures(_scene, BACKDROPS)
     pictures += kanji_word_pictures()
     pictures += kanji_mirror_pictures()
     pictures += scene_pictures()
