@@ -3,7 +3,8 @@
 story row): their kinds and rows in Resources/Work/Rows/chie_pass_time.json, the task and story picture tables,
 missions, catalogue rows, the menu folder and the voices of titles and sentences. Run again after editing the
 lists below; rows of these works are replaced, everything else in the tables is kept. Then run
-`master_content_build Resources` and `scripts/picture-maker/make-catalogue.py` (which draws the pictures,
+`build/master_content_build Resources work work_folder work_order work_pass_time_1 work_pass_time_1_pattern` and
+`scripts/picture-maker/make-catalogue.py` (which draws the pictures,
 scripts/picture-maker/question_story_pictures.py).
 
     scripts/language-works/pass_time.py

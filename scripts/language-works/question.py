@@ -2,7 +2,9 @@
 """Writes the reading and listening question works: their kinds and rows in Resources/Work/Rows/moji_question.json,
 the task and question tables, missions, catalogue rows, the menu folder and the voices of titles, texts and
 questions. Run again after editing the lists below; rows of these works are replaced, everything else in the
-tables is kept. Then run `master_content_build Resources` and `scripts/picture-maker/make-catalogue.py`
+tables is kept. Then run
+`build/master_content_build Resources work work_folder work_order work_question_1 work_question_1_pattern` and
+`scripts/picture-maker/make-catalogue.py`
 (which draws the pictures, scripts/picture-maker/question_story_pictures.py).
 
     scripts/language-works/question.py
