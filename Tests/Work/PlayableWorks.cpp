@@ -68,6 +68,8 @@
 #include "Tests/Work/Pattern/1.Moji/Onomatopoeia/OnomatopoeiaFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SortPuzzle/LanguagePuzzleFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Particle/ParticleAFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Question/QuestionWorkFinders.h"
+#include "Tests/Work/Pattern/3.Chie/Misc/PassTime/PassTimeWorkFinders.h"
 
 namespace MyProject {
 
@@ -678,6 +680,12 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"particle_2", "WorkMixScene", &ParticleAWorks::ChooseSentence},
         {"particle_12", "WorkMixScene", &ParticleAWorks::ChooseLongerParticleSentence},
         {"particle_13", "WorkMixScene", &ParticleAWorks::FillParticle},
+        // The reading and listening question works and the story works.
+        {"question_1", "WorkMixScene", &QuestionWorks::ReadAndChoose},
+        {"question_listen_1", "WorkMixScene", &QuestionWorks::ListenAndChoose},
+        {"pass_time_6", "WorkMixScene", &PassTimeWorks::NextPicture},
+        {"pass_time_5", "WorkMixScene", &PassTimeWorks::TwoPictures},
+        {"pass_time_2", "WorkMixScene", &PassTimeWorks::StoryRow},
     };
     return works;
 }

@@ -22,6 +22,7 @@ sys.path.insert(0, HERE)
 from catalogue import COLOUR_VARIANTS, ROWS, SMALL, SMALL_WIDTH  # noqa: E402
 import appearing_pictures  # noqa: E402
 import puzzle_pictures  # noqa: E402
+import question_story_pictures  # noqa: E402
 import spot_the_change  # noqa: E402
 import sub_categories  # noqa: E402
 
@@ -300,6 +301,9 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "spot_the_difference_character": "ぬぬめ", "kana_spot": "ちがう",
                     # particle works (scripts/language-works/particle_a.py)
                     "particle": "を・に", "particle_2": "が？を？", "particle_12": "へ・で", "particle_13": "「？」",
+                    # The reading question and story works.
+                    "question_1": "よむ？", "question_listen_1": "きく？", "question": "こたえ",
+                    "pass_time_6": "1→？", "pass_time_5": "1→？？", "pass_time_2": "12？", "pass_time": "つぎは",
                     }
 # The sound-word works and the kana-removal word games.
 THUMBNAIL_LABELS.update({"onomatopoeia_1": "え―わん", "onomatopoeia_2": "わん→え", "onomatopoeia_3": "わん○", "onomatopoeia_4": "わん？",
@@ -1260,6 +1264,7 @@ def main(argv):
     pictures += stage_pictures()
     pictures += word_pictures(rows)
     pictures += sentence_pictures()
+    pictures += question_story_pictures.pictures(_scene, BACKDROPS)
     pictures += kanji_word_pictures()
     pictures += kanji_mirror_pictures()
     pictures += scene_pictures()

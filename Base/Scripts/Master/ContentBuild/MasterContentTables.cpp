@@ -27,6 +27,8 @@
 #include "Base/Master/MazeTaskMaster/Master/Generated/Scripts/Runtime/MazeTaskMasters.h"
 #include "Base/Master/MoneyMaster/Master/Generated/Scripts/Runtime/WorkMoneyCoinMasters.h"
 #include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/WorkSentencePatternMasters.h"
+#include "Base/Master/ReadingStoryMaster/Master/Generated/Scripts/Runtime/WorkPassTime1Masters.h"
+#include "Base/Master/ReadingStoryMaster/Master/Generated/Scripts/Runtime/WorkQuestion1Masters.h"
 #include "Base/Master/ThinkingMazeMaster/Master/Generated/Scripts/Runtime/ThinkingMazeMasters.h"
 #include "Base/Master/ThinkingPictureMaster/Master/Generated/Scripts/Runtime/ThinkingPatternMasters.h"
 #include "Base/Master/ThinkingHiddenNumberMaster/Master/Generated/Scripts/Runtime/WorkWisdomHiddenNumber1PatternMaster.h"
@@ -222,6 +224,11 @@ std::map<std::string, Value> Make() {
         {"work_iroironahikaku_pattern", &F<WorkIroironahikakuPatternMaster>::Run},
         {"work_empty_character_1", &F<WorkTaskPatternMaster>::Run},
         {"work_empty_character_1_pattern", &F<WorkEmptyCharacter1PatternMaster>::Run},
+        // The reading question and story works.
+        {"work_question_1", &F<WorkQuestion1Master>::Run},
+        {"work_question_1_pattern", &F<WorkQuestion1PatternMaster>::Run},
+        {"work_pass_time_1", &F<WorkPassTime1Master>::Run},
+        {"work_pass_time_1_pattern", &F<WorkPassTime1PatternMaster>::Run},
     };
 }
 

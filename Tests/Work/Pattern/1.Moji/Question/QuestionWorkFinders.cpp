@@ -1,0 +1,69 @@
+#include "Tests/Work/Pattern/1.Moji/Question/QuestionWorkFinders.h"
+
+#include <string>
+#include <vector>
+#include "Base/Master/ReadingStoryMaster/Master/Generated/Scripts/Runtime/WorkQuestion1Masters.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Rows/WorkRow.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Text/TextMesh.h"
+#include "Platform/UI/UITestInput.h"
+#include "Work/Scripts/Common/Common/Component/ListenButton/ListenButton.h"
+#include "Work/Scripts/Pattern/1.Moji/Question/Scripts/Question1/Question1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/QuestionListen1/Scripts/QuestionListen1Controller.h"
+
+namespace MyProject::QuestionWorks {
+
+namespace {
+// The right answer of the question whose text the shown layout holds.
+std::string RightAnswer(const std::vector<Platform::Ref<Platform::TextMesh>>& texts, const char* rowId) {
+    std::string shown;
+    for (const auto& text : texts)
+        if (text->GetNode()->ActiveInHierarchy()) shown = text->text();
+    const auto questions = WorkQuestion1PatternMaster::LoadTableObject(WorkRows::FindShipped(rowId)->TablePath("questions"));
+    for (const WorkQuestion1PatternMaster& question : *questions)
+        if (question.ShownSentence() == shown) return question.Correct();
+    return {};
+}
+
+template <class TWork>
+Platform::Node* AnswerButton(Platform::Node* task, bool isRight, const char* rowId) {
+    auto* work = task ? task->GetComponent<TWork>() : nullptr;
+    if (!work) return nullptr;
+    const std::string right = RightAnswer(work->m_sentenceTexts, rowId);
+    if (right.empty()) return nullptr;
+    for (ClickableCharacterText* button : work->TextButtons())
+        if ((button->Text()->text() == right) == isRight) return button->GetNode();
+    return nullptr;
+}
+}  // namespace
+
+WorkPlayerSupport::AnswerFinder ReadAndChoose() {
+    return {[](Platform::Node* task) { return AnswerButton<Question1Controller>(task, true, "question_1_1"); },
+            [](Platform::Node* task) { return AnswerButton<Question1Controller>(task, false, "question_1_1"); }};
+}
+
+WorkPlayerSupport::AnswerFinder ListenAndChoose() {
+    WorkPlayerSupport::AnswerFinder finder;
+    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
+        if (!task) return false;
+        auto* listen = task->GetComponentInChildren<ListenButton>();
+        Platform::Node* target = AnswerButton<QuestionListen1Controller>(task, isRight, "question_listen_1_1");
+        if (!listen || !target) return false;
+        // The answers come in once the question has been heard to its end.
+        if (target->LocalScale().x < 1.0f) {
+            Platform::UITestInput::Tap(listen->GetNode());
+            for (int k = 0; k < 1200 && target->LocalScale().x < 1.0f; ++k) player.Step();
+        }
+        Platform::UITestInput::Tap(target);
+        if (!isRight) {
+            player.Step(3);
+            for (int k = 0; k < 600 && TapBlocker::IsBlock(); ++k) player.Step();
+        }
+        return true;
+    };
+    return finder;
+}
+
+}  // namespace MyProject::QuestionWorks

@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+// The referenced components are complete here, as their serialised fields need.
+#include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
+#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
+#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/Ref.h"
+#include "Platform/Core/Serialization/Fields.h"
+#include "Platform/Render/SpriteRenderer.h"
+#include "Platform/Text/TextMesh.h"
+#include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
+#include "Work/Scripts/Pattern/1.Moji/Question/Scripts/Common/QuestionScreen.h"
+
+namespace MyProject {
+
+class IWorkMixScene;
+class WorkVoicePlayer;
+
+// A picture with a short text to read and a written question on it; the child taps the right answer among
+// the word buttons. Text and question are read aloud on a tap. A wrong tap is one miss.
+class Question1Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+public:
+    Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
+    const std::vector<ClickableCharacterText*>& TextButtons() const { return m_textButtons; }
+    const std::vector<std::string>& Choices() const { return m_choices; }
+
+    std::vector<Platform::Ref<Platform::Node>> m_panels;
+    std::vector<Platform::Ref<Platform::SpriteRenderer>> m_spriteRenderers;
+    std::vector<Platform::Ref<ButtonEvent>> m_sentenceButtons;
+    std::vector<Platform::Ref<Platform::TextMesh>> m_sentenceTexts;
+    Platform::Ref<Platform::TextMesh> m_questionText;
+    Platform::Ref<ButtonEvent> m_questionButton;
+    Platform::Ref<ClickableCharacterText> m_textButtonSource;
+    // Both from the work row when not handed in.
+    std::shared_ptr<const QuestionScreen::Table> m_masterTable;
+    std::shared_ptr<const QuestionScreen::PatternTable> m_patternMasterTable;
+    float m_textButtonLayoutSpacing = 4.0f;
+
+private:
+    Platform::Task<> AnswerAsync(int index, ClickableCharacterText* textButton);
+
+    IWorkMixScene* m_scene = nullptr;
+    std::shared_ptr<WorkVoicePlayer> m_workVoicePlayer;
+    std::string m_correct;
+    std::vector<std::string> m_choices;
+    std::vector<ClickableCharacterText*> m_textButtons;
+
+public:
+    PLATFORM_FIELDS(Question1Controller, m_panels, m_spriteRenderers, m_sentenceButtons, m_sentenceTexts, m_questionText, m_questionButton,
+                    m_textButtonSource, m_textButtonLayoutSpacing)
+};
+
+}  // namespace MyProject

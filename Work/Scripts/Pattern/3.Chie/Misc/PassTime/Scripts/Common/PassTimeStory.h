@@ -1,0 +1,48 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+#include "Base/Scripts/Master/Framework/MasterTableObject.h"
+#include "Platform/Tasks/Task.h"
+
+namespace Platform {
+class Component;
+class Sprite;
+}  // namespace Platform
+
+namespace MyProject {
+class WorkMixPatternSetupData;
+class WorkPassTime1Master;
+class WorkPassTime1PatternMaster;
+}  // namespace MyProject
+
+// What the three story works share: their task and story picture tables, the story and branch a task
+// draws, the picture rows picked from the story, and their pictures and voices loaded together.
+namespace MyProject::PassTime::PassTimeStory {
+
+using Table = MasterTableObject<WorkPassTime1Master>;
+using PatternTable = MasterTableObject<WorkPassTime1PatternMaster>;
+using Rows = std::vector<const WorkPassTime1PatternMaster*>;
+using SpritePtr = std::shared_ptr<Platform::Sprite>;
+
+struct Task {
+    const WorkPassTime1Master* row = nullptr;
+    int branch = 0;
+    // The table the task's pictures come from.
+    const PatternTable* patterns = nullptr;
+};
+
+// The task row of the setup (from the given tables, else the work row's "tasks" and "pictures") and one of
+// its branches at random. No row for the task: InvalidOperationException naming the table.
+Task Draw(std::shared_ptr<const Table>& table, std::shared_ptr<const PatternTable>& patterns, const WorkMixPatternSetupData& setupData);
+
+// The rows of the group that pass the filter, ordered by step, table order kept among equal steps.
+Rows OfGroup(const PatternTable& patterns, int groupId, const std::function<bool(const WorkPassTime1PatternMaster&)>& filter);
+
+// The pictures of the rows in their order, awaited together with their voices.
+Platform::Task<std::vector<SpritePtr>> LoadAsync(const Platform::Component* owner, const Rows& rows);
+
+// The picture of a row of the loaded set; none when it is not in it.
+SpritePtr SpriteOf(const Rows& loaded, const std::vector<SpritePtr>& sprites, const WorkPassTime1PatternMaster* row);
+
+}  // namespace MyProject::PassTime::PassTimeStory
