@@ -299,6 +299,9 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "small_character_select_1": "っ・つ", "small_character_select_katakana_1": "ッ・ツ", "small_character_select_2": "っ―つ", "small_character_select_katakana_2": "ッ―ツ", "small_character_trace_1": "っ→", "kana_small": "ちいさい",
                     "spot_the_difference_character": "ぬぬめ", "kana_spot": "ちがう",
                     }
+# The particle card, handwriting and line works (scripts/language-works/particle_b.py).
+THUMBNAIL_LABELS.update({"particle_1": "いぬ□", "particle_11": "□まで", "particle_5": "いぬ○", "particle_15": "○で かく",
+                         "particle_3": "え―ぶん", "particle_4": "え―が？"})
 
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a

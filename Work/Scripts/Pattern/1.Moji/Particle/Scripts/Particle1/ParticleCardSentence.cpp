@@ -1,0 +1,32 @@
+#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle1/ParticleCardSentence.h"
+
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
+
+namespace MyProject::ParticleCardSentence {
+
+using Sorvel::StringExtensionMethods::SplitByOneCharacter;
+
+TwoRows SplitTwoRows(const std::string& text1, const std::string& particle, const std::string& text2) {
+    TwoRows rows;
+    rows.upper = SplitByOneCharacter(text1 + particle);
+    rows.lower = SplitByOneCharacter(text2);
+    rows.hideIndex = static_cast<int>(SplitByOneCharacter(text1).size());
+    return rows;
+}
+
+Grid SplitGrid(const std::string& text1, const std::string& particle, const std::string& text2, int particleIndex) {
+    Grid grid;
+    const std::vector<std::string> all = SplitByOneCharacter(text1 + particle + " " + text2);
+    grid.columnCount = kNoBreakColumns;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i] != "\n") continue;
+        grid.columnCount = static_cast<int>(i);
+        break;
+    }
+    for (const std::string& c : all)
+        if (c != "\n") grid.characters.push_back(c);
+    grid.hideIndex = particleIndex;
+    return grid;
+}
+
+}  // namespace MyProject::ParticleCardSentence

@@ -1,0 +1,70 @@
+#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle5/Particle5Controller.h"
+
+#include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkParticlePatternMastersExtras.h"
+#include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle5/ParticleHandwriting.h"
+
+namespace MyProject::Particle5 {
+
+PLATFORM_REGISTER_COMPONENT(Particle5Controller, Particle5Controller);
+
+Platform::Task<> Particle5Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    auto state = std::make_shared<TaskState>();
+    state->task = Particle::Begin(this, setupData, m_tables);
+    const WorkParticle1PatternMaster& pattern = *state->task->patternMaster;
+    state->correctCharacter = pattern.Particle();
+    const std::string sentence = pattern.Text1() + pattern.Particle() + "\n" + pattern.Text2();
+    state->hideIndex = static_cast<int>(Sorvel::StringExtensionMethods::SplitByOneCharacter(pattern.Text1()).size());
+
+    std::shared_ptr<Platform::Sprite> sprite = co_await Particle::LoadPicture(*state->task);
+
+    std::vector<std::string> sampleCharacters{pattern.Particle(), pattern.IncorrectParticle()};
+    Sorvel::EnumerableExtensionMethods::Shuffle(sampleCharacters);
+
+    Particle::SetPicture(m_spriteRenderer.Get(), sprite);
+    auto playSentence = [state] { state->task->workVoicePlayer->Play(*state->task->patternMaster); };
+    m_spriteButton->SetOnClick(playSentence);
+    m_nameButton->SetOnClick(playSentence);
+
+    m_defaultNameText->SetText(ParticleHandwriting::BlankAt(sentence, state->hideIndex));
+    m_correctNameText->SetText(sentence);
+    std::string samples;
+    for (const std::string& sample : sampleCharacters) samples += sample;
+    m_sampleText->SetText(samples);
+    m_defaultNameText->GetNode()->SetActive(true);
+    m_correctNameText->GetNode()->SetActive(false);
+
+    setupData.SetRowTitle(ParticleHandwriting::TitleValues(sampleCharacters));
+
+    co_await m_drawCharacterComponent->SetupAsync(setupData, state->correctCharacter, sampleCharacters,
+                                                  [this, state] { return PlayCorrectAsync(state); }, false, false);
+}
+
+Platform::Task<> Particle5Controller::PlayCorrectAsync(std::shared_ptr<TaskState> state) {
+    m_tweenSpriteCorrect->Play();
+    VoiceUtils::Play(this, state->correctCharacter, state->task->workMixScene);
+    m_charTweenerScale->Play(state->hideIndex);
+    m_defaultNameText->GetNode()->SetActive(false);
+    m_correctNameText->GetNode()->SetActive(true);
+    co_await WorkMixConst::DelayCorrectSeconds(this);
+
+    WorkVoicePlayer& player = *state->task->workVoicePlayer;
+    co_await player.PlayAsync(*state->task->patternMaster);
+    m_charTweenerJump->Play(player.Length());
+    co_await player.Task();
+
+    m_tweenSpriteCorrect->Play();
+    co_await Sorvel::TaskDelaySecondsExtensionMethods::DelaySeconds(this, WorkMixConst::DELAY_SECONDS);
+}
+
+}  // namespace MyProject::Particle5
