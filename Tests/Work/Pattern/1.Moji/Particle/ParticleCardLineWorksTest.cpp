@@ -1,6 +1,7 @@
 // The particle card, handwriting and line works on their shipped templates, over small tables cut
 // from the shipped sentences: what the screen shows, the hint's task, misses and when the task ends.
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -32,20 +33,27 @@ template <class Pattern>
 std::vector<Pattern> ShippedSentences(const char* patternId, const std::function<bool(const Pattern&)>& keep) {
     const TestSupport::ShippedWorkRow row(patternId);
     std::vector<Pattern> out;
-    for (const Pattern& p : *Pattern::LoadTableObject(row.Row().TablePath("patterns")))
+    const auto table = Pattern::LoadTableObject(row.Row().TablePath("patterns"));
+    for (const Pattern& p : *table)
         if (keep(p)) out.push_back(p);
     EXPECT_FALSE(out.empty()) << "no shipped sentence fits the test";
     return out;
 }
 
-Particle::Particle1Tables Tables1(const std::string& particle, std::vector<WorkParticle1PatternMaster> sentences) {
+template <class Task, class Pattern>
+struct Tables {
+    Particle::Table<Task> tasks;
+    Particle::Table<Pattern> patterns;
+};
+
+Tables<WorkParticle1Master, WorkParticle1PatternMaster> Tables1(const std::string& particle, std::vector<WorkParticle1PatternMaster> sentences) {
     std::vector<WorkParticle1Master> tasks;
     for (int task = 1; task <= 5; ++task) tasks.emplace_back(task, particle);
     return {std::make_shared<const MasterTableObject<WorkParticle1Master>>(std::move(tasks)),
             std::make_shared<const MasterTableObject<WorkParticle1PatternMaster>>(std::move(sentences))};
 }
 
-Particle::Particle2Tables Tables2(const std::string& particle, std::vector<WorkParticle2PatternMaster> sentences) {
+Tables<WorkParticle2Master, WorkParticle2PatternMaster> Tables2(const std::string& particle, std::vector<WorkParticle2PatternMaster> sentences) {
     std::vector<WorkParticle2Master> tasks;
     for (int task = 1; task <= 5; ++task) tasks.emplace_back(task, std::vector<std::string>{particle});
     return {std::make_shared<const MasterTableObject<WorkParticle2Master>>(std::move(tasks)),
@@ -53,11 +61,13 @@ Particle::Particle2Tables Tables2(const std::string& particle, std::vector<WorkP
 }
 
 struct Board : KanaCoreBoard {
-    template <class Work, class Tables>
-    Work* Open(const char* templatePath, const char* patternId, Tables tables, int taskId) {
+    // The task goes before the row whose tables its canvas still reads.
+    ~Board() { DestroyScene(); }
+    template <class Work, class Task, class Pattern>
+    Work* Open(const char* templatePath, const char* patternId, Tables<Task, Pattern> tables, int taskId) {
         row = std::make_unique<TestSupport::ShippedWorkRow>(patternId);
         Work* work = Place<Work>(templatePath);
-        work->SetTables(std::move(tables));
+        work->SetTables(tables.tasks, tables.patterns);
         Await(work->SetupAsync(row->Attach(SetupData(taskId))));
         return work;
     }
@@ -91,7 +101,7 @@ TEST(ParticleCards, AThreeCharacterBeginningPutsTheBlankFourthInTheUpperRowAndTh
         SCOPED_TRACE(taskId);
         Board board;
         auto* work = board.Open<Particle1::Particle1Controller>("Work/Particle1", "particle_1_1", Tables1(particle, {sentences.front()}), taskId);
-        Platform::Node* top = work->m_topCharacterIconParent->GetNode();
+        Platform::Node* top = work->m_topCharacterIconParent.Get();
         ASSERT_EQ(top->ChildCount(), 4);
         EXPECT_EQ(work->HiddenIcon()->GetNode(), top->GetChild(3));
         EXPECT_EQ(board.host->title.text, board.row->Title({}).text);
@@ -135,7 +145,7 @@ TEST(ParticleCards, TheGridBreaksItsRowsWhereTheSentenceBreaks) {
         const std::string text = sentence.Text1() + sentence.Particle() + " " + sentence.Text2();
         const size_t columns = SplitByOneCharacter(text.substr(0, text.find('\n'))).size();
         std::vector<Platform::Node*> icons;
-        Platform::Node* parent = work->HiddenIcon()->GetNode()->GetParent();
+        Platform::Node* parent = work->HiddenIcon()->GetNode()->Parent();
         for (int i = 0; i < parent->ChildCount(); ++i)
             if (parent->GetChild(i)->ActiveSelf()) icons.push_back(parent->GetChild(i));
         const std::vector<std::string> shown = SplitByOneCharacter(text);
@@ -169,7 +179,7 @@ TEST(ParticleLines, TheFirstRightLineDoesNotEndTheTaskAndTheSecondDoes) {
     for (const auto& s : sentences)
         if (s.Particle() == particle) same.push_back(s);
     ASSERT_GE(same.size(), 2u);
-    same.resize(2);
+    same.erase(same.begin() + 2, same.end());
     bool sideBySide = false;
     bool crossed = false;
     for (int attempt = 0; attempt < 12 && !(sideBySide && crossed); ++attempt) {
@@ -221,7 +231,7 @@ TEST(ParticleLines, ALineToTheWrongSentenceIsAMissAndOnlyTheRightSentenceHasAVoi
 
 std::string Shown(Platform::Node* task, const char* path) { return task->Find(path)->GetComponent<Platform::TextMesh>()->text(); }
 
-TEST(ParticleWriting, TheCircleStandsWhereTheHiddenCharacterStandsAndTheFullSentenceWaitsHidden) {
+TEST(ParticleWriting, TheParticleAfterTwoCharactersIsTheThirdAndTheFullSentenceKeepsItsBreak) {
     const auto ones = ShippedSentences<WorkParticle1PatternMaster>(
         "particle_5_1", [](const WorkParticle1PatternMaster& p) { return SplitByOneCharacter(p.Text1()).size() == 2; });
     ASSERT_FALSE(ones.empty());
@@ -231,10 +241,17 @@ TEST(ParticleWriting, TheCircleStandsWhereTheHiddenCharacterStandsAndTheFullSent
         const std::string sentence = ones.front().Text1() + ones.front().Particle() + "\n" + ones.front().Text2();
         EXPECT_EQ(Shown(board.task, "Name/CorrectName"), sentence);
         EXPECT_FALSE(board.task->Find("Name/CorrectName")->ActiveSelf());
-        EXPECT_EQ(Shown(board.task, "Name/DefaultName").find("○"), ones.front().Text1().size()) << "the third character, after the two";
+        // The two characters, then the circle in its colour tag where the particle stood, then the rest.
+        const std::string blanked = Shown(board.task, "Name/DefaultName");
+        EXPECT_EQ(blanked.rfind(ones.front().Text1() + "<", 0), 0u) << blanked;
+        EXPECT_NE(blanked.find("○"), std::string::npos);
+        EXPECT_EQ(blanked.substr(blanked.size() - ones.front().Text2().size() - 1), "\n" + ones.front().Text2());
         const std::vector<std::string> samples = SplitByOneCharacter(Shown(board.task, "Samples/Text"));
         EXPECT_EQ(std::set<std::string>(samples.begin(), samples.end()), (std::set<std::string>{ones.front().Particle(), ones.front().IncorrectParticle()}));
     }
+}
+
+TEST(ParticleWriting, EitherCharacterOfALongerParticleMayBeHiddenAndItIsAChoice) {
     const auto longer = ShippedSentences<WorkParticle2PatternMaster>(
         "particle_15_1", [](const WorkParticle2PatternMaster& p) { return SplitByOneCharacter(p.Particle()).size() == 2; });
     ASSERT_FALSE(longer.empty());

@@ -8,6 +8,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixScene.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
@@ -50,7 +51,7 @@ CharacterIcon* Particle1Controller::HiddenIcon() const {
 Platform::Task<> Particle1Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto state = std::make_shared<TaskState>();
     m_state = state;
-    state->task = Particle::Begin(this, setupData, m_tables);
+    state->task = Particle::Begin(this, setupData, m_masterTable, m_patternMasterTable);
     const WorkParticle1PatternMaster& pattern = *state->task->patternMaster;
 
     const ParticleCardSentence::TwoRows rows = ParticleCardSentence::SplitTwoRows(pattern.Text1(), pattern.Particle(), pattern.Text2());
@@ -100,9 +101,13 @@ Platform::Task<> Particle1Controller::AnswerAsync(std::shared_ptr<TaskState> sta
     for (CharacterIcon* icon : state->bottomCharacterIcons) row.push_back(icon);
     Sorvel::ComponentExtensionMethods::RemoveComponent<Platform::SortingGroup>(card);
 
+    // The screen may go (the child leaves) while the sentence is read.
+    const Platform::Ref<Platform::Component> alive(this);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await state->task->workVoicePlayer->PlayAsync(*state->task->patternMaster);
+    if (!alive) co_return;
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(std::move(row), state->task->workVoicePlayer.get());
+    if (!alive) co_return;
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(m_spriteRenderer.Get());
     co_await Sorvel::TaskDelaySecondsExtensionMethods::DelaySeconds(this, WorkMixConst::DELAY_SECONDS);
     co_await state->task->workMixScene->Answer();

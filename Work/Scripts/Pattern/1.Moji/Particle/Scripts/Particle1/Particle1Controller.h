@@ -34,7 +34,10 @@ public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
     // Tables in place of the row's (tests).
-    void SetTables(Particle::Particle1Tables tables) { m_tables = std::move(tables); }
+    void SetTables(Particle::Table<WorkParticle1Master> masterTable, Particle::Table<WorkParticle1PatternMaster> patternMasterTable) {
+        m_masterTable = std::move(masterTable);
+        m_patternMasterTable = std::move(patternMasterTable);
+    }
     // The shown task's sentence row and cards, for the work player.
     const WorkParticle1PatternMaster* PatternMaster() const;
     std::vector<DraggableTextCard*> Cards() const;
@@ -64,7 +67,8 @@ public:
 private:
     Platform::Task<> AnswerAsync(std::shared_ptr<TaskState> state, DraggableTextCard* card);
 
-    Particle::Particle1Tables m_tables;
+    Particle::Table<WorkParticle1Master> m_masterTable;
+    Particle::Table<WorkParticle1PatternMaster> m_patternMasterTable;
     std::shared_ptr<TaskState> m_state;
 
 public:

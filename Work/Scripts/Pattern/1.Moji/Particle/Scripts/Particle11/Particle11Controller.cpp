@@ -9,6 +9,7 @@
 #include "Base/Scripts/Work/Common/IWorkMixSceneExtensionMethods.h"
 #include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TaskDelaySecondsExtensionMethods.h"
@@ -42,7 +43,7 @@ CharacterIcon* Particle11Controller::HiddenIcon() const {
 Platform::Task<> Particle11Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto state = std::make_shared<TaskState>();
     m_state = state;
-    state->task = Begin(this, setupData, m_tables);
+    state->task = Begin(this, setupData, m_masterTable, m_patternMasterTable);
     const WorkParticle2PatternMaster& pattern = *state->task->patternMaster;
 
     const ParticleCardSentence::Grid grid =
@@ -92,9 +93,13 @@ Platform::Task<> Particle11Controller::AnswerAsync(std::shared_ptr<TaskState> st
         row.push_back(static_cast<int>(i) == state->hideIndex ? static_cast<const Platform::Component*>(card) : state->characterIcons[i]);
     Sorvel::ComponentExtensionMethods::RemoveComponent<Platform::SortingGroup>(card);
 
+    // The screen may go (the child leaves) while the sentence is read.
+    const Platform::Ref<Platform::Component> alive(this);
     co_await WorkMixConst::DelayCorrectSeconds(this);
     co_await state->task->workVoicePlayer->PlayAsync(*state->task->patternMaster);
+    if (!alive) co_return;
     co_await TweenJumpOneShotExtensionMethods::PlayJumpOneShotAsync(std::move(row), state->task->workVoicePlayer.get());
+    if (!alive) co_return;
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(state->spriteRenderers);
     co_await Sorvel::TaskDelaySecondsExtensionMethods::DelaySeconds(this, WorkMixConst::DELAY_SECONDS);
     co_await state->task->workMixScene->Answer();

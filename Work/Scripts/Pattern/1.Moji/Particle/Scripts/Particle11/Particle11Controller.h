@@ -33,7 +33,10 @@ public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
     // Tables in place of the row's (tests).
-    void SetTables(Particle2Tables tables) { m_tables = std::move(tables); }
+    void SetTables(Table<WorkParticle2Master> masterTable, Table<WorkParticle2PatternMaster> patternMasterTable) {
+        m_masterTable = std::move(masterTable);
+        m_patternMasterTable = std::move(patternMasterTable);
+    }
     // The shown task's sentence row, cards and blank icon, for the work player.
     const WorkParticle2PatternMaster* PatternMaster() const;
     std::vector<DraggableTextCard*> Cards() const;
@@ -59,7 +62,8 @@ public:
 private:
     Platform::Task<> AnswerAsync(std::shared_ptr<TaskState> state, DraggableTextCard* card);
 
-    Particle2Tables m_tables;
+    Table<WorkParticle2Master> m_masterTable;
+    Table<WorkParticle2PatternMaster> m_patternMasterTable;
     std::shared_ptr<TaskState> m_state;
 
 public:

@@ -1,5 +1,6 @@
 #include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle15/Particle15Controller.h"
 
+#include <utility>
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkParticlePatternMastersExtras.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
@@ -24,7 +25,7 @@ using Sorvel::StringExtensionMethods::SplitByOneCharacter;
 
 Platform::Task<> Particle15Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto state = std::make_shared<TaskState>();
-    state->task = Begin(this, setupData, m_tables);
+    state->task = Begin(this, setupData, m_masterTable, m_patternMasterTable);
     const WorkParticle2PatternMaster& pattern = *state->task->patternMaster;
     const std::vector<std::string> particleCharacters = SplitByOneCharacter(pattern.Particle());
     const int d = Sorvel::RandomUtils::Range(static_cast<int>(particleCharacters.size()));
@@ -50,8 +51,10 @@ Platform::Task<> Particle15Controller::SetupAsync(const WorkMixPatternSetupData&
 
     setupData.SetRowTitle(ParticleHandwriting::TitleValues(sampleCharacters));
 
-    co_await m_drawCharacterComponent->SetupAsync(setupData, state->correctCharacter, sampleCharacters,
-                                                  [this, state] { return PlayCorrectAsync(state); }, false, false);
+    DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrectAsync = [this, state] { return PlayCorrectAsync(state); };
+    Platform::Task<> canvas =
+        m_drawCharacterComponent->SetupAsync(setupData, state->correctCharacter, sampleCharacters, std::move(onPlayCorrectAsync), false, false);
+    co_await canvas;
 }
 
 Platform::Task<> Particle15Controller::PlayCorrectAsync(std::shared_ptr<TaskState> state) {
@@ -62,10 +65,9 @@ Platform::Task<> Particle15Controller::PlayCorrectAsync(std::shared_ptr<TaskStat
     m_correctNameText->GetNode()->SetActive(true);
     co_await WorkMixConst::DelayCorrectSeconds(this);
 
-    WorkVoicePlayer& player = *state->task->workVoicePlayer;
-    co_await player.PlayAsync(*state->task->patternMaster);
-    m_charTweenerJump->Play(player.Length());
-    co_await player.Task();
+    Platform::Task<bool> read = ReadWithJumpsAsync(*state->task, m_charTweenerJump.Get(), CharTweenerJump::WORK_DEFAULT_JUMP_RATE);
+    // False when the screen went while the sentence was read.
+    if (!co_await std::move(read)) co_return;
 
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(state->spriteRenderers);
     co_await Sorvel::TaskDelaySecondsExtensionMethods::DelaySeconds(this, WorkMixConst::DELAY_SECONDS);

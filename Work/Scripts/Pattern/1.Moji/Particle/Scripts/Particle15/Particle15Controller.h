@@ -27,7 +27,10 @@ public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
     // Tables in place of the row's (tests).
-    void SetTables(Particle2Tables tables) { m_tables = std::move(tables); }
+    void SetTables(Table<WorkParticle2Master> masterTable, Table<WorkParticle2PatternMaster> patternMasterTable) {
+        m_masterTable = std::move(masterTable);
+        m_patternMasterTable = std::move(patternMasterTable);
+    }
 
     Platform::Ref<DrawCharacterComponent> m_drawCharacterComponent;
     Platform::Ref<CharTweenerScale> m_charTweenerScale;
@@ -49,7 +52,8 @@ public:
 private:
     Platform::Task<> PlayCorrectAsync(std::shared_ptr<TaskState> state);
 
-    Particle2Tables m_tables;
+    Table<WorkParticle2Master> m_masterTable;
+    Table<WorkParticle2PatternMaster> m_patternMasterTable;
 
 public:
     PLATFORM_FIELDS(Particle15Controller, m_drawCharacterComponent, m_charTweenerScale, m_charTweenerJump, m_spriteRendererSource, m_defaultNameText,

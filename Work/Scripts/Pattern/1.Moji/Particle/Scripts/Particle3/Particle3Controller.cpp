@@ -5,6 +5,7 @@
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkParticlePatternMastersExtras.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
@@ -24,9 +25,9 @@ struct Picture {
 Platform::Task<> Particle3Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto lines = std::make_shared<ParticleConnect::Lines>();
     lines->totalCount = 2;
-    lines->task = Particle::Begin(this, setupData, m_tables, 2);
+    lines->task = Particle::Begin(this, setupData, m_masterTable, m_patternMasterTable, 2);
     const WorkParticle1PatternMaster* patternMaster1 = lines->task->patternMaster;
-    std::vector<const WorkParticle1PatternMaster*> others = Particle::RowsOfParticle(m_tables, lines->task->particle);
+    std::vector<const WorkParticle1PatternMaster*> others = Particle::RowsOfParticle(*m_patternMasterTable, lines->task->particle);
     std::erase(others, patternMaster1);
     const WorkParticle1PatternMaster* patternMaster2 = UsedPatternMasters::Get(others);
 

@@ -23,7 +23,10 @@ public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
     // Tables in place of the row's (tests).
-    void SetTables(Particle::Particle1Tables tables) { m_tables = std::move(tables); }
+    void SetTables(Particle::Table<WorkParticle1Master> masterTable, Particle::Table<WorkParticle1PatternMaster> patternMasterTable) {
+        m_masterTable = std::move(masterTable);
+        m_patternMasterTable = std::move(patternMasterTable);
+    }
 
     Platform::Ref<DragConnectComponent> m_dragConnectComponent;
     std::vector<Platform::Ref<SpritePanel>> m_leftPanels;
@@ -31,7 +34,8 @@ public:
     Platform::Ref<DragTutorial> m_dragTutorial;
 
 private:
-    Particle::Particle1Tables m_tables;
+    Particle::Table<WorkParticle1Master> m_masterTable;
+    Particle::Table<WorkParticle1PatternMaster> m_patternMasterTable;
 
 public:
     PLATFORM_FIELDS(Particle3Controller, m_dragConnectComponent, m_leftPanels, m_rightPanels, m_dragTutorial)

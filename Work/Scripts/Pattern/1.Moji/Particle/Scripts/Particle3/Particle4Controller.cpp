@@ -4,6 +4,7 @@
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkParticlePatternMastersExtras.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle3/ParticleConnect.h"
@@ -15,7 +16,7 @@ PLATFORM_REGISTER_COMPONENT(Particle4Controller, Particle4Controller);
 Platform::Task<> Particle4Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto lines = std::make_shared<ParticleConnect::Lines>();
     lines->totalCount = 1;
-    lines->task = Particle::Begin(this, setupData, m_tables);
+    lines->task = Particle::Begin(this, setupData, m_masterTable, m_patternMasterTable);
     const WorkParticle1PatternMaster& pattern = *lines->task->patternMaster;
     std::shared_ptr<Platform::Sprite> sprite = co_await Particle::LoadPicture(*lines->task);
 

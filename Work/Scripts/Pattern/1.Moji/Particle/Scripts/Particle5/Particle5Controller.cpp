@@ -1,5 +1,6 @@
 #include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle5/Particle5Controller.h"
 
+#include <utility>
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkParticlePatternMastersExtras.h"
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
 #include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
@@ -20,7 +21,7 @@ PLATFORM_REGISTER_COMPONENT(Particle5Controller, Particle5Controller);
 
 Platform::Task<> Particle5Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
     auto state = std::make_shared<TaskState>();
-    state->task = Particle::Begin(this, setupData, m_tables);
+    state->task = Particle::Begin(this, setupData, m_masterTable, m_patternMasterTable);
     const WorkParticle1PatternMaster& pattern = *state->task->patternMaster;
     state->correctCharacter = pattern.Particle();
     const std::string sentence = pattern.Text1() + pattern.Particle() + "\n" + pattern.Text2();
@@ -46,8 +47,10 @@ Platform::Task<> Particle5Controller::SetupAsync(const WorkMixPatternSetupData& 
 
     setupData.SetRowTitle(ParticleHandwriting::TitleValues(sampleCharacters));
 
-    co_await m_drawCharacterComponent->SetupAsync(setupData, state->correctCharacter, sampleCharacters,
-                                                  [this, state] { return PlayCorrectAsync(state); }, false, false);
+    DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrectAsync = [this, state] { return PlayCorrectAsync(state); };
+    Platform::Task<> canvas =
+        m_drawCharacterComponent->SetupAsync(setupData, state->correctCharacter, sampleCharacters, std::move(onPlayCorrectAsync), false, false);
+    co_await canvas;
 }
 
 Platform::Task<> Particle5Controller::PlayCorrectAsync(std::shared_ptr<TaskState> state) {
@@ -58,10 +61,9 @@ Platform::Task<> Particle5Controller::PlayCorrectAsync(std::shared_ptr<TaskState
     m_correctNameText->GetNode()->SetActive(true);
     co_await WorkMixConst::DelayCorrectSeconds(this);
 
-    WorkVoicePlayer& player = *state->task->workVoicePlayer;
-    co_await player.PlayAsync(*state->task->patternMaster);
-    m_charTweenerJump->Play(player.Length());
-    co_await player.Task();
+    Platform::Task<bool> read = Particle::ReadWithJumpsAsync(*state->task, m_charTweenerJump.Get(), CharTweenerJump::WORK_DEFAULT_JUMP_RATE);
+    // False when the screen went while the sentence was read.
+    if (!co_await std::move(read)) co_return;
 
     m_tweenSpriteCorrect->Play();
     co_await Sorvel::TaskDelaySecondsExtensionMethods::DelaySeconds(this, WorkMixConst::DELAY_SECONDS);

@@ -27,7 +27,10 @@ public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
     // Tables in place of the row's (tests).
-    void SetTables(Particle::Particle1Tables tables) { m_tables = std::move(tables); }
+    void SetTables(Particle::Table<WorkParticle1Master> masterTable, Particle::Table<WorkParticle1PatternMaster> patternMasterTable) {
+        m_masterTable = std::move(masterTable);
+        m_patternMasterTable = std::move(patternMasterTable);
+    }
 
     Platform::Ref<DrawCharacterComponent> m_drawCharacterComponent;
     Platform::Ref<CharTweenerScale> m_charTweenerScale;
@@ -49,7 +52,8 @@ public:
 private:
     Platform::Task<> PlayCorrectAsync(std::shared_ptr<TaskState> state);
 
-    Particle::Particle1Tables m_tables;
+    Particle::Table<WorkParticle1Master> m_masterTable;
+    Particle::Table<WorkParticle1PatternMaster> m_patternMasterTable;
 
 public:
     PLATFORM_FIELDS(Particle5Controller, m_drawCharacterComponent, m_charTweenerScale, m_charTweenerJump, m_tweenSpriteCorrect, m_spriteRenderer,

@@ -1,10 +1,7 @@
 #pragma once
 #include <string>
 #include <vector>
-
-namespace MyProject {
-struct WorkTitleValue;
-}
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 
 // What the handwriting works show around the canvas: the sentence with an aqua circle in place of
 // the character to write, and the title's two choices.
