@@ -65,8 +65,6 @@ public:
     };
 
 private:
-    Platform::Task<> AnswerAsync(std::shared_ptr<TaskState> state, DraggableTextCard* card);
-
     Particle::Table<WorkParticle1Master> m_masterTable;
     Particle::Table<WorkParticle1PatternMaster> m_patternMasterTable;
     std::shared_ptr<TaskState> m_state;

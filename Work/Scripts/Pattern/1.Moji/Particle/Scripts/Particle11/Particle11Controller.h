@@ -60,8 +60,6 @@ public:
     };
 
 private:
-    Platform::Task<> AnswerAsync(std::shared_ptr<TaskState> state, DraggableTextCard* card);
-
     Table<WorkParticle2Master> m_masterTable;
     Table<WorkParticle2PatternMaster> m_patternMasterTable;
     std::shared_ptr<TaskState> m_state;

@@ -41,36 +41,18 @@ Platform::Task<> Particle15Controller::SetupAsync(const WorkMixPatternSetupData&
     state->spriteRenderers = SetPictures(m_spriteRendererSource.Get(), sprites, m_spriteLayoutSpacing);
 
     m_nameButton->SetOnClick([state] { state->task->workVoicePlayer->Play(*state->task->patternMaster); });
-    m_defaultNameText->SetText(ParticleHandwriting::BlankAt(sentence, state->hideIndex));
-    m_correctNameText->SetText(sentence);
-    std::string samples;
-    for (const std::string& sample : sampleCharacters) samples += sample;
-    m_sampleText->SetText(samples);
-    m_defaultNameText->GetNode()->SetActive(true);
-    m_correctNameText->GetNode()->SetActive(false);
+    ParticleHandwriting::Show({m_defaultNameText.Get(), m_correctNameText.Get(), m_sampleText.Get()}, sentence, state->hideIndex, sampleCharacters);
 
     setupData.SetRowTitle(ParticleHandwriting::TitleValues(sampleCharacters));
 
-    DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrectAsync = [this, state] { return PlayCorrectAsync(state); };
+    CharTweenerJump* jump = m_charTweenerJump.Get();
+    const ParticleHandwriting::Correct correct{this, state->task->workMixScene, state->correctCharacter, state->hideIndex, m_charTweenerScale.Get(),
+                                               {m_defaultNameText.Get(), m_correctNameText.Get(), m_sampleText.Get()}, [state] { TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(state->spriteRenderers); },
+                                               [state, jump] { return ReadWithJumpsAsync(*state->task, jump, CharTweenerJump::WORK_DEFAULT_JUMP_RATE); }};
+    DrawCharacterComponent::OnPlayCorrectAsync onPlayCorrectAsync = [correct] { return ParticleHandwriting::PlayCorrectAsync(correct); };
     Platform::Task<> canvas =
         m_drawCharacterComponent->SetupAsync(setupData, state->correctCharacter, sampleCharacters, std::move(onPlayCorrectAsync), false, false);
     co_await canvas;
-}
-
-Platform::Task<> Particle15Controller::PlayCorrectAsync(std::shared_ptr<TaskState> state) {
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(state->spriteRenderers);
-    VoiceUtils::Play(this, state->correctCharacter, state->task->workMixScene);
-    m_charTweenerScale->Play(state->hideIndex);
-    m_defaultNameText->GetNode()->SetActive(false);
-    m_correctNameText->GetNode()->SetActive(true);
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-
-    Platform::Task<bool> read = ReadWithJumpsAsync(*state->task, m_charTweenerJump.Get(), CharTweenerJump::WORK_DEFAULT_JUMP_RATE);
-    // False when the screen went while the sentence was read.
-    if (!co_await std::move(read)) co_return;
-
-    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(state->spriteRenderers);
-    co_await Sorvel::TaskDelaySecondsExtensionMethods::DelaySeconds(this, WorkMixConst::DELAY_SECONDS);
 }
 
 }  // namespace MyProject::Particle::Particle15

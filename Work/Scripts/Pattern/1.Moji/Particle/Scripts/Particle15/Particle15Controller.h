@@ -50,8 +50,6 @@ public:
     };
 
 private:
-    Platform::Task<> PlayCorrectAsync(std::shared_ptr<TaskState> state);
-
     Table<WorkParticle2Master> m_masterTable;
     Table<WorkParticle2PatternMaster> m_patternMasterTable;
 

@@ -56,14 +56,7 @@ Platform::Task<> Particle3Controller::SetupAsync(const WorkMixPatternSetupData& 
     ParticleConnect::Start(this, *m_dragConnectComponent, lines);
     setupData.SetRowTitle({});
 
-    if (setupData.TaskId() == 1 && !m_leftPanels.empty()) {
-        SpritePanel* first = m_leftPanels[0].Get();
-        for (const auto& panel : m_rightPanels)
-            if (first->CanConnect(panel.Get())) {
-                m_dragTutorial->Setup(first->DragConnectDot(), panel->DragConnectDot());
-                break;
-            }
-    }
+    if (!m_leftPanels.empty()) ShowHintFrom(setupData, m_leftPanels[0].Get());
 }
 
 }  // namespace MyProject::Particle3

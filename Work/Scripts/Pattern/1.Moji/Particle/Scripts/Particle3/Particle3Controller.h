@@ -1,44 +1,19 @@
 #pragma once
-#include <memory>
-#include <utility>
 #include <vector>
-// The referenced components are complete here, as their serialised fields need.
-#include "Base/Scripts/Work/Common/IWorkMixPatternBase.h"
-#include "Packages/Sorvel.Library/Runtime/CacheableBehaviour/CacheableBehaviour.h"
-#include "Platform/Core/Ref.h"
-#include "Platform/Core/Serialization/Fields.h"
 #include "Platform/Tasks/Task.h"
-#include "Work/Scripts/Common/Common/Component/DragConnectConponent/DragConnectComponent.h"
-#include "Work/Scripts/Common/Common/Component/DragTutorial/DragTutorial.h"
-#include "Work/Scripts/Common/Common/Component/Panel/SpritePanel.h"
-#include "Work/Scripts/Common/Common/Component/Panel/TextPanel.h"
-#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Common/ParticleTaskSteps.h"
+#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle3/ParticleLineControllerBase.h"
 
 namespace MyProject::Particle3 {
 
 // Two pictures of two sentences with the same particle, and the two sentences in another order; the
 // child joins each picture to its sentence with a line.
-class Particle3Controller final : public Sorvel::CacheableBehaviour, public IWorkMixPatternBase {
+class Particle3Controller final : public ParticleLineControllerBase {
 public:
     Platform::Task<> SetupAsync(const WorkMixPatternSetupData& setupData) override;
 
-    // Tables in place of the row's (tests).
-    void SetTables(Particle::Table<WorkParticle1Master> masterTable, Particle::Table<WorkParticle1PatternMaster> patternMasterTable) {
-        m_masterTable = std::move(masterTable);
-        m_patternMasterTable = std::move(patternMasterTable);
-    }
-
-    Platform::Ref<DragConnectComponent> m_dragConnectComponent;
     std::vector<Platform::Ref<SpritePanel>> m_leftPanels;
-    std::vector<Platform::Ref<TextPanel>> m_rightPanels;
-    Platform::Ref<DragTutorial> m_dragTutorial;
 
-private:
-    Particle::Table<WorkParticle1Master> m_masterTable;
-    Particle::Table<WorkParticle1PatternMaster> m_patternMasterTable;
-
-public:
-    PLATFORM_FIELDS(Particle3Controller, m_dragConnectComponent, m_leftPanels, m_rightPanels, m_dragTutorial)
+    PLATFORM_FIELDS_BASE(Particle3Controller, ParticleLineControllerBase, m_leftPanels)
 };
 
 }  // namespace MyProject::Particle3

@@ -37,12 +37,7 @@ Platform::Task<> Particle4Controller::SetupAsync(const WorkMixPatternSetupData& 
     ParticleConnect::Start(this, *m_dragConnectComponent, lines);
     setupData.SetRowTitle({});
 
-    if (setupData.TaskId() == 1)
-        for (const auto& panel : m_rightPanels)
-            if (m_leftPanel->CanConnect(panel.Get())) {
-                m_dragTutorial->Setup(m_leftPanel->DragConnectDot(), panel->DragConnectDot());
-                break;
-            }
+    ShowHintFrom(setupData, m_leftPanel.Get());
 }
 
 }  // namespace MyProject::Particle3

@@ -1,5 +1,8 @@
 #include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle3/ParticleConnect.h"
 
+#include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
+#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle3/ParticleLineControllerBase.h"
+
 #include <functional>
 #include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkParticlePatternMastersExtras.h"
 #include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
@@ -12,7 +15,18 @@
 #include "Work/Scripts/Common/Common/Component/Panel/IPanel.h"
 #include "Work/Scripts/Common/Common/Tween/CorrectPlayer/CorrectPlayerBase.h"
 
-namespace MyProject::Particle3::ParticleConnect {
+namespace MyProject::Particle3 {
+
+void ParticleLineControllerBase::ShowHintFrom(const WorkMixPatternSetupData& setupData, SpritePanel* picture) {
+    if (setupData.TaskId() != 1) return;
+    for (const auto& panel : m_rightPanels)
+        if (picture->CanConnect(panel.Get())) {
+            m_dragTutorial->Setup(picture->DragConnectDot(), panel->DragConnectDot());
+            return;
+        }
+}
+
+namespace ParticleConnect {
 
 std::string Sentence(const WorkParticle1PatternMaster& row, const std::string& particle) { return row.Text1() + particle + "\n" + row.Text2(); }
 
@@ -45,4 +59,6 @@ Platform::Task<> AnswerAsync(Platform::Component* controller, std::shared_ptr<Li
     co_await scene.Answer();
 }
 
-}  // namespace MyProject::Particle3::ParticleConnect
+}  // namespace ParticleConnect
+
+}  // namespace MyProject::Particle3

@@ -50,8 +50,6 @@ public:
     };
 
 private:
-    Platform::Task<> PlayCorrectAsync(std::shared_ptr<TaskState> state);
-
     Particle::Table<WorkParticle1Master> m_masterTable;
     Particle::Table<WorkParticle1PatternMaster> m_patternMasterTable;
 
