@@ -66,6 +66,7 @@
 #include "Tests/Work/Pattern/1.Moji/Katakana/KanaPairFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SmallCharacter/KanaSmallFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Katakana/SelectKatakanaName/KanaNameFinders.h"
+#include "Tests/Work/Pattern/1.Moji/Particle/ParticleAFinders.h"
 
 namespace MyProject {
 
@@ -660,6 +661,10 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"select_incorrect_katakana_1", "WorkMixScene", &KanaVoicedWorks::TurnedKana},
         {"select_incorrect_katakana_2", "WorkMixScene", &KanaVoicedWorks::TurnedKanaOfTwo},
         {"select_incorrect_katakana_3", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        // particle works: sentence choice and fill choice
+        {"particle_2", "WorkMixScene", &ParticleAWorks::ChooseSentence},
+        {"particle_12", "WorkMixScene", &ParticleAWorks::ChooseLongerParticleSentence},
+        {"particle_13", "WorkMixScene", &ParticleAWorks::FillParticle},
         // Particle card, handwriting and line works.
         {"particle_1", "WorkMixScene", &ParticleCardLineWorks::OneCharacterCards},
         {"particle_11", "WorkMixScene", &ParticleCardLineWorks::ParticleCards},

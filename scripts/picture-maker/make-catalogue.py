@@ -298,6 +298,8 @@ THUMBNAIL_LABELS = {"draw_hiragana_1": "あ", "draw_katakana_sample_1": "ア",
                     "select_incorrect_katakana_1": "ヨ？", "select_incorrect_katakana_2": "ヨ？ヨ？", "select_incorrect_katakana_3": "ヨ→かく", "katakana_wrong": "ヘンナ",
                     "small_character_select_1": "っ・つ", "small_character_select_katakana_1": "ッ・ツ", "small_character_select_2": "っ―つ", "small_character_select_katakana_2": "ッ―ツ", "small_character_trace_1": "っ→", "kana_small": "ちいさい",
                     "spot_the_difference_character": "ぬぬめ", "kana_spot": "ちがう",
+                    # particle works (scripts/language-works/particle_a.py)
+                    "particle": "を・に", "particle_2": "が？を？", "particle_12": "へ・で", "particle_13": "「？」",
                     }
 # The particle card, handwriting and line works (scripts/language-works/particle_b.py).
 THUMBNAIL_LABELS.update({"particle_1": "いぬ□", "particle_11": "□まで", "particle_5": "いぬ○", "particle_15": "○で かく",
@@ -1126,6 +1128,10 @@ TABLE_PICTURE_SCENES = {
     "Sprites/character_table_picture/008": _scene("sand", ("🦀", 0.5, 0.64, 0.54), ("🌴", 0.18, 0.36, 0.34)),
 }
 SCENES.update({path: {**scene, "width": 600, "height": 600} for path, scene in TABLE_PICTURE_SCENES.items()})
+# Particle sentences (scripts/language-works/particle_a.py): the scenes stand beside their rows there.
+sys.path.insert(0, os.path.join(REPO, "scripts"))
+from work_rows import script_module  # noqa: E402
+SCENES.update({path: _scene(*scene) for path, scene in script_module(os.path.join(REPO, "scripts/language-works/particle_a.py")).scenes().items()})
 SCENE_TABLES = {"work_particle_1_pattern": ("f",), "work_character_table_picture_1_pattern": ("b",), "work_particle_2_pattern": ("i", "j"), "work_sentence_adjective_3_pattern": ("a1",),
                 "work_sentence_particle_2_pattern": ("a1",), "work_sentence_time_1_pattern": ("a1",)}
 
