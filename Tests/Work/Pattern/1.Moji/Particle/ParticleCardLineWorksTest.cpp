@@ -149,7 +149,9 @@ TEST(ParticleCards, TheGridBreaksItsRowsWhereTheSentenceBreaks) {
         for (int i = 0; i < parent->ChildCount(); ++i)
             if (parent->GetChild(i)->ActiveSelf()) icons.push_back(parent->GetChild(i));
         const std::vector<std::string> shown = SplitByOneCharacter(text);
-        EXPECT_EQ(icons.size(), shown.size() - static_cast<size_t>(std::count(shown.begin(), shown.end(), "\n"))) << "the break is no icon";
+        const size_t particleExtra = SplitByOneCharacter(sentence.Particle()).size() - 1;
+        EXPECT_EQ(icons.size(), shown.size() - static_cast<size_t>(std::count(shown.begin(), shown.end(), "\n")) - particleExtra)
+            << "the break is no icon and the particle one";
         // Each icon stands in the row of the first icon of its run of `columns`, and a new run starts lower.
         for (size_t i = 0; i < icons.size(); ++i) {
             const size_t first = i - i % columns;

@@ -29,12 +29,15 @@ TEST(ParticleSentenceLayout, TheTwoRowsEndTheUpperRowWithTheBlankParticle) {
     }
 }
 
-TEST(ParticleSentenceLayout, TheGridBreaksWhereTheSentenceBreaksAndTheBreakIsNoIcon) {
+TEST(ParticleSentenceLayout, TheGridBreaksWhereTheSentenceBreaksAndTheParticleIsOneIconHoweverLong) {
     struct Case { const char* text1; const char* particle; const char* text2; int particleIndex; Characters characters; int columns; };
     for (const Case& c : {Case{"いぬ", "が", "ほえる", 2, {"い", "ぬ", "が", " ", "ほ", "え", "る"}, ParticleCardSentence::kNoBreakColumns},
                           Case{"おとうと\nこうえん", "へ", "いく", 8,
                                {"お", "と", "う", "と", "こ", "う", "え", "ん", "へ", " ", "い", "く"}, 4},
-                          Case{"いもうとは\nえほん", "が", "すき", 8, {"い", "も", "う", "と", "は", "え", "ほ", "ん", "が", " ", "す", "き"}, 5}}) {
+                          Case{"いもうとは\nえほん", "が", "すき", 8, {"い", "も", "う", "と", "は", "え", "ほ", "ん", "が", " ", "す", "き"}, 5},
+                          Case{"えき", "まで", "あるく", 2, {"え", "き", "まで", " ", "あ", "る", "く"}, ParticleCardSentence::kNoBreakColumns},
+                          Case{"ぼくは\nいえ", "から", "みずが でる", 5,
+                               {"ぼ", "く", "は", "い", "え", "から", " ", "み", "ず", "が", " ", "で", "る"}, 3}}) {
         SCOPED_TRACE(c.text1);
         const ParticleCardSentence::Grid grid = ParticleCardSentence::SplitGrid(c.text1, c.particle, c.text2, c.particleIndex);
         EXPECT_EQ(grid.characters, c.characters);

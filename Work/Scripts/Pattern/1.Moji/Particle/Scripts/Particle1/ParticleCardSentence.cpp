@@ -23,8 +23,14 @@ Grid SplitGrid(const std::string& text1, const std::string& particle, const std:
         grid.columnCount = static_cast<int>(i);
         break;
     }
-    for (const std::string& c : all)
-        if (c != "\n") grid.characters.push_back(c);
+    // A particle of several characters is one blank, so the card that fills it reads the sentence right.
+    auto add = [&grid](const std::string& text) {
+        for (const std::string& c : SplitByOneCharacter(text))
+            if (c != "\n") grid.characters.push_back(c);
+    };
+    add(text1);
+    grid.characters.push_back(particle);
+    add(" " + text2);
     grid.hideIndex = particleIndex;
     return grid;
 }

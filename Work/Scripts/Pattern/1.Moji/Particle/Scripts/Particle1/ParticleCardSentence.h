@@ -15,7 +15,7 @@ struct TwoRows {
 TwoRows SplitTwoRows(const std::string& text1, const std::string& particle, const std::string& text2);
 
 // One grid, broken where the sentence has its line break; the break itself is no icon, the space
-// after the particle is one.
+// after the particle is one, and the particle is one however long it is.
 struct Grid {
     std::vector<std::string> characters;
     int columnCount = 0;

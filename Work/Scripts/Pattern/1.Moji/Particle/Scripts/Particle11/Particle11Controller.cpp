@@ -6,6 +6,7 @@
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
+#include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
@@ -46,6 +47,10 @@ Platform::Task<> Particle11Controller::SetupAsync(const WorkMixPatternSetupData&
         CloneExtensionMethods::Clone(m_characterIconSource.Get(), static_cast<int>(grid.characters.size()), grid.columnCount, m_iconLayoutSpacing);
     DakutenHandakutenSelect2::CharacterIconExtensionMethods::Setup(state->characterIcons, state->hideIndex, grid.characters);
     ParticleCardLanding::OpenOnlyBlank(state->characterIcons, state->hideIndex);
+    // A space is a gap between words, not a box to fill.
+    for (size_t i = 0; i < grid.characters.size(); ++i)
+        if (grid.characters[i] == " ")
+            if (Platform::Node* plate = state->characterIcons[i]->GetNode()->Find("Panel")) plate->SetActive(false);
 
     const ParticleCardLanding::Landing landing{this, state->task->workMixScene, state->task->workVoicePlayer, state->task->patternMaster,
                                                m_tweenSpriteCorrect.Get(), state->spriteRenderers, state->characterIcons, state->hideIndex, true};
