@@ -5,7 +5,8 @@ Resources/Work/Rows/moji_particle_a.json, missions, catalogue rows, the menu fol
 Run again after editing the lists below; rows of these works are replaced, everything else is kept. Then:
 
     scripts/language-works/particle_a.py
-    build/master_content_build Resources work_particle_1_pattern work_particle_2_pattern
+    cmake --build build --target master_content_build
+    build/master_content_build Resources work_particle_1_pattern work_particle_2_pattern work
     scripts/picture-maker/make-catalogue.py
 """
 import sys

@@ -72,8 +72,10 @@ TEST(ParticleChoiceWorks, TheOneKanaWorkOffersTheRowsSentenceAgainstItsWrongPart
     ASSERT_TRUE(board.UntilFree());
     EXPECT_EQ(board.host->answers, std::vector<bool>{false}) << "one miss, the task stays";
     board.TapNode(right->GetNode());
+    board.TapNode(wrong->GetNode());
     ASSERT_TRUE(board.UntilAnswers(2, 900));
-    EXPECT_EQ(board.host->answers, (std::vector<bool>{false, true}));
+    board.engine.Step(60);
+    EXPECT_EQ(board.host->answers, (std::vector<bool>{false, true})) << "a tap while the right answer plays out counts nothing";
 }
 
 TEST(ParticleChoiceWorks, TheLongerParticleWorkShowsOneLineSentencesWithRedParticlesAndTakesTheRedOffOnTheRightAnswer) {
