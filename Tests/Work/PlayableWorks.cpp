@@ -21,6 +21,7 @@
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberSubtract/NumberSubtractWorkFinders.h"
 #include "Tests/Work/Pattern/2.Kazu/Number/NumberAdditionMany/NumberAdditionManyFinders.h"
 #include "Tests/Work/Pattern/1.Moji/DrawCharacter/DrawCharacterWorkFinder.h"
+#include "Tests/Work/Pattern/1.Moji/Particle/ParticleCardLineFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiAddFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiMultiFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Kanji/KanjiOwnBFinders.h"
@@ -686,6 +687,13 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"pass_time_6", "WorkMixScene", &PassTimeWorks::NextPicture},
         {"pass_time_5", "WorkMixScene", &PassTimeWorks::TwoPictures},
         {"pass_time_2", "WorkMixScene", &PassTimeWorks::StoryRow},
+        // Particle card, handwriting and line works.
+        {"particle_1", "WorkMixScene", &ParticleCardLineWorks::OneCharacterCards},
+        {"particle_11", "WorkMixScene", &ParticleCardLineWorks::ParticleCards},
+        {"particle_5", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"particle_15", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
+        {"particle_3", "WorkMixScene", &ParticleCardLineWorks::SentenceLines},
+        {"particle_4", "WorkMixScene", &ParticleCardLineWorks::SentenceLines},
     };
     return works;
 }

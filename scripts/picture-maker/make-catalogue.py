@@ -311,6 +311,9 @@ THUMBNAIL_LABELS.update({"onomatopoeia_1": "え―わん", "onomatopoeia_2": "�
                          "raccoon_dog_3": "いたぬ→いぬ", "kana_removal": "ぬく"})
 # The language puzzles (scripts/language-works/puzzles.py).
 THUMBNAIL_LABELS.update({"onomatopoeia_sort_puzzle_1": "わん⇄わん", "picture_drag_1": "え⇄え", "language_puzzle": "ならべて"})
+# The particle card, handwriting and line works (scripts/language-works/particle_b.py).
+THUMBNAIL_LABELS.update({"particle_1": "いぬ□", "particle_11": "□まで", "particle_5": "いぬ○", "particle_15": "○で かく",
+                         "particle_3": "え―ぶん", "particle_4": "え―が？"})
 
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a

@@ -1,0 +1,277 @@
+// The particle card, handwriting and line works on their shipped templates, over small tables cut
+// from the shipped sentences: what the screen shows, the hint's task, misses and when the task ends.
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "Base/Master/WordPatternMaster/Master/Generated/Scripts/Runtime/WorkParticlePatternMastersExtras.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Text/TextMesh.h"
+#include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Work/Common/MissRecorder.h"
+#include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Work/Scripts/Pattern/1.Moji/Particle/Master/Generated/Scripts/Runtime/WorkParticleMasters.h"
+#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle1/Particle1Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle11/Particle11Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle15/Particle15Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle3/Particle3Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle3/Particle4Controller.h"
+#include "Work/Scripts/Pattern/1.Moji/Particle/Scripts/Particle5/Particle5Controller.h"
+
+namespace MyProject {
+namespace {
+
+using KanaCoreTest::KanaCoreBoard;
+using Sorvel::StringExtensionMethods::SplitByOneCharacter;
+
+// Tasks 1 to 5 asking the one particle, over the shipped sentences that pass the filter.
+template <class Pattern>
+std::vector<Pattern> ShippedSentences(const char* patternId, const std::function<bool(const Pattern&)>& keep) {
+    const TestSupport::ShippedWorkRow row(patternId);
+    std::vector<Pattern> out;
+    const auto table = Pattern::LoadTableObject(row.Row().TablePath("patterns"));
+    for (const Pattern& p : *table)
+        if (keep(p)) out.push_back(p);
+    EXPECT_FALSE(out.empty()) << "no shipped sentence fits the test";
+    return out;
+}
+
+template <class Task, class Pattern>
+struct Tables {
+    Particle::Table<Task> tasks;
+    Particle::Table<Pattern> patterns;
+};
+
+Tables<WorkParticle1Master, WorkParticle1PatternMaster> Tables1(const std::string& particle, std::vector<WorkParticle1PatternMaster> sentences) {
+    std::vector<WorkParticle1Master> tasks;
+    for (int task = 1; task <= 5; ++task) tasks.emplace_back(task, particle);
+    return {std::make_shared<const MasterTableObject<WorkParticle1Master>>(std::move(tasks)),
+            std::make_shared<const MasterTableObject<WorkParticle1PatternMaster>>(std::move(sentences))};
+}
+
+Tables<WorkParticle2Master, WorkParticle2PatternMaster> Tables2(const std::string& particle, std::vector<WorkParticle2PatternMaster> sentences) {
+    std::vector<WorkParticle2Master> tasks;
+    for (int task = 1; task <= 5; ++task) tasks.emplace_back(task, std::vector<std::string>{particle});
+    return {std::make_shared<const MasterTableObject<WorkParticle2Master>>(std::move(tasks)),
+            std::make_shared<const MasterTableObject<WorkParticle2PatternMaster>>(std::move(sentences))};
+}
+
+struct Board : KanaCoreBoard {
+    // The task goes before the row whose tables its canvas still reads.
+    ~Board() { DestroyScene(); }
+    template <class Work, class Task, class Pattern>
+    Work* Open(const char* templatePath, const char* patternId, Tables<Task, Pattern> tables, int taskId) {
+        row = std::make_unique<TestSupport::ShippedWorkRow>(patternId);
+        Work* work = Place<Work>(templatePath);
+        work->SetTables(tables.tasks, tables.patterns);
+        Await(work->SetupAsync(row->Attach(SetupData(taskId))));
+        return work;
+    }
+    void Drop(DraggableTextCard* card, Platform::Node* onto) {
+        DragTo(At(card->GetNode()), At(onto));
+        engine.Step(DragTest::FramesOf(0.5f));
+    }
+    void Line(Particle3::IPanel* from, Particle3::IPanel* to) {
+        auto dot = [](Particle3::IPanel* panel) { return dynamic_cast<Particle3::PanelBase*>(panel)->DragConnectDot()->GetNode(); };
+        DragTo(At(dot(from)), At(dot(to)));
+        engine.Step(2);
+    }
+
+    std::unique_ptr<TestSupport::ShippedWorkRow> row;
+};
+
+template <class Work>
+DraggableTextCard* CardOf(Work* work, bool right) {
+    for (DraggableTextCard* card : work->Cards())
+        if ((card->CharacterText()->text() == work->PatternMaster()->Particle()) == right) return card;
+    ADD_FAILURE() << "no such card";
+    return nullptr;
+}
+
+TEST(ParticleCards, AThreeCharacterBeginningPutsTheBlankFourthInTheUpperRowAndTheHintOnlyOnTaskOne) {
+    const auto sentences = ShippedSentences<WorkParticle1PatternMaster>(
+        "particle_1_1", [](const WorkParticle1PatternMaster& p) { return SplitByOneCharacter(p.Text1()).size() == 3; });
+    ASSERT_FALSE(sentences.empty());
+    const std::string particle = sentences.front().Particle();
+    for (int taskId : {1, 2}) {
+        SCOPED_TRACE(taskId);
+        Board board;
+        auto* work = board.Open<Particle1::Particle1Controller>("Work/Particle1", "particle_1_1", Tables1(particle, {sentences.front()}), taskId);
+        Platform::Node* top = work->m_topCharacterIconParent.Get();
+        ASSERT_EQ(top->ChildCount(), 4);
+        EXPECT_EQ(work->HiddenIcon()->GetNode(), top->GetChild(3));
+        EXPECT_EQ(board.host->title.text, board.row->Title({}).text);
+        std::set<std::string> cards;
+        for (DraggableTextCard* card : work->Cards()) cards.insert(card->CharacterText()->text());
+        EXPECT_EQ(cards, (std::set<std::string>{particle, sentences.front().IncorrectParticle()}));
+        EXPECT_EQ(work->m_dragTutorial->IsPlaying(), taskId == 1);
+    }
+}
+
+TEST(ParticleCards, AWrongCardIsOneMissAndGoesHomeAndTheRightCardEndsTheTask) {
+    const auto sentences = ShippedSentences<WorkParticle1PatternMaster>("particle_1_1", [](const WorkParticle1PatternMaster&) { return true; });
+    Board board;
+    int misses = 0;
+    TestSupport::MissRecorder recorder{[&] { ++misses; }};
+    auto* work = board.Open<Particle1::Particle1Controller>("Work/Particle1", "particle_1_1",
+                                                            Tables1(sentences.front().Particle(), {sentences.front()}), 2);
+    DraggableTextCard* wrong = CardOf(work, false);
+    const glm::vec2 home = KanaCoreBoard::At(wrong->GetNode());
+    board.Drop(wrong, work->HiddenIcon()->GetNode());
+    EXPECT_EQ(misses, 1);
+    EXPECT_LT(glm::distance(KanaCoreBoard::At(wrong->GetNode()), home), 1e-3f) << "the wrong card goes back";
+    EXPECT_TRUE(board.host->answers.empty());
+    board.Drop(CardOf(work, true), work->HiddenIcon()->GetNode());
+    ASSERT_TRUE(board.UntilAnswers(1, 3000));
+    EXPECT_EQ(board.host->answers, (std::vector<bool>{true}));
+    EXPECT_EQ(misses, 1);
+}
+
+TEST(ParticleCards, TheGridBreaksItsRowsWhereTheSentenceBreaks) {
+    const auto broken = ShippedSentences<WorkParticle2PatternMaster>(
+        "particle_11_1", [](const WorkParticle2PatternMaster& p) { return p.Text1().find('\n') != std::string::npos; });
+    const auto whole = ShippedSentences<WorkParticle2PatternMaster>(
+        "particle_11_1", [](const WorkParticle2PatternMaster& p) { return p.Text1().find('\n') == std::string::npos; });
+    ASSERT_FALSE(broken.empty());
+    ASSERT_FALSE(whole.empty());
+    for (const WorkParticle2PatternMaster& sentence : {broken.front(), whole.front()}) {
+        SCOPED_TRACE(sentence.Text1());
+        Board board;
+        auto* work = board.Open<Particle::Particle11::Particle11Controller>("Work/Particle11", "particle_11_1", Tables2(sentence.Particle(), {sentence}), 2);
+        const std::string text = sentence.Text1() + sentence.Particle() + " " + sentence.Text2();
+        const size_t columns = SplitByOneCharacter(text.substr(0, text.find('\n'))).size();
+        std::vector<Platform::Node*> icons;
+        Platform::Node* parent = work->HiddenIcon()->GetNode()->Parent();
+        for (int i = 0; i < parent->ChildCount(); ++i)
+            if (parent->GetChild(i)->ActiveSelf()) icons.push_back(parent->GetChild(i));
+        const std::vector<std::string> shown = SplitByOneCharacter(text);
+        const size_t particleExtra = SplitByOneCharacter(sentence.Particle()).size() - 1;
+        EXPECT_EQ(icons.size(), shown.size() - static_cast<size_t>(std::count(shown.begin(), shown.end(), "\n")) - particleExtra)
+            << "the break is no icon and the particle one";
+        // Each icon stands in the row of the first icon of its run of `columns`, and a new run starts lower.
+        for (size_t i = 0; i < icons.size(); ++i) {
+            const size_t first = i - i % columns;
+            EXPECT_NEAR(icons[i]->LocalPosition().y, icons[first]->LocalPosition().y, 1e-4f) << i;
+            if (first > 0 && i == first) EXPECT_LT(icons[i]->LocalPosition().y, icons[first - 1]->LocalPosition().y - 0.5f) << i;
+        }
+        EXPECT_EQ(icons.size() > columns, text.find('\n') != std::string::npos);
+    }
+}
+
+struct Panels {
+    std::vector<Particle3::IPanel*> pictures;
+    std::vector<Particle3::IPanel*> sentences;
+};
+
+Panels PanelsOf(Platform::Node* task) {
+    Panels panels;
+    for (auto* p : task->GetComponentsInChildren<Particle3::SpritePanel>()) panels.pictures.push_back(p);
+    for (auto* p : task->GetComponentsInChildren<Particle3::TextPanel>()) panels.sentences.push_back(p);
+    return panels;
+}
+
+TEST(ParticleLines, TheFirstRightLineDoesNotEndTheTaskAndTheSecondDoes) {
+    const auto sentences = ShippedSentences<WorkParticle1PatternMaster>("particle_3_1", [](const WorkParticle1PatternMaster&) { return true; });
+    const std::string particle = sentences.front().Particle();
+    std::vector<WorkParticle1PatternMaster> same;
+    for (const auto& s : sentences)
+        if (s.Particle() == particle) same.push_back(s);
+    ASSERT_GE(same.size(), 2u);
+    same.erase(same.begin() + 2, same.end());
+    bool sideBySide = false;
+    bool crossed = false;
+    for (int attempt = 0; attempt < 12 && !(sideBySide && crossed); ++attempt) {
+        Board board;
+        board.Open<Particle3::Particle3Controller>("Work/Particle3", "particle_3_1", Tables1(particle, same), 2);
+        const Panels panels = PanelsOf(board.task);
+        ASSERT_EQ(panels.pictures.size(), 2u);
+        ASSERT_EQ(panels.sentences.size(), 2u);
+        (panels.pictures[0]->Text() == panels.sentences[0]->Text() ? sideBySide : crossed) = true;
+        if (attempt > 0) continue;
+        for (size_t i = 0; i < 2; ++i) {
+            Particle3::IPanel* match = panels.pictures[i]->CanConnect(panels.sentences[0]) ? panels.sentences[0] : panels.sentences[1];
+            board.Line(panels.pictures[i], match);
+            if (i == 0) {
+                ASSERT_TRUE(board.UntilFree());
+                EXPECT_TRUE(board.host->answers.empty()) << "one line of two";
+            }
+        }
+        ASSERT_TRUE(board.UntilAnswers(1));
+        EXPECT_EQ(board.host->answers, (std::vector<bool>{true}));
+    }
+    EXPECT_TRUE(sideBySide && crossed) << "the two orders are drawn apart";
+}
+
+TEST(ParticleLines, ALineToTheWrongSentenceIsAMissAndOnlyTheRightSentenceHasAVoice) {
+    const auto sentences = ShippedSentences<WorkParticle1PatternMaster>("particle_4_1", [](const WorkParticle1PatternMaster&) { return true; });
+    for (int taskId : {1, 2}) {
+        Board board;
+        board.Open<Particle3::Particle4Controller>("Work/Particle4", "particle_4_1", Tables1(sentences.front().Particle(), {sentences.front()}), taskId);
+        const Panels panels = PanelsOf(board.task);
+        ASSERT_EQ(panels.pictures.size(), 1u);
+        ASSERT_EQ(panels.sentences.size(), 2u);
+        Particle3::IPanel* right = panels.pictures[0]->CanConnect(panels.sentences[0]) ? panels.sentences[0] : panels.sentences[1];
+        Particle3::IPanel* wrong = right == panels.sentences[0] ? panels.sentences[1] : panels.sentences[0];
+        EXPECT_EQ(right->VoiceFileName(), sentences.front().VoiceFileName());
+        EXPECT_TRUE(wrong->VoiceFileName().empty());
+        EXPECT_NE(wrong->Text().find(sentences.front().IncorrectParticle()), std::string::npos);
+        auto* work = board.task->GetComponent<Particle3::Particle4Controller>();
+        EXPECT_EQ(work->m_dragTutorial->IsPlaying(), taskId == 1);
+        if (taskId == 1) continue;
+        board.Line(panels.pictures[0], wrong);
+        ASSERT_TRUE(board.UntilFree());
+        EXPECT_EQ(board.host->answers, (std::vector<bool>{false}));
+        board.Line(panels.pictures[0], right);
+        ASSERT_TRUE(board.UntilAnswers(2));
+        EXPECT_EQ(board.host->answers, (std::vector<bool>{false, true}));
+    }
+}
+
+std::string Shown(Platform::Node* task, const char* path) { return task->Find(path)->GetComponent<Platform::TextMesh>()->text(); }
+
+TEST(ParticleWriting, TheParticleAfterTwoCharactersIsTheThirdAndTheFullSentenceKeepsItsBreak) {
+    const auto ones = ShippedSentences<WorkParticle1PatternMaster>(
+        "particle_5_1", [](const WorkParticle1PatternMaster& p) { return SplitByOneCharacter(p.Text1()).size() == 2; });
+    ASSERT_FALSE(ones.empty());
+    {
+        Board board;
+        board.Open<Particle5::Particle5Controller>("Work/Particle5", "particle_5_1", Tables1(ones.front().Particle(), {ones.front()}), 2);
+        const std::string sentence = ones.front().Text1() + ones.front().Particle() + "\n" + ones.front().Text2();
+        EXPECT_EQ(Shown(board.task, "Name/CorrectName"), sentence);
+        EXPECT_FALSE(board.task->Find("Name/CorrectName")->ActiveSelf());
+        // The two characters, then the circle in its colour tag where the particle stood, then the rest.
+        const std::string blanked = Shown(board.task, "Name/DefaultName");
+        EXPECT_EQ(blanked.rfind(ones.front().Text1() + "<", 0), 0u) << blanked;
+        EXPECT_NE(blanked.find("○"), std::string::npos);
+        EXPECT_EQ(blanked.substr(blanked.size() - ones.front().Text2().size() - 1), "\n" + ones.front().Text2());
+        const std::vector<std::string> samples = SplitByOneCharacter(Shown(board.task, "Samples/Text"));
+        EXPECT_EQ(std::set<std::string>(samples.begin(), samples.end()), (std::set<std::string>{ones.front().Particle(), ones.front().IncorrectParticle()}));
+    }
+}
+
+TEST(ParticleWriting, EitherCharacterOfALongerParticleMayBeHiddenAndItIsAChoice) {
+    const auto longer = ShippedSentences<WorkParticle2PatternMaster>(
+        "particle_15_1", [](const WorkParticle2PatternMaster& p) { return SplitByOneCharacter(p.Particle()).size() == 2; });
+    ASSERT_FALSE(longer.empty());
+    const WorkParticle2PatternMaster& row = longer.front();
+    const std::vector<std::string> particle = SplitByOneCharacter(row.Particle());
+    std::set<std::string> hidden;
+    for (int attempt = 0; attempt < 16 && hidden.size() < 2; ++attempt) {
+        Board board;
+        board.Open<Particle::Particle15::Particle15Controller>("Work/Particle15", "particle_15_1", Tables2(row.Particle(), {row}), 2);
+        const std::string blanked = Shown(board.task, "Name/DefaultName");
+        const size_t at = blanked.find(row.Text1() + particle[0]) == 0 ? 1 : 0;
+        hidden.insert(particle[at]);
+        const std::vector<std::string> samples = SplitByOneCharacter(Shown(board.task, "Samples/Text"));
+        ASSERT_EQ(samples.size(), 2u);
+        EXPECT_TRUE(std::count(samples.begin(), samples.end(), particle[at]) == 1) << "the hidden character is a choice";
+    }
+    EXPECT_EQ(hidden.size(), 2u) << "either character of the particle may be hidden";
+}
+
+}  // namespace
+}  // namespace MyProject

@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""Writes the particle card, handwriting and line works: their kinds and rows in
+Resources/Work/Rows/moji_particle_b.json, missions, catalogue rows, their place in the particle folder and
+the title voices. The task and sentence tables they read are written by particle_a.py. Run again after
+editing the lists below; rows of these works are replaced, everything else is kept. Then:
+
+    scripts/language-works/particle_b.py
+    build/master_content_build Resources work work_folder work_order
+    scripts/picture-maker/make-catalogue.py
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import write_kind_rows, write_work_rows  # noqa: E402
+
+CATEGORY = "ひらがな"
+ROWS_FILE = "moji_particle_b.json"
+FOLDER = "particle"
+FOLDER_TITLE = "ことばを\nつなごう"
+
+TABLES_1 = {"tasks": "Master/work_particle_1", "patterns": "Master/work_particle_1_pattern"}
+TABLES_2 = {"tasks": "Master/work_particle_2", "patterns": "Master/work_particle_2_pattern"}
+TABLE_COMMENTS = {"tasks": "the task rows: the particles a task may ask", "patterns": "the sentences, by particle"}
+
+
+def voice(path):
+    return f"{path}.ogg"
+
+
+def plain(text):
+    return text.replace("<style=em>", "").replace("</style>", "").replace("\n", "  ")
+
+
+CARD_TITLE = {"text": "<style=em>ただしい  ぶん</style>に  なるように\nひらがなを  <style=em>うごかしてね</style>",
+              "voices": [voice("work_header_2/128_work_header_2")]}
+WRITE_TITLE = {"text": "○ に  <style=em>はいる</style>  ひらがなは\n「{first}」「{second}」の  どちらかな？",
+               "voices": [voice("work_header_2/132_work_header_2"), "{first}", "{second}", voice("work_header_2/133_work_header_2")]}
+LINES_TITLE = {"text": "<style=em>え</style>にあう  <style=em>ぶん</style>を  <style=em>すべて</style>  せんで  つなげてね",
+               "voices": [voice("work_header_2/130_work_header_2")]}
+LINE_TITLE = {"text": "<style=em>え</style>にあう  <style=em>ぶん</style>を  せんで  つなげてね", "voices": [voice("work_header_2/131_work_header_2")]}
+# 132 and 133 are spoken already; the others are new.
+HEADER_VOICES = {
+    "work_header_2/128_work_header_2": plain(CARD_TITLE["text"]),
+    "work_header_2/130_work_header_2": "えに  あう  ぶんを  すべて  せんで  つなげてね",
+    "work_header_2/131_work_header_2": "えに  あう  ぶんを  せんで  つなげてね",
+}
+
+KINDS = [
+    {"kind": "Particle1", "comment": "A picture and its sentence in two rows of character icons, the particle an empty box; the right one of two kana cards dragged in.",
+     "template": "Work/Particle1", "tables": TABLE_COMMENTS},
+    {"kind": "Particle11", "comment": "One or two pictures and their sentence as a grid of character icons, the particle an empty box; the right one of two particle cards dragged in.",
+     "template": "Work/Particle11", "tables": TABLE_COMMENTS},
+    {"kind": "Particle5", "comment": "A picture and its two-line sentence with the particle as a circle; the particle written by hand, told apart from the sentence's wrong particle.",
+     "template": "Work/Particle5", "tables": TABLE_COMMENTS, "title": {"values": ["first", "second"]}},
+    {"kind": "Particle15", "comment": "One or two pictures and their sentence with one kana of the particle as a circle; that kana written by hand, told apart from one wrong particle.",
+     "template": "Work/Particle15", "tables": TABLE_COMMENTS, "title": {"values": ["first", "second"]}},
+    {"kind": "Particle3", "comment": "Two pictures of two sentences with the same particle and the two sentences in another order; each picture joined to its sentence.",
+     "template": "Work/Particle3", "tables": TABLE_COMMENTS},
+    {"kind": "Particle4", "comment": "One picture and two sentences that differ in the particle; the picture joined to the right one.",
+     "template": "Work/Particle4", "tables": TABLE_COMMENTS},
+]
+ROWS = [
+    {"id": "particle_1_1", "name": "Particle1Controller", "kind": "Particle1", "tables": TABLES_1, "title": CARD_TITLE},
+    {"id": "particle_11_1", "name": "Particle11Controller", "kind": "Particle11", "tables": TABLES_2, "title": CARD_TITLE},
+    {"id": "particle_5_1", "name": "Particle5Controller", "kind": "Particle5", "tables": TABLES_1, "title": WRITE_TITLE},
+    {"id": "particle_15_1", "name": "Particle15Controller", "kind": "Particle15", "tables": TABLES_2, "title": WRITE_TITLE},
+    {"id": "particle_3_1", "name": "Particle3Controller", "kind": "Particle3", "tables": TABLES_1, "title": LINES_TITLE},
+    {"id": "particle_4_1", "name": "Particle4Controller", "kind": "Particle4", "tables": TABLES_1, "title": LINE_TITLE},
+]
+# (work id, pattern id, template, title, description, title voice number, level)
+WORKS = [
+    ("particle_1", "particle_1_1", None, "ぶんに  ひらがなを\nいれよう",
+     "えに  あう  ぶんに  なるように  ひらがなの  カードを  うごかして  いれよう", 2140, 2),
+    ("particle_11", "particle_11_1", None, "ぶんに  ことばを\nいれよう",
+     "えを  みて  ただしい  ぶんに  なる  ことばの  カードを  うごかして  いれよう", 2141, 3),
+    ("particle_5", "particle_5_1", None, "ぶんの  ひらがなを\nかこう",
+     "えを  みて  まるに  はいる  ひらがなを  かいてみよう", 2142, 2),
+    ("particle_15", "particle_15_1", None, "ぶんの  もじを\nかこう",
+     "ふたつの  ひらがなの  うち  まるに  はいる  ほうを  かいてみよう", 2143, 3),
+    ("particle_3", "particle_3_1", None, "えと  ぶんを\nつなごう",
+     "ふたつの  えを  それぞれ  あう  ぶんと  せんで  つなごう", 2144, 2),
+    ("particle_4", "particle_4_1", None, "えに  あう\nぶんを  つなごう",
+     "えに  あう  ただしい  ぶんを  えらんで  せんで  つなごう", 2145, 2),
+]
+
+
+def main():
+    write_kind_rows(ROWS_FILE, "The particle card, handwriting and line works of scripts/language-works/particle_b.py: each kind is its\n"
+                    "controller on the work's template; the task and sentence tables are particle_a.py's.", KINDS, ROWS)
+    write_work_rows(WORKS, CATEGORY, FOLDER, FOLDER_TITLE, extra_voices=HEADER_VOICES, shared_folder=True)
+
+
+if __name__ == "__main__":
+    main()
