@@ -85,9 +85,10 @@ struct Board : KanaCoreBoard {
             }
         return false;
     }
-    // The slides that put every place from the left right; of equal labels the card of another place is
-    // taken where there is one, so repeated characters end up swapped.
-    std::vector<std::pair<NumberCard*, NumberCard*>> Moves() const {
+    // The slides that put every place from the left right. With swapEqual, of equal labels the card of
+    // another place is taken where there is one, so repeated characters end up swapped (and a slide may
+    // come after the row already spells the word); without it only the last slide completes the word.
+    std::vector<std::pair<NumberCard*, NumberCard*>> Moves(bool swapEqual = true) const {
         std::vector<NumberCard*> row = Row();
         std::vector<std::pair<NumberCard*, NumberCard*>> moves;
         for (size_t place = 0; place < row.size(); ++place) {
@@ -96,7 +97,7 @@ struct Board : KanaCoreBoard {
                 if (Label(row[k]) == solution[place]) fitting.push_back(row[k]);
             if (fitting.empty()) return {};
             const auto other = std::find_if(fitting.begin(), fitting.end(), [&](NumberCard* c) { return c != cards[place]; });
-            NumberCard* chosen = other != fitting.end() ? *other : fitting.front();
+            NumberCard* chosen = swapEqual && other != fitting.end() ? *other : fitting.front();
             const size_t from = static_cast<size_t>(std::find(row.begin(), row.end(), chosen) - row.begin());
             if (from == place) continue;
             moves.emplace_back(chosen, row[place]);
@@ -177,9 +178,10 @@ TEST(OnomatopoeiaSortPuzzle1, AWrongOrderDoesNothingAndAnyRowThatSpellsTheWordAn
 
     board.Sort();
     EXPECT_EQ(board.Read(), board.solution);
-    // Every shipped word repeats a character: the sort left equal cards in each other's places.
-    const std::vector<NumberCard*> solved = board.Row();
-    EXPECT_NE(solved, board.cards) << "equal characters stand for each other";
+    // Where the word repeats a character (most shipped words do), the sort may leave equal cards in
+    // each other's places and the row still spells the word.
+    const std::set<std::string> distinct(board.solution.begin(), board.solution.end());
+    if (distinct.size() < board.solution.size()) EXPECT_NE(board.Row(), board.cards) << "equal characters stand for each other";
     ASSERT_TRUE(board.UntilAnswers(1, 900));
     EXPECT_EQ(board.host->answers, std::vector<bool>{true});
     EXPECT_EQ(board.missCount, 0);
@@ -189,7 +191,8 @@ TEST(OnomatopoeiaSortPuzzle1, AWrongOrderDoesNothingAndAnyRowThatSpellsTheWordAn
 TEST(OnomatopoeiaSortPuzzle1, AHeldCardKeepsTheRowFromBeingJudgedUntilItIsLetGo) {
     SoundWordBoard board;
     board.Setup();
-    const auto moves = board.Moves();
+    SCOPED_TRACE(board.work->Pattern()->Onomatopoeia());
+    const auto moves = board.Moves(false);
     ASSERT_FALSE(moves.empty());
     for (size_t k = 0; k + 1 < moves.size(); ++k) board.Slide(moves[k].first, moves[k].second);
     // A second finger holds a card that the last slide does not move.
