@@ -1,20 +1,14 @@
 #include "Work/Scripts/Pattern/1.Moji/QuestionListen1/Scripts/QuestionListen1Controller.h"
 
 #include "Base/Master/ReadingStoryMaster/Master/Generated/Scripts/Runtime/WorkQuestion1Masters.h"
-#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/System/Setup/ISetup.h"
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
-#include "Base/Scripts/Work/Common/IWorkMixScene.h"
-#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/ComponentExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
-#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
-#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 
 namespace MyProject {
 
@@ -38,20 +32,8 @@ Platform::Task<> QuestionListen1Controller::SetupAsync(const WorkMixPatternSetup
 }
 
 Platform::Task<> QuestionListen1Controller::AnswerAsync(int index, ClickableCharacterText* textButton) {
-    auto block = TapBlocker::Block("QuestionListen1.Answer");
-    const bool isCorrect = m_choices.at(static_cast<size_t>(index)) == m_correct;
-    m_workVoicePlayer->Stop();
-    SeTypeExtensionMethods::Play(isCorrect);
-    if (!isCorrect) {
-        for (const auto& renderer : m_spriteRenderers) TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(renderer.Get());
-        m_scene->Miss();
-        co_return;
-    }
-    for (const auto& renderer : m_spriteRenderers) TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(renderer.Get());
-    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(textButton);
-    for (const auto& renderer : m_spriteRenderers) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(renderer.Get());
-    co_await WorkMixConst::DelayCorrectSeconds(this);
-    co_await m_scene->Answer();
+    co_await QuestionScreen::AnswerAsync(this, "QuestionListen1.Answer", m_scene, m_workVoicePlayer.Get(), m_spriteRenderers, m_choices.at(static_cast<size_t>(index)) == m_correct,
+                                         textButton);
 }
 
 }  // namespace MyProject

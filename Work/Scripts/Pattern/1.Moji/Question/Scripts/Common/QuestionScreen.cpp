@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include "Base/Master/ReadingStoryMaster/Master/Generated/Scripts/Runtime/WorkQuestion1Masters.h"
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
 #include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/UI/ButtonEvent/ButtonEvent.h"
 #include "Base/Scripts/UI/CharTween/IWorkVoicePlayer.h"
 #include "Base/Scripts/UI/Sprite/SpriteRendererExtensionMethods.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
 #include "Base/Scripts/Work/Common/WorkMixPatternSetupData.h"
 #include "Base/Scripts/Work/Rows/WorkRowTables.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
@@ -16,6 +20,8 @@
 #include "Platform/Render/Texture2D.h"
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
+#include "Work/Scripts/Common/Common/Tween/TweenCheckmark/TweenCheckmark.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternMasters.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
 
@@ -80,6 +86,24 @@ Platform::Task<> ShowAsync(const Platform::Component* owner, const WorkQuestion1
             CharTweenerJumpExtensionMethods::PlayCharTweenerJump(text, voicePlayer, voice, std::nullopt, true);
         });
     }
+}
+
+Platform::Task<> AnswerAsync(const Platform::Component* owner, std::string blockName, IWorkMixScene* scene, IWorkVoicePlayer* voicePlayer,
+                             const std::vector<Platform::Ref<Platform::SpriteRenderer>>& spriteRenderers, bool isCorrect,
+                             const Platform::Component* textButton) {
+    auto block = TapBlocker::Block(std::move(blockName));
+    voicePlayer->Stop();
+    SeTypeExtensionMethods::Play(isCorrect);
+    if (!isCorrect) {
+        for (const auto& renderer : spriteRenderers) TweenSpriteCorrectExtensionMethods::PlaySpriteIncorrect(renderer.Get());
+        scene->Miss();
+        co_return;
+    }
+    for (const auto& renderer : spriteRenderers) TweenSpriteCorrectExtensionMethods::StopSpriteCorrectIncorrect(renderer.Get());
+    TweenCheckmarkExtensionMethods::PlayCheckmarkIn(textButton);
+    for (const auto& renderer : spriteRenderers) TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(renderer.Get());
+    co_await WorkMixConst::DelayCorrectSeconds(owner);
+    co_await scene->Answer();
 }
 
 }  // namespace MyProject::QuestionScreen

@@ -16,6 +16,7 @@ class TextMesh;
 
 namespace MyProject {
 class ButtonEvent;
+class IWorkMixScene;
 class IWorkVoicePlayer;
 class WorkMixPatternSetupData;
 class WorkQuestion1Master;
@@ -47,5 +48,12 @@ Platform::Task<> ShowAsync(const Platform::Component* owner, const WorkQuestion1
                            const std::vector<Platform::Ref<Platform::SpriteRenderer>>& spriteRenderers,
                            const std::vector<Platform::Ref<ButtonEvent>>& sentenceButtons,
                            const std::vector<Platform::Ref<Platform::TextMesh>>& sentenceTexts, IWorkVoicePlayer* voicePlayer);
+
+// One tapped answer under one tap block: the voice stops and the verdict sounds; a wrong answer shakes the
+// pictures and is one miss; a right one checks the tapped button, hops the pictures and answers the task
+// after the correct delay.
+Platform::Task<> AnswerAsync(const Platform::Component* owner, std::string blockName, IWorkMixScene* scene, IWorkVoicePlayer* voicePlayer,
+                             const std::vector<Platform::Ref<Platform::SpriteRenderer>>& spriteRenderers, bool isCorrect,
+                             const Platform::Component* textButton);
 
 }  // namespace MyProject::QuestionScreen
