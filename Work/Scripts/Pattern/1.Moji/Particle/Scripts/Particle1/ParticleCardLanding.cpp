@@ -33,7 +33,8 @@ CharacterIcon* IconAt(const std::vector<CharacterIcon*>& icons, int index) {
     return index >= 0 && static_cast<size_t>(index) < icons.size() ? icons[static_cast<size_t>(index)] : nullptr;
 }
 
-Platform::Task<> AnswerAsync(Landing landing, DraggableTextCard* card, std::shared_ptr<const void> keepAlive) {
+// keepAlive is held by the coroutine frame until the answer has played out.
+Platform::Task<> AnswerAsync(Landing landing, DraggableTextCard* card, [[maybe_unused]] std::shared_ptr<const void> keepAlive) {
     auto block = TapBlocker::Block("ParticleCards.Answer");
     if (landing.stopsTitle) IWorkMixSceneExtensionMethods::StopSpeechTitleText(*landing.workMixScene);
     SeTypeExtensionMethods::Play(true);
