@@ -109,8 +109,9 @@ TEST(Onomatopoeia, EveryShippedTaskCanBePlayedAndEveryWorkHasTenMissionsOfFive) 
                 EXPECT_NO_THROW(Onomatopoeia::WriteSentence(pattern->Text1(), pattern->Onomatopoeia(), pattern->Text2(), pattern->Text3(), "○"));
             }
             // The first row drawn picks the title: it must fit every screen of the task.
-            if (std::string(c.work) != "onomatopoeia_3" && std::string(c.work) != "onomatopoeia_5")
+            if (std::string(c.work) != "onomatopoeia_3" && std::string(c.work) != "onomatopoeia_5") {
                 EXPECT_EQ(kinds.size(), 1u) << "task " << task.TaskId() << " mixes animals' cries with other words";
+            }
             // Five tasks of a mission draw this many rows without a repeat.
             EXPECT_GE(task.PatternIds().size(), 5 * c.minIds) << "task " << task.TaskId();
         }

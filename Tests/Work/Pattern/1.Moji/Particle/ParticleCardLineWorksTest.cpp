@@ -156,7 +156,9 @@ TEST(ParticleCards, TheGridBreaksItsRowsWhereTheSentenceBreaks) {
         for (size_t i = 0; i < icons.size(); ++i) {
             const size_t first = i - i % columns;
             EXPECT_NEAR(icons[i]->LocalPosition().y, icons[first]->LocalPosition().y, 1e-4f) << i;
-            if (first > 0 && i == first) EXPECT_LT(icons[i]->LocalPosition().y, icons[first - 1]->LocalPosition().y - 0.5f) << i;
+            if (first > 0 && i == first) {
+                EXPECT_LT(icons[i]->LocalPosition().y, icons[first - 1]->LocalPosition().y - 0.5f) << i;
+            }
         }
         EXPECT_EQ(icons.size() > columns, text.find('\n') != std::string::npos);
     }

@@ -121,7 +121,9 @@ TEST(ParticleChoiceWorks, TheFillWorkOffersTheParticleAndTwoOtherWrongOnesDrawnA
             EXPECT_EQ(std::unique(choices.begin(), choices.end()), choices.end());
             sets.insert(choices);
         }
-        if (c.wrongs.size() > 3) EXPECT_GT(sets.size(), 1u) << "other wrong particles in other tasks";
+        if (c.wrongs.size() > 3) {
+            EXPECT_GT(sets.size(), 1u) << "other wrong particles in other tasks";
+        }
     }
 }
 

@@ -61,7 +61,9 @@ TEST(QuestionWorks, EveryShippedTaskDrawsFromCategoriesThatFillAMissionWithoutAR
         // Three buttons on both screens, and no two questions that the finders could mistake.
         EXPECT_GE(question.Incorrects().size(), 2u) << question.Sentence();
         EXPECT_TRUE(sentences.insert(question.ShownSentence()).second) << question.Sentence();
-        if (question.IsMultiline()) EXPECT_NE(question.ShownSentence().find('\n'), std::string::npos) << question.Sentence();
+        if (question.IsMultiline()) {
+            EXPECT_NE(question.ShownSentence().find('\n'), std::string::npos) << question.Sentence();
+        }
     }
     for (const Row& row : *rows) {
         int pool = 0;

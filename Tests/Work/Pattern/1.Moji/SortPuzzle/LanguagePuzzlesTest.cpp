@@ -181,7 +181,9 @@ TEST(OnomatopoeiaSortPuzzle1, AWrongOrderDoesNothingAndAnyRowThatSpellsTheWordAn
     // Where the word repeats a character (most shipped words do), the sort may leave equal cards in
     // each other's places and the row still spells the word.
     const std::set<std::string> distinct(board.solution.begin(), board.solution.end());
-    if (distinct.size() < board.solution.size()) EXPECT_NE(board.Row(), board.cards) << "equal characters stand for each other";
+    if (distinct.size() < board.solution.size()) {
+        EXPECT_NE(board.Row(), board.cards) << "equal characters stand for each other";
+    }
     ASSERT_TRUE(board.UntilAnswers(1, 900));
     EXPECT_EQ(board.host->answers, std::vector<bool>{true});
     EXPECT_EQ(board.missCount, 0);

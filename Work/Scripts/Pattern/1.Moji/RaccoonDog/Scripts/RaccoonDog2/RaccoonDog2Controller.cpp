@@ -49,7 +49,7 @@ Platform::Task<> RaccoonDog2Controller::SetupAsync(const WorkMixPatternSetupData
     const auto sprite = co_await ILoadableSpriteExtensionMethods::LoadSpriteAsync(*m_picture, this);
     if (!alive) co_return;
     m_characterButtons = RaccoonDog::CloneCharacterButtons(m_characterButtonSource.Get(), m_characters, m_characterButtonLayoutSpacing,
-                                                           [this](int index, ClickableCharacterText* button) { AnswerAsync(index, button); });
+                                                           [this](int index, ClickableCharacterText* button) { AnswerAsync(index, button).Forget(); });
     std::shared_ptr<WorkVoicePlayer> player = m_voicePlayer;
     const CommonSpriteMaster* picture = m_picture;
     m_spriteButton->Setup(std::optional<std::string>(std::string()), sprite, [player, picture] { player->Play(*picture); });
