@@ -4,6 +4,7 @@
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Platform/Core/Node.h"
 #include "Platform/UI/UITestInput.h"
+#include "Work/Scripts/Common/Common/Component/ListenButton/ListenButton.h"
 
 namespace MyProject::WorkPlayerSupport {
 
@@ -94,6 +95,27 @@ AnswerFinder TapsFinder(std::function<std::vector<Platform::Node*>(Platform::Nod
         for (size_t k = 0; k < all.size(); ++k) {
             Platform::UITestInput::Tap(all[k]);
             if (!isRight || k + 1 < all.size()) Settle(player);
+        }
+        return true;
+    };
+    return finder;
+}
+
+AnswerFinder ListenThenTapFinder(std::function<Platform::Node*(Platform::Node* task, bool isRight)> target) {
+    AnswerFinder finder;
+    finder.answer = [target = std::move(target)](WorkPlayer& player, Platform::Node* task, bool isRight) {
+        if (!task) return false;
+        auto* listen = task->GetComponentInChildren<ListenButton>();
+        Platform::Node* node = target(task, isRight);
+        if (!listen || !node) return false;
+        if (node->LocalScale().x < 1.0f) {
+            Platform::UITestInput::Tap(listen->GetNode());
+            for (int k = 0; k < 1200 && node->LocalScale().x < 1.0f; ++k) player.Step();
+        }
+        Platform::UITestInput::Tap(node);
+        if (!isRight) {
+            player.Step(3);
+            for (int k = 0; k < 600 && TapBlocker::IsBlock(); ++k) player.Step();
         }
         return true;
     };

@@ -31,6 +31,10 @@ AnswerFinder LineFinder(std::function<Moves(Platform::Node* task, bool isRight)>
 // tapped in order, each answer routine waited out; a wrong tap counts as a miss.
 AnswerFinder TapsFinder(std::function<std::vector<Platform::Node*>(Platform::Node* task, bool isRight)> taps);
 
+// A screen whose answers come in only once its listen button has been heard to its end: the button is
+// tapped (when target(task, isRight) is not in yet), then the target; a wrong tap's routine is waited out.
+AnswerFinder ListenThenTapFinder(std::function<Platform::Node*(Platform::Node* task, bool isRight)> target);
+
 // A screen answered by turning something about a centre (the hands of a clock): the finger goes down
 // radius pixels from the centre node at the first of the angles (degrees clockwise from the top), moves
 // through the others one frame each and lifts. No angles: the task offers no such answer.

@@ -3,13 +3,12 @@
 #include <string>
 #include <vector>
 #include "Base/Master/ReadingStoryMaster/Master/Generated/Scripts/Runtime/WorkQuestion1Masters.h"
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Rows/WorkRow.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
 #include "Platform/UI/UITestInput.h"
-#include "Work/Scripts/Common/Common/Component/ListenButton/ListenButton.h"
+#include "Tests/Support/WorkPlayer/GestureFinders.h"
 #include "Work/Scripts/Pattern/1.Moji/Question/Scripts/Question1/Question1Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/QuestionListen1/Scripts/QuestionListen1Controller.h"
 
@@ -45,25 +44,7 @@ WorkPlayerSupport::AnswerFinder ReadAndChoose() {
 }
 
 WorkPlayerSupport::AnswerFinder ListenAndChoose() {
-    WorkPlayerSupport::AnswerFinder finder;
-    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
-        if (!task) return false;
-        auto* listen = task->GetComponentInChildren<ListenButton>();
-        Platform::Node* target = AnswerButton<QuestionListen1Controller>(task, isRight, "question_listen_1_1");
-        if (!listen || !target) return false;
-        // The answers come in once the question has been heard to its end.
-        if (target->LocalScale().x < 1.0f) {
-            Platform::UITestInput::Tap(listen->GetNode());
-            for (int k = 0; k < 1200 && target->LocalScale().x < 1.0f; ++k) player.Step();
-        }
-        Platform::UITestInput::Tap(target);
-        if (!isRight) {
-            player.Step(3);
-            for (int k = 0; k < 600 && TapBlocker::IsBlock(); ++k) player.Step();
-        }
-        return true;
-    };
-    return finder;
+    return WorkPlayerSupport::ListenThenTapFinder([](Platform::Node* task, bool isRight) { return AnswerButton<QuestionListen1Controller>(task, isRight, "question_listen_1_1"); });
 }
 
 }  // namespace MyProject::QuestionWorks

@@ -4,7 +4,6 @@
 #include <regex>
 #include <string>
 #include <vector>
-#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
 #include "Base/Scripts/Work/Header/WorkHeaderTitleText.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Core/Scene.h"
@@ -15,7 +14,6 @@
 #include "Work/Scripts/Common/Common/Component/ClickableCharacterText/ClickableCharacterText.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/ClockWithNumberButton.h"
 #include "Work/Scripts/Common/Common/Component/ClockButton/DigitalClockButton.h"
-#include "Work/Scripts/Common/Common/Component/ListenButton/ListenButton.h"
 #include "Work/Scripts/Pattern/2.Kazu/Clock/Scripts/Core/ClockPanelCore/ClockPanels.h"
 
 namespace MyProject::ClockWorkFinders {
@@ -180,25 +178,7 @@ WorkPlayerSupport::Moves Joins(Platform::Node* task, bool isRight) {
 WorkPlayerSupport::AnswerFinder JoinTheClocks() { return WorkPlayerSupport::LineFinder(Joins); }
 
 WorkPlayerSupport::AnswerFinder ListenAndChoose() {
-    WorkPlayerSupport::AnswerFinder finder;
-    finder.answer = [](WorkPlayerSupport::WorkPlayer& player, Platform::Node* task, bool isRight) {
-        if (!task) return false;
-        auto* listen = task->GetComponentInChildren<ListenButton>();
-        Platform::Node* target = HeardClock(task, isRight);
-        if (!listen || !target) return false;
-        // The clocks come in once the time has been heard to its end.
-        if (target->LocalScale().x < 1.0f) {
-            Platform::UITestInput::Tap(listen->GetNode());
-            for (int k = 0; k < 1200 && target->LocalScale().x < 1.0f; ++k) player.Step();
-        }
-        Platform::UITestInput::Tap(target);
-        if (!isRight) {
-            player.Step(3);
-            for (int k = 0; k < 600 && TapBlocker::IsBlock(); ++k) player.Step();
-        }
-        return true;
-    };
-    return finder;
+    return WorkPlayerSupport::ListenThenTapFinder([](Platform::Node* task, bool isRight) { return HeardClock(task, isRight); });
 }
 
 WorkPlayerSupport::AnswerFinder SetTheHands() {
