@@ -20,6 +20,7 @@
 #include "Platform/Core/Instantiate.h"
 #include "Platform/Core/Template.h"
 #include "Platform/Render/Image.h"
+#include "Platform/Render/SpriteRenderer.h"
 #include "Platform/Resources/Resources.h"
 #include "Platform/UI/UITestInput.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
@@ -109,14 +110,20 @@ struct KanaCoreBoard : DragTest::DragBoard {
         for (int k = 1; k <= 6; ++k) path.push_back(from + (to - from) * (static_cast<float>(k) / 6.0f));
         Stroke(from, path);
     }
-    // Pixels of a 0.6-unit square around the node's centre that differ from the frame's corner.
+    // Pixels around the node's centre that differ from the frame's corner: a 0.6-unit square, or the
+    // whole picture where the node draws one, since a picture may be clear at its middle (a scooter).
     static int DrawnAround(const Platform::Image& shot, const Platform::Node* node) {
         const glm::vec2 at = Screen(At(const_cast<Platform::Node*>(node)));
+        glm::vec2 half{30.0f, 30.0f};
+        if (const auto* picture = node->GetComponentInChildren<Platform::SpriteRenderer>(); picture && picture->sprite())
+            half = glm::max(half, 100.0f * glm::vec2(picture->bounds().extents));
         const Platform::Color32 back = shot.GetPixel(2, 2);
         int drawn = 0;
-        for (int y = -30; y <= 30; ++y)
-            for (int x = -30; x <= 30; ++x) {
-                const Platform::Color32 p = shot.GetPixel(static_cast<int>(at.x) + x, static_cast<int>(at.y) + y);
+        for (int y = static_cast<int>(-half.y); y <= static_cast<int>(half.y); ++y)
+            for (int x = static_cast<int>(-half.x); x <= static_cast<int>(half.x); ++x) {
+                const int px = static_cast<int>(at.x) + x, py = static_cast<int>(at.y) + y;
+                if (px < 0 || py < 0 || px >= shot.width || py >= shot.height) continue;
+                const Platform::Color32 p = shot.GetPixel(px, py);
                 drawn += p.r != back.r || p.g != back.g || p.b != back.b;
             }
         return drawn;
