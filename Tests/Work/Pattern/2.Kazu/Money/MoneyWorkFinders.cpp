@@ -251,14 +251,13 @@ std::vector<bool> Payment(const Table& table) {
     return best;
 }
 
-// The piece nearest the tray's centre that is not clearly on it (or, with onToo, any piece) among those
-// chosen.
+// The piece nearest the tray's centre that is not clearly on it among those chosen.
 template <class Chosen>
-std::optional<size_t> NearestOff(const Table& table, Chosen chosen, bool onToo = false) {
+std::optional<size_t> NearestOff(const Table& table, Chosen chosen) {
     std::optional<size_t> best;
     float bestX = 0.0f;
     for (size_t k = 0; k < table.pieces.size(); ++k) {
-        if ((!onToo && table.place[k] == Place::On) || !chosen(k)) continue;
+        if (table.place[k] == Place::On || !chosen(k)) continue;
         // The tray lies to the right of the pieces: the rightmost piece has none on its way.
         const float x = table.pieces[k]->GetNode()->Position().x;
         if (!best || x > bestX) {
@@ -311,6 +310,9 @@ int FreeAwaySlot(const Table& table) {
         if (!Taken(table, kAwaySlots[slot])) return slot;
     return 0;
 }
+
+// How close to the tray a loose piece may lie before a wrong payment moves it away.
+constexpr float kNearTray = 1.5f;
 
 Platform::Color PriceColor(Platform::Node* task) {
     Platform::Node* price = task->Find("Product/Price");
@@ -390,7 +392,19 @@ WorkPlayerSupport::AnswerFinder PayOnTray() {
         if (!isRight) {
             // Pieces laid on so that no release makes the price exactly, nearest the tray first
             // where the sums allow, until a release ends above it.
-            for (int move = 0; move < 12; ++move) {
+            for (int move = 0; move < 24; ++move) {
+                // A loose piece near the tray is moved away first: a dragged piece swings as it follows
+                // the pointer, and a push onto the tray could make the price exactly.
+                std::optional<size_t> near;
+                for (size_t k = 0; k < table.pieces.size() && !near; ++k)
+                    if (table.place[k] != Place::On && GapToTray(task, table.pieces[k]->GetNode()) < kNearTray) near = k;
+                if (near) {
+                    DragOffTray(task, table.pieces[*near]->GetNode(), FreeAwaySlot(table));
+                    Settle(player);
+                    if (!alive.Get()) return false;
+                    table = ReadTable(task);
+                    continue;
+                }
                 const int shown = ShownTrayTotal(task);
                 const std::vector<size_t> order = OverpayOrder(table, shown);
                 if (order.empty()) return false;
@@ -422,9 +436,13 @@ WorkPlayerSupport::AnswerFinder PayOnTray() {
                 DragOffTray(task, table.pieces[*off]->GetNode(), FreeAwaySlot(table));
             } else if (const std::optional<size_t> onto = NearestOff(table, [&](size_t i) { return pay[i]; })) {
                 DragOntoTray(task, table.pieces[*onto]->GetNode(), FreeSlot(task, table));
-            } else if (const std::optional<size_t> any = NearestOff(table, [&](size_t i) { return pay[i]; }, true)) {
-                // Paid by a push after the last release: one more release on the tray is judged.
-                DragOntoTray(task, table.pieces[*any]->GetNode(), FreeSlot(task, table));
+            } else if (std::count(pay.begin(), pay.end(), true) > 0) {
+                // Paid by a push after the last release: one more release on the tray is judged. The
+                // pieces take turns, since the tray may not yet count one that a push laid on.
+                std::vector<size_t> paying;
+                for (size_t k = 0; k < pay.size(); ++k)
+                    if (pay[k]) paying.push_back(k);
+                DragOntoTray(task, table.pieces[paying[static_cast<size_t>(move) % paying.size()]]->GetNode(), FreeSlot(task, table));
             } else {
                 return false;
             }
