@@ -314,6 +314,11 @@ THUMBNAIL_LABELS.update({"onomatopoeia_sort_puzzle_1": "わん⇄わん", "pictu
 # The particle card, handwriting and line works (scripts/language-works/particle_b.py).
 THUMBNAIL_LABELS.update({"particle_1": "いぬ□", "particle_11": "□まで", "particle_5": "いぬ○", "particle_15": "○で かく",
                          "particle_3": "え―ぶん", "particle_4": "え―が？"})
+# The sentence choice and pairing works (scripts/sentence-works/pick.py); the family folders are shared.
+THUMBNAIL_LABELS.update({"sentence_adjective_8": "あかい？", "sentence_particle_5": "は？を？", "sentence_particle_6": "ええ は？",
+                         "sentence_subject_2": "だれが？", "sentence_verb_2": "たべる？", "sentence_verb_5": "え―のむ"})
+for folder, label in {"sentence_adjective": "ようす", "sentence_particle": "ぶん", "sentence_subject": "だれが", "sentence_verb": "うごき"}.items():
+    THUMBNAIL_LABELS.setdefault(folder, label)
 
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a

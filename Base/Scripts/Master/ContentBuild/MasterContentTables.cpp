@@ -184,6 +184,13 @@ std::map<std::string, Value> Make() {
         {"work_sentence_subject_1_pattern", &F<WorkSentenceSubject1PatternMaster>::Run},
         {"work_sentence_time_1_pattern", &F<WorkSentenceTime1PatternMaster>::Run},
         {"work_sentence_verb_1_pattern", &F<WorkSentenceVerb1PatternMaster>::Run},
+        // The sentence choice and pairing works' task tables (scripts/sentence-works/pick.py).
+        {"sentence_adjective_8_task", &F<WorkTaskPatternMaster>::Run},
+        {"sentence_particle_5_task", &F<WorkTaskPatternMaster>::Run},
+        {"sentence_particle_6_task", &F<WorkTaskPatternMaster>::Run},
+        {"sentence_subject_2_task", &F<WorkTaskPatternMaster>::Run},
+        {"sentence_verb_2_task", &F<WorkTaskPatternMaster>::Run},
+        {"sentence_verb_5_task", &F<WorkTaskPatternMaster>::Run},
         {"kanji_word", &F<KanjiWordMaster>::Run},
         {"kanji_voice", &F<KanjiVoiceMaster>::Run},
         {"work_kanji_mission", &F<WorkKanjiMissionMaster>::Run},
