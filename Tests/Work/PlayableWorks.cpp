@@ -702,6 +702,10 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"sentence_verb_2", "WorkMixScene", &SentencePickFinders::OnePictureSentence},
         {"sentence_particle_6", "WorkMixScene", &SentencePickFinders::TwoPictureSentence},
         {"sentence_verb_5", "WorkMixScene", &SentencePickFinders::VerbPairs},
+        {"sentence_particle_2", "WorkMixScene", &SentencePickFinders::OnePictureSentence},
+        {"sentence_subject_5", "WorkMixScene", &SentencePickFinders::OnePictureSentence},
+        {"sentence_subject_6", "WorkMixScene", &SentencePickFinders::TwoPictureSentence},
+        {"sentence_adjective_15", "WorkMixScene", &SentencePickFinders::AdjectivePairs},
     };
     return works;
 }

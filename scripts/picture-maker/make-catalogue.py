@@ -316,7 +316,9 @@ THUMBNAIL_LABELS.update({"particle_1": "いぬ□", "particle_11": "□まで", 
                          "particle_3": "え―ぶん", "particle_4": "え―が？"})
 # The sentence choice and pairing works (scripts/sentence-works/pick.py); the family folders are shared.
 THUMBNAIL_LABELS.update({"sentence_adjective_8": "あかい？", "sentence_particle_5": "は？を？", "sentence_particle_6": "ええ は？",
-                         "sentence_subject_2": "だれが？", "sentence_verb_2": "たべる？", "sentence_verb_5": "え―のむ"})
+                         "sentence_subject_2": "だれが？", "sentence_verb_2": "たべる？", "sentence_verb_5": "え―のむ",
+                         "sentence_adjective_15": "え―おおきい", "sentence_particle_2": "が？を？", "sentence_subject_5": "ねこ⇄ねずみ",
+                         "sentence_subject_6": "ええ だれが？"})
 for folder, label in {"sentence_adjective": "ようす", "sentence_particle": "ぶん", "sentence_subject": "だれが", "sentence_verb": "うごき"}.items():
     THUMBNAIL_LABELS.setdefault(folder, label)
 

@@ -59,6 +59,10 @@ def usable_adjective_3(row, rows):
     return differs(row["a4"], row["h"])
 
 
+def usable_particle_1(row, rows):
+    return differs(row["e"], row["g"])
+
+
 def usable_particle_2_exchanged(row, rows):
     return row["e"] != row["g"]
 
@@ -67,13 +71,30 @@ def usable_subject_1(row, rows):
     return differs(row["d"], row["g"])
 
 
+def usable_subject_2_exchanged(row, rows):
+    return row["d"] != row["f"]
+
+
 def usable_verb_1(row, rows):
+    """Wrong verbs (the derived list, without the verb itself), none of them empty."""
     return bool(row["a4"]) and all(row["a4"])
 
 
 def usable_particle_2_pictures(row, rows):
     """Exchanged particles that change the sentence, and a partner of another picture with the same two."""
     return row["e"] != row["g"] and any(o["a1"] != row["a1"] and o["e"] == row["e"] and o["g"] == row["g"] for o in rows)
+
+
+def usable_subject_2_pictures(row, rows):
+    """Exchanged subjects that change the sentence, and a partner of another picture with the same two particles
+    whose own exchange changes its sentence."""
+    return usable_subject_2_exchanged(row, rows) and any(
+        o["a1"] != row["a1"] and o["e"] == row["e"] and o["g"] == row["g"] and usable_subject_2_exchanged(o, rows) for o in rows)
+
+
+def usable_adjective_pairs(row, rows):
+    """Both pairs whole, with two different adjectives (equal ones would make both pairs right)."""
+    return all(row[k] for k in "bcdfhijl") and row["f"] != row["l"]
 
 
 def usable_verb_pairs(row, rows):
@@ -94,8 +115,9 @@ def task_table(work_id, table, usable, rule):
 
 # ---- The works ------------------------------------------------------------------------------------
 
-CHOICE_SOURCES = ["adjective_3_adjective", "particle_2_exchanged", "subject_1_subject", "verb_1_verb"]
-PICTURE_SOURCES = ["particle_2_exchanged"]
+CHOICE_SOURCES = ["adjective_3_adjective", "particle_1_particle", "particle_2_exchanged", "subject_1_subject", "subject_2_exchanged",
+                  "verb_1_verb"]
+PICTURE_SOURCES = ["particle_2_exchanged", "subject_2_exchanged"]
 PATTERN_TABLES = {"tasks": "the task rows: the pattern rows a task may draw", "patterns": "the sentences, read by the row's source"}
 
 KINDS = [
@@ -111,7 +133,11 @@ KINDS = [
     {"kind": "SentenceVerb5",
      "comment": "Two pictures of two verb rows, both sentences ending in the same red verb; the pair it fits tapped.",
      "template": "Work/SentenceLevel5/SentenceVerb5", "tables": PATTERN_TABLES},
+    {"kind": "SentenceAdjective15",
+     "comment": "The two pictures of one adjective row, both sentences ending in the same red adjective; the pair it fits tapped.",
+     "template": "Work/SentenceLevel5/SentenceAdjective15", "tables": PATTERN_TABLES},
 ]
+PAIR_KINDS = {"SentenceVerb5", "SentenceAdjective15"}
 
 # (family, work id, class name, kind, params, pattern table, usable, rule, title, description, title voice, level)
 WORKS = [
@@ -119,6 +145,13 @@ WORKS = [
      {"source": "adjective_3_adjective", "common_font_size": True}, "work_sentence_adjective_3_pattern", usable_adjective_3,
      "whose wrong adjective differs from the right one", "ようすの  ことばが\nただしい  ぶん",
      "えを  みて  ようすの  ことばが  ただしい  ぶんしょうを  えらぼう", 2420, 2),
+    ("adjective", "sentence_adjective_15", "SentenceAdjective15Controller", "SentenceAdjective15", None,
+     "work_sentence_adjective_2_pattern", usable_adjective_pairs, "whose two pairs are whole and end in different adjectives",
+     "えと  ようすの\nことばを  あわせよう", "ふたつの  えの  うち  ようすの  ことばが  あう  ほうを  えらぼう", 2429, 3),
+    ("particle", "sentence_particle_2", "SentenceParticle2Controller", "CorrectSentenceCore",
+     {"source": "particle_1_particle", "common_font_size": False}, "work_sentence_particle_1_pattern", usable_particle_1,
+     "whose wrong particle differs from the right one", "あかい  もじが\nただしい  ぶん", "えを  みて  あかい  もじが  ただしい  ぶんしょうを  えらぼう",
+     2421, 2),
     ("particle", "sentence_particle_5", "SentenceParticle5Controller", "CorrectSentenceCore",
      {"source": "particle_2_exchanged", "common_font_size": True}, "work_sentence_particle_2_pattern", usable_particle_2_exchanged,
      "whose two particles differ", "ふたつの  もじが\nただしい  ぶん", "えを  みて  ふたつの  あかい  もじが  ただしい  ぶんしょうを  えらぼう", 2422, 3),
@@ -130,6 +163,14 @@ WORKS = [
      {"source": "subject_1_subject", "common_font_size": False}, "work_sentence_subject_1_pattern", usable_subject_1,
      "whose wrong subject differs from the right one", "だれが  なにが\nただしい  ぶん", "えを  みて  だれが  なにが  ただしい  ぶんしょうを  えらぼう",
      2424, 2),
+    ("subject", "sentence_subject_5", "SentenceSubject5Controller", "CorrectSentenceCore",
+     {"source": "subject_2_exchanged", "common_font_size": True}, "work_sentence_subject_2_pattern", usable_subject_2_exchanged,
+     "whose two subjects differ", "ふたつの  ことばが\nただしい  ぶん", "えを  みて  ふたつの  あかい  ことばが  ただしい  ぶんしょうを  えらぼう",
+     2425, 3),
+    ("subject", "sentence_subject_6", "SentenceSubject6Controller", "TwoPictureSentenceCore",
+     {"source": "subject_2_exchanged"}, "work_sentence_subject_2_pattern", usable_subject_2_pictures,
+     "whose two subjects differ and that another picture with the same two particles can stand beside",
+     "ふたつの  えから\nだれが  なにが", "ふたつの  えの  うち  だれが  なにが  ただしい  ほうを  えらぼう", 2426, 3),
     ("verb", "sentence_verb_2", "SentenceVerb2Controller", "CorrectSentenceCore",
      {"source": "verb_1_verb", "common_font_size": False}, "work_sentence_verb_1_pattern", usable_verb_1, "that has wrong verbs",
      "うごきの  ことばが\nただしい  ぶん", "えを  みて  うごきの  ことばが  ただしい  ぶんしょうを  えらぼう", 2427, 2),
@@ -137,7 +178,8 @@ WORKS = [
      "that a row with one of its wrong verbs can stand beside", "えと  うごきの\nことばを  あわせよう",
      "ふたつの  えの  うち  うごきの  ことばが  あう  ほうを  えらぼう", 2428, 3),
 ]
-# The class a row's name is kept under where it differs from the work's own.
+# The namespace a row's class is known under where it is not the work's own: the verb pairing screen
+# shares the one of the variant before it.
 NAMESPACES = {"sentence_verb_5": "MyProject.SentenceVerb.SentenceVerb4"}
 
 
@@ -145,13 +187,13 @@ def main():
     rows = []
     by_family = {}
     for family, work_id, name, kind, params, table, usable, rule, title, description, number, level in WORKS:
+        if work_id in NAMESPACES:
+            name = f"{NAMESPACES[work_id]}.{name}"
         row = {"id": f"{work_id}_1", "name": name, "kind": kind,
                "tables": {"tasks": task_table(work_id, table, usable, rule), "patterns": f"Master/{table}"},
-               "title": PAIR_TITLE if kind == "SentenceVerb5" else CHOICE_TITLE}
+               "title": PAIR_TITLE if kind in PAIR_KINDS else CHOICE_TITLE}
         if params:
             row["params"] = params
-        if work_id in NAMESPACES:
-            row["comment"] = f"namespace {NAMESPACES[work_id]}"
         rows.append(row)
         by_family.setdefault(family, []).append((work_id, f"{work_id}_1", None, title, description, number, level))
     write_kind_rows(ROWS_FILE, "The sentence works where the child picks what fits the picture, of scripts/sentence-works/pick.py:\n"

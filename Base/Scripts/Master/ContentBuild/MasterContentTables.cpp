@@ -186,6 +186,10 @@ std::map<std::string, Value> Make() {
         {"work_sentence_verb_1_pattern", &F<WorkSentenceVerb1PatternMaster>::Run},
         // The sentence choice and pairing works' task tables (scripts/sentence-works/pick.py).
         {"sentence_adjective_8_task", &F<WorkTaskPatternMaster>::Run},
+        {"sentence_adjective_15_task", &F<WorkTaskPatternMaster>::Run},
+        {"sentence_particle_2_task", &F<WorkTaskPatternMaster>::Run},
+        {"sentence_subject_5_task", &F<WorkTaskPatternMaster>::Run},
+        {"sentence_subject_6_task", &F<WorkTaskPatternMaster>::Run},
         {"sentence_particle_5_task", &F<WorkTaskPatternMaster>::Run},
         {"sentence_particle_6_task", &F<WorkTaskPatternMaster>::Run},
         {"sentence_subject_2_task", &F<WorkTaskPatternMaster>::Run},

@@ -5,6 +5,7 @@
 #include "Platform/Text/TextMesh.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/CorrectSentence/CorrectSentenceCoreController.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/TwoPictureSentence/TwoPictureSentenceCoreController.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceAdjective/Scripts/SentenceAdjective15/SentenceAdjective15Controller.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceVerb/Scripts/SentenceVerb5/SentenceVerb5Controller.h"
 
 namespace MyProject::SentencePickFinders {
@@ -38,6 +39,14 @@ Platform::Node* Pair(Platform::Node* task, bool isRight) {
     return nullptr;
 }
 
+Platform::Node* AdjectivePair(Platform::Node* task, bool isRight) {
+    auto* work = task ? task->GetComponent<SentenceAdjective::SentenceAdjective15::SentenceAdjective15Controller>() : nullptr;
+    if (!work) return nullptr;
+    for (size_t i = 0; i < work->m_buttons.size(); ++i)
+        if ((work->Pairs().adjectives.at(i) == work->Pairs().adjective) == isRight) return work->m_buttons[i]->GetNode();
+    return nullptr;
+}
+
 template <Platform::Node* (*Find)(Platform::Node*, bool)>
 WorkPlayerSupport::AnswerFinder Finder() {
     return {[](Platform::Node* task) { return Find(task, true); }, [](Platform::Node* task) { return Find(task, false); }};
@@ -48,5 +57,6 @@ WorkPlayerSupport::AnswerFinder Finder() {
 WorkPlayerSupport::AnswerFinder OnePictureSentence() { return Finder<&SentenceButton>(); }
 WorkPlayerSupport::AnswerFinder TwoPictureSentence() { return Finder<&Panel>(); }
 WorkPlayerSupport::AnswerFinder VerbPairs() { return Finder<&Pair>(); }
+WorkPlayerSupport::AnswerFinder AdjectivePairs() { return Finder<&AdjectivePair>(); }
 
 }  // namespace MyProject::SentencePickFinders

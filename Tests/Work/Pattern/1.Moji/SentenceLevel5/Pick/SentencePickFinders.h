@@ -10,5 +10,7 @@ WorkPlayerSupport::AnswerFinder OnePictureSentence();
 WorkPlayerSupport::AnswerFinder TwoPictureSentence();
 // Two pairs ending in one verb: right, the pair whose own verb it is; wrong, the other pair.
 WorkPlayerSupport::AnswerFinder VerbPairs();
+// Two pairs of one row ending in one adjective: right, the pair whose own adjective it is; wrong, the other.
+WorkPlayerSupport::AnswerFinder AdjectivePairs();
 
 }  // namespace MyProject::SentencePickFinders

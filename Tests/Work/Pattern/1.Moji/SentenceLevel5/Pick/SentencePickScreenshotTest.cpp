@@ -19,7 +19,10 @@ TEST(SentencePickScreenshot, OneTaskOfEachScreen) {
                                          std::tuple{"sentence_particle_5", 2, "sentence_choice_particles.png"},
                                          std::tuple{"sentence_verb_2", 1, "sentence_choice_verb.png"},
                                          std::tuple{"sentence_particle_6", 1, "sentence_two_pictures.png"},
-                                         std::tuple{"sentence_verb_5", 1, "sentence_verb_pairs.png"}})
+                                         std::tuple{"sentence_subject_5", 1, "sentence_choice_subjects.png"},
+                                         std::tuple{"sentence_subject_6", 1, "sentence_two_pictures_subjects.png"},
+                                         std::tuple{"sentence_verb_5", 1, "sentence_verb_pairs.png"},
+                                         std::tuple{"sentence_adjective_15", 1, "sentence_adjective_pairs.png"}})
         WorkTaskShot::FirstTask(*window, workId, mission, shot);
     Platform::Log::SetEcho(true);
 }

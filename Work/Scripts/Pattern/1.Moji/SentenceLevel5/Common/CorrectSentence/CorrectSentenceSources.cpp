@@ -1,5 +1,7 @@
 #include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/WorkSentencePatternMasters.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceParticle/Master/Generated/Scripts/Runtime/WorkSentenceParticle1PatternMaster.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSubject/Master/Generated/Scripts/Runtime/WorkSentenceSubject2PatternMaster.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/SequenceRandomExtensionMethods.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/CorrectSentence/CorrectSentenceSentences.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceChoice/SentenceTableSource.h"
@@ -43,6 +45,15 @@ std::string Adjective3Fault(const MasterTableObject<WorkSentenceAdjective3Patter
     return WrongWordFault(row.Adjective(), row.IncorrectAdjective(), "adjective");
 }
 
+Sentences Particle1(const MasterTableObject<WorkSentenceParticle1PatternMaster>&, const WorkSentenceParticle1PatternMaster& row) {
+    auto with = [&](const std::string& particle) { return row.Subject() + Red(particle) + kGap + row.Verb(); };
+    return Pair(row, with(row.Particle()), with(row.IncorrectParticle()));
+}
+
+std::string Particle1Fault(const MasterTableObject<WorkSentenceParticle1PatternMaster>&, const WorkSentenceParticle1PatternMaster& row) {
+    return WrongWordFault(row.Particle(), row.IncorrectParticle(), "particle");
+}
+
 Sentences Particle2Exchanged(const MasterTableObject<WorkSentenceParticle2PatternMaster>&, const WorkSentenceParticle2PatternMaster& row) {
     auto with = [&](const std::string& first, const std::string& second) {
         return row.Subject1() + Red(first) + kGap + row.Subject2() + Red(second) + kGap + row.Verb();
@@ -63,13 +74,25 @@ std::string Subject1Fault(const MasterTableObject<WorkSentenceSubject1PatternMas
     return WrongWordFault(row.Subject(), row.IncorrectSubject(), "subject");
 }
 
+Sentences Subject2Exchanged(const MasterTableObject<WorkSentenceSubject2PatternMaster>&, const WorkSentenceSubject2PatternMaster& row) {
+    auto with = [&](const std::string& first, const std::string& second) {
+        return Red(first) + row.Particle1() + kGap + Red(second) + row.Particle2() + kGap + row.Verb();
+    };
+    return Pair(row, with(row.Subject1(), row.Subject2()), with(row.Subject2(), row.Subject1()));
+}
+
+std::string Subject2ExchangedFault(const MasterTableObject<WorkSentenceSubject2PatternMaster>&, const WorkSentenceSubject2PatternMaster& row) {
+    return SentenceChoice::ExchangeFault(row.Subject1(), row.Subject2(), "subjects");
+}
+
 Sentences Verb1(const MasterTableObject<WorkSentenceVerb1PatternMaster>&, const WorkSentenceVerb1PatternMaster& row) {
     auto with = [&](const std::string& verb) { return row.WordParticle1() + kGap + row.WordParticle2() + kGap + Red(verb); };
     return Pair(row, with(row.Verb()), with(Sorvel::EnumerableExtensionMethods::ElementAtRandomWithout(row.IncorrectVerbs(), row.Verb())));
 }
 
 std::string Verb1Fault(const MasterTableObject<WorkSentenceVerb1PatternMaster>&, const WorkSentenceVerb1PatternMaster& row) {
-    if (row.IncorrectVerbs().empty()) return "no wrong verb";
+    // The row's wrong verbs come without its own verb, so an empty list has nothing to draw.
+    if (row.IncorrectVerbs().empty()) return "no wrong verb other than \"" + row.Verb() + "\"";
     for (const std::string& verb : row.IncorrectVerbs())
         if (verb.empty()) return "an empty wrong verb";
     return {};
@@ -78,8 +101,10 @@ std::string Verb1Fault(const MasterTableObject<WorkSentenceVerb1PatternMaster>&,
 const Sources& ShippedSources() {
     static const Sources sources = {
         {"adjective_3_adjective", Of<WorkSentenceAdjective3PatternMaster>(&Adjective3, &Adjective3Fault)},
+        {"particle_1_particle", Of<WorkSentenceParticle1PatternMaster>(&Particle1, &Particle1Fault)},
         {"particle_2_exchanged", Of<WorkSentenceParticle2PatternMaster>(&Particle2Exchanged, &Particle2ExchangedFault)},
         {"subject_1_subject", Of<WorkSentenceSubject1PatternMaster>(&Subject1, &Subject1Fault)},
+        {"subject_2_exchanged", Of<WorkSentenceSubject2PatternMaster>(&Subject2Exchanged, &Subject2ExchangedFault)},
         {"verb_1_verb", Of<WorkSentenceVerb1PatternMaster>(&Verb1, &Verb1Fault)},
     };
     return sources;

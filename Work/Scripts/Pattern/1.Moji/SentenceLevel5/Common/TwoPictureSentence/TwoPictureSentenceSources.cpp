@@ -1,5 +1,6 @@
 #include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/WorkSentencePatternMasters.h"
 #include "Base/Scripts/Master/CommonSpriteColorMaster/ColorTagExtensionMethods.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSubject/Master/Generated/Scripts/Runtime/WorkSentenceSubject2PatternMaster.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceChoice/SentenceTableSource.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceChoice/SentenceWordFaults.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/TwoPictureSentence/TwoPictureSentencePanelsOf.h"
@@ -18,6 +19,7 @@ std::shared_ptr<const Source> Of(typename SentenceChoice::TableSource<Source, Ro
 }
 
 bool ParticlesDiffer(const WorkSentenceParticle2PatternMaster& row) { return row.Particle1() != row.Particle2(); }
+bool SubjectsDiffer(const WorkSentenceSubject2PatternMaster& row) { return row.Subject1() != row.Subject2(); }
 
 }  // namespace
 
@@ -35,9 +37,24 @@ std::array<Panel, 2> ParticlePanels(const MasterTableObject<WorkSentenceParticle
     return ExchangedPanels(table, row, &ParticlesDiffer, &ParticleSentence);
 }
 
+std::string SubjectSentence(const WorkSentenceSubject2PatternMaster& row, bool exchanged) {
+    const std::string& first = exchanged ? row.Subject2() : row.Subject1();
+    const std::string& second = exchanged ? row.Subject1() : row.Subject2();
+    return Red(first) + row.Particle1() + "\n" + Red(second) + row.Particle2() + "\n" + row.Verb();
+}
+
+std::string SubjectFault(const MasterTableObject<WorkSentenceSubject2PatternMaster>&, const WorkSentenceSubject2PatternMaster& row) {
+    return SentenceChoice::ExchangeFault(row.Subject1(), row.Subject2(), "subjects");
+}
+
+std::array<Panel, 2> SubjectPanels(const MasterTableObject<WorkSentenceSubject2PatternMaster>& table, const WorkSentenceSubject2PatternMaster& row) {
+    return ExchangedPanels(table, row, &SubjectsDiffer, &SubjectSentence);
+}
+
 const Sources& ShippedSources() {
     static const Sources sources = {
         {"particle_2_exchanged", Of<WorkSentenceParticle2PatternMaster>(&ParticlePanels, &ParticleFault)},
+        {"subject_2_exchanged", Of<WorkSentenceSubject2PatternMaster>(&SubjectPanels, &SubjectFault)},
     };
     return sources;
 }
