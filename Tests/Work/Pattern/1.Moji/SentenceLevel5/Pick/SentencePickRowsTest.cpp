@@ -175,6 +175,17 @@ TEST(SentencePickRows, TheExchangedSubjectSentencesReadAsShown) {
     EXPECT_EQ(two.wrong, "ねこ" + ColorTagExtensionMethods::MarkAsRed("を") + "  ねる");
 }
 
+// The stored list may hold the verb itself; the red verb of the wrong sentence is never it.
+TEST(SentencePickRows, TheWrongVerbIsNeverTheRowsOwn) {
+    const Verb1 row = VerbRow(1, "たべる", {"たべる", "のむ"});
+    const MasterTableObject<Verb1> table({row});
+    for (int draw = 0; draw < kDraws; ++draw) {
+        const CorrectSentence::Sentences sentences = CorrectSentence::Verb1(table, row);
+        EXPECT_EQ(sentences.correct, "ねこが  さかなを  " + ColorTagExtensionMethods::MarkAsRed("たべる"));
+        ASSERT_EQ(sentences.wrong, "ねこが  さかなを  " + ColorTagExtensionMethods::MarkAsRed("のむ"));
+    }
+}
+
 // Each place keeps its own picture, subject and voice, whichever order and adjective are drawn.
 TEST(SentencePickRows, TheAdjectivePairsKeepEachPictureWithItsSentence) {
     const MasterTableObject<Adjective2> table({AdjectiveRow(1, "ねずみ", "おおきい", "ちいさい")});
