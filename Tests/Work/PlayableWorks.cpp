@@ -67,6 +67,7 @@
 #include "Tests/Work/Pattern/1.Moji/SmallCharacter/KanaSmallFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Katakana/SelectKatakanaName/KanaNameFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Onomatopoeia/OnomatopoeiaFinders.h"
+#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/Pick/SentencePickFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SortPuzzle/LanguagePuzzleFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Particle/ParticleAFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Question/QuestionWorkFinders.h"
@@ -694,6 +695,17 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"particle_15", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"particle_3", "WorkMixScene", &ParticleCardLineWorks::SentenceLines},
         {"particle_4", "WorkMixScene", &ParticleCardLineWorks::SentenceLines},
+        // Sentence choice (one picture, two sentences), two-picture sentence choice and picture-and-sentence pairs.
+        {"sentence_adjective_8", "WorkMixScene", &SentencePickFinders::OnePictureSentence},
+        {"sentence_particle_5", "WorkMixScene", &SentencePickFinders::OnePictureSentence},
+        {"sentence_subject_2", "WorkMixScene", &SentencePickFinders::OnePictureSentence},
+        {"sentence_verb_2", "WorkMixScene", &SentencePickFinders::OnePictureSentence},
+        {"sentence_particle_6", "WorkMixScene", &SentencePickFinders::TwoPictureSentence},
+        {"sentence_verb_5", "WorkMixScene", &SentencePickFinders::VerbPairs},
+        {"sentence_particle_2", "WorkMixScene", &SentencePickFinders::OnePictureSentence},
+        {"sentence_subject_5", "WorkMixScene", &SentencePickFinders::OnePictureSentence},
+        {"sentence_subject_6", "WorkMixScene", &SentencePickFinders::TwoPictureSentence},
+        {"sentence_adjective_15", "WorkMixScene", &SentencePickFinders::AdjectivePairs},
     };
     return works;
 }

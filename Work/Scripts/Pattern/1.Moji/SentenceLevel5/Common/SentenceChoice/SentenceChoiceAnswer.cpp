@@ -1,0 +1,34 @@
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceChoice/SentenceChoiceAnswer.h"
+
+#include "Base/Scripts/Audio/Audio/ExtensionMethods/SeTypeExtensionMethods.h"
+#include "Base/Scripts/Work/Audio/WorkVoicePlayer.h"
+#include "Base/Scripts/Work/Common/IWorkMixScene.h"
+#include "Base/Scripts/Work/Common/WorkMixConst.h"
+#include "Platform/Core/Component.h"
+#include "Platform/Core/Ref.h"
+#include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
+#include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
+
+namespace MyProject::SentenceChoice {
+
+void PlayTapped(IWorkMixScene& scene, WorkVoicePlayer& voicePlayer, const Platform::Component* picture, bool isCorrect) {
+    voicePlayer.Stop();
+    SeTypeExtensionMethods::Play(isCorrect);
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrectIncorrect(picture, isCorrect);
+    if (!isCorrect) scene.Miss();
+}
+
+Platform::Task<> FinishRightAsync(Platform::Component* owner, IWorkMixScene& scene, WorkVoicePlayer& voicePlayer,
+                                  const Platform::Component* sentence, std::string voiceFileName, const Platform::Component* picture) {
+    const Platform::Ref<Platform::Component> alive(owner);
+    co_await WorkMixConst::DelayCorrectSeconds(owner);
+    if (!alive) co_return;
+    co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpAsync(sentence, &voicePlayer, std::move(voiceFileName));
+    if (!alive) co_return;
+    TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(picture);
+    co_await WorkMixConst::DelayCorrectSeconds(owner);
+    if (!alive) co_return;
+    co_await scene.Answer();
+}
+
+}  // namespace MyProject::SentenceChoice

@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+#include "Platform/Tasks/Task.h"
+
+namespace Platform {
+class Component;
+}
+
+namespace MyProject {
+class IWorkMixScene;
+class WorkVoicePlayer;
+}  // namespace MyProject
+
+// The answer of the screens where the child taps the sentence (or the picture with its sentence)
+// that fits: both halves of the tap, shared by the one-picture and the two-picture screens.
+namespace MyProject::SentenceChoice {
+
+// The first steps of every tap: the voices stop, the right or wrong sound, the picture's hop or
+// shake; a wrong tap is one miss and leaves the screen as it is.
+void PlayTapped(IWorkMixScene& scene, WorkVoicePlayer& voicePlayer, const Platform::Component* picture, bool isCorrect);
+
+// After the right tap's marks: 1.0 s, the sentence read with its characters hopping, the picture's
+// second hop, 1.0 s, then Answer(). Ends without Answer() once the owner has gone.
+Platform::Task<> FinishRightAsync(Platform::Component* owner, IWorkMixScene& scene, WorkVoicePlayer& voicePlayer,
+                                  const Platform::Component* sentence, std::string voiceFileName, const Platform::Component* picture);
+
+}  // namespace MyProject::SentenceChoice

@@ -1,0 +1,28 @@
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceVerb/Scripts/SentenceVerb5/SentenceVerb5Controller.h"
+
+#include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/WorkSentencePatternMasters.h"
+#include "Base/Scripts/Master/Partial/Interface/ILoadableSpriteExtensionMethods.h"
+#include "Base/Scripts/Work/Rows/WorkRowTitleFormat.h"
+#include "Platform/Core/TypeRegistry.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/SentenceChoice/DrawnPatternRow.h"
+
+namespace MyProject::SentenceVerb::SentenceVerb4 {
+
+PLATFORM_REGISTER_COMPONENT(SentenceVerb5Controller, SentenceVerb5Controller);
+
+Platform::Task<> SentenceVerb5Controller::SetupAsync(const WorkMixPatternSetupData& setupData) {
+    Begin(setupData);
+    const auto drawn = SentenceChoice::DrawPatternRow<VerbRow>(setupData, &PartnerFault);
+    m_pairs = Draw(drawn.table, drawn.row);
+
+    const Platform::Ref<Platform::Component> alive(this);
+    const auto sprites =
+        co_await ILoadableSpriteExtensionMethods::LoadSpritesAsync(ILoadableSpriteExtensionMethods::AsLoadable(m_pairs.rows), this);
+    if (!alive) co_return;
+    ShowPanels(sprites, {m_pairs.sentences[0], m_pairs.sentences[1]},
+               [this](int i) { return m_pairs.rows.at(static_cast<size_t>(i))->Verb() == m_pairs.verb; },
+               [this](int i) { return m_pairs.rows.at(static_cast<size_t>(i))->VoiceFileName(); });
+    setupData.SetRowTitle({});
+}
+
+}  // namespace MyProject::SentenceVerb::SentenceVerb4
