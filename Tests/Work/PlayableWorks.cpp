@@ -71,6 +71,7 @@
 #include "Tests/Work/Pattern/1.Moji/Particle/ParticleAFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Question/QuestionWorkFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/PassTime/PassTimeWorkFinders.h"
+#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/DragWord/DragWordFinders.h"
 
 namespace MyProject {
 
@@ -694,6 +695,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"particle_15", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"particle_3", "WorkMixScene", &ParticleCardLineWorks::SentenceLines},
         {"particle_4", "WorkMixScene", &ParticleCardLineWorks::SentenceLines},
+        // The drag-the-word sentence works (kind SentenceAdjectiveCore1).
+        {"sentence_particle_4", "WorkMixScene", &DragWordWorks::Cards},
+        {"sentence_subject_3", "WorkMixScene", &DragWordWorks::Cards},
+        {"sentence_verb_3", "WorkMixScene", &DragWordWorks::Cards},
+        {"sentence_verb_4", "WorkMixScene", &DragWordWorks::Cards},
     };
     return works;
 }

@@ -314,6 +314,11 @@ THUMBNAIL_LABELS.update({"onomatopoeia_sort_puzzle_1": "わん⇄わん", "pictu
 # The particle card, handwriting and line works (scripts/language-works/particle_b.py).
 THUMBNAIL_LABELS.update({"particle_1": "いぬ□", "particle_11": "□まで", "particle_5": "いぬ○", "particle_15": "○で かく",
                          "particle_3": "え―ぶん", "particle_4": "え―が？"})
+# The drag-the-word sentence works (scripts/sentence-works/drag.py) and their word-class folders.
+THUMBNAIL_LABELS.update({"sentence_adjective_1": "□が □", "sentence_adjective_2": "□い □", "sentence_adjective_4": "え え □",
+                         "sentence_particle_3": "□ □", "sentence_particle_4": "ねこ□", "sentence_subject_3": "□が □が",
+                         "sentence_subject_4": "□が □を", "sentence_verb_3": "□を □", "sentence_verb_4": "を□ を□",
+                         "sentence_adjective": "ようす", "sentence_particle": "ぶん", "sentence_subject": "だれが", "sentence_verb": "うごき"})
 
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a
