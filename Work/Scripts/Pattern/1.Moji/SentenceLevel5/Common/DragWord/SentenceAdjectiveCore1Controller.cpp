@@ -20,6 +20,7 @@
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/CommonLayout/CorrectIndices.h"
 #include "Work/Scripts/Common/Common/ExtensionMethods/CloneExtensionMethods.h"
+#include "Work/Scripts/Common/Common/Tween/CharTweenerJump/SentenceLevel5ExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/SetColorComponent/SetColorComponent.h"
 #include "Work/Scripts/Common/Common/Tween/TweenFadeOutOneShot/TweenFadeOutOneShot.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSequenceIn/TweenSequenceIn.h"
@@ -48,14 +49,6 @@ struct SentenceAdjectiveCore1Controller::State {
 };
 
 namespace {
-
-// Stand-in until the shared sentence reading is merged.
-Platform::Task<> ReadAsync(std::vector<const Platform::Component*> texts, WorkVoicePlayer* player, std::string voiceFileName) {
-    (void)texts;
-    player->Stop();
-    co_await player->PlayAsync(std::move(voiceFileName));
-    co_await player->Task();
-}
 
 const Task& CheckedTask(const Task& task, const std::string& where) {
     if (const std::string fault = Fault(task); !fault.empty()) throw Platform::InvalidOperationException(where + ": " + fault);
@@ -112,7 +105,7 @@ Platform::Task<> AnswerAsync(SentenceAdjectiveCore1Controller* controller, std::
 
     if (state->task.sentences.size() > 1) {
         const int s = state->task.SentenceOfBlank(dropIndex);
-        auto reading = ReadAsync(JumpTexts(*state, s), state->workVoicePlayer.get(),
+        auto reading = SentenceLevel5ExtensionMethods::PlayCharTweenerJumpAsync(JumpTexts(*state, s), state->workVoicePlayer.get(),
                                                   state->task.sentences[static_cast<size_t>(s)].voiceFileName);
         if (state->correctIndices.Remove(dropIndex)) {
             // The child may drag the other card while this sentence is read.
@@ -130,7 +123,7 @@ Platform::Task<> AnswerAsync(SentenceAdjectiveCore1Controller* controller, std::
     if (state->correctIndices.Remove(dropIndex)) co_return;
     co_await WorkMixConst::DelayCorrectSeconds(controller);
     if (!alive) co_return;
-    co_await ReadAsync(JumpTexts(*state, 0), state->workVoicePlayer.get(), state->task.sentences[0].voiceFileName);
+    co_await SentenceLevel5ExtensionMethods::PlayCharTweenerJumpAsync(JumpTexts(*state, 0), state->workVoicePlayer.get(), state->task.sentences[0].voiceFileName);
     if (!alive) co_return;
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(picture);
     co_await WorkMixConst::DelayCorrectSeconds(controller);
