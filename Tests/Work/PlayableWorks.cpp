@@ -696,8 +696,13 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"particle_3", "WorkMixScene", &ParticleCardLineWorks::SentenceLines},
         {"particle_4", "WorkMixScene", &ParticleCardLineWorks::SentenceLines},
         // The drag-the-word sentence works (kind SentenceAdjectiveCore1).
+        {"sentence_adjective_1", "WorkMixScene", &DragWordWorks::Cards},
+        {"sentence_adjective_2", "WorkMixScene", &DragWordWorks::Cards},
+        {"sentence_adjective_4", "WorkMixScene", &DragWordWorks::Cards},
+        {"sentence_particle_3", "WorkMixScene", &DragWordWorks::Cards},
         {"sentence_particle_4", "WorkMixScene", &DragWordWorks::Cards},
         {"sentence_subject_3", "WorkMixScene", &DragWordWorks::Cards},
+        {"sentence_subject_4", "WorkMixScene", &DragWordWorks::Cards},
         {"sentence_verb_3", "WorkMixScene", &DragWordWorks::Cards},
         {"sentence_verb_4", "WorkMixScene", &DragWordWorks::Cards},
     };

@@ -50,15 +50,33 @@ KIND = {
     "tables": {"tasks": "the task rows: the sentence rows a task draws from", "patterns": "the sentence rows the source reads"},
 }
 
+def has_partner(row, table):
+    return any(r["a"] == row["h"] and r["a"] != row["a"] for r in table)
+
+
 # (work id, class name, folder, source, sentence table, params, title, description, title voice, level, usable(row, table))
 WORKS = [
+    ("sentence_adjective_1", "SentenceAdjective1Controller", "sentence_adjective", "adjective_1_subject_and_adjective",
+     "work_sentence_adjective_1_pattern", {},
+     "ものと  ようすを\nうごかそう", "えを  みて  ぶんの  □に  はいる  ものと  ようすの  カードを  うごかそう", 2384, 1, None),
+    ("sentence_adjective_2", "SentenceAdjective2Controller", "sentence_adjective", "adjective_1_adjective_and_noun",
+     "work_sentence_adjective_1_pattern", {"align_lines": True},
+     "ようすと  ものを\nうごかそう", "えを  みて  □に  はいる  ようすと  ものの  カードを  うごかそう", 2385, 2, None),
+    ("sentence_adjective_4", "SentenceAdjective4Controller", "sentence_adjective", "adjective_2_pair", "work_sentence_adjective_2_pattern",
+     {"card_hop": False, "kana_voice": True, "text_gap": 0.625},
+     "ふたつの  えの\nようすを  いれよう", "ふたつの  えを  みて  それぞれの  ぶんに  あう  ようすの  カードを  うごかそう", 2386, 2, None),
+    ("sentence_particle_3", "SentenceParticle3Controller", "sentence_particle", "particle_1_pair", "work_sentence_particle_1_pattern",
+     {"stop_voice": True, "card_hop": False, "kana_voice": True, "card_gap": 2.25},
+     "ふたつの  ぶんに\nひらがなを  いれよう", "えを  みて  ふたつの  ぶんの  □に  はいる  ひらがなの  カードを  うごかそう", 2387, 2, has_partner),
     ("sentence_particle_4", "SentenceParticle4Controller", "sentence_particle", "particle_2_two_particles", "work_sentence_particle_2_pattern",
      {"stop_voice": True, "card_hop": False, "align_lines": True},
      "ぶんに  ひらがなを\nふたつ  いれよう", "えを  みて  ぶんの  □に  はいる  ひらがなの  カードを  うごかそう", 2380, 2, None),
     ("sentence_subject_3", "SentenceSubject3Controller", "sentence_subject", "subject_1_pair", "work_sentence_subject_1_pattern",
      {"stop_voice": True, "card_hop": False, "card_gap": 5.25},
-     "だれが  なにが\nうごかそう", "えを  みて  ふたつの  ぶんの  □に  はいる  ことばの  カードを  うごかそう", 2381, 2,
-     lambda row, table: any(r["a"] == row["h"] and r["a"] != row["a"] for r in table)),
+     "だれが  なにが\nうごかそう", "えを  みて  ふたつの  ぶんの  □に  はいる  ことばの  カードを  うごかそう", 2381, 2, has_partner),
+    ("sentence_subject_4", "SentenceSubject4Controller", "sentence_subject", "subject_2_two_subjects", "work_sentence_subject_2_pattern",
+     {"align_lines": True},
+     "だれが  なにを\nうごかそう", "えを  みて  ぶんの  □に  はいる  ふたつの  ことばの  カードを  うごかそう", 2388, 2, None),
     ("sentence_verb_3", "SentenceVerb3Controller", "sentence_verb", "verb_1_word_and_verb", "work_sentence_verb_1_pattern",
      {},
      "ものと  うごきを\nうごかそう", "えを  みて  ぶんの  □に  はいる  ものと  うごきの  カードを  うごかそう", 2382, 3, None),
@@ -68,16 +86,23 @@ WORKS = [
      lambda row, table: any(r["h"] != row["h"] and r["h"] in row["i"] for r in table)),
 ]
 
+# The columns a source shows, by source: a sentence with one of them empty is left off its work.
 WORDS = {
-    "work_sentence_particle_2_pattern": ["d", "e", "f", "g", "h"],
-    "work_sentence_subject_1_pattern": ["d", "e", "f"],
-    "work_sentence_verb_1_pattern": ["d", "e", "f", "g", "h"],
+    "adjective_1_subject_and_adjective": ["d", "e", "f"],
+    "adjective_1_adjective_and_noun": ["h", "i", "j"],
+    "adjective_2_pair": ["d", "e", "f", "j", "k", "l"],
+    "particle_1_pair": ["d", "e", "f"],
+    "particle_2_two_particles": ["d", "e", "f", "g", "h"],
+    "subject_1_pair": ["d", "e", "f"],
+    "subject_2_two_subjects": ["d", "e", "f", "g", "h"],
+    "verb_1_word_and_verb": ["d", "e", "f", "g", "h"],
+    "verb_1_pair": ["d", "e", "f", "g", "h"],
 }
 
 
-def usable_rows(table_name, usable):
+def usable_rows(source, table_name, usable):
     rows = load(MASTER / f"{table_name}.json")["m_all"]
-    out = [r["a"] for r in rows if all(r[k] for k in WORDS[table_name]) and (usable is None or usable(r, rows))]
+    out = [r["a"] for r in rows if all(r[k] for k in WORDS[source]) and (usable is None or usable(r, rows))]
     if len(out) < 10:
         raise SystemExit(f"{table_name}: {len(out)} usable sentences, a mission of five tasks needs ten without a repeat")
     return out
@@ -91,7 +116,7 @@ def task_table(work_id, ids):
 def main():
     rows = []
     for work_id, name, _, source, table, params, *_rest, usable in WORKS:
-        save(MASTER / f"work_{work_id}_task.json", task_table(work_id, usable_rows(table, usable)))
+        save(MASTER / f"work_{work_id}_task.json", task_table(work_id, usable_rows(source, table, usable)))
         rows.append({"id": f"{work_id}_1", "name": name, "kind": KIND["kind"], "params": {"source": source, **params},
                      "tables": {"tasks": f"Master/work_{work_id}_task", "patterns": f"Master/{table}"}, "title": TITLE})
     write_kind_rows(ROWS_FILE, "The drag-the-word sentence works of scripts/sentence-works/drag.py: one kind, its controller on the work's\n"

@@ -45,7 +45,8 @@ DraggableTextCard* CardFor(SentenceAdjectiveCore1Controller* work, int blank, bo
     return nullptr;
 }
 
-const char* const kShapes[] = {"sentence_verb_3_1", "sentence_particle_4_1", "sentence_subject_3_1", "sentence_verb_4_1"};
+const char* const kShapes[] = {"sentence_verb_3_1",    "sentence_particle_4_1",  "sentence_subject_3_1",   "sentence_verb_4_1",   "sentence_adjective_1_1",
+                               "sentence_adjective_2_1", "sentence_adjective_4_1", "sentence_particle_3_1", "sentence_subject_4_1"};
 
 TEST(DragWordCore, OneCardPerBlankAndEveryBlankHidesTheLongerWord) {
     for (const char* rowId : kShapes) {
@@ -130,40 +131,46 @@ TEST(DragWordCore, ATwoSentenceTaskFreesTapsAfterTheFirstSentenceAndAnswersAfter
 }
 
 TEST(DragWordCore, TheTwoLinesOfASentenceStartAtOneEdge) {
-    Board board;
-    auto* work = board.Open("sentence_particle_4_1");
-    const DragWord::Sentence& sentence = work->ShownTask()->sentences[0];
-    ASSERT_EQ(sentence.lines.size(), 2u);
-    const std::vector<Platform::TextMesh*> texts = work->SentenceTexts(0);
-    Platform::TextMesh* line1 = texts[0];
-    Platform::TextMesh* line2 = texts[sentence.lines[0].size()];
-    EXPECT_NEAR(Sorvel::TextExtensionMethods::GetLocalEdgeLeft2(line1), Sorvel::TextExtensionMethods::GetLocalEdgeLeft2(line2), 1e-3f);
-    EXPECT_GT(line1->GetNode()->LocalPosition().y, line2->GetNode()->LocalPosition().y + 0.5f);
+    for (const char* rowId : {"sentence_particle_4_1", "sentence_adjective_2_1", "sentence_subject_4_1"}) {
+        SCOPED_TRACE(rowId);
+        Board board;
+        auto* work = board.Open(rowId);
+        const DragWord::Sentence& sentence = work->ShownTask()->sentences[0];
+        ASSERT_EQ(sentence.lines.size(), 2u);
+        const std::vector<Platform::TextMesh*> texts = work->SentenceTexts(0);
+        Platform::TextMesh* line1 = texts[0];
+        Platform::TextMesh* line2 = texts[sentence.lines[0].size()];
+        EXPECT_NEAR(Sorvel::TextExtensionMethods::GetLocalEdgeLeft2(line1), Sorvel::TextExtensionMethods::GetLocalEdgeLeft2(line2), 1e-3f);
+        EXPECT_GT(line1->GetNode()->LocalPosition().y, line2->GetNode()->LocalPosition().y + 0.5f);
+    }
 }
 
 TEST(DragWordCore, WithTwoPicturesEachSentenceStandsUnderItsOwnAndAWrongDropShakesThePictureOfThatBlank) {
-    Board board;
-    TestSupport::MissRecorder misses;
-    auto* work = board.Open("sentence_verb_4_1");
-    const DragWord::Task& task = *work->ShownTask();
-    const std::vector<Platform::SpriteRenderer*> pictures = work->Pictures();
-    ASSERT_EQ(pictures.size(), 2u);
-    for (int blank = 0; blank < 2; ++blank) {
-        const float pictureX = pictures[static_cast<size_t>(task.sentences[static_cast<size_t>(task.SentenceOfBlank(blank))].picture)]->GetNode()->LocalPosition().x;
-        EXPECT_GT(work->Slots()[static_cast<size_t>(blank)]->GetNode()->Position().x * pictureX, 0.0f) << "blank " << blank;
+    for (const char* rowId : {"sentence_verb_4_1", "sentence_adjective_4_1"}) {
+        SCOPED_TRACE(rowId);
+        Board board;
+        TestSupport::MissRecorder misses;
+        auto* work = board.Open(rowId);
+        const DragWord::Task& task = *work->ShownTask();
+        const std::vector<Platform::SpriteRenderer*> pictures = work->Pictures();
+        ASSERT_EQ(pictures.size(), 2u);
+        for (int blank = 0; blank < 2; ++blank) {
+            const float pictureX = pictures[static_cast<size_t>(task.sentences[static_cast<size_t>(task.SentenceOfBlank(blank))].picture)]->GetNode()->LocalPosition().x;
+            EXPECT_GT(work->Slots()[static_cast<size_t>(blank)]->GetNode()->Position().x * pictureX, 0.0f) << "blank " << blank;
+        }
+        const int blank = 1;
+        const size_t shaken = static_cast<size_t>(task.sentences[static_cast<size_t>(task.SentenceOfBlank(blank))].picture);
+        DraggableTextCard* wrong = CardFor(work, blank, false);
+        board.DragTo(KanaCoreTest::KanaCoreBoard::At(wrong->GetNode()), KanaCoreTest::KanaCoreBoard::At(work->Slots()[blank]->GetNode()));
+        float turned[2] = {0.0f, 0.0f};
+        for (int frame = 0; frame < 40; ++frame) {
+            for (size_t p = 0; p < 2; ++p) turned[p] = std::max(turned[p], std::abs(glm::eulerAngles(pictures[p]->GetNode()->LocalRotation()).z));
+            board.engine.Step();
+        }
+        EXPECT_EQ(misses.count, 1);
+        EXPECT_GT(turned[shaken], 0.0f);
+        EXPECT_EQ(turned[1 - shaken], 0.0f);
     }
-    const int blank = 1;
-    const size_t shaken = static_cast<size_t>(task.sentences[static_cast<size_t>(task.SentenceOfBlank(blank))].picture);
-    DraggableTextCard* wrong = CardFor(work, blank, false);
-    board.DragTo(KanaCoreTest::KanaCoreBoard::At(wrong->GetNode()), KanaCoreTest::KanaCoreBoard::At(work->Slots()[blank]->GetNode()));
-    float turned[2] = {0.0f, 0.0f};
-    for (int frame = 0; frame < 40; ++frame) {
-        for (size_t p = 0; p < 2; ++p) turned[p] = std::max(turned[p], std::abs(glm::eulerAngles(pictures[p]->GetNode()->LocalRotation()).z));
-        board.engine.Step();
-    }
-    EXPECT_EQ(misses.count, 1);
-    EXPECT_GT(turned[shaken], 0.0f);
-    EXPECT_EQ(turned[1 - shaken], 0.0f);
 }
 
 }  // namespace

@@ -19,7 +19,12 @@ TEST(DragWordScreenshot, OneTaskOfEachShape) {
     for (auto [workId, shot] : {std::tuple{"sentence_verb_3", "drag_word_one_line.png"},
                                 std::tuple{"sentence_particle_4", "drag_word_two_lines.png"},
                                 std::tuple{"sentence_subject_3", "drag_word_two_sentences.png"},
-                                std::tuple{"sentence_verb_4", "drag_word_two_pictures.png"}})
+                                std::tuple{"sentence_verb_4", "drag_word_two_pictures.png"},
+                                std::tuple{"sentence_adjective_1", "drag_word_adjective_one_picture.png"},
+                                std::tuple{"sentence_adjective_2", "drag_word_adjective_two_lines.png"},
+                                std::tuple{"sentence_adjective_4", "drag_word_adjective_two_pictures.png"},
+                                std::tuple{"sentence_particle_3", "drag_word_particle_two_sentences.png"},
+                                std::tuple{"sentence_subject_4", "drag_word_subject_two_lines.png"}})
         WorkTaskShot::FirstTask(*window, workId, 1, shot);
     Platform::Log::SetEcho(true);
 }

@@ -1,6 +1,8 @@
 // The drag-the-word sentence sources over small tables: which rows a pair takes, that a sentence keeps
 // its own picture, voice and word whatever the order, the rows refused with their pattern named, and
 // the tasks the screen refuses.
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -13,6 +15,9 @@
 #include "Platform/Core/Exceptions.h"
 #include "Tests/Base/Scripts/Master/MasterTestSupport.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/DragWord/DragWordTableSources.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceAdjective/Master/Generated/Scripts/Runtime/WorkSentenceAdjectivePatternMasters.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceParticle/Master/Generated/Scripts/Runtime/WorkSentenceParticle1PatternMaster.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceSubject/Master/Generated/Scripts/Runtime/WorkSentenceSubject2PatternMaster.h"
 
 namespace MyProject {
 namespace {
@@ -41,6 +46,47 @@ WorkSentenceSubject1PatternMaster Subject(int id, const char* subject, const cha
 
 WorkSentenceVerb1PatternMaster Verb(int id, const char* word2, const char* verb, std::vector<std::string> wrong) {
     return WorkSentenceVerb1PatternMaster(id, "dir", "p" + std::to_string(id), "ぼく", "が", word2, "を", verb, std::move(wrong), "v" + std::to_string(id), true);
+}
+
+WorkSentenceParticle1PatternMaster Particle(int id, const char* subject, const char* particle, const char* wrong, int partner) {
+    return WorkSentenceParticle1PatternMaster(id, "dir", "q" + std::to_string(id), subject, particle, "あそぶ", wrong, partner, "v" + std::to_string(id), true);
+}
+
+TEST(DragWordSources, AParticlePairAsksEachSentencesParticleAndRefusesARowWithoutItsPartner) {
+    Platform::Engine engine;
+    const MasterTableObject<WorkSentenceParticle1PatternMaster> table({Particle(1, "いぬ", "が", "を", 2), Particle(2, "こうえん", "で", "を", 1),
+                                                                        Particle(3, "ねこ", "が", "を", 7)});
+    std::set<std::string> firsts;
+    for (int draw = 0; draw < 40; ++draw) {
+        const Task task = TableSources::ParticlePair(table, "particles", 1);
+        ASSERT_EQ(Fault(task), "");
+        EXPECT_EQ(task.picturePaths, (std::vector<std::string>{"Sprites/dir/q1.png"})) << "the drawn row's picture in either order";
+        for (const Sentence& sentence : task.sentences)
+            EXPECT_EQ(Filled(task, sentence), sentence.voiceFileName == "v1" ? "いぬ|が|あそぶ" : "こうえん|で|あそぶ");
+        firsts.insert(task.sentences[0].voiceFileName);
+    }
+    EXPECT_EQ(firsts, (std::set<std::string>{"v1", "v2"}));
+    const std::string missing = ThrownBy([&] { TableSources::CheckParticlePairs(table, "particles"); });
+    EXPECT_NE(missing.find("particles pattern 3: no partner 7"), std::string::npos) << missing;
+}
+
+TEST(DragWordSources, AnAdjectivePairShowsEitherSentenceFirstWithItsOwnPictureVoiceAndAdjective) {
+    Platform::Engine engine;
+    const WorkSentenceAdjective2PatternMaster row(1, "d1", "p1", "ぞう", "は", "おおきい", "おおきく", "d2", "p2", "ねずみ", "は", "ちいさい", "ちいさく",
+                                                  "v1", "v2");
+    std::set<std::string> firsts;
+    for (int draw = 0; draw < 40; ++draw) {
+        const Task task = TableSources::AdjectivePair(row);
+        ASSERT_EQ(Fault(task), "");
+        ASSERT_EQ(task.sentences.size(), 2u);
+        for (const Sentence& sentence : task.sentences) {
+            const bool first = sentence.voiceFileName == "v1";
+            EXPECT_EQ(Filled(task, sentence), first ? "ぞうは|おおきい" : "ねずみは|ちいさい");
+            EXPECT_EQ(task.picturePaths[static_cast<size_t>(sentence.picture)], first ? "Sprites/d1/p1.png" : "Sprites/d2/p2.png");
+        }
+        firsts.insert(task.sentences[0].voiceFileName);
+    }
+    EXPECT_EQ(firsts, (std::set<std::string>{"v1", "v2"}));
 }
 
 TEST(DragWordSources, ASubjectPairShowsTheDrawnRowsPictureAndEachSentenceItsOwnSubjectInEitherOrder) {
@@ -86,7 +132,7 @@ TEST(DragWordSources, AVerbPairTakesARowOfOneOfItsWrongVerbsAndKeepsEachSentence
     }
     EXPECT_EQ(partners, (std::set<std::string>{"2", "3"})) << "never row 5, whose verb is the drawn one's";
     const std::string refused = ThrownBy([&] { TableSources::CheckVerbPairs(table, "verbs"); });
-    EXPECT_NE(refused.find("verbs pattern 4"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("verbs pattern 4: no row has one of its wrong verbs"), std::string::npos) << refused;
 }
 
 TEST(DragWordSources, OneRowSentencesReadAsTheRowWithTheirBlanksFilled) {
@@ -97,6 +143,24 @@ TEST(DragWordSources, OneRowSentencesReadAsTheRowWithTheirBlanksFilled) {
     EXPECT_EQ(Filled(two, two.sentences[0]), "ねこ|が|いす|に|すわる");
     EXPECT_EQ(two.sentences[0].lines.size(), 2u);
     EXPECT_EQ(two.sentences[0].lines[0].size(), 2u) << "the first line ends with the first blank";
+
+    const WorkSentenceAdjective1PatternMaster adjective(1, "dir", "a", "りんご", "は", "あかい", "あかく", "あか", "い", "りんご", 2, "が", "v1", "v2", true);
+    const Task form1 = TableSources::SubjectAndAdjective(adjective);
+    EXPECT_EQ(Fault(form1), "");
+    EXPECT_EQ(Filled(form1, form1.sentences[0]), "りんご|は|あかい");
+    EXPECT_EQ(form1.sentences[0].voiceFileName, "v1");
+    const Task form2 = TableSources::AdjectiveAndNoun(adjective);
+    EXPECT_EQ(Fault(form2), "");
+    EXPECT_EQ(Filled(form2, form2.sentences[0]), "あか|い|りんご");
+    EXPECT_EQ(form2.sentences[0].lines.size(), 2u) << "the noun on a line of its own";
+    EXPECT_EQ(form2.sentences[0].voiceFileName, "v2");
+
+    const WorkSentenceSubject2PatternMaster subjects(1, "dir", "s", "ねこ", "が", "ねずみ", "を", "おいかける", "v");
+    const Task two2 = TableSources::TwoSubjects(subjects);
+    EXPECT_EQ(Fault(two2), "");
+    EXPECT_EQ(Filled(two2, two2.sentences[0]), "ねこ|が|ねずみ|を|おいかける");
+    EXPECT_EQ(two2.correctWords, (std::vector<std::string>{"ねこ", "ねずみ"}));
+    EXPECT_EQ(two2.sentences[0].lines.size(), 2u);
 
     const Task verb = TableSources::WordAndVerb(Verb(1, "りんご", "きる", {"よむ"}));
     EXPECT_EQ(Fault(verb), "");
@@ -125,6 +189,51 @@ TEST(DragWordSources, TheScreenRefusesATaskItCannotShow) {
         {"a picture the task lacks", task({{{}, 0}, {{}, 1}}, {"a", "b"}, 1), true},
     };
     for (const Case& c : cases) EXPECT_EQ(!Fault(c.task).empty(), c.refused) << c.what << ": " << Fault(c.task);
+}
+
+// A shipped work's check over its sentence table, with one bad row in the table: the row is refused
+// before the first task, named by table and pattern id.
+TEST(DragWordSources, AWorksCheckRefusesAMissingPartnerAndAWrongWordThatIsTheRightOne) {
+    Platform::Engine engine;
+    struct Case {
+        const char* work;
+        const char* table;
+        const char* rows;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"sentence_particle_3_1", "work_sentence_particle_1_pattern",
+         R"({"a1": "Sprites/d/1.png", "a": 1, "b": "d", "c": "1", "d": "ねこ", "e": "が", "f": "ねる", "g": "を", "h": 5, "i": "v", "j": true})",
+         "pattern 1: no partner 5"},
+        {"sentence_particle_3_1", "work_sentence_particle_1_pattern",
+         R"({"a1": "Sprites/d/1.png", "a": 1, "b": "d", "c": "1", "d": "ねこ", "e": "が", "f": "ねる", "g": "を", "h": 2, "i": "v", "j": true},
+            {"a1": "Sprites/d/1.png", "a": 2, "b": "d", "c": "1", "d": "ベッド", "e": "で", "f": "ねる", "g": "で", "h": 1, "i": "v", "j": true})",
+         "pattern 2: the wrong word で is the right one"},
+        {"sentence_adjective_1_1", "work_sentence_adjective_1_pattern",
+         R"({"a1": "Sprites/d/1.png", "a": 3, "b": "d", "c": "1", "d": "りんご", "e": "は", "f": "あかい", "g": "あかい", "h": "あか", "i": "い",
+             "j": "りんご", "k": 2, "l": "が", "m": "v1", "n": "v2", "o": true})",
+         "pattern 3: the wrong word あかい is the right one"},
+        {"sentence_particle_4_1", "work_sentence_particle_2_pattern",
+         R"({"a": 4, "b": "d", "c": "1", "d": "ぼく", "e": "は", "f": "こうえん", "g": "で", "h": "あそぶ", "i": "を", "j": "で", "k": "v", "l": true,
+             "a1": "Sprites/d/1.png", "a2": ["ぼく", "こうえん"], "a3": ["は", "で"]})",
+         "pattern 4: the wrong word で is the right one"},
+    };
+    {
+        MasterTest::RootScope shipped{MasterTest::ShippedRoot()};
+        ASSERT_GT(WorkRows::Shipped().Rows().size(), 0u);
+    }
+    const std::filesystem::path root = std::filesystem::path(::testing::TempDir()) / "drag_word_check";
+    std::filesystem::create_directories(root / "Master");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refusal);
+        const WorkRow* row = WorkRows::Shipped().Find(c.work);
+        ASSERT_NE(row, nullptr) << c.work;
+        std::ofstream(root / "Master" / (std::string(c.table) + ".json")) << R"({"m_all": [)" << c.rows << "]}";
+        MasterTest::RootScope scope{root.string()};
+        WorkRowTables tables(*row);
+        const std::string refused = ThrownBy([&] { FindSource(row->String("source")).check(tables); });
+        EXPECT_NE(refused.find("Master/" + std::string(c.table) + " " + c.refusal), std::string::npos) << refused;
+    }
 }
 
 // Every shipped row of the screen names a registered source that can make a task of every sentence
