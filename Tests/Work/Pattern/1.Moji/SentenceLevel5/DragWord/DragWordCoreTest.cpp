@@ -9,6 +9,7 @@
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
 #include "Platform/Core/Node.h"
+#include "Platform/Physics/BoxCollider2D.h"
 #include "Platform/Text/TextMesh.h"
 #include "Tests/Support/ShippedWorkRow.h"
 #include "Tests/Work/Common/MissRecorder.h"
@@ -170,6 +171,35 @@ TEST(DragWordCore, WithTwoPicturesEachSentenceStandsUnderItsOwnAndAWrongDropShak
         EXPECT_EQ(misses.count, 1);
         EXPECT_GT(turned[shaken], 0.0f);
         EXPECT_EQ(turned[1 - shaken], 0.0f);
+    }
+}
+
+// Every sentence row of the two-picture works, drawn in turn: each line, its slots included, stays on
+// the work area and the two sentences stand apart.
+TEST(DragWordCore, TwoSentencesSideBySideStayOnTheWorkAreaAndApart) {
+    for (const char* rowId : {"sentence_verb_4_1", "sentence_adjective_4_1"}) {
+        for (int draw = 0; draw < 12; ++draw) {
+            SCOPED_TRACE(std::string(rowId) + " draw " + std::to_string(draw));
+            Board board;
+            auto* work = board.Open(rowId);
+            float edges[2][2] = {{0, 0}, {0, 0}};  // by sentence: left, right
+            for (int s = 0; s < 2; ++s) {
+                const std::vector<Platform::TextMesh*> texts = work->SentenceTexts(s);
+                edges[s][0] = texts.front()->GetNode()->LocalPosition().x - Sorvel::TextExtensionMethods::GetPreferredWidthHalf(texts.front());
+                edges[s][1] = texts.back()->GetNode()->LocalPosition().x + Sorvel::TextExtensionMethods::GetPreferredWidthHalf(texts.back());
+            }
+            for (int blank = 0; blank < 2; ++blank) {
+                const int s = work->ShownTask()->SentenceOfBlank(blank);
+                Platform::Node* slot = work->Slots()[static_cast<size_t>(blank)]->GetNode();
+                const float half = slot->GetComponent<Platform::BoxCollider2D>()->size().x / 2.0f;
+                edges[s][0] = std::min(edges[s][0], slot->LocalPosition().x - half);
+                edges[s][1] = std::max(edges[s][1], slot->LocalPosition().x + half);
+            }
+            const int left = edges[0][0] < edges[1][0] ? 0 : 1;
+            EXPECT_GT(edges[left][0], -9.0f);
+            EXPECT_LT(edges[1 - left][1], 9.0f);
+            EXPECT_LT(edges[left][1], edges[1 - left][0]) << "the sentences overlap";
+        }
     }
 }
 

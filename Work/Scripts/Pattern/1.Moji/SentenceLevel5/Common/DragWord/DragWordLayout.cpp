@@ -33,8 +33,22 @@ void PlacePictures(const std::vector<Platform::SpriteRenderer*>& pictures, glm::
     }
 }
 
+namespace {
+
+void ShiftX(const std::vector<Platform::TextBase*>& texts, float dx) {
+    for (Platform::TextBase* text : texts) {
+        Platform::Node* node = text->AsComponent()->GetNode();
+        node->SetLocalPosition(node->LocalPosition() + glm::vec3(dx, 0.0f, 0.0f));
+    }
+}
+
+float EdgeLeft(Platform::TextBase* text) { return text->AsComponent()->GetNode()->LocalPosition().x - Sorvel::TextExtensionMethods::GetPreferredWidthHalf(text); }
+float EdgeRight(Platform::TextBase* text) { return text->AsComponent()->GetNode()->LocalPosition().x + Sorvel::TextExtensionMethods::GetPreferredWidthHalf(text); }
+
+}  // namespace
+
 void LayOutSentences(const Task& task, const std::vector<std::vector<Platform::TextMesh*>>& texts, const std::vector<Platform::SpriteRenderer*>& pictures,
-                     glm::vec3 home, float textGap, float lineSpacing, bool alignLines) {
+                     glm::vec3 home, float textGap, float lineSpacing, float halfWidth, bool alignLines) {
     std::vector<float> pictureXs;
     for (Platform::SpriteRenderer* picture : pictures) pictureXs.push_back(picture->GetNode()->LocalPosition().x);
     const auto places = LinePlaces(task, pictureXs, home.y, lineSpacing);
@@ -50,15 +64,12 @@ void LayOutSentences(const Task& task, const std::vector<std::vector<Platform::T
                 const glm::vec3 p = node->LocalPosition();
                 node->SetLocalPosition({p.x + places[s][l].x, places[s][l].y, home.z});
             }
+            if (const float over = EdgeRight(line.back()) - halfWidth; over > 0.0f) ShiftX(line, -over);
+            if (const float under = -halfWidth - EdgeLeft(line.front()); under > 0.0f) ShiftX(line, under);
             lines.push_back(std::move(line));
         }
-        if (alignLines && lines.size() == 2) {
-            const float dx = Sorvel::TextExtensionMethods::GetLocalEdgeLeft2(lines[1].front()) - Sorvel::TextExtensionMethods::GetLocalEdgeLeft2(lines[0].front());
-            for (Platform::TextBase* text : lines[0]) {
-                Platform::Node* node = text->AsComponent()->GetNode();
-                node->SetLocalPosition(node->LocalPosition() + glm::vec3(dx, 0.0f, 0.0f));
-            }
-        }
+        if (alignLines && lines.size() == 2)
+            ShiftX(lines[0], Sorvel::TextExtensionMethods::GetLocalEdgeLeft2(lines[1].front()) - Sorvel::TextExtensionMethods::GetLocalEdgeLeft2(lines[0].front()));
     }
 }
 

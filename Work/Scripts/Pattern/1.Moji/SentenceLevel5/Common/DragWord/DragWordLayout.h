@@ -27,10 +27,12 @@ std::vector<std::vector<LinePlace>> LinePlaces(const Task& task, const std::vect
 // One picture where the template has it; two side by side, spacing apart and smaller by pairScale.
 void PlacePictures(const std::vector<Platform::SpriteRenderer*>& pictures, glm::vec3 home, float spacing, float pairScale);
 
-// texts[s] holds sentence s's texts in reading order over its lines. With alignLines, the first line
-// of a two-line sentence moves sideways so that its first word starts where the second line's does.
+// texts[s] holds sentence s's texts in reading order over its lines. A line that would reach past
+// halfWidth from the middle moves inward (a long sentence under a side picture). With alignLines, the
+// first line of a two-line sentence moves sideways so that its first word starts where the second
+// line's does.
 void LayOutSentences(const Task& task, const std::vector<std::vector<Platform::TextMesh*>>& texts, const std::vector<Platform::SpriteRenderer*>& pictures,
-                     glm::vec3 home, float textGap, float lineSpacing, bool alignLines);
+                     glm::vec3 home, float textGap, float lineSpacing, float halfWidth, bool alignLines);
 
 // A placeholder keeps its width in the row but is not seen: the slot's frame stands in its place.
 void HideText(Platform::TextMesh* text);

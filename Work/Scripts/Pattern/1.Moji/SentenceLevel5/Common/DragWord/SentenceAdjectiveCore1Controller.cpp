@@ -191,7 +191,7 @@ Platform::Task<> SentenceAdjectiveCore1Controller::SetupAsync(const WorkMixPatte
         }
         state->sentenceTexts.push_back(std::move(texts));
     }
-    LayOutSentences(task, state->sentenceTexts, state->pictures, m_textSource->GetNode()->LocalPosition(), row.Float("text_gap"), m_lineSpacing,
+    LayOutSentences(task, state->sentenceTexts, state->pictures, m_textSource->GetNode()->LocalPosition(), row.Float("text_gap"), m_lineSpacing, m_sentenceHalfWidth,
                     row.Bool("align_lines"));
 
     state->slots = CloneExtensionMethods::Clone(m_dropSource.Get(), static_cast<int>(correctWords.size()));

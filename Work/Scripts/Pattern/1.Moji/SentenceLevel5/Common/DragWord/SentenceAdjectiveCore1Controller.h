@@ -53,8 +53,10 @@ private:
     float m_pairPictureScale = 0.8f;
     // From one line of text to the next.
     float m_lineSpacing = 1.5f;
+    // No sentence line reaches further from the middle, so none runs past the work area's side.
+    float m_sentenceHalfWidth = 8.5f;
     PLATFORM_FIELDS(SentenceAdjectiveCore1Controller, m_spriteRendererSource, m_textSource, m_dropSource, m_textCardSource, m_pictureSpacing,
-                    m_pairPictureScale, m_lineSpacing)
+                    m_pairPictureScale, m_lineSpacing, m_sentenceHalfWidth)
 
     std::shared_ptr<State> m_state;
 };
