@@ -72,6 +72,7 @@
 #include "Tests/Work/Pattern/1.Moji/Particle/ParticleAFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Question/QuestionWorkFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/PassTime/PassTimeWorkFinders.h"
+#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/DragWord/DragWordFinders.h"
 
 namespace MyProject {
 
@@ -706,6 +707,16 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"sentence_subject_5", "WorkMixScene", &SentencePickFinders::OnePictureSentence},
         {"sentence_subject_6", "WorkMixScene", &SentencePickFinders::TwoPictureSentence},
         {"sentence_adjective_15", "WorkMixScene", &SentencePickFinders::AdjectivePairs},
+        // The drag-the-word sentence works (kind SentenceAdjectiveCore1).
+        {"sentence_adjective_1", "WorkMixScene", &DragWordWorks::Cards},
+        {"sentence_adjective_2", "WorkMixScene", &DragWordWorks::Cards},
+        {"sentence_adjective_4", "WorkMixScene", &DragWordWorks::Cards},
+        {"sentence_particle_3", "WorkMixScene", &DragWordWorks::Cards},
+        {"sentence_particle_4", "WorkMixScene", &DragWordWorks::Cards},
+        {"sentence_subject_3", "WorkMixScene", &DragWordWorks::Cards},
+        {"sentence_subject_4", "WorkMixScene", &DragWordWorks::Cards},
+        {"sentence_verb_3", "WorkMixScene", &DragWordWorks::Cards},
+        {"sentence_verb_4", "WorkMixScene", &DragWordWorks::Cards},
     };
     return works;
 }

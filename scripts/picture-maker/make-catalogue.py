@@ -321,6 +321,10 @@ THUMBNAIL_LABELS.update({"sentence_adjective_8": "あかい？", "sentence_parti
                          "sentence_subject_6": "ええ だれが？"})
 for folder, label in {"sentence_adjective": "ようす", "sentence_particle": "ぶん", "sentence_subject": "だれが", "sentence_verb": "うごき"}.items():
     THUMBNAIL_LABELS.setdefault(folder, label)
+# The drag-the-word sentence works (scripts/sentence-works/drag.py).
+THUMBNAIL_LABELS.update({"sentence_adjective_1": "□が □", "sentence_adjective_2": "□い □", "sentence_adjective_4": "え え □",
+                         "sentence_particle_3": "□ □", "sentence_particle_4": "ねこ□", "sentence_subject_3": "□が □が",
+                         "sentence_subject_4": "□が □を", "sentence_verb_3": "□を □", "sentence_verb_4": "を□ を□"})
 
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a

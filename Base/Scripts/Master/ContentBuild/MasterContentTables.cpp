@@ -240,6 +240,16 @@ std::map<std::string, Value> Make() {
         {"work_question_1_pattern", &F<WorkQuestion1PatternMaster>::Run},
         {"work_pass_time_1", &F<WorkPassTime1Master>::Run},
         {"work_pass_time_1_pattern", &F<WorkPassTime1PatternMaster>::Run},
+        // The drag-the-word sentence works' task tables.
+        {"work_sentence_adjective_1_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_adjective_2_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_adjective_4_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_particle_3_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_particle_4_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_subject_3_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_subject_4_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_verb_3_task", &F<WorkTaskPatternMaster>::Run},
+        {"work_sentence_verb_4_task", &F<WorkTaskPatternMaster>::Run},
     };
 }
 

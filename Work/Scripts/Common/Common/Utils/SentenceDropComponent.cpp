@@ -11,13 +11,13 @@ namespace MyProject {
 
 PLATFORM_REGISTER_COMPONENT(SentenceDropComponent, SentenceDropComponent);
 
-void SentenceDropComponent::Setup(Platform::Text* text) {
+void SentenceDropComponent::Setup(Platform::TextBase* text) {
     if (!text) throw Platform::ArgumentNullException("text");
     DropComponent* drop = m_dropComponent.Get();
     if (!drop) throw Platform::InvalidOperationException("SentenceDropComponent has no drop target");
     Platform::Node* node = drop->GetNode();
     glm::vec3 position = node->LocalPosition();
-    position.x = text->GetNode()->LocalPosition().x;
+    position.x = text->AsComponent()->GetNode()->LocalPosition().x;
     node->SetLocalPosition(position);
     if (auto* box = node->GetComponent<Platform::BoxCollider2D>()) {
         const float width = Sorvel::TextExtensionMethods::GetPreferredSize(text).x + m_sizeOffset;

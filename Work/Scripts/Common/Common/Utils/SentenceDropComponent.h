@@ -7,6 +7,7 @@
 
 namespace Platform {
 class Text;
+class TextBase;
 }
 
 namespace MyProject {
@@ -15,8 +16,10 @@ namespace MyProject {
 // text plus a margin, so a word card lands on the blank whatever its length.
 class SentenceDropComponent final : public Sorvel::CacheableBehaviour {
 public:
-    void Setup(Platform::Text* text);
+    // A canvas text or a world text; the slot and the text share a parent.
+    void Setup(Platform::TextBase* text);
     DropComponent* Drop() const { return m_dropComponent.Get(); }
+    float SizeOffset() const { return m_sizeOffset; }
 
 private:
     Platform::Ref<DropComponent> m_dropComponent;

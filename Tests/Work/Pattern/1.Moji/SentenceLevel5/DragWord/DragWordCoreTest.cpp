@@ -1,0 +1,207 @@
+// The drag-the-word screen on its shipped template and rows, one row of each shape: what the screen
+// shows before the first drop, misses, locked cards and filled blanks, and when each finish answers.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/TextExtensionMethods.h"
+#include "Platform/Core/Node.h"
+#include "Platform/Physics/BoxCollider2D.h"
+#include "Platform/Text/TextMesh.h"
+#include "Tests/Support/ShippedWorkRow.h"
+#include "Tests/Work/Common/MissRecorder.h"
+#include "Tests/Work/Pattern/1.Moji/0.Core/KanaCore/KanaCoreBoard.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/DragWord/SentenceAdjectiveCore1Controller.h"
+
+namespace MyProject {
+namespace {
+
+using DragWord::SentenceAdjectiveCore1Controller;
+
+struct Board : KanaCoreTest::KanaCoreBoard {
+    ~Board() { DestroyScene(); }
+    SentenceAdjectiveCore1Controller* Open(const char* rowId) {
+        row = std::make_unique<TestSupport::ShippedWorkRow>(rowId);
+        auto* work = Place<SentenceAdjectiveCore1Controller>("Work/SentenceAdjectiveCore1");
+        Await(work->SetupAsync(row->Attach(SetupData(2))));
+        return work;
+    }
+    void Drop(DraggableTextCard* card, DropComponent* slot) {
+        DragTo(At(card->GetNode()), At(slot->GetNode()));
+        engine.Step(DragTest::FramesOf(0.5f));
+    }
+    std::unique_ptr<TestSupport::ShippedWorkRow> row;
+};
+
+// The card whose word is (or, for a wrong one, is not) the word of that blank, among those not yet placed.
+DraggableTextCard* CardFor(SentenceAdjectiveCore1Controller* work, int blank, bool right, const std::vector<DraggableTextCard*>& placed = {}) {
+    for (DraggableTextCard* card : work->Cards())
+        if (std::find(placed.begin(), placed.end(), card) == placed.end() &&
+            (card->CharacterText()->text() == work->ShownTask()->correctWords[static_cast<size_t>(blank)]) == right)
+            return card;
+    ADD_FAILURE() << "no such card for blank " << blank;
+    return nullptr;
+}
+
+const char* const kShapes[] = {"sentence_verb_3_1",    "sentence_particle_4_1",  "sentence_subject_3_1",   "sentence_verb_4_1",   "sentence_adjective_1_1",
+                               "sentence_adjective_2_1", "sentence_adjective_4_1", "sentence_particle_3_1", "sentence_subject_4_1"};
+
+TEST(DragWordCore, OneCardPerBlankAndEveryBlankHidesTheLongerWord) {
+    for (const char* rowId : kShapes) {
+        SCOPED_TRACE(rowId);
+        Board board;
+        auto* work = board.Open(rowId);
+        const DragWord::Task& task = *work->ShownTask();
+        std::vector<std::string> cards;
+        for (DraggableTextCard* card : work->Cards()) cards.push_back(card->CharacterText()->text());
+        std::vector<std::string> words = task.correctWords;
+        std::sort(cards.begin(), cards.end());
+        std::sort(words.begin(), words.end());
+        EXPECT_EQ(cards, words) << "the cards are exactly the missing words";
+        const std::string longer = Sorvel::StringExtensionMethods::MaxByLength(task.correctWords);
+        for (size_t s = 0; s < task.sentences.size(); ++s) {
+            const std::vector<DragWord::Piece> pieces = DragWord::Task::Pieces(task.sentences[s]);
+            const std::vector<Platform::TextMesh*> texts = work->SentenceTexts(static_cast<int>(s));
+            ASSERT_EQ(texts.size(), pieces.size());
+            for (size_t i = 0; i < pieces.size(); ++i) {
+                if (pieces[i].blank < 0) {
+                    EXPECT_EQ(texts[i]->text(), pieces[i].text);
+                    EXPECT_GT(texts[i]->GetColor().a, 0.0f);
+                    continue;
+                }
+                EXPECT_EQ(texts[i]->text(), longer) << "a blank tells nothing of its word";
+                EXPECT_EQ(texts[i]->GetColor().a, 0.0f);
+                Platform::Node* slot = work->Slots()[static_cast<size_t>(pieces[i].blank)]->GetNode();
+                EXPECT_NEAR(slot->LocalPosition().x, texts[i]->GetNode()->LocalPosition().x, 1e-4f);
+                EXPECT_NEAR(slot->LocalPosition().y, texts[i]->GetNode()->LocalPosition().y, 1e-4f);
+            }
+        }
+        EXPECT_FLOAT_EQ(work->Cards()[0]->PlateWidth(), work->Cards()[1]->PlateWidth());
+        EXPECT_EQ(board.host->title.text, board.row->Title({}).text);
+    }
+}
+
+TEST(DragWordCore, AOneSentenceTaskAnswersOnlyAfterItsLastBlankAndAFilledBlankTakesNoCard) {
+    Board board;
+    TestSupport::MissRecorder misses;
+    auto* work = board.Open("sentence_verb_3_1");
+    ASSERT_NE(work->ShownTask()->correctWords[0], work->ShownTask()->correctWords[1]);
+    const std::vector<DropComponent*> slots = work->Slots();
+
+    DraggableTextCard* second = CardFor(work, 0, false);
+    const glm::vec2 home = KanaCoreTest::KanaCoreBoard::At(second->GetNode());
+    board.Drop(second, slots[0]);
+    EXPECT_EQ(misses.count, 1);
+    EXPECT_LT(glm::distance(KanaCoreTest::KanaCoreBoard::At(second->GetNode()), home), 1e-3f) << "a wrong card goes back";
+
+    DraggableTextCard* first = CardFor(work, 0, true);
+    board.Drop(first, slots[0]);
+    ASSERT_TRUE(board.UntilFree(30)) << "one blank filled: the child goes on at once";
+    board.engine.Step(300);
+    EXPECT_TRUE(board.host->answers.empty());
+    const glm::vec2 placed = KanaCoreTest::KanaCoreBoard::At(first->GetNode());
+    EXPECT_LT(glm::distance(placed, KanaCoreTest::KanaCoreBoard::At(slots[0]->GetNode())), 1e-3f);
+    board.Drop(first, slots[1]);
+    EXPECT_LT(glm::distance(KanaCoreTest::KanaCoreBoard::At(first->GetNode()), placed), 1e-3f) << "a placed card stays locked";
+
+    board.Drop(second, slots[0]);
+    EXPECT_EQ(misses.count, 1) << "a filled blank takes no drop and costs nothing";
+    EXPECT_LT(glm::distance(KanaCoreTest::KanaCoreBoard::At(second->GetNode()), home), 1e-3f);
+
+    board.Drop(second, slots[1]);
+    EXPECT_TRUE(TapBlocker::IsBlock()) << "no card is picked up while the sentence is read";
+    ASSERT_TRUE(board.UntilAnswers(1, 3000));
+    EXPECT_EQ(board.host->answers, (std::vector<bool>{true}));
+    EXPECT_EQ(misses.count, 1);
+}
+
+TEST(DragWordCore, ATwoSentenceTaskFreesTapsAfterTheFirstSentenceAndAnswersAfterTheSecond) {
+    Board board;
+    auto* work = board.Open("sentence_subject_3_1");
+    DraggableTextCard* first = CardFor(work, 0, true);
+    board.Drop(first, work->Slots()[0]);
+    ASSERT_TRUE(board.UntilFree(30));
+    board.engine.Step(120);
+    EXPECT_TRUE(board.host->answers.empty());
+    board.Drop(CardFor(work, 1, true, {first}), work->Slots()[1]);
+    ASSERT_TRUE(board.UntilAnswers(1, 3000));
+    EXPECT_EQ(board.host->answers, (std::vector<bool>{true}));
+}
+
+TEST(DragWordCore, TheTwoLinesOfASentenceStartAtOneEdge) {
+    for (const char* rowId : {"sentence_particle_4_1", "sentence_adjective_2_1", "sentence_subject_4_1"}) {
+        SCOPED_TRACE(rowId);
+        Board board;
+        auto* work = board.Open(rowId);
+        const DragWord::Sentence& sentence = work->ShownTask()->sentences[0];
+        ASSERT_EQ(sentence.lines.size(), 2u);
+        const std::vector<Platform::TextMesh*> texts = work->SentenceTexts(0);
+        Platform::TextMesh* line1 = texts[0];
+        Platform::TextMesh* line2 = texts[sentence.lines[0].size()];
+        EXPECT_NEAR(Sorvel::TextExtensionMethods::GetLocalEdgeLeft2(line1), Sorvel::TextExtensionMethods::GetLocalEdgeLeft2(line2), 1e-3f);
+        EXPECT_GT(line1->GetNode()->LocalPosition().y, line2->GetNode()->LocalPosition().y + 0.5f);
+    }
+}
+
+TEST(DragWordCore, WithTwoPicturesEachSentenceStandsUnderItsOwnAndAWrongDropShakesThePictureOfThatBlank) {
+    for (const char* rowId : {"sentence_verb_4_1", "sentence_adjective_4_1"}) {
+        SCOPED_TRACE(rowId);
+        Board board;
+        TestSupport::MissRecorder misses;
+        auto* work = board.Open(rowId);
+        const DragWord::Task& task = *work->ShownTask();
+        const std::vector<Platform::SpriteRenderer*> pictures = work->Pictures();
+        ASSERT_EQ(pictures.size(), 2u);
+        for (int blank = 0; blank < 2; ++blank) {
+            const float pictureX = pictures[static_cast<size_t>(task.sentences[static_cast<size_t>(task.SentenceOfBlank(blank))].picture)]->GetNode()->LocalPosition().x;
+            EXPECT_GT(work->Slots()[static_cast<size_t>(blank)]->GetNode()->Position().x * pictureX, 0.0f) << "blank " << blank;
+        }
+        const int blank = 1;
+        const size_t shaken = static_cast<size_t>(task.sentences[static_cast<size_t>(task.SentenceOfBlank(blank))].picture);
+        DraggableTextCard* wrong = CardFor(work, blank, false);
+        board.DragTo(KanaCoreTest::KanaCoreBoard::At(wrong->GetNode()), KanaCoreTest::KanaCoreBoard::At(work->Slots()[blank]->GetNode()));
+        float turned[2] = {0.0f, 0.0f};
+        for (int frame = 0; frame < 40; ++frame) {
+            for (size_t p = 0; p < 2; ++p) turned[p] = std::max(turned[p], std::abs(glm::eulerAngles(pictures[p]->GetNode()->LocalRotation()).z));
+            board.engine.Step();
+        }
+        EXPECT_EQ(misses.count, 1);
+        EXPECT_GT(turned[shaken], 0.0f);
+        EXPECT_EQ(turned[1 - shaken], 0.0f);
+    }
+}
+
+// Every sentence row of the two-picture works, drawn in turn: each line, its slots included, stays on
+// the work area and the two sentences stand apart.
+TEST(DragWordCore, TwoSentencesSideBySideStayOnTheWorkAreaAndApart) {
+    for (const char* rowId : {"sentence_verb_4_1", "sentence_adjective_4_1"}) {
+        for (int draw = 0; draw < 12; ++draw) {
+            SCOPED_TRACE(std::string(rowId) + " draw " + std::to_string(draw));
+            Board board;
+            auto* work = board.Open(rowId);
+            float edges[2][2] = {{0, 0}, {0, 0}};  // by sentence: left, right
+            for (int s = 0; s < 2; ++s) {
+                const std::vector<Platform::TextMesh*> texts = work->SentenceTexts(s);
+                edges[s][0] = texts.front()->GetNode()->LocalPosition().x - Sorvel::TextExtensionMethods::GetPreferredWidthHalf(texts.front());
+                edges[s][1] = texts.back()->GetNode()->LocalPosition().x + Sorvel::TextExtensionMethods::GetPreferredWidthHalf(texts.back());
+            }
+            for (int blank = 0; blank < 2; ++blank) {
+                const int s = work->ShownTask()->SentenceOfBlank(blank);
+                Platform::Node* slot = work->Slots()[static_cast<size_t>(blank)]->GetNode();
+                const float half = slot->GetComponent<Platform::BoxCollider2D>()->size().x / 2.0f;
+                edges[s][0] = std::min(edges[s][0], slot->LocalPosition().x - half);
+                edges[s][1] = std::max(edges[s][1], slot->LocalPosition().x + half);
+            }
+            const int left = edges[0][0] < edges[1][0] ? 0 : 1;
+            EXPECT_GT(edges[left][0], -9.0f);
+            EXPECT_LT(edges[1 - left][1], 9.0f);
+            EXPECT_LT(edges[left][1], edges[1 - left][0]) << "the sentences overlap";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace MyProject
