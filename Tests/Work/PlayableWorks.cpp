@@ -71,6 +71,7 @@
 #include "Tests/Work/Pattern/1.Moji/Particle/ParticleAFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Question/QuestionWorkFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/PassTime/PassTimeWorkFinders.h"
+#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentenceAdjective9/SentenceAdjective9Finders.h"
 
 namespace MyProject {
 
@@ -694,6 +695,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"particle_15", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"particle_3", "WorkMixScene", &ParticleCardLineWorks::SentenceLines},
         {"particle_4", "WorkMixScene", &ParticleCardLineWorks::SentenceLines},
+        // Sentence rows' own screen: find the wrong character.
+        {"sentence_adjective_9", "WorkMixScene", &SentenceAdjective9Work::Finder},
     };
     return works;
 }

@@ -314,6 +314,8 @@ THUMBNAIL_LABELS.update({"onomatopoeia_sort_puzzle_1": "わん⇄わん", "pictu
 # The particle card, handwriting and line works (scripts/language-works/particle_b.py).
 THUMBNAIL_LABELS.update({"particle_1": "いぬ□", "particle_11": "□まで", "particle_5": "いぬ○", "particle_15": "○で かく",
                          "particle_3": "え―ぶん", "particle_4": "え―が？"})
+# The word-class sentence rows' own work and its folder (scripts/sentence-works/rows.py).
+THUMBNAIL_LABELS.update({"sentence_adjective_9": "あかく→い", "sentence_adjective": "あかい"})
 
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a

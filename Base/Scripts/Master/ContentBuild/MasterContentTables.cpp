@@ -229,6 +229,8 @@ std::map<std::string, Value> Make() {
         {"work_question_1_pattern", &F<WorkQuestion1PatternMaster>::Run},
         {"work_pass_time_1", &F<WorkPassTime1Master>::Run},
         {"work_pass_time_1_pattern", &F<WorkPassTime1PatternMaster>::Run},
+        // The word-class sentence works' task rows.
+        {"sentence_adjective_9_task", &F<WorkTaskPatternMaster>::Run},
     };
 }
 
