@@ -366,3 +366,19 @@ TEST_F(ShippedRows, TwoParticleRowsChangeWhenTheirParticlesSwapAndShareThemWithA
         EXPECT_EQ(Heard(row.VoiceFileName()), row.Subject1() + row.Particle1() + row.Subject2() + row.Particle2() + row.Verb());
     }
 }
+
+TEST_F(ShippedRows, SubjectRowsNameAPartnerWithAnotherSubjectAndReadTheirSentence) {
+    auto rows = WorkSentenceSubject1PatternMaster::LoadTableObject("Master/work_sentence_subject_1_pattern");
+    ExpectDistinctIdsAndEnoughRows(rows->All());
+    for (const auto& row : rows->All()) {
+        SCOPED_TRACE(row.Subject() + row.Particle() + row.Verb());
+        const auto* partner = IHasPatternIdMasterExtensionMethods::FindByPatternId(rows->All(), row.GroupPatternId());
+        ASSERT_NE(partner, nullptr) << "partner " << row.GroupPatternId() << " is no row";
+        EXPECT_NE(partner->PatternId(), row.PatternId());
+        // The two subject cards of a pair must tell the sentences apart.
+        EXPECT_NE(partner->Subject(), row.Subject());
+        EXPECT_NE(row.IncorrectSubject(), row.Subject());
+        EXPECT_FALSE(row.IncorrectSubject().empty());
+        EXPECT_EQ(Heard(row.VoiceFileName()), row.Subject() + row.Particle() + row.Verb());
+    }
+}
