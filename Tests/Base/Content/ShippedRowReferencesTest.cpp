@@ -259,6 +259,18 @@ void ExpectDistinctIdsAndEnoughRows(const Rows& rows) {
     EXPECT_GE(ids.size(), static_cast<size_t>(2 * MyProjectConst::TASK_COUNT));
 }
 
+// The row a row's GroupPatternId names: another row of its table; nullptr (a failure) when none is.
+template <class Rows, class Row>
+const Row* PartnerOf(const Rows& rows, const Row& row) {
+    const Row* partner = IHasPatternIdMasterExtensionMethods::FindByPatternId(rows, row.GroupPatternId());
+    if (!partner) {
+        ADD_FAILURE() << "partner " << row.GroupPatternId() << " is no row";
+    } else if (partner->PatternId() == row.PatternId()) {
+        ADD_FAILURE() << "the row is its own partner";
+    }
+    return partner;
+}
+
 // The two-picture works pair a row with one of another picture and the same two particles.
 template <class Rows, class Row>
 bool HasPartnerOfAnotherPicture(const Rows& rows, const Row& row) {
@@ -309,9 +321,8 @@ TEST_F(ShippedRows, ParticleRowsComeInPartnerPairsOfOnePictureAndTwoParticles) {
     ExpectDistinctIdsAndEnoughRows(rows->All());
     for (const auto& row : rows->All()) {
         SCOPED_TRACE(row.Subject() + row.Particle() + row.Verb());
-        const auto* partner = IHasPatternIdMasterExtensionMethods::FindByPatternId(rows->All(), row.GroupPatternId());
-        ASSERT_NE(partner, nullptr) << "partner " << row.GroupPatternId() << " is no row";
-        EXPECT_NE(partner->PatternId(), row.PatternId());
+        const auto* partner = PartnerOf(rows->All(), row);
+        if (!partner) continue;
         EXPECT_EQ(partner->GroupPatternId(), row.PatternId()) << "the partner names another row";
         // Two sentences shown under the drawn row's one picture: the picture fits both, and the two
         // blanks ask for different particles.
@@ -372,9 +383,8 @@ TEST_F(ShippedRows, SubjectRowsNameAPartnerWithAnotherSubjectAndReadTheirSentenc
     ExpectDistinctIdsAndEnoughRows(rows->All());
     for (const auto& row : rows->All()) {
         SCOPED_TRACE(row.Subject() + row.Particle() + row.Verb());
-        const auto* partner = IHasPatternIdMasterExtensionMethods::FindByPatternId(rows->All(), row.GroupPatternId());
-        ASSERT_NE(partner, nullptr) << "partner " << row.GroupPatternId() << " is no row";
-        EXPECT_NE(partner->PatternId(), row.PatternId());
+        const auto* partner = PartnerOf(rows->All(), row);
+        if (!partner) continue;
         // The two subject cards of a pair must tell the sentences apart.
         EXPECT_NE(partner->Subject(), row.Subject());
         EXPECT_NE(row.IncorrectSubject(), row.Subject());
