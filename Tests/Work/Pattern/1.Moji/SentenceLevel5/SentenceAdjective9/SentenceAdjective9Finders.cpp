@@ -16,14 +16,15 @@ namespace {
 using SentenceAdjective::SentenceAdjective9::SentenceAdjective9Controller;
 
 // The button to tap, found from the shipped sentences alone: the shown characters against each
-// sentence written right, one space between its words; the one sentence that differs in one place.
+// sentence written right, one space between its words (a doubled one reduced); the one sentence that
+// differs in one place.
 Platform::Node* Button(Platform::Node* task, bool isRight) {
     auto* work = task ? task->GetComponent<SentenceAdjective9Controller>() : nullptr;
     if (!work) return nullptr;
     const auto& buttons = work->CharacterButtons();
     const auto sentences = WorkSentenceAdjective3PatternMaster::LoadTableObject(WorkRows::FindShipped("sentence_adjective_9_1")->TablePath("patterns"));
     for (const auto& row : *sentences) {
-        const std::vector<std::string> right = MasterText::Characters(row.Word1() + " " + row.Word2() + " " + row.Word3());
+        const std::vector<std::string> right = MasterText::Characters(MasterText::ReplaceAll(row.Word1() + " " + row.Word2() + " " + row.Word3(), "  ", " "));
         if (right.size() != buttons.size()) continue;
         std::vector<size_t> differ;
         for (size_t i = 0; i < right.size(); ++i)
