@@ -73,6 +73,7 @@
 #include "Tests/Work/Pattern/1.Moji/Question/QuestionWorkFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/PassTime/PassTimeWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/DragWord/DragWordFinders.h"
+#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentenceAdjective9/SentenceAdjective9Finders.h"
 
 namespace MyProject {
 
@@ -717,6 +718,8 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"sentence_subject_4", "WorkMixScene", &DragWordWorks::Cards},
         {"sentence_verb_3", "WorkMixScene", &DragWordWorks::Cards},
         {"sentence_verb_4", "WorkMixScene", &DragWordWorks::Cards},
+        // Sentence rows' own screen: find the wrong character.
+        {"sentence_adjective_9", "WorkMixScene", &SentenceAdjective9Work::Finder},
     };
     return works;
 }

@@ -325,6 +325,8 @@ for folder, label in {"sentence_adjective": "ようす", "sentence_particle": "�
 THUMBNAIL_LABELS.update({"sentence_adjective_1": "□が □", "sentence_adjective_2": "□い □", "sentence_adjective_4": "え え □",
                          "sentence_particle_3": "□ □", "sentence_particle_4": "ねこ□", "sentence_subject_3": "□が □が",
                          "sentence_subject_4": "□が □を", "sentence_verb_3": "□を □", "sentence_verb_4": "を□ を□"})
+# The word-class sentence rows' own work (scripts/sentence-works/rows.py).
+THUMBNAIL_LABELS.update({"sentence_adjective_9": "あかく→い"})
 
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a

@@ -6,13 +6,14 @@ voices; then the find-the-wrong-character work (its row, tasks, missions, menu p
 The scenes of the pictures stand beside the rows and are read by the picture maker. Then:
 
     scripts/sentence-works/rows.py
+    build/master_content_build Resources
     scripts/picture-maker/make-catalogue.py
 """
 import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from work_rows import MASTER, add_voices, load, save  # noqa: E402
+from work_rows import MASTER, add_voices, load, save, write_kind_rows, write_work_rows  # noqa: E402
 
 SOURCE = "written for this project (scripts/sentence-works/rows.py)"
 GAP = "  "
@@ -335,8 +336,49 @@ def write_tables():
     add_voices(voices)
 
 
+# ---- The find-the-wrong-character work -----------------------------------------------------------------
+CATEGORY = "ひらがな"
+ROWS_FILE = "moji_sentence_rows.json"
+FOLDER = "sentence_adjective"
+FOLDER_TITLE = "ようすの\nことば"
+ADJECTIVE_9_TASKS = "sentence_adjective_9_task"
+ADJECTIVE_9_TITLE = {"text": "ぶんしょうを  よんで\n<style=em>まちがっている  もじ</style>を  えらんでね",
+                     "voices": ["work_header_2/481_work_header_2.ogg"]}
+HEADER_VOICES = {"work_header_2/481_work_header_2": "ぶんしょうを  よんで  まちがっている  もじを  えらんでね"}
+KINDS = [
+    {"kind": "SentenceAdjective9", "comment": "A picture and a sentence of three words, one character a button, the adjective's last "
+     "character wrong; that character tapped.", "template": "Work/SentenceAdjective9",
+     "tables": {"tasks": "the task rows: the sentences a task may draw", "patterns": "the sentences of three words"}},
+]
+ROWS = [
+    {"id": "sentence_adjective_9_1", "name": "SentenceAdjective9Controller", "kind": "SentenceAdjective9",
+     "comment": "namespace MyProject.SentenceAdjective.SentenceAdjective9",
+     "tables": {"tasks": f"Master/{ADJECTIVE_9_TASKS}", "patterns": "Master/work_sentence_adjective_3_pattern"}, "title": ADJECTIVE_9_TITLE},
+]
+# (work id, pattern id, template (none: a row), title, description, title voice number, level)
+WORKS = [
+    ("sentence_adjective_9", "sentence_adjective_9_1", None, "まちがった\nもじを  さがそう",
+     "ぶんを  よんで  ようすの  ことばの  まちがった  もじを  みつけよう", 2340, 3),
+]
+
+
+def adjective_9_tasks():
+    """Every sentence of the three-word table in each task: the no-repeat picker then shows a child no
+    sentence twice before all have come."""
+    ids = [row["a"] for row in load(MASTER / "work_sentence_adjective_3_pattern.json")["m_all"]]
+    return {"source": SOURCE + ": every three-word sentence, each task", "m_all": [{"a": task, "b": ids} for task in range(1, 51)]}
+
+
+def write_works():
+    save(MASTER / f"{ADJECTIVE_9_TASKS}.json", adjective_9_tasks())
+    write_kind_rows(ROWS_FILE, "The works of scripts/sentence-works/rows.py: the find-the-wrong-character work, a controller of its own\n"
+                    "on its template.", KINDS, ROWS)
+    write_work_rows(WORKS, CATEGORY, FOLDER, FOLDER_TITLE, extra_voices=HEADER_VOICES, shared_folder=True)
+
+
 def main():
     write_tables()
+    write_works()
 
 
 if __name__ == "__main__":

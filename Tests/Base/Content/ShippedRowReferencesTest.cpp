@@ -85,6 +85,7 @@ TEST_F(ShippedRows, ParticleRowsBreakTheirLinesOnceAndReadTheWrongSentence) {
         SCOPED_TRACE(row.CorrectMultilineSentence());
         ASSERT_FALSE(row.IncorrectParticles().empty());
         for (const std::string& wrong : row.IncorrectParticles()) EXPECT_NE(wrong, row.Particle());
+        EXPECT_EQ(Heard(row.VoiceFileName()), MasterText::ReplaceAll(row.Text1(), "\n", "") + row.Particle() + MasterText::ReplaceAll(row.Text2(), " ", ""));
         const size_t breaks = std::count(row.Text1().begin(), row.Text1().end(), '\n');
         if (row.IsMultiline()) {
             EXPECT_EQ(breaks, 1u);
@@ -258,6 +259,26 @@ void ExpectDistinctIdsAndEnoughRows(const Rows& rows) {
     EXPECT_GE(ids.size(), static_cast<size_t>(2 * MyProjectConst::TASK_COUNT));
 }
 
+// The row a row's GroupPatternId names: another row of its table; nullptr (a failure) when none is.
+template <class Rows, class Row>
+const Row* PartnerOf(const Rows& rows, const Row& row) {
+    const Row* partner = IHasPatternIdMasterExtensionMethods::FindByPatternId(rows, row.GroupPatternId());
+    if (!partner) {
+        ADD_FAILURE() << "partner " << row.GroupPatternId() << " is no row";
+    } else if (partner->PatternId() == row.PatternId()) {
+        ADD_FAILURE() << "the row is its own partner";
+    }
+    return partner;
+}
+
+// The two-picture works pair a row with one of another picture and the same two particles.
+template <class Rows, class Row>
+bool HasPartnerOfAnotherPicture(const Rows& rows, const Row& row) {
+    for (const auto& other : rows)
+        if (other.SpritePath() != row.SpritePath() && other.Particles() == row.Particles()) return true;
+    return false;
+}
+
 }  // namespace
 
 TEST_F(ShippedRows, OnePictureAdjectiveRowsHideACharacterOfBothFormsAndOfferRealWrongForms) {
@@ -300,9 +321,8 @@ TEST_F(ShippedRows, ParticleRowsComeInPartnerPairsOfOnePictureAndTwoParticles) {
     ExpectDistinctIdsAndEnoughRows(rows->All());
     for (const auto& row : rows->All()) {
         SCOPED_TRACE(row.Subject() + row.Particle() + row.Verb());
-        const auto* partner = IHasPatternIdMasterExtensionMethods::FindByPatternId(rows->All(), row.GroupPatternId());
-        ASSERT_NE(partner, nullptr) << "partner " << row.GroupPatternId() << " is no row";
-        EXPECT_NE(partner->PatternId(), row.PatternId());
+        const auto* partner = PartnerOf(rows->All(), row);
+        if (!partner) continue;
         EXPECT_EQ(partner->GroupPatternId(), row.PatternId()) << "the partner names another row";
         // Two sentences shown under the drawn row's one picture: the picture fits both, and the two
         // blanks ask for different particles.
@@ -321,10 +341,54 @@ TEST_F(ShippedRows, TwoWordRowsChangeWhenTheirWordsSwapAndShareParticlesWithAnot
         SCOPED_TRACE(row.Subject1() + row.Particle1() + row.Subject2() + row.Particle2() + row.Verb());
         EXPECT_NE(row.Subject1(), row.Subject2()) << "the exchanged sentence would be the right one";
         EXPECT_NE(row.Particle1(), row.Particle2());
-        bool partner = false;
-        for (const auto& other : rows->All())
-            partner |= other.SpritePath() != row.SpritePath() && other.Particles() == row.Particles();
-        EXPECT_TRUE(partner) << "no row of another picture with the same particles";
+        EXPECT_TRUE(HasPartnerOfAnotherPicture(rows->All(), row)) << "no row of another picture with the same particles";
         EXPECT_EQ(Heard(row.VoiceFileName()), row.Subject1() + row.Particle1() + row.Subject2() + row.Particle2() + row.Verb());
+    }
+}
+
+TEST_F(ShippedRows, ThreeWordAdjectiveRowsReadTheirWordsAndEnoughPutTheAdjectiveFirstOrSecond) {
+    auto rows = WorkSentenceAdjective3PatternMaster::LoadTableObject("Master/work_sentence_adjective_3_pattern");
+    ExpectDistinctIdsAndEnoughRows(rows->All());
+    std::set<int> early;
+    for (const auto& row : rows->All()) {
+        SCOPED_TRACE(MasterText::ReplaceAll(row.Word1() + " " + row.Word2() + " " + row.Word3(), "  ", " "));
+        ASSERT_GE(row.AdjectiveNumber(), 1);
+        ASSERT_LE(row.AdjectiveNumber(), 3);
+        if (row.AdjectiveNumber() <= 2) early.insert(row.PatternId());
+        EXPECT_EQ(Heard(row.VoiceFileName()), row.Word1() + row.Word2() + row.Word3());
+        // The wrong-character work changes the first place the adjective stands: it must be its own word.
+        std::string before;
+        for (int i = 0; i < row.AdjectiveIndex(); ++i) before += row.Words()[static_cast<size_t>(i)] + " ";
+        EXPECT_EQ(MasterText::IndexOf(before + row.Adjective(), row.Adjective()), MasterText::Length(before));
+    }
+    // The work that cuts the adjective inside its word takes the first or second word only.
+    EXPECT_GE(early.size(), static_cast<size_t>(2 * MyProjectConst::TASK_COUNT));
+}
+
+TEST_F(ShippedRows, TwoParticleRowsChangeWhenTheirParticlesSwapAndShareThemWithAnotherPicture) {
+    auto rows = WorkSentenceParticle2PatternMaster::LoadTableObject("Master/work_sentence_particle_2_pattern");
+    ExpectDistinctIdsAndEnoughRows(rows->All());
+    for (const auto& row : rows->All()) {
+        SCOPED_TRACE(row.Subject1() + row.Particle1() + row.Subject2() + row.Particle2() + row.Verb());
+        EXPECT_NE(row.Particle1(), row.Particle2()) << "the exchanged sentence would be the right one";
+        EXPECT_NE(row.IncorrectParticle1(), row.Particle1());
+        EXPECT_NE(row.IncorrectParticle2(), row.Particle2());
+        EXPECT_TRUE(HasPartnerOfAnotherPicture(rows->All(), row)) << "no row of another picture with the same particles";
+        EXPECT_EQ(Heard(row.VoiceFileName()), row.Subject1() + row.Particle1() + row.Subject2() + row.Particle2() + row.Verb());
+    }
+}
+
+TEST_F(ShippedRows, SubjectRowsNameAPartnerWithAnotherSubjectAndReadTheirSentence) {
+    auto rows = WorkSentenceSubject1PatternMaster::LoadTableObject("Master/work_sentence_subject_1_pattern");
+    ExpectDistinctIdsAndEnoughRows(rows->All());
+    for (const auto& row : rows->All()) {
+        SCOPED_TRACE(row.Subject() + row.Particle() + row.Verb());
+        const auto* partner = PartnerOf(rows->All(), row);
+        if (!partner) continue;
+        // The two subject cards of a pair must tell the sentences apart.
+        EXPECT_NE(partner->Subject(), row.Subject());
+        EXPECT_NE(row.IncorrectSubject(), row.Subject());
+        EXPECT_FALSE(row.IncorrectSubject().empty());
+        EXPECT_EQ(Heard(row.VoiceFileName()), row.Subject() + row.Particle() + row.Verb());
     }
 }

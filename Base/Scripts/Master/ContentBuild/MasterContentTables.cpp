@@ -250,6 +250,8 @@ std::map<std::string, Value> Make() {
         {"work_sentence_subject_4_task", &F<WorkTaskPatternMaster>::Run},
         {"work_sentence_verb_3_task", &F<WorkTaskPatternMaster>::Run},
         {"work_sentence_verb_4_task", &F<WorkTaskPatternMaster>::Run},
+        // The word-class sentence works' task rows.
+        {"sentence_adjective_9_task", &F<WorkTaskPatternMaster>::Run},
     };
 }
 
