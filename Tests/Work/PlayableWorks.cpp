@@ -71,6 +71,7 @@
 #include "Tests/Work/Pattern/1.Moji/Particle/ParticleAFinders.h"
 #include "Tests/Work/Pattern/1.Moji/Question/QuestionWorkFinders.h"
 #include "Tests/Work/Pattern/3.Chie/Misc/PassTime/PassTimeWorkFinders.h"
+#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/Write/SentenceWriteFinder.h"
 
 namespace MyProject {
 
@@ -694,6 +695,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"particle_15", "WorkMixScene", &DrawCharacterWorks::Finder, WorkResult::AllCorrect},
         {"particle_3", "WorkMixScene", &ParticleCardLineWorks::SentenceLines},
         {"particle_4", "WorkMixScene", &ParticleCardLineWorks::SentenceLines},
+        // Handwriting fill sentence works (kind SentenceWrite): a wrong writing is one more try, no miss.
+        {"sentence_adjective_12", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
+        {"sentence_particle_8", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
+        {"sentence_particle_9", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
+        {"sentence_verb_7", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
     };
     return works;
 }

@@ -314,6 +314,12 @@ THUMBNAIL_LABELS.update({"onomatopoeia_sort_puzzle_1": "わん⇄わん", "pictu
 # The particle card, handwriting and line works (scripts/language-works/particle_b.py).
 THUMBNAIL_LABELS.update({"particle_1": "いぬ□", "particle_11": "□まで", "particle_5": "いぬ○", "particle_15": "○で かく",
                          "particle_3": "え―ぶん", "particle_4": "え―が？"})
+# The handwriting fill sentence works (scripts/sentence-works/write.py); the family folders are shared
+# with the other sentence works, so their labels are only set when none is yet.
+THUMBNAIL_LABELS.update({"sentence_adjective_12": "あか○", "sentence_particle_8": "ねこ○", "sentence_particle_9": "さかな○",
+                         "sentence_verb_7": "ねこが ○む"})
+for folder, label in {"sentence_adjective": "あかい", "sentence_particle": "ねこが", "sentence_verb": "たべる"}.items():
+    THUMBNAIL_LABELS.setdefault(folder, label)
 
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a

@@ -1,0 +1,145 @@
+// The handwriting fill sources over small fixture rows: which character is hidden, where the circle
+// stands and where the pop lands, and the rows a source refuses at load, named.
+#include <functional>
+#include <string>
+#include <vector>
+#include <gtest/gtest.h>
+#include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/WorkSentencePatternMasters.h"
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
+#include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
+#include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
+#include "Platform/Core/Exceptions.h"
+#include "Tests/Support/ShippedWorkRow.h"
+#include "Work/Scripts/Common/Common/Utils/SentenceLevel5Utils.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/Write/SentenceWriteCheck.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/Write/SentenceWriteSource.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/Write/SentenceWriteSources.h"
+
+namespace MyProject::SentenceWrite {
+namespace {
+
+using Sorvel::StringExtensionMethods::SplitByOneCharacter;
+
+WorkSentenceAdjective3PatternMaster Adjective3(std::string w1, std::string w2, std::string w3, int adjectiveNumber, std::string incorrect, int id = 1) {
+    return {id, "dir", "pic", std::move(w1), std::move(w2), std::move(w3), adjectiveNumber, std::move(incorrect), "voice/a.ogg", true};
+}
+WorkSentenceParticle2PatternMaster Particle2(std::string s1, std::string p1, std::string s2, std::string p2, std::string verb, std::string i1,
+                                             std::string i2, int id = 1) {
+    return {id, "dir", "pic", std::move(s1), std::move(p1), std::move(s2), std::move(p2), std::move(verb), std::move(i1), std::move(i2), "voice/p.ogg", true};
+}
+WorkSentenceVerb1PatternMaster Verb1(std::string w1, std::string p1, std::string w2, std::string p2, std::string verb) {
+    return {1, "dir", "pic", std::move(w1), std::move(p1), std::move(w2), std::move(p2), std::move(verb), {"よむ"}, "voice/v.ogg", true};
+}
+
+// The hidden sentence as plain characters, the circle's tag read as one "○".
+std::string Plain(const std::string& hidden) {
+    std::string out = hidden;
+    const std::string& circle = SentenceLevel5Utils::AquaCircle();
+    for (size_t at = out.find(circle); at != std::string::npos; at = out.find(circle, at + 1)) out.replace(at, circle.size(), "○");
+    return out;
+}
+
+TEST(SentenceWriteSources, EachSourceHidesItsCharacterWhereThePopLands) {
+    struct Case {
+        const char* name;
+        std::function<WriteTask()> build;
+        const char* sentence;
+        const char* hidden;
+        int circleIndex;
+        const char* correct;
+        const char* wrong;
+    };
+    const Case cases[] = {
+        {"adjective at the start, its last character against its wrong form's",
+         [] { return Sources::Adjective3Adjective(Adjective3("あかい", "りんごが", "あります", 1, "あかく"), {}); }, "あかい\nりんごが\nあります",
+         "あか○\nりんごが\nあります", 2, "い", "く"},
+        {"adjective on the second line", [] { return Sources::Adjective3Adjective(Adjective3("ねこが", "ちいさく", "なく", 2, "ちいさい"), {}); },
+         "ねこが\nちいさく\nなく", "ねこが\nちいさ○\nなく", 7, "く", "い"},
+        // The adjective's text comes again inside a later word: one circle only, at the first.
+        {"adjective whose text a later word holds", [] { return Sources::Adjective3Adjective(Adjective3("あかい", "あかいくつが", "ある", 1, "あかく"), {}); },
+         "あかい\nあかいくつが\nある", "あか○\nあかいくつが\nある", 2, "い", "く"},
+        {"first particle", [] { return Sources::Particle2Particle1(Particle2("ねこ", "が", "さかな", "を", "たべる", "を", "に"), {}); },
+         "ねこが\nさかなを\nたべる", "ねこ○\nさかなを\nたべる", 2, "が", "を"},
+        {"second particle", [] { return Sources::Particle2Particle2(Particle2("ねこ", "が", "さかな", "を", "たべる", "を", "に"), {}); },
+         "ねこが\nさかなを\nたべる", "ねこが\nさかな○\nたべる", 7, "を", "に"},
+        {"a particle of two characters gives its first", [] { return Sources::Particle2Particle2(Particle2("ぼく", "は", "こうえん", "まで", "はしる", "を", "から"), {}); },
+         "ぼくは\nこうえんまで\nはしる", "ぼくは\nこうえん○で\nはしる", 8, "ま", "か"},
+        {"verb, written alone", [] { return Sources::Verb1Verb(Verb1("ねこ", "が", "ミルク", "を", "のむ"), {}); }, "ねこが\nミルクを\nのむ",
+         "ねこが\nミルクを\n○む", 9, "の", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WriteTask task = c.build();
+        EXPECT_EQ(task.correctSentence, c.sentence);
+        EXPECT_EQ(Plain(task.hiddenSentence), c.hidden);
+        EXPECT_EQ(task.circleIndex, c.circleIndex);
+        EXPECT_EQ(SplitByOneCharacter(task.correctSentence).at(static_cast<size_t>(task.circleIndex)), c.correct) << "the pop lands on the written character";
+        EXPECT_EQ(task.correctCharacter, c.correct);
+        EXPECT_EQ(task.wrongCharacter, c.wrong);
+    }
+}
+
+TEST(SentenceWriteSources, ARowWithoutItsCharacterOrWithARightWrongCharacterIsRefused) {
+    struct Case {
+        const char* name;
+        std::function<WriteTask()> build;
+    };
+    const Case cases[] = {
+        {"empty first particle", [] { return Sources::Particle2Particle1(Particle2("ねこ", "", "さかな", "を", "たべる", "を", "に"), {}); }},
+        {"empty wrong second particle", [] { return Sources::Particle2Particle2(Particle2("ねこ", "が", "さかな", "を", "たべる", "を", ""), {}); }},
+        {"wrong particle of the same first character", [] { return Sources::Particle2Particle1(Particle2("ねこ", "が", "さかな", "を", "たべる", "が", "に"), {}); }},
+        {"wrong adjective ending like the right one", [] { return Sources::Adjective3Adjective(Adjective3("あかい", "りんごが", "ある", 1, "くろい"), {}); }},
+        {"empty verb", [] { return Sources::Verb1Verb(Verb1("ねこ", "が", "ミルク", "を", ""), {}); }},
+    };
+    for (const Case& c : cases) EXPECT_THROW(c.build(), Platform::ArgumentException) << c.name;
+}
+
+TEST(SentenceWriteSources, TheLoadCheckNamesTheTableAndTheRowThatCannotBeWritten) {
+    const MasterTableObject<WorkSentenceParticle2PatternMaster> patterns(std::vector<WorkSentenceParticle2PatternMaster>{
+        Particle2("ねこ", "が", "さかな", "を", "たべる", "を", "に", 1), Particle2("いぬ", "と", "こうえん", "へ", "いく", "と", "が", 7)});
+    const MasterTableObject<WorkTaskPatternMaster> goodTasks(std::vector<WorkTaskPatternMaster>{{1, {1}}, {2, {1}}});
+    EXPECT_NO_THROW(CheckPatterns(goodTasks, "Master/tasks", patterns, "Master/patterns", 1, &Sources::Particle2Particle1));
+
+    struct Case {
+        std::vector<WorkTaskPatternMaster> tasks;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{{1, {1}}, {2, {1, 7}}}, "Master/patterns pattern 7: "},  // its wrong particle is its right one
+        {{{1, {1}}, {2, {9}}}, "Master/tasks task 2: no pattern 9"},
+        {{{1, {}}}, "Master/tasks task 1: no pattern"},
+    };
+    for (const Case& c : cases) {
+        const MasterTableObject<WorkTaskPatternMaster> tasks(c.tasks);
+        try {
+            CheckPatterns(tasks, "Master/tasks", patterns, "Master/patterns", 1, &Sources::Particle2Particle1);
+            ADD_FAILURE() << "taken: " << c.named;
+        } catch (const MasterDataException& e) {
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(SentenceWriteSources, EveryShippedRowOfTheKindNamesASourceAndEveryTaskOfItsTablesCanBeWritten) {
+    const WorkKind* kind = WorkRows::Shipped().FindKind("SentenceWrite");
+    ASSERT_NE(kind, nullptr);
+    const WorkParamSpec* source = kind->FindParam("source");
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->choices, SourceNames()) << "the kind's choices and the sources the code has";
+    int rows = 0;
+    for (const WorkRow& row : WorkRows::Shipped().Rows()) {
+        if (&row.Kind() != kind) continue;
+        ++rows;
+        const TestSupport::ShippedWorkRow shipped(row.Id());
+        WorkMixPatternSetupData data(nullptr, WorkId(row.Id()), MissionNumber(1), 1, 1, false, true);
+        data = shipped.Attach(data);
+        const auto& tasks = data.Tables().Get<WorkTaskPatternMaster>("tasks");
+        EXPECT_EQ(tasks.All().size(), 50u) << row.Id();
+        EXPECT_NO_THROW(FindSource(row.String("source")).Check(data.Tables(), tasks, row.TablePath("tasks"))) << row.Id();
+    }
+    EXPECT_GT(rows, 0);
+}
+
+}  // namespace
+}  // namespace MyProject::SentenceWrite
