@@ -696,7 +696,11 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"particle_3", "WorkMixScene", &ParticleCardLineWorks::SentenceLines},
         {"particle_4", "WorkMixScene", &ParticleCardLineWorks::SentenceLines},
         // Handwriting fill sentence works (kind SentenceWrite): a wrong writing is one more try, no miss.
+        {"sentence_adjective_10", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
+        {"sentence_adjective_11", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
         {"sentence_adjective_12", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
+        {"sentence_adjective_14", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
+        {"sentence_particle_7", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
         {"sentence_particle_8", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
         {"sentence_particle_9", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
         {"sentence_verb_7", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},

@@ -316,7 +316,8 @@ THUMBNAIL_LABELS.update({"particle_1": "いぬ□", "particle_11": "□まで", 
                          "particle_3": "え―ぶん", "particle_4": "え―が？"})
 # The handwriting fill sentence works (scripts/sentence-works/write.py); the family folders are shared
 # with the other sentence works, so their labels are only set when none is yet.
-THUMBNAIL_LABELS.update({"sentence_adjective_12": "あか○", "sentence_particle_8": "ねこ○", "sentence_particle_9": "さかな○",
+THUMBNAIL_LABELS.update({"sentence_adjective_10": "ち○さい", "sentence_adjective_11": "あ○い", "sentence_adjective_12": "あか○",
+                         "sentence_adjective_14": "○さい", "sentence_particle_7": "ねこ○", "sentence_particle_8": "ぼく○", "sentence_particle_9": "さかな○",
                          "sentence_verb_7": "ねこが ○む"})
 for folder, label in {"sentence_adjective": "あかい", "sentence_particle": "ねこが", "sentence_verb": "たべる"}.items():
     THUMBNAIL_LABELS.setdefault(folder, label)

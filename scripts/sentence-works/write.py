@@ -30,7 +30,7 @@ def voice(path):
 
 
 def plain(text):
-    return text.replace("<style=em>", "").replace("</style>", "").replace("\n", "  ").replace("○", "まる")
+    return text.replace("<style=em>", "").replace("</style>", "").replace("\n", "  ").replace("○ ", "まる").replace("○", "まる")
 
 
 def characters(text):
@@ -62,9 +62,18 @@ def takeable(right, wrong=None, has_wrong=True):
     return not has_wrong or (wrong is not None and wrong != right)
 
 
+def one(text):
+    return text if text and len(text) == 1 else None
+
+
 SOURCES = {
-    # table file, the row's characters (right, wrong or None when the title names none)
+    # table file, the row's characters (right, wrong, whether the title names a wrong one)
+    "adjective_1_adjective": ("work_sentence_adjective_1_pattern", lambda r: (nth(r["f"], r["k"]), one(r["l"]), True)),
+    "adjective_1_adjective_2": ("work_sentence_adjective_1_pattern", lambda r: (nth(r["h"], r["k"]), one(r["l"]), True)),
+    # Either sentence of the pair may be the one asked about.
+    "adjective_2_adjective": ("work_sentence_adjective_2_pattern", lambda r: (first(r["f"]) and first(r["l"]), None, False)),
     "adjective_3_adjective": ("work_sentence_adjective_3_pattern", lambda r: (last(r["a4"]), last(r["h"]), True)),
+    "particle_1_particle": ("work_sentence_particle_1_pattern", lambda r: (first(r["e"]), first(r["g"]), True)),
     "particle_2_particle_1": ("work_sentence_particle_2_pattern", lambda r: (first(r["e"]), first(r["i"]), True)),
     "particle_2_particle_2": ("work_sentence_particle_2_pattern", lambda r: (first(r["g"]), first(r["j"]), True)),
     "verb_1_verb": ("work_sentence_verb_1_pattern", lambda r: (first(r["h"]), None, False)),
@@ -119,8 +128,17 @@ KIND = {
 
 # (work id, controller, family, source, title, description, title voice number, level, title override)
 WORKS = [
+    ("sentence_adjective_10", "SentenceAdjective10Controller", "adjective", "adjective_1_adjective", "ようすの  ことばの\nもじを  かこう",
+     "えを  みて  ようすの  ことばの  まるに  はいる  もじを  ふたつの  うちから  えらんで  かこう", 2460, 2, None),
+    ("sentence_adjective_11", "SentenceAdjective11Controller", "adjective", "adjective_1_adjective_2", "ものの  ようすの\nもじを  かこう",
+     "えを  みて  ものの  まえに  つく  ようすの  ことばの  もじを  えらんで  かこう", 2461, 2, None),
     ("sentence_adjective_12", "SentenceAdjective12Controller", "adjective", "adjective_3_adjective", "ことばの  おわりの\nもじを  かこう",
      "えを  みて  ようすの  ことばの  おわりに  はいる  もじを  かこう", 2462, 3, None),
+    ("sentence_adjective_14", "SentenceAdjective14Controller", "adjective", "adjective_2_adjective", "はんたいの  ことばを\nかこう",
+     "ふたつの  えを  みて  はんたいの  ようすの  ことばの  はじめの  ひらがなを  かこう", 2463, 3,
+     {"choose": CHOOSE_TITLE, "write": OPPOSITE_TITLE}),
+    ("sentence_particle_7", "SentenceParticle7Controller", "particle", "particle_1_particle", "えに  あう\nぶんの  もじを  かこう",
+     "えを  みて  ぶんの  まるに  はいる  もじを  ふたつの  うちから  えらんで  かこう", 2464, 2, None),
     ("sentence_particle_8", "SentenceParticle8Controller", "particle", "particle_2_particle_1", "ながい  ぶんの\nもじを  かこう",
      "えを  みて  ぶんの  まるに  はいる  もじを  ふたつの  うちから  えらんで  かこう", 2465, 3, None),
     ("sentence_particle_9", "SentenceParticle9Controller", "particle", "particle_2_particle_2", "ながい  ぶんの\nうしろの  もじを  かこう",
@@ -135,7 +153,9 @@ def main():
     for work_id, name, _, source, *_rest in WORKS:
         table = f"{work_id}_task"
         save(MASTER / f"{table}.json", task_table(work_id, source))
-        row = {"id": f"{work_id}_1", "name": name, "kind": KIND["kind"], "params": {"source": source},
+        family = name.removesuffix("Controller").rstrip("0123456789")
+        row = {"id": f"{work_id}_1", "name": name, "comment": f"namespace MyProject.{family}.{name.removesuffix('Controller')}",
+               "kind": KIND["kind"], "params": {"source": source},
                "tables": {"tasks": f"Master/{table}", "patterns": f"Master/{SOURCES[source][0]}"}}
         if _rest[-1]:
             row["title"] = _rest[-1]

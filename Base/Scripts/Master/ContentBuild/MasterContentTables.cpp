@@ -185,7 +185,11 @@ std::map<std::string, Value> Make() {
         {"work_sentence_time_1_pattern", &F<WorkSentenceTime1PatternMaster>::Run},
         {"work_sentence_verb_1_pattern", &F<WorkSentenceVerb1PatternMaster>::Run},
         // The handwriting fill sentence works' tasks (scripts/sentence-works/write.py).
+        {"sentence_adjective_10_task", &F<WorkTaskPatternMaster>::Run},
+        {"sentence_adjective_11_task", &F<WorkTaskPatternMaster>::Run},
         {"sentence_adjective_12_task", &F<WorkTaskPatternMaster>::Run},
+        {"sentence_adjective_14_task", &F<WorkTaskPatternMaster>::Run},
+        {"sentence_particle_7_task", &F<WorkTaskPatternMaster>::Run},
         {"sentence_particle_8_task", &F<WorkTaskPatternMaster>::Run},
         {"sentence_particle_9_task", &F<WorkTaskPatternMaster>::Run},
         {"sentence_verb_7_task", &F<WorkTaskPatternMaster>::Run},

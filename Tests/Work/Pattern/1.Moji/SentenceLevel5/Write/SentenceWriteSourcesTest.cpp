@@ -7,6 +7,8 @@
 #include "Base/Master/SentencePatternMaster/Master/Generated/Scripts/Runtime/WorkSentencePatternMasters.h"
 #include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/Master/Framework/MasterDataException.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceAdjective/Master/Generated/Scripts/Runtime/WorkSentenceAdjectivePatternMastersExtras.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/SentenceParticle/Master/Generated/Scripts/Runtime/WorkSentenceParticle1PatternMasterExtras.h"
 #include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Packages/Sorvel.Library/Runtime/ExtensionMethods/StringExtensionMethods.h"
 #include "Platform/Core/Exceptions.h"
@@ -21,6 +23,17 @@ namespace {
 
 using Sorvel::StringExtensionMethods::SplitByOneCharacter;
 
+WorkSentenceAdjective1PatternMaster Adjective1(std::string subject, std::string particle, std::string adjective, std::string adjective2,
+                                              std::string suffix, std::string subject2, int hideNumber, std::string incorrect, int id = 1) {
+    return {id, "dir", "pic", std::move(subject), std::move(particle), std::move(adjective), "", std::move(adjective2), std::move(suffix),
+            std::move(subject2), hideNumber, std::move(incorrect), "voice/1.ogg", "voice/2.ogg", true};
+}
+WorkSentenceAdjective2PatternMaster Adjective2(std::string adjective1, std::string adjective2) {
+    return {1, "d1", "p1", "ぞう", "は", std::move(adjective1), "", "d2", "p2", "ねずみ", "は", std::move(adjective2), "", "voice/1.ogg", "voice/2.ogg"};
+}
+WorkSentenceParticle1PatternMaster Particle1(std::string subject, std::string particle, std::string verb, std::string incorrect) {
+    return {1, "dir", "pic", std::move(subject), std::move(particle), std::move(verb), std::move(incorrect), 2, "voice/p1.ogg", true};
+}
 WorkSentenceAdjective3PatternMaster Adjective3(std::string w1, std::string w2, std::string w3, int adjectiveNumber, std::string incorrect, int id = 1) {
     return {id, "dir", "pic", std::move(w1), std::move(w2), std::move(w3), adjectiveNumber, std::move(incorrect), "voice/a.ogg", true};
 }
@@ -59,6 +72,18 @@ TEST(SentenceWriteSources, EachSourceHidesItsCharacterWhereThePopLands) {
         // The adjective's text comes again inside a later word: one circle only, at the first.
         {"adjective whose text a later word holds", [] { return Sources::Adjective3Adjective(Adjective3("あかい", "あかいくつが", "ある", 1, "あかく"), {}); },
          "あかい\nあかいくつが\nある", "あか○\nあかいくつが\nある", 2, "い", "く"},
+        {"adjective after subject and particle", [] { return Sources::Adjective1Adjective(Adjective1("ねこ", "は", "ちいさい", "ちいさ", "い", "ねこ", 2, "さ"), {}); },
+         "ねこは\nちいさい", "ねこは\nち○さい", 5, "い", "さ"},
+        {"adjective's last character", [] { return Sources::Adjective1Adjective(Adjective1("りんご", "は", "あかい", "あか", "い", "りんご", 3, "く"), {}); },
+         "りんごは\nあかい", "りんごは\nあか○", 7, "い", "く"},
+        {"adjective before its suffix and noun", [] { return Sources::Adjective1Adjective2(Adjective1("はなが", "", "きれい", "きれい", "な", "はな", 2, "わ"), {}); },
+         "きれいな\nはな", "き○いな\nはな", 1, "れ", "わ"},
+        {"particle of one line and the verb", [] { return Sources::Particle1Particle(Particle1("ねこ", "が", "ねる", "を"), {}); }, "ねこが\nねる",
+         "ねこ○\nねる", 2, "が", "を"},
+        {"the second of two sentences, the row's order", [] { return Sources::Adjective2Adjective(Adjective2("おおきい", "ちいさい"), {0}); },
+         "ちいさい", "○いさい", 0, "ち", ""},
+        {"the second of two sentences, swapped", [] { return Sources::Adjective2Adjective(Adjective2("おおきい", "ちいさい"), {1}); }, "おおきい",
+         "○おきい", 0, "お", ""},
         {"first particle", [] { return Sources::Particle2Particle1(Particle2("ねこ", "が", "さかな", "を", "たべる", "を", "に"), {}); },
          "ねこが\nさかなを\nたべる", "ねこ○\nさかなを\nたべる", 2, "が", "を"},
         {"second particle", [] { return Sources::Particle2Particle2(Particle2("ねこ", "が", "さかな", "を", "たべる", "を", "に"), {}); },
@@ -91,6 +116,17 @@ TEST(SentenceWriteSources, ARowWithoutItsCharacterOrWithARightWrongCharacterIsRe
         {"wrong particle of the same first character", [] { return Sources::Particle2Particle1(Particle2("ねこ", "が", "さかな", "を", "たべる", "が", "に"), {}); }},
         {"wrong adjective ending like the right one", [] { return Sources::Adjective3Adjective(Adjective3("あかい", "りんごが", "ある", 1, "くろい"), {}); }},
         {"empty verb", [] { return Sources::Verb1Verb(Verb1("ねこ", "が", "ミルク", "を", ""), {}); }},
+        {"hide number 0", [] { return Sources::Adjective1Adjective(Adjective1("ねこ", "は", "ちいさい", "ちいさ", "い", "ねこ", 0, "さ"), {}); }},
+        {"hide number past the adjective", [] { return Sources::Adjective1Adjective(Adjective1("ねこ", "は", "ちいさい", "ちいさ", "い", "ねこ", 5, "さ"), {}); }},
+        // The number counts in the adjective without its suffix in this form.
+        {"hide number on the suffix", [] { return Sources::Adjective1Adjective2(Adjective1("ねこ", "は", "ちいさい", "ちいさ", "い", "ねこ", 4, "く"), {}); }},
+        {"empty adjective", [] { return Sources::Adjective1Adjective(Adjective1("ねこ", "は", "", "ちいさ", "い", "ねこ", 1, "さ"), {}); }},
+        {"empty adjective before its suffix", [] { return Sources::Adjective1Adjective2(Adjective1("ねこ", "は", "ちいさい", "", "い", "ねこ", 1, "さ"), {}); }},
+        {"wrong character of two", [] { return Sources::Adjective1Adjective(Adjective1("ねこ", "は", "ちいさい", "ちいさ", "い", "ねこ", 2, "さい"), {}); }},
+        {"wrong character the right one", [] { return Sources::Adjective1Adjective(Adjective1("ねこ", "は", "ちいさい", "ちいさ", "い", "ねこ", 2, "い"), {}); }},
+        {"empty particle", [] { return Sources::Particle1Particle(Particle1("ねこ", "", "ねる", "を"), {}); }},
+        {"empty second adjective asked", [] { return Sources::Adjective2Adjective(Adjective2("おおきい", ""), {0}); }},
+        {"empty first adjective asked when swapped", [] { return Sources::Adjective2Adjective(Adjective2("", "ちいさい"), {1}); }},
     };
     for (const Case& c : cases) EXPECT_THROW(c.build(), Platform::ArgumentException) << c.name;
 }
@@ -114,6 +150,31 @@ TEST(SentenceWriteSources, TheLoadCheckNamesTheTableAndTheRowThatCannotBeWritten
         const MasterTableObject<WorkTaskPatternMaster> tasks(c.tasks);
         try {
             CheckPatterns(tasks, "Master/tasks", patterns, "Master/patterns", 1, &Sources::Particle2Particle1);
+            ADD_FAILURE() << "taken: " << c.named;
+        } catch (const MasterDataException& e) {
+            EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(SentenceWriteSources, APlaceOutsideItsWordOrAnEmptyWordIsRefusedAtLoadWithTheRowNamed) {
+    const MasterTableObject<WorkSentenceAdjective1PatternMaster> patterns(std::vector<WorkSentenceAdjective1PatternMaster>{
+        Adjective1("ねこ", "は", "ちいさい", "ちいさ", "い", "ねこ", 2, "さ", 1), Adjective1("くも", "は", "しろい", "しろ", "い", "くも", 4, "る", 4),
+        Adjective1("うみ", "は", "", "", "い", "うみ", 1, "あ", 6)});
+    struct Case {
+        std::vector<WorkTaskPatternMaster> tasks;
+        WriteTask (*build)(const WorkSentenceAdjective1PatternMaster&, Draw);
+        const char* named;
+    };
+    const Case cases[] = {
+        {{{1, {1, 4}}}, &Sources::Adjective1Adjective, "Master/patterns pattern 4: Adjective しろい has no character 4"},
+        {{{1, {1, 4}}}, &Sources::Adjective1Adjective2, "Master/patterns pattern 4: Adjective2 しろ has no character 4"},
+        {{{1, {1}}, {2, {6}}}, &Sources::Adjective1Adjective, "Master/patterns pattern 6: Adjective is empty"},
+    };
+    for (const Case& c : cases) {
+        const MasterTableObject<WorkTaskPatternMaster> tasks(c.tasks);
+        try {
+            CheckPatterns(tasks, "Master/tasks", patterns, "Master/patterns", 1, c.build);
             ADD_FAILURE() << "taken: " << c.named;
         } catch (const MasterDataException& e) {
             EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();

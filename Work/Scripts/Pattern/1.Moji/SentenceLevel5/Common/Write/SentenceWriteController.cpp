@@ -18,6 +18,7 @@
 #include "Platform/Core/Node.h"
 #include "Platform/Core/TypeRegistry.h"
 #include "Work/Scripts/Common/Common/Tween/CharTweenerJump/CharTweenerJump.h"
+#include "Work/Scripts/Common/Common/Tween/CharTweenerJump/SentenceLevel5ExtensionMethods.h"
 #include "Work/Scripts/Common/Common/Tween/TweenSpriteCorrect/TweenSpriteCorrect.h"
 #include "Work/Scripts/Common/Common/UsedValues/UsedPatternIds.h"
 #include "Work/Scripts/Common/Rows/KanaTaskTable/KanaTaskTable.h"
@@ -113,8 +114,11 @@ Platform::Task<> SentenceWriteController::OnPlayCorrectAsync(std::shared_ptr<Ans
     screen->m_hiddenSentenceText->GetNode()->SetActive(false);
     co_await WorkMixConst::DelayCorrectSeconds(this);
 
-    co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpAsync(screen->m_correctSentenceText.Get(), answer->workVoicePlayer.get(),
-                                                                     task.voiceFileName);
+    if (screen->m_jumpTexts.empty())
+        co_await CharTweenerJumpExtensionMethods::PlayCharTweenerJumpAsync(screen->m_correctSentenceText.Get(), answer->workVoicePlayer.get(),
+                                                                         task.voiceFileName);
+    else
+        co_await SentenceLevel5ExtensionMethods::PlayCharTweenerJumpAsync(Pointers(screen->m_jumpTexts), answer->workVoicePlayer.get(), task.voiceFileName);
     TweenSpriteCorrectExtensionMethods::PlaySpriteCorrect(picture);
     co_await WorkMixConst::DelayCorrectSeconds(this);
 }
