@@ -19,11 +19,16 @@ std::vector<std::string> TitleChoices(const std::string& title) {
 }
 
 namespace {
+// The other character the title offers, unless it is the asked kana's voiced twin (the recogniser
+// tells か from が by a hair, so a writing a little off passes for either); else a far shape. Either
+// way one the recogniser, judging against the candidates, takes for no writing of the asked one.
 std::string WrongCharacter(Platform::Node* task) {
     const std::string asked = DrawCharacterWorks::AskedCharacter(task);
-    for (const std::string& choice : TitleChoices(WorkPlayerSupport::HeaderTitleText()))
-        if (choice != asked) return choice;
-    return DrawCharacterWorks::WrongCharacter(task);
+    std::vector<std::string> candidates = TitleChoices(WorkPlayerSupport::HeaderTitleText()), others;
+    for (const std::string& choice : candidates)
+        if (DrawCharacterWorks::PlainKana(choice) != DrawCharacterWorks::PlainKana(asked)) others.push_back(choice);
+    if (candidates.empty()) candidates = {asked};
+    return DrawCharacterWorks::NoWritingOf(asked, candidates, others);
 }
 }  // namespace
 

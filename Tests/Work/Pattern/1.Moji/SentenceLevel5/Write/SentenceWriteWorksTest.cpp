@@ -1,11 +1,14 @@
 // The handwriting fill sentence works on their shipped row and template: the title names the two
 // characters in the order its voices say them, and in either order; the write form names none. Played
 // headless: a wrong writing is one more try without a miss, the right one pops into the sentence.
+#include <set>
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
 #include "Base/Scripts/Audio/Audio/Utils/VoiceUtils.h"
+#include "Base/Master/WorkMissionMaster/Master/Generated/Scripts/Runtime/WorkTaskPatternMaster.h"
 #include "Base/Scripts/System/TapBlocker/TapBlocker.h"
+#include "Base/Scripts/Work/Rows/WorkRows.h"
 #include "Platform/Core/Log.h"
 #include "Platform/Core/Node.h"
 #include "Platform/Text/TextMesh.h"
@@ -18,6 +21,7 @@
 #include "Tests/Work/TestWork/TestChoiceWork.h"
 #include "Work/Scripts/Common/DrawCharacterComponent/DrawCharacterComponent.h"
 #include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/Write/SentenceWriteController.h"
+#include "Work/Scripts/Pattern/1.Moji/SentenceLevel5/Common/Write/SentenceWriteSource.h"
 
 namespace MyProject {
 namespace {
@@ -65,6 +69,35 @@ TEST(SentenceWriteWorks, TheWriteFormTitleNamesNoCharacter) {
     EXPECT_EQ(board.host->title.text, board.row->Title({}, "write").text);
     EXPECT_EQ(board.host->title.voiceFileNames, board.row->Title({}, "write").voices);
     EXPECT_TRUE(SentenceWriteWorks::TitleChoices(board.host->title.text).empty());
+}
+
+// The work player's writings hold for every task the shipped rows can draw: the asked kana's writing is
+// taken as right against the canvas's candidates, and the finder's wrong writing for no writing of it.
+TEST(SentenceWriteWorks, EveryTaskHasARightWritingAndAWrongOneTheRecogniserTellsFromEveryWritingOfTheAskedKana) {
+    int checked = 0;
+    for (const WorkRow& row : WorkRows::Shipped().Rows()) {
+        if (row.Kind().name != "SentenceWrite") continue;
+        const TestSupport::ShippedWorkRow shipped(row.Id());
+        WorkMixPatternSetupData data(nullptr, WorkId(row.Id()), MissionNumber(1), 1, 1, false, true);
+        data = shipped.Attach(data);
+        const SentenceWrite::Source& source = SentenceWrite::FindSource(row.String("source"));
+        std::set<int> ids;
+        for (const WorkTaskPatternMaster& task : data.Tables().Get<WorkTaskPatternMaster>("tasks")) ids.insert(task.PatternIds().begin(), task.PatternIds().end());
+        for (int id : ids) {
+            for (int order = 0; order < (source.ShownLayout() == SentenceWrite::Layout::Two ? 2 : 1); ++order) {
+                const SentenceWrite::WriteTask task = source.Build(data.Tables(), id, {order});
+                SCOPED_TRACE(row.Id() + " pattern " + std::to_string(id) + " asks " + task.correctCharacter);
+                std::vector<std::string> candidates{task.correctCharacter}, others;
+                if (!task.wrongCharacter.empty()) candidates.push_back(task.wrongCharacter);
+                if (!task.wrongCharacter.empty() && DrawCharacterWorks::PlainKana(task.wrongCharacter) != DrawCharacterWorks::PlainKana(task.correctCharacter))
+                    others.push_back(task.wrongCharacter);
+                EXPECT_EQ(DrawCharacterWorks::Judge(task.correctCharacter, candidates, task.correctCharacter), HandwritingRecognitionResultType::SUCCESS);
+                EXPECT_FALSE(DrawCharacterWorks::NoWritingOf(task.correctCharacter, candidates, others).empty());
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 const Platform::TextMesh* Shown(Platform::Node* task, const char* path) {
