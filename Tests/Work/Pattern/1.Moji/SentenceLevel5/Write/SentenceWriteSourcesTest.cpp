@@ -105,6 +105,32 @@ TEST(SentenceWriteSources, EachSourceHidesItsCharacterWhereThePopLands) {
     }
 }
 
+// The asked sentence is the second shown: its picture hops last and its voice is read.
+TEST(SentenceWriteSources, TheTwoPictureSourceShowsTheRowsSentencesInTheDrawnOrderAndAsksTheSecond) {
+    const WorkSentenceAdjective2PatternMaster row = Adjective2("おおきい", "ちいさい");
+    struct Case {
+        int orderIndex;
+        std::vector<std::string> subjectParticles;
+        const char* firstAdjective;
+        std::vector<std::string> spritePaths;
+        const char* voice;
+    };
+    const Case cases[] = {
+        {0, {"ぞうは", "ねずみは"}, "おおきい", {row.SpritePaths().at(0), row.SpritePaths().at(1)}, "voice/2.ogg"},
+        {1, {"ねずみは", "ぞうは"}, "ちいさい", {row.SpritePaths().at(1), row.SpritePaths().at(0)}, "voice/1.ogg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.orderIndex);
+        const WriteTask task = Sources::Adjective2Adjective(row, {c.orderIndex});
+        EXPECT_EQ(task.layout, Layout::Two);
+        EXPECT_EQ(task.subjectParticles, c.subjectParticles);
+        EXPECT_EQ(task.firstAdjective, c.firstAdjective);
+        EXPECT_EQ(task.spritePaths, c.spritePaths);
+        EXPECT_EQ(task.voiceFileName, c.voice);
+    }
+    EXPECT_NE(row.SpritePaths().at(0), row.SpritePaths().at(1));
+}
+
 TEST(SentenceWriteSources, ARowWithoutItsCharacterOrWithARightWrongCharacterIsRefused) {
     struct Case {
         const char* name;
