@@ -74,6 +74,7 @@
 #include "Tests/Work/Pattern/3.Chie/Misc/PassTime/PassTimeWorkFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/DragWord/DragWordFinders.h"
 #include "Tests/Work/Pattern/1.Moji/SentenceLevel5/SentenceAdjective9/SentenceAdjective9Finders.h"
+#include "Tests/Work/Pattern/1.Moji/SentenceLevel5/Write/SentenceWriteFinder.h"
 
 namespace MyProject {
 
@@ -720,6 +721,15 @@ const std::vector<PlayableWork>& PlayableWorks() {
         {"sentence_verb_4", "WorkMixScene", &DragWordWorks::Cards},
         // Sentence rows' own screen: find the wrong character.
         {"sentence_adjective_9", "WorkMixScene", &SentenceAdjective9Work::Finder},
+        // Handwriting fill sentence works (kind SentenceWrite): a wrong writing is one more try, no miss.
+        {"sentence_adjective_10", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
+        {"sentence_adjective_11", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
+        {"sentence_adjective_12", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
+        {"sentence_adjective_14", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
+        {"sentence_particle_7", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
+        {"sentence_particle_8", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
+        {"sentence_particle_9", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
+        {"sentence_verb_7", "WorkMixScene", &SentenceWriteWorks::Finder, WorkResult::AllCorrect},
     };
     return works;
 }

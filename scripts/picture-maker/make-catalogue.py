@@ -327,6 +327,10 @@ THUMBNAIL_LABELS.update({"sentence_adjective_1": "□が □", "sentence_adjecti
                          "sentence_subject_4": "□が □を", "sentence_verb_3": "□を □", "sentence_verb_4": "を□ を□"})
 # The word-class sentence rows' own work (scripts/sentence-works/rows.py).
 THUMBNAIL_LABELS.update({"sentence_adjective_9": "あかく→い"})
+# The handwriting fill sentence works (scripts/sentence-works/write.py).
+THUMBNAIL_LABELS.update({"sentence_adjective_10": "ち○さい", "sentence_adjective_11": "あ○い", "sentence_adjective_12": "あか○",
+                         "sentence_adjective_14": "○さい", "sentence_particle_7": "ねこ○", "sentence_particle_8": "ぼく○", "sentence_particle_9": "さかな○",
+                         "sentence_verb_7": "ねこが ○む"})
 
 
 # The search screen's tile of each work category: the category's own mark (optionally its colour) on a

@@ -53,24 +53,34 @@ std::vector<std::string> Samples(Platform::Node* task) {
     return text ? Sorvel::StringExtensionMethods::SplitByOneCharacter(text->text()) : std::vector<std::string>{};
 }
 
-// Where the asked kana is the only candidate the recogniser's threshold is wide (a 田 passes for most
-// kana), and a one-stroke kana meets a bar as its own stroke in the wrong direction: of a few shapes,
-// the first the recogniser takes for no writing of the asked kana at all.
-std::string FarFrom(const std::string& asked) {
+}  // namespace
+
+HandwritingRecognitionResultType Judge(const std::string& asked, const std::vector<std::string>& candidates, const std::string& shape) {
     static const MojiDevTool::RecognizeCommand::PatternSet set =
         MojiDevTool::RecognizeCommand::PatternSet::Read(WorkPlayerSupport::WorkTestResources::RepoRoot() / "Resources");
-    const auto candidates = set.Candidates({asked});
-    for (const char* shape : {"一", "0", "田", "ロ"}) {
-        const auto found = ReferenceStrokes().find(shape);
-        if (found == ReferenceStrokes().end()) continue;
-        MojiDevTool::ReferenceStrokeData data;
-        data.character = shape;
-        data.strokes = found->second;
-        if (HandwritingRecognition::HandwritingRecognitionMatching::Play(asked, data.ToDrawing(), candidates).ResultType() ==
-            HandwritingRecognitionResultType::ERROR_MATCHING)
-            return shape;
-    }
-    return "一";
+    const auto found = ReferenceStrokes().find(shape);
+    if (found == ReferenceStrokes().end()) return HandwritingRecognitionResultType::NONE;
+    MojiDevTool::ReferenceStrokeData data;
+    data.character = shape;
+    data.strokes = found->second;
+    return HandwritingRecognition::HandwritingRecognitionMatching::Play(asked, data.ToDrawing(), set.Candidates(candidates)).ResultType();
+}
+
+std::string NoWritingOf(const std::string& asked, const std::vector<std::string>& candidates, const std::vector<std::string>& shapes) {
+    std::vector<std::string> tries = shapes;
+    tries.insert(tries.end(), {"一", "0", "田", "ロ"});
+    for (const std::string& shape : tries)
+        if (Judge(asked, candidates, shape) == HandwritingRecognitionResultType::ERROR_MATCHING) return shape;
+    return {};
+}
+
+namespace {
+
+// Where the asked kana is the only candidate the recogniser's threshold is wide (a 田 passes for most
+// kana), and a one-stroke kana meets a bar as its own stroke in the wrong direction.
+std::string FarFrom(const std::string& asked) {
+    const std::string shape = NoWritingOf(asked, {asked});
+    return shape.empty() ? "一" : shape;
 }
 
 }  // namespace
@@ -80,7 +90,6 @@ std::string AskedCharacter(Platform::Node* task) {
     return model ? model->text() : std::string();
 }
 
-// A voiced or half-voiced kana's plain kana, else the kana itself.
 std::string PlainKana(const std::string& kana) {
     const DakutenHandakutenMaster* voiced = DakutenHandakutenMasterTable::FindByCharacter(kana);
     return voiced ? voiced->OriginalCharacter() : kana;

@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""Writes the handwriting fill sentence works: the kind and its rows in
+Resources/Work/Rows/moji_sentence_write.json, each work's task table (Resources/Master/<work>_task.json,
+every pattern row of its table that the work can take, computed here from the pattern tables),
+missions, catalogue rows, their place in the family folders and the title voices. The pattern tables are
+read, never written. Run again after rows are added to a pattern table; rows of these works are
+replaced, everything else is kept. Then:
+
+    scripts/sentence-works/write.py
+    build/master_content_build Resources work work_folder work_order
+    scripts/picture-maker/make-catalogue.py
+"""
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from work_rows import MASTER, load, save, write_kind_rows, write_work_rows  # noqa: E402
+
+CATEGORY = "ひらがな"
+ROWS_FILE = "moji_sentence_write.json"
+FOLDERS = {
+    "adjective": ("sentence_adjective", "ようすの\nことば"),
+    "particle": ("sentence_particle", "ぶんを\nつくろう"),
+    "verb": ("sentence_verb", "うごきの\nことば"),
+}
+
+
+def voice(path):
+    return f"{path}.ogg"
+
+
+def plain(text):
+    return text.replace("<style=em>", "").replace("</style>", "").replace("\n", "  ").replace("○ ", "まる").replace("○", "まる")
+
+
+def characters(text):
+    return list(text or "")
+
+
+def length(text):
+    return len(characters(text))
+
+
+# ---- What each source asks of its pattern rows (the core refuses the others at load) ----------------
+
+def first(word):
+    return word[0] if word else None
+
+
+def last(word):
+    return word[-1] if word else None
+
+
+def nth(word, number):
+    return word[number - 1] if word and 1 <= number <= len(word) else None
+
+
+def takeable(right, wrong=None, has_wrong=True):
+    """The right character exists and, when the title names a wrong one, that exists and differs."""
+    if right is None:
+        return False
+    return not has_wrong or (wrong is not None and wrong != right)
+
+
+def one(text):
+    return text if text and len(text) == 1 else None
+
+
+SOURCES = {
+    # table file, the row's characters (right, wrong, whether the title names a wrong one)
+    "adjective_1_adjective": ("work_sentence_adjective_1_pattern", lambda r: (nth(r["f"], r["k"]), one(r["l"]), True)),
+    "adjective_1_adjective_2": ("work_sentence_adjective_1_pattern", lambda r: (nth(r["h"], r["k"]), one(r["l"]), True)),
+    # Either sentence of the pair may be the one asked about.
+    "adjective_2_adjective": ("work_sentence_adjective_2_pattern", lambda r: (first(r["f"]) and first(r["l"]), None, False)),
+    "adjective_3_adjective": ("work_sentence_adjective_3_pattern", lambda r: (last(r["a4"]), last(r["h"]), True)),
+    "particle_1_particle": ("work_sentence_particle_1_pattern", lambda r: (first(r["e"]), first(r["g"]), True)),
+    "particle_2_particle_1": ("work_sentence_particle_2_pattern", lambda r: (first(r["e"]), first(r["i"]), True)),
+    "particle_2_particle_2": ("work_sentence_particle_2_pattern", lambda r: (first(r["g"]), first(r["j"]), True)),
+    "verb_1_verb": ("work_sentence_verb_1_pattern", lambda r: (first(r["h"]), None, False)),
+}
+
+
+def usable_pattern_ids(source):
+    table, chars = SOURCES[source]
+    ids = []
+    for row in load(MASTER / f"{table}.json")["m_all"]:
+        right, wrong, has_wrong = chars(row)
+        if takeable(right, wrong, has_wrong):
+            ids.append(row["a"])
+    if len(ids) < 5:
+        raise SystemExit(f"{source}: only {len(ids)} patterns of {table} can be written")
+    return ids
+
+
+def task_table(work_id, source):
+    ids = usable_pattern_ids(source)
+    return {"source": f"written for this project: the patterns a task of {work_id} draws from, every row of the table the work can take",
+            "m_all": [{"a": task, "b": ids} for task in range(1, 51)]}
+
+
+# ---- Titles ---------------------------------------------------------------------------------------
+
+CHOOSE_TITLE = {"text": "○ に  <style=em>はいる</style>  もじは\n「{first}」と「{second}」の  どちらかな？",
+                "voices": [voice("work_header_2/491_work_header_2"), "{first}", voice("common/042_common"), "{second}",
+                           voice("work_header_2/133_work_header_2")]}
+WRITE_TITLE = {"text": "○ に  <style=em>はいる</style>  ひらがなを  <style=em>かいて</style>  こたえてね",
+               "voices": [voice("work_header_2/593_work_header_2")]}
+OPPOSITE_TITLE = {"text": "<style=em>はんたいの  ことば</style>は  なにかな？\n○ に  はいる  ひらがなを  かいてね",
+                  "voices": [voice("work_header_2/492_work_header_2")]}
+# 133 and common/042 are spoken already.
+HEADER_VOICES = {
+    "work_header_2/491_work_header_2": "まるに  はいる  もじは",
+    "work_header_2/492_work_header_2": plain(OPPOSITE_TITLE["text"]),
+    "work_header_2/593_work_header_2": plain(WRITE_TITLE["text"]),
+}
+
+KIND = {
+    "kind": "SentenceWrite",
+    "comment": "A picture (or two) and a sentence with one hiragana as an aqua circle, written by hand on the canvas; the source builds "
+               "the sentence from the drawn pattern row and names the wrong character the title offers, if any.",
+    "template": "Work/SentenceWrite",
+    "params": {"source": {"type": "choice", "choices": sorted(SOURCES), "comment": "the pattern table and the word a character is taken from"}},
+    "tables": {"tasks": "WorkTaskPatternMaster, the patterns each task draws from",
+               "patterns": "the pattern rows of the source's table"},
+    "title": {"values": ["first", "second"], "cases": ["choose", "write"],
+              "default": {"choose": CHOOSE_TITLE, "write": WRITE_TITLE}},
+}
+
+# (work id, controller, family, source, title, description, title voice number, level, title override)
+WORKS = [
+    ("sentence_adjective_10", "SentenceAdjective10Controller", "adjective", "adjective_1_adjective", "ようすの  ことばの\nもじを  かこう",
+     "えを  みて  ようすの  ことばの  まるに  はいる  もじを  ふたつの  うちから  えらんで  かこう", 2460, 2, None),
+    ("sentence_adjective_11", "SentenceAdjective11Controller", "adjective", "adjective_1_adjective_2", "ものの  ようすの\nもじを  かこう",
+     "えを  みて  ものの  まえに  つく  ようすの  ことばの  もじを  えらんで  かこう", 2461, 2, None),
+    ("sentence_adjective_12", "SentenceAdjective12Controller", "adjective", "adjective_3_adjective", "ことばの  おわりの\nもじを  かこう",
+     "えを  みて  ようすの  ことばの  おわりに  はいる  もじを  かこう", 2462, 3, None),
+    ("sentence_adjective_14", "SentenceAdjective14Controller", "adjective", "adjective_2_adjective", "はんたいの  ことばを\nかこう",
+     "ふたつの  えを  みて  はんたいの  ようすの  ことばの  はじめの  ひらがなを  かこう", 2463, 3,
+     {"choose": CHOOSE_TITLE, "write": OPPOSITE_TITLE}),
+    ("sentence_particle_7", "SentenceParticle7Controller", "particle", "particle_1_particle", "えに  あう\nぶんの  もじを  かこう",
+     "えを  みて  ぶんの  まるに  はいる  もじを  ふたつの  うちから  えらんで  かこう", 2464, 2, None),
+    ("sentence_particle_8", "SentenceParticle8Controller", "particle", "particle_2_particle_1", "ながい  ぶんの\nもじを  かこう",
+     "えを  みて  ぶんの  まるに  はいる  もじを  ふたつの  うちから  えらんで  かこう", 2465, 3, None),
+    ("sentence_particle_9", "SentenceParticle9Controller", "particle", "particle_2_particle_2", "ながい  ぶんの\nうしろの  もじを  かこう",
+     "えを  みて  ぶんの  うしろの  まるに  はいる  もじを  えらんで  かこう", 2466, 3, None),
+    ("sentence_verb_7", "SentenceVerb7Controller", "verb", "verb_1_verb", "うごきの  ことばの\nもじを  かこう",
+     "えを  みて  うごきの  ことばの  はじめの  ひらがなを  かこう", 2467, 3, None),
+]
+
+
+def main():
+    rows = []
+    for work_id, name, _, source, *_rest in WORKS:
+        table = f"{work_id}_task"
+        save(MASTER / f"{table}.json", task_table(work_id, source))
+        family = name.removesuffix("Controller").rstrip("0123456789")
+        row = {"id": f"{work_id}_1", "name": name, "comment": f"namespace MyProject.{family}.{name.removesuffix('Controller')}",
+               "kind": KIND["kind"], "params": {"source": source},
+               "tables": {"tasks": f"Master/{table}", "patterns": f"Master/{SOURCES[source][0]}"}}
+        if _rest[-1]:
+            row["title"] = _rest[-1]
+        rows.append(row)
+    write_kind_rows(ROWS_FILE, "The handwriting fill sentence works of scripts/sentence-works/write.py: rows of one kind, each naming\n"
+                    "its sentence source; the task tables are the script's, the pattern tables are read.", [KIND], rows)
+    for family, (folder, folder_title) in FOLDERS.items():
+        works = [(w[0], f"{w[0]}_1", None, w[4], w[5], w[6], w[7]) for w in WORKS if w[2] == family]
+        if works:
+            write_work_rows(works, CATEGORY, folder, folder_title, extra_voices=HEADER_VOICES, shared_folder=True)
+
+
+if __name__ == "__main__":
+    main()
